@@ -1,0 +1,102 @@
+#include "model/RandomExtension.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+std::atomic<std::uint64_t> masterSeed{std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32)};
+std::atomic<std::uint64_t> generation{1};
+std::atomic<std::uint64_t> threadsJoined{0};
+
+std::uint64_t SplitMix64(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+struct ThreadStream {
+    std::mt19937_64 engine;
+    std::uint64_t generation = 0;
+};
+
+thread_local ThreadStream stream;
+
+} // namespace
+
+void RandomExtension::Seed(std::uint64_t seed) {
+    masterSeed.store(seed);
+    threadsJoined.store(1);
+    stream.engine.seed(seed);
+    stream.generation = generation.fetch_add(1) + 1;
+}
+
+std::mt19937_64& RandomExtension::Engine() {
+    const std::uint64_t current = generation.load(std::memory_order_acquire);
+    if (stream.generation != current) {
+        const std::uint64_t ordinal = threadsJoined.fetch_add(1);
+        const std::uint64_t seed = masterSeed.load();
+        stream.engine.seed(ordinal == 0 ? seed : SplitMix64(seed + ordinal));
+        stream.generation = current;
+    }
+    return stream.engine;
+}
+
+int RandomExtension::NextInt(int min, int max) {
+    const std::int64_t span = static_cast<std::int64_t>(max) - min + 1;
+    if (span < 0) throw std::out_of_range("NextInt: max is below min");
+    if (span <= 1) return min;
+    const auto range = static_cast<std::uint64_t>(span);
+    // Multiply-shift maps the 64-bit draw onto the range without a division.
+    const auto scaled = static_cast<unsigned __int128>(Engine()()) * range;
+    return static_cast<int>(min + static_cast<std::int64_t>(scaled >> 64));
+}
+
+double RandomExtension::NextDouble() {
+    return static_cast<double>(Engine()() >> 11) * 0x1.0p-53;
+}
+
+int RandomExtension::RollDice(int number, int value) {
+    int sum = 0;
+    for (int i = 0; i < number; ++i) sum += RollDie(value);
+    return sum;
+}
+
+int RandomExtension::RollGaussianD100() {
+    const double u1 = NextDouble();
+    const double u2 = NextDouble();
+    const double z = std::sqrt(-2.0 * std::log(1.0 - u1)) * std::sin(6.283185307179586 * (1.0 - u2));
+    const double v = std::min(100.0, std::max(0.0, 50.0 + z * 16.66));
+    return static_cast<int>(v);
+}
+
+std::string RandomExtension::GenerateId() {
+    static constexpr char hex[] = "0123456789abcdef";
+    auto& engine = Engine();
+    std::uint64_t hi = engine();
+    std::uint64_t lo = engine();
+    // Version 4, variant 1, as a random GUID has.
+    hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
+    lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
+    std::string text;
+    text.reserve(36);
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) text.push_back('-');
+        const std::uint64_t word = i < 16 ? hi : lo;
+        const int shift = 60 - 4 * (i % 16);
+        text.push_back(hex[(word >> shift) & 0xF]);
+    }
+    return text;
+}
+
+std::string RandomExtension::GenerateGamertag() {
+    std::string id = GenerateId().substr(0, 7);
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return id;
+}
+
+} // namespace xb

@@ -1,0 +1,55 @@
+#pragma once
+// Every random decision of the game draws from here. Each thread owns its own
+// generator, so the worker pool and the main thread never share state; all of
+// them derive from one master seed, which tests can fix.
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace xb {
+
+class RandomExtension {
+public:
+    // Restarts every thread's sequence from `seed`. The calling thread draws the
+    // stream of `seed` itself; threads that draw later take derived streams.
+    static void Seed(std::uint64_t seed);
+
+    static int RollD100() { return RollDie(100); }
+    static int RollD60() { return RollDie(60); }
+    static int RollD20() { return RollDie(20); }
+    static int RollDie(int number) { return NextInt(1, number); }
+    static int RollDice(int number, int value);
+    static int RollGaussianD100();
+
+    // Both bounds included; NextInt(5, 4) gives 5, a wider inversion throws.
+    static int NextInt(int min, int max);
+    static int NextInt(int max) { return NextInt(0, max); }
+
+    static double NextDouble();
+    static double Random() { return NextDouble(); }
+    static double NextDouble(double min, double max) { return min + (max - min) * NextDouble(); }
+    static double NextDouble(float min, float max) {
+        return static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * NextDouble();
+    }
+    static bool GetRandomBool() { return NextInt(0, 1) == 0; }
+
+    // A missing or empty list gives the element type's default.
+    template <typename T> static T GetRandomElementOfList(const std::vector<T>& list) {
+        if (list.empty()) return T{};
+        return list[static_cast<std::size_t>(NextInt(0, static_cast<int>(list.size()) - 1))];
+    }
+    template <typename T> static T GetRandomElementOfList(const std::vector<T>* list) {
+        return list ? GetRandomElementOfList(*list) : T{};
+    }
+
+    static std::string GenerateId();
+    static std::string GenerateGamertag();
+    static std::string GenerateShortId() { return GenerateGamertag(); }
+
+    static std::mt19937_64& Engine();
+};
+
+} // namespace xb

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "model/RandomExtension.h"
+
+namespace xb {
+namespace {
+
+TEST(RandomExtension, InclusiveBoundsAndEmptyRange) {
+    RandomExtension::Seed(7);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(RandomExtension::NextInt(5, 5), 5);
+        EXPECT_EQ(RandomExtension::NextInt(5, 4), 5);
+        EXPECT_EQ(RandomExtension::NextInt(0), 0);
+    }
+    EXPECT_THROW(RandomExtension::NextInt(5, 3), std::out_of_range);
+    EXPECT_EQ(RandomExtension::RollDice(0, 6), 0);
+}
+
+TEST(RandomExtension, D100CoversOneToHundred) {
+    RandomExtension::Seed(11);
+    std::set<int> seen;
+    for (int i = 0; i < 20000; ++i) seen.insert(RandomExtension::RollD100());
+    EXPECT_EQ(seen.size(), 100u);
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 100);
+}
+
+TEST(RandomExtension, GaussianStaysInRange) {
+    RandomExtension::Seed(3);
+    for (int i = 0; i < 20000; ++i) {
+        const int v = RandomExtension::RollGaussianD100();
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, 100);
+    }
+}
+
+TEST(RandomExtension, SameSeedSameSequence) {
+    RandomExtension::Seed(42);
+    std::vector<int> first;
+    for (int i = 0; i < 50; ++i) first.push_back(RandomExtension::NextInt(0, 1000));
+    RandomExtension::Seed(42);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(RandomExtension::NextInt(0, 1000), first[i]);
+}
+
+TEST(RandomExtension, IdShapes) {
+    const std::string id = RandomExtension::GenerateId();
+    ASSERT_EQ(id.size(), 36u);
+    for (std::size_t pos : {8u, 13u, 18u, 23u}) EXPECT_EQ(id[pos], '-');
+    for (char c : id) EXPECT_TRUE(c == '-' || std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f'));
+    const std::string shortId = RandomExtension::GenerateShortId();
+    ASSERT_EQ(shortId.size(), 7u);
+    for (char c : shortId) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F'));
+    EXPECT_NE(RandomExtension::GenerateShortId(), RandomExtension::GenerateShortId());
+}
+
+TEST(RandomExtension, ThreadsDrawWithoutSharingState) {
+    RandomExtension::Seed(5);
+    std::vector<std::thread> threads;
+    std::vector<int> sums(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&sums, t] {
+            for (int i = 0; i < 10000; ++i) sums[t] += RandomExtension::RollD100() > 100 ? 1 : 0;
+        });
+    for (auto& thread : threads) thread.join();
+    for (int sum : sums) EXPECT_EQ(sum, 0);
+}
+
+} // namespace
+} // namespace xb
