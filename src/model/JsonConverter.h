@@ -179,8 +179,14 @@ template <typename T> void JsonConverter::Populate(const nlohmann::json& json, T
         if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
             throw std::out_of_range("JSON number " + json.dump() + " does not fit a float field");
         target = static_cast<float>(value);
-    } else {
+    } else if constexpr (std::is_enum_v<T>) {
+        if (json.is_number()) target = static_cast<T>(json_detail::ReadInteger<std::underlying_type_t<T>>(json));
+        else if (!json.is_null()) nlohmann::adl_serializer<T>::from_json(json, target);
+    } else if constexpr (requires { nlohmann::adl_serializer<T>::from_json(json, target); }) {
         if (!json.is_null()) nlohmann::adl_serializer<T>::from_json(json, target);
+    } else {
+        // A serializer that builds the value itself (no default constructor).
+        if (!json.is_null()) target = json.get<T>();
     }
 }
 

@@ -120,6 +120,9 @@ TEST(JsonConverter, BadDocumentsThrow) {
             << number;
     EXPECT_THROW(JsonConverter::FromJson<Club>(R"({"rating": 1e300})"), std::out_of_range);
     EXPECT_THROW(JsonConverter::FromJson<std::vector<unsigned>>("[-1]"), std::out_of_range);
+    enum class Side : std::int8_t { Home, Away };
+    EXPECT_EQ(JsonConverter::FromJson<std::vector<Side>>("[1, 0]"), (std::vector<Side>{Side::Away, Side::Home}));
+    EXPECT_THROW(JsonConverter::FromJson<std::vector<Side>>("[300]"), std::out_of_range);
     EXPECT_EQ(JsonConverter::FromJson<Club>(R"({"money": 3.0})").money, 3);
 }
 

@@ -40,7 +40,7 @@ TEST(TimeUtils, RemainingDuration) {
     EXPECT_EQ(later->substr(0, 2), "3d");
 }
 
-class LocalZone : public ::testing::Test {
+class TimeUtilsLocalZone : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const char* tz = std::getenv("TZ")) saved_ = tz;
@@ -59,7 +59,7 @@ private:
     std::optional<std::string> saved_;
 };
 
-TEST_F(LocalZone, TimestampToLocalDateTime) {
+TEST_F(TimeUtilsLocalZone, TimestampToLocalDateTime) {
     Use("XST-2"); // two hours east of UTC, no daylight saving
     const auto local = TimeUtils::TimestampToDateTime(86400000.0 + 1500);
     EXPECT_EQ(local, local_days{year{1970} / 1 / 2} + 2h + 1500ms);
