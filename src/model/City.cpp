@@ -5,9 +5,13 @@
 
 namespace xb {
 
-int City::Compare(const City& x, const City& y) { return StringExtensions::CompareCulture(x.name, y.name); }
+int City::Compare(const City& x, const City& y) {
+    return StringExtensions::CompareCulture(x.name, y.name);
+}
 
-int City::Compare(const City* x, const City* y) { return x && y ? Compare(*x, *y) : 0; }
+int City::Compare(const City* x, const City* y) {
+    return x && y ? Compare(*x, *y) : 0;
+}
 
 void to_json(nlohmann::json& json, const City& city) {
     json = {{"name", city.name}, {"logo", city.logo}, {"color", city.color}, {"conference", city.conference}};

@@ -1,10 +1,10 @@
 #pragma once
 // A team colour the user made; kept with the global data for every save slot.
 
+#include "model/RandomExtension.h"
+
 #include <cereal/types/string.hpp>
 #include <string>
-
-#include "model/RandomExtension.h"
 
 namespace xb {
 

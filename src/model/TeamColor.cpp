@@ -4,7 +4,9 @@
 
 namespace xb {
 
-void to_json(nlohmann::json& json, const TeamColor& color) { json = {{"name", color.name}, {"code", color.code}}; }
+void to_json(nlohmann::json& json, const TeamColor& color) {
+    json = {{"name", color.name}, {"code", color.code}};
+}
 
 void from_json(const nlohmann::json& json, TeamColor& color) {
     JsonRead(json, "name", color.name);

@@ -1,17 +1,18 @@
 #include "model/TeamData.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "model/JsonConverter.h"
 #include "model/StringExtensions.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace xb {
 namespace {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -32,7 +33,8 @@ std::string TeamData::getLogoFromTeamName(std::string_view teamName) const {
 
 std::vector<TeamColor> TeamData::GetSortedListColors(const std::vector<CustomColor>& customColors) const {
     std::vector<TeamColor> colors = listColors;
-    for (const auto& custom : customColors) colors.push_back(TeamColor{custom.Name, custom.ColorCode});
+    for (const auto& custom : customColors)
+        colors.push_back(TeamColor{custom.Name, custom.ColorCode});
     std::stable_sort(colors.begin(), colors.end(), [](const TeamColor& a, const TeamColor& b) {
         return StringExtensions::CompareCulture(a.name, b.name) < 0;
     });

@@ -2,16 +2,16 @@
 // The packaged team catalogue "Data/teams": the cities, team names, logos and
 // colours a new league may use, and the college-mode names.
 
+#include "model/City.h"
+#include "model/CustomColor.h"
+#include "model/TeamColor.h"
+
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "model/City.h"
-#include "model/CustomColor.h"
-#include "model/TeamColor.h"
 
 namespace xb {
 
@@ -53,7 +53,8 @@ public:
     // The catalogue colours, then the user's custom colours, sorted by name; on
     // equal names the catalogue colour comes first.
     std::vector<TeamColor> GetSortedListColors(const std::vector<CustomColor>& customColors) const;
-    std::optional<TeamColor> GetColorByName(std::string_view name, const std::vector<CustomColor>& customColors) const;
+    std::optional<TeamColor> GetColorByName(std::string_view name,
+                                            const std::vector<CustomColor>& customColors) const;
     std::optional<UniversityTeamData> GetUniversityOverrideByCity(std::string_view city) const;
 };
 

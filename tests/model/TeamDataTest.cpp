@@ -1,18 +1,17 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cctype>
-#include <map>
-#include <set>
-#include <sstream>
-
-#include <cereal/archives/portable_binary.hpp>
-#include <cereal/types/vector.hpp>
+#include "model/TeamData.h"
 
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
-#include "model/TeamData.h"
 #include "support/TestEnvironment.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cereal/archives/portable_binary.hpp>
+#include <cereal/types/vector.hpp>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace xb {
 namespace {
@@ -64,8 +63,10 @@ TEST(TeamData, SortedColoursMixCatalogueAndCustom) {
 
     const auto sorted = data.GetSortedListColors(custom);
     std::vector<std::string> codes;
-    for (const auto& color : sorted) codes.push_back(color.name + " " + color.code);
-    EXPECT_EQ(codes, (std::vector<std::string>{"Amber #FFBF00", "navy #1B2A4A", "Teal #12808A", "Teal #00FFEE"}));
+    for (const auto& color : sorted)
+        codes.push_back(color.name + " " + color.code);
+    EXPECT_EQ(codes,
+              (std::vector<std::string>{"Amber #FFBF00", "navy #1B2A4A", "Teal #12808A", "Teal #00FFEE"}));
     EXPECT_EQ(data.GetColorByName("Teal", custom)->code, "#12808A");
     EXPECT_EQ(data.GetColorByName("Amber", custom)->code, "#FFBF00");
     EXPECT_EQ(data.GetColorByName("Navy", custom), std::nullopt);
@@ -132,8 +133,10 @@ TEST(ShippedTeamCatalogue, HoldsWhatTheLeagueGeneratorsRead) {
             EXPECT_FALSE(city.IsCustom());
         }
     }
-    for (const City& city : data.listCities) ++perConference[city.conference];
-    for (int conference = 0; conference < 3; ++conference) EXPECT_GE(perConference[conference], 11);
+    for (const City& city : data.listCities)
+        ++perConference[city.conference];
+    for (int conference = 0; conference < 3; ++conference)
+        EXPECT_GE(perConference[conference], 11);
     EXPECT_GE(data.ListAlternateCities.size(), 3u);
 
     std::set<std::string> names;
@@ -149,7 +152,8 @@ TEST(ShippedTeamCatalogue, HoldsWhatTheLeagueGeneratorsRead) {
     }
     // 29 computer teams besides the user's, whose own name is left out.
     EXPECT_GE(data.getListTeamNames().size(), 30u);
-    for (const City& city : data.listCities) EXPECT_TRUE(logos.count(city.logo)) << city.logo;
+    for (const City& city : data.listCities)
+        EXPECT_TRUE(logos.count(city.logo)) << city.logo;
 
     std::set<std::string> colorNames;
     EXPECT_GE(data.listColors.size(), 12u);
