@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "model/Logger.h"
+#include "model/StringExtensions.h"
 #include "state/AnalyticsConstants.h"
 
 namespace xb {
@@ -177,7 +178,7 @@ void AnalyticsSender::OnTutorialStarted() {
 }
 
 void AnalyticsSender::OnTutorialStepFinished(int step) {
-    SendEvent("EVENT_TUTORIAL_STEP_" + std::to_string(step));
+    SendEvent(StringExtensions::Format(AC::EVENT_TUTORIAL_STEP_X, step));
     if (isInit) Append({{"type", "tutorial"}, {"step", step}, {"services", {CUSTOM}}});
 }
 
