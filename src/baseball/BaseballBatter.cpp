@@ -6,6 +6,7 @@
 
 #include "baseball/BaseballRatingHelper.h"
 #include "model/DotNetFormat.h"
+#include "model/NumberExtensions.h"
 
 namespace xb {
 namespace {
@@ -210,7 +211,7 @@ int BaseballBatter::GetPlayerPrice() const {
     if (DefenseRating >= 90) price += 2.5f;
     if ((CurrentContract && CurrentContract->isMinorTeam) || PlayerLevel == PLAYER_LEVEL_ROOKIE)
         price = std::min(price, 20.0f);
-    return std::max(0, static_cast<int>(std::nearbyint(price)));
+    return std::max(0, NumberExtensions::RoundHalfToEvenToInt(price));
 }
 
 void BaseballBatter::EvolvePlayerIfNeeded() {

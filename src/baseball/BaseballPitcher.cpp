@@ -6,6 +6,7 @@
 
 #include "baseball/BaseballRatingHelper.h"
 #include "model/DotNetFormat.h"
+#include "model/NumberExtensions.h"
 
 namespace xb {
 namespace {
@@ -202,7 +203,7 @@ int BaseballPitcher::GetPlayerPrice() const {
         }
         price = std::max(price, floor);
     }
-    return std::max(0, static_cast<int>(std::nearbyint(price)));
+    return std::max(0, NumberExtensions::RoundHalfToEvenToInt(price));
 }
 
 void BaseballPitcher::EvolvePlayerIfNeeded() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BaseballFixtures.h"
+#include "support/CerealRoundTrip.h"
 #include "model/RandomExtension.h"
 
 namespace xb {
@@ -78,7 +79,8 @@ TEST(BaseballPlayer, WarForAgeReadsPastSeasonsAndProjectsFutureOnes) {
     EXPECT_NEAR(projected, 0.8 * (0.1 * 1.0 + 0.3 * 2.0 + 0.6 * 3.0) + 0.2, 1e-12);
     EXPECT_EQ(batter->GetWarForAge(28), projected);
     EXPECT_EQ(batter->GetWarForAge(27), 3.0);
-    EXPECT_EQ(batter->GetWarForAge(25), 0.5);
+    EXPECT_EQ(batter->GetWarForAge(24), 0.5);
+    EXPECT_EQ(batter->GetWarForAge(23), 0);
     EXPECT_EQ(batter->GetWarForAge(18), 0);
 
     const double nextYear = BaseballPlayer::GetWeightedWarFromWars({2.0, 3.0, projected}, 29);
@@ -132,6 +134,43 @@ TEST(BaseballPlayer, PlayingAtPositionComparesThePositionCode) {
     EXPECT_TRUE(starter->IsPlayingAtPosition("SP"));
     EXPECT_TRUE(reliever->IsPlayingAtPosition("RP"));
     EXPECT_FALSE(reliever->IsPlayingAtPosition("SP"));
+}
+
+TEST(BaseballPlayer, SavedThroughTheBasePlayerPointer) {
+    auto batter = MakeBatter("Saved", "CF");
+    test::SetCareer(*batter, {.atBats = 300, .hits = 90, .doubles = 12, .homeruns = 9, .walks = 30});
+    batter->seasonSteals = 4;
+    batter->currentPosition = "LF";
+    batter->ListSeasonWars = {1.5, -0.25};
+    batter->Strategy = BaseballPlayer::IndividualStategy::FocusOnPower;
+    batter->BaseCareerOps = 0.777;
+    auto pitcher = MakePitcher("Stored", false);
+    pitcher->SeasonInningsPlayed = 12.6;
+    pitcher->ListSeasonGameScores = {48, 71};
+    pitcher->IsSetAsCloser = true;
+    pitcher->MaxGamescore = 71;
+
+    const std::vector<std::shared_ptr<SportsPlayer>> players{batter, pitcher};
+    const auto copies = test::RoundTrip(players);
+    ASSERT_EQ(copies.size(), 2u);
+    const auto batterCopy = std::dynamic_pointer_cast<BaseballBatter>(copies[0]);
+    const auto pitcherCopy = std::dynamic_pointer_cast<BaseballPitcher>(copies[1]);
+    ASSERT_TRUE(batterCopy);
+    ASSERT_TRUE(pitcherCopy);
+    EXPECT_EQ(batterCopy->Id, batter->Id);
+    EXPECT_EQ(batterCopy->DefenseRating, batter->DefenseRating);
+    EXPECT_EQ(batterCopy->TotalBases(), batter->TotalBases());
+    EXPECT_EQ(batterCopy->seasonSteals, 4);
+    EXPECT_EQ(batterCopy->preferedPosition, "CF");
+    EXPECT_EQ(batterCopy->currentPosition, "LF");
+    EXPECT_EQ(batterCopy->ListSeasonWars, batter->ListSeasonWars);
+    EXPECT_EQ(batterCopy->Strategy, BaseballPlayer::IndividualStategy::FocusOnPower);
+    EXPECT_EQ(batterCopy->BaseCareerOps, 0.777);
+    EXPECT_EQ(pitcherCopy->SeasonInningsPlayed, 12.6);
+    EXPECT_FALSE(pitcherCopy->IsStarter);
+    EXPECT_TRUE(pitcherCopy->IsSetAsCloser);
+    EXPECT_EQ(pitcherCopy->ListSeasonGameScores, (std::vector<int>{48, 71}));
+    EXPECT_EQ(pitcherCopy->MaxGamescore, 71);
 }
 
 } // namespace
