@@ -4,13 +4,13 @@
 // figures with their projection. Every count is a pair: the initial value
 // (pre-career totals and finished seasons) and this season's value.
 
+#include "model/SportsPlayer.h"
+
 #include <cereal/types/base_class.hpp>
 #include <cereal/types/polymorphic.hpp>
 #include <cereal/types/vector.hpp>
 #include <string>
 #include <vector>
-
-#include "model/SportsPlayer.h"
 
 namespace xb {
 
@@ -116,9 +116,10 @@ public:
 
     template <class Archive> void serialize(Archive& ar) {
         ar(cereal::base_class<SportsPlayer>(this), hand, initialRuns, seasonRuns, initialHits, seasonHits,
-           initialHomeruns, seasonHomeruns, initialBaseOnBall, seasonWalks, initialStrikeouts, seasonStrikeouts,
-           SeasonErrors, BonusHits, DefenseRating, HasTrainedDefense, PotentialBonus, ListSeasonWars, IsProdigy,
-           TrainingPowerLevel, TrainingSpeedOrCommandLevel, MaxHits, MaxRuns, MaxHomeruns, Strategy);
+           initialHomeruns, seasonHomeruns, initialBaseOnBall, seasonWalks, initialStrikeouts,
+           seasonStrikeouts, SeasonErrors, BonusHits, DefenseRating, HasTrainedDefense, PotentialBonus,
+           ListSeasonWars, IsProdigy, TrainingPowerLevel, TrainingSpeedOrCommandLevel, MaxHits, MaxRuns,
+           MaxHomeruns, Strategy);
     }
 
 protected:
