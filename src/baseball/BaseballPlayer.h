@@ -9,6 +9,7 @@
 #include <cereal/types/base_class.hpp>
 #include <cereal/types/polymorphic.hpp>
 #include <cereal/types/vector.hpp>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,8 @@ public:
     static constexpr int HAND_RIGHT = 0;
     static constexpr int HAND_LEFT = 1;
 
-    enum class TrainingType { MainTraining = 0, Power = 1, SpeedOrCommand = 2, Defense = 3 };
-    enum class PlayerArchetype {
+    enum class TrainingType : std::int32_t { MainTraining = 0, Power = 1, SpeedOrCommand = 2, Defense = 3 };
+    enum class PlayerArchetype : std::int32_t {
         None = 0,
         PowerPlayer = 1,
         ContactHitter = 2,
@@ -32,7 +33,12 @@ public:
         Defender = 5,
         ControlPitcher = 6
     };
-    enum class IndividualStategy { Regular = 0, FocusOnPower = 1, FocusOnContact = 2, FocusOnStealing = 3 };
+    enum class IndividualStategy : std::int32_t {
+        Regular = 0,
+        FocusOnPower = 1,
+        FocusOnContact = 2,
+        FocusOnStealing = 3
+    };
 
     BaseballPlayer();
 
