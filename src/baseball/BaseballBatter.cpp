@@ -5,7 +5,7 @@
 #include "model/NumberExtensions.h"
 
 #include <algorithm>
-#include <cereal/archives/portable_binary.hpp>
+#include "state/RecordRegistration.h"
 #include <cmath>
 
 namespace xb {
@@ -384,4 +384,4 @@ double BaseballBatter::GetTrueStealPercentage() const {
 
 } // namespace xb
 
-CEREAL_REGISTER_TYPE(xb::BaseballBatter)
+XB_REGISTER_RECORD(xb::BaseballBatter)

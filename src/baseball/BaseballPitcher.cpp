@@ -5,7 +5,7 @@
 #include "model/NumberExtensions.h"
 
 #include <algorithm>
-#include <cereal/archives/portable_binary.hpp>
+#include "state/RecordRegistration.h"
 #include <cmath>
 
 namespace xb {
@@ -315,4 +315,4 @@ double BaseballPitcher::GetCareerVorpOnSeasonBase() const {
 
 } // namespace xb
 
-CEREAL_REGISTER_TYPE(xb::BaseballPitcher)
+XB_REGISTER_RECORD(xb::BaseballPitcher)

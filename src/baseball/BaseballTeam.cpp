@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cereal/archives/portable_binary.hpp>
+#include "state/RecordRegistration.h"
 #include <tuple>
 
 namespace xb {
@@ -475,4 +475,4 @@ void BaseballTeam::InsertAtPlayerPosition(const std::shared_ptr<BaseballPlayer>&
 
 } // namespace xb
 
-CEREAL_REGISTER_TYPE(xb::BaseballTeam)
+XB_REGISTER_RECORD(xb::BaseballTeam)
