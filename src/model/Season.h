@@ -6,7 +6,7 @@
 // season pipelines.
 //
 // A sport's season serialises its own fields after cereal::base_class<Season>
-// and registers with CEREAL_REGISTER_TYPE, so the store can keep the season as a
+// and registers with XB_REGISTER_RECORD (state/RecordRegistration.h), so the store can keep the season as a
 // std::shared_ptr<Season>.
 
 #include "model/SeasonConfig.h"
