@@ -166,7 +166,7 @@ std::string BaseProceduralTextEngine::ReplaceSynonyms(const std::string& text) c
 
 std::string BaseProceduralTextEngine::ReplaceGenderWords(const std::string& text, const std::string& article,
                                                          const std::string& owning,
-                                                         const std::string& qualifier) const {
+                                                         const std::string& qualifier) {
     std::string result = ReplaceEvery(text, GENDER_ARTICLE_UPPER_TOKEN, StringExtensions::UcFirst(article));
     result = ReplaceEvery(std::move(result), GENDER_ARTICLE_TOKEN, article);
     result = ReplaceEvery(std::move(result), GENDER_OWNING_TOKEN, owning);
@@ -174,7 +174,7 @@ std::string BaseProceduralTextEngine::ReplaceGenderWords(const std::string& text
 }
 
 std::string BaseProceduralTextEngine::MakePlayerLink(const std::string& playerId, const std::string& playerName,
-                                                     bool isBold) const {
+                                                     bool isBold) {
     const std::string link =
         "<link=player/" + OutsideText::Seal(playerId) + ">" + OutsideText::Seal(playerName) + "</link>";
     return isBold ? "<b>" + link + "</b>" : link;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "model/SportsPlayer.h"
 #include "text/OutsideText.h"
 #include "text/ProceduralTextMetadata.h"
 
@@ -82,14 +83,14 @@ public:
 
     // Any person with the three gender-word operations: players, coaches,
     // scouts and other characters.
-    template <typename Person> std::string ReplaceGenderTexts(const std::string& text, const Person& person) const {
+    template <typename Person> static std::string ReplaceGenderTexts(const std::string& text, const Person& person) {
         return ReplaceGenderWords(text, person.GetGenderArticle(), person.GetGenderOwning(),
                                   person.GetGenderQualifier());
     }
 
     // "<link=player/ID>Name</link>", in bold when asked; id and name sealed.
-    std::string MakePlayerLink(const std::string& playerId, const std::string& playerName, bool isBold) const;
-    template <typename Player> std::string MakePlayerLink(const Player& player, bool isBold) const {
+    static std::string MakePlayerLink(const std::string& playerId, const std::string& playerName, bool isBold);
+    static std::string MakePlayerLink(const SportsPlayer& player, bool isBold) {
         return MakePlayerLink(player.Id, player.Name, isBold);
     }
 
@@ -103,8 +104,8 @@ public:
     static std::string ReplaceEvery(std::string text, const std::string& token, const std::string& value);
 
 private:
-    std::string ReplaceGenderWords(const std::string& text, const std::string& article, const std::string& owning,
-                                   const std::string& qualifier) const;
+    static std::string ReplaceGenderWords(const std::string& text, const std::string& article,
+                                          const std::string& owning, const std::string& qualifier);
     std::string SportWord() const;
 
     std::shared_ptr<const ProceduralTextMetadata> metadata_;
