@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "model/Resources.h"
 #include "support/TestEnvironment.h"
 #include "text/PersonaData.h"
+#include "text/BaseProceduralTextEngine.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
 
@@ -34,6 +34,29 @@ const std::set<std::string> PLAIN_ACRONYMS = {"MVP"};
 
 bool Contains(const std::vector<std::string>& list, const std::string& word) {
     return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+bool IsWordCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Every word of two or more characters written in capitals, digits and '_'.
+std::vector<std::string> UpperCaseWords(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (!IsWordCharacter(text[pos])) {
+            ++pos;
+            continue;
+        }
+        std::size_t end = pos;
+        while (end < text.size() && IsWordCharacter(text[end])) ++end;
+        const std::string word = text.substr(pos, end - pos);
+        const bool upper = word.size() > 1 && word[0] >= 'A' && word[0] <= 'Z' &&
+                           std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (upper) words.push_back(word);
+        pos = end;
+    }
+    return words;
 }
 
 // How one list's templates are filled: the caller's tokens in replacement
@@ -56,9 +79,7 @@ protected:
 
     // Reports every fault of one template under `where`.
     static void CheckTemplate(const std::string& where, const std::string& text, const TokenRules& rules) {
-        static const std::regex upperWord(R"(\b[A-Z][A-Z0-9_]+\b)");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), upperWord); it != std::sregex_iterator(); ++it) {
-            const std::string word = it->str();
+        for (const std::string& word : UpperCaseWords(text)) {
             if (PLAIN_ACRONYMS.count(word)) continue;
             const auto caller = std::find(rules.callerTokens.begin(), rules.callerTokens.end(), word);
             const bool isGender = rules.genderWords && Contains(GENDER_TOKENS, word);
@@ -85,16 +106,20 @@ protected:
     // Every brace group is one the alternatives pass resolves, and every
     // synonym token names a word with an entry.
     static void CheckGroupsAndSynonyms(const std::string& where, const std::string& text) {
-        static const std::regex group(R"(\{[0-9a-zA-Z,&|'\- ]*\})");
-        static const std::regex synonym(R"(\[syn:([A-Za-z0-9]*)\])");
-        const std::string withoutGroups = std::regex_replace(text, group, "");
-        EXPECT_EQ(withoutGroups.find_first_of("{}"), std::string::npos) << where << ": broken group in: " << text;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), synonym); it != std::sregex_iterator(); ++it) {
-            EXPECT_TRUE(metadata.GetSynonymForToken((*it)[1].str()).has_value())
-                << where << ": no synonyms for \"" << (*it)[1].str() << "\"";
+        const std::string resolved = BaseProceduralTextEngine().ReplaceAlternativeTexts(text, '|');
+        EXPECT_EQ(resolved.find_first_of("{}"), std::string::npos) << where << ": broken group in: " << text;
+        static const std::string prefix = "[syn:";
+        std::string rest = text;
+        for (std::size_t pos = rest.find('['); pos != std::string::npos; pos = rest.find('[', pos + 1)) {
+            const std::size_t close = rest.find(']', pos);
+            const bool wellFormed = rest.compare(pos, prefix.size(), prefix) == 0 && close != std::string::npos &&
+                                    std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(pos + prefix.size()),
+                                                rest.begin() + static_cast<std::ptrdiff_t>(close),
+                                                [](char c) { return c != '_' && IsWordCharacter(c); });
+            ASSERT_TRUE(wellFormed) << where << ": broken synonym in: " << text;
+            const std::string word = rest.substr(pos + prefix.size(), close - pos - prefix.size());
+            EXPECT_TRUE(metadata.GetSynonymForToken(word).has_value()) << where << ": no synonyms for \"" << word << "\"";
         }
-        EXPECT_EQ(std::regex_replace(text, synonym, "").find('['), std::string::npos)
-            << where << ": broken synonym in: " << text;
     }
 
     static void CheckList(const std::string& name, const std::vector<std::string>& list, const TokenRules& rules,
