@@ -1,22 +1,19 @@
 // Saving and loading a record of a season's size (about a megabyte of payload):
 // encoding alone, a durable save, and a checked load.
 
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
-#include <cereal/types/memory.hpp>
-#include <cereal/types/string.hpp>
-#include <cereal/types/vector.hpp>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "state/DataSaver.h"
 #include "state/RecordCodec.h"
 #include "state/WorkerPool.h"
+
+#include <benchmark/benchmark.h>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,7 +42,8 @@ std::shared_ptr<BenchLeague> MakeLeague() {
         player->name = "Player number " + std::to_string(i);
         player->level = i % 4;
         player->morale = static_cast<float>(i % 100);
-        for (int s = 0; s < 200; ++s) player->seasonStats.push_back((i * 31 + s * 7) % 500);
+        for (int s = 0; s < 200; ++s)
+            player->seasonStats.push_back((i * 31 + s * 7) % 500);
         league->players.push_back(player);
         if (i % 10 == 0) league->freeAgents.push_back(player);
     }
@@ -87,8 +85,10 @@ BENCHMARK(BM_EncodeSeasonRecord)->Unit(benchmark::kMillisecond);
 void BM_SaveSeasonRecord(benchmark::State& state) {
     BenchFolder folder;
     const auto league = MakeLeague();
-    for (auto _ : state) folder.Saver().Save("PREFS_SEASON", league);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xb::RecordCodec::Encode(league).size()));
+    for (auto _ : state)
+        folder.Saver().Save("PREFS_SEASON", league);
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * xb::RecordCodec::Encode(league).size()));
 }
 BENCHMARK(BM_SaveSeasonRecord)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +101,8 @@ void BM_LoadSeasonRecord(benchmark::State& state) {
         if (!loaded) state.SkipWithError("the record did not load");
         benchmark::DoNotOptimize(loaded.get());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xb::RecordCodec::Encode(league).size()));
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * xb::RecordCodec::Encode(league).size()));
 }
 BENCHMARK(BM_LoadSeasonRecord)->Unit(benchmark::kMillisecond);
 

@@ -1,17 +1,19 @@
 #include "state/DataSaver.h"
 
-#include <stdexcept>
-
 #include "model/Logger.h"
 #include "state/SaveManager.h"
 #include "state/StorageKey.h"
+
+#include <stdexcept>
 
 namespace xb {
 namespace {
 
 constexpr const char* PREFS_SEASON = "PREFS_SEASON";
 
-std::string QueueKey(const std::string& folder, const std::string& key) { return folder + "/" + key; }
+std::string QueueKey(const std::string& folder, const std::string& key) {
+    return folder + "/" + key;
+}
 
 std::function<void()> WriteJob(const std::string& key, const std::string& folder,
                                std::optional<std::string> recordFile) {
@@ -32,7 +34,9 @@ std::function<void()> WriteJob(const std::string& key, const std::string& folder
 DataSaver::DataSaver(std::filesystem::path persistentDataFolder, std::shared_ptr<WorkerPool> pool)
     : persistentDataFolder_(std::move(persistentDataFolder)), writes_(std::move(pool)) {}
 
-void DataSaver::Init() { SaveManager::Init(persistentDataFolder_); }
+void DataSaver::Init() {
+    SaveManager::Init(persistentDataFolder_);
+}
 
 std::string DataSaver::GetFolderName(bool useGameId) const {
     if (!useGameId) return std::string(SaveManager::DEFAULT_FOLDER_NAME);
@@ -46,7 +50,8 @@ std::optional<std::string> DataSaver::SlotFolder() const {
     return GetFolderName(true);
 }
 
-std::optional<std::string> DataSaver::WriteFolder(const std::string& key, bool useGameId, bool deleting) const {
+std::optional<std::string> DataSaver::WriteFolder(const std::string& key, bool useGameId,
+                                                  bool deleting) const {
     StorageKey::Validate(key);
     if (!useGameId) return GetFolderName(false);
     auto folder = SlotFolder();
@@ -60,8 +65,8 @@ void DataSaver::WriteRecord(const std::string& key, std::optional<std::string> r
     writes_.Run(QueueKey(*folder, key), WriteJob(key, *folder, std::move(recordFile)));
 }
 
-std::shared_future<void> DataSaver::WriteRecordAsync(const std::string& key, std::optional<std::string> recordFile,
-                                                     bool useGameId) {
+std::shared_future<void> DataSaver::WriteRecordAsync(const std::string& key,
+                                                     std::optional<std::string> recordFile, bool useGameId) {
     const auto folder = WriteFolder(key, useGameId, !recordFile);
     if (!folder) {
         std::promise<void> nothingToDelete;
@@ -80,7 +85,9 @@ StoredPayload DataSaver::ReadRecord(const std::string& key, bool useGameId) {
     return result;
 }
 
-void DataSaver::Delete(const std::string& key, bool useGameId) { WriteRecord(key, std::nullopt, useGameId); }
+void DataSaver::Delete(const std::string& key, bool useGameId) {
+    WriteRecord(key, std::nullopt, useGameId);
+}
 
 void DataSaver::DeleteAll() {
     WaitForPendingSaves();
@@ -150,9 +157,12 @@ void DataSaver::TrySoftRestoreSeason() {
     const auto folder = SlotFolder();
     if (!folder) return;
     WaitForPendingSaves();
-    if (SaveManager::RestorePreviousVersion(PREFS_SEASON, *folder)) Logger::LogWarning("Soft restore complete");
+    if (SaveManager::RestorePreviousVersion(PREFS_SEASON, *folder))
+        Logger::LogWarning("Soft restore complete");
 }
 
-void DataSaver::WaitForPendingSaves() { writes_.WaitIdle(); }
+void DataSaver::WaitForPendingSaves() {
+    writes_.WaitIdle();
+}
 
 } // namespace xb

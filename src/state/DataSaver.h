@@ -4,15 +4,15 @@
 // (a failed write is tried once more), and offers the slot-wide operations:
 // backup, restores and purges.
 
+#include "state/IDataSaver.h"
+#include "state/KeyedWriteQueue.h"
+#include "state/WorkerPool.h"
+
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-
-#include "state/IDataSaver.h"
-#include "state/KeyedWriteQueue.h"
-#include "state/WorkerPool.h"
 
 namespace xb {
 

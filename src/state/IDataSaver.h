@@ -9,14 +9,14 @@
 // Everything a key sees happens in the order it was asked for: saves, deletions
 // and loads of one key never overlap, and a load sees every earlier save.
 
+#include "model/Logger.h"
+#include "state/LoadResult.h"
+#include "state/RecordCodec.h"
+
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "model/Logger.h"
-#include "state/LoadResult.h"
-#include "state/RecordCodec.h"
 
 namespace xb {
 
@@ -27,14 +27,16 @@ public:
     // Throws std::logic_error for a slot key while no save slot is current, and
     // std::invalid_argument for a key that is not a safe file name. A failed write
     // is logged and tried once more; the second failure reaches the caller.
-    template <class T> void Save(const std::string& key, const std::shared_ptr<T>& data, bool useGameId = true) {
+    template <class T>
+    void Save(const std::string& key, const std::shared_ptr<T>& data, bool useGameId = true) {
         WriteRecord(key, Encode(data), useGameId);
     }
 
     // The same write on the worker pool; a refused key or slot throws here at once,
     // a failed write ends the future with its exception.
     template <class T>
-    std::shared_future<void> SaveAsync(const std::string& key, const std::shared_ptr<T>& data, bool useGameId = true) {
+    std::shared_future<void> SaveAsync(const std::string& key, const std::shared_ptr<T>& data,
+                                       bool useGameId = true) {
         return WriteRecordAsync(key, Encode(data), useGameId);
     }
 
@@ -70,9 +72,10 @@ public:
 
 protected:
     // `recordFile` is the encoded record, or none to delete the key.
-    virtual void WriteRecord(const std::string& key, std::optional<std::string> recordFile, bool useGameId) = 0;
-    virtual std::shared_future<void> WriteRecordAsync(const std::string& key, std::optional<std::string> recordFile,
-                                                      bool useGameId) = 0;
+    virtual void WriteRecord(const std::string& key, std::optional<std::string> recordFile,
+                             bool useGameId) = 0;
+    virtual std::shared_future<void>
+    WriteRecordAsync(const std::string& key, std::optional<std::string> recordFile, bool useGameId) = 0;
     virtual StoredPayload ReadRecord(const std::string& key, bool useGameId) = 0;
 
 private:

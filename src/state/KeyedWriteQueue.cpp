@@ -60,7 +60,9 @@ struct KeyedWriteQueue::State {
 KeyedWriteQueue::KeyedWriteQueue(std::shared_ptr<WorkerPool> pool)
     : state_(std::make_shared<State>()), pool_(std::move(pool)) {}
 
-KeyedWriteQueue::~KeyedWriteQueue() { WaitIdle(); }
+KeyedWriteQueue::~KeyedWriteQueue() {
+    WaitIdle();
+}
 
 std::shared_future<void> KeyedWriteQueue::Post(const std::string& key, std::function<void()> work) {
     auto job = std::make_shared<Job>();

@@ -5,12 +5,12 @@
 // queued writes of its key itself when no thread is running them, so waiting
 // never depends on a free pool thread, even when the caller is a pool thread.
 
+#include "state/WorkerPool.h"
+
 #include <functional>
 #include <future>
 #include <memory>
 #include <string>
-
-#include "state/WorkerPool.h"
 
 namespace xb {
 

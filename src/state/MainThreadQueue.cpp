@@ -16,7 +16,8 @@ std::size_t MainThreadQueue::RunPending() {
         std::lock_guard lock(mutex_);
         batch.swap(actions_);
     }
-    for (auto& action : batch) action();
+    for (auto& action : batch)
+        action();
     return batch.size();
 }
 

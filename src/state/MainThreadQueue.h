@@ -2,12 +2,12 @@
 // A main-thread dispatcher that the owning thread pumps by hand: tests, and any
 // host without an event loop of its own.
 
+#include "state/IMainThreadDispatcher.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-
-#include "state/IMainThreadDispatcher.h"
 
 namespace xb {
 

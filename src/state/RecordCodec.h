@@ -4,21 +4,20 @@
 // keeps its concrete class and shared members stay shared. Decoding builds a new
 // object and replaces nothing when it fails.
 
+#include "state/LoadResult.h"
+#include "state/RecordFile.h"
+#include "state/RecordInputArchive.h"
+
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
-
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
-
-#include "state/LoadResult.h"
-#include "state/RecordFile.h"
-#include "state/RecordInputArchive.h"
 
 namespace xb {
 

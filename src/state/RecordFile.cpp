@@ -1,8 +1,7 @@
 #include "state/RecordFile.h"
 
-#include <openssl/evp.h>
-
 #include <array>
+#include <openssl/evp.h>
 #include <stdexcept>
 
 namespace xb {
@@ -26,7 +25,8 @@ Checksum ChecksumOf(std::string_view data) {
 }
 
 void AppendLittleEndian(std::string& out, std::uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 std::uint64_t ReadLittleEndian(std::string_view in, std::size_t offset, int bytes) {
@@ -36,7 +36,9 @@ std::uint64_t ReadLittleEndian(std::string_view in, std::size_t offset, int byte
     return value;
 }
 
-RecordFile::Unwrapped Refuse(std::string error) { return {false, {}, std::move(error)}; }
+RecordFile::Unwrapped Refuse(std::string error) {
+    return {false, {}, std::move(error)};
+}
 
 } // namespace
 

@@ -14,7 +14,6 @@
 
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/cereal.hpp>
-
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -64,7 +63,8 @@ std::enable_if_t<std::is_arithmetic_v<T>> CEREAL_LOAD_FUNCTION_NAME(RecordInputA
     }
 }
 
-template <class T> void CEREAL_LOAD_FUNCTION_NAME(RecordInputArchive& archive, cereal::NameValuePair<T>& pair) {
+template <class T>
+void CEREAL_LOAD_FUNCTION_NAME(RecordInputArchive& archive, cereal::NameValuePair<T>& pair) {
     archive(pair.value);
 }
 

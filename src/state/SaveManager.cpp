@@ -1,22 +1,21 @@
 #include "state/SaveManager.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "model/Logger.h"
+#include "state/RecordFile.h"
+#include "state/StorageKey.h"
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
-
-#include "model/Logger.h"
-#include "state/RecordFile.h"
-#include "state/StorageKey.h"
 
 namespace fs = std::filesystem;
 
@@ -110,7 +109,9 @@ void EnsureFolder(const fs::path& folder) {
     SyncFolder(folder.parent_path());
 }
 
-StoredPayload Refused(std::string error) { return {LoadStatus::Unreadable, {}, std::move(error)}; }
+StoredPayload Refused(std::string error) {
+    return {LoadStatus::Unreadable, {}, std::move(error)};
+}
 
 // Missing, unreadable with the reason, or the payload of a file whose envelope holds.
 StoredPayload ReadChecked(const fs::path& path) {
@@ -123,7 +124,8 @@ StoredPayload ReadChecked(const fs::path& path) {
     if (::fstat(file.Get(), &info) != 0) return Refused(std::strerror(errno));
     if (!S_ISREG(info.st_mode)) return Refused("not a file");
     const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > RecordFile::HEADER_SIZE + RecordFile::MAX_PAYLOAD_SIZE) return Refused("the file is too large");
+    if (size > RecordFile::HEADER_SIZE + RecordFile::MAX_PAYLOAD_SIZE)
+        return Refused("the file is too large");
     std::string bytes(static_cast<std::size_t>(size), '\0');
     std::size_t read = 0;
     while (read < bytes.size()) {
@@ -152,7 +154,9 @@ fs::path RecordPath(const fs::path& folder, const std::string& fileName) {
     return folder / (fileName + std::string(SaveManager::RECORD_EXTENSION));
 }
 
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) { return path.string() + std::string(suffix); }
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    return path.string() + std::string(suffix);
+}
 
 // Keeps the current file of the season under its backup name. A hard link costs
 // nothing and is complete at once; storage without links gets a synced copy.
@@ -253,7 +257,8 @@ std::string SaveManager::DetermineSavePath(const std::string& folderName) {
     return base + folderName + "/";
 }
 
-void SaveManager::Save(std::string_view recordFile, const std::string& fileName, const std::string& folderName) {
+void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
+                       const std::string& folderName) {
     const fs::path folder = FolderPath(folderName);
     const fs::path target = RecordPath(folder, fileName);
     const fs::path temporary = WithSuffix(target, TEMPORARY_EXTENSION);
@@ -278,7 +283,8 @@ StoredPayload SaveManager::Load(const std::string& fileName, const std::string& 
     const fs::path target = RecordPath(FolderPath(folderName), fileName);
     std::shared_lock folders(folderLock);
     StoredPayload result = ReadChecked(target);
-    if (result.status == LoadStatus::Unreadable) Logger::LogError("Cannot read " + target.string() + ": " + result.error);
+    if (result.status == LoadStatus::Unreadable)
+        Logger::LogError("Cannot read " + target.string() + ": " + result.error);
     return result;
 }
 
@@ -294,7 +300,8 @@ void SaveManager::Delete(const std::string& fileName, const std::string& folderN
 void SaveManager::DeleteAll(const std::string& folderName) {
     const fs::path folder = FolderPath(folderName);
     std::unique_lock folders(folderLock);
-    if (!fs::is_directory(folder)) throw std::runtime_error("Cannot clear " + folder.string() + ": no such folder");
+    if (!fs::is_directory(folder))
+        throw std::runtime_error("Cannot clear " + folder.string() + ": no such folder");
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.is_regular_file()) fs::remove(entry.path());
     SyncFolder(folder);
@@ -308,7 +315,8 @@ std::size_t SaveManager::DeleteAllStartingWith(const std::string& folderName, st
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.is_regular_file() && entry.path().filename().string().starts_with(prefix))
             matching.push_back(entry.path());
-    for (const auto& path : matching) fs::remove(path);
+    for (const auto& path : matching)
+        fs::remove(path);
     if (!matching.empty()) SyncFolder(folder);
     return matching.size();
 }
@@ -318,8 +326,6 @@ void SaveManager::DeleteFolder(const std::string& folderName) {
     std::unique_lock folders(folderLock);
     if (fs::remove_all(folder) > 0) SyncFolder(folder.parent_path());
 }
-
-bool SaveManager::FolderExists(const std::string& folderName) { return fs::is_directory(FolderPath(folderName)); }
 
 bool SaveManager::RestorePreviousVersion(const std::string& fileName, const std::string& folderName) {
     const fs::path folder = FolderPath(folderName);
@@ -337,7 +343,8 @@ bool SaveManager::RestorePreviousVersion(const std::string& fileName, const std:
     return true;
 }
 
-void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs) {
+void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string& destDirName,
+                             bool copySubDirs) {
     const fs::path source = FolderPath(sourceDirName);
     const fs::path target = FolderPath(destDirName);
     std::unique_lock folders(folderLock);
@@ -361,7 +368,8 @@ void SaveManager::RestoreFolder(const std::string& source, const std::string& de
     const fs::path from = FolderPath(source);
     const fs::path to = FolderPath(destination);
     std::unique_lock folders(folderLock);
-    Logger::LogWarning("Restoring backup " + DetermineSavePath(source) + " to " + DetermineSavePath(destination));
+    Logger::LogWarning("Restoring backup " + DetermineSavePath(source) + " to " +
+                       DetermineSavePath(destination));
     RecoverAside(to);
     if (!fs::is_directory(from) || !fs::is_directory(to)) {
         Logger::LogError("Either backup source " + DetermineSavePath(source) + " or destination " +

@@ -10,12 +10,12 @@
 // Writes of one file never overlap, even from two adapters, and folder-wide
 // operations wait for running file operations and hold them off meanwhile.
 
+#include "state/LoadResult.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "state/LoadResult.h"
 
 namespace xb {
 
@@ -49,14 +49,14 @@ public:
     static std::size_t DeleteAllStartingWith(const std::string& folderName, std::string_view prefix);
     // The folder and everything in it; nothing happens when it does not exist.
     static void DeleteFolder(const std::string& folderName);
-    static bool FolderExists(const std::string& folderName);
 
     // Puts the kept previous version of `fileName` back in place of the current one.
     // False, changing nothing, when there is none or it is damaged (logged).
     static bool RestorePreviousVersion(const std::string& fileName, const std::string& folderName);
     // Makes the destination an exact copy of the source. The copy is built beside
     // it and swapped in, so a failure leaves the previous copy whole.
-    static void CopyFolder(const std::string& sourceDirName, const std::string& destDirName, bool copySubDirs);
+    static void CopyFolder(const std::string& sourceDirName, const std::string& destDirName,
+                           bool copySubDirs);
     // Replaces the destination folder by the source folder, which is used up.
     // Changes nothing, and logs, when either is missing.
     static void RestoreFolder(const std::string& source, const std::string& destination);

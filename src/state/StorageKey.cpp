@@ -6,7 +6,9 @@
 namespace xb {
 namespace {
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 bool IsNameChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
@@ -28,7 +30,8 @@ bool StorageKey::IsShortId(std::string_view id) {
 }
 
 bool StorageKey::IsSafeName(std::string_view name) {
-    return !name.empty() && name.size() <= MAX_NAME_LENGTH && std::all_of(name.begin(), name.end(), IsNameChar);
+    return !name.empty() && name.size() <= MAX_NAME_LENGTH &&
+           std::all_of(name.begin(), name.end(), IsNameChar);
 }
 
 bool StorageKey::IsValid(std::string_view key) {
@@ -43,11 +46,13 @@ void StorageKey::Validate(std::string_view key) {
 }
 
 void StorageKey::ValidateId(std::string_view id) {
-    if (!IsId(id)) throw std::invalid_argument("Refused id \"" + std::string(id) + "\": not a GUID or short id");
+    if (!IsId(id))
+        throw std::invalid_argument("Refused id \"" + std::string(id) + "\": not a GUID or short id");
 }
 
 void StorageKey::ValidateFolderName(std::string_view folderName) {
-    if (!IsSafeName(folderName)) throw std::invalid_argument("Refused folder name \"" + std::string(folderName) + "\"");
+    if (!IsSafeName(folderName))
+        throw std::invalid_argument("Refused folder name \"" + std::string(folderName) + "\"");
 }
 
 } // namespace xb

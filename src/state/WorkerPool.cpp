@@ -1,24 +1,36 @@
 #include "state/WorkerPool.h"
 
+#include "model/Logger.h"
+
 #include <algorithm>
 #include <stdexcept>
-
-#include "model/Logger.h"
 
 namespace xb {
 
 WorkerPool::WorkerPool(std::size_t threadCount) {
-    threads_.reserve(std::max<std::size_t>(threadCount, 1));
-    for (std::size_t i = 0; i < std::max<std::size_t>(threadCount, 1); ++i) threads_.emplace_back([this] { Work(); });
+    const std::size_t count = std::max<std::size_t>(threadCount, 1);
+    threads_.reserve(count);
+    try {
+        for (std::size_t i = 0; i < count; ++i)
+            threads_.emplace_back([this] { Work(); });
+    } catch (...) {
+        Stop();
+        throw;
+    }
 }
 
 WorkerPool::~WorkerPool() {
+    Stop();
+}
+
+void WorkerPool::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_all();
-    for (auto& thread : threads_) thread.join();
+    for (auto& thread : threads_)
+        thread.join();
 }
 
 std::size_t WorkerPool::DefaultThreadCount() {

@@ -4,6 +4,8 @@
 // threads become free; their results come back as futures, or as a continuation
 // posted to the main thread.
 
+#include "state/IMainThreadDispatcher.h"
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -13,8 +15,6 @@
 #include <thread>
 #include <type_traits>
 #include <vector>
-
-#include "state/IMainThreadDispatcher.h"
 
 namespace xb {
 
@@ -57,6 +57,8 @@ public:
 private:
     void Enqueue(std::function<void()> task);
     void Work();
+    // Lets the threads finish the queue, then joins them.
+    void Stop();
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -1,21 +1,21 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <limits>
-#include <thread>
-
 #include "SaveStoreFixture.h"
 #include "TestRecords.h"
 #include "model/RandomExtension.h"
 #include "state/SaveManager.h"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <thread>
 
 namespace xb::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-template <class T> void ExpectRoundTrip(IDataSaver& saver, const std::shared_ptr<T>& value, bool useGameId = true) {
+template <class T>
+void ExpectRoundTrip(IDataSaver& saver, const std::shared_ptr<T>& value, bool useGameId = true) {
     saver.Save("PREFS_ROUND_TRIP", value, useGameId);
     const LoadResult<T> loaded = saver.TryLoad<T>("PREFS_ROUND_TRIP", useGameId);
     ASSERT_EQ(loaded.status, LoadStatus::Ok) << loaded.error;
@@ -25,7 +25,8 @@ template <class T> void ExpectRoundTrip(IDataSaver& saver, const std::shared_ptr
 
 TEST_F(SaveStoreTest, RecordsComeBackAsTheyWereSaved) {
     std::string everyByte;
-    for (int c = 0; c < 256; ++c) everyByte.push_back(static_cast<char>(c));
+    for (int c = 0; c < 256; ++c)
+        everyByte.push_back(static_cast<char>(c));
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"text", [&] { ExpectRoundTrip(saver, Make<std::string>("Harbor Lights")); }},
         {"empty text", [&] { ExpectRoundTrip(saver, Make<std::string>("")); }},
@@ -37,11 +38,19 @@ TEST_F(SaveStoreTest, RecordsComeBackAsTheyWereSaved) {
         {"empty nullable", [&] { ExpectRoundTrip(saver, Make(std::optional<int>())); }},
         {"nullable with a value", [&] { ExpectRoundTrip(saver, Make(std::optional<float>(0.25f))); }},
         {"empty list", [&] { ExpectRoundTrip(saver, Make(std::vector<int>())); }},
-        {"list of texts", [&] { ExpectRoundTrip(saver, Make(std::vector<std::string>{"Ash", "", "Birch"})); }},
-        {"map", [&] { ExpectRoundTrip(saver, Make(std::map<std::string, double>{{"ERA", 3.12}, {"WHIP", 1.05}})); }},
+        {"list of texts",
+         [&] {
+             ExpectRoundTrip(saver, Make(std::vector<std::string>{"Ash", "", "Birch"}));
+         }},
+        {"map",
+         [&] {
+             ExpectRoundTrip(saver, Make(std::map<std::string, double>{{"ERA", 3.12}, {"WHIP", 1.05}}));
+         }},
         {"record", [&] { ExpectRoundTrip(saver, Make(MakeProspect("Ilya Brandt", 40))); }},
-        {"record in the global folder", [&] { ExpectRoundTrip(saver, Make(MakeProspect("Ilya Brandt", 4)), false); }},
-        {"record of about a megabyte", [&] { ExpectRoundTrip(saver, Make(MakeProspect("Big Data", 260000))); }},
+        {"record in the global folder",
+         [&] { ExpectRoundTrip(saver, Make(MakeProspect("Ilya Brandt", 4)), false); }},
+        {"record of about a megabyte",
+         [&] { ExpectRoundTrip(saver, Make(MakeProspect("Big Data", 260000))); }},
     };
     for (const auto& [name, check] : cases) {
         SCOPED_TRACE(name);
@@ -78,7 +87,8 @@ TEST_F(SaveStoreTest, SeasonKeepsTheVersionBeforeItsLastSave) {
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_SEASON.binary"});
     saver.Save("PREFS_SEASON", Make<std::string>("day 2"));
     saver.Save("PREFS_SEASON", Make<std::string>("day 3"));
-    EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_SEASON.binary", "PREFS_SEASON.binary.tmp.vknbk"}));
+    EXPECT_EQ(FilesIn(SlotFolder()),
+              (std::vector<std::string>{"PREFS_SEASON.binary", "PREFS_SEASON.binary.tmp.vknbk"}));
     EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), "day 3");
 
     LogCapture log;
@@ -128,15 +138,25 @@ TEST_F(SaveStoreTest, SlotKeysAreRefusedWhileNoSlotIsCurrent) {
 }
 
 TEST_F(SaveStoreTest, KeysAndIdsThatCouldLeaveTheFolderAreRefused) {
-    for (const std::string slot : {"../Save", "Save", "12345", "0f8e6c2a-51b7-4d3e-9a10-6b2c7d8e9f0/", "GHIJKLM"}) {
+    for (const std::string slot :
+         {"../Save", "Save", "12345", "0f8e6c2a-51b7-4d3e-9a10-6b2c7d8e9f0/", "GHIJKLM"}) {
         SCOPED_TRACE(slot);
         EXPECT_THROW(saver.SetCurrentGameId(slot), std::invalid_argument);
         EXPECT_THROW(saver.DeleteSaveFolder(slot), std::invalid_argument);
     }
     EXPECT_EQ(saver.GetCurrentGameId(), SLOT_A);
     const std::vector<std::string> badKeys = {
-        "", "../PREFS_PLAYER", "PREFS/PLAYER", "PREFS_PLAYER.binary", "PREFS PLAYER", "PREFS_GAMEDAY",
-        "PREFS_GAMEDAY12", "PREFS_GAMEDAY../../x", "quillo_", "quillo_" + SLOT_A + "x", std::string(121, 'K'),
+        "",
+        "../PREFS_PLAYER",
+        "PREFS/PLAYER",
+        "PREFS_PLAYER.binary",
+        "PREFS PLAYER",
+        "PREFS_GAMEDAY",
+        "PREFS_GAMEDAY12",
+        "PREFS_GAMEDAY../../x",
+        "quillo_",
+        "quillo_" + SLOT_A + "x",
+        std::string(121, 'K'),
     };
     for (const auto& key : badKeys) {
         SCOPED_TRACE(key);
@@ -144,8 +164,9 @@ TEST_F(SaveStoreTest, KeysAndIdsThatCouldLeaveTheFolderAreRefused) {
         EXPECT_THROW(saver.Load<int>(key), std::invalid_argument);
         EXPECT_THROW(saver.Delete(key), std::invalid_argument);
     }
-    for (const auto& key : {"PREFS_GAMEDAY" + GAME_DAY_ID, "quillo_" + GAME_DAY_ID, std::string("quillo_9A0B1C2"),
-                                  std::string("PREFS_SEASON_STATS_HISTORY_2031"), std::string("PLAYFAB_PROFILE_PREFS")}) {
+    for (const auto& key :
+         {"PREFS_GAMEDAY" + GAME_DAY_ID, "quillo_" + GAME_DAY_ID, std::string("quillo_9A0B1C2"),
+          std::string("PREFS_SEASON_STATS_HISTORY_2031"), std::string("PLAYFAB_PROFILE_PREFS")}) {
         SCOPED_TRACE(key);
         EXPECT_NO_THROW(saver.Save(key, Make(1)));
     }
@@ -164,11 +185,13 @@ TEST_F(SaveStoreTest, GameDayPurgeRemovesEveryGameDayAndNothingElse) {
     saver.Save("PREFS_SEASON", Make<std::string>("season"));
     saver.Save("NOTES_PREFS_GAMEDAY", Make<std::string>("not a game day"));
     saver.DeleteAllGameDays();
-    EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"NOTES_PREFS_GAMEDAY.binary", "PREFS_SEASON.binary"}));
+    EXPECT_EQ(FilesIn(SlotFolder()),
+              (std::vector<std::string>{"NOTES_PREFS_GAMEDAY.binary", "PREFS_SEASON.binary"}));
 }
 
 TEST_F(SaveStoreTest, ArticlePurgeRemovesEveryArticle) {
-    for (int i = 0; i < 210; ++i) saver.Save("quillo_" + RandomExtension::GenerateId(), Make(i));
+    for (int i = 0; i < 210; ++i)
+        saver.Save("quillo_" + RandomExtension::GenerateId(), Make(i));
     saver.Save("PREFS_CHRONICLES", Make(1));
     LogCapture log;
     saver.DeleteAllQuilloArticles();
@@ -209,7 +232,8 @@ TEST_F(SaveStoreTest, BackupIsAnExactCopyOfTheSlot) {
     const fs::path backup = Folder("Save_" + SLOT_A + "_bck");
     EXPECT_EQ(FilesIn(backup), FilesIn(SlotFolder()));
     EXPECT_EQ(ReadBytes(backup / "PREFS_SEASON.binary"), ReadBytes(SlotFolder() / "PREFS_SEASON.binary"));
-    EXPECT_EQ(FilesIn(temp.Path() / "XB21"), (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
+    EXPECT_EQ(FilesIn(temp.Path() / "XB21"),
+              (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
 }
 
 TEST_F(SaveStoreTest, InitFinishesOrUndoesAnInterruptedFolderMove) {
@@ -220,12 +244,14 @@ TEST_F(SaveStoreTest, InitFinishesOrUndoesAnInterruptedFolderMove) {
     fs::create_directories(Folder("Save_" + SLOT_A + "_bck_new"));
     saver.Init();
     EXPECT_EQ(*saver.Load<std::string>("PREFS_SEASON"), "before the restore");
-    EXPECT_EQ(FilesIn(temp.Path() / "XB21"), (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
+    EXPECT_EQ(FilesIn(temp.Path() / "XB21"),
+              (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
 
     // A crash after the backup was moved in: the old content only waits to be removed.
     fs::create_directories(Folder("Save_" + SLOT_A + "_old"));
     saver.Init();
-    EXPECT_EQ(FilesIn(temp.Path() / "XB21"), (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
+    EXPECT_EQ(FilesIn(temp.Path() / "XB21"),
+              (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
 }
 
 TEST_F(SaveStoreTest, FailedSaveIsRetriedOnceThenReachesTheCallerAndKeepsTheOldRecord) {
@@ -241,18 +267,21 @@ TEST_F(SaveStoreTest, FailedSaveIsRetriedOnceThenReachesTheCallerAndKeepsTheOldR
 
 TEST_F(SaveStoreTest, WritesOfOneKeyLandInTheOrderAskedFor) {
     std::vector<std::shared_future<void>> pending;
-    for (int i = 1; i <= 40; ++i) pending.push_back(saver.SaveAsync("PREFS_XP", Make(i)));
+    for (int i = 1; i <= 40; ++i)
+        pending.push_back(saver.SaveAsync("PREFS_XP", Make(i)));
     EXPECT_EQ(*saver.Load<int>("PREFS_XP"), 40);
 
     saver.SaveAsync("PREFS_XP", Make(41));
     saver.SaveAsync("PREFS_XP", std::shared_ptr<int>());
     EXPECT_EQ(saver.TryLoad<int>("PREFS_XP").status, LoadStatus::Missing);
 
-    for (int i = 50; i < 60; ++i) saver.SaveAsync("PREFS_XP", Make(i));
+    for (int i = 50; i < 60; ++i)
+        saver.SaveAsync("PREFS_XP", Make(i));
     saver.Save("PREFS_XP", Make(99));
     saver.WaitForPendingSaves();
     EXPECT_EQ(*saver.Load<int>("PREFS_XP"), 99);
-    for (auto& save : pending) EXPECT_NO_THROW(save.get());
+    for (auto& save : pending)
+        EXPECT_NO_THROW(save.get());
 }
 
 TEST_F(SaveStoreTest, SaveOnTheOnlyPoolThreadDoesNotWaitForThePool) {
@@ -275,7 +304,8 @@ TEST_F(SaveStoreTest, ConcurrentWritersOfOneKeyNeverDamageIt) {
     saver.Save("PREFS_PLAYER", Make(MakeProspect("start", 3000)));
     std::atomic<int> damaged{0};
     auto writer = [&](DataSaver& adapter, const std::string& name) {
-        for (int i = 0; i < 25; ++i) adapter.Save("PREFS_PLAYER", Make(MakeProspect(name + std::to_string(i), 3000)));
+        for (int i = 0; i < 25; ++i)
+            adapter.Save("PREFS_PLAYER", Make(MakeProspect(name + std::to_string(i), 3000)));
     };
     std::thread first(writer, std::ref(saver), "first ");
     std::thread other(writer, std::ref(otherAdapter), "other ");

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <functional>
+#include "state/RecordFile.h"
 
 #include "SaveStoreFixture.h"
 #include "TestRecords.h"
 #include "state/RecordCodec.h"
-#include "state/RecordFile.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace xb::test {
 namespace {
@@ -22,7 +22,9 @@ std::string Flipped(std::string bytes, std::size_t at) {
     return bytes;
 }
 
-std::string Patched(std::string bytes, std::size_t at, const std::string& with) { return bytes.replace(at, with.size(), with); }
+std::string Patched(std::string bytes, std::size_t at, const std::string& with) {
+    return bytes.replace(at, with.size(), with);
+}
 
 class DamagedFileTest : public SaveStoreTest {
 protected:
@@ -54,7 +56,8 @@ TEST_F(DamagedFileTest, DamagedFilesLoadAsUnreadable) {
         {"version zero", Patched(whole, 8, std::string(4, '\0'))},
         {"huge length", Patched(whole, 12, std::string(8, '\xFF'))},
         {"length of a terabyte", Patched(whole, 12, std::string("\0\0\0\0\0\x01\0\0", 8))},
-        {"foreign file", std::string("These lines are a scorecard, not a saved career at all.\n") + std::string(100, 'x')},
+        {"foreign file",
+         std::string("These lines are a scorecard, not a saved career at all.\n") + std::string(100, 'x')},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
@@ -82,7 +85,8 @@ TEST_F(DamagedFileTest, WholeFilesWithBadContentLoadAsUnreadable) {
     const std::vector<std::tuple<std::string, std::string, std::function<LoadStatus()>>> cases = {
         {"flag that is neither 0 nor 1", Patched(flag, flag.size() - 1, "\x02"),
          [&] { return saver.TryLoad<bool>("PREFS_PLAYER").status; }},
-        {"bytes after the record", text + "extra", [&] { return saver.TryLoad<std::string>("PREFS_PLAYER").status; }},
+        {"bytes after the record", text + "extra",
+         [&] { return saver.TryLoad<std::string>("PREFS_PLAYER").status; }},
         {"null record", PayloadOf(RecordCodec::Encode(std::shared_ptr<Prospect>())),
          [&] { return saver.TryLoad<Prospect>("PREFS_PLAYER").status; }},
         {"record of another type", text, [&] { return saver.TryLoad<Prospect>("PREFS_PLAYER").status; }},

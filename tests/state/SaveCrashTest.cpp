@@ -1,20 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "TestRecords.h"
 #include "model/RandomExtension.h"
 #include "state/DataSaver.h"
 #include "state/RecordCodec.h"
 #include "state/RecordFile.h"
 #include "support/TestEnvironment.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace xb::test {
 namespace {
@@ -27,7 +25,8 @@ std::shared_ptr<Prospect> Version(int version) {
     record->name = "version " + std::to_string(version);
     record->level = version;
     record->ratings.resize(2000 + static_cast<std::size_t>(version * 7919 % 30000));
-    for (std::size_t i = 0; i < record->ratings.size(); ++i) record->ratings[i] = version ^ static_cast<int>(i);
+    for (std::size_t i = 0; i < record->ratings.size(); ++i)
+        record->ratings[i] = version ^ static_cast<int>(i);
     return record;
 }
 

@@ -2,20 +2,19 @@
 // A store over a temporary data folder with one save slot current, and a
 // capture of the log lines written meanwhile.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "model/Logger.h"
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace xb::test {
 
@@ -34,7 +33,8 @@ public:
         Logger::SetEnabled(wasEnabled_);
     }
     bool Contains(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
     std::vector<std::string> lines;
 
@@ -50,13 +50,16 @@ protected:
     }
 
     std::filesystem::path Folder(const std::string& name) const { return temp.Path() / "XB21" / name; }
-    std::filesystem::path SlotFolder(const std::string& slot = SLOT_A) const { return Folder("Save_" + slot); }
+    std::filesystem::path SlotFolder(const std::string& slot = SLOT_A) const {
+        return Folder("Save_" + slot);
+    }
 
     // File names directly in `folder`, sorted; none when it does not exist.
     static std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
         std::vector<std::string> names;
         if (!std::filesystem::is_directory(folder)) return names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -71,7 +74,9 @@ protected:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    template <class T> static std::shared_ptr<T> Make(T value) { return std::make_shared<T>(std::move(value)); }
+    template <class T> static std::shared_ptr<T> Make(T value) {
+        return std::make_shared<T>(std::move(value));
+    }
 
     TempDir temp;
     std::shared_ptr<WorkerPool> pool;

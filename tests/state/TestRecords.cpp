@@ -12,7 +12,8 @@ Prospect MakeProspect(const std::string& name, int ratings) {
     prospect.morale = 87.5f;
     prospect.signedAt = 1767225600000.0;
     prospect.injured = true;
-    for (int i = 0; i < ratings; ++i) prospect.ratings.push_back((i * 37) % 81);
+    for (int i = 0; i < ratings; ++i)
+        prospect.ratings.push_back((i * 37) % 81);
     prospect.draftRound = 2;
     prospect.titles = {{"Rookie of the Year", 1}, {"Gold Glove", 3}};
     return prospect;

@@ -11,7 +11,6 @@
 #include <cereal/types/polymorphic.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,7 +49,9 @@ struct Ring : Trophy {
     std::string Kind() const override { return "Ring"; }
     int stones = 0;
 
-    template <class Archive> void serialize(Archive& archive) { archive(cereal::base_class<Trophy>(this), stones); }
+    template <class Archive> void serialize(Archive& archive) {
+        archive(cereal::base_class<Trophy>(this), stones);
+    }
 };
 
 // Registered for the store as "Pennant".
@@ -58,7 +59,9 @@ struct Pennant : Trophy {
     std::string Kind() const override { return "Pennant"; }
     std::string colour;
 
-    template <class Archive> void serialize(Archive& archive) { archive(cereal::base_class<Trophy>(this), colour); }
+    template <class Archive> void serialize(Archive& archive) {
+        archive(cereal::base_class<Trophy>(this), colour);
+    }
 };
 
 struct Clubhouse {
@@ -69,7 +72,9 @@ struct Clubhouse {
     std::shared_ptr<Prospect> scoutPick;
     std::vector<std::shared_ptr<Trophy>> trophies;
 
-    template <class Archive> void serialize(Archive& archive) { archive(city, roster, captain, scoutPick, trophies); }
+    template <class Archive> void serialize(Archive& archive) {
+        archive(city, roster, captain, scoutPick, trophies);
+    }
 };
 
 Prospect MakeProspect(const std::string& name, int ratings);
