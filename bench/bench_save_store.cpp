@@ -1,0 +1,109 @@
+// Saving and loading a record of a season's size (about a megabyte of payload):
+// encoding alone, a durable save, and a checked load.
+
+#include "state/DataSaver.h"
+#include "state/RecordCodec.h"
+#include "state/WorkerPool.h"
+
+#include <benchmark/benchmark.h>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct BenchPlayer {
+    std::string name;
+    int level = 0;
+    float morale = 0;
+    std::vector<int> seasonStats;
+
+    template <class Archive> void serialize(Archive& archive) { archive(name, level, morale, seasonStats); }
+};
+
+struct BenchLeague {
+    std::vector<std::shared_ptr<BenchPlayer>> players;
+    std::vector<std::shared_ptr<BenchPlayer>> freeAgents;
+
+    template <class Archive> void serialize(Archive& archive) { archive(players, freeAgents); }
+};
+
+// 30 teams of 40 players with 200 statistics each, and free agents who are also
+// listed with their last team, as the season keeps them.
+std::shared_ptr<BenchLeague> MakeLeague() {
+    auto league = std::make_shared<BenchLeague>();
+    for (int i = 0; i < 1200; ++i) {
+        auto player = std::make_shared<BenchPlayer>();
+        player->name = "Player number " + std::to_string(i);
+        player->level = i % 4;
+        player->morale = static_cast<float>(i % 100);
+        for (int s = 0; s < 200; ++s)
+            player->seasonStats.push_back((i * 31 + s * 7) % 500);
+        league->players.push_back(player);
+        if (i % 10 == 0) league->freeAgents.push_back(player);
+    }
+    return league;
+}
+
+class BenchFolder {
+public:
+    BenchFolder()
+        : path_(std::filesystem::temp_directory_path() / ("xb21-bench-" + std::to_string(::getpid()))),
+          saver_(path_, std::make_shared<xb::WorkerPool>(1)) {
+        saver_.Init();
+        saver_.SetCurrentGameId("5b6c7d8e-9f00-4112-8334-455667788990");
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    xb::DataSaver& Saver() { return saver_; }
+
+private:
+    std::filesystem::path path_;
+    xb::DataSaver saver_;
+};
+
+void BM_EncodeSeasonRecord(benchmark::State& state) {
+    const auto league = MakeLeague();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string file = xb::RecordCodec::Encode(league);
+        size = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+    state.counters["file_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_EncodeSeasonRecord)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSeasonRecord(benchmark::State& state) {
+    BenchFolder folder;
+    const auto league = MakeLeague();
+    for (auto _ : state)
+        folder.Saver().Save("PREFS_SEASON", league);
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * xb::RecordCodec::Encode(league).size()));
+}
+BENCHMARK(BM_SaveSeasonRecord)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSeasonRecord(benchmark::State& state) {
+    BenchFolder folder;
+    const auto league = MakeLeague();
+    folder.Saver().Save("PREFS_SEASON", league);
+    for (auto _ : state) {
+        auto loaded = folder.Saver().Load<BenchLeague>("PREFS_SEASON");
+        if (!loaded) state.SkipWithError("the record did not load");
+        benchmark::DoNotOptimize(loaded.get());
+    }
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations() * xb::RecordCodec::Encode(league).size()));
+}
+BENCHMARK(BM_LoadSeasonRecord)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// Turns a record into the bytes of its file and a checked payload back into a
+// new record. The record is written as a shared pointer, so a polymorphic record
+// keeps its concrete class and shared members stay shared. Decoding builds a new
+// object and replaces nothing when it fails.
+
+#include "state/LoadResult.h"
+#include "state/RecordFile.h"
+#include "state/RecordInputArchive.h"
+
+#include <cereal/archives/portable_binary.hpp>
+#include <cereal/types/map.hpp>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/optional.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace xb {
+
+class RecordCodec {
+public:
+    // The whole file: header and payload. Throws when the record cannot be
+    // written (an unregistered polymorphic member, a record too large).
+    template <class T> static std::string Encode(const std::shared_ptr<T>& record) {
+        std::ostringstream out(std::ios::binary);
+        {
+            cereal::PortableBinaryOutputArchive archive(out);
+            archive(record);
+        }
+        return RecordFile::Wrap(out.view());
+    }
+
+    // Never throws: a payload that does not decode to exactly one T is unreadable.
+    template <class T> static LoadResult<T> Decode(std::string_view payload) {
+        LoadResult<T> result;
+        result.status = LoadStatus::Unreadable;
+        try {
+            RecordInputArchive archive(payload);
+            std::shared_ptr<T> record;
+            archive(record);
+            if (!record) {
+                result.error = "the file holds no record";
+            } else if (archive.RemainingBytes() != 0) {
+                result.error = "the file holds more than one record";
+            } else {
+                result.status = LoadStatus::Ok;
+                result.record = std::move(record);
+            }
+        } catch (const std::exception& e) {
+            result.error = e.what();
+        }
+        return result;
+    }
+};
+
+} // namespace xb

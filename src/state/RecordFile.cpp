@@ -1,0 +1,75 @@
+#include "state/RecordFile.h"
+
+#include <array>
+#include <openssl/evp.h>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+constexpr std::size_t VERSION_OFFSET = 8;
+constexpr std::size_t LENGTH_OFFSET = 12;
+constexpr std::size_t CHECKSUM_OFFSET = 20;
+constexpr std::size_t CHECKSUM_SIZE = 32;
+static_assert(CHECKSUM_OFFSET + CHECKSUM_SIZE == RecordFile::HEADER_SIZE);
+
+using Checksum = std::array<unsigned char, CHECKSUM_SIZE>;
+
+Checksum ChecksumOf(std::string_view data) {
+    Checksum digest{};
+    unsigned int size = 0;
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1 ||
+        size != CHECKSUM_SIZE)
+        throw std::runtime_error("SHA-256 is not available");
+    return digest;
+}
+
+void AppendLittleEndian(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t ReadLittleEndian(std::string_view in, std::size_t offset, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= std::uint64_t{static_cast<unsigned char>(in[offset + i])} << (8 * i);
+    return value;
+}
+
+RecordFile::Unwrapped Refuse(std::string error) {
+    return {false, {}, std::move(error)};
+}
+
+} // namespace
+
+std::string RecordFile::Wrap(std::string_view payload) {
+    if (payload.size() > MAX_PAYLOAD_SIZE) throw std::length_error("Record is too large to store");
+    const Checksum checksum = ChecksumOf(payload);
+    std::string file;
+    file.reserve(HEADER_SIZE + payload.size());
+    file.append(MAGIC);
+    AppendLittleEndian(file, FORMAT_VERSION, 4);
+    AppendLittleEndian(file, payload.size(), 8);
+    file.append(reinterpret_cast<const char*>(checksum.data()), checksum.size());
+    file.append(payload);
+    return file;
+}
+
+RecordFile::Unwrapped RecordFile::Unwrap(std::string_view file) {
+    if (file.empty()) return Refuse("the file is empty");
+    if (file.size() < HEADER_SIZE) return Refuse("the file is shorter than its header");
+    if (file.substr(0, MAGIC.size()) != MAGIC) return Refuse("the file is not a saved record");
+    const std::uint64_t version = ReadLittleEndian(file, VERSION_OFFSET, 4);
+    if (version > FORMAT_VERSION) return Refuse("the file was written by a newer version of the game");
+    if (version != FORMAT_VERSION) return Refuse("the file has an unknown format version");
+    const std::uint64_t length = ReadLittleEndian(file, LENGTH_OFFSET, 8);
+    if (length != file.size() - HEADER_SIZE) return Refuse("the file's length does not match its header");
+    const std::string_view payload = file.substr(HEADER_SIZE);
+    const Checksum checksum = ChecksumOf(payload);
+    if (file.substr(CHECKSUM_OFFSET, CHECKSUM_SIZE) !=
+        std::string_view(reinterpret_cast<const char*>(checksum.data()), checksum.size()))
+        return Refuse("the file's checksum does not match");
+    return {true, payload, {}};
+}
+
+} // namespace xb

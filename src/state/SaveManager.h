@@ -1,0 +1,65 @@
+#pragma once
+// The file back end of the store: the folder layout under the host's data folder
+// and every file operation on it. A record is written to its temporary file,
+// flushed and synced, renamed over the real name and the folder synced, so a
+// crash at any moment leaves the old or the new record under the real name.
+// The season keeps the version before its last replacing save. Folders are
+// replaced by moving the old folder aside first, so a failure half-way loses
+// nothing and the next Init finishes or undoes the move.
+//
+// Writes of one file never overlap, even from two adapters, and folder-wide
+// operations wait for running file operations and hold them off meanwhile.
+
+#include "state/LoadResult.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace xb {
+
+class SaveManager {
+public:
+    // The season key with the temporary suffix: a replacing save of it keeps a backup.
+    static constexpr std::string_view PREFS_SEASON_PATH = "PREFS_SEASON.tmp";
+    static constexpr std::string_view BASE_FOLDER_NAME = "/XB21/";
+    static constexpr std::string_view DEFAULT_FOLDER_NAME = "Save";
+    static constexpr std::string_view RECORD_EXTENSION = ".binary";
+    static constexpr std::string_view TEMPORARY_EXTENSION = ".tmp";
+    static constexpr std::string_view BACKUP_EXTENSION = ".vknbk";
+
+    // Fixes the base folder to `persistentDataFolder` + "/XB21/", and finishes or
+    // undoes a folder replacement that a crash interrupted.
+    static void Init(const std::filesystem::path& persistentDataFolder);
+    // Empty before Init.
+    static std::string GetBaseSavePath();
+    // Base folder + `folderName` + "/". Throws std::logic_error before Init.
+    static std::string DetermineSavePath(const std::string& folderName);
+
+    // Writes a whole record file (RecordCodec::Encode) under `fileName`.
+    static void Save(std::string_view recordFile, const std::string& fileName, const std::string& folderName);
+    // The checked payload of `fileName`; a damaged file is logged and unreadable.
+    static StoredPayload Load(const std::string& fileName, const std::string& folderName);
+    // Nothing happens when the file does not exist.
+    static void Delete(const std::string& fileName, const std::string& folderName);
+    // Every file directly in the folder; throws when the folder does not exist.
+    static void DeleteAll(const std::string& folderName);
+    // Every file directly in the folder whose name begins with `prefix`; returns how many.
+    static std::size_t DeleteAllStartingWith(const std::string& folderName, std::string_view prefix);
+    // The folder and everything in it; nothing happens when it does not exist.
+    static void DeleteFolder(const std::string& folderName);
+
+    // Puts the kept previous version of `fileName` back in place of the current one.
+    // False, changing nothing, when there is none or it is damaged (logged).
+    static bool RestorePreviousVersion(const std::string& fileName, const std::string& folderName);
+    // Makes the destination an exact copy of the source. The copy is built beside
+    // it and swapped in, so a failure leaves the previous copy whole.
+    static void CopyFolder(const std::string& sourceDirName, const std::string& destDirName,
+                           bool copySubDirs);
+    // Replaces the destination folder by the source folder, which is used up.
+    // Changes nothing, and logs, when either is missing.
+    static void RestoreFolder(const std::string& source, const std::string& destination);
+};
+
+} // namespace xb

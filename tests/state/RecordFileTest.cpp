@@ -1,0 +1,125 @@
+#include "state/RecordFile.h"
+
+#include "SaveStoreFixture.h"
+#include "TestRecords.h"
+#include "state/RecordCodec.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace xb::test {
+namespace {
+
+// The payload of a record file that is known to be whole.
+std::string PayloadOf(const std::string& file) {
+    const auto unwrapped = RecordFile::Unwrap(file);
+    EXPECT_TRUE(unwrapped.valid) << unwrapped.error;
+    return std::string(unwrapped.payload);
+}
+
+std::string Flipped(std::string bytes, std::size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+    return bytes;
+}
+
+std::string Patched(std::string bytes, std::size_t at, const std::string& with) {
+    return bytes.replace(at, with.size(), with);
+}
+
+class DamagedFileTest : public SaveStoreTest {
+protected:
+    std::filesystem::path PlayerFile() const { return SlotFolder() / "PREFS_PLAYER.binary"; }
+};
+
+TEST_F(DamagedFileTest, DamagedFilesLoadAsUnreadable) {
+    saver.Save("PREFS_PLAYER", Make(MakeProspect("Whole Record", 200)));
+    const std::string whole = ReadBytes(PlayerFile());
+    ASSERT_GT(whole.size(), RecordFile::HEADER_SIZE + 100);
+    const std::size_t payloadMiddle = RecordFile::HEADER_SIZE + (whole.size() - RecordFile::HEADER_SIZE) / 2;
+
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"empty", ""},
+        {"cut in the magic", whole.substr(0, 5)},
+        {"cut in the header", whole.substr(0, 30)},
+        {"header only", whole.substr(0, RecordFile::HEADER_SIZE)},
+        {"cut in the payload", whole.substr(0, payloadMiddle)},
+        {"one byte short", whole.substr(0, whole.size() - 1)},
+        {"one byte too many", whole + '\0'},
+        {"flipped byte in the magic", Flipped(whole, 2)},
+        {"flipped byte in the version", Flipped(whole, 8)},
+        {"flipped byte in the length", Flipped(whole, 13)},
+        {"flipped byte in the checksum", Flipped(whole, 40)},
+        {"flipped byte in the payload", Flipped(whole, payloadMiddle)},
+        {"flipped last byte", Flipped(whole, whole.size() - 1)},
+        {"wrong magic", Patched(whole, 0, "NOTASAVE")},
+        {"future version", Patched(whole, 8, std::string("\x02\0\0\0", 4))},
+        {"version zero", Patched(whole, 8, std::string(4, '\0'))},
+        {"huge length", Patched(whole, 12, std::string(8, '\xFF'))},
+        {"length of a terabyte", Patched(whole, 12, std::string("\0\0\0\0\0\x01\0\0", 8))},
+        {"foreign file",
+         std::string("These lines are a scorecard, not a saved career at all.\n") + std::string(100, 'x')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        WriteBytes(PlayerFile(), bytes);
+        LogCapture log;
+        const LoadResult<Prospect> result = saver.TryLoad<Prospect>("PREFS_PLAYER");
+        EXPECT_EQ(result.status, LoadStatus::Unreadable);
+        EXPECT_EQ(result.record, nullptr);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_TRUE(log.Contains("PREFS_PLAYER"));
+        EXPECT_EQ(saver.Load<Prospect>("PREFS_PLAYER"), nullptr);
+    }
+}
+
+TEST_F(DamagedFileTest, FolderInPlaceOfTheFileIsUnreadable) {
+    std::filesystem::create_directories(PlayerFile());
+    EXPECT_EQ(saver.TryLoad<Prospect>("PREFS_PLAYER").status, LoadStatus::Unreadable);
+}
+
+// Payloads whose envelope is whole but whose content is not what the reader expects.
+TEST_F(DamagedFileTest, WholeFilesWithBadContentLoadAsUnreadable) {
+    const std::string flag = PayloadOf(RecordCodec::Encode(Make(true)));
+    const std::string text = PayloadOf(RecordCodec::Encode(Make<std::string>("a bare text")));
+
+    const std::vector<std::tuple<std::string, std::string, std::function<LoadStatus()>>> cases = {
+        {"flag that is neither 0 nor 1", Patched(flag, flag.size() - 1, "\x02"),
+         [&] { return saver.TryLoad<bool>("PREFS_PLAYER").status; }},
+        {"bytes after the record", text + "extra",
+         [&] { return saver.TryLoad<std::string>("PREFS_PLAYER").status; }},
+        {"null record", PayloadOf(RecordCodec::Encode(std::shared_ptr<Prospect>())),
+         [&] { return saver.TryLoad<Prospect>("PREFS_PLAYER").status; }},
+        {"record of another type", text, [&] { return saver.TryLoad<Prospect>("PREFS_PLAYER").status; }},
+        {"no payload at all", "", [&] { return saver.TryLoad<Prospect>("PREFS_PLAYER").status; }},
+    };
+    for (const auto& [name, payload, load] : cases) {
+        SCOPED_TRACE(name);
+        WriteBytes(PlayerFile(), RecordFile::Wrap(payload));
+        EXPECT_EQ(load(), LoadStatus::Unreadable);
+    }
+}
+
+// A count is checked against the bytes left before anything is allocated for it.
+TEST_F(DamagedFileTest, CountLargerThanTheDataIsRefusedBeforeAllocating) {
+    // Endianness flag, pointer id, then the list's count.
+    const std::string numbers = PayloadOf(RecordCodec::Encode(Make(std::vector<int>{1, 2, 3})));
+    WriteBytes(PlayerFile(), RecordFile::Wrap(Patched(numbers, 5, std::string("\0\0\0\0\0\x01\0\0", 8))));
+    const auto result = saver.TryLoad<std::vector<int>>("PREFS_PLAYER");
+    EXPECT_EQ(result.status, LoadStatus::Unreadable);
+    EXPECT_NE(result.error.find("count of 1099511627776"), std::string::npos) << result.error;
+}
+
+// A file can only name polymorphic types that were registered; any other name
+// is refused rather than constructed.
+TEST_F(DamagedFileTest, FileNamingAnUnregisteredTypeIsUnreadable) {
+    std::string club = PayloadOf(RecordCodec::Encode(MakeClubhouse()));
+    const std::size_t ringName = club.find("Ring");
+    ASSERT_NE(ringName, std::string::npos);
+    WriteBytes(PlayerFile(), RecordFile::Wrap(club.replace(ringName, 4, "Rung")));
+    const auto result = saver.TryLoad<Clubhouse>("PREFS_PLAYER");
+    EXPECT_EQ(result.status, LoadStatus::Unreadable);
+    EXPECT_NE(result.error.find("Rung"), std::string::npos) << result.error;
+}
+
+} // namespace
+} // namespace xb::test
