@@ -16,8 +16,19 @@ public:
     static constexpr int GENDER_MALE = 1;
 
     enum PersonalityArchetype {
-        None = 0, Innocent = 1, Sage = 2, Explorer = 3, Outlaw = 4, Magician = 5, Hero = 6,
-        Lover = 7, Jester = 8, Everyman = 9, Caregiver = 10, Ruler = 11, Creator = 12
+        None = 0,
+        Innocent = 1,
+        Sage = 2,
+        Explorer = 3,
+        Outlaw = 4,
+        Magician = 5,
+        Hero = 6,
+        Lover = 7,
+        Jester = 8,
+        Everyman = 9,
+        Caregiver = 10,
+        Ruler = 11,
+        Creator = 12
     };
 
     std::string Id;
