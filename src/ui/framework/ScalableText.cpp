@@ -1,0 +1,13 @@
+#include "ui/framework/ScalableText.h"
+
+#include <QVariant>
+
+#include "ui/framework/UiScalerUtils.h"
+
+namespace xb {
+
+void ScalableText::componentComplete() {
+    UiScalerUtils::AutoScaleText(parent());
+}
+
+} // namespace xb

@@ -1,0 +1,15 @@
+import QtQuick
+import XB.Ui
+
+// A team's crest drawn from its logo name and colour.
+Image {
+    property string logo
+    property string teamColor
+    width: 56
+    height: 56
+    sourceSize: Qt.size(width * 2, height * 2)
+    source: logo.length > 0 ? TeamVisuals.logoSource(logo, teamColor) : ""
+    fillMode: Image.PreserveAspectFit
+    smooth: true
+    mipmap: true
+}
