@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
-    xb::test::TestClock::Instance().install();
+    xb::test::TestClock::Instance().InstallAndRun();
     xb::UiEnvironment::Instance().SetSoundEnabled(false);
     xb::AppHost::LoadTextsAndFonts();
     return RUN_ALL_TESTS();

@@ -17,6 +17,23 @@ TestClock& TestClock::Instance() {
     return *clock;
 }
 
+namespace {
+
+class Forever : public QAbstractAnimation {
+public:
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int) override {}
+};
+
+} // namespace
+
+void TestClock::InstallAndRun() {
+    install();
+    (new Forever())->start();
+}
+
 void TestClock::Advance(int ms) {
     QCoreApplication::processEvents();
     for (int done = 0; done < ms;) {
@@ -41,7 +58,7 @@ Scene::Scene(const std::string& qml, int width, int height) {
     if (!root_) throw std::runtime_error("QML did not load: " + component.errorString().toStdString());
     root_->setParentItem(window_->contentItem());
     root_->setSize(QSizeF(width, height));
-    AppHost::AttachToasts(root_);
+    if (Object("ToastLayer")) AppHost::AttachToasts(root_);
     window_->show();
     TestClock::Instance().Advance(0);
 }
@@ -68,7 +85,7 @@ void Scene::Click(QObject* widget) {
 
 std::filesystem::path Scene::Screenshot(const std::string& fileName) {
     TestClock::Instance().Advance(16);
-    const QImage frame = window_->grabWindow();
+    const QImage frame = window_->grabWindow().convertToFormat(QImage::Format_RGB32);
     const std::filesystem::path path = std::filesystem::path(XB_TEST_OUTPUT_DIR) / fileName;
     if (frame.isNull() || !frame.save(QString::fromStdString(path.string()))) {
         throw std::runtime_error("Could not write " + path.string());

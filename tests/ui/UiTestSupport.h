@@ -22,6 +22,9 @@ public:
     // Moves time on by `ms` in frames of 16 ms, handling events in between.
     void Advance(int ms);
     qint64 elapsed() const override { return elapsed_; }
+    // Installs the clock and keeps it running for the whole run, so that no
+    // animation sees a jump when others start or stop.
+    void InstallAndRun();
 
 private:
     qint64 elapsed_ = 0;

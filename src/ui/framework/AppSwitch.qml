@@ -5,12 +5,13 @@ import XB.Ui
 // The game's on-off toggle.
 Switch {
     id: control
+    padding: 0
+    implicitWidth: 48
+    implicitHeight: 28
     indicator: Rectangle {
         implicitWidth: 48
         implicitHeight: 28
-        x: control.leftPadding
-        anchors.verticalCenter: parent.verticalCenter
-        radius: height / 2
+                radius: height / 2
         color: control.checked ? Theme.primary : (Theme.dark ? "#3A4559" : "#C9D1DC")
         Behavior on color { ColorAnimation { duration: 120 } }
         Rectangle {

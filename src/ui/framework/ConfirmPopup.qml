@@ -9,6 +9,8 @@ Item {
     property string confirmText: Translations.get("confirm_popup_yes")
     property string cancelText: Translations.get("confirm_popup_no")
     anchors.fill: parent
+    // Above the screen's own raised parts, such as its toolbar.
+    z: 100
 
     Scrim { objectName: "ScrimGroup" }
     Item {

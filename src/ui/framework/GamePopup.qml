@@ -8,6 +8,8 @@ Item {
     default property alias content: body.data
     property string title
     anchors.fill: parent
+    // Above the screen's own raised parts, such as its toolbar.
+    z: 100
 
     Scrim { objectName: "ScrimGroup" }
     Item {

@@ -65,11 +65,11 @@ QImage TeamArtwork::DrawLogo(const QString& initials, const QColor& color, int s
     painter.drawEllipse(inner);
 
     // Two stitched seams, as on a ball.
-    QPen seam(QColor(255, 255, 255, 110), size * 0.018, Qt::DashLine, Qt::RoundCap);
+    QPen seam(QColor(255, 255, 255, 80), size * 0.016, Qt::DashLine, Qt::RoundCap);
     painter.setPen(seam);
     painter.setBrush(Qt::NoBrush);
-    const QRectF left(inner.left() - inner.width() * 0.62, inner.top(), inner.width() * 0.9, inner.height());
-    const QRectF right(inner.right() - inner.width() * 0.28, inner.top(), inner.width() * 0.9, inner.height());
+    const QRectF left(inner.left() - inner.width() * 0.74, inner.top(), inner.width() * 0.9, inner.height());
+    const QRectF right(inner.right() - inner.width() * 0.16, inner.top(), inner.width() * 0.9, inner.height());
     painter.save();
     QPainterPath clip;
     clip.addEllipse(inner.adjusted(size * 0.03, size * 0.03, -size * 0.03, -size * 0.03));

@@ -1,6 +1,5 @@
 #include "ui/framework/Toast.h"
 
-#include <QPauseAnimation>
 #include <QPropertyAnimation>
 
 #include "ui/framework/AnimationUtils.h"
@@ -27,7 +26,13 @@ void Toast::SetText(const std::string& text) {
     fadeIn->setDuration(AnimationUtils::MEDIUM_ANIMATION_TIME_MS);
     fadeIn->setEasingCurve(AnimationUtils::GetShowEase());
     life->addAnimation(fadeIn);
-    life->addPause(total - AnimationUtils::MEDIUM_ANIMATION_TIME_MS);
+    // Held by an animation rather than a pause: Qt times pauses on the wall
+    // clock, which would keep the toast apart from every other fade.
+    auto* hold = new QPropertyAnimation(FadeGroup, "opacity", life);
+    hold->setStartValue(1.0);
+    hold->setEndValue(1.0);
+    hold->setDuration(total - AnimationUtils::MEDIUM_ANIMATION_TIME_MS);
+    life->addAnimation(hold);
     connect(life, &QAbstractAnimation::finished, this, &Toast::StartFadeOut);
     life_ = life;
     life->start(QAbstractAnimation::DeleteWhenStopped);
