@@ -6,5 +6,5 @@
 Q_IMPORT_QML_PLUGIN(XB_UiPlugin)
 
 int main(int argc, char** argv) {
-    return xb::AppHost::Run(argc, argv, XB_VERSION);
+    return xb::AppHost::Run(argc, argv, XB_VERSION, XB_DEFAULT_ASSETS_DIR);
 }

@@ -24,7 +24,7 @@ TEST_P(GalleryScreenshot, ShowsEveryWidgetByName) {
     UiEnvironment::Instance().SetDarkModeEnabled(dark);
     const std::string mode = dark ? "dark" : "light";
 
-    Scene tall("Item { WidgetGallery { objectName: \"WidgetGallery\"; anchors.fill: parent } ToastLayer {} }", 412, 1180);
+    Scene tall("Item { WidgetGallery { objectName: \"WidgetGallery\"; anchors.fill: parent } ToastLayer {} }", 412, 1240);
     WidgetGallery gallery(tall.Item("WidgetGallery"));
     for (const char* name : {"ToolbarTitle", "MatchCard", "MatchScore", "LogoGrid", "EnergyBar", "TranslatedLabel",
                              "HtmlLabel", "LinkLabel", "ConfirmShowButton", "SheetShowButton", "PopupShowButton",

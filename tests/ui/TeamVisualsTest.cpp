@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ui/UiTestSupport.h"
+#include "ui/framework/AppHost.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/PictureDownload.h"
 #include "ui/framework/TeamArtwork.h"
@@ -41,15 +42,18 @@ TEST_F(TeamVisualsTest, PackagedPicturePathsFollowTheNames) {
     EXPECT_EQ(TeamUiUtils::BackgroundPicturePath("", "San Jose"), "gfx/cities/city_san_jose");
     EXPECT_EQ(TeamUiUtils::BackgroundPicturePath("Portland", "San Jose"), "gfx/cities/city_portland");
     EXPECT_EQ(TeamUiUtils::BackgroundPicturePath("", "Atlantis"), "gfx/cities/epic_game_background");
-    TeamUiUtils::SetPackagedCities({});
+    AppHost::LoadPackagedData(test::AssetsDir());
 }
 
 TEST_F(TeamVisualsTest, DrawnLogosUseTheTeamsInitialsAndColour) {
     EXPECT_EQ(TeamArtwork::InitialsOf("New York"), "NY");
-    EXPECT_EQ(TeamArtwork::InitialsOf("Denver"), "DEN");
+    EXPECT_EQ(TeamArtwork::InitialsOf("Fogcutters"), "F");
     EXPECT_EQ(TeamArtwork::InitialsOf("Salt Lake City Owls"), "SLC");
     EXPECT_EQ(TeamArtwork::InitialsOf("  "), "XB");
-    const QImage logo = TeamUiUtils::GetTeamLogo("Portland", QColor("#0E6B5C"));
+    EXPECT_EQ(TeamUiUtils::StyleOfLogo("logo_canyon_wrens").name, "Canyon Wrens") << "from the catalogue";
+    EXPECT_EQ(TeamUiUtils::StyleOfLogo("Logo_Canyon_Wrens").color, QColor("#C8553D")) << "its city's colour";
+    EXPECT_EQ(TeamUiUtils::StyleOfLogo("no_such_logo").name, "no such logo");
+    const QImage logo = TeamUiUtils::GetTeamLogo("logo_fogcutters");
     ASSERT_EQ(logo.size(), QSize(256, 256));
     EXPECT_EQ(logo.pixelColor(0, 0).alpha(), 0) << "round crest on a clear ground";
     EXPECT_EQ(TeamArtwork::ColorForName("Omaha"), TeamArtwork::ColorForName("omaha"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEnvironment.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/UiEnvironment.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     xb::test::TestClock::Instance().InstallAndRun();
     xb::UiEnvironment::Instance().SetSoundEnabled(false);
     xb::AppHost::LoadTextsAndFonts();
+    xb::AppHost::LoadPackagedData(xb::test::AssetsDir());
     return RUN_ALL_TESTS();
 }

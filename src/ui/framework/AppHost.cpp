@@ -14,11 +14,15 @@
 
 #include <iostream>
 
+#include "model/JsonConverter.h"
 #include "model/Logger.h"
+#include "model/Resources.h"
+#include "model/TeamData.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/QtSoundOutput.h"
 #include "ui/framework/TeamImageProvider.h"
+#include "ui/framework/TeamVisuals.h"
 #include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
@@ -69,6 +73,11 @@ void AppHost::LoadTextsAndFonts() {
     QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
 }
 
+void AppHost::LoadPackagedData(const std::filesystem::path& assetsFolder) {
+    Resources::SetRoot(assetsFolder);
+    TeamVisuals::UseCatalogue(JsonConverter::FromJson<TeamData>(Resources::ReadText("Data/teams")));
+}
+
 void AppHost::PrepareEngine(QQmlEngine& engine) {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -112,7 +121,7 @@ void AppHost::AttachToasts(QQuickItem* sceneRoot) {
     new ToastService(layer, toastTemplate, layer);
 }
 
-int AppHost::Run(int argc, char** argv, const char* version) {
+int AppHost::Run(int argc, char** argv, const char* version, const char* assetsFolder) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("XB21, a baseball franchise-management game."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -158,6 +167,7 @@ int AppHost::Run(int argc, char** argv, const char* version) {
 
     try {
         LoadTextsAndFonts();
+        LoadPackagedData(assetsFolder);
     } catch (const std::exception& e) {
         std::cerr << "xb21: " << e.what() << '\n';
         return 1;

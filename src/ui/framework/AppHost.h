@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <memory>
+#include <filesystem>
 
 class QObject;
 class QQmlEngine;
@@ -17,11 +17,14 @@ public:
     static constexpr int DESIGN_WIDTH = 412;
     static constexpr int DESIGN_HEIGHT = 915;
 
-    static int Run(int argc, char** argv, const char* version);
+    static int Run(int argc, char** argv, const char* version, const char* assetsFolder);
 
     // Start-up shared by the app and the screen tests: the packaged texts
     // (throws when a resource is damaged) and the bundled fonts.
     static void LoadTextsAndFonts();
+    // The packaged data folder and the team catalogue the pictures draw on
+    // (throws when the catalogue is missing or damaged).
+    static void LoadPackagedData(const std::filesystem::path& assetsFolder);
     // Engine settings every scene needs: the module's import path.
     static void PrepareEngine(QQmlEngine& engine);
     // The sound player with the packaged clips, silent when `silent`.

@@ -25,6 +25,7 @@ Rectangle {
             width: 112
             height: 112
             logo: "XB"
+            initials: "XB"
             teamColor: "#1E63E9"
         }
         AppText {

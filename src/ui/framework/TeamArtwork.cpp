@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -28,7 +29,6 @@ std::uint32_t Fnv1a(const QString& text) {
 QString TeamArtwork::InitialsOf(const QString& name) {
     const QStringList words = name.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.isEmpty()) return QStringLiteral("XB");
-    if (words.size() == 1) return words.front().left(3).toUpper();
     QString initials;
     for (const QString& word : words) {
         if (initials.size() == 3) break;
@@ -65,7 +65,7 @@ QImage TeamArtwork::DrawLogo(const QString& initials, const QColor& color, int s
     painter.drawEllipse(inner);
 
     // Two stitched seams, as on a ball.
-    QPen seam(QColor(255, 255, 255, 80), size * 0.016, Qt::DashLine, Qt::RoundCap);
+    QPen seam(QColor(255, 255, 255, 56), size * 0.02, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(seam);
     painter.setBrush(Qt::NoBrush);
     const QRectF left(inner.left() - inner.width() * 0.74, inner.top(), inner.width() * 0.9, inner.height());
@@ -80,7 +80,8 @@ QImage TeamArtwork::DrawLogo(const QString& initials, const QColor& color, int s
 
     QFont font(QStringLiteral("Inter"));
     font.setWeight(QFont::ExtraBold);
-    font.setPixelSize(static_cast<int>(size * (initials.size() > 2 ? 0.27 : 0.34)));
+    static constexpr double kLetterScale[] = {0.46, 0.46, 0.36, 0.28};
+    font.setPixelSize(static_cast<int>(size * kLetterScale[std::min<qsizetype>(initials.size(), 3)]));
     font.setLetterSpacing(QFont::PercentageSpacing, 96);
     painter.setFont(font);
     painter.setPen(QColor(0, 0, 0, 60));

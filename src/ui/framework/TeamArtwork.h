@@ -11,7 +11,8 @@ namespace xb {
 
 class TeamArtwork {
 public:
-    // "New York" -> "NY", "Denver" -> "DEN", "Los Angeles Stars" -> "LAS".
+    // The crest's letters: "Canyon Wrens" -> "CW", "Fogcutters" -> "F",
+    // "Salt Lake City" -> "SLC"; at most three.
     static QString InitialsOf(const QString& name);
     // A stable team-like colour for a name, for pictures asked for without one.
     static QColor ColorForName(const QString& name);

@@ -5,6 +5,7 @@
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamArtwork.h"
+#include "ui/framework/TeamUiUtils.h"
 
 namespace xb {
 namespace {
@@ -27,14 +28,14 @@ QImage TeamImageProvider::requestImage(const QString& id, QSize* size, const QSi
     const QUrlQuery options(query < 0 ? QString() : id.mid(query + 1));
     QImage picture;
     if (path.startsWith(kLogoPrefix)) {
-        const QString name = NameOf(path.mid(kLogoPrefix.size()));
+        const TeamUiUtils::LogoStyle style = TeamUiUtils::StyleOfLogo(path.mid(kLogoPrefix.size()).toStdString());
         const QColor color = options.hasQueryItem(QStringLiteral("color"))
                                  ? ColorUtils::ParseColor(options.queryItemValue(QStringLiteral("color"),
                                                                                  QUrl::FullyDecoded))
-                                 : TeamArtwork::ColorForName(name);
+                                 : style.color;
         const QString initials = options.hasQueryItem(QStringLiteral("initials"))
                                      ? options.queryItemValue(QStringLiteral("initials"), QUrl::FullyDecoded)
-                                     : TeamArtwork::InitialsOf(name);
+                                     : TeamArtwork::InitialsOf(style.name);
         const int side = std::max(requestedSize.width(), requestedSize.height()) > 0
                              ? std::max(requestedSize.width(), requestedSize.height())
                              : 256;

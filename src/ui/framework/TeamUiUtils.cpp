@@ -4,10 +4,12 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "model/TeamData.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/PictureDownload.h"
@@ -23,6 +25,11 @@ const QSize kBackgroundSize(412, 240);
 std::set<std::string>& PackagedCities() {
     static std::set<std::string> cities;
     return cities;
+}
+
+std::map<std::string, TeamUiUtils::LogoStyle>& LogoStyles() {
+    static std::map<std::string, TeamUiUtils::LogoStyle> styles;
+    return styles;
 }
 
 std::string PictureName(const std::string& name) {
@@ -53,11 +60,35 @@ void TeamUiUtils::SetPackagedCities(std::vector<std::string> cities) {
     PackagedCities() = std::set<std::string>(cities.begin(), cities.end());
 }
 
+void TeamUiUtils::UseCatalogue(const TeamData& catalogue) {
+    std::vector<std::string> cities;
+    std::map<std::string, LogoStyle> styles;
+    for (const auto* list : {&catalogue.listCities, &catalogue.ListAlternateCities}) {
+        for (const City& city : *list) {
+            cities.push_back(city.name);
+            styles[PictureName(city.logo)].color = ColorUtils::ParseColor(city.color);
+        }
+    }
+    for (const TeamName& team : catalogue.listTeamNames) {
+        styles[PictureName(team.logo)].name = QString::fromStdString(team.name);
+    }
+    SetPackagedCities(std::move(cities));
+    LogoStyles() = std::move(styles);
+}
+
+TeamUiUtils::LogoStyle TeamUiUtils::StyleOfLogo(const std::string& logo) {
+    const std::string key = PictureName(logo);
+    LogoStyle style;
+    if (const auto found = LogoStyles().find(key); found != LogoStyles().end()) style = found->second;
+    if (style.name.isEmpty()) style.name = QString::fromStdString(key).replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (!style.color.isValid() || style.color.alpha() == 0) style.color = TeamArtwork::ColorForName(style.name);
+    return style;
+}
+
 QImage TeamUiUtils::GetTeamLogo(const std::string& logo, const QColor& color) {
-    const QString name = QString::fromStdString(logo);
-    return TeamArtwork::DrawLogo(TeamArtwork::InitialsOf(name),
-                                 color.isValid() && color.alpha() > 0 ? color : TeamArtwork::ColorForName(name),
-                                 kLogoSize);
+    const LogoStyle style = StyleOfLogo(logo);
+    return TeamArtwork::DrawLogo(TeamArtwork::InitialsOf(style.name),
+                                 color.isValid() && color.alpha() > 0 ? color : style.color, kLogoSize);
 }
 
 QImage TeamUiUtils::GetTeamLogo(const std::string& teamId, const std::string& logo, const std::string& customLogoUrl,

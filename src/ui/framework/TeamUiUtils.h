@@ -16,6 +16,8 @@
 
 namespace xb {
 
+class TeamData;
+
 class TeamUiUtils {
 public:
     static constexpr const char* TEAM_CUSTOM_LOGO_AVATAR_TAG = "avatar";
@@ -28,9 +30,18 @@ public:
     static std::string BackgroundPicturePath(const std::string& customBackgroundUrl, const std::string& city);
     // Cities with a background of their own (the catalogue's cities).
     static void SetPackagedCities(std::vector<std::string> cities);
+    // Takes the cities, and each logo's team name and colour, from the catalogue.
+    static void UseCatalogue(const TeamData& catalogue);
+    // The team name and colour drawn for a logo (or its picture name): the
+    // catalogue's when it has the logo, else the logo's own words.
+    struct LogoStyle {
+        QString name;
+        QColor color;
+    };
+    static LogoStyle StyleOfLogo(const std::string& logo);
 
-    // The packaged logo picture.
-    static QImage GetTeamLogo(const std::string& logo, const QColor& color);
+    // The packaged logo picture, in `color` when it is valid.
+    static QImage GetTeamLogo(const std::string& logo, const QColor& color = QColor());
     // A team's logo: its custom logo, its avatar when the custom logo is
     // "avatar" (null when that file is missing), else the packaged one.
     static QImage GetTeamLogo(const std::string& teamId, const std::string& logo, const std::string& customLogoUrl,

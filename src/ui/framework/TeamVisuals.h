@@ -5,12 +5,15 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace xb {
+
+class TeamData;
 
 class TeamVisuals : public QObject {
     Q_OBJECT
@@ -20,10 +23,17 @@ class TeamVisuals : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static QString logoSource(const QString& logo, const QString& color);
+    // Shares the packaged catalogue with the pictures and the layouts.
+    static void UseCatalogue(const TeamData& catalogue);
+
+    // `initials` replace the letters drawn from the team name when given.
+    Q_INVOKABLE static QString logoSource(const QString& logo, const QString& color, const QString& initials = {});
     Q_INVOKABLE static QString backgroundSource(const QString& city, const QString& customBackground);
     Q_INVOKABLE static QColor teamColor(const QString& color, bool shouldSupportDarkMode);
     Q_INVOKABLE static QString initialsOf(const QString& name);
+    // The catalogue's first cities with the team of their logo, as
+    // { city, name, logo, color } maps.
+    Q_INVOKABLE static QVariantList catalogueTeams(int count);
 };
 
 } // namespace xb

@@ -4,6 +4,9 @@ import XB.Ui
 // A developer page showing every widget of the framework in the game's theme.
 Rectangle {
     id: gallery
+    readonly property var teams: TeamVisuals.catalogueTeams(10)
+    readonly property var home: teams.length > 0 ? teams[0] : ({ city: "", name: "", logo: "", color: "" })
+    readonly property var away: teams.length > 1 ? teams[5] : home
     color: Theme.background
 
     component StatBar: Column {
@@ -21,19 +24,38 @@ Rectangle {
     }
 
     component TeamCell: Column {
-        property string city
-        property string colorCode
-        width: 80
-        spacing: Theme.spacingXs
-        TeamLogo { anchors.horizontalCenter: parent.horizontalCenter; width: 52; height: 52; logo: parent.city; teamColor: parent.colorCode }
+        property var team
+        width: 84
+        spacing: 2
+        TeamLogo { anchors.horizontalCenter: parent.horizontalCenter; width: 52; height: 52; logo: parent.team.logo; teamColor: parent.team.color }
+        Item { width: 1; height: 2 }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: parent.city
+            text: parent.team.city
             font.pixelSize: Theme.fontCaption
-            font.weight: Font.Medium
+            font.weight: Font.DemiBold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: parent.team.name
+            font.pixelSize: Theme.fontOverline
             color: Theme.textSecondary
         }
+    }
+
+    component TeamSide: Column {
+        property var team
+        property string record
+        width: 104
+        spacing: Theme.spacingXs
+        TeamLogo { anchors.horizontalCenter: parent.horizontalCenter; width: 64; height: 64; logo: parent.team.logo; teamColor: parent.team.color }
+        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: parent.team.city; color: "#FFFFFF"; font.weight: Font.Bold; font.pixelSize: Theme.fontLabel }
+        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: parent.team.name; color: "#D5DEEC"; font.pixelSize: Theme.fontCaption }
+        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: parent.record; color: "#FFFFFF"; opacity: 0.7; font.pixelSize: Theme.fontOverline; font.weight: Font.Bold }
     }
 
     Rectangle {
@@ -95,11 +117,11 @@ Rectangle {
             Card {
                 objectName: "MatchCard"
                 width: parent.width
-                height: 196
+                height: 204
                 clip: true
                 TeamBackground {
                     anchors.fill: parent
-                    city: Translations.get("gallery_home_city")
+                    city: gallery.home.city
                 }
                 Rectangle { anchors.fill: parent; radius: parent.radius; color: "#000000"; opacity: 0.18 }
                 AppText {
@@ -117,14 +139,8 @@ Rectangle {
                 Row {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: 8
-                    spacing: Theme.spacingL
-                    Column {
-                        width: 96
-                        spacing: Theme.spacingXs
-                        TeamLogo { anchors.horizontalCenter: parent.horizontalCenter; width: 64; height: 64; logo: Translations.get("gallery_home_city"); teamColor: "#0E6B5C" }
-                        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: Translations.get("gallery_home_team"); color: "#FFFFFF"; font.weight: Font.DemiBold; font.pixelSize: Theme.fontLabel }
-                        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "48-34"; color: "#D5DEEC"; font.pixelSize: Theme.fontCaption }
-                    }
+                    spacing: Theme.spacingS
+                    TeamSide { team: gallery.home; record: "48-34" }
                     AppText {
                         objectName: "MatchScore"
                         anchors.verticalCenter: parent.verticalCenter
@@ -134,13 +150,7 @@ Rectangle {
                         font.pixelSize: 40
                         font.weight: Font.ExtraBold
                     }
-                    Column {
-                        width: 96
-                        spacing: Theme.spacingXs
-                        TeamLogo { anchors.horizontalCenter: parent.horizontalCenter; width: 64; height: 64; logo: Translations.get("gallery_away_city"); teamColor: "#C8102E" }
-                        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: Translations.get("gallery_away_team"); color: "#FFFFFF"; font.weight: Font.DemiBold; font.pixelSize: Theme.fontLabel }
-                        AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "41-41"; color: "#D5DEEC"; font.pixelSize: Theme.fontCaption }
-                    }
+                    TeamSide { team: gallery.away; record: "41-41" }
                 }
             }
 
@@ -153,16 +163,12 @@ Rectangle {
                     objectName: "LogoGrid"
                     anchors.centerIn: parent
                     columns: 4
-                    columnSpacing: Theme.spacingS
+                    columnSpacing: Theme.spacingXs
                     rowSpacing: Theme.spacingM
-                    TeamCell { city: "Portland"; colorCode: "#0E6B5C" }
-                    TeamCell { city: "Austin"; colorCode: "#C8102E" }
-                    TeamCell { city: "San Jose"; colorCode: "#F28C28" }
-                    TeamCell { city: "Nashville"; colorCode: "#1E63E9" }
-                    TeamCell { city: "Salt Lake City"; colorCode: "#5A2D82" }
-                    TeamCell { city: "Buffalo"; colorCode: "#0C2C56" }
-                    TeamCell { city: "Sacramento"; colorCode: "#D4A72C" }
-                    TeamCell { city: "Omaha"; colorCode: "#27251F" }
+                    Repeater {
+                        model: gallery.teams.slice(0, 8)
+                        TeamCell { required property var modelData; team: modelData }
+                    }
                 }
             }
 
@@ -276,7 +282,7 @@ Rectangle {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.spacingL
-            TeamLogo { width: 72; height: 72; logo: Translations.get("gallery_home_city"); teamColor: "#0E6B5C" }
+            TeamLogo { width: 72; height: 72; logo: gallery.home.logo; teamColor: gallery.home.color }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
