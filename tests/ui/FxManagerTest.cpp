@@ -76,6 +76,13 @@ TEST_F(FxManagerTest, FamiliesPickTheirClips) {
     EXPECT_TRUE(output->clips.empty()) << "an empty family plays nothing";
 }
 
+TEST_F(FxManagerTest, AButtonWithPlaySoundPlaysItsFamilyOnClick) {
+    fx->PrimaryClickSounds = {QUrl("qrc:/primary")};
+    test::Scene scene("Item { AppButton { objectName: \"Play\"; PlaySound { soundToPlay: FxManager.PRIMARY_CLICK } } }");
+    test::Scene::Click(scene.Object("Play"));
+    EXPECT_EQ(output->clips, std::vector<std::string>{"qrc:/primary"});
+}
+
 TEST_F(FxManagerTest, ModulatedClipsVaryTheirPitchWithinBounds) {
     for (int i = 0; i < 50; ++i) fx->PlaySound(QUrl("qrc:/bat"), true);
     fx->PlaySound(QUrl("qrc:/bat"), false);

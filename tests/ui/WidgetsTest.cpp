@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 
 #include "ui/UiTestSupport.h"
+#include "model/RandomExtension.h"
+#include "ui/framework/CameraShake.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/LinkableText.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -174,6 +176,19 @@ TEST(DisplayAdaptersTest, AKeyShortcutClicksOncePerRelease) {
     send(QEvent::KeyRelease, true);
     send(QEvent::KeyRelease, false);
     EXPECT_EQ(scene.Item("Button")->property("clicks").toInt(), 1);
+}
+
+TEST(DisplayAdaptersTest, AShakeJoltsTheItemAndPutsItBack) {
+    RandomExtension::Seed(5);
+    Scene scene("Item { Item { objectName: \"Field\"; x: 20; y: 40; CameraShake { objectName: \"Shake\" } } }");
+    auto* shake = qobject_cast<CameraShake*>(scene.Object("Shake"));
+    ASSERT_TRUE(shake);
+    EXPECT_EQ(CameraShake::Instance(), shake);
+    shake->ShakeCamera(6, 0.2f);
+    TestClock::Instance().Advance(100);
+    EXPECT_NE(scene.Item("Field")->position(), QPointF(20, 40));
+    TestClock::Instance().Advance(200);
+    EXPECT_EQ(scene.Item("Field")->position(), QPointF(20, 40));
 }
 
 TEST(TextWidgetsTest, LabelsTranslateTheirKeys) {
