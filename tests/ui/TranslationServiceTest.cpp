@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -85,35 +84,67 @@ TEST(TranslationService, TheFirstStartedServiceStaysTheSharedOne) {
     EXPECT_EQ(TranslationService::Instance(), shared);
 }
 
+// The quoted keys of every call of `call` in `source`: the first argument, or
+// every quoted word up to the closing parenthesis when `allQuoted`.
+std::vector<std::string> KeysOfCalls(const std::string& source, const std::string& call, bool allQuoted) {
+    std::vector<std::string> keys;
+    for (std::size_t at = source.find(call); at != std::string::npos; at = source.find(call, at + 1)) {
+        const std::size_t close = source.find(')', at);
+        for (std::size_t quote = source.find('"', at + call.size()); quote < close;
+             quote = source.find('"', source.find('"', quote + 1) + 1)) {
+            const std::size_t endQuote = source.find('"', quote + 1);
+            const std::string word = source.substr(quote + 1, endQuote - quote - 1);
+            const bool isKey = !word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") ==
+                                                    std::string::npos;
+            if (isKey) keys.push_back(word);
+            if (!allQuoted || endQuote == std::string::npos) break;
+        }
+    }
+    return keys;
+}
+
 // Every key the interface asks for in code or layouts has a text.
 TEST(TranslationService, EveryKeyUsedByTheInterfaceExists) {
     const auto service = TranslationService::Instance();
     ASSERT_TRUE(service);
-    const std::regex stringUse(
-        R"re((?:Translations\.(?:get|format)|GetString|ToastWithTranslation|Toaster)\(\s*"([a-z0-9_]+)")re");
-    const std::regex arrayUse(R"re((?:Translations\.array|GetStringArray)\(\s*"([a-z0-9_]+)")re");
-    const std::regex labelKey(R"re(TranslatableText\s*\{[^}]*?\btext:\s*"([a-z0-9_]+)")re");
-    const std::regex confirmedToast(R"re(\?\s*"([a-z0-9_]+)"\s*:\s*"([a-z0-9_]+)")re");
+    struct Use {
+        const char* call;
+        bool allQuoted;
+        bool isArray;
+    };
+    const Use uses[] = {
+        {"Translations.get(", false, false},     {"Translations.format(", false, false},
+        {"GetString(", false, false},            {"ToastWithTranslation(", true, false},
+        {"Toaster(", false, false},              {"Translations.array(", false, true},
+        {"GetStringArray(", false, true},
+    };
     std::set<std::string> missing;
-    int files = 0;
+    int keys = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(test::AssetsDir().parent_path() / "src/ui")) {
         const auto ext = entry.path().extension();
         if (ext != ".qml" && ext != ".cpp") continue;
-        ++files;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
         const std::string source = text.str();
-        for (const std::regex* use : {&stringUse, &labelKey}) {
-            for (std::sregex_iterator it(source.begin(), source.end(), *use), end; it != end; ++it) {
-                if (service->GetString((*it)[1]).empty()) missing.insert((*it)[1]);
+        for (const Use& use : uses) {
+            for (const std::string& key : KeysOfCalls(source, use.call, use.allQuoted)) {
+                ++keys;
+                if (use.isArray ? service->GetStringArray(key).empty() : service->GetString(key).empty()) {
+                    missing.insert(key);
+                }
             }
         }
-        for (std::sregex_iterator it(source.begin(), source.end(), arrayUse), end; it != end; ++it) {
-            if (service->GetStringArray((*it)[1]).empty()) missing.insert((*it)[1]);
+        // A self-translating label names its key as its text.
+        for (std::size_t at = source.find("TranslatableText {"); at != std::string::npos;
+             at = source.find("TranslatableText {", at + 1)) {
+            for (const std::string& key : KeysOfCalls(source.substr(at, source.find('}', at) - at), "text:", false)) {
+                ++keys;
+                if (service->GetString(key).empty()) missing.insert(key);
+            }
         }
     }
-    EXPECT_GT(files, 0);
+    EXPECT_GT(keys, 20);
     EXPECT_TRUE(missing.empty()) << "missing: " << ::testing::PrintToString(missing);
 }
 
