@@ -1,7 +1,7 @@
 // The game's window: everything is set up by the interface's host.
-#include <QtQml/qqmlextensionplugin.h>
-
 #include "ui/framework/AppHost.h"
+
+#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(XB_UiPlugin)
 

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <QFuture>
-
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/ToastService.h"
 #include "ui/framework/UiEnvironment.h"
+
+#include <QFuture>
+#include <gtest/gtest.h>
 
 namespace xb {
 namespace {
@@ -39,7 +38,8 @@ double ToastOpacity(const Scene& scene) {
 
 TEST(Toasts, ThreeToastsOfOneFrameShowOneAfterAnotherInOrder) {
     Scene scene("Item { ToastLayer {} }");
-    for (const char* text : {"first", "second", "first"}) ToastService::Instance()->Toast(text);
+    for (const char* text : {"first", "second", "first"})
+        ToastService::Instance()->Toast(text);
     EXPECT_EQ(ToastService::Instance()->QueuedCount(), 2u);
 
     TestClock::Instance().Advance(300);
@@ -155,7 +155,8 @@ TEST(GamePopupTest, APopupWithoutScrimFadesOnlyItsGroup) {
     popup.Hide();
     TestClock::Instance().Advance(300);
     EXPECT_FALSE(scene.Item("FadeGroup")->isVisible());
-    EXPECT_TRUE(popup.RevealAnimation->property("running").toBool()) << "only a popup with a scrim rewinds it";
+    EXPECT_TRUE(popup.RevealAnimation->property("running").toBool())
+        << "only a popup with a scrim rewinds it";
 }
 
 } // namespace

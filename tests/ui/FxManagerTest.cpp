@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "ui/framework/FxManager.h"
 
 #include "model/RandomExtension.h"
 #include "ui/UiTestSupport.h"
-#include "ui/framework/FxManager.h"
 #include "ui/framework/UiEnvironment.h"
+
+#include <gtest/gtest.h>
 
 namespace xb {
 namespace {
@@ -69,7 +70,8 @@ TEST_F(FxManagerTest, FamiliesPickTheirClips) {
         output->clips.clear();
         fx->PlaySound(c.sound);
         ASSERT_EQ(output->clips.size(), 1u) << c.sound;
-        EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), output->clips[0]), c.allowed.end()) << c.sound;
+        EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), output->clips[0]), c.allowed.end())
+            << c.sound;
     }
     output->clips.clear();
     fx->PlaySound(FxManager::PURCHASE);
@@ -78,13 +80,15 @@ TEST_F(FxManagerTest, FamiliesPickTheirClips) {
 
 TEST_F(FxManagerTest, AButtonWithPlaySoundPlaysItsFamilyOnClick) {
     fx->PrimaryClickSounds = {QUrl("qrc:/primary")};
-    test::Scene scene("Item { AppButton { objectName: \"Play\"; PlaySound { soundToPlay: FxManager.PRIMARY_CLICK } } }");
+    test::Scene scene(
+        "Item { AppButton { objectName: \"Play\"; PlaySound { soundToPlay: FxManager.PRIMARY_CLICK } } }");
     test::Scene::Click(scene.Object("Play"));
     EXPECT_EQ(output->clips, std::vector<std::string>{"qrc:/primary"});
 }
 
 TEST_F(FxManagerTest, ModulatedClipsVaryTheirPitchWithinBounds) {
-    for (int i = 0; i < 50; ++i) fx->PlaySound(QUrl("qrc:/bat"), true);
+    for (int i = 0; i < 50; ++i)
+        fx->PlaySound(QUrl("qrc:/bat"), true);
     fx->PlaySound(QUrl("qrc:/bat"), false);
     for (std::size_t i = 0; i + 1 < output->pitches.size(); ++i) {
         EXPECT_GE(output->pitches[i], 0.85);

@@ -1,12 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <QBuffer>
-#include <QImage>
-#include <QQuickItem>
-
-#include <fstream>
-#include <set>
-
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/ColorUtils.h"
@@ -15,6 +6,13 @@
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/framework/Varnel.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QQuickItem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
 
 namespace xb {
 namespace {
@@ -25,7 +23,8 @@ using test::Scene;
 QImage Striped(int width, int height) {
     QImage picture(width, height, QImage::Format_RGB32);
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) picture.setPixelColor(x, y, QColor(x % 256, y % 256, 0));
+        for (int y = 0; y < height; ++y)
+            picture.setPixelColor(x, y, QColor(x % 256, y % 256, 0));
     }
     return picture;
 }
@@ -80,7 +79,8 @@ TEST_F(TeamVisualsTest, CacheNamesAreStableHyphenatedSha1s) {
 }
 
 TEST_F(TeamVisualsTest, FileNamesFromIdsAreCheckedFirst) {
-    for (const char* bad : {"", "../../etc/passwd", "a/b", "avatar.png", "C:", std::string(65, 'a').c_str()}) {
+    for (const char* bad :
+         {"", "../../etc/passwd", "a/b", "avatar.png", "C:", std::string(65, 'a').c_str()}) {
         EXPECT_FALSE(TeamUiUtils::GetAvatarFilePath(bad)) << bad;
         EXPECT_FALSE(TeamUiUtils::GetCustomLogoFilePath(bad)) << bad;
     }
@@ -91,24 +91,29 @@ TEST_F(TeamVisualsTest, FileNamesFromIdsAreCheckedFirst) {
 
 TEST_F(TeamVisualsTest, CustomLogosFallBackAsTheirKindRequires) {
     const QColor color("#C8102E");
-    EXPECT_TRUE(TeamUiUtils::GetTeamLogo("T1", "Austin", TeamUiUtils::TEAM_CUSTOM_LOGO_AVATAR_TAG, color).isNull())
+    EXPECT_TRUE(
+        TeamUiUtils::GetTeamLogo("T1", "Austin", TeamUiUtils::TEAM_CUSTOM_LOGO_AVATAR_TAG, color).isNull())
         << "a team avatar that is missing shows no logo";
     EXPECT_EQ(TeamUiUtils::GetTeamLogo("T1", "Austin", "ABC1234", color).size(), QSize(256, 256))
         << "a missing custom logo shows the packaged one";
 
-    ASSERT_TRUE(TeamUiUtils::SaveTextureToFile(Striped(64, 64), *TeamUiUtils::GetCustomLogoFilePath("LOGO001")));
+    ASSERT_TRUE(
+        TeamUiUtils::SaveTextureToFile(Striped(64, 64), *TeamUiUtils::GetCustomLogoFilePath("LOGO001")));
     EXPECT_EQ(TeamUiUtils::GetTeamLogo("T1", "Austin", "LOGO001", color).size(), QSize(64, 64));
 
     ASSERT_TRUE(TeamUiUtils::SavePngTextureToAvatarFile(Striped(32, 32), "T2"));
-    EXPECT_EQ(TeamUiUtils::GetTeamLogo("T2", "Austin", TeamUiUtils::TEAM_CUSTOM_LOGO_AVATAR_TAG, color).size(),
-              QSize(32, 32));
+    EXPECT_EQ(
+        TeamUiUtils::GetTeamLogo("T2", "Austin", TeamUiUtils::TEAM_CUSTOM_LOGO_AVATAR_TAG, color).size(),
+        QSize(32, 32));
     TeamUiUtils::ClearAvatarCache("T2");
     EXPECT_FALSE(std::filesystem::exists(*TeamUiUtils::GetAvatarFilePath("T2")));
-    EXPECT_TRUE(TeamUiUtils::GetTeamLogo("T2", "Austin", TeamUiUtils::TEAM_CUSTOM_LOGO_AVATAR_TAG, color).isNull());
+    EXPECT_TRUE(
+        TeamUiUtils::GetTeamLogo("T2", "Austin", TeamUiUtils::TEAM_CUSTOM_LOGO_AVATAR_TAG, color).isNull());
 }
 
 TEST_F(TeamVisualsTest, DownloadsOnlyOverHttps) {
-    for (const char* url : {"http://pictures.example/a.png", "file:///etc/hosts", "ftp://x/y.png", "https://", "nonsense"}) {
+    for (const char* url :
+         {"http://pictures.example/a.png", "file:///etc/hosts", "ftp://x/y.png", "https://", "nonsense"}) {
         EXPECT_FALSE(PictureDownload::IsAllowedUrl(url)) << url;
     }
     EXPECT_TRUE(PictureDownload::IsAllowedUrl("https://pictures.example/a.png"));
@@ -116,7 +121,8 @@ TEST_F(TeamVisualsTest, DownloadsOnlyOverHttps) {
     QObject caller;
     std::optional<bool> outcome;
     const auto path = data.Path() / "never.png";
-    TeamUiUtils::DownloadImageAtUrl(&caller, "http://pictures.example/a.png", path, [&](bool done) { outcome = done; });
+    TeamUiUtils::DownloadImageAtUrl(&caller, "http://pictures.example/a.png", path,
+                                    [&](bool done) { outcome = done; });
     EXPECT_EQ(outcome, false);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -146,7 +152,8 @@ TEST_F(TeamVisualsTest, ACorruptedCacheFileIsDeletedAndAGoodOneShown) {
 
     const QString good = "https://pictures.example/good.png";
     ASSERT_TRUE(TeamUiUtils::SaveTextureToFile(Striped(40, 40), Varnel::CachePathOf(good.toStdString())));
-    Varnel::LoadSpriteIntoImage(scene.Root(), scene.Item("Picture"), good, [&](bool done) { outcome = done; });
+    Varnel::LoadSpriteIntoImage(scene.Root(), scene.Item("Picture"), good,
+                                [&](bool done) { outcome = done; });
     EXPECT_EQ(outcome, true);
     test::TestClock::Instance().Advance(16);
     EXPECT_EQ(scene.Item("Picture")->property("sourceSize").toSize(), QSize(40, 40));
@@ -154,10 +161,10 @@ TEST_F(TeamVisualsTest, ACorruptedCacheFileIsDeletedAndAGoodOneShown) {
 
 TEST(ColorUtilsTest, ParsesColourTextsOrGivesTransparentBlack) {
     const std::pair<const char*, QColor> cases[] = {
-        {"##ff0000", QColor(255, 0, 0)},       {"#00ff00", QColor(0, 255, 0)},
-        {"#00f", QColor(0, 0, 255)},           {"#11223344", QColor(0x11, 0x22, 0x33, 0x44)},
-        {"red", QColor(255, 0, 0)},            {"abc", QColor(0, 0, 0, 0)},
-        {"", QColor(0, 0, 0, 0)},              {"#12345", QColor(0, 0, 0, 0)},
+        {"##ff0000", QColor(255, 0, 0)}, {"#00ff00", QColor(0, 255, 0)},
+        {"#00f", QColor(0, 0, 255)},     {"#11223344", QColor(0x11, 0x22, 0x33, 0x44)},
+        {"red", QColor(255, 0, 0)},      {"abc", QColor(0, 0, 0, 0)},
+        {"", QColor(0, 0, 0, 0)},        {"#12345", QColor(0, 0, 0, 0)},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(ColorUtils::ParseColor(std::string(text)).rgba(), expected.rgba()) << text;
@@ -170,7 +177,8 @@ TEST(ColorUtilsTest, DarkerAndLighterAvoidColoursTooDarkToRead) {
     EXPECT_EQ(ColorUtils::Darker(QColor(200, 200, 200), 0.5f, true).rgb(), QColor(100, 100, 100).rgb());
     EXPECT_EQ(ColorUtils::Darker(QColor(0, 100, 0), 0.5f, true).rgb(), QColor(0, 150, 0).rgb())
         << "a dark colour is lit by half instead";
-    EXPECT_EQ(ColorUtils::Darker(QColor(160, 0, 0), 0.5f, true), QColor(255, 255, 255)) << "still too dark when lit";
+    EXPECT_EQ(ColorUtils::Darker(QColor(160, 0, 0), 0.5f, true), QColor(255, 255, 255))
+        << "still too dark when lit";
     EXPECT_EQ(ColorUtils::Lighter(QColor(40, 80, 120), 1.5f, false).rgb(), QColor(100, 200, 255).rgb());
     EXPECT_TRUE(ColorUtils::IsColorVeryDark(QColor(0, 0, 255)));
     EXPECT_FALSE(ColorUtils::IsColorVeryDark(QColor(255, 255, 0)));

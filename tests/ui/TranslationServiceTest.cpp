@@ -1,16 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <set>
-#include <sstream>
+#include "ui/framework/TranslationService.h"
 
 #include "support/TestEnvironment.h"
-#include "ui/framework/TranslationService.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 
 namespace xb {
 namespace {
 
-std::string Strings(const std::string& body) { return "<resources>" + body + "</resources>"; }
+std::string Strings(const std::string& body) {
+    return "<resources>" + body + "</resources>";
+}
 
 TranslationService Parsed(const std::string& strings, const std::string& arrays = "") {
     TranslationService service(Strings(strings), Strings(arrays));
@@ -63,11 +65,13 @@ TEST(TranslationService, ArrayItemsAreElementChildrenAndResolveStringReferences)
                                                      <!-- a comment -->
                                                      <item></item>
                                                  </string-array>)");
-    EXPECT_EQ(service.GetStringArray("sort"), (std::vector<std::string>{"Overall rating", "", "Player's age", ""}));
+    EXPECT_EQ(service.GetStringArray("sort"),
+              (std::vector<std::string>{"Overall rating", "", "Player's age", ""}));
 }
 
 TEST(TranslationService, KeepsTheFirstTextOfARepeatedKey) {
-    EXPECT_EQ(Parsed(R"(<string name="k">first</string><string name="k">second</string>)").GetString("k"), "first");
+    EXPECT_EQ(Parsed(R"(<string name="k">first</string><string name="k">second</string>)").GetString("k"),
+              "first");
 }
 
 TEST(TranslationService, RefusesDocumentsThatAreNotWellFormed) {
@@ -94,8 +98,9 @@ std::vector<std::string> KeysOfCalls(const std::string& source, const std::strin
              quote = source.find('"', source.find('"', quote + 1) + 1)) {
             const std::size_t endQuote = source.find('"', quote + 1);
             const std::string word = source.substr(quote + 1, endQuote - quote - 1);
-            const bool isKey = !word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") ==
-                                                    std::string::npos;
+            const bool isKey =
+                !word.empty() &&
+                word.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
             if (isKey) keys.push_back(word);
             if (!allQuoted || endQuote == std::string::npos) break;
         }
@@ -113,14 +118,15 @@ TEST(TranslationService, EveryKeyUsedByTheInterfaceExists) {
         bool isArray;
     };
     const Use uses[] = {
-        {"Translations.get(", false, false},     {"Translations.format(", false, false},
-        {"GetString(", false, false},            {"ToastWithTranslation(", true, false},
-        {"Toaster(", false, false},              {"Translations.array(", false, true},
+        {"Translations.get(", false, false}, {"Translations.format(", false, false},
+        {"GetString(", false, false},        {"ToastWithTranslation(", true, false},
+        {"Toaster(", false, false},          {"Translations.array(", false, true},
         {"GetStringArray(", false, true},
     };
     std::set<std::string> missing;
     int keys = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::AssetsDir().parent_path() / "src/ui")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(test::AssetsDir().parent_path() / "src/ui")) {
         const auto ext = entry.path().extension();
         if (ext != ".qml" && ext != ".cpp") continue;
         std::ifstream in(entry.path());
@@ -138,7 +144,8 @@ TEST(TranslationService, EveryKeyUsedByTheInterfaceExists) {
         // A self-translating label names its key as its text.
         for (std::size_t at = source.find("TranslatableText {"); at != std::string::npos;
              at = source.find("TranslatableText {", at + 1)) {
-            for (const std::string& key : KeysOfCalls(source.substr(at, source.find('}', at) - at), "text:", false)) {
+            for (const std::string& key :
+                 KeysOfCalls(source.substr(at, source.find('}', at) - at), "text:", false)) {
                 ++keys;
                 if (service->GetString(key).empty()) missing.insert(key);
             }

@@ -1,14 +1,13 @@
 // Starts Qt without a display before the tests run: offscreen windows, the
 // software renderer, a hand-driven animation clock, silent sound.
-#include <QGuiApplication>
-#include <QStandardPaths>
-
-#include <gtest/gtest.h>
-
 #include "support/TestEnvironment.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/UiEnvironment.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,14 +1,13 @@
 #include "ui/UiTestSupport.h"
 
-#include <QCoreApplication>
-#include <QQmlComponent>
-#include <QThread>
-
-#include <stdexcept>
-
 #include "ui/framework/AppHost.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiEnvironment.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QThread>
+#include <stdexcept>
 
 namespace xb::test {
 

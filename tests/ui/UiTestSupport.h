@@ -2,16 +2,15 @@
 // Screen-test helpers: a clock that drives every animation by hand, and a
 // scene that shows real QML in an offscreen window.
 
+#include "support/TestEnvironment.h"
+
 #include <QAnimationDriver>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "support/TestEnvironment.h"
 
 namespace xb::test {
 

@@ -1,9 +1,5 @@
-#include <gtest/gtest.h>
-
-#include <QKeyEvent>
-
-#include "ui/UiTestSupport.h"
 #include "model/RandomExtension.h"
+#include "ui/UiTestSupport.h"
 #include "ui/framework/CameraShake.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/LinkableText.h"
@@ -12,6 +8,9 @@
 #include "ui/framework/UiScalerUtils.h"
 #include "ui/framework/VelkornComponent.h"
 #include "ui/framework/ZeverIvezerozUdu.h"
+
+#include <QKeyEvent>
+#include <gtest/gtest.h>
 
 namespace xb {
 namespace {
@@ -97,9 +96,10 @@ TEST(VelkornComponentTest, ALabelClickFlipsItsToggle) {
 }
 
 TEST(UiScalerUtilsTest, ShrinksLargeMaximumsOnly) {
-    const std::pair<double, std::optional<int>> cases[] = {
-        {40, 16}, {35, 14}, {36.25, 14}, {32, 13}, {31, std::nullopt}, {0, std::nullopt}};
-    for (const auto& [maximum, expected] : cases) EXPECT_EQ(UiScalerUtils::ScaledMaximum(maximum), expected) << maximum;
+    const std::pair<double, std::optional<int>> cases[] = {{40, 16}, {35, 14},           {36.25, 14},
+                                                           {32, 13}, {31, std::nullopt}, {0, std::nullopt}};
+    for (const auto& [maximum, expected] : cases)
+        EXPECT_EQ(UiScalerUtils::ScaledMaximum(maximum), expected) << maximum;
 
     Scene scene(R"(Item {
         Text { objectName: "Big"; font.pixelSize: 40; ScalableText {} }
@@ -115,7 +115,8 @@ TEST(ZeverIvezerozUduTest, AnimatesTheFillToTheValuesPlace) {
     const std::tuple<double, double, double, double> cases[] = {
         {50, 0, 100, 0.5}, {150, 0, 100, 1.0}, {-10, 0, 100, -0.1}, {5, 5, 5, 1.0}, {4, 5, 5, 0.0}};
     for (const auto& [value, min, max, fill] : cases) {
-        EXPECT_DOUBLE_EQ(ZeverIvezerozUdu::FillOf(value, min, max), fill) << value << " in " << min << ".." << max;
+        EXPECT_DOUBLE_EQ(ZeverIvezerozUdu::FillOf(value, min, max), fill)
+            << value << " in " << min << ".." << max;
     }
     Scene scene("Item { FillBar { objectName: \"Bar\"; width: 200 } }");
     auto* bar = scene.Item("ForegroundBar");
@@ -180,7 +181,8 @@ TEST(DisplayAdaptersTest, AKeyShortcutClicksOncePerRelease) {
 
 TEST(DisplayAdaptersTest, AShakeJoltsTheItemAndPutsItBack) {
     RandomExtension::Seed(5);
-    Scene scene("Item { Item { objectName: \"Field\"; x: 20; y: 40; CameraShake { objectName: \"Shake\" } } }");
+    Scene scene(
+        "Item { Item { objectName: \"Field\"; x: 20; y: 40; CameraShake { objectName: \"Shake\" } } }");
     auto* shake = qobject_cast<CameraShake*>(scene.Object("Shake"));
     ASSERT_TRUE(shake);
     EXPECT_EQ(CameraShake::Instance(), shake);
@@ -226,7 +228,8 @@ TEST(TextWidgetsTest, PlayerLinksOpenTheCardThroughTheParentScreen) {
     text.OnLinkActivated("player/P-17");
     EXPECT_TRUE(opener.opened.isEmpty()) << "no parent screen yet";
     text.ParentScreen = &opener;
-    for (const char* link : {"player/P-17", "team/T-3", ""}) text.OnLinkActivated(link);
+    for (const char* link : {"player/P-17", "team/T-3", ""})
+        text.OnLinkActivated(link);
     EXPECT_EQ(opener.opened, QStringList{"P-17"});
 }
 

@@ -6,14 +6,17 @@
 namespace xb {
 namespace {
 
-QByteArray TweenName(const char* property) { return QByteArray("xbTween_") + property; }
+QByteArray TweenName(const char* property) {
+    return QByteArray("xbTween_") + property;
+}
 
 } // namespace
 
 void AnimationUtils::Kill(QObject* target, const char* property) {
     if (!target) return;
     const QByteArray name = TweenName(property);
-    if (auto* running = target->findChild<QPropertyAnimation*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
+    if (auto* running =
+            target->findChild<QPropertyAnimation*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
         running->disconnect();
         running->stop();
         running->deleteLater();
@@ -45,14 +48,17 @@ void AnimationUtils::FadeIn(QQuickItem* group, bool enable) {
     Tween(group, "opacity", 1, MEDIUM_ANIMATION_TIME_MS, QEasingCurve(QEasingCurve::OutQuad));
 }
 
-void AnimationUtils::FadeOut(QQuickItem* group) { FadeOut(group, true); }
+void AnimationUtils::FadeOut(QQuickItem* group) {
+    FadeOut(group, true);
+}
 
 void AnimationUtils::FadeOut(QQuickItem* image, bool shouldDisable) {
     if (!image) return;
     QPointer<QQuickItem> guard(image);
-    Tween(image, "opacity", 0, MEDIUM_ANIMATION_TIME_MS, QEasingCurve(QEasingCurve::OutQuad), [guard, shouldDisable] {
-        if (guard && shouldDisable) guard->setVisible(false);
-    });
+    Tween(image, "opacity", 0, MEDIUM_ANIMATION_TIME_MS, QEasingCurve(QEasingCurve::OutQuad),
+          [guard, shouldDisable] {
+              if (guard && shouldDisable) guard->setVisible(false);
+          });
 }
 
 } // namespace xb

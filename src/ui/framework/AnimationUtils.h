@@ -5,7 +5,6 @@
 #include <QEasingCurve>
 #include <QObject>
 #include <QPointer>
-
 #include <functional>
 
 class QQuickItem;

@@ -1,19 +1,5 @@
 #include "ui/framework/AppHost.h"
 
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QStandardPaths>
-
-#include <iostream>
-
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/Resources.h"
@@ -28,20 +14,37 @@
 #include "ui/framework/UiEnvironment.h"
 #include "ui/framework/WidgetGallery.h"
 
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <iostream>
+
 namespace xb {
 namespace {
 
 std::string ReadResource(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Missing packaged resource " + path.toStdString());
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Missing packaged resource " + path.toStdString());
     return file.readAll().toStdString();
 }
 
-QUrl Clip(const char* name) { return QUrl(QStringLiteral("qrc:/assets/Sounds/%1.wav").arg(QLatin1String(name))); }
+QUrl Clip(const char* name) {
+    return QUrl(QStringLiteral("qrc:/assets/Sounds/%1.wav").arg(QLatin1String(name)));
+}
 
 QList<QUrl> Clips(const char* stem, int count) {
     QList<QUrl> clips;
-    for (int i = 1; i <= count; ++i) clips.append(Clip((std::string(stem) + "_" + std::to_string(i)).c_str()));
+    for (int i = 1; i <= count; ++i)
+        clips.append(Clip((std::string(stem) + "_" + std::to_string(i)).c_str()));
     return clips;
 }
 
@@ -112,7 +115,8 @@ void AppHost::CreateSoundPlayer(QObject* owner, bool silent) {
 }
 
 void AppHost::AttachToasts(QQuickItem* sceneRoot) {
-    auto* layer = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(sceneRoot, QStringLiteral("ToastLayer")));
+    auto* layer =
+        qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(sceneRoot, QStringLiteral("ToastLayer")));
     auto* toastTemplate = layer ? layer->property("toastTemplate").value<QQmlComponent*>() : nullptr;
     if (!layer || !toastTemplate) {
         Logger::LogError("The scene has no toast layer");
@@ -126,7 +130,8 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
     parser.setApplicationDescription(QStringLiteral("XB21, a baseball franchise-management game."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and quit."));
-    const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Show the version and quit."));
+    const QCommandLineOption versionOption(QStringLiteral("version"),
+                                           QStringLiteral("Show the version and quit."));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                      QStringLiteral("Keep the game's saves and pictures in <folder>."),
                                      QStringLiteral("folder"));
@@ -134,14 +139,17 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
                                      QStringLiteral("Developer option: open the widget gallery at start."));
     parser.addOptions({help, versionOption, dataDir, gallery});
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     // Answered before Qt needs a display.
     if (!parser.parse(arguments)) {
         std::cerr << "xb21: " << parser.errorText().toStdString() << "\nTry xb21 --help.\n";
         return 2;
     }
     if (parser.isSet(help)) {
-        std::cout << parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("xb21")).toStdString();
+        std::cout << parser.helpText()
+                         .replace(QStringLiteral("<executable_name>"), QStringLiteral("xb21"))
+                         .toStdString();
         return 0;
     }
     if (parser.isSet(versionOption)) {
@@ -176,15 +184,16 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
     QQmlApplicationEngine engine;
     PrepareEngine(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/XB/Ui/framework/Main.qml")));
-    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    auto* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {
         std::cerr << "xb21: the game window could not be created\n";
         return 1;
     }
     CreateSoundPlayer(&app, false);
     AttachToasts(window->contentItem());
-    auto* galleryRoot =
-        qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(window->contentItem(), QStringLiteral("WidgetGallery")));
+    auto* galleryRoot = qobject_cast<QQuickItem*>(
+        ObjectTreeUtils::FindDeepChild(window->contentItem(), QStringLiteral("WidgetGallery")));
     WidgetGallery galleryScreen(galleryRoot);
     if (parser.isSet(gallery) && galleryRoot) galleryRoot->setVisible(true);
     return app.exec();

@@ -3,7 +3,6 @@
 // the texts, fonts and sounds, and opens the phone-shaped window.
 
 #include <QString>
-
 #include <filesystem>
 
 class QObject;

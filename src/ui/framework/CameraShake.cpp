@@ -1,11 +1,10 @@
 #include "ui/framework/CameraShake.h"
 
-#include <QQuickItem>
-
-#include <cmath>
-
 #include "model/RandomExtension.h"
 #include "ui/framework/FrameTicker.h"
+
+#include <QQuickItem>
+#include <cmath>
 
 namespace xb {
 

@@ -2,7 +2,6 @@
 
 #include <QJSEngine>
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace xb {
@@ -11,7 +10,8 @@ namespace {
 constexpr double kVeryDarkLuminance = 0.375;
 
 QColor Opaque(double r, double g, double b) {
-    return QColor::fromRgbF(static_cast<float>(std::clamp(r, 0.0, 1.0)), static_cast<float>(std::clamp(g, 0.0, 1.0)),
+    return QColor::fromRgbF(static_cast<float>(std::clamp(r, 0.0, 1.0)),
+                            static_cast<float>(std::clamp(g, 0.0, 1.0)),
                             static_cast<float>(std::clamp(b, 0.0, 1.0)), 1.0f);
 }
 
@@ -30,7 +30,8 @@ ColorUtils* ColorUtils::create(QQmlEngine*, QJSEngine*) {
 
 QColor ColorUtils::ParseColor(const QString& colorHex) {
     QString text = colorHex;
-    while (text.contains(QStringLiteral("##"))) text.replace(QStringLiteral("##"), QStringLiteral("#"));
+    while (text.contains(QStringLiteral("##")))
+        text.replace(QStringLiteral("##"), QStringLiteral("#"));
     static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
     static const QRegularExpression name(QStringLiteral("^[a-zA-Z]+$"));
     const QRegularExpressionMatch match = hex.match(text);
@@ -47,7 +48,9 @@ QColor ColorUtils::ParseColor(const QString& colorHex) {
     return QColor::fromRgbF(0, 0, 0, 0);
 }
 
-double ColorUtils::Luminance(double r, double g, double b) { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
+double ColorUtils::Luminance(double r, double g, double b) {
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
 
 bool ColorUtils::IsColorVeryDark(const QColor& color) {
     return Luminance(color.redF(), color.greenF(), color.blueF()) < kVeryDarkLuminance;

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-
 #include <string>
 
 class QQmlEngine;
@@ -51,7 +50,9 @@ public:
     // Collapses "##" to "#", then reads "#rgb", "#rrggbb", "#rrggbbaa" or a
     // colour name; anything else gives transparent black.
     Q_INVOKABLE static QColor ParseColor(const QString& colorHex);
-    static QColor ParseColor(const std::string& colorHex) { return ParseColor(QString::fromStdString(colorHex)); }
+    static QColor ParseColor(const std::string& colorHex) {
+        return ParseColor(QString::fromStdString(colorHex));
+    }
     // 0.2126 r + 0.7152 g + 0.0722 b on the stored components.
     static double Luminance(double r, double g, double b);
     Q_INVOKABLE static bool IsColorVeryDark(const QColor& color);

@@ -5,12 +5,15 @@
 namespace xb {
 
 ConfirmPopup::ConfirmPopup(QQuickItem* root, QObject* parent) : GamePopup(root, parent) {
-    if (QObject* confirm = FindObject("ConfirmButton")) connect(confirm, SIGNAL(clicked()), this, SLOT(OnConfirmClick()));
+    if (QObject* confirm = FindObject("ConfirmButton"))
+        connect(confirm, SIGNAL(clicked()), this, SLOT(OnConfirmClick()));
     if (QObject* cancel = FindObject("CancelButton")) connect(cancel, SIGNAL(clicked()), this, SLOT(Hide()));
     if (ScrimGroup) connect(ScrimGroup, SIGNAL(clicked()), this, SLOT(Hide()));
 }
 
-ConfirmPopup::~ConfirmPopup() { Answer(false); }
+ConfirmPopup::~ConfirmPopup() {
+    Answer(false);
+}
 
 QFuture<bool> ConfirmPopup::ShowForAnswer() {
     // A screen still waiting on an earlier Show would otherwise wait forever.

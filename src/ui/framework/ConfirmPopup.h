@@ -3,12 +3,11 @@
 // "ConfirmButton", false when the popup closes any other way ("CancelButton",
 // a tap on the scrim, or a new Show). The first answer counts.
 
+#include "ui/framework/GamePopup.h"
+
 #include <QFuture>
 #include <QPromise>
-
 #include <memory>
-
-#include "ui/framework/GamePopup.h"
 
 namespace xb {
 

@@ -1,9 +1,9 @@
 #include "ui/framework/DarkModeText.h"
 
-#include <QVariant>
-
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/UiEnvironment.h"
+
+#include <QVariant>
 
 namespace xb {
 

@@ -3,7 +3,6 @@
 // clock (so tests can drive it).
 
 #include <QAbstractAnimation>
-
 #include <functional>
 
 namespace xb {

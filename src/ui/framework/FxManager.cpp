@@ -27,7 +27,9 @@ FxManager::~FxManager() {
     if (current == this) current = nullptr;
 }
 
-FxManager* FxManager::Instance() { return current; }
+FxManager* FxManager::Instance() {
+    return current;
+}
 
 void FxManager::Play(AvailableSounds sound) {
     if (current) current->PlaySound(sound);
@@ -35,17 +37,27 @@ void FxManager::Play(AvailableSounds sound) {
 
 QUrl FxManager::PickClip(int sound) const {
     switch (sound) {
-    case CLICK: return Sample(ClickSounds);
-    case PRIMARY_CLICK: return Sample(PrimaryClickSounds);
+    case CLICK:
+        return Sample(ClickSounds);
+    case PRIMARY_CLICK:
+        return Sample(PrimaryClickSounds);
     case TRAINING:
-    case SUCCESS: return Sample(TrainingSounds);
-    case MAIN_MENU_CLICK: return MainMenuClickSound;
-    case MENU_CLICK: return Sample(MenuClickSounds);
-    case RANDOM_EVENT_CHOICE: return Sample(RandomEventChoiceSounds);
-    case CROWD: return Sample(CrowdSounds);
-    case DUZEVURIDI_CLICK: return Sample(DuzevuridiClickSounds);
-    case PURCHASE: return Sample(PurchaseSounds);
-    default: return ClickSounds.isEmpty() ? QUrl() : ClickSounds.front();
+    case SUCCESS:
+        return Sample(TrainingSounds);
+    case MAIN_MENU_CLICK:
+        return MainMenuClickSound;
+    case MENU_CLICK:
+        return Sample(MenuClickSounds);
+    case RANDOM_EVENT_CHOICE:
+        return Sample(RandomEventChoiceSounds);
+    case CROWD:
+        return Sample(CrowdSounds);
+    case DUZEVURIDI_CLICK:
+        return Sample(DuzevuridiClickSounds);
+    case PURCHASE:
+        return Sample(PurchaseSounds);
+    default:
+        return ClickSounds.isEmpty() ? QUrl() : ClickSounds.front();
     }
 }
 
@@ -62,15 +74,24 @@ void FxManager::PlaySound(const QUrl& clip, bool modulate) {
 
 QUrl FxManager::TrackOf(AvailableMusics music) const {
     switch (music) {
-    case MAIN: return MainMusic;
-    case RANDOM_EVENT: return RandomEventMusic;
-    case OFFSEASON: return OffseasonMusic;
-    case SPRING_TRAINING: return SpringTrainingMusic;
-    case END_SEASON: return EndSeasonMusic;
-    case RIVALRY: return RilvaryMusic;
-    case WORLD_CUP: return WorldCupMusic;
-    case CHEF_CHALLENGE: return ChefChallengeMusic;
-    default: return {};
+    case MAIN:
+        return MainMusic;
+    case RANDOM_EVENT:
+        return RandomEventMusic;
+    case OFFSEASON:
+        return OffseasonMusic;
+    case SPRING_TRAINING:
+        return SpringTrainingMusic;
+    case END_SEASON:
+        return EndSeasonMusic;
+    case RIVALRY:
+        return RilvaryMusic;
+    case WORLD_CUP:
+        return WorldCupMusic;
+    case CHEF_CHALLENGE:
+        return ChefChallengeMusic;
+    default:
+        return {};
     }
 }
 
@@ -94,7 +115,8 @@ void FxManager::PlayMusic(int music, bool force) {
         switchTrack();
         return;
     }
-    AnimationUtils::Tween(this, "musicVolume", 0, MUSIC_FADE_OUT_MS, QEasingCurve(QEasingCurve::OutQuad), switchTrack);
+    AnimationUtils::Tween(this, "musicVolume", 0, MUSIC_FADE_OUT_MS, QEasingCurve(QEasingCurve::OutQuad),
+                          switchTrack);
 }
 
 void FxManager::RestorePreviousMusic() {

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-
 #include <memory>
 
 namespace xb {
@@ -88,7 +87,8 @@ public:
 
     QUrl MainMusic, RandomEventMusic, OffseasonMusic, SpringTrainingMusic, EndSeasonMusic, RilvaryMusic,
         WorldCupMusic, ChefChallengeMusic;
-    QList<QUrl> ClickSounds, PrimaryClickSounds, TrainingSounds, CrowdSounds, DuzevuridiClickSounds, PurchaseSounds;
+    QList<QUrl> ClickSounds, PrimaryClickSounds, TrainingSounds, CrowdSounds, DuzevuridiClickSounds,
+        PurchaseSounds;
     QUrl MainMenuClickSound;
     QList<QUrl> MenuClickSounds, RandomEventChoiceSounds;
 

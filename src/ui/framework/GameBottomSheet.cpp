@@ -38,7 +38,8 @@ void GameBottomSheet::Hide(bool animate) {
         return;
     }
     const QEasingCurve ease = AnimationUtils::GetHideEase();
-    if (ScrimGroup && ScrimGroup->isVisible()) AnimationUtils::Tween(ScrimGroup, "opacity", 0, FADE_TIME_MS, ease);
+    if (ScrimGroup && ScrimGroup->isVisible())
+        AnimationUtils::Tween(ScrimGroup, "opacity", 0, FADE_TIME_MS, ease);
     AnimationUtils::Tween(FadeGroup, "opacity", 0, FADE_TIME_MS, ease, [this] {
         if (FadeGroup) FadeGroup->setVisible(false);
         if (ScrimGroup) ScrimGroup->setVisible(false);

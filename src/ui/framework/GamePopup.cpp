@@ -31,10 +31,13 @@ void GamePopup::Show() {
     Restart(RevealAnimation);
     const QEasingCurve ease = AnimationUtils::GetShowEase();
     AnimationUtils::Tween(FadeGroup, "opacity", 1, AnimationUtils::MEDIUM_ANIMATION_TIME_MS, ease);
-    if (ScrimGroup) AnimationUtils::Tween(ScrimGroup, "opacity", 1, AnimationUtils::MEDIUM_ANIMATION_TIME_MS, ease);
+    if (ScrimGroup)
+        AnimationUtils::Tween(ScrimGroup, "opacity", 1, AnimationUtils::MEDIUM_ANIMATION_TIME_MS, ease);
 }
 
-void GamePopup::Hide() { HideBase(); }
+void GamePopup::Hide() {
+    HideBase();
+}
 
 void GamePopup::HideBase() {
     if (!FadeGroup) return;

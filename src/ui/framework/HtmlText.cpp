@@ -1,8 +1,8 @@
 #include "ui/framework/HtmlText.h"
 
-#include <QVariant>
-
 #include "model/StringExtensions.h"
+
+#include <QVariant>
 
 namespace xb {
 

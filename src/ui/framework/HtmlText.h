@@ -16,7 +16,6 @@ public:
     using QObject::QObject;
     void classBegin() override {}
     void componentComplete() override;
-
 };
 
 } // namespace xb

@@ -1,8 +1,8 @@
 #include "ui/framework/ImageColorToPrimary.h"
 
-#include <QVariant>
-
 #include "ui/framework/ColorUtils.h"
+
+#include <QVariant>
 
 namespace xb {
 

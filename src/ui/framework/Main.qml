@@ -14,7 +14,7 @@ Window {
     height: Math.round(designHeight * fitScale)
     visible: true
     title: Translations.get("app_name")
-    color: "#000000"
+    color: Theme.header
 
     Item {
         id: designSpace

@@ -1,7 +1,6 @@
 #include "ui/framework/ObjectTreeUtils.h"
 
 #include <QQuickItem>
-
 #include <deque>
 
 namespace xb {
@@ -9,7 +8,8 @@ namespace xb {
 std::vector<QObject*> ObjectTreeUtils::ChildrenOf(QObject* object) {
     std::vector<QObject*> children;
     if (auto* item = qobject_cast<QQuickItem*>(object)) {
-        for (QQuickItem* child : item->childItems()) children.push_back(child);
+        for (QQuickItem* child : item->childItems())
+            children.push_back(child);
     }
     for (QObject* child : object->children()) {
         if (qobject_cast<QQuickItem*>(child) && qobject_cast<QQuickItem*>(object)) continue;
@@ -25,7 +25,8 @@ QObject* ObjectTreeUtils::FindDeepChild(QObject* parent, const QString& name) {
         QObject* next = queue.front();
         queue.pop_front();
         if (next->objectName() == name) return next;
-        for (QObject* child : ChildrenOf(next)) queue.push_back(child);
+        for (QObject* child : ChildrenOf(next))
+            queue.push_back(child);
     }
     return nullptr;
 }

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
-
 #include <functional>
 
 namespace xb {

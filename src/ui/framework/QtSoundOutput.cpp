@@ -32,6 +32,8 @@ void QtSoundOutput::LoadMusic(const QUrl& track) {
     music_.setSource(track);
 }
 
-void QtSoundOutput::PlayMusicLooping() { music_.play(); }
+void QtSoundOutput::PlayMusicLooping() {
+    music_.play();
+}
 
 } // namespace xb

@@ -2,15 +2,14 @@
 // The sound player of the running app on Qt Multimedia: low-latency effects,
 // a media player for pitched effects and one for the music.
 
+#include "ui/framework/FxManager.h"
+
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QSoundEffect>
-
 #include <map>
 #include <memory>
-
-#include "ui/framework/FxManager.h"
 
 namespace xb {
 

@@ -1,8 +1,8 @@
 #include "ui/framework/ScalableText.h"
 
-#include <QVariant>
-
 #include "ui/framework/UiScalerUtils.h"
+
+#include <QVariant>
 
 namespace xb {
 

@@ -9,12 +9,20 @@ Rectangle {
     color: Theme.header
 
     TeamBackground {
+        anchors.fill: parent
+        city: ""
+    }
+    // Fades the sky into the title area.
+    Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.top: parent.top
         height: parent.height * 0.55
-        city: ""
-        opacity: 0.9
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.header }
+            GradientStop { position: 0.6; color: Qt.rgba(Theme.header.r, Theme.header.g, Theme.header.b, 0.7) }
+            GradientStop { position: 1.0; color: "transparent" }
+        }
     }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,16 +1,15 @@
 #include "ui/framework/TeamArtwork.h"
 
+#include "ui/framework/ColorUtils.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cstdint>
 #include <random>
-
-#include "ui/framework/ColorUtils.h"
 
 namespace xb {
 namespace {
@@ -38,9 +37,10 @@ QString TeamArtwork::InitialsOf(const QString& name) {
 }
 
 QColor TeamArtwork::ColorForName(const QString& name) {
-    static const QColor colors[] = {QColor("#C8102E"), QColor("#0C2C56"), QColor("#005A9C"), QColor("#FD5A1E"),
-                                    QColor("#0E3386"), QColor("#27251F"), QColor("#134A8E"), QColor("#BA0021"),
-                                    QColor("#004687"), QColor("#003831"), QColor("#E81828"), QColor("#5A2D82")};
+    static const QColor colors[] = {QColor("#C8102E"), QColor("#0C2C56"), QColor("#005A9C"),
+                                    QColor("#FD5A1E"), QColor("#0E3386"), QColor("#27251F"),
+                                    QColor("#134A8E"), QColor("#BA0021"), QColor("#004687"),
+                                    QColor("#003831"), QColor("#E81828"), QColor("#5A2D82")};
     return colors[Fnv1a(name) % (sizeof(colors) / sizeof(colors[0]))];
 }
 
@@ -69,7 +69,8 @@ QImage TeamArtwork::DrawLogo(const QString& initials, const QColor& color, int s
     painter.setPen(seam);
     painter.setBrush(Qt::NoBrush);
     const QRectF left(inner.left() - inner.width() * 0.74, inner.top(), inner.width() * 0.9, inner.height());
-    const QRectF right(inner.right() - inner.width() * 0.16, inner.top(), inner.width() * 0.9, inner.height());
+    const QRectF right(inner.right() - inner.width() * 0.16, inner.top(), inner.width() * 0.9,
+                       inner.height());
     painter.save();
     QPainterPath clip;
     clip.addEllipse(inner.adjusted(size * 0.03, size * 0.03, -size * 0.03, -size * 0.03));
@@ -106,8 +107,9 @@ QImage TeamArtwork::DrawBackground(const QString& seedName, const QSize& size) {
     painter.fillRect(image.rect(), sky);
 
     // Stadium lights glowing above the stands.
+    const qreal glowRadius = std::min(w, h) * 0.42;
     for (const qreal x : {0.18, 0.82}) {
-        QRadialGradient glow(QPointF(w * x, h * 0.22), h * 0.35);
+        QRadialGradient glow(QPointF(w * x, std::min(h * 0.22, glowRadius * 0.6)), glowRadius);
         glow.setColorAt(0, QColor(255, 244, 214, 120));
         glow.setColorAt(1, QColor(255, 244, 214, 0));
         painter.fillRect(image.rect(), glow);
@@ -122,7 +124,8 @@ QImage TeamArtwork::DrawBackground(const QString& seedName, const QSize& size) {
         const qreal floor = h * (layer == 0 ? 0.78 : 0.86);
         for (qreal x = -w * 0.02; x < w;) {
             const qreal bw = w * (0.05 + 0.07 * unit(random));
-            const qreal bh = h * (neutral ? 0.08 : 0.12 + 0.30 * unit(random)) * (layer == 0 ? 1.0 : 0.55);
+            const qreal bh = h * (neutral ? 0.04 + 0.10 * unit(random) : 0.12 + 0.30 * unit(random)) *
+                             (layer == 0 ? 1.0 : 0.55);
             painter.drawRect(QRectF(x, floor - bh, bw + 1, h - floor + bh));
             x += bw;
         }

@@ -1,11 +1,11 @@
 #include "ui/framework/TeamImageProvider.h"
 
-#include <QUrlQuery>
-
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamArtwork.h"
 #include "ui/framework/TeamUiUtils.h"
+
+#include <QUrlQuery>
 
 namespace xb {
 namespace {
@@ -18,7 +18,9 @@ QSize BackgroundSize(const QSize& requested) {
     return requested.width() > 0 && requested.height() > 0 ? requested : QSize(412, 240);
 }
 
-QString NameOf(const QString& pictureName) { return QString(pictureName).replace(QLatin1Char('_'), QLatin1Char(' ')); }
+QString NameOf(const QString& pictureName) {
+    return QString(pictureName).replace(QLatin1Char('_'), QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -28,11 +30,12 @@ QImage TeamImageProvider::requestImage(const QString& id, QSize* size, const QSi
     const QUrlQuery options(query < 0 ? QString() : id.mid(query + 1));
     QImage picture;
     if (path.startsWith(kLogoPrefix)) {
-        const TeamUiUtils::LogoStyle style = TeamUiUtils::StyleOfLogo(path.mid(kLogoPrefix.size()).toStdString());
-        const QColor color = options.hasQueryItem(QStringLiteral("color"))
-                                 ? ColorUtils::ParseColor(options.queryItemValue(QStringLiteral("color"),
-                                                                                 QUrl::FullyDecoded))
-                                 : style.color;
+        const TeamUiUtils::LogoStyle style =
+            TeamUiUtils::StyleOfLogo(path.mid(kLogoPrefix.size()).toStdString());
+        const QColor color =
+            options.hasQueryItem(QStringLiteral("color"))
+                ? ColorUtils::ParseColor(options.queryItemValue(QStringLiteral("color"), QUrl::FullyDecoded))
+                : style.color;
         const QString initials = options.hasQueryItem(QStringLiteral("initials"))
                                      ? options.queryItemValue(QStringLiteral("initials"), QUrl::FullyDecoded)
                                      : TeamArtwork::InitialsOf(style.name);
@@ -41,8 +44,8 @@ QImage TeamImageProvider::requestImage(const QString& id, QSize* size, const QSi
                              : 256;
         picture = TeamArtwork::DrawLogo(initials.left(3), color, std::max(side, 16));
     } else if (path.startsWith(kCityPrefix)) {
-        picture = TeamArtwork::DrawBackground(NameOf(path.mid(kCityPrefix.size())),
-                                              BackgroundSize(requestedSize));
+        picture =
+            TeamArtwork::DrawBackground(NameOf(path.mid(kCityPrefix.size())), BackgroundSize(requestedSize));
     } else if (path == QLatin1String("gfx/cities/epic_game_background")) {
         picture = TeamArtwork::DrawBackground(QString(), BackgroundSize(requestedSize));
     } else if (path.startsWith(kCachePrefix)) {

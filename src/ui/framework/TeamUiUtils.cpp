@@ -1,12 +1,5 @@
 #include "ui/framework/TeamUiUtils.h"
 
-#include <QFile>
-#include <QImageWriter>
-
-#include <algorithm>
-#include <map>
-#include <set>
-
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/TeamData.h"
@@ -15,6 +8,12 @@
 #include "ui/framework/PictureDownload.h"
 #include "ui/framework/TeamArtwork.h"
 #include "ui/framework/UiEnvironment.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace xb {
 namespace {
@@ -34,20 +33,26 @@ std::map<std::string, TeamUiUtils::LogoStyle>& LogoStyles() {
 
 std::string PictureName(const std::string& name) {
     std::string text = name;
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return c == ' ' ? '_' : static_cast<char>(std::tolower(c));
-    });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return c == ' ' ? '_' : static_cast<char>(std::tolower(c)); });
     return text;
 }
 
-QString CustomLogoKey(const std::string& id) { return QStringLiteral("logo/") + QString::fromStdString(id); }
-QString AvatarKey(const std::string& id) { return QStringLiteral("avatar/") + QString::fromStdString(id); }
+QString CustomLogoKey(const std::string& id) {
+    return QStringLiteral("logo/") + QString::fromStdString(id);
+}
+QString AvatarKey(const std::string& id) {
+    return QStringLiteral("avatar/") + QString::fromStdString(id);
+}
 
 } // namespace
 
-std::string TeamUiUtils::LogoPicturePath(const std::string& logo) { return "gfx/teams/ic_team_" + PictureName(logo); }
+std::string TeamUiUtils::LogoPicturePath(const std::string& logo) {
+    return "gfx/teams/ic_team_" + PictureName(logo);
+}
 
-std::string TeamUiUtils::BackgroundPicturePath(const std::string& customBackgroundUrl, const std::string& city) {
+std::string TeamUiUtils::BackgroundPicturePath(const std::string& customBackgroundUrl,
+                                               const std::string& city) {
     const std::string name = customBackgroundUrl.empty() ? city : customBackgroundUrl;
     const std::string path = "gfx/cities/city_" + PictureName(name);
     for (const std::string& packaged : PackagedCities()) {
@@ -80,8 +85,10 @@ TeamUiUtils::LogoStyle TeamUiUtils::StyleOfLogo(const std::string& logo) {
     const std::string key = PictureName(logo);
     LogoStyle style;
     if (const auto found = LogoStyles().find(key); found != LogoStyles().end()) style = found->second;
-    if (style.name.isEmpty()) style.name = QString::fromStdString(key).replace(QLatin1Char('_'), QLatin1Char(' '));
-    if (!style.color.isValid() || style.color.alpha() == 0) style.color = TeamArtwork::ColorForName(style.name);
+    if (style.name.isEmpty())
+        style.name = QString::fromStdString(key).replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (!style.color.isValid() || style.color.alpha() == 0)
+        style.color = TeamArtwork::ColorForName(style.name);
     return style;
 }
 
@@ -91,8 +98,8 @@ QImage TeamUiUtils::GetTeamLogo(const std::string& logo, const QColor& color) {
                                  color.isValid() && color.alpha() > 0 ? color : style.color, kLogoSize);
 }
 
-QImage TeamUiUtils::GetTeamLogo(const std::string& teamId, const std::string& logo, const std::string& customLogoUrl,
-                                const QColor& color) {
+QImage TeamUiUtils::GetTeamLogo(const std::string& teamId, const std::string& logo,
+                                const std::string& customLogoUrl, const QColor& color) {
     if (customLogoUrl.empty()) return GetTeamLogo(logo, color);
     if (auto cached = PictureCache::Find(CustomLogoKey(customLogoUrl))) return *cached;
     if (auto cached = PictureCache::Find(AvatarKey(teamId))) return *cached;
@@ -130,7 +137,8 @@ QColor TeamUiUtils::GetTeamColor(const std::string& color, bool shouldSupportDar
 
 bool TeamUiUtils::IsSafeFileId(const std::string& id) {
     if (id.empty() || id.size() > 64) return false;
-    return std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+    return std::all_of(id.begin(), id.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 std::optional<std::filesystem::path> TeamUiUtils::GetAvatarFilePath(const std::string& playerId) {
@@ -164,31 +172,34 @@ bool TeamUiUtils::SaveTextureToFile(const QImage& picture, const std::filesystem
 void TeamUiUtils::DownloadImageAtUrl(QObject* caller, const QString& url, const std::filesystem::path& path,
                                      std::function<void(bool)> callback) {
     Logger::Log("Custom image - Downloading at " + url.toStdString());
-    PictureDownload::Fetch(caller, url, [url, path, callback = std::move(callback)](const QImage& picture,
-                                                                                   const QString& error) {
-        if (picture.isNull()) {
-            Logger::LogError(error.toStdString());
-            callback(false);
-            return;
-        }
-        Logger::Log("Custom image - Downloaded at " + url.toStdString());
-        const bool stored = SaveTextureToFile(picture, path);
-        if (!stored) Logger::LogError("Custom image - Could not store " + path.string());
-        callback(stored);
-    });
+    PictureDownload::Fetch(
+        caller, url,
+        [url, path, callback = std::move(callback)](const QImage& picture, const QString& error) {
+            if (picture.isNull()) {
+                Logger::LogError(error.toStdString());
+                callback(false);
+                return;
+            }
+            Logger::Log("Custom image - Downloaded at " + url.toStdString());
+            const bool stored = SaveTextureToFile(picture, path);
+            if (!stored) Logger::LogError("Custom image - Could not store " + path.string());
+            callback(stored);
+        });
 }
 
-void TeamUiUtils::TryToDownloadCustomLogo(QObject* caller, const QString& customLogoUrl,
-                                          std::function<void(std::optional<std::string>)> downloadingCallback) {
+void TeamUiUtils::TryToDownloadCustomLogo(
+    QObject* caller, const QString& customLogoUrl,
+    std::function<void(std::optional<std::string>)> downloadingCallback) {
     const std::string id = RandomExtension::GenerateShortId();
     const auto path = GetCustomLogoFilePath(id);
     if (!path) {
         downloadingCallback(std::nullopt);
         return;
     }
-    DownloadImageAtUrl(caller, customLogoUrl, *path, [id, callback = std::move(downloadingCallback)](bool done) {
-        callback(done ? std::optional<std::string>(id) : std::nullopt);
-    });
+    DownloadImageAtUrl(caller, customLogoUrl, *path,
+                       [id, callback = std::move(downloadingCallback)](bool done) {
+                           callback(done ? std::optional<std::string>(id) : std::nullopt);
+                       });
 }
 
 QImage TeamUiUtils::GetCustomAvatar(QObject* caller, const QString& avatarUrl, const std::string& playerId,

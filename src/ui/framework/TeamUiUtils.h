@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -44,8 +43,8 @@ public:
     static QImage GetTeamLogo(const std::string& logo, const QColor& color = QColor());
     // A team's logo: its custom logo, its avatar when the custom logo is
     // "avatar" (null when that file is missing), else the packaged one.
-    static QImage GetTeamLogo(const std::string& teamId, const std::string& logo, const std::string& customLogoUrl,
-                              const QColor& color);
+    static QImage GetTeamLogo(const std::string& teamId, const std::string& logo,
+                              const std::string& customLogoUrl, const QColor& color);
     static QImage GetTeamBackground(const std::string& customBackgroundUrl, const std::string& city);
     static QColor GetTeamColor(const std::string& color) { return GetTeamColor(color, false); }
     static QColor GetTeamColor(const std::string& color, bool shouldSupportDarkMode);

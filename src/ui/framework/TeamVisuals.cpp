@@ -1,11 +1,11 @@
 #include "ui/framework/TeamVisuals.h"
 
-#include <QUrl>
-#include <QVariantMap>
-
 #include "model/TeamData.h"
 #include "ui/framework/TeamArtwork.h"
 #include "ui/framework/TeamUiUtils.h"
+
+#include <QUrl>
+#include <QVariantMap>
 
 namespace xb {
 namespace {
@@ -30,12 +30,16 @@ void TeamVisuals::UseCatalogue(const TeamData& catalogue) {
     CatalogueTeams() = teams;
 }
 
-QVariantList TeamVisuals::catalogueTeams(int count) { return CatalogueTeams().mid(0, std::max(0, count)); }
+QVariantList TeamVisuals::catalogueTeams(int count) {
+    return CatalogueTeams().mid(0, std::max(0, count));
+}
 
 QString TeamVisuals::logoSource(const QString& logo, const QString& color, const QString& initials) {
-    QString source = QStringLiteral("image://xb/") + QString::fromStdString(TeamUiUtils::LogoPicturePath(logo.toStdString()));
+    QString source = QStringLiteral("image://xb/") +
+                     QString::fromStdString(TeamUiUtils::LogoPicturePath(logo.toStdString()));
     QStringList options;
-    if (!color.isEmpty()) options.append(QStringLiteral("color=") + QString::fromLatin1(QUrl::toPercentEncoding(color)));
+    if (!color.isEmpty())
+        options.append(QStringLiteral("color=") + QString::fromLatin1(QUrl::toPercentEncoding(color)));
     if (!initials.isEmpty()) {
         options.append(QStringLiteral("initials=") + QString::fromLatin1(QUrl::toPercentEncoding(initials)));
     }
@@ -44,14 +48,16 @@ QString TeamVisuals::logoSource(const QString& logo, const QString& color, const
 }
 
 QString TeamVisuals::backgroundSource(const QString& city, const QString& customBackground) {
-    return QStringLiteral("image://xb/") +
-           QString::fromStdString(TeamUiUtils::BackgroundPicturePath(customBackground.toStdString(), city.toStdString()));
+    return QStringLiteral("image://xb/") + QString::fromStdString(TeamUiUtils::BackgroundPicturePath(
+                                               customBackground.toStdString(), city.toStdString()));
 }
 
 QColor TeamVisuals::teamColor(const QString& color, bool shouldSupportDarkMode) {
     return TeamUiUtils::GetTeamColor(color.toStdString(), shouldSupportDarkMode);
 }
 
-QString TeamVisuals::initialsOf(const QString& name) { return TeamArtwork::InitialsOf(name); }
+QString TeamVisuals::initialsOf(const QString& name) {
+    return TeamArtwork::InitialsOf(name);
+}
 
 } // namespace xb

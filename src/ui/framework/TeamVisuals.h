@@ -27,7 +27,8 @@ public:
     static void UseCatalogue(const TeamData& catalogue);
 
     // `initials` replace the letters drawn from the team name when given.
-    Q_INVOKABLE static QString logoSource(const QString& logo, const QString& color, const QString& initials = {});
+    Q_INVOKABLE static QString logoSource(const QString& logo, const QString& color,
+                                          const QString& initials = {});
     Q_INVOKABLE static QString backgroundSource(const QString& city, const QString& customBackground);
     Q_INVOKABLE static QColor teamColor(const QString& color, bool shouldSupportDarkMode);
     Q_INVOKABLE static QString initialsOf(const QString& name);

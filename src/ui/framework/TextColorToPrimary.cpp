@@ -1,8 +1,8 @@
 #include "ui/framework/TextColorToPrimary.h"
 
-#include <QVariant>
-
 #include "ui/framework/ColorUtils.h"
+
+#include <QVariant>
 
 namespace xb {
 

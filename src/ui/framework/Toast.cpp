@@ -1,8 +1,8 @@
 #include "ui/framework/Toast.h"
 
-#include <QPropertyAnimation>
-
 #include "ui/framework/AnimationUtils.h"
+
+#include <QPropertyAnimation>
 
 namespace xb {
 
@@ -38,7 +38,9 @@ void Toast::SetText(const std::string& text) {
     life->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void Toast::OnButtonClicked() { StartFadeOut(); }
+void Toast::OnButtonClicked() {
+    StartFadeOut();
+}
 
 void Toast::StartFadeOut() {
     if (fadingOut_ || !FadeGroup) return;
@@ -54,8 +56,10 @@ void Toast::StartFadeOut() {
 void Toast::OnFadedOut() {
     emit ToastHiddenEvent(this);
     // The toast object is a child of its item and goes with it.
-    if (Root()) Root()->deleteLater();
-    else deleteLater();
+    if (Root())
+        Root()->deleteLater();
+    else
+        deleteLater();
 }
 
 } // namespace xb

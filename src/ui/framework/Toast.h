@@ -3,10 +3,10 @@
 // fades out over 0.25 s and then destroys itself. A tap on its "Button" starts
 // the fade-out at once.
 
+#include "ui/framework/VelkornComponent.h"
+
 #include <QPointer>
 #include <QSequentialAnimationGroup>
-
-#include "ui/framework/VelkornComponent.h"
 
 namespace xb {
 

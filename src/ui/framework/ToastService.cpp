@@ -1,10 +1,10 @@
 #include "ui/framework/ToastService.h"
 
-#include <QQmlContext>
-
 #include "model/Logger.h"
 #include "ui/framework/Toast.h"
 #include "ui/framework/TranslationService.h"
+
+#include <QQmlContext>
 
 namespace xb {
 namespace {
@@ -23,7 +23,9 @@ ToastService::~ToastService() {
     if (current == this) current = nullptr;
 }
 
-ToastService* ToastService::Instance() { return current; }
+ToastService* ToastService::Instance() {
+    return current;
+}
 
 void ToastService::Toaster(const std::string& text, bool shouldTranslate) {
     std::string shown = text;
@@ -55,7 +57,8 @@ void ToastService::Display(const std::string& text) {
             ToastTemplate->completeCreate();
             delete created;
         }
-        Logger::LogError("The toast template did not create an item: " + ToastTemplate->errorString().toStdString());
+        Logger::LogError("The toast template did not create an item: " +
+                         ToastTemplate->errorString().toStdString());
         return;
     }
     item->setParentItem(layer_);

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
-
 #include <deque>
 #include <string>
 

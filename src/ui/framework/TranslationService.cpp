@@ -1,11 +1,10 @@
 #include "ui/framework/TranslationService.h"
 
-#include <pugixml.hpp>
+#include "model/Logger.h"
 
 #include <mutex>
+#include <pugixml.hpp>
 #include <stdexcept>
-
-#include "model/Logger.h"
 
 namespace xb {
 namespace {
@@ -60,7 +59,8 @@ std::shared_ptr<TranslationService> TranslationService::Instance() {
     return instance;
 }
 
-std::shared_ptr<TranslationService> TranslationService::Start(std::string stringsXml, std::string stringArraysXml) {
+std::shared_ptr<TranslationService> TranslationService::Start(std::string stringsXml,
+                                                              std::string stringArraysXml) {
     std::lock_guard lock(instanceMutex);
     if (instance) return instance;
     auto service = std::make_shared<TranslationService>(std::move(stringsXml), std::move(stringArraysXml));
@@ -77,7 +77,8 @@ void TranslationService::ResetInstance() {
 void TranslationService::Init() {
     std::map<std::string, std::string> strings;
     pugi::xml_document stringsDocument;
-    for (const pugi::xml_node& node : ParseResources(stringsDocument, stringsXml_, "strings").children("string")) {
+    for (const pugi::xml_node& node :
+         ParseResources(stringsDocument, stringsXml_, "strings").children("string")) {
         const std::string key = node.attribute("name").value();
         if (!strings.emplace(key, ResourceText(node)).second) {
             Logger::LogWarning("Translation already present: " + key);
@@ -118,7 +119,8 @@ std::string TranslationService::GetString(const std::string& key, const std::str
     return GetString(key, {FormatArg(arg)});
 }
 
-std::string TranslationService::GetString(const std::string& key, std::initializer_list<FormatArg> args) const {
+std::string TranslationService::GetString(const std::string& key,
+                                          std::initializer_list<FormatArg> args) const {
     const std::string text = GetString(key);
     if (text.empty()) return text;
     try {

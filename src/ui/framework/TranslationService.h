@@ -3,14 +3,17 @@
 // (single strings and string arrays). The tables are built once at start-up and
 // only read afterwards, so worker tasks may read them without a lock.
 
+#include "model/IStringProvider.h"
+// Qt's moc reads the headers of interface classes and cannot parse C++20 concepts.
+#ifndef Q_MOC_RUN
+#include "model/DotNetFormat.h"
+#endif
+
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "model/DotNetFormat.h"
-#include "model/IStringProvider.h"
 
 namespace xb {
 

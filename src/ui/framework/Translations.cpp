@@ -1,29 +1,37 @@
 #include "ui/framework/Translations.h"
 
-#include <QJSEngine>
-
 #include "model/StringExtensions.h"
 #include "ui/framework/TranslationService.h"
+
+#include <QJSEngine>
 
 namespace xb {
 namespace {
 
-std::shared_ptr<TranslationService> Service() { return TranslationService::Instance(); }
+std::shared_ptr<TranslationService> Service() {
+    return TranslationService::Instance();
+}
 
 FormatArg ToArg(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Int:
-    case QMetaType::LongLong: return FormatArg(value.toLongLong());
+    case QMetaType::LongLong:
+        return FormatArg(value.toLongLong());
     case QMetaType::Double:
-    case QMetaType::Float: return FormatArg(value.toDouble());
-    case QMetaType::Bool: return FormatArg(value.toBool());
-    default: return FormatArg(value.toString().toStdString());
+    case QMetaType::Float:
+        return FormatArg(value.toDouble());
+    case QMetaType::Bool:
+        return FormatArg(value.toBool());
+    default:
+        return FormatArg(value.toString().toStdString());
     }
 }
 
 } // namespace
 
-Translations* Translations::create(QQmlEngine*, QJSEngine*) { return new Translations(); }
+Translations* Translations::create(QQmlEngine*, QJSEngine*) {
+    return new Translations();
+}
 
 QString Translations::get(const QString& key) const {
     const auto service = Service();
@@ -35,10 +43,15 @@ QString Translations::format(const QString& key, const QVariantList& args) const
     if (!service) return {};
     const std::string k = key.toStdString();
     switch (args.size()) {
-    case 0: return QString::fromStdString(service->GetString(k));
-    case 1: return QString::fromStdString(service->GetString(k, {ToArg(args[0])}));
-    case 2: return QString::fromStdString(service->GetString(k, {ToArg(args[0]), ToArg(args[1])}));
-    case 3: return QString::fromStdString(service->GetString(k, {ToArg(args[0]), ToArg(args[1]), ToArg(args[2])}));
+    case 0:
+        return QString::fromStdString(service->GetString(k));
+    case 1:
+        return QString::fromStdString(service->GetString(k, {ToArg(args[0])}));
+    case 2:
+        return QString::fromStdString(service->GetString(k, {ToArg(args[0]), ToArg(args[1])}));
+    case 3:
+        return QString::fromStdString(
+            service->GetString(k, {ToArg(args[0]), ToArg(args[1]), ToArg(args[2])}));
     case 4:
         return QString::fromStdString(
             service->GetString(k, {ToArg(args[0]), ToArg(args[1]), ToArg(args[2]), ToArg(args[3])}));

@@ -1,8 +1,8 @@
 #include "ui/framework/UiEnvironment.h"
 
-#include <QJSEngine>
-
 #include "model/Logger.h"
+
+#include <QJSEngine>
 
 namespace xb {
 

@@ -1,10 +1,10 @@
 #include "ui/framework/UiScalerUtils.h"
 
+#include "model/NumberExtensions.h"
+
 #include <QFont>
 #include <QObject>
 #include <QVariant>
-
-#include "model/NumberExtensions.h"
 
 namespace xb {
 

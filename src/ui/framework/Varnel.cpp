@@ -1,31 +1,34 @@
 #include "ui/framework/Varnel.h"
 
-#include <QImage>
-#include <QPointer>
-#include <QQuickItem>
-
-#include <openssl/sha.h>
-
 #include "model/Logger.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiEnvironment.h"
 
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <openssl/sha.h>
+
 namespace xb {
 namespace {
 
-QString CacheKey(const std::string& hash) { return QStringLiteral("varnel/") + QString::fromStdString(hash); }
+QString CacheKey(const std::string& hash) {
+    return QStringLiteral("varnel/") + QString::fromStdString(hash);
+}
 
 void ShowIn(QObject* image, const std::string& hash) {
     auto* item = qobject_cast<QQuickItem*>(image);
-    if (image && (!item || item->isVisible())) image->setProperty("source", PictureCache::SourceOf(CacheKey(hash)));
+    if (image && (!item || item->isVisible()))
+        image->setProperty("source", PictureCache::SourceOf(CacheKey(hash)));
 }
 
 } // namespace
 
 std::string Varnel::Sha1(const std::string& str) {
     std::string ascii;
-    for (const char32_t c : QString::fromStdString(str).toUcs4()) ascii.push_back(c < 128 ? static_cast<char>(c) : '?');
+    for (const char32_t c : QString::fromStdString(str).toUcs4())
+        ascii.push_back(c < 128 ? static_cast<char>(c) : '?');
     unsigned char digest[SHA_DIGEST_LENGTH];
     SHA1(reinterpret_cast<const unsigned char*>(ascii.data()), ascii.size(), digest);
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -38,9 +41,13 @@ std::string Varnel::Sha1(const std::string& str) {
     return text;
 }
 
-std::filesystem::path Varnel::GetCacheFolder() { return UiEnvironment::Instance().DetermineSavePath("Varnel"); }
+std::filesystem::path Varnel::GetCacheFolder() {
+    return UiEnvironment::Instance().DetermineSavePath("Varnel");
+}
 
-std::filesystem::path Varnel::CachePathOf(const std::string& url) { return GetCacheFolder() / (Sha1(url) + ".jpg"); }
+std::filesystem::path Varnel::CachePathOf(const std::string& url) {
+    return GetCacheFolder() / (Sha1(url) + ".jpg");
+}
 
 void Varnel::LoadSpriteIntoImage(QObject* caller, QObject* image, const QString& url,
                                  std::function<void(bool)> loadingCallback) {
@@ -51,19 +58,20 @@ void Varnel::LoadSpriteIntoImage(QObject* caller, QObject* image, const QString&
         return;
     }
     QPointer<QObject> target(image);
-    TeamUiUtils::DownloadImageAtUrl(caller, url, path,
-                                    [target, url, hash, path, callback = std::move(loadingCallback)](bool done) {
-                                        if (!done) {
-                                            Logger::LogError("Couldn't load image at url " + url.toStdString());
-                                            if (callback) callback(false);
-                                            return;
-                                        }
-                                        LoadSpriteFromPath(target, url, hash, path, callback);
-                                    });
+    TeamUiUtils::DownloadImageAtUrl(
+        caller, url, path, [target, url, hash, path, callback = std::move(loadingCallback)](bool done) {
+            if (!done) {
+                Logger::LogError("Couldn't load image at url " + url.toStdString());
+                if (callback) callback(false);
+                return;
+            }
+            LoadSpriteFromPath(target, url, hash, path, callback);
+        });
 }
 
 void Varnel::LoadSpriteFromPath(QObject* image, const QString& url, const std::string& hash,
-                                const std::filesystem::path& path, std::function<void(bool)> loadingCallback) {
+                                const std::filesystem::path& path,
+                                std::function<void(bool)> loadingCallback) {
     if (PictureCache::Find(CacheKey(hash))) {
         ShowIn(image, hash);
         if (loadingCallback) loadingCallback(true);
@@ -83,6 +91,8 @@ void Varnel::LoadSpriteFromPath(QObject* image, const QString& url, const std::s
     if (loadingCallback) loadingCallback(true);
 }
 
-QImage Varnel::CreateTextureFromPath(const std::filesystem::path& path) { return TeamUiUtils::ReadPicture(path); }
+QImage Varnel::CreateTextureFromPath(const std::filesystem::path& path) {
+    return TeamUiUtils::ReadPicture(path);
+}
 
 } // namespace xb

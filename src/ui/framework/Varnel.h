@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,7 +26,8 @@ public:
     static void LoadSpriteIntoImage(QObject* caller, QObject* image, const QString& url,
                                     std::function<void(bool)> loadingCallback);
     static void LoadSpriteFromPath(QObject* image, const QString& url, const std::string& hash,
-                                   const std::filesystem::path& path, std::function<void(bool)> loadingCallback);
+                                   const std::filesystem::path& path,
+                                   std::function<void(bool)> loadingCallback);
     static QImage CreateTextureFromPath(const std::filesystem::path& path);
 };
 

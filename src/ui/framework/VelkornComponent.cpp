@@ -1,13 +1,13 @@
 #include "ui/framework/VelkornComponent.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-
 #include "model/Logger.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ToastService.h"
 #include "ui/framework/UiEnvironment.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 namespace xb {
 
@@ -22,7 +22,8 @@ std::string VelkornComponent::GetString(const std::string& resKey, const std::st
     return GetString(resKey, {FormatArg(arg)});
 }
 
-std::string VelkornComponent::GetString(const std::string& resKey, std::initializer_list<FormatArg> args) const {
+std::string VelkornComponent::GetString(const std::string& resKey,
+                                        std::initializer_list<FormatArg> args) const {
     const auto service = TranslationService::Instance();
     return service ? service->GetString(resKey, args) : std::string();
 }
@@ -32,13 +33,20 @@ std::vector<std::string> VelkornComponent::GetStringArray(const std::string& res
     return service ? service->GetStringArray(res) : std::vector<std::string>();
 }
 
-void VelkornComponent::Toast(const std::string& text, bool translate) const { ToastService::Toaster(text, translate); }
+void VelkornComponent::Toast(const std::string& text, bool translate) const {
+    ToastService::Toaster(text, translate);
+}
 
-void VelkornComponent::SendEvent(const std::string& eventName) const { UiEnvironment::Instance().SendEvent(eventName); }
+void VelkornComponent::SendEvent(const std::string& eventName) const {
+    UiEnvironment::Instance().SendEvent(eventName);
+}
 
-bool VelkornComponent::IsDarkMode() const { return UiEnvironment::Instance().IsDarkModeEnabled(); }
+bool VelkornComponent::IsDarkMode() const {
+    return UiEnvironment::Instance().IsDarkModeEnabled();
+}
 
-QQuickItem* VelkornComponent::InstantiateTemplate(QQmlComponent* rowTemplate, QQuickItem* parent, bool setActive) const {
+QQuickItem* VelkornComponent::InstantiateTemplate(QQmlComponent* rowTemplate, QQuickItem* parent,
+                                                  bool setActive) const {
     if (!rowTemplate || !parent) return nullptr;
     QQmlContext* context = rowTemplate->creationContext();
     if (!context) context = qmlContext(parent);

@@ -4,14 +4,13 @@
 // gives one short way to texts, toasts, analytics, dark mode, row templates
 // and its child widgets, which it finds by their objectName.
 
+#include "ui/framework/TranslationService.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-
 #include <string>
 #include <vector>
-
-#include "ui/framework/TranslationService.h"
 
 class QQmlComponent;
 
@@ -44,7 +43,8 @@ public:
     // A new object from a row or cell template, as a child of `parent` at its
     // origin, shown only when `setActive`. Null when the template fails.
     QQuickItem* InstantiateTemplate(QQmlComponent* rowTemplate, QQuickItem* parent, bool setActive) const;
-    template <typename T> T* InstantiateTemplate(QQmlComponent* rowTemplate, QQuickItem* parent, bool setActive) const {
+    template <typename T>
+    T* InstantiateTemplate(QQmlComponent* rowTemplate, QQuickItem* parent, bool setActive) const {
         return qobject_cast<T*>(InstantiateTemplate(rowTemplate, parent, setActive));
     }
 

@@ -29,19 +29,26 @@ void WidgetGallery::OnConfirmShowClick() {
     });
 }
 
-void WidgetGallery::OnPopupShowClick() { GalleryPopup->Show(); }
+void WidgetGallery::OnPopupShowClick() {
+    GalleryPopup->Show();
+}
 
 void WidgetGallery::OnPopupCloseClick() {
     FxManager::Play(FxManager::MENU_CLICK);
     GalleryPopup->Hide();
 }
 
-void WidgetGallery::OnSheetShowClick() { GallerySheet->Show(); }
+void WidgetGallery::OnSheetShowClick() {
+    GallerySheet->Show();
+}
 
-void WidgetGallery::OnToastShowClick() { ToastWithTranslation("gallery_toast_single"); }
+void WidgetGallery::OnToastShowClick() {
+    ToastWithTranslation("gallery_toast_single");
+}
 
 void WidgetGallery::OnToastQueueClick() {
-    for (const std::string& text : GetStringArray("gallery_toast_queue")) Toast(text);
+    for (const std::string& text : GetStringArray("gallery_toast_queue"))
+        Toast(text);
 }
 
 void WidgetGallery::SeePlayerDetails(const QString& playerId) {

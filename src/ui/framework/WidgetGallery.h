@@ -2,12 +2,12 @@
 // The developer page of the framework's widgets, driven the way a screen
 // drives its layout: by the objectNames of its widgets.
 
-#include <memory>
-
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/framework/LinkableText.h"
+
+#include <memory>
 
 namespace xb {
 

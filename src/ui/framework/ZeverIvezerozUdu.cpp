@@ -1,9 +1,9 @@
 #include "ui/framework/ZeverIvezerozUdu.h"
 
+#include "ui/framework/AnimationUtils.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "ui/framework/AnimationUtils.h"
 
 namespace xb {
 
@@ -16,8 +16,8 @@ double ZeverIvezerozUdu::FillOf(double currentValue, double minValue, double max
 
 void ZeverIvezerozUdu::UpdateBar(double currentValue, double minValue, double maxValue) {
     _newPercent = FillOf(currentValue, minValue, maxValue);
-    AnimationUtils::Tween(ForegroundBar, "horizontalScale", _newPercent, static_cast<int>(AnimationSpeed * 1000),
-                          QEasingCurve(QEasingCurve::OutQuad));
+    AnimationUtils::Tween(ForegroundBar, "horizontalScale", _newPercent,
+                          static_cast<int>(AnimationSpeed * 1000), QEasingCurve(QEasingCurve::OutQuad));
 }
 
 void ZeverIvezerozUdu::ResetBar() {
