@@ -40,9 +40,12 @@ void GameBottomSheet::Hide(bool animate) {
     const QEasingCurve ease = AnimationUtils::GetHideEase();
     if (ScrimGroup && ScrimGroup->isVisible())
         AnimationUtils::Tween(ScrimGroup, "opacity", 0, FADE_TIME_MS, ease);
-    AnimationUtils::Tween(FadeGroup, "opacity", 0, FADE_TIME_MS, ease, [this] {
-        if (FadeGroup) FadeGroup->setVisible(false);
-        if (ScrimGroup) ScrimGroup->setVisible(false);
+    // The layout may outlive this object while the fade runs.
+    QPointer<GameBottomSheet> self(this);
+    AnimationUtils::Tween(FadeGroup, "opacity", 0, FADE_TIME_MS, ease, [self] {
+        if (!self) return;
+        if (self->FadeGroup) self->FadeGroup->setVisible(false);
+        if (self->ScrimGroup) self->ScrimGroup->setVisible(false);
     });
 }
 

@@ -45,11 +45,14 @@ void GamePopup::HideBase() {
     if (ScrimGroup && ScrimGroup->isVisible()) {
         AnimationUtils::Tween(ScrimGroup, "opacity", 0, AnimationUtils::MEDIUM_ANIMATION_TIME_MS, ease);
     }
-    AnimationUtils::Tween(FadeGroup, "opacity", 0, AnimationUtils::MEDIUM_ANIMATION_TIME_MS, ease, [this] {
-        if (FadeGroup) FadeGroup->setVisible(false);
-        if (!ScrimGroup) return;
-        ScrimGroup->setVisible(false);
-        if (RevealAnimation) QMetaObject::invokeMethod(RevealAnimation, "stop");
+    // The layout may outlive this object while the fade runs.
+    QPointer<GamePopup> self(this);
+    AnimationUtils::Tween(FadeGroup, "opacity", 0, AnimationUtils::MEDIUM_ANIMATION_TIME_MS, ease, [self] {
+        if (!self) return;
+        if (self->FadeGroup) self->FadeGroup->setVisible(false);
+        if (!self->ScrimGroup) return;
+        self->ScrimGroup->setVisible(false);
+        if (self->RevealAnimation) QMetaObject::invokeMethod(self->RevealAnimation, "stop");
     });
 }
 

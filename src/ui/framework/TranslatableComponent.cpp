@@ -1,6 +1,8 @@
 #include "ui/framework/TranslatableComponent.h"
 
-#include "ui/framework/Translations.h"
+#include "ui/framework/TranslationService.h"
+
+#include <QVariant>
 
 namespace xb {
 
@@ -12,8 +14,9 @@ void TranslatableComponent::componentComplete() {
     FindTextComponent();
     if (!Text || ResKey.isEmpty()) return;
     // Desktop scaling never applies: this is the phone layout.
-    Translations translations;
-    Text->setProperty("text", translations.get(ResKey));
+    const auto service = TranslationService::Instance();
+    Text->setProperty("text",
+                      service ? QString::fromStdString(service->GetString(ResKey.toStdString())) : QString());
 }
 
 } // namespace xb

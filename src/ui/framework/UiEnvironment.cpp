@@ -19,7 +19,10 @@ UiEnvironment* UiEnvironment::create(QQmlEngine*, QJSEngine*) {
 
 std::filesystem::path UiEnvironment::DetermineSavePath(const std::string& folder) const {
     std::filesystem::path path = dataFolder_ / "XB21" / folder;
-    std::filesystem::create_directories(path);
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    // Writing there then fails and is reported by the writer.
+    if (error) Logger::LogError("Cannot create " + path.string() + ": " + error.message());
     return path / "";
 }
 
