@@ -88,6 +88,8 @@ TEST(AppWindow, StartsOnTheStartPageWithTheGalleryBehindTheDeveloperOption) {
     start.save(QString::fromLatin1(XB_TEST_OUTPUT_DIR) + QStringLiteral("/start_screen.png"));
     Scene::Click(find("GalleryButton"));
     EXPECT_TRUE(find("WidgetGallery")->isVisible());
+    Scene::Click(find("BackButton"));
+    EXPECT_FALSE(find("WidgetGallery")->isVisible());
 }
 
 } // namespace

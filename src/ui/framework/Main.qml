@@ -34,6 +34,7 @@ Window {
             objectName: "WidgetGallery"
             anchors.fill: parent
             visible: false
+            onBackRequested: visible = false
         }
         ToastLayer {}
     }

@@ -92,12 +92,12 @@ QImage TeamArtwork::DrawLogo(const QString& initials, const QColor& color, int s
     return image;
 }
 
-QImage TeamArtwork::DrawBackground(const QString& seedName, const QSize& size) {
+QImage TeamArtwork::DrawBackground(const QString& seedName, const QSize& size, const QColor& cityTone) {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool neutral = seedName.isEmpty();
-    const QColor tone = neutral ? QColor("#1E63E9") : ColorForName(seedName);
+    const QColor tone = neutral ? QColor("#1E63E9") : cityTone.isValid() ? cityTone : ColorForName(seedName);
     const qreal w = size.width(), h = size.height();
 
     QLinearGradient sky(0, 0, 0, h);

@@ -17,9 +17,10 @@ public:
     // A stable team-like colour for a name, for pictures asked for without one.
     static QColor ColorForName(const QString& name);
     static QImage DrawLogo(const QString& initials, const QColor& color, int size);
-    // `seedName` shapes the skyline; an empty name draws the neutral night
-    // sky used when a city has no picture of its own.
-    static QImage DrawBackground(const QString& seedName, const QSize& size);
+    // `seedName` shapes the skyline, tinted by `tone` (a colour of its own
+    // when invalid); an empty name draws the neutral night sky used when a
+    // city has no picture of its own.
+    static QImage DrawBackground(const QString& seedName, const QSize& size, const QColor& tone = QColor());
 };
 
 } // namespace xb

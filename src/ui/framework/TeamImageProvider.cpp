@@ -44,8 +44,9 @@ QImage TeamImageProvider::requestImage(const QString& id, QSize* size, const QSi
                              : 256;
         picture = TeamArtwork::DrawLogo(initials.left(3), color, std::max(side, 16));
     } else if (path.startsWith(kCityPrefix)) {
-        picture =
-            TeamArtwork::DrawBackground(NameOf(path.mid(kCityPrefix.size())), BackgroundSize(requestedSize));
+        const QString city = path.mid(kCityPrefix.size());
+        picture = TeamArtwork::DrawBackground(NameOf(city), BackgroundSize(requestedSize),
+                                              TeamUiUtils::ColorOfCity(city.toStdString()));
     } else if (path == QLatin1String("gfx/cities/epic_game_background")) {
         picture = TeamArtwork::DrawBackground(QString(), BackgroundSize(requestedSize));
     } else if (path.startsWith(kCachePrefix)) {

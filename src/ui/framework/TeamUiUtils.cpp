@@ -26,6 +26,11 @@ std::set<std::string>& PackagedCities() {
     return cities;
 }
 
+std::map<std::string, QColor>& CityColors() {
+    static std::map<std::string, QColor> colors;
+    return colors;
+}
+
 std::map<std::string, TeamUiUtils::LogoStyle>& LogoStyles() {
     static std::map<std::string, TeamUiUtils::LogoStyle> styles;
     return styles;
@@ -68,9 +73,11 @@ void TeamUiUtils::SetPackagedCities(std::vector<std::string> cities) {
 void TeamUiUtils::UseCatalogue(const TeamData& catalogue) {
     std::vector<std::string> cities;
     std::map<std::string, LogoStyle> styles;
+    std::map<std::string, QColor> cityColors;
     for (const auto* list : {&catalogue.listCities, &catalogue.ListAlternateCities}) {
         for (const City& city : *list) {
             cities.push_back(city.name);
+            cityColors[PictureName(city.name)] = ColorUtils::ParseColor(city.color);
             styles[PictureName(city.logo)].color = ColorUtils::ParseColor(city.color);
         }
     }
@@ -79,6 +86,12 @@ void TeamUiUtils::UseCatalogue(const TeamData& catalogue) {
     }
     SetPackagedCities(std::move(cities));
     LogoStyles() = std::move(styles);
+    CityColors() = std::move(cityColors);
+}
+
+QColor TeamUiUtils::ColorOfCity(const std::string& city) {
+    const auto found = CityColors().find(PictureName(city));
+    return found == CityColors().end() ? QColor() : found->second;
 }
 
 TeamUiUtils::LogoStyle TeamUiUtils::StyleOfLogo(const std::string& logo) {
@@ -127,7 +140,7 @@ QImage TeamUiUtils::GetTeamBackground(const std::string& customBackgroundUrl, co
     const std::string path = BackgroundPicturePath(customBackgroundUrl, city);
     const std::string name = customBackgroundUrl.empty() ? city : customBackgroundUrl;
     return TeamArtwork::DrawBackground(path == EPIC_BACKGROUND ? QString() : QString::fromStdString(name),
-                                       kBackgroundSize);
+                                       kBackgroundSize, ColorOfCity(name));
 }
 
 QColor TeamUiUtils::GetTeamColor(const std::string& color, bool shouldSupportDarkMode) {

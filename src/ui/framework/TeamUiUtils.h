@@ -38,6 +38,8 @@ public:
         QColor color;
     };
     static LogoStyle StyleOfLogo(const std::string& logo);
+    // The catalogue colour of a city (or its picture name); invalid when none.
+    static QColor ColorOfCity(const std::string& city);
 
     // The packaged logo picture, in `color` when it is valid.
     static QImage GetTeamLogo(const std::string& logo, const QColor& color = QColor());

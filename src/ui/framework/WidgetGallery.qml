@@ -4,6 +4,7 @@ import XB.Ui
 // A developer page showing every widget of the framework in the game's theme.
 Rectangle {
     id: gallery
+    signal backRequested()
     readonly property var teams: TeamVisuals.catalogueTeams(10)
     readonly property var home: teams.length > 0 ? teams[0] : ({ city: "", name: "", logo: "", color: "" })
     readonly property var away: teams.length > 1 ? teams[5] : home
@@ -66,10 +67,36 @@ Rectangle {
         height: 64
         color: Theme.header
         z: 2
+        Item {
+            id: back
+            objectName: "BackButton"
+            signal clicked()
+            onClicked: gallery.backRequested()
+            width: Theme.touchTarget
+            height: Theme.touchTarget
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacingXs
+            anchors.verticalCenter: parent.verticalCenter
+            // A chevron pointing left.
+            Rectangle {
+                width: 12; height: 2.5; radius: 1.25
+                color: Theme.textOnHeader
+                x: 17; y: parent.height / 2 - 4.5
+                rotation: -45
+            }
+            Rectangle {
+                width: 12; height: 2.5; radius: 1.25
+                color: Theme.textOnHeader
+                x: 17; y: parent.height / 2 + 2.5
+                rotation: 45
+            }
+            MouseArea { anchors.fill: parent; onClicked: back.clicked() }
+            KeyShortcutButton { key: Qt.Key_Escape }
+            PlaySound { soundToPlay: FxManager.MENU_CLICK }
+        }
         AppText {
             objectName: "ToolbarTitle"
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.spacingL
+            anchors.left: back.right
             anchors.verticalCenter: parent.verticalCenter
             text: Translations.get("gallery_title")
             color: Theme.textOnHeader
