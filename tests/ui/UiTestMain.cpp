@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     xb::test::TestClock::Instance().InstallAndRun();
     xb::UiEnvironment::Instance().SetSoundEnabled(false);
+    // Tests that forget their own folder still never write into the user's.
+    const xb::test::TempDir dataFolder;
+    xb::UiEnvironment::Instance().SetDataFolder(dataFolder.Path());
     xb::AppHost::LoadTextsAndFonts();
     xb::AppHost::LoadPackagedData(xb::test::AssetsDir());
     return RUN_ALL_TESTS();
