@@ -65,16 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, GalleryScreenshot, ::testing::Values(false, true
 // The app's own window opens on the start page, whose developer option leads
 // to the gallery.
 TEST(AppWindow, StartsOnTheStartPageWithTheGalleryBehindTheDeveloperOption) {
-    test::TempDir data;
-    UiEnvironment::Instance().SetDataFolder(data.Path());
     QQmlApplicationEngine engine;
     AppHost::PrepareEngine(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/XB/Ui/framework/Main.qml")));
     ASSERT_FALSE(engine.rootObjects().isEmpty());
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     ASSERT_TRUE(window);
-    EXPECT_NEAR(double(window->width()) / window->height(), double(AppHost::DESIGN_WIDTH) / AppHost::DESIGN_HEIGHT,
-                0.01)
+    EXPECT_NEAR(double(window->width()) / window->height(),
+                double(AppHost::DESIGN_WIDTH) / AppHost::DESIGN_HEIGHT, 0.01)
         << "portrait phone shape";
     QQuickItem* root = window->contentItem();
     auto find = [root](const char* name) {

@@ -32,7 +32,9 @@ QImage Striped(int width, int height) {
 class TeamVisualsTest : public ::testing::Test {
 protected:
     void SetUp() override { UiEnvironment::Instance().SetDataFolder(data.Path()); }
+    void TearDown() override { UiEnvironment::Instance().SetDataFolder(previous); }
     test::TempDir data;
+    std::filesystem::path previous = UiEnvironment::Instance().DataFolder();
 };
 
 TEST_F(TeamVisualsTest, PackagedPicturePathsFollowTheNames) {

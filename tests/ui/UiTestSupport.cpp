@@ -45,7 +45,8 @@ void TestClock::Advance(int ms) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Scene::Scene(const std::string& qml, int width, int height) {
+Scene::Scene(const std::string& qml, int width, int height)
+    : previousData_(UiEnvironment::Instance().DataFolder()) {
     UiEnvironment::Instance().SetDataFolder(data_.Path());
     engine_ = std::make_unique<QQmlEngine>();
     AppHost::PrepareEngine(*engine_);
@@ -67,6 +68,7 @@ Scene::~Scene() {
     window_.reset();
     engine_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UiEnvironment::Instance().SetDataFolder(previousData_);
 }
 
 QQuickItem* Scene::Item(const char* name) const {

@@ -48,6 +48,7 @@ public:
 
 private:
     TempDir data_;
+    std::filesystem::path previousData_;
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* root_ = nullptr;
