@@ -1,0 +1,202 @@
+#include "ui/framework/AppHost.h"
+
+#include "model/JsonConverter.h"
+#include "model/Logger.h"
+#include "model/Resources.h"
+#include "model/TeamData.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/QtSoundOutput.h"
+#include "ui/framework/TeamImageProvider.h"
+#include "ui/framework/TeamVisuals.h"
+#include "ui/framework/ToastService.h"
+#include "ui/framework/TranslationService.h"
+#include "ui/framework/UiEnvironment.h"
+#include "ui/framework/WidgetGallery.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <iostream>
+
+namespace xb {
+namespace {
+
+std::string ReadResource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Missing packaged resource " + path.toStdString());
+    return file.readAll().toStdString();
+}
+
+QUrl Clip(const char* name) {
+    return QUrl(QStringLiteral("qrc:/assets/Sounds/%1.wav").arg(QLatin1String(name)));
+}
+
+QList<QUrl> Clips(const char* stem, int count) {
+    QList<QUrl> clips;
+    for (int i = 1; i <= count; ++i)
+        clips.append(Clip((std::string(stem) + "_" + std::to_string(i)).c_str()));
+    return clips;
+}
+
+// Sound is silent: the clip recorder of a run without audio.
+class SilentOutput : public FxManager::SoundOutput {
+public:
+    void PlayClip(const QUrl&, double) override {}
+    void LoadMusic(const QUrl& track) override { track_ = track; }
+    bool HasMusic() const override { return !track_.isEmpty(); }
+    void PlayMusicLooping() override {}
+    void PauseMusic() override {}
+    void SetMusicVolume(double) override {}
+
+private:
+    QUrl track_;
+};
+
+} // namespace
+
+void AppHost::LoadTextsAndFonts() {
+    TranslationService::Start(ReadResource(QStringLiteral(":/assets/Strings/strings.xml")),
+                              ReadResource(QStringLiteral(":/assets/Strings/string_arrays.xml")));
+    const QDir fonts(QStringLiteral(":/assets/Fonts"));
+    for (const QString& name : fonts.entryList(QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(fonts.filePath(name)) < 0) {
+            Logger::LogWarning("Font not loaded: " + name.toStdString());
+        }
+    }
+    QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
+}
+
+void AppHost::LoadPackagedData(const std::filesystem::path& assetsFolder) {
+    Resources::SetRoot(assetsFolder);
+    TeamVisuals::UseCatalogue(JsonConverter::FromJson<TeamData>(Resources::ReadText("Data/teams")));
+}
+
+void AppHost::PrepareEngine(QQmlEngine& engine) {
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(QStringLiteral("xb"), new TeamImageProvider());
+}
+
+void AppHost::CreateSoundPlayer(QObject* owner, bool silent) {
+    std::shared_ptr<FxManager::SoundOutput> output;
+    if (silent) {
+        output = std::make_shared<SilentOutput>();
+    } else {
+        output = std::make_shared<QtSoundOutput>();
+    }
+    auto* fx = new FxManager(output, owner);
+    fx->ClickSounds = Clips("click", 3);
+    fx->PrimaryClickSounds = Clips("primary_click", 2);
+    fx->TrainingSounds = Clips("training", 2);
+    fx->CrowdSounds = Clips("crowd", 2);
+    fx->DuzevuridiClickSounds = Clips("story_click", 2);
+    fx->PurchaseSounds = Clips("purchase", 2);
+    fx->MainMenuClickSound = Clip("main_menu_click");
+    fx->MenuClickSounds = Clips("menu_click", 2);
+    fx->RandomEventChoiceSounds = Clips("event_choice", 2);
+    fx->MainMusic = Clip("music_main");
+    fx->RandomEventMusic = Clip("music_random_event");
+    fx->OffseasonMusic = Clip("music_offseason");
+    fx->SpringTrainingMusic = Clip("music_spring_training");
+    fx->EndSeasonMusic = Clip("music_end_season");
+    fx->RilvaryMusic = Clip("music_rivalry");
+    fx->WorldCupMusic = Clip("music_world_cup");
+    fx->ChefChallengeMusic = Clip("music_chef_challenge");
+}
+
+void AppHost::AttachToasts(QQuickItem* sceneRoot) {
+    auto* layer =
+        qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(sceneRoot, QStringLiteral("ToastLayer")));
+    auto* toastTemplate = layer ? layer->property("toastTemplate").value<QQmlComponent*>() : nullptr;
+    if (!layer || !toastTemplate) {
+        Logger::LogError("The scene has no toast layer");
+        return;
+    }
+    new ToastService(layer, toastTemplate, layer);
+}
+
+int AppHost::Run(int argc, char** argv, const char* version, const char* assetsFolder) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("XB21, a baseball franchise-management game."));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and quit."));
+    const QCommandLineOption versionOption(QStringLiteral("version"),
+                                           QStringLiteral("Show the version and quit."));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                                     QStringLiteral("Keep the game's saves and pictures in <folder>."),
+                                     QStringLiteral("folder"));
+    const QCommandLineOption gallery(QStringLiteral("gallery"),
+                                     QStringLiteral("Developer option: open the widget gallery at start."));
+    parser.addOptions({help, versionOption, dataDir, gallery});
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Answered before Qt needs a display.
+    if (!parser.parse(arguments)) {
+        std::cerr << "xb21: " << parser.errorText().toStdString() << "\nTry xb21 --help.\n";
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText()
+                         .replace(QStringLiteral("<executable_name>"), QStringLiteral("xb21"))
+                         .toStdString();
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        std::cout << "xb21 " << version << '\n';
+        return 0;
+    }
+
+    // Debian's FFmpeg backend plays the packaged clips without further plugins.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QGuiApplication::setOrganizationName(QStringLiteral("Velkorn"));
+    QGuiApplication::setApplicationName(QStringLiteral("XB21"));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(version));
+    QGuiApplication app(argc, argv);
+
+    const QString folder = parser.isSet(dataDir)
+                               ? QDir(parser.value(dataDir)).absolutePath()
+                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        std::cerr << "xb21: cannot use the data folder " << folder.toStdString() << '\n';
+        return 1;
+    }
+    UiEnvironment::Instance().SetDataFolder(folder.toStdString());
+
+    try {
+        LoadTextsAndFonts();
+        LoadPackagedData(assetsFolder);
+    } catch (const std::exception& e) {
+        std::cerr << "xb21: " << e.what() << '\n';
+        return 1;
+    }
+
+    QQmlApplicationEngine engine;
+    PrepareEngine(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/XB/Ui/framework/Main.qml")));
+    auto* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window) {
+        std::cerr << "xb21: the game window could not be created\n";
+        return 1;
+    }
+    CreateSoundPlayer(&app, false);
+    AttachToasts(window->contentItem());
+    auto* galleryRoot = qobject_cast<QQuickItem*>(
+        ObjectTreeUtils::FindDeepChild(window->contentItem(), QStringLiteral("WidgetGallery")));
+    WidgetGallery galleryScreen(galleryRoot);
+    if (parser.isSet(gallery) && galleryRoot) galleryRoot->setVisible(true);
+    return app.exec();
+}
+
+} // namespace xb

@@ -1,0 +1,140 @@
+#include "ui/framework/FxManager.h"
+
+#include "model/RandomExtension.h"
+#include "ui/framework/AnimationUtils.h"
+#include "ui/framework/UiEnvironment.h"
+
+namespace xb {
+namespace {
+
+FxManager* current = nullptr;
+
+QUrl Sample(const QList<QUrl>& clips) {
+    if (clips.isEmpty()) return {};
+    return clips[RandomExtension::NextInt(0, static_cast<int>(clips.size()) - 1)];
+}
+
+} // namespace
+
+FxManager::FxManager(std::shared_ptr<SoundOutput> output, QObject* parent)
+    : QObject(parent), output_(std::move(output)) {
+    current = this;
+    isSoundEnabled = UiEnvironment::Instance().HasSoundEnabled();
+    if (!isSoundEnabled) output_->PauseMusic();
+}
+
+FxManager::~FxManager() {
+    if (current == this) current = nullptr;
+}
+
+FxManager* FxManager::Instance() {
+    return current;
+}
+
+void FxManager::Play(AvailableSounds sound) {
+    if (current) current->PlaySound(sound);
+}
+
+QUrl FxManager::PickClip(int sound) const {
+    switch (sound) {
+    case CLICK:
+        return Sample(ClickSounds);
+    case PRIMARY_CLICK:
+        return Sample(PrimaryClickSounds);
+    case TRAINING:
+    case SUCCESS:
+        return Sample(TrainingSounds);
+    case MAIN_MENU_CLICK:
+        return MainMenuClickSound;
+    case MENU_CLICK:
+        return Sample(MenuClickSounds);
+    case RANDOM_EVENT_CHOICE:
+        return Sample(RandomEventChoiceSounds);
+    case CROWD:
+        return Sample(CrowdSounds);
+    case DUZEVURIDI_CLICK:
+        return Sample(DuzevuridiClickSounds);
+    case PURCHASE:
+        return Sample(PurchaseSounds);
+    default:
+        return ClickSounds.isEmpty() ? QUrl() : ClickSounds.front();
+    }
+}
+
+void FxManager::PlaySound(int sound) {
+    if (!isSoundEnabled) return;
+    const QUrl clip = PickClip(sound);
+    if (!clip.isEmpty()) output_->PlayClip(clip, 1.0);
+}
+
+void FxManager::PlaySound(const QUrl& clip, bool modulate) {
+    if (!isSoundEnabled || clip.isEmpty()) return;
+    output_->PlayClip(clip, modulate ? RandomExtension::NextDouble(0.85, 1.15) : 1.0);
+}
+
+QUrl FxManager::TrackOf(AvailableMusics music) const {
+    switch (music) {
+    case MAIN:
+        return MainMusic;
+    case RANDOM_EVENT:
+        return RandomEventMusic;
+    case OFFSEASON:
+        return OffseasonMusic;
+    case SPRING_TRAINING:
+        return SpringTrainingMusic;
+    case END_SEASON:
+        return EndSeasonMusic;
+    case RIVALRY:
+        return RilvaryMusic;
+    case WORLD_CUP:
+        return WorldCupMusic;
+    case CHEF_CHALLENGE:
+        return ChefChallengeMusic;
+    default:
+        return {};
+    }
+}
+
+void FxManager::PlayMusic(int music, bool force) {
+    if (!isSoundEnabled) return;
+    const auto wanted = static_cast<AvailableMusics>(music);
+    if (wanted == currentMusic && !force) return;
+    const QUrl track = TrackOf(wanted);
+    previousMusic = currentMusic;
+    currentMusic = wanted;
+
+    auto switchTrack = [this, track] {
+        output_->LoadMusic(track);
+        if (track.isEmpty()) return;
+        SetMusicVolume(0);
+        output_->PlayMusicLooping();
+        AnimationUtils::Tween(this, "musicVolume", 1, MUSIC_FADE_IN_MS, QEasingCurve(QEasingCurve::OutQuad));
+    };
+    if (!output_->HasMusic()) {
+        AnimationUtils::Kill(this, "musicVolume");
+        switchTrack();
+        return;
+    }
+    AnimationUtils::Tween(this, "musicVolume", 0, MUSIC_FADE_OUT_MS, QEasingCurve(QEasingCurve::OutQuad),
+                          switchTrack);
+}
+
+void FxManager::RestorePreviousMusic() {
+    if (previousMusic != NONE) PlayMusic(previousMusic, false);
+}
+
+bool FxManager::LoadSoundSettings() {
+    isSoundEnabled = UiEnvironment::Instance().HasSoundEnabled();
+    if (!isSoundEnabled) {
+        AnimationUtils::Kill(this, "musicVolume");
+        output_->PauseMusic();
+    }
+    return isSoundEnabled;
+}
+
+void FxManager::SetMusicVolume(double volume) {
+    musicVolume_ = volume;
+    output_->SetMusicVolume(volume);
+}
+
+} // namespace xb

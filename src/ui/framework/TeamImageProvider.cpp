@@ -1,0 +1,59 @@
+#include "ui/framework/TeamImageProvider.h"
+
+#include "ui/framework/ColorUtils.h"
+#include "ui/framework/PictureCache.h"
+#include "ui/framework/TeamArtwork.h"
+#include "ui/framework/TeamUiUtils.h"
+
+#include <QUrlQuery>
+
+namespace xb {
+namespace {
+
+const QString kLogoPrefix = QStringLiteral("gfx/teams/ic_team_");
+const QString kCityPrefix = QStringLiteral("gfx/cities/city_");
+const QString kCachePrefix = QStringLiteral("cache/");
+
+QSize BackgroundSize(const QSize& requested) {
+    return requested.width() > 0 && requested.height() > 0 ? requested : QSize(412, 240);
+}
+
+QString NameOf(const QString& pictureName) {
+    return QString(pictureName).replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+} // namespace
+
+QImage TeamImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const int query = id.indexOf(QLatin1Char('?'));
+    const QString path = query < 0 ? id : id.left(query);
+    const QUrlQuery options(query < 0 ? QString() : id.mid(query + 1));
+    QImage picture;
+    if (path.startsWith(kLogoPrefix)) {
+        const TeamUiUtils::LogoStyle style =
+            TeamUiUtils::StyleOfLogo(path.mid(kLogoPrefix.size()).toStdString());
+        const QColor color =
+            options.hasQueryItem(QStringLiteral("color"))
+                ? ColorUtils::ParseColor(options.queryItemValue(QStringLiteral("color"), QUrl::FullyDecoded))
+                : style.color;
+        const QString initials = options.hasQueryItem(QStringLiteral("initials"))
+                                     ? options.queryItemValue(QStringLiteral("initials"), QUrl::FullyDecoded)
+                                     : TeamArtwork::InitialsOf(style.name);
+        const int side = std::max(requestedSize.width(), requestedSize.height()) > 0
+                             ? std::max(requestedSize.width(), requestedSize.height())
+                             : 256;
+        picture = TeamArtwork::DrawLogo(initials.left(3), color, std::max(side, 16));
+    } else if (path.startsWith(kCityPrefix)) {
+        const QString city = path.mid(kCityPrefix.size());
+        picture = TeamArtwork::DrawBackground(NameOf(city), BackgroundSize(requestedSize),
+                                              TeamUiUtils::ColorOfCity(city.toStdString()));
+    } else if (path == QLatin1String("gfx/cities/epic_game_background")) {
+        picture = TeamArtwork::DrawBackground(QString(), BackgroundSize(requestedSize));
+    } else if (path.startsWith(kCachePrefix)) {
+        picture = PictureCache::Find(path.mid(kCachePrefix.size())).value_or(QImage());
+    }
+    if (size) *size = picture.size();
+    return picture;
+}
+
+} // namespace xb

@@ -1,0 +1,113 @@
+#include "ui/framework/VelkornComponent.h"
+
+#include "model/Logger.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/ToastService.h"
+#include "ui/framework/UiEnvironment.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace xb {
+
+VelkornComponent::VelkornComponent(QQuickItem* root, QObject* parent) : QObject(parent), root_(root) {}
+
+std::string VelkornComponent::GetString(const std::string& res) const {
+    const auto service = TranslationService::Instance();
+    return service ? service->GetString(res) : std::string();
+}
+
+std::string VelkornComponent::GetString(const std::string& resKey, const std::string& arg) const {
+    return GetString(resKey, {FormatArg(arg)});
+}
+
+std::string VelkornComponent::GetString(const std::string& resKey,
+                                        std::initializer_list<FormatArg> args) const {
+    const auto service = TranslationService::Instance();
+    return service ? service->GetString(resKey, args) : std::string();
+}
+
+std::vector<std::string> VelkornComponent::GetStringArray(const std::string& res) const {
+    const auto service = TranslationService::Instance();
+    return service ? service->GetStringArray(res) : std::vector<std::string>();
+}
+
+void VelkornComponent::Toast(const std::string& text, bool translate) const {
+    ToastService::Toaster(text, translate);
+}
+
+void VelkornComponent::SendEvent(const std::string& eventName) const {
+    UiEnvironment::Instance().SendEvent(eventName);
+}
+
+bool VelkornComponent::IsDarkMode() const {
+    return UiEnvironment::Instance().IsDarkModeEnabled();
+}
+
+QQuickItem* VelkornComponent::InstantiateTemplate(QQmlComponent* rowTemplate, QQuickItem* parent,
+                                                  bool setActive) const {
+    if (!rowTemplate || !parent) return nullptr;
+    QQmlContext* context = rowTemplate->creationContext();
+    if (!context) context = qmlContext(parent);
+    QObject* created = rowTemplate->beginCreate(context);
+    auto* item = qobject_cast<QQuickItem*>(created);
+    if (!item) {
+        if (created) {
+            rowTemplate->completeCreate();
+            delete created;
+        }
+        Logger::LogError("Template did not create an item: " + rowTemplate->errorString().toStdString());
+        return nullptr;
+    }
+    item->setParentItem(parent);
+    item->setParent(parent);
+    item->setPosition(QPointF(0, 0));
+    item->setRotation(0);
+    item->setVisible(setActive);
+    rowTemplate->completeCreate();
+    return item;
+}
+
+void VelkornComponent::DeclareWidget(QPointer<QQuickItem>& field, const char* name, WidgetKind kind) {
+    widgetFields_.push_back({&field, QString::fromLatin1(name), kind});
+}
+
+void VelkornComponent::BindWidget(QPointer<QQuickItem>& field, const char* name, WidgetKind kind) {
+    DeclareWidget(field, name, kind);
+    QObject* found = ObjectTreeUtils::FindDeepChild(root_, QString::fromLatin1(name));
+    field = IsOfKind(found, kind) ? qobject_cast<QQuickItem*>(found) : nullptr;
+}
+
+QObject* VelkornComponent::FindObject(const char* name) const {
+    return ObjectTreeUtils::FindDeepChild(root_, QString::fromLatin1(name));
+}
+
+bool VelkornComponent::IsOfKind(QObject* object, WidgetKind kind) {
+    if (!qobject_cast<QQuickItem*>(object)) return false;
+    switch (kind) {
+    case WidgetKind::Text:
+        return object->inherits("QQuickText") || object->inherits("QQuickTextInput") ||
+               object->inherits("QQuickTextEdit");
+    case WidgetKind::Image:
+        return object->inherits("QQuickImageBase");
+    case WidgetKind::Rect:
+        return true;
+    }
+    return false;
+}
+
+void VelkornComponent::FindAndSetTexts() {
+    for (const WidgetField& widget : widgetFields_) {
+        if (*widget.field) continue;
+        QObject* found = ObjectTreeUtils::FindDeepChild(root_, widget.name);
+        *widget.field = IsOfKind(found, widget.kind) ? qobject_cast<QQuickItem*>(found) : nullptr;
+    }
+}
+
+void VelkornComponent::OnToggleToggleClick(QObject* toggle) {
+    if (!toggle) return;
+    toggle->setProperty("checked", !toggle->property("checked").toBool());
+}
+
+} // namespace xb

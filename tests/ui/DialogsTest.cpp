@@ -1,0 +1,163 @@
+#include "ui/UiTestSupport.h"
+#include "ui/framework/ConfirmPopup.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/GameBottomSheet.h"
+#include "ui/framework/ToastService.h"
+#include "ui/framework/UiEnvironment.h"
+
+#include <QFuture>
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+using test::Scene;
+using test::TestClock;
+
+// Records the clips the sound player plays.
+class ClipRecorder : public FxManager::SoundOutput {
+public:
+    void PlayClip(const QUrl& clip, double) override { clips.push_back(clip.toString().toStdString()); }
+    void LoadMusic(const QUrl&) override {}
+    bool HasMusic() const override { return false; }
+    void PlayMusicLooping() override {}
+    void PauseMusic() override {}
+    void SetMusicVolume(double) override {}
+    std::vector<std::string> clips;
+};
+
+QString ShownToast(const Scene& scene) {
+    QObject* label = scene.Object("Label");
+    return label ? label->property("text").toString() : QString();
+}
+
+double ToastOpacity(const Scene& scene) {
+    QObject* group = scene.Object("FadeGroup");
+    return group ? group->property("opacity").toDouble() : -1;
+}
+
+TEST(Toasts, ThreeToastsOfOneFrameShowOneAfterAnotherInOrder) {
+    Scene scene("Item { ToastLayer {} }");
+    for (const char* text : {"first", "second", "first"})
+        ToastService::Instance()->Toast(text);
+    EXPECT_EQ(ToastService::Instance()->QueuedCount(), 2u);
+
+    TestClock::Instance().Advance(300);
+    EXPECT_EQ(ShownToast(scene), "first");
+    EXPECT_DOUBLE_EQ(ToastOpacity(scene), 1.0);
+    TestClock::Instance().Advance(2800);
+    EXPECT_EQ(ShownToast(scene), "first") << "still fading out before 3.25 s";
+    TestClock::Instance().Advance(200);
+    EXPECT_EQ(ShownToast(scene), "second");
+    TestClock::Instance().Advance(3250);
+    EXPECT_EQ(ShownToast(scene), "first") << "a repeated text is queued again";
+    TestClock::Instance().Advance(3300);
+    EXPECT_EQ(scene.Object("Label"), nullptr);
+    EXPECT_FALSE(ToastService::Instance()->IsDisplayingSomething());
+}
+
+TEST(Toasts, ATapHidesTheToastAndTheNextOneFollowsAtOnce) {
+    Scene scene("Item { ToastLayer {} }");
+    ToastService::Instance()->Toast("tapped");
+    ToastService::Instance()->Toast("next");
+    TestClock::Instance().Advance(500);
+    Scene::Click(scene.Object("Button"));
+    TestClock::Instance().Advance(150);
+    EXPECT_EQ(ShownToast(scene), "tapped");
+    TestClock::Instance().Advance(150);
+    EXPECT_EQ(ShownToast(scene), "next");
+}
+
+TEST(Toasts, TranslatesOnlyWhenAsked) {
+    Scene scene("Item { ToastLayer {} }");
+    ToastService::Toaster("draft_finished_message", false);
+    TestClock::Instance().Advance(300);
+    EXPECT_EQ(ShownToast(scene), "draft_finished_message");
+    Scene::Click(scene.Object("Button"));
+    ToastService::Toaster("draft_finished_message", true);
+    TestClock::Instance().Advance(600);
+    EXPECT_EQ(ShownToast(scene), "The draft is over. Meet your new prospects!");
+}
+
+class ConfirmPopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UiEnvironment::Instance().SetSoundEnabled(true);
+        fx = std::make_unique<FxManager>(recorder);
+        fx->ClickSounds = {QUrl("qrc:/click")};
+        fx->MenuClickSounds = {QUrl("qrc:/menu")};
+    }
+    void TearDown() override { UiEnvironment::Instance().SetSoundEnabled(false); }
+
+    std::shared_ptr<ClipRecorder> recorder = std::make_shared<ClipRecorder>();
+    std::unique_ptr<FxManager> fx;
+    Scene scene{"Item { ConfirmPopup { objectName: \"Popup\"; title: \"Release?\" } }"};
+    ConfirmPopup popup{scene.Item("Popup")};
+};
+
+TEST_F(ConfirmPopupTest, ConfirmAnswersTrueOnceWithOneClick) {
+    QFuture<bool> answer = popup.ShowForAnswer();
+    TestClock::Instance().Advance(300);
+    EXPECT_TRUE(scene.Item("FadeGroup")->isVisible());
+    EXPECT_DOUBLE_EQ(scene.Item("FadeGroup")->opacity(), 1.0);
+    Scene::Click(scene.Object("ConfirmButton"));
+    ASSERT_TRUE(answer.isFinished());
+    EXPECT_TRUE(answer.result());
+    Scene::Click(scene.Object("CancelButton"));
+    TestClock::Instance().Advance(300);
+    EXPECT_TRUE(answer.result());
+    EXPECT_EQ(recorder->clips, std::vector<std::string>{"qrc:/click"});
+    EXPECT_FALSE(scene.Item("FadeGroup")->isVisible());
+    EXPECT_FALSE(scene.Item("ScrimGroup")->isVisible());
+}
+
+TEST_F(ConfirmPopupTest, EveryOtherWayOfClosingAnswersFalse) {
+    for (const char* control : {"CancelButton", "ScrimGroup"}) {
+        QFuture<bool> answer = popup.ShowForAnswer();
+        TestClock::Instance().Advance(300);
+        Scene::Click(scene.Object(control));
+        ASSERT_TRUE(answer.isFinished()) << control;
+        EXPECT_FALSE(answer.result()) << control;
+        TestClock::Instance().Advance(300);
+    }
+    QFuture<bool> forgotten = popup.ShowForAnswer();
+    popup.ShowForAnswer();
+    ASSERT_TRUE(forgotten.isFinished()) << "a new question settles the old one";
+    EXPECT_FALSE(forgotten.result());
+}
+
+TEST(GameBottomSheetTest, HidingWithoutAnimationHidesSheetAndScrimAtOnce) {
+    Scene scene("Item { GameBottomSheet { objectName: \"Sheet\"; title: \"Sort\" } }");
+    GameBottomSheet sheet(scene.Item("Sheet"));
+    sheet.Show();
+    TestClock::Instance().Advance(100);
+    EXPECT_TRUE(scene.Item("ScrimGroup")->isVisible());
+    sheet.Hide(false);
+    EXPECT_FALSE(scene.Item("FadeGroup")->isVisible());
+    EXPECT_FALSE(scene.Item("ScrimGroup")->isVisible());
+    TestClock::Instance().Advance(200);
+    EXPECT_FALSE(scene.Item("FadeGroup")->isVisible()) << "the interrupted fade-in does not bring it back";
+}
+
+TEST(GamePopupTest, APopupWithoutScrimFadesOnlyItsGroup) {
+    Scene scene(R"(Item {
+        Item {
+            objectName: "Popup"
+            Item { objectName: "FadeGroup"; visible: false }
+            PauseAnimation { objectName: "RevealAnimation"; duration: 1000 }
+        }
+    })");
+    GamePopup popup(scene.Item("Popup"));
+    EXPECT_EQ(popup.ScrimGroup, nullptr);
+    popup.Show();
+    TestClock::Instance().Advance(300);
+    EXPECT_TRUE(popup.RevealAnimation->property("running").toBool());
+    popup.Hide();
+    TestClock::Instance().Advance(300);
+    EXPECT_FALSE(scene.Item("FadeGroup")->isVisible());
+    EXPECT_TRUE(popup.RevealAnimation->property("running").toBool())
+        << "only a popup with a scrim rewinds it";
+}
+
+} // namespace
+} // namespace xb

@@ -1,0 +1,57 @@
+#pragma once
+// Screen-test helpers: a clock that drives every animation by hand, and a
+// scene that shows real QML in an offscreen window.
+
+#include "support/TestEnvironment.h"
+
+#include <QAnimationDriver>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace xb::test {
+
+// Installed once by the test main: animations only move when a test says so.
+class TestClock : public QAnimationDriver {
+public:
+    static TestClock& Instance();
+    // Moves time on by `ms` in frames of 16 ms, handling events in between.
+    void Advance(int ms);
+    qint64 elapsed() const override { return elapsed_; }
+    // Installs the clock and keeps it running for the whole run, so that no
+    // animation sees a jump when others start or stop.
+    void InstallAndRun();
+
+private:
+    qint64 elapsed_ = 0;
+};
+
+// A QML scene in an offscreen phone-sized window with its own data folder.
+class Scene {
+public:
+    // `qml` is the body of a document that imports QtQuick and XB.Ui.
+    explicit Scene(const std::string& qml, int width = 412, int height = 915);
+    ~Scene();
+
+    QQuickItem* Root() const { return root_; }
+    QQuickWindow& Window() { return *window_; }
+    QQuickItem* Item(const char* name) const;
+    QObject* Object(const char* name) const;
+    const std::filesystem::path& DataFolder() const { return data_.Path(); }
+    // Clicks a widget that has a clicked() signal.
+    static void Click(QObject* widget);
+    // Renders the window into a PNG under the test output folder.
+    std::filesystem::path Screenshot(const std::string& fileName);
+
+private:
+    TempDir data_;
+    std::filesystem::path previousData_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    QQuickItem* root_ = nullptr;
+};
+
+} // namespace xb::test
