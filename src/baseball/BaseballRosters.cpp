@@ -62,11 +62,12 @@ void ReadSharedFields(const nlohmann::json& json, BaseballPlayer& player) {
                                     +SportsPlayer::PLAYER_LEVEL_ALL_STAR);
     player.Gender = player.Gender == SportsPlayer::GENDER_FEMALE ? SportsPlayer::GENDER_FEMALE
                                                                  : SportsPlayer::GENDER_MALE;
-    player.hand = player.hand == BaseballPlayer::HAND_LEFT ? BaseballPlayer::HAND_LEFT : BaseballPlayer::HAND_RIGHT;
+    player.hand =
+        player.hand == BaseballPlayer::HAND_LEFT ? BaseballPlayer::HAND_LEFT : BaseballPlayer::HAND_RIGHT;
     player.InitialGames = std::max(0.0, player.InitialGames);
     player.SeasonsCount = std::max(1, player.SeasonsCount);
-    for (int* count : {&player.initialRuns, &player.initialHits, &player.initialHomeruns, &player.initialBaseOnBall,
-                       &player.initialStrikeouts, &player.DefenseRating})
+    for (int* count : {&player.initialRuns, &player.initialHits, &player.initialHomeruns,
+                       &player.initialBaseOnBall, &player.initialStrikeouts, &player.DefenseRating})
         NotNegative(*count);
 }
 

@@ -41,8 +41,8 @@ void MakeScrub(SportsPlayer& player, int gender, const PlayerNames& names, bool 
 }
 
 template <class Player, class Copy>
-void AddCityPlayers(BaseballTeam& team, const std::map<std::string, std::vector<std::shared_ptr<Player>>>* players,
-                    Copy copy) {
+void AddCityPlayers(BaseballTeam& team,
+                    const std::map<std::string, std::vector<std::shared_ptr<Player>>>* players, Copy copy) {
     if (!players || team.IsFreeAgentsTeam()) return;
     const auto city = players->find(team.City);
     if (city == players->end()) return;
@@ -60,8 +60,9 @@ void AddCityPlayers(BaseballTeam& team, const std::map<std::string, std::vector<
 } // namespace
 
 void BaseballTeamBuilder::GenerateTeam(BaseballTeam& team, const PlayerNames& names,
-                                       const BattersByCity* existingBatters, const PitchersByCity* existingPitchers,
-                                       bool useRandomRoster, const SeasonConfig* seasonConfig) {
+                                       const BattersByCity* existingBatters,
+                                       const PitchersByCity* existingPitchers, bool useRandomRoster,
+                                       const SeasonConfig* seasonConfig) {
     const bool isCollege =
         seasonConfig && seasonConfig->SpecialSelectedGameMode == SeasonConfig::SpecialGameMode::College;
     const bool isFreeAgents = team.IsFreeAgentsTeam();
@@ -97,13 +98,16 @@ void BaseballTeamBuilder::GenerateTeam(BaseballTeam& team, const PlayerNames& na
 
 void BaseballTeamBuilder::AddExistingPlayersToTeam(BaseballTeam& team, const BattersByCity* existingBatters,
                                                    const PitchersByCity* existingPitchers) {
-    AddCityPlayers(team, existingBatters, [](const BaseballBatter& batter) { return BaseballRosters::Copy(batter); });
+    AddCityPlayers(team, existingBatters,
+                   [](const BaseballBatter& batter) { return BaseballRosters::Copy(batter); });
     AddCityPlayers(team, existingPitchers,
                    [](const BaseballPitcher& pitcher) { return BaseballRosters::Copy(pitcher); });
 }
 
-std::shared_ptr<BaseballBatter> BaseballTeamBuilder::AddRandombatter(BaseballTeam& team, const PlayerNames& names,
-                                                                     int positionIndex, int level, double coeff) {
+std::shared_ptr<BaseballBatter> BaseballTeamBuilder::AddRandombatter(BaseballTeam& team,
+                                                                     const PlayerNames& names,
+                                                                     int positionIndex, int level,
+                                                                     double coeff) {
     const std::string name = names.DrawLastName();
     auto batter = BaseballPlayerGenerator::GenerateBatter(name, PositionAt(positionIndex), level, coeff);
     batter->FirstName = names.DrawFirstName(batter->Gender);
@@ -112,18 +116,20 @@ std::shared_ptr<BaseballBatter> BaseballTeamBuilder::AddRandombatter(BaseballTea
     return batter;
 }
 
-std::shared_ptr<BaseballBatter> BaseballTeamBuilder::AddRandomBatter(BaseballTeam& team, const PlayerNames& names,
-                                                                     int positionIndex) {
+std::shared_ptr<BaseballBatter>
+BaseballTeamBuilder::AddRandomBatter(BaseballTeam& team, const PlayerNames& names, int positionIndex) {
     return AddRandombatter(team, names, positionIndex, SportsPlayer::GetRandomPlayerLevel(), 0);
 }
 
-std::shared_ptr<BaseballPitcher> BaseballTeamBuilder::AddRandomPitcher(BaseballTeam& team, const PlayerNames& names,
-                                                                       bool isStarter) {
+std::shared_ptr<BaseballPitcher>
+BaseballTeamBuilder::AddRandomPitcher(BaseballTeam& team, const PlayerNames& names, bool isStarter) {
     return AddRandomPitcher(team, names, isStarter, SportsPlayer::GetRandomPlayerLevel(), 0);
 }
 
-std::shared_ptr<BaseballPitcher> BaseballTeamBuilder::AddRandomPitcher(BaseballTeam& team, const PlayerNames& names,
-                                                                       bool isStarter, int level, double coeff) {
+std::shared_ptr<BaseballPitcher> BaseballTeamBuilder::AddRandomPitcher(BaseballTeam& team,
+                                                                       const PlayerNames& names,
+                                                                       bool isStarter, int level,
+                                                                       double coeff) {
     const std::string name = names.DrawLastName();
     auto pitcher = BaseballPlayerGenerator::GeneratePitcher(name, level, isStarter, coeff);
     pitcher->FirstName = names.DrawFirstName(pitcher->Gender);
@@ -133,7 +139,8 @@ std::shared_ptr<BaseballPitcher> BaseballTeamBuilder::AddRandomPitcher(BaseballT
     return pitcher;
 }
 
-std::shared_ptr<BaseballPlayer> BaseballTeamBuilder::AddRandomPlayer(BaseballTeam& team, const PlayerNames& names) {
+std::shared_ptr<BaseballPlayer> BaseballTeamBuilder::AddRandomPlayer(BaseballTeam& team,
+                                                                     const PlayerNames& names) {
     if (RandomExtension::GetRandomBool()) {
         const bool isStarter = RandomExtension::RollD100() < RANDOM_PLAYER_STARTER_CHANCE;
         return AddRandomPitcher(team, names, isStarter);
@@ -142,7 +149,8 @@ std::shared_ptr<BaseballPlayer> BaseballTeamBuilder::AddRandomPlayer(BaseballTea
 }
 
 void BaseballTeamBuilder::AddContractToPlayerAtTeamGen(SportsPlayer& player) {
-    const double price = player.PlayerLevel >= SportsPlayer::PLAYER_LEVEL_NORMAL ? player.GetPlayerPrice() : 0;
+    const double price =
+        player.PlayerLevel >= SportsPlayer::PLAYER_LEVEL_NORMAL ? player.GetPlayerPrice() : 0;
     AddContractToPlayerAtTeamGen(player, std::min(price, GENERATION_CONTRACT_CAP));
 }
 
@@ -166,9 +174,8 @@ void BaseballTeamBuilder::GivePlayerACollegeContract(SportsPlayer& player, bool 
         std::make_shared<SportsContract>(SportsPlayer::COLLEGE_MAX_AGE - player.Age, money, false, false);
 }
 
-std::vector<std::shared_ptr<BaseballPlayer>> BaseballTeamBuilder::FillEmptyPlayerSpots(BaseballTeam& team,
-                                                                                       const PlayerNames& names,
-                                                                                       bool isCollegeMode) {
+std::vector<std::shared_ptr<BaseballPlayer>>
+BaseballTeamBuilder::FillEmptyPlayerSpots(BaseballTeam& team, const PlayerNames& names, bool isCollegeMode) {
     std::vector<std::shared_ptr<BaseballPlayer>> added;
     const auto battersCount = [&team] { return static_cast<int>(team.listBatters.size()); };
     const auto startersCount = [&team] { return static_cast<int>(team.ListStarters().size()); };
@@ -181,14 +188,16 @@ std::vector<std::shared_ptr<BaseballPlayer>> BaseballTeamBuilder::FillEmptyPlaye
     const float scrubCoeff = SportsPlayer::ROOKIE_LEVEL_COEFF;
     while (battersCount() < BaseballGameConsts::MIN_BATTERS_COUNT) {
         const int positionIndex = RandomExtension::NextInt(0, SCRUB_POSITION_INDEX_MAX);
-        auto batter = AddRandombatter(team, names, positionIndex, SportsPlayer::PLAYER_LEVEL_ROOKIE, scrubCoeff);
+        auto batter =
+            AddRandombatter(team, names, positionIndex, SportsPlayer::PLAYER_LEVEL_ROOKIE, scrubCoeff);
         MakeScrub(*batter, team.listBatters.front()->Gender, names, isCollegeMode);
         added.push_back(batter);
     }
 
     bool addedPitcher = false;
     const auto addScrubPitcher = [&](bool isStarter) {
-        auto pitcher = AddRandomPitcher(team, names, isStarter, SportsPlayer::PLAYER_LEVEL_ROOKIE, scrubCoeff);
+        auto pitcher =
+            AddRandomPitcher(team, names, isStarter, SportsPlayer::PLAYER_LEVEL_ROOKIE, scrubCoeff);
         MakeScrub(*pitcher, team.listPitchers.front()->Gender, names, isCollegeMode);
         if (pitcher->Era() < 4.5) BaseballPlayerGenerator::MakeReallyBad(*pitcher);
         added.push_back(pitcher);
@@ -218,7 +227,8 @@ void BaseballTeamBuilder::releasePlayer(BaseballTeam& team, const std::shared_pt
     }
 }
 
-void BaseballTeamBuilder::UpdatePlayers(BaseballTeam& team, std::vector<std::shared_ptr<BaseballBatter>> listBatters,
+void BaseballTeamBuilder::UpdatePlayers(BaseballTeam& team,
+                                        std::vector<std::shared_ptr<BaseballBatter>> listBatters,
                                         std::vector<std::shared_ptr<BaseballPitcher>> listPitchers) {
     team.listBatters = std::move(listBatters);
     team.listPitchers = std::move(listPitchers);

@@ -33,9 +33,9 @@ public:
     // free-agents team of a college league), first with the real players of its
     // city unless random rosters are asked for; then sets its money and tops it
     // up to the roster minimum. The maps and the configuration may be missing.
-    static void GenerateTeam(BaseballTeam& team, const PlayerNames& names, const BattersByCity* existingBatters,
-                             const PitchersByCity* existingPitchers, bool useRandomRoster,
-                             const SeasonConfig* seasonConfig);
+    static void GenerateTeam(BaseballTeam& team, const PlayerNames& names,
+                             const BattersByCity* existingBatters, const PitchersByCity* existingPitchers,
+                             bool useRandomRoster, const SeasonConfig* seasonConfig);
     // Copies of the real players of the team's city, with generation contracts.
     static void AddExistingPlayersToTeam(BaseballTeam& team, const BattersByCity* existingBatters,
                                          const PitchersByCity* existingPitchers);
@@ -61,9 +61,8 @@ public:
     static void GivePlayerACollegeContract(SportsPlayer& player, bool isFreeAgentTeam);
 
     // Scrubs up to 12 batters, 4 active starters and 2 relievers; returns them.
-    static std::vector<std::shared_ptr<BaseballPlayer>> FillEmptyPlayerSpots(BaseballTeam& team,
-                                                                             const PlayerNames& names,
-                                                                             bool isCollegeMode);
+    static std::vector<std::shared_ptr<BaseballPlayer>>
+    FillEmptyPlayerSpots(BaseballTeam& team, const PlayerNames& names, bool isCollegeMode);
 
     static void addNewPitcher(BaseballTeam& team, const std::shared_ptr<BaseballPitcher>& pitcher);
     static void releasePlayer(BaseballTeam& team, const std::shared_ptr<BaseballPlayer>& player);
@@ -71,7 +70,8 @@ public:
                               std::vector<std::shared_ptr<BaseballPitcher>> listPitchers);
     // Paid in training points, which must exceed the price; a batter who already
     // used his one change, or already prefers the position, changes nothing.
-    static void ChangeBatterPosition(BaseballTeam& team, BaseballBatter& batter, const std::string& newPosition);
+    static void ChangeBatterPosition(BaseballTeam& team, BaseballBatter& batter,
+                                     const std::string& newPosition);
 };
 
 } // namespace xb

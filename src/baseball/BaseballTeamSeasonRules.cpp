@@ -20,8 +20,9 @@ double ProjectedWarOrLevel(const BaseballPlayer& player) {
 }
 
 bool ShouldGetExpiringLetter(const SportsPlayer& player, bool hasPlayedEnough) {
-    return player.IsContractSoonExpiring() && player.Age <= BaseballTeamSeasonRules::EXPIRING_LETTER_MAX_AGE &&
-           hasPlayedEnough && RandomExtension::NextDouble() < BaseballTeamSeasonRules::EXPIRING_LETTER_CHANCE;
+    return player.IsContractSoonExpiring() &&
+           player.Age <= BaseballTeamSeasonRules::EXPIRING_LETTER_MAX_AGE && hasPlayedEnough &&
+           RandomExtension::NextDouble() < BaseballTeamSeasonRules::EXPIRING_LETTER_CHANCE;
 }
 
 template <class Player>
@@ -75,7 +76,8 @@ void BaseballTeamSeasonRules::UpdateStealsStrategy(BaseballTeam& team) {
     }
 }
 
-void BaseballTeamSeasonRules::SaveSeasonWar(BaseballTeam& team, double averageRunsPerOut, double leagueAverageRa9) {
+void BaseballTeamSeasonRules::SaveSeasonWar(BaseballTeam& team, double averageRunsPerOut,
+                                            double leagueAverageRa9) {
     for (const auto& batter : team.listBatters)
         batter->SaveSeasonWar(averageRunsPerOut);
     for (const auto& pitcher : team.listPitchers)
@@ -83,7 +85,8 @@ void BaseballTeamSeasonRules::SaveSeasonWar(BaseballTeam& team, double averageRu
 }
 
 void BaseballTeamSeasonRules::UpgradeTeamAfterSeason(BaseballTeam& team, bool reinitStatsForNewSeason,
-                                                     bool isCoachTeam, bool shouldChangeCoach, bool fromPreSeason) {
+                                                     bool isCoachTeam, bool shouldChangeCoach,
+                                                     bool fromPreSeason) {
     const auto upgrade = [&](BaseballPlayer& player) {
         if (reinitStatsForNewSeason) {
             player.UpdatePlayerAfterSeason(fromPreSeason);
@@ -133,7 +136,8 @@ void BaseballTeamSeasonRules::OffersExtensionToBestPlayers(BaseballTeam& team) {
     OffersExtensionToWorthyPlayers(team, team.listPitchers);
 }
 
-bool BaseballTeamSeasonRules::IsPlayerWorthyOfExtension(const BaseballTeam& team, const BaseballPlayer& player) {
+bool BaseballTeamSeasonRules::IsPlayerWorthyOfExtension(const BaseballTeam& team,
+                                                        const BaseballPlayer& player) {
     if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player)) {
         if (pitcher->IsStarter && static_cast<int>(team.ListStarters().size()) <= EXTENSION_MAX_STARTERS)
             return true;
@@ -147,7 +151,8 @@ void BaseballTeamSeasonRules::OfferExtension(BaseballTeam& team, BaseballPlayer&
     if (!player.IsContractSoonExpiring() || !IsPlayerWorthyOfExtension(team, player)) return;
     if (team.EconomyIsRebuilding && player.Age > REBUILDING_MAX_AGE) return;
 
-    const double base = std::min(static_cast<double>(player.GetPlayerPriceForTrade()), team.moneyForExtension() / 4);
+    const double base =
+        std::min(static_cast<double>(player.GetPlayerPriceForTrade()), team.moneyForExtension() / 4);
     double money = base;
     switch (team.EconomyStrategy) {
     case SportsTeam::ECONOMY_STRATEGY_RESTRICTIVE:
@@ -157,7 +162,8 @@ void BaseballTeamSeasonRules::OfferExtension(BaseballTeam& team, BaseballPlayer&
         money = std::min(base, VERY_RESTRICTIVE_EXTENSION_CAP);
         break;
     case SportsTeam::ECONOMY_STRATEGY_SABERMETRICS:
-        money = std::min(base, std::max(1.0, NumberExtensions::RoundHalfToEven(6 * player.GetProjectedWar())));
+        money =
+            std::min(base, std::max(1.0, NumberExtensions::RoundHalfToEven(6 * player.GetProjectedWar())));
         break;
     case SportsTeam::ECONOMY_STRATEGY_NEGOTIATE:
         money = NumberExtensions::RoundHalfToEven(0.8 * base);
@@ -175,7 +181,8 @@ void BaseballTeamSeasonRules::OfferExtension(BaseballTeam& team, BaseballPlayer&
 
 std::vector<std::shared_ptr<BaseballPlayer>> BaseballTeamSeasonRules::RetireOldPlayers(BaseballTeam& team,
                                                                                        bool isPlayerTeam) {
-    const int ageToRetire = isPlayerTeam ? GameConsts::AGE_TO_RETIRE_FOR_GOOD : GameConsts::AGE_TO_RETIRE_FOR_GOOD_AI;
+    const int ageToRetire =
+        isPlayerTeam ? GameConsts::AGE_TO_RETIRE_FOR_GOOD : GameConsts::AGE_TO_RETIRE_FOR_GOOD_AI;
     std::vector<std::shared_ptr<BaseballPlayer>> retired;
     // Walk copies: releasing takes the players out of the team's lists.
     RetireFrom(team, std::vector(team.listBatters), ageToRetire, retired);
@@ -191,8 +198,8 @@ double BaseballTeamSeasonRules::getMoneyEngagedInContractsForTeam(const Baseball
     return money;
 }
 
-double BaseballTeamSeasonRules::getRemainingMoney(const BaseballTeam& team, const BaseballTeam& freeAgentsTeam,
-                                                  double baseMoney) {
+double BaseballTeamSeasonRules::getRemainingMoney(const BaseballTeam& team,
+                                                  const BaseballTeam& freeAgentsTeam, double baseMoney) {
     return baseMoney - getMoneyEngagedInContractsForTeam(team, team) -
            getMoneyEngagedInContractsForTeam(freeAgentsTeam, team);
 }

@@ -16,7 +16,8 @@ namespace xb {
 class BaseballTeamSeasonRules {
 public:
     // Sends the inbox letter about a player whose contract is about to expire.
-    using ContractExpiringSender = std::function<void(const BaseballTeam&, const std::shared_ptr<BaseballPlayer>&)>;
+    using ContractExpiringSender =
+        std::function<void(const BaseballTeam&, const std::shared_ptr<BaseballPlayer>&)>;
 
     static constexpr int PROJECTED_WINS_PER_WAR = 2;
     static constexpr int EXPIRING_LETTER_MAX_AGE = 39;
@@ -41,7 +42,8 @@ public:
     static void UpgradeTeamAfterSeason(BaseballTeam& team, bool reinitStatsForNewSeason, bool isCoachTeam,
                                        bool shouldChangeCoach, bool fromPreSeason);
     // At most one letter, batters before pitchers; the player loses morale.
-    static void SendMessagesForExpiringContract(BaseballTeam& team, const ContractExpiringSender& sendMessage);
+    static void SendMessagesForExpiringContract(BaseballTeam& team,
+                                                const ContractExpiringSender& sendMessage);
     static void OffersExtensionToBestPlayers(BaseballTeam& team);
     template <class Player>
     static void OffersExtensionToWorthyPlayers(BaseballTeam& team,
@@ -49,19 +51,21 @@ public:
     static bool IsPlayerWorthyOfExtension(const BaseballTeam& team, const BaseballPlayer& player);
     // Releases every player of retirement age (42 on the user's team, 38
     // elsewhere); returns them, batters first.
-    static std::vector<std::shared_ptr<BaseballPlayer>> RetireOldPlayers(BaseballTeam& team, bool isPlayerTeam);
+    static std::vector<std::shared_ptr<BaseballPlayer>> RetireOldPlayers(BaseballTeam& team,
+                                                                         bool isPlayerTeam);
     // The money of the offers coachTeam has made to the players of team.
     static double getMoneyEngagedInContractsForTeam(const BaseballTeam& team, const BaseballTeam& coachTeam);
     // baseMoney less what the team has promised its own players and the free agents.
-    static double getRemainingMoney(const BaseballTeam& team, const BaseballTeam& freeAgentsTeam, double baseMoney);
+    static double getRemainingMoney(const BaseballTeam& team, const BaseballTeam& freeAgentsTeam,
+                                    double baseMoney);
 
 private:
     static void OfferExtension(BaseballTeam& team, BaseballPlayer& player);
 };
 
 template <class Player>
-void BaseballTeamSeasonRules::OffersExtensionToWorthyPlayers(BaseballTeam& team,
-                                                             const std::vector<std::shared_ptr<Player>>& listPlayers) {
+void BaseballTeamSeasonRules::OffersExtensionToWorthyPlayers(
+    BaseballTeam& team, const std::vector<std::shared_ptr<Player>>& listPlayers) {
     if (!(team.moneyForExtension() > 0)) return;
     for (const auto& player : listPlayers)
         if (player) OfferExtension(team, *player);

@@ -37,7 +37,8 @@ TEST(BaseballTeamBuilder, GeneratedTeamHasTheFullRoster) {
 
         ASSERT_EQ(team.listBatters.size(), 14u);
         std::multiset<std::string> positions;
-        for (const auto& batter : team.listBatters) positions.insert(batter->preferedPosition);
+        for (const auto& batter : team.listBatters)
+            positions.insert(batter->preferedPosition);
         // Each asked position is kept unless the batter turned designated hitter.
         for (const char* position : BaseballBatter::POSITIONS) {
             if (positions.count(position) == 0) {
@@ -46,7 +47,8 @@ TEST(BaseballTeamBuilder, GeneratedTeamHasTheFullRoster) {
                 positions.erase(positions.find(position));
             }
         }
-        for (const auto& rest : positions) ASSERT_EQ(rest, "DH");
+        for (const auto& rest : positions)
+            ASSERT_EQ(rest, "DH");
 
         ASSERT_EQ(team.listPitchers.size(), 9u);
         for (std::size_t i = 0; i < team.listPitchers.size(); ++i)
@@ -59,7 +61,8 @@ TEST(BaseballTeamBuilder, GeneratedTeamHasTheFullRoster) {
             ASSERT_TRUE(player->CurrentContract);
             ASSERT_LE(player->CurrentContract->money, 25);
             ASSERT_EQ(player->LastTeamId, team.Id);
-            ASSERT_TRUE(player->Name == "Ashcombe" || player->Name == "Fennholt" || player->Name == "Quillby");
+            ASSERT_TRUE(player->Name == "Ashcombe" || player->Name == "Fennholt" ||
+                        player->Name == "Quillby");
             ASSERT_TRUE(player->FirstName == "Arlo" || player->FirstName == "Ezra") << player->FirstName;
             numbers.insert(player->JerseyNumber);
         }
@@ -68,7 +71,8 @@ TEST(BaseballTeamBuilder, GeneratedTeamHasTheFullRoster) {
         ASSERT_LE(*numbers.rbegin(), 98);
         // Every one of the nine in the lineup has a position of his own.
         std::set<std::string> lineupPositions;
-        for (const auto& batter : team.BattingLineup()) lineupPositions.insert(batter->currentPosition);
+        for (const auto& batter : team.BattingLineup())
+            lineupPositions.insert(batter->currentPosition);
         ASSERT_EQ(lineupPositions.size(), 9u);
     }
 }
@@ -89,7 +93,8 @@ TEST(BaseballTeamBuilder, TheSameSeedGivesTheSameTeam) {
 TEST(BaseballTeamBuilder, StartersAreAddedUntilTheRotationHasFive) {
     RandomExtension::Seed(33);
     BaseballTeam team("Tacoma", "Tideriders", "#225577");
-    for (int i = 0; i < 6; ++i) team.AddNewPlayer(MakePitcher("Kept" + std::to_string(i), i < 3), false);
+    for (int i = 0; i < 6; ++i)
+        team.AddNewPlayer(MakePitcher("Kept" + std::to_string(i), i < 3), false);
     BaseballTeamBuilder::GenerateTeam(team, SmallNames(), nullptr, nullptr, true, nullptr);
     ASSERT_EQ(team.listPitchers.size(), 9u);
     EXPECT_EQ(team.ListStarters().size(), 5u);
@@ -131,7 +136,8 @@ TEST(BaseballTeamBuilder, FillInTopsUpWithScrubs) {
         batter->Gender = SportsPlayer::GENDER_FEMALE;
         team.AddNewPlayer(batter, false);
     }
-    for (int i = 0; i < 6; ++i) team.AddNewPlayer(MakePitcher("Pitcher" + std::to_string(i), i < 4), false);
+    for (int i = 0; i < 6; ++i)
+        team.AddNewPlayer(MakePitcher("Pitcher" + std::to_string(i), i < 4), false);
     const auto staff = team.listPitchers;
 
     const auto added = BaseballTeamBuilder::FillEmptyPlayerSpots(team, SmallNames(), true);
@@ -146,8 +152,8 @@ TEST(BaseballTeamBuilder, FillInTopsUpWithScrubs) {
     EXPECT_EQ(scrub.Gender, SportsPlayer::GENDER_FEMALE);
     EXPECT_TRUE(scrub.FirstName == "Maeve" || scrub.FirstName == "Wren") << scrub.FirstName;
     const auto& position = dynamic_cast<const BaseballBatter&>(scrub).preferedPosition;
-    EXPECT_TRUE(position == "1B" || position == "2B" || position == "3B" || position == "RF" || position == "CF" ||
-                position == "DH")
+    EXPECT_TRUE(position == "1B" || position == "2B" || position == "3B" || position == "RF" ||
+                position == "CF" || position == "DH")
         << position;
 
     EXPECT_TRUE(BaseballTeamBuilder::FillEmptyPlayerSpots(team, SmallNames(), false).empty());
@@ -161,9 +167,11 @@ TEST(BaseballTeamBuilder, ScrubPitchersAreNeverGood) {
         ASSERT_EQ(added.size(), 18u);
         ASSERT_EQ(team.ListStarters().size(), 4u);
         ASSERT_EQ(team.ListRelievers().size(), 2u);
-        for (const auto& pitcher : team.listPitchers) ASSERT_GE(pitcher->Era(), 4.5);
+        for (const auto& pitcher : team.listPitchers)
+            ASSERT_GE(pitcher->Era(), 4.5);
         // The rotation comes first.
-        for (std::size_t i = 0; i < 6; ++i) ASSERT_EQ(team.listPitchers[i]->IsStarter, i < 4);
+        for (std::size_t i = 0; i < 6; ++i)
+            ASSERT_EQ(team.listPitchers[i]->IsStarter, i < 4);
     }
 }
 
@@ -203,7 +211,8 @@ TEST(BaseballTeamBuilder, RandomPlayersAndPositionsPastTheTable) {
     RandomExtension::Seed(38);
     BaseballTeam team("Tacoma", "Tideriders", "#225577");
     for (int i = 0; i < 30; ++i) {
-        const auto& position = BaseballTeamBuilder::AddRandombatter(team, SmallNames(), 14, 1, 1.0)->preferedPosition;
+        const auto& position =
+            BaseballTeamBuilder::AddRandombatter(team, SmallNames(), 14, 1, 1.0)->preferedPosition;
         ASSERT_TRUE(position == "SS" || position == "DH") << position;
     }
     for (int i = 0; i < 200; ++i) {

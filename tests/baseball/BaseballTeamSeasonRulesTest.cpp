@@ -169,8 +169,10 @@ TEST(BaseballTeamSeasonRules, WhoIsWorthAnExtension) {
     const Case cases[] = {{5, 3, true, false}, {4, 3, true, true}, {5, 2, false, true}, {5, 3, false, false}};
     for (const Case& c : cases) {
         BaseballTeam team = MakeTeam();
-        for (int i = 0; i < c.starters; ++i) team.listPitchers.push_back(MakePitcher("Starter", true));
-        for (int i = 0; i < c.relievers; ++i) team.listPitchers.push_back(MakePitcher("Reliever", false));
+        for (int i = 0; i < c.starters; ++i)
+            team.listPitchers.push_back(MakePitcher("Starter", true));
+        for (int i = 0; i < c.relievers; ++i)
+            team.listPitchers.push_back(MakePitcher("Reliever", false));
         auto candidate = c.candidateIsStarter ? team.listPitchers.front() : team.listPitchers.back();
         candidate->InitialInningsPlayed = 100;
         candidate->initialRuns = 36;
@@ -249,7 +251,8 @@ TEST(BaseballTeamSeasonRules, WhoGetsNoExtensionOffer) {
     auto signedOn = BatterRated(192);
     signedOn->CurrentContract = std::make_shared<SportsContract>(3, 5, false, false);
     auto modest = BatterRated(191);
-    for (const auto& player : {young, old, modest}) GiveExpiringContract(*player);
+    for (const auto& player : {young, old, modest})
+        GiveExpiringContract(*player);
     team.listBatters = {young, old, signedOn, modest};
     BaseballTeamSeasonRules::OffersExtensionToBestPlayers(team);
     ASSERT_EQ(young->ListOfferedContract.size(), 1u);

@@ -17,7 +17,8 @@ namespace {
 
 void ExpectCleanList(const std::vector<std::string>& names, std::size_t minimum, const char* list) {
     EXPECT_GE(names.size(), minimum) << list;
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << list << " repeats a name";
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+        << list << " repeats a name";
     for (const auto& name : names) {
         ASSERT_GE(name.size(), 2u) << list;
         ASSERT_TRUE(std::isupper(static_cast<unsigned char>(name.front()))) << name;
