@@ -29,7 +29,7 @@ int CountStarters(const BaseballTeam& team) {
                                           [](const auto& pitcher) { return pitcher->IsStarter; }));
 }
 
-// A scrub plays for the league minimum and never grows.
+// A scrub is signed for nothing and never grows.
 void MakeScrub(SportsPlayer& player, int gender, const PlayerNames& names, bool isCollegeMode) {
     player.setPlayerPotential(0);
     if (player.Gender != gender) {
