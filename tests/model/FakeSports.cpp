@@ -1,0 +1,6 @@
+#include "FakeSports.h"
+
+#include <cereal/archives/portable_binary.hpp>
+
+CEREAL_REGISTER_TYPE(xb::test::FakePlayer)
+CEREAL_REGISTER_TYPE(xb::test::OtherFakePlayer)
