@@ -13,7 +13,9 @@ SportsContract::SportsContract(int duration, double money, bool isExtension, boo
     this->fanFactor = fanFactor;
 }
 
-bool SportsContract::isExpired() const { return remainingDuration <= 0 && !isMinorTeam; }
+bool SportsContract::isExpired() const {
+    return remainingDuration <= 0 && !isMinorTeam;
+}
 
 void SportsContract::addOneYear() {
     if (!isMinorTeam) --remainingDuration;
