@@ -10,6 +10,7 @@
 #include "baseball/BaseballTeam.h"
 #include "franchise/ISkillBonusSource.h"
 #include "model/BaseballGameConsts.h"
+#include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 
 namespace xb {
@@ -285,7 +286,7 @@ int BaseballGame::PlayNextPitch() {
         }
         if (config->AreSkillsEnabled) {
             batterBonus += static_cast<float>(SkillBonus(engines_.skills, *currentBatter, SkillBadgeType::Skill1));
-            const BaseballPlayer* fielder = RandomExtension::GetRandomElementOfList(fieldingCache.lineup).get();
+            const BaseballPlayer* fielder = ListExtensions::Sample(fieldingCache.lineup).get();
             if (RandomExtension::RollD100() <= 9) fielder = currentPitcher;
             if (fielder) defenseRating += SkillBonus(engines_.skills, *fielder, SkillBadgeType::Skill4);
             pitcherBonus = static_cast<float>(SkillBonus(engines_.skills, *currentPitcher, SkillBadgeType::Skill1));
@@ -365,9 +366,7 @@ bool BaseballGame::ManageSteals() {
     if (RandomExtension::RollD100() > STEAL_ROLL_LIMIT) return true;
 
     BaseballBatter& runner = *runners_[0];
-    // A steal rate without attempts behind it must not make a runner run every time.
-    double trueRate = runner.GetTrueStealPercentage();
-    if (!std::isfinite(trueRate)) trueRate = 0;
+    const double trueRate = runner.GetTrueStealPercentage();
     const double seasonRate = runner.SeasonStealPercentage();
     const bool tries = trueRate * 100 > threshold || seasonRate * 100 > threshold ||
                        (RandomExtension::NextDouble() < RANDOM_STEAL_CHANCE &&

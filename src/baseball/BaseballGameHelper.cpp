@@ -289,14 +289,15 @@ bool BaseballGameHelper::TryToStealBase(const BaseballBatter& runner, const Base
         if (gameConfig->AreSkillsEnabled) s += SkillBonus(skills, runner, SkillBadgeType::Skill3) / 100.0;
     }
     s = std::min(s, 0.88);
-    const double b = 1.0f - arm / 100.0f;
+    // An arm beyond the scale (a rating above 190) throws everybody out rather
+    // than turning the odds upside down.
+    const double b = std::max(0.0f, 1.0f - arm / 100.0f);
 
     const double success = b * s / static_cast<double>(BaseballGameConsts::LEAGUE_STEALS_SUCCESS);
     const double failure =
         (1 - b) * (1 - s) / static_cast<double>(BaseballGameConsts::LEAGUE_STEALS_ATTEMPTS);
-    // An arm far above the scale can leave no sensible odds: the runner is out.
-    const double odds = success + failure != 0 ? success / (success + failure) : 0;
-    return RandomExtension::NextDouble() < (std::isfinite(odds) ? odds : 0);
+    const double odds = success + failure > 0 ? success / (success + failure) : 0;
+    return RandomExtension::NextDouble() < odds;
 }
 
 double BaseballGameHelper::GetBasicProbability(double max, double min) {
@@ -354,6 +355,10 @@ BaseballGameStats BaseballGameHelper::GetBoxscoreStatsForBatter(std::span<const 
             break;
         case GameHit::WALK:
             ++line.Walks;
+            break;
+        case GameHit::ERROR:
+            // Reaching on an error is an at-bat, as the batter's own record counts it.
+            ++line.AtBat;
             break;
         case GameHit::SINGLE:
         case GameHit::DOUBLE:
