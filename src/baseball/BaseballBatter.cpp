@@ -1,12 +1,12 @@
 #include "baseball/BaseballBatter.h"
 
-#include <algorithm>
-#include <cereal/archives/portable_binary.hpp>
-#include <cmath>
-
 #include "baseball/BaseballRatingHelper.h"
 #include "model/DotNetFormat.h"
 #include "model/NumberExtensions.h"
+
+#include <algorithm>
+#include <cereal/archives/portable_binary.hpp>
+#include <cmath>
 
 namespace xb {
 namespace {
@@ -142,9 +142,13 @@ void BaseballBatter::BecomesAllStar() {
     AddTitle(BATTER_TITLE_ALL_STAR);
 }
 
-bool BaseballBatter::IsMvp() const { return HasTitle(BATTER_TITLE_MVP); }
+bool BaseballBatter::IsMvp() const {
+    return HasTitle(BATTER_TITLE_MVP);
+}
 
-int BaseballBatter::GetPlayerRating() const { return static_cast<int>(std::min(99.0, CareerWoba() * 250 - 1)); }
+int BaseballBatter::GetPlayerRating() const {
+    return static_cast<int>(std::min(99.0, CareerWoba() * 250 - 1));
+}
 
 int BaseballBatter::GetPlayerRatingForTrade() const {
     return static_cast<int>(std::min(120.0, CareerWoba() * 250 - 1));
@@ -156,9 +160,13 @@ double BaseballBatter::GetBestBatterWorldScore() const {
     return 0.35 * ListSeasonWars[count - 1] + 0.45 * GetSeasonQuickWar() + 0.2 * ListSeasonWars[count - 2];
 }
 
-bool BaseballBatter::IsHot() const { return seasonAtBat >= 51 && SeasonOps() > 1.1 * CareerOps(); }
+bool BaseballBatter::IsHot() const {
+    return seasonAtBat >= 51 && SeasonOps() > 1.1 * CareerOps();
+}
 
-bool BaseballBatter::IsCold() const { return seasonAtBat >= 51 && SeasonOps() < 0.9 * CareerOps(); }
+bool BaseballBatter::IsCold() const {
+    return seasonAtBat >= 51 && SeasonOps() < 0.9 * CareerOps();
+}
 
 BaseballPlayer::PlayerArchetype BaseballBatter::GetPlayerArchetype() const {
     const bool power = BaseballRatingHelper::GetPowerRating(*this) >= 50;
@@ -224,7 +232,9 @@ void BaseballBatter::EvolvePlayerIfNeeded() {
     }
 }
 
-bool BaseballBatter::IsReadyForRetirement() const { return AtBat() >= 1601 && Age > 32; }
+bool BaseballBatter::IsReadyForRetirement() const {
+    return AtBat() >= 1601 && Age > 32;
+}
 
 double BaseballBatter::SeasonObp() const {
     if (seasonAtBat == 0) return 0;
@@ -241,13 +251,14 @@ double BaseballBatter::SeasonStealPercentage() const {
 }
 
 double BaseballBatter::SeasonStealsAgainstPercentage() const {
-    return SeasonStealsAgainstAttempts == 0 ? 0
-                                            : SeasonStealsAgainstMade / static_cast<double>(SeasonStealsAgainstAttempts);
+    return SeasonStealsAgainstAttempts == 0
+               ? 0
+               : SeasonStealsAgainstMade / static_cast<double>(SeasonStealsAgainstAttempts);
 }
 
 double BaseballBatter::SeasonWoba() const {
-    return Woba(SeasonSingles(), seasonWalks, seasonDoubleHits, seasonTripleHits, seasonHomeruns, seasonSteals,
-                seasonStealsAttempts - seasonSteals, SeasonPlateAppearances());
+    return Woba(SeasonSingles(), seasonWalks, seasonDoubleHits, seasonTripleHits, seasonHomeruns,
+                seasonSteals, seasonStealsAttempts - seasonSteals, SeasonPlateAppearances());
 }
 
 double BaseballBatter::GetSeasonWobaPlus(double leagueAverageWoba) const {
@@ -297,11 +308,13 @@ double BaseballBatter::CareerRunsCreated() const {
     return RunsCreated(TotalBases(), Hits(), Walks(), Steals(), StealAttempts() - Steals(), AtBat());
 }
 
-double BaseballBatter::StealPercentage() const { return StealRate(Steals(), StealAttempts()); }
+double BaseballBatter::StealPercentage() const {
+    return StealRate(Steals(), StealAttempts());
+}
 
 double BaseballBatter::CareerWoba() const {
-    return Woba(Singles(), Walks(), DoubleHits(), TripleHits(), Homeruns(), Steals(), StealAttempts() - Steals(),
-                PlateAppearances());
+    return Woba(Singles(), Walks(), DoubleHits(), TripleHits(), Homeruns(), Steals(),
+                StealAttempts() - Steals(), PlateAppearances());
 }
 
 double BaseballBatter::GetCareerQuickWar() const {

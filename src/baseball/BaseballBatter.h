@@ -4,10 +4,10 @@
 // batting figure. The game reads the career figures during every plate
 // appearance, so they are plain arithmetic on the stored counts.
 
+#include "baseball/BaseballPlayer.h"
+
 #include <array>
 #include <string>
-
-#include "baseball/BaseballPlayer.h"
 
 namespace xb {
 
@@ -66,7 +66,9 @@ public:
 
     // Positions.
     std::string GetPositionLetter() const override { return preferedPosition; }
-    bool IsPlayingAtPosition(const std::string& position) const override { return position == preferedPosition; }
+    bool IsPlayingAtPosition(const std::string& position) const override {
+        return position == preferedPosition;
+    }
     bool IsPlayingAtPreferredPosition() const { return currentPosition == preferedPosition; }
     bool IsPlayingAtUtilitySpot() const { return IsPlayingAtPreferredPosition(); }
     bool IsPlayingAtUtilitySpot(const std::string& position) const;
@@ -101,9 +103,12 @@ public:
         return static_cast<double>(seasonHits) - seasonDoubleHits - seasonTripleHits - seasonHomeruns;
     }
     double SeasonTotalBases() const {
-        return static_cast<double>(seasonHits) + seasonDoubleHits + 2.0 * seasonTripleHits + 3.0 * seasonHomeruns;
+        return static_cast<double>(seasonHits) + seasonDoubleHits + 2.0 * seasonTripleHits +
+               3.0 * seasonHomeruns;
     }
-    double SeasonAverage() const { return seasonAtBat == 0 ? 0 : seasonHits / static_cast<double>(seasonAtBat); }
+    double SeasonAverage() const {
+        return seasonAtBat == 0 ? 0 : seasonHits / static_cast<double>(seasonAtBat);
+    }
     double SeasonObp() const;
     double SeasonSluggingAverage() const { return seasonAtBat == 0 ? 0 : SeasonTotalBases() / seasonAtBat; }
     double SeasonOps() const { return seasonAtBat == 0 ? 0 : SeasonObp() + SeasonSluggingAverage(); }
@@ -186,11 +191,12 @@ public:
 
     template <class Archive> void serialize(Archive& ar) {
         ar(cereal::base_class<BaseballPlayer>(this), initialAtBat, seasonAtBat, initialDoubleHits,
-           seasonDoubleHits, initialTripleHits, seasonTripleHits, initialRbi, seasonRbi, initialStealsAttempts,
-           seasonStealsAttempts, initialSteals, seasonSteals, SeasonStealsAgainstAttempts, SeasonStealsAgainstMade,
-           MaxRbi, MaxSteals, lastGameScore, preferedPosition, currentPosition, IsSwitchHitter, FocusStrategy,
-           BaseCareerOps, BaseBattingAverage, BaseAtBat, BaseHits, BaseDoubles, BaseTriples, BaseHomeruns,
-           BaseSteals, HasChangedPosition);
+           seasonDoubleHits, initialTripleHits, seasonTripleHits, initialRbi, seasonRbi,
+           initialStealsAttempts, seasonStealsAttempts, initialSteals, seasonSteals,
+           SeasonStealsAgainstAttempts, SeasonStealsAgainstMade, MaxRbi, MaxSteals, lastGameScore,
+           preferedPosition, currentPosition, IsSwitchHitter, FocusStrategy, BaseCareerOps,
+           BaseBattingAverage, BaseAtBat, BaseHits, BaseDoubles, BaseTriples, BaseHomeruns, BaseSteals,
+           HasChangedPosition);
     }
 
 private:

@@ -1,12 +1,12 @@
 #include "baseball/BaseballPitcher.h"
 
-#include <algorithm>
-#include <cereal/archives/portable_binary.hpp>
-#include <cmath>
-
 #include "baseball/BaseballRatingHelper.h"
 #include "model/DotNetFormat.h"
 #include "model/NumberExtensions.h"
+
+#include <algorithm>
+#include <cereal/archives/portable_binary.hpp>
+#include <cmath>
 
 namespace xb {
 namespace {
@@ -112,7 +112,9 @@ void BaseballPitcher::BecomesAllStar() {
     AddTitle(PITCHER_TITLE_ALL_STAR);
 }
 
-bool BaseballPitcher::IsMvp() const { return HasTitle(PITCHER_TITLE_MVP); }
+bool BaseballPitcher::IsMvp() const {
+    return HasTitle(PITCHER_TITLE_MVP);
+}
 
 // A pitcher who has never pitched has no rating rather than the best one.
 int BaseballPitcher::GetPlayerRating() const {
@@ -136,7 +138,8 @@ BaseballPlayer::PlayerArchetype BaseballPitcher::GetPlayerArchetype() const {
     const bool strikeouts = BaseballRatingHelper::GetStrikeoutsRating(*this) >= 50;
     const bool command = BaseballRatingHelper::GetCommandRating(*this) >= 50;
     const bool defense = BaseballRatingHelper::GetDefenseRating(*this) >= 50;
-    if (era) return strikeouts && command && defense ? PlayerArchetype::FiveTools : PlayerArchetype::ContactHitter;
+    if (era)
+        return strikeouts && command && defense ? PlayerArchetype::FiveTools : PlayerArchetype::ContactHitter;
     if (strikeouts) return PlayerArchetype::PowerPlayer;
     if (command) return PlayerArchetype::ControlPitcher;
     return defense ? PlayerArchetype::Defender : PlayerArchetype::None;
@@ -192,14 +195,21 @@ int BaseballPitcher::GetPlayerPrice() const {
         const double ra9 = Era();
         float floor = 0;
         if (IsStarter) {
-            if (ra9 < 2.0) floor = 20;
-            else if (ra9 < 3.0) floor = 14;
-            else if (ra9 < 3.5) floor = 10;
-            else if (ra9 < 4.0) floor = 7;
+            if (ra9 < 2.0)
+                floor = 20;
+            else if (ra9 < 3.0)
+                floor = 14;
+            else if (ra9 < 3.5)
+                floor = 10;
+            else if (ra9 < 4.0)
+                floor = 7;
         } else {
-            if (ra9 < 2.0) floor = 7;
-            else if (ra9 < 3.0) floor = 4;
-            else if (ra9 < 3.5) floor = 2;
+            if (ra9 < 2.0)
+                floor = 7;
+            else if (ra9 < 3.0)
+                floor = 4;
+            else if (ra9 < 3.5)
+                floor = 2;
         }
         price = std::max(price, floor);
     }
@@ -231,7 +241,9 @@ int BaseballPitcher::BULLPEN_ERA_COMPARATOR(const BaseballPitcher& a, const Base
 }
 
 int BaseballPitcher::BULLPEN_ALL_STAR_COMPARATOR(const BaseballPitcher& a, const BaseballPitcher& b) {
-    const auto key = [](const BaseballPitcher& p) { return p.SeasonInningsPlayed > 12 ? p.SeasonEra() : 10.0; };
+    const auto key = [](const BaseballPitcher& p) {
+        return p.SeasonInningsPlayed > 12 ? p.SeasonEra() : 10.0;
+    };
     return GroupThenKey(!a.IsTrueStarter(), !b.IsTrueStarter(), key(a), key(b));
 }
 

@@ -4,10 +4,10 @@
 // in thirds notation (x.0, x.3, x.6) and every rate divides by that stored
 // value; a rate with no innings behind it is 0.
 
+#include "baseball/BaseballPlayer.h"
+
 #include <string>
 #include <vector>
-
-#include "baseball/BaseballPlayer.h"
 
 namespace xb {
 
@@ -106,7 +106,9 @@ public:
     double GetEraPlus(double leagueAverageEra) const;
     double GetWhipPlus(double leagueAverageWhip) const;
     double GetSeasonVorp(double leagueAverageRa9) const;
-    double GetSeasonWar(double leagueAverageRa9) const override { return GetSeasonVorp(leagueAverageRa9) / 10; }
+    double GetSeasonWar(double leagueAverageRa9) const override {
+        return GetSeasonVorp(leagueAverageRa9) / 10;
+    }
     double GetSeasonQuickWar() const override;
 
     // Career figures.
@@ -172,8 +174,8 @@ public:
            SeasonWins, InitialLoses, SeasonLoses, SeasonSaves, SeasonSavesAttempts, InitialSaves,
            InitialSavesAttempts, InitialNotEarnedRuns, SeasonNotEarnedRuns, IsStarter, IsSetAsReliever,
            lastGameScore, SeasonQualityStartsCount, SeasonCompleteGames, SeasonShutouts, BaseCareerEra,
-           BaseCareerWhip, BaseCareerStrikeoutsPerPa, BaseCareerWalksPerPa, IsSetAsCloser, LastGamePitchesCount,
-           ListSeasonGameScores, MaxKs, MaxIps, MaxWins, MaxSaves, MaxGamescore);
+           BaseCareerWhip, BaseCareerStrikeoutsPerPa, BaseCareerWalksPerPa, IsSetAsCloser,
+           LastGamePitchesCount, ListSeasonGameScores, MaxKs, MaxIps, MaxWins, MaxSaves, MaxGamescore);
     }
 
 private:

@@ -1,8 +1,8 @@
 #include "baseball/BaseballPlayer.h"
 
-#include <algorithm>
-
 #include "model/RandomExtension.h"
+
+#include <algorithm>
 
 namespace xb {
 
@@ -13,14 +13,20 @@ BaseballPlayer::BaseballPlayer(int defenseRating) : DefenseRating(defenseRating)
     Personality = RandomExtension::NextInt(1, 6);
 }
 
-void BaseballPlayer::AddOrRemoveHitsBonus(int bonus) { BonusHits = std::clamp(BonusHits + bonus, -5.0, 5.0); }
+void BaseballPlayer::AddOrRemoveHitsBonus(int bonus) {
+    BonusHits = std::clamp(BonusHits + bonus, -5.0, 5.0);
+}
 
 int BaseballPlayer::GetTrainingLevel(TrainingType type) const {
     switch (type) {
-    case TrainingType::Defense: return HasTrainedDefense ? 5 : 0;
-    case TrainingType::SpeedOrCommand: return TrainingSpeedOrCommandLevel;
-    case TrainingType::Power: return TrainingPowerLevel;
-    default: return TrainingBonus;
+    case TrainingType::Defense:
+        return HasTrainedDefense ? 5 : 0;
+    case TrainingType::SpeedOrCommand:
+        return TrainingSpeedOrCommandLevel;
+    case TrainingType::Power:
+        return TrainingPowerLevel;
+    default:
+        return TrainingBonus;
     }
 }
 
@@ -29,10 +35,13 @@ bool BaseballPlayer::CanTrain(TrainingType type) const {
     return GetTrainingLevel(type) < 5;
 }
 
-bool BaseballPlayer::CanBeTrained() const { return TrainingBonus < 5; }
+bool BaseballPlayer::CanBeTrained() const {
+    return TrainingBonus < 5;
+}
 
 int BaseballPlayer::GetGeneralTrainingLevel() const {
-    return (TrainingBonus + TrainingPowerLevel + TrainingSpeedOrCommandLevel + (HasTrainedDefense ? 5 : 0)) / 4;
+    return (TrainingBonus + TrainingPowerLevel + TrainingSpeedOrCommandLevel + (HasTrainedDefense ? 5 : 0)) /
+           4;
 }
 
 void BaseballPlayer::UpgradeSixthStarTraining() {
@@ -87,7 +96,9 @@ double BaseballPlayer::GetProjectedWar() const {
     return 0;
 }
 
-double BaseballPlayer::GetWarForAge(int age) const { return WarForAge(age, GetProjectedWar()); }
+double BaseballPlayer::GetWarForAge(int age) const {
+    return WarForAge(age, GetProjectedWar());
+}
 
 // The projection is the same at every level of the recursion, so it is computed once.
 double BaseballPlayer::WarForAge(int age, double projected) const {

@@ -4,13 +4,14 @@
 // figures with their projection. Every count is a pair: the initial value
 // (pre-career totals and finished seasons) and this season's value.
 
+#include "model/SportsPlayer.h"
+
 #include <cereal/types/base_class.hpp>
 #include <cereal/types/polymorphic.hpp>
 #include <cereal/types/vector.hpp>
+#include <cstdint>
 #include <string>
 #include <vector>
-
-#include "model/SportsPlayer.h"
 
 namespace xb {
 
@@ -22,8 +23,8 @@ public:
     static constexpr int HAND_RIGHT = 0;
     static constexpr int HAND_LEFT = 1;
 
-    enum class TrainingType { MainTraining = 0, Power = 1, SpeedOrCommand = 2, Defense = 3 };
-    enum class PlayerArchetype {
+    enum class TrainingType : std::int32_t { MainTraining = 0, Power = 1, SpeedOrCommand = 2, Defense = 3 };
+    enum class PlayerArchetype : std::int32_t {
         None = 0,
         PowerPlayer = 1,
         ContactHitter = 2,
@@ -32,7 +33,12 @@ public:
         Defender = 5,
         ControlPitcher = 6
     };
-    enum class IndividualStategy { Regular = 0, FocusOnPower = 1, FocusOnContact = 2, FocusOnStealing = 3 };
+    enum class IndividualStategy : std::int32_t {
+        Regular = 0,
+        FocusOnPower = 1,
+        FocusOnContact = 2,
+        FocusOnStealing = 3
+    };
 
     BaseballPlayer();
 
@@ -116,9 +122,10 @@ public:
 
     template <class Archive> void serialize(Archive& ar) {
         ar(cereal::base_class<SportsPlayer>(this), hand, initialRuns, seasonRuns, initialHits, seasonHits,
-           initialHomeruns, seasonHomeruns, initialBaseOnBall, seasonWalks, initialStrikeouts, seasonStrikeouts,
-           SeasonErrors, BonusHits, DefenseRating, HasTrainedDefense, PotentialBonus, ListSeasonWars, IsProdigy,
-           TrainingPowerLevel, TrainingSpeedOrCommandLevel, MaxHits, MaxRuns, MaxHomeruns, Strategy);
+           initialHomeruns, seasonHomeruns, initialBaseOnBall, seasonWalks, initialStrikeouts,
+           seasonStrikeouts, SeasonErrors, BonusHits, DefenseRating, HasTrainedDefense, PotentialBonus,
+           ListSeasonWars, IsProdigy, TrainingPowerLevel, TrainingSpeedOrCommandLevel, MaxHits, MaxRuns,
+           MaxHomeruns, Strategy);
     }
 
 protected:

@@ -1,17 +1,19 @@
 #include "baseball/BaseballRatingHelper.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace xb {
 namespace {
 
 // Clamped before the conversion, so a figure far outside the scale never
 // overflows the integer; clamping first or truncating first agree on 0..80.
-int ClampedRating(double value) { return static_cast<int>(std::clamp(value, 0.0, 80.0)); }
+int ClampedRating(double value) {
+    return static_cast<int>(std::clamp(value, 0.0, 80.0));
+}
 
 } // namespace
 

@@ -29,19 +29,31 @@ int TeamStrategyLearner::getLineupSortStrategy() const {
 void TeamStrategyLearner::onGameEnd(bool win) {
     const int change = win ? 1 : -1;
     switch (getLineupSortStrategy()) {
-    case LINEUP_STRAT_OPS: lineupOpsEfficiency += change; break;
-    case LINEUP_STRAT_OBP: lineupObpEfficiency += change; break;
-    case LINEUP_STRAT_SLG: lineupSlgEfficiency += change; break;
-    default: lineupWobaEfficiency += change; break;
+    case LINEUP_STRAT_OPS:
+        lineupOpsEfficiency += change;
+        break;
+    case LINEUP_STRAT_OBP:
+        lineupObpEfficiency += change;
+        break;
+    case LINEUP_STRAT_SLG:
+        lineupSlgEfficiency += change;
+        break;
+    default:
+        lineupWobaEfficiency += change;
+        break;
     }
 }
 
 std::string TeamStrategyLearner::getLineupStrategyName() const {
     switch (getLineupSortStrategy()) {
-    case LINEUP_STRAT_OPS: return "OPS";
-    case LINEUP_STRAT_OBP: return "OBP";
-    case LINEUP_STRAT_SLG: return "SLG";
-    default: return "WOBA";
+    case LINEUP_STRAT_OPS:
+        return "OPS";
+    case LINEUP_STRAT_OBP:
+        return "OBP";
+    case LINEUP_STRAT_SLG:
+        return "SLG";
+    default:
+        return "WOBA";
     }
 }
 

@@ -17,7 +17,8 @@ struct Digits {
 };
 
 void TrimTrailingZeros(Digits& d) {
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
     if (d.digits.empty()) d.scale = 0;
 }
 
@@ -46,8 +47,8 @@ Digits SignificantDigits(double value, int significant) {
 
 template <typename T> Digits ShortestDigits(T value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
-                                      std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific);
     *result.ptr = '\0';
     return FromScientific(buffer, std::signbit(value));
 }
@@ -94,12 +95,14 @@ struct FixedPattern {
 FixedPattern ParseFixedPattern(std::string_view pattern) {
     FixedPattern result{0, 0};
     std::size_t i = 0;
-    while (i < pattern.size() && pattern[i] == '0') ++i;
+    while (i < pattern.size() && pattern[i] == '0')
+        ++i;
     result.integerDigits = static_cast<int>(i);
     bool valid = i > 0;
     if (valid && i < pattern.size()) {
         valid = pattern[i] == '.' && i + 1 < pattern.size();
-        for (std::size_t j = i + 1; valid && j < pattern.size(); ++j) valid = pattern[j] == '0';
+        for (std::size_t j = i + 1; valid && j < pattern.size(); ++j)
+            valid = pattern[j] == '0';
         result.decimals = static_cast<int>(pattern.size() - i - 1);
     }
     if (!valid) throw std::invalid_argument("unsupported number format \"" + std::string(pattern) + "\"");
@@ -127,17 +130,20 @@ std::string Fixed(Digits d, std::string_view patternText) {
         TrimTrailingZeros(d);
     }
     auto digitAt = [&d](int index) {
-        return index >= 0 && index < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(index)]
-                                                                         : '0';
+        return index >= 0 && index < static_cast<int>(d.digits.size())
+                   ? d.digits[static_cast<std::size_t>(index)]
+                   : '0';
     };
     std::string integer;
-    for (int i = 0; i < d.scale; ++i) integer.push_back(digitAt(i));
+    for (int i = 0; i < d.scale; ++i)
+        integer.push_back(digitAt(i));
     if (static_cast<int>(integer.size()) < pattern.integerDigits)
         integer.insert(0, static_cast<std::size_t>(pattern.integerDigits) - integer.size(), '0');
     std::string text = (d.negative && !d.digits.empty() ? "-" : "") + integer;
     if (pattern.decimals > 0) {
         text.push_back('.');
-        for (int i = 0; i < pattern.decimals; ++i) text.push_back(digitAt(d.scale + i));
+        for (int i = 0; i < pattern.decimals; ++i)
+            text.push_back(digitAt(d.scale + i));
     }
     return text;
 }
@@ -151,7 +157,8 @@ std::string Padded(std::int64_t value, std::size_t width) {
 // The span's "c" form: [-][d.]hh:mm:ss[.fffffff].
 std::string ConstantSpan(std::chrono::milliseconds span) {
     const std::int64_t total = span.count();
-    const std::uint64_t ms = total < 0 ? 0 - static_cast<std::uint64_t>(total) : static_cast<std::uint64_t>(total);
+    const std::uint64_t ms =
+        total < 0 ? 0 - static_cast<std::uint64_t>(total) : static_cast<std::uint64_t>(total);
     const auto days = static_cast<std::int64_t>(ms / 86400000);
     std::string text = total < 0 ? "-" : "";
     if (days > 0) text += std::to_string(days) + ".";
@@ -198,7 +205,8 @@ std::string DotNetFormat::FormatNumber(float value, std::string_view pattern) {
 
 std::string DotNetFormat::FormatNumber(std::int64_t value, std::string_view pattern) {
     if (pattern.empty()) return std::to_string(value);
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     return Fixed(IntegerDigits(magnitude, value < 0), pattern);
 }
 
@@ -210,7 +218,8 @@ std::string DotNetFormat::FormatNumber(std::uint64_t value, std::string_view pat
 std::string DotNetFormat::FormatTimeSpan(std::chrono::milliseconds span, std::string_view pattern) {
     if (pattern.empty() || pattern == "c") return ConstantSpan(span);
     const std::int64_t total = span.count();
-    const std::uint64_t ms = total < 0 ? 0 - static_cast<std::uint64_t>(total) : static_cast<std::uint64_t>(total);
+    const std::uint64_t ms =
+        total < 0 ? 0 - static_cast<std::uint64_t>(total) : static_cast<std::uint64_t>(total);
     std::string text;
     for (std::size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
@@ -228,7 +237,8 @@ std::string DotNetFormat::FormatTimeSpan(std::chrono::milliseconds span, std::st
             continue;
         }
         std::size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
         std::uint64_t field = 0;
         std::size_t maxRun = 2;
         switch (c) {
@@ -236,10 +246,17 @@ std::string DotNetFormat::FormatTimeSpan(std::chrono::milliseconds span, std::st
             field = ms / 86400000;
             maxRun = 8;
             break;
-        case 'h': field = ms / 3600000 % 24; break;
-        case 'm': field = ms / 60000 % 60; break;
-        case 's': field = ms / 1000 % 60; break;
-        default: BadSpanPattern(pattern);
+        case 'h':
+            field = ms / 3600000 % 24;
+            break;
+        case 'm':
+            field = ms / 60000 % 60;
+            break;
+        case 's':
+            field = ms / 1000 % 60;
+            break;
+        default:
+            BadSpanPattern(pattern);
         }
         if (run > maxRun) BadSpanPattern(pattern);
         text += Padded(static_cast<std::int64_t>(field), run);

@@ -29,11 +29,9 @@ namespace xb {
 class FormatArg {
 public:
     template <std::signed_integral T>
-        requires(!std::same_as<T, char>)
-    FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<T, char>) FormatArg(T value) : value_(static_cast<std::int64_t>(value)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T value) : value_(static_cast<std::uint64_t>(value)) {}
+    requires(!std::same_as<T, bool>) FormatArg(T value) : value_(static_cast<std::uint64_t>(value)) {}
     FormatArg(char value) : value_(std::string(1, value)) {}
     FormatArg(bool value) : value_(value) {}
     FormatArg(double value) : value_(value) {}
@@ -49,7 +47,8 @@ public:
     std::string ToString(std::string_view format) const;
 
 private:
-    std::variant<std::int64_t, std::uint64_t, bool, double, float, std::string, std::chrono::milliseconds> value_;
+    std::variant<std::int64_t, std::uint64_t, bool, double, float, std::string, std::chrono::milliseconds>
+        value_;
 };
 
 class DotNetFormat {

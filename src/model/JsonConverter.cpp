@@ -1,18 +1,21 @@
 #include "model/JsonConverter.h"
 
-#include <algorithm>
-
 #include "model/Resources.h"
+
+#include <algorithm>
 
 namespace xb {
 
-std::string JsonConverter::LoadResourceTextfile(std::string_view path) { return Resources::ReadText(path); }
+std::string JsonConverter::LoadResourceTextfile(std::string_view path) {
+    return Resources::ReadText(path);
+}
 
 nlohmann::json JsonConverter::Parse(std::string_view json) {
     std::string text(json);
     // Carriage returns go too, so that a document saved with Windows line ends
     // reads like one saved with plain line feeds.
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }), text.end());
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }),
+               text.end());
     return nlohmann::json::parse(text);
 }
 

@@ -30,12 +30,16 @@ namespace nlohmann {
 
 template <typename T> struct adl_serializer<std::optional<T>> {
     static void to_json(json& json, const std::optional<T>& value) {
-        if (value) json = *value;
-        else json = nullptr;
+        if (value)
+            json = *value;
+        else
+            json = nullptr;
     }
     static void from_json(const json& json, std::optional<T>& value) {
-        if (json.is_null()) value.reset();
-        else value = json.get<T>();
+        if (json.is_null())
+            value.reset();
+        else
+            value = json.get<T>();
     }
 };
 
@@ -43,12 +47,16 @@ template <typename T> struct adl_serializer<std::optional<T>> {
 // an abstract type needs a full specialisation that picks the concrete class.
 template <typename T> struct adl_serializer<std::shared_ptr<T>> {
     static void to_json(json& json, const std::shared_ptr<T>& value) {
-        if (value) json = *value;
-        else json = nullptr;
+        if (value)
+            json = *value;
+        else
+            json = nullptr;
     }
     static void from_json(const json& json, std::shared_ptr<T>& value) {
-        if (json.is_null()) value.reset();
-        else value = std::make_shared<T>(json.get<T>());
+        if (json.is_null())
+            value.reset();
+        else
+            value = std::make_shared<T>(json.get<T>());
     }
 };
 
@@ -87,8 +95,8 @@ template <typename T> T ReadInteger(const nlohmann::json& json) {
         // Whole numbers written with a fraction part (3.0) are accepted. The
         // upper bound max + 1 is a power of two, so exact as a double.
         const double upper = static_cast<double>(Limits::max()) + 1.0;
-        if (!std::isfinite(value) || value != std::trunc(value) || value < static_cast<double>(Limits::min()) ||
-            value >= upper)
+        if (!std::isfinite(value) || value != std::trunc(value) ||
+            value < static_cast<double>(Limits::min()) || value >= upper)
             return fail();
         return static_cast<T>(value);
     }
@@ -130,8 +138,8 @@ public:
 // an object.
 template <typename T> void JsonRead(const nlohmann::json& json, std::string_view key, T& field) {
     if (!json.is_object())
-        throw nlohmann::json::type_error::create(302, "type must be object, but is " + std::string(json.type_name()),
-                                                 &json);
+        throw nlohmann::json::type_error::create(
+            302, "type must be object, but is " + std::string(json.type_name()), &json);
     const auto member = json.find(key);
     if (member != json.end()) JsonConverter::Populate(*member, field);
 }
@@ -141,8 +149,8 @@ template <typename T> void JsonConverter::Populate(const nlohmann::json& json, T
         using Element = typename T::value_type;
         if (json.is_null()) return;
         if (!json.is_array())
-            throw nlohmann::json::type_error::create(302, "type must be array, but is " + std::string(json.type_name()),
-                                                     &json);
+            throw nlohmann::json::type_error::create(
+                302, "type must be array, but is " + std::string(json.type_name()), &json);
         for (const auto& item : json) {
             if constexpr (std::is_default_constructible_v<Element>) {
                 Element element{};
@@ -179,8 +187,16 @@ template <typename T> void JsonConverter::Populate(const nlohmann::json& json, T
         if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
             throw std::out_of_range("JSON number " + json.dump() + " does not fit a float field");
         target = static_cast<float>(value);
-    } else {
+    } else if constexpr (std::is_enum_v<T>) {
+        if (json.is_number())
+            target = static_cast<T>(json_detail::ReadInteger<std::underlying_type_t<T>>(json));
+        else if (!json.is_null())
+            nlohmann::adl_serializer<T>::from_json(json, target);
+    } else if constexpr (requires { nlohmann::adl_serializer<T>::from_json(json, target); }) {
         if (!json.is_null()) nlohmann::adl_serializer<T>::from_json(json, target);
+    } else {
+        // A serializer that builds the value itself (no default constructor).
+        if (!json.is_null()) target = json.get<T>();
     }
 }
 

@@ -3,6 +3,8 @@
 // emptiness, arg-max with a fixed tie rule, containment. Random draws go
 // through RandomExtension, so a fixed seed replays them.
 
+#include "model/RandomExtension.h"
+
 #include <algorithm>
 #include <array>
 #include <concepts>
@@ -11,8 +13,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "model/RandomExtension.h"
 
 namespace xb {
 
@@ -52,7 +52,7 @@ public:
     // equal maxima wins. The element type's default when no value exceeds 0
     // (NaN never does). The selector returns an int or a double.
     template <typename T, typename Selector>
-        requires std::is_arithmetic_v<std::invoke_result_t<Selector&, const T&>>
+    requires std::is_arithmetic_v<std::invoke_result_t<Selector&, const T&>>
     static T MaxByOrDefault(const std::vector<T>& list, Selector selector) {
         using Value = std::conditional_t<std::is_floating_point_v<std::invoke_result_t<Selector&, const T&>>,
                                          double, long long>;
@@ -69,7 +69,8 @@ public:
     }
 
     // True when every element of `values` is in `source` (true for no values).
-    template <typename T> static bool ContainsAll(const std::vector<T>& source, const std::vector<T>& values) {
+    template <typename T>
+    static bool ContainsAll(const std::vector<T>& source, const std::vector<T>& values) {
         return std::all_of(values.begin(), values.end(), [&source](const T& value) {
             return std::find(source.begin(), source.end(), value) != source.end();
         });

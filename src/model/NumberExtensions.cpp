@@ -1,20 +1,36 @@
 #include "model/NumberExtensions.h"
 
+#include "model/DotNetFormat.h"
+
 #include <cmath>
 #include <limits>
 
-#include "model/DotNetFormat.h"
-
 namespace xb {
 
-std::string NumberExtensions::ToSimplePercentageString(double number) { return DotNetFormat::FormatNumber(number, "0.0"); }
-std::string NumberExtensions::ToSimplePercentageString(float number) { return DotNetFormat::FormatNumber(number, "0.0"); }
-std::string NumberExtensions::ToDoublePercentageString(double number) { return DotNetFormat::FormatNumber(number, "0.00"); }
-std::string NumberExtensions::ToDoublePercentageString(float number) { return DotNetFormat::FormatNumber(number, "0.00"); }
-std::string NumberExtensions::ToPercentageString(double number) { return DotNetFormat::FormatNumber(number, "0.000"); }
-std::string NumberExtensions::ToPercentageString(float number) { return DotNetFormat::FormatNumber(number, "0.000"); }
-std::string NumberExtensions::ToIntPercentageString(double number) { return DotNetFormat::FormatNumber(number, "0"); }
-std::string NumberExtensions::ToIntPercentageString(float number) { return DotNetFormat::FormatNumber(number, "0"); }
+std::string NumberExtensions::ToSimplePercentageString(double number) {
+    return DotNetFormat::FormatNumber(number, "0.0");
+}
+std::string NumberExtensions::ToSimplePercentageString(float number) {
+    return DotNetFormat::FormatNumber(number, "0.0");
+}
+std::string NumberExtensions::ToDoublePercentageString(double number) {
+    return DotNetFormat::FormatNumber(number, "0.00");
+}
+std::string NumberExtensions::ToDoublePercentageString(float number) {
+    return DotNetFormat::FormatNumber(number, "0.00");
+}
+std::string NumberExtensions::ToPercentageString(double number) {
+    return DotNetFormat::FormatNumber(number, "0.000");
+}
+std::string NumberExtensions::ToPercentageString(float number) {
+    return DotNetFormat::FormatNumber(number, "0.000");
+}
+std::string NumberExtensions::ToIntPercentageString(double number) {
+    return DotNetFormat::FormatNumber(number, "0");
+}
+std::string NumberExtensions::ToIntPercentageString(float number) {
+    return DotNetFormat::FormatNumber(number, "0");
+}
 
 float NumberExtensions::Remap(float x, float A, float B, float C, float D) {
     if (A == B) return C;
@@ -40,8 +56,10 @@ double NumberExtensions::RoundHalfToEven(double value) {
 int NumberExtensions::RoundHalfToEvenToInt(double value) {
     if (std::isnan(value)) return 0;
     const double rounded = RoundHalfToEven(value);
-    if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (rounded <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(rounded);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A plain two-value record, also stored inside saved history records.
 
-#include <utility>
-
 #include "model/JsonConverter.h"
+
+#include <utility>
 
 namespace xb {
 

@@ -43,7 +43,8 @@ std::optional<std::u32string> DecodeUtf8(std::string_view text) {
 // White space as regular expressions know it: ASCII spacing, NEL and the Unicode space separators.
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
 }
 
 // RFC 3492 encoding of one label; none when the label's numbers overflow.
@@ -116,9 +117,11 @@ std::optional<std::string> ToAsciiDomain(const std::u32string& domain) {
         if (label.empty()) return std::nullopt;
         std::string encoded;
         bool isAscii = true;
-        for (char32_t c : label) isAscii = isAscii && c < 0x80;
+        for (char32_t c : label)
+            isAscii = isAscii && c < 0x80;
         if (isAscii) {
-            for (char32_t c : label) encoded.push_back(static_cast<char>(c));
+            for (char32_t c : label)
+                encoded.push_back(static_cast<char>(c));
         } else {
             const auto punycode = Punycode(label);
             if (!punycode) return std::nullopt;
@@ -158,4 +161,3 @@ bool RegexUtilities::ValidateImageUrl(std::string_view url) {
 }
 
 } // namespace xb
-

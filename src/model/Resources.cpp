@@ -17,7 +17,8 @@ std::filesystem::path CheckedRelative(std::string_view path) {
     if (path.empty() || relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
         throw std::invalid_argument("resource path must be relative: \"" + std::string(path) + "\"");
     for (const auto& part : relative)
-        if (part == "..") throw std::invalid_argument("resource path leaves the assets: \"" + std::string(path) + "\"");
+        if (part == "..")
+            throw std::invalid_argument("resource path leaves the assets: \"" + std::string(path) + "\"");
     return relative;
 }
 

@@ -14,7 +14,7 @@ void SportsTeamStats::ReinitStats() {
     Loses = 0;
     PlayoffsWins = 0;
     PlayoffsLoses = 0;
-    Streak = "-";
+    Streak = NO_STREAK;
 }
 
 void SportsTeamStats::ReinitPlayoffsStats() {

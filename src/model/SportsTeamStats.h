@@ -12,6 +12,8 @@ namespace xb {
 
 class SportsTeamStats {
 public:
+    static constexpr char NO_STREAK = '-';
+
     SportsTeamStats() = default;
     explicit SportsTeamStats(std::string teamId) : TeamId(std::move(teamId)) {}
     virtual ~SportsTeamStats() = default;
@@ -26,7 +28,7 @@ public:
     int Loses = 0;
     int PlayoffsWins = 0;
     int PlayoffsLoses = 0;
-    std::string Streak = "-";
+    std::string Streak{NO_STREAK};
 
     template <class Archive> void serialize(Archive& ar) {
         ar(TeamId, Wins, Loses, PlayoffsWins, PlayoffsLoses, Streak);

@@ -19,17 +19,23 @@ std::string ChangeFirst(std::string_view text, bool upper) {
     } else if (first == 0xC3 && result.size() > 1) {
         const auto second = static_cast<unsigned char>(result[1]);
         // U+00C0..U+00DE and U+00E0..U+00FE, without the multiplication and division signs.
-        if (upper && second >= 0xA0 && second <= 0xBE && second != 0xB7) result[1] = static_cast<char>(second - 0x20);
-        if (!upper && second >= 0x80 && second <= 0x9E && second != 0x97) result[1] = static_cast<char>(second + 0x20);
+        if (upper && second >= 0xA0 && second <= 0xBE && second != 0xB7)
+            result[1] = static_cast<char>(second - 0x20);
+        if (!upper && second >= 0x80 && second <= 0x9E && second != 0x97)
+            result[1] = static_cast<char>(second + 0x20);
     }
     return result;
 }
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 } // namespace
 
-std::string StringExtensions::Bold(std::string_view text) { return Format("<b>{0}</b>", text); }
+std::string StringExtensions::Bold(std::string_view text) {
+    return Format("<b>{0}</b>", text);
+}
 
 std::string StringExtensions::FromHtml(std::string_view text) {
     static constexpr std::string_view tag = "<br/>";
@@ -46,15 +52,21 @@ std::string StringExtensions::FromHtml(std::string_view text) {
     return result;
 }
 
-std::string StringExtensions::UcFirst(std::string_view text) { return ChangeFirst(text, true); }
-std::string StringExtensions::LcFirst(std::string_view text) { return ChangeFirst(text, false); }
+std::string StringExtensions::UcFirst(std::string_view text) {
+    return ChangeFirst(text, true);
+}
+std::string StringExtensions::LcFirst(std::string_view text) {
+    return ChangeFirst(text, false);
+}
 
 int StringExtensions::ToInt(std::string_view text) {
     if (text.empty()) return 0;
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && IsSpace(text[begin])) ++begin;
-    while (end > begin && IsSpace(text[end - 1])) --end;
+    while (begin < end && IsSpace(text[begin]))
+        ++begin;
+    while (end > begin && IsSpace(text[end - 1]))
+        --end;
     const std::string_view body = text.substr(begin, end - begin);
     bool negative = false;
     std::size_t i = 0;
@@ -62,7 +74,8 @@ int StringExtensions::ToInt(std::string_view text) {
     if (i == body.size()) throw std::invalid_argument("not an integer: \"" + std::string(text) + "\"");
     std::int64_t value = 0;
     for (; i < body.size(); ++i) {
-        if (body[i] < '0' || body[i] > '9') throw std::invalid_argument("not an integer: \"" + std::string(text) + "\"");
+        if (body[i] < '0' || body[i] > '9')
+            throw std::invalid_argument("not an integer: \"" + std::string(text) + "\"");
         value = value * 10 + (body[i] - '0');
         if (value > std::int64_t{std::numeric_limits<int>::max()} + 1)
             throw std::out_of_range("integer out of range: \"" + std::string(text) + "\"");
@@ -73,7 +86,8 @@ int StringExtensions::ToInt(std::string_view text) {
     return static_cast<int>(value);
 }
 
-std::string StringExtensions::ReplaceRange(std::string_view str, int index, int length, std::string_view replace) {
+std::string StringExtensions::ReplaceRange(std::string_view str, int index, int length,
+                                           std::string_view replace) {
     if (index < 0 || length < 0 || static_cast<std::size_t>(index) > str.size())
         throw std::out_of_range("ReplaceRange: index or length outside the text");
     const auto at = static_cast<std::size_t>(index);
@@ -84,7 +98,8 @@ std::string StringExtensions::ReplaceRange(std::string_view str, int index, int 
     return result;
 }
 
-std::string StringExtensions::ReplaceFirst(std::string_view text, std::string_view search, std::string_view replace) {
+std::string StringExtensions::ReplaceFirst(std::string_view text, std::string_view search,
+                                           std::string_view replace) {
     const std::size_t at = search.empty() ? std::string_view::npos : text.find(search);
     if (at == std::string_view::npos) return std::string(text);
     std::string result(text.substr(0, at));
@@ -94,7 +109,9 @@ std::string StringExtensions::ReplaceFirst(std::string_view text, std::string_vi
 }
 
 int StringExtensions::CompareCulture(std::string_view a, std::string_view b) {
-    auto fold = [](char c) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto fold = [](char c) {
+        return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+    };
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i)
         if (fold(a[i]) != fold(b[i])) return fold(a[i]) < fold(b[i]) ? -1 : 1;

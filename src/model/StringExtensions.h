@@ -2,10 +2,10 @@
 // Text helpers shared by every layer. Texts are UTF-8; "missing" texts of other
 // layers arrive here as empty ones.
 
+#include "model/DotNetFormat.h"
+
 #include <string>
 #include <string_view>
-
-#include "model/DotNetFormat.h"
 
 namespace xb {
 

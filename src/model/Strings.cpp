@@ -1,11 +1,11 @@
 #include "model/Strings.h"
 
-#include <cstdint>
-#include <cstdlib>
-
 #include "model/DotNetFormat.h"
 #include "model/IStringProvider.h"
 #include "model/NumberExtensions.h"
+
+#include <cstdint>
+#include <cstdlib>
 
 namespace xb {
 
@@ -26,10 +26,14 @@ std::string Strings::getOrdinalFor(int value) {
     const int lastTwo = value % 100;
     if (lastTwo >= 11 && lastTwo <= 13) return text + "th";
     switch (value % 10) {
-    case 1: return text + "st";
-    case 2: return text + "nd";
-    case 3: return text + "rd";
-    default: return text + "th";
+    case 1:
+        return text + "st";
+    case 2:
+        return text + "nd";
+    case 3:
+        return text + "rd";
+    default:
+        return text + "th";
     }
 }
 
@@ -60,11 +64,16 @@ std::string Strings::formatInningsPitcher(double innings) {
 std::string Strings::getAdjectiveForScore(const IStringProvider& provider, int winnerScore, int loserScore) {
     const std::int64_t margin = std::llabs(std::int64_t{winnerScore} - loserScore);
     std::size_t item = 5;
-    if (margin <= 1) item = 1;
-    else if (margin == 2) item = 0;
-    else if (margin <= 4) item = 3;
-    else if (margin <= 6) item = 4;
-    else if (margin <= 10) item = 2;
+    if (margin <= 1)
+        item = 1;
+    else if (margin == 2)
+        item = 0;
+    else if (margin <= 4)
+        item = 3;
+    else if (margin <= 6)
+        item = 4;
+    else if (margin <= 10)
+        item = 2;
     const auto adjectives = provider.GetStringArray("game_adjectives");
     return item < adjectives.size() ? adjectives[item] : std::string();
 }
@@ -78,8 +87,10 @@ std::string Strings::CleanInput(std::string_view text) {
     auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     std::size_t begin = 0;
     std::size_t end = result.size();
-    while (begin < end && isSpace(result[begin])) ++begin;
-    while (end > begin && isSpace(result[end - 1])) --end;
+    while (begin < end && isSpace(result[begin]))
+        ++begin;
+    while (end > begin && isSpace(result[end - 1]))
+        --end;
     return result.substr(begin, end - begin);
 }
 

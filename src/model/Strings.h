@@ -15,9 +15,9 @@ public:
     static constexpr std::string_view S = "s";
     // By value; every word but the first has a leading space (callers strip it).
     static constexpr std::array<std::string_view, 20> numNames = {
-        "",         " one",      " two",      " three",    " four",     " five",    " six",
-        " seven",   " eight",    " nine",     " ten",      " eleven",   " twelve",  " thirteen",
-        " fourteen", " fifteen", " sixteen",  " seventeen", " eighteen", " nineteen"};
+        "",          " one",     " two",     " three",     " four",     " five",    " six",
+        " seven",    " eight",   " nine",    " ten",       " eleven",   " twelve",  " thirteen",
+        " fourteen", " fifteen", " sixteen", " seventeen", " eighteen", " nineteen"};
 
     // text + "s" when count is above 1.
     static std::string pluralize(std::string_view text, int count);

@@ -1,10 +1,10 @@
 #include "model/TimeUtils.h"
 
+#include "model/DotNetFormat.h"
+
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
-
-#include "model/DotNetFormat.h"
 
 namespace xb {
 namespace {
@@ -15,7 +15,8 @@ constexpr double maxTimestamp = 253402300800000.0;
 } // namespace
 
 double TimeUtils::GetCurrentTimestamp() {
-    const auto now = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const auto now =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     return static_cast<double>(now.time_since_epoch().count());
 }
 
@@ -38,7 +39,8 @@ std::optional<std::string> TimeUtils::GetRemainingDuration(double target, double
 TimeUtils::LocalDateTime TimeUtils::TimestampToDateTime(double time) {
     if (!(std::fabs(time) < maxTimestamp)) throw std::out_of_range("timestamp outside the calendar");
     const UtcDateTime utc{std::chrono::milliseconds{static_cast<std::int64_t>(time)}};
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(utc));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(utc));
     std::tm local{};
     localtime_r(&seconds, &local);
     return LocalDateTime{utc.time_since_epoch() + std::chrono::seconds{local.tm_gmtoff}};

@@ -24,8 +24,8 @@ public:
     // The time left until `target` as a countdown text, or none when the target
     // is not in the future: `overrideFormat` when given, else WEEK_FORMATTER from
     // one whole day on and DAY_FORMATTER below.
-    static std::optional<std::string> GetRemainingDuration(double target,
-                                                           std::optional<std::string_view> overrideFormat = {});
+    static std::optional<std::string>
+    GetRemainingDuration(double target, std::optional<std::string_view> overrideFormat = {});
     // The same against a given current time.
     static std::optional<std::string> GetRemainingDuration(double target, double now,
                                                            std::optional<std::string_view> overrideFormat);

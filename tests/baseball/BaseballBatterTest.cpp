@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "BaseballFixtures.h"
+#include "model/SportsContract.h"
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "BaseballFixtures.h"
-#include "model/SportsContract.h"
 
 namespace xb {
 namespace {
@@ -65,20 +64,30 @@ TEST(BaseballBatter, WalksWithoutAtBatsGiveNoSeasonObpButCountAsPlateAppearances
 TEST(BaseballBatter, ABatterWithoutARecordReadsZeroEverywhere) {
     const auto batter = MakeBatter("Blank");
     const std::function<double(const BaseballBatter&)> figures[] = {
-        &BaseballBatter::SeasonAverage,      &BaseballBatter::SeasonObp,
-        &BaseballBatter::SeasonOps,          &BaseballBatter::SeasonRunsCreated,
-        &BaseballBatter::SeasonWoba,         &BaseballBatter::SeasonStealsAgainstPercentage,
-        &BaseballBatter::GetSeasonQuickWar,  &BaseballBatter::Average,
-        &BaseballBatter::Obp,                &BaseballBatter::CareerOps,
-        &BaseballBatter::CareerRunsCreated,  &BaseballBatter::StealPercentage,
-        &BaseballBatter::CareerWoba,         &BaseballBatter::GetCareerQuickWar,
-        &BaseballBatter::GetCareerVorp,      &BaseballBatter::GetCareerVorpOnSeasonBase,
-        &BaseballBatter::CareerOpsForRating, &BaseballBatter::StealPercentageForRating,
+        &BaseballBatter::SeasonAverage,
+        &BaseballBatter::SeasonObp,
+        &BaseballBatter::SeasonOps,
+        &BaseballBatter::SeasonRunsCreated,
+        &BaseballBatter::SeasonWoba,
+        &BaseballBatter::SeasonStealsAgainstPercentage,
+        &BaseballBatter::GetSeasonQuickWar,
+        &BaseballBatter::Average,
+        &BaseballBatter::Obp,
+        &BaseballBatter::CareerOps,
+        &BaseballBatter::CareerRunsCreated,
+        &BaseballBatter::StealPercentage,
+        &BaseballBatter::CareerWoba,
+        &BaseballBatter::GetCareerQuickWar,
+        &BaseballBatter::GetCareerVorp,
+        &BaseballBatter::GetCareerVorpOnSeasonBase,
+        &BaseballBatter::CareerOpsForRating,
+        &BaseballBatter::StealPercentageForRating,
         &BaseballBatter::GetTrueStealPercentage,
         [](const BaseballBatter& b) { return b.GetSeasonWar(0.2); },
         [](const BaseballBatter& b) { return b.GetSeasonWobaPlus(0); },
     };
-    for (const auto& figure : figures) EXPECT_EQ(figure(*batter), 0);
+    for (const auto& figure : figures)
+        EXPECT_EQ(figure(*batter), 0);
     EXPECT_EQ(batter->GetSeasonPowerSpeed(), 0);
     EXPECT_EQ(batter->GetPlayerRating(), -1);
 }
@@ -111,7 +120,8 @@ TEST(BaseballBatter, StealRatesWithTheSmallPerfectRecordRule) {
         double rate;
     };
     const Case cases[] = {
-        {4, 4, static_cast<double>(0.7f)}, {5, 5, 1.0}, {3, 4, 0.75}, {0, 0, 0.0}, {1, 1, static_cast<double>(0.7f)},
+        {4, 4, static_cast<double>(0.7f)}, {5, 5, 1.0}, {3, 4, 0.75}, {0, 0, 0.0},
+        {1, 1, static_cast<double>(0.7f)},
     };
     for (const Case& c : cases) {
         auto batter = MakeBatter("Rusk");
@@ -166,7 +176,8 @@ TEST(BaseballBatter, CountingMovesMorale) {
 
 TEST(BaseballBatter, BestGameScoreKeepsTheHighestUntilReset) {
     auto batter = MakeBatter("Gale");
-    for (int score : {40, 25, 60}) batter->SetLastGameScore(score);
+    for (int score : {40, 25, 60})
+        batter->SetLastGameScore(score);
     EXPECT_EQ(batter->LastGameScore(), 60);
     batter->SetLastGameScore(0);
     EXPECT_EQ(batter->LastGameScore(), 0);
@@ -180,7 +191,7 @@ TEST(BaseballBatter, RealDefenseDependsOnWhereHePlays) {
         int real;
     };
     const Case cases[] = {
-        {"DH", "DH", 60, 5}, {"DH", "DH", 3, 3}, {"SS", "C", 80, 0},   {"C", "C", 80, 80},
+        {"DH", "DH", 60, 5},  {"DH", "DH", 3, 3},   {"SS", "C", 80, 0},   {"C", "C", 80, 80},
         {"SS", "2B", 75, 52}, {"SS", "SS", 75, 75}, {"OF", "RF", 50, 35},
     };
     for (const Case& c : cases) {

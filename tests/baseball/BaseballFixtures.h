@@ -1,11 +1,11 @@
 #pragma once
 // Small builders for players and teams with exactly the figures a test needs.
 
-#include <memory>
-#include <string>
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+
+#include <memory>
+#include <string>
 
 namespace xb::test {
 
@@ -42,7 +42,8 @@ inline void SetCareer(BaseballBatter& batter, const SeasonLine& line) {
     batter.initialStealsAttempts = line.stealAttempts;
 }
 
-inline std::shared_ptr<BaseballBatter> MakeBatter(const std::string& name, const std::string& position = "1B") {
+inline std::shared_ptr<BaseballBatter> MakeBatter(const std::string& name,
+                                                  const std::string& position = "1B") {
     auto batter = std::make_shared<BaseballBatter>();
     batter->Name = name;
     batter->preferedPosition = position;

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "BaseballFixtures.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
-
-#include "BaseballFixtures.h"
 
 namespace xb {
 namespace {
@@ -35,7 +34,8 @@ TEST(BaseballPitcher, InningsAreKeptInThirds) {
 
     // A whole season of outs lands exactly on whole innings, without drift.
     pitcher->SeasonInningsPlayed = 0;
-    for (int out = 0; out < 3 * 200; ++out) pitcher->IncreaseInningsPlayed();
+    for (int out = 0; out < 3 * 200; ++out)
+        pitcher->IncreaseInningsPlayed();
     EXPECT_EQ(pitcher->SeasonInningsPlayed, 200.0);
     pitcher->IncreaseInningsPlayed();
     pitcher->IncreaseInningsPlayed();
@@ -180,17 +180,24 @@ TEST(BaseballPitcher, APitcherWithoutInningsReadsZeroEverywhere) {
     pitcher->initialRuns = 3;
     pitcher->initialBaseOnBall = 2;
     const std::function<double(const BaseballPitcher&)> figures[] = {
-        &BaseballPitcher::SeasonEra,       &BaseballPitcher::SeasonWhip,
-        &BaseballPitcher::SeasonFip,       &BaseballPitcher::GetSeasonQuickWar,
-        &BaseballPitcher::Era,             &BaseballPitcher::Whip,
-        &BaseballPitcher::StrikeoutsPerNine, &BaseballPitcher::WalksPerNine,
-        &BaseballPitcher::CareerFip,       &BaseballPitcher::CareerVorp,
-        &BaseballPitcher::GetCareerQuickWar, &BaseballPitcher::GetCareerVorpOnSeasonBase,
+        &BaseballPitcher::SeasonEra,
+        &BaseballPitcher::SeasonWhip,
+        &BaseballPitcher::SeasonFip,
+        &BaseballPitcher::GetSeasonQuickWar,
+        &BaseballPitcher::Era,
+        &BaseballPitcher::Whip,
+        &BaseballPitcher::StrikeoutsPerNine,
+        &BaseballPitcher::WalksPerNine,
+        &BaseballPitcher::CareerFip,
+        &BaseballPitcher::CareerVorp,
+        &BaseballPitcher::GetCareerQuickWar,
+        &BaseballPitcher::GetCareerVorpOnSeasonBase,
         &BaseballPitcher::GetMyPlayerOppAvg,
         [](const BaseballPitcher& p) { return p.GetEraPlus(4.0); },
         [](const BaseballPitcher& p) { return p.GetSeasonWar(4.0); },
     };
-    for (const auto& figure : figures) EXPECT_EQ(figure(*pitcher), 0);
+    for (const auto& figure : figures)
+        EXPECT_EQ(figure(*pitcher), 0);
     EXPECT_EQ(pitcher->GetPlayerRating(), 0);
     EXPECT_EQ(pitcher->GetPlayerRatingForTrade(), 0);
     EXPECT_EQ(pitcher->OppAverage(), 0);
@@ -280,7 +287,7 @@ TEST(BaseballPitcher, PriceFloorsFollowTheCareerRunsAllowed) {
     };
     // Without titles a level-1 pitcher of 10 seasons is priced near 1.5, so the floor decides.
     const Case cases[] = {{true, 21, 20}, {true, 29, 14}, {true, 38, 10}, {true, 44, 7},
-                          {false, 21, 7}, {false, 29, 4},  {false, 38, 2}};
+                          {false, 21, 7}, {false, 29, 4}, {false, 38, 2}};
     for (const Case& c : cases) {
         auto pitcher = MakeCareerPitcher(100, c.runs, c.isStarter);
         pitcher->SeasonsCount = 10;
@@ -298,7 +305,7 @@ TEST(BaseballPitcher, LevelUpFromSeasonWorkload) {
         int newLevel;
     };
     const Case cases[] = {
-        {1, true, 81, 20, 0, 2}, {1, true, 81, 30, 0, 1}, {1, true, 40, 5, 8, 2}, {1, false, 25, 5, 0, 2},
+        {1, true, 81, 20, 0, 2}, {1, true, 81, 30, 0, 1}, {1, true, 40, 5, 8, 2},  {1, false, 25, 5, 0, 2},
         {0, true, 32, 30, 0, 1}, {0, true, 31, 0, 0, 0},  {0, false, 17, 9, 0, 1}, {2, true, 200, 10, 20, 2},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "BaseballFixtures.h"
-#include "support/CerealRoundTrip.h"
 #include "model/RandomExtension.h"
+#include "support/CerealRoundTrip.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -110,7 +109,7 @@ TEST(BaseballPlayer, GameEndForPlayersAndBench) {
     };
     // Start from morale 50 and energy 40.
     const Case cases[] = {
-        {true, true, true, 1, 60, 37},  {true, true, false, 1, 43, 37},  {true, false, true, 0, 49, 80},
+        {true, true, true, 1, 60, 37},  {true, true, false, 1, 43, 37},   {true, false, true, 0, 49, 80},
         {false, true, true, 1, 60, 40}, {false, false, false, 0, 50, 60},
     };
     for (const Case& c : cases) {

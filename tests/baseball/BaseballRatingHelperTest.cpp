@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "baseball/BaseballRatingHelper.h"
 
 #include "BaseballFixtures.h"
-#include "baseball/BaseballRatingHelper.h"
+
+#include <gtest/gtest.h>
 
 namespace xb {
 namespace {
@@ -18,14 +19,16 @@ std::shared_ptr<BaseballBatter> BatterWithCareer(const SeasonLine& line) {
 
 TEST(BaseballRatingHelper, BatterRatingsRoundDown) {
     // On-base .333 and .2555; slugging .4567 from singles only.
-    EXPECT_EQ(BaseballRatingHelper::GetHittingRating(*BatterWithCareer({.atBats = 900, .hits = 233, .walks = 100})),
-              50);
     EXPECT_EQ(
-        BaseballRatingHelper::GetHittingRating(*BatterWithCareer({.atBats = 9000, .hits = 1555, .walks = 1000})),
-        -12);
+        BaseballRatingHelper::GetHittingRating(*BatterWithCareer({.atBats = 900, .hits = 233, .walks = 100})),
+        50);
+    EXPECT_EQ(BaseballRatingHelper::GetHittingRating(
+                  *BatterWithCareer({.atBats = 9000, .hits = 1555, .walks = 1000})),
+              -12);
     EXPECT_EQ(BaseballRatingHelper::GetPowerRating(*BatterWithCareer({.atBats = 10000, .hits = 4567})), 58);
     EXPECT_EQ(BaseballRatingHelper::GetSpeedRating(*BatterWithCareer({.steals = 4, .stealAttempts = 4})), 55);
-    EXPECT_EQ(BaseballRatingHelper::GetSpeedRating(*BatterWithCareer({.steals = 5, .stealAttempts = 10})), 40);
+    EXPECT_EQ(BaseballRatingHelper::GetSpeedRating(*BatterWithCareer({.steals = 5, .stealAttempts = 10})),
+              40);
 }
 
 TEST(BaseballRatingHelper, DefenseRating) {
@@ -75,8 +78,13 @@ TEST(BaseballRatingHelper, ExtremeFiguresStayOnTheScale) {
 
 TEST(BaseballRatingHelper, DraftRatingByPlayerClass) {
     // Hitting 50 (.333), power 60 (415 total bases), speed 40, defense 70.
-    auto batter = BatterWithCareer(
-        {.atBats = 900, .hits = 233, .doubles = 2, .homeruns = 60, .walks = 100, .steals = 5, .stealAttempts = 10});
+    auto batter = BatterWithCareer({.atBats = 900,
+                                    .hits = 233,
+                                    .doubles = 2,
+                                    .homeruns = 60,
+                                    .walks = 100,
+                                    .steals = 5,
+                                    .stealAttempts = 10});
     batter->DefenseRating = 88;
     ASSERT_EQ(BaseballRatingHelper::GetHittingRating(*batter), 50);
     ASSERT_EQ(BaseballRatingHelper::GetPowerRating(*batter), 60);
@@ -101,12 +109,13 @@ TEST(BaseballRatingHelper, LetterGrades) {
         const char* simplified;
     };
     const Case cases[] = {
-        {64, false, "A", "A"}, {47, false, "C", "B"}, {15, true, "F", "D"},   {79, false, "A", "A"},
+        {64, false, "A", "A"}, {47, false, "C", "B"}, {15, true, "F", "D"},  {79, false, "A", "A"},
         {74, true, "B", "B"},  {0, false, "F", "D"},  {-10, true, "F", "D"}, {100, true, "A", "A"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BaseballRatingHelper::GetRatingLetter(c.rating, c.over100), c.letter) << c.rating;
-        EXPECT_EQ(BaseballRatingHelper::GetSimplifedRatingLetter(c.rating, c.over100), c.simplified) << c.rating;
+        EXPECT_EQ(BaseballRatingHelper::GetSimplifedRatingLetter(c.rating, c.over100), c.simplified)
+            << c.rating;
     }
 }
 
@@ -114,7 +123,8 @@ TEST(BaseballRatingHelper, ArchetypesFromTheRatings) {
     auto slugger = BatterWithCareer({.atBats = 500, .hits = 100, .homeruns = 50, .walks = 20});
     slugger->DefenseRating = 30;
     EXPECT_EQ(slugger->GetPlayerArchetype(), BaseballPlayer::PlayerArchetype::PowerPlayer);
-    auto leadoff = BatterWithCareer({.atBats = 500, .hits = 175, .walks = 60, .steals = 30, .stealAttempts = 33});
+    auto leadoff =
+        BatterWithCareer({.atBats = 500, .hits = 175, .walks = 60, .steals = 30, .stealAttempts = 33});
     EXPECT_EQ(leadoff->GetPlayerArchetype(), BaseballPlayer::PlayerArchetype::Leadoff);
     auto glove = BatterWithCareer({.atBats = 500, .hits = 100});
     glove->DefenseRating = 90;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "baseball/TeamStrategyLearner.h"
+
 #include "model/RandomExtension.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace xb {
 namespace {

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "model/DotNetFormat.h"
 
 #include <chrono>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
-
-#include "model/DotNetFormat.h"
 
 namespace xb {
 namespace {
@@ -18,12 +17,22 @@ TEST(DotNetFormat, ShortestRoundTripText) {
         const char* text;
     };
     const Case cases[] = {
-        {12.5, "12.5"},   {2.0, "2"},          {0.1, "0.1"},      {-3.25, "-3.25"},      {0.0, "0"},
-        {-0.0, "0"},      {1.0 / 3, "0.3333333333333333"},        {100000000000000.0, "100000000000000"},
-        {1e15, "1E+15"},  {1234567890123456.0, "1.234567890123456E+15"}, {0.0001, "0.0001"},
-        {0.00001, "1E-05"}, {12345678.9, "12345678.9"},
+        {12.5, "12.5"},
+        {2.0, "2"},
+        {0.1, "0.1"},
+        {-3.25, "-3.25"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1.0 / 3, "0.3333333333333333"},
+        {100000000000000.0, "100000000000000"},
+        {1e15, "1E+15"},
+        {1234567890123456.0, "1.234567890123456E+15"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {12345678.9, "12345678.9"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DotNetFormat::ToString(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(DotNetFormat::ToString(c.value), c.text) << c.value;
     EXPECT_EQ(DotNetFormat::ToString(1.1f), "1.1");
     EXPECT_EQ(DotNetFormat::ToString(0.3f), "0.3");
     EXPECT_EQ(DotNetFormat::ToString(1e7f), "1E+07");
@@ -40,19 +49,35 @@ TEST(DotNetFormat, FixedDecimalsRoundHalfAwayFromZero) {
         const char* text;
     };
     const Case cases[] = {
-        {0.5, "0", "1"},         {1.5, "0", "2"},         {2.5, "0", "3"},          {-2.5, "0", "-3"},
-        {0.49, "0", "0"},        {0.125, "0.00", "0.13"}, {-0.125, "0.00", "-0.13"}, {2.675, "0.00", "2.68"},
-        {1.005, "0.00", "1.01"}, {0.05, "0.0", "0.1"},    {0.3333, "0.000", "0.333"}, {0.0005, "0.000", "0.001"},
-        {9.96, "0.0", "10.0"},   {999.9996, "0.000", "1000.000"}, {0.004, "0.00", "0.00"},
-        {-0.04, "0.0", "0.0"},   {12.0, "0.00", "12.00"}, {5.0, "00", "05"},        {1e20, "0", "100000000000000000000"},
+        {0.5, "0", "1"},
+        {1.5, "0", "2"},
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {0.49, "0", "0"},
+        {0.125, "0.00", "0.13"},
+        {-0.125, "0.00", "-0.13"},
+        {2.675, "0.00", "2.68"},
+        {1.005, "0.00", "1.01"},
+        {0.05, "0.0", "0.1"},
+        {0.3333, "0.000", "0.333"},
+        {0.0005, "0.000", "0.001"},
+        {9.96, "0.0", "10.0"},
+        {999.9996, "0.000", "1000.000"},
+        {0.004, "0.00", "0.00"},
+        {-0.04, "0.0", "0.0"},
+        {12.0, "0.00", "12.00"},
+        {5.0, "00", "05"},
+        {1e20, "0", "100000000000000000000"},
         {0.0, "0.0", "0.0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DotNetFormat::FormatNumber(c.value, c.pattern), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(DotNetFormat::FormatNumber(c.value, c.pattern), c.text) << c.value;
     // A float is taken to 7 digits: 0.45f is stored as 0.449999988 and still shows 0.5.
     EXPECT_EQ(DotNetFormat::FormatNumber(0.45f, "0.0"), "0.5");
     EXPECT_EQ(DotNetFormat::FormatNumber(1.1f, "0.000"), "1.100");
     EXPECT_EQ(DotNetFormat::FormatNumber(std::int64_t{-7}, "0.0"), "-7.0");
-    EXPECT_EQ(DotNetFormat::FormatNumber(std::numeric_limits<std::int64_t>::min(), "0"), "-9223372036854775808");
+    EXPECT_EQ(DotNetFormat::FormatNumber(std::numeric_limits<std::int64_t>::min(), "0"),
+              "-9223372036854775808");
     EXPECT_EQ(DotNetFormat::FormatNumber(std::numeric_limits<double>::infinity(), "0.0"), "Infinity");
 }
 
@@ -68,7 +93,8 @@ TEST(DotNetFormat, CompositeItems) {
 }
 
 TEST(DotNetFormat, MalformedCompositeThrows) {
-    for (const char* composite : {"{1}", "{0", "{}", "{x}", "a } b", "{0,5}", "{0:0.0", "{0:N2}", "{0:0.}", "{0:#}"})
+    for (const char* composite :
+         {"{1}", "{0", "{}", "{x}", "a } b", "{0,5}", "{0:0.0", "{0:N2}", "{0:0.}", "{0:#}"})
         EXPECT_THROW(DotNetFormat::Format(composite, {1.5}), std::invalid_argument) << composite;
 }
 
@@ -91,7 +117,8 @@ TEST(DotNetFormat, TimeSpanPatterns) {
         {26h + 3s + 250ms, "{0}", "1.02:00:03.2500000"},
         {-(5s), "{0}", "-00:00:05"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DotNetFormat::Format(c.composite, {c.span}), c.text) << c.composite;
+    for (const auto& c : cases)
+        EXPECT_EQ(DotNetFormat::Format(c.composite, {c.span}), c.text) << c.composite;
     for (const char* pattern : {R"(hh:mm)", R"(hhh)", R"(hh\)", R"('open)", "N0"})
         EXPECT_THROW(DotNetFormat::FormatTimeSpan(1s, pattern), std::invalid_argument) << pattern;
 }

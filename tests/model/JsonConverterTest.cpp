@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
+#include "model/JsonConverter.h"
+
+#include "model/Pair.h"
+#include "model/Resources.h"
+#include "support/TestEnvironment.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "model/JsonConverter.h"
-#include "model/Pair.h"
-#include "model/Resources.h"
-#include "support/TestEnvironment.h"
 
 namespace xb {
 namespace {
@@ -19,7 +19,9 @@ struct Coach {
     int wins = 0;
 };
 
-void to_json(nlohmann::json& json, const Coach& coach) { json = {{"name", coach.name}, {"wins", coach.wins}}; }
+void to_json(nlohmann::json& json, const Coach& coach) {
+    json = {{"name", coach.name}, {"wins", coach.wins}};
+}
 void from_json(const nlohmann::json& json, Coach& coach) {
     JsonRead(json, "name", coach.name);
     JsonRead(json, "wins", coach.wins);
@@ -46,8 +48,8 @@ private:
 };
 
 void to_json(nlohmann::json& json, const Club& club) {
-    json = {{"city", club.city},   {"money", club.money},         {"rating", club.rating},
-            {"titles", club.titles}, {"rivalSeed", club.rivalSeed}, {"coach", club.coach},
+    json = {{"city", club.city},       {"money", club.money},         {"rating", club.rating},
+            {"titles", club.titles},   {"rivalSeed", club.rivalSeed}, {"coach", club.coach},
             {"records", club.records}, {"secret", club.secret_}};
 }
 void from_json(const nlohmann::json& json, Club& club) {
@@ -63,8 +65,9 @@ void from_json(const nlohmann::json& json, Club& club) {
 
 TEST(JsonConverter, LineBreaksAndUnknownMembers) {
     const std::string oneLine = R"({"city":"Tacoma","money":250,"mascot":{"kind":"heron"},"extra":[1,2]})";
-    const std::string split = "{\n  \"city\": \"Tacoma\",\r\n  \"money\": 250,\n  \"mascot\": {\"kind\": \"heron\"},\n"
-                              "  \"extra\": [1,\n 2]\n}\n";
+    const std::string split =
+        "{\n  \"city\": \"Tacoma\",\r\n  \"money\": 250,\n  \"mascot\": {\"kind\": \"heron\"},\n"
+        "  \"extra\": [1,\n 2]\n}\n";
     const Club a = JsonConverter::FromJson<Club>(oneLine);
     const Club b = JsonConverter::FromJson<Club>(split);
     EXPECT_EQ(JsonConverter::ToJson(a), JsonConverter::ToJson(b));
@@ -116,10 +119,15 @@ TEST(JsonConverter, BadDocumentsThrow) {
     EXPECT_THROW(JsonConverter::FromJson<Club>(R"({"city": 12})"), nlohmann::json::type_error);
     EXPECT_THROW(JsonConverter::FromJson<Club>(R"({"money": "12"})"), nlohmann::json::type_error);
     for (const char* number : {"1e300", "2.5", "3000000000", "-3000000000", "1e-9"})
-        EXPECT_THROW(JsonConverter::FromJson<Club>(std::string(R"({"money": )") + number + "}"), std::out_of_range)
+        EXPECT_THROW(JsonConverter::FromJson<Club>(std::string(R"({"money": )") + number + "}"),
+                     std::out_of_range)
             << number;
     EXPECT_THROW(JsonConverter::FromJson<Club>(R"({"rating": 1e300})"), std::out_of_range);
     EXPECT_THROW(JsonConverter::FromJson<std::vector<unsigned>>("[-1]"), std::out_of_range);
+    enum class Side : std::int8_t { Home, Away };
+    EXPECT_EQ(JsonConverter::FromJson<std::vector<Side>>("[1, 0]"),
+              (std::vector<Side>{Side::Away, Side::Home}));
+    EXPECT_THROW(JsonConverter::FromJson<std::vector<Side>>("[300]"), std::out_of_range);
     EXPECT_EQ(JsonConverter::FromJson<Club>(R"({"money": 3.0})").money, 3);
 }
 

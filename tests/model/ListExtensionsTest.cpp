@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "model/ListExtensions.h"
+
+#include "model/Pair.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-
-#include "model/ListExtensions.h"
-#include "model/Pair.h"
 
 namespace xb {
 namespace {
@@ -67,7 +67,9 @@ TEST(ListExtensions, SwapAndEmptiness) {
 }
 
 TEST(ListExtensions, MaxByOrDefaultTakesFirstPositiveMaximum) {
-    auto make = [](std::string name, int value) { return std::make_shared<Item>(Item{std::move(name), value}); };
+    auto make = [](std::string name, int value) {
+        return std::make_shared<Item>(Item{std::move(name), value});
+    };
     auto byInt = [](const std::shared_ptr<Item>& item) { return item->value; };
     auto byDouble = [](const std::shared_ptr<Item>& item) { return item->value / 10.0; };
 
@@ -85,7 +87,8 @@ TEST(ListExtensions, MaxByOrDefaultTakesFirstPositiveMaximum) {
     EXPECT_EQ(ListExtensions::MaxByOrDefault(small, byDouble)->name, "a");
 
     const std::vector<Pair<int, int>> pairs{{1, 0}, {2, -1}};
-    const auto zeroed = ListExtensions::MaxByOrDefault(pairs, [](const Pair<int, int>& p) { return p.Item2; });
+    const auto zeroed =
+        ListExtensions::MaxByOrDefault(pairs, [](const Pair<int, int>& p) { return p.Item2; });
     EXPECT_EQ(zeroed.Item1, 0);
     EXPECT_EQ(zeroed.Item2, 0);
 }

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "model/NumberExtensions.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
-
-#include "model/NumberExtensions.h"
 
 namespace xb {
 namespace {
@@ -37,9 +36,10 @@ TEST(NumberExtensions, RoundingHalvesToEven) {
         double value;
         double rounded;
     };
-    const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4},
-                          {2.4999, 2}, {2.5001, 3}, {-0.2, 0}, {1e17 + 2, 1e17 + 2}};
-    for (const auto& c : cases) EXPECT_EQ(NumberExtensions::RoundHalfToEven(c.value), c.rounded) << c.value;
+    const Case cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},  {-2.5, -2},
+                          {-3.5, -4}, {2.4999, 2}, {2.5001, 3}, {-0.2, 0}, {1e17 + 2, 1e17 + 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberExtensions::RoundHalfToEven(c.value), c.rounded) << c.value;
     EXPECT_EQ(NumberExtensions::RoundHalfToEvenToInt(12.5), 12);
     EXPECT_EQ(NumberExtensions::RoundHalfToEvenToInt(std::nan("")), 0);
     EXPECT_EQ(NumberExtensions::RoundHalfToEvenToInt(1e12), std::numeric_limits<int>::max());

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "model/RegexUtilities.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace xb {
 namespace {
@@ -40,7 +39,8 @@ TEST(RegexUtilities, EmailShapes) {
         {"coach@harbor\xFF.example", false},
         {"coach@" + std::string(100000, 'a') + ".example", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(RegexUtilities::IsValidEmail(c.email), c.valid) << c.email.substr(0, 80);
+    for (const auto& c : cases)
+        EXPECT_EQ(RegexUtilities::IsValidEmail(c.email), c.valid) << c.email.substr(0, 80);
 }
 
 TEST(RegexUtilities, ImageAddresses) {
@@ -49,12 +49,18 @@ TEST(RegexUtilities, ImageAddresses) {
         bool valid;
     };
     const Case cases[] = {
-        {"default/logo_fogcutters", true}, {"default/", true},
-        {"https://img.example/logo.jpg", true}, {"https://img.example/logo.png", true},
-        {"http://img.example/logo.jpg", false}, {"https://img.example/logo.gif", false},
-        {"https://img.example/logo.JPG", false}, {"", false}, {"Default/logo", false},
+        {"default/logo_fogcutters", true},
+        {"default/", true},
+        {"https://img.example/logo.jpg", true},
+        {"https://img.example/logo.png", true},
+        {"http://img.example/logo.jpg", false},
+        {"https://img.example/logo.gif", false},
+        {"https://img.example/logo.JPG", false},
+        {"", false},
+        {"Default/logo", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(RegexUtilities::ValidateImageUrl(c.url), c.valid) << c.url;
+    for (const auto& c : cases)
+        EXPECT_EQ(RegexUtilities::ValidateImageUrl(c.url), c.valid) << c.url;
 }
 
 } // namespace

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
 #include "model/StringExtensions.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace xb {
 namespace {

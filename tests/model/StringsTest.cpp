@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "model/Strings.h"
 
 #include "model/IStringProvider.h"
-#include "model/Strings.h"
+
+#include <gtest/gtest.h>
 
 namespace xb {
 namespace {
@@ -35,11 +36,12 @@ TEST(Strings, EnglishOrdinals) {
         int value;
         const char* text;
     };
-    const Case cases[] = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {11, "11th"},
-                          {12, "12th"},   {13, "13th"},   {21, "21st"},   {22, "22nd"},   {101, "101st"},
-                          {111, "111th"}, {112, "112th"}, {113, "113th"}, {1013, "1013th"}, {0, "0th"},
-                          {-1, "-1th"}};
-    for (const auto& c : cases) EXPECT_EQ(Strings::getOrdinalFor(c.value), c.text);
+    const Case cases[] = {{1, "1st"},     {2, "2nd"},       {3, "3rd"},     {4, "4th"},
+                          {11, "11th"},   {12, "12th"},     {13, "13th"},   {21, "21st"},
+                          {22, "22nd"},   {101, "101st"},   {111, "111th"}, {112, "112th"},
+                          {113, "113th"}, {1013, "1013th"}, {0, "0th"},     {-1, "-1th"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Strings::getOrdinalFor(c.value), c.text);
 }
 
 TEST(Strings, ShortNumberForms) {
@@ -60,9 +62,11 @@ TEST(Strings, InningsInThirds) {
         double innings;
         const char* text;
     };
-    const Case cases[] = {{0, "0"},     {1.0 / 3, "0.1"}, {0.333, "0.1"}, {5 + 1.0 / 3, "5.1"},
-                          {6 + 2.0 / 3, "6.2"}, {12.667, "12.2"}, {7, "7"}, {5.9999999, "6"}};
-    for (const auto& c : cases) EXPECT_EQ(Strings::formatInningsPitcher(c.innings), c.text) << c.innings;
+    const Case cases[] = {
+        {0, "0"},         {1.0 / 3, "0.1"}, {0.333, "0.1"},  {5 + 1.0 / 3, "5.1"}, {6 + 2.0 / 3, "6.2"},
+        {12.667, "12.2"}, {7, "7"},         {5.9999999, "6"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Strings::formatInningsPitcher(c.innings), c.text) << c.innings;
 }
 
 TEST(Strings, AdjectiveByMargin) {
@@ -72,9 +76,10 @@ TEST(Strings, AdjectiveByMargin) {
         int loser;
         const char* word;
     };
-    const Case cases[] = {{5, 4, "w1"}, {6, 4, "w0"}, {8, 4, "w3"}, {9, 4, "w4"}, {11, 1, "w2"},
+    const Case cases[] = {{5, 4, "w1"},  {6, 4, "w0"}, {8, 4, "w3"}, {9, 4, "w4"}, {11, 1, "w2"},
                           {12, 1, "w5"}, {3, 3, "w1"}, {4, 5, "w1"}, {1, 12, "w5"}};
-    for (const auto& c : cases) EXPECT_EQ(Strings::getAdjectiveForScore(provider, c.winner, c.loser), c.word);
+    for (const auto& c : cases)
+        EXPECT_EQ(Strings::getAdjectiveForScore(provider, c.winner, c.loser), c.word);
     const AdjectiveProvider shortList({"w0", "w1"});
     EXPECT_EQ(Strings::getAdjectiveForScore(shortList, 12, 1), "");
     EXPECT_EQ(Strings::getAdjectiveForScore(shortList, 2, 1), "w1");

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "model/TimeUtils.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <string>
-
-#include "model/TimeUtils.h"
 
 namespace xb {
 namespace {
@@ -14,8 +13,8 @@ namespace {
 using namespace std::chrono;
 
 TEST(TimeUtils, CurrentTimestampIsWholeMillisecondsSinceEpoch) {
-    const double before = static_cast<double>(
-        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    const double before =
+        static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
     const double now = TimeUtils::GetCurrentTimestamp();
     EXPECT_EQ(now, static_cast<double>(static_cast<std::int64_t>(now)));
     EXPECT_GE(now, before);
@@ -35,19 +34,22 @@ TEST(TimeUtils, RemainingDuration) {
     EXPECT_EQ(TimeUtils::GetRemainingDuration(now + TimeUtils::DAY_MS - 1000, now, std::nullopt), "23:59:59");
     EXPECT_EQ(TimeUtils::GetRemainingDuration(now + 65000.0, now, R"({0:mm\:ss})"), "01:05");
     // Far in the future against the real clock: the text has days.
-    const auto later = TimeUtils::GetRemainingDuration(TimeUtils::GetCurrentTimestamp() + 3 * TimeUtils::DAY_MS + 5000);
+    const auto later =
+        TimeUtils::GetRemainingDuration(TimeUtils::GetCurrentTimestamp() + 3 * TimeUtils::DAY_MS + 5000);
     ASSERT_TRUE(later);
     EXPECT_EQ(later->substr(0, 2), "3d");
 }
 
-class LocalZone : public ::testing::Test {
+class TimeUtilsLocalZone : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const char* tz = std::getenv("TZ")) saved_ = tz;
     }
     void TearDown() override {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     static void Use(const char* zone) {
@@ -59,7 +61,7 @@ private:
     std::optional<std::string> saved_;
 };
 
-TEST_F(LocalZone, TimestampToLocalDateTime) {
+TEST_F(TimeUtilsLocalZone, TimestampToLocalDateTime) {
     Use("XST-2"); // two hours east of UTC, no daylight saving
     const auto local = TimeUtils::TimestampToDateTime(86400000.0 + 1500);
     EXPECT_EQ(local, local_days{year{1970} / 1 / 2} + 2h + 1500ms);
@@ -83,7 +85,8 @@ TEST(TimeUtils, IsoWeekNumbers) {
         {year{2021} / 1 / 3, 53},  {year{2021} / 1 / 4, 1},   {year{2020} / 12 / 31, 53},
         {year{2019} / 12 / 30, 1}, {year{2024} / 6 / 15, 24}, {year{2026} / 1 / 1, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(TimeUtils::GetIso8601WeekNumber(c.date), c.week);
+    for (const auto& c : cases)
+        EXPECT_EQ(TimeUtils::GetIso8601WeekNumber(c.date), c.week);
 }
 
 } // namespace
