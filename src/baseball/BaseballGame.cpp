@@ -8,10 +8,12 @@
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
+#include "franchise/IPersonalityEvents.h"
 #include "franchise/ISkillBonusSource.h"
 #include "model/BaseballGameConsts.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
+#include "text/IChronicleRecorder.h"
 
 namespace xb {
 

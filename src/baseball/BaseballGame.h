@@ -23,16 +23,15 @@
 #include <cereal/types/utility.hpp>
 #include <cereal/types/vector.hpp>
 
+#include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameConfig.h"
+#include "baseball/BaseballPitcher.h"
+#include "baseball/BaseballTeam.h"
 #include "baseball/BullpenManager.h"
 #include "baseball/GameHit.h"
 
 namespace xb {
 
-class BaseballBatter;
-class BaseballPitcher;
-class BaseballPlayer;
-class BaseballTeam;
 class IChronicleRecorder;
 class IPersonalityEvents;
 class ISkillBonusSource;

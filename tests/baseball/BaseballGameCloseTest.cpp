@@ -324,8 +324,8 @@ TEST(BaseballGameClose, DifficultySteps) {
     game.SetEasyMode(true);
     game.UpgradeDifficulty();
     EXPECT_FALSE(game.isEasyMode);
-    ASSERT_TRUE(game.GameConfig.has_value());
     game.UpgradeDifficulty();
+    ASSERT_TRUE(game.GameConfig.has_value());
     EXPECT_TRUE(game.GameConfig->IsHardMode);
     game.UpgradeDifficulty();
     EXPECT_FALSE(game.GameConfig->IsHardMode);

@@ -108,7 +108,8 @@ TEST(BaseballGamePlay, HomeRunWithTheBasesEmpty) {
 }
 
 TEST(BaseballGamePlay, WalksForceTheRunners) {
-    const auto slow = test::SlowRunner(), none = std::optional<test::BatterProfile>();
+    const auto slow = test::SlowRunner();
+    const auto none = std::optional<test::BatterProfile>();
     struct Case {
         std::array<std::optional<test::BatterProfile>, 3> runners;
         const char* bases;

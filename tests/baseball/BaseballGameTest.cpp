@@ -153,8 +153,15 @@ std::map<const BaseballPlayer*, Season> SnapshotAll(const Teams& teams) {
 TEST(BaseballGame, GamesAddUpToTheirBoxScores) {
     int errors = 0, steals = 0, extraInnings = 0, pitchingChanges = 0, doublePlays = 0;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-        const Teams teams = MakeTeams(seed);
-        teams.visitors->stealStrategy = 4;
+        // Fielders who make the odd error, runners who are sometimes doubled off.
+        test::TeamSpec spec;
+        spec.batters.defense = 60;
+        spec.batters.runs = 35;
+        spec.id = "HOM";
+        test::TeamSpec visitors = spec;
+        visitors.id = "VIS";
+        visitors.stealStrategy = 4;
+        const Teams teams = MakeTeams(seed, spec, visitors);
         const auto before = SnapshotAll(teams);
         const auto game = PlayGame(teams, seed);
         CheckGame(*game, before);
@@ -187,7 +194,7 @@ TEST(BaseballGame, SameSeedSameGame) {
 }
 
 TEST(BaseballGame, HomeTeamAheadAfterTheTopOfTheNinth) {
-    test::TeamSpec home{.id = "HOM", .batters = test::PowerHitter()};
+    test::TeamSpec home{.id = "HOM", .batters = test::PowerHitter(), .pitchers = test::ControlPitcher()};
     const Teams teams = MakeTeams(4, home, {.id = "VIS", .batters = test::Rookie()});
     teams.home->pitchingStrategy = BaseballTeam::PITCHING_STRATEGY_GO_COMPLETE_GAMES;
     const auto game = PlayGame(teams, 4);
@@ -203,7 +210,7 @@ TEST(BaseballGame, HomeTeamAheadAfterTheTopOfTheNinth) {
     EXPECT_EQ(score.GetWinnerTeamId(), "HOM");
     EXPECT_EQ(score.HomeHitResults, game->homeHitResults);
 
-    // Nobody reached: a perfect game over nine innings without a strikeout.
+    // Nobody reached and nobody struck out: a perfect game scored 50 + 4 × 3 + 5 × 5.
     const BaseballPitcher& starter = *teams.home->listPitchers[0];
     EXPECT_EQ(starter.ListSeasonGameScores, std::vector<int>{50 + 12 + 25});
     EXPECT_EQ(starter.SeasonCompleteGames, 1);

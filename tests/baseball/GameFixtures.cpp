@@ -113,6 +113,13 @@ MomentGame MakeMoment(const GameMoment& moment) {
         made.runners[base] = runner;
     }
     made.Entries().emplace_back(game.currentPitcher->Id, GameHit::PITCHING);
+    // Both sides' first innings opened with the starters, as every game's do.
+    if (game.visitorHitResults->operator[](1).empty()) {
+        game.visitorHitResults->at(1).emplace_back(made.home->ListStarters().front()->Id, GameHit::PITCHING);
+    }
+    if (game.homeHitResults->operator[](1).empty()) {
+        game.homeHitResults->at(1).emplace_back(made.visitors->ListStarters().front()->Id, GameHit::PITCHING);
+    }
     return made;
 }
 
