@@ -65,7 +65,9 @@ std::shared_ptr<BaseballPitcher> MakePitcher(bool starter) {
 
 std::shared_ptr<BaseballTeam> MakeTeam(int number) {
     auto team = std::make_shared<BaseballTeam>();
-    team->Id = "T" + std::to_string(number);
+    std::string id(1, 'T');
+    id += std::to_string(number);
+    team->Id = std::move(id);
     for (const char* position : BaseballBatter::POSITIONS_LIST) team->listBatters.push_back(MakeBatter(position));
     for (int i = 0; i < 5; ++i) team->listBatters.push_back(MakeBatter("UT"));
     for (int i = 0; i < 5; ++i) team->listPitchers.push_back(MakePitcher(true));
@@ -80,23 +82,27 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeLeague() {
     return league;
 }
 
-void PlayGame(BaseballTeam& home, BaseballTeam& visitors, const std::shared_ptr<BaseballTeam>& homePtr,
-              const std::shared_ptr<BaseballTeam>& visitorsPtr) {
-    BaseballGame game(homePtr, visitorsPtr);
-    while (!game.IsFinished) game.PlayNextPitch();
+// Plays one game into its score; returns the number of plate appearances.
+int PlayGame(const std::shared_ptr<BaseballTeam>& home, const std::shared_ptr<BaseballTeam>& visitors) {
+    BaseballGame game(home, visitors);
+    int plateAppearances = 0;
+    for (; !game.IsFinished; ++plateAppearances) game.PlayNextPitch();
     xb::BaseballGameScore score;
     score.initFromGame(&game);
     benchmark::DoNotOptimize(score.homeTeamScore);
     // The day's upkeep that matters to the next game: the next starter's turn.
-    home.rotateStarters();
-    visitors.rotateStarters();
+    home->rotateStarters();
+    visitors->rotateStarters();
+    return plateAppearances;
 }
 
 void BM_OneGame(benchmark::State& state) {
     const auto league = MakeLeague();
     RandomExtension::Seed(7);
-    for (auto _ : state) PlayGame(*league[0], *league[1], league[0], league[1]);
+    double plateAppearances = 0;
+    for (auto _ : state) plateAppearances += PlayGame(league[0], league[1]);
     state.SetItemsProcessed(state.iterations());
+    state.counters["PA/game"] = plateAppearances / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OneGame);
 
@@ -110,7 +116,7 @@ void BM_RegularSeason(benchmark::State& state) {
         for (int g = 0; g < SEASON_GAMES; ++g) {
             const int home = g % TEAMS;
             const int visitors = (home + 1 + (g / TEAMS) % (TEAMS - 1)) % TEAMS;
-            PlayGame(*league[home], *league[visitors], league[home], league[visitors]);
+            PlayGame(league[home], league[visitors]);
         }
         state.PauseTiming();
         runs = hits = walks = strikeouts = homeruns = atBats = 0;

@@ -1,6 +1,7 @@
 #include "baseball/BaseballGame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,25 +9,14 @@
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/PlayerIds.h"
 #include "franchise/IPersonalityEvents.h"
 #include "franchise/ISkillBonusSource.h"
 #include "model/BaseballGameConsts.h"
-#include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "text/IChronicleRecorder.h"
 
 namespace xb {
-
-// What stays the same for a team between plate appearances.
-struct BaseballGame::TeamCache {
-    std::vector<std::shared_ptr<BaseballBatter>> lineup;
-    // The lineup without its designated hitter: who can make an error.
-    std::vector<std::shared_ptr<BaseballBatter>> fielders;
-    BaseballBatter* catcher = nullptr;
-    int defenseRating = 0;
-    std::shared_ptr<BaseballPitcher> starter;
-    std::vector<std::shared_ptr<BaseballPitcher>> relievers;
-};
 
 namespace {
 
@@ -69,28 +59,35 @@ struct BatterTally {
     int strikeouts = 0;
 };
 
-// Ids are generated GUIDs: comparing the first bytes settles almost every mismatch.
-bool SameId(std::string_view entryId, const std::string& playerId) {
-    if (entryId.size() != playerId.size()) return false;
-    if (entryId.empty()) return true;
-    return entryId.front() == playerId.front() && entryId == playerId;
-}
-
 std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
                                       const std::vector<std::shared_ptr<BaseballBatter>>& batters) {
+    // The heads of the batters' ids side by side: an entry finds its batter by
+    // comparing them all at once rather than by a branch per batter.
+    std::vector<std::uint64_t> heads;
+    heads.reserve(batters.size());
+    for (const auto& batter : batters) heads.push_back(PlayerIdHead(batter->Id));
+
     std::vector<BatterTally> tallies(batters.size());
     for (const auto& [inning, list] : results) {
         for (const GameHit& hit : list) {
             if (hit.result == GameHit::PITCHING) continue; // filed under the pitcher's id
             const std::string_view id = hit.hitterId();
-            for (std::size_t i = 0; i < batters.size(); ++i) {
-                if (!SameId(id, batters[i]->Id)) continue;
-                BatterTally& tally = tallies[i];
-                tally.played = true;
-                tally.gameScore += BaseballGameHelper::GetGameScorePointsForBatter(hit.result);
-                if (hit.result == GameHit::HOMERUN) ++tally.homeruns;
-                if (hit.result == GameHit::STRIKEOUT) ++tally.strikeouts;
-                break;
+            const std::uint64_t head = PlayerIdHead(id);
+            for (std::size_t base = 0; base < heads.size(); base += 64) {
+                const std::size_t end = std::min(heads.size(), base + 64);
+                std::uint64_t matches = 0;
+                for (std::size_t i = base; i < end; ++i) matches |= std::uint64_t{heads[i] == head} << (i - base);
+                for (; matches != 0; matches &= matches - 1) {
+                    const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(matches));
+                    if (id != batters[i]->Id) continue;
+                    BatterTally& tally = tallies[i];
+                    tally.played = true;
+                    tally.gameScore += BaseballGameHelper::GetGameScorePointsForBatter(hit.result);
+                    if (hit.result == GameHit::HOMERUN) ++tally.homeruns;
+                    if (hit.result == GameHit::STRIKEOUT) ++tally.strikeouts;
+                    base = heads.size();
+                    break;
+                }
             }
         }
     }
@@ -100,8 +97,7 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
 } // namespace
 
 BaseballGame::BaseballGame()
-    : homeHitResults(std::make_shared<GameHitsByInning>()), visitorHitResults(std::make_shared<GameHitsByInning>()),
-      homeCache_(std::make_unique<TeamCache>()), visitorCache_(std::make_unique<TeamCache>()) {}
+    : homeHitResults(std::make_shared<GameHitsByInning>()), visitorHitResults(std::make_shared<GameHitsByInning>()) {}
 
 BaseballGame::BaseballGame(std::shared_ptr<BaseballTeam> homeTeam, std::shared_ptr<BaseballTeam> visitorTeam)
     : BaseballGame() {
@@ -112,29 +108,31 @@ BaseballGame::BaseballGame(std::shared_ptr<BaseballTeam> homeTeam, std::shared_p
     currentTurn = startTurn;
     BuildTeamCaches();
 
-    currentPitcher = homeCache_->starter.get();
+    currentPitcher = homeCache_.starter;
     currentPitcher->LastGamePitchesCount = 0;
-    visitorCache_->starter->LastGamePitchesCount = 0;
+    visitorCache_.starter->LastGamePitchesCount = 0;
     currentBatter = VisitorTeam->listBatters.front().get();
     currentBatter->IncreaseAtBat();
     AddPitchResult(*currentPitcher);
 }
 
-BaseballGame::~BaseballGame() = default;
-
 void BaseballGame::BuildTeamCaches() {
-    for (auto [team, cache] : {std::pair{HomeTeam.get(), homeCache_.get()}, {VisitorTeam.get(), visitorCache_.get()}}) {
+    for (auto [team, cache] : {std::pair{HomeTeam.get(), &homeCache_}, {VisitorTeam.get(), &visitorCache_}}) {
         RefreshLineupCache(*team, *cache);
-        cache->starter = team->ListStarters().front();
+        const auto starter = std::find_if(team->listPitchers.begin(), team->listPitchers.end(),
+                                          [](const auto& pitcher) { return pitcher->IsTrueStarter(); });
+        cache->starter = starter->get();
         cache->relievers = team->ListRelievers();
     }
 }
 
 void BaseballGame::RefreshLineupCache(const BaseballTeam& team, TeamCache& cache) const {
-    cache.lineup = team.BattingLineup();
-    cache.fielders.clear();
-    for (const auto& batter : cache.lineup) {
-        if (batter->currentPosition != BaseballGameHelper::DH_POSITION) cache.fielders.push_back(batter);
+    cache.lineupSize = std::min(team.listBatters.size(), cache.lineup.size());
+    cache.fieldersSize = 0;
+    for (std::size_t i = 0; i < cache.lineupSize; ++i) {
+        BaseballBatter* batter = team.listBatters[i].get();
+        cache.lineup[i] = batter;
+        if (batter->currentPosition != BaseballGameHelper::DH_POSITION) cache.fielders[cache.fieldersSize++] = batter;
     }
     cache.catcher = team.getBatterByPosition("C").get();
     cache.defenseRating = team.TeamDefenseRating();
@@ -175,8 +173,8 @@ BaseballTeam& BaseballGame::CurrentTeamAtBat() const { return IsHomeBatting() ? 
 BaseballTeam& BaseballGame::CurrentTeamPitch() const { return IsHomeBatting() ? *VisitorTeam : *HomeTeam; }
 BullpenManager& BaseballGame::CurrentBullpen() { return FieldingBullpen(); }
 BullpenManager& BaseballGame::FieldingBullpen() { return IsHomeBatting() ? visitorBullpenManager : homeBullpenManager; }
-BaseballGame::TeamCache& BaseballGame::BattingCache() const { return IsHomeBatting() ? *homeCache_ : *visitorCache_; }
-BaseballGame::TeamCache& BaseballGame::FieldingCache() const { return IsHomeBatting() ? *visitorCache_ : *homeCache_; }
+BaseballGame::TeamCache& BaseballGame::BattingCache() const { return IsHomeBatting() ? homeCache_ : visitorCache_; }
+BaseballGame::TeamCache& BaseballGame::FieldingCache() const { return IsHomeBatting() ? visitorCache_ : homeCache_; }
 GameHitsByInning& BaseballGame::BattingResults() const {
     return IsHomeBatting() ? *homeHitResults : *visitorHitResults;
 }
@@ -215,9 +213,12 @@ void BaseballGame::SetRunner(int base, BaseballBatter* runner) {
 }
 
 GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
-    std::vector<GameHit>& list = BattingResults()[currentInning];
-    // A half-inning rarely holds more entries than this; one allocation per half.
-    if (list.capacity() == 0) list.reserve(24);
+    GameHitsByInning& results = BattingResults();
+    // The current inning is the side's latest: found without a search.
+    const bool isLatest = !results.empty() && results.rbegin()->first == currentInning;
+    std::vector<GameHit>& list = isLatest ? results.rbegin()->second : results[currentInning];
+    // A half-inning rarely holds more entries than this: one allocation per half.
+    if (list.capacity() == 0) list.reserve(16);
     return list.emplace_back(player.Id, code);
 }
 
@@ -288,7 +289,10 @@ int BaseballGame::PlayNextPitch() {
         }
         if (config->AreSkillsEnabled) {
             batterBonus += static_cast<float>(SkillBonus(engines_.skills, *currentBatter, SkillBadgeType::Skill1));
-            const BaseballPlayer* fielder = ListExtensions::Sample(fieldingCache.lineup).get();
+            // A fielder drawn as ListExtensions::Sample draws.
+            const auto lineup = fieldingCache.Lineup();
+            const BaseballPlayer* fielder =
+                lineup[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(lineup.size()) - 1))];
             if (RandomExtension::RollD100() <= 9) fielder = currentPitcher;
             if (fielder) defenseRating += SkillBonus(engines_.skills, *fielder, SkillBadgeType::Skill4);
             pitcherBonus = static_cast<float>(SkillBonus(engines_.skills, *currentPitcher, SkillBadgeType::Skill1));
@@ -321,7 +325,7 @@ int BaseballGame::PlayNextPitch() {
         currentBatter->IncreaseStrikeouts();
         break;
     case GameHit::OUT: {
-        const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fieldingCache.fielders, config);
+        const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fieldingCache.Fielders(), config);
         if (isError) {
             ++runnersFromErrors;
             ++fielder->SeasonErrors;
@@ -479,7 +483,7 @@ void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
         }
     }
     GameHit& entry = AddHitResult(batter, result);
-    if (errorDefender) entry.errorName = errorDefender->Name;
+    if (errorDefender) entry.SetErrorName(errorDefender->Name);
 
     BaseballBatter*& first = runners_[0];
     BaseballBatter*& second = runners_[1];
@@ -636,7 +640,7 @@ void BaseballGame::PrepareNextPitcher() {
 
     if ((!bullpen.isChangedRequested && !ShouldReplaceStarter(team, *cache.starter, bullpen, opponentScore, teamScore)) ||
         cache.relievers.empty()) {
-        currentPitcher = cache.starter.get();
+        currentPitcher = cache.starter;
         return;
     }
     const int difference = std::abs(HomeTeamScore - VisitorTeamScore);
@@ -661,7 +665,7 @@ void BaseballGame::CheckPitchingChangeAfterRuns() {
     const bool isHome = !IsHomeBatting();
     const int teamScore = isHome ? HomeTeamScore : VisitorTeamScore;
     const int opponentScore = isHome ? VisitorTeamScore : HomeTeamScore;
-    const bool starterShelled = currentPitcher == cache.starter.get() &&
+    const bool starterShelled = currentPitcher == cache.starter &&
                                 ShouldReplaceStarter(team, *cache.starter, bullpen, opponentScore, teamScore);
     if (starterShelled || bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(cache.relievers) ||
         bullpen.isChangedRequested) {
@@ -719,12 +723,12 @@ void BaseballGame::ClosingGame() {
 
     CloseBatters(*HomeTeam, *VisitorTeam, *homeHitResults, mapHomePinchHitReplacedAndReplacingId, homeWon);
     for (const auto& pitcher : HomeTeam->listPitchers) {
-        CloseGameForPitcher(*HomeTeam, *VisitorTeam, homeBullpenManager, *homeCache_, *visitorHitResults,
+        CloseGameForPitcher(*HomeTeam, *VisitorTeam, homeBullpenManager, homeCache_, *visitorHitResults,
                             VisitorTeamScore, homeWon, *pitcher, isHomeClosing);
     }
     CloseBatters(*VisitorTeam, *HomeTeam, *visitorHitResults, mapVisitorPinchHitReplacedAndReplacingId, !homeWon);
     for (const auto& pitcher : VisitorTeam->listPitchers) {
-        CloseGameForPitcher(*VisitorTeam, *HomeTeam, visitorBullpenManager, *visitorCache_, *homeHitResults,
+        CloseGameForPitcher(*VisitorTeam, *HomeTeam, visitorBullpenManager, visitorCache_, *homeHitResults,
                             HomeTeamScore, !homeWon, *pitcher, isVisitorClosing);
     }
 
@@ -760,7 +764,7 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
                                        const GameHitsByInning& hitResults, int teamScore, bool hasTeamWon,
                                        BaseballPitcher& pitcher, bool isClosing) {
     // The decision and the start go to the pitcher who took the mound first.
-    const bool isStarter = &pitcher == cache.starter.get();
+    const bool isStarter = &pitcher == cache.starter;
     const bool finished = bullpenManager.HasRelieverFinished(cache.relievers, pitcher);
     const bool wasPlaying = isStarter || bullpenManager.HasRelieverPlayed(pitcher);
     pitcher.FinishGame(hasTeamWon, wasPlaying, 0);

@@ -10,8 +10,10 @@
 // starter and relievers); a pinch hit refreshes them. Players' figures are read
 // fresh on every plate appearance.
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "baseball/BaseballTeam.h"
 #include "baseball/BullpenManager.h"
 #include "baseball/GameHit.h"
+#include "model/BaseballGameConsts.h"
 
 namespace xb {
 
@@ -55,7 +58,6 @@ public:
     BaseballGame(std::shared_ptr<BaseballTeam> homeTeam, std::shared_ptr<BaseballTeam> visitorTeam);
     BaseballGame(const BaseballGame&) = delete;
     BaseballGame& operator=(const BaseballGame&) = delete;
-    ~BaseballGame();
 
     void AttachEngines(Engines engines) { engines_ = engines; }
 
@@ -169,7 +171,22 @@ public:
     }
 
 private:
-    struct TeamCache;
+    // What stays the same for a team between plate appearances.
+    struct TeamCache {
+        using Batters = std::array<BaseballBatter*, BaseballGameConsts::BATTING_LINEUP_COUNT>;
+        std::span<BaseballBatter* const> Lineup() const { return {lineup.data(), lineupSize}; }
+        std::span<BaseballBatter* const> Fielders() const { return {fielders.data(), fieldersSize}; }
+
+        Batters lineup{};
+        std::size_t lineupSize = 0;
+        // The lineup without its designated hitter: who can make an error.
+        Batters fielders{};
+        std::size_t fieldersSize = 0;
+        BaseballBatter* catcher = nullptr;
+        int defenseRating = 0;
+        BaseballPitcher* starter = nullptr;
+        std::vector<std::shared_ptr<BaseballPitcher>> relievers;
+    };
     struct PlayerIds {
         std::optional<std::string> pitcher, batter, lastBatter, lastPitcher;
         std::optional<std::string> runners[3];
@@ -221,8 +238,8 @@ private:
     bool ReportsPersonality(const BaseballTeam& team) const;
 
     BaseballBatter* runners_[3] = {nullptr, nullptr, nullptr};
-    std::unique_ptr<TeamCache> homeCache_;
-    std::unique_ptr<TeamCache> visitorCache_;
+    mutable TeamCache homeCache_;
+    mutable TeamCache visitorCache_;
     Engines engines_;
 };
 

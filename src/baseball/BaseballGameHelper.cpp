@@ -54,8 +54,10 @@ bool PassesRateTest(std::optional<double> batterRate, std::optional<double> pitc
     return u < BaseballGameHelper::GetBasicProbability(hi, lo);
 }
 
-void LogStage(const char* format, double p) {
-    if (BaseballGameHelper::IsInDebugMode) Logger::Log(StringExtensions::Format(format, p));
+[[gnu::noinline]] void WriteStage(const char* format, double p) { Logger::Log(StringExtensions::Format(format, p)); }
+
+inline void LogStage(const char* format, double p) {
+    if (BaseballGameHelper::IsInDebugMode) WriteStage(format, p);
 }
 
 bool IsSkillsGame(const BaseballGameConfig* config) { return config && config->AreSkillsEnabled; }
@@ -266,12 +268,12 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     return RandomExtension::NextDouble() < batter.SluggingAverage() ? GameHit::SACRIFICE : GameHit::OUT;
 }
 
-std::pair<bool, BaseballBatter*>
-BaseballGameHelper::IsItAnError(std::span<const std::shared_ptr<BaseballBatter>> listDefenders,
-                                const BaseballGameConfig* gameConfig) {
+std::pair<bool, BaseballBatter*> BaseballGameHelper::IsItAnError(std::span<BaseballBatter* const> listDefenders,
+                                                                 const BaseballGameConfig* gameConfig) {
     if (listDefenders.empty()) return {false, nullptr};
+    // The fielder is drawn as ListExtensions::Sample draws.
     const int index = RandomExtension::NextInt(0, static_cast<int>(listDefenders.size()) - 1);
-    BaseballBatter* fielder = listDefenders[static_cast<std::size_t>(index)].get();
+    BaseballBatter* fielder = listDefenders[static_cast<std::size_t>(index)];
     const double base = gameConfig && gameConfig->IsHardMode ? 0.1 : 0.04;
     const double chance = base - (fielder->DefenseRating - 50) / 1000.0;
     return {RandomExtension::NextDouble() < chance, fielder};

@@ -58,7 +58,7 @@ public:
 
     // Whether a plain out became a fielding error, and the fielder charged
     // (none when there is no fielder to draw).
-    static std::pair<bool, BaseballBatter*> IsItAnError(std::span<const std::shared_ptr<BaseballBatter>> listDefenders,
+    static std::pair<bool, BaseballBatter*> IsItAnError(std::span<BaseballBatter* const> listDefenders,
                                                         const BaseballGameConfig* gameConfig);
 
     // initialStealPercentage is in percent; the catcher may be missing.

@@ -63,7 +63,12 @@ public:
     }
 
 private:
+    // Where the current reliever stands in the list, or -1; remembers the place
+    // so that the lookups of every half-inning take one comparison.
+    int CurrentIndex(Pitchers list) const;
     bool IsCurrentRelieverLast(Pitchers list) const;
+
+    mutable std::size_t currentIndexHint_ = 0;
 };
 
 } // namespace xb

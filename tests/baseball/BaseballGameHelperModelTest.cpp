@@ -367,8 +367,9 @@ TEST(BaseballGameHelperError, ErrorChance) {
     };
     const Case cases[] = {{50, false, 0.04}, {50, true, 0.1}, {20, false, 0.07}, {90, false, 0}};
     for (const Case& c : cases) {
-        const std::vector<std::shared_ptr<BaseballBatter>> fielders = {MakeBatter("Glove", test::AverageHitter(), "SS")};
-        fielders[0]->DefenseRating = c.rating;
+        const auto glove = MakeBatter("Glove", test::AverageHitter(), "SS");
+        glove->DefenseRating = c.rating;
+        const std::vector<BaseballBatter*> fielders = {glove.get()};
         BaseballGameConfig config;
         config.IsHardMode = c.hard;
         for (std::uint64_t seed = 1; seed <= 300; ++seed) {
@@ -377,7 +378,7 @@ TEST(BaseballGameHelperError, ErrorChance) {
             RandomExtension::Seed(seed);
             const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fielders, &config);
             ASSERT_EQ(isError, u < c.chance);
-            ASSERT_EQ(fielder, fielders[0].get());
+            ASSERT_EQ(fielder, glove.get());
         }
     }
     EXPECT_FALSE(BaseballGameHelper::IsItAnError({}, nullptr).first);

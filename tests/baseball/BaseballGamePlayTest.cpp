@@ -297,7 +297,7 @@ TEST(BaseballGamePlay, ErrorOnAPlainOut) {
     }
     ASSERT_EQ(made.Entries()[1].result, GameHit::ERROR);
     const GameHit& error = made.Entries()[1];
-    const auto fielder = made.home->getBatterByName(error.errorName);
+    const auto fielder = made.home->getBatterByName(std::string(error.errorName()));
     ASSERT_NE(fielder, nullptr);
     EXPECT_NE(fielder->currentPosition, "DH");
     EXPECT_EQ(fielder->SeasonErrors, 1);

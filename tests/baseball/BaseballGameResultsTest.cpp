@@ -240,7 +240,7 @@ TEST(BaseballGameScoreRecord, SurvivesASave) {
     score.inningsCount = 9;
     score.summary = "Completed";
     GameHit error("a-fielder-whose-id-is-much-longer-than-any-generated-one", GameHit::ERROR);
-    error.errorName = "Varga";
+    error.SetErrorName("Varga");
     (*score.VisitorHitResults)[1] = {Hit("p", GameHit::PITCHING), error, CaughtStealing("r", GameHit::OUT)};
     const BaseballGameScore copy = test::RoundTrip(score);
     EXPECT_EQ(copy.id, score.id);
@@ -251,7 +251,7 @@ TEST(BaseballGameScoreRecord, SurvivesASave) {
     const auto& list = copy.VisitorHitResults->at(1);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[1].hitterId(), error.hitterId());
-    EXPECT_EQ(list[1].errorName, "Varga");
+    EXPECT_EQ(list[1].errorName(), "Varga");
     EXPECT_TRUE(list[2].IsCaughtStealing);
     EXPECT_TRUE(list[2].IsRunnerOut);
     EXPECT_TRUE(copy.HomeHitResults->empty());
