@@ -1,10 +1,5 @@
 #include "baseball/BaseballGame.h"
 
-#include <algorithm>
-#include <bit>
-#include <cmath>
-#include <stdexcept>
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballPitcher.h"
@@ -15,6 +10,11 @@
 #include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
 #include "text/IChronicleRecorder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <stdexcept>
 
 namespace xb {
 
@@ -36,7 +36,8 @@ void RequireTeam(const std::shared_ptr<BaseballTeam>& team) {
     if (team->listBatters.size() < static_cast<std::size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT)) {
         throw std::invalid_argument("A team needs nine batters to play: " + team->Id);
     }
-    if (team->ListStarters().empty()) throw std::invalid_argument("A team needs a starting pitcher: " + team->Id);
+    if (team->ListStarters().empty())
+        throw std::invalid_argument("A team needs a starting pitcher: " + team->Id);
 }
 
 int SkillBonus(const ISkillBonusSource* skills, const SportsPlayer& player, SkillBadgeType type) {
@@ -65,7 +66,8 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
     // comparing them all at once rather than by a branch per batter.
     std::vector<std::uint64_t> heads;
     heads.reserve(batters.size());
-    for (const auto& batter : batters) heads.push_back(PlayerIdHead(batter->Id));
+    for (const auto& batter : batters)
+        heads.push_back(PlayerIdHead(batter->Id));
 
     std::vector<BatterTally> tallies(batters.size());
     for (const auto& [inning, list] : results) {
@@ -76,7 +78,8 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
             for (std::size_t base = 0; base < heads.size(); base += 64) {
                 const std::size_t end = std::min(heads.size(), base + 64);
                 std::uint64_t matches = 0;
-                for (std::size_t i = base; i < end; ++i) matches |= std::uint64_t{heads[i] == head} << (i - base);
+                for (std::size_t i = base; i < end; ++i)
+                    matches |= std::uint64_t{heads[i] == head} << (i - base);
                 for (; matches != 0; matches &= matches - 1) {
                     const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(matches));
                     if (id != batters[i]->Id) continue;
@@ -97,7 +100,8 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
 } // namespace
 
 BaseballGame::BaseballGame()
-    : homeHitResults(std::make_shared<GameHitsByInning>()), visitorHitResults(std::make_shared<GameHitsByInning>()) {}
+    : homeHitResults(std::make_shared<GameHitsByInning>()),
+      visitorHitResults(std::make_shared<GameHitsByInning>()) {}
 
 BaseballGame::BaseballGame(std::shared_ptr<BaseballTeam> homeTeam, std::shared_ptr<BaseballTeam> visitorTeam)
     : BaseballGame() {
@@ -132,7 +136,8 @@ void BaseballGame::RefreshLineupCache(const BaseballTeam& team, TeamCache& cache
     for (std::size_t i = 0; i < cache.lineupSize; ++i) {
         BaseballBatter* batter = team.listBatters[i].get();
         cache.lineup[i] = batter;
-        if (batter->currentPosition != BaseballGameHelper::DH_POSITION) cache.fielders[cache.fieldersSize++] = batter;
+        if (batter->currentPosition != BaseballGameHelper::DH_POSITION)
+            cache.fielders[cache.fieldersSize++] = batter;
     }
     cache.catcher = team.getBatterByPosition("C").get();
     cache.defenseRating = team.TeamDefenseRating();
@@ -163,22 +168,37 @@ void BaseballGame::Relink(const PlayerIds& ids) {
     currentBatter = batter(ids.batter);
     LastPitcher = pitcher(ids.lastPitcher);
     LastBatter = batter(ids.lastBatter);
-    for (int base = 0; base < 3; ++base) runners_[base] = batter(ids.runners[base]);
+    for (int base = 0; base < 3; ++base)
+        runners_[base] = batter(ids.runners[base]);
     if (!IsFinished && (!currentPitcher || !currentBatter)) {
         throw std::runtime_error("A saved game whose batter or pitcher is no longer on the teams");
     }
 }
 
-BaseballTeam& BaseballGame::CurrentTeamAtBat() const { return IsHomeBatting() ? *HomeTeam : *VisitorTeam; }
-BaseballTeam& BaseballGame::CurrentTeamPitch() const { return IsHomeBatting() ? *VisitorTeam : *HomeTeam; }
-BullpenManager& BaseballGame::CurrentBullpen() { return FieldingBullpen(); }
-BullpenManager& BaseballGame::FieldingBullpen() { return IsHomeBatting() ? visitorBullpenManager : homeBullpenManager; }
-BaseballGame::TeamCache& BaseballGame::BattingCache() const { return IsHomeBatting() ? homeCache_ : visitorCache_; }
-BaseballGame::TeamCache& BaseballGame::FieldingCache() const { return IsHomeBatting() ? visitorCache_ : homeCache_; }
+BaseballTeam& BaseballGame::CurrentTeamAtBat() const {
+    return IsHomeBatting() ? *HomeTeam : *VisitorTeam;
+}
+BaseballTeam& BaseballGame::CurrentTeamPitch() const {
+    return IsHomeBatting() ? *VisitorTeam : *HomeTeam;
+}
+BullpenManager& BaseballGame::CurrentBullpen() {
+    return FieldingBullpen();
+}
+BullpenManager& BaseballGame::FieldingBullpen() {
+    return IsHomeBatting() ? visitorBullpenManager : homeBullpenManager;
+}
+BaseballGame::TeamCache& BaseballGame::BattingCache() const {
+    return IsHomeBatting() ? homeCache_ : visitorCache_;
+}
+BaseballGame::TeamCache& BaseballGame::FieldingCache() const {
+    return IsHomeBatting() ? visitorCache_ : homeCache_;
+}
 GameHitsByInning& BaseballGame::BattingResults() const {
     return IsHomeBatting() ? *homeHitResults : *visitorHitResults;
 }
-int& BaseballGame::BattingOrderIndex() { return IsHomeBatting() ? homeCurrentBatterIndex : visitorCurrentBatterIndex; }
+int& BaseballGame::BattingOrderIndex() {
+    return IsHomeBatting() ? homeCurrentBatterIndex : visitorCurrentBatterIndex;
+}
 
 BullpenManager& BaseballGame::GetBullpenManager(const BaseballTeam& playerTeam) {
     return playerTeam.Id == HomeTeam->Id ? homeBullpenManager : visitorBullpenManager;
@@ -196,16 +216,26 @@ int BaseballGame::GetTeamScore(const std::string& teamId) const {
     return teamId == HomeTeam->Id ? HomeTeamScore : VisitorTeamScore;
 }
 
-BaseballTeam& BaseballGame::WinnerTeam() const { return HomeTeamScore > VisitorTeamScore ? *HomeTeam : *VisitorTeam; }
-BaseballTeam& BaseballGame::LoserTeam() const { return HomeTeamScore > VisitorTeamScore ? *VisitorTeam : *HomeTeam; }
-int BaseballGame::WinnerScore() const { return std::max(HomeTeamScore, VisitorTeamScore); }
-int BaseballGame::LoserScore() const { return std::min(HomeTeamScore, VisitorTeamScore); }
+BaseballTeam& BaseballGame::WinnerTeam() const {
+    return HomeTeamScore > VisitorTeamScore ? *HomeTeam : *VisitorTeam;
+}
+BaseballTeam& BaseballGame::LoserTeam() const {
+    return HomeTeamScore > VisitorTeamScore ? *VisitorTeam : *HomeTeam;
+}
+int BaseballGame::WinnerScore() const {
+    return std::max(HomeTeamScore, VisitorTeamScore);
+}
+int BaseballGame::LoserScore() const {
+    return std::min(HomeTeamScore, VisitorTeamScore);
+}
 
 bool BaseballGame::IsHomeAheadLate() const {
     return IsHomeBatting() && currentInning >= REGULATION && HomeTeamScore > VisitorTeamScore;
 }
 
-bool BaseballGame::IsWalkoff() const { return IsHomeAheadLate(); }
+bool BaseballGame::IsWalkoff() const {
+    return IsHomeAheadLate();
+}
 
 void BaseballGame::SetRunner(int base, BaseballBatter* runner) {
     if (base < 1 || base > 3) throw std::out_of_range("Bases are numbered 1 to 3");
@@ -222,7 +252,9 @@ GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
     return list.emplace_back(player.Id, code);
 }
 
-void BaseballGame::ThirdOfInningToPitcher() { currentPitcher->IncreaseInningsPlayed(); }
+void BaseballGame::ThirdOfInningToPitcher() {
+    currentPitcher->IncreaseInningsPlayed();
+}
 
 const GameHit* BaseballGame::GetLastHitResult(bool shouldLookForHit) const {
     const GameHitsByInning& results = BattingResults();
@@ -245,7 +277,8 @@ bool BaseballGame::IsLastHitOfType(int hit) const {
     if (list.back().result != GameHit::RUN) return false;
     // Past the runs of the play and the runs batted in that go with them.
     auto play = list.rbegin();
-    while (play != list.rend() && (play->result == GameHit::RUN || play->result == GameHit::RBI)) ++play;
+    while (play != list.rend() && (play->result == GameHit::RUN || play->result == GameHit::RBI))
+        ++play;
     return play != list.rend() && play->result == hit;
 }
 
@@ -288,14 +321,16 @@ int BaseballGame::PlayNextPitch() {
             batterBonus = static_cast<float>(5 * config->DdaLevel);
         }
         if (config->AreSkillsEnabled) {
-            batterBonus += static_cast<float>(SkillBonus(engines_.skills, *currentBatter, SkillBadgeType::Skill1));
+            batterBonus +=
+                static_cast<float>(SkillBonus(engines_.skills, *currentBatter, SkillBadgeType::Skill1));
             // A fielder drawn as ListExtensions::Sample draws.
             const auto lineup = fieldingCache.Lineup();
-            const BaseballPlayer* fielder =
-                lineup[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(lineup.size()) - 1))];
+            const BaseballPlayer* fielder = lineup[static_cast<std::size_t>(
+                RandomExtension::NextInt(0, static_cast<int>(lineup.size()) - 1))];
             if (RandomExtension::RollD100() <= 9) fielder = currentPitcher;
             if (fielder) defenseRating += SkillBonus(engines_.skills, *fielder, SkillBadgeType::Skill4);
-            pitcherBonus = static_cast<float>(SkillBonus(engines_.skills, *currentPitcher, SkillBadgeType::Skill1));
+            pitcherBonus =
+                static_cast<float>(SkillBonus(engines_.skills, *currentPitcher, SkillBadgeType::Skill1));
         }
     }
 
@@ -305,8 +340,8 @@ int BaseballGame::PlayNextPitch() {
 
     int result = BaseballGameHelper::GetHitResult(
         *currentBatter, *currentPitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
-        shouldBalancePitching, numberOfOuts, isPlayerTeam, batting.CoachingStyle, fielding.CoachingStyle, config,
-        IsUsingAutoBalanceV3, engines_.skills);
+        shouldBalancePitching, numberOfOuts, isPlayerTeam, batting.CoachingStyle, fielding.CoachingStyle,
+        config, IsUsingAutoBalanceV3, engines_.skills);
     GeneratePitchesCount(result);
 
     switch (result) {
@@ -374,17 +409,18 @@ bool BaseballGame::ManageSteals() {
     BaseballBatter& runner = *runners_[0];
     const double trueRate = runner.GetTrueStealPercentage();
     const double seasonRate = runner.SeasonStealPercentage();
-    const bool tries = trueRate * 100 > threshold || seasonRate * 100 > threshold ||
-                       (RandomExtension::NextDouble() < RANDOM_STEAL_CHANCE &&
-                        runner.seasonStealsAttempts < attemptsCap);
+    const bool tries =
+        trueRate * 100 > threshold || seasonRate * 100 > threshold ||
+        (RandomExtension::NextDouble() < RANDOM_STEAL_CHANCE && runner.seasonStealsAttempts < attemptsCap);
     if (!tries) return true;
     return TryToStealBase(runner, trueRate * 100);
 }
 
 bool BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage) {
     BaseballBatter* catcher = FieldingCache().catcher;
-    const bool success = BaseballGameHelper::TryToStealBase(runner, catcher, stealPercentage, *currentPitcher,
-                                                            GameConfig ? &*GameConfig : nullptr, engines_.skills);
+    const bool success =
+        BaseballGameHelper::TryToStealBase(runner, catcher, stealPercentage, *currentPitcher,
+                                           GameConfig ? &*GameConfig : nullptr, engines_.skills);
     if (catcher) catcher->IncreaseStealsAgainst(success);
     runner.IncreaseStealAttempts(success);
     if (success) {
@@ -463,8 +499,10 @@ void BaseballGame::ManageSacrifice(BaseballBatter& batter) {
 void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
     BaseballBatter& batter = *currentBatter;
     BaseballPitcher& pitcher = *currentPitcher;
-    const int extraBases =
-        result == GameHit::DOUBLE ? 1 : result == GameHit::TRIPLE ? 2 : result == GameHit::HOMERUN ? 4 : 0;
+    const int extraBases = result == GameHit::DOUBLE    ? 1
+                           : result == GameHit::TRIPLE  ? 2
+                           : result == GameHit::HOMERUN ? 4
+                                                        : 0;
     bool scored = result == GameHit::HOMERUN;
 
     if (result == GameHit::WALK) {
@@ -586,7 +624,8 @@ void BaseballGame::StartNextTurn() {
     currentTurn = currentTurn == GAME_TURN_HOME ? GAME_TURN_AWAY : GAME_TURN_HOME;
     if (currentTurn == startTurn) ++currentInning;
 
-    const bool extraInningOver = currentInning > REGULATION && currentTurn == startTurn && HomeTeamScore != VisitorTeamScore;
+    const bool extraInningOver =
+        currentInning > REGULATION && currentTurn == startTurn && HomeTeamScore != VisitorTeamScore;
     const bool noBottomOfNinth = currentInning == REGULATION && topEnded && HomeTeamScore > VisitorTeamScore;
     if (extraInningOver || noBottomOfNinth) {
         ClosingGame();
@@ -605,9 +644,10 @@ bool BaseballGame::ShouldReplaceStarter(const BaseballTeam& team, const Baseball
     const bool dealing =
         pitcherTeamScore > 1 &&
         ((goesComplete && pitcherRunsAllowed <= 1) ||
-         (starter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR && pitcherRunsAllowed <= (goesComplete ? 1 : 0)) ||
+         (starter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR &&
+          pitcherRunsAllowed <= (goesComplete ? 1 : 0)) ||
          (starter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ELITE && pitcherRunsAllowed == 0));
-    const int runsLimit = strategy == BaseballTeam::PITCHING_STRATEGY_QUICK_REPLACE  ? 4
+    const int runsLimit = strategy == BaseballTeam::PITCHING_STRATEGY_QUICK_REPLACE ? 4
                           : strategy == BaseballTeam::PITCHING_STRATEGY_KEEP_LONGER ? 7
                                                                                     : 6;
 
@@ -626,8 +666,9 @@ bool BaseballGame::ShouldReplaceStarter(const BaseballTeam& team, const Baseball
 bool BaseballGame::ShouldReplaceStarter(const BaseballPitcher& pitcher, const BullpenManager& bullpenManager,
                                         bool isHomePitching) const {
     const BaseballTeam& team = isHomePitching ? *HomeTeam : *VisitorTeam;
-    return isHomePitching ? ShouldReplaceStarter(team, pitcher, bullpenManager, VisitorTeamScore, HomeTeamScore)
-                          : ShouldReplaceStarter(team, pitcher, bullpenManager, HomeTeamScore, VisitorTeamScore);
+    return isHomePitching
+               ? ShouldReplaceStarter(team, pitcher, bullpenManager, VisitorTeamScore, HomeTeamScore)
+               : ShouldReplaceStarter(team, pitcher, bullpenManager, HomeTeamScore, VisitorTeamScore);
 }
 
 void BaseballGame::PrepareNextPitcher() {
@@ -638,7 +679,8 @@ void BaseballGame::PrepareNextPitcher() {
     const int teamScore = isHome ? HomeTeamScore : VisitorTeamScore;
     const int opponentScore = isHome ? VisitorTeamScore : HomeTeamScore;
 
-    if ((!bullpen.isChangedRequested && !ShouldReplaceStarter(team, *cache.starter, bullpen, opponentScore, teamScore)) ||
+    if ((!bullpen.isChangedRequested &&
+         !ShouldReplaceStarter(team, *cache.starter, bullpen, opponentScore, teamScore)) ||
         cache.relievers.empty()) {
         currentPitcher = cache.starter;
         return;
@@ -679,10 +721,11 @@ void BaseballGame::CoachCallsForBullpen(const std::string& playerId, const std::
     if (!IsFinished && &team == &CurrentTeamPitch()) ChangePitcher();
 }
 
-std::vector<std::shared_ptr<BaseballBatter>> BaseballGame::GetPotentialPinchHitters(const std::string& teamId) const {
+std::vector<std::shared_ptr<BaseballBatter>>
+BaseballGame::GetPotentialPinchHitters(const std::string& teamId) const {
     const BaseballTeam& team = getPlayerTeam(teamId);
-    const PinchHits& pinchHits =
-        &team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId : mapVisitorPinchHitReplacedAndReplacingId;
+    const PinchHits& pinchHits = &team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId
+                                                         : mapVisitorPinchHitReplacedAndReplacingId;
     std::vector<std::shared_ptr<BaseballBatter>> bench;
     for (std::size_t i = BaseballGameConsts::BATTING_LINEUP_COUNT; i < team.listBatters.size(); ++i) {
         if (!WasReplaced(pinchHits, team.listBatters[i]->Id)) bench.push_back(team.listBatters[i]);
@@ -705,7 +748,8 @@ void BaseballGame::ReplacePinchHitter(const std::string& teamId, const std::stri
         return std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b.get() == batter; });
     };
     std::iter_swap(at(replaced), at(candidate->get()));
-    (&team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId : mapVisitorPinchHitReplacedAndReplacingId)
+    (&team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId
+                             : mapVisitorPinchHitReplacedAndReplacingId)
         .emplace_back(replaced->Id, (*candidate)->Id);
     currentBatter = candidate->get();
     replaced->DecreaseAtBat();
@@ -726,7 +770,8 @@ void BaseballGame::ClosingGame() {
         CloseGameForPitcher(*HomeTeam, *VisitorTeam, homeBullpenManager, homeCache_, *visitorHitResults,
                             VisitorTeamScore, homeWon, *pitcher, isHomeClosing);
     }
-    CloseBatters(*VisitorTeam, *HomeTeam, *visitorHitResults, mapVisitorPinchHitReplacedAndReplacingId, !homeWon);
+    CloseBatters(*VisitorTeam, *HomeTeam, *visitorHitResults, mapVisitorPinchHitReplacedAndReplacingId,
+                 !homeWon);
     for (const auto& pitcher : VisitorTeam->listPitchers) {
         CloseGameForPitcher(*VisitorTeam, *HomeTeam, visitorBullpenManager, visitorCache_, *homeHitResults,
                             HomeTeamScore, !homeWon, *pitcher, isVisitorClosing);
@@ -734,20 +779,22 @@ void BaseballGame::ClosingGame() {
 
     if (engines_.chronicles && GameConfig && !GameConfig->IsMpMode &&
         std::abs(HomeTeamScore - VisitorTeamScore) >= BIG_WIN_MARGIN) {
-        engines_.chronicles->AddChronicle(ChronicleType::BigWin, WinnerTeam().Id, LoserTeam().Id, WinnerScore(),
-                                          LoserScore());
+        engines_.chronicles->AddChronicle(ChronicleType::BigWin, WinnerTeam().Id, LoserTeam().Id,
+                                          WinnerScore(), LoserScore());
     }
 }
 
-void BaseballGame::CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam, const GameHitsByInning& hitResults,
-                                const PinchHits& pinchHits, bool hasTeamWon) {
+void BaseballGame::CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam,
+                                const GameHitsByInning& hitResults, const PinchHits& pinchHits,
+                                bool hasTeamWon) {
     ResetPinchHittersAndLineup(team);
     const std::vector<BatterTally> tallies = TallyBatters(hitResults, team.listBatters);
     const bool personality = ReportsPersonality(team);
     for (std::size_t i = 0; i < team.listBatters.size(); ++i) {
         BaseballBatter& batter = *team.listBatters[i];
         const BatterTally& tally = tallies[i];
-        const bool wasPlaying = i <= static_cast<std::size_t>(LAST_LINEUP_INDEX) || IsPinchHitter(pinchHits, batter.Id);
+        const bool wasPlaying =
+            i <= static_cast<std::size_t>(LAST_LINEUP_INDEX) || IsPinchHitter(pinchHits, batter.Id);
         batter.FinishGame(hasTeamWon, wasPlaying, 0);
         batter.SetLastGameScore(tally.gameScore);
         if (personality && tally.played) {
@@ -780,12 +827,14 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
     const int gameScore = BaseballGameHelper::GetGameScoreForStarter(hitResults);
     pitcher.AddGameScore(gameScore);
     if (teamScore == 0) {
-        const auto [noHitter, perfectGame] = BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
+        const auto [noHitter, perfectGame] =
+            BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
         if (noHitter) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_NO_HITTER);
         if (perfectGame) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_PERFECT_GAME);
     }
     if (engines_.chronicles && gameScore >= CHRONICLE_GAME_SCORE && hasTeamWon) {
-        engines_.chronicles->AddChronicle(ChronicleType::RecentPitcherGameScore, pitcher.Id, team.Id, otherTeam.Id);
+        engines_.chronicles->AddChronicle(ChronicleType::RecentPitcherGameScore, pitcher.Id, team.Id,
+                                          otherTeam.Id);
     }
     if (ReportsPersonality(team)) {
         if (gameScore >= SCORING_GAME_SCORE) engines_.personalities->OnPlayerScoring(team, pitcher);
@@ -796,12 +845,14 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
 }
 
 void BaseballGame::ResetPinchHittersAndLineup(BaseballTeam& team) {
-    const PinchHits& pinchHits =
-        &team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId : mapVisitorPinchHitReplacedAndReplacingId;
+    const PinchHits& pinchHits = &team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId
+                                                         : mapVisitorPinchHitReplacedAndReplacingId;
     auto& batters = team.listBatters;
     for (auto hit = pinchHits.rbegin(); hit != pinchHits.rend(); ++hit) {
-        const auto replaced = std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b->Id == hit->first; });
-        const auto pinchHitter = std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b->Id == hit->second; });
+        const auto replaced =
+            std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b->Id == hit->first; });
+        const auto pinchHitter =
+            std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b->Id == hit->second; });
         if (replaced != batters.end() && pinchHitter != batters.end()) std::iter_swap(replaced, pinchHitter);
     }
 }

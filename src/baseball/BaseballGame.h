@@ -10,21 +10,6 @@
 // starter and relievers); a pinch hit refreshes them. Players' figures are read
 // fresh on every plate appearance.
 
-#include <array>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include <cereal/types/map.hpp>
-#include <cereal/types/memory.hpp>
-#include <cereal/types/optional.hpp>
-#include <cereal/types/string.hpp>
-#include <cereal/types/utility.hpp>
-#include <cereal/types/vector.hpp>
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameConfig.h"
 #include "baseball/BaseballPitcher.h"
@@ -32,6 +17,20 @@
 #include "baseball/BullpenManager.h"
 #include "baseball/GameHit.h"
 #include "model/BaseballGameConsts.h"
+
+#include <array>
+#include <cereal/types/map.hpp>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/optional.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/utility.hpp>
+#include <cereal/types/vector.hpp>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace xb {
 
@@ -151,22 +150,23 @@ public:
     std::vector<std::pair<std::string, std::string>> mapVisitorPinchHitReplacedAndReplacingId;
 
     template <class Archive> void save(Archive& ar) const {
-        ar(HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, homeHitResults, visitorHitResults, IsFinished,
-           shouldBalancePitching, currentTurn, startTurn, PlayerId(currentPitcher), PlayerId(currentBatter),
-           currentInning, numberOfOuts, PlayerId(runners_[0]), PlayerId(runners_[1]), PlayerId(runners_[2]),
-           GameConfig, CoachTeamId, PlayerId(LastBatter), PlayerId(LastPitcher), IsUsingAutoBalanceV3,
-           homeCurrentBatterIndex, visitorCurrentBatterIndex, isHomeClosing, isVisitorClosing, homeBullpenManager,
-           visitorBullpenManager, isEasyMode, runnersFromErrors, mapHomePinchHitReplacedAndReplacingId,
-           mapVisitorPinchHitReplacedAndReplacingId);
+        ar(HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, homeHitResults, visitorHitResults,
+           IsFinished, shouldBalancePitching, currentTurn, startTurn, PlayerId(currentPitcher),
+           PlayerId(currentBatter), currentInning, numberOfOuts, PlayerId(runners_[0]), PlayerId(runners_[1]),
+           PlayerId(runners_[2]), GameConfig, CoachTeamId, PlayerId(LastBatter), PlayerId(LastPitcher),
+           IsUsingAutoBalanceV3, homeCurrentBatterIndex, visitorCurrentBatterIndex, isHomeClosing,
+           isVisitorClosing, homeBullpenManager, visitorBullpenManager, isEasyMode, runnersFromErrors,
+           mapHomePinchHitReplacedAndReplacingId, mapVisitorPinchHitReplacedAndReplacingId);
     }
     template <class Archive> void load(Archive& ar) {
         PlayerIds ids;
-        ar(HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, homeHitResults, visitorHitResults, IsFinished,
-           shouldBalancePitching, currentTurn, startTurn, ids.pitcher, ids.batter, currentInning, numberOfOuts,
-           ids.runners[0], ids.runners[1], ids.runners[2], GameConfig, CoachTeamId, ids.lastBatter,
-           ids.lastPitcher, IsUsingAutoBalanceV3, homeCurrentBatterIndex, visitorCurrentBatterIndex,
-           isHomeClosing, isVisitorClosing, homeBullpenManager, visitorBullpenManager, isEasyMode,
-           runnersFromErrors, mapHomePinchHitReplacedAndReplacingId, mapVisitorPinchHitReplacedAndReplacingId);
+        ar(HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, homeHitResults, visitorHitResults,
+           IsFinished, shouldBalancePitching, currentTurn, startTurn, ids.pitcher, ids.batter, currentInning,
+           numberOfOuts, ids.runners[0], ids.runners[1], ids.runners[2], GameConfig, CoachTeamId,
+           ids.lastBatter, ids.lastPitcher, IsUsingAutoBalanceV3, homeCurrentBatterIndex,
+           visitorCurrentBatterIndex, isHomeClosing, isVisitorClosing, homeBullpenManager,
+           visitorBullpenManager, isEasyMode, runnersFromErrors, mapHomePinchHitReplacedAndReplacingId,
+           mapVisitorPinchHitReplacedAndReplacingId);
         Relink(ids);
     }
 
@@ -231,9 +231,10 @@ private:
     void ClosingGame();
     void CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam, const GameHitsByInning& hitResults,
                       const PinchHits& pinchHits, bool hasTeamWon);
-    void CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTeam, const BullpenManager& bullpenManager,
-                             const TeamCache& cache, const GameHitsByInning& hitResults, int teamScore,
-                             bool hasTeamWon, BaseballPitcher& pitcher, bool isClosing);
+    void CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTeam,
+                             const BullpenManager& bullpenManager, const TeamCache& cache,
+                             const GameHitsByInning& hitResults, int teamScore, bool hasTeamWon,
+                             BaseballPitcher& pitcher, bool isClosing);
     void ResetPinchHittersAndLineup(BaseballTeam& team);
     bool ReportsPersonality(const BaseballTeam& team) const;
 

@@ -1,10 +1,10 @@
 #include "baseball/BullpenManager.h"
 
-#include <algorithm>
-
 #include "baseball/BaseballPitcher.h"
 #include "baseball/PlayerIds.h"
 #include "model/Logger.h"
+
+#include <algorithm>
 
 namespace xb {
 namespace {
@@ -75,7 +75,8 @@ std::shared_ptr<BaseballPitcher> BullpenManager::GetNextReliever(Pitchers list, 
     if (ShouldChangeRelieverBecauseOfRunsOrEnergy(list) ||
         ShouldChangeForCloser(list, currentInning, runsDifferential) || isChangedRequested) {
         // A request for someone outside the bullpen counts as a plain request for the next arm.
-        const int requested = isChangedRequested && requestPitcherId ? FindPitcher(list, *requestPitcherId) : -1;
+        const int requested =
+            isChangedRequested && requestPitcherId ? FindPitcher(list, *requestPitcherId) : -1;
         if (requested >= 0) {
             index = requested;
         } else if (ShouldChangeForCloser(list, currentInning, runsDifferential)) {

@@ -36,7 +36,8 @@ public:
 
     // The batter, the runner, or for PITCHING the pitcher.
     std::string_view hitterId() const {
-        return inlineSize_ == LONG_ID ? std::string_view(extra_->longId) : std::string_view(inlineId_, inlineSize_);
+        return inlineSize_ == LONG_ID ? std::string_view(extra_->longId)
+                                      : std::string_view(inlineId_, inlineSize_);
     }
     void SetHitterId(std::string_view id) {
         if (id.size() < LONG_ID) {
@@ -49,7 +50,9 @@ public:
         }
     }
     // For ERROR, the name of the fielder who made it; empty otherwise.
-    std::string_view errorName() const { return extra_ ? std::string_view(extra_->errorName) : std::string_view(); }
+    std::string_view errorName() const {
+        return extra_ ? std::string_view(extra_->errorName) : std::string_view();
+    }
     void SetErrorName(std::string_view name) {
         SetExtra(inlineSize_ == LONG_ID ? extra_->longId : std::string(), std::string(name));
     }
