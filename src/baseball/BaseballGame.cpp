@@ -828,9 +828,11 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
 
     const int gameScore = BaseballGameHelper::GetGameScoreForStarter(hitResults);
     pitcher.AddGameScore(gameScore);
+    // Every nine-inning start is a complete game, also one in which runs scored;
+    // the titles stay with the shutouts.
+    const auto [noHitter, perfectGame] =
+        BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
     if (teamScore == 0) {
-        const auto [noHitter, perfectGame] =
-            BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
         if (noHitter) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_NO_HITTER);
         if (perfectGame) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_PERFECT_GAME);
     }
