@@ -1,15 +1,14 @@
 #include "model/RandomExtension.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace xb {
 namespace {
 
 std::atomic<std::uint64_t> masterSeed{std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32)};
-std::atomic<std::uint64_t> generation{1};
 std::atomic<std::uint64_t> threadsJoined{0};
 
 std::uint64_t SplitMix64(std::uint64_t x) {
@@ -19,46 +18,35 @@ std::uint64_t SplitMix64(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-struct ThreadStream {
-    std::mt19937_64 engine;
-    std::uint64_t generation = 0;
-};
-
-thread_local ThreadStream stream;
-
 } // namespace
 
 void RandomExtension::Seed(std::uint64_t seed) {
     masterSeed.store(seed);
     threadsJoined.store(1);
-    stream.engine.seed(seed);
-    stream.generation = generation.fetch_add(1) + 1;
+    const std::uint64_t generation = seedGeneration.fetch_add(1) + 1;
+    std::mt19937_64& engine = RefreshThreadStream();
+    engine.seed(seed);
+    threadStream->generation = generation;
 }
 
-std::mt19937_64& RandomExtension::Engine() {
-    const std::uint64_t current = generation.load(std::memory_order_acquire);
-    if (stream.generation != current) {
+std::mt19937_64& RandomExtension::RefreshThreadStream() {
+    // Owns this thread's stream; threadStream only points at it.
+    static thread_local std::unique_ptr<Stream> owned;
+    if (!owned) {
+        owned = std::make_unique<Stream>();
+        threadStream = owned.get();
+    }
+    const std::uint64_t current = seedGeneration.load(std::memory_order_acquire);
+    if (owned->generation != current) {
         const std::uint64_t ordinal = threadsJoined.fetch_add(1);
         const std::uint64_t seed = masterSeed.load();
-        stream.engine.seed(ordinal == 0 ? seed : SplitMix64(seed + ordinal));
-        stream.generation = current;
+        owned->engine.seed(ordinal == 0 ? seed : SplitMix64(seed + ordinal));
+        owned->generation = current;
     }
-    return stream.engine;
+    return owned->engine;
 }
 
-int RandomExtension::NextInt(int min, int max) {
-    const std::int64_t span = static_cast<std::int64_t>(max) - min + 1;
-    if (span < 0) throw std::out_of_range("NextInt: max is below min");
-    if (span <= 1) return min;
-    const auto range = static_cast<std::uint64_t>(span);
-    // Multiply-shift maps the 64-bit draw onto the range without a division.
-    const auto scaled = static_cast<unsigned __int128>(Engine()()) * range;
-    return static_cast<int>(min + static_cast<std::int64_t>(scaled >> 64));
-}
-
-double RandomExtension::NextDouble() {
-    return static_cast<double>(Engine()() >> 11) * 0x1.0p-53;
-}
+void RandomExtension::ThrowInvertedRange() { throw std::out_of_range("NextInt: max is below min"); }
 
 int RandomExtension::RollDice(int number, int value) {
     int sum = 0;

@@ -3,6 +3,7 @@
 // generator, so the worker pool and the main thread never share state; all of
 // them derive from one master seed, which tests can fix.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -25,10 +26,19 @@ public:
     static int RollGaussianD100();
 
     // Both bounds included; NextInt(5, 4) gives 5, a wider inversion throws.
-    static int NextInt(int min, int max);
+    static int NextInt(int min, int max) {
+        const std::int64_t span = static_cast<std::int64_t>(max) - min + 1;
+        if (span <= 1) [[unlikely]] {
+            if (span < 0) ThrowInvertedRange();
+            return min;
+        }
+        // Multiply-shift maps the 64-bit draw onto the range without a division.
+        const auto scaled = static_cast<unsigned __int128>(Engine()()) * static_cast<std::uint64_t>(span);
+        return static_cast<int>(min + static_cast<std::int64_t>(scaled >> 64));
+    }
     static int NextInt(int max) { return NextInt(0, max); }
 
-    static double NextDouble();
+    static double NextDouble() { return static_cast<double>(Engine()() >> 11) * 0x1.0p-53; }
     static double Random() { return NextDouble(); }
     static double NextDouble(double min, double max) { return min + (max - min) * NextDouble(); }
     static double NextDouble(float min, float max) {
@@ -49,7 +59,27 @@ public:
     static std::string GenerateGamertag();
     static std::string GenerateShortId() { return GenerateGamertag(); }
 
-    static std::mt19937_64& Engine();
+    // The calling thread's generator, reseeded first when Seed has run since its last draw.
+    static std::mt19937_64& Engine() {
+        Stream* stream = threadStream;
+        if (stream && stream->generation == seedGeneration.load(std::memory_order_relaxed)) [[likely]]
+            return stream->engine;
+        return RefreshThreadStream();
+    }
+
+private:
+    struct Stream {
+        std::mt19937_64 engine;
+        std::uint64_t generation = 0;
+    };
+
+    [[noreturn]] static void ThrowInvertedRange();
+    static std::mt19937_64& RefreshThreadStream();
+
+    // A plain pointer needs no per-access initialisation check, so the hot path
+    // is one thread-local load and one compare.
+    static inline thread_local Stream* threadStream = nullptr;
+    static inline std::atomic<std::uint64_t> seedGeneration{1};
 };
 
 } // namespace xb
