@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <cereal/types/string.hpp>
+
 namespace xb {
 
 class ProceduralTextMetadata;
@@ -15,8 +17,19 @@ public:
     static constexpr int GENDER_MALE = 1;
 
     enum PersonalityArchetype {
-        None = 0, Innocent = 1, Sage = 2, Explorer = 3, Outlaw = 4, Magician = 5, Hero = 6,
-        Lover = 7, Jester = 8, Everyman = 9, Caregiver = 10, Ruler = 11, Creator = 12
+        None = 0,
+        Innocent = 1,
+        Sage = 2,
+        Explorer = 3,
+        Outlaw = 4,
+        Magician = 5,
+        Hero = 6,
+        Lover = 7,
+        Jester = 8,
+        Everyman = 9,
+        Caregiver = 10,
+        Ruler = 11,
+        Creator = 12
     };
 
     // Life tags of coaches and scouts: hobbies and story marks.
@@ -49,6 +62,10 @@ public:
 
     // A first name from the word lists that suits the character's gender.
     void GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata);
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(Id, FirstName, Name, Nickname, Gender, Bio, OriginCity, Age, Personality);
+    }
 
 protected:
     // A new short id, a fair coin for the gender and a random archetype.

@@ -1,8 +1,5 @@
 #include "text/BasePersonaEngine.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -12,6 +9,9 @@
 #include "state/IDataSaver.h"
 #include "text/IPostmanEngine.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace xb {
 namespace {
 
@@ -19,7 +19,9 @@ std::string Replace(std::string text, const std::string& token, const std::strin
     return BaseProceduralTextEngine::ReplaceEvery(std::move(text), token, value);
 }
 
-std::string Sealed(const std::string& name) { return OutsideText::Seal(name); }
+std::string Sealed(const std::string& name) {
+    return OutsideText::Seal(name);
+}
 
 std::string JoinedNames(const std::vector<std::string>& names) {
     std::string joined;
@@ -37,7 +39,8 @@ BasePersonaEngine::BasePersonaEngine(std::shared_ptr<IDataSaver> dataSaver)
       listMessages(std::make_shared<std::vector<PersonaMessage>>()) {}
 
 void BasePersonaEngine::Init() {
-    personaData = std::make_shared<const PersonaData>(JsonConverter::FromResFile<PersonaData>(PersonaData::RESOURCE_PATH));
+    personaData = std::make_shared<const PersonaData>(
+        JsonConverter::FromResFile<PersonaData>(PersonaData::RESOURCE_PATH));
 }
 
 void BasePersonaEngine::InitFlavorData(std::shared_ptr<const PersonaFlavorData> flavorData) {
@@ -113,7 +116,9 @@ PersonaCommentator BasePersonaEngine::RandomJournalist() const {
     return ListExtensions::Sample(personaData->listJournalists);
 }
 
-PersonaCommentator BasePersonaEngine::GetRandomReporter() { return RandomJournalist(); }
+PersonaCommentator BasePersonaEngine::GetRandomReporter() {
+    return RandomJournalist();
+}
 
 void BasePersonaEngine::PostByJournalist(const std::vector<std::string>& templates) {
     if (templates.empty()) return;
@@ -121,19 +126,29 @@ void BasePersonaEngine::PostByJournalist(const std::vector<std::string>& templat
     AddGenericMessage(RandomJournalist(), content, true, 0, std::nullopt);
 }
 
-void BasePersonaEngine::CreateNewSeasonMessage() { PostByJournalist(personaData->listEndSeasonMessages); }
+void BasePersonaEngine::CreateNewSeasonMessage() {
+    PostByJournalist(personaData->listEndSeasonMessages);
+}
 
-void BasePersonaEngine::CreateOffseasonMessage() { PostByJournalist(personaData->listOffseasonMessages); }
+void BasePersonaEngine::CreateOffseasonMessage() {
+    PostByJournalist(personaData->listOffseasonMessages);
+}
 
-void BasePersonaEngine::AddEndOffseasonMessages() { PostByJournalist(personaData->listEndOffseasonMessages); }
+void BasePersonaEngine::AddEndOffseasonMessages() {
+    PostByJournalist(personaData->listEndOffseasonMessages);
+}
 
-void BasePersonaEngine::AddAlumniCupOpeningMessage() { PostByJournalist(personaData->ListAlumniCupMessages); }
+void BasePersonaEngine::AddAlumniCupOpeningMessage() {
+    PostByJournalist(personaData->ListAlumniCupMessages);
+}
 
 void BasePersonaEngine::AddFanMessage(std::vector<PersonaInterviewSample>& listMessagesFan,
-                                      const PersonaData& data, const std::vector<std::shared_ptr<SportsPlayer>>& lineup,
+                                      const PersonaData& data,
+                                      const std::vector<std::shared_ptr<SportsPlayer>>& lineup,
                                       const SportsTeam& playerTeam, const SportsTeam& noPlayerTeam) {
     if (listMessagesFan.empty() || lineup.empty()) return;
-    const auto index = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(listMessagesFan.size()) - 1));
+    const auto index =
+        static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(listMessagesFan.size()) - 1));
     const PersonaInterviewSample sample = listMessagesFan[index];
     const std::shared_ptr<SportsPlayer> first = ListExtensions::Sample(lineup);
     const std::shared_ptr<SportsPlayer> second = ListExtensions::Sample(lineup);
@@ -150,22 +165,25 @@ void BasePersonaEngine::AddFanMessage(std::vector<PersonaInterviewSample>& listM
 }
 
 void BasePersonaEngine::AddEndSummaryForGame(const IStringProvider& stringProvider, const PersonaData& data,
-                                             const std::string& winnerTeamName, const std::string& loserTeamName,
-                                             int winnerScore, int loserScore, bool isPlayoffs) {
+                                             const std::string& winnerTeamName,
+                                             const std::string& loserTeamName, int winnerScore,
+                                             int loserScore, bool isPlayoffs) {
     const auto& templates = isPlayoffs ? data.listMessagesPlayoffsEndSummary : data.listMessagesEndSummary;
     if (templates.empty()) return;
     const PersonaSummarySample sample = ListExtensions::Sample(templates);
     const PersonaCommentator commentator = ListExtensions::Sample(data.listCommentators);
     std::string text = Replace(sample.message, "WINNER", Sealed(winnerTeamName));
     text = Replace(std::move(text), "LOSER", Sealed(loserTeamName));
-    text = Replace(std::move(text), "ADJSCORE", Strings::getAdjectiveForScore(stringProvider, winnerScore, loserScore));
+    text = Replace(std::move(text), "ADJSCORE",
+                   Strings::getAdjectiveForScore(stringProvider, winnerScore, loserScore));
     text = Replace(std::move(text), "SCORE", std::to_string(winnerScore) + "-" + std::to_string(loserScore));
     Post(commentator.id, commentator.name, text, false, 9, std::nullopt, true);
 }
 
 void BasePersonaEngine::AddTeamMessageForGame(const PersonaData& data, const SportsTeam& playerTeam,
-                                              const std::string& homeTeamName, const std::string& awayTeamName,
-                                              const GameScore& gameScore, bool isWin) {
+                                              const std::string& homeTeamName,
+                                              const std::string& awayTeamName, const GameScore& gameScore,
+                                              bool isWin) {
     const int roll = RandomExtension::RollD100();
     if (roll <= (isWin ? 30 : 10)) return;
     const int type = isWin ? PersonaTeamSample::TYPE_WIN : PersonaTeamSample::TYPE_LOSS;
@@ -174,7 +192,8 @@ void BasePersonaEngine::AddTeamMessageForGame(const PersonaData& data, const Spo
                  [type](const PersonaTeamSample& sample) { return sample.type == type; });
     if (candidates.empty()) return;
     std::string city = playerTeam.City;
-    std::transform(city.begin(), city.end(), city.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(city.begin(), city.end(), city.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     std::string text = ReplaceAlternativeTexts(ListExtensions::Sample(candidates).message, '|');
     text = Replace(std::move(text), "HOMENAME", Sealed(homeTeamName));
     text = Replace(std::move(text), "AWAYNAME", Sealed(awayTeamName));
@@ -262,7 +281,8 @@ void BasePersonaEngine::AddScoutingRumorMessage(const SportsPlayer& prospect, co
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
-void BasePersonaEngine::AddInternationalScoutingRumorMessage(const SportsPlayer& prospect, const SportsTeam& team,
+void BasePersonaEngine::AddInternationalScoutingRumorMessage(const SportsPlayer& prospect,
+                                                             const SportsTeam& team,
                                                              const std::string& scoutName) {
     if (personaData->ListInternationalScoutingRumors.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListInternationalScoutingRumors);
@@ -316,7 +336,8 @@ void BasePersonaEngine::AddInterviewExtractMessage(const SportsTeam& team, const
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
-void BasePersonaEngine::AddMyUniversityJoinMessage(const SportsTeam& coachTeam, const std::string& universityName) {
+void BasePersonaEngine::AddMyUniversityJoinMessage(const SportsTeam& coachTeam,
+                                                   const std::string& universityName) {
     if (personaData->ListMyUniversityJoinMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListMyUniversityJoinMessages);
     const PersonaCommentator journalist = RandomJournalist();
@@ -346,8 +367,9 @@ void BasePersonaEngine::OnCareerWinsMilestoneReached(const SportsTeam& team, int
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
-void BasePersonaEngine::AddGenericRewardMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
-                                                const SportsTeam& team, const std::vector<std::string>& listMessages,
+void BasePersonaEngine::AddGenericRewardMessage(const IStringProvider& stringProvider,
+                                                const SportsPlayer& player, const SportsTeam& team,
+                                                const std::vector<std::string>& listMessages,
                                                 const std::string& subjectKey, IPostmanEngine& postmanEngine,
                                                 bool isNews) {
     if (listMessages.empty()) return;
@@ -356,18 +378,20 @@ void BasePersonaEngine::AddGenericRewardMessage(const IStringProvider& stringPro
     text = Replace(std::move(text), "PLAYER", MakePlayerLink(player, true));
     text = Replace(std::move(text), "TEAM", TeamCompleteName(team, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
-    postmanEngine.SendGenericMessage(stringProvider.GetString(REWARD_SENDER_KEY), stringProvider.GetString(subjectKey),
-                                     text, std::nullopt, isNews);
+    postmanEngine.SendGenericMessage(stringProvider.GetString(REWARD_SENDER_KEY),
+                                     stringProvider.GetString(subjectKey), text, std::nullopt, isNews);
 }
 
-void BasePersonaEngine::AddPlayerOfTheWeekMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
-                                                  const SportsTeam& team, IPostmanEngine& postmanEngine) {
-    AddGenericRewardMessage(stringProvider, player, team, personaData->listPlayersWeekMessages, "players_title_week",
-                            postmanEngine, true);
+void BasePersonaEngine::AddPlayerOfTheWeekMessage(const IStringProvider& stringProvider,
+                                                  const SportsPlayer& player, const SportsTeam& team,
+                                                  IPostmanEngine& postmanEngine) {
+    AddGenericRewardMessage(stringProvider, player, team, personaData->listPlayersWeekMessages,
+                            "players_title_week", postmanEngine, true);
 }
 
-void BasePersonaEngine::AddPlayerOfTheMonthMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
-                                                   const SportsTeam& team, IPostmanEngine& postmanEngine) {
+void BasePersonaEngine::AddPlayerOfTheMonthMessage(const IStringProvider& stringProvider,
+                                                   const SportsPlayer& player, const SportsTeam& team,
+                                                   IPostmanEngine& postmanEngine) {
     AddGenericRewardMessage(stringProvider, player, team, personaData->listPlayersMonthMessages,
                             "players_title_month", postmanEngine, false);
 }
@@ -390,8 +414,9 @@ void BasePersonaEngine::AddMipMessage(const IStringProvider& stringProvider, con
                             postmanEngine, false);
 }
 
-void BasePersonaEngine::AddFreshmanYearMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
-                                               const SportsTeam& team, IPostmanEngine& postmanEngine) {
+void BasePersonaEngine::AddFreshmanYearMessage(const IStringProvider& stringProvider,
+                                               const SportsPlayer& player, const SportsTeam& team,
+                                               IPostmanEngine& postmanEngine) {
     AddGenericRewardMessage(stringProvider, player, team, personaData->ListCollegeFreshmanYearMessages,
                             "players_college_freshman_year", postmanEngine, false);
 }
@@ -415,7 +440,8 @@ std::string BasePersonaEngine::GetMoundVisitMessage(const SportsPlayer& player) 
     const int moraleLevel = player.Morale() < 25 ? 1 : -1;
     std::vector<std::string> candidates;
     for (const auto& visit : personaData->listMoundVisitMessages) {
-        if (visit.energyLevel == energyLevel && visit.moraleLevel == moraleLevel) candidates.push_back(visit.message);
+        if (visit.energyLevel == energyLevel && visit.moraleLevel == moraleLevel)
+            candidates.push_back(visit.message);
     }
     return ListExtensions::Sample(candidates);
 }
@@ -435,6 +461,8 @@ std::string BasePersonaEngine::TeamCompleteName(const SportsTeam& team, bool sta
     return (startsWithLowerCase ? "the " : "The ") + Sealed(team.City) + " " + Sealed(team.Name);
 }
 
-std::string BasePersonaEngine::BoldName(const std::string& name) { return StringExtensions::Bold(Sealed(name)); }
+std::string BasePersonaEngine::BoldName(const std::string& name) {
+    return StringExtensions::Bold(Sealed(name));
+}
 
 } // namespace xb

@@ -4,14 +4,14 @@
 // packaged feed content. Each sport derives its own feed from it and adds its
 // game posts.
 
+#include "text/BaseProceduralTextEngine.h"
+#include "text/IPersonaEngine.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/BaseProceduralTextEngine.h"
-#include "text/IPersonaEngine.h"
 
 namespace xb {
 
@@ -36,8 +36,8 @@ public:
                                      const std::optional<std::string>& gameScoreId) override;
     PersonaMessage AddGenericMessage(const std::string& fanName, const std::string& content, bool shouldSave,
                                      int priority, const std::optional<std::string>& fanId) override;
-    PersonaMessage AddPollMessage(const SportsTeam& coachTeam, const std::string& text, const std::string& choice1,
-                                  const std::string& choice2) override;
+    PersonaMessage AddPollMessage(const SportsTeam& coachTeam, const std::string& text,
+                                  const std::string& choice1, const std::string& choice2) override;
     void CreateNewSeasonMessage() override;
     void CreateOffseasonMessage() override;
     void AddEndOffseasonMessages() override;
@@ -51,8 +51,8 @@ public:
                                    const std::string&, const std::vector<std::string>&) override {}
     void AddArbitraryFanMessage(const std::string&) override {}
     void AddEndSummaryForGame(const IStringProvider& stringProvider, const PersonaData& personaData,
-                              const std::string& winnerTeamName, const std::string& loserTeamName, int winnerScore,
-                              int loserScore, bool isPlayoffs) override;
+                              const std::string& winnerTeamName, const std::string& loserTeamName,
+                              int winnerScore, int loserScore, bool isPlayoffs) override;
     void AddTeamMessageForGame(const PersonaData& personaData, const SportsTeam& playerTeam,
                                const std::string& homeTeamName, const std::string& awayTeamName,
                                const GameScore& gameScore, bool isWin) override;
@@ -78,8 +78,8 @@ public:
     void AddRetiringPlayerMessages(const SportsTeam& coachTeam, const SportsPlayer& player) override;
     void AddHofMessages(const SportsTeam& coachTeam, const SportsPlayer& player) override;
     void AddAlumniCupOpeningMessage() override;
-    void AddMipMessage(const IStringProvider& stringProvider, const SportsPlayer& player, const SportsTeam& team,
-                       IPostmanEngine& postmanEngine) override;
+    void AddMipMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
+                       const SportsTeam& team, IPostmanEngine& postmanEngine) override;
     void AddMyUniversityJoinMessage(const SportsTeam& coachTeam, const std::string& universityName) override;
     void AddMyUniversityCoachFiredMessage(const SportsTeam& coachTeam, const std::string& universityName,
                                           const std::string& universityCoachName) override;
@@ -102,10 +102,10 @@ public:
                                    const SportsTeam& team, IPostmanEngine& postmanEngine);
     void AddPlayerOfTheMonthMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
                                     const SportsTeam& team, IPostmanEngine& postmanEngine);
-    void AddMvpMessage(const IStringProvider& stringProvider, const SportsPlayer& player, const SportsTeam& team,
-                       IPostmanEngine& postmanEngine);
-    void AddRotyMessage(const IStringProvider& stringProvider, const SportsPlayer& player, const SportsTeam& team,
-                        IPostmanEngine& postmanEngine);
+    void AddMvpMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
+                       const SportsTeam& team, IPostmanEngine& postmanEngine);
+    void AddRotyMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
+                        const SportsTeam& team, IPostmanEngine& postmanEngine);
     void AddGenericRewardMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
                                  const SportsTeam& team, const std::vector<std::string>& listMessages,
                                  const std::string& subjectKey, IPostmanEngine& postmanEngine, bool isNews);

@@ -1,10 +1,10 @@
 #include "text/BasePostmanEngine.h"
 
-#include <algorithm>
-#include <array>
-
 #include "model/RandomExtension.h"
 #include "state/IDataSaver.h"
+
+#include <algorithm>
+#include <array>
 
 namespace xb {
 
@@ -18,10 +18,11 @@ void BasePostmanEngine::SendGenericMessage(const std::string& sender, const std:
     sendGenericMessage(sender, subject, message, tag, std::nullopt, std::nullopt, isNews);
 }
 
-std::shared_ptr<PostmanMessage> BasePostmanEngine::sendGenericMessage(
-    const std::string& sender, const std::string& subject, const std::string& message,
-    const std::optional<std::string>& tag, const std::optional<std::string>& tagId,
-    const std::optional<std::string>& senderTeamId, bool isNews) {
+std::shared_ptr<PostmanMessage>
+BasePostmanEngine::sendGenericMessage(const std::string& sender, const std::string& subject,
+                                      const std::string& message, const std::optional<std::string>& tag,
+                                      const std::optional<std::string>& tagId,
+                                      const std::optional<std::string>& senderTeamId, bool isNews) {
     auto letter = std::make_shared<PostmanMessage>(RandomExtension::GenerateId(), sender, subject,
                                                    textEngine_->ReplaceAllProceduralText(message), tag, tagId,
                                                    senderTeamId, isNews);
@@ -72,7 +73,8 @@ void BasePostmanEngine::DeleteMessages(const MessageList& listMessagesToRemove) 
 }
 
 void BasePostmanEngine::DeleteAllMessages() {
-    std::erase_if(GetListAllMessages(), [](const std::shared_ptr<PostmanMessage>& letter) { return !letter->IsNews; });
+    std::erase_if(GetListAllMessages(),
+                  [](const std::shared_ptr<PostmanMessage>& letter) { return !letter->IsNews; });
     SaveMessages();
 }
 
@@ -100,14 +102,16 @@ bool BasePostmanEngine::HasUnreadMessages(bool isNews) {
 }
 
 void BasePostmanEngine::CleanInboxForMyPlayerMode(bool doesNotWantToManageStadium) {
-    static const std::array managerTags = {FREE_AGENCY_TAG, CONTRACT_EXTENSION_TAG, DRAFT_TAG,  TRADES_TAG,
-                                           MINOR_TEAM_TAG,  PLOT_TAG,               RIVALRY_TAG, UNIVERSITY_TAG,
-                                           TUTORIAL_TAG,    SUPERSTAR_TAG};
+    static const std::array managerTags = {
+        FREE_AGENCY_TAG, CONTRACT_EXTENSION_TAG, DRAFT_TAG,    TRADES_TAG,   MINOR_TEAM_TAG, PLOT_TAG,
+        RIVALRY_TAG,     UNIVERSITY_TAG,         TUTORIAL_TAG, SUPERSTAR_TAG};
     MessageList toRemove;
     for (const auto& letter : GetListAllMessages()) {
         if (letter->IsNews || !letter->tag) continue;
-        const bool managerOnly = std::find(managerTags.begin(), managerTags.end(), *letter->tag) != managerTags.end();
-        if (managerOnly || (doesNotWantToManageStadium && *letter->tag == BALLPARK_TAG)) toRemove.push_back(letter);
+        const bool managerOnly =
+            std::find(managerTags.begin(), managerTags.end(), *letter->tag) != managerTags.end();
+        if (managerOnly || (doesNotWantToManageStadium && *letter->tag == BALLPARK_TAG))
+            toRemove.push_back(letter);
     }
     DeleteMessages(toRemove);
 }

@@ -4,15 +4,15 @@
 // deletion. At most MAX_MESSAGES letters are kept; each letter beyond that
 // drops the oldest, inbox or news alike. Every change of the list is saved.
 
+#include "model/SportsPlayer.h"
+#include "text/BaseProceduralTextEngine.h"
+#include "text/IPostmanEngine.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "model/SportsPlayer.h"
-#include "text/BaseProceduralTextEngine.h"
-#include "text/IPostmanEngine.h"
 
 namespace xb {
 
@@ -59,17 +59,18 @@ public:
 
     // Letters are stored through `dataSaver` in the current slot and their
     // bodies expanded by the shared `textEngine`.
-    BasePostmanEngine(std::shared_ptr<IDataSaver> dataSaver, std::shared_ptr<const BaseProceduralTextEngine> textEngine);
+    BasePostmanEngine(std::shared_ptr<IDataSaver> dataSaver,
+                      std::shared_ptr<const BaseProceduralTextEngine> textEngine);
 
     void SendGenericMessage(const std::string& sender, const std::string& subject, const std::string& message,
                             const std::optional<std::string>& tag, bool isNews) override;
     // The one way in: the body is expanded, sender and subject are kept as given.
-    std::shared_ptr<PostmanMessage> sendGenericMessage(const std::string& sender, const std::string& subject,
-                                                       const std::string& message, const std::optional<std::string>& tag,
-                                                       const std::optional<std::string>& tagId,
-                                                       const std::optional<std::string>& senderTeamId, bool isNews);
-    void SendGenericArticleMessage(const std::string& title, const std::string& text, const std::string& sender,
-                                   const std::string& articleId) override;
+    std::shared_ptr<PostmanMessage>
+    sendGenericMessage(const std::string& sender, const std::string& subject, const std::string& message,
+                       const std::optional<std::string>& tag, const std::optional<std::string>& tagId,
+                       const std::optional<std::string>& senderTeamId, bool isNews);
+    void SendGenericArticleMessage(const std::string& title, const std::string& text,
+                                   const std::string& sender, const std::string& articleId) override;
 
     MessageList& GetListAllMessages() override;
     MessageList GetListMessagesForInbox(bool isNews) override;

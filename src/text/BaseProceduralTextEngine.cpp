@@ -1,13 +1,13 @@
 #include "text/BaseProceduralTextEngine.h"
 
-#include <cctype>
-#include <string_view>
-#include <vector>
-
 #include "franchise/GenericNpc.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
+
+#include <cctype>
+#include <string_view>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -29,7 +29,8 @@ std::vector<std::string> FindAlternativeGroups(const std::string& text) {
     std::size_t pos = text.find('{');
     while (pos != std::string::npos) {
         std::size_t end = pos + 1;
-        while (end < text.size() && IsAlternativeCharacter(text[end])) ++end;
+        while (end < text.size() && IsAlternativeCharacter(text[end]))
+            ++end;
         if (end < text.size() && text[end] == '}') {
             groups.push_back(text.substr(pos, end - pos + 1));
             pos = text.find('{', end + 1);
@@ -48,7 +49,8 @@ std::vector<std::string> FindSynonymTokens(const std::string& text) {
     std::size_t pos = text.find(PREFIX);
     while (pos != std::string::npos) {
         std::size_t end = pos + PREFIX.size();
-        while (end < text.size() && IsSynonymWordCharacter(text[end])) ++end;
+        while (end < text.size() && IsSynonymWordCharacter(text[end]))
+            ++end;
         if (end < text.size() && text[end] == ']') {
             tokens.push_back(text.substr(pos, end - pos + 1));
             pos = text.find(PREFIX, end + 1);
@@ -78,7 +80,8 @@ std::string WithoutBraces(std::string text) {
 
 } // namespace
 
-std::string BaseProceduralTextEngine::ReplaceEvery(std::string text, const std::string& token, const std::string& value) {
+std::string BaseProceduralTextEngine::ReplaceEvery(std::string text, const std::string& token,
+                                                   const std::string& value) {
     if (token.empty()) return text;
     std::size_t pos = text.find(token);
     while (pos != std::string::npos) {
@@ -105,7 +108,8 @@ std::string BaseProceduralTextEngine::ReplaceProceduralNames(const std::string& 
     // Longer tokens go before the shorter ones they contain ("MOVIEC", "RN100").
     std::string r = ReplaceEvery(text, ACTIVITY_TOKEN, ListExtensions::Sample(m.ListPlotActivities));
     r = ReplaceEvery(std::move(r), UNIVERSITY_TOKEN, m.ListUniversities.GenerateText());
-    r = ReplaceEvery(std::move(r), MOVIE_COMPLEX_TOKEN, StringExtensions::UcFirst(m.ListComplexMovies.GenerateText()));
+    r = ReplaceEvery(std::move(r), MOVIE_COMPLEX_TOKEN,
+                     StringExtensions::UcFirst(m.ListComplexMovies.GenerateText()));
     r = ReplaceEvery(std::move(r), MOVIE_TOKEN, StringExtensions::UcFirst(m.ListSimpleMovies.GenerateText()));
     r = ReplaceEvery(std::move(r), BOOK_TOKEN, StringExtensions::UcFirst(m.ListBooks.GenerateText()));
     r = ReplaceEvery(std::move(r), EPITHET_TOKEN, m.ListItemEpithets.GenerateText());
@@ -125,9 +129,12 @@ std::string BaseProceduralTextEngine::ReplaceProceduralNames(const std::string& 
     r = ReplaceEvery(std::move(r), COUNTRY_TOKEN, m.ListCountries.GenerateText());
     r = ReplaceEvery(std::move(r), JOB_TOKEN, m.ListJobs.GenerateText());
     r = ReplaceEvery(std::move(r), FASHION_BRAND_TOKEN, m.ListFashionBrands.GenerateText());
-    r = ReplaceEvery(std::move(r), RANDOM_NUMBER_100, std::to_string(RandomExtension::RollGaussianD100() + 1));
-    r = ReplaceEvery(std::move(r), RANDOM_NUMBER_10, std::to_string(RandomExtension::RollGaussianD100() / 10 + 1));
-    r = ReplaceEvery(std::move(r), RANDOM_NUMBER_50, std::to_string(RandomExtension::RollGaussianD100() / 2 + 1));
+    r = ReplaceEvery(std::move(r), RANDOM_NUMBER_100,
+                     std::to_string(RandomExtension::RollGaussianD100() + 1));
+    r = ReplaceEvery(std::move(r), RANDOM_NUMBER_10,
+                     std::to_string(RandomExtension::RollGaussianD100() / 10 + 1));
+    r = ReplaceEvery(std::move(r), RANDOM_NUMBER_50,
+                     std::to_string(RandomExtension::RollGaussianD100() / 2 + 1));
     if (r.find(VISITPLACE_TOKEN) != std::string::npos) {
         const std::string place = m.ListPlacesToVisit.GenerateText();
         r = ReplaceEvery(std::move(r), VISITPLACE_TOKEN, GetArticleForEpithet(place) + place);
@@ -173,8 +180,8 @@ std::string BaseProceduralTextEngine::ReplaceGenderWords(const std::string& text
     return ReplaceEvery(std::move(result), GENDER_QUALIFIER_TOKEN, qualifier);
 }
 
-std::string BaseProceduralTextEngine::MakePlayerLink(const std::string& playerId, const std::string& playerName,
-                                                     bool isBold) {
+std::string BaseProceduralTextEngine::MakePlayerLink(const std::string& playerId,
+                                                     const std::string& playerName, bool isBold) {
     const std::string link =
         "<link=player/" + OutsideText::Seal(playerId) + ">" + OutsideText::Seal(playerName) + "</link>";
     return isBold ? "<b>" + link + "</b>" : link;
@@ -183,12 +190,19 @@ std::string BaseProceduralTextEngine::MakePlayerLink(const std::string& playerId
 std::string BaseProceduralTextEngine::GetArticleForEpithet(const std::string& epithet) {
     if (epithet.empty()) return "a ";
     switch (std::toupper(static_cast<unsigned char>(epithet.front()))) {
-    case 'A': case 'E': case 'I': case 'O': case 'U': return "an ";
-    default: return "a ";
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+        return "an ";
+    default:
+        return "a ";
     }
 }
 
-std::string BaseProceduralTextEngine::GeneratePlot(const std::string& npcName, const std::string& npcFirstName) const {
+std::string BaseProceduralTextEngine::GeneratePlot(const std::string& npcName,
+                                                   const std::string& npcFirstName) const {
     GenericNpc nemesis;
     std::string sentence;
     if (metadata_) {
@@ -215,11 +229,17 @@ std::string BaseProceduralTextEngine::GeneratePlot(const std::string& npcName, c
 
 std::string BaseProceduralTextEngine::SportWord() const {
     switch (gameTypeSource_ ? gameTypeSource_() : 0) {
-    case 1: return "basketball";
-    case 2: case 4: return "football";
-    case 3: return "hockey";
-    case 5: return "racing";
-    default: return "baseball";
+    case 1:
+        return "basketball";
+    case 2:
+    case 4:
+        return "football";
+    case 3:
+        return "hockey";
+    case 5:
+        return "racing";
+    default:
+        return "baseball";
     }
 }
 

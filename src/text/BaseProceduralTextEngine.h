@@ -8,13 +8,13 @@
 // through OutsideText::Seal; ReplaceAllProceduralText unseals it, escaped, as
 // its very last step, so no pass can touch it.
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "model/SportsPlayer.h"
 #include "text/OutsideText.h"
 #include "text/ProceduralTextMetadata.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace xb {
 
@@ -63,8 +63,12 @@ public:
     BaseProceduralTextEngine() = default;
     virtual ~BaseProceduralTextEngine() = default;
 
-    void InitMetadata(std::shared_ptr<const ProceduralTextMetadata> metadata) { metadata_ = std::move(metadata); }
-    const std::shared_ptr<const ProceduralTextMetadata>& GetProceduralTextMetadata() const { return metadata_; }
+    void InitMetadata(std::shared_ptr<const ProceduralTextMetadata> metadata) {
+        metadata_ = std::move(metadata);
+    }
+    const std::shared_ptr<const ProceduralTextMetadata>& GetProceduralTextMetadata() const {
+        return metadata_;
+    }
     void SetProceduralTextMetadata(std::shared_ptr<const ProceduralTextMetadata> metadata) {
         InitMetadata(std::move(metadata));
     }
@@ -83,13 +87,15 @@ public:
 
     // Any person with the three gender-word operations: players, coaches,
     // scouts and other characters.
-    template <typename Person> static std::string ReplaceGenderTexts(const std::string& text, const Person& person) {
+    template <typename Person>
+    static std::string ReplaceGenderTexts(const std::string& text, const Person& person) {
         return ReplaceGenderWords(text, person.GetGenderArticle(), person.GetGenderOwning(),
                                   person.GetGenderQualifier());
     }
 
     // "<link=player/ID>Name</link>", in bold when asked; id and name sealed.
-    static std::string MakePlayerLink(const std::string& playerId, const std::string& playerName, bool isBold);
+    static std::string MakePlayerLink(const std::string& playerId, const std::string& playerName,
+                                      bool isBold);
     static std::string MakePlayerLink(const SportsPlayer& player, bool isBold) {
         return MakePlayerLink(player.Id, player.Name, isBold);
     }

@@ -2,14 +2,14 @@
 // What every sport's article writer shares: the single path by which an
 // article is written and stored, and reading it back by id.
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "model/SportsPlayer.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IQuilloEngine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace xb {
 
@@ -27,18 +27,23 @@ public:
     static inline const std::string CITY_TOKEN = "CITY";
     static inline const std::string TEAM_TOKEN = "TEAM";
 
-    BaseQuilloEngine(std::shared_ptr<IDataSaver> dataSaver, std::shared_ptr<const BaseProceduralTextEngine> textEngine,
+    BaseQuilloEngine(std::shared_ptr<IDataSaver> dataSaver,
+                     std::shared_ptr<const BaseProceduralTextEngine> textEngine,
                      PersonaEngineSource personaEngine);
 
-    void Init(std::shared_ptr<const QuilloData> quilloData) override { this->quilloData = std::move(quilloData); }
+    void Init(std::shared_ptr<const QuilloData> quilloData) override {
+        this->quilloData = std::move(quilloData);
+    }
     std::shared_ptr<QuilloArticle> GetArticleById(const std::string& articleId) override;
 
     // Expands title and content, stores the article under "quillo_" + gameScoreId
     // (replacing any article stored there) and, when asked, announces it in the
     // feed with the title, linked to the article, saved with the feed's next save.
     std::shared_ptr<QuilloArticle> CreateQuilloArticle(const std::string& authorId, const std::string& author,
-                                                       const std::string& articleTitle, const std::string& content,
-                                                       const std::string& gameScoreId, bool addPersonaMessage);
+                                                       const std::string& articleTitle,
+                                                       const std::string& content,
+                                                       const std::string& gameScoreId,
+                                                       bool addPersonaMessage);
 
     static std::string MakePlayerLink(const SportsPlayer& player, bool isBold) {
         return BaseProceduralTextEngine::MakePlayerLink(player, isBold);

@@ -7,12 +7,6 @@
 // so it shows as written. Parameters named content or message take template
 // text, which the feed expands.
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "model/GameScore.h"
 #include "model/IStringProvider.h"
 #include "model/SportsPlayer.h"
@@ -20,6 +14,12 @@
 #include "text/PersonaData.h"
 #include "text/PersonaFlavorData.h"
 #include "text/PersonaMessage.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace xb {
 
@@ -37,12 +37,13 @@ public:
     virtual void ClearMessages() = 0;
     // A copy of the feed, oldest first.
     virtual std::vector<PersonaMessage> GetListMessages() = 0;
-    virtual PersonaMessage AddGenericMessage(const PersonaCommentator& commentator, const std::string& content,
-                                             bool shouldSave, int priority,
+    virtual PersonaMessage AddGenericMessage(const PersonaCommentator& commentator,
+                                             const std::string& content, bool shouldSave, int priority,
                                              const std::optional<std::string>& gameScoreId) = 0;
     // The author id is `fanId`, or the name itself without one.
-    virtual PersonaMessage AddGenericMessage(const std::string& fanName, const std::string& content, bool shouldSave,
-                                             int priority, const std::optional<std::string>& fanId) = 0;
+    virtual PersonaMessage AddGenericMessage(const std::string& fanName, const std::string& content,
+                                             bool shouldSave, int priority,
+                                             const std::optional<std::string>& fanId) = 0;
     // The user's own poll: its text and options show as typed.
     virtual PersonaMessage AddPollMessage(const SportsTeam& coachTeam, const std::string& text,
                                           const std::string& choice1, const std::string& choice2) = 0;
@@ -50,9 +51,10 @@ public:
     virtual void CreateOffseasonMessage() = 0;
     virtual void AddEndOffseasonMessages() = 0;
     // Uses up the sample it posts, so one batch never repeats a sample.
-    virtual void AddFanMessage(std::vector<PersonaInterviewSample>& listMessagesFan, const PersonaData& personaData,
-                               const std::vector<std::shared_ptr<SportsPlayer>>& lineup, const SportsTeam& playerTeam,
-                               const SportsTeam& noPlayerTeam) = 0;
+    virtual void AddFanMessage(std::vector<PersonaInterviewSample>& listMessagesFan,
+                               const PersonaData& personaData,
+                               const std::vector<std::shared_ptr<SportsPlayer>>& lineup,
+                               const SportsTeam& playerTeam, const SportsTeam& noPlayerTeam) = 0;
     virtual void AddPersonaInterview(const PersonaCommentator& interviewer,
                                      const std::vector<PersonaInterviewSample>& listSamples,
                                      const SportsTeam& winnerTeam, const SportsTeam& loserTeam) = 0;
@@ -91,9 +93,11 @@ public:
     virtual void AddAlumniCupOpeningMessage() = 0;
     virtual void AddMipMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
                                const SportsTeam& team, IPostmanEngine& postmanEngine) = 0;
-    virtual void AddMyUniversityJoinMessage(const SportsTeam& coachTeam, const std::string& universityName) = 0;
+    virtual void AddMyUniversityJoinMessage(const SportsTeam& coachTeam,
+                                            const std::string& universityName) = 0;
     // Written before the university changes its coach, so `universityCoachName` is the one leaving.
-    virtual void AddMyUniversityCoachFiredMessage(const SportsTeam& coachTeam, const std::string& universityName,
+    virtual void AddMyUniversityCoachFiredMessage(const SportsTeam& coachTeam,
+                                                  const std::string& universityName,
                                                   const std::string& universityCoachName) = 0;
     virtual void AddFreshmanYearMessage(const IStringProvider& stringProvider, const SportsPlayer& player,
                                         const SportsTeam& team, IPostmanEngine& postmanEngine) = 0;

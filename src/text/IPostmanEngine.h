@@ -2,12 +2,12 @@
 // The inbox of the current save slot: inbox letters and news letters in one
 // list of letters, stored under one key.
 
+#include "text/PostmanMessage.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "text/PostmanMessage.h"
 
 namespace xb {
 
@@ -17,8 +17,9 @@ public:
 
     virtual void Init() = 0;
     // A finished letter with a tag and nothing for its tag to open.
-    virtual void SendGenericMessage(const std::string& sender, const std::string& subject, const std::string& message,
-                                    const std::optional<std::string>& tag, bool isNews) = 0;
+    virtual void SendGenericMessage(const std::string& sender, const std::string& subject,
+                                    const std::string& message, const std::optional<std::string>& tag,
+                                    bool isNews) = 0;
     // The live list, oldest first; it changes as letters come and go.
     virtual std::vector<std::shared_ptr<PostmanMessage>>& GetListAllMessages() = 0;
     // A new list of one kind, newest first; news are cut to the newest 16.
@@ -32,8 +33,8 @@ public:
     // Drops the inbox letters that only concern a manager.
     virtual void CleanInboxForMyPlayerMode(bool doesNotWantToManageStadium) = 0;
     // A magazine issue: a news letter whose tag opens the article.
-    virtual void SendGenericArticleMessage(const std::string& title, const std::string& text, const std::string& sender,
-                                           const std::string& articleId) = 0;
+    virtual void SendGenericArticleMessage(const std::string& title, const std::string& text,
+                                           const std::string& sender, const std::string& articleId) = 0;
 };
 
 } // namespace xb

@@ -2,11 +2,11 @@
 // The article writer of the game type: every article is stored on its own in
 // the current save slot and read back by its storage id.
 
-#include <memory>
-#include <string>
-
 #include "text/QuilloArticle.h"
 #include "text/QuilloData.h"
+
+#include <memory>
+#include <string>
 
 namespace xb {
 

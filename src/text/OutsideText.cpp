@@ -36,7 +36,8 @@ std::string OutsideText::Unseal(std::string_view text) {
         const std::size_t open = text.find(OPEN, pos);
         if (open == std::string_view::npos) break;
         std::size_t end = open + OPEN.size();
-        while (end < text.size() && HexValue(text[end]) >= 0) ++end;
+        while (end < text.size() && HexValue(text[end]) >= 0)
+            ++end;
         const std::size_t digits = end - open - OPEN.size();
         if (digits % 2 != 0 || text.substr(end, CLOSE.size()) != CLOSE) {
             // Not one of ours: keep the first character and look again after it.
@@ -62,10 +63,17 @@ std::string OutsideText::Escape(std::string_view text) {
     escaped.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        default: escaped.push_back(c);
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped.push_back(c);
         }
     }
     return escaped;

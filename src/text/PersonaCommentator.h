@@ -1,9 +1,9 @@
 #pragma once
 // A voice of the feed: commentators, journalists and analysts share it.
 
-#include <string>
-
 #include "model/JsonConverter.h"
+
+#include <string>
 
 namespace xb {
 

@@ -2,16 +2,15 @@
 // The feed content, the packaged "Data/persona": the voices of the feed and
 // every template list the posts draw from. Lists no feed reads may be empty.
 
-#include <string>
-#include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include "text/PersonaCommentator.h"
 #include "text/PersonaMoundVisitMessage.h"
 #include "text/PersonaNicknameCategory.h"
 #include "text/PersonaQuilloSample.h"
 #include "text/PersonaSample.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
 
 namespace xb {
 

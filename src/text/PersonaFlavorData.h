@@ -2,10 +2,10 @@
 // Extra feed and talk texts of the baseball game; the feed reads the milestone
 // lines, the transaction and talk screens the others.
 
+#include "model/JsonConverter.h"
+
 #include <string>
 #include <vector>
-
-#include "model/JsonConverter.h"
 
 namespace xb {
 
@@ -25,8 +25,10 @@ inline void from_json(const nlohmann::json& json, PersonaFlavorData& record) {
     JsonRead(json, "ListTransactionGenericMessages", record.ListTransactionGenericMessages);
     JsonRead(json, "ListMilestoneWinsMessages", record.ListMilestoneWinsMessages);
     JsonRead(json, "ListTeammateContractRenewalMessages", record.ListTeammateContractRenewalMessages);
-    JsonRead(json, "ListTeammateContractRenewalRepliesPositive", record.ListTeammateContractRenewalRepliesPositive);
-    JsonRead(json, "ListTeammateContractRenewalRepliesNegative", record.ListTeammateContractRenewalRepliesNegative);
+    JsonRead(json, "ListTeammateContractRenewalRepliesPositive",
+             record.ListTeammateContractRenewalRepliesPositive);
+    JsonRead(json, "ListTeammateContractRenewalRepliesNegative",
+             record.ListTeammateContractRenewalRepliesNegative);
 }
 
 } // namespace xb

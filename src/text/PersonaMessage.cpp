@@ -20,7 +20,8 @@ void PersonaMessage::SetPollData(std::string choice1, std::string choice2) {
 }
 
 std::string PersonaMessage::ToString() const {
-    return Id + " from " + Author + " with article: " + (HasQuilloArticle ? "True" : "False") + "/ " + Content;
+    return Id + " from " + Author + " with article: " + (HasQuilloArticle ? "True" : "False") + "/ " +
+           Content;
 }
 
 } // namespace xb

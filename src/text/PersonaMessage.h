@@ -1,11 +1,10 @@
 #pragma once
 // One post of the social feed, as stored with the feed.
 
-#include <optional>
-#include <string>
-
 #include <cereal/types/optional.hpp>
 #include <cereal/types/string.hpp>
+#include <optional>
+#include <string>
 
 namespace xb {
 
@@ -37,8 +36,8 @@ public:
     std::string ToString() const;
 
     template <class Archive> void serialize(Archive& archive) {
-        archive(Id, AuthorId, Author, Content, Priority, GamescoreId, HasQuilloArticle, Likes, IsPoll, PollOption1,
-                PollOption1Votes, PollOption2, PollOption2Votes);
+        archive(Id, AuthorId, Author, Content, Priority, GamescoreId, HasQuilloArticle, Likes, IsPoll,
+                PollOption1, PollOption1Votes, PollOption2, PollOption2Votes);
     }
 };
 

@@ -2,9 +2,9 @@
 // What a pitcher answers when the coach visits the mound, by how tired (0
 // fresh, 1 tiring, 2 spent) and how low (-1 fine, 1 low) the pitcher is.
 
-#include <string>
-
 #include "model/JsonConverter.h"
+
+#include <string>
 
 namespace xb {
 

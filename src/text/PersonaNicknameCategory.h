@@ -2,10 +2,10 @@
 // Nicknames the press gives players, grouped by the personality they suit
 // (category 0 suits everybody).
 
+#include "model/JsonConverter.h"
+
 #include <string>
 #include <vector>
-
-#include "model/JsonConverter.h"
 
 namespace xb {
 

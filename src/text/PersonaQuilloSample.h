@@ -1,9 +1,9 @@
 #pragma once
 // A plain article or feed template.
 
-#include <string>
-
 #include "model/JsonConverter.h"
+
+#include <string>
 
 namespace xb {
 

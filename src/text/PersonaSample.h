@@ -2,9 +2,9 @@
 // The feed's template records: a message with its id and type, and the kinds
 // that add the conditions under which a template fits.
 
-#include <string>
-
 #include "model/JsonConverter.h"
+
+#include <string>
 
 namespace xb {
 

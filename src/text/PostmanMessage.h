@@ -3,11 +3,10 @@
 // matches them by identity, and a caller may still set the re-offer fields of a
 // letter it has just sent.
 
-#include <optional>
-#include <string>
-
 #include <cereal/types/optional.hpp>
 #include <cereal/types/string.hpp>
+#include <optional>
+#include <string>
 
 namespace xb {
 
@@ -34,8 +33,8 @@ public:
     void SetHasReadIt() { IsRead = true; }
 
     template <class Archive> void serialize(Archive& archive) {
-        archive(id, sender, subject, body, tag, tagId, senderTeamId, IsRead, IsNews, CanReofferContract, ContractMoney,
-                ContractYears);
+        archive(id, sender, subject, body, tag, tagId, senderTeamId, IsRead, IsNews, CanReofferContract,
+                ContractMoney, ContractYears);
     }
 };
 

@@ -1,13 +1,14 @@
 #include "text/ProceduralTextMetadata.h"
 
+#include "model/JsonConverter.h"
+
 #include <algorithm>
 #include <cctype>
 
-#include "model/JsonConverter.h"
-
 namespace xb {
 
-std::optional<ProceduralTextSynonym> ProceduralTextMetadata::GetSynonymForToken(const std::string& token) const {
+std::optional<ProceduralTextSynonym>
+ProceduralTextMetadata::GetSynonymForToken(const std::string& token) const {
     std::string lower = token;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -2,14 +2,13 @@
 // The packaged word lists, synonyms and plot fragments of the template engine.
 // Read-only once loaded; engines share one copy.
 
+#include "text/ProceduralTextSample.h"
+#include "text/ProceduralTextSynonym.h"
+
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "text/ProceduralTextSample.h"
-#include "text/ProceduralTextSynonym.h"
 
 namespace xb {
 

@@ -1,9 +1,9 @@
 #include "text/ProceduralTextSample.h"
 
-#include <stdexcept>
-
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"
+
+#include <stdexcept>
 
 namespace xb {
 

@@ -1,10 +1,9 @@
 #pragma once
 // One packaged word list of the template engine.
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace xb {
 

@@ -1,10 +1,9 @@
 #pragma once
 // One synonym entry: a lower-case word and the words that may stand for it.
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace xb {
 

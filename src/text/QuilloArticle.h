@@ -1,9 +1,8 @@
 #pragma once
 // One written article, stored on its own under "quillo_" + GameScoreId.
 
-#include <string>
-
 #include <cereal/types/string.hpp>
+#include <string>
 
 namespace xb {
 

@@ -3,12 +3,11 @@
 // recaps, the feature articles and the draft pieces. Read-only once loaded.
 // The magazine's issues and sub-articles are a record of their own.
 
-#include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include "text/PersonaQuilloSample.h"
 #include "text/QuilloSample.h"
+
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 namespace xb {
 

@@ -2,16 +2,24 @@
 // The sentence templates of the article writer and the kinds that add the
 // figures a sentence is chosen by; a figure of -1 suits any value.
 
-#include <string>
-
 #include "model/JsonConverter.h"
+
+#include <string>
 
 namespace xb {
 
 struct QuilloSample {
     // A game type for titles, intros and conclusions; recap sentences reuse
     // the number for a scoring type (0 to 3, and 4 after a home run).
-    enum QuilloSampleType { None = -1, Generic = 0, Dominant = 1, BackAndForth = 2, Rally = 3, Close = 4, ExtraInnings = 5 };
+    enum QuilloSampleType {
+        None = -1,
+        Generic = 0,
+        Dominant = 1,
+        BackAndForth = 2,
+        Rally = 3,
+        Close = 4,
+        ExtraInnings = 5
+    };
 
     std::string Text;
     int Type = Generic;

@@ -5,7 +5,8 @@
 namespace xb {
 
 QuilloTeamStats::QuilloTeamStats(int wins, int loses, int rank, int gb, int lead,
-                                 std::shared_ptr<SportsTeam> firstRankedTeam, int playoffsWins, int playoffsLoses)
+                                 std::shared_ptr<SportsTeam> firstRankedTeam, int playoffsWins,
+                                 int playoffsLoses)
     : wins(wins), loses(loses), PlayoffsWins(playoffsWins), PlayoffsLoses(playoffsLoses), rank(rank), gb(gb),
       lead(lead), firstRankedTeam(std::move(firstRankedTeam)) {}
 
@@ -35,8 +36,9 @@ QuilloTeamStats QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(
         return a.stats.Percentage() > b.stats.Percentage();
     });
 
-    const auto selected = std::find_if(division.begin(), division.end(),
-                                       [&](const Entry& entry) { return entry.team->Id == selectedTeam->Id; });
+    const auto selected = std::find_if(division.begin(), division.end(), [&](const Entry& entry) {
+        return entry.team->Id == selectedTeam->Id;
+    });
     const int rank = static_cast<int>(selected - division.begin()) + 1;
     const Entry& leader = division.front();
     int gb = 0;

@@ -2,11 +2,11 @@
 // The figures of one team that a game recap prints: its record and where it
 // stands in its division. Built for each recap, never stored.
 
-#include <memory>
-#include <vector>
-
 #include "model/SportsTeam.h"
 #include "model/SportsTeamStats.h"
+
+#include <memory>
+#include <vector>
 
 namespace xb {
 
@@ -23,16 +23,17 @@ public:
     int lead = 0;
     std::shared_ptr<SportsTeam> firstRankedTeam;
 
-    QuilloTeamStats(int wins, int loses, int rank, int gb, int lead, std::shared_ptr<SportsTeam> firstRankedTeam,
-                    int playoffsWins, int playoffsLoses);
+    QuilloTeamStats(int wins, int loses, int rank, int gb, int lead,
+                    std::shared_ptr<SportsTeam> firstRankedTeam, int playoffsWins, int playoffsLoses);
 
     // The figures of `selectedTeam` within the teams of its conference, ordered
     // by win share (equal shares keep the league order). A team without a
     // record counts as one that has not played.
-    static QuilloTeamStats GetQuilloTeamStatsFromTeamStats(
-        const std::vector<std::shared_ptr<SportsTeam>>& listTeams,
-        const std::vector<std::shared_ptr<SportsTeamStats>>& listTeamStats,
-        const std::shared_ptr<SportsTeam>& selectedTeam, const SportsTeamStats& selectedTeamStats);
+    static QuilloTeamStats
+    GetQuilloTeamStatsFromTeamStats(const std::vector<std::shared_ptr<SportsTeam>>& listTeams,
+                                    const std::vector<std::shared_ptr<SportsTeamStats>>& listTeamStats,
+                                    const std::shared_ptr<SportsTeam>& selectedTeam,
+                                    const SportsTeamStats& selectedTeamStats);
 };
 
 } // namespace xb

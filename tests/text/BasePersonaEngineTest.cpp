@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
+#include "text/BasePersonaEngine.h"
+
+#include "model/Resources.h"
+#include "text/BasePostmanEngine.h"
+#include "text/TextStoreFixture.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <string>
-
-#include "model/Resources.h"
-#include "text/BasePersonaEngine.h"
-#include "text/BasePostmanEngine.h"
-#include "text/TextStoreFixture.h"
 
 namespace xb {
 namespace {
@@ -49,9 +49,12 @@ constexpr const char* FIXTURE_CONTENT = R"({
 class FixedStrings : public IStringProvider {
 public:
     std::string GetString(const std::string& key) const override { return "[" + key + "]"; }
-    std::string GetString(const std::string& key, const std::string&) const override { return GetString(key); }
+    std::string GetString(const std::string& key, const std::string&) const override {
+        return GetString(key);
+    }
     std::vector<std::string> GetStringArray(const std::string& key) const override {
-        if (key == "game_adjectives") return {"tight", "close", "lopsided", "solid", "convincing", "historic"};
+        if (key == "game_adjectives")
+            return {"tight", "close", "lopsided", "solid", "convincing", "historic"};
         return {};
     }
 };
@@ -87,7 +90,8 @@ protected:
 };
 
 TEST_F(PersonaEngineTest, TheTwentyFifthPostDropsTheOldest) {
-    for (int i = 0; i < 25; ++i) feed->AddGenericMessage("fan", "post " + std::to_string(i), false, 0, std::nullopt);
+    for (int i = 0; i < 25; ++i)
+        feed->AddGenericMessage("fan", "post " + std::to_string(i), false, 0, std::nullopt);
     const auto posts = feed->GetListMessages();
     ASSERT_EQ(posts.size(), 24u);
     EXPECT_EQ(posts.front().Content, "post 1");
@@ -95,7 +99,8 @@ TEST_F(PersonaEngineTest, TheTwentyFifthPostDropsTheOldest) {
 }
 
 TEST_F(PersonaEngineTest, TheFirstPostOfASessionKeepsTheStoredFeed) {
-    for (int i = 0; i < 3; ++i) feed->AddGenericMessage("fan", "old " + std::to_string(i), true, 0, std::nullopt);
+    for (int i = 0; i < 3; ++i)
+        feed->AddGenericMessage("fan", "old " + std::to_string(i), true, 0, std::nullopt);
 
     // A new session posts before anyone has read the feed.
     NewEngine()->AddTrainingMessage(*Player("p1", "Garrow", 1), *bears);
@@ -144,7 +149,8 @@ TEST_F(PersonaEngineTest, ArticleLinkAndAuthorIds) {
 TEST_F(PersonaEngineTest, FanPostsUseUpTheirSampleAndThePlayersGender) {
     auto samples = feed->GetPersonaData().listMessagesFan;
     samples.erase(samples.begin() + 1);
-    const std::vector<std::shared_ptr<SportsPlayer>> lineup = {Player("p1", "Garrow", SportsPlayer::GENDER_FEMALE)};
+    const std::vector<std::shared_ptr<SportsPlayer>> lineup = {
+        Player("p1", "Garrow", SportsPlayer::GENDER_FEMALE)};
 
     feed->AddFanMessage(samples, feed->GetPersonaData(), lineup, *bears, *gulls);
     EXPECT_TRUE(samples.empty());
@@ -194,10 +200,10 @@ TEST_F(PersonaEngineTest, TeamPostFillsEveryToken) {
 }
 
 TEST_F(PersonaEngineTest, EndSummaryStartsWithACapital) {
-    feed->AddEndSummaryForGame(FixedStrings{}, feed->GetPersonaData(), "the Boston Bears", "the Omaha Gulls", 7, 3,
-                               false);
-    feed->AddEndSummaryForGame(FixedStrings{}, feed->GetPersonaData(), "the Omaha Gulls", "the Boston Bears", 2, 1,
-                               true);
+    feed->AddEndSummaryForGame(FixedStrings{}, feed->GetPersonaData(), "the Boston Bears", "the Omaha Gulls",
+                               7, 3, false);
+    feed->AddEndSummaryForGame(FixedStrings{}, feed->GetPersonaData(), "the Omaha Gulls", "the Boston Bears",
+                               2, 1, true);
     const auto posts = feed->GetListMessages();
     EXPECT_EQ(posts[0].Content, "The Boston Bears beat the Omaha Gulls 7-3, solid");
     EXPECT_EQ(posts[0].Author, "Hank");
@@ -211,10 +217,11 @@ TEST_F(PersonaEngineTest, OutsideNamesShowAsWritten) {
     feed->AddTradeMessage(*rogue, *gulls, {"Pat <b>", "RN10"}, {"UHEA"});
     feed->AddSentToMinorsMessage(*Player("p1", "COACH", 1), *rogue, "TEAM");
     const auto posts = feed->GetListMessages();
-    EXPECT_EQ(posts[0].Content, "the HER &lt;i&gt;City&lt;/i&gt; RNAME {A|B} get UHEA from the Omaha Gulls for Pat "
-                                "&lt;b&gt;, RN10");
-    EXPECT_EQ(posts[1].Content,
-              "<b>COACH</b> to <b>TEAM</b> by <b>SPORTS [syn:great]</b> of the HER &lt;i&gt;City&lt;/i&gt; RNAME {A|B}");
+    EXPECT_EQ(posts[0].Content,
+              "the HER &lt;i&gt;City&lt;/i&gt; RNAME {A|B} get UHEA from the Omaha Gulls for Pat "
+              "&lt;b&gt;, RN10");
+    EXPECT_EQ(posts[1].Content, "<b>COACH</b> to <b>TEAM</b> by <b>SPORTS [syn:great]</b> of the HER "
+                                "&lt;i&gt;City&lt;/i&gt; RNAME {A|B}");
 }
 
 TEST_F(PersonaEngineTest, PollShowsTheTypedTextAndItsVotes) {
@@ -251,7 +258,7 @@ TEST_F(PersonaEngineTest, MoundVisitByEnergyAndMorale) {
         int morale;
         std::string message;
     } cases[] = {
-        {25, 24, "tiring, low"}, {50, 25, "fresh, fine"}, {24, 100, "spent, fine"},
+        {25, 24, "tiring, low"}, {50, 25, "fresh, fine"},  {24, 100, "spent, fine"},
         {0, 0, "spent, low"},    {49, 80, "tiring, fine"}, {100, 0, "fresh, low"},
     };
     for (const auto& c : cases) {
@@ -266,7 +273,8 @@ TEST_F(PersonaEngineTest, NicknamesSuitThePersonality) {
     auto explorer = Player("p1", "Garrow", 1);
     explorer->Personality = 3;
     std::set<std::string> seen;
-    for (int i = 0; i < 100; ++i) seen.insert(feed->GetNicknameForPlayer(*explorer)->first.name);
+    for (int i = 0; i < 100; ++i)
+        seen.insert(feed->GetNicknameForPlayer(*explorer)->first.name);
     EXPECT_EQ(seen, (std::set<std::string>{"Compass", "Passport"}));
 
     explorer->Personality = 9;

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "text/BasePostmanEngine.h"
 
+#include "text/TextStoreFixture.h"
+
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-
-#include "text/BasePostmanEngine.h"
-#include "text/TextStoreFixture.h"
 
 namespace xb {
 namespace {
@@ -27,14 +27,16 @@ protected:
 
     std::shared_ptr<PostmanMessage> Send(BasePostmanEngine& engine, const std::string& body, bool isNews,
                                          const std::optional<std::string>& tag = std::nullopt) {
-        return engine.sendGenericMessage("Front office", "Subject", body, tag, std::nullopt, std::nullopt, isNews);
+        return engine.sendGenericMessage("Front office", "Subject", body, tag, std::nullopt, std::nullopt,
+                                         isNews);
     }
 
     std::shared_ptr<TestPostman> postman = NewEngine();
 };
 
 TEST_F(PostmanStoreTest, TheLetterBeyondTwoHundredDropsTheOldestOfAnyKind) {
-    for (int i = 0; i < 200; ++i) Send(*postman, "letter " + std::to_string(i), i % 2 == 0);
+    for (int i = 0; i < 200; ++i)
+        Send(*postman, "letter " + std::to_string(i), i % 2 == 0);
     const auto oldestKept = postman->GetListAllMessages()[1];
     Send(*postman, "letter 200", false);
 
@@ -53,8 +55,9 @@ TEST_F(PostmanStoreTest, TheLetterBeyondTwoHundredDropsTheOldestOfAnyKind) {
 }
 
 TEST_F(PostmanStoreTest, StoredLettersKeepEveryField) {
-    auto letter = postman->sendGenericMessage("Agent <Vera>", "RNAME wants more", "RNAME wants more",
-                                              BasePostmanEngine::CONTRACT_EXTENSION_TAG, "player-1", "team-1", false);
+    auto letter =
+        postman->sendGenericMessage("Agent <Vera>", "RNAME wants more", "RNAME wants more",
+                                    BasePostmanEngine::CONTRACT_EXTENSION_TAG, "player-1", "team-1", false);
     letter->CanReofferContract = true;
     letter->ContractMoney = 12.5;
     letter->ContractYears = 3;
@@ -78,8 +81,10 @@ TEST_F(PostmanStoreTest, StoredLettersKeepEveryField) {
 }
 
 TEST_F(PostmanStoreTest, ViewsAreNewestFirstAndNewsAreCut) {
-    for (int i = 0; i < 30; ++i) Send(*postman, "news " + std::to_string(i), true);
-    for (int i = 0; i < 5; ++i) Send(*postman, "mail " + std::to_string(i), false);
+    for (int i = 0; i < 30; ++i)
+        Send(*postman, "news " + std::to_string(i), true);
+    for (int i = 0; i < 5; ++i)
+        Send(*postman, "mail " + std::to_string(i), false);
 
     const auto news = postman->GetListMessagesForInbox(true);
     ASSERT_EQ(news.size(), 16u);
@@ -149,7 +154,8 @@ TEST_F(PostmanStoreTest, FranchisePlayerInboxKeepsWhatAPlayerCaresAbout) {
         engine->CleanInboxForMyPlayerMode(c.dropStadium);
         std::vector<std::string> kept;
         const auto reloaded = NewEngine();
-        for (const auto& letter : reloaded->GetListAllMessages()) kept.push_back(letter->body);
+        for (const auto& letter : reloaded->GetListAllMessages())
+            kept.push_back(letter->body);
         EXPECT_EQ(kept, c.kept) << c.dropStadium;
     }
 }

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "text/BaseProceduralTextEngine.h"
 
+#include "model/RandomExtension.h"
+
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <string>
-
-#include "model/RandomExtension.h"
-#include "text/BaseProceduralTextEngine.h"
 
 namespace xb {
 namespace {
@@ -90,12 +90,14 @@ TEST_F(ProceduralTextEngineTest, NamesPassReplacesEveryToken) {
         {"RNAME and RNAME", "Garrow and Garrow"},
         {"no tokens here", "no tokens here"},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine.ReplaceProceduralNames(c.text), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(engine.ReplaceProceduralNames(c.text), c.expected) << c.text;
 }
 
 TEST_F(ProceduralTextEngineTest, WithoutWordListsNamesStayButOtherPassesRun) {
     BaseProceduralTextEngine bare;
-    EXPECT_EQ(bare.ReplaceAllProceduralText("RNAME plays SPORTS [syn:Great] {x}"), "RNAME plays baseball Great x");
+    EXPECT_EQ(bare.ReplaceAllProceduralText("RNAME plays SPORTS [syn:Great] {x}"),
+              "RNAME plays baseball Great x");
 }
 
 TEST_F(ProceduralTextEngineTest, RandomNumbersStayInTheirRanges) {
@@ -105,7 +107,8 @@ TEST_F(ProceduralTextEngineTest, RandomNumbersStayInTheirRanges) {
     } cases[] = {{"RN100", 101}, {"RN10", 11}, {"RN50", 51}};
     for (const auto& c : cases) {
         std::set<int> seen;
-        for (int i = 0; i < 3000; ++i) seen.insert(std::stoi(engine.ReplaceProceduralNames(c.token)));
+        for (int i = 0; i < 3000; ++i)
+            seen.insert(std::stoi(engine.ReplaceProceduralNames(c.token)));
         EXPECT_GE(*seen.begin(), 1) << c.token;
         EXPECT_LE(*seen.rbegin(), c.max) << c.token;
         EXPECT_GT(seen.size(), 5u) << c.token;
@@ -116,7 +119,9 @@ TEST_F(ProceduralTextEngineTest, PlaceArticleFollowsTheFirstLetter) {
     const struct {
         std::string place;
         std::string expected;
-    } cases[] = {{"aquarium", "an aquarium"}, {"Ukulele shop", "an Ukulele shop"}, {"jazz club", "a jazz club"},
+    } cases[] = {{"aquarium", "an aquarium"},
+                 {"Ukulele shop", "an Ukulele shop"},
+                 {"jazz club", "a jazz club"},
                  {"", "a "}};
     for (const auto& c : cases) {
         auto m = SingleWordLists();
@@ -128,7 +133,8 @@ TEST_F(ProceduralTextEngineTest, PlaceArticleFollowsTheFirstLetter) {
 
 TEST_F(ProceduralTextEngineTest, IdenticalGroupsTakeTheSameChoice) {
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(engine.ReplaceAlternativeTexts("{a|b} x {a|b}", '|'));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(engine.ReplaceAlternativeTexts("{a|b} x {a|b}", '|'));
     EXPECT_EQ(seen, (std::set<std::string>{"a x a", "b x b"}));
 }
 
@@ -148,7 +154,8 @@ TEST_F(ProceduralTextEngineTest, AlternativeGroupsAndWhatIsNotOne) {
     };
     for (const auto& c : cases) {
         std::set<std::string> seen;
-        for (int i = 0; i < 100; ++i) seen.insert(engine.ReplaceAlternativeTexts(c.text, '|'));
+        for (int i = 0; i < 100; ++i)
+            seen.insert(engine.ReplaceAlternativeTexts(c.text, '|'));
         EXPECT_EQ(seen, c.outcomes) << c.text;
     }
 }
@@ -165,22 +172,26 @@ TEST_F(ProceduralTextEngineTest, SynonymsKeepTheCaseOfTheirFirstLetter) {
     };
     for (const auto& c : cases) {
         std::set<std::string> seen;
-        for (int i = 0; i < 100; ++i) seen.insert(engine.ReplaceSynonyms(c.text));
+        for (int i = 0; i < 100; ++i)
+            seen.insert(engine.ReplaceSynonyms(c.text));
         EXPECT_EQ(seen, c.outcomes) << c.text;
     }
 }
 
 TEST_F(ProceduralTextEngineTest, GenderWordsOfThePerson) {
     const std::string text = "UHEA tipped OWN cap; the crowd loved HER and HEA knew it.";
-    EXPECT_EQ(engine.ReplaceGenderTexts(text, Person{0}), "She tipped her cap; the crowd loved her and she knew it.");
-    EXPECT_EQ(engine.ReplaceGenderTexts(text, Person{1}), "He tipped his cap; the crowd loved him and he knew it.");
+    EXPECT_EQ(engine.ReplaceGenderTexts(text, Person{0}),
+              "She tipped her cap; the crowd loved her and she knew it.");
+    EXPECT_EQ(engine.ReplaceGenderTexts(text, Person{1}),
+              "He tipped his cap; the crowd loved him and he knew it.");
 }
 
 TEST_F(ProceduralTextEngineTest, SportWordFollowsTheGameType) {
     const struct {
         int type;
         std::string word;
-    } cases[] = {{0, "baseball"}, {1, "basketball"}, {2, "football"}, {3, "hockey"}, {4, "football"}, {5, "racing"}};
+    } cases[] = {{0, "baseball"}, {1, "basketball"}, {2, "football"},
+                 {3, "hockey"},   {4, "football"},   {5, "racing"}};
     for (const auto& c : cases) {
         engine.SetGameTypeSource([&] { return c.type; });
         EXPECT_EQ(engine.ReplaceAllProceduralText("I love SPORTS"), "I love " + c.word);
@@ -190,8 +201,9 @@ TEST_F(ProceduralTextEngineTest, SportWordFollowsTheGameType) {
 TEST_F(ProceduralTextEngineTest, PlayerLinkShowsTheNameAndKeepsOurMarkup) {
     const std::string link = engine.MakePlayerLink("p7", "Garrow", true);
     EXPECT_EQ(engine.ReplaceAllProceduralText(link), "<b><link=player/p7>Garrow</link></b>");
-    EXPECT_EQ(engine.ReplaceAllProceduralText(engine.MakePlayerLink("p7", "Garrow", false) + "<br/><i>wow</i>"),
-              "<link=player/p7>Garrow</link><br/><i>wow</i>");
+    EXPECT_EQ(
+        engine.ReplaceAllProceduralText(engine.MakePlayerLink("p7", "Garrow", false) + "<br/><i>wow</i>"),
+        "<link=player/p7>Garrow</link><br/><i>wow</i>");
 }
 
 TEST_F(ProceduralTextEngineTest, OutsideNamesSurviveEveryPassEscaped) {
@@ -200,24 +212,28 @@ TEST_F(ProceduralTextEngineTest, OutsideNamesSurviveEveryPassEscaped) {
     text = BaseProceduralTextEngine::ReplaceEvery(text, "PLAYER", engine.MakePlayerLink("id", typed, true));
     text = engine.ReplaceGenderTexts(text, Person{0});
     EXPECT_EQ(engine.ReplaceAllProceduralText(text),
-              "She saw <b><link=player/id>RNAME &lt;i&gt;HEATHER&lt;/i&gt; {a|b} [syn:great] SPORTS &amp; OWN</link></b>"
+              "She saw <b><link=player/id>RNAME &lt;i&gt;HEATHER&lt;/i&gt; {a|b} [syn:great] SPORTS &amp; "
+              "OWN</link></b>"
               "<br/>nope");
 }
 
 TEST_F(ProceduralTextEngineTest, SealedNameStillCountsAsOneAlternative) {
     const std::string text = "{" + OutsideText::Seal("Gulls") + "|they} won";
     std::set<std::string> seen;
-    for (int i = 0; i < 100; ++i) seen.insert(engine.ReplaceAllProceduralText(text));
+    for (int i = 0; i < 100; ++i)
+        seen.insert(engine.ReplaceAllProceduralText(text));
     EXPECT_EQ(seen, (std::set<std::string>{"Gulls won", "they won"}));
 }
 
 TEST_F(ProceduralTextEngineTest, PlotNamesTheCharacterAndANemesis) {
     RandomExtension::Seed(1);
     std::set<std::string> seen;
-    for (int i = 0; i < 50; ++i) seen.insert(engine.GeneratePlot("Yardley <3", "Ada"));
-    EXPECT_EQ(seen, (std::set<std::string>{
-                        "Last spring, Ada wants a bakery in Omaha but Iris Garrow, her cousin, wants it more",
-                        "Last spring, Ada wants a bakery in Omaha but Hugo Garrow, his cousin, wants it more"}));
+    for (int i = 0; i < 50; ++i)
+        seen.insert(engine.GeneratePlot("Yardley <3", "Ada"));
+    EXPECT_EQ(seen,
+              (std::set<std::string>{
+                  "Last spring, Ada wants a bakery in Omaha but Iris Garrow, her cousin, wants it more",
+                  "Last spring, Ada wants a bakery in Omaha but Hugo Garrow, his cousin, wants it more"}));
     EXPECT_EQ(engine.GeneratePlot("Yardley <3", "").substr(0, 29), "Last spring, Yardley &lt;3 wa");
 }
 

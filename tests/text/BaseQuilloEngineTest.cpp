@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <memory>
-#include <string>
+#include "text/BaseQuilloEngine.h"
 
 #include "model/Resources.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BaseQuilloEngine.h"
 #include "text/QuilloTeamStats.h"
 #include "text/TextStoreFixture.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace xb {
 namespace {
@@ -37,7 +37,8 @@ protected:
 TEST_F(QuilloEngineTest, TwoArticlesGetTwoIdsAndReadBack) {
     const std::string firstId = RandomExtension::GenerateId();
     const std::string secondId = RandomExtension::GenerateId();
-    const auto first = quillo.CreateQuilloArticle("j4", "Ines", "Live from RCITY", "Body one", firstId, false);
+    const auto first =
+        quillo.CreateQuilloArticle("j4", "Ines", "Live from RCITY", "Body one", firstId, false);
     quillo.CreateQuilloArticle("j4", "Ines", "Second", "Body two", secondId, false);
 
     const auto read = quillo.GetArticleById(firstId);
@@ -61,7 +62,8 @@ TEST_F(QuilloEngineTest, ARecapWrittenAgainReplacesTheFirst) {
 
 TEST_F(QuilloEngineTest, UnknownAndMalformedIdsFindNothing) {
     EXPECT_EQ(quillo.GetArticleById(RandomExtension::GenerateId()), nullptr);
-    for (const std::string id : {"", "../PREFS_POSTMAN", "not an id"}) EXPECT_EQ(quillo.GetArticleById(id), nullptr) << id;
+    for (const std::string id : {"", "../PREFS_POSTMAN", "not an id"})
+        EXPECT_EQ(quillo.GetArticleById(id), nullptr) << id;
 }
 
 TEST_F(QuilloEngineTest, SpringCleaningRemovesArticlesOnly) {
@@ -108,9 +110,8 @@ TEST_F(QuilloEngineTest, DivisionFigures) {
     };
     const std::vector<std::shared_ptr<SportsTeam>> teams = {team("A", 0), team("B", 0), team("C", 0),
                                                             team("D", 1), team("E", 0)};
-    const std::vector<std::shared_ptr<SportsTeamStats>> records = {stats("A", 10, 5), stats("B", 11, 5),
-                                                                   stats("C", 8, 7), stats("D", 20, 0),
-                                                                   stats("E", 11, 5)};
+    const std::vector<std::shared_ptr<SportsTeamStats>> records = {
+        stats("A", 10, 5), stats("B", 11, 5), stats("C", 8, 7), stats("D", 20, 0), stats("E", 11, 5)};
     const struct {
         std::size_t team;
         int rank;
@@ -119,11 +120,7 @@ TEST_F(QuilloEngineTest, DivisionFigures) {
         std::string leader;
     } cases[] = {
         // B and E share the best record; B comes first in the league.
-        {1, 1, 0, 0, "B"},
-        {4, 2, 0, 0, "B"},
-        {0, 3, 0, 0, "B"},
-        {2, 4, 2, 0, "B"},
-        {3, 1, 0, 0, "D"},
+        {1, 1, 0, 0, "B"}, {4, 2, 0, 0, "B"}, {0, 3, 0, 0, "B"}, {2, 4, 2, 0, "B"}, {3, 1, 0, 0, "D"},
     };
     for (const auto& c : cases) {
         const auto figures =

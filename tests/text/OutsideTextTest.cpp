@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "text/OutsideText.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace xb {
 namespace {
@@ -20,7 +19,8 @@ TEST(OutsideText, SealedTextComesBackEscaped) {
         {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OutsideText::Unseal("[" + OutsideText::Seal(c.plain) + "]"), "[" + c.shown + "]") << c.plain;
+        EXPECT_EQ(OutsideText::Unseal("[" + OutsideText::Seal(c.plain) + "]"), "[" + c.shown + "]")
+            << c.plain;
     }
 }
 

@@ -3,21 +3,20 @@
 // combination exists, and every template only uses tokens that its operation
 // replaces, in an order in which no replacement breaks another token.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <map>
-#include <regex>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
 #include "support/TestEnvironment.h"
+#include "text/BaseProceduralTextEngine.h"
 #include "text/PersonaData.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -25,15 +24,41 @@ namespace {
 constexpr std::size_t MIN_VARIANTS = 5;
 
 const std::vector<std::string> ENGINE_TOKENS = {
-    "ACTIVITY", "UNIVERSITY", "MOVIEC", "MOVIE", "BOOK", "EPITHET", "RNAME", "RFNAME", "RFFNAME", "RFMNAME",
-    "RTEAM", "ISUFFIX", "BAND", "RESTAURANT", "RCITY", "GREETINGS", "NEWSPAPER", "COMPANY", "HOTEL", "COUNTRY",
-    "JOB", "FASHION", "RN100", "RN10", "RN50", "VISITPLACE", "SPORTS"};
+    "ACTIVITY", "UNIVERSITY", "MOVIEC",    "MOVIE",   "BOOK",       "EPITHET", "RNAME",
+    "RFNAME",   "RFFNAME",    "RFMNAME",   "RTEAM",   "ISUFFIX",    "BAND",    "RESTAURANT",
+    "RCITY",    "GREETINGS",  "NEWSPAPER", "COMPANY", "HOTEL",      "COUNTRY", "JOB",
+    "FASHION",  "RN100",      "RN10",      "RN50",    "VISITPLACE", "SPORTS"};
 const std::vector<std::string> GENDER_TOKENS = {"UHEA", "HEA", "OWN", "HER"};
 // Upper-case words that are plain text; checked below to hold no token.
 const std::set<std::string> PLAIN_ACRONYMS = {"MVP"};
 
 bool Contains(const std::vector<std::string>& list, const std::string& word) {
     return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+bool IsWordCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Every word of two or more characters written in capitals, digits and '_'.
+std::vector<std::string> UpperCaseWords(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (!IsWordCharacter(text[pos])) {
+            ++pos;
+            continue;
+        }
+        std::size_t end = pos;
+        while (end < text.size() && IsWordCharacter(text[end]))
+            ++end;
+        const std::string word = text.substr(pos, end - pos);
+        const bool upper =
+            word.size() > 1 && word[0] >= 'A' && word[0] <= 'Z' &&
+            std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (upper) words.push_back(word);
+        pos = end;
+    }
+    return words;
 }
 
 // How one list's templates are filled: the caller's tokens in replacement
@@ -56,9 +81,7 @@ protected:
 
     // Reports every fault of one template under `where`.
     static void CheckTemplate(const std::string& where, const std::string& text, const TokenRules& rules) {
-        static const std::regex upperWord(R"(\b[A-Z][A-Z0-9_]+\b)");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), upperWord); it != std::sregex_iterator(); ++it) {
-            const std::string word = it->str();
+        for (const std::string& word : UpperCaseWords(text)) {
             if (PLAIN_ACRONYMS.count(word)) continue;
             const auto caller = std::find(rules.callerTokens.begin(), rules.callerTokens.end(), word);
             const bool isGender = rules.genderWords && Contains(GENDER_TOKENS, word);
@@ -72,11 +95,13 @@ protected:
                     << where << ": \"" << *earlier << "\" breaks \"" << word << "\" in: " << text;
             }
             if (isEngine && rules.genderWords) {
-                for (const auto& gender : GENDER_TOKENS) EXPECT_EQ(word.find(gender), std::string::npos) << where;
+                for (const auto& gender : GENDER_TOKENS)
+                    EXPECT_EQ(word.find(gender), std::string::npos) << where;
             }
         }
         if (rules.raw) {
-            EXPECT_EQ(text.find_first_of("{}["), std::string::npos) << where << " is shown as written: " << text;
+            EXPECT_EQ(text.find_first_of("{}["), std::string::npos)
+                << where << " is shown as written: " << text;
             return;
         }
         CheckGroupsAndSynonyms(where, text);
@@ -85,20 +110,26 @@ protected:
     // Every brace group is one the alternatives pass resolves, and every
     // synonym token names a word with an entry.
     static void CheckGroupsAndSynonyms(const std::string& where, const std::string& text) {
-        static const std::regex group(R"(\{[0-9a-zA-Z,&|'\- ]*\})");
-        static const std::regex synonym(R"(\[syn:([A-Za-z0-9]*)\])");
-        const std::string withoutGroups = std::regex_replace(text, group, "");
-        EXPECT_EQ(withoutGroups.find_first_of("{}"), std::string::npos) << where << ": broken group in: " << text;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), synonym); it != std::sregex_iterator(); ++it) {
-            EXPECT_TRUE(metadata.GetSynonymForToken((*it)[1].str()).has_value())
-                << where << ": no synonyms for \"" << (*it)[1].str() << "\"";
+        const std::string resolved = BaseProceduralTextEngine().ReplaceAlternativeTexts(text, '|');
+        EXPECT_EQ(resolved.find_first_of("{}"), std::string::npos) << where << ": broken group in: " << text;
+        static const std::string prefix = "[syn:";
+        std::string rest = text;
+        for (std::size_t pos = rest.find('['); pos != std::string::npos; pos = rest.find('[', pos + 1)) {
+            const std::size_t close = rest.find(']', pos);
+            const bool wellFormed =
+                rest.compare(pos, prefix.size(), prefix) == 0 && close != std::string::npos &&
+                std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(pos + prefix.size()),
+                            rest.begin() + static_cast<std::ptrdiff_t>(close),
+                            [](char c) { return c != '_' && IsWordCharacter(c); });
+            ASSERT_TRUE(wellFormed) << where << ": broken synonym in: " << text;
+            const std::string word = rest.substr(pos + prefix.size(), close - pos - prefix.size());
+            EXPECT_TRUE(metadata.GetSynonymForToken(word).has_value())
+                << where << ": no synonyms for \"" << word << "\"";
         }
-        EXPECT_EQ(std::regex_replace(text, synonym, "").find('['), std::string::npos)
-            << where << ": broken synonym in: " << text;
     }
 
-    static void CheckList(const std::string& name, const std::vector<std::string>& list, const TokenRules& rules,
-                          std::size_t minimum = MIN_VARIANTS) {
+    static void CheckList(const std::string& name, const std::vector<std::string>& list,
+                          const TokenRules& rules, std::size_t minimum = MIN_VARIANTS) {
         EXPECT_GE(list.size(), minimum) << name;
         for (const auto& text : list) {
             EXPECT_FALSE(text.empty()) << name;
@@ -106,10 +137,10 @@ protected:
         }
     }
 
-    template <typename Sample>
-    static std::vector<std::string> Messages(const std::vector<Sample>& samples) {
+    template <typename Sample> static std::vector<std::string> Messages(const std::vector<Sample>& samples) {
         std::vector<std::string> messages;
-        for (const auto& sample : samples) messages.push_back(sample.message);
+        for (const auto& sample : samples)
+            messages.push_back(sample.message);
         return messages;
     }
 
@@ -120,25 +151,39 @@ protected:
 
 TEST_F(TextContentTest, WordListsAreFullAndHoldNoTokens) {
     const std::map<std::string, const ProceduralTextSample*> samples = {
-        {"ListUniversities", &metadata.ListUniversities}, {"ListSportsTeamNames", &metadata.ListSportsTeamNames},
-        {"ListFirstNames", &metadata.ListFirstNames}, {"ListFirstNamesMale", &metadata.ListFirstNamesMale},
-        {"ListFirstNamesFemale", &metadata.ListFirstNamesFemale}, {"ListLastNames", &metadata.ListLastNames},
-        {"ListSimpleMovies", &metadata.ListSimpleMovies}, {"ListComplexMovies", &metadata.ListComplexMovies},
-        {"ListItemEpithets", &metadata.ListItemEpithets}, {"ListItemSuffixes", &metadata.ListItemSuffixes},
-        {"ListBooks", &metadata.ListBooks}, {"ListBands", &metadata.ListBands},
-        {"ListRestaurants", &metadata.ListRestaurants}, {"ListCities", &metadata.ListCities},
-        {"ListGreetings", &metadata.ListGreetings}, {"ListNewspapers", &metadata.ListNewspapers},
-        {"ListCompanies", &metadata.ListCompanies}, {"ListHotels", &metadata.ListHotels},
-        {"ListCountries", &metadata.ListCountries}, {"ListPlacesToVisit", &metadata.ListPlacesToVisit},
-        {"ListFashionBrands", &metadata.ListFashionBrands}, {"ListJobs", &metadata.ListJobs}};
+        {"ListUniversities", &metadata.ListUniversities},
+        {"ListSportsTeamNames", &metadata.ListSportsTeamNames},
+        {"ListFirstNames", &metadata.ListFirstNames},
+        {"ListFirstNamesMale", &metadata.ListFirstNamesMale},
+        {"ListFirstNamesFemale", &metadata.ListFirstNamesFemale},
+        {"ListLastNames", &metadata.ListLastNames},
+        {"ListSimpleMovies", &metadata.ListSimpleMovies},
+        {"ListComplexMovies", &metadata.ListComplexMovies},
+        {"ListItemEpithets", &metadata.ListItemEpithets},
+        {"ListItemSuffixes", &metadata.ListItemSuffixes},
+        {"ListBooks", &metadata.ListBooks},
+        {"ListBands", &metadata.ListBands},
+        {"ListRestaurants", &metadata.ListRestaurants},
+        {"ListCities", &metadata.ListCities},
+        {"ListGreetings", &metadata.ListGreetings},
+        {"ListNewspapers", &metadata.ListNewspapers},
+        {"ListCompanies", &metadata.ListCompanies},
+        {"ListHotels", &metadata.ListHotels},
+        {"ListCountries", &metadata.ListCountries},
+        {"ListPlacesToVisit", &metadata.ListPlacesToVisit},
+        {"ListFashionBrands", &metadata.ListFashionBrands},
+        {"ListJobs", &metadata.ListJobs}};
     const TokenRules plainWords{{}, false, true};
     for (const auto& [name, sample] : samples) {
         CheckList(name, sample->ListWords, plainWords);
-        if (sample->Type == ProceduralTextSample::TWO_WORDS) CheckList(name + " second", sample->ListSecondWords, plainWords);
+        if (sample->Type == ProceduralTextSample::TWO_WORDS)
+            CheckList(name + " second", sample->ListSecondWords, plainWords);
     }
     // Names of people must be unique within their list, or the draws repeat.
-    for (const auto* list : {&metadata.ListFirstNamesMale, &metadata.ListFirstNamesFemale, &metadata.ListLastNames}) {
-        EXPECT_EQ(std::set<std::string>(list->ListWords.begin(), list->ListWords.end()).size(), list->ListWords.size());
+    for (const auto* list :
+         {&metadata.ListFirstNamesMale, &metadata.ListFirstNamesFemale, &metadata.ListLastNames}) {
+        EXPECT_EQ(std::set<std::string>(list->ListWords.begin(), list->ListWords.end()).size(),
+                  list->ListWords.size());
     }
 }
 
@@ -147,8 +192,9 @@ TEST_F(TextContentTest, SynonymsAndPlotFragments) {
     std::set<std::string> tokens;
     for (const auto& synonym : metadata.ListSynonyms) {
         EXPECT_TRUE(tokens.insert(synonym.Token).second) << "twice: " << synonym.Token;
-        EXPECT_TRUE(std::all_of(synonym.Token.begin(), synonym.Token.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-            << synonym.Token;
+        EXPECT_TRUE(std::all_of(synonym.Token.begin(), synonym.Token.end(), [](char c) {
+            return c >= 'a' && c <= 'z';
+        })) << synonym.Token;
         EXPECT_FALSE(synonym.ListSynonyms.empty()) << synonym.Token;
     }
     const TokenRules plot{{"FNEMESIS", "NEMESIS_REL", "NEMESIS", "PLACE", "FNAME", "NAME"}, true, false};
@@ -159,7 +205,8 @@ TEST_F(TextContentTest, SynonymsAndPlotFragments) {
     CheckList("ListPlotGoalTransitions", metadata.ListPlotGoalTransitions, plot);
     CheckList("ListPlotTimePeriods", metadata.ListPlotTimePeriods, plot);
     CheckList("ListPlotActivities", metadata.ListPlotActivities, TokenRules{});
-    for (const auto& activity : metadata.ListPlotActivities) EXPECT_EQ(activity.find("ACTIVITY"), std::string::npos);
+    for (const auto& activity : metadata.ListPlotActivities)
+        EXPECT_EQ(activity.find("ACTIVITY"), std::string::npos);
 }
 
 TEST_F(TextContentTest, VoicesOfTheFeed) {
@@ -194,12 +241,15 @@ TEST_F(TextContentTest, EveryFeedListUsesTheTokensOfItsPost) {
         std::vector<std::string> list;
         TokenRules rules;
     } lists[] = {
-        {"listTradeMessages", persona.listTradeMessages, {{"COACH_PLAYERS", "TEAM2_PLAYERS", "TEAM2", "TEAM"}}},
+        {"listTradeMessages",
+         persona.listTradeMessages,
+         {{"COACH_PLAYERS", "TEAM2_PLAYERS", "TEAM2", "TEAM"}}},
         {"listMessagesEndSummary", Messages(persona.listMessagesEndSummary), summary},
         {"listMessagesPlayoffsEndSummary", Messages(persona.listMessagesPlayoffsEndSummary), summary},
         {"listMessagesInterview", Messages(persona.listMessagesInterview), gameVoices},
         {"listMessagesFan", Messages(persona.listMessagesFan), gameVoices},
-        {"listTeamMessages", Messages(persona.listTeamMessages),
+        {"listTeamMessages",
+         Messages(persona.listTeamMessages),
          {{"HOMENAME", "AWAYNAME", "HOMESCORE", "AWAYSCORE", "NAME", "COACH", "UCITY", "CITY"}}},
         {"listPlayersWeekMessages", persona.listPlayersWeekMessages, weekly},
         {"listPlayersMonthMessages", persona.listPlayersMonthMessages, weekly},
@@ -219,21 +269,25 @@ TEST_F(TextContentTest, EveryFeedListUsesTheTokensOfItsPost) {
         {"ListWorldCupEndMessages", persona.ListWorldCupEndMessages, {{"TEAM"}}},
         {"ListTradeRumorMessages", persona.ListTradeRumorMessages, {{"PLAYER", "TEAM2", "TEAM"}}},
         {"ListScoutingRumors", persona.ListScoutingRumors, {{"PLAYER", "SCOUT", "TEAM"}}},
-        {"ListInternationalScoutingRumors", persona.ListInternationalScoutingRumors,
+        {"ListInternationalScoutingRumors",
+         persona.ListInternationalScoutingRumors,
          {{"PLAYER", "SCOUT", "CITY", "TEAM"}}},
         {"ListCoachHiredMessages", persona.ListCoachHiredMessages, {{"COACH", "TEAM"}}},
         {"ListMinorCoachHiredMessages", persona.ListMinorCoachHiredMessages, {{"COACH", "MINOR", "TEAM"}}},
-        {"ListPlayerSentToMinorsMessages", persona.ListPlayerSentToMinorsMessages,
+        {"ListPlayerSentToMinorsMessages",
+         persona.ListPlayerSentToMinorsMessages,
          {{"PLAYER", "COACH", "MINOR", "TEAM"}}},
         {"ListInterviewQuoteMessages", persona.ListInterviewQuoteMessages, {{"QUOTE", "COACH", "TEAM"}}},
         {"ListMyUniversityJoinMessages", persona.ListMyUniversityJoinMessages, {{"COACH", "UNIVERSITY"}}},
-        {"ListMyUniversityCoachFiredMessages", persona.ListMyUniversityCoachFiredMessages,
+        {"ListMyUniversityCoachFiredMessages",
+         persona.ListMyUniversityCoachFiredMessages,
          {{"UCOACH", "COACH", "UNIVERSITY"}}},
         {"ListPowerContestMessages", persona.ListPowerContestMessages, contest},
         {"ListPitchingContestMessages", persona.ListPitchingContestMessages, contest},
         {"ListMilestoneWinsMessages", flavor.ListMilestoneWinsMessages, {{"COACH", "WINS"}}},
     };
-    for (const auto& list : lists) CheckList(list.name, list.list, list.rules);
+    for (const auto& list : lists)
+        CheckList(list.name, list.list, list.rules);
 }
 
 TEST_F(TextContentTest, GamePostsHaveSamplesForEverySide) {
@@ -265,13 +319,15 @@ TEST_F(TextContentTest, GamePostsHaveSamplesForEverySide) {
 TEST_F(TextContentTest, MoundVisitsCoverEveryLevelPair) {
     for (const int energy : {0, 1, 2}) {
         for (const int morale : {-1, 1}) {
-            EXPECT_GE(std::count_if(persona.listMoundVisitMessages.begin(), persona.listMoundVisitMessages.end(),
-                                    [&](const auto& m) { return m.energyLevel == energy && m.moraleLevel == morale; }),
+            EXPECT_GE(std::count_if(
+                          persona.listMoundVisitMessages.begin(), persona.listMoundVisitMessages.end(),
+                          [&](const auto& m) { return m.energyLevel == energy && m.moraleLevel == morale; }),
                       MIN_VARIANTS)
                 << energy << "/" << morale;
         }
     }
-    for (const auto& visit : persona.listMoundVisitMessages) CheckTemplate("mound visit", visit.message, {{}, false, true});
+    for (const auto& visit : persona.listMoundVisitMessages)
+        CheckTemplate("mound visit", visit.message, {{}, false, true});
 }
 
 TEST_F(TextContentTest, NicknamesForEveryPersonality) {
@@ -285,13 +341,15 @@ TEST_F(TextContentTest, NicknamesForEveryPersonality) {
             CheckTemplate("nickname", nickname.name + " " + nickname.text, {{}, false, true});
         }
     }
-    for (int archetype = 0; archetype <= 12; ++archetype) EXPECT_TRUE(categories.count(archetype)) << archetype;
+    for (int archetype = 0; archetype <= 12; ++archetype)
+        EXPECT_TRUE(categories.count(archetype)) << archetype;
 }
 
 TEST(TextContentRules, PlainAcronymsHoldNoToken) {
     for (const auto& acronym : PLAIN_ACRONYMS) {
         for (const auto* tokens : {&ENGINE_TOKENS, &GENDER_TOKENS}) {
-            for (const auto& token : *tokens) EXPECT_EQ(acronym.find(token), std::string::npos) << acronym;
+            for (const auto& token : *tokens)
+                EXPECT_EQ(acronym.find(token), std::string::npos) << acronym;
         }
     }
 }

@@ -2,18 +2,17 @@
 // A real save store over a temporary folder with one slot current, counting
 // the writes of each key, and the small sport of the model tests.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
-
 #include "model/FakeSports.h"
 #include "model/RandomExtension.h"
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace xb::test {
 
@@ -50,7 +49,8 @@ protected:
         return player;
     }
 
-    static std::shared_ptr<FakeTeam> Team(const std::string& id, const std::string& city, const std::string& name) {
+    static std::shared_ptr<FakeTeam> Team(const std::string& id, const std::string& city,
+                                          const std::string& name) {
         auto team = std::make_shared<FakeTeam>();
         team->Id = id;
         team->City = city;
