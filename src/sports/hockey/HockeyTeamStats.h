@@ -1,0 +1,18 @@
+#pragma once
+// A hockey team's season record: an overtime loss still earns a point.
+
+#include "model/SportsTeamStats.h"
+
+namespace xb {
+
+class HockeyTeamStats : public SportsTeamStats {
+public:
+    using SportsTeamStats::SportsTeamStats;
+
+    // 2 per win and 1 per overtime loss.
+    int GetSeasonPoints() const;
+
+    int OvertimeLoses = 0;
+};
+
+} // namespace xb
