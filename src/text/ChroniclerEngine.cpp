@@ -2,11 +2,22 @@
 
 #include "model/ListExtensions.h"
 #include "model/StringExtensions.h"
-#include "state/IDataSaver.h"
+#include "state/DataContainer.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace xb {
+
+namespace {
+
+IDataSaver& Saver() {
+    const auto& saver = DataContainer::Instance().DataSaver;
+    if (!saver) throw std::logic_error("ChroniclerEngine: no save adapter");
+    return *saver;
+}
+
+} // namespace
 
 ChroniclerEngine& ChroniclerEngine::GetInstance() {
     static ChroniclerEngine instance;
@@ -64,7 +75,7 @@ void ChroniclerEngine::AddChronicleForTeams(Chronicle::ChronicleType type, const
 
 ChroniclerEngine::ChronicleList& ChroniclerEngine::GetChronicles() {
     if (!listChronicles) {
-        if (DataSaver) listChronicles = DataSaver->Load<ChronicleList>(PREFS_CHRONICLES);
+        listChronicles = Saver().Load<ChronicleList>(PREFS_CHRONICLES);
         if (!listChronicles) listChronicles = std::make_shared<ChronicleList>();
     }
     return *listChronicles;
@@ -72,7 +83,7 @@ ChroniclerEngine::ChronicleList& ChroniclerEngine::GetChronicles() {
 
 void ChroniclerEngine::SaveChronicles() {
     // With no list cached the adapter deletes the key, which reads back as empty.
-    if (DataSaver) DataSaver->Save(PREFS_CHRONICLES, listChronicles);
+    Saver().Save(PREFS_CHRONICLES, listChronicles);
 }
 
 std::optional<Chronicle> ChroniclerEngine::GetRandomChronicleByType(Chronicle::ChronicleType type) {

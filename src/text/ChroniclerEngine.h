@@ -2,7 +2,7 @@
 // The chronicle of the current save slot: the notable events recorded since the
 // last magazine issue, stored whole under PREFS_CHRONICLES after every change.
 // The magazine draws events from it by kind; each issue and each season change
-// empties it.
+// empties it. It goes through the state hub's save adapter.
 
 #include "text/Chronicle.h"
 
@@ -13,8 +13,6 @@
 
 namespace xb {
 
-class IDataSaver;
-
 class ChroniclerEngine {
 public:
     using ChronicleList = std::vector<Chronicle>;
@@ -22,9 +20,6 @@ public:
     static inline const std::string PREFS_CHRONICLES = "PREFS_CHRONICLES";
 
     static ChroniclerEngine& GetInstance();
-
-    // The save adapter, set at start-up. Without one the list lives in memory only.
-    std::shared_ptr<IDataSaver> DataSaver;
 
     void AddChronicle(Chronicle chronicle);
     void AddChronicle(Chronicle::ChronicleType type);

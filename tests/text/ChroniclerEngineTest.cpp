@@ -1,6 +1,7 @@
 #include "text/ChroniclerEngine.h"
 
 #include "model/RandomExtension.h"
+#include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
@@ -25,12 +26,12 @@ protected:
           engine(ChroniclerEngine::GetInstance()) {
         saver->Init();
         saver->SetCurrentGameId(SLOT_A);
-        engine.DataSaver = saver;
+        DataContainer::Instance().DataSaver = saver;
         engine.RestartGame();
     }
     ~ChroniclerEngineTest() override {
         engine.RestartGame();
-        engine.DataSaver.reset();
+        DataContainer::Instance().DataSaver.reset();
     }
 
     bool IsStored(const std::string& slot) const {
