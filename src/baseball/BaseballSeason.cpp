@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballSeasonConfig.h"
+#include "baseball/BaseballTeamBuilder.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
@@ -251,9 +252,20 @@ std::shared_ptr<BaseballTeam> BaseballSeason::GetFreeAgentsTeam() {
 }
 
 void BaseballSeason::GenerateNewFreeAgentsTeam() {
+    GenerateNewFreeAgentsTeam(PlayerNames::LoadPackaged());
+}
+
+void BaseballSeason::GenerateNewFreeAgentsTeam(const PlayerNames& names) {
     auto pool = std::make_shared<BaseballTeam>(SportsTeam::FREE_AGENTS_NAME, SportsTeam::FREE_AGENTS_NAME,
                                                FREE_AGENTS_COLOR);
     pool->IsFreeAgents = true;
+    BaseballTeamBuilder::GenerateTeam(*pool, names, nullptr, nullptr, false, SeasonConfig.get());
+    for (const auto& player : pool->GetListAllPlayers()) {
+        player->CurrentContract.reset();
+        if (IsWomenLeague() || player->Gender == SportsPlayer::GENDER_MALE) continue;
+        player->Gender = SportsPlayer::GENDER_MALE;
+        if (!player->FirstName.empty()) player->FirstName = names.DrawFirstName(SportsPlayer::GENDER_MALE);
+    }
     freeAgentsTeam = std::move(pool);
 }
 

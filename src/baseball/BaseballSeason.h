@@ -10,6 +10,7 @@
 
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/PlayerNames.h"
 #include "model/Season.h"
 #include "model/StandingsCalculator.h"
 
@@ -104,8 +105,11 @@ public:
     // The free-agent pool, generated first when the season has none.
     std::shared_ptr<BaseballTeam> GetFreeAgentsTeam();
     std::shared_ptr<SportsTeam> GetFreeAgentsTeamAsSportsTeam() override { return GetFreeAgentsTeam(); }
-    // Replaces the pool with a newly generated one.
+    // Replaces the pool with a newly generated one, named from the packaged names.
     void GenerateNewFreeAgentsTeam();
+    // The same with the names given: a full generated roster without contracts,
+    // all men unless the league is a women's league.
+    void GenerateNewFreeAgentsTeam(const PlayerNames& names);
 
     // Players.
     // League teams first, then the free-agent pool, then the hall of fame.
