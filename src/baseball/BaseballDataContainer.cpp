@@ -60,8 +60,11 @@ void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& se
         std::lock_guard lock(mutex);
         season = seasonToSave;
     }
+    // The game days are not part of the record, so they are written alongside it.
+    std::future<void> days;
+    if (saveGameDays) days = std::async(std::launch::async, [&seasonToSave] { seasonToSave->SaveGamedays(); });
     Saver().Save(PREFS_SEASON, seasonToSave);
-    if (saveGameDays) seasonToSave->SaveGamedays();
+    if (days.valid()) days.get();
 }
 
 std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDays) {

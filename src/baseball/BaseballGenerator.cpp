@@ -249,8 +249,7 @@ void BaseballGenerator::PlayFantasyDraftClass(BaseballSeason& season, const Play
 }
 
 void BaseballGenerator::GenerateDaysForSeason(BaseballSeason& season) {
-    for (int day = 1; day < season.DaysInSeason(); day += 2)
-        season.GenerateGameDayForDay(day);
+    season.GenerateCalendar(season.DaysInSeason());
 }
 
 std::vector<std::shared_ptr<BaseballBatter>> BaseballGenerator::GenerateListBatters(int battersCount, int level,
