@@ -12,6 +12,9 @@
 #include <cereal/archives/portable_binary.hpp>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <stdexcept>
 
@@ -202,6 +205,8 @@ TEST_F(DataContainerTest, DeletingTheLastSlotMovesTheLastSlotToAnother) {
     const std::string newest = hub.AddNewSave();
     const auto season = League();
     hub.UpdateGameSaveMetadata(older, *season, *season->teams[0]);
+    // Refresh times are whole milliseconds; the two refreshes must not share one.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
     hub.UpdateGameSaveMetadata(recent, *season, *season->teams[0]);
     hub.GetWatchList().push_back("p1");
     hub.SaveWatchList();
