@@ -40,9 +40,10 @@ public:
     // Settles one home game (attendance, earnings, building for computer teams
     // when `shouldBuild`) and returns the money the stadium earned. `streak` is
     // the home team's: positive for wins, negative for losses.
-    virtual double OnGameEnded(Stadium& stadium, int seasonDay, int homeTeamFans, int visitorTeamFans, int streak,
-                               bool shouldBuild, const std::string& gameDayId, const std::string& gameScoreId,
-                               bool isRivalryOrPlayoffs, int visitorConference, IPersonaEngine* personaEngine,
+    virtual double OnGameEnded(Stadium& stadium, int seasonDay, int homeTeamFans, int visitorTeamFans,
+                               int streak, bool shouldBuild, const std::string& gameDayId,
+                               const std::string& gameScoreId, bool isRivalryOrPlayoffs,
+                               int visitorConference, IPersonaEngine* personaEngine,
                                IPostmanEngine* postmanEngine) = 0;
     virtual void GiveAwards(Season& season, const std::string& coachTeamId, IPersonaEngine* personaEngine,
                             IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine) = 0;
