@@ -430,6 +430,8 @@ std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<Ba
         auto seasonSaved = season ? store->SaveSeasonAsync(saveGameDays) : DoneTask();
         auto playerSaved = hub.SavePlayerAsync();
         if (season) RefreshSlotRecord(*season);
+        // The writes were queued on the pool before this wait, which runs tasks
+        // in order, so the wait never holds back a write it waits for.
         return pool
             ->Submit([seasonSaved, playerSaved] {
                 seasonSaved.get();
