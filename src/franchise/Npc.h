@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <cereal/types/string.hpp>
+
 namespace xb {
 
 class ProceduralTextMetadata;
@@ -50,6 +52,10 @@ public:
 
     // A first name from the word lists that suits the character's gender.
     void GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata);
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(Id, FirstName, Name, Nickname, Gender, Bio, OriginCity, Age, Personality);
+    }
 
 protected:
     // A new short id, a fair coin for the gender and a random archetype.

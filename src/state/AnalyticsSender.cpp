@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "model/Logger.h"
+#include "model/SportsTeam.h"
+#include "online/PlayfabService.h"
 #include "model/StringExtensions.h"
 #include "state/AnalyticsConstants.h"
 
@@ -201,6 +203,18 @@ void AnalyticsSender::Append(nlohmann::json record) {
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
+}
+
+void AnalyticsSender::UpdateTeamMetadata(const GlobalPlayerProfile&, const PlayerProfile&, const SportsTeam& coachTeam,
+                                         const SeasonConfig&) {
+    if (!PlayfabService::IsLoggedIn()) return;
+    std::lock_guard lock(teamMutex);
+    lastSavedTeamId = coachTeam.Id;
+}
+
+std::string AnalyticsSender::GetLastSavedTeamId() const {
+    std::lock_guard lock(teamMutex);
+    return lastSavedTeamId;
 }
 
 } // namespace xb

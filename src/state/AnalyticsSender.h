@@ -7,12 +7,18 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "state/IAnalyticsSender.h"
 
 namespace xb {
+
+class GlobalPlayerProfile;
+class PlayerProfile;
+class SeasonConfig;
+class SportsTeam;
 
 class AnalyticsSender : public IAnalyticsSender {
 public:
@@ -57,6 +63,12 @@ public:
     void OnTutorialStepFinished(int step) override;
     void OnTutorialCompleted() override;
 
+    // Called by the season hub: while the online account is logged in, keeps
+    // the coach team's id when it changed. Nothing is sent.
+    void UpdateTeamMetadata(const GlobalPlayerProfile& globalProfile, const PlayerProfile& player,
+                            const SportsTeam& coachTeam, const SeasonConfig& config);
+    std::string GetLastSavedTeamId() const;
+
 private:
     void SendEventInternal(const std::string& eventName, const AnalyticsBundle* bundle);
     void ResourceFlow(const char* flow, const char* currency, double amount, const std::string& item,
@@ -70,6 +82,8 @@ private:
     std::atomic<bool> remoteReady{false};
     nlohmann::json remoteValues;
     std::mutex writeMutex;
+    mutable std::mutex teamMutex;
+    std::string lastSavedTeamId;
 };
 
 } // namespace xb

@@ -1,0 +1,437 @@
+#include "state/DataContainer.h"
+
+#include "model/JsonConverter.h"
+#include "model/Logger.h"
+#include "model/RandomExtension.h"
+#include "model/Season.h"
+#include "model/SportsTeam.h"
+#include "model/TimeUtils.h"
+#include "sports/football/FootballDataContainer.h"
+#include "stadium/StadiumEngine.h"
+#include "text/IPostmanEngine.h"
+#include "text/IQuilloEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+using GameSaves = std::vector<GameSaveMetadata>;
+
+constexpr std::string_view SLOT_MARK = "slot ";
+constexpr std::string_view GLOBAL_MARK = "global";
+
+std::string GameTypeName(GameType type) {
+    return std::to_string(static_cast<int>(type));
+}
+
+template <class T> std::shared_future<void> FailedTask(T error) {
+    std::promise<void> promise;
+    promise.set_exception(std::make_exception_ptr(std::move(error)));
+    return promise.get_future().share();
+}
+
+std::shared_future<void> DoneTask() {
+    std::promise<void> promise;
+    promise.set_value();
+    return promise.get_future().share();
+}
+
+// The slot a player would most likely want to go on with: the one played last,
+// the earlier of equals.
+std::optional<std::string> MostRecentlyPlayed(const GameSaves& saves) {
+    const GameSaveMetadata* best = nullptr;
+    for (const auto& save : saves)
+        if (!best || save.LastModificationDate > best->LastModificationDate) best = &save;
+    if (!best) return std::nullopt;
+    return best->GameId;
+}
+
+} // namespace
+
+DataContainer::DataContainer() : ProceduralTextEngine(std::make_shared<BaseProceduralTextEngine>()) {
+    ProceduralTextEngine->SetGameTypeSource([this] { return static_cast<int>(Type); });
+    SetSportDataContainer(GameType::Football, FootballDataContainer::Instance());
+}
+
+DataContainer& DataContainer::Instance() {
+    static DataContainer instance;
+    return instance;
+}
+
+IDataSaver& DataContainer::Saver() const {
+    if (!DataSaver) throw std::logic_error("No save adapter is set on the state hub");
+    return *DataSaver;
+}
+
+std::string DataContainer::RecordMark(const std::string& key, bool useGameId) const {
+    return (useGameId ? std::string(SLOT_MARK) + Saver().GetCurrentGameId() : std::string(GLOBAL_MARK)) +
+           "/" + key;
+}
+
+template <class T> std::shared_ptr<T> DataContainer::LoadRecord(const std::string& key, bool useGameId) {
+    LoadResult<T> result = Saver().template TryLoad<T>(key, useGameId);
+    const std::string mark = RecordMark(key, useGameId);
+    if (result.status == LoadStatus::Unreadable)
+        unreadableRecords.insert(mark);
+    else
+        unreadableRecords.erase(mark);
+    return result.record;
+}
+
+template <class T>
+void DataContainer::SaveRecord(const std::string& key, const std::shared_ptr<T>& record, bool useGameId) {
+    Saver().Save(key, record, useGameId);
+    unreadableRecords.erase(RecordMark(key, useGameId));
+}
+
+bool DataContainer::CanSaveCache(const std::string& key, bool isLoaded, bool useGameId) const {
+    if (!isLoaded) {
+        Logger::LogWarning("Nothing loaded to save under " + key);
+        return false;
+    }
+    if (HasUnreadableRecord(key, useGameId)) {
+        Logger::LogError("Keeping the unreadable " + key + " instead of writing a new record over it");
+        return false;
+    }
+    return true;
+}
+
+template <class T>
+void DataContainer::SaveCache(const std::string& key, const std::shared_ptr<T>& cache, bool useGameId) {
+    if (CanSaveCache(key, cache != nullptr, useGameId)) Saver().Save(key, cache, useGameId);
+}
+
+bool DataContainer::HasUnreadableRecord(const std::string& key, bool useGameId) const {
+    return unreadableRecords.contains(RecordMark(key, useGameId));
+}
+
+void DataContainer::Init(std::shared_ptr<const ::xb::ScenarioMetadatas> scenarios,
+                         std::shared_ptr<const ::xb::SessionMapMetadatas> sessionMapMetadatas) {
+    ScenarioMetadatas = std::move(scenarios);
+    SessionMapMetadatas = std::move(sessionMapMetadatas);
+    GetTeamData();
+    GetPostmanEngine();
+    GetPersonaEngine();
+    GetQuilloEngine();
+    GetListLastNames();
+    GetNeverendingEngine();
+}
+
+std::shared_ptr<const TeamData> DataContainer::GetTeamData() {
+    if (!teamData)
+        teamData = std::make_shared<const TeamData>(JsonConverter::FromResFile<TeamData>("Data/teams"));
+    return teamData;
+}
+
+const std::vector<std::string>& DataContainer::GetListLastNames() {
+    if (!ListLastNames)
+        ListLastNames = JsonConverter::FromResFile<std::vector<std::string>>("Data/lastnames");
+    return *ListLastNames;
+}
+
+std::shared_ptr<IPostmanEngine> DataContainer::GetPostmanEngine() {
+    if (!postmanEngine) {
+        auto engine = TextEngineFactory && Type != GameType::Racing
+                          ? TextEngineFactory->CreatePostmanEngine(Type)
+                          : nullptr;
+        if (!engine) throw std::logic_error("No mail engine exists for game type " + GameTypeName(Type));
+        engine->Init();
+        postmanEngine = std::move(engine);
+    }
+    return postmanEngine;
+}
+
+std::shared_ptr<IPersonaEngine> DataContainer::GetPersonaEngine() {
+    if (!personaEngine) {
+        auto engine = TextEngineFactory && Type != GameType::Racing
+                          ? TextEngineFactory->CreatePersonaEngine(Type)
+                          : nullptr;
+        if (!engine) throw std::logic_error("No feed engine exists for game type " + GameTypeName(Type));
+        engine->Init();
+        personaEngine = std::move(engine);
+    }
+    return personaEngine;
+}
+
+std::shared_ptr<IQuilloEngine> DataContainer::GetQuilloEngine() {
+    if (!quilloEngine && TextEngineFactory && Type != GameType::Racing)
+        quilloEngine = TextEngineFactory->CreateQuilloEngine(Type);
+    return quilloEngine;
+}
+
+std::shared_ptr<INeverendingEngine> DataContainer::GetNeverendingEngine() {
+    if (!neverendingEngine && TextEngineFactory && Type != GameType::Racing)
+        neverendingEngine = TextEngineFactory->CreateNeverendingEngine(Type);
+    return neverendingEngine;
+}
+
+std::shared_ptr<PlayerProfile> DataContainer::GetPlayer() {
+    if (!Player) Player = LoadRecord<PlayerProfile>(PREFS_PLAYER, true);
+    return Player;
+}
+
+void DataContainer::SavePlayer() {
+    SaveCache(PREFS_PLAYER, Player, true);
+}
+
+void DataContainer::SavePlayer(std::shared_ptr<PlayerProfile> player) {
+    if (!player) {
+        Logger::LogWarning("No profile given to save");
+        return;
+    }
+    Player = std::move(player);
+    SaveRecord(PREFS_PLAYER, Player, true);
+}
+
+std::shared_future<void> DataContainer::SavePlayerAsync() {
+    if (!CanSaveCache(PREFS_PLAYER, Player != nullptr, true)) return DoneTask();
+    return Saver().SaveAsync(PREFS_PLAYER, Player);
+}
+
+std::string DataContainer::getPlayerTeamId() {
+    const auto player = GetPlayer();
+    return player ? player->TeamId : std::string();
+}
+
+bool DataContainer::IsPlayerPlayingFirstSeasonEver() {
+    const auto saves = GetListGameSaves();
+    const auto player = GetPlayer();
+    return saves && saves->size() == 1 && player && player->SeasonsCount == 1;
+}
+
+std::shared_ptr<::xb::GlobalPlayerProfile> DataContainer::GetGlobalPlayerProfile() {
+    if (!GlobalPlayerProfile) {
+        GlobalPlayerProfile = LoadRecord<::xb::GlobalPlayerProfile>(PREFS_PLAYER_GLOBAL, false);
+        if (!GlobalPlayerProfile) GlobalPlayerProfile = std::make_shared<::xb::GlobalPlayerProfile>();
+    }
+    return GlobalPlayerProfile;
+}
+
+void DataContainer::SaveGlobalPlayerProfile() {
+    SaveCache(PREFS_PLAYER_GLOBAL, GlobalPlayerProfile, false);
+}
+
+void DataContainer::SaveGlobalPlayerProfile(std::shared_ptr<::xb::GlobalPlayerProfile> profile) {
+    if (!profile) {
+        Logger::LogWarning("No device profile given to save");
+        return;
+    }
+    GlobalPlayerProfile = std::move(profile);
+    SaveRecord(PREFS_PLAYER_GLOBAL, GlobalPlayerProfile, false);
+}
+
+void DataContainer::DeleteGameDay(const std::string& gamedayId) {
+    Saver().Delete(PREFS_GAMEDAY + gamedayId);
+}
+
+std::vector<std::shared_ptr<TradeOffer>> DataContainer::getListTradeOffers() {
+    auto offers = Saver().Load<std::vector<std::shared_ptr<TradeOffer>>>(PREFS_TRADE_OFFERS);
+    return offers ? std::move(*offers) : std::vector<std::shared_ptr<TradeOffer>>{};
+}
+
+void DataContainer::saveTradeOffers(const std::vector<std::shared_ptr<TradeOffer>>& listOffers) {
+    Saver().Save(PREFS_TRADE_OFFERS, std::make_shared<std::vector<std::shared_ptr<TradeOffer>>>(listOffers));
+}
+
+std::vector<std::shared_ptr<TransactionHistory>>& DataContainer::GetTradeHistory() {
+    if (!listTradeHistory) {
+        listTradeHistory =
+            LoadRecord<std::vector<std::shared_ptr<TransactionHistory>>>(PREFS_TRADE_HISTORY, true);
+        if (!listTradeHistory)
+            listTradeHistory = std::make_shared<std::vector<std::shared_ptr<TransactionHistory>>>();
+    }
+    return *listTradeHistory;
+}
+
+void DataContainer::AddTradeToHistory(std::shared_ptr<TransactionHistory> transaction) {
+    auto& history = GetTradeHistory();
+    history.push_back(std::move(transaction));
+    if (history.size() > MAX_TRADE_HISTORY)
+        history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(MAX_TRADE_HISTORY));
+    SaveTradeHistory();
+}
+
+void DataContainer::SaveTradeHistory() {
+    SaveCache(PREFS_TRADE_HISTORY, listTradeHistory, true);
+}
+
+void DataContainer::ResetTradeHistory() {
+    listTradeHistory = std::make_shared<std::vector<std::shared_ptr<TransactionHistory>>>();
+    SaveRecord(PREFS_TRADE_HISTORY, listTradeHistory, true);
+}
+
+std::vector<std::string>& DataContainer::GetWatchList() {
+    if (!listWatchList) {
+        listWatchList = LoadRecord<std::vector<std::string>>(PREFS_WATCH_LIST, true);
+        if (!listWatchList) listWatchList = std::make_shared<std::vector<std::string>>();
+    }
+    return *listWatchList;
+}
+
+void DataContainer::SaveWatchList() {
+    GetWatchList();
+    SaveCache(PREFS_WATCH_LIST, listWatchList, true);
+}
+
+bool DataContainer::HasUsedPromoCode(const std::string& code) {
+    const auto codes = GetUsedPromoCodes();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+std::vector<std::string> DataContainer::GetUsedPromoCodes() {
+    auto codes = LoadRecord<std::vector<std::string>>(PREFS_PROMO_CODES, false);
+    return codes ? std::move(*codes) : std::vector<std::string>{};
+}
+
+std::shared_future<void> DataContainer::UsePromoCode(const std::string& code) {
+    auto codes = std::make_shared<std::vector<std::string>>(GetUsedPromoCodes());
+    if (HasUnreadableRecord(PREFS_PROMO_CODES, false))
+        return FailedTask(std::runtime_error("The list of used promo codes cannot be read"));
+    codes->push_back(code);
+    return Saver().SaveAsync(PREFS_PROMO_CODES, codes, false);
+}
+
+void DataContainer::DeleteSessionMap() {
+    Saver().Delete(PREFS_SESSION_MAP);
+}
+
+std::map<std::string, std::string>& DataContainer::GetPlayerAvatars() {
+    if (!mapPlayerIdAndAvatars) {
+        mapPlayerIdAndAvatars = LoadRecord<std::map<std::string, std::string>>(PREFS_AVATARS, true);
+        if (!mapPlayerIdAndAvatars)
+            mapPlayerIdAndAvatars = std::make_shared<std::map<std::string, std::string>>();
+    }
+    return *mapPlayerIdAndAvatars;
+}
+
+std::optional<std::string> DataContainer::GetPlayerAvatar(const std::string& playerId) {
+    const auto& avatars = GetPlayerAvatars();
+    const auto it = avatars.find(playerId);
+    if (it == avatars.end()) return std::nullopt;
+    return it->second;
+}
+
+void DataContainer::AddNewAvatar(const std::string& playerId, const std::string& avatar, bool save) {
+    GetPlayerAvatars()[playerId] = avatar;
+    if (save) SavePlayerAvatars();
+}
+
+void DataContainer::SavePlayerAvatars() {
+    SaveCache(PREFS_AVATARS, mapPlayerIdAndAvatars, true);
+}
+
+void DataContainer::RemoveAvatar(const std::string& playerId) {
+    if (GetPlayerAvatars().erase(playerId) > 0) SavePlayerAvatars();
+}
+
+std::vector<CustomColor> DataContainer::GetListCustomColors() {
+    auto colors = Saver().Load<std::vector<CustomColor>>(PREFS_CUSTOM_COLORS, false);
+    return colors ? std::move(*colors) : std::vector<CustomColor>{};
+}
+
+void DataContainer::SaveCustomColors(const std::vector<CustomColor>& listColors) {
+    Saver().Save(PREFS_CUSTOM_COLORS, std::make_shared<std::vector<CustomColor>>(listColors), false);
+}
+
+std::optional<std::vector<GameSaveMetadata>> DataContainer::GetListGameSaves() {
+    auto saves = Saver().Load<GameSaves>(PREFS_GAME_SAVES, false);
+    if (!saves) return std::nullopt;
+    return std::move(*saves);
+}
+
+std::string DataContainer::AddNewSave() {
+    const std::string gameId = RandomExtension::GenerateId();
+    {
+        std::lock_guard lock(gameSavesMutex);
+        LoadResult<GameSaves> stored = Saver().TryLoad<GameSaves>(PREFS_GAME_SAVES, false);
+        if (stored.status == LoadStatus::Unreadable)
+            throw std::runtime_error("The list of save slots cannot be read: " + stored.error);
+        auto saves = stored.record ? stored.record : std::make_shared<GameSaves>();
+        saves->emplace_back(gameId);
+        Saver().Save(PREFS_GAME_SAVES, saves, false);
+    }
+    SetGameSaveId(gameId);
+    return gameId;
+}
+
+void DataContainer::SetGameSaveId(const std::string& gameId) {
+    Saver().SetCurrentGameId(gameId);
+    Saver().Save(PREFS_LAST_GAME_SAVE, std::make_shared<std::string>(gameId), false);
+}
+
+std::optional<std::string> DataContainer::GetLastGameSaveId() {
+    const auto gameId = Saver().Load<std::string>(PREFS_LAST_GAME_SAVE, false);
+    if (!gameId) return std::nullopt;
+    return *gameId;
+}
+
+void DataContainer::UpdateGameSaveMetadata(const std::string& gameSaveId, const Season& season,
+                                           const SportsTeam& team) {
+    const auto player = GetPlayer();
+    std::lock_guard lock(gameSavesMutex);
+    const auto saves = Saver().Load<GameSaves>(PREFS_GAME_SAVES, false);
+    if (!saves) return;
+    const auto save = std::find_if(saves->begin(), saves->end(),
+                                   [&](const GameSaveMetadata& entry) { return entry.GameId == gameSaveId; });
+    if (save == saves->end()) return;
+
+    const auto& config = season.SeasonConfig;
+    save->TeamLogo = team.Logo;
+    save->TeamName = team.teamCompleteName();
+    save->TeamColor = team.Color;
+    save->SeasonDay = season.CurrentDay;
+    save->IsHardMode = season.IsHardMode();
+    save->IsExtremeMode = season.IsExtremeMode();
+    save->IsDynamicDifficultyOn = config && config->IsDynamicDifficultyOn;
+    save->IsCareerMode = config && config->IsCoachCareerMode;
+    save->IsGodMode = config && config->IsGodMode;
+    save->IsMyPlayerMode = config && config->IsMyFranchisePlayerMode;
+    save->ScenarioId = config ? config->ScenarioId : std::string();
+    save->LastModificationDate = TimeUtils::GetCurrentTimestamp();
+    save->GameMode = config ? config->SpecialSelectedGameMode : SeasonConfig::SpecialGameMode::None;
+    if (player) save->SeasonsCount = player->SeasonsCount;
+    Saver().Save(PREFS_GAME_SAVES, saves, false);
+}
+
+std::shared_future<void> DataContainer::DeleteGameSave(const GameSaveMetadata& gameSave) {
+    std::lock_guard lock(gameSavesMutex);
+    LoadResult<GameSaves> stored = Saver().TryLoad<GameSaves>(PREFS_GAME_SAVES, false);
+    if (stored.status == LoadStatus::Unreadable)
+        return FailedTask(std::runtime_error("The list of save slots cannot be read: " + stored.error));
+    const auto saves = stored.record ? stored.record : std::make_shared<GameSaves>();
+    std::erase_if(*saves, [&](const GameSaveMetadata& entry) { return entry.GameId == gameSave.GameId; });
+
+    // Otherwise the next launch would reopen the career just deleted.
+    if (GetLastGameSaveId() == gameSave.GameId) {
+        const auto next = MostRecentlyPlayed(*saves);
+        Saver().Save(PREFS_LAST_GAME_SAVE, next ? std::make_shared<std::string>(*next) : nullptr, false);
+    }
+    if (!stored.record) return DoneTask();
+    return Saver().SaveAsync(PREFS_GAME_SAVES, saves, false);
+}
+
+void DataContainer::SetSportDataContainer(GameType type, std::shared_ptr<ISportDataContainer> container) {
+    sportDataContainers[type] = std::move(container);
+}
+
+void DataContainer::RestartGame() {
+    postmanEngine.reset();
+    personaEngine.reset();
+    neverendingEngine.reset();
+    Player.reset();
+    TemporaryTeam.reset();
+    mapPlayerIdAndAvatars.reset();
+    listTradeHistory.reset();
+    listWatchList.reset();
+    // Slot records are read again; the device-wide marks stay with the device profile.
+    std::erase_if(unreadableRecords, [](const std::string& mark) { return mark.starts_with(SLOT_MARK); });
+
+    if (const auto& stadiums = StadiumEngine::GetInstance().StadiumContainer) stadiums->RestartGame();
+
+    const auto sport = sportDataContainers.find(Type);
+    if (sport != sportDataContainers.end() && sport->second) sport->second->RestartGame();
+}
+
+} // namespace xb

@@ -1,0 +1,425 @@
+#include "state/DataContainer.h"
+
+#include "SaveStoreFixture.h"
+#include "model/FakeSeason.h"
+#include "model/Resources.h"
+#include "stadium/StadiumEngine.h"
+#include "text/BasePersonaEngine.h"
+#include "text/BasePostmanEngine.h"
+#include "text/BaseQuilloEngine.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+using test::SLOT_A;
+using test::SLOT_B;
+
+class CountingPostman : public BasePostmanEngine {
+public:
+    using BasePostmanEngine::BasePostmanEngine;
+    void Init() override { ++inits; }
+    int inits = 0;
+};
+
+class CountingPersona : public BasePersonaEngine {
+public:
+    using BasePersonaEngine::BasePersonaEngine;
+    void Init() override { ++inits; }
+    int inits = 0;
+};
+
+// Makes baseball text engines only, and counts what it made.
+class FakeTextEngines : public ITextEngineFactory {
+public:
+    FakeTextEngines(std::shared_ptr<IDataSaver> saver, std::shared_ptr<const BaseProceduralTextEngine> text)
+        : saver(std::move(saver)), text(std::move(text)) {}
+
+    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType type) override {
+        return Make<CountingPostman>(type, saver, text);
+    }
+    std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType type) override {
+        return Make<CountingPersona>(type, saver);
+    }
+    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType type) override {
+        return Make<BaseQuilloEngine>(type, saver, text, [] { return nullptr; });
+    }
+    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override { return nullptr; }
+
+    int created = 0;
+
+private:
+    template <class T, class... Args> std::shared_ptr<T> Make(GameType type, Args&&... args) {
+        if (type != GameType::Baseball) return nullptr;
+        ++created;
+        return std::make_shared<T>(std::forward<Args>(args)...);
+    }
+
+    std::shared_ptr<IDataSaver> saver;
+    std::shared_ptr<const BaseProceduralTextEngine> text;
+};
+
+class CountingSportContainer : public ISportDataContainer {
+public:
+    void RestartGame() override { ++restarts; }
+    int restarts = 0;
+};
+
+class CountingStadiums : public IStadiumContainer {
+public:
+    void RestartGame() override { ++restarts; }
+    int restarts = 0;
+};
+
+class DataContainerTest : public ::testing::Test {
+protected:
+    DataContainerTest()
+        : pool(std::make_shared<WorkerPool>(2)), saver(std::make_shared<DataSaver>(temp.Path(), pool)) {
+        saver->Init();
+        hub.DataSaver = saver;
+        hub.TextEngineFactory = engines;
+        Resources::SetRoot(test::AssetsDir());
+    }
+
+    std::filesystem::path GlobalFile(const std::string& key) const {
+        return temp.Path() / "XB21" / "Save" / (key + ".binary");
+    }
+    std::filesystem::path SlotFile(const std::string& key, const std::string& slot) const {
+        return temp.Path() / "XB21" / ("Save_" + slot) / (key + ".binary");
+    }
+    static std::string ReadBytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Damage(const std::filesystem::path& path) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a record";
+    }
+    // A league of one team in its first season, for refreshing slot summaries.
+    static std::unique_ptr<test::FakeSeason> League() {
+        auto season = std::make_unique<test::FakeSeason>();
+        season->SetConfig(std::make_shared<SeasonConfig>());
+        auto team = season->AddTeam("t1", 0);
+        team->City = "Tacoma";
+        team->Name = "Tides";
+        team->Logo = "tides.png";
+        team->Color = "#204060";
+        return season;
+    }
+
+    test::TempDir temp;
+    std::shared_ptr<WorkerPool> pool;
+    std::shared_ptr<DataSaver> saver;
+    DataContainer hub;
+    std::shared_ptr<FakeTextEngines> engines =
+        std::make_shared<FakeTextEngines>(saver, hub.ProceduralTextEngine);
+};
+
+TEST_F(DataContainerTest, NewDevice) {
+    EXPECT_FALSE(hub.GetListGameSaves());
+    EXPECT_FALSE(hub.GetLastGameSaveId());
+    EXPECT_TRUE(hub.GetListCustomColors().empty());
+    const auto profile = hub.GetGlobalPlayerProfile();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(hub.GetGlobalPlayerProfile(), profile);
+    EXPECT_EQ(profile->CurrentTutorialStep, 0);
+    EXPECT_FALSE(std::filesystem::exists(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL)));
+}
+
+TEST_F(DataContainerTest, NewCareersAreListedInCreationOrder) {
+    const std::string first = hub.AddNewSave();
+    const std::string second = hub.AddNewSave();
+    EXPECT_NE(first, second);
+    const auto saves = hub.GetListGameSaves();
+    ASSERT_TRUE(saves);
+    ASSERT_EQ(saves->size(), 2u);
+    EXPECT_EQ((*saves)[0].GameId, first);
+    EXPECT_EQ((*saves)[1].GameId, second);
+    EXPECT_EQ((*saves)[1].LastModificationDate, 0);
+    EXPECT_EQ(saver->GetCurrentGameId(), second);
+    EXPECT_EQ(hub.GetLastGameSaveId(), second);
+}
+
+TEST_F(DataContainerTest, RefreshingASlotSummary) {
+    const std::string first = hub.AddNewSave();
+    const std::string second = hub.AddNewSave();
+    auto profile = std::make_shared<PlayerProfile>("t1");
+    profile->SeasonsCount = 3;
+    hub.SavePlayer(profile);
+    const auto season = League();
+    season->CurrentDay = 41;
+    season->SeasonConfig->IsHardMode = true;
+    season->SeasonConfig->IsCoachCareerMode = true;
+    season->SeasonConfig->ScenarioId = "comeback";
+    season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::College;
+
+    hub.UpdateGameSaveMetadata(second, *season, *season->teams[0]);
+    hub.UpdateGameSaveMetadata(second, *season, *season->teams[0]);
+    hub.UpdateGameSaveMetadata("5b0c1d2e-3f40-4a5b-8c6d-7e8f90a1b2c3", *season, *season->teams[0]);
+
+    const auto saves = hub.GetListGameSaves();
+    ASSERT_EQ(saves->size(), 2u);
+    EXPECT_EQ((*saves)[0], GameSaveMetadata(first));
+    const GameSaveMetadata& refreshed = (*saves)[1];
+    EXPECT_EQ(refreshed.GameId, second);
+    EXPECT_EQ(refreshed.TeamName, "Tacoma Tides");
+    EXPECT_EQ(refreshed.TeamLogo, "tides.png");
+    EXPECT_EQ(refreshed.TeamColor, "#204060");
+    EXPECT_EQ(refreshed.SeasonDay, 41);
+    EXPECT_TRUE(refreshed.IsHardMode);
+    EXPECT_FALSE(refreshed.IsExtremeMode);
+    EXPECT_TRUE(refreshed.IsCareerMode);
+    EXPECT_EQ(refreshed.ScenarioId, "comeback");
+    EXPECT_EQ(refreshed.GameMode, SeasonConfig::SpecialGameMode::College);
+    EXPECT_GT(refreshed.LastModificationDate, 0);
+    EXPECT_EQ(refreshed.SeasonsCount, 3);
+}
+
+TEST_F(DataContainerTest, FirstSeasonEverNeedsOneSlotAndOneSeason) {
+    hub.AddNewSave();
+    hub.SavePlayer(std::make_shared<PlayerProfile>("t1"));
+    EXPECT_TRUE(hub.IsPlayerPlayingFirstSeasonEver());
+    hub.GetPlayer()->IncreaseSeasonsCount();
+    EXPECT_FALSE(hub.IsPlayerPlayingFirstSeasonEver());
+    hub.GetPlayer()->SeasonsCount = 1;
+    hub.AddNewSave();
+    hub.SavePlayer(std::make_shared<PlayerProfile>("t2"));
+    EXPECT_FALSE(hub.IsPlayerPlayingFirstSeasonEver());
+}
+
+TEST_F(DataContainerTest, DeletingTheLastSlotMovesTheLastSlotToAnother) {
+    const std::string older = hub.AddNewSave();
+    const std::string recent = hub.AddNewSave();
+    const std::string newest = hub.AddNewSave();
+    const auto season = League();
+    hub.UpdateGameSaveMetadata(older, *season, *season->teams[0]);
+    hub.UpdateGameSaveMetadata(recent, *season, *season->teams[0]);
+    hub.GetWatchList().push_back("p1");
+    hub.SaveWatchList();
+
+    hub.DeleteGameSave(GameSaveMetadata(newest)).get();
+    EXPECT_EQ(hub.GetLastGameSaveId(), recent);
+    EXPECT_EQ(hub.GetListGameSaves()->size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(SlotFile(DataContainer::PREFS_WATCH_LIST, newest)));
+
+    hub.DeleteGameSave(GameSaveMetadata(older)).get();
+    EXPECT_EQ(hub.GetLastGameSaveId(), recent);
+
+    hub.DeleteGameSave(GameSaveMetadata(recent)).get();
+    EXPECT_TRUE(hub.GetListGameSaves()->empty());
+    EXPECT_FALSE(hub.GetLastGameSaveId());
+}
+
+TEST_F(DataContainerTest, AnUnreadableSlotListIsNeverWrittenOver) {
+    hub.AddNewSave();
+    Damage(GlobalFile(DataContainer::PREFS_GAME_SAVES));
+    const std::string damaged = ReadBytes(GlobalFile(DataContainer::PREFS_GAME_SAVES));
+    const auto season = League();
+
+    EXPECT_THROW(hub.AddNewSave(), std::runtime_error);
+    hub.UpdateGameSaveMetadata(saver->GetCurrentGameId(), *season, *season->teams[0]);
+    EXPECT_THROW(hub.DeleteGameSave(GameSaveMetadata(saver->GetCurrentGameId())).get(), std::runtime_error);
+    EXPECT_EQ(ReadBytes(GlobalFile(DataContainer::PREFS_GAME_SAVES)), damaged);
+}
+
+TEST_F(DataContainerTest, SavingANeverLoadedProfileWritesNothing) {
+    hub.SetGameSaveId(SLOT_A);
+    auto profile = std::make_shared<PlayerProfile>("t1");
+    profile->CoachReputation = 6;
+    hub.SavePlayer(profile);
+    hub.RestartGame();
+
+    hub.SavePlayer();
+    hub.SavePlayerAsync().get();
+    const auto reloaded = hub.GetPlayer();
+    ASSERT_TRUE(reloaded);
+    EXPECT_NE(reloaded, profile);
+    EXPECT_EQ(reloaded->CoachReputation, 6);
+}
+
+TEST_F(DataContainerTest, AnUnreadableProfileIsKeptAndReported) {
+    hub.SetGameSaveId(SLOT_A);
+    Damage(SlotFile(DataContainer::PREFS_PLAYER, SLOT_A));
+    const std::string damaged = ReadBytes(SlotFile(DataContainer::PREFS_PLAYER, SLOT_A));
+
+    EXPECT_FALSE(hub.GetPlayer());
+    EXPECT_TRUE(hub.HasUnreadableRecord(DataContainer::PREFS_PLAYER));
+    EXPECT_EQ(hub.getPlayerTeamId(), "");
+    hub.SavePlayer();
+    hub.SavePlayerAsync().get();
+    EXPECT_EQ(ReadBytes(SlotFile(DataContainer::PREFS_PLAYER, SLOT_A)), damaged);
+
+    hub.SetGameSaveId(SLOT_B);
+    EXPECT_FALSE(hub.HasUnreadableRecord(DataContainer::PREFS_PLAYER));
+}
+
+TEST_F(DataContainerTest, AFallbackRecordNeverReplacesAnUnreadableFile) {
+    hub.SetGameSaveId(SLOT_A);
+    for (const char* key :
+         {DataContainer::PREFS_TRADE_HISTORY, DataContainer::PREFS_WATCH_LIST, DataContainer::PREFS_AVATARS})
+        Damage(SlotFile(key, SLOT_A));
+    Damage(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL));
+    Damage(GlobalFile(DataContainer::PREFS_PROMO_CODES));
+    const std::string damaged = ReadBytes(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL));
+
+    hub.GetGlobalPlayerProfile()->StartTutorial();
+    hub.SaveGlobalPlayerProfile();
+    hub.AddTradeToHistory(std::make_shared<TransactionHistory>());
+    hub.GetWatchList().push_back("p1");
+    hub.SaveWatchList();
+    hub.AddNewAvatar("p1", "round-face");
+    EXPECT_THROW(hub.UsePromoCode("OPENINGDAY").get(), std::runtime_error);
+
+    for (const char* key :
+         {DataContainer::PREFS_TRADE_HISTORY, DataContainer::PREFS_WATCH_LIST, DataContainer::PREFS_AVATARS})
+        EXPECT_EQ(ReadBytes(SlotFile(key, SLOT_A)), damaged) << key;
+    EXPECT_EQ(ReadBytes(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL)), damaged);
+    EXPECT_EQ(ReadBytes(GlobalFile(DataContainer::PREFS_PROMO_CODES)), damaged);
+
+    // Handing over a record on purpose replaces the file.
+    hub.SaveGlobalPlayerProfile(hub.GetGlobalPlayerProfile());
+    hub.RestartGame();
+    EXPECT_NE(ReadBytes(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL)), damaged);
+    EXPECT_FALSE(hub.HasUnreadableRecord(DataContainer::PREFS_PLAYER_GLOBAL, false));
+}
+
+TEST_F(DataContainerTest, RestartDropsEveryCacheOfTheSlot) {
+    auto sport = std::make_shared<CountingSportContainer>();
+    auto otherSport = std::make_shared<CountingSportContainer>();
+    auto stadiums = std::make_shared<CountingStadiums>();
+    hub.SetSportDataContainer(GameType::Baseball, sport);
+    hub.SetSportDataContainer(GameType::Hockey, otherSport);
+    StadiumEngine::GetInstance().StadiumContainer = stadiums;
+
+    hub.SetGameSaveId(SLOT_A);
+    hub.SavePlayer(std::make_shared<PlayerProfile>("t1"));
+    hub.GetWatchList().push_back("p1");
+    hub.AddNewAvatar("p1", "round-face", false);
+    hub.AddTradeToHistory(std::make_shared<TransactionHistory>());
+    hub.GetTradeHistory().push_back(std::make_shared<TransactionHistory>());
+    hub.TemporaryTeam = std::make_shared<test::FakeTeam>();
+    const auto postman = hub.GetPostmanEngine();
+    const auto persona = hub.GetPersonaEngine();
+    const auto articles = hub.GetQuilloEngine();
+    const auto device = hub.GetGlobalPlayerProfile();
+
+    // Another writer changes the slot behind the hub's back.
+    DataSaver other(temp.Path(), pool);
+    other.Init();
+    other.SetCurrentGameId(SLOT_A);
+    other.Save(DataContainer::PREFS_PLAYER, std::make_shared<PlayerProfile>("t9"));
+
+    hub.RestartGame();
+    StadiumEngine::GetInstance().StadiumContainer.reset();
+
+    EXPECT_EQ(hub.GetPlayer()->TeamId, "t9");
+    EXPECT_TRUE(hub.GetWatchList().empty());
+    EXPECT_FALSE(hub.GetPlayerAvatar("p1"));
+    EXPECT_EQ(hub.GetTradeHistory().size(), 1u);
+    EXPECT_FALSE(hub.TemporaryTeam);
+    EXPECT_NE(hub.GetPostmanEngine(), postman);
+    EXPECT_NE(hub.GetPersonaEngine(), persona);
+    EXPECT_EQ(hub.GetQuilloEngine(), articles);
+    EXPECT_EQ(hub.GetGlobalPlayerProfile(), device);
+    EXPECT_EQ(sport->restarts, 1);
+    EXPECT_EQ(otherSport->restarts, 0);
+    EXPECT_EQ(stadiums->restarts, 1);
+}
+
+TEST_F(DataContainerTest, TradeHistoryKeepsTheNewestHundred) {
+    hub.SetGameSaveId(SLOT_A);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 101; ++i) {
+        auto entry = std::make_shared<TransactionHistory>();
+        ids.push_back(entry->Id);
+        hub.AddTradeToHistory(entry);
+    }
+    ASSERT_EQ(hub.GetTradeHistory().size(), 100u);
+    EXPECT_EQ(hub.GetTradeHistory().front()->Id, ids[1]);
+    EXPECT_EQ(hub.GetTradeHistory().back()->Id, ids[100]);
+
+    hub.RestartGame();
+    ASSERT_EQ(hub.GetTradeHistory().size(), 100u);
+    EXPECT_EQ(hub.GetTradeHistory().front()->Id, ids[1]);
+    hub.ResetTradeHistory();
+    hub.RestartGame();
+    EXPECT_TRUE(hub.GetTradeHistory().empty());
+}
+
+TEST_F(DataContainerTest, AvatarsPromoCodesAndColours) {
+    hub.SetGameSaveId(SLOT_A);
+    hub.AddNewAvatar("p1", "round-face");
+    hub.AddNewAvatar("p1", "square-face");
+    hub.AddNewAvatar("p2", "beard", false);
+    hub.RestartGame();
+    EXPECT_EQ(hub.GetPlayerAvatar("p1"), "square-face");
+    EXPECT_FALSE(hub.GetPlayerAvatar("p2"));
+    hub.RemoveAvatar("p1");
+    hub.RestartGame();
+    EXPECT_TRUE(hub.GetPlayerAvatars().empty());
+
+    EXPECT_FALSE(hub.HasUsedPromoCode("OPENINGDAY"));
+    hub.UsePromoCode("OPENINGDAY").get();
+    hub.UsePromoCode("OPENINGDAY").get();
+    EXPECT_TRUE(hub.HasUsedPromoCode("OPENINGDAY"));
+    EXPECT_FALSE(hub.HasUsedPromoCode("openingday"));
+    EXPECT_EQ(hub.GetUsedPromoCodes().size(), 2u);
+
+    CustomColor teal;
+    teal.Name = "Harbor Teal";
+    teal.ColorCode = "#1A7A80";
+    hub.SaveCustomColors({teal});
+    hub.SetGameSaveId(SLOT_B);
+    ASSERT_EQ(hub.GetListCustomColors().size(), 1u);
+    EXPECT_EQ(hub.GetListCustomColors()[0].ColorCode, "#1A7A80");
+}
+
+TEST_F(DataContainerTest, TextEnginesOfTheGameType) {
+    const auto postman = hub.GetPostmanEngine();
+    EXPECT_EQ(hub.GetPostmanEngine(), postman);
+    EXPECT_EQ(std::dynamic_pointer_cast<CountingPostman>(postman)->inits, 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<CountingPersona>(hub.GetPersonaEngine())->inits, 1);
+    EXPECT_TRUE(hub.GetQuilloEngine());
+    EXPECT_FALSE(hub.GetNeverendingEngine());
+    EXPECT_EQ(engines->created, 3);
+
+    hub.RestartGame();
+    hub.Type = GameType::Racing;
+    EXPECT_THROW(hub.GetPostmanEngine(), std::logic_error);
+    EXPECT_THROW(hub.GetPersonaEngine(), std::logic_error);
+    EXPECT_FALSE(hub.GetNeverendingEngine());
+    EXPECT_EQ(engines->created, 3);
+}
+
+TEST_F(DataContainerTest, InitLoadsTheCataloguesOnce) {
+    test::TempDir content;
+    std::filesystem::create_directories(content.Path() / "Data");
+    std::ofstream(content.Path() / "Data" / "teams.json") << R"({"listTeamNames": [{"name": "Tides"}]})";
+    std::ofstream(content.Path() / "Data" / "lastnames.json") << R"(["Okafor", "Brandt"])";
+    Resources::SetRoot(content.Path());
+
+    hub.Init(nullptr, nullptr);
+    EXPECT_EQ(hub.GetTeamData()->getListTeamNames(), std::vector<std::string>{"Tides"});
+    EXPECT_EQ(hub.GetListLastNames(), (std::vector<std::string>{"Okafor", "Brandt"}));
+    EXPECT_EQ(engines->created, 3);
+
+    std::filesystem::remove_all(content.Path() / "Data");
+    hub.Init(nullptr, nullptr);
+    EXPECT_EQ(hub.GetListLastNames().size(), 2u);
+    EXPECT_EQ(engines->created, 3);
+    Resources::SetRoot(test::AssetsDir());
+}
+
+TEST_F(DataContainerTest, WithoutASaveAdapterEveryRecordAccessFails) {
+    DataContainer bare;
+    EXPECT_THROW(bare.GetPlayer(), std::logic_error);
+    EXPECT_THROW(bare.AddNewSave(), std::logic_error);
+}
+
+} // namespace
+} // namespace xb
