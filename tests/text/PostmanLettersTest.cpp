@@ -13,22 +13,8 @@ namespace {
 
 using PlayerList = IPostmanEngine::PlayerList;
 
-// The baseball inbox with templates the test writes itself.
-class TemplatePostman : public BaseballPostmanEngine {
-public:
-    using BaseballPostmanEngine::BaseballPostmanEngine;
-    void Init() override {}
-    void Use(PostmanData data) { postmanData = std::make_shared<const PostmanData>(std::move(data)); }
-};
-
-PostmanMessage Letter(const std::string& body, const std::string& subject = "Subject",
-                      const std::string& sender = "Sender") {
-    PostmanMessage letter;
-    letter.sender = sender;
-    letter.subject = subject;
-    letter.body = body;
-    return letter;
-}
+using test::Letter;
+using test::TemplatePostman;
 
 PostmanRefusalMessage Refusal(const std::string& body, bool prefersAnother, bool negotiating) {
     PostmanRefusalMessage refusal;
