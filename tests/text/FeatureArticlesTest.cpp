@@ -1,4 +1,5 @@
 #include "baseball/BaseballFixtures.h"
+#include "careers/UniversityEngine.h"
 #include "model/Resources.h"
 #include "text/BasePersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -63,6 +65,11 @@ protected:
         data->ListDraftSummaryTexts = {"The first round is in."};
         data->ListCollegeDraftSummaryTitles = {"Campus draft"};
         data->ListCollegeDraftSummaryTexts = {"Our players went pro."};
+        data->ListDraftProspectInterviewTitles = One("Meet the top pick");
+        data->ListDraftProspectInterviewIntros = One("NAME of UNIVERSITY sat down with us.");
+        data->ListDraftProspectInterviewPickPosition = One("UHEA expects to go first.");
+        data->ListDraftProspectInterviewInterest = One("COACH taught HER well.");
+        data->ListDraftProspectInterviewConclusions = One("Watch OWN bat.");
         quillo.Init(data);
     }
     ~FeatureArticlesTest() override { Resources::SetRoot(test::AssetsDir()); }
@@ -209,6 +216,51 @@ TEST_F(FeatureArticlesTest, DraftSummariesSendTheirLetterAndReadBack) {
     EXPECT_EQ(Read(college).Content,
               "Our players went pro.\n\n<b>1. <link=player/r2>Lowe</link> from Waco Wings</b>\n"
               "2. <link=player/r3>Pratt</link> \n");
+}
+
+TEST_F(FeatureArticlesTest, TheTopProspectInterview) {
+    auto catalogue = std::make_shared<UniversityMetadatas>();
+    catalogue->ListMetadatas = {UniversityMetadata{4, "Lakeside", "", "", "", "", -1}};
+    const auto previous = UniversityEngine::GetInstance().UniversityMetadatas;
+    UniversityEngine::GetInstance().InitMetadata(catalogue);
+    auto university = std::make_shared<UniversityData>();
+    university->Id = 4;
+    university->CoachName = "Hale";
+    auto prospect = Player("q", "Quinn", SportsPlayer::GENDER_FEMALE);
+    prospect->UniversityId = 4;
+    const std::string id = quillo.CreateArticleForDraftFirstProspect(reporter, {prospect}, {university});
+    EXPECT_EQ(Read(id).Title, "Meet the top pick");
+    EXPECT_EQ(Read(id).Content,
+              "Quinn of Lakeside sat down with us.\nShe expects to go first.\nHale taught her well.\n"
+              "Watch her bat.\n");
+    EXPECT_EQ(feed->GetListMessages().size(), 1u);
+
+    prospect->UniversityId = 5;
+    EXPECT_THROW(quillo.CreateArticleForDraftFirstProspect(reporter, {prospect}, {university}),
+                 std::invalid_argument);
+    UniversityEngine::GetInstance().InitMetadata(previous);
+}
+
+TEST_F(FeatureArticlesTest, TheBestProspectDoesNotAlwaysWinTheInterview) {
+    auto catalogue = std::make_shared<UniversityMetadatas>();
+    catalogue->ListMetadatas = {UniversityMetadata{0, "Lakeside", "", "", "", "", -1}};
+    const auto previous = UniversityEngine::GetInstance().UniversityMetadatas;
+    UniversityEngine::GetInstance().InitMetadata(catalogue);
+    auto university = std::make_shared<UniversityData>();
+    auto best = Player("b", "Best", 1);
+    best->rating = 50;
+    best->UniversityId = 0;
+    auto close = Player("c", "Close", 1);
+    close->rating = 45;
+    close->UniversityId = 0;
+    std::set<std::string> interviewed;
+    for (int draw = 0; draw < 40; ++draw) {
+        const std::string content =
+            Read(quillo.CreateArticleForDraftFirstProspect(reporter, {best, close}, {university})).Content;
+        interviewed.insert(content.substr(0, content.find(' ')));
+    }
+    EXPECT_EQ(interviewed, (std::set<std::string>{"Best", "Close"}));
+    UniversityEngine::GetInstance().InitMetadata(previous);
 }
 
 TEST_F(FeatureArticlesTest, DraftRankingsAreStoredAsWritten) {

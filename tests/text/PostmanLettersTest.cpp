@@ -1,8 +1,16 @@
 #include "baseball/BaseballFixtures.h"
+#include "baseball/BaseballMinorTeam.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/GenericNpc.h"
+#include "model/DraftScout.h"
+#include "model/MinorCoach.h"
+#include "model/Resources.h"
+#include "text/BasePersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
+#include "text/BaseballQuilloEngine.h"
 #include "text/TextStoreFixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -293,6 +301,107 @@ TEST_F(PostmanLettersTest, NamesJoinedAndNumberedLists) {
     EXPECT_NE(body.find(">N0</link></b> (C0) leads "), std::string::npos);
     // "PLAYER1" does not eat into "PLAYER10"; a token without a number stays.
     EXPECT_NE(body.find(">N10</link></b> C10 PLAYER"), std::string::npos) << body;
+}
+
+TEST_F(PostmanLettersTest, FarmScoutAndUniversityLetters) {
+    Templates([](PostmanData& d) {
+        d.listMinorTeamReportMessages = {
+            Letter("MINORTEAMCOACH runs MINORTEAM for COACH of TEAM: WINS-LOSSES")};
+        d.ListScoutLevelUpMessages = {Letter("SCOUT is better")};
+        d.listDraftBeginningMessages = {Letter("COACH, SCOUT is ready", "Draft", "TEAM scouting")};
+        d.listUniversitiesRankingMessages = {Letter(
+            "WINNERCOACH and WINNER win; DEMOTE1, DEMOTE2 down, PROMOTE1, PROMOTE2 up\nRANKINGS1|RANKINGS2")};
+        d.ListMyUniversityReminderMessages = {Letter("COACH, UNIVERSITY waits")};
+    });
+    BaseballMinorTeam farm;
+    farm.Name = "Gulls";
+    farm.Wins = 12;
+    farm.Losses = 8;
+    // Until the farm has a coach of its own, its default coach is named.
+    postman->SendMinorTeamReportMessage(*coachTeam, farm);
+    EXPECT_EQ(Last().sender, "Pelbro of The Tacoma Gulls");
+    farm.MinorCoach = std::make_shared<MinorCoach>();
+    farm.MinorCoach->Name = "Duvall";
+    postman->SendMinorTeamReportMessage(*coachTeam, farm);
+    EXPECT_EQ(Last().body, "Duvall runs The Tacoma Gulls for Coach Tides of Tacoma Tides: 12-8");
+    EXPECT_EQ(Last().tag, BasePostmanEngine::MINOR_TEAM_TAG);
+
+    DraftScout draftScout("Ferro", 0, 40, "Lima");
+    draftScout.FirstName = "Ana";
+    Scout scout("Pike", 1, "Oslo");
+    postman->SendScoutLevelUpMessage(draftScout);
+    EXPECT_EQ(Last().sender, "Ana Ferro");
+    EXPECT_EQ(Last().body, "<b>Ferro</b> is better");
+    EXPECT_EQ(Last().tag, BasePostmanEngine::SCOUT_TAG);
+    EXPECT_EQ(Last().tagId, draftScout.Id);
+    postman->SendScoutLevelUpMessage(scout);
+    EXPECT_EQ(Last().tag, BasePostmanEngine::SCOUT_INT_TAG);
+
+    postman->SendDraftBeginningMessage(*coachTeam, nullptr);
+    EXPECT_EQ(Last().sender, "Tides scouting");
+    EXPECT_EQ(Last().body, "Coach Tides,  is ready");
+    EXPECT_EQ(Last().tagId, "t1");
+
+    std::vector<UniversityMetadata> catalogue;
+    IPostmanEngine::UniversityList first, second;
+    for (int id = 0; id < 6; ++id) {
+        catalogue.push_back(UniversityMetadata{id, "U" + std::to_string(id), "City", "", "", "#000000", -1});
+        auto university = std::make_shared<UniversityData>();
+        university->Id = id;
+        university->CoachName = "Dean" + std::to_string(id);
+        (id < 3 ? first : second).push_back(university);
+    }
+    first[1]->OverrideName = "Own U";
+    postman->SendUniversityRankingMessages(catalogue, first, second);
+    EXPECT_EQ(Last().body,
+              "Dean0 and U0 win; U2, Own U down, U3, U4 up\n1. U0\n2. Own U\n3. U2\n|1. U3\n2. U4\n3. U5\n");
+    EXPECT_EQ(Last().tag, BasePostmanEngine::UNIVERSITY_TAG);
+    second.pop_back();
+    second.pop_back();
+    EXPECT_THROW(postman->SendUniversityRankingMessages(catalogue, first, second), std::invalid_argument);
+
+    postman->SendMyUniversityReminderMessage(*coachTeam, *first[1], catalogue[1]);
+    EXPECT_EQ(Last().sender, "Own U");
+    EXPECT_EQ(Last().body, "Coach Tides, Own U waits");
+    EXPECT_EQ(Last().tagId, "1");
+}
+
+TEST_F(PostmanLettersTest, ThePostDraftRankingWritesItsArticleAndOpensIt) {
+    Templates([](PostmanData& d) {
+        d.listPostDraftRankingArticles = {
+            Letter("PLAYER of UNIVERSITY went to TEAM.\nRANKING", "Draft grades", "Grading desk")};
+        d.listPostDraftRankingMessages = {Letter("The grades are in: PLAYER")};
+    });
+    test::TempDir content;
+    std::filesystem::create_directories(content.Path() / "Data");
+    std::ofstream(content.Path() / "Data" / "persona.json")
+        << R"({"listJournalists": [{"id": "3", "name": "Lee Park", "bio": ""}]})";
+    Resources::SetRoot(content.Path());
+    BasePersonaEngine feed(saver);
+    feed.Init();
+    Resources::SetRoot(test::AssetsDir());
+    BaseballQuilloEngine quillo(saver, std::make_shared<BaseProceduralTextEngine>(), nullptr, nullptr);
+    auto catalogue = std::make_shared<UniversityMetadatas>();
+    catalogue->ListMetadatas = {UniversityMetadata{0, "North", "", "", "", "", -1},
+                                UniversityMetadata{1, "South", "", "", "", "", -1}};
+    const auto previous = UniversityEngine::GetInstance().UniversityMetadatas;
+    UniversityEngine::GetInstance().InitMetadata(catalogue);
+
+    player->UniversityId = 1;
+    postman->SendPostDraftRankingMessage(feed, quillo, {{"t2", {player}}}, {coachTeam, otherTeam}, {61, 48},
+                                         "t1");
+    UniversityEngine::GetInstance().InitMetadata(previous);
+
+    EXPECT_EQ(Last().sender, "Grading desk");
+    EXPECT_EQ(Last().subject, "Draft grades");
+    // The letter's body is its own template, tokens and all: the ranking is in the article.
+    EXPECT_EQ(Last().body, "The grades are in: PLAYER");
+    EXPECT_EQ(Last().tag, BasePostmanEngine::DRAFT_RANKINGS_TAG);
+    const auto article = quillo.GetArticleById(Last().tagId.value());
+    ASSERT_NE(article, nullptr);
+    EXPECT_EQ(article->Author, "Lee Park");
+    EXPECT_EQ(article->Content, "<b>Okafor</b> of <b>South</b> went to <b>Reno Rattlers</b>.\n"
+                                "<b>1. Tacoma Tides (61/80)<br/></b>2. Reno Rattlers (48/80)<br/>");
 }
 
 class BaseballLettersTest : public PostmanLettersTest {
