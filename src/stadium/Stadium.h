@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // A team's ballpark as the controller reads it. The stadium engine owns every
 // stadium and its economy.
 
@@ -8,6 +10,9 @@ class Stadium {
 public:
     // 0 to 4; each extension adds one.
     int Size = 0;
+    // The ballpark's name and its director, as the welcome letter signs them.
+    std::string Name;
+    std::string DirectorName;
 };
 
 } // namespace xb

@@ -21,10 +21,11 @@
 #include "state/WorkerPool.h"
 #include "text/BasePersonaEngine.h"
 #include "text/ChroniclerEngine.h"
-#include "text/IControllerLetters.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
+#include "text/NeverendingData.h"
+#include "text/QuilloData.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
 
@@ -106,11 +107,6 @@ void RequireBaseballSave() {
     }
 }
 
-// The letters of the controller's own, sent through the mail engine when it has them.
-IControllerLetters* Letters(const std::shared_ptr<IPostmanEngine>& postmanEngine) {
-    return dynamic_cast<IControllerLetters*>(postmanEngine.get());
-}
-
 // The engines and records one game day works with, gathered once from the hub.
 struct DayEndContext {
     BaseballSeason& season;
@@ -151,10 +147,10 @@ void SendStadiumWelcome(const DayEndContext& day, IStadiumEngine& stadiums) {
         Logger::LogWarning("No stadium welcome letter: the user's team or its stadium is missing");
         return;
     }
-    if (auto* letters = Letters(day.postmanEngine))
-        letters->SendStadiumBeginningMessage(*team, *stadium);
+    if (day.postmanEngine)
+        day.postmanEngine->SendStadiumBeginningMessage(*team, stadium->Name, stadium->DirectorName);
     else
-        LogSkipped("The stadium welcome letter", "mail engine with the controller's letters");
+        LogSkipped("The stadium welcome letter", "mail engine");
 }
 
 // Every stadium's part of the day but the save. True when the step got as far as
@@ -184,10 +180,10 @@ bool SettleStadiums(const DayEndContext& day, IStadiumEngine* stadiums) {
                     stadiums->GiveMoneyForLegendsContest(*team, VornEngine::LEGENDS_CONTEST_PRIZE);
                     break;
                 }
-            if (auto* letters = Letters(day.postmanEngine))
-                letters->SendLegendsContestCityMessage(season.LegendsContestCity);
+            if (day.postmanEngine)
+                day.postmanEngine->SendLegendsContestCityMessage(season.LegendsContestCity);
             else
-                LogSkipped("The legends-contest letter", "mail engine with the controller's letters");
+                LogSkipped("The legends-contest letter", "mail engine");
         }
         if (!season.IsCollegeMode()) stadiums->ManageChefChallenge(season, *day.profile);
         if (!season.IsInPlayoffs() && !season.IsPreseason) stadiums->ManageJerseySales(season.GetListTeams());
@@ -256,10 +252,10 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
         else
             LogSkipped("The high-school day", "career engine");
         if (season.CurrentDay == VornEngine::RATE_THE_APP_DAY && hub.IsPlayerPlayingFirstSeasonEver()) {
-            if (auto* letters = Letters(day.postmanEngine))
-                letters->SendRateTheAppMessage();
+            if (day.postmanEngine)
+                day.postmanEngine->SendRateTheAppMessage();
             else
-                LogSkipped("The rate-the-app letter", "mail engine with the controller's letters");
+                LogSkipped("The rate-the-app letter", "mail engine");
         }
         if (saveStadiums) engines.stadium->SaveListStadiums();
     } catch (const std::exception& e) {
@@ -282,6 +278,8 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(PersonaFlavorData, ::xb::PersonaFlavorData::RESOURCE_PATH);
     LoadAsset(UniversityMetadatas, ::xb::UniversityMetadatas::RESOURCE_PATH);
     LoadAsset(ScoutingMetadata, ::xb::ScoutingMetadata::RESOURCE_PATH);
+    LoadAsset(QuilloData, ::xb::QuilloData::RESOURCE_PATH);
+    LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
 }
 
 void VornEngine::Init(GameType type) {

@@ -15,7 +15,9 @@
 #include "text/BasePersonaEngine.h"
 #include "text/BasePostmanEngine.h"
 #include "text/BaseQuilloEngine.h"
-#include "text/IControllerLetters.h"
+#include "text/BaseballNeverendingEngine.h"
+#include "text/BaseballPostmanEngine.h"
+#include "text/BaseballQuilloEngine.h"
 #include "text/INeverendingEngine.h"
 
 #include <algorithm>
@@ -215,27 +217,27 @@ public:
 };
 
 // The real inbox store, with the controller's letters recorded instead of written.
-class RecordingPostman : public BasePostmanEngine, public IControllerLetters {
+class RecordingPostman : public BaseballPostmanEngine {
 public:
     RecordingPostman(CallLog& log, std::shared_ptr<IDataSaver> saver,
                      std::shared_ptr<const BaseProceduralTextEngine> text)
-        : BasePostmanEngine(std::move(saver), std::move(text)), log(log) {}
+        : BaseballPostmanEngine(std::move(saver), std::move(text)), log(log) {}
 
     void Init() override {}
     void SendRateTheAppMessage() override { log.Add("letter.RateTheApp"); }
     void SendLegendsContestCityMessage(const std::string& city) override {
         log.Add("letter.LegendsContest " + city);
     }
-    void SendStadiumBeginningMessage(const SportsTeam& team, const Stadium&) override {
+    void SendStadiumBeginningMessage(const SportsTeam& team, const std::string&, const std::string&) override {
         log.Add("letter.StadiumWelcome " + team.Id);
     }
 
     CallLog& log;
 };
 
-class RecordingStoryline : public INeverendingEngine {
+class RecordingStoryline : public BaseballNeverendingEngine {
 public:
-    explicit RecordingStoryline(CallLog& log) : log(log) {}
+    explicit RecordingStoryline(CallLog& log) : BaseballNeverendingEngine(nullptr), log(log) {}
     void Init(std::shared_ptr<const NeverendingData>) override { log.Add("storyline.Init"); }
     CallLog& log;
 };
@@ -255,7 +257,8 @@ public:
         return Made(std::make_shared<BasePersonaEngine>(saver));
     }
     std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override {
-        return Made(std::make_shared<BaseQuilloEngine>(saver, text, [] { return nullptr; }));
+        return Made(std::make_shared<BaseballQuilloEngine>(
+            saver, text, [] { return nullptr; }, [](const SportsPlayer&) { return std::string(); }));
     }
     std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override {
         return Made(std::make_shared<RecordingStoryline>(log));

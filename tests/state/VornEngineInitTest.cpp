@@ -87,6 +87,8 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     EXPECT_TRUE(loaded.PersonaFlavorData);
     EXPECT_TRUE(loaded.UniversityMetadatas);
     EXPECT_TRUE(loaded.ScoutingMetadata);
+    EXPECT_TRUE(loaded.QuilloData);
+    EXPECT_TRUE(loaded.NeverendingData);
 }
 
 } // namespace
