@@ -1,5 +1,7 @@
 #include "baseball/BaseballBatter.h"
 
+#include "baseball/BaseballPlayerGenerator.h"
+#include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballRatingHelper.h"
 #include "model/DotNetFormat.h"
 #include "model/NumberExtensions.h"
@@ -234,6 +236,30 @@ void BaseballBatter::EvolvePlayerIfNeeded() {
 
 bool BaseballBatter::IsReadyForRetirement() const {
     return AtBat() >= 1601 && Age > 32;
+}
+
+void BaseballBatter::UpdatePlayerAfterSeason(bool fromPreSeason) {
+    BaseballPlayerProgression::UpdatePlayerAfterSeason(*this, fromPreSeason);
+}
+
+void BaseballBatter::UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int /*stat5*/) {
+    BaseballPlayerGenerator::UpdateFromFranchisePlayer(*this, stat1, stat2, stat3, stat4);
+}
+
+void BaseballBatter::OnPlayerGenerated(bool isRealPlayer) {
+    BaseballPlayerGenerator::OnPlayerGenerated(*this, isRealPlayer);
+}
+
+void BaseballBatter::SetStatsFromProdigy(const ProdigyCharacter& character) {
+    BaseballPlayerGenerator::SetStatsFromProdigy(*this, character);
+}
+
+void BaseballBatter::ResetAllCareerStatsForMyPlayer() {
+    BaseballPlayerGenerator::ResetAllCareerStatsForMyPlayer(*this);
+}
+
+bool BaseballBatter::ShouldRetireBecauseOfPerformance() const {
+    return BaseballPlayerProgression::ShouldRetireBecauseOfPrice(*this, 3);
 }
 
 double BaseballBatter::SeasonObp() const {

@@ -97,6 +97,15 @@ public:
     void EvolvePlayerIfNeeded() override;
     bool IsReadyForRetirement() const override;
 
+    // Season change, generation and set-ups (BaseballPlayerProgression, BaseballPlayerGenerator).
+    void UpdatePlayerAfterSeason(bool fromPreSeason) override;
+    using BaseballPlayer::UpdateFromFranchisePlayer;
+    void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5) override;
+    void OnPlayerGenerated(bool isRealPlayer) override;
+    void SetStatsFromProdigy(const ProdigyCharacter& character) override;
+    void ResetAllCareerStatsForMyPlayer() override;
+    bool ShouldRetireBecauseOfPerformance() const override;
+
     // Season figures; a zero divisor gives 0.
     double SeasonPlateAppearances() const { return static_cast<double>(seasonAtBat) + seasonWalks; }
     double SeasonSingles() const {

@@ -1,5 +1,7 @@
 #include "baseball/BaseballPitcher.h"
 
+#include "baseball/BaseballPlayerGenerator.h"
+#include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballRatingHelper.h"
 #include "model/DotNetFormat.h"
 #include "model/NumberExtensions.h"
@@ -230,6 +232,26 @@ void BaseballPitcher::EvolvePlayerIfNeeded() {
 bool BaseballPitcher::IsReadyForRetirement() const {
     const double innings = inningsPlayed();
     return Age > 32 && (innings > 600 || (!IsStarter && innings > 160));
+}
+
+void BaseballPitcher::UpdatePlayerAfterSeason(bool fromPreSeason) {
+    BaseballPlayerProgression::UpdatePlayerAfterSeason(*this, fromPreSeason);
+}
+
+void BaseballPitcher::UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int /*stat5*/) {
+    BaseballPlayerGenerator::UpdateFromFranchisePlayer(*this, stat1, stat2, stat3, stat4);
+}
+
+void BaseballPitcher::OnPlayerGenerated(bool /*isRealPlayer*/) {
+    BaseballPlayerGenerator::OnPlayerGenerated(*this);
+}
+
+void BaseballPitcher::SetStatsFromProdigy(const ProdigyCharacter& character) {
+    BaseballPlayerGenerator::SetStatsFromProdigy(*this, character);
+}
+
+bool BaseballPitcher::ShouldRetireBecauseOfPerformance() const {
+    return BaseballPlayerProgression::ShouldRetireBecauseOfRunsAllowed(*this);
 }
 
 int BaseballPitcher::STARTERS_ERA_COMPARATOR(const BaseballPitcher& a, const BaseballPitcher& b) {

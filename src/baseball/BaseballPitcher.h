@@ -86,6 +86,14 @@ public:
     void EvolvePlayerIfNeeded() override;
     bool IsReadyForRetirement() const override;
 
+    // Season change, generation and set-ups (BaseballPlayerProgression, BaseballPlayerGenerator).
+    void UpdatePlayerAfterSeason(bool fromPreSeason) override;
+    using BaseballPlayer::UpdateFromFranchisePlayer;
+    void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5) override;
+    void OnPlayerGenerated(bool isRealPlayer) override;
+    void SetStatsFromProdigy(const ProdigyCharacter& character) override;
+    bool ShouldRetireBecauseOfPerformance() const override;
+
     // Staff orderings, three-way (negative: a first). Each is a consistent order
     // usable for sorting.
     static int STARTERS_ERA_COMPARATOR(const BaseballPitcher& a, const BaseballPitcher& b);

@@ -1,5 +1,7 @@
 #include "baseball/BaseballPlayer.h"
 
+#include "baseball/BaseballPlayerGenerator.h"
+#include "baseball/BaseballPlayerProgression.h"
 #include "model/RandomExtension.h"
 
 #include <algorithm>
@@ -47,6 +49,35 @@ int BaseballPlayer::GetGeneralTrainingLevel() const {
 void BaseballPlayer::UpgradeSixthStarTraining() {
     TrainingPowerLevel = 6;
     TrainingSpeedOrCommandLevel = 6;
+}
+
+void BaseballPlayer::TrainPlayer() {
+    BaseballPlayerProgression::TrainPlayer(*this);
+}
+
+int BaseballPlayer::GetNextTrainingLevelPrice() const {
+    return BaseballPlayerProgression::GetNextTrainingLevelPrice(*this);
+}
+
+void BaseballPlayer::UpdatePlayerAfterSeason(bool fromPreSeason) {
+    BaseballPlayerProgression::UpdateSharedAfterSeason(*this, fromPreSeason);
+}
+
+void BaseballPlayer::UpdateFromFranchisePlayer(int /*stat1*/, int /*stat2*/, int /*stat3*/, int stat4,
+                                               int /*stat5*/) {
+    BaseballPlayerGenerator::UpdateSharedFromFranchisePlayer(*this, stat4);
+}
+
+void BaseballPlayer::SetStatsFromProdigy(const ProdigyCharacter& character) {
+    BaseballPlayerGenerator::SetSharedStatsFromProdigy(*this, character);
+}
+
+void BaseballPlayer::ResetAllCareerStatsForMyPlayer() {
+    BaseballPlayerGenerator::ResetSharedCareerStatsForMyPlayer(*this);
+}
+
+bool BaseballPlayer::ShouldRetireBecauseOfPerformance() const {
+    return BaseballPlayerProgression::ShouldRetireBecauseOfPrice(*this, 2);
 }
 
 int BaseballPlayer::GetInternationalPrice() const {

@@ -15,6 +15,8 @@
 
 namespace xb {
 
+class ProdigyCharacter;
+
 class BaseballPlayer : public SportsPlayer {
 public:
     static constexpr int META_VERSION = 23;
@@ -56,6 +58,21 @@ public:
     virtual std::string GetPositionLetter() const = 0;
     virtual PlayerArchetype GetPlayerArchetype() const = 0;
     virtual int GetRealDefenseRating() const = 0;
+
+    // The slots of generation, training and the season change; their rules are in
+    // BaseballPlayerGenerator and BaseballPlayerProgression.
+    using SportsPlayer::GetNextTrainingLevelPrice;
+    using SportsPlayer::TrainPlayer;
+    using SportsPlayer::UpdateFromFranchisePlayer;
+    void TrainPlayer() override;
+    int GetNextTrainingLevelPrice() const override;
+    void UpdatePlayerAfterSeason(bool fromPreSeason) override;
+    void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5) override;
+    // The last step of generation; players read from a roster pass true.
+    virtual void OnPlayerGenerated(bool /*isRealPlayer*/) {}
+    virtual void SetStatsFromProdigy(const ProdigyCharacter& character);
+    virtual void ResetAllCareerStatsForMyPlayer();
+    virtual bool ShouldRetireBecauseOfPerformance() const;
 
     virtual void IncreaseHits() { ++seasonHits; }
     virtual void IncreaseHomeruns() { ++seasonHomeruns; }
