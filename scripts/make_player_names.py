@@ -83,7 +83,7 @@ SINGLE_NAMES = """
 Abernathy Achterberg Adeyemi Ahlgren Aldana Alvera Amsel Andrade Arbuckle
 Arceneaux Archuleta Arviso Asante Bacigalupi Badeaux Bannerjee Baptiste
 Barrientos Baumgart Beauchene Bergeron Bettencourt Bickerstaff Birkett
-Blackwood Blanchard Boateng Bocanegra Bodine Bohannon Bonaventure Bouchard
+Blackwood Blanchard Boateng Bodine Bohannon Bonaventure Bouchard
 Boudreaux Brathwaite Brunelle Buenrostro Burkhalter Cadwallader Calloway
 Carrasquillo Cavanaugh Chastain Chatterjee Clarkson Coelho Colquitt Comeaux
 Cortland Coughlin Courtemanche Cuthbert Dagostino Dalrymple Delacroix
@@ -127,6 +127,11 @@ Sepulveda Zuniga Benavides Cisneros Galarza Huerta Ayala Fonseca
 """.split()
 
 
+# Letter runs an English reader would snigger at, wherever they fall in a name.
+AWKWARD = ["shit", "turd", "vag", "hore", "nig", "ass", "tit", "cum", "fag", "poo", "butt", "fart", "crap",
+           "anus", "anal", "piss", "sex", "nazi", "rape", "dick", "cock", "slut", "twat", "wank"]
+
+
 def compounds(stems, endings, prefix="", elide=False):
     for stem in stems:
         for ending in endings:
@@ -156,6 +161,8 @@ def reads_well(name):
     if re.search(r"(.)\1\1", lower):
         return False
     if re.search(r"[aeiou]{3}|aa|ii|uu", lower):
+        return False
+    if any(run in lower for run in AWKWARD):
         return False
     if re.search(r"[^aeiouy]{4}", lower):
         return False

@@ -41,8 +41,8 @@ void RaiseRookiePotential(SportsPlayer& player, double coefficient) {
 } // namespace
 
 std::shared_ptr<BaseballBatter> BaseballPlayerGenerator::GenerateBatter(const std::string& name,
-                                                                        const std::string& position, int level,
-                                                                        double initialCoeff) {
+                                                                        const std::string& position,
+                                                                        int level, double initialCoeff) {
     auto batter = std::make_shared<BaseballBatter>();
     batter->PlayerLevel = level;
     batter->Name = name;
@@ -187,7 +187,8 @@ void BaseballPlayerGenerator::SetStatsFromProdigy(BaseballBatter& batter, const 
     batter.initialSteals = Whole(character.Skill3 / 101.0 * batter.initialStealsAttempts);
 }
 
-void BaseballPlayerGenerator::SetStatsFromProdigy(BaseballPitcher& pitcher, const ProdigyCharacter& character) {
+void BaseballPlayerGenerator::SetStatsFromProdigy(BaseballPitcher& pitcher,
+                                                  const ProdigyCharacter& character) {
     SetSharedStatsFromProdigy(pitcher, character);
     pitcher.initialHits = Whole(1.2 * pitcher.InitialInningsPlayed - 2.0 * character.Skill1 / 1000);
     // A prodigy with great control walks almost nobody, never fewer than nobody.
@@ -199,8 +200,8 @@ void BaseballPlayerGenerator::UpdateSharedFromFranchisePlayer(BaseballPlayer& pl
     player.DefenseRating = stat4;
 }
 
-void BaseballPlayerGenerator::UpdateFromFranchisePlayer(BaseballBatter& batter, int stat1, int stat2, int stat3,
-                                                        int stat4) {
+void BaseballPlayerGenerator::UpdateFromFranchisePlayer(BaseballBatter& batter, int stat1, int stat2,
+                                                        int stat3, int stat4) {
     UpdateSharedFromFranchisePlayer(batter, stat4);
     batter.BaseBattingAverage = stat1 / 1000.0 + 0.21;
     batter.BaseAtBat = batter.AtBat();
@@ -216,8 +217,8 @@ void BaseballPlayerGenerator::UpdateFromFranchisePlayer(BaseballBatter& batter, 
     batter.BaseCareerOps = batter.CareerOpsForRating();
 }
 
-void BaseballPlayerGenerator::UpdateFromFranchisePlayer(BaseballPitcher& pitcher, int stat1, int stat2, int stat3,
-                                                        int stat4) {
+void BaseballPlayerGenerator::UpdateFromFranchisePlayer(BaseballPitcher& pitcher, int stat1, int stat2,
+                                                        int stat3, int stat4) {
     UpdateSharedFromFranchisePlayer(pitcher, stat4);
     pitcher.BaseCareerWhip = NumberExtensions::Remap(static_cast<float>(100 - stat1), 1, 100, 0.8f, 1.39f);
     const float hitsPerRun = NumberExtensions::Remap(static_cast<float>(stat1), 1, 100, 1.55f, 2.74f);
@@ -227,7 +228,8 @@ void BaseballPlayerGenerator::UpdateFromFranchisePlayer(BaseballPitcher& pitcher
     pitcher.BaseCareerEra = innings > 0 ? std::max(1.5, hits / hitsPerRun / innings * 9) : 1.5;
     pitcher.BaseCareerWalksPerPa =
         NumberExtensions::Remap(static_cast<float>(100 - stat2), 1, 100, 1.36f, 5.81f) / 27;
-    pitcher.BaseCareerStrikeoutsPerPa = NumberExtensions::Remap(static_cast<float>(stat3), 1, 100, 1, 13) / 27;
+    pitcher.BaseCareerStrikeoutsPerPa =
+        NumberExtensions::Remap(static_cast<float>(stat3), 1, 100, 1, 13) / 27;
     Logger::Log(StringExtensions::Format("My player new walks per PA is {0} and K/PA is {1}",
                                          pitcher.BaseCareerWalksPerPa, pitcher.BaseCareerStrikeoutsPerPa));
 }

@@ -23,15 +23,17 @@ class BaseballPlayerGenerator {
 public:
     // A level-0..3 batter at the preferred position; a coefficient of 0 or less
     // takes the level's own (0.95 of it for a rookie).
-    static std::shared_ptr<BaseballBatter> GenerateBatter(const std::string& name, const std::string& position,
-                                                          int level, double initialCoeff);
+    static std::shared_ptr<BaseballBatter>
+    GenerateBatter(const std::string& name, const std::string& position, int level, double initialCoeff);
     // A starter or reliever; a coefficient of 0 or less takes the level's own.
-    static std::shared_ptr<BaseballPitcher> GeneratePitcher(const std::string& name, int level, bool isStarter,
-                                                            double coeffArg);
+    static std::shared_ptr<BaseballPitcher> GeneratePitcher(const std::string& name, int level,
+                                                            bool isStarter, double coeffArg);
     // Base innings of a generated pitcher, times one random amplitude.
     static double InningsPlayedByLevel(int level);
 
-    static void IncreaseInitialStealsForRookie(BaseballBatter& batter, int bonus) { batter.initialSteals += bonus; }
+    static void IncreaseInitialStealsForRookie(BaseballBatter& batter, int bonus) {
+        batter.initialSteals += bonus;
+    }
     // More runs allowed for a scrub pitcher who came out too good.
     static void MakeReallyBad(BaseballPitcher& pitcher);
     // The initial record of a newly created franchise pitcher, from his innings.
@@ -48,7 +50,8 @@ public:
     // not used by baseball).
     static void UpdateSharedFromFranchisePlayer(BaseballPlayer& player, int stat4);
     static void UpdateFromFranchisePlayer(BaseballBatter& batter, int stat1, int stat2, int stat3, int stat4);
-    static void UpdateFromFranchisePlayer(BaseballPitcher& pitcher, int stat1, int stat2, int stat3, int stat4);
+    static void UpdateFromFranchisePlayer(BaseballPitcher& pitcher, int stat1, int stat2, int stat3,
+                                          int stat4);
 
     // A pitcher keeps everything but his strikeouts; a batter also loses his
     // hits, home runs and steals.

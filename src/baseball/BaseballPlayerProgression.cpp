@@ -24,8 +24,8 @@ void RaiseTrack(int& level) {
 
 bool HasAllStarTitle(const BaseballPlayer& player) {
     static_assert(BaseballBatter::BATTER_TITLE_ALL_STAR == BaseballPitcher::PITCHER_TITLE_ALL_STAR);
-    return std::find(player.ListTitles.begin(), player.ListTitles.end(), BaseballBatter::BATTER_TITLE_ALL_STAR) !=
-           player.ListTitles.end();
+    return std::find(player.ListTitles.begin(), player.ListTitles.end(),
+                     BaseballBatter::BATTER_TITLE_ALL_STAR) != player.ListTitles.end();
 }
 
 void PromoteAllStar(BaseballPlayer& player) {
@@ -166,7 +166,8 @@ void BaseballPlayerProgression::UpdatePlayerAfterSeason(BaseballPitcher& pitcher
         pitcher.MaxSaves = std::max(pitcher.SeasonSaves, pitcher.MaxSaves);
         const auto& scores = pitcher.ListSeasonGameScores;
         if (!scores.empty())
-            pitcher.MaxGamescore = std::max(*std::max_element(scores.begin(), scores.end()), pitcher.MaxGamescore);
+            pitcher.MaxGamescore =
+                std::max(*std::max_element(scores.begin(), scores.end()), pitcher.MaxGamescore);
     }
     UpdateSharedAfterSeason(pitcher, fromPreSeason);
     Fold(pitcher.InitialSaves, pitcher.SeasonSaves);

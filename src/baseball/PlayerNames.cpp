@@ -26,8 +26,8 @@ std::string PlayerNames::DrawLastName() const {
 }
 
 std::string PlayerNames::DrawFirstName(int gender) const {
-    return RandomExtension::GetRandomElementOfList(gender == SportsPlayer::GENDER_FEMALE ? ListFirstNamesFemale
-                                                                                         : ListFirstNamesMale);
+    return RandomExtension::GetRandomElementOfList(
+        gender == SportsPlayer::GENDER_FEMALE ? ListFirstNamesFemale : ListFirstNamesMale);
 }
 
 void from_json(const nlohmann::json& json, PlayerNames& names) {

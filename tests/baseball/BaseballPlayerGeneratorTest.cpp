@@ -80,8 +80,10 @@ TEST(BaseballPlayerGenerator, SomeBattersBecomeDesignatedHitters) {
     int leftHanded = 0;
     const auto batters = ManyBatters(3000, SportsPlayer::PLAYER_LEVEL_NORMAL, 0, "CF");
     for (const auto& batter : batters) {
-        if (batter->preferedPosition == "DH") ++designated;
-        else ASSERT_EQ(batter->preferedPosition, "CF");
+        if (batter->preferedPosition == "DH")
+            ++designated;
+        else
+            ASSERT_EQ(batter->preferedPosition, "CF");
         if (batter->IsSwitchHitter) ++switchHitters;
         if (batter->hand == BaseballPlayer::HAND_LEFT) ++leftHanded;
     }

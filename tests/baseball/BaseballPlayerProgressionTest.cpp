@@ -23,8 +23,8 @@ TEST(BaseballPlayerProgression, MainTrainingPrice) {
         int price;
     };
     const Case cases[] = {
-        {1, 2, "Dunmore", false, 340},  {3, 2, "Dunmore", false, 631}, {3, 2, "Kesting", false, 581},
-        {1, 0, "Velkorn", false, 120},  {0, 0, "Dunmore", false, 85},  {1, -2, "Dunmore", false, 340},
+        {1, 2, "Dunmore", false, 340}, {3, 2, "Dunmore", false, 631}, {3, 2, "Kesting", false, 581},
+        {1, 0, "Velkorn", false, 120}, {0, 0, "Dunmore", false, 85},  {1, -2, "Dunmore", false, 340},
         {1, 2, "Dunmore", true, 501},
     };
     for (const Case& c : cases) {
@@ -33,7 +33,8 @@ TEST(BaseballPlayerProgression, MainTrainingPrice) {
         batter->TrainingBonus = c.training;
         if (c.legendary) batter->UniqueId = "legend_7";
         std::shared_ptr<SportsPlayer> player = batter;
-        EXPECT_EQ(player->GetNextTrainingLevelPrice(), c.price) << c.level << " " << c.training << " " << c.name;
+        EXPECT_EQ(player->GetNextTrainingLevelPrice(), c.price)
+            << c.level << " " << c.training << " " << c.name;
     }
 }
 
@@ -42,13 +43,14 @@ TEST(BaseballPlayerProgression, TrackAndDefensePrices) {
         int defense;
         int price;
     };
-    const Case cases[] = {{-5, 350}, {0, 350},  {9, 350},   {18, 409},  {27, 627},   {36, 881},
+    const Case cases[] = {{-5, 350},  {0, 350},   {9, 350},   {18, 409},  {27, 627},  {36, 881},
                           {45, 1243}, {54, 1929}, {63, 3587}, {72, 8000}, {100, 8000}};
     auto batter = MakeBatter("Dunmore");
     for (const Case& c : cases) {
         batter->DefenseRating = c.defense;
         EXPECT_EQ(BaseballPlayerProgression::GetDefenseTrainingPrice(*batter), c.price) << c.defense;
-        EXPECT_EQ(BaseballPlayerProgression::GetNextTrainingLevelPrice(*batter, TrainingType::Defense), c.price);
+        EXPECT_EQ(BaseballPlayerProgression::GetNextTrainingLevelPrice(*batter, TrainingType::Defense),
+                  c.price);
         EXPECT_EQ(BaseballPlayerProgression::GetChangePositionPrice(*batter), std::max(1024, c.price));
     }
 
@@ -56,7 +58,8 @@ TEST(BaseballPlayerProgression, TrackAndDefensePrices) {
     batter->TrainingSpeedOrCommandLevel = 3;
     batter->TrainingPowerLevel = 1;
     batter->TrainingBonus = 2;
-    EXPECT_EQ(BaseballPlayerProgression::GetNextTrainingLevelPrice(*batter, TrainingType::SpeedOrCommand), 275);
+    EXPECT_EQ(BaseballPlayerProgression::GetNextTrainingLevelPrice(*batter, TrainingType::SpeedOrCommand),
+              275);
     EXPECT_EQ(BaseballPlayerProgression::GetNextTrainingLevelPrice(*batter, TrainingType::Power), 175);
     EXPECT_EQ(BaseballPlayerProgression::GetNextTrainingLevelPrice(*batter, TrainingType::MainTraining), 225);
 }
@@ -220,7 +223,7 @@ TEST(BaseballPlayerProgression, SeasonEndFoldsAPitchersSeason) {
 
 TEST(BaseballPlayerProgression, GrowthAndDecline) {
     struct Case {
-        int age;       // before the season change
+        int age; // before the season change
         int potential;
         bool legendary;
         int defense;
