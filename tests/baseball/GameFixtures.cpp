@@ -1,8 +1,8 @@
 #include "GameFixtures.h"
 
-#include <gtest/gtest.h>
-
 #include "model/RandomExtension.h"
+
+#include <gtest/gtest.h>
 
 namespace xb::test {
 
@@ -54,10 +54,12 @@ std::shared_ptr<BaseballTeam> MakeTeam(const TeamSpec& spec) {
     team->stealStrategy = spec.stealStrategy;
     int number = 0;
     for (const char* position : BaseballBatter::POSITIONS_LIST) {
-        team->listBatters.push_back(MakeBatter(spec.id + " batter " + std::to_string(++number), spec.batters, position));
+        team->listBatters.push_back(
+            MakeBatter(spec.id + " batter " + std::to_string(++number), spec.batters, position));
     }
     for (int i = 0; i < spec.benchBatters; ++i) {
-        team->listBatters.push_back(MakeBatter(spec.id + " bench " + std::to_string(i + 1), spec.batters, "UT"));
+        team->listBatters.push_back(
+            MakeBatter(spec.id + " bench " + std::to_string(i + 1), spec.batters, "UT"));
         team->listBatters.back()->currentPosition.clear();
     }
     PitcherProfile starter = spec.pitchers;

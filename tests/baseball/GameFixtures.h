@@ -4,17 +4,17 @@
 // strike out, runners who always or never take extra bases, fielders who never
 // err, a defense no batter can hit against.
 
+#include "baseball/BaseballBatter.h"
+#include "baseball/BaseballGame.h"
+#include "baseball/BaseballPitcher.h"
+#include "baseball/BaseballTeam.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
 
 namespace xb::test {
 
@@ -46,8 +46,12 @@ struct PitcherProfile {
 };
 
 // A league-average hitter and pitcher.
-inline BatterProfile AverageHitter() { return {}; }
-inline PitcherProfile AveragePitcher() { return {}; }
+inline BatterProfile AverageHitter() {
+    return {};
+}
+inline PitcherProfile AveragePitcher() {
+    return {};
+}
 
 // Never walks, never strikes out, slugs over 1: against a defense he cannot
 // hit, each of his plate appearances with fewer than two outs is a sacrifice.
