@@ -1,5 +1,7 @@
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsFixtures.h"
+#include "model/Resources.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +58,13 @@ TEST(BaseballStatsLists, FilteredPitchersKeepOneRole) {
               Engine::Pitchers{starter});
     EXPECT_EQ(Engine::GetFilteredListPitchers(season, -1, std::nullopt, false, false),
               Engine::Pitchers{reliever});
-    // The free agents' pool is created when the season has none.
-    EXPECT_TRUE(Engine::GetFilteredListPitchers(season, -1, std::nullopt, true, true).empty());
-    EXPECT_NE(season.freeAgentsTeam, nullptr);
+    // The free agents' pool is generated when the season has none.
+    Resources::SetRoot(AssetsDir());
+    const auto freeAgents = Engine::GetFilteredListPitchers(season, -1, std::nullopt, true, true);
+    ASSERT_NE(season.freeAgentsTeam, nullptr);
+    EXPECT_FALSE(freeAgents.empty());
+    for (const auto& pitcher : freeAgents)
+        EXPECT_TRUE(pitcher->IsStarter);
 }
 
 // A batter with a full career line.
