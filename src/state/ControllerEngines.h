@@ -1,0 +1,27 @@
+#pragma once
+// The engines the controller reaches through an interface while their
+// subsystems are not part of the build: the host attaches those it has, tests
+// attach fakes, and a step whose engine is missing is skipped with a log line.
+
+#include <memory>
+
+namespace xb {
+
+class ICareerEngines;
+class IFranchiseEngines;
+class ISeasonDayEngine;
+class IStadiumEngine;
+
+struct ControllerEngines {
+    std::shared_ptr<ISeasonDayEngine> seasonDay;
+    std::shared_ptr<IStadiumEngine> stadium;
+    std::shared_ptr<ICareerEngines> careers;
+    std::shared_ptr<IFranchiseEngines> franchise;
+
+    // A copy of what is attached, safe to take from any thread.
+    static ControllerEngines Get();
+    // Replaces every engine at once; an empty member detaches that engine.
+    static void Attach(ControllerEngines engines);
+};
+
+} // namespace xb

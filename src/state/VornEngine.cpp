@@ -1,0 +1,438 @@
+#include "state/VornEngine.h"
+
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballSeason.h"
+#include "careers/ICareerEngines.h"
+#include "franchise/IFranchiseEngines.h"
+#include "model/JsonConverter.h"
+#include "model/Logger.h"
+#include "stadium/IStadiumEngine.h"
+#include "stadium/Stadium.h"
+#include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "state/IAnalyticsSender.h"
+#include "state/IDataSaver.h"
+#include "state/IMainThreadDispatcher.h"
+#include "state/ISeasonDayEngine.h"
+#include "state/InPlaceSnapshot.h"
+#include "state/WorkerPool.h"
+#include "text/BasePersonaEngine.h"
+#include "text/ChroniclerEngine.h"
+#include "text/IControllerLetters.h"
+#include "text/INeverendingEngine.h"
+#include "text/IPostmanEngine.h"
+#include "text/IQuilloEngine.h"
+#include "text/PersonaFlavorData.h"
+#include "text/ProceduralTextMetadata.h"
+
+#include <charconv>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+struct TaskThreads {
+    std::shared_ptr<WorkerPool> pool;
+    std::shared_ptr<IMainThreadDispatcher> mainThread;
+};
+
+std::mutex& TaskThreadsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+TaskThreads& CurrentTaskThreads() {
+    static TaskThreads threads;
+    return threads;
+}
+
+TaskThreads GetTaskThreads() {
+    std::lock_guard lock(TaskThreadsMutex());
+    return CurrentTaskThreads();
+}
+
+std::shared_ptr<WorkerPool> RequirePool() {
+    auto pool = GetTaskThreads().pool;
+    if (!pool) throw std::logic_error("The controller has no worker pool");
+    return pool;
+}
+
+void LogSkipped(const std::string& step, const char* engine) {
+    Logger::Log(step + " skipped: no " + engine + " is attached");
+}
+
+std::shared_future<void> FailedTask(std::exception_ptr error) {
+    std::promise<void> promise;
+    promise.set_exception(std::move(error));
+    return promise.get_future().share();
+}
+
+template <class T> void LoadAsset(std::shared_ptr<const T>& field, const char* path) {
+    if (!field) field = std::make_shared<const T>(JsonConverter::FromResFile<T>(path));
+}
+
+// The current slot's summary, refreshed from the season and the user's team.
+void RefreshSlotRecord(BaseballSeason& season) {
+    auto& hub = DataContainer::Instance();
+    const auto gameSaveId = hub.GetLastGameSaveId();
+    const auto team = season.GetBaseballTeamById(hub.getPlayerTeamId());
+    if (gameSaveId && team) hub.UpdateGameSaveMetadata(*gameSaveId, season, *team);
+}
+
+// Every game type saves as baseball but the four other sports, which have no
+// season in this build.
+void RequireBaseballSave() {
+    const GameType type = DataContainer::Instance().Type;
+    switch (type) {
+    case GameType::Basketball:
+    case GameType::Football:
+    case GameType::Hockey:
+    case GameType::Soccer:
+        throw std::logic_error("No season of game type " + std::to_string(static_cast<int>(type)) +
+                               " can be saved in this build");
+    default:
+        return;
+    }
+}
+
+// The store's season (the season the game works on), the profile, then the
+// slot record refreshed from the given season.
+void SaveBaseballSeasonAndPlayer(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays) {
+    BaseballDataContainer::Instance()->SaveSeason(saveGameDays);
+    DataContainer::Instance().SavePlayer();
+    if (season) RefreshSlotRecord(*season);
+}
+
+// The letters of the controller's own, sent through the mail engine when it has them.
+IControllerLetters* Letters(const std::shared_ptr<IPostmanEngine>& postmanEngine) {
+    return dynamic_cast<IControllerLetters*>(postmanEngine.get());
+}
+
+// The engines and records one game day works with, gathered once from the hub.
+struct DayEndContext {
+    BaseballSeason& season;
+    IAnalyticsSender* analyticsSender;
+    std::shared_ptr<PlayerProfile> profile;
+    std::shared_ptr<IPersonaEngine> personaEngine;
+    std::shared_ptr<IQuilloEngine> quilloEngine;
+    std::shared_ptr<IPostmanEngine> postmanEngine;
+};
+
+void SettleHomeGame(const DayEndContext& day, IStadiumEngine& stadiums, const std::string& gameDayId,
+                    const BaseballGameScore& gameScore) {
+    auto& season = day.season;
+    const auto home = season.GetBaseballTeamById(gameScore.homeTeamId);
+    if (!home) return;
+    const auto visitor = season.GetBaseballTeamById(gameScore.visitorTeamId);
+    const auto stadium = stadiums.GetStadiumOfTeam(home->Id);
+    if (!visitor || !stadium || season.IsPreseason) return;
+
+    const auto homeStats = season.GetTeamStatsById(home->Id);
+    const int streak = homeStats ? VornEngine::GetStadiumStreak(homeStats->Streak) : 0;
+    const bool shouldBuild = home->Id != day.profile->TeamId;
+    const bool isRivalryOrPlayoffs = home->RivalTeamId == visitor->Id || season.IsInPlayoffs();
+    const double money =
+        stadiums.OnGameEnded(*stadium, season.CurrentDay, home->Popularity(), visitor->Popularity(), streak,
+                             shouldBuild, gameDayId, gameScore.id, isRivalryOrPlayoffs, visitor->Conference,
+                             day.personaEngine.get(), day.postmanEngine.get());
+    home->ApplyStadiumBonus(stadium->Size + 1);
+    visitor->ApplyStadiumBonus(stadium->Size + 1);
+    if (!shouldBuild && day.analyticsSender)
+        day.analyticsSender->OnStadiumMoneyEarned(static_cast<float>(money));
+}
+
+void SendStadiumWelcome(const DayEndContext& day, IStadiumEngine& stadiums) {
+    const auto team = day.season.GetBaseballTeamById(day.profile->TeamId);
+    const auto stadium = stadiums.GetStadiumOfTeam(day.profile->TeamId);
+    if (!team || !stadium) {
+        Logger::LogWarning("No stadium welcome letter: the user's team or its stadium is missing");
+        return;
+    }
+    if (auto* letters = Letters(day.postmanEngine))
+        letters->SendStadiumBeginningMessage(*team, *stadium);
+    else
+        LogSkipped("The stadium welcome letter", "mail engine with the controller's letters");
+}
+
+// Every stadium's part of the day but the save. True when the step got as far as
+// the stadiums' save, so the caller stores what it changed.
+bool SettleStadiums(const DayEndContext& day, IStadiumEngine* stadiums) {
+    if (!stadiums) {
+        LogSkipped("The stadiums' day", "stadium engine");
+        return false;
+    }
+    bool shouldSave = false;
+    try {
+        const auto list = stadiums->GetListStadiums();
+        if (!list || list->empty()) return false;
+
+        auto& season = day.season;
+        const int currentDay = season.CurrentDay;
+        if (const auto gameDay = season.CurrentGameDay())
+            for (const auto& gameScore : gameDay->listGameScores)
+                if (gameScore) SettleHomeGame(day, *stadiums, gameDay->id, *gameScore);
+
+        if (currentDay == VornEngine::STADIUM_AWARDS_DAY)
+            stadiums->GiveAwards(season, day.profile->TeamId, day.personaEngine.get(), day.quilloEngine.get(),
+                                 day.postmanEngine.get());
+        if (currentDay == VornEngine::LEGENDS_CONTEST_DAY && !season.IsCollegeMode()) {
+            for (const auto& team : season.ListTeams)
+                if (team && team->City == season.LegendsContestCity) {
+                    stadiums->GiveMoneyForLegendsContest(*team, VornEngine::LEGENDS_CONTEST_PRIZE);
+                    break;
+                }
+            if (auto* letters = Letters(day.postmanEngine))
+                letters->SendLegendsContestCityMessage(season.LegendsContestCity);
+            else
+                LogSkipped("The legends-contest letter", "mail engine with the controller's letters");
+        }
+        if (!season.IsCollegeMode()) stadiums->ManageChefChallenge(season, *day.profile);
+        if (!season.IsInPlayoffs() && !season.IsPreseason) stadiums->ManageJerseySales(season.GetListTeams());
+        shouldSave = true;
+
+        const bool isFranchisePlayerMode =
+            season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode;
+        if (currentDay == VornEngine::STADIUM_WELCOME_DAY && day.profile->SeasonsCount == 1 &&
+            !season.IsCollegeMode() && !isFranchisePlayerMode)
+            SendStadiumWelcome(day, *stadiums);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+    return shouldSave;
+}
+
+DayEndContext GatherDay(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
+    auto& hub = DataContainer::Instance();
+    auto profile = hub.GetPlayer();
+    if (!profile) throw std::logic_error("The current save slot has no player profile");
+    return {season,
+            analyticsSender,
+            std::move(profile),
+            hub.GetPersonaEngine(),
+            hub.GetQuilloEngine(),
+            hub.GetPostmanEngine()};
+}
+
+void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
+    auto& hub = DataContainer::Instance();
+    const auto engines = ControllerEngines::Get();
+    const DayEndContext day = GatherDay(season, analyticsSender);
+
+    // Nothing of the day reaches the season for good until every step has
+    // worked: the day is either finished whole or not at all.
+    const auto seasonBefore = InPlaceSnapshot::Of(season);
+    const auto today = season.CurrentGameDay();
+    std::optional<InPlaceSnapshot> todayBefore;
+    if (today) todayBefore = InPlaceSnapshot::Of(*today);
+    auto rollBack = [&] {
+        try {
+            seasonBefore.Restore();
+            if (todayBefore) todayBefore->Restore();
+            // The stadiums reload as the slot holds them, from before the day.
+            if (engines.stadium) engines.stadium->RestartGame();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+    };
+
+    bool isDayPlayed = false;
+    try {
+        const bool saveStadiums = SettleStadiums(day, engines.stadium.get());
+        const auto neverendingEngine = hub.GetNeverendingEngine();
+        if (engines.seasonDay) {
+            engines.seasonDay->FinishCurrentGameDay(
+                season, hub.StringProvider.get(), day.profile->TeamId, day.personaEngine.get(),
+                day.quilloEngine.get(), day.postmanEngine.get(), neverendingEngine.get(), analyticsSender);
+            isDayPlayed = true;
+            engines.seasonDay->SimulateWorld(season);
+        } else {
+            LogSkipped("The season's day and the world's day", "season day engine");
+        }
+        if (engines.careers)
+            engines.careers->AutoAdvanceSeasonIfNeeded(season, *day.profile, day.postmanEngine.get());
+        else
+            LogSkipped("The high-school day", "career engine");
+        if (season.CurrentDay == VornEngine::RATE_THE_APP_DAY && hub.IsPlayerPlayingFirstSeasonEver()) {
+            if (auto* letters = Letters(day.postmanEngine))
+                letters->SendRateTheAppMessage();
+            else
+                LogSkipped("The rate-the-app letter", "mail engine with the controller's letters");
+        }
+        if (saveStadiums) engines.stadium->SaveListStadiums();
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        rollBack();
+        throw;
+    } catch (...) {
+        Logger::LogError("The day end failed");
+        rollBack();
+        throw;
+    }
+    // The game the user left unfinished today has been played out with the day.
+    if (isDayPlayed) BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
+}
+
+} // namespace
+
+void VornEngine::LoadDataAssets() {
+    LoadAsset(ProceduralTextMetadata, ::xb::ProceduralTextMetadata::RESOURCE_PATH);
+    LoadAsset(PersonaFlavorData, ::xb::PersonaFlavorData::RESOURCE_PATH);
+}
+
+void VornEngine::Init(GameType type) {
+    if (type != GameType::Baseball)
+        throw std::invalid_argument("Game type " + std::to_string(static_cast<int>(type)) +
+                                    " is not playable in this build");
+    if (!DataSaver) throw std::logic_error("The controller has no save adapter");
+    DataSaver->Init();
+
+    auto& hub = DataContainer::Instance();
+    hub.Type = type;
+    hub.DataSaver = DataSaver;
+    hub.TextEngineFactory = TextEngineFactory;
+    const auto& seasonStore = BaseballDataContainer::Instance();
+    seasonStore->DataSaver = DataSaver;
+    hub.SetSportDataContainer(GameType::Baseball, seasonStore);
+    SetTaskThreads(WorkerPool, MainThread);
+
+    hub.Init(ScenarioMetadatas, SessionMapMetadatas);
+    if (const auto quilloEngine = hub.GetQuilloEngine())
+        quilloEngine->Init(QuilloData);
+    else
+        LogSkipped("Binding the article samples", "article engine");
+    if (const auto neverendingEngine = hub.GetNeverendingEngine())
+        neverendingEngine->Init(NeverendingData);
+    else
+        LogSkipped("Binding the storyline", "storyline engine");
+
+    const auto engines = ControllerEngines::Get();
+    const auto stadiums = engines.stadium;
+    const auto careers = engines.careers;
+    const auto franchise = engines.franchise;
+    if (stadiums) stadiums->InitStadiumData(StadiumData);
+    if (careers) careers->InitUniversityMetadata(UniversityMetadatas);
+    if (franchise) {
+        franchise->InitAchievements(Achievements);
+        franchise->InitScoutingMetadata(ScoutingMetadata);
+    }
+    if (careers) careers->InitProdigyMetadata(ProdigyMetadata, ProceduralTextMetadata);
+    if (franchise) franchise->InitWillData(WillData);
+
+    ChroniclerEngine::GetInstance().GetChronicles();
+
+    if (franchise) franchise->SetMirelMetadata(MirelMetadata);
+    if (stadiums) stadiums->InitExpeditionsData(ExpeditionsData);
+    if (careers) careers->SetMyPlayerMetadata(MyPlayerMetadata);
+    if (engines.seasonDay) engines.seasonDay->InitWorldMetadatas(WorldMetadatas);
+
+    if (franchise) franchise->InitEpicTiers(EpicTiersMetadata, MinorCoachSkillMetadatas);
+    if (careers) careers->InitHighSchoolMetadatas(HighSchoolMetadatas);
+
+    if (franchise) franchise->InitPlayerGoals(PlayerGoalGenericMetadatas, BaseballGoalMetadatas);
+    const auto personaEngine = hub.GetPersonaEngine();
+    personaEngine->InitFlavorData(PersonaFlavorData);
+
+    hub.ProceduralTextEngine->InitMetadata(ProceduralTextMetadata);
+    const auto feedTemplates = std::dynamic_pointer_cast<BasePersonaEngine>(personaEngine);
+    if (!feedTemplates) throw std::logic_error("The feed engine is not a template engine");
+    feedTemplates->InitMetadata(ProceduralTextMetadata);
+
+    if (!stadiums) LogSkipped("Binding the stadium and expedition data", "stadium engine");
+    if (!careers) LogSkipped("Binding the career-mode data", "career engine");
+    if (!franchise) LogSkipped("Binding the meta-game data", "franchise engine");
+    if (!engines.seasonDay) LogSkipped("Binding the world data", "season day engine");
+    Logger::Log("Vorn Engine is init!");
+}
+
+void VornEngine::OnGameSaveLoaded() {
+    if (const auto franchise = ControllerEngines::Get().franchise)
+        franchise->InitChallenges(ChallengeModels, StarterChallengeModels);
+    else
+        LogSkipped("Binding the challenges", "franchise engine");
+}
+
+void VornEngine::SetTaskThreads(std::shared_ptr<::xb::WorkerPool> pool,
+                                std::shared_ptr<IMainThreadDispatcher> mainThread) {
+    std::lock_guard lock(TaskThreadsMutex());
+    CurrentTaskThreads() = {std::move(pool), std::move(mainThread)};
+}
+
+std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<BaseballSeason> season,
+                                                   std::shared_ptr<IAnalyticsSender> analyticsSender,
+                                                   bool shouldSave) {
+    if (!season) throw std::invalid_argument("No season to finish the day of");
+    const auto threads = GetTaskThreads();
+    if (!threads.pool || !threads.mainThread)
+        throw std::logic_error("The controller has no worker pool or main thread to run the day on");
+
+    auto finished = std::make_shared<std::promise<void>>();
+    auto future = finished->get_future().share();
+    threads.pool->SubmitThen([season, analyticsSender] { RunDayEnd(*season, analyticsSender.get()); },
+                             threads.mainThread,
+                             [season, shouldSave, finished](const std::shared_future<void>& dayEnd) {
+                                 try {
+                                     dayEnd.get();
+                                 } catch (...) {
+                                     finished->set_exception(std::current_exception());
+                                     return;
+                                 }
+                                 try {
+                                     if (shouldSave) SaveSeasonAndPlayer(season, true);
+                                     finished->set_value();
+                                 } catch (const std::exception& e) {
+                                     Logger::LogException(e);
+                                     finished->set_exception(std::current_exception());
+                                 }
+                             });
+    return future;
+}
+
+void VornEngine::ManageStadiums(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
+    const auto stadiums = ControllerEngines::Get().stadium;
+    try {
+        const auto day = GatherDay(season, analyticsSender);
+        if (SettleStadiums(day, stadiums.get())) stadiums->SaveListStadiums();
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+int VornEngine::GetStadiumStreak(const std::string& streak) {
+    if (streak.size() < 2 || (streak[0] != 'W' && streak[0] != 'L')) return 0;
+    int length = 0;
+    const char* end = streak.data() + streak.size();
+    const auto [last, error] = std::from_chars(streak.data() + 1, end, length);
+    if (error != std::errc() || last != end || length < 0) return 0;
+    return streak[0] == 'W' ? length : -length;
+}
+
+void VornEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) {
+    RequireBaseballSave();
+    SaveBaseballSeasonAndPlayer(std::dynamic_pointer_cast<BaseballSeason>(season), saveGameDays);
+}
+
+std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,
+                                                              bool saveGameDays) {
+    try {
+        RequireBaseballSave();
+        const auto pool = RequirePool();
+        auto& hub = DataContainer::Instance();
+        // Every record is read here, on the caller's thread, so the background
+        // writes never read a season the caller goes on changing.
+        auto seasonSaved = BaseballDataContainer::Instance()->SaveSeasonAsync(saveGameDays);
+        auto playerSaved = hub.SavePlayerAsync();
+        if (season) RefreshSlotRecord(*season);
+        return pool
+            ->Submit([seasonSaved, playerSaved] {
+                seasonSaved.get();
+                playerSaved.get();
+            })
+            .share();
+    } catch (...) {
+        return FailedTask(std::current_exception());
+    }
+}
+
+} // namespace xb

@@ -1,0 +1,129 @@
+#pragma once
+// The game's controller. One instance per scene carries what the scene's
+// start-up hands it (the save adapter, the text-engine factory, the worker pool,
+// the main-thread dispatcher and the packaged data assets) and wires every
+// engine with them in Init. Every other operation is static and works on the
+// season it is given: finishing a game day, and saving the season with the
+// profile and the slot record.
+
+#include "state/GameType.h"
+
+#include <future>
+#include <memory>
+#include <string>
+
+namespace xb {
+
+class Achievements;
+class BaseballGoalMetadatas;
+class BaseballSeason;
+class ChallengeModels;
+class EpicTiersMetadata;
+class ExpeditionsData;
+class HighSchoolMetadatas;
+class IAnalyticsSender;
+class IDataSaver;
+class IMainThreadDispatcher;
+class ITextEngineFactory;
+class MinorCoachSkillMetadatas;
+class MirelMetadata;
+class MyPlayerMetadata;
+class NeverendingData;
+class PlayerGoalGenericMetadatas;
+class ProceduralTextMetadata;
+class ProdigyMetadata;
+class QuilloData;
+class ScenarioMetadatas;
+class ScoutingMetadata;
+class Season;
+class SessionMapMetadatas;
+class StadiumData;
+class UniversityMetadatas;
+class WillData;
+class WorkerPool;
+class WorldMetadatas;
+struct PersonaFlavorData;
+
+class VornEngine {
+public:
+    static constexpr int STADIUM_WELCOME_DAY = 3;
+    static constexpr int RATE_THE_APP_DAY = 10;
+    static constexpr int LEGENDS_CONTEST_DAY = 22;
+    static constexpr int LEGENDS_CONTEST_PRIZE = 100;
+    static constexpr int STADIUM_AWARDS_DAY = 72;
+
+    // Set by the scene's start-up before Init.
+    std::shared_ptr<IDataSaver> DataSaver;
+    std::shared_ptr<ITextEngineFactory> TextEngineFactory;
+    std::shared_ptr<::xb::WorkerPool> WorkerPool;
+    std::shared_ptr<IMainThreadDispatcher> MainThread;
+
+    // The packaged data assets: the tuning catalogues of the engines. An asset
+    // left unset is handed over unset; its engine fails only when it uses it.
+    std::shared_ptr<const ::xb::QuilloData> QuilloData;
+    std::shared_ptr<const ::xb::NeverendingData> NeverendingData;
+    std::shared_ptr<const ::xb::StadiumData> StadiumData;
+    std::shared_ptr<const ::xb::ChallengeModels> ChallengeModels;
+    std::shared_ptr<const ::xb::ChallengeModels> StarterChallengeModels;
+    std::shared_ptr<const ::xb::UniversityMetadatas> UniversityMetadatas;
+    std::shared_ptr<const ::xb::Achievements> Achievements;
+    std::shared_ptr<const ::xb::ScoutingMetadata> ScoutingMetadata;
+    std::shared_ptr<const ::xb::ProdigyMetadata> ProdigyMetadata;
+    std::shared_ptr<const ::xb::ProceduralTextMetadata> ProceduralTextMetadata;
+    std::shared_ptr<const ::xb::WillData> WillData;
+    std::shared_ptr<const ::xb::PlayerGoalGenericMetadatas> PlayerGoalGenericMetadatas;
+    std::shared_ptr<const ::xb::BaseballGoalMetadatas> BaseballGoalMetadatas;
+    std::shared_ptr<const ::xb::ScenarioMetadatas> ScenarioMetadatas;
+    std::shared_ptr<const ::xb::SessionMapMetadatas> SessionMapMetadatas;
+    std::shared_ptr<const ::xb::MirelMetadata> MirelMetadata;
+    std::shared_ptr<const ::xb::ExpeditionsData> ExpeditionsData;
+    std::shared_ptr<const ::xb::MyPlayerMetadata> MyPlayerMetadata;
+    std::shared_ptr<const ::xb::WorldMetadatas> WorldMetadatas;
+    std::shared_ptr<const ::xb::EpicTiersMetadata> EpicTiersMetadata;
+    std::shared_ptr<const ::xb::MinorCoachSkillMetadatas> MinorCoachSkillMetadatas;
+    std::shared_ptr<const ::xb::PersonaFlavorData> PersonaFlavorData;
+    std::shared_ptr<const ::xb::HighSchoolMetadatas> HighSchoolMetadatas;
+
+    // Fills every asset field that the game ships a file for under
+    // "Data/Scriptables"; a missing or malformed file throws.
+    void LoadDataAssets();
+
+    // Wires every engine for the game type. Only baseball is playable in this
+    // build: any other type throws std::invalid_argument before anything is
+    // touched. May run once per scene: a second run binds the same assets again
+    // and loads no packaged file twice.
+    void Init(GameType type);
+    // Hands the challenge templates over once the current save slot is set.
+    void OnGameSaveLoaded();
+
+    // Where the static operations run their tasks; Init sets them from the fields.
+    static void SetTaskThreads(std::shared_ptr<::xb::WorkerPool> pool,
+                               std::shared_ptr<IMainThreadDispatcher> mainThread);
+
+    // Finishes the season's current game day as one task on the worker pool,
+    // then, when `shouldSave`, saves the season with its game days, the profile
+    // and the slot record on the main thread. The day is all or nothing: when a
+    // step fails, the season is put back as it was before the day, nothing is
+    // saved and the returned future carries the failure.
+    static std::shared_future<void> FinishGameDay(std::shared_ptr<BaseballSeason> season,
+                                                  std::shared_ptr<IAnalyticsSender> analyticsSender,
+                                                  bool shouldSave);
+    // The stadiums' part of the day: settles every home game of the current day,
+    // gives the day's awards, prizes and sales, saves the stadiums and sends the
+    // welcome letter. A failure is logged and ends only this step.
+    static void ManageStadiums(BaseballSeason& season, IAnalyticsSender* analyticsSender);
+    // A standings streak as the stadium reads it: "W4" is 4, "L3" is -3, no
+    // streak (or an unreadable one) is 0.
+    static int GetStadiumStreak(const std::string& streak);
+
+    // Saves the season of the game type (with its game days when asked), the
+    // player profile and the current slot's record. Every type but the four
+    // other sports saves as baseball; those throw std::logic_error, having no
+    // season in this build.
+    static void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays);
+    // The same save on the worker pool; the future carries a failed write.
+    static std::shared_future<void> SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,
+                                                             bool saveGameDays);
+};
+
+} // namespace xb

@@ -1,0 +1,277 @@
+#pragma once
+// Recording fakes of the engines the controller reaches through interfaces.
+// Every fake writes its calls into one shared log, so a test can check both
+// what was called and in which order; each can be told to fail at one call.
+
+#include "baseball/BaseballGame.h"
+#include "baseball/BaseballSeason.h"
+#include "careers/ICareerEngines.h"
+#include "franchise/IFranchiseEngines.h"
+#include "model/PlayerProfile.h"
+#include "stadium/IStadiumEngine.h"
+#include "stadium/Stadium.h"
+#include "state/ISeasonDayEngine.h"
+#include "state/ITextEngineFactory.h"
+#include "text/BasePersonaEngine.h"
+#include "text/BasePostmanEngine.h"
+#include "text/BaseQuilloEngine.h"
+#include "text/IControllerLetters.h"
+#include "text/INeverendingEngine.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace xb::test {
+
+class CallLog {
+public:
+    void Add(const std::string& call) {
+        std::lock_guard lock(mutex_);
+        calls_.push_back(call);
+        if (call == failOn) throw std::runtime_error("Failing on purpose at " + call);
+    }
+    std::vector<std::string> Calls() const {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+    int Count(const std::string& call) const {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(std::count(calls_.begin(), calls_.end(), call));
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        calls_.clear();
+    }
+
+    // The call that throws once it is logged.
+    std::string failOn;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> calls_;
+};
+
+// One settled home game, as the stadium engine was told.
+struct SettledGame {
+    std::string gameScoreId;
+    int streak = 0;
+    bool shouldBuild = false;
+    bool isRivalryOrPlayoffs = false;
+};
+
+class RecordingStadiums : public IStadiumEngine {
+public:
+    static constexpr double MONEY_PER_GAME = 12.5;
+
+    explicit RecordingStadiums(CallLog& log) : log(log) {}
+
+    // A stadium for each of the teams; no call leaves the list empty.
+    void BuildFor(const std::vector<std::string>& teamIds) {
+        stadiums = std::make_shared<StadiumList>();
+        for (const auto& id : teamIds) {
+            auto stadium = std::make_shared<Stadium>();
+            stadium->Size = 1;
+            byTeam[id] = stadium;
+            stadiums->push_back(stadium);
+        }
+    }
+
+    void InitStadiumData(std::shared_ptr<const StadiumData>) override { log.Add("stadium.InitStadiumData"); }
+    void InitExpeditionsData(std::shared_ptr<const ExpeditionsData>) override {
+        log.Add("stadium.InitExpeditionsData");
+    }
+    std::shared_ptr<StadiumList> GetListStadiums() override { return stadiums; }
+    std::shared_ptr<Stadium> GetStadiumOfTeam(const std::string& teamId) override {
+        const auto found = byTeam.find(teamId);
+        return found == byTeam.end() ? nullptr : found->second;
+    }
+    void SaveListStadiums() override { log.Add("stadium.Save"); }
+    void RestartGame() override { log.Add("stadium.Restart"); }
+    double OnGameEnded(Stadium&, int, int, int, int streak, bool shouldBuild, const std::string&,
+                       const std::string& gameScoreId, bool isRivalryOrPlayoffs, int, IPersonaEngine*,
+                       IPostmanEngine*) override {
+        log.Add("stadium.OnGameEnded");
+        settled.push_back({gameScoreId, streak, shouldBuild, isRivalryOrPlayoffs});
+        return MONEY_PER_GAME;
+    }
+    void GiveAwards(Season&, const std::string&, IPersonaEngine*, IQuilloEngine*, IPostmanEngine*) override {
+        log.Add("stadium.GiveAwards");
+    }
+    void GiveMoneyForLegendsContest(SportsTeam& team, int money) override {
+        log.Add("stadium.LegendsPrize " + team.Id + " " + std::to_string(money));
+    }
+    void ManageChefChallenge(Season&, PlayerProfile&) override { log.Add("stadium.ChefChallenge"); }
+    void ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>&) override {
+        log.Add("stadium.JerseySales");
+    }
+
+    CallLog& log;
+    std::shared_ptr<StadiumList> stadiums;
+    std::map<std::string, std::shared_ptr<Stadium>> byTeam;
+    std::vector<SettledGame> settled;
+};
+
+// Plays every game of the current day with the match engine, counts each
+// result in the standings and moves the calendar on.
+class PlayingSeasonDay : public ISeasonDayEngine {
+public:
+    explicit PlayingSeasonDay(CallLog& log) : log(log) {}
+
+    void FinishCurrentGameDay(BaseballSeason& season, const IStringProvider*, const std::string&,
+                              IPersonaEngine*, IQuilloEngine*, IPostmanEngine*, INeverendingEngine*,
+                              IAnalyticsSender*) override {
+        if (const auto gameDay = season.CurrentGameDay())
+            for (const auto& gameScore : gameDay->listGameScores)
+                Play(season, *gameScore);
+        log.Add("season.FinishCurrentGameDay");
+        ++season.CurrentDay;
+        season.HasToFinishDay = false;
+    }
+    void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas>) override {
+        log.Add("world.InitMetadatas");
+    }
+    void SimulateWorld(BaseballSeason&) override { log.Add("world.SimulateWorld"); }
+
+    CallLog& log;
+
+private:
+    static void Count(BaseballSeason& season, const BaseballTeam& team, bool won) {
+        const auto stats = season.GetTeamStatsById(team.Id);
+        (won ? stats->Wins : stats->Loses) += 1;
+        const char letter = won ? 'W' : 'L';
+        const int length =
+            stats->Streak.size() > 1 && stats->Streak[0] == letter ? std::stoi(stats->Streak.substr(1)) : 0;
+        stats->Streak = letter + std::to_string(length + 1);
+    }
+
+    static void Play(BaseballSeason& season, BaseballGameScore& gameScore) {
+        BaseballGame game(season.GetBaseballTeamById(gameScore.homeTeamId),
+                          season.GetBaseballTeamById(gameScore.visitorTeamId));
+        while (!game.IsFinished)
+            game.PlayNextPitch();
+        gameScore.initFromGame(&game);
+        Count(season, game.WinnerTeam(), true);
+        Count(season, game.LoserTeam(), false);
+    }
+};
+
+class RecordingCareers : public ICareerEngines {
+public:
+    explicit RecordingCareers(CallLog& log) : log(log) {}
+
+    void InitUniversityMetadata(std::shared_ptr<const UniversityMetadatas>) override {
+        log.Add("careers.InitUniversityMetadata");
+    }
+    void InitProdigyMetadata(std::shared_ptr<const ProdigyMetadata>,
+                             std::shared_ptr<const ProceduralTextMetadata> textMetadata) override {
+        log.Add(textMetadata ? "careers.InitProdigyMetadata" : "careers.InitProdigyMetadata without words");
+    }
+    void SetMyPlayerMetadata(std::shared_ptr<const MyPlayerMetadata>) override {
+        log.Add("careers.SetMyPlayerMetadata");
+    }
+    void InitHighSchoolMetadatas(std::shared_ptr<const HighSchoolMetadatas>) override {
+        log.Add("careers.InitHighSchoolMetadatas");
+    }
+    void AutoAdvanceSeasonIfNeeded(Season&, PlayerProfile&, IPostmanEngine*) override {
+        log.Add("careers.AutoAdvanceSeasonIfNeeded");
+    }
+
+    CallLog& log;
+};
+
+class RecordingFranchise : public IFranchiseEngines {
+public:
+    explicit RecordingFranchise(CallLog& log) : log(log) {}
+
+    void InitAchievements(std::shared_ptr<const Achievements>) override {
+        log.Add("franchise.InitAchievements");
+    }
+    void InitScoutingMetadata(std::shared_ptr<const ScoutingMetadata>) override {
+        log.Add("franchise.InitScoutingMetadata");
+    }
+    void InitWillData(std::shared_ptr<const WillData>) override { log.Add("franchise.InitWillData"); }
+    void SetMirelMetadata(std::shared_ptr<const MirelMetadata>) override {
+        log.Add("franchise.SetMirelMetadata");
+    }
+    void InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>,
+                       std::shared_ptr<const MinorCoachSkillMetadatas>) override {
+        log.Add("franchise.InitEpicTiers");
+    }
+    void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>,
+                         std::shared_ptr<const BaseballGoalMetadatas>) override {
+        log.Add("franchise.InitPlayerGoals");
+    }
+    void InitChallenges(std::shared_ptr<const ChallengeModels>,
+                        std::shared_ptr<const ChallengeModels>) override {
+        log.Add("franchise.InitChallenges");
+    }
+
+    CallLog& log;
+};
+
+// The real inbox store, with the controller's letters recorded instead of written.
+class RecordingPostman : public BasePostmanEngine, public IControllerLetters {
+public:
+    RecordingPostman(CallLog& log, std::shared_ptr<IDataSaver> saver,
+                     std::shared_ptr<const BaseProceduralTextEngine> text)
+        : BasePostmanEngine(std::move(saver), std::move(text)), log(log) {}
+
+    void Init() override {}
+    void SendRateTheAppMessage() override { log.Add("letter.RateTheApp"); }
+    void SendLegendsContestCityMessage(const std::string& city) override {
+        log.Add("letter.LegendsContest " + city);
+    }
+    void SendStadiumBeginningMessage(const SportsTeam& team, const Stadium&) override {
+        log.Add("letter.StadiumWelcome " + team.Id);
+    }
+
+    CallLog& log;
+};
+
+class RecordingStoryline : public INeverendingEngine {
+public:
+    explicit RecordingStoryline(CallLog& log) : log(log) {}
+    void Init(std::shared_ptr<const NeverendingData>) override { log.Add("storyline.Init"); }
+    CallLog& log;
+};
+
+// Baseball's text engines: the real feed and article stores, the recording
+// mail engine and storyline. Counts what it makes.
+class FakeTextEngines : public ITextEngineFactory {
+public:
+    FakeTextEngines(CallLog& log, std::shared_ptr<IDataSaver> saver,
+                    std::shared_ptr<const BaseProceduralTextEngine> text)
+        : log(log), saver(std::move(saver)), text(std::move(text)) {}
+
+    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override {
+        return Made(std::make_shared<RecordingPostman>(log, saver, text));
+    }
+    std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType) override {
+        return Made(std::make_shared<BasePersonaEngine>(saver));
+    }
+    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override {
+        return Made(std::make_shared<BaseQuilloEngine>(saver, text, [] { return nullptr; }));
+    }
+    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override {
+        return Made(std::make_shared<RecordingStoryline>(log));
+    }
+
+    CallLog& log;
+    int created = 0;
+
+private:
+    template <class T> std::shared_ptr<T> Made(std::shared_ptr<T> engine) {
+        ++created;
+        return engine;
+    }
+
+    std::shared_ptr<IDataSaver> saver;
+    std::shared_ptr<const BaseProceduralTextEngine> text;
+};
+
+} // namespace xb::test

@@ -1,0 +1,91 @@
+#include "ControllerFixture.h"
+
+namespace xb::test {
+namespace {
+
+using VornEngineInitTest = ControllerTest;
+
+TEST_F(VornEngineInitTest, HandsEveryAssetToItsEngineInOrder) {
+    engine.Init(GameType::Baseball);
+
+    const std::vector<std::string> expected = {"storyline.Init",
+                                               "stadium.InitStadiumData",
+                                               "careers.InitUniversityMetadata",
+                                               "franchise.InitAchievements",
+                                               "franchise.InitScoutingMetadata",
+                                               "careers.InitProdigyMetadata",
+                                               "franchise.InitWillData",
+                                               "franchise.SetMirelMetadata",
+                                               "stadium.InitExpeditionsData",
+                                               "careers.SetMyPlayerMetadata",
+                                               "world.InitMetadatas",
+                                               "franchise.InitEpicTiers",
+                                               "careers.InitHighSchoolMetadatas",
+                                               "franchise.InitPlayerGoals"};
+    EXPECT_EQ(log.Calls(), expected);
+    EXPECT_EQ(hub.ProceduralTextEngine->GetProceduralTextMetadata(), engine.ProceduralTextMetadata);
+    const auto feed = std::dynamic_pointer_cast<BasePersonaEngine>(hub.GetPersonaEngine());
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->GetProceduralTextMetadata(), engine.ProceduralTextMetadata);
+}
+
+TEST_F(VornEngineInitTest, ASecondInitLoadsNothingAgainAndKeepsItsEngines) {
+    const auto postman = hub.GetPostmanEngine();
+    const auto feed = hub.GetPersonaEngine();
+    const int created = textEngines->created;
+    // Nothing packaged can be read any more: a second load would throw.
+    TempDir noAssets;
+    Resources::SetRoot(noAssets.Path());
+
+    engine.Init(GameType::Baseball);
+
+    EXPECT_EQ(textEngines->created, created);
+    EXPECT_EQ(hub.GetPostmanEngine(), postman);
+    EXPECT_EQ(hub.GetPersonaEngine(), feed);
+}
+
+TEST_F(VornEngineInitTest, RefusesEveryOtherGameTypeBeforeTouchingAnything) {
+    for (const GameType type :
+         {GameType::Basketball, GameType::Football, GameType::Hockey, GameType::Soccer, GameType::Racing}) {
+        VornEngine other;
+        other.DataSaver = std::make_shared<DataSaver>(temp.Path() / "other", pool);
+        EXPECT_THROW(other.Init(type), std::invalid_argument) << static_cast<int>(type);
+        EXPECT_EQ(hub.Type, GameType::Baseball);
+        EXPECT_EQ(hub.DataSaver, saver);
+    }
+}
+
+TEST_F(VornEngineInitTest, HandsTheChallengesOverOnceTheSlotIsLoaded) {
+    engine.OnGameSaveLoaded();
+    EXPECT_EQ(log.Count("franchise.InitChallenges"), 1);
+
+    LogCapture capture;
+    ControllerEngines::Attach({});
+    engine.OnGameSaveLoaded();
+    EXPECT_EQ(log.Count("franchise.InitChallenges"), 1);
+    EXPECT_TRUE(capture.Contains("Binding the challenges skipped: no franchise engine is attached"));
+}
+
+TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
+    const auto shipped = AssetsDir() / "Data" / "Scriptables";
+    ASSERT_TRUE(std::filesystem::is_directory(shipped));
+    for (const auto& file : std::filesystem::directory_iterator(shipped)) {
+        // A copy of the assets without this one file: loading must miss it.
+        TempDir root;
+        std::filesystem::create_directories(root.Path() / "Data");
+        std::filesystem::copy(shipped, root.Path() / "Data" / "Scriptables",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove(root.Path() / "Data" / "Scriptables" / file.path().filename());
+        Resources::SetRoot(root.Path());
+        VornEngine fresh;
+        EXPECT_THROW(fresh.LoadDataAssets(), std::runtime_error) << file.path().filename();
+    }
+    Resources::SetRoot(AssetsDir());
+    VornEngine loaded;
+    loaded.LoadDataAssets();
+    EXPECT_TRUE(loaded.ProceduralTextMetadata);
+    EXPECT_TRUE(loaded.PersonaFlavorData);
+}
+
+} // namespace
+} // namespace xb::test
