@@ -51,19 +51,31 @@ std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() {
 }
 
 void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& seasonToSave, bool saveGameDays) {
+    // Storing none would delete the slot's season, even one that is only unreadable.
+    if (!seasonToSave) {
+        Logger::LogWarning("No season to save");
+        return;
+    }
     {
         std::lock_guard lock(mutex);
         season = seasonToSave;
     }
+    // The game days are not part of the record, so they are written alongside it.
+    std::future<void> days;
+    if (saveGameDays) days = std::async(std::launch::async, [&seasonToSave] { seasonToSave->SaveGamedays(); });
     Saver().Save(PREFS_SEASON, seasonToSave);
-    if (saveGameDays && seasonToSave) seasonToSave->SaveGamedays();
+    if (days.valid()) days.get();
 }
 
 std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDays) {
     const auto current = GetSeason();
     std::vector<std::shared_future<void>> writes;
+    if (!current) {
+        Logger::LogWarning("No season to save");
+        return WhenAll(std::move(writes));
+    }
     writes.push_back(Saver().SaveAsync(PREFS_SEASON, current));
-    if (saveGameDays && current) {
+    if (saveGameDays) {
         auto days = current->SaveGamedaysAsync();
         writes.insert(writes.end(), days.begin(), days.end());
     }
