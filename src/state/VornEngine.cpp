@@ -6,6 +6,8 @@
 #include "franchise/IFranchiseEngines.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
+#include "model/ScoutingMetadata.h"
+#include "model/UniversityMetadatas.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
@@ -279,6 +281,8 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
 void VornEngine::LoadDataAssets() {
     LoadAsset(ProceduralTextMetadata, ::xb::ProceduralTextMetadata::RESOURCE_PATH);
     LoadAsset(PersonaFlavorData, ::xb::PersonaFlavorData::RESOURCE_PATH);
+    LoadAsset(UniversityMetadatas, ::xb::UniversityMetadatas::RESOURCE_PATH);
+    LoadAsset(ScoutingMetadata, ::xb::ScoutingMetadata::RESOURCE_PATH);
 }
 
 void VornEngine::Init(GameType type) {

@@ -13,8 +13,8 @@
 #include "state/ISeasonDayEngine.h"
 #include "state/ITextEngineFactory.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BasePostmanEngine.h"
-#include "text/BaseQuilloEngine.h"
+#include "text/BaseballPostmanEngine.h"
+#include "text/BaseballQuilloEngine.h"
 #include "text/IControllerLetters.h"
 #include "text/INeverendingEngine.h"
 
@@ -215,11 +215,11 @@ public:
 };
 
 // The real inbox store, with the controller's letters recorded instead of written.
-class RecordingPostman : public BasePostmanEngine, public IControllerLetters {
+class RecordingPostman : public BaseballPostmanEngine, public IControllerLetters {
 public:
     RecordingPostman(CallLog& log, std::shared_ptr<IDataSaver> saver,
                      std::shared_ptr<const BaseProceduralTextEngine> text)
-        : BasePostmanEngine(std::move(saver), std::move(text)), log(log) {}
+        : BaseballPostmanEngine(std::move(saver), std::move(text)), log(log) {}
 
     void Init() override {}
     void SendRateTheAppMessage() override { log.Add("letter.RateTheApp"); }
@@ -237,6 +237,17 @@ class RecordingStoryline : public INeverendingEngine {
 public:
     explicit RecordingStoryline(CallLog& log) : log(log) {}
     void Init(std::shared_ptr<const NeverendingData>) override { log.Add("storyline.Init"); }
+    bool OnSeasonDayPassed(PlayerProfile&, SportsTeam&, SportsTeam*, int, bool, IPostmanEngine&) override {
+        return false;
+    }
+    void CreateNewRival(PlayerProfile&, SportsTeam&, SportsTeam&, IPostmanEngine&) override {}
+    void OnSeasonFinished(PlayerProfile&, SportsTeam& coachTeam, SportsTeam* rivalTeam, bool hasWonCup,
+                          IPostmanEngine&) override {
+        log.Add("storyline.OnSeasonFinished " + coachTeam.Id + " " + (rivalTeam ? rivalTeam->Id : "-") + " " +
+                (hasWonCup ? "won" : "lost"));
+    }
+    bool HasStartedMorvathChapter(const PlayerProfile&) const override { return false; }
+    void DisableRivalry(PlayerProfile&, SportsTeam&) override {}
     CallLog& log;
 };
 
@@ -255,7 +266,7 @@ public:
         return Made(std::make_shared<BasePersonaEngine>(saver));
     }
     std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override {
-        return Made(std::make_shared<BaseQuilloEngine>(saver, text, [] { return nullptr; }));
+        return Made(std::make_shared<BaseballQuilloEngine>(saver, text, [] { return nullptr; }, nullptr));
     }
     std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override {
         return Made(std::make_shared<RecordingStoryline>(log));

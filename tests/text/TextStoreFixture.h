@@ -7,6 +7,7 @@
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
+#include "text/BaseballPostmanEngine.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -29,6 +30,23 @@ protected:
         DataSaver::WriteRecord(key, std::move(recordFile), useGameId);
     }
 };
+
+// The baseball inbox with templates the test writes itself.
+class TemplatePostman : public BaseballPostmanEngine {
+public:
+    using BaseballPostmanEngine::BaseballPostmanEngine;
+    void Init() override {}
+    void Use(PostmanData data) { postmanData = std::make_shared<const PostmanData>(std::move(data)); }
+};
+
+inline PostmanMessage Letter(const std::string& body, const std::string& subject = "Subject",
+                             const std::string& sender = "Sender") {
+    PostmanMessage letter;
+    letter.sender = sender;
+    letter.subject = subject;
+    letter.body = body;
+    return letter;
+}
 
 class TextStoreTest : public ::testing::Test {
 protected:
