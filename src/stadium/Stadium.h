@@ -6,8 +6,14 @@ namespace xb {
 
 class Stadium {
 public:
+    static constexpr int MAX_SIZE = 4;
+
+    bool CanBuildExtension() const { return Size < MAX_SIZE; }
+
     // 0 to 4; each extension adds one.
     int Size = 0;
+    // The stadium's own money, apart from the club's.
+    double Money = 0;
 };
 
 } // namespace xb

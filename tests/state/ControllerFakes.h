@@ -6,8 +6,10 @@
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/ICareerEngines.h"
+#include "careers/MyUniversityData.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/PlayerProfile.h"
+#include "model/UniversityData.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/ISeasonDayEngine.h"
@@ -109,6 +111,12 @@ public:
     void ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>&) override {
         log.Add("stadium.JerseySales");
     }
+    void OnSeasonEnded(StadiumList&, const std::string& playerTeamId, IPostmanEngine*) override {
+        log.Add("stadium.OnSeasonEnded " + playerTeamId);
+    }
+    double GetExtensionPrice(const Stadium&) override { return extensionPrice; }
+
+    double extensionPrice = 100;
 
     CallLog& log;
     std::shared_ptr<StadiumList> stadiums;
@@ -180,6 +188,20 @@ public:
     void AutoAdvanceSeasonIfNeeded(Season&, PlayerProfile&, IPostmanEngine*) override {
         log.Add("careers.AutoAdvanceSeasonIfNeeded");
     }
+    std::vector<std::shared_ptr<UniversityData>> GetListUniversities() override { return universities; }
+    std::shared_ptr<MyUniversityData> GetMyUniversityData() override { return myUniversity; }
+    void OnCollegeModeDraftPlayed(int coachDraftedPlayers) override {
+        log.Add("careers.OnCollegeModeDraftPlayed " + std::to_string(coachDraftedPlayers));
+    }
+    void OnMyPlayerSeasonEnd(Season&, SportsTeam& coachTeam) override {
+        log.Add("careers.OnMyPlayerSeasonEnd " + coachTeam.Id);
+    }
+    void RestartHighSchoolSeason(SportsTeam& coachTeam, IPostmanEngine*) override {
+        log.Add("careers.RestartHighSchoolSeason " + coachTeam.Id);
+    }
+
+    std::vector<std::shared_ptr<UniversityData>> universities;
+    std::shared_ptr<MyUniversityData> myUniversity;
 
     CallLog& log;
 };
@@ -210,6 +232,22 @@ public:
                         std::shared_ptr<const ChallengeModels>) override {
         log.Add("franchise.InitChallenges");
     }
+    std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player, const SportsTeam*,
+                                                         IPostmanEngine*) override {
+        log.Add("franchise.OnDraftProspectScouted " + player.Id);
+        return ScoutingReport("scout", player.Id);
+    }
+    void OnEpicSeasonEnd(Season&, SportsTeam& coachTeam, int ddaLevel) override {
+        log.Add("franchise.OnEpicSeasonEnd " + coachTeam.Id + " " + std::to_string(ddaLevel));
+    }
+    void OnScoutingSeasonEnds(const std::vector<std::string>& listNames, const std::vector<std::string>& listCities,
+                              int maxUniversityId, IPostmanEngine*) override {
+        log.Add("franchise.OnScoutingSeasonEnds " + std::to_string(!listNames.empty()) + " " +
+                std::to_string(listCities.size()) + " " + std::to_string(maxUniversityId));
+    }
+    void OnFrontOfficeSeasonEnds(const std::vector<std::string>& listNames, IPostmanEngine*) override {
+        log.Add("franchise.OnFrontOfficeSeasonEnds " + std::to_string(!listNames.empty()));
+    }
 
     CallLog& log;
 };
@@ -229,6 +267,7 @@ public:
     void SendStadiumBeginningMessage(const SportsTeam& team, const Stadium&) override {
         log.Add("letter.StadiumWelcome " + team.Id);
     }
+    void SendStadiumExtensionsMessage(const Stadium&) override { log.Add("letter.StadiumExtensions"); }
 
     CallLog& log;
 };
