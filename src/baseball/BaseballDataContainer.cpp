@@ -1,5 +1,6 @@
 #include "baseball/BaseballDataContainer.h"
 
+#include "baseball/BaseballMinorTeam.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "state/IDataSaver.h"
@@ -139,8 +140,12 @@ std::string BaseballDataContainer::SeasonStatsHistoryKey(int year) {
 }
 
 void BaseballDataContainer::SaveSeasonStatsHistory(const BaseballSeason& seasonToSave, int currentYear,
-                                                   const std::string& coachTeamId) {
-    auto snapshot = std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId);
+                                                   const std::string& coachTeamId,
+                                                   const BaseballMinorTeam* minorTeam) {
+    auto snapshot =
+        minorTeam ? std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId,
+                                                                  minorTeam->ListBatters, minorTeam->ListPitchers)
+                  : std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId);
     Saver().Save(SeasonStatsHistoryKey(currentYear), snapshot);
 }
 

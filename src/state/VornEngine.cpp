@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballVornEngine.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/JsonConverter.h"
@@ -65,6 +66,12 @@ void LogSkipped(const std::string& step, const char* engine) {
     Logger::Log(step + " skipped: no " + engine + " is attached");
 }
 
+std::shared_future<void> DoneTask() {
+    std::promise<void> promise;
+    promise.set_value();
+    return promise.get_future().share();
+}
+
 std::shared_future<void> FailedTask(std::exception_ptr error) {
     std::promise<void> promise;
     promise.set_exception(std::move(error));
@@ -97,14 +104,6 @@ void RequireBaseballSave() {
     default:
         return;
     }
-}
-
-// The store's season (the season the game works on), the profile, then the
-// slot record refreshed from the given season.
-void SaveBaseballSeasonAndPlayer(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays) {
-    BaseballDataContainer::Instance()->SaveSeason(saveGameDays);
-    DataContainer::Instance().SavePlayer();
-    if (season) RefreshSlotRecord(*season);
 }
 
 // The letters of the controller's own, sent through the mail engine when it has them.
@@ -414,7 +413,7 @@ int VornEngine::GetStadiumStreak(const std::string& streak) {
 
 void VornEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) {
     RequireBaseballSave();
-    SaveBaseballSeasonAndPlayer(std::dynamic_pointer_cast<BaseballSeason>(season), saveGameDays);
+    BaseballVornEngine::SaveSeasonAndPlayer(std::dynamic_pointer_cast<BaseballSeason>(season), saveGameDays);
 }
 
 std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,
@@ -425,9 +424,14 @@ std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<Ba
         auto& hub = DataContainer::Instance();
         // Every record is read here, on the caller's thread, so the background
         // writes never read a season the caller goes on changing.
-        auto seasonSaved = BaseballDataContainer::Instance()->SaveSeasonAsync(saveGameDays);
+        const auto& store = BaseballDataContainer::Instance();
+        // The season handed in is the one stored, as in the synchronous save.
+        if (season) store->LoadGameSave(season);
+        auto seasonSaved = season ? store->SaveSeasonAsync(saveGameDays) : DoneTask();
         auto playerSaved = hub.SavePlayerAsync();
         if (season) RefreshSlotRecord(*season);
+        // The writes were queued on the pool before this wait, which runs tasks
+        // in order, so the wait never holds back a write it waits for.
         return pool
             ->Submit([seasonSaved, playerSaved] {
                 seasonSaved.get();

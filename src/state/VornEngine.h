@@ -103,8 +103,10 @@ public:
     // Finishes the season's current game day as one task on the worker pool,
     // then, when `shouldSave`, saves the season with its game days, the profile
     // and the slot record on the main thread. The day is all or nothing: when a
-    // step fails, the season is put back as it was before the day, nothing is
-    // saved and the returned future carries the failure.
+    // step fails, the season's saved fields and today's game day are put back as
+    // they were before the day (its teams and players are then new objects, so
+    // holders read them from the season again), the stadiums reload as stored,
+    // nothing is saved and the returned future carries the failure.
     static std::shared_future<void> FinishGameDay(std::shared_ptr<BaseballSeason> season,
                                                   std::shared_ptr<IAnalyticsSender> analyticsSender,
                                                   bool shouldSave);
@@ -121,7 +123,8 @@ public:
     // other sports saves as baseball; those throw std::logic_error, having no
     // season in this build.
     static void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays);
-    // The same save on the worker pool; the future carries a failed write.
+    // The same save with the records read at once, on the caller's thread, and
+    // written on the worker pool; the future carries a failed write.
     static std::shared_future<void> SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,
                                                              bool saveGameDays);
 };

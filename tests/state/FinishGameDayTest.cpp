@@ -1,4 +1,5 @@
 #include "ControllerFixture.h"
+#include "baseball/BaseballGenerator.h"
 
 #include <fstream>
 
@@ -58,6 +59,34 @@ TEST_F(FinishGameDayTest, PlaysTheDayAndReloadsItFromTheSaveFolder) {
     ASSERT_EQ(saves->size(), 1u);
     EXPECT_EQ(saves->front().SeasonDay, 1);
     EXPECT_EQ(saves->front().TeamName, UserTeam().teamCompleteName());
+}
+
+TEST_F(FinishGameDayTest, PlaysTheFirstDayOfAGeneratedLeagueAndReloadsIt) {
+    const auto sources = BaseballGenerator::PackagedSources();
+    const City& city = sources.teamData->listCities.front();
+    auto userTeam =
+        std::make_shared<BaseballTeam>(city.name, sources.teamData->getListTeamNames().front(), city.color);
+    userTeam->Conference = city.conference;
+    season = BaseballGenerator::CreateNewSeason(userTeam, {}, std::make_shared<BaseballSeasonConfig>(),
+                                                nullptr, sources);
+    store->SaveSeason(season, true);
+    Profile().TeamId = userTeam->Id;
+    const auto firstDay = season->CurrentGameDay();
+    ASSERT_TRUE(firstDay);
+    ASSERT_FALSE(firstDay->listGameScores.empty());
+
+    FinishDay();
+
+    const int games = static_cast<int>(firstDay->listGameScores.size());
+    EXPECT_EQ(TotalWins(), games);
+    EXPECT_EQ(TotalLosses(), games);
+    hub.RestartGame();
+    const auto reloaded = store->GetSeason();
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->CurrentDay, 1);
+    EXPECT_EQ(RecordCodec::Encode(reloaded), SeasonRecord());
+    for (const auto& gameScore : reloaded->GetGameDayById(firstDay->id)->listGameScores)
+        EXPECT_TRUE(gameScore->HasBeenPlayed());
 }
 
 // Every step that may fail after the stadiums were settled, and the commit itself.

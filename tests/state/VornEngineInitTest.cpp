@@ -85,6 +85,8 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     loaded.LoadDataAssets();
     EXPECT_TRUE(loaded.ProceduralTextMetadata);
     EXPECT_TRUE(loaded.PersonaFlavorData);
+    EXPECT_TRUE(loaded.UniversityMetadatas);
+    EXPECT_TRUE(loaded.ScoutingMetadata);
 }
 
 } // namespace
