@@ -17,16 +17,6 @@
 namespace xb {
 namespace {
 
-class FixedStrings : public IStringProvider {
-public:
-    std::string GetString(const std::string&) const override { return {}; }
-    std::string GetString(const std::string&, const std::string&) const override { return {}; }
-    std::vector<std::string> GetStringArray(const std::string& key) const override {
-        return key == "draft_player_titles" ? std::vector<std::string>{"Speedster", "Slugger"}
-                                            : std::vector<std::string>{};
-    }
-};
-
 class LetterPostman : public BaseballPostmanEngine {
 public:
     using BaseballPostmanEngine::BaseballPostmanEngine;
@@ -173,9 +163,9 @@ TEST_F(FeatureArticlesTest, DraftProjectionsWithTitles) {
     const std::map<std::string, int> titles = {{"Ash", 1}, {"Birch", 5}};
     const auto titleOf = [&](const std::string& id) { return titles.count(id) ? titles.at(id) : -1; };
     IQuilloEngine::TeamList order = {Team("x", "Erie", "E"), Team("y", "Flint", "F"), Team("z", "Gary", "G")};
-    const std::string content =
-        Read(quillo.CreateArticleAboutDraftProjections(FixedStrings(), reporter, prospects, titleOf, order))
-            .Content;
+    const std::string content = Read(quillo.CreateArticleAboutDraftProjections(test::FixedStrings(), reporter,
+                                                                               prospects, titleOf, order))
+                                    .Content;
 
     // Three prospects, all listed; an index past the titles names none.
     EXPECT_NE(content.find("1. "), std::string::npos);
@@ -188,7 +178,7 @@ TEST_F(FeatureArticlesTest, DraftProjectionsWithTitles) {
 
     order.pop_back();
     EXPECT_THROW(
-        quillo.CreateArticleAboutDraftProjections(FixedStrings(), reporter, prospects, titleOf, order),
+        quillo.CreateArticleAboutDraftProjections(test::FixedStrings(), reporter, prospects, titleOf, order),
         std::invalid_argument);
 }
 

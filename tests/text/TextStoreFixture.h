@@ -3,6 +3,7 @@
 // the writes of each key, and the small sport of the model tests.
 
 #include "model/FakeSports.h"
+#include "model/IStringProvider.h"
 #include "model/RandomExtension.h"
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
@@ -47,6 +48,17 @@ inline PostmanMessage Letter(const std::string& body, const std::string& subject
     letter.body = body;
     return letter;
 }
+
+// Strings with the draft titles only.
+class FixedStrings : public IStringProvider {
+public:
+    std::string GetString(const std::string&) const override { return {}; }
+    std::string GetString(const std::string&, const std::string&) const override { return {}; }
+    std::vector<std::string> GetStringArray(const std::string& key) const override {
+        return key == "draft_player_titles" ? std::vector<std::string>{"Speedster", "Slugger"}
+                                            : std::vector<std::string>{};
+    }
+};
 
 class TextStoreTest : public ::testing::Test {
 protected:
