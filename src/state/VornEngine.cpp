@@ -23,10 +23,12 @@
 #include "text/ChroniclerEngine.h"
 #include "text/IControllerLetters.h"
 #include "text/INeverendingEngine.h"
+#include "text/NeverendingData.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
+#include "text/QuilloData.h"
 
 #include <charconv>
 #include <mutex>
@@ -282,6 +284,8 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(PersonaFlavorData, ::xb::PersonaFlavorData::RESOURCE_PATH);
     LoadAsset(UniversityMetadatas, ::xb::UniversityMetadatas::RESOURCE_PATH);
     LoadAsset(ScoutingMetadata, ::xb::ScoutingMetadata::RESOURCE_PATH);
+    LoadAsset(QuilloData, ::xb::QuilloData::RESOURCE_PATH);
+    LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
 }
 
 void VornEngine::Init(GameType type) {
