@@ -17,6 +17,7 @@
 #include "state/IDataSaver.h"
 #include "state/IMainThreadDispatcher.h"
 #include "state/ISeasonDayEngine.h"
+#include "state/SeasonTransition.h"
 #include "state/InPlaceSnapshot.h"
 #include "state/WorkerPool.h"
 #include "text/BasePersonaEngine.h"
@@ -445,6 +446,22 @@ std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<Ba
     } catch (...) {
         return FailedTask(std::current_exception());
     }
+}
+
+std::shared_future<void> VornEngine::StartNextSeason(std::shared_ptr<BaseballSeason> season,
+                                                     std::shared_ptr<SportsTeam> coachTeam,
+                                                     const CollectableRings& collectableRings) {
+    try {
+        if (!coachTeam) throw std::logic_error("There is no coach's team to carry on with");
+        SeasonTransition::StartNextSeason(season, *coachTeam, collectableRings);
+        return DoneTask();
+    } catch (...) {
+        return FailedTask(std::current_exception());
+    }
+}
+
+void VornEngine::StartStadiumNewSeason(const PlayerProfile& player) {
+    SeasonTransition::StartStadiumNewSeason(player);
 }
 
 } // namespace xb
