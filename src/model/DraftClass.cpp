@@ -54,17 +54,21 @@ void DraftClass::RemoveFavoritePlayer(const SportsPlayer& player) {
 }
 
 bool DraftClass::IsFavorite(const SportsPlayer& player) const {
-    return std::find(listFavoritePlayers.begin(), listFavoritePlayers.end(), player.Id) != listFavoritePlayers.end();
+    return std::find(listFavoritePlayers.begin(), listFavoritePlayers.end(), player.Id) !=
+           listFavoritePlayers.end();
 }
 
 bool DraftClass::IsRevealed(const SportsPlayer& player) const {
-    return std::find(listRevealedPlayers.begin(), listRevealedPlayers.end(), player.Id) != listRevealedPlayers.end();
+    return std::find(listRevealedPlayers.begin(), listRevealedPlayers.end(), player.Id) !=
+           listRevealedPlayers.end();
 }
 
 bool DraftClass::PotentiallySendScoutReport(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine) {
-    const auto unrevealed = std::find_if(listFavoritePlayers.begin(), listFavoritePlayers.end(), [&](const auto& id) {
-        return std::find(listRevealedPlayers.begin(), listRevealedPlayers.end(), id) == listRevealedPlayers.end();
-    });
+    const auto unrevealed =
+        std::find_if(listFavoritePlayers.begin(), listFavoritePlayers.end(), [&](const auto& id) {
+            return std::find(listRevealedPlayers.begin(), listRevealedPlayers.end(), id) ==
+                   listRevealedPlayers.end();
+        });
     if (unrevealed == listFavoritePlayers.end()) return false;
     if (RandomExtension::RollD100() >= ChanceToRevealProspect()) return false;
     const auto player = GetPlayerById(*unrevealed);
@@ -98,7 +102,8 @@ int DraftClass::GetPlayerTitleId(const std::string& playerId) const {
 
 void DraftClass::AddPlayerNickname(IPersonaEngine* personaEngine, SportsPlayer& player) {
     if (RandomExtension::RollD100() > NICKNAME_MAX_ROLL || !personaEngine) return;
-    if (const auto nickname = personaEngine->GetNicknameForPlayer(player)) player.Nickname = nickname->first.name;
+    if (const auto nickname = personaEngine->GetNicknameForPlayer(player))
+        player.Nickname = nickname->first.name;
 }
 
 bool DraftClass::GiveTitle(const SportsPlayer& player, int titleId) {
@@ -106,8 +111,8 @@ bool DraftClass::GiveTitle(const SportsPlayer& player, int titleId) {
 }
 
 DraftClass::UniversityProspectsList DraftClass::PlaceAndTitleProspects(const PlayerList& generated,
-                                                                      IPersonaEngine* personaEngine,
-                                                                      bool isWomenLeague) {
+                                                                       IPersonaEngine* personaEngine,
+                                                                       bool isWomenLeague) {
     PlayerList prospects = generated;
     std::erase(prospects, nullptr);
     const auto universities = ListUniversities();
@@ -116,7 +121,8 @@ DraftClass::UniversityProspectsList DraftClass::PlaceAndTitleProspects(const Pla
     std::shared_ptr<UniversityData> coachUniversity;
     if (myUniversity)
         for (const auto& university : universities)
-            if (university->Id == myUniversity->UniversityId && !coachUniversity) coachUniversity = university;
+            if (university->Id == myUniversity->UniversityId && !coachUniversity)
+                coachUniversity = university;
 
     UniversityProspectsList placed;
     const auto entryOf = [&](const std::shared_ptr<UniversityData>& university) -> UniversityProspects* {
@@ -165,7 +171,8 @@ DraftClass::UniversityProspectsList DraftClass::PlaceAndTitleProspects(const Pla
                 baseballProspects.push_back(std::move(baseballProspect));
         university->OnListPlayersGenerated(baseballProspects);
         const auto* metadata = MetadataOf(*university);
-        if (metadata && metadata->PlayerTitleId >= 0 && RandomExtension::RollD100() <= UNIVERSITY_TITLE_MAX_ROLL)
+        if (metadata && metadata->PlayerTitleId >= 0 &&
+            RandomExtension::RollD100() <= UNIVERSITY_TITLE_MAX_ROLL)
             GiveTitle(*BestProspect(universityProspects), metadata->PlayerTitleId);
     }
 
@@ -179,7 +186,8 @@ DraftClass::UniversityProspectsList DraftClass::PlaceAndTitleProspects(const Pla
     if (!best.empty()) {
         for (int draw = 0; draw < ALL_STAR_DRAWS; ++draw)
             GiveTitle(*ListExtensions::Sample(best), TITLE_ALL_STAR);
-        std::erase_if(best, [&](const auto& prospect) { return MapPlayerIdAndTitles.contains(prospect->Id); });
+        std::erase_if(best,
+                      [&](const auto& prospect) { return MapPlayerIdAndTitles.contains(prospect->Id); });
         if (!best.empty()) GiveTitle(*ListExtensions::Sample(best), TITLE_XBN_PLAYER);
     }
 
@@ -190,13 +198,14 @@ DraftClass::UniversityProspectsList DraftClass::PlaceAndTitleProspects(const Pla
     return placed;
 }
 
-void DraftClass::SendUniversityReportFromDraftClass(IPostmanEngine* postmanEngine,
-                                                    const UniversityProspectsList& mapUniversityIdAndPlayers) {
+void DraftClass::SendUniversityReportFromDraftClass(
+    IPostmanEngine* postmanEngine, const UniversityProspectsList& mapUniversityIdAndPlayers) {
     for (const auto& university : ListUniversities()) {
         const int friendship = university->Friendship();
         if (friendship < FRIENDSHIP_FOR_BEST_PROSPECT) continue;
-        const auto entry = std::find_if(mapUniversityIdAndPlayers.begin(), mapUniversityIdAndPlayers.end(),
-                                        [&](const auto& placed) { return placed.university && placed.university->Id == university->Id; });
+        const auto entry = std::find_if(
+            mapUniversityIdAndPlayers.begin(), mapUniversityIdAndPlayers.end(),
+            [&](const auto& placed) { return placed.university && placed.university->Id == university->Id; });
         if (entry == mapUniversityIdAndPlayers.end() || entry->prospects.empty()) continue;
         const auto best = BestProspect(entry->prospects);
         ForceRevealPlayer(nullptr, *best, postmanEngine);
@@ -204,7 +213,8 @@ void DraftClass::SendUniversityReportFromDraftClass(IPostmanEngine* postmanEngin
         for (const auto& prospect : entry->prospects)
             ForceRevealPlayer(nullptr, *prospect, postmanEngine);
         const auto* metadata = MetadataOf(*university);
-        if (postmanEngine && metadata) postmanEngine->SendUniversityBestPlayerMessage(*university, *metadata, *best);
+        if (postmanEngine && metadata)
+            postmanEngine->SendUniversityBestPlayerMessage(*university, *metadata, *best);
     }
 }
 

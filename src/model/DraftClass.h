@@ -86,7 +86,8 @@ public:
     bool PotentiallySendScoutReport(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine);
     // Reveals the prospect (even a second time) and keeps the report the
     // scouting engine writes on him, if any.
-    void ForceRevealPlayer(const SportsTeam* coachTeam, const SportsPlayer& player, IPostmanEngine* postmanEngine);
+    void ForceRevealPlayer(const SportsTeam* coachTeam, const SportsPlayer& player,
+                           IPostmanEngine* postmanEngine);
     void AddScoutingReport(const ScoutingReport& report) { listScoutingReports.push_back(report); }
     std::optional<ScoutingReport> GetProspectScoutingReport(const SportsPlayer& player) const;
     // -1 for a prospect without a title.
@@ -115,7 +116,8 @@ public:
     bool HasUsedAutoScouting = false;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(listFavoritePlayers, listRevealedPlayers, listScoutingReports, MapPlayerIdAndTitles, HasUsedAutoScouting);
+        ar(listFavoritePlayers, listRevealedPlayers, listScoutingReports, MapPlayerIdAndTitles,
+           HasUsedAutoScouting);
     }
 
 protected:
@@ -131,11 +133,11 @@ private:
 };
 
 template <class T>
-std::shared_ptr<T> DraftClass::GenerateDraftClass(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
-                                                  bool isWomenLeague) {
+std::shared_ptr<T> DraftClass::GenerateDraftClass(IPersonaEngine* personaEngine,
+                                                  IPostmanEngine* postmanEngine, bool isWomenLeague) {
     auto draftClass = std::make_shared<T>();
-    const auto placed = draftClass->PlaceAndTitleProspects(draftClass->GeneratePlayers(), personaEngine,
-                                                           isWomenLeague);
+    const auto placed =
+        draftClass->PlaceAndTitleProspects(draftClass->GeneratePlayers(), personaEngine, isWomenLeague);
     DataContainer::Instance().SaveDraftClass(draftClass);
     draftClass->SendUniversityReportFromDraftClass(postmanEngine, placed);
     return draftClass;

@@ -24,17 +24,19 @@ bool FreeAgentFinder::IsSabermetricsBaseballTeam(const SportsTeam& team) {
     return IsBaseball() && team.EconomyStrategy == SportsTeam::ECONOMY_STRATEGY_SABERMETRICS;
 }
 
-double FreeAgentFinder::MaxBudget(const SportsTeam& team, const Need& need, double money, bool canGoWithMaxBudget,
-                                  double overrideMaxBudgetForPosition) {
+double FreeAgentFinder::MaxBudget(const SportsTeam& team, const Need& need, double money,
+                                  bool canGoWithMaxBudget, double overrideMaxBudgetForPosition) {
     if (team.EconomyStrategy == SportsTeam::ECONOMY_STRATEGY_RESTRICTIVE) return RESTRICTIVE_MAX_BUDGET;
-    if (team.EconomyStrategy == SportsTeam::ECONOMY_STRATEGY_VERY_RESTRICTIVE) return VERY_RESTRICTIVE_MAX_BUDGET;
+    if (team.EconomyStrategy == SportsTeam::ECONOMY_STRATEGY_VERY_RESTRICTIVE)
+        return VERY_RESTRICTIVE_MAX_BUDGET;
     if (canGoWithMaxBudget) return money;
     if (overrideMaxBudgetForPosition > 0) return overrideMaxBudgetForPosition;
     return std::floor(money * std::min(1.0, std::max(0.2, need.second - 1)));
 }
 
-std::shared_ptr<SportsContract> FreeAgentFinder::PriceOffer(const SportsTeam& team, const SportsPlayer& player,
-                                                            const Need& need, double maxBudget, double money) {
+std::shared_ptr<SportsContract> FreeAgentFinder::PriceOffer(const SportsTeam& team,
+                                                            const SportsPlayer& player, const Need& need,
+                                                            double maxBudget, double money) {
     const double weight = need.second;
     double factor = 1.0;
     if (weight > 1.5 && weight < 2) factor = 0.9;
@@ -48,18 +50,26 @@ std::shared_ptr<SportsContract> FreeAgentFinder::PriceOffer(const SportsTeam& te
 
     const auto* baseballPlayer = dynamic_cast<const BaseballPlayer*>(&player);
     switch (team.EconomyStrategy) {
-    case SportsTeam::ECONOMY_STRATEGY_RESTRICTIVE: price = std::min(price, RESTRICTIVE_MAX_BUDGET); break;
-    case SportsTeam::ECONOMY_STRATEGY_VERY_RESTRICTIVE: price = std::min(price, VERY_RESTRICTIVE_MAX_BUDGET); break;
+    case SportsTeam::ECONOMY_STRATEGY_RESTRICTIVE:
+        price = std::min(price, RESTRICTIVE_MAX_BUDGET);
+        break;
+    case SportsTeam::ECONOMY_STRATEGY_VERY_RESTRICTIVE:
+        price = std::min(price, VERY_RESTRICTIVE_MAX_BUDGET);
+        break;
     case SportsTeam::ECONOMY_STRATEGY_SABERMETRICS:
         if (baseballPlayer) {
             const double projectedWar = baseballPlayer->GetProjectedWar();
             if (projectedWar >= 0.1)
-                price = std::max(0.6 * tradePrice,
-                                 std::min(price, std::max(1.0, NumberExtensions::RoundHalfToEven(6 * projectedWar))));
+                price = std::max(
+                    0.6 * tradePrice,
+                    std::min(price, std::max(1.0, NumberExtensions::RoundHalfToEven(6 * projectedWar))));
         }
         break;
-    case SportsTeam::ECONOMY_STRATEGY_NEGOTIATE: price *= 0.9; break;
-    default: break;
+    case SportsTeam::ECONOMY_STRATEGY_NEGOTIATE:
+        price *= 0.9;
+        break;
+    default:
+        break;
     }
     price = std::min(price, MAX_OFFER);
     if (dynamic_cast<const BaseballPitcher*>(&player)) price = std::min(price, MAX_PITCHER_OFFER);

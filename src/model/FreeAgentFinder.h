@@ -41,7 +41,8 @@ public:
 
     // Up to three offers from the team to the players of the list who fill its needs.
     template <class T>
-    static void SearchForPotentialFreeAgents(SportsTeam& team, const std::vector<std::shared_ptr<T>>& listPlayers,
+    static void SearchForPotentialFreeAgents(SportsTeam& team,
+                                             const std::vector<std::shared_ptr<T>>& listPlayers,
                                              int offseasonDay, bool isLookingForBigFish);
 
     // The player the team would court for the need, with the contract it would
@@ -89,10 +90,12 @@ private:
 };
 
 template <class T>
-void FreeAgentFinder::SearchForPotentialFreeAgents(SportsTeam& team, const std::vector<std::shared_ptr<T>>& listPlayers,
+void FreeAgentFinder::SearchForPotentialFreeAgents(SportsTeam& team,
+                                                   const std::vector<std::shared_ptr<T>>& listPlayers,
                                                    int offseasonDay, bool isLookingForBigFish) {
     if (auto* baseballTeam = dynamic_cast<BaseballTeam*>(&team);
-        baseballTeam && (team.EconomyStrategy != SportsTeam::ECONOMY_STRATEGY_REGULAR || isLookingForBigFish)) {
+        baseballTeam &&
+        (team.EconomyStrategy != SportsTeam::ECONOMY_STRATEGY_REGULAR || isLookingForBigFish)) {
         SearchForPotentialFreeAgentsForBaseball(*baseballTeam, listPlayers, offseasonDay);
         return;
     }
@@ -109,9 +112,8 @@ void FreeAgentFinder::SearchForPotentialFreeAgents(SportsTeam& team, const std::
 }
 
 template <class T>
-void FreeAgentFinder::SearchForPotentialFreeAgentsForBaseball(BaseballTeam& team,
-                                                              const std::vector<std::shared_ptr<T>>& listPlayers,
-                                                              int offseasonDay) {
+void FreeAgentFinder::SearchForPotentialFreeAgentsForBaseball(
+    BaseballTeam& team, const std::vector<std::shared_ptr<T>>& listPlayers, int offseasonDay) {
     double money = team.moneyForFreeAgents();
     if (!(money > 0)) return;
     const auto needs = SortedNeeds(team);
@@ -134,13 +136,14 @@ void FreeAgentFinder::SearchForPotentialFreeAgentsForBaseball(BaseballTeam& team
         std::vector<std::shared_ptr<T>> candidates;
         if (isBigFish) {
             for (const auto& player : listPlayers)
-                if (player && player->GetPlayerPriceForTrade() > BIG_FISH_MIN_PRICE) candidates.push_back(player);
+                if (player && player->GetPlayerPriceForTrade() > BIG_FISH_MIN_PRICE)
+                    candidates.push_back(player);
         } else {
             candidates = AtPosition(listPlayers, need.first);
         }
-        if (const auto offer = GetPlayerForOffer(team, candidates, need, money,
-                                                 offseasonDay > LAST_DAY_OF_CAREFUL_BUDGET,
-                                                 IsPitchingNeed(need) ? pitcherBudget : batterBudget))
+        if (const auto offer =
+                GetPlayerForOffer(team, candidates, need, money, offseasonDay > LAST_DAY_OF_CAREFUL_BUDGET,
+                                  IsPitchingNeed(need) ? pitcherBudget : batterBudget))
             Make(*offer, money, offers);
         if (offers >= MAX_OFFERS || isBigFish) return;
     }

@@ -31,8 +31,8 @@ public:
     bool IsAllStar = false;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(cereal::base_class<Npc>(this), Position, JerseyNumber, IsNumberRetired, IsStarter, IsHallOfFame, IsMvp,
-           IsAllStar);
+        ar(cereal::base_class<Npc>(this), Position, JerseyNumber, IsNumberRetired, IsStarter, IsHallOfFame,
+           IsMvp, IsAllStar);
     }
 };
 

@@ -33,8 +33,9 @@ std::vector<std::shared_ptr<SportsPlayer>> Season::OrganizeDraftInCollegeMode(Sp
         pool.push_back({player, player->GetPlayerRating() * RandomExtension::NextDouble(0.9, 1.1), false});
     for (const auto& player : earlyDraftees)
         pool.push_back({player, player->GetPlayerRating() * RandomExtension::NextDouble(0.9, 1.1), true});
-    std::stable_sort(pool.begin(), pool.end(),
-                     [](const Candidate& first, const Candidate& second) { return first.score > second.score; });
+    std::stable_sort(pool.begin(), pool.end(), [](const Candidate& first, const Candidate& second) {
+        return first.score > second.score;
+    });
     if (pool.size() > static_cast<std::size_t>(COLLEGE_DRAFTED_PLAYERS)) pool.resize(COLLEGE_DRAFTED_PLAYERS);
 
     std::vector<std::shared_ptr<SportsPlayer>> drafted;
@@ -56,11 +57,13 @@ std::vector<std::shared_ptr<SportsPlayer>> Season::OrganizeDraftInCollegeMode(Sp
         picks.push_back({GetTeamById(candidate.player->LastTeamId), candidate.player});
         // The team that holds him, which his last-team mark may not name.
         if (candidate.isEarlyDraftee)
-            if (const auto team = GetPlayerTeamById(candidate.player->Id)) team->RemoveGivenPlayers({candidate.player});
+            if (const auto team = GetPlayerTeamById(candidate.player->Id))
+                team->RemoveGivenPlayers({candidate.player});
     }
     auto& hub = DataContainer::Instance();
     if (const auto quilloEngine = hub.GetQuilloEngine(); quilloEngine && postmanEngine)
-        quilloEngine->CreateCollegeArticleForDraftSummary(picks, coachTeam.Id, *hub.GetPersonaEngine(), *postmanEngine);
+        quilloEngine->CreateCollegeArticleForDraftSummary(picks, coachTeam.Id, *hub.GetPersonaEngine(),
+                                                          *postmanEngine);
     return drafted;
 }
 

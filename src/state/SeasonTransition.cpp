@@ -71,8 +71,8 @@ void AddHistoryRow(const Transition& change, const std::shared_ptr<BaseballMinor
     const auto& playoffTeams = season.ListPlayoffsTeamIds;
     auto row = std::make_shared<BaseballSeasonHistory>(
         profile.SeasonsCount, season.PlayoffsChampionTeamId,
-        std::find(playoffTeams.begin(), playoffTeams.end(), profile.TeamId) != playoffTeams.end(), profile.TeamId,
-        coachStats ? coachStats->Wins : 0, coachStats ? coachStats->Loses : 0);
+        std::find(playoffTeams.begin(), playoffTeams.end(), profile.TeamId) != playoffTeams.end(),
+        profile.TeamId, coachStats ? coachStats->Wins : 0, coachStats ? coachStats->Loses : 0);
     if (change.engines.leaders)
         row->SetSeasonStats(season, *change.engines.leaders);
     else
@@ -97,7 +97,8 @@ void UpgradeMinorTeam(const Transition& change, const std::shared_ptr<BaseballMi
     auto& hub = DataContainer::Instance();
     MinorTeamServices services;
     services.lastNames = &hub.GetListLastNames();
-    if (hub.ProceduralTextEngine) services.firstNames = hub.ProceduralTextEngine->GetProceduralTextMetadata().get();
+    if (hub.ProceduralTextEngine)
+        services.firstNames = hub.ProceduralTextEngine->GetProceduralTextMetadata().get();
     services.letters = change.mailEngine.get();
     minorTeam->UpgradeTeamAfterSeason(false, services);
     Saver().Save(DataContainer::PREFS_MINOR_TEAM, std::shared_ptr<MinorTeam>(minorTeam));
@@ -119,8 +120,8 @@ void CloseFinishedSeason(const Transition& change) {
     if (const auto storyline = hub.GetNeverendingEngine(); storyline && change.mailEngine) {
         const auto rival =
             coachTeam.RivalTeamId.empty() ? nullptr : season.GetBaseballTeamById(coachTeam.RivalTeamId);
-        storyline->OnSeasonFinished(profile, coachTeam, rival.get(), season.PlayoffsChampionTeamId == coachTeam.Id,
-                                    *change.mailEngine);
+        storyline->OnSeasonFinished(profile, coachTeam, rival.get(),
+                                    season.PlayoffsChampionTeamId == coachTeam.Id, *change.mailEngine);
     } else {
         LogSkipped("The storyline's season end", "storyline or mail engine");
     }
@@ -211,7 +212,8 @@ void RollBack(const std::shared_ptr<BaseballSeason>& season, const InPlaceSnapsh
         if (engines.stadium) engines.stadium->RestartGame();
         BaseballDataContainer::Instance()->LoadGameSave(season);
     } catch (const std::exception& e) {
-        Logger::LogError(std::string("The slot could not be put back after a failed season change: ") + e.what());
+        Logger::LogError(std::string("The slot could not be put back after a failed season change: ") +
+                         e.what());
     }
 }
 
@@ -227,8 +229,8 @@ void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& se
     auto profile = hub.GetPlayer();
     if (!profile) throw std::logic_error("The current save slot has no player profile");
 
-    const Transition change{season,          *season, *baseballCoachTeam, collectableRings, profile,
-                            MailEngine(),    ControllerEngines::Get()};
+    const Transition change{season,  *season,      *baseballCoachTeam,      collectableRings,
+                            profile, MailEngine(), ControllerEngines::Get()};
     const auto seasonBefore = InPlaceSnapshot::Of(*season);
     const auto profileBefore = InPlaceSnapshot::Of(*profile);
     Saver().CopySaveFolder();
@@ -255,7 +257,9 @@ void SeasonTransition::StartStadiumNewSeason(const PlayerProfile& player) {
     stadiums->SaveListStadiums();
 
     const auto stadium = stadiums->GetStadiumOfTeam(player.TeamId);
-    if (!stadium || !(stadium->Money > stadiums->GetExtensionPrice(*stadium)) || !stadium->CanBuildExtension()) return;
+    if (!stadium || !(stadium->Money > stadiums->GetExtensionPrice(*stadium)) ||
+        !stadium->CanBuildExtension())
+        return;
     if (auto* letters = dynamic_cast<IControllerLetters*>(mailEngine.get()))
         letters->SendStadiumExtensionsMessage(*stadium);
     else

@@ -1,10 +1,11 @@
+#include "model/DraftClass.h"
+
 #include "FakeSeason.h"
 #include "FakeSports.h"
 #include "careers/ICareerEngines.h"
 #include "careers/MyUniversityData.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/IFranchiseEngines.h"
-#include "model/DraftClass.h"
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
 #include "state/ControllerEngines.h"
@@ -45,7 +46,9 @@ public:
 
     std::vector<std::shared_ptr<FakePlayer>> prospects;
 
-    template <class Archive> void serialize(Archive& ar) { ar(cereal::base_class<DraftClass>(this), prospects); }
+    template <class Archive> void serialize(Archive& ar) {
+        ar(cereal::base_class<DraftClass>(this), prospects);
+    }
 };
 
 } // namespace xb::test
@@ -66,7 +69,9 @@ public:
     void AutoAdvanceSeasonIfNeeded(Season&, PlayerProfile&, IPostmanEngine*) override {}
     std::vector<std::shared_ptr<UniversityData>> GetListUniversities() override { return universities; }
     std::shared_ptr<MyUniversityData> GetMyUniversityData() override { return myUniversity; }
-    void OnCollegeModeDraftPlayed(int coachDraftedPlayers) override { draftedCounts.push_back(coachDraftedPlayers); }
+    void OnCollegeModeDraftPlayed(int coachDraftedPlayers) override {
+        draftedCounts.push_back(coachDraftedPlayers);
+    }
     void OnMyPlayerSeasonEnd(Season&, SportsTeam&) override {}
     void RestartHighSchoolSeason(SportsTeam&, IPostmanEngine*) override {}
 
@@ -81,10 +86,12 @@ public:
     void InitScoutingMetadata(std::shared_ptr<const ScoutingMetadata>) override {}
     void InitWillData(std::shared_ptr<const WillData>) override {}
     void SetMirelMetadata(std::shared_ptr<const MirelMetadata>) override {}
-    void InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>, std::shared_ptr<const MinorCoachSkillMetadatas>) override {}
+    void InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>,
+                       std::shared_ptr<const MinorCoachSkillMetadatas>) override {}
     void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>,
                          std::shared_ptr<const BaseballGoalMetadatas>) override {}
-    void InitChallenges(std::shared_ptr<const ChallengeModels>, std::shared_ptr<const ChallengeModels>) override {}
+    void InitChallenges(std::shared_ptr<const ChallengeModels>,
+                        std::shared_ptr<const ChallengeModels>) override {}
     std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player, const SportsTeam*,
                                                          IPostmanEngine*) override {
         scouted.push_back(player.Id);
@@ -124,7 +131,8 @@ protected:
         ControllerEngines::Attach({nullptr, nullptr, careers, scouting, nullptr, nullptr});
         auto catalogue = std::make_shared<UniversityMetadatas>();
         for (int id = 1; id <= 3; ++id) {
-            catalogue->ListMetadatas.push_back({id, "College " + std::to_string(id), "Tulsa", "", "", "#123456", -1});
+            catalogue->ListMetadatas.push_back(
+                {id, "College " + std::to_string(id), "Tulsa", "", "", "#123456", -1});
             careers->universities.push_back(std::make_shared<UniversityData>(id, "Coach", id, true));
         }
         UniversityEngine::GetInstance().InitMetadata(catalogue);
@@ -284,8 +292,9 @@ TEST_F(DraftClassTest, FriendlyUniversitiesRevealTheirBestProspects) {
         draftClass.SendUniversityReportFromDraftClass(&postman, placed);
 
         const auto& best = draftClass.prospects[1]->Id;
-        EXPECT_EQ(std::count(draftClass.listRevealedPlayers.begin(), draftClass.listRevealedPlayers.end(), best),
-                  c.bestRevelations)
+        EXPECT_EQ(
+            std::count(draftClass.listRevealedPlayers.begin(), draftClass.listRevealedPlayers.end(), best),
+            c.bestRevelations)
             << c.friendship;
         EXPECT_EQ(draftClass.GetRevealedPlayersCount(), c.revelations) << c.friendship;
         EXPECT_EQ(postman.GetListAllMessages().size(), c.letters) << c.friendship;

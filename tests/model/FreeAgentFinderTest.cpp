@@ -1,7 +1,8 @@
+#include "model/FreeAgentFinder.h"
+
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
-#include "model/FreeAgentFinder.h"
 #include "model/RandomExtension.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ public:
 using Batter = Priced<BaseballBatter>;
 using Pitcher = Priced<BaseballPitcher>;
 
-std::shared_ptr<Batter> MakeBatter(const std::string& position, int price, int rating = 50, double seasonWar = 1) {
+std::shared_ptr<Batter> MakeBatter(const std::string& position, int price, int rating = 50,
+                                   double seasonWar = 1) {
     auto batter = std::make_shared<Batter>(price, rating, seasonWar);
     batter->preferedPosition = position;
     return batter;
@@ -44,7 +46,8 @@ std::shared_ptr<Pitcher> MakePitcher(bool isStarter, int price, int rating = 50)
 // all of its money is there for free agents.
 class NeedyTeam : public BaseballTeam {
 public:
-    NeedyTeam(double money, TeamNeeds needs, int strategy = ECONOMY_STRATEGY_REGULAR) : needs(std::move(needs)) {
+    NeedyTeam(double money, TeamNeeds needs, int strategy = ECONOMY_STRATEGY_REGULAR)
+        : needs(std::move(needs)) {
         SetTeamMoney(money);
         EconomyStrategy = strategy;
     }
@@ -96,8 +99,8 @@ TEST_F(FreeAgentFinderTest, TheBudgetOfANeedGrowsWithTheOffseason) {
 
 TEST_F(FreeAgentFinderTest, AtMostThreeOffersAndNoneWithoutMoney) {
     NeedyTeam team(100, {{"C", 2}, {"SS", 2}, {"1B", 2}, {"LF", 2}, {"RF", 0}});
-    const Batters players{MakeBatter("C", 10), MakeBatter("SS", 10), MakeBatter("1B", 10), MakeBatter("LF", 10),
-                          MakeBatter("RF", 10)};
+    const Batters players{MakeBatter("C", 10), MakeBatter("SS", 10), MakeBatter("1B", 10),
+                          MakeBatter("LF", 10), MakeBatter("RF", 10)};
     FreeAgentFinder::SearchForPotentialFreeAgents(team, players, 25, false);
     int offers = 0;
     for (const auto& player : players)
@@ -113,7 +116,8 @@ TEST_F(FreeAgentFinderTest, AtMostThreeOffersAndNoneWithoutMoney) {
 TEST_F(FreeAgentFinderTest, APlayerAlreadyCourtedLetsTheSearchGoOn) {
     NeedyTeam team(100, {{"C", 3}, {"SS", 2}});
     const Batters players{MakeBatter("C", 10), MakeBatter("SS", 10)};
-    players[0]->ListOfferedContract.push_back(std::make_shared<SportsContract>(1, 5, false, false, team.Id, 50));
+    players[0]->ListOfferedContract.push_back(
+        std::make_shared<SportsContract>(1, 5, false, false, team.Id, 50));
     FreeAgentFinder::SearchForPotentialFreeAgents(team, players, 25, false);
     EXPECT_EQ(players[0]->ListOfferedContract.size(), 1u);
     EXPECT_EQ(players[1]->ListOfferedContract.size(), 1u);

@@ -14,13 +14,16 @@ namespace {
 
 class SeasonRow : public SportsSeasonHistory {
 public:
-    SeasonRow(int year, std::string championId, bool madePlayoffs, std::string coachTeamId, int wins, int loses)
-        : SportsSeasonHistory(year, std::move(championId), madePlayoffs, std::move(coachTeamId), wins, loses) {}
+    SeasonRow(int year, std::string championId, bool madePlayoffs, std::string coachTeamId, int wins,
+              int loses)
+        : SportsSeasonHistory(year, std::move(championId), madePlayoffs, std::move(coachTeamId), wins,
+                              loses) {}
 };
 
 class PlayerLine : public AbstractPlayerHistory {
 public:
-    PlayerLine(const SportsPlayer& player, std::string teamId) : AbstractPlayerHistory(player, std::move(teamId)) {}
+    PlayerLine(const SportsPlayer& player, std::string teamId)
+        : AbstractPlayerHistory(player, std::move(teamId)) {}
 };
 
 TEST(HistoryRecords, SeasonRowNamesTheCoachOfTheYearNotHisTeam) {

@@ -65,7 +65,8 @@ protected:
 
     bool Called(const std::string& prefix) const {
         const auto calls = log.Calls();
-        return std::any_of(calls.begin(), calls.end(), [&](const auto& call) { return call.starts_with(prefix); });
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const auto& call) { return call.starts_with(prefix); });
     }
 
     std::shared_ptr<RecordingSeasonEnd> seasonEnd = std::make_shared<RecordingSeasonEnd>(log);
@@ -78,8 +79,8 @@ TEST_F(StartNextSeasonTest, CarriesAGeneratedLeagueIntoItsNextSeasonAndReloadsIt
     auto userTeam =
         std::make_shared<BaseballTeam>(city.name, sources.teamData->getListTeamNames().front(), city.color);
     userTeam->Conference = city.conference;
-    season = BaseballGenerator::CreateNewSeason(userTeam, {}, std::make_shared<BaseballSeasonConfig>(), nullptr,
-                                                sources);
+    season = BaseballGenerator::CreateNewSeason(userTeam, {}, std::make_shared<BaseballSeasonConfig>(),
+                                                nullptr, sources);
     store->SaveSeason(season, true);
     Profile().TeamId = userTeam->Id;
     FinishDay();
@@ -149,7 +150,8 @@ TEST_F(StartNextSeasonTest, StepsOfTheLeaguesModesRunOnlyInThoseModes) {
         StartNextSeason();
 
         EXPECT_EQ(Called("franchise.OnEpicSeasonEnd"), c.epicSeasonEnd) << static_cast<int>(c.mode);
-        EXPECT_EQ(Called("careers.OnMyPlayerSeasonEnd"), c.franchisePlayerSeasonEnd) << static_cast<int>(c.mode);
+        EXPECT_EQ(Called("careers.OnMyPlayerSeasonEnd"), c.franchisePlayerSeasonEnd)
+            << static_cast<int>(c.mode);
     }
     const auto history = hub.GetSeasonHistory<BaseballSeasonHistory>();
     ASSERT_EQ(history.size(), 3u);
@@ -162,11 +164,13 @@ TEST_F(StartNextSeasonTest, TheStorylineHearsOfTheRivalAndTheScoutsOfTheLastUniv
     UserTeam().RivalTeamId = season->ListTeams[2]->Id;
     FinishPlayoffs(true, season->ListTeams[1]->Id);
     StartNextSeason();
-    EXPECT_TRUE(Called("storyline.OnSeasonFinished " + UserTeam().Id + " " + season->ListTeams[2]->Id + " lost"));
+    EXPECT_TRUE(
+        Called("storyline.OnSeasonFinished " + UserTeam().Id + " " + season->ListTeams[2]->Id + " lost"));
     EXPECT_TRUE(Called("franchise.OnScoutingSeasonEnds 1 ") && Called("franchise.OnFrontOfficeSeasonEnds 1"));
     const auto calls = log.Calls();
-    const auto scouting = std::find_if(calls.begin(), calls.end(),
-                                       [](const auto& call) { return call.starts_with("franchise.OnScoutingSeasonEnds"); });
+    const auto scouting = std::find_if(calls.begin(), calls.end(), [](const auto& call) {
+        return call.starts_with("franchise.OnScoutingSeasonEnds");
+    });
     EXPECT_TRUE(scouting->ends_with(" 0")) << "an empty university catalogue";
 
     auto catalogue = std::make_shared<UniversityMetadatas>();
@@ -217,7 +221,8 @@ TEST_F(StartNextSeasonTest, OnlyAStadiumRicherThanItsNextExtensionGetsTheLetter)
 
 // A step that fails early, one after the season count was raised and the old
 // calendar deleted, and the very last one.
-class FailingSeasonChangeTest : public StartNextSeasonTest, public ::testing::WithParamInterface<const char*> {};
+class FailingSeasonChangeTest : public StartNextSeasonTest,
+                                public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FailingSeasonChangeTest, PutsTheSlotBackAndReportsTheFailure) {
     FinishDay();
