@@ -1,19 +1,24 @@
 #pragma once
 // The career-mode engines (universities, prodigy, franchise player, high
-// school) as the controller reaches them: each gets its tuning at start-up, and
-// the high-school championship moves on with every finished day of the league.
+// school) as the controller reaches them: each gets its tuning at start-up, the
+// high-school championship moves on with every finished day of the league, the
+// draft reads the save's universities, and each engine closes its season.
 
 #include <memory>
+#include <vector>
 
 namespace xb {
 
 class HighSchoolMetadatas;
 class IPostmanEngine;
 class MyPlayerMetadata;
+class MyUniversityData;
 class PlayerProfile;
 class ProceduralTextMetadata;
 class ProdigyMetadata;
 class Season;
+class SportsTeam;
+class UniversityData;
 class UniversityMetadatas;
 
 class ICareerEngines {
@@ -30,6 +35,18 @@ public:
     // Advances the school championship with the league and posts its letters.
     virtual void AutoAdvanceSeasonIfNeeded(Season& season, PlayerProfile& playerProfile,
                                            IPostmanEngine* postmanEngine) = 0;
+
+    // The save's draft universities in the engine's order; empty when none are stored.
+    virtual std::vector<std::shared_ptr<UniversityData>> GetListUniversities() = 0;
+    // The coach's own university; none when he owns none.
+    virtual std::shared_ptr<MyUniversityData> GetMyUniversityData() = 0;
+    // Records how many of the coach's players the college draft took, and saves.
+    virtual void OnCollegeModeDraftPlayed(int coachDraftedPlayers) = 0;
+
+    // The franchise player's season end, then its save.
+    virtual void OnMyPlayerSeasonEnd(Season& season, SportsTeam& coachTeam) = 0;
+    // Restarts the school championship and saves it.
+    virtual void RestartHighSchoolSeason(SportsTeam& coachTeam, IPostmanEngine* postmanEngine) = 0;
 };
 
 } // namespace xb

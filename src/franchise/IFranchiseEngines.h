@@ -1,9 +1,15 @@
 #pragma once
 // The meta-game engines of a save (challenges, achievements, scouting, traits,
-// personalities, epic tiers, favourite-player goals) as the controller reaches
-// them: each gets its tuning at start-up.
+// personalities, epic tiers, favourite-player goals, the front office) as the
+// controller reaches them: each gets its tuning at start-up, scouting hears of
+// every draft prospect the user's staff scouts, and each engine closes its season.
+
+#include "model/ScoutingReport.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace xb {
 
@@ -11,10 +17,14 @@ class Achievements;
 class BaseballGoalMetadatas;
 class ChallengeModels;
 class EpicTiersMetadata;
+class IPostmanEngine;
 class MinorCoachSkillMetadatas;
 class MirelMetadata;
 class PlayerGoalGenericMetadatas;
 class ScoutingMetadata;
+class Season;
+class SportsPlayer;
+class SportsTeam;
 class WillData;
 
 class IFranchiseEngines {
@@ -34,6 +44,20 @@ public:
     // returns before that load has finished.
     virtual void InitChallenges(std::shared_ptr<const ChallengeModels> challengeModels,
                                 std::shared_ptr<const ChallengeModels> starterChallengeModels) = 0;
+
+    // Credits the user's draft scouts for the prospect and answers the report
+    // they write on him, if any; `coachTeam` is none for a university's tip.
+    virtual std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player,
+                                                                 const SportsTeam* coachTeam,
+                                                                 IPostmanEngine* postmanEngine) = 0;
+
+    // Season ends, in the order the season change calls them.
+    virtual void OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) = 0;
+    virtual void OnScoutingSeasonEnds(const std::vector<std::string>& listNames,
+                                      const std::vector<std::string>& listCities, int maxUniversityId,
+                                      IPostmanEngine* postmanEngine) = 0;
+    virtual void OnFrontOfficeSeasonEnds(const std::vector<std::string>& listNames,
+                                         IPostmanEngine* postmanEngine) = 0;
 };
 
 } // namespace xb

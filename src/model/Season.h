@@ -77,6 +77,17 @@ public:
     // The two weakest teams of conference 0 swap with the two best of conference 1.
     virtual void CollegeChangeDivisions();
 
+    static constexpr int COLLEGE_DRAFTED_PLAYERS = 60;
+    // Free agents older than this graduate.
+    static constexpr int COLLEGE_GRADUATE_AGE = 21;
+    // The college league's players leave for the professional draft: the
+    // graduates among the free agents and the best early draftees, 60 at most,
+    // by rating with a little luck. Graduates leave the league whether drafted
+    // or not; drafted early draftees leave their teams. Returns the drafted
+    // players in draft order.
+    std::vector<std::shared_ptr<SportsPlayer>> OrganizeDraftInCollegeMode(SportsTeam& coachTeam,
+                                                                          IPostmanEngine* postmanEngine);
+
     void StartSeason();
     // Prepares the same season object for the next year.
     void RestartSeason();

@@ -2,7 +2,8 @@
 // The stadium engine and its store as the controller reaches them: the
 // stadiums' tuning at start-up, and every ballpark's part of a game day (home
 // games settled, awards, the legends contest, the cooking contest, jersey
-// sales), with the list of stadiums saved or reloaded around it.
+// sales) and their season end, with the list of stadiums saved or reloaded
+// around it.
 
 #include <memory>
 #include <string>
@@ -53,6 +54,12 @@ public:
     virtual void ManageChefChallenge(Season& season, PlayerProfile& playerProfile) = 0;
     // Adds each team's jersey sales of the day.
     virtual void ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>& listTeams) = 0;
+
+    // Every stadium's season end.
+    virtual void OnSeasonEnded(StadiumList& listStadiums, const std::string& playerTeamId,
+                               IPostmanEngine* postmanEngine) = 0;
+    // The stadium money the next extension of that stadium costs.
+    virtual double GetExtensionPrice(const Stadium& stadium) = 0;
 };
 
 } // namespace xb

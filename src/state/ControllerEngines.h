@@ -7,9 +7,11 @@
 
 namespace xb {
 
+class IBaseballLeaderQueries;
 class ICareerEngines;
 class IFranchiseEngines;
 class ISeasonDayEngine;
+class ISeasonEndEngine;
 class IStadiumEngine;
 
 struct ControllerEngines {
@@ -17,6 +19,9 @@ struct ControllerEngines {
     std::shared_ptr<IStadiumEngine> stadium;
     std::shared_ptr<ICareerEngines> careers;
     std::shared_ptr<IFranchiseEngines> franchise;
+    std::shared_ptr<ISeasonEndEngine> seasonEnd;
+    // The statistics a finished season's history row is filled with.
+    std::shared_ptr<IBaseballLeaderQueries> leaders;
 
     // A copy of what is attached, safe to take from any thread.
     static ControllerEngines Get();

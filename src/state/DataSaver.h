@@ -28,6 +28,8 @@ public:
     void DeleteAll() override;
     void SetCurrentGameId(const std::string& gameId) override;
     std::string GetCurrentGameId() const override;
+    // Waits for the pending saves first. Without a current slot, logs and changes nothing.
+    void CopySaveFolder() override;
     // The backup folder is used up. Without one, logs and changes nothing.
     void RestoreSaveFolder() override;
     // Also makes `gameId` the current slot.
@@ -38,8 +40,6 @@ public:
     // "Save", or "Save_" + the current slot id; throws std::logic_error for the
     // slot while no slot is current.
     std::string GetFolderName(bool useGameId) const;
-    // Makes the slot's backup folder an exact copy of the slot folder.
-    void CopySaveFolder();
     // Every file of the slot folder whose name begins "quillo_"; errors are logged.
     void DeleteAllQuilloArticles();
     // Puts the season's version before its last replacing save back; without one, does nothing.

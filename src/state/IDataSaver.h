@@ -63,6 +63,8 @@ public:
     virtual void SetCurrentGameId(const std::string& gameId) = 0;
     // Empty while no slot is current.
     virtual std::string GetCurrentGameId() const = 0;
+    // Makes the current slot's backup folder an exact copy of its folder.
+    virtual void CopySaveFolder() = 0;
     // Puts the current slot's backup folder in place of its folder.
     virtual void RestoreSaveFolder() = 0;
     // Deletes a slot's folder and its backup folder.

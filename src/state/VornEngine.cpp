@@ -17,17 +17,20 @@
 #include "state/IDataSaver.h"
 #include "state/IMainThreadDispatcher.h"
 #include "state/ISeasonDayEngine.h"
+#include "state/SeasonTransition.h"
 #include "state/InPlaceSnapshot.h"
 #include "state/WorkerPool.h"
 #include "text/BasePersonaEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/INeverendingEngine.h"
+#include "text/NeverendingData.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
 #include "text/NeverendingData.h"
 #include "text/QuilloData.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
+#include "text/QuilloData.h"
 
 #include <charconv>
 #include <mutex>
@@ -439,6 +442,22 @@ std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<Ba
     } catch (...) {
         return FailedTask(std::current_exception());
     }
+}
+
+std::shared_future<void> VornEngine::StartNextSeason(std::shared_ptr<BaseballSeason> season,
+                                                     std::shared_ptr<SportsTeam> coachTeam,
+                                                     const CollectableRings& collectableRings) {
+    try {
+        if (!coachTeam) throw std::logic_error("There is no coach's team to carry on with");
+        SeasonTransition::StartNextSeason(season, *coachTeam, collectableRings);
+        return DoneTask();
+    } catch (...) {
+        return FailedTask(std::current_exception());
+    }
+}
+
+void VornEngine::StartStadiumNewSeason(const PlayerProfile& player) {
+    SeasonTransition::StartStadiumNewSeason(player);
 }
 
 } // namespace xb

@@ -3,8 +3,8 @@
 // start-up hands it (the save adapter, the text-engine factory, the worker pool,
 // the main-thread dispatcher and the packaged data assets) and wires every
 // engine with them in Init. Every other operation is static and works on the
-// season it is given: finishing a game day, and saving the season with the
-// profile and the slot record.
+// season it is given: finishing a game day, the change of season, and saving
+// the season with the profile and the slot record.
 
 #include "state/GameType.h"
 
@@ -18,6 +18,7 @@ class Achievements;
 class BaseballGoalMetadatas;
 class BaseballSeason;
 class ChallengeModels;
+class CollectableRings;
 class EpicTiersMetadata;
 class ExpeditionsData;
 class HighSchoolMetadatas;
@@ -30,6 +31,7 @@ class MirelMetadata;
 class MyPlayerMetadata;
 class NeverendingData;
 class PlayerGoalGenericMetadatas;
+class PlayerProfile;
 class ProceduralTextMetadata;
 class ProdigyMetadata;
 class QuilloData;
@@ -37,6 +39,7 @@ class ScenarioMetadatas;
 class ScoutingMetadata;
 class Season;
 class SessionMapMetadatas;
+class SportsTeam;
 class StadiumData;
 class UniversityMetadatas;
 class WillData;
@@ -117,6 +120,14 @@ public:
     // A standings streak as the stadium reads it: "W4" is 4, "L3" is -3, no
     // streak (or an unreadable one) is 0.
     static int GetStadiumStreak(const std::string& streak);
+
+    // Carries the season into the next one on the caller's thread (see
+    // SeasonTransition). The future comes back done, or carrying the failure
+    // once the slot has been put back as it was before the change.
+    static std::shared_future<void> StartNextSeason(std::shared_ptr<BaseballSeason> season,
+                                                    std::shared_ptr<SportsTeam> coachTeam,
+                                                    const CollectableRings& collectableRings);
+    static void StartStadiumNewSeason(const PlayerProfile& player);
 
     // Saves the season of the game type (with its game days when asked), the
     // player profile and the current slot's record. Every type but the four

@@ -6,8 +6,10 @@
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/ICareerEngines.h"
+#include "careers/MyUniversityData.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/PlayerProfile.h"
+#include "model/UniversityData.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/ISeasonDayEngine.h"
@@ -111,6 +113,12 @@ public:
     void ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>&) override {
         log.Add("stadium.JerseySales");
     }
+    void OnSeasonEnded(StadiumList&, const std::string& playerTeamId, IPostmanEngine*) override {
+        log.Add("stadium.OnSeasonEnded " + playerTeamId);
+    }
+    double GetExtensionPrice(const Stadium&) override { return extensionPrice; }
+
+    double extensionPrice = 100;
 
     CallLog& log;
     std::shared_ptr<StadiumList> stadiums;
@@ -182,6 +190,20 @@ public:
     void AutoAdvanceSeasonIfNeeded(Season&, PlayerProfile&, IPostmanEngine*) override {
         log.Add("careers.AutoAdvanceSeasonIfNeeded");
     }
+    std::vector<std::shared_ptr<UniversityData>> GetListUniversities() override { return universities; }
+    std::shared_ptr<MyUniversityData> GetMyUniversityData() override { return myUniversity; }
+    void OnCollegeModeDraftPlayed(int coachDraftedPlayers) override {
+        log.Add("careers.OnCollegeModeDraftPlayed " + std::to_string(coachDraftedPlayers));
+    }
+    void OnMyPlayerSeasonEnd(Season&, SportsTeam& coachTeam) override {
+        log.Add("careers.OnMyPlayerSeasonEnd " + coachTeam.Id);
+    }
+    void RestartHighSchoolSeason(SportsTeam& coachTeam, IPostmanEngine*) override {
+        log.Add("careers.RestartHighSchoolSeason " + coachTeam.Id);
+    }
+
+    std::vector<std::shared_ptr<UniversityData>> universities;
+    std::shared_ptr<MyUniversityData> myUniversity;
 
     CallLog& log;
 };
@@ -212,6 +234,22 @@ public:
                         std::shared_ptr<const ChallengeModels>) override {
         log.Add("franchise.InitChallenges");
     }
+    std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player, const SportsTeam*,
+                                                         IPostmanEngine*) override {
+        log.Add("franchise.OnDraftProspectScouted " + player.Id);
+        return ScoutingReport("scout", player.Id);
+    }
+    void OnEpicSeasonEnd(Season&, SportsTeam& coachTeam, int ddaLevel) override {
+        log.Add("franchise.OnEpicSeasonEnd " + coachTeam.Id + " " + std::to_string(ddaLevel));
+    }
+    void OnScoutingSeasonEnds(const std::vector<std::string>& listNames, const std::vector<std::string>& listCities,
+                              int maxUniversityId, IPostmanEngine*) override {
+        log.Add("franchise.OnScoutingSeasonEnds " + std::to_string(!listNames.empty()) + " " +
+                std::to_string(listCities.size()) + " " + std::to_string(maxUniversityId));
+    }
+    void OnFrontOfficeSeasonEnds(const std::vector<std::string>& listNames, IPostmanEngine*) override {
+        log.Add("franchise.OnFrontOfficeSeasonEnds " + std::to_string(!listNames.empty()));
+    }
 
     CallLog& log;
 };
@@ -231,6 +269,9 @@ public:
     void SendStadiumBeginningMessage(const SportsTeam& team, const std::string&, const std::string&) override {
         log.Add("letter.StadiumWelcome " + team.Id);
     }
+    void SendStadiumExtensionsMessage(const std::string&, const std::string&) override {
+        log.Add("letter.StadiumExtensions");
+    }
 
     CallLog& log;
 };
@@ -239,6 +280,17 @@ class RecordingStoryline : public BaseballNeverendingEngine {
 public:
     explicit RecordingStoryline(CallLog& log) : BaseballNeverendingEngine(nullptr), log(log) {}
     void Init(std::shared_ptr<const NeverendingData>) override { log.Add("storyline.Init"); }
+    bool OnSeasonDayPassed(PlayerProfile&, SportsTeam&, SportsTeam*, int, bool, IPostmanEngine&) override {
+        return false;
+    }
+    void CreateNewRival(PlayerProfile&, SportsTeam&, SportsTeam&, IPostmanEngine&) override {}
+    void OnSeasonFinished(PlayerProfile&, SportsTeam& coachTeam, SportsTeam* rivalTeam, bool hasWonCup,
+                          IPostmanEngine&) override {
+        log.Add("storyline.OnSeasonFinished " + coachTeam.Id + " " + (rivalTeam ? rivalTeam->Id : "-") + " " +
+                (hasWonCup ? "won" : "lost"));
+    }
+    bool HasStartedMorvathChapter(const PlayerProfile&) const override { return false; }
+    void DisableRivalry(PlayerProfile&, SportsTeam&) override {}
     CallLog& log;
 };
 

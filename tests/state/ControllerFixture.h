@@ -38,7 +38,7 @@ protected:
         engine.WorkerPool = pool;
         engine.MainThread = mainThread;
         engine.LoadDataAssets();
-        ControllerEngines::Attach({seasonDay, stadiums, careers, franchise});
+        ControllerEngines::Attach({seasonDay, stadiums, careers, franchise, nullptr, nullptr});
         engine.Init(GameType::Baseball);
 
         slotId = hub.AddNewSave();

@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RateTheAppTest,
 
 TEST_F(FinishGameDayTest, SkipsAndLogsTheStepsOfMissingEngines) {
     LogCapture capture;
-    ControllerEngines::Attach({seasonDay, nullptr, nullptr, nullptr});
+    ControllerEngines::Attach({seasonDay, nullptr, nullptr, nullptr, nullptr, nullptr});
 
     FinishDay();
 
@@ -315,7 +315,7 @@ TEST_F(FinishGameDayTest, SkipsAndLogsTheStepsOfMissingEngines) {
 TEST_F(FinishGameDayTest, WithoutTheSeasonsDayTheStoredGameStays) {
     LogCapture capture;
     LeaveGameUnfinished();
-    ControllerEngines::Attach({nullptr, stadiums, careers, franchise});
+    ControllerEngines::Attach({nullptr, stadiums, careers, franchise, nullptr, nullptr});
 
     FinishDay();
 

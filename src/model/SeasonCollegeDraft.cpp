@@ -1,0 +1,70 @@
+// The college mode's draft of the season, apart from the rest of the season's rules.
+
+#include "careers/ICareerEngines.h"
+#include "model/Logger.h"
+#include "model/RandomExtension.h"
+#include "model/Season.h"
+#include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "text/IPostmanEngine.h"
+#include "text/IQuilloEngine.h"
+
+#include <algorithm>
+
+namespace xb {
+
+std::vector<std::shared_ptr<SportsPlayer>> Season::OrganizeDraftInCollegeMode(SportsTeam& coachTeam,
+                                                                              IPostmanEngine* postmanEngine) {
+    const auto earlyDraftees = GetListEarlyDraftees();
+    std::vector<std::shared_ptr<SportsPlayer>> graduates;
+    if (const auto freeAgents = GetFreeAgentsTeamAsSportsTeam()) {
+        for (const auto& player : freeAgents->GetListAllPlayers())
+            if (player && player->Age > COLLEGE_GRADUATE_AGE) graduates.push_back(player);
+        freeAgents->RemoveGivenPlayers(graduates);
+    }
+
+    struct Candidate {
+        std::shared_ptr<SportsPlayer> player;
+        double score = 0;
+        bool isEarlyDraftee = false;
+    };
+    std::vector<Candidate> pool;
+    for (const auto& player : graduates)
+        pool.push_back({player, player->GetPlayerRating() * RandomExtension::NextDouble(0.9, 1.1), false});
+    for (const auto& player : earlyDraftees)
+        pool.push_back({player, player->GetPlayerRating() * RandomExtension::NextDouble(0.9, 1.1), true});
+    std::stable_sort(pool.begin(), pool.end(), [](const Candidate& first, const Candidate& second) {
+        return first.score > second.score;
+    });
+    if (pool.size() > static_cast<std::size_t>(COLLEGE_DRAFTED_PLAYERS)) pool.resize(COLLEGE_DRAFTED_PLAYERS);
+
+    std::vector<std::shared_ptr<SportsPlayer>> drafted;
+    std::vector<std::shared_ptr<SportsPlayer>> coachDrafted;
+    for (const auto& candidate : pool) {
+        drafted.push_back(candidate.player);
+        if (candidate.player->LastTeamId == coachTeam.Id || coachTeam.getPlayerById(candidate.player->Id))
+            coachDrafted.push_back(candidate.player);
+    }
+    if (const auto careers = ControllerEngines::Get().careers)
+        careers->OnCollegeModeDraftPlayed(static_cast<int>(coachDrafted.size()));
+    else
+        Logger::Log("The university's draft record is left out: no career engine is attached");
+    if (!coachDrafted.empty() && postmanEngine)
+        postmanEngine->SendCollegeCoachTeamDraftedPlayersMessage(coachTeam, drafted, coachDrafted);
+
+    IQuilloEngine::TeamAndPlayerList picks;
+    for (const auto& candidate : pool) {
+        picks.push_back({GetTeamById(candidate.player->LastTeamId), candidate.player});
+        // The team that holds him, which his last-team mark may not name.
+        if (candidate.isEarlyDraftee)
+            if (const auto team = GetPlayerTeamById(candidate.player->Id))
+                team->RemoveGivenPlayers({candidate.player});
+    }
+    auto& hub = DataContainer::Instance();
+    if (const auto quilloEngine = hub.GetQuilloEngine(); quilloEngine && postmanEngine)
+        quilloEngine->CreateCollegeArticleForDraftSummary(picks, coachTeam.Id, *hub.GetPersonaEngine(),
+                                                          *postmanEngine);
+    return drafted;
+}
+
+} // namespace xb

@@ -1,0 +1,268 @@
+#include "state/SeasonTransition.h"
+
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballMinorTeam.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballSeasonHistory.h"
+#include "careers/ICareerEngines.h"
+#include "careers/UniversityEngine.h"
+#include "franchise/CollectableRings.h"
+#include "franchise/IFranchiseEngines.h"
+#include "model/Logger.h"
+#include "model/MinorTeamServices.h"
+#include "model/PlayerProfile.h"
+#include "stadium/IStadiumEngine.h"
+#include "stadium/Stadium.h"
+#include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "state/ISeasonEndEngine.h"
+#include "state/InPlaceSnapshot.h"
+#include "text/ChroniclerEngine.h"
+#include "text/INeverendingEngine.h"
+#include "text/IPersonaEngine.h"
+#include "text/IPostmanEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace xb {
+namespace {
+
+void LogSkipped(const std::string& step, const char* engine) {
+    Logger::Log(step + " skipped: no " + engine + " is attached");
+}
+
+// The text engines of the game type; none while no text engine factory is set.
+std::shared_ptr<IPostmanEngine> MailEngine() {
+    auto& hub = DataContainer::Instance();
+    return hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr;
+}
+
+std::shared_ptr<IPersonaEngine> FeedEngine() {
+    auto& hub = DataContainer::Instance();
+    return hub.TextEngineFactory ? hub.GetPersonaEngine() : nullptr;
+}
+
+IDataSaver& Saver() {
+    const auto& saver = DataContainer::Instance().DataSaver;
+    if (!saver) throw std::logic_error("The state hub has no save adapter");
+    return *saver;
+}
+
+// What the steps share, gathered once before the first of them.
+struct Transition {
+    const std::shared_ptr<BaseballSeason>& seasonPtr;
+    BaseballSeason& season;
+    BaseballTeam& coachTeam;
+    const CollectableRings& collectableRings;
+    std::shared_ptr<PlayerProfile> profile;
+    std::shared_ptr<IPostmanEngine> mailEngine;
+    ControllerEngines engines;
+};
+
+void AddHistoryRow(const Transition& change, const std::shared_ptr<BaseballMinorTeam>& minorTeam) {
+    auto& hub = DataContainer::Instance();
+    auto& season = change.season;
+    const auto& profile = *change.profile;
+    const auto coachStats = season.GetTeamStatsById(profile.TeamId);
+    const auto& playoffTeams = season.ListPlayoffsTeamIds;
+    auto row = std::make_shared<BaseballSeasonHistory>(
+        profile.SeasonsCount, season.PlayoffsChampionTeamId,
+        std::find(playoffTeams.begin(), playoffTeams.end(), profile.TeamId) != playoffTeams.end(),
+        profile.TeamId, coachStats ? coachStats->Wins : 0, coachStats ? coachStats->Loses : 0);
+    if (change.engines.leaders)
+        row->SetSeasonStats(season, *change.engines.leaders);
+    else
+        LogSkipped("The season's leaders in its history row", "statistics engine");
+    auto history = hub.GetSeasonHistory<BaseballSeasonHistory>();
+    history.push_back(row);
+    hub.SaveSeasonHistory(history).get();
+
+    BaseballDataContainer::Instance()->SaveSeasonStatsHistory(season, profile.SeasonsCount, profile.TeamId,
+                                                              minorTeam.get());
+}
+
+// The user's farm team, or none; a file that cannot be read is left alone.
+std::shared_ptr<BaseballMinorTeam> LoadMinorTeam() {
+    const auto loaded = Saver().TryLoad<MinorTeam>(DataContainer::PREFS_MINOR_TEAM);
+    if (loaded.status == LoadStatus::Unreadable)
+        Logger::LogWarning("The farm team's file cannot be read; its season change is left out");
+    return std::dynamic_pointer_cast<BaseballMinorTeam>(loaded.record);
+}
+
+void UpgradeMinorTeam(const Transition& change, const std::shared_ptr<BaseballMinorTeam>& minorTeam) {
+    auto& hub = DataContainer::Instance();
+    MinorTeamServices services;
+    services.lastNames = &hub.GetListLastNames();
+    if (hub.ProceduralTextEngine)
+        services.firstNames = hub.ProceduralTextEngine->GetProceduralTextMetadata().get();
+    services.letters = change.mailEngine.get();
+    minorTeam->UpgradeTeamAfterSeason(false, services);
+    Saver().Save(DataContainer::PREFS_MINOR_TEAM, std::shared_ptr<MinorTeam>(minorTeam));
+}
+
+void CloseFinishedSeason(const Transition& change) {
+    auto& season = change.season;
+    auto& coachTeam = change.coachTeam;
+    auto& profile = *change.profile;
+    const auto& engines = change.engines;
+    auto& hub = DataContainer::Instance();
+
+    if (engines.seasonEnd)
+        engines.seasonEnd->AddTeamTitlesAtSeasonEnd(season, coachTeam, change.mailEngine.get(),
+                                                    change.collectableRings);
+    else
+        LogSkipped("The season's titles", "season-end engine");
+
+    if (const auto storyline = hub.GetNeverendingEngine(); storyline && change.mailEngine) {
+        const auto rival =
+            coachTeam.RivalTeamId.empty() ? nullptr : season.GetBaseballTeamById(coachTeam.RivalTeamId);
+        storyline->OnSeasonFinished(profile, coachTeam, rival.get(),
+                                    season.PlayoffsChampionTeamId == coachTeam.Id, *change.mailEngine);
+    } else {
+        LogSkipped("The storyline's season end", "storyline or mail engine");
+    }
+
+    const auto minorTeam = LoadMinorTeam();
+    AddHistoryRow(change, minorTeam);
+
+    if (engines.seasonEnd)
+        engines.seasonEnd->UpgradeTeamsAfterSeason(season, false);
+    else
+        LogSkipped("The clubs' upgrades", "season-end engine");
+    if (minorTeam) UpgradeMinorTeam(change, minorTeam);
+
+    profile.IncreaseSeasonsCount();
+    season.DeleteAllGameDays();
+    Saver().DeleteAllGameDays();
+}
+
+void OpenNewSeason(const Transition& change) {
+    auto& season = change.season;
+    auto& coachTeam = change.coachTeam;
+    const auto& engines = change.engines;
+    auto* mailEngine = change.mailEngine.get();
+    auto& hub = DataContainer::Instance();
+    const auto& seasonStore = BaseballDataContainer::Instance();
+
+    const auto& config = season.SeasonConfig;
+    if (config && config->SpecialSelectedGameMode == SeasonConfig::SpecialGameMode::EpicTiers) {
+        if (engines.franchise)
+            engines.franchise->OnEpicSeasonEnd(season, coachTeam, season.DdaLevel);
+        else
+            LogSkipped("The epic tiers' season end", "franchise engine");
+    }
+
+    season.RestartSeason();
+    if (engines.seasonEnd)
+        engines.seasonEnd->StartOffseason(season, coachTeam.Id, mailEngine);
+    else
+        LogSkipped("The start of the off-season", "season-end engine");
+    seasonStore->SaveSeason(change.seasonPtr, true);
+    hub.SavePlayer();
+
+    SeasonTransition::StartStadiumNewSeason(*change.profile);
+
+    if (const auto feed = FeedEngine()) {
+        feed->ClearMessages();
+        feed->CreateOffseasonMessage();
+    }
+
+    if (engines.franchise) {
+        std::vector<std::string> cities;
+        for (const auto& city : hub.GetTeamData()->listCities)
+            cities.push_back(city.name);
+        const auto& universities = UniversityEngine::GetInstance().UniversityMetadatas;
+        const int maxUniversityId =
+            universities && !universities->ListMetadatas.empty() ? universities->ListMetadatas.back().Id : 0;
+        engines.franchise->OnScoutingSeasonEnds(hub.GetListLastNames(), cities, maxUniversityId, mailEngine);
+        engines.franchise->OnFrontOfficeSeasonEnds(hub.GetListLastNames(), mailEngine);
+    } else {
+        LogSkipped("The scouting and front-office season ends", "franchise engine");
+    }
+    ChroniclerEngine::GetInstance().ClearChronicles();
+    seasonStore->SaveSeason(change.seasonPtr, true);
+
+    if (config && config->IsMyFranchisePlayerMode) {
+        if (engines.careers)
+            engines.careers->OnMyPlayerSeasonEnd(season, coachTeam);
+        else
+            LogSkipped("The franchise player's season end", "career engine");
+    }
+    hub.ResetTradeHistory();
+    if (engines.careers)
+        engines.careers->RestartHighSchoolSeason(coachTeam, mailEngine);
+    else
+        LogSkipped("The high-school restart", "career engine");
+}
+
+// Puts the slot back as the backup holds it and makes every cache read it again.
+void RollBack(const std::shared_ptr<BaseballSeason>& season, const InPlaceSnapshot& seasonBefore,
+              const InPlaceSnapshot& profileBefore, const ControllerEngines& engines) {
+    try {
+        Saver().RestoreSaveFolder();
+        seasonBefore.Restore();
+        profileBefore.Restore();
+        auto& hub = DataContainer::Instance();
+        hub.RestartGame();
+        ChroniclerEngine::GetInstance().RestartGame();
+        if (engines.stadium) engines.stadium->RestartGame();
+        BaseballDataContainer::Instance()->LoadGameSave(season);
+    } catch (const std::exception& e) {
+        Logger::LogError(std::string("The slot could not be put back after a failed season change: ") +
+                         e.what());
+    }
+}
+
+} // namespace
+
+void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& season, SportsTeam& coachTeam,
+                                       const CollectableRings& collectableRings) {
+    if (!season) throw std::logic_error("There is no season to carry on");
+    auto* baseballCoachTeam = dynamic_cast<BaseballTeam*>(&coachTeam);
+    if (!baseballCoachTeam || season->GetBaseballTeamById(coachTeam.Id).get() != baseballCoachTeam)
+        throw std::logic_error("The coach's team is not a club of the season");
+    auto& hub = DataContainer::Instance();
+    auto profile = hub.GetPlayer();
+    if (!profile) throw std::logic_error("The current save slot has no player profile");
+
+    const Transition change{season,  *season,      *baseballCoachTeam,      collectableRings,
+                            profile, MailEngine(), ControllerEngines::Get()};
+    const auto seasonBefore = InPlaceSnapshot::Of(*season);
+    const auto profileBefore = InPlaceSnapshot::Of(*profile);
+    Saver().CopySaveFolder();
+    try {
+        CloseFinishedSeason(change);
+        OpenNewSeason(change);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        RollBack(season, seasonBefore, profileBefore, change.engines);
+        throw;
+    }
+}
+
+void SeasonTransition::StartStadiumNewSeason(const PlayerProfile& player) {
+    const auto stadiums = ControllerEngines::Get().stadium;
+    if (!stadiums) {
+        LogSkipped("The stadiums' new season", "stadium engine");
+        return;
+    }
+    const auto list = stadiums->GetListStadiums();
+    if (!list) return;
+    const auto mailEngine = MailEngine();
+    stadiums->OnSeasonEnded(*list, player.TeamId, mailEngine.get());
+    stadiums->SaveListStadiums();
+
+    const auto stadium = stadiums->GetStadiumOfTeam(player.TeamId);
+    if (!stadium || !(stadium->Money > stadiums->GetExtensionPrice(*stadium)) ||
+        !stadium->CanBuildExtension())
+        return;
+    if (mailEngine)
+        mailEngine->SendStadiumExtensionsMessage(stadium->Name, stadium->DirectorName);
+    else
+        LogSkipped("The stadium extension letter", "mail engine");
+}
+
+} // namespace xb
