@@ -1,0 +1,73 @@
+#pragma once
+// One team's bullpen during one game: the relievers who have pitched, the one
+// on the mound and the runs he allowed, the pitch count since the current
+// pitcher came in, and a pitching change the user asked for.
+
+#include <cereal/types/optional.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace xb {
+
+class BaseballPitcher;
+
+class BullpenManager {
+public:
+    using Pitchers = std::span<const std::shared_ptr<BaseballPitcher>>;
+
+    static constexpr int RUNS_BEFORE_RELIEVER_CHANGE = 2;
+
+    // The reliever who pitches now: the current one unless a change is due, then
+    // the one the user asked for, a fresh closer in a close ninth, or the next in
+    // order. None for an empty list.
+    std::shared_ptr<BaseballPitcher> GetNextReliever(Pitchers listBullpenPitchers, int currentInning,
+                                                     int runsDifferential);
+
+    // 0 when the list has no such pitcher.
+    static int GetPitcherIndex(Pitchers list, const std::string& pitcherId);
+    static std::shared_ptr<BaseballPitcher> GetPitcherById(Pitchers list, const std::string& pitcherId);
+
+    bool ShouldChangeRelieverBecauseOfRunsOrEnergy(Pitchers list) const;
+    bool ShouldChangeForCloser(Pitchers list, int currentInning, int runsDifferential) const;
+    // The first closer of the list who has not pitched in this game, or none.
+    std::shared_ptr<BaseballPitcher> GetCloser(Pitchers list) const;
+
+    void IncreaseAllowedRuns();
+    void CallToBullpen(const std::string& relieverId);
+    // Whether the pitcher is the reliever of the list who was on the mound last.
+    bool HasRelieverFinished(Pitchers list, const BaseballPitcher& pitcher) const;
+    bool HasRelieverPlayed(const BaseballPitcher& pitcher) const;
+    void AddPitchesToCount(int pitches) { CurrentPitchesCount += pitches; }
+    bool HasCalledForPitchingChange() const { return isChangedRequested; }
+    bool HasBullpenBeenCalled() const { return hasBullpenBeenCalled; }
+
+    // Pitches thrown since the current pitcher came in.
+    int CurrentPitchesCount = 0;
+    std::optional<std::string> currentRelieverId;
+    int bullpenAllowedRuns = 0;
+    int currentRelieverAllowedRuns = 0;
+    std::vector<std::string> listUsedRelieversId;
+    bool isChangedRequested = false;
+    std::optional<std::string> requestPitcherId;
+    bool hasBullpenBeenCalled = false;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(CurrentPitchesCount, currentRelieverId, bullpenAllowedRuns, currentRelieverAllowedRuns,
+           listUsedRelieversId, isChangedRequested, requestPitcherId, hasBullpenBeenCalled);
+    }
+
+private:
+    // Where the current reliever stands in the list, or -1; remembers the place
+    // so that the lookups of every half-inning take one comparison.
+    int CurrentIndex(Pitchers list) const;
+    bool IsCurrentRelieverLast(Pitchers list) const;
+
+    mutable std::size_t currentIndexHint_ = 0;
+};
+
+} // namespace xb
