@@ -1,0 +1,158 @@
+#include "baseball/BaseballDataContainer.h"
+
+#include "model/Logger.h"
+#include "model/StringExtensions.h"
+#include "state/IDataSaver.h"
+
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+// Waits for every write, then reports the first failure. Runs on a thread of its
+// own so that it never holds a pool thread the writes may need.
+std::shared_future<void> WhenAll(std::vector<std::shared_future<void>> writes) {
+    return std::async(std::launch::async,
+                      [writes = std::move(writes)] {
+                          std::exception_ptr failure;
+                          for (const auto& write : writes) {
+                              try {
+                                  write.get();
+                              } catch (...) {
+                                  if (!failure) failure = std::current_exception();
+                              }
+                          }
+                          if (failure) std::rethrow_exception(failure);
+                      })
+        .share();
+}
+
+} // namespace
+
+const std::shared_ptr<BaseballDataContainer>& BaseballDataContainer::Instance() {
+    static const auto instance = std::make_shared<BaseballDataContainer>();
+    return instance;
+}
+
+IDataSaver& BaseballDataContainer::Saver() const {
+    if (!DataSaver) throw std::logic_error("BaseballDataContainer: no save adapter");
+    return *DataSaver;
+}
+
+std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() {
+    {
+        std::lock_guard lock(mutex);
+        if (season) return season;
+    }
+    auto loaded = Saver().Load<BaseballSeason>(PREFS_SEASON);
+    std::lock_guard lock(mutex);
+    if (!season) season = std::move(loaded);
+    return season;
+}
+
+void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& seasonToSave, bool saveGameDays) {
+    // Storing none would delete the slot's season, even one that is only unreadable.
+    if (!seasonToSave) {
+        Logger::LogWarning("No season to save");
+        return;
+    }
+    {
+        std::lock_guard lock(mutex);
+        season = seasonToSave;
+    }
+    Saver().Save(PREFS_SEASON, seasonToSave);
+    if (saveGameDays) seasonToSave->SaveGamedays();
+}
+
+std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDays) {
+    const auto current = GetSeason();
+    std::vector<std::shared_future<void>> writes;
+    if (!current) {
+        Logger::LogWarning("No season to save");
+        return WhenAll(std::move(writes));
+    }
+    writes.push_back(Saver().SaveAsync(PREFS_SEASON, current));
+    if (saveGameDays) {
+        auto days = current->SaveGamedaysAsync();
+        writes.insert(writes.end(), days.begin(), days.end());
+    }
+    return WhenAll(std::move(writes));
+}
+
+void BaseballDataContainer::LoadGameSave(std::shared_ptr<BaseballSeason> loadedSeason) {
+    std::lock_guard lock(mutex);
+    season = std::move(loadedSeason);
+}
+
+std::shared_ptr<BaseballGame> BaseballDataContainer::GetCurrentGame() {
+    {
+        std::lock_guard lock(mutex);
+        if (currentGame) return currentGame;
+    }
+    auto loaded = Saver().Load<BaseballGame>(PREFS_CURRENT_GAME);
+    std::lock_guard lock(mutex);
+    if (!currentGame) currentGame = std::move(loaded);
+    return currentGame;
+}
+
+void BaseballDataContainer::SaveCurrentGame(const std::shared_ptr<BaseballGame>& game) {
+    if (!game) {
+        {
+            std::lock_guard lock(mutex);
+            currentGame.reset();
+        }
+        // Queued behind any store still running, so a closed game never comes back.
+        Saver().Delete(PREFS_CURRENT_GAME);
+        return;
+    }
+    if (isCurrentGameSaveLocked.exchange(true)) return;
+    std::shared_future<void> write;
+    try {
+        write = Saver().SaveAsync(PREFS_CURRENT_GAME, game);
+    } catch (...) {
+        isCurrentGameSaveLocked = false;
+        throw;
+    }
+    // A failed store releases the flag too, so later games are still saved.
+    pendingGameSave = std::async(std::launch::async, [this, write] {
+        try {
+            write.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+        isCurrentGameSaveLocked = false;
+    });
+}
+
+void BaseballDataContainer::RestartGame() {
+    std::lock_guard lock(mutex);
+    season.reset();
+    currentGame.reset();
+    mapCacheYearAndBaseballStatsHistory.clear();
+}
+
+std::string BaseballDataContainer::SeasonStatsHistoryKey(int year) {
+    return StringExtensions::Format(PREFS_SEASON_STATS_HISTORY, year);
+}
+
+void BaseballDataContainer::SaveSeasonStatsHistory(const BaseballSeason& seasonToSave, int currentYear,
+                                                   const std::string& coachTeamId) {
+    auto snapshot = std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId);
+    Saver().Save(SeasonStatsHistoryKey(currentYear), snapshot);
+}
+
+std::shared_ptr<BaseballSeasonStatsHistory> BaseballDataContainer::GetSeasonStatsHistory(int year) {
+    {
+        std::lock_guard lock(mutex);
+        for (const auto& [cachedYear, snapshot] : mapCacheYearAndBaseballStatsHistory)
+            if (cachedYear == year) return snapshot;
+    }
+    auto loaded = Saver().Load<BaseballSeasonStatsHistory>(SeasonStatsHistoryKey(year));
+    std::lock_guard lock(mutex);
+    mapCacheYearAndBaseballStatsHistory.emplace_back(year, loaded);
+    if (mapCacheYearAndBaseballStatsHistory.size() > MAX_CACHED_STATS_YEARS)
+        mapCacheYearAndBaseballStatsHistory.erase(mapCacheYearAndBaseballStatsHistory.begin());
+    return loaded;
+}
+
+} // namespace xb

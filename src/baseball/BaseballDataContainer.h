@@ -1,0 +1,89 @@
+#pragma once
+// The keeper of the current save slot's baseball records: the season, the game
+// the user left unfinished, and the yearly statistics snapshots. Each is loaded
+// on first use and kept; a restart of the game drops them so the next use reads
+// the slot that is current then.
+//
+// Saves taken in the background never read a record the main thread may be
+// changing: the record is encoded when the save is asked for and only written
+// on the worker pool. Saves and deletions of one key reach the disk in the
+// order they were asked for.
+
+#include "baseball/BaseballGame.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballSeasonStatsHistory.h"
+#include "state/ISportDataContainer.h"
+
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace xb {
+
+class IDataSaver;
+
+class BaseballDataContainer : public ISportDataContainer {
+public:
+    static inline const std::string PREFS_SEASON = "PREFS_SEASON";
+    static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
+    static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
+    static constexpr std::size_t MAX_CACHED_STATS_YEARS = 10;
+
+    // The game's keeper; tests make keepers of their own.
+    static const std::shared_ptr<BaseballDataContainer>& Instance();
+    BaseballDataContainer() = default;
+    BaseballDataContainer(const BaseballDataContainer&) = delete;
+    BaseballDataContainer& operator=(const BaseballDataContainer&) = delete;
+
+    // Set at start-up to the adapter the state hub uses.
+    std::shared_ptr<IDataSaver> DataSaver;
+
+    // Cached, else loaded from the slot; none when the slot holds no season
+    // (the next call tries again).
+    std::shared_ptr<BaseballSeason> GetSeason();
+    // Caches and stores the season, and its cached game days when asked. None
+    // stores nothing: it would delete the slot's season.
+    void SaveSeason(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays);
+    void SaveSeason(bool saveGameDays) { SaveSeason(GetSeason(), saveGameDays); }
+    // The same save of the current season taken now and written in the
+    // background; the future ends when every write has ended, failing with the
+    // first failure.
+    std::shared_future<void> SaveSeasonAsync(bool saveGameDays);
+    // Replaces the cached season without storing anything.
+    void LoadGameSave(std::shared_ptr<BaseballSeason> season);
+
+    std::shared_ptr<BaseballGame> GetCurrentGame();
+    // Stores the game in the background, or with none forgets and deletes the
+    // stored one. A store asked while another is still running is skipped; a
+    // deletion never is.
+    void SaveCurrentGame(const std::shared_ptr<BaseballGame>& game);
+    bool IsCurrentGameSaveLocked() const { return isCurrentGameSaveLocked.load(); }
+
+    // Drops every cached record of the slot, the snapshots included.
+    void RestartGame() override;
+
+    // Builds the season's statistics snapshot and stores it by year; not cached.
+    void SaveSeasonStatsHistory(const BaseballSeason& season, int currentYear, const std::string& coachTeamId);
+    // Cached (a year without a snapshot is remembered as none), else loaded.
+    std::shared_ptr<BaseballSeasonStatsHistory> GetSeasonStatsHistory(int year);
+    static std::string SeasonStatsHistoryKey(int year);
+
+private:
+    IDataSaver& Saver() const;
+
+    // Guards the cache pointers, never the records themselves.
+    mutable std::mutex mutex;
+    std::shared_ptr<BaseballSeason> season;
+    std::shared_ptr<BaseballGame> currentGame;
+    std::atomic<bool> isCurrentGameSaveLocked{false};
+    // Releases the flag once the running store of the game has ended.
+    std::future<void> pendingGameSave;
+    // Years in the order they were first read.
+    std::vector<std::pair<int, std::shared_ptr<BaseballSeasonStatsHistory>>> mapCacheYearAndBaseballStatsHistory;
+};
+
+} // namespace xb

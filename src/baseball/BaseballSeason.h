@@ -1,0 +1,236 @@
+#pragma once
+// The baseball league of one save slot: its teams with their standings
+// records, the free-agent pool, the calendar of game days, the playoff
+// brackets and the season's most valuable players, with the lookups every
+// screen and engine uses.
+//
+// The record is saved whole under "PREFS_SEASON"; the game days are not part
+// of it: each is stored under its own key as soon as it is added, only their
+// ids stay in the calendar, and a few recently used days are kept in memory.
+
+#include "baseball/BaseballGameDay.h"
+#include "baseball/BaseballTeam.h"
+#include "model/Season.h"
+#include "model/StandingsCalculator.h"
+
+#include <algorithm>
+#include <cereal/types/base_class.hpp>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/polymorphic.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace xb {
+
+class BaseballSeason : public Season {
+public:
+    enum class PlayoffsStep : std::int32_t {
+        None = 0,
+        Wildcard = 1,
+        FirstRound = 2,
+        SecondRound = 3,
+        Finale = 4,
+        Finished = 5
+    };
+
+    static constexpr std::size_t MAX_DAYS_TO_SAVE = 3;
+    static constexpr int DRAFT_DAY = 60;
+    static constexpr int DAYS_IN_SEASON = 82;
+    static constexpr int COLLEGE_DAYS_IN_SEASON = 32;
+    static constexpr int DRAFT_ROUNDS_NUMBER = 3;
+    static constexpr const char* FREE_AGENTS_COLOR = "#b0120a";
+
+    BaseballSeason() = default;
+
+    int DraftDay() const override { return DRAFT_DAY; }
+    int DaysInSeason() const override;
+    int DraftRoundsNumber() const override { return DRAFT_ROUNDS_NUMBER; }
+
+    // Game days.
+    // Appends a pair of game days in which the same teams meet twice at the
+    // same home park; the day number itself is not read.
+    void GenerateGameDayForDay(int day) override;
+    // Caches the day, appends it to the calendar and stores it at once.
+    void AddGameDay(std::shared_ptr<BaseballGameDay> gameDay);
+    // Throws std::invalid_argument for a day of another sport.
+    void AddNewGameDay(const std::shared_ptr<GameDay>& gameDay);
+    std::shared_ptr<BaseballGameDay> GetGameDay(int day);
+    std::shared_ptr<BaseballGameDay> CurrentGameDay() { return GetGameDay(CurrentDay); }
+    // Cached, else loaded and cached; none when nothing is stored.
+    std::shared_ptr<BaseballGameDay> GetGameDayById(const std::string& gameDayId);
+    // Like GetGameDayById, but a loaded day is not cached.
+    std::shared_ptr<BaseballGameDay> GetNullableGameDayById(const std::string& gameDayId);
+    // Stores every cached day, then drops the oldest cached one when more than
+    // MAX_DAYS_TO_SAVE are cached.
+    void SaveGamedays() override;
+    // The same, each day encoded now and written on the worker pool.
+    std::vector<std::shared_future<void>> SaveGamedaysAsync();
+    void DeleteAllGameDays();
+    std::shared_ptr<BaseballGameScore> GetTodayTeamGameScore(const std::string& teamId);
+    // Today's game between the same home and visiting teams, or none.
+    std::shared_ptr<BaseballGameScore> GetGameScoreForTeamAndDay(const BaseballGameScore& gameScore);
+    // Copies the result of the user's live game into today's calendar.
+    void UpdateGameScoreForTeamAndDay(const BaseballGameScore& gameScore);
+    bool IsSeasonComplete() override;
+    // Days cached in memory, oldest first.
+    std::size_t CachedGameDaysCount() const { return listGamedays.size(); }
+
+    // Teams and standings.
+    // Throws std::invalid_argument for a team of another sport.
+    void AddNewTeam(std::shared_ptr<SportsTeam> newTeam) override;
+    std::shared_ptr<BaseballTeam> GetBaseballTeamById(const std::string& teamId) const;
+    std::shared_ptr<BaseballTeam> getTeamById(const std::string& teamId) const { return GetBaseballTeamById(teamId); }
+    std::shared_ptr<SportsTeam> GetTeamById(const std::string& teamId) override;
+    std::shared_ptr<SportsTeamStats> GetTeamStatsById(const std::string& teamId) override;
+    const std::vector<std::string>& GetListTeamIds();
+    std::vector<std::shared_ptr<SportsTeam>> GetListTeams() override;
+    std::vector<std::shared_ptr<SportsTeamStats>> GetListTeamsStats() override { return ListTeamsStats; }
+    // Best win percentage first; equal percentages keep their order.
+    std::vector<std::shared_ptr<SportsTeamStats>> SortedListTeamStats() const;
+    std::vector<std::shared_ptr<BaseballBatter>> AllListBatters() const;
+    std::vector<std::shared_ptr<BaseballPitcher>> AllListPitchers() const;
+    // Each team's batters, then its pitchers, team after team; free agents excluded.
+    std::vector<std::shared_ptr<SportsPlayer>> GetAllListPlayers() override;
+    // 10 a win, 50 for the playoffs, 75 more for the finale, 100 more for the title.
+    int GetSeasonScore(const std::string& teamId) const;
+
+    // The free-agent pool, generated first when the season has none.
+    std::shared_ptr<BaseballTeam> GetFreeAgentsTeam();
+    std::shared_ptr<SportsTeam> GetFreeAgentsTeamAsSportsTeam() override { return GetFreeAgentsTeam(); }
+    // Replaces the pool with a newly generated one.
+    void GenerateNewFreeAgentsTeam();
+
+    // Players.
+    // League teams first, then the free-agent pool, then the hall of fame.
+    std::shared_ptr<SportsPlayer> GetPlayerById(const std::string& playerId) override;
+    std::shared_ptr<BaseballTeam> GetBatterTeamById(const std::string& batterId);
+    std::shared_ptr<BaseballTeam> GetPitcherTeamById(const std::string& pitcherId);
+    std::shared_ptr<SportsTeam> GetPlayerTeamById(const std::string& playerId) override;
+    std::string GetSeasonMvpId() override { return MvpBatterId; }
+    // The baseball season names no rookie of the year.
+    std::string GetSeasonRoyId() override { return {}; }
+    void SetMvpPlayersForHistory(const SportsPlayer& mvpBatter, const SportsPlayer& mvpPitcher);
+    bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) override;
+
+    // Career-mode choices; `profile` offers TeamId and CoachReputation.
+    template <class Profile>
+    std::vector<std::shared_ptr<BaseballTeam>> GetListAvailableTeamsForCoachCareer(const Profile& profile) const;
+    // `franchisePlayer` offers GetAverageRating().
+    template <class Profile, class FranchisePlayer>
+    std::vector<std::shared_ptr<BaseballTeam>>
+    GetListAvailableTeamsForFranchisePlayer(const Profile& profile, const FranchisePlayer& franchisePlayer) const;
+
+    // Training: the player trains, then every other team trains its best batter
+    // who can still gain a general level.
+    void TrainPlayer(SportsPlayer& player, SportsTeam& team) override;
+    void TrainPlayer(BaseballPlayer& player, BaseballTeam& team, BaseballPlayer::TrainingType trainingType);
+    // The team pays the price of the track (its points never go below 0), then the player trains it.
+    void TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& team, BaseballPlayer::TrainingType trainingType);
+
+    // Player pool: contracts of the list age one year; the players whose contract
+    // ended leave the team for the pool (appended to `listNewFreeAgents`) or retire.
+    template <class Player>
+    void ExpiredPlayersInListGoToFreeAgency(BaseballTeam& team, const std::vector<std::shared_ptr<Player>>& listPlayers,
+                                            std::vector<std::shared_ptr<SportsPlayer>>& listNewFreeAgents);
+    template <class Player> void AddPlayersToFreeAgency(const std::vector<std::shared_ptr<Player>>& listNewFreeAgents);
+
+    std::vector<std::shared_ptr<BaseballTeam>> ListTeams;
+    std::vector<std::shared_ptr<SportsTeamStats>> ListTeamsStats;
+    std::shared_ptr<BaseballTeam> freeAgentsTeam;
+    std::vector<std::string> ListPlayoffsWildcardTeamIds;
+    std::vector<std::string> ListPlayoffsSecondRoundTeamIds;
+    PlayoffsStep CurrentPlayoffsStep = PlayoffsStep::None;
+    // League balance from -2 to 3, handed to every simulated game.
+    int ShouldBalancePitching = 0;
+    bool HasPickedInternationalProspect = false;
+    bool IsUsingAutoBalanceV3 = false;
+    std::string MvpBatterId;
+    std::string MvpPitcherId;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(cereal::base_class<Season>(this), ListTeams, ListTeamsStats, freeAgentsTeam, ListPlayoffsWildcardTeamIds,
+           ListPlayoffsSecondRoundTeamIds, CurrentPlayoffsStep, ShouldBalancePitching, HasPickedInternationalProspect,
+           IsUsingAutoBalanceV3, MvpBatterId, MvpPitcherId);
+        if constexpr (Archive::is_loading::value) {
+            std::erase(ListTeams, nullptr);
+            std::erase(ListTeamsStats, nullptr);
+        }
+    }
+
+private:
+    std::shared_ptr<BaseballGameDay> CachedGameDay(const std::string& gameDayId) const;
+    void CacheGameDay(std::shared_ptr<BaseballGameDay> gameDay);
+    // Drops the oldest cached day when more than MAX_DAYS_TO_SAVE are cached.
+    void TrimGameDayCache();
+    std::vector<std::shared_ptr<BaseballTeam>> TeamsWeakestFirst() const;
+    // Every other team's best batter below a training bonus of 5 trains, then the
+    // feed and the chronicle may mention it.
+    template <class Train> void TrainOtherTeams(SportsPlayer& player, SportsTeam& team, Train train);
+
+    // Not saved: rebuilt on first use.
+    std::optional<std::vector<std::string>> listTeamIds;
+    std::vector<std::shared_ptr<BaseballGameDay>> listGamedays;
+};
+
+template <class Profile>
+std::vector<std::shared_ptr<BaseballTeam>>
+BaseballSeason::GetListAvailableTeamsForCoachCareer(const Profile& profile) const {
+    const auto ordered = TeamsWeakestFirst();
+    const long long count = static_cast<long long>(ordered.size());
+    const long long skip = std::clamp<long long>(profile.CoachReputation, 0, std::max(0LL, count - 3));
+    std::vector<std::shared_ptr<BaseballTeam>> teams;
+    for (long long i = skip; i < std::min(count, skip + 3); ++i)
+        if (ordered[static_cast<std::size_t>(i)]->Id != profile.TeamId) teams.push_back(ordered[static_cast<std::size_t>(i)]);
+    return teams;
+}
+
+template <class Profile, class FranchisePlayer>
+std::vector<std::shared_ptr<BaseballTeam>>
+BaseballSeason::GetListAvailableTeamsForFranchisePlayer(const Profile& profile,
+                                                        const FranchisePlayer& franchisePlayer) const {
+    auto ordered = TeamsWeakestFirst();
+    const std::size_t take = static_cast<std::size_t>(std::max(2, franchisePlayer.GetAverageRating() / 3));
+    if (ordered.size() > take) ordered.resize(take);
+    std::reverse(ordered.begin(), ordered.end());
+    std::erase_if(ordered, [&](const auto& team) { return team->Id == profile.TeamId; });
+    return ordered;
+}
+
+template <class Player>
+void BaseballSeason::ExpiredPlayersInListGoToFreeAgency(BaseballTeam& team,
+                                                        const std::vector<std::shared_ptr<Player>>& listPlayers,
+                                                        std::vector<std::shared_ptr<SportsPlayer>>& listNewFreeAgents) {
+    std::vector<std::shared_ptr<SportsPlayer>> leaving;
+    std::vector<std::shared_ptr<Player>> newFreeAgents;
+    for (const auto& player : listPlayers) {
+        player->addOneYearToContract();
+        const bool stays = player->CurrentContract &&
+                           !(IsCollegeMode() && player->Age >= SportsPlayer::COLLEGE_MAX_AGE);
+        if (stays) continue;
+        player->GoesToFreeAgency();
+        player->LastTeamId = team.Id;
+        leaving.push_back(player);
+        if (!player->ShouldRetireBecauseOfPerformance()) newFreeAgents.push_back(player);
+    }
+    team.RemoveGivenPlayers(leaving);
+    AddPlayersToFreeAgency(newFreeAgents);
+    listNewFreeAgents.insert(listNewFreeAgents.end(), newFreeAgents.begin(), newFreeAgents.end());
+}
+
+template <class Player>
+void BaseballSeason::AddPlayersToFreeAgency(const std::vector<std::shared_ptr<Player>>& listNewFreeAgents) {
+    const auto pool = GetFreeAgentsTeam();
+    for (const auto& player : listNewFreeAgents)
+        pool->AddNewPlayer(player, false);
+    pool->ReorganizePitchers();
+    std::stable_sort(pool->listBatters.begin(), pool->listBatters.end(), SportsPlayer::PRICE_COMPARATOR);
+}
+
+} // namespace xb
