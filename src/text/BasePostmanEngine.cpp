@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace xb {
 
@@ -114,6 +115,23 @@ void BasePostmanEngine::CleanInboxForMyPlayerMode(bool doesNotWantToManageStadiu
             toRemove.push_back(letter);
     }
     DeleteMessages(toRemove);
+}
+
+const PostmanData& BasePostmanEngine::Templates() const {
+    if (!postmanData) throw std::logic_error("The letter templates are read by Init, which has not run");
+    return *postmanData;
+}
+
+std::shared_ptr<PostmanMessage> BasePostmanEngine::StoreLetter(const PostmanMessage& picked,
+                                                               const std::string& body,
+                                                               const std::optional<std::string>& tag,
+                                                               const std::optional<std::string>& tagId,
+                                                               bool isNews) {
+    return sendGenericMessage(picked.sender, picked.subject, body, tag, tagId, std::nullopt, isNews);
+}
+
+void BasePostmanEngine::ThrowNoTemplate(const char* listName) {
+    throw std::runtime_error(std::string("No letter template in ") + listName);
 }
 
 void BasePostmanEngine::SaveMessages() {

@@ -1,9 +1,11 @@
 #include "text/BaseQuilloEngine.h"
 
 #include "model/Logger.h"
+#include "model/RandomExtension.h"
 #include "state/IDataSaver.h"
 #include "state/StorageKey.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace xb {
@@ -41,6 +43,42 @@ BaseQuilloEngine::CreateQuilloArticle(const std::string& authorId, const std::st
         }
     }
     return article;
+}
+
+const QuilloData& BaseQuilloEngine::Content() const {
+    if (!quilloData) throw std::logic_error("The article content is given by Init, which has not run");
+    return *quilloData;
+}
+
+const std::string& BaseQuilloEngine::PickMessage(const std::vector<PersonaQuilloSample>& list,
+                                                 const char* listName) {
+    if (list.empty()) throw std::runtime_error(std::string("No article text in ") + listName);
+    return list[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(list.size()) - 1))]
+        .Message;
+}
+
+const std::string& BaseQuilloEngine::PickText(const std::vector<std::string>& list, const char* listName) {
+    if (list.empty()) throw std::runtime_error(std::string("No article text in ") + listName);
+    return list[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(list.size()) - 1))];
+}
+
+std::string BaseQuilloEngine::StoreArticle(const PersonaCommentator& commentator, const std::string& title,
+                                           const std::string& content, bool addPersonaMessage) {
+    const std::string articleId = RandomExtension::GenerateId();
+    CreateQuilloArticle("j" + commentator.id, commentator.name, title, content, articleId, addPersonaMessage);
+    return articleId;
+}
+
+BaseQuilloEngine::PlayerList BaseQuilloEngine::ShuffleByRating(const PlayerList& listPlayers) {
+    std::vector<std::pair<double, std::shared_ptr<SportsPlayer>>> keyed;
+    for (const auto& player : listPlayers)
+        keyed.emplace_back(player->GetPlayerRating() * RandomExtension::NextDouble(0.8, 1.2), player);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    PlayerList ordered;
+    for (auto& entry : keyed)
+        ordered.push_back(std::move(entry.second));
+    return ordered;
 }
 
 } // namespace xb

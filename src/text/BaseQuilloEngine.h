@@ -1,12 +1,14 @@
 #pragma once
 // What every sport's article writer shares: the single path by which an
-// article is written and stored, and reading it back by id.
+// article is written and stored, reading it back by id, and the ballpark and
+// draft articles, which read alike in every sport.
 
 #include "model/SportsPlayer.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IQuilloEngine.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,9 +25,13 @@ public:
 
     static inline const std::string ARTICLE_KEY_PREFIX = "quillo_";
     static inline const std::string PARAGRAPH_SEPARATOR = "\n\n";
+    static inline const std::string LINE_BREAK = "\n";
+    // At most this many picks in the draft projections.
+    static constexpr std::size_t PROJECTED_PICKS = 10;
     static inline const std::string PLAYER_TOKEN = "PLAYER";
     static inline const std::string CITY_TOKEN = "CITY";
     static inline const std::string TEAM_TOKEN = "TEAM";
+    static inline const std::string COACH_TOKEN = "COACH";
 
     BaseQuilloEngine(std::shared_ptr<IDataSaver> dataSaver,
                      std::shared_ptr<const BaseProceduralTextEngine> textEngine,
@@ -35,6 +41,29 @@ public:
         this->quilloData = std::move(quilloData);
     }
     std::shared_ptr<QuilloArticle> GetArticleById(const std::string& articleId) override;
+
+    std::string CreateArticleAboutDraftRankings(const PersonaCommentator& commentator,
+                                                const std::string& title,
+                                                const std::string& article) override;
+    std::string CreateArticleForDraftSummary(const TeamAndPlayerList& mapTeamAndPlayers,
+                                             IPersonaEngine& personaEngine,
+                                             IPostmanEngine& postmanEngine) override;
+    std::string CreateCollegeArticleForDraftSummary(const TeamAndPlayerList& mapTeamAndPlayers,
+                                                    const std::string& coachTeamId,
+                                                    IPersonaEngine& personaEngine,
+                                                    IPostmanEngine& postmanEngine) override;
+    std::string CreateArticleAboutStadiumAwards(const PersonaCommentator& commentator,
+                                                const std::string& bestAttendanceStadium,
+                                                const std::string& bestFoodStadium,
+                                                const std::string& bestShoppingStadium,
+                                                const std::string& bestFamilyValueStadium,
+                                                const std::optional<std::string>& bestTouristsValueStadium,
+                                                const std::optional<std::string>& bestMuseumStadium) override;
+    std::string CreateArticleAboutDraftProjections(const IStringProvider& stringProvider,
+                                                   const PersonaCommentator& commentator,
+                                                   const PlayerList& listProspects,
+                                                   const DraftTitleId& playerTitleId,
+                                                   const TeamList& listSortedTeams) override;
 
     // Expands title and content, stores the article under "quillo_" + gameScoreId
     // (replacing any article stored there) and, when asked, announces it in the
@@ -50,9 +79,25 @@ public:
     }
 
 protected:
+    // The content given to Init; std::logic_error before it.
+    const QuilloData& Content() const;
+    // A random entry; std::runtime_error naming the list when it is empty.
+    static const std::string& PickMessage(const std::vector<PersonaQuilloSample>& list, const char* listName);
+    static const std::string& PickText(const std::vector<std::string>& list, const char* listName);
+    // Stores an article under a new id by the commentator and returns the id.
+    std::string StoreArticle(const PersonaCommentator& commentator, const std::string& title,
+                             const std::string& content, bool addPersonaMessage);
+    // Players ordered by rating times a factor each draws from [0.8, 1.2), best first.
+    static PlayerList ShuffleByRating(const PlayerList& listPlayers);
+
     std::shared_ptr<const QuilloData> quilloData;
 
 private:
+    std::string StoreDraftSummary(const std::vector<std::string>& titles, const char* titlesName,
+                                  const std::vector<std::string>& texts, const char* textsName,
+                                  const std::string& lines, IPersonaEngine& personaEngine,
+                                  IPostmanEngine& postmanEngine);
+
     std::shared_ptr<IDataSaver> dataSaver_;
     std::shared_ptr<const BaseProceduralTextEngine> textEngine_;
     PersonaEngineSource personaEngine_;

@@ -1,22 +1,78 @@
 #pragma once
 // The article writer of the game type: every article is stored on its own in
-// the current save slot and read back by its storage id.
+// the current save slot and read back by its storage id, which each create
+// operation returns.
+//
+// Names reach the operations as plain text inside the league objects; the
+// articles show them as written.
 
+#include "model/IStringProvider.h"
+#include "model/Pair.h"
+#include "model/SportsPlayer.h"
+#include "model/SportsTeam.h"
+#include "text/PersonaCommentator.h"
 #include "text/QuilloArticle.h"
 #include "text/QuilloData.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace xb {
 
+class IPersonaEngine;
+class IPostmanEngine;
+
 class IQuilloEngine {
 public:
+    using PlayerList = std::vector<std::shared_ptr<SportsPlayer>>;
+    using TeamList = std::vector<std::shared_ptr<SportsTeam>>;
+    using TeamAndPlayer = Pair<std::shared_ptr<SportsTeam>, std::shared_ptr<SportsPlayer>>;
+    using TeamAndPlayerList = std::vector<TeamAndPlayer>;
+    // A prospect's title index in the draft class, below 0 for none.
+    using DraftTitleId = std::function<int(const std::string& playerId)>;
+
     virtual ~IQuilloEngine() = default;
 
     virtual void Init(std::shared_ptr<const QuilloData> quilloData) = 0;
     // None when the slot holds no article of that id, or the id is not one.
     virtual std::shared_ptr<QuilloArticle> GetArticleById(const std::string& articleId) = 0;
+
+    // `listSortedTeams` in ranking order; each team's PreviousPowerRanking
+    // gives its move since the last ranking.
+    virtual std::string CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,
+                                                        const TeamList& listSortedTeams,
+                                                        const std::string& coachTeamId) = 0;
+    // Title and text written by the caller, stored as they are.
+    virtual std::string CreateArticleAboutDraftRankings(const PersonaCommentator& commentator,
+                                                        const std::string& title,
+                                                        const std::string& article) = 0;
+    // The first round's picks in pick order; the draft letter goes out first.
+    virtual std::string CreateArticleForDraftSummary(const TeamAndPlayerList& mapTeamAndPlayers,
+                                                     IPersonaEngine& personaEngine,
+                                                     IPostmanEngine& postmanEngine) = 0;
+    // A college draft: a pick may have no team.
+    virtual std::string CreateCollegeArticleForDraftSummary(const TeamAndPlayerList& mapTeamAndPlayers,
+                                                            const std::string& coachTeamId,
+                                                            IPersonaEngine& personaEngine,
+                                                            IPostmanEngine& postmanEngine) = 0;
+    virtual std::string
+    CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
+                                            const TeamAndPlayerList& listPlayersAndTeams) = 0;
+    // The names of the best ballparks of the year; a missing one keeps its token.
+    virtual std::string CreateArticleAboutStadiumAwards(
+        const PersonaCommentator& commentator, const std::string& bestAttendanceStadium,
+        const std::string& bestFoodStadium, const std::string& bestShoppingStadium,
+        const std::string& bestFamilyValueStadium, const std::optional<std::string>& bestTouristsValueStadium,
+        const std::optional<std::string>& bestMuseumStadium) = 0;
+    // Ten picks at most, matched with the teams of `listSortedTeams` in draft order.
+    virtual std::string CreateArticleAboutDraftProjections(const IStringProvider& stringProvider,
+                                                           const PersonaCommentator& commentator,
+                                                           const PlayerList& listProspects,
+                                                           const DraftTitleId& playerTitleId,
+                                                           const TeamList& listSortedTeams) = 0;
 };
 
 } // namespace xb

@@ -15,6 +15,8 @@ class QuilloData {
 public:
     // The authoring source of the recap and award lists.
     static constexpr const char* IMPORT_RESOURCE_PATH = "Data/quillo";
+    // The content the game reads.
+    static constexpr const char* RESOURCE_PATH = "Data/Scriptables/QuilloData";
 
     std::vector<QuilloSample> ListArticleTitles;
     std::vector<QuilloSample> ArticleIntros;

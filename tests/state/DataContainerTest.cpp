@@ -5,8 +5,8 @@
 #include "model/Resources.h"
 #include "stadium/StadiumEngine.h"
 #include "text/BasePersonaEngine.h"
-#include "text/BasePostmanEngine.h"
-#include "text/BaseQuilloEngine.h"
+#include "text/BaseballPostmanEngine.h"
+#include "text/BaseballQuilloEngine.h"
 
 #include <algorithm>
 #include <cereal/archives/portable_binary.hpp>
@@ -24,9 +24,9 @@ namespace {
 using test::SLOT_A;
 using test::SLOT_B;
 
-class CountingPostman : public BasePostmanEngine {
+class CountingPostman : public BaseballPostmanEngine {
 public:
-    using BasePostmanEngine::BasePostmanEngine;
+    using BaseballPostmanEngine::BaseballPostmanEngine;
     void Init() override { ++inits; }
     int inits = 0;
 };
@@ -51,7 +51,7 @@ public:
         return Make<CountingPersona>(type, saver);
     }
     std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType type) override {
-        return Make<BaseQuilloEngine>(type, saver, text, [] { return nullptr; });
+        return Make<BaseballQuilloEngine>(type, saver, text, [] { return nullptr; }, nullptr);
     }
     std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override { return nullptr; }
 

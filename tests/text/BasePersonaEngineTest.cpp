@@ -1,7 +1,7 @@
 #include "text/BasePersonaEngine.h"
 
 #include "model/Resources.h"
-#include "text/BasePostmanEngine.h"
+#include "text/BaseballPostmanEngine.h"
 #include "text/TextStoreFixture.h"
 
 #include <fstream>
@@ -59,9 +59,9 @@ public:
     }
 };
 
-class TestPostman : public BasePostmanEngine {
+class TestPostman : public BaseballPostmanEngine {
 public:
-    using BasePostmanEngine::BasePostmanEngine;
+    using BaseballPostmanEngine::BaseballPostmanEngine;
     void Init() override {}
 };
 

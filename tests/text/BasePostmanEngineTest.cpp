@@ -1,5 +1,6 @@
 #include "text/BasePostmanEngine.h"
 
+#include "text/BaseballPostmanEngine.h"
 #include "text/TextStoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,9 @@
 namespace xb {
 namespace {
 
-class TestPostman : public BasePostmanEngine {
+class TestPostman : public BaseballPostmanEngine {
 public:
-    using BasePostmanEngine::BasePostmanEngine;
+    using BaseballPostmanEngine::BaseballPostmanEngine;
     void Init() override {}
 };
 

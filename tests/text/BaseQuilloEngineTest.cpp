@@ -1,7 +1,6 @@
-#include "text/BaseQuilloEngine.h"
-
 #include "model/Resources.h"
 #include "text/BasePersonaEngine.h"
+#include "text/BaseballQuilloEngine.h"
 #include "text/QuilloTeamStats.h"
 #include "text/TextStoreFixture.h"
 
@@ -31,7 +30,7 @@ protected:
     test::TempDir content;
     std::shared_ptr<BasePersonaEngine> feed;
     std::shared_ptr<BaseProceduralTextEngine> textEngine = std::make_shared<BaseProceduralTextEngine>();
-    BaseQuilloEngine quillo{saver, textEngine, [this] { return feed; }};
+    BaseballQuilloEngine quillo{saver, textEngine, [this] { return feed; }, nullptr};
 };
 
 TEST_F(QuilloEngineTest, TwoArticlesGetTwoIdsAndReadBack) {

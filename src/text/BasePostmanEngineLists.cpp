@@ -1,0 +1,199 @@
+// The letters of BasePostmanEngine that write a list or a ranking under their
+// template: free agents, signings, previews, projections, retirees, the hall of
+// fame and the college and high-school draft news.
+
+#include "model/ListExtensions.h"
+#include "model/NumberExtensions.h"
+#include "model/StringExtensions.h"
+#include "model/Strings.h"
+#include "text/BasePostmanEngine.h"
+#include "text/TemplateFill.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace xb {
+namespace {
+
+using F = TemplateFill;
+
+std::string Link(const SportsPlayer& player) {
+    return BasePostmanEngine::MakePlayerLink(player);
+}
+
+// Every player of the list as a link on a line of its own.
+std::string LinkLines(const IPostmanEngine::PlayerList& players) {
+    std::string lines;
+    for (const auto& player : players)
+        lines += Link(*player) + BasePostmanEngine::LINEBREAK;
+    return lines;
+}
+
+// Highest first; a damaged amount sorts as nothing, so the order stays strict.
+double MoneyKey(const SportsPlayer& player) {
+    const double money = player.ContractFormatted();
+    return std::isnan(money) ? 0.0 : money;
+}
+
+} // namespace
+
+void BasePostmanEngine::SendNewFreeAgentsMessage(const SportsTeam& team,
+                                                 const PlayerList& listNewFreeAgents) {
+    if (listNewFreeAgents.empty()) return;
+    const PostmanMessage& picked = PickTemplate(Templates().listFreeAgencyTeam, "listFreeAgencyTeam");
+    const std::string body = F::Replace(picked.body, {{CITY_TOKEN, F::Sealed(team.City)},
+                                                      {COACH_TOKEN, F::Sealed(team.CoachName)}}) +
+                             LINEBREAK + LINEBREAK + LinkLines(listNewFreeAgents);
+    sendGenericMessage(F::Replace(picked.sender, {{CITY_TOKEN, team.City}}),
+                       F::Replace(picked.subject, {{CITY_TOKEN, team.City}}), body, FREE_AGENCY_TAG,
+                       std::nullopt, std::nullopt, false);
+}
+
+void BasePostmanEngine::SendFreeAgentsFromWatchlistMessage(const SportsTeam& team,
+                                                           const PlayerList& listNewFreeAgents) {
+    const PostmanMessage& picked =
+        PickTemplate(Templates().listFreeAgencyFromWatchlistMessages, "listFreeAgencyFromWatchlistMessages");
+    const std::string body = F::Replace(picked.body, {{CITY_TOKEN, F::Sealed(team.City)},
+                                                      {COACH_TOKEN, F::Sealed(team.CoachName)}}) +
+                             LINEBREAK + LINEBREAK + LinkLines(listNewFreeAgents);
+    sendGenericMessage(F::Replace(picked.sender, {{CITY_TOKEN, team.City}}),
+                       F::Replace(picked.subject, {{CITY_TOKEN, team.City}}), body, FREE_AGENCY_TAG,
+                       std::nullopt, std::nullopt, false);
+}
+
+void BasePostmanEngine::SendBiggestFaSignedMessage(const TeamAndPlayerList& listTeamAndPlayers,
+                                                   bool isCollegeMode) {
+    const PostmanMessage& picked =
+        PickTemplate(Templates().ListBiggestFaSignedMessages, "ListBiggestFaSignedMessages");
+    TeamAndPlayerList sorted = listTeamAndPlayers;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TeamAndPlayer& a, const TeamAndPlayer& b) {
+        return MoneyKey(*a.Item2) > MoneyKey(*b.Item2);
+    });
+    std::string body = picked.body + LINEBREAK + LINEBREAK;
+    for (const auto& [team, player] : sorted) {
+        body += Link(*player) + " - " + F::Sealed(team->City) + " (" +
+                NumberExtensions::ToSimplePercentageString(player->ContractFormatted()) +
+                (isCollegeMode ? "K" : "M") + ")" + LINEBREAK;
+    }
+    StoreLetter(picked, body, FREE_AGENCY_TAG);
+}
+
+void BasePostmanEngine::SendAllStarPreview(TeamAndPlayerList& listAllStarBatters,
+                                           TeamAndPlayerList& listAllStarPitchers) {
+    const PostmanMessage& picked =
+        PickTemplate(Templates().ListAllStarPreviewMessages, "ListAllStarPreviewMessages");
+    std::string lines;
+    const auto addLines = [&](TeamAndPlayerList& list, std::size_t count) {
+        ListExtensions::Shuffle(list);
+        for (std::size_t i = 0; i < std::min(count, list.size()); ++i) {
+            const auto& [team, player] = list[i];
+            lines += StringExtensions::Format("{0} ({1}) from <b>{2}</b>", Link(*player),
+                                              GetPositionLetters(*player), F::Sealed(team->City)) +
+                     "\n";
+        }
+    };
+    addLines(listAllStarBatters, 5);
+    addLines(listAllStarPitchers, 3);
+    StoreLetter(picked, picked.body + "\n\n" + lines);
+}
+
+void BasePostmanEngine::AddMvpRaceMessage(const TeamAndPlayerList& listCandidates,
+                                          const PostmanMessage& sample) {
+    std::string body = sample.body;
+    // From the last number down, so that "PLAYER1" never eats into "PLAYER10".
+    for (std::size_t i = listCandidates.size(); i-- > 0;) {
+        const auto& [team, player] = listCandidates[i];
+        body = F::Replace(std::move(body), {{PLAYER_TOKEN + std::to_string(i), Link(*player)},
+                                            {TEAM_TOKEN + std::to_string(i), F::Sealed(team->City)}});
+    }
+    SendGenericMessage(sample.sender, sample.subject, body, std::nullopt, false);
+}
+
+void BasePostmanEngine::SendYearProjectionsMessage(const TeamList& listSortedTeams,
+                                                   const std::string& coachTeamId) {
+    const PostmanMessage& picked =
+        PickTemplate(Templates().ListYearProjectionMessages, "ListYearProjectionMessages");
+    std::string body = picked.body + LINEBREAK + LINEBREAK;
+    for (std::size_t i = 0; i < listSortedTeams.size(); ++i) {
+        const SportsTeam& team = *listSortedTeams[i];
+        const bool isCoachTeam = team.Id == coachTeamId;
+        if (isCoachTeam) body += "<b>";
+        body += StringExtensions::Format("{0}.{1}", i + 1, F::FullName(team)) + LINEBREAK;
+        if (isCoachTeam) body += "</b>";
+    }
+    StoreLetter(picked, body);
+}
+
+void BasePostmanEngine::SendRetiringPlayersMessage(const SportsTeam& team, const PlayerList& listPlayers) {
+    const PostmanMessage& picked =
+        PickTemplate(Templates().listRetiringPlayersMessages, "listRetiringPlayersMessages");
+    std::string names;
+    for (const auto& player : listPlayers)
+        names += F::SealedBold(player->Name) + LINEBREAK;
+    const std::string body =
+        F::Replace(picked.body, {{COACH_TOKEN, F::Sealed(team.CoachName)}, {"PLAYERS", names}});
+    sendGenericMessage(F::Replace(picked.sender, {{TEAM_TOKEN, team.Name}}), picked.subject, body,
+                       std::nullopt, std::nullopt, std::nullopt, false);
+}
+
+void BasePostmanEngine::SendNewHofNewPlayersMessage(const TeamAndPlayerList& listPlayers) {
+    const PostmanMessage& picked =
+        PickTemplate(Templates().ListHofNewPlayersMessages, "ListHofNewPlayersMessages");
+    std::string lines;
+    for (const auto& [team, player] : listPlayers)
+        lines += Link(*player) + " from " + StringExtensions::Bold(F::FullName(*team)) + "\n";
+    StoreLetter(picked, F::Replace(picked.body, {{"PLAYERS", lines}}));
+}
+
+void BasePostmanEngine::SendHighSchoolGraduatingMessage(const PlayerList& listDraftPlayers) {
+    const PostmanMessage& picked =
+        PickTemplate(Templates().ListHighSchoolGraduatingMessages, "ListHighSchoolGraduatingMessages");
+    std::string names;
+    for (const auto& player : listDraftPlayers) {
+        if (!names.empty()) names += ", ";
+        names += F::Sealed(player->Name);
+    }
+    StoreLetter(picked, F::Replace(picked.body, {{"PLAYERS", Strings::ReplaceLast(names, ", ", " and ")}}),
+                std::nullopt, std::nullopt, true);
+}
+
+void BasePostmanEngine::SendCollegePreDraftMessage(const SportsTeam& coachTeam,
+                                                   const TeamAndPlayerList& listAllDraftedPlayers) {
+    const PostmanMessage& picked =
+        PickTemplate(Templates().ListCollegePreDraftMessages, "ListCollegePreDraftMessages");
+    std::string body = F::Replace(picked.body, {{CITY_TOKEN, F::Sealed(coachTeam.City)},
+                                                {COACH_TOKEN, F::Sealed(coachTeam.CoachName)}}) +
+                       LINEBREAK + LINEBREAK;
+    for (std::size_t i = 0; i < listAllDraftedPlayers.size(); ++i) {
+        const auto& [team, player] = listAllDraftedPlayers[i];
+        body += StringExtensions::Format("{0}. {1} from {2}", i + 1, Link(*player), F::Sealed(team->City)) +
+                LINEBREAK;
+    }
+    sendGenericMessage(picked.sender, F::Replace(picked.subject, {{CITY_TOKEN, coachTeam.City}}), body,
+                       std::nullopt, std::nullopt, std::nullopt, false);
+}
+
+void BasePostmanEngine::SendCollegeCoachTeamDraftedPlayersMessage(const SportsTeam& coachTeam,
+                                                                  const PlayerList& listAllDraftedPlayers,
+                                                                  const PlayerList& listCoachDraftees) {
+    const PostmanMessage& picked = PickTemplate(Templates().ListCollegeCoachDraftedPlayersMessages,
+                                                "ListCollegeCoachDraftedPlayersMessages");
+    std::string body = F::Replace(picked.body, {{CITY_TOKEN, F::Sealed(coachTeam.City)},
+                                                {COACH_TOKEN, F::Sealed(coachTeam.CoachName)}}) +
+                       LINEBREAK + LINEBREAK;
+    for (std::size_t i = 0; i < listCoachDraftees.size(); ++i) {
+        const SportsPlayer& draftee = *listCoachDraftees[i];
+        body += StringExtensions::Format("{0}. {1}", i + 1, Link(draftee));
+        const auto pick = std::find_if(listAllDraftedPlayers.begin(), listAllDraftedPlayers.end(),
+                                       [&](const auto& drafted) { return draftee.Equals(drafted.get()); });
+        if (pick != listAllDraftedPlayers.end()) {
+            const auto k = static_cast<int>(pick - listAllDraftedPlayers.begin());
+            body += " (" + Strings::getOrdinalFor(k + 1) + " pick)";
+        }
+        body += LINEBREAK;
+    }
+    sendGenericMessage(picked.sender, F::Replace(picked.subject, {{CITY_TOKEN, coachTeam.City}}), body,
+                       std::nullopt, std::nullopt, std::nullopt, false);
+}
+
+} // namespace xb
