@@ -36,8 +36,10 @@ void RequireTeam(const std::shared_ptr<BaseballTeam>& team) {
     if (team->listBatters.size() < static_cast<std::size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT)) {
         throw std::invalid_argument("A team needs nine batters to play: " + team->Id);
     }
-    if (team->ListStarters().empty())
+    const auto& pitchers = team->listPitchers;
+    if (std::none_of(pitchers.begin(), pitchers.end(), [](const auto& p) { return p->IsTrueStarter(); })) {
         throw std::invalid_argument("A team needs a starting pitcher: " + team->Id);
+    }
 }
 
 int SkillBonus(const ISkillBonusSource* skills, const SportsPlayer& player, SkillBadgeType type) {
