@@ -195,6 +195,10 @@ public:
 
     void SaveMessages();
 
+    // What a refusing player names for "PRICE_BUMP": the base amount raised by
+    // 5% plus r times 15% (r in [0, 1)), truncated to a whole number.
+    static std::string GetRefusalPriceBump(double baseAmount, double r);
+
     static std::string MakePlayerLink(const SportsPlayer& player);
     // Empty text for a missing text or player.
     static std::string ReplaceGenderTexts(const std::string& text, const SportsPlayer* player);

@@ -30,13 +30,6 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
-// A whole amount of money as the template names it; a damaged price must not
-// reach an integer conversion.
-std::string TruncatedAmount(double amount) {
-    if (!std::isfinite(amount)) return "0";
-    return DotNetFormat::FormatNumber(std::trunc(amount), "0");
-}
-
 std::string WithGenderWords(const std::string& text, const SportsPlayer* player) {
     // Without a person the words stay as written rather than emptying the letter.
     return player ? BasePostmanEngine::ReplaceGenderTexts(text, player) : text;
@@ -86,9 +79,8 @@ void BasePostmanEngine::SendContractOfferRefusal(const SportsPlayer& player, con
     if (body.find(PRICE_BUMP) != std::string::npos) {
         double base = bestOffer ? bestOffer->money : player.MinAskedPriceForContract;
         if (!bestOffer && base < 1.0) base = player.GetPlayerPriceForTrade();
-        // From 5% up to 20% above what the player could get.
-        const double bump = base * (1.05 + RandomExtension::NextDouble() * 0.1499999999999999);
-        body = F::Replace(std::move(body), {{PRICE_BUMP, TruncatedAmount(bump)}});
+        body = F::Replace(std::move(body),
+                          {{PRICE_BUMP, GetRefusalPriceBump(base, RandomExtension::NextDouble())}});
     }
     if (bestOffer && bestOfferTeam) {
         body = F::Replace(std::move(body),
@@ -112,6 +104,13 @@ void BasePostmanEngine::SendContractOfferRefusal(const SportsPlayer& player, con
         // Saved at once, or a closed app would lose the button to offer again.
         SaveMessages();
     }
+}
+
+std::string BasePostmanEngine::GetRefusalPriceBump(double baseAmount, double r) {
+    const double bump = baseAmount * (1.05 + r * 0.1499999999999999);
+    // A damaged price must not reach an integer conversion.
+    if (!std::isfinite(bump)) return "0";
+    return DotNetFormat::FormatNumber(std::trunc(bump), "0");
 }
 
 void BasePostmanEngine::SendContractExpiringMessage(const SportsTeam& playerTeam,

@@ -1,5 +1,6 @@
 #include "text/BaseballPostmanEngine.h"
 
+#include "baseball/BaseballTeamSeasonRules.h"
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"
 #include "model/StringExtensions.h"
@@ -99,6 +100,19 @@ void BaseballPostmanEngine::SendMpMessage() {
     StoreLetter(picked, picked.body, MP_TAG);
 }
 
+void BaseballPostmanEngine::SendYearProjectionsMessage(const BaseballSeason& season,
+                                                       const std::string& coachTeamId) {
+    std::vector<std::pair<int, std::shared_ptr<SportsTeam>>> projected;
+    for (const auto& team : season.ListTeams)
+        projected.emplace_back(BaseballTeamSeasonRules::GetProjectedWins(*team), team);
+    std::stable_sort(projected.begin(), projected.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    TeamList sorted;
+    for (auto& entry : projected)
+        sorted.push_back(std::move(entry.second));
+    SendYearProjectionsMessage(sorted, coachTeamId);
+}
+
 void BaseballPostmanEngine::AddMvpRaceBatterMessage(const BatterCandidates& listCandidates) {
     const PostmanMessage& picked =
         PickTemplate(Templates().listMvpBatterRaceMessages, "listMvpBatterRaceMessages");
@@ -139,19 +153,19 @@ void BaseballPostmanEngine::SendContestLetter(const PostmanMessage& picked,
 }
 
 void BaseballPostmanEngine::SendBestPitchersWorldRankingMessage(
-    Season& season, const std::vector<std::shared_ptr<BaseballPitcher>>& listEligiblePitchers) {
+    BaseballSeason& season, const std::vector<std::shared_ptr<BaseballPitcher>>& listEligiblePitchers) {
     SendWorldRankingLetter(Templates().ListBestPitchersWorldRankingMessages,
                            "ListBestPitchersWorldRankingMessages", season, Plain(listEligiblePitchers));
 }
 
 void BaseballPostmanEngine::SendBestBattersWorldRankingMessage(
-    Season& season, const std::vector<std::shared_ptr<BaseballBatter>>& listEligibleBatters) {
+    BaseballSeason& season, const std::vector<std::shared_ptr<BaseballBatter>>& listEligibleBatters) {
     SendWorldRankingLetter(Templates().ListBestBattersWorldRankingMessages,
                            "ListBestBattersWorldRankingMessages", season, Plain(listEligibleBatters));
 }
 
 void BaseballPostmanEngine::SendWorldRankingLetter(const std::vector<PostmanMessage>& list,
-                                                   const char* listName, Season& season,
+                                                   const char* listName, BaseballSeason& season,
                                                    const std::vector<const BaseballPlayer*>& players) {
     if (players.size() < WORLD_RANKING_MIN_PLAYERS) return;
     const PostmanMessage& picked = PickTemplate(list, listName);

@@ -4,9 +4,9 @@
 // year, the online mode, projections, the MVP races, the two contests and the
 // world rankings).
 
+#include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
 #include "model/Pair.h"
-#include "model/Season.h"
 #include "text/BasePostmanEngine.h"
 
 #include <memory>
@@ -40,6 +40,9 @@ public:
 
     void SendDefendersOfYearMessage(const std::string& articleId);
     void SendMpMessage();
+    // The season's teams by projected wins, best first, equal ones in league order.
+    void SendYearProjectionsMessage(const BaseballSeason& season, const std::string& coachTeamId);
+    using BasePostmanEngine::SendYearProjectionsMessage;
     void AddMvpRaceBatterMessage(const BatterCandidates& listCandidates);
     void AddMvpRacePitcherMessage(const PitcherCandidates& listCandidates);
     // "PLAYER1", "PLAYER2"... name the candidates in their order.
@@ -50,9 +53,9 @@ public:
     // Each eligible player numbered in list order with the city of his team,
     // which `season` must know.
     void SendBestPitchersWorldRankingMessage(
-        Season& season, const std::vector<std::shared_ptr<BaseballPitcher>>& listEligiblePitchers);
+        BaseballSeason& season, const std::vector<std::shared_ptr<BaseballPitcher>>& listEligiblePitchers);
     void SendBestBattersWorldRankingMessage(
-        Season& season, const std::vector<std::shared_ptr<BaseballBatter>>& listEligibleBatters);
+        BaseballSeason& season, const std::vector<std::shared_ptr<BaseballBatter>>& listEligibleBatters);
 
 protected:
     std::string GetPositionLetters(const SportsPlayer& player) const override;
@@ -61,8 +64,8 @@ private:
     void SendMoraleLetter(const PostmanMessage& picked, const SportsTeam& team, const SportsPlayer& player);
     void SendContestLetter(const PostmanMessage& picked, const std::vector<const BaseballPlayer*>& candidates,
                            const BaseballPlayer& winner, const BaseballTeam& winnerTeam);
-    void SendWorldRankingLetter(const std::vector<PostmanMessage>& list, const char* listName, Season& season,
-                                const std::vector<const BaseballPlayer*>& players);
+    void SendWorldRankingLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                                BaseballSeason& season, const std::vector<const BaseballPlayer*>& players);
 };
 
 } // namespace xb
