@@ -1,8 +1,432 @@
 #include "baseball/BaseballStatsEngine.h"
 
 #include "baseball/BaseballSeason.h"
+#include "baseball/StatsRanking.h"
+#include "state/WorkerPool.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <limits>
+#include <unordered_set>
 
 namespace xb {
+namespace {
+
+using TeamPtr = BaseballStatsEngine::TeamPtr;
+using BatterPtr = BaseballStatsEngine::BatterPtr;
+using PitcherPtr = BaseballStatsEngine::PitcherPtr;
+using Batters = BaseballStatsEngine::Batters;
+using Pitchers = BaseballStatsEngine::Pitchers;
+using Teams = BaseballStatsEngine::Teams;
+
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+bool IsShortSeason(const BaseballSeason& season) {
+    return season.SeasonConfig && season.SeasonConfig->IsShortSeason;
+}
+
+// A player of the league with the team that holds him.
+template <class P> struct Rostered {
+    TeamPtr team;
+    std::shared_ptr<P> player;
+    const P& operator*() const { return *player; }
+};
+
+std::vector<Rostered<BaseballBatter>> RosteredBatters(const BaseballSeason& season) {
+    std::vector<Rostered<BaseballBatter>> pool;
+    for (const auto& team : season.ListTeams)
+        for (const auto& batter : team->listBatters)
+            pool.push_back({team, batter});
+    return pool;
+}
+
+std::vector<Rostered<BaseballPitcher>> RosteredPitchers(const BaseballSeason& season) {
+    std::vector<Rostered<BaseballPitcher>> pool;
+    for (const auto& team : season.ListTeams)
+        for (const auto& pitcher : team->listPitchers)
+            pool.push_back({team, pitcher});
+    return pool;
+}
+
+template <class P> std::pair<TeamPtr, std::shared_ptr<P>> AsTuple(const Rostered<P>& entry) {
+    return {entry.team, entry.player};
+}
+
+// The first entry of a ranking that passes `accept`, as (team, player).
+template <class P, class Accept>
+std::pair<TeamPtr, std::shared_ptr<P>> FirstWhere(const std::vector<Rostered<P>>& ranked, Accept accept) {
+    for (const auto& entry : ranked)
+        if (accept(*entry.player)) return AsTuple(entry);
+    return {};
+}
+
+// A rate of a pitcher who has pitched; undefined otherwise, so it never leads.
+template <class Rate> double PitchedRate(const BaseballPitcher& pitcher, Rate rate) {
+    return pitcher.SeasonInningsPlayed > 0 ? (pitcher.*rate)() : NOT_A_NUMBER;
+}
+
+int BestGameScore(const BaseballPitcher& pitcher) {
+    const auto& scores = pitcher.ListSeasonGameScores;
+    return *std::max_element(scores.begin(), scores.end());
+}
+
+// Ranks the snapshot on the worker pool. A failure while the snapshot is taken
+// fails the task rather than the call, as a failure of the body would.
+template <class T, class Take> std::future<T> RankOnPool(WorkerPool& pool, Take take) {
+    try {
+        return pool.Submit([keyed = take()] { return keyed.First(); });
+    } catch (...) {
+        std::promise<T> failed;
+        failed.set_exception(std::current_exception());
+        return failed.get_future();
+    }
+}
+
+// Keyed pools of every leader, shared by the synchronous and asynchronous forms.
+StatsRanking::Keyed<BatterPtr> BattingAverageKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligibleBatters(season),
+        [](const BaseballBatter& b) { return b.SeasonAverage(); }, RankOrder::Highest);
+}
+StatsRanking::Keyed<BatterPtr> RunsKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligibleBatters(season),
+        [](const BaseballBatter& b) { return b.seasonRuns; }, RankOrder::Highest);
+}
+StatsRanking::Keyed<BatterPtr> HomerunsKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligibleBatters(season),
+        [](const BaseballBatter& b) { return b.seasonHomeruns; }, RankOrder::Highest);
+}
+StatsRanking::Keyed<BatterPtr> RbiKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligibleBatters(season),
+        [](const BaseballBatter& b) { return b.seasonRbi; }, RankOrder::Highest);
+}
+StatsRanking::Keyed<BatterPtr> StealsKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligibleBatters(season),
+        [](const BaseballBatter& b) { return b.seasonSteals; }, RankOrder::Highest);
+}
+StatsRanking::Keyed<BatterPtr> ObpKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligibleBatters(season),
+        [](const BaseballBatter& b) { return b.SeasonObp(); }, RankOrder::Highest);
+}
+StatsRanking::Keyed<BatterPtr> OpsKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligibleBatters(season),
+        [](const BaseballBatter& b) { return b.SeasonOps(); }, RankOrder::Highest);
+}
+StatsRanking::Keyed<BatterPtr> BatterWarKeys(const BaseballSeason& season) {
+    const double averageRunsPerOut = BaseballStatsEngine::GetAverageRunsPerOut(season);
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligibleBatters(season),
+        [averageRunsPerOut](const BaseballBatter& b) { return b.GetSeasonWar(averageRunsPerOut); },
+        RankOrder::Highest);
+}
+StatsRanking::Keyed<PitcherPtr> EraKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligiblePitchers(season, true),
+        [](const BaseballPitcher& p) { return PitchedRate(p, &BaseballPitcher::SeasonEra); },
+        RankOrder::Lowest);
+}
+StatsRanking::Keyed<PitcherPtr> StrikeoutsKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligiblePitchers(season, false),
+        [](const BaseballPitcher& p) { return p.seasonStrikeouts; }, RankOrder::Highest);
+}
+StatsRanking::Keyed<PitcherPtr> WhipKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligiblePitchers(season, true),
+        [](const BaseballPitcher& p) { return PitchedRate(p, &BaseballPitcher::SeasonWhip); },
+        RankOrder::Lowest);
+}
+StatsRanking::Keyed<PitcherPtr> Bb9Keys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligiblePitchers(season, true),
+        [](const BaseballPitcher& p) { return PitchedRate(p, &BaseballPitcher::SeasonBb9); },
+        RankOrder::Lowest);
+}
+StatsRanking::Keyed<PitcherPtr> WinsKeys(const BaseballSeason& season, bool onlyEligible) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligiblePitchers(season, onlyEligible),
+        [](const BaseballPitcher& p) { return p.SeasonWins; }, RankOrder::Highest);
+}
+StatsRanking::Keyed<PitcherPtr> SavesKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligiblePitchers(season, false),
+        [](const BaseballPitcher& p) { return p.SeasonSaves; }, RankOrder::Highest);
+}
+// A pitcher who has not pitched has no walks to his name yet, not the fewest.
+StatsRanking::Keyed<PitcherPtr> WalksKeys(const BaseballSeason& season) {
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligiblePitchers(season, true),
+        [](const BaseballPitcher& p) { return p.SeasonInningsPlayed > 0 ? p.seasonWalks : NOT_A_NUMBER; },
+        RankOrder::Lowest);
+}
+StatsRanking::Keyed<PitcherPtr> PitcherWarKeys(const BaseballSeason& season) {
+    const double leagueAverageRa9 = BaseballStatsEngine::GetAverageRuns9Average(season);
+    return StatsRanking::Take(
+        BaseballStatsEngine::GetListEligiblePitchers(season, true),
+        [leagueAverageRa9](const BaseballPitcher& p) { return p.GetSeasonWar(leagueAverageRa9); },
+        RankOrder::Highest);
+}
+StatsRanking::Keyed<PitcherPtr> GamescoreKeys(const BaseballSeason& season) {
+    auto pool = BaseballStatsEngine::GetListEligiblePitchers(season, true);
+    std::erase_if(pool, [](const PitcherPtr& p) { return p->ListSeasonGameScores.empty(); });
+    return StatsRanking::Take(
+        std::move(pool), [](const BaseballPitcher& p) { return BestGameScore(p); }, RankOrder::Highest);
+}
+
+// Sum of a figure over a team's roster list, as a real.
+template <class List, class Figure> double Total(const List& players, Figure figure) {
+    double total = 0;
+    for (const auto& player : players)
+        total += figure(*player);
+    return total;
+}
+
+template <class Figure> Teams SortTeams(const BaseballSeason& season, Figure figure, RankOrder order) {
+    return StatsRanking::Ranked(season.ListTeams, figure, order);
+}
+
+Pitchers ChosenStaff(const BaseballTeam& team, bool onlyForBullpen, bool onlyForStarters) {
+    if (onlyForStarters) return team.ListStarters();
+    if (onlyForBullpen) return team.ListRelievers();
+    return team.listPitchers;
+}
+
+std::string LowerCase(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+template <class P>
+bool MatchesSearch(const P& player, int playerLevel, const std::optional<std::string>& searchQuery) {
+    if (playerLevel != -1 && player.PlayerLevel != playerLevel) return false;
+    return !searchQuery || LowerCase(player.Name).find(*searchQuery) != std::string::npos;
+}
+
+template <class List, class Filter> List ApplyFilters(List list, const std::vector<Filter>& filters) {
+    for (const auto& filter : filters)
+        if (filter) list = filter(list);
+    return list;
+}
+
+// League batters (or pitchers) of that level and name, teams in order.
+Batters LeagueBattersMatching(const BaseballSeason& season, int playerLevel,
+                              const std::optional<std::string>& searchQuery) {
+    Batters list;
+    for (const auto& batter : season.AllListBatters())
+        if (MatchesSearch(*batter, playerLevel, searchQuery)) list.push_back(batter);
+    return list;
+}
+
+Pitchers LeaguePitchersMatching(const BaseballSeason& season, int playerLevel,
+                                const std::optional<std::string>& searchQuery, bool isStarter) {
+    Pitchers list;
+    for (const auto& pitcher : season.AllListPitchers())
+        if (MatchesSearch(*pitcher, playerLevel, searchQuery) && pitcher->IsStarter == isStarter)
+            list.push_back(pitcher);
+    return list;
+}
+
+// The whole part of |a - b|; 0 for a figure that is not finite, so a damaged
+// record never turns into an out-of-range integer.
+long long WholeDifference(double a, double b) {
+    const double difference = std::fabs(a - b);
+    if (!std::isfinite(difference)) return 0;
+    return static_cast<long long>(std::min(difference, 1e15));
+}
+
+// |a - b| × scale, then truncated.
+long long ScaledDifference(double a, double b, double scale) {
+    return WholeDifference(std::fabs(a - b) * scale, 0);
+}
+
+template <class P>
+std::vector<std::shared_ptr<P>> SimilarPlayers(const P& target, std::vector<std::shared_ptr<P>> pool,
+                                               int count) {
+    std::erase_if(pool, [&target](const std::shared_ptr<P>& candidate) {
+        return candidate->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE || candidate->Id == target.Id;
+    });
+    auto ranked = StatsRanking::Ranked(
+        std::move(pool),
+        [&target](const P& candidate) { return BaseballStatsEngine::GetSimilarityScore(target, &candidate); },
+        RankOrder::Highest);
+    ranked.resize(std::min(ranked.size(), static_cast<std::size_t>(std::max(0, count))));
+    return ranked;
+}
+
+// Bands of the advice levels.
+int CareerAverageBand(double average) {
+    if (average >= 0.27) return BaseballStatsEngine::LEVEL_SOUND;
+    return average >= 0.25 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
+}
+int EraBand(double era) {
+    if (era < 3.2) return BaseballStatsEngine::LEVEL_SOUND;
+    return era < 4.6 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
+}
+int OpsBand(double ops) {
+    if (ops >= 0.78) return BaseballStatsEngine::LEVEL_SOUND;
+    return ops >= 0.7 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
+}
+int DefenseBand(int rating) {
+    if (rating >= 70) return BaseballStatsEngine::LEVEL_SOUND;
+    return rating >= 50 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
+}
+
+// How far a coach below the top of his craft misreads a figure: up or down by
+// up to a fifth (two fifths for defense) as his skill falls from 99 to 0.
+float CoachFactor(int coachSkill, bool isPositive, float divisor) {
+    if (coachSkill >= 99) return 1.0f;
+    const float blur = static_cast<float>(100 - coachSkill) / 100.0f / divisor;
+    return isPositive ? 1.0f + blur : 1.0f - blur;
+}
+
+double Tilted(double figure, int coachSkill, bool isPositive) {
+    return figure * static_cast<double>(CoachFactor(coachSkill, isPositive, 5.0f));
+}
+
+} // namespace
+
+// --- Team and league aggregates ---
+
+double BaseballStatsEngine::GetAverageOnList(const Batters& listBatters, const BatterMapper& mapper) {
+    double sum = 0;
+    int count = 0;
+    for (const auto& batter : listBatters) {
+        const double value = mapper(*batter);
+        if (value > 0) {
+            sum += value;
+            ++count;
+        }
+    }
+    return count == 0 ? 0 : sum / count;
+}
+
+double BaseballStatsEngine::GetAverageOnTeam(const BaseballTeam& team, const BatterMapper& mapper) {
+    return GetAverageOnList(team.listBatters, mapper);
+}
+
+double BaseballStatsEngine::GetAverageOnTeam(const BaseballTeam& team, const PitcherMapper& mapper,
+                                             bool onlyForBullpen, bool onlyForStarters) {
+    if (team.listPitchers.empty()) return 0;
+    double sum = 0;
+    int count = 0;
+    for (const auto& pitcher : ChosenStaff(team, onlyForBullpen, onlyForStarters)) {
+        const double value = mapper(*pitcher);
+        if (value > 0) {
+            sum += value;
+            ++count;
+        }
+    }
+    return count == 0 ? 0 : sum / count;
+}
+
+double BaseballStatsEngine::GetTeamCareerBattingAverageAverage(const BaseballTeam& team) {
+    return GetAverageOnTeam(team, [](const BaseballBatter& b) { return b.Average(); });
+}
+
+double BaseballStatsEngine::GetTeamSeasonBattingAverageAverage(const BaseballTeam& team) {
+    return GetAverageOnTeam(team, [](const BaseballBatter& b) { return b.SeasonAverage(); });
+}
+
+double BaseballStatsEngine::GetSeasonOps(const BaseballTeam& team) {
+    return GetAverageOnTeam(team, [](const BaseballBatter& b) { return b.SeasonOps(); });
+}
+
+double BaseballStatsEngine::GetLineupSeasonOps(const BaseballTeam& team) {
+    return GetAverageOnList(team.BattingLineup(), [](const BaseballBatter& b) { return b.SeasonOps(); });
+}
+
+double BaseballStatsEngine::GetTeamCareerOpsAverage(const BaseballTeam& team) {
+    return GetAverageOnTeam(team, [](const BaseballBatter& b) { return b.CareerOps(); });
+}
+
+double BaseballStatsEngine::GetSeasonWobaAverage(const BaseballSeason& season) {
+    return GetAverageOnList(season.AllListBatters(), [](const BaseballBatter& b) { return b.SeasonWoba(); });
+}
+
+double BaseballStatsEngine::GetTeamTotalRuns(const BaseballTeam& team) {
+    return Total(team.listBatters, [](const BaseballBatter& b) { return b.seasonRuns; });
+}
+
+double BaseballStatsEngine::GetTeamTotalSteals(const BaseballTeam& team) {
+    return Total(team.listBatters, [](const BaseballBatter& b) { return b.seasonSteals; });
+}
+
+double BaseballStatsEngine::GetTeamTotalStealsAttempts(const BaseballTeam& team) {
+    return Total(team.listBatters, [](const BaseballBatter& b) { return b.seasonStealsAttempts; });
+}
+
+double BaseballStatsEngine::GetTeamTotalHomeruns(const BaseballTeam& team) {
+    return Total(team.listBatters, [](const BaseballBatter& b) { return b.seasonHomeruns; });
+}
+
+double BaseballStatsEngine::GetTeamRunsAllowed(const BaseballTeam& team) {
+    return Total(team.listPitchers, [](const BaseballPitcher& p) { return p.seasonRuns; });
+}
+
+double BaseballStatsEngine::GetTeamStealPercentage(const BaseballTeam& team) {
+    const double attempts = GetTeamTotalStealsAttempts(team);
+    return attempts == 0 ? 0 : GetTeamTotalSteals(team) / attempts;
+}
+
+double BaseballStatsEngine::GetTeamDefenseAverage(const BaseballTeam& team) {
+    return team.TeamDefenseRating();
+}
+
+double BaseballStatsEngine::GetAverageEraOnTeam(const BaseballTeam& team, bool onlyForBullpen,
+                                                bool onlyForStarters, bool isForSeason) {
+    if (team.listPitchers.empty()) return 0;
+    double runs = 0;
+    double innings = 0;
+    for (const auto& pitcher : ChosenStaff(team, onlyForBullpen, onlyForStarters)) {
+        runs += isForSeason ? pitcher->seasonRuns : pitcher->Runs();
+        innings += isForSeason ? pitcher->SeasonInningsPlayed : pitcher->inningsPlayed();
+    }
+    return innings == 0 ? 0 : runs / innings * 9;
+}
+
+double BaseballStatsEngine::GetTeamSeasonEraAverage(const BaseballTeam& team, bool onlyForStarters) {
+    return GetAverageEraOnTeam(team, false, onlyForStarters, true);
+}
+
+double BaseballStatsEngine::GetTeamSeasonBullpenEraAverage(const BaseballTeam& team) {
+    return GetAverageEraOnTeam(team, true, false, true);
+}
+
+double BaseballStatsEngine::GetTeamCareerEraAverage(const BaseballTeam& team) {
+    return GetAverageEraOnTeam(team, false, false, false);
+}
+
+double BaseballStatsEngine::GetAverageRuns9Average(const BaseballSeason& season) {
+    double runs = 0;
+    double innings = 0;
+    for (const auto& team : season.ListTeams)
+        for (const auto& pitcher : team->listPitchers) {
+            runs += pitcher->seasonRuns;
+            innings += pitcher->SeasonInningsPlayed;
+        }
+    return innings == 0 ? 0 : runs / innings * 9;
+}
+
+double BaseballStatsEngine::GetAverageWhip(const BaseballSeason& season) {
+    double baserunners = 0;
+    double innings = 0;
+    for (const auto& team : season.ListTeams)
+        for (const auto& pitcher : team->listPitchers) {
+            baserunners += static_cast<double>(pitcher->seasonWalks) + pitcher->seasonHits;
+            innings += pitcher->SeasonInningsPlayed;
+        }
+    return innings == 0 ? 0 : baserunners / innings;
+}
 
 double BaseballStatsEngine::GetAverageRunsPerOut(const BaseballSeason& season) {
     double runsCreated = 0;
@@ -15,15 +439,598 @@ double BaseballStatsEngine::GetAverageRunsPerOut(const BaseballSeason& season) {
     return outs == 0 ? 0 : runsCreated / outs;
 }
 
-double BaseballStatsEngine::GetAverageRuns9Average(const BaseballSeason& season) {
-    double runs = 0;
-    double innings = 0;
-    for (const auto& team : season.ListTeams)
-        for (const auto& pitcher : team->listPitchers) {
-            runs += pitcher->seasonRuns;
-            innings += pitcher->SeasonInningsPlayed;
-        }
-    return innings == 0 ? 0 : runs / innings * 9;
+Teams BaseballStatsEngine::GetSortedTeamsByBattingAverage(const BaseballSeason& season) {
+    return SortTeams(season, GetTeamSeasonBattingAverageAverage, RankOrder::Highest);
+}
+
+Teams BaseballStatsEngine::GetSortedTeamsByRuns(const BaseballSeason& season) {
+    return SortTeams(season, GetTeamTotalRuns, RankOrder::Highest);
+}
+
+Teams BaseballStatsEngine::GetSortedTeamsBySteals(const BaseballSeason& season) {
+    return SortTeams(season, GetTeamTotalSteals, RankOrder::Highest);
+}
+
+Teams BaseballStatsEngine::GetSortedTeamsByEra(const BaseballSeason& season) {
+    return SortTeams(
+        season, [](const BaseballTeam& team) { return GetTeamSeasonEraAverage(team, true); },
+        RankOrder::Lowest);
+}
+
+Teams BaseballStatsEngine::GetSortedTeamsByDefense(const BaseballSeason& season) {
+    return SortTeams(season, GetTeamDefenseAverage, RankOrder::Highest);
+}
+
+Teams BaseballStatsEngine::GetSortedTeamsByOps(const BaseballSeason& season) {
+    return SortTeams(season, GetSeasonOps, RankOrder::Highest);
+}
+
+Teams BaseballStatsEngine::GetSortedTeamsByBullpenEra(const BaseballSeason& season) {
+    return SortTeams(season, GetTeamSeasonBullpenEraAverage, RankOrder::Lowest);
+}
+
+Teams BaseballStatsEngine::GetSortedTeamsByRunsAllowed(const BaseballSeason& season) {
+    return SortTeams(season, GetTeamRunsAllowed, RankOrder::Lowest);
+}
+
+Teams BaseballStatsEngine::GetSortedTeamsByPopularity(const BaseballSeason& season) {
+    return SortTeams(
+        season, [](const BaseballTeam& team) { return team.Popularity(); }, RankOrder::Highest);
+}
+
+Teams BaseballStatsEngine::GetSortedTeamsByHomeruns(const BaseballSeason& season) {
+    return SortTeams(season, GetTeamTotalHomeruns, RankOrder::Highest);
+}
+
+// --- League leaders ---
+
+Batters BaseballStatsEngine::GetListEligibleBatters(const BaseballSeason& season) {
+    long long minimum = season.CurrentDay < 10 ? 0 : 3LL * season.CurrentDay;
+    if (IsShortSeason(season)) minimum /= 2;
+    auto pool = season.AllListBatters();
+    if (minimum <= 0) return pool;
+    std::erase_if(pool, [minimum](const BatterPtr& b) { return b->seasonAtBat < minimum; });
+    return pool;
+}
+
+Pitchers BaseballStatsEngine::GetListEligiblePitchers(const BaseballSeason& season, bool shouldFilter) {
+    int minimum = season.CurrentDay < 10 ? 0 : static_cast<int>(season.CurrentDay * 0.5);
+    if (IsShortSeason(season)) minimum /= 2;
+    auto pool = season.AllListPitchers();
+    if (minimum <= 0 || !shouldFilter) return pool;
+    std::erase_if(pool, [minimum](const PitcherPtr& p) { return p->SeasonInningsPlayed < minimum; });
+    return pool;
+}
+
+BatterPtr BaseballStatsEngine::GetBestBattingAveragePlayerSync(const BaseballSeason& season) {
+    return BattingAverageKeys(season).First();
+}
+BatterPtr BaseballStatsEngine::GetBestRunsPlayerSync(const BaseballSeason& season) {
+    return RunsKeys(season).First();
+}
+BatterPtr BaseballStatsEngine::GetBestHrPlayerSync(const BaseballSeason& season) {
+    return HomerunsKeys(season).First();
+}
+BatterPtr BaseballStatsEngine::GetBestRbiPlayerSync(const BaseballSeason& season) {
+    return RbiKeys(season).First();
+}
+BatterPtr BaseballStatsEngine::GetBestStealsPlayerSync(const BaseballSeason& season) {
+    return StealsKeys(season).First();
+}
+BatterPtr BaseballStatsEngine::GetBestObpSync(const BaseballSeason& season) {
+    return ObpKeys(season).First();
+}
+BatterPtr BaseballStatsEngine::GetBestOpsSync(const BaseballSeason& season) {
+    return OpsKeys(season).First();
+}
+BatterPtr BaseballStatsEngine::GetBestBatterWarSync(const BaseballSeason& season) {
+    return BatterWarKeys(season).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestEraPlayerSync(const BaseballSeason& season) {
+    return EraKeys(season).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestStrikeoutsPlayerSync(const BaseballSeason& season) {
+    return StrikeoutsKeys(season).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestWhipPlayerSync(const BaseballSeason& season) {
+    return WhipKeys(season).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestBb9PlayerSync(const BaseballSeason& season) {
+    return Bb9Keys(season).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestWinsPlayerSync(const BaseballSeason& season) {
+    return WinsKeys(season, false).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestSavesPlayerSync(const BaseballSeason& season) {
+    return SavesKeys(season).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestWalksPlayerSync(const BaseballSeason& season) {
+    return WalksKeys(season).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestPitcherWarSync(const BaseballSeason& season) {
+    return PitcherWarKeys(season).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestPitcherGamescoreSync(const BaseballSeason& season) {
+    return GamescoreKeys(season).First();
+}
+PitcherPtr BaseballStatsEngine::GetBestPitcherWinsSync(const BaseballSeason& season) {
+    return WinsKeys(season, true).First();
+}
+
+std::future<BatterPtr> BaseballStatsEngine::GetBestBattingAveragePlayer(const BaseballSeason& season,
+                                                                        WorkerPool& pool) {
+    return RankOnPool<BatterPtr>(pool, [&season] { return BattingAverageKeys(season); });
+}
+std::future<BatterPtr> BaseballStatsEngine::GetBestRunsPlayer(const BaseballSeason& season,
+                                                              WorkerPool& pool) {
+    return RankOnPool<BatterPtr>(pool, [&season] { return RunsKeys(season); });
+}
+std::future<BatterPtr> BaseballStatsEngine::GetBestHrPlayer(const BaseballSeason& season, WorkerPool& pool) {
+    return RankOnPool<BatterPtr>(pool, [&season] { return HomerunsKeys(season); });
+}
+std::future<BatterPtr> BaseballStatsEngine::GetBestRbiPlayer(const BaseballSeason& season, WorkerPool& pool) {
+    return RankOnPool<BatterPtr>(pool, [&season] { return RbiKeys(season); });
+}
+std::future<BatterPtr> BaseballStatsEngine::GetBestStealsPlayer(const BaseballSeason& season,
+                                                                WorkerPool& pool) {
+    return RankOnPool<BatterPtr>(pool, [&season] { return StealsKeys(season); });
+}
+std::future<BatterPtr> BaseballStatsEngine::GetBestObp(const BaseballSeason& season, WorkerPool& pool) {
+    return RankOnPool<BatterPtr>(pool, [&season] { return ObpKeys(season); });
+}
+std::future<BatterPtr> BaseballStatsEngine::GetBestOps(const BaseballSeason& season, WorkerPool& pool) {
+    return RankOnPool<BatterPtr>(pool, [&season] { return OpsKeys(season); });
+}
+std::future<BatterPtr> BaseballStatsEngine::GetBestBatterWar(const BaseballSeason& season, WorkerPool& pool) {
+    return RankOnPool<BatterPtr>(pool, [&season] { return BatterWarKeys(season); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestEraPlayer(const BaseballSeason& season,
+                                                              WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return EraKeys(season); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestStrikeoutsPlayer(const BaseballSeason& season,
+                                                                     WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return StrikeoutsKeys(season); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestWhipPlayer(const BaseballSeason& season,
+                                                               WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return WhipKeys(season); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestBb9Player(const BaseballSeason& season,
+                                                              WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return Bb9Keys(season); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestWinsPlayer(const BaseballSeason& season,
+                                                               WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return WinsKeys(season, false); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestSavesPlayer(const BaseballSeason& season,
+                                                                WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return SavesKeys(season); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestWalksPlayer(const BaseballSeason& season,
+                                                                WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return WalksKeys(season); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestPitcherWar(const BaseballSeason& season,
+                                                               WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return PitcherWarKeys(season); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestPitcherGamescore(const BaseballSeason& season,
+                                                                     WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return GamescoreKeys(season); });
+}
+std::future<PitcherPtr> BaseballStatsEngine::GetBestPitcherWins(const BaseballSeason& season,
+                                                                WorkerPool& pool) {
+    return RankOnPool<PitcherPtr>(pool, [&season] { return WinsKeys(season, true); });
+}
+
+BatterPtr BaseballStatsEngine::GetBestBatterDoubles(const Batters& listEligibleBatters) {
+    return StatsRanking::First(
+        listEligibleBatters, [](const BaseballBatter& b) { return b.seasonDoubleHits; }, RankOrder::Highest);
+}
+
+BatterPtr BaseballStatsEngine::GetBestBatterTriples(const Batters& listEligibleBatters) {
+    return StatsRanking::First(
+        listEligibleBatters, [](const BaseballBatter& b) { return b.seasonTripleHits; }, RankOrder::Highest);
+}
+
+BatterPtr BaseballStatsEngine::GetBestBatterCareerHr(const Batters& listEligibleBatters) {
+    return StatsRanking::First(
+        listEligibleBatters, [](const BaseballBatter& b) { return b.Homeruns(); }, RankOrder::Highest);
+}
+
+BatterPtr BaseballStatsEngine::GetBestBatterCareerHits(const Batters& listEligibleBatters) {
+    return StatsRanking::First(
+        listEligibleBatters, [](const BaseballBatter& b) { return b.Hits(); }, RankOrder::Highest);
+}
+
+BatterPtr BaseballStatsEngine::GetBestBatterCareerSteals(const Batters& listEligibleBatters) {
+    return StatsRanking::First(
+        listEligibleBatters, [](const BaseballBatter& b) { return b.Steals(); }, RankOrder::Highest);
+}
+
+BatterPtr BaseballStatsEngine::GetBestBatterCareerOps(const Batters& listEligibleBatters) {
+    return StatsRanking::First(
+        listEligibleBatters, [](const BaseballBatter& b) { return b.CareerOps(); }, RankOrder::Highest);
+}
+
+PitcherPtr BaseballStatsEngine::GetBestPitcherCareerK(const Pitchers& listEligiblePitchers) {
+    return StatsRanking::First(
+        listEligiblePitchers, [](const BaseballPitcher& p) { return p.CareerStrikeouts(); },
+        RankOrder::Highest);
+}
+
+PitcherPtr BaseballStatsEngine::GetBestPitcherCareerWins(const Pitchers& listEligiblePitchers) {
+    return StatsRanking::First(
+        listEligiblePitchers, [](const BaseballPitcher& p) { return p.CareerWins(); }, RankOrder::Highest);
+}
+
+PitcherPtr BaseballStatsEngine::GetBestPitcherCareerSaves(const Pitchers& listEligiblePitchers) {
+    return StatsRanking::First(
+        listEligiblePitchers, [](const BaseballPitcher& p) { return p.CareerSaves(); }, RankOrder::Highest);
+}
+
+PitcherPtr BaseballStatsEngine::GetBestPitcherCareerEra(const Pitchers& listEligiblePitchers) {
+    return StatsRanking::First(
+        listEligiblePitchers,
+        [](const BaseballPitcher& p) {
+            const double innings = p.InitialInningsPlayed + p.SeasonInningsPlayed;
+            return innings > 0 ? (static_cast<double>(p.initialRuns) + p.seasonRuns) / innings * 9
+                               : NOT_A_NUMBER;
+        },
+        RankOrder::Lowest);
+}
+
+// --- Award and honour candidates ---
+
+BaseballStatsEngine::TeamAndBatter
+BaseballStatsEngine::GetBestBatterPlayerWeek(const BaseballSeason& season) {
+    return AsTuple(StatsRanking::First(
+        RosteredBatters(season), [](const BaseballBatter& b) { return b.lastGameScore; },
+        RankOrder::Highest));
+}
+
+BaseballStatsEngine::TeamAndPitcher
+BaseballStatsEngine::GetBestPitcherPlayerWeek(const BaseballSeason& season) {
+    return AsTuple(StatsRanking::First(
+        RosteredPitchers(season), [](const BaseballPitcher& p) { return p.lastGameScore; },
+        RankOrder::Highest));
+}
+
+BaseballStatsEngine::TeamAndBatter BaseballStatsEngine::GetBatterOfMonth(const BaseballSeason& season) {
+    const int minimumGames = IsShortSeason(season) ? 5 : 10;
+    const auto ranked = StatsRanking::Ranked(
+        RosteredBatters(season), [](const BaseballBatter& b) { return b.SeasonOps(); }, RankOrder::Highest);
+    return FirstWhere(ranked,
+                      [minimumGames](const BaseballBatter& b) { return b.SeasonGames > minimumGames; });
+}
+
+BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetPitcherOfMonth(const BaseballSeason& season) {
+    const double leagueAverageRa9 = GetAverageRuns9Average(season);
+    const auto ranked = StatsRanking::Ranked(
+        RosteredPitchers(season),
+        [leagueAverageRa9](const BaseballPitcher& p) { return p.GetSeasonVorp(leagueAverageRa9); },
+        RankOrder::Highest);
+    return FirstWhere(ranked, [](const BaseballPitcher& p) { return p.IsStarter; });
+}
+
+namespace {
+
+// The league players on one side of the all-star age line, teams in order.
+template <class P>
+std::vector<Rostered<P>> AllStarPool(std::vector<Rostered<P>> pool, bool forYoungPlayers,
+                                     bool isCollegeMode) {
+    const int separatingAge = isCollegeMode ? 20 : 24;
+    std::erase_if(pool, [&](const Rostered<P>& entry) {
+        const bool young = entry.player->Age <= separatingAge;
+        return young != forYoungPlayers;
+    });
+    return pool;
+}
+
+template <class P> Pair<TeamPtr, std::shared_ptr<P>> AsPair(const Rostered<P>& entry) {
+    return {entry.team, entry.player};
+}
+
+} // namespace
+
+std::vector<Pair<TeamPtr, BatterPtr>> BaseballStatsEngine::GetAllStarBatters(const BaseballSeason& season,
+                                                                             bool forYoungPlayers,
+                                                                             bool isCollegeMode) {
+    const auto ranked = StatsRanking::Ranked(
+        AllStarPool(RosteredBatters(season), forYoungPlayers, isCollegeMode),
+        [](const BaseballBatter& b) { return b.SeasonRunsCreated(); }, RankOrder::Highest);
+    std::vector<Pair<TeamPtr, BatterPtr>> selection;
+    for (std::size_t i = 0; i < ranked.size() && i < 9; ++i)
+        selection.push_back(AsPair(ranked[i]));
+    return selection;
+}
+
+std::vector<Pair<TeamPtr, PitcherPtr>> BaseballStatsEngine::GetAllStarPitchers(const BaseballSeason& season,
+                                                                               bool forYoungPlayers,
+                                                                               bool isCollegeMode) {
+    auto kept = AllStarPool(RosteredPitchers(season), forYoungPlayers, isCollegeMode);
+    const auto starters = StatsRanking::Ranked(
+        kept, [](const BaseballPitcher& p) { return p.SeasonQualityStartsCount; }, RankOrder::Highest);
+    std::vector<Pair<TeamPtr, PitcherPtr>> selection;
+    std::unordered_set<const BaseballPitcher*> selected;
+    for (std::size_t i = 0; i < starters.size() && i < 5; ++i) {
+        selection.push_back(AsPair(starters[i]));
+        selected.insert(starters[i].player.get());
+    }
+    // The bullpen part passes over the starting part: one pitcher, one place.
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const Rostered<BaseballPitcher>& a, const Rostered<BaseballPitcher>& b) {
+                         return BaseballPitcher::BULLPEN_ALL_STAR_COMPARATOR(*a.player, *b.player) < 0;
+                     });
+    int bullpen = 0;
+    for (const auto& entry : kept) {
+        if (bullpen == 4) break;
+        if (selected.contains(entry.player.get())) continue;
+        selection.push_back(AsPair(entry));
+        ++bullpen;
+    }
+    return selection;
+}
+
+BaseballStatsEngine::TeamAndBatter BaseballStatsEngine::GetBatterMvp(const BaseballSeason& season,
+                                                                     double averageRunsPerOut) {
+    return AsTuple(StatsRanking::First(
+        RosteredBatters(season),
+        [averageRunsPerOut](const BaseballBatter& b) { return b.GetSeasonVorp(averageRunsPerOut); },
+        RankOrder::Highest));
+}
+
+namespace {
+
+std::vector<Rostered<BaseballPitcher>> PitchersByVorp(const BaseballSeason& season,
+                                                      double averageRuns9Average) {
+    return StatsRanking::Ranked(
+        RosteredPitchers(season),
+        [averageRuns9Average](const BaseballPitcher& p) { return p.GetSeasonVorp(averageRuns9Average); },
+        RankOrder::Highest);
+}
+
+} // namespace
+
+BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetMvpPitcher(const BaseballSeason& season,
+                                                                       double averageRuns9Average) {
+    const auto ranked = PitchersByVorp(season, averageRuns9Average);
+    return ranked.empty() ? TeamAndPitcher{} : AsTuple(ranked.front());
+}
+
+Batters BaseballStatsEngine::GetBatterMvpCandidates(const BaseballSeason& season) {
+    const BatterPtr mvp = GetBatterMvp(season, GetAverageRunsPerOut(season)).second;
+    Batters candidates;
+    for (const auto& batter : StatsRanking::Ranked(
+             season.AllListBatters(), [](const BaseballBatter& b) { return b.SeasonRunsCreated(); },
+             RankOrder::Highest)) {
+        if (candidates.size() == 3) break;
+        if (batter != mvp) candidates.push_back(batter);
+    }
+    return candidates;
+}
+
+Pitchers BaseballStatsEngine::GetPitcherMvpCandidates(const BaseballSeason& season,
+                                                      double averageRuns9Average) {
+    const auto ranked = PitchersByVorp(season, averageRuns9Average);
+    Pitchers candidates;
+    for (std::size_t i = 1; i < ranked.size() && candidates.size() < 3; ++i)
+        candidates.push_back(ranked[i].player);
+    return candidates;
+}
+
+BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetCloserYear(const BaseballSeason& season,
+                                                                       double averageRuns9Average) {
+    return FirstWhere(PitchersByVorp(season, averageRuns9Average),
+                      [](const BaseballPitcher& p) { return !p.IsStarter; });
+}
+
+BatterPtr BaseballStatsEngine::GetBatterRookieOfTheYear(const BaseballSeason& season) {
+    return StatsRanking::First(
+        LeagueBattersMatching(season, SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt),
+        [](const BaseballBatter& b) { return b.SeasonRunsCreated(); }, RankOrder::Highest);
+}
+
+PitcherPtr BaseballStatsEngine::GetPitcherRookieOfTheYear(const BaseballSeason& season) {
+    const double leagueAverageRa9 = GetAverageRuns9Average(season);
+    return StatsRanking::First(
+        LeaguePitchersMatching(season, SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt, true),
+        [leagueAverageRa9](const BaseballPitcher& p) { return p.GetSeasonWar(leagueAverageRa9); },
+        RankOrder::Highest);
+}
+
+std::vector<Pair<BatterPtr, int>> BaseballStatsEngine::GetTripleCrownBatters(const BaseballSeason& season) {
+    int threshold = 3 * season.DaysInSeason();
+    if (IsShortSeason(season)) threshold /= 2;
+    auto qualified = season.AllListBatters();
+    std::erase_if(qualified, [threshold](const BatterPtr& b) { return b->seasonAtBat < threshold; });
+    if (qualified.empty()) return {};
+    // Each title ranks the previous title's order, so its ties keep that order.
+    const auto byAverage = StatsRanking::Ranked(
+        std::move(qualified), [](const BaseballBatter& b) { return b.SeasonAverage(); }, RankOrder::Highest);
+    const auto byRbi = StatsRanking::Ranked(
+        byAverage, [](const BaseballBatter& b) { return b.seasonRbi; }, RankOrder::Highest);
+    const auto byHomeruns = StatsRanking::Ranked(
+        byRbi, [](const BaseballBatter& b) { return b.seasonHomeruns; }, RankOrder::Highest);
+    return {{byAverage.front(), BaseballBatter::BATTER_TITLE_BATTING_TITLE},
+            {byRbi.front(), BaseballBatter::BATTER_TITLE_RBI_TITLE},
+            {byHomeruns.front(), BaseballBatter::BATTER_TITLE_HR_TITLE}};
+}
+
+std::vector<Pair<PitcherPtr, int>> BaseballStatsEngine::GetTripleCrownPitchers(const BaseballSeason& season) {
+    int threshold = season.DaysInSeason();
+    if (IsShortSeason(season)) threshold /= 2;
+    auto qualified = season.AllListPitchers();
+    std::erase_if(qualified, [threshold](const PitcherPtr& p) { return p->SeasonInningsPlayed < threshold; });
+    if (qualified.empty()) return {};
+    const auto byEra = StatsRanking::Ranked(
+        std::move(qualified), [](const BaseballPitcher& p) { return p.SeasonEra(); }, RankOrder::Lowest);
+    const auto byWins = StatsRanking::Ranked(
+        byEra, [](const BaseballPitcher& p) { return p.SeasonWins; }, RankOrder::Highest);
+    const auto byStrikeouts = StatsRanking::Ranked(
+        byWins, [](const BaseballPitcher& p) { return p.seasonStrikeouts; }, RankOrder::Highest);
+    return {{byEra.front(), BaseballPitcher::PITCHER_TITLE_ERA_TITLE},
+            {byWins.front(), BaseballPitcher::PITCHER_TITLE_WINS_TITLE},
+            {byStrikeouts.front(), BaseballPitcher::PITCHER_TITLE_K_TITLE}};
+}
+
+// --- Filtered lists and similar players ---
+
+Batters BaseballStatsEngine::GetFilteredListBatters(BaseballSeason& season, int playerLevel,
+                                                    const std::optional<std::string>& searchQuery,
+                                                    bool isFreeAgents,
+                                                    const std::vector<BatterFilter>& listPredicates) {
+    Batters list;
+    if (isFreeAgents) {
+        for (const auto& batter : season.GetFreeAgentsTeam()->listBatters)
+            if (MatchesSearch(*batter, playerLevel, searchQuery)) list.push_back(batter);
+    } else {
+        list = LeagueBattersMatching(season, playerLevel, searchQuery);
+    }
+    return ApplyFilters(std::move(list), listPredicates);
+}
+
+Pitchers BaseballStatsEngine::GetFilteredListPitchers(BaseballSeason& season, int playerLevel,
+                                                      const std::optional<std::string>& searchQuery,
+                                                      bool isFreeAgents, bool isStarter,
+                                                      const std::vector<PitcherFilter>& listPredicates) {
+    Pitchers list;
+    if (isFreeAgents) {
+        for (const auto& pitcher : season.GetFreeAgentsTeam()->listPitchers)
+            if (MatchesSearch(*pitcher, playerLevel, searchQuery) && pitcher->IsStarter == isStarter)
+                list.push_back(pitcher);
+    } else {
+        list = LeaguePitchersMatching(season, playerLevel, searchQuery, isStarter);
+    }
+    return ApplyFilters(std::move(list), listPredicates);
+}
+
+Batters BaseballStatsEngine::GetListSimilarPlayers(const BaseballBatter& targetPlayer,
+                                                   const BaseballSeason& season, int count) {
+    return SimilarPlayers(targetPlayer, season.AllListBatters(), count);
+}
+
+Pitchers BaseballStatsEngine::GetListSimilarPlayers(const BaseballPitcher& targetPlayer,
+                                                    const BaseballSeason& season, int count) {
+    return SimilarPlayers(targetPlayer, season.AllListPitchers(), count);
+}
+
+int BaseballStatsEngine::GetSimilarityScore(const BaseballBatter& targetPlayer,
+                                            const BaseballBatter* secondPlayer) {
+    if (!secondPlayer || secondPlayer->AtBat() < 250) return 0;
+    const BaseballBatter& a = targetPlayer;
+    const BaseballBatter& b = *secondPlayer;
+    long long score = 1000;
+    score -= WholeDifference(a.PlayedGames(), b.PlayedGames()) / 20;
+    score -= WholeDifference(a.AtBat(), b.AtBat()) / 75;
+    score -= WholeDifference(a.Runs(), b.Runs()) / 10;
+    score -= WholeDifference(a.Hits(), b.Hits()) / 15;
+    score -= WholeDifference(a.DoubleHits(), b.DoubleHits()) / 5;
+    score -= WholeDifference(a.TripleHits(), b.TripleHits()) / 4;
+    score -= WholeDifference(a.Homeruns(), b.Homeruns()) / 2;
+    score -= WholeDifference(a.Rbi(), b.Rbi()) / 10;
+    score -= WholeDifference(a.Walks(), b.Walks()) / 25;
+    score -= WholeDifference(a.Strikeouts(), b.Strikeouts()) / 150;
+    score -= WholeDifference(a.Steals(), b.Steals()) / 20;
+    score -= ScaledDifference(a.Average(), b.Average(), 100);
+    score -= ScaledDifference(a.SluggingAverage(), b.SluggingAverage(), 200);
+    score -= std::abs(GetPositionSimilarityScore(a) - GetPositionSimilarityScore(b));
+    score -= std::abs(static_cast<long long>(a.DefenseRating) - b.DefenseRating);
+    return static_cast<int>(std::max<long long>(score, std::numeric_limits<int>::min()));
+}
+
+int BaseballStatsEngine::GetSimilarityScore(const BaseballPitcher& targetPlayer,
+                                            const BaseballPitcher* secondPlayer) {
+    if (!secondPlayer || secondPlayer->inningsPlayed() < 50) return 0;
+    const BaseballPitcher& a = targetPlayer;
+    const BaseballPitcher& b = *secondPlayer;
+    long long score = 1000;
+    score -= std::abs(static_cast<long long>(a.CareerWins()) - b.CareerWins());
+    score -= std::abs(static_cast<long long>(a.CareerLoses()) - b.CareerLoses()) / 2;
+    // Whole-number steps of fractions and ERAs: a clean sweep against no win
+    // costs 50, an ERA a full run apart 50, two runs or more 100.
+    score -= std::min<long long>(100, WholeDifference(a.WinningPercentage(), b.WinningPercentage()) * 50);
+    if (a.inningsPlayed() > 0) score -= std::min<long long>(100, WholeDifference(a.Era(), b.Era()) * 50);
+    score -= WholeDifference(a.PlayedGames(), b.PlayedGames()) / 10;
+    score -= WholeDifference(a.inningsPlayed(), b.inningsPlayed()) / 50;
+    score -= WholeDifference(a.Hits(), b.Hits()) / 50;
+    score -= WholeDifference(a.Strikeouts(), b.Strikeouts()) / 30;
+    score -= WholeDifference(a.Walks(), b.Walks()) / 10;
+    score -= std::abs(static_cast<long long>(a.CareerSaves()) - b.CareerSaves()) / 3;
+    if (a.hand != b.hand) score -= a.IsStarter ? 10 : 25;
+    return static_cast<int>(std::max<long long>(score, std::numeric_limits<int>::min()));
+}
+
+int BaseballStatsEngine::GetPositionSimilarityScore(const BaseballBatter& batter) {
+    const std::string& position = batter.preferedPosition;
+    if (position == "C") return 240;
+    if (position == "SS") return 168;
+    if (position == "2B") return 132;
+    if (position == "3B") return 84;
+    if (position == "LF" || position == "CF" || position == "RF" || position == "OF") return 48;
+    if (position == "1B") return 12;
+    return 0;
+}
+
+// --- Advice levels ---
+
+int BaseballStatsEngine::GetAdviceType(const BaseballTeam& team, bool doesCoaching) {
+    if (team.listBatters.size() < 9) return ADVICE_TYPE_AVG;
+    const double careerAverage = GetTeamCareerBattingAverageAverage(team);
+    if (careerAverage < 0.25) return ADVICE_TYPE_AVG;
+    const int batting = careerAverage < 0.27 ? LEVEL_WATCH : LEVEL_SOUND;
+    const int starters = EraBand(GetAverageEraOnTeam(team, false, true, true));
+    const int bullpen = EraBand(GetAverageEraOnTeam(team, true, false, true));
+    const int power = OpsBand(GetLineupSeasonOps(team));
+    // Ties go to the earlier area: batting, starting pitching, bullpen, power.
+    int advice = ADVICE_TYPE_AVG;
+    int worst = batting;
+    if (starters > worst) {
+        advice = ADVICE_TYPE_ERA;
+        worst = starters;
+    }
+    if (bullpen > worst) {
+        advice = ADVICE_TYPE_BULLPEN;
+        worst = bullpen;
+    }
+    if (power > worst) advice = ADVICE_TYPE_OPS;
+    if (doesCoaching && batting == LEVEL_SOUND && starters == LEVEL_SOUND && bullpen == LEVEL_SOUND &&
+        power == LEVEL_SOUND)
+        return ADVICE_TYPE_COACHING;
+    return advice;
+}
+
+int BaseballStatsEngine::GetBattingTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
+    if (team.listBatters.size() < 9) return LEVEL_WEAK;
+    return CareerAverageBand(Tilted(GetTeamCareerBattingAverageAverage(team), coachSkill, isPositive));
+}
+
+int BaseballStatsEngine::GetOpsTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
+    return OpsBand(Tilted(GetLineupSeasonOps(team), coachSkill, isPositive));
+}
+
+int BaseballStatsEngine::GetPitchingTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
+    return EraBand(Tilted(GetAverageEraOnTeam(team, false, true, true), coachSkill, isPositive));
+}
+
+int BaseballStatsEngine::GetBullpenTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
+    return EraBand(Tilted(GetAverageEraOnTeam(team, true, false, true), coachSkill, isPositive));
+}
+
+int BaseballStatsEngine::GetDefenseTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
+    const float seen =
+        static_cast<float>(team.TeamDefenseRating()) * CoachFactor(coachSkill, isPositive, 2.5f);
+    return DefenseBand(static_cast<int>(seen));
+}
+
+int BaseballStatsEngine::GetPlatoonAdviceLevel(const BaseballTeam& team, const BaseballPitcher* pitcher) {
+    if (!pitcher) return LEVEL_SOUND;
+    int sameSide = 0;
+    for (const auto& batter : team.BattingLineup())
+        if (batter->hand == pitcher->hand && !batter->IsSwitchHitter) ++sameSide;
+    return sameSide >= 7 ? LEVEL_WEAK : LEVEL_SOUND;
 }
 
 } // namespace xb
