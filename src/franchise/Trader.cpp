@@ -17,7 +17,8 @@ constexpr int COACH_PICK_ROUND_STEP = 15;
 constexpr int COACH_PICK_BASE_POTENTIAL = 2;
 
 double Curve(double rating) {
-    return 0.0424 * rating * rating - 0.6182 * rating - 60;
+    const double square = rating * rating;
+    return 0.0424 * square - 0.6182 * rating - 60;
 }
 
 double ContractMoney(const SportsPlayer& player) {
@@ -54,7 +55,10 @@ int Trader::GetCoachPlayerTradeRating(const SportsPlayer& player) {
 
 int Trader::GetCoachTradeValueFromRating(double rating, int potential) {
     if (rating < COACH_SCALE_CURVE_RATING) return static_cast<int>(potential + rating);
-    return static_cast<int>(0.0397 * rating * rating * rating - 10.714 * rating * rating + 973.29 * rating - 29589);
+    // The powers first, as the published values of the scale were computed.
+    const double square = rating * rating;
+    const double cube = square * rating;
+    return static_cast<int>(0.0397 * cube - 10.714 * square + 973.29 * rating - 29589);
 }
 
 int Trader::GetCoachDraftPickValue(int position, int round) {
