@@ -7,6 +7,7 @@
 #include "model/Resources.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseProceduralTextEngine.h"
+#include "text/BaseballInGameMessages.h"
 #include "text/PersonaData.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
@@ -77,6 +78,7 @@ protected:
         metadata = JsonConverter::FromResFile<ProceduralTextMetadata>(ProceduralTextMetadata::RESOURCE_PATH);
         persona = JsonConverter::FromResFile<PersonaData>(PersonaData::RESOURCE_PATH);
         flavor = JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH);
+        commentary = JsonConverter::FromResFile<BaseballInGameMessages>(BaseballInGameMessages::RESOURCE_PATH);
     }
 
     // Reports every fault of one template under `where`.
@@ -147,6 +149,7 @@ protected:
     static inline ProceduralTextMetadata metadata;
     static inline PersonaData persona;
     static inline PersonaFlavorData flavor;
+    static inline BaseballInGameMessages commentary;
 };
 
 TEST_F(TextContentTest, WordListsAreFullAndHoldNoTokens) {
@@ -313,6 +316,52 @@ TEST_F(TextContentTest, GamePostsHaveSamplesForEverySide) {
                                 [type](const auto& s) { return s.type == type; }),
                   5)
             << type;
+    }
+}
+
+TEST_F(TextContentTest, StartingSummariesSetUpEveryGame) {
+    // The two teams go in by position, then the conferences and the second voice.
+    const TokenRules rules{{"CONFERENCE2", "CONFERENCE", "COMMENTATOR2"}};
+    for (const auto* list : {&persona.listMessagesSummary, &persona.listMessagesPlayoffsSummary}) {
+        EXPECT_GE(list->size(), MIN_VARIANTS);
+        for (const auto& sample : *list) {
+            EXPECT_NE(sample.message.find("{0}"), std::string::npos) << sample.message;
+            EXPECT_NE(sample.message.find("{1}"), std::string::npos) << sample.message;
+            std::string text = BaseProceduralTextEngine::ReplaceEvery(sample.message, "{0}", "the first team");
+            text = BaseProceduralTextEngine::ReplaceEvery(text, "{1}", "the second team");
+            CheckTemplate("starting summary", text, rules);
+        }
+    }
+    EXPECT_GE(persona.listCommentators.size(), 2u);
+}
+
+TEST_F(TextContentTest, CommentaryCoversEveryPlayAndExperience) {
+    using Trigger = BaseballInGameMessage::MessageTrigger;
+    for (const int probability : {commentary.ProbabilityForHomerunMessage, commentary.ProbabilityForStrikeoutMessage}) {
+        EXPECT_GE(probability, 1);
+        EXPECT_LE(probability, 100);
+    }
+    const TokenRules rules{{"PLAYER", "BATTER", "PITCHER", "TEAM2", "TEAM", "SCORE", "DISTANCE"}, true};
+    std::map<std::pair<Trigger, int>, std::size_t> lines;
+    for (const auto& line : commentary.ListMessages) {
+        const bool homerun = line.HasTrigger(Trigger::HOMERUN);
+        EXPECT_NE(homerun, line.HasTrigger(Trigger::STRIKEOUT)) << "one play a line: " << line.Content;
+        const int experience = line.HasTrigger(Trigger::ROOKIE) ? 1 : line.HasTrigger(Trigger::ALL_STAR) ? 2 : 0;
+        EXPECT_FALSE(line.HasTrigger(Trigger::ROOKIE) && line.HasTrigger(Trigger::ALL_STAR)) << line.Content;
+        ++lines[{homerun ? Trigger::HOMERUN : Trigger::STRIKEOUT, experience}];
+        CheckTemplate("commentary", line.Content, rules);
+        // Lines are shown as filled, without a capital put back at their start.
+        EXPECT_NE(line.Content.rfind("TEAM", 0), 0u) << line.Content;
+    }
+    // Plain lines fit every player, so each experience has its own and the plain ones.
+    for (const Trigger play : {Trigger::HOMERUN, Trigger::STRIKEOUT}) {
+        const std::size_t plain = lines[std::pair(play, 0)];
+        const std::size_t rookie = lines[std::pair(play, 1)];
+        const std::size_t seasoned = lines[std::pair(play, 2)];
+        EXPECT_GE(plain + rookie, MIN_VARIANTS) << static_cast<int>(play);
+        EXPECT_GE(plain + seasoned, MIN_VARIANTS) << static_cast<int>(play);
+        EXPECT_GE(rookie, 1u) << static_cast<int>(play);
+        EXPECT_GE(seasoned, 1u) << static_cast<int>(play);
     }
 }
 
