@@ -67,9 +67,13 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
     // The heads of the batters' ids side by side: an entry finds its batter by
     // comparing them all at once rather than by a branch per batter.
     std::vector<std::uint64_t> heads;
+    std::vector<std::string_view> ids;
     heads.reserve(batters.size());
-    for (const auto& batter : batters)
+    ids.reserve(batters.size());
+    for (const auto& batter : batters) {
         heads.push_back(PlayerIdHead(batter->Id));
+        ids.emplace_back(batter->Id);
+    }
 
     std::vector<BatterTally> tallies(batters.size());
     for (const auto& [inning, list] : results) {
@@ -84,7 +88,7 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
                     matches |= std::uint64_t{heads[i] == head} << (i - base);
                 for (; matches != 0; matches &= matches - 1) {
                     const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(matches));
-                    if (id != batters[i]->Id) continue;
+                    if (id != ids[i]) continue;
                     BatterTally& tally = tallies[i];
                     tally.played = true;
                     tally.gameScore += BaseballGameHelper::GetGameScorePointsForBatter(hit.result);
@@ -828,9 +832,11 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
 
     const int gameScore = BaseballGameHelper::GetGameScoreForStarter(hitResults);
     pitcher.AddGameScore(gameScore);
+    // Every nine-inning start is a complete game, also one in which runs scored;
+    // the titles stay with the shutouts.
+    const auto [noHitter, perfectGame] =
+        BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
     if (teamScore == 0) {
-        const auto [noHitter, perfectGame] =
-            BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
         if (noHitter) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_NO_HITTER);
         if (perfectGame) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_PERFECT_GAME);
     }

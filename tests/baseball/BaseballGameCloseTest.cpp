@@ -116,11 +116,12 @@ TEST(BaseballGameClose, StartersTitlesAndChronicles) {
     EXPECT_EQ(visitingStarter.SeasonShutouts, 1);
     EXPECT_EQ(visitingStarter.ListTitles, (std::vector<int>{BaseballPitcher::PITCHER_TITLE_NO_HITTER,
                                                             BaseballPitcher::PITCHER_TITLE_PERFECT_GAME}));
-    // The loser's 93 comes in a loss: no chronicle; with a run in, no no-hitter test.
+    // The loser's 93 comes in a loss: no chronicle; with a run in, no title, but a complete game.
     EXPECT_EQ(homeStarter.SeasonLoses, 1);
     EXPECT_EQ(homeStarter.ListSeasonGameScores, std::vector<int>{50 + 12 + 25 + 10 - 4});
     EXPECT_TRUE(homeStarter.ListTitles.empty());
-    EXPECT_EQ(homeStarter.SeasonCompleteGames, 0);
+    EXPECT_EQ(homeStarter.SeasonCompleteGames, 1);
+    EXPECT_EQ(homeStarter.SeasonShutouts, 0);
 }
 
 TEST(BaseballGameClose, PersonalityOfTheUsersPlayers) {

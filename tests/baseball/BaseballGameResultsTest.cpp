@@ -183,9 +183,9 @@ TEST(BaseballGameResults, NotableBatter) {
 }
 
 TEST(BaseballGameResults, NotablePlayersOfTheWinningTeam) {
-    test::TeamSpec spec;
-    spec.id = "WIN";
-    const auto team = test::MakeTeam(spec);
+    test::TeamPlan plan;
+    plan.id = "WIN";
+    const auto team = test::MakeTeam(plan);
     const std::string slugger = team->listBatters[3]->Id;
     const std::string starter = team->listPitchers[0]->Id;
     const std::string reliever = team->listPitchers[6]->Id;

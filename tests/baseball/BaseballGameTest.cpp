@@ -65,8 +65,8 @@ struct Teams {
     std::shared_ptr<BaseballTeam> visitors;
 };
 
-Teams MakeTeams(std::uint64_t seed, test::TeamSpec home = {.id = "HOM"},
-                test::TeamSpec visitors = {.id = "VIS"}) {
+Teams MakeTeams(std::uint64_t seed, test::TeamPlan home = {.id = "HOM"},
+                test::TeamPlan visitors = {.id = "VIS"}) {
     RandomExtension::Seed(seed);
     return {test::MakeTeam(home), test::MakeTeam(visitors)};
 }
@@ -180,14 +180,14 @@ TEST(BaseballGame, GamesAddUpToTheirBoxScores) {
     int errors = 0, steals = 0, extraInnings = 0, pitchingChanges = 0, doublePlays = 0;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         // Fielders who make the odd error, runners who are sometimes doubled off.
-        test::TeamSpec spec;
-        spec.batters.defense = 60;
-        spec.batters.runs = 35;
-        spec.id = "HOM";
-        test::TeamSpec visitors = spec;
+        test::TeamPlan plan;
+        plan.batters.defense = 60;
+        plan.batters.runs = 35;
+        plan.id = "HOM";
+        test::TeamPlan visitors = plan;
         visitors.id = "VIS";
         visitors.stealStrategy = 4;
-        const Teams teams = MakeTeams(seed, spec, visitors);
+        const Teams teams = MakeTeams(seed, plan, visitors);
         const auto before = SnapshotAll(teams);
         const auto game = PlayGame(teams, seed);
         CheckGame(*game, before);
@@ -221,7 +221,7 @@ TEST(BaseballGame, SameSeedSameGame) {
 }
 
 TEST(BaseballGame, HomeTeamAheadAfterTheTopOfTheNinth) {
-    test::TeamSpec home{.id = "HOM", .batters = test::PowerHitter(), .pitchers = test::ControlPitcher()};
+    test::TeamPlan home{.id = "HOM", .batters = test::PowerHitter(), .pitchers = test::ControlPitcher()};
     const Teams teams = MakeTeams(4, home, {.id = "VIS", .batters = test::Rookie()});
     teams.home->pitchingStrategy = BaseballTeam::PITCHING_STRATEGY_GO_COMPLETE_GAMES;
     const auto game = PlayGame(teams, 4);
