@@ -24,6 +24,7 @@
 
 namespace xb {
 
+class BaseballMinorTeam;
 class IDataSaver;
 
 class BaseballDataContainer : public ISportDataContainer {
@@ -66,8 +67,10 @@ public:
     // Drops every cached record of the slot, the snapshots included.
     void RestartGame() override;
 
-    // Builds the season's statistics snapshot and stores it by year; not cached.
-    void SaveSeasonStatsHistory(const BaseballSeason& season, int currentYear, const std::string& coachTeamId);
+    // Builds the season's statistics snapshot, the user's farm players counted
+    // with the user's team, and stores it by year; not cached.
+    void SaveSeasonStatsHistory(const BaseballSeason& season, int currentYear, const std::string& coachTeamId,
+                                const BaseballMinorTeam* minorTeam = nullptr);
     // Cached (a year without a snapshot is remembered as none), else loaded.
     std::shared_ptr<BaseballSeasonStatsHistory> GetSeasonStatsHistory(int year);
     static std::string SeasonStatsHistoryKey(int year);

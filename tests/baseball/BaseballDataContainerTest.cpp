@@ -1,5 +1,6 @@
 #include "baseball/SeasonFixtures.h"
 
+#include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/GameFixtures.h"
 #include "state/RecordCodec.h"
@@ -168,6 +169,32 @@ TEST_F(BaseballDataContainerTest, TheSnapshotCacheKeepsTenYearsAndEmptiesOnResta
     saver->SetCurrentGameId(OTHER_SLOT);
     store->RestartGame();
     EXPECT_FALSE(store->GetSeasonStatsHistory(1));
+}
+
+TEST_F(BaseballDataContainerTest, ACareerMoveBringsTheFarmPlayersBackBeforeTheFarmChangesClubs) {
+    auto season = MakeLeague(2, 3, 2);
+    auto& oldClub = *season->ListTeams[0];
+    const auto& newClub = *season->ListTeams[1];
+    BaseballMinorTeam farm;
+    const auto batter = oldClub.listBatters[1];
+    const auto pitcher = oldClub.listPitchers[1];
+    farm.AddPlayerToMinorTeam(oldClub, batter);
+    farm.AddPlayerToMinorTeam(oldClub, pitcher);
+    ASSERT_EQ(oldClub.listBatters.size(), 2u);
+
+    store->SaveSeasonStatsHistory(*season, 2, oldClub.Id, &farm);
+    store->RestartGame();
+    const auto snapshot = store->GetSeasonStatsHistory(2);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->MapPlayerIdAndHistory.at(batter->Id).TeamId, oldClub.Id);
+    EXPECT_EQ(snapshot->MapPlayerIdAndHistory.at(pitcher->Id).TeamId, oldClub.Id);
+
+    BaseballVornEngine::ChangeTeamInCareerMode(oldClub, newClub, farm);
+    EXPECT_TRUE(oldClub.getBatterById(batter->Id));
+    EXPECT_TRUE(oldClub.getPitcherById(pitcher->Id));
+    EXPECT_TRUE(farm.ListBatters.empty());
+    EXPECT_TRUE(farm.ListPitchers.empty());
+    EXPECT_EQ(farm.City, newClub.City);
 }
 
 TEST_F(BaseballDataContainerTest, SeasonAndPlayerSaveStoresTheSeasonItIsGiven) {
