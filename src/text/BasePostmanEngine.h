@@ -142,6 +142,34 @@ public:
     void SendHighSchoolGraduatingMessage(const PlayerList& listDraftPlayers) override;
     void SendUniversitiesNudgeMessage() override;
     void SendScoutRetiringMessage(const std::string& name, int age) override;
+    void SendDraftBeginningMessage(const SportsTeam& playerTeam, const Scout* scout) override;
+    void SendPostDraftRankingMessage(IPersonaEngine& personaEngine, IQuilloEngine& quilloEngine,
+                                     const DraftPicksByTeam& mapTeamIdAndPlayers,
+                                     const TeamList& listRankedTeams, const std::vector<int>& listTeamPoints,
+                                     const std::string& playerTeamId) override;
+    void SendScoutOfYearMessage(const SportsTeam& coachTeam, const DraftScout& scout) override;
+    void SendScoutLevelUpMessage(const DraftScout& scout) override;
+    void SendScoutLevelUpMessage(const Scout& scout) override;
+    void SendUniversityRankingMessages(const std::vector<UniversityMetadata>& listMetadatas,
+                                       const UniversityList& listFirstLeagueUniversities,
+                                       const UniversityList& listSecondLeagueUniversities) override;
+    void SendUniversityBestPlayerMessage(const UniversityData& university,
+                                         const UniversityMetadata& universityMetadata,
+                                         const SportsPlayer& bestPlayer) override;
+    void SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam,
+                                              const UniversityData& bestFriendUniversity,
+                                              const UniversityMetadata& metadata) override;
+    void SendMyUniversityReminderMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                         const UniversityMetadata& metadata) override;
+    void SendMyUniversityFiredMessage(const SportsTeam& coachTeam, const UniversityData& universityData,
+                                      const UniversityMetadata& metadata) override;
+    void SendMyUniversityHiringMessage(const SportsTeam& coachTeam, const UniversityData& hiringUniversity,
+                                       const UniversityMetadata& metadata) override;
+
+    void SendMinorTeamReportMessage(const SportsTeam& playerTeam, const MinorTeam& minorTeam) override;
+    void SendMinorCoachLevelUpMessage(const SportsTeam& playerTeam, const MinorTeam& minorTeam) override;
+    void SendMinorCoachRetireMessage(const MinorTeam& minorTeam, const MinorCoach& minorCoach) override;
+    void SendCoachRetireMessage(const MinorCoach& minorCoach) override;
 
     void SendStadiumBeginningMessage(const SportsTeam& team, const std::string& parkName,
                                      const std::string& directorName) override;
@@ -225,6 +253,10 @@ protected:
 
 private:
     [[noreturn]] static void ThrowNoTemplate(const char* listName);
+    void SendScoutLevelUp(const Scout& scout, const std::string& tag);
+    void SendMyUniversityLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                                const SportsTeam& coachTeam, const UniversityData& universityData,
+                                const UniversityMetadata& metadata);
 
     std::shared_ptr<IDataSaver> dataSaver_;
     std::shared_ptr<const BaseProceduralTextEngine> textEngine_;

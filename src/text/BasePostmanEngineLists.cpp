@@ -2,15 +2,19 @@
 // template: free agents, signings, previews, projections, retirees, the hall of
 // fame and the college and high-school draft news.
 
+#include "careers/UniversityEngine.h"
 #include "model/ListExtensions.h"
 #include "model/NumberExtensions.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
 #include "text/BasePostmanEngine.h"
+#include "text/IPersonaEngine.h"
+#include "text/IQuilloEngine.h"
 #include "text/TemplateFill.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace xb {
 namespace {
@@ -194,6 +198,54 @@ void BasePostmanEngine::SendCollegeCoachTeamDraftedPlayersMessage(const SportsTe
     }
     sendGenericMessage(picked.sender, F::Replace(picked.subject, {{CITY_TOKEN, coachTeam.City}}), body,
                        std::nullopt, std::nullopt, std::nullopt, false);
+}
+
+void BasePostmanEngine::SendPostDraftRankingMessage(IPersonaEngine& personaEngine,
+                                                    IQuilloEngine& quilloEngine,
+                                                    const DraftPicksByTeam& mapTeamIdAndPlayers,
+                                                    const TeamList& listRankedTeams,
+                                                    const std::vector<int>& listTeamPoints,
+                                                    const std::string& playerTeamId) {
+    if (mapTeamIdAndPlayers.empty() || mapTeamIdAndPlayers.front().Item2.empty())
+        throw std::invalid_argument("The draft ranking needs the first pick");
+    if (listTeamPoints.size() < listRankedTeams.size())
+        throw std::invalid_argument("The draft ranking needs a score for every ranked team");
+    const std::string& firstTeamId = mapTeamIdAndPlayers.front().Item1;
+    const SportsPlayer& firstPick = *mapTeamIdAndPlayers.front().Item2.front();
+    const auto firstTeam = std::find_if(listRankedTeams.begin(), listRankedTeams.end(),
+                                        [&](const auto& team) { return team->Id == firstTeamId; });
+    if (firstTeam == listRankedTeams.end())
+        throw std::invalid_argument("The team of the first pick is not ranked: " + firstTeamId);
+    const auto& catalogue = UniversityEngine::GetInstance().UniversityMetadatas;
+    if (!catalogue || firstPick.UniversityId < 0 ||
+        static_cast<std::size_t>(firstPick.UniversityId) >= catalogue->ListMetadatas.size())
+        throw std::invalid_argument("The first pick's university is not in the catalogue");
+    const UniversityMetadata& university =
+        catalogue->ListMetadatas[static_cast<std::size_t>(firstPick.UniversityId)];
+
+    std::string ranking;
+    for (std::size_t k = 0; k < listRankedTeams.size(); ++k) {
+        const SportsTeam& team = *listRankedTeams[k];
+        const bool isCoachTeam = team.Id == playerTeamId;
+        if (isCoachTeam) ranking += "<b>";
+        ranking += std::to_string(k + 1) + ". " + F::FullName(team) + " (" +
+                   std::to_string(listTeamPoints[k]) + "/80)" + LINEBREAK;
+        if (isCoachTeam) ranking += "</b>";
+    }
+    const PostmanMessage& article =
+        PickTemplate(Templates().listPostDraftRankingArticles, "listPostDraftRankingArticles");
+    const std::string articleBody =
+        F::Replace(article.body, {{PLAYER_TOKEN, F::SealedBold(firstPick.Name)},
+                                  {UNIVERSITY_TOKEN, F::SealedBold(university.Name)},
+                                  {TEAM_TOKEN, StringExtensions::Bold(F::FullNameLower(**firstTeam))},
+                                  {"RANKING", ranking}});
+    const std::string articleId = quilloEngine.CreateArticleAboutDraftRankings(
+        personaEngine.GetRandomReporter(), article.subject, articleBody);
+
+    const PostmanMessage& letter =
+        PickTemplate(Templates().listPostDraftRankingMessages, "listPostDraftRankingMessages");
+    sendGenericMessage(article.sender, article.subject, letter.body, DRAFT_RANKINGS_TAG, articleId,
+                       std::nullopt, false);
 }
 
 } // namespace xb

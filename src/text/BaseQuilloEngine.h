@@ -59,6 +59,9 @@ public:
                                                 const std::string& bestFamilyValueStadium,
                                                 const std::optional<std::string>& bestTouristsValueStadium,
                                                 const std::optional<std::string>& bestMuseumStadium) override;
+    std::string CreateArticleForDraftFirstProspect(
+        const PersonaCommentator& commentator, const PlayerList& listProspects,
+        const std::vector<std::shared_ptr<UniversityData>>& listUniversities) override;
     std::string CreateArticleAboutDraftProjections(const IStringProvider& stringProvider,
                                                    const PersonaCommentator& commentator,
                                                    const PlayerList& listProspects,

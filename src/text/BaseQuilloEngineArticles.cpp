@@ -1,13 +1,16 @@
 // The articles every sport writes alike: the ballpark awards and the draft
 // pieces (projections, summaries, rankings).
 
+#include "careers/UniversityEngine.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "text/BaseQuilloEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/TemplateFill.h"
+#include "text/UniversityName.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace xb {
@@ -114,6 +117,44 @@ std::string BaseQuilloEngine::CreateArticleAboutDraftProjections(const IStringPr
             LINE_BREAK;
     }
     return StoreArticle(commentator, title, F::Replace(body, {{"PLAYERS", lines}}), true);
+}
+
+std::string BaseQuilloEngine::CreateArticleForDraftFirstProspect(
+    const PersonaCommentator& commentator, const PlayerList& listProspects,
+    const std::vector<std::shared_ptr<UniversityData>>& listUniversities) {
+    const QuilloData& content = Content();
+    const std::string body =
+        PickMessage(content.ListDraftProspectInterviewIntros, "ListDraftProspectInterviewIntros") +
+        LINE_BREAK +
+        PickMessage(content.ListDraftProspectInterviewPickPosition,
+                    "ListDraftProspectInterviewPickPosition") +
+        LINE_BREAK +
+        PickMessage(content.ListDraftProspectInterviewInterest, "ListDraftProspectInterviewInterest") +
+        LINE_BREAK +
+        PickMessage(content.ListDraftProspectInterviewConclusions, "ListDraftProspectInterviewConclusions") +
+        LINE_BREAK;
+    const PlayerList ordered = ShuffleByRating(listProspects);
+    if (ordered.empty()) throw std::invalid_argument("The interview needs a prospect");
+    const SportsPlayer& prospect = *ordered.front();
+
+    const auto university =
+        std::find_if(listUniversities.begin(), listUniversities.end(),
+                     [&](const auto& entry) { return entry && entry->Id == prospect.UniversityId; });
+    const auto& catalogue = UniversityEngine::GetInstance().UniversityMetadatas;
+    const UniversityMetadata* metadata =
+        catalogue ? catalogue->GetMetadataById(prospect.UniversityId) : nullptr;
+    if (university == listUniversities.end() || !metadata)
+        throw std::invalid_argument("The prospect's university is unknown: " +
+                                    std::to_string(prospect.UniversityId));
+
+    const std::string filled =
+        F::Replace(body, {{"NAME", F::Sealed(prospect.Name)},
+                          {"UNIVERSITY", F::Sealed(UniversityName(*metadata, university->get()))},
+                          {COACH_TOKEN, F::Sealed((*university)->CoachName)}});
+    const std::string title =
+        PickMessage(content.ListDraftProspectInterviewTitles, "ListDraftProspectInterviewTitles");
+    return StoreArticle(commentator, title, BaseProceduralTextEngine::ReplaceGenderTexts(filled, prospect),
+                        true);
 }
 
 } // namespace xb

@@ -8,10 +8,13 @@
 // holds no template fails its operation with std::runtime_error before
 // anything is stored.
 
+#include "model/IStaffLetters.h"
 #include "model/Pair.h"
 #include "model/SportsContract.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
+#include "model/UniversityData.h"
+#include "model/UniversityMetadata.h"
 #include "text/PersonaNicknameCategory.h"
 #include "text/PostmanMessage.h"
 
@@ -27,13 +30,17 @@ class IPersonaEngine;
 class IQuilloEngine;
 class Npc;
 
-class IPostmanEngine {
+// The staff letters (farm coaches and scouts) are part of the inbox.
+class IPostmanEngine : public IStaffLetters {
 public:
     using PlayerList = std::vector<std::shared_ptr<SportsPlayer>>;
     using TeamList = std::vector<std::shared_ptr<SportsTeam>>;
     using TeamAndPlayer = Pair<std::shared_ptr<SportsTeam>, std::shared_ptr<SportsPlayer>>;
     using TeamAndPlayerList = std::vector<TeamAndPlayer>;
     using NicknameResult = std::pair<PersonaNickname, PersonaNicknameCategory>;
+    using UniversityList = std::vector<std::shared_ptr<UniversityData>>;
+    // Team id and that team's picks in draft order, teams in the order of their first pick.
+    using DraftPicksByTeam = std::vector<Pair<std::string, PlayerList>>;
 
     virtual ~IPostmanEngine() = default;
 
@@ -99,7 +106,9 @@ public:
     // The assistant who signs it is drawn from `listNames`.
     virtual void SendTutorialMessage(const SportsTeam& team, const std::vector<std::string>& listNames) = 0;
 
-    // Draft and high school.
+    // Draft, scouts, universities and high school.
+    // Without a scout the letter names none.
+    virtual void SendDraftBeginningMessage(const SportsTeam& playerTeam, const Scout* scout) = 0;
     virtual void SendDraftProjectionsMessage(const std::string& articleId) = 0;
     virtual void SendDraftFirstProspectMessage(const std::string& articleId) = 0;
     // A finished text: no template.
@@ -118,7 +127,38 @@ public:
                                                            const PlayerList& listCoachDraftees) = 0;
     virtual void SendHighSchoolGraduatingMessage(const PlayerList& listDraftPlayers) = 0;
     virtual void SendUniversitiesNudgeMessage() = 0;
-    virtual void SendScoutRetiringMessage(const std::string& name, int age) = 0;
+    // Writes the ranking article with `quilloEngine`, scores out of 80 at the
+    // positions of `listRankedTeams`, and a letter that opens it. The first
+    // pick's university is read from the university catalogue.
+    virtual void SendPostDraftRankingMessage(IPersonaEngine& personaEngine, IQuilloEngine& quilloEngine,
+                                             const DraftPicksByTeam& mapTeamIdAndPlayers,
+                                             const TeamList& listRankedTeams,
+                                             const std::vector<int>& listTeamPoints,
+                                             const std::string& playerTeamId) = 0;
+    virtual void SendScoutOfYearMessage(const SportsTeam& coachTeam, const DraftScout& scout) = 0;
+    // Both leagues in their final order, best first; each needs two universities.
+    virtual void SendUniversityRankingMessages(const std::vector<UniversityMetadata>& listMetadatas,
+                                               const UniversityList& listFirstLeagueUniversities,
+                                               const UniversityList& listSecondLeagueUniversities) = 0;
+    virtual void SendUniversityBestPlayerMessage(const UniversityData& university,
+                                                 const UniversityMetadata& universityMetadata,
+                                                 const SportsPlayer& bestPlayer) = 0;
+    virtual void SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam,
+                                                      const UniversityData& bestFriendUniversity,
+                                                      const UniversityMetadata& metadata) = 0;
+    virtual void SendMyUniversityReminderMessage(const SportsTeam& coachTeam,
+                                                 const UniversityData& universityData,
+                                                 const UniversityMetadata& metadata) = 0;
+    virtual void SendMyUniversityFiredMessage(const SportsTeam& coachTeam,
+                                              const UniversityData& universityData,
+                                              const UniversityMetadata& metadata) = 0;
+    virtual void SendMyUniversityHiringMessage(const SportsTeam& coachTeam,
+                                               const UniversityData& hiringUniversity,
+                                               const UniversityMetadata& metadata) = 0;
+
+    // The farm team and the front office.
+    virtual void SendMinorTeamReportMessage(const SportsTeam& playerTeam, const MinorTeam& minorTeam) = 0;
+    virtual void SendCoachRetireMessage(const MinorCoach& minorCoach) = 0;
 
     // Ballpark. The stadium's own records are read by their caller, which
     // passes the names they hold.

@@ -10,6 +10,7 @@
 #include "model/Pair.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
+#include "model/UniversityData.h"
 #include "text/PersonaCommentator.h"
 #include "text/QuilloArticle.h"
 #include "text/QuilloData.h"
@@ -67,6 +68,12 @@ public:
         const std::string& bestFoodStadium, const std::string& bestShoppingStadium,
         const std::string& bestFamilyValueStadium, const std::optional<std::string>& bestTouristsValueStadium,
         const std::optional<std::string>& bestMuseumStadium) = 0;
+    // An interview with a top prospect, drawn by rating with some luck. His
+    // university's record is looked up in `listUniversities`, its catalogue
+    // entry in the university catalogue; both must be there.
+    virtual std::string CreateArticleForDraftFirstProspect(
+        const PersonaCommentator& commentator, const PlayerList& listProspects,
+        const std::vector<std::shared_ptr<UniversityData>>& listUniversities) = 0;
     // Ten picks at most, matched with the teams of `listSortedTeams` in draft order.
     virtual std::string CreateArticleAboutDraftProjections(const IStringProvider& stringProvider,
                                                            const PersonaCommentator& commentator,

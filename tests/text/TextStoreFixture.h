@@ -3,10 +3,12 @@
 // the writes of each key, and the small sport of the model tests.
 
 #include "model/FakeSports.h"
+#include "model/IStringProvider.h"
 #include "model/RandomExtension.h"
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
+#include "text/BaseballPostmanEngine.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -27,6 +29,34 @@ protected:
     void WriteRecord(const std::string& key, std::optional<std::string> recordFile, bool useGameId) override {
         ++writes[key];
         DataSaver::WriteRecord(key, std::move(recordFile), useGameId);
+    }
+};
+
+// The baseball inbox with templates the test writes itself.
+class TemplatePostman : public BaseballPostmanEngine {
+public:
+    using BaseballPostmanEngine::BaseballPostmanEngine;
+    void Init() override {}
+    void Use(PostmanData data) { postmanData = std::make_shared<const PostmanData>(std::move(data)); }
+};
+
+inline PostmanMessage Letter(const std::string& body, const std::string& subject = "Subject",
+                             const std::string& sender = "Sender") {
+    PostmanMessage letter;
+    letter.sender = sender;
+    letter.subject = subject;
+    letter.body = body;
+    return letter;
+}
+
+// Strings with the draft titles only.
+class FixedStrings : public IStringProvider {
+public:
+    std::string GetString(const std::string&) const override { return {}; }
+    std::string GetString(const std::string&, const std::string&) const override { return {}; }
+    std::vector<std::string> GetStringArray(const std::string& key) const override {
+        return key == "draft_player_titles" ? std::vector<std::string>{"Speedster", "Slugger"}
+                                            : std::vector<std::string>{};
     }
 };
 
