@@ -3,8 +3,10 @@
 // played and counted once, in both teams, and the rosters stay whole.
 
 #include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballGenerator.h"
 #include "baseball/BaseballTrader.h"
 #include "baseball/DayFixtures.h"
+#include "model/Resources.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -14,6 +16,16 @@ namespace xb {
 namespace {
 
 constexpr int TEAMS = 30;
+
+// A new default league of the packaged catalogue, as a new career makes it.
+std::shared_ptr<BaseballSeason> NewLeague() {
+    Resources::SetRoot(test::AssetsDir());
+    const auto sources = BaseballGenerator::PackagedSources();
+    const City& city = sources.teamData->listCities.front();
+    auto userTeam = std::make_shared<BaseballTeam>(city.name, sources.teamData->getListTeamNames().front(), city.color);
+    userTeam->Conference = city.conference;
+    return BaseballGenerator::CreateNewSeason(userTeam, {}, std::make_shared<BaseballSeasonConfig>(), nullptr, sources);
+}
 const std::set<int> TRADE_DAYS = {5, 10, 15, 20, 25, 30, 35, 40, 41};
 
 class RegularSeasonTest : public test::DayLeagueTest {
@@ -29,7 +41,7 @@ protected:
         }
     }
 
-    std::shared_ptr<BaseballSeason> season = MakeGeneratedLeague(TEAMS);
+    std::shared_ptr<BaseballSeason> season = NewLeague();
     PlayerProfile profile{season->ListTeams.front()->Id};
 };
 
@@ -37,6 +49,7 @@ TEST_F(RegularSeasonTest, EveryGameIsPlayedAndCountedOnce) {
     season->AreInjuriesEnabled = true;
     BaseballTeam& userTeam = *season->ListTeams.front();
     const int days = season->DaysInSeason();
+    ASSERT_EQ(static_cast<int>(season->ListTeams.size()), TEAMS);
     ASSERT_EQ(static_cast<int>(season->ListGamedaysIds.size()), days);
     for (int day = 0; day < days; ++day) {
         season->CurrentDay = day;
@@ -49,15 +62,21 @@ TEST_F(RegularSeasonTest, EveryGameIsPlayedAndCountedOnce) {
 
     std::map<std::string, int> gamesByTeam;
     int games = 0;
+    int runs = 0;
     for (int day = 0; day < days; ++day) {
         for (const auto& gameScore : season->GetGameDay(day)->listGameScores) {
             EXPECT_EQ(gameScore->summary, BaseballDayGames::COMPLETED) << "day " << day;
+            EXPECT_GE(gameScore->inningsCount, 9) << "day " << day;
+            runs += gameScore->homeTeamScore + gameScore->visitorTeamScore;
             ++gamesByTeam[gameScore->homeTeamId];
             ++gamesByTeam[gameScore->visitorTeamId];
             ++games;
         }
     }
     EXPECT_EQ(games, TEAMS / 2 * days);
+    // Real ballgames: a few runs a side.
+    EXPECT_GT(runs, 4 * games);
+    EXPECT_LT(runs, 14 * games);
     int wins = 0;
     int losses = 0;
     std::set<std::string> players;
