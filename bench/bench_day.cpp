@@ -37,7 +37,8 @@ public:
         xb::DataContainer::Instance().DataSaver = saver_;
         xb::ChroniclerEngine::GetInstance().RestartGame();
         sources_ = xb::BaseballGenerator::PackagedSources();
-        postman_ = std::make_shared<xb::BaseballPostmanEngine>(saver_, xb::DataContainer::Instance().ProceduralTextEngine);
+        postman_ = std::make_shared<xb::BaseballPostmanEngine>(
+            saver_, xb::DataContainer::Instance().ProceduralTextEngine);
         postman_->Init();
     }
     ~BenchLeague() {
@@ -53,16 +54,17 @@ public:
         const xb::City& city = sources_.teamData->listCities.front();
         auto team = std::make_shared<xb::BaseballTeam>(city.name, "Comets", city.color);
         team->Conference = city.conference;
-        season = xb::BaseballGenerator::CreateNewSeason(team, {}, std::make_shared<xb::BaseballSeasonConfig>(), nullptr,
-                                                        sources_);
+        season = xb::BaseballGenerator::CreateNewSeason(
+            team, {}, std::make_shared<xb::BaseballSeasonConfig>(), nullptr, sources_);
         season->AreInjuriesEnabled = true;
         profile = std::make_shared<xb::PlayerProfile>(team->Id);
     }
 
     // The day's games with their team updates.
     void PlayGames() {
-        xb::BaseballDayGames::GenerateGamesForCurrentDay(*season, profile->TeamId, *postman_, nullptr, nullptr,
-                                                         profile.get(), season->ListTeams.front().get());
+        xb::BaseballDayGames::GenerateGamesForCurrentDay(*season, profile->TeamId, *postman_, nullptr,
+                                                         nullptr, profile.get(),
+                                                         season->ListTeams.front().get());
     }
 
     // The rest of the day's league work, then the next day.
@@ -81,10 +83,11 @@ private:
         const std::string& userId = profile->TeamId;
         if (season->CurrentDay % 10 == 0)
             xb::BaseballTrader::AddBadPlayersToTeamBlock(*season, season->ListTeams, userId);
-        for (const auto& offer :
-             xb::BaseballTrader::GenerateTradeOffersBetweenTeams(season->ListTeams, &season->TradeBlock, userId)) {
+        for (const auto& offer : xb::BaseballTrader::GenerateTradeOffersBetweenTeams(
+                 season->ListTeams, &season->TradeBlock, userId)) {
             if (offer->secondTeamId == userId) continue;
-            xb::BaseballTrader::AcceptTrade(*season, *offer, *season->GetBaseballTeamById(offer->proposingTeamId),
+            xb::BaseballTrader::AcceptTrade(*season, *offer,
+                                            *season->GetBaseballTeamById(offer->proposingTeamId),
                                             *season->GetBaseballTeamById(offer->secondTeamId));
         }
     }

@@ -46,17 +46,21 @@ BaseballGameConfig MakeGameConfig(const BaseballSeason& season, const PlayerProf
 }
 
 // The winner of a heavy loss of the user's team becomes its rival.
-void MaybeCreateRival(BaseballSeason& season, const BaseballGameScore& gameScore, const std::string& playerTeamId,
-                      const BaseballDayGames::TeamsById& teams, IPostmanEngine& postmanEngine,
-                      INeverendingEngine* neverendingEngine, PlayerProfile* player, BaseballTeam* playerTeam) {
+void MaybeCreateRival(BaseballSeason& season, const BaseballGameScore& gameScore,
+                      const std::string& playerTeamId, const BaseballDayGames::TeamsById& teams,
+                      IPostmanEngine& postmanEngine, INeverendingEngine* neverendingEngine,
+                      PlayerProfile* player, BaseballTeam* playerTeam) {
     const SeasonConfig& config = Config(season);
     if (!neverendingEngine || !player || !playerTeam || !playerTeam->RivalTeamId.empty()) return;
-    if (season.CurrentDay < BaseballDayGames::RIVAL_FIRST_DAY || !config.IsRivalryEnabled || config.IsCoachCareerMode)
+    if (season.CurrentDay < BaseballDayGames::RIVAL_FIRST_DAY || !config.IsRivalryEnabled ||
+        config.IsCoachCareerMode)
         return;
     // A game left unplayed has no loser.
     if (IsUnplayed(gameScore) || gameScore.GetLoserTeamId() != playerTeamId) return;
     const int margin = gameScore.WinnerScore() - gameScore.LoserScore();
-    if (margin < BaseballDayGames::RIVAL_BASE_MARGIN - season.CurrentDay / BaseballDayGames::RIVAL_MARGIN_DAYS) return;
+    if (margin <
+        BaseballDayGames::RIVAL_BASE_MARGIN - season.CurrentDay / BaseballDayGames::RIVAL_MARGIN_DAYS)
+        return;
     const auto winner = teams.find(gameScore.GetWinnerTeamId());
     if (winner == teams.end()) return;
     neverendingEngine->CreateNewRival(*player, *playerTeam, *winner->second, postmanEngine);
@@ -83,7 +87,8 @@ void RunLeagueDay(BaseballSeason& season, const std::string& playerTeamId) {
 } // namespace
 
 void BaseballDayGames::GenerateGamesForCurrentDay(BaseballSeason& season, const std::string& playerTeamId,
-                                                  IPostmanEngine& postmanEngine, INeverendingEngine* neverendingEngine,
+                                                  IPostmanEngine& postmanEngine,
+                                                  INeverendingEngine* neverendingEngine,
                                                   IAnalyticsSender* analyticsSender, PlayerProfile* player,
                                                   BaseballTeam* playerTeam) {
     if (const auto gameDay = season.CurrentGameDay()) {
@@ -93,8 +98,8 @@ void BaseballDayGames::GenerateGamesForCurrentDay(BaseballSeason& season, const 
         for (const auto& gameScore : gameDay->listGameScores) {
             if (IsUnplayed(*gameScore))
                 GenerateScoreForGameScore(season, *gameScore, player, teams, postmanEngine, analyticsSender);
-            MaybeCreateRival(season, *gameScore, playerTeamId, teams, postmanEngine, neverendingEngine, player,
-                             playerTeam);
+            MaybeCreateRival(season, *gameScore, playerTeamId, teams, postmanEngine, neverendingEngine,
+                             player, playerTeam);
         }
     }
     RunLeagueDay(season, playerTeamId);
@@ -102,7 +107,8 @@ void BaseballDayGames::GenerateGamesForCurrentDay(BaseballSeason& season, const 
 
 void BaseballDayGames::GenerateScoreForGameScore(BaseballSeason& season, BaseballGameScore& gameScore,
                                                  PlayerProfile* player, const TeamsById& mapIdsAndTeams,
-                                                 IPostmanEngine& postmanEngine, IAnalyticsSender* analyticsSender) {
+                                                 IPostmanEngine& postmanEngine,
+                                                 IAnalyticsSender* analyticsSender) {
     const auto home = mapIdsAndTeams.find(gameScore.homeTeamId);
     const auto visitor = mapIdsAndTeams.find(gameScore.visitorTeamId);
     if (home == mapIdsAndTeams.end() || visitor == mapIdsAndTeams.end()) return;
@@ -141,8 +147,10 @@ void BaseballDayGames::BalancePitching(BaseballSeason& season) {
 
 void BaseballDayGames::ManageInjuries(BaseballSeason& season, IPostmanEngine& postmanEngine,
                                       const std::string& playerTeamId) {
-    if (!season.AreInjuriesEnabled || season.IsOffseason || season.IsPreseason || season.IsInPlayoffs()) return;
-    if (season.CurrentDay < INJURY_FIRST_DAY || std::abs(season.CurrentDay - season.DaysInSeason()) < INJURY_LAST_DAYS)
+    if (!season.AreInjuriesEnabled || season.IsOffseason || season.IsPreseason || season.IsInPlayoffs())
+        return;
+    if (season.CurrentDay < INJURY_FIRST_DAY ||
+        std::abs(season.CurrentDay - season.DaysInSeason()) < INJURY_LAST_DAYS)
         return;
     if (RandomExtension::RollD100() > INJURY_MAX_ROLL) return;
     const bool pitchers = RandomExtension::GetRandomBool();
@@ -164,7 +172,8 @@ void BaseballDayGames::ManageInjuries(BaseballSeason& season, IPostmanEngine& po
 bool BaseballDayGames::CanHaveInterview(const BaseballSeason& season) {
     const SeasonConfig& config = Config(season);
     return !season.IsPreseason && !season.IsInPlayoffs() && season.CurrentDay >= INTERVIEW_FIRST_DAY &&
-           season.CurrentDay <= INTERVIEW_LAST_DAY && !config.IsMyFranchisePlayerMode && !season.IsCollegeMode();
+           season.CurrentDay <= INTERVIEW_LAST_DAY && !config.IsMyFranchisePlayerMode &&
+           !season.IsCollegeMode();
 }
 
 bool BaseballDayGames::ShouldHaveInterview(const BaseballSeason& season) {
@@ -175,7 +184,8 @@ void BaseballDayGames::FinishFranchisePlayerDay(BaseballSeason& season, Baseball
     const auto& career = BaseballDayEngines::GetInstance().franchisePlayer;
     const MyFranchisePlayer* franchisePlayer = career ? career->GetPlayer() : nullptr;
     if (!franchisePlayer) return;
-    const auto player = std::dynamic_pointer_cast<BaseballPlayer>(coachTeam.getPlayerById(franchisePlayer->PlayerId));
+    const auto player =
+        std::dynamic_pointer_cast<BaseballPlayer>(coachTeam.getPlayerById(franchisePlayer->PlayerId));
     if (!player) return;
     const auto today = season.CurrentGameDay();
     const auto gameScore = today ? today->getGameScoreByTeamId(coachTeam.Id) : nullptr;

@@ -40,19 +40,21 @@ public:
     // it to be played again. `player` and `playerTeam` may be none (no rival
     // then), and so may the storyline and the analytics sender.
     static void GenerateGamesForCurrentDay(BaseballSeason& season, const std::string& playerTeamId,
-                                           IPostmanEngine& postmanEngine, INeverendingEngine* neverendingEngine,
+                                           IPostmanEngine& postmanEngine,
+                                           INeverendingEngine* neverendingEngine,
                                            IAnalyticsSender* analyticsSender, PlayerProfile* player,
                                            BaseballTeam* playerTeam);
     // A game whose teams are not both in the map is left unplayed.
-    static void GenerateScoreForGameScore(BaseballSeason& season, BaseballGameScore& gameScore, PlayerProfile* player,
-                                          const TeamsById& mapIdsAndTeams, IPostmanEngine& postmanEngine,
-                                          IAnalyticsSender* analyticsSender);
+    static void GenerateScoreForGameScore(BaseballSeason& season, BaseballGameScore& gameScore,
+                                          PlayerProfile* player, const TeamsById& mapIdsAndTeams,
+                                          IPostmanEngine& postmanEngine, IAnalyticsSender* analyticsSender);
     // The balance level of the league's average career batting average.
     static void BalancePitching(BaseballSeason& season);
     // From -2 (a weak-hitting league) to 3 (a strong one); 0 for no average.
     static int GetBalanceLevel(double leagueBattingAverage);
     // At most one new injury a day.
-    static void ManageInjuries(BaseballSeason& season, IPostmanEngine& postmanEngine, const std::string& playerTeamId);
+    static void ManageInjuries(BaseballSeason& season, IPostmanEngine& postmanEngine,
+                               const std::string& playerTeamId);
     static bool CanHaveInterview(const BaseballSeason& season);
     static bool ShouldHaveInterview(const BaseballSeason& season);
     static void FinishFranchisePlayerDay(BaseballSeason& season, BaseballTeam& coachTeam);

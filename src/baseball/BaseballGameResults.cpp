@@ -51,7 +51,8 @@ std::shared_ptr<BaseballBatter> BestOf(const std::vector<std::shared_ptr<Basebal
                                        const auto& canTrain) {
     std::shared_ptr<BaseballBatter> best;
     for (const auto& batter : batters)
-        if (canTrain(*batter) && (!best || batter->GetPlayerRating() > best->GetPlayerRating())) best = batter;
+        if (canTrain(*batter) && (!best || batter->GetPlayerRating() > best->GetPlayerRating()))
+            best = batter;
     return best;
 }
 
@@ -82,11 +83,12 @@ void UpdateCoachTeam(const BaseballSeason& season, const BaseballGame& game, Bas
     team.HasPlayedAgainstRival(!team.RivalTeamId.empty() && opponent.Id == team.RivalTeamId, hasWon);
     if (engines.frontOffice) engines.frontOffice->OnGameEnd(hasWon);
     if (season.AreSkillsEnabled() && engines.skillPoints) {
-        const double multiplier = config.IsMyFranchisePlayerMode ? BaseballGameResults::FRANCHISE_PLAYER_SKILLS_MULTIPLIER
-                                  : season.IsCollegeMode()        ? BaseballGameResults::COLLEGE_SKILLS_MULTIPLIER
-                                                                  : 1.0;
-        engines.skillPoints->OnGameEnd(hasWon, game.WinnerScore(), game.LoserScore(), team, season.IsInPlayoffs(),
-                                       multiplier);
+        const double multiplier = config.IsMyFranchisePlayerMode
+                                      ? BaseballGameResults::FRANCHISE_PLAYER_SKILLS_MULTIPLIER
+                                  : season.IsCollegeMode() ? BaseballGameResults::COLLEGE_SKILLS_MULTIPLIER
+                                                           : 1.0;
+        engines.skillPoints->OnGameEnd(hasWon, game.WinnerScore(), game.LoserScore(), team,
+                                       season.IsInPlayoffs(), multiplier);
     }
 }
 
@@ -95,7 +97,8 @@ void NameCupMvp(BaseballSeason& season, const BaseballGame& game, BaseballTeam& 
     if (!season.IsInPlayoffs() || season.ListPlayoffsFinaleTeamIds.empty()) return;
     const auto stats = season.GetTeamStatsById(winner.Id);
     if (!stats || stats->PlayoffsWins != BaseballGameResults::CUP_FINALE_WINS) return;
-    if (std::min(game.HomeTeamScore, game.VisitorTeamScore) <= BaseballGameResults::CUP_MVP_PITCHER_MAX_LOSER_SCORE) {
+    if (std::min(game.HomeTeamScore, game.VisitorTeamScore) <=
+        BaseballGameResults::CUP_MVP_PITCHER_MAX_LOSER_SCORE) {
         if (winner.listPitchers.empty()) return;
         const auto& pitcher = winner.listPitchers.front();
         pitcher->AddTitle(BaseballPitcher::PITCHER_TITLE_CUP_MVP);
@@ -114,8 +117,9 @@ void NameCupMvp(BaseballSeason& season, const BaseballGame& game, BaseballTeam& 
 
 } // namespace
 
-void BaseballGameResults::UpdateTeamsFromGame(BaseballSeason& season, const BaseballGame& game, PlayerProfile* player,
-                                              const std::string& playerTeamId, IPostmanEngine& postmanEngine,
+void BaseballGameResults::UpdateTeamsFromGame(BaseballSeason& season, const BaseballGame& game,
+                                              PlayerProfile* player, const std::string& playerTeamId,
+                                              IPostmanEngine& postmanEngine,
                                               IAnalyticsSender* analyticsSender) {
     if (!game.HomeTeam || !game.VisitorTeam) return;
     BaseballTeam& home = LeagueTeam(season, *game.HomeTeam);
@@ -152,8 +156,10 @@ void BaseballGameResults::UpdateTeamFromGame(BaseballSeason& season, const Baseb
     BaseballTeam& team = LeagueTeam(season, foundTeam);
     const auto stats = season.GetTeamStatsById(team.Id);
     const bool hasWon = WinnerId(game) == team.Id;
-    BaseballTeam& opponent = LeagueTeam(season, game.HomeTeam->Id == team.Id ? *game.VisitorTeam : *game.HomeTeam);
-    if (&team != &foundTeam) BaseballTeamBuilder::UpdatePlayers(team, foundTeam.listBatters, foundTeam.listPitchers);
+    BaseballTeam& opponent =
+        LeagueTeam(season, game.HomeTeam->Id == team.Id ? *game.VisitorTeam : *game.HomeTeam);
+    if (&team != &foundTeam)
+        BaseballTeamBuilder::UpdatePlayers(team, foundTeam.listBatters, foundTeam.listPitchers);
 
     const bool isCoachTeam = team.Id == playerTeamId;
     const bool isComputerRun = !isCoachTeam || config.IsMyFranchisePlayerMode;
@@ -169,8 +175,8 @@ void BaseballGameResults::UpdateTeamFromGame(BaseballSeason& season, const Baseb
         team.RotateBullpen();
         team.rotateStarters();
         if (playerProfile && playerProfile->IsNextGameDuzevuridiChallenge) {
-            const auto storyline =
-                std::dynamic_pointer_cast<BaseballNeverendingEngine>(DataContainer::Instance().GetNeverendingEngine());
+            const auto storyline = std::dynamic_pointer_cast<BaseballNeverendingEngine>(
+                DataContainer::Instance().GetNeverendingEngine());
             if (storyline) storyline->OnDuzevuridiGameEnded(*playerProfile, team, hasWon, postmanEngine);
         }
         if (engines.personalities) engines.personalities->OnBaseballGamePlayed(config, game, team, opponent);
@@ -202,8 +208,9 @@ void BaseballGameResults::UpdatePopularityAfterGame(const Season& season, Sports
     if (RandomExtension::RollD100() > FANS_TREND_MAX_ROLL) return;
     const int higher = std::max(game.HomeTeamScore, game.VisitorTeamScore);
     const int lower = std::min(game.HomeTeamScore, game.VisitorTeamScore);
-    const bool pleasesFans = (season.FansTrend == Season::FANS_TREND_OFFENSE && higher >= FANS_TREND_OFFENSE_SCORE) ||
-                             (season.FansTrend == Season::FANS_TREND_DEFENSE && lower == 0);
+    const bool pleasesFans =
+        (season.FansTrend == Season::FANS_TREND_OFFENSE && higher >= FANS_TREND_OFFENSE_SCORE) ||
+        (season.FansTrend == Season::FANS_TREND_DEFENSE && lower == 0);
     if (pleasesFans) winner.AddPopularity(1);
 }
 
@@ -222,7 +229,8 @@ void BaseballGameResults::DoAiTraining(BaseballSeason& season, BaseballTeam& fou
     foundTeam.AddTrainingPoints(RandomExtension::NextInt(AI_TRAINING_MIN_POINTS, AI_TRAINING_MAX_POINTS));
     auto batters = foundTeam.BattingLineup();
     if (batters.size() > AI_TRAINED_BATTERS) batters.resize(AI_TRAINED_BATTERS);
-    const auto trainable = BestOf(batters, [](const BaseballBatter& batter) { return batter.CanBeTrained(); });
+    const auto trainable =
+        BestOf(batters, [](const BaseballBatter& batter) { return batter.CanBeTrained(); });
     if (trainable) {
         if (foundTeam.TrainingPoints() >= trainable->GetNextTrainingLevelPrice())
             season.Season::TrainPlayer(*trainable, foundTeam);

@@ -49,17 +49,19 @@ public:
     static void UpdateTeamsFromGame(BaseballSeason& season, const BaseballGame& game, PlayerProfile* player,
                                     const std::string& playerTeamId, IPostmanEngine& postmanEngine,
                                     IAnalyticsSender* analyticsSender);
-    static void UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam, const std::string& winnerTeamId);
+    static void UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam,
+                                  const std::string& winnerTeamId);
     // K by the home team's rating, which decides for both teams.
     static int GetEloK(int homeElo);
     // `foundTeam` is one of the game's two teams as it played.
-    static void UpdateTeamFromGame(BaseballSeason& season, const BaseballGame& game, PlayerProfile* playerProfile,
-                                   const std::string& playerTeamId, BaseballTeam& foundTeam,
-                                   IPostmanEngine& postmanEngine, IAnalyticsSender* analyticsSender);
+    static void UpdateTeamFromGame(BaseballSeason& season, const BaseballGame& game,
+                                   PlayerProfile* playerProfile, const std::string& playerTeamId,
+                                   BaseballTeam& foundTeam, IPostmanEngine& postmanEngine,
+                                   IAnalyticsSender* analyticsSender);
     static void UpdatePopularityAfterGame(const Season& season, SportsTeam& homeTeam, SportsTeam& visitorTeam,
                                           const BaseballGame& game);
-    static void UpdateTeamStatsAfterGame(const Season& season, SportsTeam& foundTeam, SportsTeamStats& teamStats,
-                                         bool hasWon);
+    static void UpdateTeamStatsAfterGame(const Season& season, SportsTeam& foundTeam,
+                                         SportsTeamStats& teamStats, bool hasWon);
     // After a win only: points, then the best of the first six batters trains.
     static void DoAiTraining(BaseballSeason& season, BaseballTeam& foundTeam, bool hasWon);
     static void RelaxCompleteTeam(BaseballTeam& team);

@@ -20,7 +20,8 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-const std::vector<std::string>* BlockOf(const BaseballTrader::TradeBlockMap* tradeBlock, const std::string& teamId) {
+const std::vector<std::string>* BlockOf(const BaseballTrader::TradeBlockMap* tradeBlock,
+                                        const std::string& teamId) {
     if (!tradeBlock) return nullptr;
     const auto entry = tradeBlock->find(teamId);
     return entry == tradeBlock->end() ? nullptr : &entry->second;
@@ -93,7 +94,8 @@ void EraseById(PlayerList& players, const std::string& id) {
 
 BaseballTrader::OfferList
 BaseballTrader::GenerateTradeOffersBetweenTeams(const std::vector<std::shared_ptr<BaseballTeam>>& listTeams,
-                                                const TradeBlockMap* tradeBlock, const std::string& playerTeamId) {
+                                                const TradeBlockMap* tradeBlock,
+                                                const std::string& playerTeamId) {
     OfferList offers;
     for (const auto& team : listTeams) {
         if (team->Id == playerTeamId) continue;
@@ -113,9 +115,10 @@ BaseballTrader::GenerateTradeOffersBetweenTeams(const std::vector<std::shared_pt
     return offers;
 }
 
-bool BaseballTrader::FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock, const BaseballTeam& otherTeam,
-                                                const BaseballTeam& team, const TeamNeedsMap& mapTeamNeeds,
-                                                OfferList& listOffers, bool isPlayerTeam) {
+bool BaseballTrader::FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock,
+                                                const BaseballTeam& otherTeam, const BaseballTeam& team,
+                                                const TeamNeedsMap& mapTeamNeeds, OfferList& listOffers,
+                                                bool isPlayerTeam) {
     if (&otherTeam == &team || otherTeam.Id == team.Id) return false;
     const auto needed = [&](const BaseballPlayer& p) { return IsNeeded(mapTeamNeeds, p); };
     std::shared_ptr<BaseballPlayer> wanted;
@@ -147,15 +150,16 @@ bool BaseballTrader::FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock,
     return false;
 }
 
-std::shared_ptr<BaseballPlayer> BaseballTrader::GetEligiblePlayerForTrade(const BaseballPlayer& playerInExchange,
-                                                                          const BaseballTeam& team,
-                                                                          const TeamNeed& secondTeamNeed,
-                                                                          const TeamNeedsMap& firstTeamMapTeamNeeds) {
+std::shared_ptr<BaseballPlayer>
+BaseballTrader::GetEligiblePlayerForTrade(const BaseballPlayer& playerInExchange, const BaseballTeam& team,
+                                          const TeamNeed& secondTeamNeed,
+                                          const TeamNeedsMap& firstTeamMapTeamNeeds) {
     const int wantedRating = playerInExchange.GetPlayerRating();
     const auto eligible = [&](const BaseballPlayer& p) {
         const int rating = p.GetPlayerRating();
         return p.GetPositionLetter() == secondTeamNeed.first && rating < MAX_RATING_FOR_TRADE &&
-               std::abs(rating - wantedRating) < MAX_DIFF_RATING_FOR_TRADE && !IsNeeded(firstTeamMapTeamNeeds, p);
+               std::abs(rating - wantedRating) < MAX_DIFF_RATING_FOR_TRADE &&
+               !IsNeeded(firstTeamMapTeamNeeds, p);
     };
     for (const auto& batter : team.listBatters)
         if (eligible(*batter)) return batter;
@@ -164,7 +168,8 @@ std::shared_ptr<BaseballPlayer> BaseballTrader::GetEligiblePlayerForTrade(const 
     return nullptr;
 }
 
-bool BaseballTrader::IsTradeAcceptableWithMoneyAndRoster(const BaseballTeam& firstTeam, const BaseballTeam& secondTeam,
+bool BaseballTrader::IsTradeAcceptableWithMoneyAndRoster(const BaseballTeam& firstTeam,
+                                                         const BaseballTeam& secondTeam,
                                                          const PlayerList& playersSentToFirst,
                                                          const PlayerList& playersSentToSecond) {
     return Trader::IsTradeAcceptableRegardingTeamMoney(firstTeam, playersSentToSecond, playersSentToFirst) &&
@@ -184,8 +189,8 @@ std::shared_ptr<TradeOffer> BaseballTrader::GenerateTradeOffer(const SportsPlaye
                                         std::vector<std::string>{playerToSendToFirstTeam.Id}, false, false);
 }
 
-void BaseballTrader::AcceptTrade(BaseballSeason& season, const TradeOffer& tradeOffer, BaseballTeam& firstTeam,
-                                 BaseballTeam& secondTeam) {
+void BaseballTrader::AcceptTrade(BaseballSeason& season, const TradeOffer& tradeOffer,
+                                 BaseballTeam& firstTeam, BaseballTeam& secondTeam) {
     const PlayerList received = PlayersWithIds(firstTeam, tradeOffer.listProposingTeamPlayersId);
     const PlayerList sent = PlayersWithIds(secondTeam, tradeOffer.listWantedPlayersId);
     if (received.empty() || sent.empty()) {
@@ -219,7 +224,8 @@ bool BaseballTrader::CleanTradeOffers(Season& season, OfferList* listOffers) {
     return removed > 0;
 }
 
-bool BaseballTrader::IsTradeAcceptableRegardingRosterSize(const BaseballTeam& team, const PlayerList& listSentPlayers,
+bool BaseballTrader::IsTradeAcceptableRegardingRosterSize(const BaseballTeam& team,
+                                                          const PlayerList& listSentPlayers,
                                                           const PlayerList& listReceivedPlayers) {
     if (!listSentPlayers.empty() && listSentPlayers.size() == listReceivedPlayers.size()) {
         const auto firstPitcher = std::dynamic_pointer_cast<BaseballPitcher>(listSentPlayers.front());
@@ -269,21 +275,25 @@ void BaseballTrader::AddBadPlayersToTeamBlock(Season& season,
     }
 }
 
-void BaseballTrader::AddPlayerToTradeBlock(Season& season, const SportsTeam& team, const SportsPlayer& player) {
+void BaseballTrader::AddPlayerToTradeBlock(Season& season, const SportsTeam& team,
+                                           const SportsPlayer& player) {
     season.TradeBlock[team.Id].push_back(player.Id);
 }
 
-bool BaseballTrader::IsPlayerInTradeBlock(const Season& season, const SportsTeam& team, const SportsPlayer& player) {
+bool BaseballTrader::IsPlayerInTradeBlock(const Season& season, const SportsTeam& team,
+                                          const SportsPlayer& player) {
     const auto entry = season.TradeBlock.find(team.Id);
     return entry != season.TradeBlock.end() && Contains(entry->second, player.Id);
 }
 
-void BaseballTrader::RemovePlayerToTradeBlock(Season& season, const SportsTeam& team, const SportsPlayer& player) {
+void BaseballTrader::RemovePlayerToTradeBlock(Season& season, const SportsTeam& team,
+                                              const SportsPlayer& player) {
     const auto entry = season.TradeBlock.find(team.Id);
     if (entry != season.TradeBlock.end()) std::erase(entry->second, player.Id);
 }
 
-std::optional<PlayerList> BaseballTrader::MakeItWork(const BaseballTeam& coachTeam, const PlayerList& listOfferedPlayers,
+std::optional<PlayerList> BaseballTrader::MakeItWork(const BaseballTeam& coachTeam,
+                                                     const PlayerList& listOfferedPlayers,
                                                      const PlayerList& listWantedPlayers,
                                                      const std::vector<std::string>* secondTeamTradeBlock) {
     if (listWantedPlayers.empty()) return std::nullopt;
@@ -308,8 +318,8 @@ std::optional<PlayerList> BaseballTrader::MakeItWork(const BaseballTeam& coachTe
     if (bestRating > MAKE_IT_WORK_SPLIT_RATING) {
         int gap = 0;
         for (const auto& player : listWantedPlayers)
-            gap += Trader::GetPlayerTradeRating(
-                *player, secondTeamTradeBlock && Contains(*secondTeamTradeBlock, player->Id));
+            gap += Trader::GetPlayerTradeRating(*player, secondTeamTradeBlock &&
+                                                             Contains(*secondTeamTradeBlock, player->Id));
         for (const auto& player : listOfferedPlayers)
             gap -= Trader::GetCoachPlayerTradeRating(*player);
         const auto best = ListExtensions::MaxByOrDefault(
@@ -328,8 +338,9 @@ std::optional<PlayerList> BaseballTrader::MakeItWork(const BaseballTeam& coachTe
     }
 
     const auto above = [&](int rating) {
-        return std::find_if(candidates.begin(), candidates.end(),
-                            [rating](const std::shared_ptr<SportsPlayer>& p) { return p->GetPlayerRating() > rating; });
+        return std::find_if(
+            candidates.begin(), candidates.end(),
+            [rating](const std::shared_ptr<SportsPlayer>& p) { return p->GetPlayerRating() > rating; });
     };
     auto first = above(bestRating);
     if (first == candidates.end()) return std::nullopt;
@@ -343,10 +354,9 @@ std::optional<PlayerList> BaseballTrader::MakeItWork(const BaseballTeam& coachTe
     return std::nullopt;
 }
 
-std::future<std::vector<std::shared_ptr<BaseballPlayer>>>
-BaseballTrader::TradeAroundGivenPlayer(std::shared_ptr<const BaseballTeam> coachTeam,
-                                       std::shared_ptr<BaseballPlayer> playerForSearch,
-                                       std::shared_ptr<const BaseballSeason> season, int maxResults, WorkerPool& pool) {
+std::future<std::vector<std::shared_ptr<BaseballPlayer>>> BaseballTrader::TradeAroundGivenPlayer(
+    std::shared_ptr<const BaseballTeam> coachTeam, std::shared_ptr<BaseballPlayer> playerForSearch,
+    std::shared_ptr<const BaseballSeason> season, int maxResults, WorkerPool& pool) {
     return pool.Submit([coachTeam = std::move(coachTeam), playerForSearch = std::move(playerForSearch),
                         season = std::move(season), maxResults] {
         return SearchAroundGivenPlayer(*coachTeam, playerForSearch, *season, maxResults);
@@ -362,7 +372,8 @@ BaseballTrader::SearchAroundGivenPlayer(const BaseballTeam& coachTeam,
     std::vector<std::shared_ptr<BaseballPlayer>> kept;
     for (const auto& team : season.ListTeams) {
         if (team->Id == coachTeam.Id) continue;
-        std::vector<std::shared_ptr<BaseballPlayer>> candidates(team->listBatters.begin(), team->listBatters.end());
+        std::vector<std::shared_ptr<BaseballPlayer>> candidates(team->listBatters.begin(),
+                                                                team->listBatters.end());
         candidates.insert(candidates.end(), team->listPitchers.begin(), team->listPitchers.end());
         for (const auto& candidate : candidates) {
             if (Trader::GetPlayerTradeRating(*candidate, false) >= limit ||
@@ -370,15 +381,17 @@ BaseballTrader::SearchAroundGivenPlayer(const BaseballTeam& coachTeam,
                 continue;
             const PlayerList received{candidate};
             if (IsTradeAcceptableForSecondTeam(sent, received, nullptr) > 0) continue;
-            if (IsTradeAcceptableWithMoneyAndRoster(coachTeam, *team, received, sent)) kept.push_back(candidate);
+            if (IsTradeAcceptableWithMoneyAndRoster(coachTeam, *team, received, sent))
+                kept.push_back(candidate);
         }
     }
     const auto maxCount = static_cast<std::size_t>(std::max(0, maxResults));
     if (kept.size() > maxCount) {
-        std::stable_sort(kept.begin(), kept.end(),
-                         [](const std::shared_ptr<BaseballPlayer>& a, const std::shared_ptr<BaseballPlayer>& b) {
-                             return a->GetPlayerRating() > b->GetPlayerRating();
-                         });
+        std::stable_sort(
+            kept.begin(), kept.end(),
+            [](const std::shared_ptr<BaseballPlayer>& a, const std::shared_ptr<BaseballPlayer>& b) {
+                return a->GetPlayerRating() > b->GetPlayerRating();
+            });
         kept.resize(maxCount);
     }
     return kept;
@@ -387,8 +400,9 @@ BaseballTrader::SearchAroundGivenPlayer(const BaseballTeam& coachTeam,
 int BaseballTrader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers,
                                                    const PlayerList& listSecondTeamPlayers,
                                                    const std::vector<std::string>* secondTeamTradeBlock) {
-    return Trader::IsTradeAcceptableForSecondTeam(listFirstTeamPlayers, listSecondTeamPlayers, secondTeamTradeBlock,
-                                                  nullptr, nullptr, -1, -1, ACCEPTANCE_THRESHOLD);
+    return Trader::IsTradeAcceptableForSecondTeam(listFirstTeamPlayers, listSecondTeamPlayers,
+                                                  secondTeamTradeBlock, nullptr, nullptr, -1, -1,
+                                                  ACCEPTANCE_THRESHOLD);
 }
 
 bool BaseballTrader::ValidateTrade(BaseballTeam& coachTeam, BaseballTeam& secondTeam,
@@ -413,8 +427,8 @@ bool BaseballTrader::ValidateTrade(BaseballTeam& coachTeam, BaseballTeam& second
         coachTeam.AddPopularity(bonus);
         secondTeam.AddPopularity(-bonus);
     }
-    Trader::AddTradeHistory(coachTeam, secondTeam, listCoachTeamSelectedPlayers, listSecondTeamSelectedPlayers, {},
-                            {});
+    Trader::AddTradeHistory(coachTeam, secondTeam, listCoachTeamSelectedPlayers,
+                            listSecondTeamSelectedPlayers, {}, {});
     listCoachTeamSelectedPlayers.clear();
     listSecondTeamSelectedPlayers.clear();
     return true;

@@ -52,19 +52,20 @@ public:
 
     // At most one new proposal per computer team, to the first team in league
     // order with which one works. `tradeBlock` may be none.
-    static OfferList GenerateTradeOffersBetweenTeams(const std::vector<std::shared_ptr<BaseballTeam>>& listTeams,
-                                                     const TradeBlockMap* tradeBlock, const std::string& playerTeamId);
+    static OfferList
+    GenerateTradeOffersBetweenTeams(const std::vector<std::shared_ptr<BaseballTeam>>& listTeams,
+                                    const TradeBlockMap* tradeBlock, const std::string& playerTeamId);
     // `team` looks for a proposal to `otherTeam`; appends it and returns true when found.
     static bool FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock, const BaseballTeam& otherTeam,
                                            const BaseballTeam& team, const TeamNeedsMap& mapTeamNeeds,
                                            OfferList& listOffers, bool isPlayerTeam);
     // The player `team` would give for `playerInExchange` at one need of the other team.
-    static std::shared_ptr<BaseballPlayer> GetEligiblePlayerForTrade(const BaseballPlayer& playerInExchange,
-                                                                     const BaseballTeam& team,
-                                                                     const TeamNeed& secondTeamNeed,
-                                                                     const TeamNeedsMap& firstTeamMapTeamNeeds);
+    static std::shared_ptr<BaseballPlayer>
+    GetEligiblePlayerForTrade(const BaseballPlayer& playerInExchange, const BaseballTeam& team,
+                              const TeamNeed& secondTeamNeed, const TeamNeedsMap& firstTeamMapTeamNeeds);
     // Money and roster for both teams, the first sending `playersSentToSecond`.
-    static bool IsTradeAcceptableWithMoneyAndRoster(const BaseballTeam& firstTeam, const BaseballTeam& secondTeam,
+    static bool IsTradeAcceptableWithMoneyAndRoster(const BaseballTeam& firstTeam,
+                                                    const BaseballTeam& secondTeam,
                                                     const PlayerList& playersSentToFirst,
                                                     const PlayerList& playersSentToSecond);
     static std::shared_ptr<TradeOffer> GenerateTradeOffer(const SportsPlayer& playerTradedFromFirstTeam,
@@ -76,29 +77,35 @@ public:
                             BaseballTeam& secondTeam);
     // Removes the offers whose players have left their teams; true when any was removed.
     static bool CleanTradeOffers(Season& season, OfferList* listOffers);
-    static bool IsTradeAcceptableRegardingRosterSize(const BaseballTeam& team, const PlayerList& listSentPlayers,
+    static bool IsTradeAcceptableRegardingRosterSize(const BaseballTeam& team,
+                                                     const PlayerList& listSentPlayers,
                                                      const PlayerList& listReceivedPlayers);
 
-    static void AddBadPlayersToTeamBlock(Season& season, const std::vector<std::shared_ptr<BaseballTeam>>& listTeams,
+    static void AddBadPlayersToTeamBlock(Season& season,
+                                         const std::vector<std::shared_ptr<BaseballTeam>>& listTeams,
                                          const std::string& playerTeamId);
     // No duplicate check: callers ask IsPlayerInTradeBlock first.
     static void AddPlayerToTradeBlock(Season& season, const SportsTeam& team, const SportsPlayer& player);
-    static bool IsPlayerInTradeBlock(const Season& season, const SportsTeam& team, const SportsPlayer& player);
+    static bool IsPlayerInTradeBlock(const Season& season, const SportsTeam& team,
+                                     const SportsPlayer& player);
     static void RemovePlayerToTradeBlock(Season& season, const SportsTeam& team, const SportsPlayer& player);
 
     // The user's offer completed with more of the user's players until the
     // other team would accept, or none.
-    static std::optional<PlayerList> MakeItWork(const BaseballTeam& coachTeam, const PlayerList& listOfferedPlayers,
+    static std::optional<PlayerList> MakeItWork(const BaseballTeam& coachTeam,
+                                                const PlayerList& listOfferedPlayers,
                                                 const PlayerList& listWantedPlayers,
                                                 const std::vector<std::string>* secondTeamTradeBlock);
     // The players of other teams obtainable for `playerForSearch` alone, at
     // most `maxResults` (the best rated when more qualify), found on the pool.
     static std::future<std::vector<std::shared_ptr<BaseballPlayer>>>
-    TradeAroundGivenPlayer(std::shared_ptr<const BaseballTeam> coachTeam, std::shared_ptr<BaseballPlayer> playerForSearch,
+    TradeAroundGivenPlayer(std::shared_ptr<const BaseballTeam> coachTeam,
+                           std::shared_ptr<BaseballPlayer> playerForSearch,
                            std::shared_ptr<const BaseballSeason> season, int maxResults, WorkerPool& pool);
     // The search itself, on the caller's thread.
     static std::vector<std::shared_ptr<BaseballPlayer>>
-    SearchAroundGivenPlayer(const BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& playerForSearch,
+    SearchAroundGivenPlayer(const BaseballTeam& coachTeam,
+                            const std::shared_ptr<BaseballPlayer>& playerForSearch,
                             const BaseballSeason& season, int maxResults);
     // Below 1 means the second team accepts.
     static int IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers,
@@ -107,7 +114,8 @@ public:
     // Carries out a trade of the user's team and records it; false, changing
     // nothing, when a selected player has left his team. Both lists are emptied.
     static bool ValidateTrade(BaseballTeam& coachTeam, BaseballTeam& secondTeam,
-                              PlayerList& listCoachTeamSelectedPlayers, PlayerList& listSecondTeamSelectedPlayers);
+                              PlayerList& listCoachTeamSelectedPlayers,
+                              PlayerList& listSecondTeamSelectedPlayers);
 };
 
 } // namespace xb

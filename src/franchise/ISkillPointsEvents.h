@@ -9,8 +9,8 @@ class SportsTeam;
 class ISkillPointsEvents {
 public:
     virtual ~ISkillPointsEvents() = default;
-    virtual void OnGameEnd(bool isWinner, int winnerScore, int loserScore, SportsTeam& coachTeam, bool isPlayoffs,
-                           double multiplier) = 0;
+    virtual void OnGameEnd(bool isWinner, int winnerScore, int loserScore, SportsTeam& coachTeam,
+                           bool isPlayoffs, double multiplier) = 0;
 };
 
 } // namespace xb

@@ -104,8 +104,9 @@ int Trader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayer
                                            const PlayerList& listSecondTeamPlayers,
                                            const std::vector<std::string>* secondTeamTradeBlock,
                                            const PickList* listFirstTeamPicksGiven,
-                                           const PickList* listSecondTeamPicksGiven, int firstTeamDraftPosition,
-                                           int secondTeamDraftPosition, int maxAutoTradeQualityTreshold) {
+                                           const PickList* listSecondTeamPicksGiven,
+                                           int firstTeamDraftPosition, int secondTeamDraftPosition,
+                                           int maxAutoTradeQualityTreshold) {
     const bool firstGivesPicks = HasPicks(listFirstTeamPicksGiven);
     const bool secondGivesPicks = HasPicks(listSecondTeamPicksGiven);
     if (listSecondTeamPlayers.empty() && !secondGivesPicks) return REFUSED;
@@ -113,8 +114,10 @@ int Trader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayer
     for (const auto& player : listFirstTeamPlayers)
         if (!IsContractFair(*player)) return REFUSED;
 
-    const auto bestSecond = ListExtensions::MaxByOrDefault(
-        listSecondTeamPlayers, [](const std::shared_ptr<SportsPlayer>& p) { return p->GetPlayerRatingForTrade(); });
+    const auto bestSecond =
+        ListExtensions::MaxByOrDefault(listSecondTeamPlayers, [](const std::shared_ptr<SportsPlayer>& p) {
+            return p->GetPlayerRatingForTrade();
+        });
     const auto bestFirst = ListExtensions::MaxByOrDefault(
         listFirstTeamPlayers, [](const std::shared_ptr<SportsPlayer>& p) { return p->GetPlayerRating(); });
     if (bestSecond && bestFirst && !firstGivesPicks && !secondGivesPicks &&
@@ -138,7 +141,8 @@ int Trader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayer
     int secondValue = 0;
     for (const auto& player : listSecondTeamPlayers)
         secondValue += GetPlayerTradeRating(*player, IsOnBlock(secondTeamTradeBlock, player->Id));
-    Logger::Log(StringExtensions::Format("first team rating: {0}. Second team rating: {1}", firstValue, secondValue));
+    Logger::Log(
+        StringExtensions::Format("first team rating: {0}. Second team rating: {1}", firstValue, secondValue));
     if (firstTeamDraftPosition < 0 || secondTeamDraftPosition < 0) return secondValue - firstValue;
 
     if (listFirstTeamPicksGiven)
@@ -147,8 +151,8 @@ int Trader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayer
     if (listSecondTeamPicksGiven)
         for (const int round : *listSecondTeamPicksGiven)
             secondValue += GetDraftPickValue(secondTeamDraftPosition, round);
-    Logger::Log(StringExtensions::Format("After draft pick values: first team rating: {0}. Second team rating: {1}",
-                                         firstValue, secondValue));
+    Logger::Log(StringExtensions::Format(
+        "After draft pick values: first team rating: {0}. Second team rating: {1}", firstValue, secondValue));
     return secondValue - firstValue;
 }
 

@@ -62,19 +62,24 @@ public:
                                               const PlayerList& listSecondTeamPlayers,
                                               const std::vector<std::string>* secondTeamTradeBlock,
                                               const PickList* listFirstTeamPicksGiven,
-                                              const PickList* listSecondTeamPicksGiven, int firstTeamDraftPosition,
-                                              int secondTeamDraftPosition, int maxAutoTradeQualityTreshold);
+                                              const PickList* listSecondTeamPicksGiven,
+                                              int firstTeamDraftPosition, int secondTeamDraftPosition,
+                                              int maxAutoTradeQualityTreshold);
 
     // Appends the trade to the state hub's history, which saves it.
     template <class Player>
     static void AddTradeHistory(const SportsTeam& coachTeam, const SportsTeam& secondTeam,
                                 const std::vector<std::shared_ptr<Player>>& listCoachTeamSelectedPlayers,
                                 const std::vector<std::shared_ptr<Player>>& listSecondTeamSelectedPlayers,
-                                const PickList& listCoachTeamPicksGiven, const PickList& listSecondTeamPicksGiven) {
-        const PlayerList coachPlayers(listCoachTeamSelectedPlayers.begin(), listCoachTeamSelectedPlayers.end());
-        const PlayerList secondPlayers(listSecondTeamSelectedPlayers.begin(), listSecondTeamSelectedPlayers.end());
-        DataContainer::Instance().AddTradeToHistory(std::make_shared<TransactionHistory>(
-            coachTeam, secondTeam, coachPlayers, secondPlayers, listCoachTeamPicksGiven, listSecondTeamPicksGiven));
+                                const PickList& listCoachTeamPicksGiven,
+                                const PickList& listSecondTeamPicksGiven) {
+        const PlayerList coachPlayers(listCoachTeamSelectedPlayers.begin(),
+                                      listCoachTeamSelectedPlayers.end());
+        const PlayerList secondPlayers(listSecondTeamSelectedPlayers.begin(),
+                                       listSecondTeamSelectedPlayers.end());
+        DataContainer::Instance().AddTradeToHistory(
+            std::make_shared<TransactionHistory>(coachTeam, secondTeam, coachPlayers, secondPlayers,
+                                                 listCoachTeamPicksGiven, listSecondTeamPicksGiven));
     }
 };
 

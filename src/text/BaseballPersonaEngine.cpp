@@ -39,8 +39,8 @@ struct TeamVoice {
 
 TeamVoice VoiceOf(const SportsTeam& team) {
     const auto* baseballTeam = dynamic_cast<const BaseballTeam*>(&team);
-    const bool isFemale = baseballTeam && !baseballTeam->listBatters.empty() &&
-                          baseballTeam->listBatters.front()->IsFemale();
+    const bool isFemale =
+        baseballTeam && !baseballTeam->listBatters.empty() && baseballTeam->listBatters.front()->IsFemale();
     return TeamVoice{isFemale};
 }
 
@@ -64,7 +64,8 @@ std::shared_ptr<BaseballPitcher> BaseballPersonaEngine::getStarter(const SportsT
     return starters.empty() ? nullptr : starters.front();
 }
 
-std::shared_ptr<BaseballPlayer> BaseballPersonaEngine::PlayerForCondition(int condition, const SportsTeam& team) {
+std::shared_ptr<BaseballPlayer> BaseballPersonaEngine::PlayerForCondition(int condition,
+                                                                          const SportsTeam& team) {
     switch (condition) {
     case PersonaSample::PERSONA_CONDITION_NONE:
     case PersonaSample::PERSONA_CONDITION_BATTER:
@@ -78,7 +79,8 @@ std::shared_ptr<BaseballPlayer> BaseballPersonaEngine::PlayerForCondition(int co
 }
 
 void BaseballPersonaEngine::GenerateMessagesForGame(const IStringProvider& stringProvider,
-                                                    const BaseballGameScore& gameScore, const BaseballTeam& homeTeam,
+                                                    const BaseballGameScore& gameScore,
+                                                    const BaseballTeam& homeTeam,
                                                     const BaseballTeam& visitorTeam, bool isPlayoffs,
                                                     const std::string& coachTeamId, int fanMessagesCount) {
     ClearMessages();
@@ -101,8 +103,8 @@ void BaseballPersonaEngine::GenerateMessagesForGame(const IStringProvider& strin
             AddPersonaInterview(RandomJournalist(), personaData->listMessagesInterview, winner, loser);
     }
     AddEndSummaryForGame(stringProvider, *personaData, "the " + winner.City + " " + winner.Name,
-                         "the " + loser.City + " " + loser.Name, gameScore.WinnerScore(), gameScore.LoserScore(),
-                         isPlayoffs);
+                         "the " + loser.City + " " + loser.Name, gameScore.WinnerScore(),
+                         gameScore.LoserScore(), isPlayoffs);
     if (!isPlayoffs)
         AddTeamMessageForGame(*personaData, coachTeam, homeTeam.Name, visitorTeam.Name, gameScore, isWin);
     SaveMessages();
@@ -145,8 +147,10 @@ void BaseballPersonaEngine::AddStartingSummaryForGame(const PersonaData& data, c
     if (others.empty()) return;
     const PersonaCommentator partner = ListExtensions::Sample(others);
     const auto conference = [&](const SportsTeam& team) {
-        const bool known = team.Conference >= 0 && static_cast<std::size_t>(team.Conference) < conferences.size();
-        return known ? OutsideText::Seal(conferences[static_cast<std::size_t>(team.Conference)]) : std::string();
+        const bool known =
+            team.Conference >= 0 && static_cast<std::size_t>(team.Conference) < conferences.size();
+        return known ? OutsideText::Seal(conferences[static_cast<std::size_t>(team.Conference)])
+                     : std::string();
     };
     std::string text = Replace(sample.message, "{0}", LowerName(firstTeam));
     text = Replace(std::move(text), "{1}", LowerName(secondTeam));
@@ -160,21 +164,24 @@ void BaseballPersonaEngine::AddArbitraryFanMessage(const std::string& message) {
     AddGenericMessage(ListExtensions::Sample(personaData->listFans), message, true, 0, PersonaSample::FAN_ID);
 }
 
-void BaseballPersonaEngine::AddTwoPlayersAward(const IStringProvider& context, const std::vector<std::string>& templates,
-                                               const Tokens& tokens, const std::string& subjectKey, bool isNews,
-                                               IPostmanEngine& postmanEngine) {
+void BaseballPersonaEngine::AddTwoPlayersAward(const IStringProvider& context,
+                                               const std::vector<std::string>& templates,
+                                               const Tokens& tokens, const std::string& subjectKey,
+                                               bool isNews, IPostmanEngine& postmanEngine) {
     if (templates.empty()) return;
     const std::string text = ReplaceAll(ListExtensions::Sample(templates), tokens);
     AddGenericMessage(RandomJournalist(), text, true, 0, std::nullopt);
-    postmanEngine.SendGenericMessage(context.GetString(REWARD_SENDER_KEY), context.GetString(subjectKey), text,
-                                     std::nullopt, isNews);
+    postmanEngine.SendGenericMessage(context.GetString(REWARD_SENDER_KEY), context.GetString(subjectKey),
+                                     text, std::nullopt, isNews);
 }
 
 void BaseballPersonaEngine::AddPlayersOfTheWeekMessage(const IStringProvider& context,
                                                        const TeamAndBatter& batterOfTheWeek,
                                                        const TeamAndPitcher& pitcherOfTheWeek,
                                                        IPostmanEngine& postmanEngine) {
-    if (!batterOfTheWeek.Item1 || !batterOfTheWeek.Item2 || !pitcherOfTheWeek.Item1 || !pitcherOfTheWeek.Item2) return;
+    if (!batterOfTheWeek.Item1 || !batterOfTheWeek.Item2 || !pitcherOfTheWeek.Item1 ||
+        !pitcherOfTheWeek.Item2)
+        return;
     AddTwoPlayersAward(context, personaData->listPlayersWeekMessages,
                        {{"BATTER", Link(*batterOfTheWeek.Item2)},
                         {"PITCHER", Link(*pitcherOfTheWeek.Item2)},
@@ -187,7 +194,8 @@ void BaseballPersonaEngine::AddPlayersOfTheMonthMessage(const IStringProvider& c
                                                         const TeamAndBatter& batterOfTheMonth,
                                                         const TeamAndPitcher& pitcherOfTheMonth,
                                                         IPostmanEngine& postmanEngine) {
-    if (!batterOfTheMonth.Item1 || !batterOfTheMonth.Item2 || !pitcherOfTheMonth.Item1 || !pitcherOfTheMonth.Item2)
+    if (!batterOfTheMonth.Item1 || !batterOfTheMonth.Item2 || !pitcherOfTheMonth.Item1 ||
+        !pitcherOfTheMonth.Item2)
         return;
     AddTwoPlayersAward(context, personaData->listPlayersMonthMessages,
                        {{"BATTER", Link(*batterOfTheMonth.Item2)},
@@ -208,12 +216,14 @@ void BaseballPersonaEngine::AddMvpMessage(const IStringProvider& context, const 
                             {"TEAM", LowerName(*batterMvp.first)}},
                            MVP_SUBJECT_KEY, false, postmanEngine);
     if (closerPitcher.first && closerPitcher.second)
-        AddTwoPlayersAward(context, personaData->listCloserPitcherMessages,
-                           {{"PLAYER", Link(*closerPitcher.second)}, {"TEAM", LowerName(*closerPitcher.first)}},
-                           CLOSER_SUBJECT_KEY, false, postmanEngine);
+        AddTwoPlayersAward(
+            context, personaData->listCloserPitcherMessages,
+            {{"PLAYER", Link(*closerPitcher.second)}, {"TEAM", LowerName(*closerPitcher.first)}},
+            CLOSER_SUBJECT_KEY, false, postmanEngine);
 }
 
-void BaseballPersonaEngine::AddRookieOfTheYearMessage(const IStringProvider& context, const TeamAndPlayer& batterTuple,
+void BaseballPersonaEngine::AddRookieOfTheYearMessage(const IStringProvider& context,
+                                                      const TeamAndPlayer& batterTuple,
                                                       const TeamAndPlayer& pitcherTuple,
                                                       IPostmanEngine& postmanEngine) {
     if (!batterTuple.first || !batterTuple.second || !pitcherTuple.first || !pitcherTuple.second) return;
@@ -225,19 +235,21 @@ void BaseballPersonaEngine::AddRookieOfTheYearMessage(const IStringProvider& con
                        ROOKIE_SUBJECT_KEY, false, postmanEngine);
 }
 
-void BaseballPersonaEngine::AddContestMessage(const std::vector<std::string>& templates, const SportsPlayer& first,
-                                              const SportsPlayer& second, const SportsPlayer& winner,
-                                              const SportsTeam& winnerTeam) {
+void BaseballPersonaEngine::AddContestMessage(const std::vector<std::string>& templates,
+                                              const SportsPlayer& first, const SportsPlayer& second,
+                                              const SportsPlayer& winner, const SportsTeam& winnerTeam) {
     if (templates.empty()) return;
-    std::string text = ReplaceAll(ListExtensions::Sample(templates), {{"PLAYER1", Link(first)},
-                                                                      {"PLAYER2", Link(second)},
-                                                                      {"WINNER", Link(winner)},
-                                                                      {"WTEAM", TeamCompleteName(winnerTeam, false)}});
+    std::string text =
+        ReplaceAll(ListExtensions::Sample(templates), {{"PLAYER1", Link(first)},
+                                                       {"PLAYER2", Link(second)},
+                                                       {"WINNER", Link(winner)},
+                                                       {"WTEAM", TeamCompleteName(winnerTeam, false)}});
     AddGenericMessage(RandomJournalist(), ReplaceGenderTexts(text, winner), true, 0, std::nullopt);
 }
 
-void BaseballPersonaEngine::AddPowerContestMessage(const std::vector<std::shared_ptr<BaseballBatter>>& listCandidates,
-                                                   const BaseballBatter& winner, const BaseballTeam& winnerTeam) {
+void BaseballPersonaEngine::AddPowerContestMessage(
+    const std::vector<std::shared_ptr<BaseballBatter>>& listCandidates, const BaseballBatter& winner,
+    const BaseballTeam& winnerTeam) {
     if (listCandidates.size() < 2) return;
     AddContestMessage(personaData->ListPowerContestMessages, *listCandidates[0], *listCandidates[1], winner,
                       winnerTeam);
@@ -247,8 +259,8 @@ void BaseballPersonaEngine::AddPitchingContestMessage(
     const std::vector<std::shared_ptr<BaseballPitcher>>& listCandidates, const BaseballPitcher& winner,
     const BaseballTeam& winnerTeam) {
     if (listCandidates.size() < 2) return;
-    AddContestMessage(personaData->ListPitchingContestMessages, *listCandidates[0], *listCandidates[1], winner,
-                      winnerTeam);
+    AddContestMessage(personaData->ListPitchingContestMessages, *listCandidates[0], *listCandidates[1],
+                      winner, winnerTeam);
 }
 
 void BaseballPersonaEngine::AddQuilloInterviewMessage(const PersonaCommentator& commentator,

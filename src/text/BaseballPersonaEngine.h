@@ -31,22 +31,23 @@ public:
     static inline const std::string MVP_SUBJECT_KEY = "season_mvp_election";
     static inline const std::string CLOSER_SUBJECT_KEY = "season_closer_election";
 
-    using BasePersonaEngine::BasePersonaEngine;
     using BasePersonaEngine::AddMvpMessage;
+    using BasePersonaEngine::BasePersonaEngine;
 
     // Replaces the feed with the posts of the user's game and saves it: one fan
     // post each (an interview after every other one when there are more than
     // two), the summary, and outside the playoffs the team's post.
     void GenerateMessagesForGame(const IStringProvider& stringProvider, const BaseballGameScore& gameScore,
-                                 const BaseballTeam& homeTeam, const BaseballTeam& visitorTeam, bool isPlayoffs,
-                                 const std::string& coachTeamId, int fanMessagesCount);
+                                 const BaseballTeam& homeTeam, const BaseballTeam& visitorTeam,
+                                 bool isPlayoffs, const std::string& coachTeamId, int fanMessagesCount);
     // A sample spoken by the winner's or the loser's side; not saved.
     void AddPersonaInterview(const PersonaCommentator& interviewer,
-                             const std::vector<PersonaInterviewSample>& listSamples, const SportsTeam& winnerTeam,
-                             const SportsTeam& loserTeam) override;
+                             const std::vector<PersonaInterviewSample>& listSamples,
+                             const SportsTeam& winnerTeam, const SportsTeam& loserTeam) override;
     // Two commentators set up the game: the first posts, naming the second; not saved.
     void AddStartingSummaryForGame(const PersonaData& personaData, const SportsTeam& firstTeam,
-                                   const SportsTeam& secondTeam, bool isPlayoffs, const std::string& gameScoreId,
+                                   const SportsTeam& secondTeam, bool isPlayoffs,
+                                   const std::string& gameScoreId,
                                    const std::vector<std::string>& conferences) override;
     // A finished fan text, posted and saved.
     void AddArbitraryFanMessage(const std::string& message) override;
@@ -56,8 +57,9 @@ public:
     void AddPlayersOfTheMonthMessage(const IStringProvider& context, const TeamAndBatter& batterOfTheMonth,
                                      const TeamAndPitcher& pitcherOfTheMonth, IPostmanEngine& postmanEngine);
     // The MVP post and letter, then the closer's.
-    void AddMvpMessage(const IStringProvider& context, const TeamAndPlayer& batterMvp, const TeamAndPlayer& mvpPitcher,
-                       const TeamAndPlayer& closerPitcher, IPostmanEngine& postmanEngine);
+    void AddMvpMessage(const IStringProvider& context, const TeamAndPlayer& batterMvp,
+                       const TeamAndPlayer& mvpPitcher, const TeamAndPlayer& closerPitcher,
+                       IPostmanEngine& postmanEngine);
     void AddRookieOfTheYearMessage(const IStringProvider& context, const TeamAndPlayer& batterTuple,
                                    const TeamAndPlayer& pitcherTuple, IPostmanEngine& postmanEngine);
     // The first two candidates and the winner; nothing with fewer than two candidates.
@@ -66,7 +68,8 @@ public:
     void AddPitchingContestMessage(const std::vector<std::shared_ptr<BaseballPitcher>>& listCandidates,
                                    const BaseballPitcher& winner, const BaseballTeam& winnerTeam);
     // The first sentence of the quote, without bold or italics; player links stay.
-    void AddQuilloInterviewMessage(const PersonaCommentator& commentator, const std::string& wholeInterviewText);
+    void AddQuilloInterviewMessage(const PersonaCommentator& commentator,
+                                   const std::string& wholeInterviewText);
 
 private:
     // A batter of the team's batting order, drawn at random.
@@ -80,7 +83,8 @@ private:
                             const std::vector<std::pair<std::string, std::string>>& tokens,
                             const std::string& subjectKey, bool isNews, IPostmanEngine& postmanEngine);
     void AddContestMessage(const std::vector<std::string>& templates, const SportsPlayer& first,
-                           const SportsPlayer& second, const SportsPlayer& winner, const SportsTeam& winnerTeam);
+                           const SportsPlayer& second, const SportsPlayer& winner,
+                           const SportsTeam& winnerTeam);
 };
 
 } // namespace xb

@@ -12,15 +12,15 @@ Chronicle::ChronicleType ToChronicleType(ChronicleType type) {
 
 } // namespace
 
-void ChronicleRecorder::AddChronicle(ChronicleType type, const std::string& playerId, const std::string& teamId,
-                                     const std::string& team2Id) {
+void ChronicleRecorder::AddChronicle(ChronicleType type, const std::string& playerId,
+                                     const std::string& teamId, const std::string& team2Id) {
     ChroniclerEngine::GetInstance().AddChronicle(ToChronicleType(type), playerId, teamId, team2Id);
 }
 
 void ChronicleRecorder::AddChronicle(ChronicleType type, const std::string& winnerTeamId,
                                      const std::string& loserTeamId, int winnerScore, int loserScore) {
-    ChroniclerEngine::GetInstance().AddChronicle(ToChronicleType(type), winnerTeamId, loserTeamId, winnerScore,
-                                                 loserScore);
+    ChroniclerEngine::GetInstance().AddChronicle(ToChronicleType(type), winnerTeamId, loserTeamId,
+                                                 winnerScore, loserScore);
 }
 
 } // namespace xb

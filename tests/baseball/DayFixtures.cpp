@@ -8,8 +8,8 @@
 namespace xb::test {
 
 std::shared_ptr<BaseballSeason> DayLeagueTest::MakeGeneratedLeague(int teams, int days) {
-    const PlayerNames names({"Ashcombe", "Fennholt", "Quillby", "Marrowind", "Tessary", "Orlavey"}, {"Arlo", "Ezra"},
-                            {"Maeve", "Wren"});
+    const PlayerNames names({"Ashcombe", "Fennholt", "Quillby", "Marrowind", "Tessary", "Orlavey"},
+                            {"Arlo", "Ezra"}, {"Maeve", "Wren"});
     auto season = std::make_shared<BaseballSeason>();
     season->SetConfig(std::make_shared<BaseballSeasonConfig>());
     season->StartSeason();

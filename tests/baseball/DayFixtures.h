@@ -26,7 +26,9 @@ public:
         : BaseballPostmanEngine(std::move(saver), std::make_shared<BaseProceduralTextEngine>()) {}
 
     void Init() override {}
-    void AddCupMvpMessage(const SportsTeam&, const SportsPlayer& player) override { cupMvps.push_back(player.Id); }
+    void AddCupMvpMessage(const SportsTeam&, const SportsPlayer& player) override {
+        cupMvps.push_back(player.Id);
+    }
     void SendInjuryReport(const SportsTeam&, const SportsPlayer& player) override {
         injuryReports.push_back(player.Id);
     }

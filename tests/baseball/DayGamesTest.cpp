@@ -43,8 +43,8 @@ protected:
     DayGamesTest() : profile(season->ListTeams.front()->Id) {}
 
     void PlayDay() {
-        BaseballDayGames::GenerateGamesForCurrentDay(*season, UserId(), *postman, &storyline, nullptr, &profile,
-                                                     &UserTeam());
+        BaseballDayGames::GenerateGamesForCurrentDay(*season, UserId(), *postman, &storyline, nullptr,
+                                                     &profile, &UserTeam());
     }
     BaseballTeam& UserTeam() const { return *season->ListTeams.front(); }
     const std::string& UserId() const { return UserTeam().Id; }
@@ -117,7 +117,8 @@ TEST_F(DayGamesTest, AHeavyLossMakesTheWinnerTheRival) {
         game->summary = BaseballDayGames::COMPLETED;
         PlayDay();
         const std::string opponent = isHome ? game->visitorTeamId : game->homeTeamId;
-        EXPECT_EQ(storyline.rivals, c.becomesRival ? std::vector<std::string>{opponent} : std::vector<std::string>{})
+        EXPECT_EQ(storyline.rivals,
+                  c.becomesRival ? std::vector<std::string>{opponent} : std::vector<std::string>{})
             << c.day << " " << c.userScore << "-" << c.otherScore;
     }
 }
@@ -156,8 +157,9 @@ TEST_F(DayGamesTest, TheLeaguesBattingAverageSetsItsBalance) {
     const struct {
         double average;
         int level;
-    } levels[] = {{0.27, 3}, {0.2681, 3}, {0.268, 2}, {0.26, 2}, {0.258, 1}, {0.253, 0}, {0.25, 0},
-                  {0.243, 0},  {0.2429, -1}, {0.238, -1}, {0.2379, -2}, {0.23, -2}, {std::nan(""), 0}};
+    } levels[] = {{0.27, 3},    {0.2681, 3}, {0.268, 2},       {0.26, 2},    {0.258, 1},
+                  {0.253, 0},   {0.25, 0},   {0.243, 0},       {0.2429, -1}, {0.238, -1},
+                  {0.2379, -2}, {0.23, -2},  {std::nan(""), 0}};
     for (const auto& c : levels)
         EXPECT_EQ(BaseballDayGames::GetBalanceLevel(c.average), c.level) << c.average;
     for (const auto& team : season->ListTeams)
@@ -206,7 +208,7 @@ TEST_F(DayGamesTest, InterviewsAreOnlyPossibleMidSeason) {
     const struct {
         int day;
         bool preseason, playoffs, possible;
-    } cases[] = {{9, false, false, false}, {10, false, false, true}, {69, false, false, true},
+    } cases[] = {{9, false, false, false},  {10, false, false, true}, {69, false, false, true},
                  {70, false, false, false}, {20, true, false, false}, {20, false, true, false}};
     for (const auto& c : cases) {
         season->CurrentDay = c.day;

@@ -54,8 +54,8 @@ protected:
     }
 
     void Play(int homeScore, int visitorScore, const std::string& userTeamId = "USR") {
-        BaseballGameResults::UpdateTeamsFromGame(*season, *Final(homeScore, visitorScore), &profile, userTeamId,
-                                                 *postman, nullptr);
+        BaseballGameResults::UpdateTeamsFromGame(*season, *Final(homeScore, visitorScore), &profile,
+                                                 userTeamId, *postman, nullptr);
     }
 
     SportsTeamStats& Stats(const BaseballTeam& team) { return *season->GetTeamStatsById(team.Id); }
@@ -72,7 +72,8 @@ TEST_F(GameIntoTeamsTest, EloMovesByKOfTheHomeRating) {
         int homeElo, visitorElo;
         bool homeWins;
         int homeAfter, visitorAfter;
-    } cases[] = {{1200, 1200, true, 1216, 1184}, {1200, 1200, false, 1184, 1216}, {1400, 1200, true, 1407, 1193}};
+    } cases[] = {
+        {1200, 1200, true, 1216, 1184}, {1200, 1200, false, 1184, 1216}, {1400, 1200, true, 1407, 1193}};
     for (const auto& c : cases) {
         home->Elo = c.homeElo;
         visitor->Elo = c.visitorElo;
@@ -92,7 +93,8 @@ TEST_F(GameIntoTeamsTest, TheWinnerTakesPopularityFromTheLoser) {
         int loserPopularity;
         bool rivals;
         int winnerGain, loserAfter;
-    } cases[] = {{100, false, 5, 95}, {100, true, 6, 94}, {19, false, 0, 19}, {1, false, 0, 1}, {1, true, 1, 1}};
+    } cases[] = {
+        {100, false, 5, 95}, {100, true, 6, 94}, {19, false, 0, 19}, {1, false, 0, 1}, {1, true, 1, 1}};
     for (const auto& c : cases) {
         home->SetPopularity(50);
         visitor->SetPopularity(c.loserPopularity);
@@ -169,13 +171,16 @@ TEST_F(GameIntoTeamsTest, TheFourthFinaleWinNamesTheCupMvp) {
     for (const auto& c : cases) {
         Stats(*home).PlayoffsWins = 3;
         auto game = Final(c.homeScore, c.visitorScore);
-        (*game->homeHitResults)[1] = {GameHit(slugger->Id, GameHit::HOMERUN), GameHit(slugger->Id, GameHit::RUN)};
+        (*game->homeHitResults)[1] = {GameHit(slugger->Id, GameHit::HOMERUN),
+                                      GameHit(slugger->Id, GameHit::RUN)};
         BaseballGameResults::UpdateTeamsFromGame(*season, *game, &profile, "USR", *postman, nullptr);
         EXPECT_EQ(season->CupMvpPlayerId, c.mvpId);
         ASSERT_FALSE(postman->cupMvps.empty());
         EXPECT_EQ(postman->cupMvps.back(), c.mvpId);
         const auto mvp = home->getPlayerById(c.mvpId);
-        EXPECT_EQ(std::count(mvp->ListTitles.begin(), mvp->ListTitles.end(), BaseballBatter::BATTER_TITLE_CUP_MVP), 1);
+        EXPECT_EQ(
+            std::count(mvp->ListTitles.begin(), mvp->ListTitles.end(), BaseballBatter::BATTER_TITLE_CUP_MVP),
+            1);
     }
     Stats(*home).PlayoffsWins = 1;
     Play(3, 0);

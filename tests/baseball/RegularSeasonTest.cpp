@@ -22,9 +22,11 @@ std::shared_ptr<BaseballSeason> NewLeague() {
     Resources::SetRoot(test::AssetsDir());
     const auto sources = BaseballGenerator::PackagedSources();
     const City& city = sources.teamData->listCities.front();
-    auto userTeam = std::make_shared<BaseballTeam>(city.name, sources.teamData->getListTeamNames().front(), city.color);
+    auto userTeam =
+        std::make_shared<BaseballTeam>(city.name, sources.teamData->getListTeamNames().front(), city.color);
     userTeam->Conference = city.conference;
-    return BaseballGenerator::CreateNewSeason(userTeam, {}, std::make_shared<BaseballSeasonConfig>(), nullptr, sources);
+    return BaseballGenerator::CreateNewSeason(userTeam, {}, std::make_shared<BaseballSeasonConfig>(), nullptr,
+                                              sources);
 }
 const std::set<int> TRADE_DAYS = {5, 10, 15, 20, 25, 30, 35, 40, 41};
 
@@ -32,9 +34,10 @@ class RegularSeasonTest : public test::DayLeagueTest {
 protected:
     void PlayTrades() {
         const std::string& userId = profile.TeamId;
-        if (season->CurrentDay % 10 == 0) BaseballTrader::AddBadPlayersToTeamBlock(*season, season->ListTeams, userId);
-        for (const auto& offer :
-             BaseballTrader::GenerateTradeOffersBetweenTeams(season->ListTeams, &season->TradeBlock, userId)) {
+        if (season->CurrentDay % 10 == 0)
+            BaseballTrader::AddBadPlayersToTeamBlock(*season, season->ListTeams, userId);
+        for (const auto& offer : BaseballTrader::GenerateTradeOffersBetweenTeams(
+                 season->ListTeams, &season->TradeBlock, userId)) {
             if (offer->secondTeamId == userId) continue;
             BaseballTrader::AcceptTrade(*season, *offer, *season->GetBaseballTeamById(offer->proposingTeamId),
                                         *season->GetBaseballTeamById(offer->secondTeamId));
@@ -53,8 +56,8 @@ TEST_F(RegularSeasonTest, EveryGameIsPlayedAndCountedOnce) {
     ASSERT_EQ(static_cast<int>(season->ListGamedaysIds.size()), days);
     for (int day = 0; day < days; ++day) {
         season->CurrentDay = day;
-        BaseballDayGames::GenerateGamesForCurrentDay(*season, profile.TeamId, *postman, nullptr, nullptr, &profile,
-                                                     &userTeam);
+        BaseballDayGames::GenerateGamesForCurrentDay(*season, profile.TeamId, *postman, nullptr, nullptr,
+                                                     &profile, &userTeam);
         BaseballDayGames::ManageInjuries(*season, *postman, profile.TeamId);
         if (TRADE_DAYS.count(day)) PlayTrades();
         BaseballDayGames::BalancePitching(*season);

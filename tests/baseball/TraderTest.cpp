@@ -3,10 +3,11 @@
 // stale offers, completing a user's offer, the search around one player, and
 // the user's own trades.
 
+#include "franchise/Trader.h"
+
 #include "baseball/BaseballTrader.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/GameFixtures.h"
-#include "franchise/Trader.h"
 #include "state/WorkerPool.h"
 
 #include <algorithm>
@@ -31,8 +32,9 @@ std::shared_ptr<BaseballPitcher> Reliever(const BaseballTeam& team) {
 TEST(TraderValues, TheTwoScalesAndThePicks) {
     const struct {
         int rating, value, blockValue, coachValue, coachValueWithPotential;
-    } ratings[] = {{40, -16, -13, 40, 45}, {46, 1, 1, 46, 51},     {60, 55, 44, 60, 65},   {70, 104, 83, 70, 75},
-                   {80, 161, 129, 80, 85}, {85, 193, 155, 112, 112}, {90, 227, 182, 164, 164}, {99, 294, 235, 279, 279}};
+    } ratings[] = {{40, -16, -13, 40, 45},   {46, 1, 1, 46, 51},      {60, 55, 44, 60, 65},
+                   {70, 104, 83, 70, 75},    {80, 161, 129, 80, 85},  {85, 193, 155, 112, 112},
+                   {90, 227, 182, 164, 164}, {99, 294, 235, 279, 279}};
     for (const auto& c : ratings) {
         EXPECT_EQ(Trader::GetTradeValueFromRating(c.rating, false), c.value) << c.rating;
         EXPECT_EQ(Trader::GetTradeValueFromRating(c.rating, true), c.blockValue) << c.rating;
@@ -49,13 +51,18 @@ TEST(TraderValues, UnfairContractsAreRefusedOutright) {
     const struct {
         std::optional<double> current, next;
         bool fair;
-    } cases[] = {{std::nullopt, std::nullopt, true}, {7, std::nullopt, true}, {33, std::nullopt, false},
-                 {5, 33, false},                     {40, 5, false}};
+    } cases[] = {{std::nullopt, std::nullopt, true},
+                 {7, std::nullopt, true},
+                 {33, std::nullopt, false},
+                 {5, 33, false},
+                 {40, 5, false}};
     for (const auto& c : cases) {
         auto batter = test::MakeBatter("B", test::AverageHitter(), "1B");
-        if (c.current) batter->CurrentContract = std::make_shared<SportsContract>(2, *c.current, false, false);
+        if (c.current)
+            batter->CurrentContract = std::make_shared<SportsContract>(2, *c.current, false, false);
         if (c.next) batter->NextContract = std::make_shared<SportsContract>(2, *c.next, true, false);
-        EXPECT_EQ(Trader::IsContractFair(*batter), c.fair) << c.current.value_or(-1) << " " << c.next.value_or(-1);
+        EXPECT_EQ(Trader::IsContractFair(*batter), c.fair)
+            << c.current.value_or(-1) << " " << c.next.value_or(-1);
     }
     auto star = test::MakeBatter("Star", test::AverageHitter(), "1B");
     auto overpaid = test::MakeBatter("Overpaid", test::AverageHitter(), "1B");
@@ -78,7 +85,10 @@ TEST(TraderRoster, LikeForLikePassesAndShortRostersFail) {
         {"two batters for one", twoBatters, {other->listBatters[0]}, false},
         {"a batter for a reliever", {team->listBatters[0]}, {Reliever(*other)}, false},
         {"a starter for a reliever", {team->ListStarters()[0]}, {Reliever(*other)}, false},
-        {"a reliever for a batter and a reliever", {Reliever(*team)}, {other->listBatters[0], Reliever(*other)}, true},
+        {"a reliever for a batter and a reliever",
+         {Reliever(*team)},
+         {other->listBatters[0], Reliever(*other)},
+         true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BaseballTrader::IsTradeAcceptableRegardingRosterSize(*team, c.sent, c.received), c.passes)
@@ -86,10 +96,12 @@ TEST(TraderRoster, LikeForLikePassesAndShortRostersFail) {
     // A thirteenth batter makes a batter spare, unless he only plays on an international contract.
     auto extra = test::MakeBatter("Extra", test::AverageHitter(), "1B");
     team->listBatters.push_back(extra);
-    EXPECT_TRUE(BaseballTrader::IsTradeAcceptableRegardingRosterSize(*team, {team->listBatters[0]}, {Reliever(*other)}));
+    EXPECT_TRUE(BaseballTrader::IsTradeAcceptableRegardingRosterSize(*team, {team->listBatters[0]},
+                                                                     {Reliever(*other)}));
     extra->CurrentContract = std::make_shared<SportsContract>(1, 1, false, false);
     extra->CurrentContract->isInternational = true;
-    EXPECT_FALSE(BaseballTrader::IsTradeAcceptableRegardingRosterSize(*team, {team->listBatters[0]}, {Reliever(*other)}));
+    EXPECT_FALSE(BaseballTrader::IsTradeAcceptableRegardingRosterSize(*team, {team->listBatters[0]},
+                                                                      {Reliever(*other)}));
 }
 
 class TraderLeagueTest : public test::DayLeagueTest {
@@ -100,7 +112,8 @@ protected:
 
 TEST_F(TraderLeagueTest, ComputerTeamsProposeFairOneForOneTradesAndCarryThemOut) {
     BaseballTrader::AddBadPlayersToTeamBlock(*season, season->ListTeams, userId);
-    const auto offers = BaseballTrader::GenerateTradeOffersBetweenTeams(season->ListTeams, &season->TradeBlock, userId);
+    const auto offers =
+        BaseballTrader::GenerateTradeOffersBetweenTeams(season->ListTeams, &season->TradeBlock, userId);
     ASSERT_FALSE(offers.empty());
     std::set<std::string> proposers;
     for (const auto& offer : offers) {
@@ -133,7 +146,8 @@ TEST_F(TraderLeagueTest, ATradeWhosePlayerHasLeftChangesNothingAndItsOfferIsStal
     auto second = season->ListTeams[2];
     const auto given = first->listBatters.front();
     const auto wanted = second->listBatters.front();
-    std::vector<std::shared_ptr<TradeOffer>> offers{BaseballTrader::GenerateTradeOffer(*given, *wanted, *first, *second)};
+    std::vector<std::shared_ptr<TradeOffer>> offers{
+        BaseballTrader::GenerateTradeOffer(*given, *wanted, *first, *second)};
     EXPECT_FALSE(BaseballTrader::CleanTradeOffers(*season, &offers));
     EXPECT_EQ(offers.size(), 1u);
     EXPECT_FALSE(BaseballTrader::CleanTradeOffers(*season, nullptr));
@@ -150,9 +164,7 @@ TEST_F(TraderLeagueTest, ATradeWhosePlayerHasLeftChangesNothingAndItsOfferIsStal
 TEST_F(TraderLeagueTest, TheUsersTradeMovesPlayersMoraleAndPopularity) {
     auto& coach = *season->ListTeams[0];
     auto& other = *season->ListTeams[1];
-    const struct {
-        int popularity, moved;
-    } cases[] = {{2, 5}, {12, 12}};
+    const struct { int popularity, moved; } cases[] = {{2, 5}, {12, 12}};
     for (const auto& c : cases) {
         coach.SetPopularity(100);
         other.SetPopularity(100);
@@ -167,8 +179,10 @@ TEST_F(TraderLeagueTest, TheUsersTradeMovesPlayersMoraleAndPopularity) {
         EXPECT_TRUE(coachSide.empty() && otherSide.empty());
         EXPECT_TRUE(other.HasPlayer(given) && coach.HasPlayer(received));
         EXPECT_EQ(given->Morale(), 20);
-        EXPECT_EQ(other.Popularity(), 100 + c.moved - BaseballTrader::MIN_POPULARITY_TRANSFER) << c.popularity;
-        EXPECT_EQ(coach.Popularity(), 100 - c.moved + BaseballTrader::MIN_POPULARITY_TRANSFER) << c.popularity;
+        EXPECT_EQ(other.Popularity(), 100 + c.moved - BaseballTrader::MIN_POPULARITY_TRANSFER)
+            << c.popularity;
+        EXPECT_EQ(coach.Popularity(), 100 - c.moved + BaseballTrader::MIN_POPULARITY_TRANSFER)
+            << c.popularity;
     }
     EXPECT_EQ(DataContainer::Instance().GetTradeHistory().size(), 2u);
 

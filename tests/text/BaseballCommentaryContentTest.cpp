@@ -23,7 +23,8 @@ TEST_F(TextContentTest, StartingSummariesSetUpEveryGame) {
         for (const auto& sample : *list) {
             EXPECT_NE(sample.message.find("{0}"), std::string::npos) << sample.message;
             EXPECT_NE(sample.message.find("{1}"), std::string::npos) << sample.message;
-            std::string text = BaseProceduralTextEngine::ReplaceEvery(sample.message, "{0}", "the first team");
+            std::string text =
+                BaseProceduralTextEngine::ReplaceEvery(sample.message, "{0}", "the first team");
             text = BaseProceduralTextEngine::ReplaceEvery(text, "{1}", "the second team");
             CheckTemplate("starting summary", text, rules);
         }
@@ -32,8 +33,10 @@ TEST_F(TextContentTest, StartingSummariesSetUpEveryGame) {
 }
 
 TEST_F(TextContentTest, CommentaryCoversEveryPlayAndExperience) {
-    const auto commentary = JsonConverter::FromResFile<BaseballInGameMessages>(BaseballInGameMessages::RESOURCE_PATH);
-    for (const int probability : {commentary.ProbabilityForHomerunMessage, commentary.ProbabilityForStrikeoutMessage}) {
+    const auto commentary =
+        JsonConverter::FromResFile<BaseballInGameMessages>(BaseballInGameMessages::RESOURCE_PATH);
+    for (const int probability :
+         {commentary.ProbabilityForHomerunMessage, commentary.ProbabilityForStrikeoutMessage}) {
         EXPECT_GE(probability, 1);
         EXPECT_LE(probability, 100);
     }
@@ -44,7 +47,9 @@ TEST_F(TextContentTest, CommentaryCoversEveryPlayAndExperience) {
         const bool homerun = line.HasTrigger(Trigger::HOMERUN);
         EXPECT_NE(homerun, line.HasTrigger(Trigger::STRIKEOUT)) << "one play a line: " << line.Content;
         EXPECT_FALSE(line.HasTrigger(Trigger::ROOKIE) && line.HasTrigger(Trigger::ALL_STAR)) << line.Content;
-        const int experience = line.HasTrigger(Trigger::ROOKIE) ? 1 : line.HasTrigger(Trigger::ALL_STAR) ? 2 : 0;
+        const int experience = line.HasTrigger(Trigger::ROOKIE)     ? 1
+                               : line.HasTrigger(Trigger::ALL_STAR) ? 2
+                                                                    : 0;
         ++lines[std::pair(homerun ? Trigger::HOMERUN : Trigger::STRIKEOUT, experience)];
         CheckTemplate("commentary", line.Content, rules);
         // A line is shown as filled, with no capital put back at its start.

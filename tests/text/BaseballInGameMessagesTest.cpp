@@ -107,8 +107,8 @@ TEST_F(InGameMessagesTest, ALineNamesThePlayersTheTeamsTheScoreAndTheDistance) {
                            "the Owls at the Herons), 3-1, ([0-9]+)ft, her swing");
     std::set<std::string> teams;
     for (int i = 0; i < 200; ++i) {
-        const std::string line =
-            BaseballInGameMessages::ReplaceContent(game, "PLAYER off PITCHER: TEAM2 at TEAM, SCORE, DISTANCE, OWN swing");
+        const std::string line = BaseballInGameMessages::ReplaceContent(
+            game, "PLAYER off PITCHER: TEAM2 at TEAM, SCORE, DISTANCE, OWN swing");
         std::smatch match;
         ASSERT_TRUE(std::regex_match(line, match, shape)) << line;
         teams.insert(match[1]);

@@ -40,7 +40,9 @@ constexpr const char* FIXTURE_CONTENT = R"({
 class FixedStrings : public IStringProvider {
 public:
     std::string GetString(const std::string& key) const override { return "[" + key + "]"; }
-    std::string GetString(const std::string& key, const std::string&) const override { return GetString(key); }
+    std::string GetString(const std::string& key, const std::string&) const override {
+        return GetString(key);
+    }
     std::vector<std::string> GetStringArray(const std::string&) const override { return {}; }
 };
 
@@ -129,9 +131,7 @@ TEST_F(BaseballFeedTest, FanPostsComeFromTheSideOfTheResult) {
 }
 
 TEST_F(BaseballFeedTest, InterviewsFollowEveryOtherFanPostBeyondTwo) {
-    const struct {
-        int fans, interviews;
-    } cases[] = {{2, 0}, {5, 3}};
+    const struct { int fans, interviews; } cases[] = {{2, 0}, {5, 3}};
     for (const auto& c : cases) {
         feed->GenerateMessagesForGame(strings, Score(5, 2), *herons, *owls, false, herons->Id, c.fans);
         EXPECT_EQ(Posts(PersonaSample::FAN_ID).size(), static_cast<std::size_t>(c.fans));
@@ -205,7 +205,8 @@ TEST_F(BaseballFeedTest, AContestNeedsTwoCandidates) {
 }
 
 TEST_F(BaseballFeedTest, TheStartingSummaryNamesTheOtherCommentator) {
-    feed->AddStartingSummaryForGame(feed->GetPersonaData(), *herons, *owls, false, "game-1", {"West", "East"});
+    feed->AddStartingSummaryForGame(feed->GetPersonaData(), *herons, *owls, false, "game-1",
+                                    {"West", "East"});
     const auto post = feed->GetListMessages().back();
     const std::string partner = post.AuthorId == "c1" ? "Lucia" : "Hank";
     EXPECT_EQ(post.Content, "The Seattle Herons (West) meet the Denver Owls (West) with " + partner);
@@ -213,8 +214,8 @@ TEST_F(BaseballFeedTest, TheStartingSummaryNamesTheOtherCommentator) {
 }
 
 TEST_F(BaseballFeedTest, AnArticleQuoteGivesItsFirstSentence) {
-    feed->AddQuilloInterviewMessage({"1", "Nadia", ""},
-                                    "<link=player/p1><b>Garrow</b></link> says the ball <i>flew</i>. Then more.");
+    feed->AddQuilloInterviewMessage(
+        {"1", "Nadia", ""}, "<link=player/p1><b>Garrow</b></link> says the ball <i>flew</i>. Then more.");
     EXPECT_EQ(feed->GetListMessages().back().Content, "<link=player/p1>Garrow</link> says the ball flew");
 }
 
