@@ -6,11 +6,11 @@
 #include "franchise/IPersonalityEvents.h"
 #include "franchise/ISkillPointsEvents.h"
 #include "state/IMinorTeamKeeper.h"
-#include "text/ChronicleRecorder.h"
+#include "text/ChroniclerEngine.h"
 
 namespace xb {
 
-BaseballDayEngines::BaseballDayEngines() : chronicles(std::make_shared<ChronicleRecorder>()) {}
+BaseballDayEngines::BaseballDayEngines() : chronicles(&ChroniclerEngine::GetInstance()) {}
 
 BaseballDayEngines& BaseballDayEngines::GetInstance() {
     static BaseballDayEngines instance;

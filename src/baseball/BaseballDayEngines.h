@@ -2,8 +2,7 @@
 // The feature engines of the save that the day's games report to, attached by
 // the start-up once they exist. A step whose engine is not attached is skipped:
 // no personality, coach, skill-point, farm-team or franchise-player effect.
-// The chronicle recorder is attached from the start, since the chronicle
-// always exists.
+// The save's chronicle is attached from the start, since it always exists.
 
 #include <memory>
 
@@ -19,13 +18,13 @@ class ISkillPointsEvents;
 
 struct BaseballDayEngines {
     static BaseballDayEngines& GetInstance();
-    // Back to a new set: only the chronicle recorder attached.
+    // Back to a new set: only the chronicle attached.
     static void Reset();
 
     BaseballDayEngines();
 
-    // The notable events of every simulated game.
-    std::shared_ptr<IChronicleRecorder> chronicles;
+    // The notable events of every simulated game; not owned.
+    IChronicleRecorder* chronicles;
     // The deeds of the user's players during a game.
     std::shared_ptr<IPersonalityEvents> gamePersonalities;
     // The user's finished games.

@@ -116,7 +116,7 @@ void BaseballDayGames::GenerateScoreForGameScore(BaseballSeason& season, Basebal
     game.shouldBalancePitching = season.ShouldBalancePitching;
     game.GameConfig = MakeGameConfig(season, player);
     const BaseballDayEngines& engines = BaseballDayEngines::GetInstance();
-    game.AttachEngines({nullptr, engines.chronicles.get(), engines.gamePersonalities.get()});
+    game.AttachEngines({nullptr, engines.chronicles, engines.gamePersonalities.get()});
     while (!game.IsFinished)
         game.PlayNextPitch();
     BaseballGameResults::UpdateTeamsFromGame(season, game, player, player ? player->TeamId : std::string(),
