@@ -1,5 +1,7 @@
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsFixtures.h"
+#include "model/Resources.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,8 @@ TEST(BaseballStatsLists, ListFiltersRunInOrderOnTheResultSoFar) {
 }
 
 TEST(BaseballStatsLists, FilteredPitchersKeepOneRole) {
+    // A missing pool is drawn from the packaged names.
+    Resources::SetRoot(AssetsDir());
     StatsLeague league(1);
     const auto starter = league.AddPitcher(0, true);
     const auto reliever = league.AddPitcher(0, false);
@@ -56,9 +60,10 @@ TEST(BaseballStatsLists, FilteredPitchersKeepOneRole) {
               Engine::Pitchers{starter});
     EXPECT_EQ(Engine::GetFilteredListPitchers(season, -1, std::nullopt, false, false),
               Engine::Pitchers{reliever});
-    // The free agents' pool is created when the season has none.
-    EXPECT_TRUE(Engine::GetFilteredListPitchers(season, -1, std::nullopt, true, true).empty());
-    EXPECT_NE(season.freeAgentsTeam, nullptr);
+    // The free agents' pool is generated when the season has none.
+    const auto freeAgents = Engine::GetFilteredListPitchers(season, -1, std::nullopt, true, true);
+    ASSERT_NE(season.freeAgentsTeam, nullptr);
+    EXPECT_EQ(freeAgents.size(), season.freeAgentsTeam->ListStarters().size());
 }
 
 // A batter with a full career line.
