@@ -21,6 +21,7 @@
 #include "state/InPlaceSnapshot.h"
 #include "state/WorkerPool.h"
 #include "text/BasePersonaEngine.h"
+#include "text/BaseballInGameMessages.h"
 #include "text/ChroniclerEngine.h"
 #include "text/INeverendingEngine.h"
 #include "text/NeverendingData.h"
@@ -283,6 +284,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(ScoutingMetadata, ::xb::ScoutingMetadata::RESOURCE_PATH);
     LoadAsset(QuilloData, ::xb::QuilloData::RESOURCE_PATH);
     LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
+    LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
 }
 
 void VornEngine::Init(GameType type) {

@@ -30,6 +30,7 @@ class MinorCoachSkillMetadatas;
 class MirelMetadata;
 class MyPlayerMetadata;
 class NeverendingData;
+class BaseballInGameMessages;
 class PlayerGoalGenericMetadatas;
 class PlayerProfile;
 class ProceduralTextMetadata;
@@ -65,6 +66,8 @@ public:
     // left unset is handed over unset; its engine fails only when it uses it.
     std::shared_ptr<const ::xb::QuilloData> QuilloData;
     std::shared_ptr<const ::xb::NeverendingData> NeverendingData;
+    // The live commentary lines, read by the game screens.
+    std::shared_ptr<const ::xb::BaseballInGameMessages> BaseballInGameMessages;
     std::shared_ptr<const ::xb::StadiumData> StadiumData;
     std::shared_ptr<const ::xb::ChallengeModels> ChallengeModels;
     std::shared_ptr<const ::xb::ChallengeModels> StarterChallengeModels;

@@ -50,6 +50,8 @@ TEST(BaseballStatsLists, ListFiltersRunInOrderOnTheResultSoFar) {
 }
 
 TEST(BaseballStatsLists, FilteredPitchersKeepOneRole) {
+    // A missing pool is drawn from the packaged names.
+    Resources::SetRoot(AssetsDir());
     StatsLeague league(1);
     const auto starter = league.AddPitcher(0, true);
     const auto reliever = league.AddPitcher(0, false);
@@ -63,6 +65,7 @@ TEST(BaseballStatsLists, FilteredPitchersKeepOneRole) {
     const auto freeAgents = Engine::GetFilteredListPitchers(season, -1, std::nullopt, true, true);
     ASSERT_NE(season.freeAgentsTeam, nullptr);
     EXPECT_FALSE(freeAgents.empty());
+    EXPECT_EQ(freeAgents.size(), season.freeAgentsTeam->ListStarters().size());
     for (const auto& pitcher : freeAgents)
         EXPECT_TRUE(pitcher->IsStarter);
 }

@@ -89,6 +89,7 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     EXPECT_TRUE(loaded.ScoutingMetadata);
     EXPECT_TRUE(loaded.QuilloData);
     EXPECT_TRUE(loaded.NeverendingData);
+    EXPECT_TRUE(loaded.BaseballInGameMessages);
 }
 
 } // namespace

@@ -1,0 +1,130 @@
+// A day of the league: the day's 15 games of a new 30-team league simulated
+// and carried into their teams, and the whole regular season played day after
+// day (games, injuries, computer trades, league balance) without saving the
+// season. Target in a release build: the 82 days in under 1 s.
+
+#include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballGenerator.h"
+#include "baseball/BaseballTrader.h"
+#include "model/RandomExtension.h"
+#include "model/Resources.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/WorkerPool.h"
+#include "text/BaseballPostmanEngine.h"
+#include "text/ChroniclerEngine.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const std::set<int> TRADE_DAYS = {5, 10, 15, 20, 25, 30, 35, 40, 41};
+
+class BenchLeague {
+public:
+    BenchLeague()
+        : path_(std::filesystem::temp_directory_path() / ("xb21-bench-day-" + std::to_string(::getpid()))),
+          saver_(std::make_shared<xb::DataSaver>(path_, std::make_shared<xb::WorkerPool>(2))) {
+        xb::Resources::SetRoot(XB_BENCH_ASSETS_DIR);
+        xb::RandomExtension::Seed(2024);
+        saver_->Init();
+        saver_->SetCurrentGameId("7a8b9c0d-1e2f-4a3b-9c4d-5e6f7a8b9c0d");
+        xb::DataContainer::Instance().DataSaver = saver_;
+        xb::ChroniclerEngine::GetInstance().RestartGame();
+        sources_ = xb::BaseballGenerator::PackagedSources();
+        postman_ = std::make_shared<xb::BaseballPostmanEngine>(
+            saver_, xb::DataContainer::Instance().ProceduralTextEngine);
+        postman_->Init();
+    }
+    ~BenchLeague() {
+        saver_->WaitForPendingSaves();
+        xb::ChroniclerEngine::GetInstance().RestartGame();
+        xb::DataContainer::Instance().DataSaver.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    void NewLeague() {
+        if (season) season->DeleteAllGameDays();
+        const xb::City& city = sources_.teamData->listCities.front();
+        auto team = std::make_shared<xb::BaseballTeam>(city.name, "Comets", city.color);
+        team->Conference = city.conference;
+        season = xb::BaseballGenerator::CreateNewSeason(
+            team, {}, std::make_shared<xb::BaseballSeasonConfig>(), nullptr, sources_);
+        season->AreInjuriesEnabled = true;
+        profile = std::make_shared<xb::PlayerProfile>(team->Id);
+    }
+
+    // The day's games with their team updates.
+    void PlayGames() {
+        xb::BaseballDayGames::GenerateGamesForCurrentDay(*season, profile->TeamId, *postman_, nullptr,
+                                                         nullptr, profile.get(),
+                                                         season->ListTeams.front().get());
+    }
+
+    // The rest of the day's league work, then the next day.
+    void FinishDay() {
+        xb::BaseballDayGames::ManageInjuries(*season, *postman_, profile->TeamId);
+        if (TRADE_DAYS.count(season->CurrentDay)) PlayTrades();
+        xb::BaseballDayGames::BalancePitching(*season);
+        ++season->CurrentDay;
+    }
+
+    std::shared_ptr<xb::BaseballSeason> season;
+    std::shared_ptr<xb::PlayerProfile> profile;
+
+private:
+    void PlayTrades() {
+        const std::string& userId = profile->TeamId;
+        if (season->CurrentDay % 10 == 0)
+            xb::BaseballTrader::AddBadPlayersToTeamBlock(*season, season->ListTeams, userId);
+        for (const auto& offer : xb::BaseballTrader::GenerateTradeOffersBetweenTeams(
+                 season->ListTeams, &season->TradeBlock, userId)) {
+            if (offer->secondTeamId == userId) continue;
+            xb::BaseballTrader::AcceptTrade(*season, *offer,
+                                            *season->GetBaseballTeamById(offer->proposingTeamId),
+                                            *season->GetBaseballTeamById(offer->secondTeamId));
+        }
+    }
+
+    std::filesystem::path path_;
+    std::shared_ptr<xb::DataSaver> saver_;
+    xb::BaseballGenerator::LeagueSources sources_;
+    std::shared_ptr<xb::BaseballPostmanEngine> postman_;
+};
+
+void BM_PlayOneDay(benchmark::State& state) {
+    BenchLeague league;
+    league.NewLeague();
+    for (auto _ : state) {
+        league.PlayGames();
+        state.PauseTiming();
+        league.FinishDay();
+        if (league.season->CurrentDay >= league.season->DaysInSeason()) league.NewLeague();
+        state.ResumeTiming();
+    }
+    state.counters["games"] = 15;
+}
+BENCHMARK(BM_PlayOneDay)->Unit(benchmark::kMillisecond);
+
+void BM_PlayRegularSeason(benchmark::State& state) {
+    BenchLeague league;
+    for (auto _ : state) {
+        state.PauseTiming();
+        league.NewLeague();
+        state.ResumeTiming();
+        while (league.season->CurrentDay < league.season->DaysInSeason()) {
+            league.PlayGames();
+            league.FinishDay();
+        }
+        benchmark::DoNotOptimize(league.season.get());
+    }
+}
+BENCHMARK(BM_PlayRegularSeason)->Unit(benchmark::kMillisecond);
+
+} // namespace

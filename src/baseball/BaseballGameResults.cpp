@@ -1,0 +1,256 @@
+#include "baseball/BaseballGameResults.h"
+
+#include "baseball/BaseballDayEngines.h"
+#include "baseball/BaseballGameHelper.h"
+#include "baseball/BaseballTeamBuilder.h"
+#include "baseball/BaseballTeamSeasonRules.h"
+#include "franchise/IBaseballGamePersonalities.h"
+#include "franchise/IFrontOfficeEvents.h"
+#include "franchise/ISkillPointsEvents.h"
+#include "model/IStaffLetters.h"
+#include "model/MinorTeam.h"
+#include "model/RandomExtension.h"
+#include "state/DataContainer.h"
+#include "state/IAnalyticsSender.h"
+#include "state/IMinorTeamKeeper.h"
+#include "text/BaseballNeverendingEngine.h"
+#include "text/IPostmanEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace xb {
+namespace {
+
+constexpr int ELO_FROM_2101 = 2101;
+constexpr int ELO_FROM_2400 = 2400;
+constexpr double ELO_SCALE = 400.0;
+
+const SeasonConfig& Config(const Season& season) {
+    static const SeasonConfig defaults;
+    return season.SeasonConfig ? *season.SeasonConfig : defaults;
+}
+
+bool HasHomeWon(const BaseballGame& game) {
+    return game.HomeTeamScore > game.VisitorTeamScore;
+}
+
+const std::string& WinnerId(const BaseballGame& game) {
+    return HasHomeWon(game) ? game.HomeTeam->Id : game.VisitorTeam->Id;
+}
+
+// The league's own team for one that played, or the one that played when the
+// league does not hold it.
+BaseballTeam& LeagueTeam(const BaseballSeason& season, BaseballTeam& playedTeam) {
+    const auto team = season.GetBaseballTeamById(playedTeam.Id);
+    return team ? *team : playedTeam;
+}
+
+// The highest rated player that passes `canTrain`; the first of equals.
+std::shared_ptr<BaseballBatter> BestOf(const std::vector<std::shared_ptr<BaseballBatter>>& batters,
+                                       const auto& canTrain) {
+    std::shared_ptr<BaseballBatter> best;
+    for (const auto& batter : batters)
+        if (canTrain(*batter) && (!best || batter->GetPlayerRating() > best->GetPlayerRating()))
+            best = batter;
+    return best;
+}
+
+void PlayMinorTeamDay(MinorTeam& minorTeam, IMinorTeamKeeper& keeper, BaseballTeam& team, bool hasWon,
+                      IPostmanEngine& postmanEngine, IAnalyticsSender* analyticsSender) {
+    if (minorTeam.HandleMinorTeam(team, hasWon, dynamic_cast<IStaffLetters*>(&postmanEngine))) {
+        const int points = minorTeam.GeneratePoints(keeper.GetIdleGeneratorsData());
+        if (points > 0) {
+            team.AddTrainingPoints(points);
+            if (analyticsSender)
+                analyticsSender->OnTrainingPointsEarned(points, BaseballGameResults::MINOR_TRAINING_SOURCE);
+        }
+    }
+    keeper.SaveMinorTeam();
+}
+
+// The steps only the user's own team takes after a game outside spring training.
+void UpdateCoachTeam(const BaseballSeason& season, const BaseballGame& game, BaseballTeam& team,
+                     const BaseballTeam& opponent, bool hasWon, IPostmanEngine& postmanEngine,
+                     IAnalyticsSender* analyticsSender) {
+    const SeasonConfig& config = Config(season);
+    const BaseballDayEngines& engines = BaseballDayEngines::GetInstance();
+    team.applyCoachingTeamBuildingBonus();
+    if (!season.IsCollegeMode() && engines.minorTeams) {
+        if (MinorTeam* minorTeam = engines.minorTeams->GetMinorTeam())
+            PlayMinorTeamDay(*minorTeam, *engines.minorTeams, team, hasWon, postmanEngine, analyticsSender);
+    }
+    team.HasPlayedAgainstRival(!team.RivalTeamId.empty() && opponent.Id == team.RivalTeamId, hasWon);
+    if (engines.frontOffice) engines.frontOffice->OnGameEnd(hasWon);
+    if (season.AreSkillsEnabled() && engines.skillPoints) {
+        const double multiplier = config.IsMyFranchisePlayerMode
+                                      ? BaseballGameResults::FRANCHISE_PLAYER_SKILLS_MULTIPLIER
+                                  : season.IsCollegeMode() ? BaseballGameResults::COLLEGE_SKILLS_MULTIPLIER
+                                                           : 1.0;
+        engines.skillPoints->OnGameEnd(hasWon, game.WinnerScore(), game.LoserScore(), team,
+                                       season.IsInPlayoffs(), multiplier);
+    }
+}
+
+void NameCupMvp(BaseballSeason& season, const BaseballGame& game, BaseballTeam& winner,
+                IPostmanEngine& postmanEngine) {
+    if (!season.IsInPlayoffs() || season.ListPlayoffsFinaleTeamIds.empty()) return;
+    const auto stats = season.GetTeamStatsById(winner.Id);
+    if (!stats || stats->PlayoffsWins != BaseballGameResults::CUP_FINALE_WINS) return;
+    if (std::min(game.HomeTeamScore, game.VisitorTeamScore) <=
+        BaseballGameResults::CUP_MVP_PITCHER_MAX_LOSER_SCORE) {
+        if (winner.listPitchers.empty()) return;
+        const auto& pitcher = winner.listPitchers.front();
+        pitcher->AddTitle(BaseballPitcher::PITCHER_TITLE_CUP_MVP);
+        season.CupMvpPlayerId = pitcher->Id;
+        postmanEngine.AddCupMvpMessage(winner, *pitcher);
+        return;
+    }
+    const auto& results = HasHomeWon(game) ? *game.homeHitResults : *game.visitorHitResults;
+    const auto batterId = BaseballGameHelper::GetNotableBatter(results);
+    const auto batter = batterId ? winner.getBatterById(*batterId) : nullptr;
+    season.CupMvpPlayerId = batter ? batter->Id : std::string();
+    if (!batter) return;
+    batter->AddTitle(BaseballBatter::BATTER_TITLE_CUP_MVP);
+    postmanEngine.AddCupMvpMessage(winner, *batter);
+}
+
+} // namespace
+
+void BaseballGameResults::UpdateTeamsFromGame(BaseballSeason& season, const BaseballGame& game,
+                                              PlayerProfile* player, const std::string& playerTeamId,
+                                              IPostmanEngine& postmanEngine,
+                                              IAnalyticsSender* analyticsSender) {
+    if (!game.HomeTeam || !game.VisitorTeam) return;
+    BaseballTeam& home = LeagueTeam(season, *game.HomeTeam);
+    BaseballTeam& visitor = LeagueTeam(season, *game.VisitorTeam);
+    UpdateEloFromGame(home, visitor, WinnerId(game));
+    UpdateTeamFromGame(season, game, player, playerTeamId, *game.HomeTeam, postmanEngine, analyticsSender);
+    UpdateTeamFromGame(season, game, player, playerTeamId, *game.VisitorTeam, postmanEngine, analyticsSender);
+    UpdatePopularityAfterGame(season, home, visitor, game);
+    NameCupMvp(season, game, HasHomeWon(game) ? home : visitor, postmanEngine);
+}
+
+int BaseballGameResults::GetEloK(int homeElo) {
+    if (homeElo >= ELO_FROM_2400) return ELO_K_FROM_2400;
+    if (homeElo >= ELO_FROM_2101) return ELO_K_FROM_2101;
+    return ELO_K;
+}
+
+void BaseballGameResults::UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam,
+                                            const std::string& winnerTeamId) {
+    const float exponent = static_cast<float>(visitorTeam.Elo - homeTeam.Elo) / static_cast<float>(ELO_SCALE);
+    const double expected = 1.0 / (std::pow(10.0, static_cast<double>(exponent)) + 1.0);
+    const double result = winnerTeamId == homeTeam.Id ? 1.0 : 0.0;
+    const double change = std::floor(GetEloK(homeTeam.Elo) * (result - expected));
+    homeTeam.addElo(change);
+    visitorTeam.addElo(-change);
+}
+
+void BaseballGameResults::UpdateTeamFromGame(BaseballSeason& season, const BaseballGame& game,
+                                             PlayerProfile* playerProfile, const std::string& playerTeamId,
+                                             BaseballTeam& foundTeam, IPostmanEngine& postmanEngine,
+                                             IAnalyticsSender* analyticsSender) {
+    const SeasonConfig& config = Config(season);
+    const BaseballDayEngines& engines = BaseballDayEngines::GetInstance();
+    BaseballTeam& team = LeagueTeam(season, foundTeam);
+    const auto stats = season.GetTeamStatsById(team.Id);
+    const bool hasWon = WinnerId(game) == team.Id;
+    BaseballTeam& opponent =
+        LeagueTeam(season, game.HomeTeam->Id == team.Id ? *game.VisitorTeam : *game.HomeTeam);
+    if (&team != &foundTeam)
+        BaseballTeamBuilder::UpdatePlayers(team, foundTeam.listBatters, foundTeam.listPitchers);
+
+    const bool isCoachTeam = team.Id == playerTeamId;
+    const bool isComputerRun = !isCoachTeam || config.IsMyFranchisePlayerMode;
+    if (isComputerRun) {
+        const double percentage = stats ? stats->Percentage() : 0.0;
+        const bool optimized = stats && season.CurrentDay >= LINEUP_OPTIMIZATION_DAY &&
+                               (percentage < LINEUP_OPTIMIZATION_LOW_PERCENTAGE ||
+                                percentage > LINEUP_OPTIMIZATION_HIGH_PERCENTAGE);
+        team.RotateLineup(optimized, season.IsInPlayoffs());
+        BaseballTeamSeasonRules::UpdateStealsStrategy(team);
+        team.teamStrategyLearner.onGameEnd(hasWon);
+    } else {
+        team.RotateBullpen();
+        team.rotateStarters();
+        if (playerProfile && playerProfile->IsNextGameDuzevuridiChallenge) {
+            const auto storyline = std::dynamic_pointer_cast<BaseballNeverendingEngine>(
+                DataContainer::Instance().GetNeverendingEngine());
+            if (storyline) storyline->OnDuzevuridiGameEnded(*playerProfile, team, hasWon, postmanEngine);
+        }
+        if (engines.personalities) engines.personalities->OnBaseballGamePlayed(config, game, team, opponent);
+    }
+
+    if (isCoachTeam && !season.IsPreseason)
+        UpdateCoachTeam(season, game, team, opponent, hasWon, postmanEngine, analyticsSender);
+    else if (!isCoachTeam)
+        DoAiTraining(season, team, hasWon);
+
+    const int winsBefore = team.OverallWins;
+    if (stats) UpdateTeamStatsAfterGame(season, team, *stats, hasWon);
+    // Posted with the win that reaches the multiple, and only with that one.
+    const bool reachedMilestone =
+        team.OverallWins > winsBefore && team.OverallWins > 0 && team.OverallWins % WINS_MILESTONE == 0;
+    if (!isComputerRun && reachedMilestone && !config.IsCoachCareerMode)
+        DataContainer::Instance().GetPersonaEngine()->OnCareerWinsMilestoneReached(team, team.OverallWins);
+}
+
+void BaseballGameResults::UpdatePopularityAfterGame(const Season& season, SportsTeam& homeTeam,
+                                                    SportsTeam& visitorTeam, const BaseballGame& game) {
+    const bool homeWon = HasHomeWon(game);
+    SportsTeam& winner = homeWon ? homeTeam : visitorTeam;
+    SportsTeam& loser = homeWon ? visitorTeam : homeTeam;
+    const bool isRivalry = homeTeam.RivalTeamId == visitorTeam.Id || visitorTeam.RivalTeamId == homeTeam.Id;
+    const int bonus = loser.Popularity() / POPULARITY_BONUS_DIVISOR + (isRivalry ? 1 : 0);
+    winner.AddPopularity(bonus);
+    loser.AddPopularity(-bonus);
+    if (RandomExtension::RollD100() > FANS_TREND_MAX_ROLL) return;
+    const int higher = std::max(game.HomeTeamScore, game.VisitorTeamScore);
+    const int lower = std::min(game.HomeTeamScore, game.VisitorTeamScore);
+    const bool pleasesFans =
+        (season.FansTrend == Season::FANS_TREND_OFFENSE && higher >= FANS_TREND_OFFENSE_SCORE) ||
+        (season.FansTrend == Season::FANS_TREND_DEFENSE && lower == 0);
+    if (pleasesFans) winner.AddPopularity(1);
+}
+
+void BaseballGameResults::UpdateTeamStatsAfterGame(const Season& season, SportsTeam& foundTeam,
+                                                   SportsTeamStats& teamStats, bool hasWon) {
+    foundTeam.UpdateStreak(hasWon, season.IsInPlayoffs(), false);
+    if (season.IsInPlayoffs())
+        ++(hasWon ? teamStats.PlayoffsWins : teamStats.PlayoffsLoses);
+    else
+        ++(hasWon ? teamStats.Wins : teamStats.Loses);
+    teamStats.Streak = foundTeam.Streak;
+}
+
+void BaseballGameResults::DoAiTraining(BaseballSeason& season, BaseballTeam& foundTeam, bool hasWon) {
+    if (!hasWon) return;
+    foundTeam.AddTrainingPoints(RandomExtension::NextInt(AI_TRAINING_MIN_POINTS, AI_TRAINING_MAX_POINTS));
+    auto batters = foundTeam.BattingLineup();
+    if (batters.size() > AI_TRAINED_BATTERS) batters.resize(AI_TRAINED_BATTERS);
+    const auto trainable =
+        BestOf(batters, [](const BaseballBatter& batter) { return batter.CanBeTrained(); });
+    if (trainable) {
+        if (foundTeam.TrainingPoints() >= trainable->GetNextTrainingLevelPrice())
+            season.Season::TrainPlayer(*trainable, foundTeam);
+        return;
+    }
+    const auto powerful = BestOf(batters, [](const BaseballBatter& batter) {
+        return batter.CanTrain(BaseballPlayer::TrainingType::Power);
+    });
+    if (!powerful) return;
+    const int price = powerful->GetNextTrainingLevelPrice(powerful->TrainingPowerLevel);
+    if (foundTeam.TrainingPoints() < price) return;
+    foundTeam.AddTrainingPoints(-price);
+    powerful->TrainingPowerLevel = std::min(powerful->TrainingPowerLevel + 1, MAX_POWER_TRAINING_LEVEL);
+}
+
+void BaseballGameResults::RelaxCompleteTeam(BaseballTeam& team) {
+    for (const auto& batter : team.listBatters)
+        batter->addOrRemoveEnergy(FULL_ENERGY);
+    for (const auto& pitcher : team.listPitchers)
+        pitcher->addOrRemoveEnergy(FULL_ENERGY);
+}
+
+} // namespace xb

@@ -1,0 +1,104 @@
+// A generated league plays its whole regular season day after day through the
+// day's games, injuries, computer trades and the league balance: every game is
+// played and counted once, in both teams, and the rosters stay whole.
+
+#include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballGenerator.h"
+#include "baseball/BaseballTrader.h"
+#include "baseball/DayFixtures.h"
+#include "model/Resources.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace xb {
+namespace {
+
+constexpr int TEAMS = 30;
+
+// A new default league of the packaged catalogue, as a new career makes it.
+std::shared_ptr<BaseballSeason> NewLeague() {
+    Resources::SetRoot(test::AssetsDir());
+    const auto sources = BaseballGenerator::PackagedSources();
+    const City& city = sources.teamData->listCities.front();
+    auto userTeam =
+        std::make_shared<BaseballTeam>(city.name, sources.teamData->getListTeamNames().front(), city.color);
+    userTeam->Conference = city.conference;
+    return BaseballGenerator::CreateNewSeason(userTeam, {}, std::make_shared<BaseballSeasonConfig>(), nullptr,
+                                              sources);
+}
+const std::set<int> TRADE_DAYS = {5, 10, 15, 20, 25, 30, 35, 40, 41};
+
+class RegularSeasonTest : public test::DayLeagueTest {
+protected:
+    void PlayTrades() {
+        const std::string& userId = profile.TeamId;
+        if (season->CurrentDay % 10 == 0)
+            BaseballTrader::AddBadPlayersToTeamBlock(*season, season->ListTeams, userId);
+        for (const auto& offer : BaseballTrader::GenerateTradeOffersBetweenTeams(
+                 season->ListTeams, &season->TradeBlock, userId)) {
+            if (offer->secondTeamId == userId) continue;
+            BaseballTrader::AcceptTrade(*season, *offer, *season->GetBaseballTeamById(offer->proposingTeamId),
+                                        *season->GetBaseballTeamById(offer->secondTeamId));
+        }
+    }
+
+    std::shared_ptr<BaseballSeason> season = NewLeague();
+    PlayerProfile profile{season->ListTeams.front()->Id};
+};
+
+TEST_F(RegularSeasonTest, EveryGameIsPlayedAndCountedOnce) {
+    season->AreInjuriesEnabled = true;
+    BaseballTeam& userTeam = *season->ListTeams.front();
+    const int days = season->DaysInSeason();
+    ASSERT_EQ(static_cast<int>(season->ListTeams.size()), TEAMS);
+    ASSERT_EQ(static_cast<int>(season->ListGamedaysIds.size()), days);
+    for (int day = 0; day < days; ++day) {
+        season->CurrentDay = day;
+        BaseballDayGames::GenerateGamesForCurrentDay(*season, profile.TeamId, *postman, nullptr, nullptr,
+                                                     &profile, &userTeam);
+        BaseballDayGames::ManageInjuries(*season, *postman, profile.TeamId);
+        if (TRADE_DAYS.count(day)) PlayTrades();
+        BaseballDayGames::BalancePitching(*season);
+    }
+
+    std::map<std::string, int> gamesByTeam;
+    int games = 0;
+    int runs = 0;
+    for (int day = 0; day < days; ++day) {
+        for (const auto& gameScore : season->GetGameDay(day)->listGameScores) {
+            EXPECT_EQ(gameScore->summary, BaseballDayGames::COMPLETED) << "day " << day;
+            EXPECT_GE(gameScore->inningsCount, 9) << "day " << day;
+            runs += gameScore->homeTeamScore + gameScore->visitorTeamScore;
+            ++gamesByTeam[gameScore->homeTeamId];
+            ++gamesByTeam[gameScore->visitorTeamId];
+            ++games;
+        }
+    }
+    EXPECT_EQ(games, TEAMS / 2 * days);
+    // Real ballgames: a few runs a side.
+    EXPECT_GT(runs, 4 * games);
+    EXPECT_LT(runs, 14 * games);
+    int wins = 0;
+    int losses = 0;
+    std::set<std::string> players;
+    for (const auto& team : season->ListTeams) {
+        const auto& stats = *season->GetTeamStatsById(team->Id);
+        EXPECT_EQ(stats.Wins + stats.Loses, gamesByTeam[team->Id]) << team->City;
+        EXPECT_EQ(team->OverallWins, stats.Wins) << team->City;
+        wins += stats.Wins;
+        losses += stats.Loses;
+        EXPECT_GE(team->listBatters.size(), 9u) << team->City;
+        EXPECT_FALSE(team->ListStarters().empty()) << team->City;
+        for (const auto& player : team->GetListAllPlayers())
+            EXPECT_TRUE(players.insert(player->Id).second) << player->Name << " plays for two teams";
+    }
+    EXPECT_EQ(wins, games);
+    EXPECT_EQ(losses, games);
+    EXPECT_GE(season->ShouldBalancePitching, -2);
+    EXPECT_LE(season->ShouldBalancePitching, 3);
+}
+
+} // namespace
+} // namespace xb
