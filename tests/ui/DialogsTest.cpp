@@ -82,12 +82,12 @@ TEST(Toasts, TranslatesOnlyWhenAsked) {
 class ConfirmPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UiEnvironment::Instance().SetSoundEnabled(true);
+        test::SetSoundSetting(true);
         fx = std::make_unique<FxManager>(recorder);
         fx->ClickSounds = {QUrl("qrc:/click")};
         fx->MenuClickSounds = {QUrl("qrc:/menu")};
     }
-    void TearDown() override { UiEnvironment::Instance().SetSoundEnabled(false); }
+    void TearDown() override { test::SetSoundSetting(false); }
 
     std::shared_ptr<ClipRecorder> recorder = std::make_shared<ClipRecorder>();
     std::unique_ptr<FxManager> fx;

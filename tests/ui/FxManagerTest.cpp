@@ -40,7 +40,7 @@ class FxManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RandomExtension::Seed(21);
-        UiEnvironment::Instance().SetSoundEnabled(true);
+        test::SetSoundSetting(true);
         fx = std::make_unique<FxManager>(output);
         fx->ClickSounds = {QUrl("qrc:/click_a"), QUrl("qrc:/click_b")};
         fx->TrainingSounds = {QUrl("qrc:/training")};
@@ -48,7 +48,7 @@ protected:
         fx->MainMusic = QUrl("qrc:/main");
         fx->ChefChallengeMusic = QUrl("qrc:/chef");
     }
-    void TearDown() override { UiEnvironment::Instance().SetSoundEnabled(false); }
+    void TearDown() override { test::SetSoundSetting(false); }
 
     std::shared_ptr<FakeOutput> output = std::make_shared<FakeOutput>();
     std::unique_ptr<FxManager> fx;
@@ -98,7 +98,7 @@ TEST_F(FxManagerTest, ModulatedClipsVaryTheirPitchWithinBounds) {
 }
 
 TEST_F(FxManagerTest, SilentWhileSoundIsOff) {
-    UiEnvironment::Instance().SetSoundEnabled(false);
+    test::SetSoundSetting(false);
     EXPECT_FALSE(fx->LoadSoundSettings());
     EXPECT_EQ(output->pauses, 1);
     fx->PlaySound(FxManager::CLICK);

@@ -1,5 +1,7 @@
-#include "ui/UiTestSupport.h"
+#include "state/DataContainer.h"
+#include "ui/GameFixtures.h"
 #include "ui/framework/AppHost.h"
+#include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/framework/WidgetGallery.h"
@@ -13,57 +15,122 @@ namespace xb {
 namespace {
 
 using test::Scene;
+using test::StackScene;
 using test::TestClock;
 
 class GalleryScreenshot : public ::testing::TestWithParam<bool> {
 protected:
+    void SetUp() override { UiEnvironment::Instance().SetDarkModeEnabled(GetParam()); }
     void TearDown() override { UiEnvironment::Instance().SetDarkModeEnabled(false); }
+
+    AbstractScreen* Open(StackScene& stack, const char* route) {
+        AbstractScreen* screen = stack.screens->LoadScreen(route, nullptr, true);
+        TestClock::Instance().Advance(600);
+        return screen;
+    }
+    QObject* Find(AbstractScreen* screen, const char* name) {
+        return ObjectTreeUtils::FindDeepChild(screen->Root(), QString::fromLatin1(name));
+    }
+    std::string Mode() const { return GetParam() ? "dark" : "light"; }
+
+    test::GameWorld world;
 };
 
-// Writes the gallery, its dialogs and a toast into the build folder in light
-// and dark mode, so that anyone can look at the framework's widgets.
+// Writes the gallery, its dialogs, pickers and a toast into the build folder
+// in light and dark mode, so that anyone can look at the framework's widgets.
 TEST_P(GalleryScreenshot, ShowsEveryWidgetByName) {
-    const bool dark = GetParam();
-    UiEnvironment::Instance().SetDarkModeEnabled(dark);
-    const std::string mode = dark ? "dark" : "light";
-
-    Scene tall("Item { WidgetGallery { objectName: \"WidgetGallery\"; anchors.fill: parent } ToastLayer {} }",
-               412, 1240);
-    WidgetGallery gallery(tall.Item("WidgetGallery"));
-    for (const char* name :
-         {"ToolbarTitle", "MatchCard", "MatchScore", "LogoGrid", "EnergyBar", "TranslatedLabel", "HtmlLabel",
-          "LinkLabel", "ConfirmShowButton", "SheetShowButton", "PopupShowButton", "ToastShowButton",
-          "ToastQueueButton", "GalleryConfirmPopup", "GalleryPopup", "GallerySheet"}) {
-        EXPECT_TRUE(tall.Object(name)) << name;
+    StackScene tall(ScreenRoutes::App(), 412, 2100);
+    AbstractScreen* gallery = Open(tall, "Developer/WidgetGallery");
+    for (const char* name : {"ToolbarTitle",
+                             "MatchCard",
+                             "MatchScore",
+                             "LogoGrid",
+                             "EnergyBar",
+                             "PortraitRow",
+                             "ChipRow",
+                             "GalleryTeamHeader",
+                             "GalleryJersey",
+                             "GalleryBottomBar",
+                             "TranslatedLabel",
+                             "HtmlLabel",
+                             "LinkLabel",
+                             "ConfirmShowButton",
+                             "SheetShowButton",
+                             "PopupShowButton",
+                             "ToastShowButton",
+                             "ToastQueueButton",
+                             "StringPickerButton",
+                             "LogoPickerButton",
+                             "PortraitPickerButton",
+                             "GalleryConfirmPopup",
+                             "GalleryPopup",
+                             "GallerySheet",
+                             "GalleryStringPicker",
+                             "GalleryPortraitPicker",
+                             "GalleryLogoPicker"}) {
+        EXPECT_TRUE(Find(gallery, name)) << name;
     }
-    EXPECT_EQ(tall.Item("TranslatedLabel")->property("text").toString(), QStringLiteral("Translated by key"));
-    EXPECT_TRUE(tall.Item("HtmlLabel")->property("text").toString().contains(QLatin1Char('\n')));
-    TestClock::Instance().Advance(600);
-    EXPECT_GT(tall.Screenshot("gallery_" + mode + ".png").string().size(), 0u);
+    EXPECT_EQ(Find(gallery, "TranslatedLabel")->property("text").toString(),
+              QStringLiteral("Translated by key"));
+    EXPECT_TRUE(Find(gallery, "HtmlLabel")->property("text").toString().contains(QLatin1Char('\n')));
+    EXPECT_GT(tall.scene.Screenshot("gallery_" + Mode() + ".png").string().size(), 0u);
 
-    Scene phone(
-        "Item { WidgetGallery { objectName: \"WidgetGallery\"; anchors.fill: parent } ToastLayer {} }");
-    WidgetGallery dialogs(phone.Item("WidgetGallery"));
-    Scene::Click(phone.Object("ConfirmShowButton"));
+    StackScene phone(ScreenRoutes::App());
+    AbstractScreen* dialogs = Open(phone, "Developer/WidgetGallery");
+    const struct {
+        const char* button;
+        const char* close;
+        const char* shot;
+    } shots[] = {
+        {"ConfirmShowButton", "CancelButton", "gallery_confirm_"},
+        {"SheetShowButton", nullptr, "gallery_sheet_"},
+        {"StringPickerButton", nullptr, "gallery_string_picker_"},
+        {"PortraitPickerButton", nullptr, "gallery_portrait_picker_"},
+    };
+    for (const auto& shot : shots) {
+        Scene::Click(Find(dialogs, shot.button));
+        TestClock::Instance().Advance(400);
+        phone.scene.Screenshot(shot.shot + Mode() + ".png");
+        if (shot.close) Scene::Click(Find(dialogs, shot.close));
+        auto* gallery = static_cast<WidgetGallery*>(dialogs);
+        gallery->GallerySheet->Hide(false);
+        gallery->GalleryStringPicker->OnNothingSelected();
+        gallery->GalleryPortraitPicker->OnNothingSelected();
+        TestClock::Instance().Advance(400);
+    }
+    Scene::Click(Find(dialogs, "LogoPickerButton"));
+    TestClock::Instance().Advance(400);
+    phone.scene.Screenshot("gallery_logo_picker_" + Mode() + ".png");
+    static_cast<WidgetGallery*>(dialogs)->GalleryLogoPicker->Hide();
+    TestClock::Instance().Advance(400);
+    Scene::Click(Find(dialogs, "PopupShowButton"));
+    Scene::Click(Find(dialogs, "ToastShowButton"));
     TestClock::Instance().Advance(300);
-    phone.Screenshot("gallery_confirm_" + mode + ".png");
-    Scene::Click(phone.Object("CancelButton"));
-    TestClock::Instance().Advance(300);
-    Scene::Click(phone.Object("SheetShowButton"));
-    TestClock::Instance().Advance(200);
-    phone.Screenshot("gallery_sheet_" + mode + ".png");
-    dialogs.GallerySheet->Hide(false);
-    Scene::Click(phone.Object("PopupShowButton"));
-    Scene::Click(phone.Object("ToastShowButton"));
-    TestClock::Instance().Advance(300);
-    phone.Screenshot("gallery_popup_" + mode + ".png");
+    phone.scene.Screenshot("gallery_popup_" + Mode() + ".png");
+}
+
+// The colours screen with a few colours and its editing sheet.
+TEST_P(GalleryScreenshot, ShowsTheColoursScreen) {
+    std::vector<CustomColor> colors(3);
+    const char* names[][2] = {{"Harbour Teal", "#1A7F86"}, {"Brick", "#A8432F"}, {"Midnight", "#0F2347"}};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        colors[i].Name = names[i][0];
+        colors[i].ColorCode = names[i][1];
+    }
+    DataContainer::Instance().SaveCustomColors(colors);
+    StackScene stack(ScreenRoutes::App());
+    auto* screen = static_cast<ColorsPickerScreen*>(Open(stack, "More/ColorsPicker"));
+    stack.scene.Screenshot("colors_" + Mode() + ".png");
+    screen->OnColorClick(colors[1]);
+    TestClock::Instance().Advance(400);
+    stack.scene.Screenshot("colors_sheet_" + Mode() + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GalleryScreenshot, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Dark" : "Light"; });
 
-// The app's own window opens on the start page, whose developer option leads
-// to the gallery.
+// The app's own window opens its screen stack on the start page, whose
+// developer option leads to the gallery.
 TEST(AppWindow, StartsOnTheStartPageWithTheGalleryBehindTheDeveloperOption) {
     QQmlApplicationEngine engine;
     AppHost::PrepareEngine(engine);
@@ -74,20 +141,24 @@ TEST(AppWindow, StartsOnTheStartPageWithTheGalleryBehindTheDeveloperOption) {
     EXPECT_NEAR(double(window->width()) / window->height(),
                 double(AppHost::DESIGN_WIDTH) / AppHost::DESIGN_HEIGHT, 0.01)
         << "portrait phone shape";
-    QQuickItem* root = window->contentItem();
-    auto find = [root](const char* name) {
+    ScreenManager* screens = AppHost::StartScreens(window->contentItem());
+    ASSERT_TRUE(screens);
+    EXPECT_EQ(screens->CurrentScreenName, "Developer/StartScreen");
+    QQuickItem* start = screens->CurrentScreen()->Root();
+    auto find = [](QQuickItem* root, const char* name) {
         return qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(root, QString::fromLatin1(name)));
     };
-    ASSERT_TRUE(find("StartScreen") && find("WidgetGallery") && find("ToastLayer"));
-    EXPECT_EQ(find("GameTitle")->property("text").toString(), QStringLiteral("XB21"));
-    EXPECT_FALSE(find("WidgetGallery")->isVisible());
+    EXPECT_EQ(find(start, "GameTitle")->property("text").toString(), QStringLiteral("XB21"));
     TestClock::Instance().Advance(32);
-    const QImage start = window->grabWindow().convertToFormat(QImage::Format_RGB32);
-    start.save(QString::fromLatin1(XB_TEST_OUTPUT_DIR) + QStringLiteral("/start_screen.png"));
-    Scene::Click(find("GalleryButton"));
-    EXPECT_TRUE(find("WidgetGallery")->isVisible());
-    Scene::Click(find("BackButton"));
-    EXPECT_FALSE(find("WidgetGallery")->isVisible());
+    const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    shot.save(QString::fromLatin1(XB_TEST_OUTPUT_DIR) + QStringLiteral("/start_screen.png"));
+    Scene::Click(find(start, "GalleryButton"));
+    EXPECT_EQ(screens->CurrentScreenName, "Developer/WidgetGalleryScreen");
+    EXPECT_FALSE(start->isVisible());
+    Scene::Click(find(screens->CurrentScreen()->Root(), "BackButton"));
+    EXPECT_EQ(screens->CurrentScreen()->Root(), start);
+    EXPECT_TRUE(start->isVisible());
+    ScreenManager::SetSceneLoader(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/UiTestSupport.h"
 
+#include "state/SettingsService.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiEnvironment.h"
@@ -10,6 +11,10 @@
 #include <stdexcept>
 
 namespace xb::test {
+
+void SetSoundSetting(bool on) {
+    SettingsService::GetInstance().GetGameSettings()->HasSoundEnabled = on;
+}
 
 TestClock& TestClock::Instance() {
     static TestClock* clock = new TestClock();
@@ -45,7 +50,7 @@ void TestClock::Advance(int ms) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Scene::Scene(const std::string& qml, int width, int height)
+Scene::Scene(const std::string& qml, int width, int height, const std::string& imports)
     : previousData_(UiEnvironment::Instance().DataFolder()) {
     UiEnvironment::Instance().SetDataFolder(data_.Path());
     engine_ = std::make_unique<QQmlEngine>();
@@ -53,7 +58,8 @@ Scene::Scene(const std::string& qml, int width, int height)
     window_ = std::make_unique<QQuickWindow>();
     window_->resize(width, height);
     QQmlComponent component(engine_.get());
-    component.setData(QByteArray("import QtQuick\nimport XB.Ui\n") + QByteArray::fromStdString(qml), QUrl());
+    component.setData(QByteArray("import QtQuick\nimport XB.Ui\n") + QByteArray::fromStdString(imports + qml),
+                      QUrl());
     root_ = qobject_cast<QQuickItem*>(component.create());
     if (!root_) throw std::runtime_error("QML did not load: " + component.errorString().toStdString());
     root_->setParentItem(window_->contentItem());

@@ -14,6 +14,10 @@
 
 namespace xb::test {
 
+// The sound switch of the app settings in memory (off for every test unless
+// it says otherwise).
+void SetSoundSetting(bool on);
+
 // Installed once by the test main: animations only move when a test says so.
 class TestClock : public QAnimationDriver {
 public:
@@ -32,8 +36,10 @@ private:
 // A QML scene in an offscreen phone-sized window with its own data folder.
 class Scene {
 public:
-    // `qml` is the body of a document that imports QtQuick and XB.Ui.
-    explicit Scene(const std::string& qml, int width = 412, int height = 915);
+    // `qml` is the body of a document that imports QtQuick and XB.Ui, and
+    // the `imports` given.
+    explicit Scene(const std::string& qml, int width = 412, int height = 915,
+                   const std::string& imports = {});
     ~Scene();
 
     QQuickItem* Root() const { return root_; }

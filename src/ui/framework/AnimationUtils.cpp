@@ -24,8 +24,8 @@ void AnimationUtils::Kill(QObject* target, const char* property) {
     }
 }
 
-void AnimationUtils::Tween(QObject* target, const char* property, double to, int ms, const QEasingCurve& ease,
-                           std::function<void()> done) {
+void AnimationUtils::Tween(QObject* target, const char* property, const QVariant& to, int ms,
+                           const QEasingCurve& ease, std::function<void()> done) {
     if (!target) return;
     Kill(target, property);
     auto* animation = new QPropertyAnimation(target, property, target);

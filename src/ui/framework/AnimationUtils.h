@@ -5,6 +5,7 @@
 #include <QEasingCurve>
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 #include <functional>
 
 class QQuickItem;
@@ -21,11 +22,11 @@ public:
     static QEasingCurve GetShowEase() { return QEasingCurve(QEasingCurve::InSine); }
     static QEasingCurve GetHideEase() { return QEasingCurve(QEasingCurve::OutSine); }
 
-    // Animates `property` of `target` to `to` over `ms`, replacing a fade of the
-    // same property still running; `done` runs when it completes (not when it
-    // is replaced or the target dies).
-    static void Tween(QObject* target, const char* property, double to, int ms, const QEasingCurve& ease,
-                      std::function<void()> done = {});
+    // Animates `property` of `target` (a number or a colour) to `to` over `ms`,
+    // replacing a fade of the same property still running; `done` runs when it
+    // completes (not when it is replaced or the target dies).
+    static void Tween(QObject* target, const char* property, const QVariant& to, int ms,
+                      const QEasingCurve& ease, std::function<void()> done = {});
     // Stops a running tween of that property without its completion.
     static void Kill(QObject* target, const char* property);
 

@@ -4,15 +4,21 @@
 #include "model/Logger.h"
 #include "model/Resources.h"
 #include "model/TeamData.h"
+#include "state/AnalyticsConstants.h"
+#include "state/AnalyticsSender.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/WorkerPool.h"
+#include "ui/framework/AbstractScreen.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/QtSoundOutput.h"
+#include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamImageProvider.h"
 #include "ui/framework/TeamVisuals.h"
 #include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
-#include "ui/framework/WidgetGallery.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -25,6 +31,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 #include <iostream>
 
 namespace xb {
@@ -125,6 +132,41 @@ void AppHost::AttachToasts(QQuickItem* sceneRoot) {
     new ToastService(layer, toastTemplate, layer);
 }
 
+void AppHost::AttachGameState(const std::filesystem::path& dataFolder) {
+    DataContainer& hub = DataContainer::Instance();
+    auto saver = std::make_shared<DataSaver>(dataFolder, std::make_shared<WorkerPool>());
+    saver->Init();
+    hub.DataSaver = saver;
+    auto analytics = std::make_shared<AnalyticsSender>(dataFolder / "XB21");
+    analytics->Init();
+    hub.AnalyticsSender = analytics;
+    UiEnvironment::Instance().OnSettingsChanged();
+}
+
+ScreenManager* AppHost::StartScreens(QQuickItem* sceneRoot) {
+    auto* container = qobject_cast<QQuickItem*>(
+        ObjectTreeUtils::FindDeepChild(sceneRoot, QStringLiteral("ScreensContainer")));
+    if (!container) {
+        Logger::LogError("The scene has no screens container");
+        return nullptr;
+    }
+    auto* screens = new ScreenManager(container, ScreenRoutes::App(), container);
+    screens->CurrentScreenName = "Developer/StartScreen";
+    QPointer<ScreenManager> guard(screens);
+    // The scene is rebuilt after the current frame, since the screen asking for
+    // it is still running.
+    ScreenManager::SetSceneLoader([guard](const std::string&) {
+        QTimer::singleShot(0, guard, [guard] {
+            if (!guard) return;
+            while (!guard->Screens().empty())
+                guard->GoBack(false, nullptr);
+            guard->Start();
+        });
+    });
+    screens->Start();
+    return screens;
+}
+
 int AppHost::Run(int argc, char** argv, const char* version, const char* assetsFolder) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("XB21, a baseball franchise-management game."));
@@ -172,6 +214,7 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
         return 1;
     }
     UiEnvironment::Instance().SetDataFolder(folder.toStdString());
+    AttachGameState(folder.toStdString());
 
     try {
         LoadTextsAndFonts();
@@ -191,11 +234,16 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
         return 1;
     }
     CreateSoundPlayer(&app, false);
+    DataContainer::Instance().AnalyticsSender->SendEvent(FxManager::Instance()->LoadSoundSettings()
+                                                             ? AnalyticsConstants::EVENT_FX_ON
+                                                             : AnalyticsConstants::EVENT_FX_OFF);
     AttachToasts(window->contentItem());
-    auto* galleryRoot = qobject_cast<QQuickItem*>(
-        ObjectTreeUtils::FindDeepChild(window->contentItem(), QStringLiteral("WidgetGallery")));
-    WidgetGallery galleryScreen(galleryRoot);
-    if (parser.isSet(gallery) && galleryRoot) galleryRoot->setVisible(true);
+    ScreenManager* screens = StartScreens(window->contentItem());
+    try {
+        if (screens && parser.isSet(gallery)) screens->LoadScreen("Developer/WidgetGallery", nullptr, true);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
     return app.exec();
 }
 

@@ -11,6 +11,8 @@ class QQuickItem;
 
 namespace xb {
 
+class ScreenManager;
+
 class AppHost {
 public:
     static constexpr int DESIGN_WIDTH = 412;
@@ -30,6 +32,11 @@ public:
     static void CreateSoundPlayer(QObject* owner, bool silent);
     // The toast service on the scene's "ToastLayer" with its toastTemplate.
     static void AttachToasts(QQuickItem* sceneRoot);
+    // The save adapter and the analytics sender of the state hub, over the data folder.
+    static void AttachGameState(const std::filesystem::path& dataFolder);
+    // The screen stack on the scene's "ScreensContainer", opened on its first
+    // screen; a restart of the scene opens it again. Null without a container.
+    static ScreenManager* StartScreens(QQuickItem* sceneRoot);
 };
 
 } // namespace xb

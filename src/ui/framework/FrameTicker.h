@@ -13,12 +13,13 @@ public:
 
     FrameTicker(Tick tick, QObject* parent) : QAbstractAnimation(parent), tick_(std::move(tick)) {}
     int duration() const override { return -1; }
+    void SetTick(Tick tick) { tick_ = std::move(tick); }
 
 protected:
     void updateCurrentTime(int currentTime) override {
         const int delta = currentTime - lastTime_;
         lastTime_ = currentTime;
-        if (delta > 0) tick_(delta / 1000.0);
+        if (delta > 0 && tick_) tick_(delta / 1000.0);
     }
     void updateState(State newState, State) override {
         if (newState == Running) lastTime_ = currentTime();

@@ -1,8 +1,8 @@
 #include "ui/framework/FxManager.h"
 
 #include "model/RandomExtension.h"
+#include "state/SettingsService.h"
 #include "ui/framework/AnimationUtils.h"
-#include "ui/framework/UiEnvironment.h"
 
 namespace xb {
 namespace {
@@ -19,7 +19,8 @@ QUrl Sample(const QList<QUrl>& clips) {
 FxManager::FxManager(std::shared_ptr<SoundOutput> output, QObject* parent)
     : QObject(parent), output_(std::move(output)) {
     current = this;
-    isSoundEnabled = UiEnvironment::Instance().HasSoundEnabled();
+    const auto settings = GetGameSettings();
+    isSoundEnabled = settings && settings->HasSoundEnabled;
     if (!isSoundEnabled) output_->PauseMusic();
 }
 
@@ -123,8 +124,13 @@ void FxManager::RestorePreviousMusic() {
     if (previousMusic != NONE) PlayMusic(previousMusic, false);
 }
 
+std::shared_ptr<GameSettings> FxManager::GetGameSettings() const {
+    return SettingsService::GetInstance().GetGameSettings();
+}
+
 bool FxManager::LoadSoundSettings() {
-    isSoundEnabled = UiEnvironment::Instance().HasSoundEnabled();
+    const auto settings = GetGameSettings();
+    isSoundEnabled = settings && settings->HasSoundEnabled;
     if (!isSoundEnabled) {
         AnimationUtils::Kill(this, "musicVolume");
         output_->PauseMusic();

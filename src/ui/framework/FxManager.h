@@ -1,8 +1,8 @@
 #pragma once
 // The app's one sound player: short effects picked at random from families,
 // and one looping music track with a fade between tracks. Silent while the
-// sound setting is off. The clips are set by the host; an empty family plays
-// nothing.
+// sound setting is off, and while there are no app settings yet. The clips are
+// set by the host; an empty family plays nothing.
 
 #include <QList>
 #include <QObject>
@@ -11,6 +11,8 @@
 #include <memory>
 
 namespace xb {
+
+struct GameSettings;
 
 class FxManager : public QObject {
     Q_OBJECT
@@ -78,6 +80,8 @@ public:
     Q_INVOKABLE void RestorePreviousMusic();
     // Reads the sound setting again; switching off pauses the music.
     Q_INVOKABLE bool LoadSoundSettings();
+    // The app settings; null while the state hub has no save adapter.
+    std::shared_ptr<GameSettings> GetGameSettings() const;
 
     AvailableMusics CurrentMusic() const { return currentMusic; }
     AvailableMusics PreviousMusic() const { return previousMusic; }

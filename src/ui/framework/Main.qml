@@ -24,17 +24,16 @@ Window {
         anchors.centerIn: parent
         scale: Math.min(window.width / width, window.height / height)
 
-        StartScreen {
-            objectName: "StartScreen"
+        // The screen stack: its backdrop first, then every screen, the top
+        // screen last.
+        Item {
+            objectName: "ScreensContainer"
             anchors.fill: parent
-            onGalleryRequested: gallery.visible = true
-        }
-        WidgetGallery {
-            id: gallery
-            objectName: "WidgetGallery"
-            anchors.fill: parent
-            visible: false
-            onBackRequested: visible = false
+            Rectangle {
+                objectName: "ScreensBackdrop"
+                anchors.fill: parent
+                color: Theme.header
+            }
         }
         ToastLayer {}
     }

@@ -1,5 +1,6 @@
 #include "ui/framework/PictureCache.h"
 
+#include <QVariant>
 #include <map>
 #include <mutex>
 
@@ -25,6 +26,14 @@ std::optional<QImage> PictureCache::Find(const QString& key) {
 void PictureCache::Store(const QString& key, const QImage& picture) {
     std::lock_guard lock(cacheMutex);
     Pictures()[key] = picture;
+}
+
+void PictureCache::ShowIn(QObject* image, const QString& key, const QImage& picture) {
+    if (!image) return;
+    Store(key, picture);
+    image->setProperty("cache", false);
+    image->setProperty("source", QString());
+    image->setProperty("source", SourceOf(key));
 }
 
 void PictureCache::Remove(const QString& key) {

@@ -3,9 +3,7 @@ import XB.Ui
 
 // The first page of the window until the season hub exists: the game's name
 // and the developer options.
-Rectangle {
-    id: start
-    signal galleryRequested()
+ScreenLayout {
     color: Theme.header
 
     TeamBackground {
@@ -72,7 +70,6 @@ Rectangle {
             objectName: "GalleryButton"
             width: parent.width
             text: Translations.get("developer_widget_gallery")
-            onClicked: start.galleryRequested()
             PlaySound { soundToPlay: FxManager.MAIN_MENU_CLICK }
         }
     }

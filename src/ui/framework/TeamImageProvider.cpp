@@ -1,7 +1,9 @@
 #include "ui/framework/TeamImageProvider.h"
 
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/IconArtwork.h"
 #include "ui/framework/PictureCache.h"
+#include "ui/framework/PortraitArtwork.h"
 #include "ui/framework/TeamArtwork.h"
 #include "ui/framework/TeamUiUtils.h"
 
@@ -13,6 +15,13 @@ namespace {
 const QString kLogoPrefix = QStringLiteral("gfx/teams/ic_team_");
 const QString kCityPrefix = QStringLiteral("gfx/cities/city_");
 const QString kCachePrefix = QStringLiteral("cache/");
+const QString kPortraitPrefix = QStringLiteral("gfx/portraits/");
+const QString kIconPrefix = QStringLiteral("gfx/icons/");
+
+int SideOf(const QSize& requested, int fallback) {
+    const int side = std::max(requested.width(), requested.height());
+    return side > 0 ? std::max(side, 16) : fallback;
+}
 
 QSize BackgroundSize(const QSize& requested) {
     return requested.width() > 0 && requested.height() > 0 ? requested : QSize(412, 240);
@@ -39,16 +48,23 @@ QImage TeamImageProvider::requestImage(const QString& id, QSize* size, const QSi
         const QString initials = options.hasQueryItem(QStringLiteral("initials"))
                                      ? options.queryItemValue(QStringLiteral("initials"), QUrl::FullyDecoded)
                                      : TeamArtwork::InitialsOf(style.name);
-        const int side = std::max(requestedSize.width(), requestedSize.height()) > 0
-                             ? std::max(requestedSize.width(), requestedSize.height())
-                             : 256;
-        picture = TeamArtwork::DrawLogo(initials.left(3), color, std::max(side, 16));
+        picture = TeamArtwork::DrawLogo(initials.left(3), color, SideOf(requestedSize, 256));
     } else if (path.startsWith(kCityPrefix)) {
         const QString city = path.mid(kCityPrefix.size());
         picture = TeamArtwork::DrawBackground(NameOf(city), BackgroundSize(requestedSize),
                                               TeamUiUtils::ColorOfCity(city.toStdString()));
     } else if (path == QLatin1String("gfx/cities/epic_game_background")) {
         picture = TeamArtwork::DrawBackground(QString(), BackgroundSize(requestedSize));
+    } else if (path.startsWith(kPortraitPrefix)) {
+        const QStringList parts = path.mid(kPortraitPrefix.size()).split(QLatin1Char('/'));
+        if (parts.size() == 2)
+            picture = PortraitArtwork::Draw(parts[0], parts[1], SideOf(requestedSize, 256));
+    } else if (path.startsWith(kIconPrefix)) {
+        const QColor color =
+            ColorUtils::ParseColor(options.queryItemValue(QStringLiteral("color"), QUrl::FullyDecoded));
+        picture = IconArtwork::Draw(path.mid(kIconPrefix.size()),
+                                    options.hasQueryItem(QStringLiteral("color")) ? color : QColor(Qt::white),
+                                    SideOf(requestedSize, 96));
     } else if (path.startsWith(kCachePrefix)) {
         picture = PictureCache::Find(path.mid(kCachePrefix.size())).value_or(QImage());
     }

@@ -2,6 +2,8 @@
 // Serves the game's own pictures to QML as "image://xb/<path>":
 //   gfx/teams/ic_team_<logo>[?color=%23rrggbb]   a drawn team crest
 //   gfx/cities/city_<city>, gfx/cities/epic_game_background
+//   gfx/portraits/<folder>/<name>                a packaged portrait
+//   gfx/icons/<name>[?color=%23rrggbb]           a small flat icon
 //   cache/<key>                                  a downloaded or stored picture
 
 #include <QQuickImageProvider>

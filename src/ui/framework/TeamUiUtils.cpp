@@ -2,6 +2,7 @@
 
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "model/SportsTeam.h"
 #include "model/TeamData.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/PictureCache.h"
@@ -134,6 +135,10 @@ QImage TeamUiUtils::GetTeamLogo(const std::string& teamId, const std::string& lo
     }
     PictureCache::Store(CustomLogoKey(customLogoUrl), custom);
     return custom;
+}
+
+QImage TeamUiUtils::GetTeamLogo(const SportsTeam& team) {
+    return GetTeamLogo(team.Id, team.Logo, team.CustomLogoUrl, GetTeamColor(team.Color));
 }
 
 QImage TeamUiUtils::GetTeamBackground(const std::string& customBackgroundUrl, const std::string& city) {

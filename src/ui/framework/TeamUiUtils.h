@@ -15,6 +15,7 @@
 
 namespace xb {
 
+class SportsTeam;
 class TeamData;
 
 class TeamUiUtils {
@@ -47,6 +48,8 @@ public:
     // "avatar" (null when that file is missing), else the packaged one.
     static QImage GetTeamLogo(const std::string& teamId, const std::string& logo,
                               const std::string& customLogoUrl, const QColor& color);
+    // The same from the team's own fields, in its colour.
+    static QImage GetTeamLogo(const SportsTeam& team);
     static QImage GetTeamBackground(const std::string& customBackgroundUrl, const std::string& city);
     static QColor GetTeamColor(const std::string& color) { return GetTeamColor(color, false); }
     static QColor GetTeamColor(const std::string& color, bool shouldSupportDarkMode);

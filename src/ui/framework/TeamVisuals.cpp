@@ -1,6 +1,7 @@
 #include "ui/framework/TeamVisuals.h"
 
 #include "model/TeamData.h"
+#include "ui/framework/IconArtwork.h"
 #include "ui/framework/TeamArtwork.h"
 #include "ui/framework/TeamUiUtils.h"
 
@@ -32,6 +33,10 @@ void TeamVisuals::UseCatalogue(const TeamData& catalogue) {
 
 QVariantList TeamVisuals::catalogueTeams(int count) {
     return CatalogueTeams().mid(0, std::max(0, count));
+}
+
+QString TeamVisuals::iconSource(const QString& name, const QColor& color) {
+    return IconArtwork::SourceOf(name, color);
 }
 
 QString TeamVisuals::logoSource(const QString& logo, const QString& color, const QString& initials) {

@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE static QString backgroundSource(const QString& city, const QString& customBackground);
     Q_INVOKABLE static QColor teamColor(const QString& color, bool shouldSupportDarkMode);
     Q_INVOKABLE static QString initialsOf(const QString& name);
+    // A flat icon of the interface in `color`.
+    Q_INVOKABLE static QString iconSource(const QString& name, const QColor& color);
     // The catalogue's first cities with the team of their logo, as
     // { city, name, logo, color } maps.
     Q_INVOKABLE static QVariantList catalogueTeams(int count);

@@ -1,6 +1,8 @@
 #include "ui/framework/UiEnvironment.h"
 
 #include "model/Logger.h"
+#include "state/AppConsts.h"
+#include "state/SettingsService.h"
 
 #include <QJSEngine>
 
@@ -26,25 +28,17 @@ std::filesystem::path UiEnvironment::DetermineSavePath(const std::string& folder
     return path / "";
 }
 
+bool UiEnvironment::IsDarkModeEnabled() const {
+    if (AppConsts::IsPc()) return true;
+    const auto settings = SettingsService::GetInstance().GetGameSettings();
+    return settings && settings->IsDarkModeEnabled;
+}
+
 void UiEnvironment::SetDarkModeEnabled(bool on) {
-    if (darkMode_ == on) return;
-    darkMode_ = on;
+    const auto settings = SettingsService::GetInstance().GetGameSettings();
+    if (!settings || settings->IsDarkModeEnabled == on) return;
+    settings->IsDarkModeEnabled = on;
     emit darkModeChanged();
-}
-
-void UiEnvironment::SetSoundEnabled(bool on) {
-    if (soundEnabled_ == on) return;
-    soundEnabled_ = on;
-    emit soundEnabledChanged();
-}
-
-void UiEnvironment::SendEvent(const std::string& eventName) const {
-    if (eventName.empty() || !eventSink_) return;
-    try {
-        eventSink_(eventName);
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
 }
 
 } // namespace xb

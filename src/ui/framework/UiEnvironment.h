@@ -1,12 +1,13 @@
 #pragma once
-// What the interface needs of its host: the data folder, the two app settings
-// it reads (sound, dark mode) and the analytics event sink. The host fills it
-// at start-up; tests fill it with a temporary folder and silence.
+// What the interface needs of its host: the data folder, the dark-mode switch
+// of the app settings (a property the layouts bind to) and the current career
+// the in-game screens work on. The host fills it at start-up; tests fill it
+// with a temporary folder and a career of their own.
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
 
 class QQmlEngine;
@@ -14,16 +15,15 @@ class QJSEngine;
 
 namespace xb {
 
+class IGameSession;
+
 class UiEnvironment : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool darkMode READ IsDarkModeEnabled WRITE SetDarkModeEnabled NOTIFY darkModeChanged)
-    Q_PROPERTY(bool soundEnabled READ HasSoundEnabled WRITE SetSoundEnabled NOTIFY soundEnabledChanged)
 
 public:
-    using EventSink = std::function<void(const std::string&)>;
-
     static UiEnvironment& Instance();
     static UiEnvironment* create(QQmlEngine*, QJSEngine*);
 
@@ -33,26 +33,26 @@ public:
     // The save root + folder + "/", created on first use.
     std::filesystem::path DetermineSavePath(const std::string& folder) const;
 
-    bool IsDarkModeEnabled() const { return darkMode_; }
+    // On with the desktop layout or when the app settings say so; off while
+    // there are no settings yet.
+    bool IsDarkModeEnabled() const;
+    // Writes the switch into the app settings in memory; a screen saves them.
     void SetDarkModeEnabled(bool on);
-    bool HasSoundEnabled() const { return soundEnabled_; }
-    void SetSoundEnabled(bool on);
+    // Tells the layouts that the app settings were replaced or saved.
+    void OnSettingsChanged() { emit darkModeChanged(); }
 
-    void SetEventSink(EventSink sink) { eventSink_ = std::move(sink); }
-    // Ignores an empty name, and every event while no sink is set.
-    void SendEvent(const std::string& eventName) const;
+    // Null while no career is attached.
+    const std::shared_ptr<IGameSession>& GameSession() const { return gameSession_; }
+    void SetGameSession(std::shared_ptr<IGameSession> session) { gameSession_ = std::move(session); }
 
 signals:
     void darkModeChanged();
-    void soundEnabledChanged();
 
 private:
     UiEnvironment() = default;
 
     std::filesystem::path dataFolder_;
-    bool darkMode_ = false;
-    bool soundEnabled_ = true;
-    EventSink eventSink_;
+    std::shared_ptr<IGameSession> gameSession_;
 };
 
 } // namespace xb

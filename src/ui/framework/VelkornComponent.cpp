@@ -1,7 +1,15 @@
 #include "ui/framework/VelkornComponent.h"
 
 #include "model/Logger.h"
+#include "model/Season.h"
+#include "online/PellumService.h"
+#include "state/AppConsts.h"
+#include "state/DataContainer.h"
+#include "state/SettingsService.h"
+#include "ui/framework/ClickRelay.h"
+#include "ui/framework/IGameSession.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/ScreenManager.h"
 #include "ui/framework/ToastService.h"
 #include "ui/framework/UiEnvironment.h"
 
@@ -38,11 +46,58 @@ void VelkornComponent::Toast(const std::string& text, bool translate) const {
 }
 
 void VelkornComponent::SendEvent(const std::string& eventName) const {
-    UiEnvironment::Instance().SendEvent(eventName);
+    if (const auto& sender = DataContainer::Instance().AnalyticsSender) sender->SendEvent(eventName);
+}
+
+std::shared_ptr<GameSettings> VelkornComponent::GetGameSettings() const {
+    return SettingsService::GetInstance().GetGameSettings();
+}
+
+void VelkornComponent::SaveGameSettings(const std::shared_ptr<GameSettings>& settings) const {
+    SettingsService::GetInstance().SaveGameSettings(settings);
+    UiEnvironment::Instance().OnSettingsChanged();
 }
 
 bool VelkornComponent::IsDarkMode() const {
-    return UiEnvironment::Instance().IsDarkModeEnabled();
+    const auto settings = GetGameSettings();
+    return AppConsts::IsPc() || (settings && settings->IsDarkModeEnabled);
+}
+
+bool VelkornComponent::CanPlayMp(const Season* season, bool isSilent) const {
+    const SeasonConfig defaults;
+    const SeasonConfig& c = season && season->SeasonConfig ? *season->SeasonConfig : defaults;
+    const bool allowed = season && c.CanPlayMpMode && !c.IsCoachCareerMode && !c.IsGodMode &&
+                         !c.IsMyFranchisePlayerMode && !season->AreSkillsEnabled() && !c.IsShortSeason &&
+                         !c.Is16TeamsLeague && !c.IsModdedConfig &&
+                         c.SpecialSelectedGameMode == SeasonConfig::SpecialGameMode::None;
+    if (!allowed && !isSilent) ToastWithTranslation("scenarios_mp_disabled");
+    return allowed;
+}
+
+bool VelkornComponent::CanPostOnLeaderboards(const Season* season) const {
+    if (!season) return false;
+    const SeasonConfig defaults;
+    const SeasonConfig& c = season->SeasonConfig ? *season->SeasonConfig : defaults;
+    const bool specialMode = c.SpecialSelectedGameMode != SeasonConfig::SpecialGameMode::None;
+    if (c.IsDynamicDifficultyOn || c.IsGodMode || c.AreSkillsForcedEnabled || c.Is16TeamsLeague ||
+        (specialMode && !season->IsCollegeMode())) {
+        return false;
+    }
+    return c.ScenarioId.empty();
+}
+
+void VelkornComponent::GoToMpMode(ScreenManager* screenManager, std::shared_ptr<Season> season) const {
+    if (!season) {
+        if (const auto& session = UiEnvironment::Instance().GameSession()) season = session->GetSeason();
+    }
+    if (!CanPlayMp(season.get(), false) || !screenManager) return;
+    // Closing first would leave no screen when the dashboard cannot open.
+    if (PellumService::GetUserAccount() && screenManager->Routes().Find("MP/MpDashboard")) {
+        screenManager->GoBack(false, nullptr);
+        screenManager->LoadScreen("MP/MpDashboard", nullptr, true);
+    } else {
+        screenManager->LoadScreen("MP/MpLogin", nullptr, true);
+    }
 }
 
 QQuickItem* VelkornComponent::InstantiateTemplate(QQmlComponent* rowTemplate, QQuickItem* parent,
@@ -79,6 +134,10 @@ void VelkornComponent::BindWidget(QPointer<QQuickItem>& field, const char* name,
     field = IsOfKind(found, kind) ? qobject_cast<QQuickItem*>(found) : nullptr;
 }
 
+void VelkornComponent::ConnectClick(const char* name, std::function<void()> slot) {
+    ClickRelay::Connect(FindObject(name), std::move(slot), this);
+}
+
 QObject* VelkornComponent::FindObject(const char* name) const {
     return ObjectTreeUtils::FindDeepChild(root_, QString::fromLatin1(name));
 }
@@ -103,6 +162,13 @@ void VelkornComponent::FindAndSetTexts() {
         QObject* found = ObjectTreeUtils::FindDeepChild(root_, widget.name);
         *widget.field = IsOfKind(found, widget.kind) ? qobject_cast<QQuickItem*>(found) : nullptr;
     }
+}
+
+std::vector<std::pair<QString, bool>> VelkornComponent::DeclaredWidgets() const {
+    std::vector<std::pair<QString, bool>> widgets;
+    for (const WidgetField& widget : widgetFields_)
+        widgets.emplace_back(widget.name, !widget.field->isNull());
+    return widgets;
 }
 
 void VelkornComponent::OnToggleToggleClick(QObject* toggle) {

@@ -9,12 +9,19 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QQmlComponent;
 
 namespace xb {
+
+class ScreenManager;
+class Season;
+struct GameSettings;
 
 class VelkornComponent : public QObject {
     Q_OBJECT
@@ -38,7 +45,20 @@ public:
     // Reported activities are not collected in this build.
     void OnAnalyticsActivityDone(const std::string&) const {}
 
+    // The app settings; null while the state hub has no save adapter.
+    std::shared_ptr<GameSettings> GetGameSettings() const;
+    // Stores them in the global folder and redraws what follows dark mode.
+    void SaveGameSettings(const std::shared_ptr<GameSettings>& settings) const;
     bool IsDarkMode() const;
+
+    // Whether this save may play online; refused with a toast unless `isSilent`.
+    // A missing season may not.
+    bool CanPlayMp(const Season* season, bool isSilent) const;
+    bool CanPostOnLeaderboards(const Season* season) const;
+    // Opens the online part: the dashboard in place of the current screen when
+    // an account is stored, else the login above it. Without a season, the
+    // current one.
+    void GoToMpMode(ScreenManager* screenManager, std::shared_ptr<Season> season) const;
 
     // A new object from a row or cell template, as a child of `parent` at its
     // origin, shown only when `setActive`. Null when the template fails.
@@ -55,6 +75,9 @@ public:
     // Click handler of a label next to a toggle: flips the toggle.
     static void OnToggleToggleClick(QObject* toggle);
 
+    // Each declared widget name with whether its field holds a widget.
+    std::vector<std::pair<QString, bool>> DeclaredWidgets() const;
+
 protected:
     enum class WidgetKind { Text, Image, Rect };
     // Declares a widget field, in declaration order; its name is the name of
@@ -62,6 +85,8 @@ protected:
     void DeclareWidget(QPointer<QQuickItem>& field, const char* name, WidgetKind kind);
     // Declares and fills a field at once.
     void BindWidget(QPointer<QQuickItem>& field, const char* name, WidgetKind kind = WidgetKind::Rect);
+    // Runs `slot` on every click of the named widget, when it exists.
+    void ConnectClick(const char* name, std::function<void()> slot);
     // A named object below the root, any kind (animations, templates...).
     QObject* FindObject(const char* name) const;
 

@@ -2,25 +2,37 @@
 // The developer page of the framework's widgets, driven the way a screen
 // drives its layout: by the objectNames of its widgets.
 
+#include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GamePopup.h"
+#include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ITeamLogoPickerListener.h"
 #include "ui/framework/LinkableText.h"
-
-#include <memory>
+#include "ui/framework/NpcAvatarPicker.h"
+#include "ui/framework/TeamLogoPicker.h"
 
 namespace xb {
 
-class WidgetGallery : public VelkornComponent {
+class WidgetGallery : public AbstractScreen, public ITeamLogoPickerListener {
     Q_OBJECT
 
 public:
-    explicit WidgetGallery(QQuickItem* root, QObject* parent = nullptr);
+    explicit WidgetGallery(QQuickItem* root);
 
-    std::unique_ptr<ConfirmPopup> GalleryConfirmPopup;
-    std::unique_ptr<GamePopup> GalleryPopup;
-    std::unique_ptr<GameBottomSheet> GallerySheet;
-    std::unique_ptr<LinkableText> LinkLabel;
+    void OnNavigateTo(std::shared_ptr<INavigationArgs>, bool) override {}
+    std::string GetScreenNameForAnalytics() const override { return "SCREEN_WIDGET_GALLERY"; }
+
+    // Each belongs to its layout object.
+    QPointer<ConfirmPopup> GalleryConfirmPopup;
+    QPointer<GamePopup> GalleryPopup;
+    QPointer<GameBottomSheet> GallerySheet;
+    QPointer<LinkableText> LinkLabel;
+    QPointer<GenericStringPickerPopup> GalleryStringPicker;
+    QPointer<NpcAvatarPicker> GalleryPortraitPicker;
+    QPointer<TeamLogoPicker> GalleryLogoPicker;
+
+    void onLogoClick(const std::string& logo) override;
 
 public slots:
     void OnConfirmShowClick();
@@ -30,9 +42,12 @@ public slots:
     void OnToastShowClick();
     void OnToastQueueClick();
     void SeePlayerDetails(const QString& playerId);
+    void OnStringPickerClick();
+    void OnPortraitPickerClick();
 
 private:
-    void Connect(const char* name, const char* slot);
+    // The shared views, shown with a catalogue team and packaged portraits.
+    void ShowViews();
 };
 
 } // namespace xb

@@ -2,13 +2,11 @@ import QtQuick
 import XB.Ui
 
 // A developer page showing every widget of the framework in the game's theme.
-Rectangle {
+ScreenLayout {
     id: gallery
-    signal backRequested()
     readonly property var teams: TeamVisuals.catalogueTeams(10)
     readonly property var home: teams.length > 0 ? teams[0] : ({ city: "", name: "", logo: "", color: "" })
     readonly property var away: teams.length > 1 ? teams[5] : home
-    color: Theme.background
 
     component StatBar: Column {
         property string label
@@ -59,66 +57,19 @@ Rectangle {
         AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: parent.record; color: "#FFFFFF"; opacity: 0.7; font.pixelSize: Theme.fontOverline; font.weight: Font.Bold }
     }
 
-    Rectangle {
+    ScreenToolbar {
         id: toolbar
-        objectName: "Toolbar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 64
-        color: Theme.header
-        z: 2
-        Item {
-            id: back
-            objectName: "BackButton"
-            signal clicked()
-            onClicked: gallery.backRequested()
-            width: Theme.touchTarget
-            height: Theme.touchTarget
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.spacingXs
-            anchors.verticalCenter: parent.verticalCenter
-            // A chevron pointing left.
-            Rectangle {
-                width: 12; height: 2.5; radius: 1.25
-                color: Theme.textOnHeader
-                x: 17; y: parent.height / 2 - 4.5
-                rotation: -45
-            }
-            Rectangle {
-                width: 12; height: 2.5; radius: 1.25
-                color: Theme.textOnHeader
-                x: 17; y: parent.height / 2 + 2.5
-                rotation: 45
-            }
-            MouseArea { anchors.fill: parent; onClicked: back.clicked() }
-            KeyShortcutButton { key: Qt.Key_Escape }
-            PlaySound { soundToPlay: FxManager.MENU_CLICK }
-        }
+        title: Translations.get("gallery_title")
         AppText {
-            objectName: "ToolbarTitle"
-            anchors.left: back.right
             anchors.verticalCenter: parent.verticalCenter
-            text: Translations.get("gallery_title")
-            color: Theme.textOnHeader
-            font.pixelSize: Theme.fontHeadline
-            font.weight: Font.Bold
+            text: Translations.get("gallery_dark_mode")
+            color: "#C8D3E6"
+            font.pixelSize: Theme.fontLabel
         }
-        Row {
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spacingL
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.spacingS
-            AppText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Translations.get("gallery_dark_mode")
-                color: "#C8D3E6"
-                font.pixelSize: Theme.fontLabel
-            }
-            AppSwitch {
-                objectName: "DarkModeSwitch"
-                checked: UiEnvironment.darkMode
-                onToggled: UiEnvironment.darkMode = checked
-            }
+        AppSwitch {
+            objectName: "DarkModeSwitch"
+            checked: UiEnvironment.darkMode
+            onToggled: UiEnvironment.darkMode = checked
         }
     }
 
@@ -223,6 +174,72 @@ Rectangle {
                         energyBar.bar.updateBar(energyBar.value, 0, 100)
                         moraleBar.bar.updateBar(moraleBar.value, 0, 100)
                         xpBar.bar.updateBar(xpBar.value, 0, 100)
+                    }
+                }
+            }
+
+            SectionHeader { text: Translations.get("gallery_section_views") }
+            Card {
+                width: parent.width
+                height: views.height + 2 * Theme.spacingL
+                clip: true
+                Column {
+                    id: views
+                    y: Theme.spacingL
+                    width: parent.width
+                    spacing: Theme.spacingM
+                    Row {
+                        objectName: "PortraitRow"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: Theme.spacingM
+                        Repeater { model: 5; AvatarView { width: 60; height: 60 } }
+                    }
+                    Flow {
+                        objectName: "ChipRow"
+                        x: Theme.spacingL
+                        width: parent.width - 2 * Theme.spacingL
+                        spacing: Theme.spacingS
+                        Repeater { model: 5; StatsChip {} }
+                    }
+                    TeamHeaderOrion {
+                        objectName: "GalleryTeamHeader"
+                        width: parent.width
+                        height: 120
+                    }
+                    Row {
+                        x: Theme.spacingL
+                        spacing: Theme.spacingL
+                        JerseyView { objectName: "GalleryJersey"; width: 88; height: 88 }
+                        AppText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Translations.get("gallery_jersey_caption")
+                            color: Theme.textSecondary
+                        }
+                    }
+                    Item {
+                        width: parent.width
+                        height: 68
+                        BottomView { objectName: "GalleryBottomBar" }
+                    }
+                }
+            }
+
+            SectionHeader { text: Translations.get("gallery_section_pickers") }
+            Card {
+                width: parent.width
+                height: pickers.height + 2 * Theme.spacingL
+                Column {
+                    id: pickers
+                    x: Theme.spacingL
+                    y: Theme.spacingL
+                    width: parent.width - 2 * Theme.spacingL
+                    spacing: Theme.spacingS
+                    AppButton { objectName: "StringPickerButton"; width: parent.width; style: "secondary"; text: Translations.get("gallery_string_picker") }
+                    Row {
+                        width: parent.width
+                        spacing: Theme.spacingS
+                        AppButton { objectName: "LogoPickerButton"; width: (parent.width - parent.spacing) / 2; style: "quiet"; text: Translations.get("gallery_logo_picker") }
+                        AppButton { objectName: "PortraitPickerButton"; width: (parent.width - parent.spacing) / 2; style: "quiet"; text: Translations.get("gallery_portrait_picker") }
                     }
                 }
             }
@@ -349,4 +366,8 @@ Rectangle {
             }
         }
     }
+
+    GenericStringPickerPopup { objectName: "GalleryStringPicker" }
+    NpcAvatarPicker { objectName: "GalleryPortraitPicker" }
+    TeamLogoPicker { objectName: "GalleryLogoPicker" }
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Keeps the device's app settings in memory: loaded from the global folder of
+// the state hub's save adapter on first use, saved when a screen asks.
+
+#include "state/GameSettings.h"
+
+#include <memory>
+
+namespace xb {
+
+class DataContainer;
+
+class SettingsService {
+public:
+    // The game's service, over DataContainer::Instance(); tests make their own.
+    static SettingsService& GetInstance();
+    explicit SettingsService(DataContainer& hub) : hub(hub) {}
+
+    // The cached record; a new default record (not saved) when nothing is
+    // stored or the stored one cannot be read. Null, and nothing cached, while
+    // the hub has no save adapter yet.
+    std::shared_ptr<GameSettings> GetGameSettings();
+    // Stores the record in the global folder; it becomes the cached record, so
+    // that what was saved is what every later reader sees.
+    void SaveGameSettings(const std::shared_ptr<GameSettings>& settings);
+    // Forgets the cached record, so that the next reader loads it again.
+    void Reset() { gameSettings.reset(); }
+
+private:
+    DataContainer& hub;
+    std::shared_ptr<GameSettings> gameSettings;
+};
+
+} // namespace xb

@@ -1,0 +1,134 @@
+#include "ui/framework/AbstractPlayerScreen.h"
+
+#include "model/Logger.h"
+#include "state/AnalyticsConstants.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "ui/framework/IGameSession.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/UiEnvironment.h"
+
+#include <chrono>
+
+namespace xb {
+namespace {
+
+IGameSession* Session() {
+    return UiEnvironment::Instance().GameSession().get();
+}
+
+std::string NowMs() {
+    using namespace std::chrono;
+    return std::to_string(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
+
+void AbstractPlayerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs>, bool fromBack) {
+    if (!fromBack) {
+        DataContainer& hub = DataContainer::Instance();
+        playerProfile = hub.GetPlayer();
+        season = Session() ? Session()->GetSeason() : nullptr;
+        if (season) {
+            coachTeam = std::dynamic_pointer_cast<BaseballTeam>(season->GetTeamById(hub.getPlayerTeamId()));
+            if (!coachTeam) {
+                // A damaged profile: carry on with the league's first team.
+                const auto teams = season->GetListTeams();
+                if (!teams.empty() && teams.front() && !teams.front()->Id.empty() && playerProfile) {
+                    playerProfile->TeamId = teams.front()->Id;
+                    hub.SavePlayer();
+                    coachTeam =
+                        std::dynamic_pointer_cast<BaseballTeam>(season->GetTeamById(playerProfile->TeamId));
+                }
+                SendEvent(AnalyticsConstants::TECH_TEAM_ID_CRASH);
+            }
+        }
+    }
+    if (!season && !hasRestartedScene) {
+        Logger::LogWarning("Null season, restarting the scene");
+        DataContainer::Instance().RestartGame();
+        hasRestartedScene = true;
+        ScreenManager::DisplayScene("GameScene");
+    }
+}
+
+bool AbstractPlayerScreen::HasGameInProgress() const {
+    return Session() && Session()->HasGameInProgress();
+}
+
+void AbstractPlayerScreen::SaveSeason(bool fullSave) {
+    if (Session()) Session()->SaveSeason(fullSave);
+}
+
+std::shared_future<void> AbstractPlayerScreen::SaveSeasonAsync(bool fullSave) {
+    if (!Session()) throw std::logic_error("No season to save");
+    return Session()->SaveSeasonAsync(fullSave);
+}
+
+void AbstractPlayerScreen::SavePlayer() {
+    DataContainer::Instance().SavePlayer();
+}
+
+bool AbstractPlayerScreen::UnlockAchievement(int index, bool save) {
+    return Session() && Session()->UnlockAchievement(season, index, save);
+}
+
+void AbstractPlayerScreen::OpenDraftScreen() {
+    if (!season) return;
+    const bool isOver = season->IsOffseason || season->IsPreseason ||
+                        season->DraftDay() < season->CurrentDay || season->HasDraftedPlayers;
+    if (isOver) {
+        ToastWithTranslation("draft_finished_message");
+        NavigateToScreen("Clubhouse/UniversitiesList");
+    } else if (season->CurrentDay > 19) {
+        NavigateToScreen("Clubhouse/DraftScreen");
+    } else {
+        ToastWithTranslation("draft_not_opened_yet");
+        NavigateToScreen("Clubhouse/UniversitiesList");
+    }
+}
+
+void AbstractPlayerScreen::SeePlayerDetails(const std::string& playerId) {
+    if (playerId.empty() || !season) return;
+    const auto player = season->GetPlayerById(playerId);
+    if (!player) return;
+    SeePlayerDetails(season->GetPlayerTeamById(playerId), player, false);
+}
+
+void AbstractPlayerScreen::SeePlayerDetails(const std::shared_ptr<SportsPlayer>& player) {
+    if (player) SeePlayerDetails(player->Id);
+}
+
+bool AbstractPlayerScreen::IsBeginnerMode(int maxDays) const {
+    return playerProfile && season && playerProfile->IsFirstSave && season->CurrentDay <= maxDays &&
+           playerProfile->SeasonsCount == 1 && !IsInMyPlayerMode();
+}
+
+bool AbstractPlayerScreen::IsInMyPlayerMode() const {
+    return season && season->SeasonConfig && season->SeasonConfig->IsMyFranchisePlayerMode;
+}
+
+bool AbstractPlayerScreen::IsEpicMode() const {
+    return season && season->IsEpicMode();
+}
+
+bool AbstractPlayerScreen::IsCollegeMode() const {
+    return season && season->IsCollegeMode();
+}
+
+void AbstractPlayerScreen::SetDefaultAvatarToPlayer(const std::string& playerId, bool isFemale,
+                                                    bool shouldSave) {
+    if (!season) return;
+    if (const auto player = season->GetPlayerById(playerId))
+        SetDefaultAvatarToPlayer(*player, isFemale, shouldSave);
+}
+
+void AbstractPlayerScreen::DoSpecialSaveBackup() {
+    auto* saver = dynamic_cast<DataSaver*>(DataContainer::Instance().DataSaver.get());
+    if (!saver) return;
+    Logger::Log("Starting special save backup at " + NowMs());
+    saver->CopySaveFolder();
+    Logger::Log("End of special save backup at " + NowMs());
+}
+
+} // namespace xb

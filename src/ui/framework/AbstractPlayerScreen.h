@@ -1,0 +1,59 @@
+#pragma once
+// The base of every screen that shows the current career: on its first entry
+// it takes the profile, the season and the user's team, which it holds while
+// it exists (they belong to the state hub and the sport's keeper). It holds
+// the save, mode, draft and achievement shortcuts of in-game screens.
+
+#include "baseball/BaseballTeam.h"
+#include "model/PlayerProfile.h"
+#include "model/Season.h"
+#include "ui/framework/AbstractScreen.h"
+
+#include <future>
+#include <memory>
+#include <string>
+
+namespace xb {
+
+class AbstractPlayerScreen : public AbstractScreen {
+    Q_OBJECT
+
+public:
+    using AbstractScreen::AbstractScreen;
+    using AbstractScreen::SeePlayerDetails;
+    using AbstractScreen::SetDefaultAvatarToPlayer;
+
+    // Subclasses call it first. Coming back reloads nothing.
+    void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
+
+    bool HasGameInProgress() const;
+    void SaveSeason(bool fullSave);
+    // Fails with the save's exception.
+    std::shared_future<void> SaveSeasonAsync(bool fullSave);
+    void SavePlayer();
+    bool UnlockAchievement(int index, bool save);
+    // The draft when it is open, else the universities list with a toast.
+    void OpenDraftScreen();
+    // The card of the player of that id in the season; nothing when not found.
+    void SeePlayerDetails(const std::string& playerId);
+    void SeePlayerDetails(const std::shared_ptr<SportsPlayer>& player);
+    // The target of player links in texts.
+    Q_INVOKABLE void SeePlayerDetails(const QString& playerId) { SeePlayerDetails(playerId.toStdString()); }
+    // The first days of the first season of the first save, out of the
+    // franchise-player mode.
+    bool IsBeginnerMode(int maxDays) const;
+    bool IsInMyPlayerMode() const;
+    bool IsEpicMode() const;
+    bool IsCollegeMode() const;
+    void SetDefaultAvatarToPlayer(const std::string& playerId, bool isFemale, bool shouldSave);
+    // Copies the current slot's folder to its backup folder.
+    void DoSpecialSaveBackup();
+
+    std::shared_ptr<Season> season;
+    std::shared_ptr<BaseballTeam> coachTeam;
+    std::shared_ptr<PlayerProfile> playerProfile;
+    // The game scene is restarted at most once per run for a missing season.
+    static inline bool hasRestartedScene = false;
+};
+
+} // namespace xb

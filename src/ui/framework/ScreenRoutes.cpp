@@ -1,0 +1,45 @@
+#include "ui/framework/ScreenRoutes.h"
+
+#include "ui/framework/ColorsPickerScreen.h"
+#include "ui/framework/StartScreen.h"
+#include "ui/framework/WidgetGallery.h"
+
+#include <stdexcept>
+
+namespace xb {
+
+const ScreenRoutes& ScreenRoutes::App() {
+    static const ScreenRoutes routes = [] {
+        ScreenRoutes app;
+        app.Add<StartScreen>("Developer/StartScreen", QStringLiteral("framework/StartScreen.qml"));
+        app.Add<WidgetGallery>("Developer/WidgetGalleryScreen",
+                               QStringLiteral("framework/WidgetGallery.qml"));
+        app.Add<ColorsPickerScreen>("More/ColorsPickerScreen",
+                                    QStringLiteral("framework/ColorsPickerScreen.qml"));
+        return app;
+    }();
+    return routes;
+}
+
+std::string ScreenRoutes::Rewrite(const std::string& route) {
+    return route.find("Screen") == std::string::npos ? route + "Screen" : route;
+}
+
+QUrl ScreenRoutes::ModuleLayout(const QString& path) {
+    return QUrl(QStringLiteral("qrc:/qt/qml/XB/Ui/") + path);
+}
+
+void ScreenRoutes::Add(const std::string& route, const QUrl& layout, ScreenRoute::Factory create) {
+    const std::string rewritten = Rewrite(route);
+    if (Find(rewritten)) throw std::logic_error("Screen route registered twice: " + rewritten);
+    routes_.push_back({rewritten, layout, std::move(create)});
+}
+
+const ScreenRoute* ScreenRoutes::Find(const std::string& route) const {
+    const std::string rewritten = Rewrite(route);
+    for (const ScreenRoute& entry : routes_)
+        if (entry.Route == rewritten) return &entry;
+    return nullptr;
+}
+
+} // namespace xb
