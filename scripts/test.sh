@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# One compile job per core, but no more than memory allows (about 2 GiB each).
 jobs=$(nproc)
+memory_jobs=$(( $(awk '/MemAvailable/ {print int($2 / 2097152)}' /proc/meminfo) ))
+[ "$memory_jobs" -lt "$jobs" ] && jobs=$memory_jobs
+[ "$jobs" -lt 1 ] && jobs=1
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
