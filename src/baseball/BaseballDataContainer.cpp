@@ -1,5 +1,6 @@
 #include "baseball/BaseballDataContainer.h"
 
+#include "baseball/BaseballMinorTeam.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "state/IDataSaver.h"
@@ -51,19 +52,31 @@ std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() {
 }
 
 void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& seasonToSave, bool saveGameDays) {
+    // Storing none would delete the slot's season, even one that is only unreadable.
+    if (!seasonToSave) {
+        Logger::LogWarning("No season to save");
+        return;
+    }
     {
         std::lock_guard lock(mutex);
         season = seasonToSave;
     }
+    // The game days are not part of the record, so they are written alongside it.
+    std::future<void> days;
+    if (saveGameDays) days = std::async(std::launch::async, [&seasonToSave] { seasonToSave->SaveGamedays(); });
     Saver().Save(PREFS_SEASON, seasonToSave);
-    if (saveGameDays && seasonToSave) seasonToSave->SaveGamedays();
+    if (days.valid()) days.get();
 }
 
 std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDays) {
     const auto current = GetSeason();
     std::vector<std::shared_future<void>> writes;
+    if (!current) {
+        Logger::LogWarning("No season to save");
+        return WhenAll(std::move(writes));
+    }
     writes.push_back(Saver().SaveAsync(PREFS_SEASON, current));
-    if (saveGameDays && current) {
+    if (saveGameDays) {
         auto days = current->SaveGamedaysAsync();
         writes.insert(writes.end(), days.begin(), days.end());
     }
@@ -127,8 +140,12 @@ std::string BaseballDataContainer::SeasonStatsHistoryKey(int year) {
 }
 
 void BaseballDataContainer::SaveSeasonStatsHistory(const BaseballSeason& seasonToSave, int currentYear,
-                                                   const std::string& coachTeamId) {
-    auto snapshot = std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId);
+                                                   const std::string& coachTeamId,
+                                                   const BaseballMinorTeam* minorTeam) {
+    auto snapshot =
+        minorTeam ? std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId,
+                                                                  minorTeam->ListBatters, minorTeam->ListPitchers)
+                  : std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId);
     Saver().Save(SeasonStatsHistoryKey(currentYear), snapshot);
 }
 

@@ -24,6 +24,7 @@
 
 namespace xb {
 
+class BaseballMinorTeam;
 class IDataSaver;
 
 class BaseballDataContainer : public ISportDataContainer {
@@ -45,7 +46,8 @@ public:
     // Cached, else loaded from the slot; none when the slot holds no season
     // (the next call tries again).
     std::shared_ptr<BaseballSeason> GetSeason();
-    // Caches and stores the season, and its cached game days when asked.
+    // Caches and stores the season, and its cached game days when asked. None
+    // stores nothing: it would delete the slot's season.
     void SaveSeason(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays);
     void SaveSeason(bool saveGameDays) { SaveSeason(GetSeason(), saveGameDays); }
     // The same save of the current season taken now and written in the
@@ -65,8 +67,10 @@ public:
     // Drops every cached record of the slot, the snapshots included.
     void RestartGame() override;
 
-    // Builds the season's statistics snapshot and stores it by year; not cached.
-    void SaveSeasonStatsHistory(const BaseballSeason& season, int currentYear, const std::string& coachTeamId);
+    // Builds the season's statistics snapshot, the user's farm players counted
+    // with the user's team, and stores it by year; not cached.
+    void SaveSeasonStatsHistory(const BaseballSeason& season, int currentYear, const std::string& coachTeamId,
+                                const BaseballMinorTeam* minorTeam = nullptr);
     // Cached (a year without a snapshot is remembered as none), else loaded.
     std::shared_ptr<BaseballSeasonStatsHistory> GetSeasonStatsHistory(int year);
     static std::string SeasonStatsHistoryKey(int year);

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballSeasonConfig.h"
+#include "baseball/BaseballTeamBuilder.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
@@ -10,13 +11,16 @@
 
 #include "state/RecordRegistration.h"
 
+#include <exception>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace xb {
 namespace {
 
 constexpr int kReshuffleDay = 1;
+constexpr std::size_t kParallelDayWrites = 8;
 constexpr int kMaxTrainingBonusOfOthers = 5;
 constexpr int kTrainingPostRoll = 5;
 constexpr int kTrainingChronicleRoll = 9;
@@ -40,6 +44,32 @@ IDataSaver& HubSaver() {
     const auto& saver = Hub().DataSaver;
     if (!saver) throw std::logic_error("BaseballSeason: no save adapter for the game days");
     return *saver;
+}
+
+// Durable writes mostly wait on the disk, so a few run side by side. Plain
+// threads, not the pool: the caller may itself be a pool task.
+void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days) {
+    const std::size_t writers = std::min(kParallelDayWrites, days.size());
+    if (writers <= 1) {
+        for (const auto& day : days)
+            Hub().saveGameDay(day);
+        return;
+    }
+    std::vector<std::exception_ptr> failures(writers);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t writer = 0; writer < writers; ++writer)
+            threads.emplace_back([&days, &failures, writers, writer] {
+                try {
+                    for (std::size_t i = writer; i < days.size(); i += writers)
+                        Hub().saveGameDay(days[i]);
+                } catch (...) {
+                    failures[writer] = std::current_exception();
+                }
+            });
+    }
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
 }
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
@@ -88,7 +118,25 @@ void BaseballSeason::AddGameDay(std::shared_ptr<BaseballGameDay> gameDay) {
     if (!gameDay) throw std::invalid_argument("BaseballSeason: no game day to add");
     CacheGameDay(gameDay);
     ListGamedaysIds.push_back(gameDay->id);
-    Hub().saveGameDay(gameDay);
+    if (calendarDays)
+        calendarDays->push_back(std::move(gameDay));
+    else
+        Hub().saveGameDay(gameDay);
+}
+
+void BaseballSeason::GenerateCalendar(int daysInSeason) {
+    std::vector<std::shared_ptr<BaseballGameDay>> added;
+    calendarDays = &added;
+    try {
+        for (int day = 1; day < daysInSeason; day += 2)
+            GenerateGameDayForDay(day);
+    } catch (...) {
+        calendarDays = nullptr;
+        StoreGameDays(added);
+        throw;
+    }
+    calendarDays = nullptr;
+    StoreGameDays(added);
 }
 
 void BaseballSeason::AddNewGameDay(const std::shared_ptr<GameDay>& gameDay) {
@@ -118,8 +166,7 @@ std::shared_ptr<BaseballGameDay> BaseballSeason::GetNullableGameDayById(const st
 }
 
 void BaseballSeason::SaveGamedays() {
-    for (const auto& gameDay : listGamedays)
-        Hub().saveGameDay(gameDay);
+    StoreGameDays(listGamedays);
     TrimGameDayCache();
 }
 
@@ -251,9 +298,20 @@ std::shared_ptr<BaseballTeam> BaseballSeason::GetFreeAgentsTeam() {
 }
 
 void BaseballSeason::GenerateNewFreeAgentsTeam() {
+    GenerateNewFreeAgentsTeam(PlayerNames::LoadPackaged());
+}
+
+void BaseballSeason::GenerateNewFreeAgentsTeam(const PlayerNames& names) {
     auto pool = std::make_shared<BaseballTeam>(SportsTeam::FREE_AGENTS_NAME, SportsTeam::FREE_AGENTS_NAME,
                                                FREE_AGENTS_COLOR);
     pool->IsFreeAgents = true;
+    BaseballTeamBuilder::GenerateTeam(*pool, names, nullptr, nullptr, false, SeasonConfig.get());
+    for (const auto& player : pool->GetListAllPlayers()) {
+        player->CurrentContract.reset();
+        if (IsWomenLeague() || player->Gender == SportsPlayer::GENDER_MALE) continue;
+        player->Gender = SportsPlayer::GENDER_MALE;
+        if (!player->FirstName.empty()) player->FirstName = names.DrawFirstName(SportsPlayer::GENDER_MALE);
+    }
     freeAgentsTeam = std::move(pool);
 }
 
@@ -369,7 +427,10 @@ void BaseballSeason::CacheGameDay(std::shared_ptr<BaseballGameDay> gameDay) {
 }
 
 void BaseballSeason::TrimGameDayCache() {
-    if (listGamedays.size() > MAX_DAYS_TO_SAVE) listGamedays.erase(listGamedays.begin());
+    // Every dropped day has just been stored. Dropping down to the limit at once
+    // keeps a new calendar's days from being rewritten by every later save.
+    if (listGamedays.size() > MAX_DAYS_TO_SAVE)
+        listGamedays.erase(listGamedays.begin(), listGamedays.end() - MAX_DAYS_TO_SAVE);
 }
 
 std::vector<std::shared_ptr<BaseballTeam>> BaseballSeason::TeamsWeakestFirst() const {

@@ -10,6 +10,7 @@
 
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/PlayerNames.h"
 #include "model/Season.h"
 #include "model/StandingsCalculator.h"
 
@@ -57,6 +58,9 @@ public:
     // Appends a pair of game days in which the same teams meet twice at the
     // same home park; the day number itself is not read.
     void GenerateGameDayForDay(int day) override;
+    // The pairs of days for day 1, 3, 5 ... below `daysInSeason`; returns once
+    // every new day is stored.
+    void GenerateCalendar(int daysInSeason);
     // Caches the day, appends it to the calendar and stores it at once.
     void AddGameDay(std::shared_ptr<BaseballGameDay> gameDay);
     // Throws std::invalid_argument for a day of another sport.
@@ -67,8 +71,7 @@ public:
     std::shared_ptr<BaseballGameDay> GetGameDayById(const std::string& gameDayId);
     // Like GetGameDayById, but a loaded day is not cached.
     std::shared_ptr<BaseballGameDay> GetNullableGameDayById(const std::string& gameDayId);
-    // Stores every cached day, then drops the oldest cached one when more than
-    // MAX_DAYS_TO_SAVE are cached.
+    // Stores every cached day, then keeps only the MAX_DAYS_TO_SAVE latest cached.
     void SaveGamedays() override;
     // The same, each day encoded now and written on the worker pool.
     std::vector<std::shared_future<void>> SaveGamedaysAsync();
@@ -104,8 +107,11 @@ public:
     // The free-agent pool, generated first when the season has none.
     std::shared_ptr<BaseballTeam> GetFreeAgentsTeam();
     std::shared_ptr<SportsTeam> GetFreeAgentsTeamAsSportsTeam() override { return GetFreeAgentsTeam(); }
-    // Replaces the pool with a newly generated one.
+    // Replaces the pool with a newly generated one, named from the packaged names.
     void GenerateNewFreeAgentsTeam();
+    // The same with the names given: a full generated roster without contracts,
+    // all men unless the league is a women's league.
+    void GenerateNewFreeAgentsTeam(const PlayerNames& names);
 
     // Players.
     // League teams first, then the free-agent pool, then the hall of fame.
@@ -167,7 +173,7 @@ public:
 private:
     std::shared_ptr<BaseballGameDay> CachedGameDay(const std::string& gameDayId) const;
     void CacheGameDay(std::shared_ptr<BaseballGameDay> gameDay);
-    // Drops the oldest cached day when more than MAX_DAYS_TO_SAVE are cached.
+    // Drops the oldest cached days beyond MAX_DAYS_TO_SAVE.
     void TrimGameDayCache();
     std::vector<std::shared_ptr<BaseballTeam>> TeamsWeakestFirst() const;
     // Every other team's best batter below a training bonus of 5 trains, then the
@@ -177,6 +183,8 @@ private:
     // Not saved: rebuilt on first use.
     std::optional<std::vector<std::string>> listTeamIds;
     std::vector<std::shared_ptr<BaseballGameDay>> listGamedays;
+    // While a calendar is drawn, its days wait here to be stored together.
+    std::vector<std::shared_ptr<BaseballGameDay>>* calendarDays = nullptr;
 };
 
 template <class Profile>

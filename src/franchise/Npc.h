@@ -2,10 +2,9 @@
 // A non-player character: the base of generated friends, rivals, coaches and
 // other people of the world.
 
+#include <cereal/types/string.hpp>
 #include <cstdint>
 #include <string>
-
-#include <cereal/types/string.hpp>
 
 namespace xb {
 
@@ -34,9 +33,20 @@ public:
 
     // Life tags of coaches and scouts: hobbies and story marks.
     enum class NpcTag : std::int32_t {
-        None = 0, Cook = 1, Painter = 2, Musician = 3, Writer = 4, HasHadCoachToDinner = 5,
-        CoachHasRefusedDinner = 6, LearningToCook = 7, FailedCook = 8, FailedToPaint = 9, LearningToPaint = 10,
-        LearningToAct = 11, FailedActor = 12, Actor = 13
+        None = 0,
+        Cook = 1,
+        Painter = 2,
+        Musician = 3,
+        Writer = 4,
+        HasHadCoachToDinner = 5,
+        CoachHasRefusedDinner = 6,
+        LearningToCook = 7,
+        FailedCook = 8,
+        FailedToPaint = 9,
+        LearningToPaint = 10,
+        LearningToAct = 11,
+        FailedActor = 12,
+        Actor = 13
     };
 
     enum class NpcType : std::int32_t { Generic = 0, Coach = 1, Scout = 2, Chef = 3 };

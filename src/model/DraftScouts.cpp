@@ -39,7 +39,7 @@ void DraftScouts::OnSeasonEnds(IStaffLetters* letters) {
     OnSeasonEndForScout(BattingScout, letters);
 }
 
-void DraftScouts::OnSeasonEndForScout(std::shared_ptr<DraftScout>& scout, IStaffLetters* letters) {
+void DraftScouts::OnSeasonEndForScout(const std::shared_ptr<DraftScout>& scout, IStaffLetters* letters) {
     if (!scout) return;
     scout->OnSeasonEnds();
     if (!scout->WantsToRetire) return;

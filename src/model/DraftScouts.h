@@ -30,7 +30,7 @@ public:
     // Ages the three job holders; one who now wants to retire is announced and
     // leaves his job vacant. `letters` may be null.
     void OnSeasonEnds(IStaffLetters* letters);
-    void OnSeasonEndForScout(std::shared_ptr<DraftScout>& scout, IStaffLetters* letters);
+    void OnSeasonEndForScout(const std::shared_ptr<DraftScout>& scout, IStaffLetters* letters);
     void RetireDraftScout(const std::shared_ptr<DraftScout>& scout);
 
     // Job holders are searched leader, pitching, batting.

@@ -157,7 +157,8 @@ std::shared_ptr<MinorCoach> MinorCoach::GenerateMinorCoach(const std::string& na
     if (firstNames) coach->GenerateFirstNameFromGender(*firstNames);
     // He coaches three seasons at least.
     coach->RetirementAge = std::max(coach->RetirementAge, coach->Age + 3);
-    coach->Bio = BaseProceduralTextEngine::ReplaceEvery(coach->Bio, AGE_TOKEN, std::to_string(coach->Age));
+    coach->Bio = BaseProceduralTextEngine::ReplaceEvery(coach->Bio, BaseProceduralTextEngine::AGE_TOKEN,
+                                                        std::to_string(coach->Age));
     coach->UniversityId = RandomExtension::NextInt(0, std::max(0, maxUniversityId - 1));
     coach->DrawAvatar();
     return coach;

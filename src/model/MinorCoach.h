@@ -28,7 +28,6 @@ public:
     static constexpr int LEGENDARY_PRICE = 5000;
     static constexpr int MAX_COACHING_BONUS = 10;
     static constexpr int MAX_SKILL_BONUS = 100;
-    static constexpr const char* AGE_TOKEN = "AGE";
 
     // A new coach: a short id, a fair coin for the gender, a drawn personality.
     MinorCoach();

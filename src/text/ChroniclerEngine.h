@@ -2,9 +2,11 @@
 // The chronicle of the current save slot: the notable events recorded since the
 // last magazine issue, stored whole under PREFS_CHRONICLES after every change.
 // The magazine draws events from it by kind; each issue and each season change
-// empties it. It goes through the state hub's save adapter.
+// empties it. It goes through the state hub's save adapter. It is the recorder
+// a finished game reports its great pitching and big wins to.
 
 #include "text/Chronicle.h"
+#include "text/IChronicleRecorder.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +15,7 @@
 
 namespace xb {
 
-class ChroniclerEngine {
+class ChroniclerEngine : public IChronicleRecorder {
 public:
     using ChronicleList = std::vector<Chronicle>;
 
@@ -31,6 +33,11 @@ public:
     // A big win, its score kept as "winner-loser".
     void AddChronicle(Chronicle::ChronicleType type, const std::string& winnerTeamId,
                       const std::string& loserTeamId, int winnerScore, int loserScore);
+    // The game's events, kept as the chronicle kinds of the same number.
+    void AddChronicle(ChronicleType type, const std::string& playerId, const std::string& teamId,
+                      const std::string& team2Id) override;
+    void AddChronicle(ChronicleType type, const std::string& winnerTeamId, const std::string& loserTeamId,
+                      int winnerScore, int loserScore) override;
     void AddChronicleForMirel(Chronicle::ChronicleType type, const std::string& playerId);
     void AddChronicleForTeams(Chronicle::ChronicleType type, const std::string& firstTeamId,
                               const std::string& secondTeamId);

@@ -53,7 +53,7 @@ inline std::shared_ptr<BaseballSeason> MakeLeague(int teams, int batters = 3, in
 
 class SeasonStoreTest : public ::testing::Test {
 protected:
-    SeasonStoreTest() : saver(std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(2))) {
+    SeasonStoreTest() : pool(std::make_shared<WorkerPool>(2)), saver(std::make_shared<DataSaver>(temp.Path(), pool)) {
         RandomExtension::Seed(2024);
         saver->Init();
         saver->SetCurrentGameId(SEASON_SLOT);
@@ -71,6 +71,7 @@ protected:
     }
 
     TempDir temp;
+    std::shared_ptr<WorkerPool> pool;
     std::shared_ptr<DataSaver> saver;
     const std::shared_ptr<BaseballDataContainer>& store = BaseballDataContainer::Instance();
 };

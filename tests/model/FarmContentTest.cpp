@@ -6,7 +6,6 @@
 
 #include "model/IdleGeneratorsData.h"
 #include "model/JsonConverter.h"
-#include "model/MinorCoach.h"
 #include "model/MinorTeam.h"
 #include "model/Resources.h"
 #include "model/Scout.h"
@@ -14,6 +13,7 @@
 #include "model/SportsPlayer.h"
 #include "model/UniversityMetadatas.h"
 #include "support/TestEnvironment.h"
+#include "text/BaseProceduralTextEngine.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -151,7 +151,7 @@ TEST_F(FarmContentTest, BiosUseOnlyTheTokensTheirWritersFill) {
     CheckVariants("ListScoutBios", scouting.ListScoutBios);
     CheckVariants("ListRetiredPlayerScoutBios", scouting.ListRetiredPlayerScoutBios);
     auto coachTokens = BIO_TOKENS;
-    coachTokens.insert(MinorCoach::AGE_TOKEN);
+    coachTokens.insert(BaseProceduralTextEngine::AGE_TOKEN);
     for (const auto& bio : scouting.ListCoachBios)
         CheckTokens("coach bio", bio, coachTokens);
     auto scoutTokens = coachTokens;

@@ -9,10 +9,14 @@
 #include "text/BaseballQuilloEngine.h"
 
 #include <algorithm>
+#include <cereal/archives/portable_binary.hpp>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+
+CEREAL_REGISTER_TYPE(xb::test::FakeGameScore)
+CEREAL_REGISTER_TYPE(xb::test::FakeGameDay)
 
 namespace xb {
 namespace {
@@ -349,6 +353,23 @@ TEST_F(DataContainerTest, TradeHistoryKeepsTheNewestHundred) {
     hub.ResetTradeHistory();
     hub.RestartGame();
     EXPECT_TRUE(hub.GetTradeHistory().empty());
+}
+
+TEST_F(DataContainerTest, GameDaysAreStoredByTheirId) {
+    hub.SetGameSaveId(SLOT_A);
+    auto day = std::make_shared<test::FakeGameDay>();
+    day->id = test::GAME_DAY_ID;
+    day->listGameScores.push_back(std::make_shared<test::FakeGameScore>());
+    day->listGameScores[0]->homeScore = 7;
+    hub.saveGameDay(day);
+
+    EXPECT_TRUE(std::filesystem::exists(SlotFile("PREFS_GAMEDAY" + test::GAME_DAY_ID, SLOT_A)));
+    const auto loaded = hub.GetGameDay<test::FakeGameDay>(test::GAME_DAY_ID);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->listGameScores.size(), 1u);
+    EXPECT_EQ(loaded->listGameScores[0]->homeScore, 7);
+    hub.DeleteGameDay(test::GAME_DAY_ID);
+    EXPECT_FALSE(hub.GetGameDay<test::FakeGameDay>(test::GAME_DAY_ID));
 }
 
 TEST_F(DataContainerTest, AvatarsPromoCodesAndColours) {

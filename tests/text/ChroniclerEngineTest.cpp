@@ -74,6 +74,18 @@ TEST_F(ChroniclerEngineTest, EachKindFillsItsOwnFields) {
     EXPECT_TRUE(list[3].TeamId.empty());
 }
 
+TEST_F(ChroniclerEngineTest, AFinishedGameRecordsThroughTheRecorderInterface) {
+    IChronicleRecorder& recorder = engine;
+    recorder.AddChronicle(ChronicleType::RecentPitcherGameScore, "ace", "home", "away");
+    recorder.AddChronicle(ChronicleType::BigWin, "home", "away", 14, 2);
+    const auto& list = engine.GetChronicles();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Type, Type::RecentPitcherGameScore);
+    EXPECT_EQ(list[0].Team2Id, "away");
+    EXPECT_EQ(list[1].Type, Type::BigWin);
+    EXPECT_EQ(list[1].BigWinScore, "14-2");
+}
+
 TEST_F(ChroniclerEngineTest, RandomEventIsDrawnAmongItsKindOnly) {
     RandomExtension::Seed(7);
     EXPECT_FALSE(engine.GetRandomChronicleByType(Type::AllStar));
