@@ -58,10 +58,9 @@ public:
         "Pelbro \"Workhorse\" Dunmore has been with this club for as long as anyone can remember, never "
         "the sharpest mind in the dugout but always the first one at the ballpark.";
     static constexpr const char* LEGENDARY_DEFAULT_COACH_BIO =
-        "This is Pelbro in his ultimate form. Pelbro \"Workhorse\" Dunmore has been with this club for as "
-        "long "
-        "as anyone can remember, never the sharpest mind in the dugout but always the first one at the "
-        "ballpark.";
+        "This is Pelbro in ultimate form. Pelbro \"Workhorse\" Dunmore has been with this club "
+        "for as long as anyone can remember, never the sharpest mind in the dugout but always "
+        "the first one at the ballpark.";
 
     MinorTeam();
     MinorTeam(const std::string& name, const std::string& color);
