@@ -3,18 +3,17 @@
 // league's averages beside the time so that a change that speeds the engine up
 // can be checked not to change its results.
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -55,7 +54,8 @@ std::shared_ptr<BaseballPitcher> MakePitcher(bool starter) {
     p->InitialInningsPlayed = RandomExtension::NextInt(starter ? 300 : 120, starter ? 900 : 400);
     const double perInning = RandomExtension::NextDouble(0.8, 1.05);
     p->initialHits = static_cast<int>(p->InitialInningsPlayed * perInning);
-    p->initialBaseOnBall = static_cast<int>(p->InitialInningsPlayed * RandomExtension::NextDouble(0.25, 0.45));
+    p->initialBaseOnBall =
+        static_cast<int>(p->InitialInningsPlayed * RandomExtension::NextDouble(0.25, 0.45));
     p->initialStrikeouts = static_cast<int>(p->InitialInningsPlayed * RandomExtension::NextDouble(0.7, 1.1));
     p->initialHomeruns = static_cast<int>(p->InitialInningsPlayed * RandomExtension::NextDouble(0.08, 0.14));
     p->initialRuns = static_cast<int>(p->InitialInningsPlayed * RandomExtension::NextDouble(0.38, 0.55));
@@ -65,38 +65,51 @@ std::shared_ptr<BaseballPitcher> MakePitcher(bool starter) {
 
 std::shared_ptr<BaseballTeam> MakeTeam(int number) {
     auto team = std::make_shared<BaseballTeam>();
-    team->Id = "T" + std::to_string(number);
-    for (const char* position : BaseballBatter::POSITIONS_LIST) team->listBatters.push_back(MakeBatter(position));
-    for (int i = 0; i < 5; ++i) team->listBatters.push_back(MakeBatter("UT"));
-    for (int i = 0; i < 5; ++i) team->listPitchers.push_back(MakePitcher(true));
-    for (int i = 0; i < 4; ++i) team->listPitchers.push_back(MakePitcher(false));
+    std::string id(1, 'T');
+    id += std::to_string(number);
+    team->Id = std::move(id);
+    for (const char* position : BaseballBatter::POSITIONS_LIST)
+        team->listBatters.push_back(MakeBatter(position));
+    for (int i = 0; i < 5; ++i)
+        team->listBatters.push_back(MakeBatter("UT"));
+    for (int i = 0; i < 5; ++i)
+        team->listPitchers.push_back(MakePitcher(true));
+    for (int i = 0; i < 4; ++i)
+        team->listPitchers.push_back(MakePitcher(false));
     return team;
 }
 
 std::vector<std::shared_ptr<BaseballTeam>> MakeLeague() {
     RandomExtension::Seed(2021);
     std::vector<std::shared_ptr<BaseballTeam>> league;
-    for (int i = 0; i < TEAMS; ++i) league.push_back(MakeTeam(i));
+    for (int i = 0; i < TEAMS; ++i)
+        league.push_back(MakeTeam(i));
     return league;
 }
 
-void PlayGame(BaseballTeam& home, BaseballTeam& visitors, const std::shared_ptr<BaseballTeam>& homePtr,
-              const std::shared_ptr<BaseballTeam>& visitorsPtr) {
-    BaseballGame game(homePtr, visitorsPtr);
-    while (!game.IsFinished) game.PlayNextPitch();
+// Plays one game into its score; returns the number of plate appearances.
+int PlayGame(const std::shared_ptr<BaseballTeam>& home, const std::shared_ptr<BaseballTeam>& visitors) {
+    BaseballGame game(home, visitors);
+    int plateAppearances = 0;
+    for (; !game.IsFinished; ++plateAppearances)
+        game.PlayNextPitch();
     xb::BaseballGameScore score;
     score.initFromGame(&game);
     benchmark::DoNotOptimize(score.homeTeamScore);
     // The day's upkeep that matters to the next game: the next starter's turn.
-    home.rotateStarters();
-    visitors.rotateStarters();
+    home->rotateStarters();
+    visitors->rotateStarters();
+    return plateAppearances;
 }
 
 void BM_OneGame(benchmark::State& state) {
     const auto league = MakeLeague();
     RandomExtension::Seed(7);
-    for (auto _ : state) PlayGame(*league[0], *league[1], league[0], league[1]);
+    double plateAppearances = 0;
+    for (auto _ : state)
+        plateAppearances += PlayGame(league[0], league[1]);
     state.SetItemsProcessed(state.iterations());
+    state.counters["PA/game"] = plateAppearances / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OneGame);
 
@@ -110,7 +123,7 @@ void BM_RegularSeason(benchmark::State& state) {
         for (int g = 0; g < SEASON_GAMES; ++g) {
             const int home = g % TEAMS;
             const int visitors = (home + 1 + (g / TEAMS) % (TEAMS - 1)) % TEAMS;
-            PlayGame(*league[home], *league[visitors], league[home], league[visitors]);
+            PlayGame(league[home], league[visitors]);
         }
         state.PauseTiming();
         runs = hits = walks = strikeouts = homeruns = atBats = 0;
@@ -134,7 +147,8 @@ void BM_RegularSeason(benchmark::State& state) {
     state.counters["K/G"] = strikeouts / teamGames;
     state.counters["HR/G"] = homeruns / teamGames;
     state.counters["AVG"] = atBats > 0 ? hits / atBats : 0;
-    state.counters["games/s"] = benchmark::Counter(SEASON_GAMES, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["games/s"] =
+        benchmark::Counter(SEASON_GAMES, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RegularSeason)->Unit(benchmark::kMillisecond);
 

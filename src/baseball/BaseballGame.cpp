@@ -1,32 +1,22 @@
 #include "baseball/BaseballGame.h"
 
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/PlayerIds.h"
 #include "franchise/IPersonalityEvents.h"
 #include "franchise/ISkillBonusSource.h"
 #include "model/BaseballGameConsts.h"
-#include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "text/IChronicleRecorder.h"
 
-namespace xb {
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <stdexcept>
 
-// What stays the same for a team between plate appearances.
-struct BaseballGame::TeamCache {
-    std::vector<std::shared_ptr<BaseballBatter>> lineup;
-    // The lineup without its designated hitter: who can make an error.
-    std::vector<std::shared_ptr<BaseballBatter>> fielders;
-    BaseballBatter* catcher = nullptr;
-    int defenseRating = 0;
-    std::shared_ptr<BaseballPitcher> starter;
-    std::vector<std::shared_ptr<BaseballPitcher>> relievers;
-};
+namespace xb {
 
 namespace {
 
@@ -46,7 +36,10 @@ void RequireTeam(const std::shared_ptr<BaseballTeam>& team) {
     if (team->listBatters.size() < static_cast<std::size_t>(BaseballGameConsts::BATTING_LINEUP_COUNT)) {
         throw std::invalid_argument("A team needs nine batters to play: " + team->Id);
     }
-    if (team->ListStarters().empty()) throw std::invalid_argument("A team needs a starting pitcher: " + team->Id);
+    const auto& pitchers = team->listPitchers;
+    if (std::none_of(pitchers.begin(), pitchers.end(), [](const auto& p) { return p->IsTrueStarter(); })) {
+        throw std::invalid_argument("A team needs a starting pitcher: " + team->Id);
+    }
 }
 
 int SkillBonus(const ISkillBonusSource* skills, const SportsPlayer& player, SkillBadgeType type) {
@@ -69,28 +62,41 @@ struct BatterTally {
     int strikeouts = 0;
 };
 
-// Ids are generated GUIDs: comparing the first bytes settles almost every mismatch.
-bool SameId(std::string_view entryId, const std::string& playerId) {
-    if (entryId.size() != playerId.size()) return false;
-    if (entryId.empty()) return true;
-    return entryId.front() == playerId.front() && entryId == playerId;
-}
-
 std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
                                       const std::vector<std::shared_ptr<BaseballBatter>>& batters) {
+    // The heads of the batters' ids side by side: an entry finds its batter by
+    // comparing them all at once rather than by a branch per batter.
+    std::vector<std::uint64_t> heads;
+    std::vector<std::string_view> ids;
+    heads.reserve(batters.size());
+    ids.reserve(batters.size());
+    for (const auto& batter : batters) {
+        heads.push_back(PlayerIdHead(batter->Id));
+        ids.emplace_back(batter->Id);
+    }
+
     std::vector<BatterTally> tallies(batters.size());
     for (const auto& [inning, list] : results) {
         for (const GameHit& hit : list) {
             if (hit.result == GameHit::PITCHING) continue; // filed under the pitcher's id
             const std::string_view id = hit.hitterId();
-            for (std::size_t i = 0; i < batters.size(); ++i) {
-                if (!SameId(id, batters[i]->Id)) continue;
-                BatterTally& tally = tallies[i];
-                tally.played = true;
-                tally.gameScore += BaseballGameHelper::GetGameScorePointsForBatter(hit.result);
-                if (hit.result == GameHit::HOMERUN) ++tally.homeruns;
-                if (hit.result == GameHit::STRIKEOUT) ++tally.strikeouts;
-                break;
+            const std::uint64_t head = PlayerIdHead(id);
+            for (std::size_t base = 0; base < heads.size(); base += 64) {
+                const std::size_t end = std::min(heads.size(), base + 64);
+                std::uint64_t matches = 0;
+                for (std::size_t i = base; i < end; ++i)
+                    matches |= std::uint64_t{heads[i] == head} << (i - base);
+                for (; matches != 0; matches &= matches - 1) {
+                    const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(matches));
+                    if (id != ids[i]) continue;
+                    BatterTally& tally = tallies[i];
+                    tally.played = true;
+                    tally.gameScore += BaseballGameHelper::GetGameScorePointsForBatter(hit.result);
+                    if (hit.result == GameHit::HOMERUN) ++tally.homeruns;
+                    if (hit.result == GameHit::STRIKEOUT) ++tally.strikeouts;
+                    base = heads.size();
+                    break;
+                }
             }
         }
     }
@@ -100,8 +106,8 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
 } // namespace
 
 BaseballGame::BaseballGame()
-    : homeHitResults(std::make_shared<GameHitsByInning>()), visitorHitResults(std::make_shared<GameHitsByInning>()),
-      homeCache_(std::make_unique<TeamCache>()), visitorCache_(std::make_unique<TeamCache>()) {}
+    : homeHitResults(std::make_shared<GameHitsByInning>()),
+      visitorHitResults(std::make_shared<GameHitsByInning>()) {}
 
 BaseballGame::BaseballGame(std::shared_ptr<BaseballTeam> homeTeam, std::shared_ptr<BaseballTeam> visitorTeam)
     : BaseballGame() {
@@ -112,29 +118,32 @@ BaseballGame::BaseballGame(std::shared_ptr<BaseballTeam> homeTeam, std::shared_p
     currentTurn = startTurn;
     BuildTeamCaches();
 
-    currentPitcher = homeCache_->starter.get();
+    currentPitcher = homeCache_.starter;
     currentPitcher->LastGamePitchesCount = 0;
-    visitorCache_->starter->LastGamePitchesCount = 0;
+    visitorCache_.starter->LastGamePitchesCount = 0;
     currentBatter = VisitorTeam->listBatters.front().get();
     currentBatter->IncreaseAtBat();
     AddPitchResult(*currentPitcher);
 }
 
-BaseballGame::~BaseballGame() = default;
-
 void BaseballGame::BuildTeamCaches() {
-    for (auto [team, cache] : {std::pair{HomeTeam.get(), homeCache_.get()}, {VisitorTeam.get(), visitorCache_.get()}}) {
+    for (auto [team, cache] : {std::pair{HomeTeam.get(), &homeCache_}, {VisitorTeam.get(), &visitorCache_}}) {
         RefreshLineupCache(*team, *cache);
-        cache->starter = team->ListStarters().front();
+        const auto starter = std::find_if(team->listPitchers.begin(), team->listPitchers.end(),
+                                          [](const auto& pitcher) { return pitcher->IsTrueStarter(); });
+        cache->starter = starter->get();
         cache->relievers = team->ListRelievers();
     }
 }
 
 void BaseballGame::RefreshLineupCache(const BaseballTeam& team, TeamCache& cache) const {
-    cache.lineup = team.BattingLineup();
-    cache.fielders.clear();
-    for (const auto& batter : cache.lineup) {
-        if (batter->currentPosition != BaseballGameHelper::DH_POSITION) cache.fielders.push_back(batter);
+    cache.lineupSize = std::min(team.listBatters.size(), cache.lineup.size());
+    cache.fieldersSize = 0;
+    for (std::size_t i = 0; i < cache.lineupSize; ++i) {
+        BaseballBatter* batter = team.listBatters[i].get();
+        cache.lineup[i] = batter;
+        if (batter->currentPosition != BaseballGameHelper::DH_POSITION)
+            cache.fielders[cache.fieldersSize++] = batter;
     }
     cache.catcher = team.getBatterByPosition("C").get();
     cache.defenseRating = team.TeamDefenseRating();
@@ -165,22 +174,37 @@ void BaseballGame::Relink(const PlayerIds& ids) {
     currentBatter = batter(ids.batter);
     LastPitcher = pitcher(ids.lastPitcher);
     LastBatter = batter(ids.lastBatter);
-    for (int base = 0; base < 3; ++base) runners_[base] = batter(ids.runners[base]);
+    for (int base = 0; base < 3; ++base)
+        runners_[base] = batter(ids.runners[base]);
     if (!IsFinished && (!currentPitcher || !currentBatter)) {
         throw std::runtime_error("A saved game whose batter or pitcher is no longer on the teams");
     }
 }
 
-BaseballTeam& BaseballGame::CurrentTeamAtBat() const { return IsHomeBatting() ? *HomeTeam : *VisitorTeam; }
-BaseballTeam& BaseballGame::CurrentTeamPitch() const { return IsHomeBatting() ? *VisitorTeam : *HomeTeam; }
-BullpenManager& BaseballGame::CurrentBullpen() { return FieldingBullpen(); }
-BullpenManager& BaseballGame::FieldingBullpen() { return IsHomeBatting() ? visitorBullpenManager : homeBullpenManager; }
-BaseballGame::TeamCache& BaseballGame::BattingCache() const { return IsHomeBatting() ? *homeCache_ : *visitorCache_; }
-BaseballGame::TeamCache& BaseballGame::FieldingCache() const { return IsHomeBatting() ? *visitorCache_ : *homeCache_; }
+BaseballTeam& BaseballGame::CurrentTeamAtBat() const {
+    return IsHomeBatting() ? *HomeTeam : *VisitorTeam;
+}
+BaseballTeam& BaseballGame::CurrentTeamPitch() const {
+    return IsHomeBatting() ? *VisitorTeam : *HomeTeam;
+}
+BullpenManager& BaseballGame::CurrentBullpen() {
+    return FieldingBullpen();
+}
+BullpenManager& BaseballGame::FieldingBullpen() {
+    return IsHomeBatting() ? visitorBullpenManager : homeBullpenManager;
+}
+BaseballGame::TeamCache& BaseballGame::BattingCache() const {
+    return IsHomeBatting() ? homeCache_ : visitorCache_;
+}
+BaseballGame::TeamCache& BaseballGame::FieldingCache() const {
+    return IsHomeBatting() ? visitorCache_ : homeCache_;
+}
 GameHitsByInning& BaseballGame::BattingResults() const {
     return IsHomeBatting() ? *homeHitResults : *visitorHitResults;
 }
-int& BaseballGame::BattingOrderIndex() { return IsHomeBatting() ? homeCurrentBatterIndex : visitorCurrentBatterIndex; }
+int& BaseballGame::BattingOrderIndex() {
+    return IsHomeBatting() ? homeCurrentBatterIndex : visitorCurrentBatterIndex;
+}
 
 BullpenManager& BaseballGame::GetBullpenManager(const BaseballTeam& playerTeam) {
     return playerTeam.Id == HomeTeam->Id ? homeBullpenManager : visitorBullpenManager;
@@ -198,16 +222,26 @@ int BaseballGame::GetTeamScore(const std::string& teamId) const {
     return teamId == HomeTeam->Id ? HomeTeamScore : VisitorTeamScore;
 }
 
-BaseballTeam& BaseballGame::WinnerTeam() const { return HomeTeamScore > VisitorTeamScore ? *HomeTeam : *VisitorTeam; }
-BaseballTeam& BaseballGame::LoserTeam() const { return HomeTeamScore > VisitorTeamScore ? *VisitorTeam : *HomeTeam; }
-int BaseballGame::WinnerScore() const { return std::max(HomeTeamScore, VisitorTeamScore); }
-int BaseballGame::LoserScore() const { return std::min(HomeTeamScore, VisitorTeamScore); }
+BaseballTeam& BaseballGame::WinnerTeam() const {
+    return HomeTeamScore > VisitorTeamScore ? *HomeTeam : *VisitorTeam;
+}
+BaseballTeam& BaseballGame::LoserTeam() const {
+    return HomeTeamScore > VisitorTeamScore ? *VisitorTeam : *HomeTeam;
+}
+int BaseballGame::WinnerScore() const {
+    return std::max(HomeTeamScore, VisitorTeamScore);
+}
+int BaseballGame::LoserScore() const {
+    return std::min(HomeTeamScore, VisitorTeamScore);
+}
 
 bool BaseballGame::IsHomeAheadLate() const {
     return IsHomeBatting() && currentInning >= REGULATION && HomeTeamScore > VisitorTeamScore;
 }
 
-bool BaseballGame::IsWalkoff() const { return IsHomeAheadLate(); }
+bool BaseballGame::IsWalkoff() const {
+    return IsHomeAheadLate();
+}
 
 void BaseballGame::SetRunner(int base, BaseballBatter* runner) {
     if (base < 1 || base > 3) throw std::out_of_range("Bases are numbered 1 to 3");
@@ -215,13 +249,18 @@ void BaseballGame::SetRunner(int base, BaseballBatter* runner) {
 }
 
 GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
-    std::vector<GameHit>& list = BattingResults()[currentInning];
-    // A half-inning rarely holds more entries than this; one allocation per half.
-    if (list.capacity() == 0) list.reserve(24);
+    GameHitsByInning& results = BattingResults();
+    // The current inning is the side's latest: found without a search.
+    const bool isLatest = !results.empty() && results.rbegin()->first == currentInning;
+    std::vector<GameHit>& list = isLatest ? results.rbegin()->second : results[currentInning];
+    // A half-inning rarely holds more entries than this: one allocation per half.
+    if (list.capacity() == 0) list.reserve(16);
     return list.emplace_back(player.Id, code);
 }
 
-void BaseballGame::ThirdOfInningToPitcher() { currentPitcher->IncreaseInningsPlayed(); }
+void BaseballGame::ThirdOfInningToPitcher() {
+    currentPitcher->IncreaseInningsPlayed();
+}
 
 const GameHit* BaseballGame::GetLastHitResult(bool shouldLookForHit) const {
     const GameHitsByInning& results = BattingResults();
@@ -244,7 +283,8 @@ bool BaseballGame::IsLastHitOfType(int hit) const {
     if (list.back().result != GameHit::RUN) return false;
     // Past the runs of the play and the runs batted in that go with them.
     auto play = list.rbegin();
-    while (play != list.rend() && (play->result == GameHit::RUN || play->result == GameHit::RBI)) ++play;
+    while (play != list.rend() && (play->result == GameHit::RUN || play->result == GameHit::RBI))
+        ++play;
     return play != list.rend() && play->result == hit;
 }
 
@@ -287,11 +327,16 @@ int BaseballGame::PlayNextPitch() {
             batterBonus = static_cast<float>(5 * config->DdaLevel);
         }
         if (config->AreSkillsEnabled) {
-            batterBonus += static_cast<float>(SkillBonus(engines_.skills, *currentBatter, SkillBadgeType::Skill1));
-            const BaseballPlayer* fielder = ListExtensions::Sample(fieldingCache.lineup).get();
+            batterBonus +=
+                static_cast<float>(SkillBonus(engines_.skills, *currentBatter, SkillBadgeType::Skill1));
+            // A fielder drawn as ListExtensions::Sample draws.
+            const auto lineup = fieldingCache.Lineup();
+            const BaseballPlayer* fielder = lineup[static_cast<std::size_t>(
+                RandomExtension::NextInt(0, static_cast<int>(lineup.size()) - 1))];
             if (RandomExtension::RollD100() <= 9) fielder = currentPitcher;
             if (fielder) defenseRating += SkillBonus(engines_.skills, *fielder, SkillBadgeType::Skill4);
-            pitcherBonus = static_cast<float>(SkillBonus(engines_.skills, *currentPitcher, SkillBadgeType::Skill1));
+            pitcherBonus =
+                static_cast<float>(SkillBonus(engines_.skills, *currentPitcher, SkillBadgeType::Skill1));
         }
     }
 
@@ -301,8 +346,8 @@ int BaseballGame::PlayNextPitch() {
 
     int result = BaseballGameHelper::GetHitResult(
         *currentBatter, *currentPitcher, batterBonus, pitcherBonus, currentInning, defenseRating,
-        shouldBalancePitching, numberOfOuts, isPlayerTeam, batting.CoachingStyle, fielding.CoachingStyle, config,
-        IsUsingAutoBalanceV3, engines_.skills);
+        shouldBalancePitching, numberOfOuts, isPlayerTeam, batting.CoachingStyle, fielding.CoachingStyle,
+        config, IsUsingAutoBalanceV3, engines_.skills);
     GeneratePitchesCount(result);
 
     switch (result) {
@@ -321,7 +366,7 @@ int BaseballGame::PlayNextPitch() {
         currentBatter->IncreaseStrikeouts();
         break;
     case GameHit::OUT: {
-        const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fieldingCache.fielders, config);
+        const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fieldingCache.Fielders(), config);
         if (isError) {
             ++runnersFromErrors;
             ++fielder->SeasonErrors;
@@ -370,17 +415,18 @@ bool BaseballGame::ManageSteals() {
     BaseballBatter& runner = *runners_[0];
     const double trueRate = runner.GetTrueStealPercentage();
     const double seasonRate = runner.SeasonStealPercentage();
-    const bool tries = trueRate * 100 > threshold || seasonRate * 100 > threshold ||
-                       (RandomExtension::NextDouble() < RANDOM_STEAL_CHANCE &&
-                        runner.seasonStealsAttempts < attemptsCap);
+    const bool tries =
+        trueRate * 100 > threshold || seasonRate * 100 > threshold ||
+        (RandomExtension::NextDouble() < RANDOM_STEAL_CHANCE && runner.seasonStealsAttempts < attemptsCap);
     if (!tries) return true;
     return TryToStealBase(runner, trueRate * 100);
 }
 
 bool BaseballGame::TryToStealBase(BaseballBatter& runner, double stealPercentage) {
     BaseballBatter* catcher = FieldingCache().catcher;
-    const bool success = BaseballGameHelper::TryToStealBase(runner, catcher, stealPercentage, *currentPitcher,
-                                                            GameConfig ? &*GameConfig : nullptr, engines_.skills);
+    const bool success =
+        BaseballGameHelper::TryToStealBase(runner, catcher, stealPercentage, *currentPitcher,
+                                           GameConfig ? &*GameConfig : nullptr, engines_.skills);
     if (catcher) catcher->IncreaseStealsAgainst(success);
     runner.IncreaseStealAttempts(success);
     if (success) {
@@ -459,8 +505,10 @@ void BaseballGame::ManageSacrifice(BaseballBatter& batter) {
 void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
     BaseballBatter& batter = *currentBatter;
     BaseballPitcher& pitcher = *currentPitcher;
-    const int extraBases =
-        result == GameHit::DOUBLE ? 1 : result == GameHit::TRIPLE ? 2 : result == GameHit::HOMERUN ? 4 : 0;
+    const int extraBases = result == GameHit::DOUBLE    ? 1
+                           : result == GameHit::TRIPLE  ? 2
+                           : result == GameHit::HOMERUN ? 4
+                                                        : 0;
     bool scored = result == GameHit::HOMERUN;
 
     if (result == GameHit::WALK) {
@@ -479,7 +527,7 @@ void BaseballGame::ManageRuns(int result, const BaseballBatter* errorDefender) {
         }
     }
     GameHit& entry = AddHitResult(batter, result);
-    if (errorDefender) entry.errorName = errorDefender->Name;
+    if (errorDefender) entry.SetErrorName(errorDefender->Name);
 
     BaseballBatter*& first = runners_[0];
     BaseballBatter*& second = runners_[1];
@@ -582,7 +630,8 @@ void BaseballGame::StartNextTurn() {
     currentTurn = currentTurn == GAME_TURN_HOME ? GAME_TURN_AWAY : GAME_TURN_HOME;
     if (currentTurn == startTurn) ++currentInning;
 
-    const bool extraInningOver = currentInning > REGULATION && currentTurn == startTurn && HomeTeamScore != VisitorTeamScore;
+    const bool extraInningOver =
+        currentInning > REGULATION && currentTurn == startTurn && HomeTeamScore != VisitorTeamScore;
     const bool noBottomOfNinth = currentInning == REGULATION && topEnded && HomeTeamScore > VisitorTeamScore;
     if (extraInningOver || noBottomOfNinth) {
         ClosingGame();
@@ -601,9 +650,10 @@ bool BaseballGame::ShouldReplaceStarter(const BaseballTeam& team, const Baseball
     const bool dealing =
         pitcherTeamScore > 1 &&
         ((goesComplete && pitcherRunsAllowed <= 1) ||
-         (starter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR && pitcherRunsAllowed <= (goesComplete ? 1 : 0)) ||
+         (starter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR &&
+          pitcherRunsAllowed <= (goesComplete ? 1 : 0)) ||
          (starter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ELITE && pitcherRunsAllowed == 0));
-    const int runsLimit = strategy == BaseballTeam::PITCHING_STRATEGY_QUICK_REPLACE  ? 4
+    const int runsLimit = strategy == BaseballTeam::PITCHING_STRATEGY_QUICK_REPLACE ? 4
                           : strategy == BaseballTeam::PITCHING_STRATEGY_KEEP_LONGER ? 7
                                                                                     : 6;
 
@@ -622,8 +672,9 @@ bool BaseballGame::ShouldReplaceStarter(const BaseballTeam& team, const Baseball
 bool BaseballGame::ShouldReplaceStarter(const BaseballPitcher& pitcher, const BullpenManager& bullpenManager,
                                         bool isHomePitching) const {
     const BaseballTeam& team = isHomePitching ? *HomeTeam : *VisitorTeam;
-    return isHomePitching ? ShouldReplaceStarter(team, pitcher, bullpenManager, VisitorTeamScore, HomeTeamScore)
-                          : ShouldReplaceStarter(team, pitcher, bullpenManager, HomeTeamScore, VisitorTeamScore);
+    return isHomePitching
+               ? ShouldReplaceStarter(team, pitcher, bullpenManager, VisitorTeamScore, HomeTeamScore)
+               : ShouldReplaceStarter(team, pitcher, bullpenManager, HomeTeamScore, VisitorTeamScore);
 }
 
 void BaseballGame::PrepareNextPitcher() {
@@ -634,9 +685,10 @@ void BaseballGame::PrepareNextPitcher() {
     const int teamScore = isHome ? HomeTeamScore : VisitorTeamScore;
     const int opponentScore = isHome ? VisitorTeamScore : HomeTeamScore;
 
-    if ((!bullpen.isChangedRequested && !ShouldReplaceStarter(team, *cache.starter, bullpen, opponentScore, teamScore)) ||
+    if ((!bullpen.isChangedRequested &&
+         !ShouldReplaceStarter(team, *cache.starter, bullpen, opponentScore, teamScore)) ||
         cache.relievers.empty()) {
-        currentPitcher = cache.starter.get();
+        currentPitcher = cache.starter;
         return;
     }
     const int difference = std::abs(HomeTeamScore - VisitorTeamScore);
@@ -661,7 +713,7 @@ void BaseballGame::CheckPitchingChangeAfterRuns() {
     const bool isHome = !IsHomeBatting();
     const int teamScore = isHome ? HomeTeamScore : VisitorTeamScore;
     const int opponentScore = isHome ? VisitorTeamScore : HomeTeamScore;
-    const bool starterShelled = currentPitcher == cache.starter.get() &&
+    const bool starterShelled = currentPitcher == cache.starter &&
                                 ShouldReplaceStarter(team, *cache.starter, bullpen, opponentScore, teamScore);
     if (starterShelled || bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(cache.relievers) ||
         bullpen.isChangedRequested) {
@@ -675,10 +727,11 @@ void BaseballGame::CoachCallsForBullpen(const std::string& playerId, const std::
     if (!IsFinished && &team == &CurrentTeamPitch()) ChangePitcher();
 }
 
-std::vector<std::shared_ptr<BaseballBatter>> BaseballGame::GetPotentialPinchHitters(const std::string& teamId) const {
+std::vector<std::shared_ptr<BaseballBatter>>
+BaseballGame::GetPotentialPinchHitters(const std::string& teamId) const {
     const BaseballTeam& team = getPlayerTeam(teamId);
-    const PinchHits& pinchHits =
-        &team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId : mapVisitorPinchHitReplacedAndReplacingId;
+    const PinchHits& pinchHits = &team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId
+                                                         : mapVisitorPinchHitReplacedAndReplacingId;
     std::vector<std::shared_ptr<BaseballBatter>> bench;
     for (std::size_t i = BaseballGameConsts::BATTING_LINEUP_COUNT; i < team.listBatters.size(); ++i) {
         if (!WasReplaced(pinchHits, team.listBatters[i]->Id)) bench.push_back(team.listBatters[i]);
@@ -701,7 +754,8 @@ void BaseballGame::ReplacePinchHitter(const std::string& teamId, const std::stri
         return std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b.get() == batter; });
     };
     std::iter_swap(at(replaced), at(candidate->get()));
-    (&team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId : mapVisitorPinchHitReplacedAndReplacingId)
+    (&team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId
+                             : mapVisitorPinchHitReplacedAndReplacingId)
         .emplace_back(replaced->Id, (*candidate)->Id);
     currentBatter = candidate->get();
     replaced->DecreaseAtBat();
@@ -719,31 +773,34 @@ void BaseballGame::ClosingGame() {
 
     CloseBatters(*HomeTeam, *VisitorTeam, *homeHitResults, mapHomePinchHitReplacedAndReplacingId, homeWon);
     for (const auto& pitcher : HomeTeam->listPitchers) {
-        CloseGameForPitcher(*HomeTeam, *VisitorTeam, homeBullpenManager, *homeCache_, *visitorHitResults,
+        CloseGameForPitcher(*HomeTeam, *VisitorTeam, homeBullpenManager, homeCache_, *visitorHitResults,
                             VisitorTeamScore, homeWon, *pitcher, isHomeClosing);
     }
-    CloseBatters(*VisitorTeam, *HomeTeam, *visitorHitResults, mapVisitorPinchHitReplacedAndReplacingId, !homeWon);
+    CloseBatters(*VisitorTeam, *HomeTeam, *visitorHitResults, mapVisitorPinchHitReplacedAndReplacingId,
+                 !homeWon);
     for (const auto& pitcher : VisitorTeam->listPitchers) {
-        CloseGameForPitcher(*VisitorTeam, *HomeTeam, visitorBullpenManager, *visitorCache_, *homeHitResults,
+        CloseGameForPitcher(*VisitorTeam, *HomeTeam, visitorBullpenManager, visitorCache_, *homeHitResults,
                             HomeTeamScore, !homeWon, *pitcher, isVisitorClosing);
     }
 
     if (engines_.chronicles && GameConfig && !GameConfig->IsMpMode &&
         std::abs(HomeTeamScore - VisitorTeamScore) >= BIG_WIN_MARGIN) {
-        engines_.chronicles->AddChronicle(ChronicleType::BigWin, WinnerTeam().Id, LoserTeam().Id, WinnerScore(),
-                                          LoserScore());
+        engines_.chronicles->AddChronicle(ChronicleType::BigWin, WinnerTeam().Id, LoserTeam().Id,
+                                          WinnerScore(), LoserScore());
     }
 }
 
-void BaseballGame::CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam, const GameHitsByInning& hitResults,
-                                const PinchHits& pinchHits, bool hasTeamWon) {
+void BaseballGame::CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam,
+                                const GameHitsByInning& hitResults, const PinchHits& pinchHits,
+                                bool hasTeamWon) {
     ResetPinchHittersAndLineup(team);
     const std::vector<BatterTally> tallies = TallyBatters(hitResults, team.listBatters);
     const bool personality = ReportsPersonality(team);
     for (std::size_t i = 0; i < team.listBatters.size(); ++i) {
         BaseballBatter& batter = *team.listBatters[i];
         const BatterTally& tally = tallies[i];
-        const bool wasPlaying = i <= static_cast<std::size_t>(LAST_LINEUP_INDEX) || IsPinchHitter(pinchHits, batter.Id);
+        const bool wasPlaying =
+            i <= static_cast<std::size_t>(LAST_LINEUP_INDEX) || IsPinchHitter(pinchHits, batter.Id);
         batter.FinishGame(hasTeamWon, wasPlaying, 0);
         batter.SetLastGameScore(tally.gameScore);
         if (personality && tally.played) {
@@ -760,7 +817,7 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
                                        const GameHitsByInning& hitResults, int teamScore, bool hasTeamWon,
                                        BaseballPitcher& pitcher, bool isClosing) {
     // The decision and the start go to the pitcher who took the mound first.
-    const bool isStarter = &pitcher == cache.starter.get();
+    const bool isStarter = &pitcher == cache.starter;
     const bool finished = bullpenManager.HasRelieverFinished(cache.relievers, pitcher);
     const bool wasPlaying = isStarter || bullpenManager.HasRelieverPlayed(pitcher);
     pitcher.FinishGame(hasTeamWon, wasPlaying, 0);
@@ -775,13 +832,17 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
 
     const int gameScore = BaseballGameHelper::GetGameScoreForStarter(hitResults);
     pitcher.AddGameScore(gameScore);
+    // Every nine-inning start is a complete game, also one in which runs scored;
+    // the titles stay with the shutouts.
+    const auto [noHitter, perfectGame] =
+        BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
     if (teamScore == 0) {
-        const auto [noHitter, perfectGame] = BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
         if (noHitter) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_NO_HITTER);
         if (perfectGame) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_PERFECT_GAME);
     }
     if (engines_.chronicles && gameScore >= CHRONICLE_GAME_SCORE && hasTeamWon) {
-        engines_.chronicles->AddChronicle(ChronicleType::RecentPitcherGameScore, pitcher.Id, team.Id, otherTeam.Id);
+        engines_.chronicles->AddChronicle(ChronicleType::RecentPitcherGameScore, pitcher.Id, team.Id,
+                                          otherTeam.Id);
     }
     if (ReportsPersonality(team)) {
         if (gameScore >= SCORING_GAME_SCORE) engines_.personalities->OnPlayerScoring(team, pitcher);
@@ -792,12 +853,14 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
 }
 
 void BaseballGame::ResetPinchHittersAndLineup(BaseballTeam& team) {
-    const PinchHits& pinchHits =
-        &team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId : mapVisitorPinchHitReplacedAndReplacingId;
+    const PinchHits& pinchHits = &team == HomeTeam.get() ? mapHomePinchHitReplacedAndReplacingId
+                                                         : mapVisitorPinchHitReplacedAndReplacingId;
     auto& batters = team.listBatters;
     for (auto hit = pinchHits.rbegin(); hit != pinchHits.rend(); ++hit) {
-        const auto replaced = std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b->Id == hit->first; });
-        const auto pinchHitter = std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b->Id == hit->second; });
+        const auto replaced =
+            std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b->Id == hit->first; });
+        const auto pinchHitter =
+            std::find_if(batters.begin(), batters.end(), [&](const auto& b) { return b->Id == hit->second; });
         if (replaced != batters.end() && pinchHitter != batters.end()) std::iter_swap(replaced, pinchHitter);
     }
 }

@@ -10,25 +10,27 @@
 // starter and relievers); a pinch hit refreshes them. Players' figures are read
 // fresh on every plate appearance.
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include <cereal/types/map.hpp>
-#include <cereal/types/memory.hpp>
-#include <cereal/types/optional.hpp>
-#include <cereal/types/string.hpp>
-#include <cereal/types/utility.hpp>
-#include <cereal/types/vector.hpp>
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameConfig.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/BullpenManager.h"
 #include "baseball/GameHit.h"
+#include "model/BaseballGameConsts.h"
+
+#include <array>
+#include <cereal/types/map.hpp>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/optional.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/utility.hpp>
+#include <cereal/types/vector.hpp>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace xb {
 
@@ -55,7 +57,6 @@ public:
     BaseballGame(std::shared_ptr<BaseballTeam> homeTeam, std::shared_ptr<BaseballTeam> visitorTeam);
     BaseballGame(const BaseballGame&) = delete;
     BaseballGame& operator=(const BaseballGame&) = delete;
-    ~BaseballGame();
 
     void AttachEngines(Engines engines) { engines_ = engines; }
 
@@ -149,27 +150,43 @@ public:
     std::vector<std::pair<std::string, std::string>> mapVisitorPinchHitReplacedAndReplacingId;
 
     template <class Archive> void save(Archive& ar) const {
-        ar(HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, homeHitResults, visitorHitResults, IsFinished,
-           shouldBalancePitching, currentTurn, startTurn, PlayerId(currentPitcher), PlayerId(currentBatter),
-           currentInning, numberOfOuts, PlayerId(runners_[0]), PlayerId(runners_[1]), PlayerId(runners_[2]),
-           GameConfig, CoachTeamId, PlayerId(LastBatter), PlayerId(LastPitcher), IsUsingAutoBalanceV3,
-           homeCurrentBatterIndex, visitorCurrentBatterIndex, isHomeClosing, isVisitorClosing, homeBullpenManager,
-           visitorBullpenManager, isEasyMode, runnersFromErrors, mapHomePinchHitReplacedAndReplacingId,
-           mapVisitorPinchHitReplacedAndReplacingId);
+        ar(HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, homeHitResults, visitorHitResults,
+           IsFinished, shouldBalancePitching, currentTurn, startTurn, PlayerId(currentPitcher),
+           PlayerId(currentBatter), currentInning, numberOfOuts, PlayerId(runners_[0]), PlayerId(runners_[1]),
+           PlayerId(runners_[2]), GameConfig, CoachTeamId, PlayerId(LastBatter), PlayerId(LastPitcher),
+           IsUsingAutoBalanceV3, homeCurrentBatterIndex, visitorCurrentBatterIndex, isHomeClosing,
+           isVisitorClosing, homeBullpenManager, visitorBullpenManager, isEasyMode, runnersFromErrors,
+           mapHomePinchHitReplacedAndReplacingId, mapVisitorPinchHitReplacedAndReplacingId);
     }
     template <class Archive> void load(Archive& ar) {
         PlayerIds ids;
-        ar(HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, homeHitResults, visitorHitResults, IsFinished,
-           shouldBalancePitching, currentTurn, startTurn, ids.pitcher, ids.batter, currentInning, numberOfOuts,
-           ids.runners[0], ids.runners[1], ids.runners[2], GameConfig, CoachTeamId, ids.lastBatter,
-           ids.lastPitcher, IsUsingAutoBalanceV3, homeCurrentBatterIndex, visitorCurrentBatterIndex,
-           isHomeClosing, isVisitorClosing, homeBullpenManager, visitorBullpenManager, isEasyMode,
-           runnersFromErrors, mapHomePinchHitReplacedAndReplacingId, mapVisitorPinchHitReplacedAndReplacingId);
+        ar(HomeTeam, VisitorTeam, HomeTeamScore, VisitorTeamScore, homeHitResults, visitorHitResults,
+           IsFinished, shouldBalancePitching, currentTurn, startTurn, ids.pitcher, ids.batter, currentInning,
+           numberOfOuts, ids.runners[0], ids.runners[1], ids.runners[2], GameConfig, CoachTeamId,
+           ids.lastBatter, ids.lastPitcher, IsUsingAutoBalanceV3, homeCurrentBatterIndex,
+           visitorCurrentBatterIndex, isHomeClosing, isVisitorClosing, homeBullpenManager,
+           visitorBullpenManager, isEasyMode, runnersFromErrors, mapHomePinchHitReplacedAndReplacingId,
+           mapVisitorPinchHitReplacedAndReplacingId);
         Relink(ids);
     }
 
 private:
-    struct TeamCache;
+    // What stays the same for a team between plate appearances.
+    struct TeamCache {
+        using Batters = std::array<BaseballBatter*, BaseballGameConsts::BATTING_LINEUP_COUNT>;
+        std::span<BaseballBatter* const> Lineup() const { return {lineup.data(), lineupSize}; }
+        std::span<BaseballBatter* const> Fielders() const { return {fielders.data(), fieldersSize}; }
+
+        Batters lineup{};
+        std::size_t lineupSize = 0;
+        // The lineup without its designated hitter: who can make an error.
+        Batters fielders{};
+        std::size_t fieldersSize = 0;
+        BaseballBatter* catcher = nullptr;
+        int defenseRating = 0;
+        BaseballPitcher* starter = nullptr;
+        std::vector<std::shared_ptr<BaseballPitcher>> relievers;
+    };
     struct PlayerIds {
         std::optional<std::string> pitcher, batter, lastBatter, lastPitcher;
         std::optional<std::string> runners[3];
@@ -214,15 +231,16 @@ private:
     void ClosingGame();
     void CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam, const GameHitsByInning& hitResults,
                       const PinchHits& pinchHits, bool hasTeamWon);
-    void CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTeam, const BullpenManager& bullpenManager,
-                             const TeamCache& cache, const GameHitsByInning& hitResults, int teamScore,
-                             bool hasTeamWon, BaseballPitcher& pitcher, bool isClosing);
+    void CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTeam,
+                             const BullpenManager& bullpenManager, const TeamCache& cache,
+                             const GameHitsByInning& hitResults, int teamScore, bool hasTeamWon,
+                             BaseballPitcher& pitcher, bool isClosing);
     void ResetPinchHittersAndLineup(BaseballTeam& team);
     bool ReportsPersonality(const BaseballTeam& team) const;
 
     BaseballBatter* runners_[3] = {nullptr, nullptr, nullptr};
-    std::unique_ptr<TeamCache> homeCache_;
-    std::unique_ptr<TeamCache> visitorCache_;
+    mutable TeamCache homeCache_;
+    mutable TeamCache visitorCache_;
     Engines engines_;
 };
 

@@ -2,11 +2,10 @@
 // The options of one baseball game, filled by whoever creates it and saved with
 // it. A new config changes nothing: every flag off, every bonus 0.
 
-#include <optional>
-#include <string>
-
 #include <cereal/types/optional.hpp>
 #include <cereal/types/string.hpp>
+#include <optional>
+#include <string>
 
 namespace xb {
 

@@ -1,10 +1,5 @@
 #include "baseball/BaseballGameHelper.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <stdexcept>
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballGameConfig.h"
@@ -16,6 +11,11 @@
 #include "model/NumberExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
 
 namespace xb {
 namespace {
@@ -54,22 +54,30 @@ bool PassesRateTest(std::optional<double> batterRate, std::optional<double> pitc
     return u < BaseballGameHelper::GetBasicProbability(hi, lo);
 }
 
-void LogStage(const char* format, double p) {
-    if (BaseballGameHelper::IsInDebugMode) Logger::Log(StringExtensions::Format(format, p));
+[[gnu::noinline]] void WriteStage(const char* format, double p) {
+    Logger::Log(StringExtensions::Format(format, p));
 }
 
-bool IsSkillsGame(const BaseballGameConfig* config) { return config && config->AreSkillsEnabled; }
+inline void LogStage(const char* format, double p) {
+    if (BaseballGameHelper::IsInDebugMode) WriteStage(format, p);
+}
+
+bool IsSkillsGame(const BaseballGameConfig* config) {
+    return config && config->AreSkillsEnabled;
+}
 
 // The pitcher who is on the mound after an entry; an inning's list always opens
 // with the pitcher who starts the half.
-bool IsMoundEntry(const GameHit& hit) { return hit.result == GameHit::PITCHING; }
+bool IsMoundEntry(const GameHit& hit) {
+    return hit.result == GameHit::PITCHING;
+}
 
 } // namespace
 
-int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
-                                     float pitcherBonus, int currentInning, int defenseRating,
-                                     int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
-                                     int battingTeamStrategy, int pitchingTeamStrategy,
+int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher,
+                                     float batterBonus, float pitcherBonus, int currentInning,
+                                     int defenseRating, int shouldBalancePitching, int numberOfOuts,
+                                     bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
                                      const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
                                      const ISkillBonusSource* skills) {
     const bool skillsOn = IsSkillsGame(gameConfig);
@@ -90,7 +98,8 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     const double bf = baseBf * (1 + (pitcher.Morale() + 1.5 * pitcher.Energy() - 135) / 1000);
     if (IsInDebugMode) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
-                                             pitcher.Name, baseBf, baseBf == 0 ? 0.0 : pitcher.Hits() / baseBf));
+                                             pitcher.Name, baseBf,
+                                             baseBf == 0 ? 0.0 : pitcher.Hits() / baseBf));
     }
     double o = 0;
     if (pitcher.BaseCareerWhip != 0) {
@@ -99,7 +108,8 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         o = pitcher.Hits() / bf;
     }
     if (IsInDebugMode) {
-        Logger::Log(StringExtensions::Format("{0} adjusted batters faced {1}. Op avg is {2}", pitcher.Name, bf, o));
+        Logger::Log(
+            StringExtensions::Format("{0} adjusted batters faced {1}. Op avg is {2}", pitcher.Name, bf, o));
     }
 
     // League average: by the pitcher's ERA or the batter's OPS when the league is balanced.
@@ -185,7 +195,8 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         }
     }
     if (batter.BaseCareerOps > 0) {
-        const double w = isUsingAutoBalanceV3 ? AUTO_BALANCE_CHANGE_LATITUDE * 1.5 : AUTO_BALANCE_CHANGE_LATITUDE;
+        const double w =
+            isUsingAutoBalanceV3 ? AUTO_BALANCE_CHANGE_LATITUDE * 1.5 : AUTO_BALANCE_CHANGE_LATITUDE;
         const double ops = batter.CareerOps();
         if ((1 + w) * batter.BaseCareerOps < ops) {
             p *= 0.5;
@@ -245,7 +256,8 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         pitcherWalks = std::max(0.0, pitcher.Walks() - pitcher.TrainingSpeedOrCommandLevel) / (3 * innings);
     }
     if (pitcherWalks && skillsOn) {
-        pitcherWalks = std::max(0.0, *pitcherWalks - 0.01 * SkillBonus(skills, pitcher, SkillBadgeType::Skill2));
+        pitcherWalks =
+            std::max(0.0, *pitcherWalks - 0.01 * SkillBonus(skills, pitcher, SkillBadgeType::Skill2));
     }
     if (PassesRateTest(batterWalks, pitcherWalks)) return GameHit::WALK;
 
@@ -267,11 +279,12 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
 }
 
 std::pair<bool, BaseballBatter*>
-BaseballGameHelper::IsItAnError(std::span<const std::shared_ptr<BaseballBatter>> listDefenders,
+BaseballGameHelper::IsItAnError(std::span<BaseballBatter* const> listDefenders,
                                 const BaseballGameConfig* gameConfig) {
     if (listDefenders.empty()) return {false, nullptr};
+    // The fielder is drawn as ListExtensions::Sample draws.
     const int index = RandomExtension::NextInt(0, static_cast<int>(listDefenders.size()) - 1);
-    BaseballBatter* fielder = listDefenders[static_cast<std::size_t>(index)].get();
+    BaseballBatter* fielder = listDefenders[static_cast<std::size_t>(index)];
     const double base = gameConfig && gameConfig->IsHardMode ? 0.1 : 0.04;
     const double chance = base - (fielder->DefenseRating - 50) / 1000.0;
     return {RandomExtension::NextDouble() < chance, fielder};
@@ -279,7 +292,8 @@ BaseballGameHelper::IsItAnError(std::span<const std::shared_ptr<BaseballBatter>>
 
 bool BaseballGameHelper::TryToStealBase(const BaseballBatter& runner, const BaseballBatter* catcher,
                                         double initialStealPercentage, const BaseballPitcher& pitcher,
-                                        const BaseballGameConfig* gameConfig, const ISkillBonusSource* skills) {
+                                        const BaseballGameConfig* gameConfig,
+                                        const ISkillBonusSource* skills) {
     float arm = 5;
     if (catcher && catcher->preferedPosition == "C") arm = catcher->DefenseRating / 1.9f;
 
@@ -319,15 +333,17 @@ double BaseballGameHelper::GetLog5Probability(double pa, double pb) {
 
 double BaseballGameHelper::GetPythagoreanProjection(const BaseballTeam& team) {
     double scored = 0;
-    for (const auto& batter : team.listBatters) scored += batter->seasonRuns;
+    for (const auto& batter : team.listBatters)
+        scored += batter->seasonRuns;
     double allowed = 0;
-    for (const auto& pitcher : team.listPitchers) allowed += pitcher->seasonRuns;
+    for (const auto& pitcher : team.listPitchers)
+        allowed += pitcher->seasonRuns;
     if (scored == 0) return allowed == 0 ? 0.5 : 0;
     return 1 / (std::pow(allowed / scored, 1.83) + 1);
 }
 
-std::vector<std::shared_ptr<BaseballPitcher>> BaseballGameHelper::GetPossibleRelievers(const BaseballGame& game,
-                                                                                       const BaseballTeam& team) {
+std::vector<std::shared_ptr<BaseballPitcher>>
+BaseballGameHelper::GetPossibleRelievers(const BaseballGame& game, const BaseballTeam& team) {
     const BullpenManager& bullpen = game.GetBullpenManager(team);
     std::vector<std::shared_ptr<BaseballPitcher>> relievers = team.ListRelievers();
     std::erase_if(relievers, [&](const auto& pitcher) { return bullpen.HasRelieverPlayed(*pitcher); });
@@ -520,7 +536,8 @@ int BaseballGameHelper::GetGameScorePointsForBatter(int code) {
 int BaseballGameHelper::GetGameScoreForBatter(const std::vector<int>* hits) {
     int score = 40;
     if (!hits) return score;
-    for (int code : *hits) score += GetGameScorePointsForBatter(code);
+    for (int code : *hits)
+        score += GetGameScorePointsForBatter(code);
     return score;
 }
 
@@ -594,7 +611,8 @@ std::unordered_map<std::string, std::vector<int>>
 BaseballGameHelper::GetMapPlayerAndHitResults(const GameHitsByInning& hitResults) {
     std::unordered_map<std::string, std::vector<int>> codes;
     for (const auto& [inning, list] : hitResults) {
-        for (const GameHit& hit : list) codes[std::string(hit.hitterId())].push_back(hit.result);
+        for (const GameHit& hit : list)
+            codes[std::string(hit.hitterId())].push_back(hit.result);
     }
     return codes;
 }

@@ -4,6 +4,9 @@
 // team, and the readers of a finished game's entries: box-score lines, game
 // scores, the notable players and the no-hitter test.
 
+#include "baseball/BaseballGameStats.h"
+#include "baseball/GameHit.h"
+
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,9 +15,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "baseball/BaseballGameStats.h"
-#include "baseball/GameHit.h"
 
 namespace xb {
 
@@ -51,20 +51,22 @@ public:
     // STRIKEOUT or SACRIFICE. The skill source is asked only when the config
     // enables skills; without one every skill bonus is 0.
     static int GetHitResult(const BaseballBatter& batter, const BaseballPitcher& pitcher, float batterBonus,
-                            float pitcherBonus, int currentInning, int defenseRating, int shouldBalancePitching,
-                            int numberOfOuts, bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
+                            float pitcherBonus, int currentInning, int defenseRating,
+                            int shouldBalancePitching, int numberOfOuts, bool isPlayerTeam,
+                            int battingTeamStrategy, int pitchingTeamStrategy,
                             const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
                             const ISkillBonusSource* skills = nullptr);
 
     // Whether a plain out became a fielding error, and the fielder charged
     // (none when there is no fielder to draw).
-    static std::pair<bool, BaseballBatter*> IsItAnError(std::span<const std::shared_ptr<BaseballBatter>> listDefenders,
+    static std::pair<bool, BaseballBatter*> IsItAnError(std::span<BaseballBatter* const> listDefenders,
                                                         const BaseballGameConfig* gameConfig);
 
     // initialStealPercentage is in percent; the catcher may be missing.
     static bool TryToStealBase(const BaseballBatter& runner, const BaseballBatter* catcher,
                                double initialStealPercentage, const BaseballPitcher& pitcher,
-                               const BaseballGameConfig* gameConfig, const ISkillBonusSource* skills = nullptr);
+                               const BaseballGameConfig* gameConfig,
+                               const ISkillBonusSource* skills = nullptr);
 
     // The probability formulas; a formula without a denominator gives 0.
     static double GetBasicProbability(double max, double min);
@@ -118,8 +120,8 @@ public:
 
     // Each player's codes in the order they happened (the pitchers' PITCHING
     // entries land under the pitchers' ids).
-    static std::unordered_map<std::string, std::vector<int>> GetMapPlayerAndHitResults(
-        const GameHitsByInning& hitResults);
+    static std::unordered_map<std::string, std::vector<int>>
+    GetMapPlayerAndHitResults(const GameHitsByInning& hitResults);
 };
 
 } // namespace xb

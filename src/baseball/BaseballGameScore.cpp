@@ -1,17 +1,18 @@
 #include "baseball/BaseballGameScore.h"
 
-#include <algorithm>
-#include <cereal/archives/portable_binary.hpp>
-
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballGameHelper.h"
-#include "model/SportsTeam.h"
 #include "model/RandomExtension.h"
+#include "model/SportsTeam.h"
+
+#include <algorithm>
+#include <cereal/archives/portable_binary.hpp>
 
 namespace xb {
 
 BaseballGameScore::BaseballGameScore()
-    : HomeHitResults(std::make_shared<GameHitsByInning>()), VisitorHitResults(std::make_shared<GameHitsByInning>()) {
+    : HomeHitResults(std::make_shared<GameHitsByInning>()),
+      VisitorHitResults(std::make_shared<GameHitsByInning>()) {
     id = RandomExtension::GenerateId();
 }
 
@@ -45,8 +46,12 @@ std::string BaseballGameScore::GetLoserTeamId() const {
     return homeTeamScore > visitorTeamScore ? visitorTeamId : homeTeamId;
 }
 
-int BaseballGameScore::WinnerScore() const { return std::max(homeTeamScore, visitorTeamScore); }
-int BaseballGameScore::LoserScore() const { return std::min(homeTeamScore, visitorTeamScore); }
+int BaseballGameScore::WinnerScore() const {
+    return std::max(homeTeamScore, visitorTeamScore);
+}
+int BaseballGameScore::LoserScore() const {
+    return std::min(homeTeamScore, visitorTeamScore);
+}
 
 const GameHitsByInning& BaseballGameScore::GetHitResultsForTeam(const std::string& teamId) const {
     return teamId == homeTeamId ? *HomeHitResults : *VisitorHitResults;

@@ -2,19 +2,18 @@
 // The stored result of one baseball game: both teams' ids and runs, the
 // innings played and each side's entries by inning, kept in its game day.
 
-#include <memory>
-#include <optional>
-#include <string>
+#include "baseball/BaseballTeam.h"
+#include "baseball/GameHit.h"
+#include "model/GameScore.h"
 
 #include <cereal/types/base_class.hpp>
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>
 #include <cereal/types/vector.hpp>
-
-#include "baseball/BaseballTeam.h"
-#include "baseball/GameHit.h"
-#include "model/GameScore.h"
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace xb {
 
@@ -61,8 +60,8 @@ public:
     std::shared_ptr<BaseballTeam> visitorTeam;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(cereal::base_class<GameScore>(this), inningsCount, HomeHitResults, VisitorHitResults, homeTeamScore,
-           visitorTeamScore, summary, homeTeam, visitorTeam);
+        ar(cereal::base_class<GameScore>(this), inningsCount, HomeHitResults, VisitorHitResults,
+           homeTeamScore, visitorTeamScore, summary, homeTeam, visitorTeam);
         if constexpr (Archive::is_loading::value) {
             if (!HomeHitResults) HomeHitResults = std::make_shared<GameHitsByInning>();
             if (!VisitorHitResults) VisitorHitResults = std::make_shared<GameHitsByInning>();

@@ -4,14 +4,14 @@
 
 namespace xb {
 
-BaseballGameStats::BaseballGameStats(int atBat, int hits, int runs, int hr, int walks, int rbis, int strikeouts,
-                                     int steals)
+BaseballGameStats::BaseballGameStats(int atBat, int hits, int runs, int hr, int walks, int rbis,
+                                     int strikeouts, int steals)
     : AtBat(atBat), Hits(hits), Runs(runs), Hr(hr), Walks(walks), Rbis(rbis), Strikeouts(strikeouts),
       Steals(steals) {}
 
 BaseballGameStats::BaseballGameStats(double innings, int hits, int runs, int walks, int strikeouts)
-    : Hits(hits), Runs(runs), Walks(walks), Strikeouts(strikeouts), Innings(Strings::formatInningsPitcher(innings)),
-      InningsAsNumber(innings) {}
+    : Hits(hits), Runs(runs), Walks(walks), Strikeouts(strikeouts),
+      Innings(Strings::formatInningsPitcher(innings)), InningsAsNumber(innings) {}
 
 int BaseballGameStats::GetBatterGamescore() const {
     return 40 + 4 * Hits + 4 * Hr - 2 * AtBat + 2 * Walks + 2 * Steals + 3 * Runs - 3 * Strikeouts;

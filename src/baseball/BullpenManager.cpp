@@ -1,9 +1,10 @@
 #include "baseball/BullpenManager.h"
 
-#include <algorithm>
-
 #include "baseball/BaseballPitcher.h"
+#include "baseball/PlayerIds.h"
 #include "model/Logger.h"
+
+#include <algorithm>
 
 namespace xb {
 namespace {
@@ -14,7 +15,8 @@ constexpr int CLOSER_MIN_ENERGY = 50;
 
 // -1 when the list has no such pitcher.
 int FindPitcher(BullpenManager::Pitchers list, const std::string& pitcherId) {
-    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->Id == pitcherId; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return SamePlayerId(p->Id, pitcherId); });
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
@@ -29,17 +31,25 @@ std::shared_ptr<BaseballPitcher> BullpenManager::GetPitcherById(Pitchers list, c
     return index < 0 ? nullptr : list[static_cast<std::size_t>(index)];
 }
 
+int BullpenManager::CurrentIndex(Pitchers list) const {
+    if (!currentRelieverId) return -1;
+    if (currentIndexHint_ < list.size() && SamePlayerId(list[currentIndexHint_]->Id, *currentRelieverId)) {
+        return static_cast<int>(currentIndexHint_);
+    }
+    const int index = FindPitcher(list, *currentRelieverId);
+    if (index >= 0) currentIndexHint_ = static_cast<std::size_t>(index);
+    return index;
+}
+
 bool BullpenManager::IsCurrentRelieverLast(Pitchers list) const {
-    const int index = currentRelieverId ? GetPitcherIndex(list, *currentRelieverId) : 0;
-    return index == static_cast<int>(list.size()) - 1;
+    return std::max(0, CurrentIndex(list)) == static_cast<int>(list.size()) - 1;
 }
 
 bool BullpenManager::ShouldChangeRelieverBecauseOfRunsOrEnergy(Pitchers list) const {
     if (list.empty() || IsCurrentRelieverLast(list)) return false;
     if (currentRelieverAllowedRuns > RUNS_BEFORE_RELIEVER_CHANGE) return true;
-    if (!currentRelieverId) return false;
-    const auto reliever = GetPitcherById(list, *currentRelieverId);
-    return reliever && reliever->Energy() == 0;
+    const int index = CurrentIndex(list);
+    return index >= 0 && list[static_cast<std::size_t>(index)]->Energy() == 0;
 }
 
 bool BullpenManager::ShouldChangeForCloser(Pitchers list, int currentInning, int runsDifferential) const {
@@ -60,12 +70,13 @@ std::shared_ptr<BaseballPitcher> BullpenManager::GetNextReliever(Pitchers list, 
                                                                  int runsDifferential) {
     if (list.empty()) return nullptr;
     const bool relieverIn = currentRelieverId.has_value();
-    int index = relieverIn ? GetPitcherIndex(list, *currentRelieverId) : 0;
+    int index = std::max(0, CurrentIndex(list));
 
     if (ShouldChangeRelieverBecauseOfRunsOrEnergy(list) ||
         ShouldChangeForCloser(list, currentInning, runsDifferential) || isChangedRequested) {
         // A request for someone outside the bullpen counts as a plain request for the next arm.
-        const int requested = isChangedRequested && requestPitcherId ? FindPitcher(list, *requestPitcherId) : -1;
+        const int requested =
+            isChangedRequested && requestPitcherId ? FindPitcher(list, *requestPitcherId) : -1;
         if (requested >= 0) {
             index = requested;
         } else if (ShouldChangeForCloser(list, currentInning, runsDifferential)) {
@@ -80,7 +91,7 @@ std::shared_ptr<BaseballPitcher> BullpenManager::GetNextReliever(Pitchers list, 
     hasBullpenBeenCalled = true;
 
     const std::shared_ptr<BaseballPitcher>& reliever = list[static_cast<std::size_t>(index)];
-    if (relieverIn && *currentRelieverId != reliever->Id) currentRelieverAllowedRuns = 0;
+    if (relieverIn && !SamePlayerId(*currentRelieverId, reliever->Id)) currentRelieverAllowedRuns = 0;
     currentRelieverId = reliever->Id;
     if (!HasRelieverPlayed(*reliever)) {
         listUsedRelieversId.push_back(reliever->Id);
@@ -103,14 +114,13 @@ void BullpenManager::CallToBullpen(const std::string& relieverId) {
 bool BullpenManager::HasRelieverFinished(Pitchers list, const BaseballPitcher& pitcher) const {
     // Only the reliever on the mound at the end finished the game; a pitcher who
     // is not in the bullpen list, or a game without a reliever, has none.
-    if (!currentRelieverId) return false;
-    const int index = FindPitcher(list, *currentRelieverId);
-    return index >= 0 && list[static_cast<std::size_t>(index)]->Id == pitcher.Id;
+    const int index = CurrentIndex(list);
+    return index >= 0 && SamePlayerId(list[static_cast<std::size_t>(index)]->Id, pitcher.Id);
 }
 
 bool BullpenManager::HasRelieverPlayed(const BaseballPitcher& pitcher) const {
-    return std::find(listUsedRelieversId.begin(), listUsedRelieversId.end(), pitcher.Id) !=
-           listUsedRelieversId.end();
+    return std::any_of(listUsedRelieversId.begin(), listUsedRelieversId.end(),
+                       [&](const std::string& id) { return SamePlayerId(id, pitcher.Id); });
 }
 
 } // namespace xb

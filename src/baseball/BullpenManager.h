@@ -3,15 +3,14 @@
 // on the mound and the runs he allowed, the pitch count since the current
 // pitcher came in, and a pitching change the user asked for.
 
+#include <cereal/types/optional.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include <cereal/types/optional.hpp>
-#include <cereal/types/string.hpp>
-#include <cereal/types/vector.hpp>
 
 namespace xb {
 
@@ -63,7 +62,12 @@ public:
     }
 
 private:
+    // Where the current reliever stands in the list, or -1; remembers the place
+    // so that the lookups of every half-inning take one comparison.
+    int CurrentIndex(Pitchers list) const;
     bool IsCurrentRelieverLast(Pitchers list) const;
+
+    mutable std::size_t currentIndexHint_ = 0;
 };
 
 } // namespace xb

@@ -1,10 +1,12 @@
 #pragma once
 // One thing that happened in a baseball game: a plate appearance's result, a
 // run, a steal attempt, a runner put out or a pitcher taking the mound. A game
-// writes well over a hundred of these, so the player id is kept inline and an
-// entry never allocates for the ids the league generates.
+// writes well over a hundred of these, so an entry is kept to one cache line:
+// the player id inline (a generated id fits), and only the rare extras (a
+// fielder's name on an error, an imported roster's longer id) on the heap.
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,25 +36,43 @@ public:
 
     // The batter, the runner, or for PITCHING the pitcher.
     std::string_view hitterId() const {
-        return longId_ ? std::string_view(*longId_) : std::string_view(inlineId_, inlineSize_);
+        return inlineSize_ == LONG_ID ? std::string_view(extra_->longId)
+                                      : std::string_view(inlineId_, inlineSize_);
     }
-    void SetHitterId(std::string_view id);
+    void SetHitterId(std::string_view id) {
+        if (id.size() < LONG_ID) {
+            if (!id.empty()) std::memcpy(inlineId_, id.data(), id.size());
+            inlineSize_ = static_cast<std::uint8_t>(id.size());
+            if (extra_) SetExtra(std::string(), std::string(errorName()));
+        } else {
+            inlineSize_ = LONG_ID;
+            SetExtra(std::string(id), std::string(errorName()));
+        }
+    }
+    // For ERROR, the name of the fielder who made it; empty otherwise.
+    std::string_view errorName() const {
+        return extra_ ? std::string_view(extra_->errorName) : std::string_view();
+    }
+    void SetErrorName(std::string_view name) {
+        SetExtra(inlineSize_ == LONG_ID ? extra_->longId : std::string(), std::string(name));
+    }
 
     bool isOut() const { return result == OUT || result == STRIKEOUT || result == SACRIFICE; }
     bool IsHit() const { return result >= SINGLE && result <= HOMERUN; }
 
     template <class Archive> void save(Archive& ar) const {
-        ar(std::string(hitterId()), result, errorName, IsCaughtStealing, IsRunnerOut);
+        ar(std::string(hitterId()), result, std::string(errorName()), IsCaughtStealing, IsRunnerOut);
     }
     template <class Archive> void load(Archive& ar) {
         std::string id;
-        ar(id, result, errorName, IsCaughtStealing, IsRunnerOut);
+        std::string name;
+        ar(id, result, name, IsCaughtStealing, IsRunnerOut);
+        extra_.reset();
         SetHitterId(id);
+        if (!name.empty()) SetErrorName(name);
     }
 
     int result = OUT;
-    // For ERROR, the name of the fielder who made it; empty otherwise.
-    std::string errorName;
     // Set on the STEAL and OUT entries of a runner caught stealing.
     bool IsCaughtStealing = false;
     // Set on the OUT entry of a runner put out on the bases (thrown out, doubled
@@ -60,12 +80,24 @@ public:
     bool IsRunnerOut = false;
 
 private:
-    static constexpr std::size_t INLINE_ID_CAPACITY = 36;
+    struct Extra {
+        std::string longId;
+        std::string errorName;
+    };
+    // An inline size of this value means the id is the extra's.
+    static constexpr std::uint8_t LONG_ID = 37;
 
-    char inlineId_[INLINE_ID_CAPACITY] = {};
+    void SetExtra(std::string longId, std::string name) {
+        if (longId.empty() && name.empty()) {
+            extra_.reset();
+        } else {
+            extra_ = std::make_shared<const Extra>(Extra{std::move(longId), std::move(name)});
+        }
+    }
+
     std::uint8_t inlineSize_ = 0;
-    // Only ids longer than a generated one (an imported roster's) live here.
-    std::shared_ptr<const std::string> longId_;
+    char inlineId_[LONG_ID - 1] = {};
+    std::shared_ptr<const Extra> extra_;
 };
 
 // One side's entries of a game, by inning, each inning in the order things happened.

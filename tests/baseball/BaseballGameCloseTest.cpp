@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "GameFixtures.h"
 #include "baseball/BaseballGame.h"
+#include "baseball/BaseballGameHelper.h"
 #include "franchise/IPersonalityEvents.h"
 #include "model/RandomExtension.h"
 #include "text/IChronicleRecorder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -20,12 +20,13 @@ class Recorder : public IChronicleRecorder, public IPersonalityEvents {
 public:
     void AddChronicle(ChronicleType type, const std::string& playerId, const std::string& teamId,
                       const std::string& team2Id) override {
-        chronicles.push_back(std::to_string(static_cast<int>(type)) + " " + playerId + " " + teamId + " " + team2Id);
+        chronicles.push_back(std::to_string(static_cast<int>(type)) + " " + playerId + " " + teamId + " " +
+                             team2Id);
     }
     void AddChronicle(ChronicleType type, const std::string& winnerTeamId, const std::string& loserTeamId,
                       int winnerScore, int loserScore) override {
-        chronicles.push_back(std::to_string(static_cast<int>(type)) + " " + winnerTeamId + " " + loserTeamId + " " +
-                             std::to_string(winnerScore) + "-" + std::to_string(loserScore));
+        chronicles.push_back(std::to_string(static_cast<int>(type)) + " " + winnerTeamId + " " + loserTeamId +
+                             " " + std::to_string(winnerScore) + "-" + std::to_string(loserScore));
     }
     void OnPlayerScoring(const SportsTeam& coachTeam, const SportsPlayer& player) override {
         deeds.push_back("scoring " + coachTeam.Id + " " + player.Name);
@@ -55,7 +56,8 @@ GameMoment LastOut(int homeScore, int visitorScore, bool homeBatting = false) {
 // Nine hitless innings of the pitcher: each inning opens with his PITCHING
 // entry (kept when the moment already wrote it), then three outs, the first
 // `strikeouts` of them strikeouts; the ninth gets only `outsInNinth`.
-void HitlessInnings(GameHitsByInning& results, const std::string& pitcherId, int strikeouts, int outsInNinth) {
+void HitlessInnings(GameHitsByInning& results, const std::string& pitcherId, int strikeouts,
+                    int outsInNinth) {
     for (int inning = 1; inning <= 9; ++inning) {
         auto& list = results[inning];
         if (list.empty() || list.front().result != GameHit::PITCHING) {
@@ -108,18 +110,18 @@ TEST(BaseballGameClose, StartersTitlesAndChronicles) {
 
     // 50 + 4 × 3 + 5 × 5 + 6 strikeouts = 93, in a win: a chronicle.
     EXPECT_EQ(visitingStarter.ListSeasonGameScores, std::vector<int>{93});
-    EXPECT_EQ(recorder.chronicles,
-              std::vector<std::string>{"1 " + visitingStarter.Id + " VIS HOM"});
+    EXPECT_EQ(recorder.chronicles, std::vector<std::string>{"1 " + visitingStarter.Id + " VIS HOM"});
     EXPECT_EQ(visitingStarter.SeasonWins, 1);
     EXPECT_EQ(visitingStarter.SeasonCompleteGames, 1);
     EXPECT_EQ(visitingStarter.SeasonShutouts, 1);
-    EXPECT_EQ(visitingStarter.ListTitles,
-              (std::vector<int>{BaseballPitcher::PITCHER_TITLE_NO_HITTER, BaseballPitcher::PITCHER_TITLE_PERFECT_GAME}));
-    // The loser's 93 comes in a loss: no chronicle; with a run in, no no-hitter test.
+    EXPECT_EQ(visitingStarter.ListTitles, (std::vector<int>{BaseballPitcher::PITCHER_TITLE_NO_HITTER,
+                                                            BaseballPitcher::PITCHER_TITLE_PERFECT_GAME}));
+    // The loser's 93 comes in a loss: no chronicle; with a run in, no title, but a complete game.
     EXPECT_EQ(homeStarter.SeasonLoses, 1);
     EXPECT_EQ(homeStarter.ListSeasonGameScores, std::vector<int>{50 + 12 + 25 + 10 - 4});
     EXPECT_TRUE(homeStarter.ListTitles.empty());
-    EXPECT_EQ(homeStarter.SeasonCompleteGames, 0);
+    EXPECT_EQ(homeStarter.SeasonCompleteGames, 1);
+    EXPECT_EQ(homeStarter.SeasonShutouts, 0);
 }
 
 TEST(BaseballGameClose, PersonalityOfTheUsersPlayers) {
@@ -139,19 +141,22 @@ TEST(BaseballGameClose, PersonalityOfTheUsersPlayers) {
         const auto& batters = made.home->listBatters;
         auto& entries = (*made.game->homeHitResults)[3];
         entries = {GameHit("opp", GameHit::PITCHING), GameHit(batters[0]->Id, GameHit::HOMERUN)};
-        for (int i = 0; i < 4; ++i) entries.emplace_back(batters[1]->Id, GameHit::STRIKEOUT);
-        for (int i = 0; i < 3; ++i) entries.emplace_back(batters[2]->Id, GameHit::STRIKEOUT);
+        for (int i = 0; i < 4; ++i)
+            entries.emplace_back(batters[1]->Id, GameHit::STRIKEOUT);
+        for (int i = 0; i < 3; ++i)
+            entries.emplace_back(batters[2]->Id, GameHit::STRIKEOUT);
         // An ordinary first inning for the visitors' starter: neither a good nor a bad game.
         (*made.game->homeHitResults)[1] = {GameHit(made.visitors->listPitchers[0]->Id, GameHit::PITCHING),
                                            GameHit("a", GameHit::OUT), GameHit("b", GameHit::OUT)};
         HitlessInnings(*made.game->visitorHitResults, made.home->listPitchers[0]->Id, 0, 2);
         Finish(made);
 
-        const std::vector<std::string> expected = {
-            "scoring HOM " + batters[0]->Name, "humiliation HOM " + batters[1]->Name + " by VIS",
-            // The starter's 50 + 12 + 25 = 87.
-            "scoring HOM " + made.home->listPitchers[0]->Name};
-        EXPECT_EQ(recorder.deeds, c.expectDeeds ? expected : std::vector<std::string>{}) << c.userTeam << c.online;
+        const std::vector<std::string> expected = {"scoring HOM " + batters[0]->Name,
+                                                   "humiliation HOM " + batters[1]->Name + " by VIS",
+                                                   // The starter's 50 + 12 + 25 = 87.
+                                                   "scoring HOM " + made.home->listPitchers[0]->Name};
+        EXPECT_EQ(recorder.deeds, c.expectDeeds ? expected : std::vector<std::string>{})
+            << c.userTeam << c.online;
         EXPECT_EQ(batters[0]->LastGameScore(), 40 + 6);
         EXPECT_EQ(batters[1]->LastGameScore(), 40 - 12);
     }
@@ -230,6 +235,10 @@ TEST(BaseballGameClose, ThePitchingChangeTheUserAsksFor) {
     EXPECT_EQ(game.currentPitcher, homeReliever.get());
     EXPECT_EQ(made.Entries().back().hitterId(), homeReliever->Id);
     EXPECT_EQ(made.Entries().back().result, GameHit::PITCHING);
+    // He is no longer among the arms the bullpen sheet offers.
+    const auto offered = BaseballGameHelper::GetPossibleRelievers(game, *made.home);
+    EXPECT_EQ(offered, (std::vector<std::shared_ptr<BaseballPitcher>>{made.home->listPitchers[5],
+                                                                      made.home->listPitchers[7]}));
     // The team at bat when it next takes the field.
     game.CoachCallsForBullpen("VIS", visitingReliever->Id);
     EXPECT_EQ(game.currentPitcher, homeReliever.get());
@@ -250,7 +259,8 @@ TEST(BaseballGameClose, WhenTheStarterLeaves) {
         int careerRuns; // over 90 innings
         bool replaced;
     };
-    const int regular = BaseballTeam::PITCHING_STRATEGY_REGULAR, quick = BaseballTeam::PITCHING_STRATEGY_QUICK_REPLACE,
+    const int regular = BaseballTeam::PITCHING_STRATEGY_REGULAR,
+              quick = BaseballTeam::PITCHING_STRATEGY_QUICK_REPLACE,
               longer = BaseballTeam::PITCHING_STRATEGY_KEEP_LONGER,
               complete = BaseballTeam::PITCHING_STRATEGY_GO_COMPLETE_GAMES;
     const Case cases[] = {
@@ -278,7 +288,8 @@ TEST(BaseballGameClose, WhenTheStarterLeaves) {
         starter.PlayerLevel = c.level;
         starter.InitialInningsPlayed = 90;
         starter.initialRuns = c.careerRuns;
-        EXPECT_EQ(game.ShouldReplaceStarter(*made.home, starter, game.homeBullpenManager, c.runsAllowed, c.teamScore),
+        EXPECT_EQ(game.ShouldReplaceStarter(*made.home, starter, game.homeBullpenManager, c.runsAllowed,
+                                            c.teamScore),
                   c.replaced)
             << c.name;
     }

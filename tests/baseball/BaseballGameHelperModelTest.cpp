@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <functional>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "GameFixtures.h"
 #include "baseball/BaseballGameConfig.h"
 #include "baseball/BaseballGameHelper.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -34,7 +33,8 @@ public:
     // The number at the end of the occurrence-th line that starts with prefix.
     double Value(const std::string& prefix, int occurrence = 0) const {
         for (const std::string& line : lines_) {
-            if (line.rfind(prefix, 0) == 0 && occurrence-- == 0) return std::stod(line.substr(line.rfind(' ') + 1));
+            if (line.rfind(prefix, 0) == 0 && occurrence-- == 0)
+                return std::stod(line.substr(line.rfind(' ') + 1));
         }
         ADD_FAILURE() << "no log line starting with " << prefix;
         return NAN;
@@ -62,9 +62,9 @@ struct Matchup {
     bool v3 = false;
 
     int Play() const {
-        return BaseballGameHelper::GetHitResult(*batter, *pitcher, batterBonus, pitcherBonus, inning, defense, balance,
-                                                outs, isPlayerTeam, battingStrategy, pitchingStrategy,
-                                                config ? &*config : nullptr, v3);
+        return BaseballGameHelper::GetHitResult(*batter, *pitcher, batterBonus, pitcherBonus, inning, defense,
+                                                balance, outs, isPlayerTeam, battingStrategy,
+                                                pitchingStrategy, config ? &*config : nullptr, v3);
     }
 };
 
@@ -75,7 +75,8 @@ int DrawsUsed(std::uint64_t seed, const std::function<void()>& call) {
     const double next = RandomExtension::NextDouble();
     for (int used = 0; used < 8; ++used) {
         RandomExtension::Seed(seed);
-        for (int i = 0; i < used; ++i) RandomExtension::NextDouble();
+        for (int i = 0; i < used; ++i)
+            RandomExtension::NextDouble();
         if (RandomExtension::NextDouble() == next) return used;
     }
     return -1;
@@ -102,7 +103,8 @@ TEST(BaseballGameHelperFormulas, PythagoreanProjection) {
     EXPECT_NEAR(BaseballGameHelper::GetPythagoreanProjection(team), 1 / (std::pow(0.8, 1.83) + 1), 1e-12);
     EXPECT_NEAR(BaseballGameHelper::GetPythagoreanProjection(team), 0.6007, 1e-4);
 
-    for (auto& batter : team.listBatters) batter->seasonRuns = 0;
+    for (auto& batter : team.listBatters)
+        batter->seasonRuns = 0;
     EXPECT_EQ(BaseballGameHelper::GetPythagoreanProjection(team), 0);
     team.listPitchers.back()->seasonRuns = 0;
     EXPECT_EQ(BaseballGameHelper::GetPythagoreanProjection(team), 0.5);
@@ -111,9 +113,9 @@ TEST(BaseballGameHelperFormulas, PythagoreanProjection) {
 TEST(BaseballGameHelperModel, EachResultUsesItsDraws) {
     // The hit test, then the extra-base draw on a hit; else the walk test, the
     // strikeout test and, with fewer than two outs, the sacrifice draw.
-    const std::map<int, int> expectedDraws = {{GameHit::SINGLE, 2}, {GameHit::DOUBLE, 2}, {GameHit::TRIPLE, 2},
-                                              {GameHit::HOMERUN, 2}, {GameHit::WALK, 2}, {GameHit::STRIKEOUT, 3},
-                                              {GameHit::SACRIFICE, 4}};
+    const std::map<int, int> expectedDraws = {
+        {GameHit::SINGLE, 2}, {GameHit::DOUBLE, 2},    {GameHit::TRIPLE, 2},   {GameHit::HOMERUN, 2},
+        {GameHit::WALK, 2},   {GameHit::STRIKEOUT, 3}, {GameHit::SACRIFICE, 4}};
     Matchup matchup;
     std::map<int, int> seen;
     for (int outs : {0, 2}) {
@@ -137,8 +139,8 @@ TEST(BaseballGameHelperModel, WithoutAnyRecordNothingButOuts) {
     Matchup rookie;
     rookie.batter = MakeBatter("Rookie", test::Rookie(), "SS");
     Matchup freshArm;
-    freshArm.pitcher = MakePitcher("Fresh", {.innings = 0, .hits = 0, .walks = 0, .strikeouts = 0, .homeruns = 0,
-                                             .runs = 0});
+    freshArm.pitcher = MakePitcher(
+        "Fresh", {.innings = 0, .hits = 0, .walks = 0, .strikeouts = 0, .homeruns = 0, .runs = 0});
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         RandomExtension::Seed(seed);
         // No average caps his chance at 0; no rates and no slugging leave only the out.
@@ -166,7 +168,7 @@ TEST(BaseballGameHelperModel, PlatoonAdvantage) {
         double bonus;
     };
     const int L = BaseballPlayer::HAND_LEFT, R = BaseballPlayer::HAND_RIGHT;
-    const Case cases[] = {{L, false, R, 0.016}, {R, false, L, 0.014}, {R, false, R, 0},   {L, false, L, 0},
+    const Case cases[] = {{L, false, R, 0.016}, {R, false, L, 0.014}, {R, false, R, 0},    {L, false, L, 0},
                           {L, true, L, 0.016},  {R, true, R, 0.014},  {2, true, R, 0.022}, {2, false, R, 0}};
     StageLog log;
     for (const Case& c : cases) {
@@ -176,7 +178,8 @@ TEST(BaseballGameHelperModel, PlatoonAdvantage) {
         matchup.pitcher->hand = c.pitcherHand;
         log.Clear();
         matchup.Play();
-        EXPECT_NEAR(log.Value("Hit probability before game config") - log.Value("Hit probability before platoon"),
+        EXPECT_NEAR(log.Value("Hit probability before game config") -
+                        log.Value("Hit probability before platoon"),
                     c.bonus, 1e-12)
             << c.batterHand << " " << c.switchHitter << " " << c.pitcherHand;
     }
@@ -193,17 +196,42 @@ TEST(BaseballGameHelperModel, GameOptions) {
     };
     const Case cases[] = {
         {"no option", [](BaseballGameConfig&) {}, true, 0},
-        {"hard, user bats", [](BaseballGameConfig& c) { c.UserTeamId = "USR"; c.IsHardMode = true; }, true, -0.025},
-        {"hard, user fields", [](BaseballGameConfig& c) { c.UserTeamId = "USR"; c.IsHardMode = true; }, false, 0.025},
+        {"hard, user bats",
+         [](BaseballGameConfig& c) {
+             c.UserTeamId = "USR";
+             c.IsHardMode = true;
+         },
+         true, -0.025},
+        {"hard, user fields",
+         [](BaseballGameConfig& c) {
+             c.UserTeamId = "USR";
+             c.IsHardMode = true;
+         },
+         false, 0.025},
         {"hard without a user team", [](BaseballGameConfig& c) { c.IsHardMode = true; }, true, 0},
-        {"extreme, user bats", [](BaseballGameConfig& c) { c.UserTeamId = "USR"; c.IsExtremeMode = true; }, true, -0.1},
-        {"extreme, user fields", [](BaseballGameConfig& c) { c.UserTeamId = "USR"; c.IsExtremeMode = true; }, false, 0.04},
+        {"extreme, user bats",
+         [](BaseballGameConfig& c) {
+             c.UserTeamId = "USR";
+             c.IsExtremeMode = true;
+         },
+         true, -0.1},
+        {"extreme, user fields",
+         [](BaseballGameConfig& c) {
+             c.UserTeamId = "USR";
+             c.IsExtremeMode = true;
+         },
+         false, 0.04},
         {"hard and extreme",
-         [](BaseballGameConfig& c) { c.UserTeamId = "USR"; c.IsHardMode = c.IsExtremeMode = true; }, true, -0.125},
+         [](BaseballGameConfig& c) {
+             c.UserTeamId = "USR";
+             c.IsHardMode = c.IsExtremeMode = true;
+         },
+         true, -0.125},
         {"contact bonus", [](BaseballGameConfig& c) { c.ContactBonus = 5; }, false, 0.05},
         {"pitching bonus", [](BaseballGameConfig& c) { c.PitchingBonus = 3; }, false, -0.03},
         {"legendary batter", [](BaseballGameConfig& c) { c.IsSuperLegendsMode = true; }, false, 0.025, true},
-        {"legendary pitcher", [](BaseballGameConfig& c) { c.IsSuperLegendsMode = true; }, false, -0.025, false, true},
+        {"legendary pitcher", [](BaseballGameConfig& c) { c.IsSuperLegendsMode = true; }, false, -0.025,
+         false, true},
         {"legends without the mode", [](BaseballGameConfig&) {}, false, 0, true, true},
     };
     StageLog log;
@@ -216,7 +244,8 @@ TEST(BaseballGameHelperModel, GameOptions) {
         if (c.legendaryPitcher) matchup.pitcher->UniqueId = "legend";
         log.Clear();
         matchup.Play();
-        EXPECT_NEAR(log.Value("Hit probability after difficulty") - log.Value("Hit probability before game config"),
+        EXPECT_NEAR(log.Value("Hit probability after difficulty") -
+                        log.Value("Hit probability before game config"),
                     c.change, 1e-12)
             << c.name;
     }
@@ -229,8 +258,8 @@ TEST(BaseballGameHelperModel, GameBonusesAreSinglePrecisionThousandths) {
     matchup.pitcherBonus = 7;
     matchup.Play();
     const double expected = static_cast<double>(15.0f / 1000.0f) - static_cast<double>(7.0f / 1000.0f);
-    EXPECT_NEAR(log.Value("Hit probability before platoon") - log.Value("Hit probability before bonus", 1), expected,
-                1e-15);
+    EXPECT_NEAR(log.Value("Hit probability before platoon") - log.Value("Hit probability before bonus", 1),
+                expected, 1e-15);
 }
 
 TEST(BaseballGameHelperModel, LeagueAverageOfTheBalanceLevels) {
@@ -242,10 +271,10 @@ TEST(BaseballGameHelperModel, LeagueAverageOfTheBalanceLevels) {
         double leagueAverage;
     };
     const Case cases[] = {
-        {0, 0.7, 4.0, false, 0.26},   {2, 0.7, 4.0, false, 0.34},  {3, 0.7, 4.0, false, 0.5},
-        {5, 0.7, 4.0, false, 0.26},   {1, 0.7, 1.0, false, 0.2},   {1, 0.7, 1.5, false, 0.24},
-        {1, 0.7, 2.4, false, 0.26},   {-2, 0.7, 4.0, false, 0.22}, {-3, 0.7, 4.0, false, 0.2},
-        {-2, 1.2, 4.0, false, 0.27},  {-1, 1.05, 4.0, false, 0.26}, {-1, 1.05, 4.0, true, 0.24},
+        {0, 0.7, 4.0, false, 0.26},  {2, 0.7, 4.0, false, 0.34},   {3, 0.7, 4.0, false, 0.5},
+        {5, 0.7, 4.0, false, 0.26},  {1, 0.7, 1.0, false, 0.2},    {1, 0.7, 1.5, false, 0.24},
+        {1, 0.7, 2.4, false, 0.26},  {-2, 0.7, 4.0, false, 0.22},  {-3, 0.7, 4.0, false, 0.2},
+        {-2, 1.2, 4.0, false, 0.27}, {-1, 1.05, 4.0, false, 0.26}, {-1, 1.05, 4.0, true, 0.24},
         {-7, 0.7, 4.0, false, 0.26},
     };
     StageLog log;
@@ -267,7 +296,8 @@ TEST(BaseballGameHelperModel, LeagueAverageOfTheBalanceLevels) {
         matchup.Play();
         const double o = log.Value("Lindqvist adjusted batters faced");
         EXPECT_NEAR(log.Value("Hit probability is"),
-                    BaseballGameHelper::GetAdvancedLog5Probability(o, b.AverageToHit(), c.leagueAverage), 1e-12)
+                    BaseballGameHelper::GetAdvancedLog5Probability(o, b.AverageToHit(), c.leagueAverage),
+                    1e-12)
             << "level " << c.level << " ops " << b.CareerOps() << " era " << p.Era();
     }
 }
@@ -367,8 +397,9 @@ TEST(BaseballGameHelperError, ErrorChance) {
     };
     const Case cases[] = {{50, false, 0.04}, {50, true, 0.1}, {20, false, 0.07}, {90, false, 0}};
     for (const Case& c : cases) {
-        const std::vector<std::shared_ptr<BaseballBatter>> fielders = {MakeBatter("Glove", test::AverageHitter(), "SS")};
-        fielders[0]->DefenseRating = c.rating;
+        const auto glove = MakeBatter("Glove", test::AverageHitter(), "SS");
+        glove->DefenseRating = c.rating;
+        const std::vector<BaseballBatter*> fielders = {glove.get()};
         BaseballGameConfig config;
         config.IsHardMode = c.hard;
         for (std::uint64_t seed = 1; seed <= 300; ++seed) {
@@ -377,7 +408,7 @@ TEST(BaseballGameHelperError, ErrorChance) {
             RandomExtension::Seed(seed);
             const auto [isError, fielder] = BaseballGameHelper::IsItAnError(fielders, &config);
             ASSERT_EQ(isError, u < c.chance);
-            ASSERT_EQ(fielder, fielders[0].get());
+            ASSERT_EQ(fielder, glove.get());
         }
     }
     EXPECT_FALSE(BaseballGameHelper::IsItAnError({}, nullptr).first);

@@ -1,11 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "GameFixtures.h"
 #include "baseball/BaseballGame.h"
+#include "baseball/BaseballGameHelper.h"
+#include "franchise/ISkillBonusSource.h"
+#include "model/Logger.h"
 #include "model/RandomExtension.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -15,7 +17,8 @@ using test::MomentGame;
 
 std::vector<int> Codes(const std::vector<GameHit>& entries) {
     std::vector<int> codes;
-    for (const GameHit& hit : entries) codes.push_back(hit.result);
+    for (const GameHit& hit : entries)
+        codes.push_back(hit.result);
     return codes;
 }
 
@@ -23,8 +26,8 @@ std::vector<int> Codes(const std::vector<GameHit>& entries) {
 // 1 to 3 the runner who started on that base, - nobody).
 std::string Bases(const MomentGame& made) {
     std::string bases;
-    for (BaseballBatter* runner : {made.game->RunnerOnFirstBase(), made.game->RunnerOnSecondBase(),
-                                   made.game->RunnerOnThirdBase()}) {
+    for (BaseballBatter* runner :
+         {made.game->RunnerOnFirstBase(), made.game->RunnerOnSecondBase(), made.game->RunnerOnThirdBase()}) {
         char c = '-';
         if (runner && runner == made.batter) c = 'B';
         for (int base = 0; base < 3; ++base) {
@@ -35,7 +38,8 @@ std::string Bases(const MomentGame& made) {
     return bases;
 }
 
-GameMoment BaseRunning(const test::BatterProfile& hitter, std::array<std::optional<test::BatterProfile>, 3> runners) {
+GameMoment BaseRunning(const test::BatterProfile& hitter,
+                       std::array<std::optional<test::BatterProfile>, 3> runners) {
     GameMoment moment;
     moment.visitors.stealStrategy = 0;
     moment.home.pitchers = test::ControlPitcher();
@@ -57,18 +61,75 @@ TEST(BaseballGamePlay, RunnersAfterAHit) {
         int runnersOut;
     };
     const Case cases[] = {
-        {"single, slow runner on third", test::SinglesHitter(), {none, none, slow}, GameHit::SINGLE, "B--", 0, 1},
-        {"single, fast runner on third", test::SinglesHitter(), {none, none, fast}, GameHit::SINGLE, "B--", 1, 0},
-        {"triple, slow runner on first", test::TriplesHitter(), {slow, none, none}, GameHit::TRIPLE, "--B", 0, 1},
-        {"triple, fast runner on first", test::TriplesHitter(), {fast, none, none}, GameHit::TRIPLE, "--B", 1, 0},
-        {"double, slow runner on second", test::DoublesHitter(), {none, slow, none}, GameHit::DOUBLE, "-B-", 0, 1},
-        {"double, fast runner on second", test::DoublesHitter(), {none, fast, none}, GameHit::DOUBLE, "-B-", 1, 0},
-        {"double, fast runner on first", test::DoublesHitter(), {fast, none, none}, GameHit::DOUBLE, "-B-", 1, 0},
-        {"single, fast runners on first and third", test::SinglesHitter(), {fast, none, fast}, GameHit::SINGLE, "B-1",
-         1, 0},
-        {"single, fast on first, slow on second", test::SinglesHitter(), {fast, slow, none}, GameHit::SINGLE, "B-1",
-         0, 1},
-        {"single, fast on first and second", test::SinglesHitter(), {fast, fast, none}, GameHit::SINGLE, "B-1", 1,
+        {"single, slow runner on third",
+         test::SinglesHitter(),
+         {none, none, slow},
+         GameHit::SINGLE,
+         "B--",
+         0,
+         1},
+        {"single, fast runner on third",
+         test::SinglesHitter(),
+         {none, none, fast},
+         GameHit::SINGLE,
+         "B--",
+         1,
+         0},
+        {"triple, slow runner on first",
+         test::TriplesHitter(),
+         {slow, none, none},
+         GameHit::TRIPLE,
+         "--B",
+         0,
+         1},
+        {"triple, fast runner on first",
+         test::TriplesHitter(),
+         {fast, none, none},
+         GameHit::TRIPLE,
+         "--B",
+         1,
+         0},
+        {"double, slow runner on second",
+         test::DoublesHitter(),
+         {none, slow, none},
+         GameHit::DOUBLE,
+         "-B-",
+         0,
+         1},
+        {"double, fast runner on second",
+         test::DoublesHitter(),
+         {none, fast, none},
+         GameHit::DOUBLE,
+         "-B-",
+         1,
+         0},
+        {"double, fast runner on first",
+         test::DoublesHitter(),
+         {fast, none, none},
+         GameHit::DOUBLE,
+         "-B-",
+         1,
+         0},
+        {"single, fast runners on first and third",
+         test::SinglesHitter(),
+         {fast, none, fast},
+         GameHit::SINGLE,
+         "B-1",
+         1,
+         0},
+        {"single, fast on first, slow on second",
+         test::SinglesHitter(),
+         {fast, slow, none},
+         GameHit::SINGLE,
+         "B-1",
+         0,
+         1},
+        {"single, fast on first and second",
+         test::SinglesHitter(),
+         {fast, fast, none},
+         GameHit::SINGLE,
+         "B-1",
+         1,
          0},
         {"home run, bases loaded", test::PowerHitter(), {slow, slow, slow}, GameHit::HOMERUN, "---", 4, 0},
     };
@@ -97,8 +158,10 @@ TEST(BaseballGamePlay, HomeRunWithTheBasesEmpty) {
     const MomentGame made = test::PlayUntil(BaseRunning(test::PowerHitter(), {}), GameHit::HOMERUN);
     const std::string& id = made.batter->Id;
     ASSERT_EQ(made.Entries().size(), 4u);
-    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(made.Entries()[i].hitterId(), id);
-    EXPECT_EQ(Codes(made.Entries()), (std::vector<int>{GameHit::PITCHING, GameHit::HOMERUN, GameHit::RBI, GameHit::RUN}));
+    for (std::size_t i = 1; i < 4; ++i)
+        EXPECT_EQ(made.Entries()[i].hitterId(), id);
+    EXPECT_EQ(Codes(made.Entries()),
+              (std::vector<int>{GameHit::PITCHING, GameHit::HOMERUN, GameHit::RBI, GameHit::RUN}));
     EXPECT_EQ(made.batter->seasonRbi, 1);
     EXPECT_EQ(made.batter->seasonHomeruns, 1);
     EXPECT_EQ(made.batter->seasonRuns, 1);
@@ -143,7 +206,8 @@ TEST(BaseballGamePlay, SacrificeFly) {
     RandomExtension::Seed(5);
     MomentGame made = test::MakeMoment(moment);
     ASSERT_EQ(made.game->PlayNextPitch(), GameHit::SACRIFICE);
-    EXPECT_EQ(Codes(made.Entries()), (std::vector<int>{GameHit::PITCHING, GameHit::SACRIFICE, GameHit::RBI, GameHit::RUN}));
+    EXPECT_EQ(Codes(made.Entries()),
+              (std::vector<int>{GameHit::PITCHING, GameHit::SACRIFICE, GameHit::RBI, GameHit::RUN}));
     EXPECT_EQ(made.Entries()[3].hitterId(), made.runners[2]->Id);
     EXPECT_EQ(made.game->VisitorTeamScore, 1);
     EXPECT_EQ(made.batter->seasonRbi, 1);
@@ -297,7 +361,7 @@ TEST(BaseballGamePlay, ErrorOnAPlainOut) {
     }
     ASSERT_EQ(made.Entries()[1].result, GameHit::ERROR);
     const GameHit& error = made.Entries()[1];
-    const auto fielder = made.home->getBatterByName(error.errorName);
+    const auto fielder = made.home->getBatterByName(std::string(error.errorName()));
     ASSERT_NE(fielder, nullptr);
     EXPECT_NE(fielder->currentPosition, "DH");
     EXPECT_EQ(fielder->SeasonErrors, 1);
@@ -381,6 +445,46 @@ TEST(BaseballGamePlay, LastPlayQueries) {
     // A single that drives in nobody is not the last play that counts.
     const MomentGame quiet = test::PlayUntil(BaseRunning(test::SinglesHitter(), {}), GameHit::SINGLE);
     EXPECT_FALSE(quiet.game->IsLastHitOfType(GameHit::SINGLE));
+}
+
+// Every batter has a first-family skill of 20, every pitcher one of 5.
+class FlatSkills : public ISkillBonusSource {
+public:
+    int GetBonusFromSkillsAndType(const SportsPlayer& player, SkillBadgeType type) const override {
+        if (type != SkillBadgeType::Skill1) return 0;
+        return dynamic_cast<const BaseballPitcher*>(&player) ? 5 : 20;
+    }
+};
+
+TEST(BaseballGamePlay, SkillBonusesReachTheModel) {
+    std::vector<std::string> lines;
+    const bool wasEnabled = Logger::CanLog();
+    Logger::SetEnabled(true);
+    Logger::SetSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    BaseballGameHelper::IsInDebugMode = true;
+    const auto bonusStep = [&](bool attachEngine) {
+        lines.clear();
+        MomentGame made = test::MakeMoment(GameMoment{});
+        made.game->GameConfig.emplace().AreSkillsEnabled = true;
+        FlatSkills skills;
+        if (attachEngine) made.game->AttachEngines({.skills = &skills});
+        RandomExtension::Seed(4);
+        made.game->PlayNextPitch();
+        double before = 0, after = 0;
+        int bonusLines = 0;
+        for (const std::string& line : lines) {
+            const double value = std::stod(line.substr(line.rfind(' ') + 1));
+            if (line.rfind("Hit probability before bonus", 0) == 0 && ++bonusLines == 2) before = value;
+            if (line.rfind("Hit probability before platoon", 0) == 0) after = value;
+        }
+        return after - before;
+    };
+    EXPECT_NEAR(bonusStep(true), static_cast<double>(20 / 1000.0f) - static_cast<double>(5 / 1000.0f), 1e-15);
+    // Skills on, but no epic-skills engine: no bonus.
+    EXPECT_EQ(bonusStep(false), 0);
+    BaseballGameHelper::IsInDebugMode = false;
+    Logger::SetSink(nullptr);
+    Logger::SetEnabled(wasEnabled);
 }
 
 } // namespace

@@ -1,17 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "GameFixtures.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballGameScore.h"
 #include "support/CerealRoundTrip.h"
 
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 namespace xb {
 namespace {
 
-GameHit Hit(const char* id, int code) { return GameHit(id, code); }
+GameHit Hit(const char* id, int code) {
+    return GameHit(id, code);
+}
 GameHit CaughtStealing(const char* id, int code) {
     GameHit hit(id, code);
     hit.IsCaughtStealing = true;
@@ -30,7 +31,8 @@ GameHitsByInning PerfectNine() {
     GameHitsByInning results;
     for (int inning = 1; inning <= 9; ++inning) {
         const int k = inning <= 6 ? GameHit::STRIKEOUT : GameHit::OUT;
-        results[inning] = {Hit("sp", GameHit::PITCHING), Hit("a", k), Hit("b", GameHit::OUT), Hit("c", GameHit::OUT)};
+        results[inning] = {Hit("sp", GameHit::PITCHING), Hit("a", k), Hit("b", GameHit::OUT),
+                           Hit("c", GameHit::OUT)};
     }
     return results;
 }
@@ -44,7 +46,8 @@ TEST(BaseballGameResults, BatterLine) {
                   Hit("b", GameHit::RUN)};
     results[5] = {Hit("sp", GameHit::PITCHING), Hit("b", GameHit::WALK), Hit("b", GameHit::STEAL),
                   CaughtStealing("b", GameHit::STEAL), CaughtStealing("b", GameHit::OUT)};
-    results[7] = {Hit("sp", GameHit::PITCHING), Hit("b", GameHit::SINGLE), RunnerOut("b"), Hit("b", GameHit::OUT)};
+    results[7] = {Hit("sp", GameHit::PITCHING), Hit("b", GameHit::SINGLE), RunnerOut("b"),
+                  Hit("b", GameHit::OUT)};
 
     const BaseballGameStats line = BaseballGameHelper::GetBoxscoreStatsForBatter(*batter, results);
     // Outs at the plate in the first and seventh; caught stealing and thrown out
@@ -63,8 +66,8 @@ TEST(BaseballGameResults, BatterLine) {
 
 TEST(BaseballGameResults, BatterGameScores) {
     // A home run and a walk in four plate appearances: 40 - 2 - 2 + 6 + 3 + 2.
-    const std::vector<int> codes = {GameHit::OUT, GameHit::OUT, GameHit::HOMERUN, GameHit::RBI, GameHit::RUN,
-                                    GameHit::WALK};
+    const std::vector<int> codes = {GameHit::OUT, GameHit::OUT, GameHit::HOMERUN,
+                                    GameHit::RBI, GameHit::RUN, GameHit::WALK};
     EXPECT_EQ(BaseballGameHelper::GetGameScoreForBatter(&codes), 47);
     EXPECT_EQ(BaseballGameHelper::GetGameScoreForBatter(nullptr), 40);
     const std::vector<int> rough = {GameHit::STRIKEOUT, GameHit::STRIKEOUT, GameHit::STEAL, GameHit::ERROR};
@@ -95,7 +98,12 @@ TEST(BaseballGameResults, StarterGameScoreAndNoHitter) {
         {"a walk", 4, {Hit("d", GameHit::WALK)}, true, false, 1},
         {"an error", 4, {Hit("d", GameHit::ERROR)}, true, true, 1},
         {"a single", 2, {Hit("d", GameHit::SINGLE)}, false, false, 1},
-        {"relieved in the sixth", 6, {Hit("rp", GameHit::PITCHING), Hit("d", GameHit::SINGLE)}, false, false, 0},
+        {"relieved in the sixth",
+         6,
+         {Hit("rp", GameHit::PITCHING), Hit("d", GameHit::SINGLE)},
+         false,
+         false,
+         0},
         {"into extra innings", 10, {}, false, false, 0},
     };
     for (const Case& c : cases) {
@@ -103,10 +111,12 @@ TEST(BaseballGameResults, StarterGameScoreAndNoHitter) {
         auto& list = c.inning == 10 ? (results[10] = {Hit("sp", GameHit::PITCHING)}) : results[c.inning];
         list.insert(list.end(), c.extra.begin(), c.extra.end());
         if (c.inning == 6) {
-            for (int later = 7; later <= 9; ++later) results[later][0] = Hit("rp", GameHit::PITCHING);
+            for (int later = 7; later <= 9; ++later)
+                results[later][0] = Hit("rp", GameHit::PITCHING);
         }
         auto pitcher = test::MakePitcher("Starter", test::AveragePitcher());
-        const auto [noHitter, perfectGame] = BaseballGameHelper::IsNoHitterOrPerfectGame(results, *pitcher, true);
+        const auto [noHitter, perfectGame] =
+            BaseballGameHelper::IsNoHitterOrPerfectGame(results, *pitcher, true);
         EXPECT_EQ(noHitter, c.noHitter) << c.name;
         EXPECT_EQ(perfectGame, c.perfectGame) << c.name;
         EXPECT_EQ(pitcher->SeasonCompleteGames, c.completeGames) << c.name;
@@ -117,14 +127,16 @@ TEST(BaseballGameResults, StarterGameScoreAndNoHitter) {
     GameHitsByInning relieved = perfect;
     relieved[6] = {Hit("sp", GameHit::PITCHING), Hit("a", GameHit::SINGLE), Hit("a", GameHit::RUN),
                    Hit("rp", GameHit::PITCHING), Hit("b", GameHit::STRIKEOUT)};
-    for (int later = 7; later <= 9; ++later) relieved[later][0] = Hit("rp", GameHit::PITCHING);
+    for (int later = 7; later <= 9; ++later)
+        relieved[later][0] = Hit("rp", GameHit::PITCHING);
     EXPECT_EQ(BaseballGameHelper::GetGameScoreForStarter(relieved), 50 + 12 + 10 + 5 - 2 - 4);
 
     GameHitsByInning withoutFirst = perfect;
     withoutFirst.erase(1);
     auto pitcher = test::MakePitcher("Starter", test::AveragePitcher());
     EXPECT_EQ(BaseballGameHelper::GetGameScoreForStarter(withoutFirst), 0);
-    EXPECT_EQ(BaseballGameHelper::IsNoHitterOrPerfectGame(withoutFirst, *pitcher, true), std::make_pair(false, false));
+    EXPECT_EQ(BaseballGameHelper::IsNoHitterOrPerfectGame(withoutFirst, *pitcher, true),
+              std::make_pair(false, false));
     EXPECT_EQ(pitcher->SeasonCompleteGames, 0);
 }
 
@@ -137,10 +149,13 @@ TEST(BaseballGameResults, PitcherLineCountsWhileHeIsOnTheMound) {
     results[1] = {Hit("sp", GameHit::PITCHING), Hit("a", GameHit::STRIKEOUT), Hit("b", GameHit::WALK),
                   Hit("c", GameHit::OUT), Hit("d", GameHit::OUT)};
     // The reliever comes in with one out and gets the last two of the inning.
-    results[2] = {Hit("sp", GameHit::PITCHING), Hit("e", GameHit::DOUBLE), Hit("f", GameHit::OUT),
-                  Hit("rp", GameHit::PITCHING), Hit("g", GameHit::SINGLE), Hit("g", GameHit::RBI),
-                  Hit("e", GameHit::RUN), RunnerOut("g"), Hit("h", GameHit::STRIKEOUT)};
-    results[3] = {Hit("rp", GameHit::PITCHING), Hit("a", GameHit::OUT), Hit("b", GameHit::OUT), Hit("c", GameHit::OUT)};
+    results[2] = {Hit("sp", GameHit::PITCHING), Hit("e", GameHit::DOUBLE),
+                  Hit("f", GameHit::OUT),       Hit("rp", GameHit::PITCHING),
+                  Hit("g", GameHit::SINGLE),    Hit("g", GameHit::RBI),
+                  Hit("e", GameHit::RUN),       RunnerOut("g"),
+                  Hit("h", GameHit::STRIKEOUT)};
+    results[3] = {Hit("rp", GameHit::PITCHING), Hit("a", GameHit::OUT), Hit("b", GameHit::OUT),
+                  Hit("c", GameHit::OUT)};
 
     const BaseballGameStats first = BaseballGameHelper::GetGameStatsForPitcher(*starter, results);
     EXPECT_DOUBLE_EQ(first.InningsAsNumber, 4 / 3.0);
@@ -148,8 +163,9 @@ TEST(BaseballGameResults, PitcherLineCountsWhileHeIsOnTheMound) {
     EXPECT_EQ(first.Walks, 1);
     EXPECT_EQ(first.Strikeouts, 1);
     EXPECT_EQ(first.Runs, 0);
-    EXPECT_EQ(BaseballGameHelper::GetGameStatsForPitcher("{0} IP {1} H {2} R {3} BB {4} K", *reliever, results),
-              "1.2 IP 1 H 1 R 0 BB 1 K");
+    EXPECT_EQ(
+        BaseballGameHelper::GetGameStatsForPitcher("{0} IP {1} H {2} R {3} BB {4} K", *reliever, results),
+        "1.2 IP 1 H 1 R 0 BB 1 K");
 }
 
 TEST(BaseballGameResults, NotableBatter) {
@@ -161,20 +177,22 @@ TEST(BaseballGameResults, NotableBatter) {
     EXPECT_EQ(BaseballGameHelper::GetNotableBatter(results), "a");
     results[3] = {Hit("sp", GameHit::PITCHING), Hit("b", GameHit::RUN)};
     EXPECT_EQ(BaseballGameHelper::GetNotableBatter(results), "b");
-    EXPECT_EQ(BaseballGameHelper::GetNotableBatter({{1, {Hit("sp", GameHit::PITCHING), Hit("a", GameHit::WALK)}}}),
-              std::nullopt);
+    EXPECT_EQ(
+        BaseballGameHelper::GetNotableBatter({{1, {Hit("sp", GameHit::PITCHING), Hit("a", GameHit::WALK)}}}),
+        std::nullopt);
 }
 
 TEST(BaseballGameResults, NotablePlayersOfTheWinningTeam) {
-    test::TeamSpec spec;
-    spec.id = "WIN";
-    const auto team = test::MakeTeam(spec);
+    test::TeamPlan plan;
+    plan.id = "WIN";
+    const auto team = test::MakeTeam(plan);
     const std::string slugger = team->listBatters[3]->Id;
     const std::string starter = team->listPitchers[0]->Id;
     const std::string reliever = team->listPitchers[6]->Id;
     GameHitsByInning facingWinner;
     facingWinner[1] = {GameHit("stranger", GameHit::PITCHING), GameHit(starter, GameHit::PITCHING),
-                       GameHit("x", GameHit::STRIKEOUT), GameHit("y", GameHit::SINGLE), GameHit("z", GameHit::OUT)};
+                       GameHit("x", GameHit::STRIKEOUT), GameHit("y", GameHit::SINGLE),
+                       GameHit("z", GameHit::OUT)};
     facingWinner[2] = {GameHit(starter, GameHit::PITCHING), GameHit("x", GameHit::OUT),
                        GameHit(reliever, GameHit::PITCHING), GameHit("y", GameHit::WALK)};
     const auto [pitcher, pitcherLine] = BaseballGameHelper::FindNotablePitcher(*team, facingWinner);
@@ -217,7 +235,8 @@ TEST(BaseballGameScoreRecord, WinnerLoserAndInnings) {
     EXPECT_EQ(score.WinnerScore(), 5);
     EXPECT_EQ(score.LoserScore(), 3);
 
-    (*score.HomeHitResults)[2] = {Hit("p", GameHit::PITCHING), Hit("a", GameHit::RUN), Hit("b", GameHit::RUN)};
+    (*score.HomeHitResults)[2] = {Hit("p", GameHit::PITCHING), Hit("a", GameHit::RUN),
+                                  Hit("b", GameHit::RUN)};
     EXPECT_EQ(score.GetRunsScoredInInning(2, true), 2);
     EXPECT_EQ(score.GetRunsScoredInInning(2, false), 0);
     EXPECT_EQ(score.GetRunsScoredInInning(7, true), 0);
@@ -240,7 +259,7 @@ TEST(BaseballGameScoreRecord, SurvivesASave) {
     score.inningsCount = 9;
     score.summary = "Completed";
     GameHit error("a-fielder-whose-id-is-much-longer-than-any-generated-one", GameHit::ERROR);
-    error.errorName = "Varga";
+    error.SetErrorName("Varga");
     (*score.VisitorHitResults)[1] = {Hit("p", GameHit::PITCHING), error, CaughtStealing("r", GameHit::OUT)};
     const BaseballGameScore copy = test::RoundTrip(score);
     EXPECT_EQ(copy.id, score.id);
@@ -251,7 +270,7 @@ TEST(BaseballGameScoreRecord, SurvivesASave) {
     const auto& list = copy.VisitorHitResults->at(1);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[1].hitterId(), error.hitterId());
-    EXPECT_EQ(list[1].errorName, "Varga");
+    EXPECT_EQ(list[1].errorName(), "Varga");
     EXPECT_TRUE(list[2].IsCaughtStealing);
     EXPECT_TRUE(list[2].IsRunnerOut);
     EXPECT_TRUE(copy.HomeHitResults->empty());

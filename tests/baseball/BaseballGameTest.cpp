@@ -1,20 +1,19 @@
-#include <gtest/gtest.h>
+#include "baseball/BaseballGame.h"
+
+#include "GameFixtures.h"
+#include "baseball/BaseballGameHelper.h"
+#include "baseball/BaseballGameScore.h"
+#include "model/RandomExtension.h"
 
 #include <algorithm>
+#include <cereal/archives/portable_binary.hpp>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <cereal/archives/portable_binary.hpp>
-
-#include "GameFixtures.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballGameHelper.h"
-#include "baseball/BaseballGameScore.h"
-#include "model/RandomExtension.h"
 
 namespace xb {
 namespace {
@@ -30,13 +29,34 @@ int Thirds(double innings) {
 }
 
 Season Snapshot(const BaseballBatter& b) {
-    return {b.seasonAtBat, b.seasonHits, b.seasonHomeruns, b.seasonWalks, b.seasonStrikeouts, b.seasonRuns,
-            b.seasonRbi, b.seasonSteals, 0, 0, 0, 0, 0};
+    return {b.seasonAtBat,
+            b.seasonHits,
+            b.seasonHomeruns,
+            b.seasonWalks,
+            b.seasonStrikeouts,
+            b.seasonRuns,
+            b.seasonRbi,
+            b.seasonSteals,
+            0,
+            0,
+            0,
+            0,
+            0};
 }
 
 Season Snapshot(const BaseballPitcher& p) {
-    return {0, p.seasonHits, p.seasonHomeruns, p.seasonWalks, p.seasonStrikeouts, p.seasonRuns,
-            0, 0, Thirds(p.SeasonInningsPlayed), p.SeasonNotEarnedRuns, p.SeasonWins, p.SeasonLoses,
+    return {0,
+            p.seasonHits,
+            p.seasonHomeruns,
+            p.seasonWalks,
+            p.seasonStrikeouts,
+            p.seasonRuns,
+            0,
+            0,
+            Thirds(p.SeasonInningsPlayed),
+            p.SeasonNotEarnedRuns,
+            p.SeasonWins,
+            p.SeasonLoses,
             p.SeasonSavesAttempts};
 }
 
@@ -45,7 +65,8 @@ struct Teams {
     std::shared_ptr<BaseballTeam> visitors;
 };
 
-Teams MakeTeams(std::uint64_t seed, test::TeamSpec home = {.id = "HOM"}, test::TeamSpec visitors = {.id = "VIS"}) {
+Teams MakeTeams(std::uint64_t seed, test::TeamPlan home = {.id = "HOM"},
+                test::TeamPlan visitors = {.id = "VIS"}) {
     RandomExtension::Seed(seed);
     return {test::MakeTeam(home), test::MakeTeam(visitors)};
 }
@@ -53,7 +74,8 @@ Teams MakeTeams(std::uint64_t seed, test::TeamSpec home = {.id = "HOM"}, test::T
 std::unique_ptr<BaseballGame> PlayGame(const Teams& teams, std::uint64_t seed) {
     auto game = std::make_unique<BaseballGame>(teams.home, teams.visitors);
     RandomExtension::Seed(seed);
-    while (!game->IsFinished) game->PlayNextPitch();
+    while (!game->IsFinished)
+        game->PlayNextPitch();
     return game;
 }
 
@@ -63,7 +85,8 @@ std::string Dump(const BaseballGame& game) {
     for (const auto* results : {game.visitorHitResults.get(), game.homeHitResults.get()}) {
         for (const auto& [inning, list] : *results) {
             out << inning << ':';
-            for (const GameHit& hit : list) out << ' ' << hit.hitterId() << '/' << hit.result;
+            for (const GameHit& hit : list)
+                out << ' ' << hit.hitterId() << '/' << hit.result;
             out << '\n';
         }
     }
@@ -74,7 +97,8 @@ std::string Dump(const BaseballGame& game) {
 int CountCode(const GameHitsByInning& results, int code) {
     int count = 0;
     for (const auto& [inning, list] : results) {
-        for (const GameHit& hit : list) count += hit.result == code;
+        for (const GameHit& hit : list)
+            count += hit.result == code;
     }
     return count;
 }
@@ -144,8 +168,10 @@ void CheckGame(const BaseballGame& game, const std::map<const BaseballPlayer*, S
 std::map<const BaseballPlayer*, Season> SnapshotAll(const Teams& teams) {
     std::map<const BaseballPlayer*, Season> before;
     for (const auto& team : {teams.home, teams.visitors}) {
-        for (const auto& batter : team->listBatters) before[batter.get()] = Snapshot(*batter);
-        for (const auto& pitcher : team->listPitchers) before[pitcher.get()] = Snapshot(*pitcher);
+        for (const auto& batter : team->listBatters)
+            before[batter.get()] = Snapshot(*batter);
+        for (const auto& pitcher : team->listPitchers)
+            before[pitcher.get()] = Snapshot(*pitcher);
     }
     return before;
 }
@@ -154,14 +180,14 @@ TEST(BaseballGame, GamesAddUpToTheirBoxScores) {
     int errors = 0, steals = 0, extraInnings = 0, pitchingChanges = 0, doublePlays = 0;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         // Fielders who make the odd error, runners who are sometimes doubled off.
-        test::TeamSpec spec;
-        spec.batters.defense = 60;
-        spec.batters.runs = 35;
-        spec.id = "HOM";
-        test::TeamSpec visitors = spec;
+        test::TeamPlan plan;
+        plan.batters.defense = 60;
+        plan.batters.runs = 35;
+        plan.id = "HOM";
+        test::TeamPlan visitors = plan;
         visitors.id = "VIS";
         visitors.stealStrategy = 4;
-        const Teams teams = MakeTeams(seed, spec, visitors);
+        const Teams teams = MakeTeams(seed, plan, visitors);
         const auto before = SnapshotAll(teams);
         const auto game = PlayGame(teams, seed);
         CheckGame(*game, before);
@@ -171,7 +197,8 @@ TEST(BaseballGame, GamesAddUpToTheirBoxScores) {
             pitchingChanges += CountCode(*results, GameHit::PITCHING) - static_cast<int>(results->size());
             for (const auto& [inning, list] : *results) {
                 for (std::size_t i = 1; i < list.size(); ++i) {
-                    doublePlays += list[i].IsRunnerOut && !list[i].IsCaughtStealing && list[i - 1].result == GameHit::OUT;
+                    doublePlays += list[i].IsRunnerOut && !list[i].IsCaughtStealing &&
+                                   list[i - 1].result == GameHit::OUT;
                 }
             }
         }
@@ -194,7 +221,7 @@ TEST(BaseballGame, SameSeedSameGame) {
 }
 
 TEST(BaseballGame, HomeTeamAheadAfterTheTopOfTheNinth) {
-    test::TeamSpec home{.id = "HOM", .batters = test::PowerHitter(), .pitchers = test::ControlPitcher()};
+    test::TeamPlan home{.id = "HOM", .batters = test::PowerHitter(), .pitchers = test::ControlPitcher()};
     const Teams teams = MakeTeams(4, home, {.id = "VIS", .batters = test::Rookie()});
     teams.home->pitchingStrategy = BaseballTeam::PITCHING_STRATEGY_GO_COMPLETE_GAMES;
     const auto game = PlayGame(teams, 4);
@@ -215,8 +242,8 @@ TEST(BaseballGame, HomeTeamAheadAfterTheTopOfTheNinth) {
     EXPECT_EQ(starter.ListSeasonGameScores, std::vector<int>{50 + 12 + 25});
     EXPECT_EQ(starter.SeasonCompleteGames, 1);
     EXPECT_EQ(starter.SeasonShutouts, 1);
-    EXPECT_EQ(starter.ListTitles,
-              (std::vector<int>{BaseballPitcher::PITCHER_TITLE_NO_HITTER, BaseballPitcher::PITCHER_TITLE_PERFECT_GAME}));
+    EXPECT_EQ(starter.ListTitles, (std::vector<int>{BaseballPitcher::PITCHER_TITLE_NO_HITTER,
+                                                    BaseballPitcher::PITCHER_TITLE_PERFECT_GAME}));
     EXPECT_EQ(score.GetGameScoreForPitcher(*teams.home), 87);
 }
 
@@ -227,7 +254,8 @@ TEST(BaseballGame, StarterWithoutABullpenPitchesEveryInning) {
         const auto game = PlayGame(teams, seed);
         for (const auto& [inning, list] : *game->visitorHitResults) {
             // One entry for him per half-inning, however many runs he gives up.
-            EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const GameHit& h) { return h.result == GameHit::PITCHING; }),
+            EXPECT_EQ(std::count_if(list.begin(), list.end(),
+                                    [](const GameHit& h) { return h.result == GameHit::PITCHING; }),
                       1);
             EXPECT_EQ(list.front().hitterId(), starter);
         }
@@ -238,7 +266,8 @@ TEST(BaseballGame, SavedGameCarriesOn) {
     const Teams teams = MakeTeams(12);
     BaseballGame game(teams.home, teams.visitors);
     RandomExtension::Seed(31);
-    for (int i = 0; i < 40; ++i) game.PlayNextPitch();
+    for (int i = 0; i < 40; ++i)
+        game.PlayNextPitch();
 
     std::stringstream buffer;
     {
@@ -255,9 +284,11 @@ TEST(BaseballGame, SavedGameCarriesOn) {
     EXPECT_EQ(loaded.currentInning, game.currentInning);
 
     RandomExtension::Seed(77);
-    while (!game.IsFinished) game.PlayNextPitch();
+    while (!game.IsFinished)
+        game.PlayNextPitch();
     RandomExtension::Seed(77);
-    while (!loaded.IsFinished) loaded.PlayNextPitch();
+    while (!loaded.IsFinished)
+        loaded.PlayNextPitch();
     EXPECT_EQ(Dump(loaded), Dump(game));
 }
 
@@ -266,7 +297,8 @@ TEST(BaseballGame, TeamsThatCannotPlay) {
     shortOfBatters.visitors->listBatters.resize(8);
     EXPECT_THROW((BaseballGame{shortOfBatters.home, shortOfBatters.visitors}), std::invalid_argument);
     const Teams withoutStarter = MakeTeams(3);
-    for (auto& pitcher : withoutStarter.home->listPitchers) pitcher->IsSetAsReliever = true;
+    for (auto& pitcher : withoutStarter.home->listPitchers)
+        pitcher->IsSetAsReliever = true;
     EXPECT_THROW((BaseballGame{withoutStarter.home, withoutStarter.visitors}), std::invalid_argument);
     EXPECT_THROW((BaseballGame{nullptr, withoutStarter.visitors}), std::invalid_argument);
 

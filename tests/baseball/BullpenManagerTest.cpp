@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
+#include "baseball/BullpenManager.h"
 
 #include "GameFixtures.h"
-#include "baseball/BullpenManager.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -31,7 +31,8 @@ TEST_F(BullpenManagerTest, RelieversComeInOrderAndTheLastStays) {
     EXPECT_EQ(bullpen.GetNextReliever(relievers, 8, 1), relievers[0]);
     EXPECT_EQ(bullpen.CurrentPitchesCount, 12);
 
-    for (int i = 0; i < 3; ++i) bullpen.IncreaseAllowedRuns();
+    for (int i = 0; i < 3; ++i)
+        bullpen.IncreaseAllowedRuns();
     EXPECT_TRUE(bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(relievers));
     EXPECT_EQ(bullpen.GetNextReliever(relievers, 8, 1), relievers[1]);
     EXPECT_EQ(bullpen.currentRelieverAllowedRuns, 0);
@@ -44,7 +45,8 @@ TEST_F(BullpenManagerTest, RelieversComeInOrderAndTheLastStays) {
     EXPECT_EQ(bullpen.GetNextReliever(relievers, 9, 5), relievers[3]);
     EXPECT_FALSE(bullpen.HasCalledForPitchingChange());
     // The last arm of the list is never changed for runs or energy.
-    for (int i = 0; i < 5; ++i) bullpen.IncreaseAllowedRuns();
+    for (int i = 0; i < 5; ++i)
+        bullpen.IncreaseAllowedRuns();
     relievers[3]->changeEnergy(0);
     EXPECT_FALSE(bullpen.ShouldChangeRelieverBecauseOfRunsOrEnergy(relievers));
     EXPECT_EQ(bullpen.GetNextReliever(relievers, 9, 5), relievers[3]);
@@ -67,8 +69,8 @@ TEST_F(BullpenManagerTest, CloserInAClosingNinth) {
         int closerEnergy;
         bool closer;
     };
-    const Case cases[] = {{9, 2, 50, true}, {9, 0, 100, true}, {9, 3, 100, false}, {8, 1, 100, false},
-                          {10, 1, 100, false}, {9, 1, 49, false}};
+    const Case cases[] = {{9, 2, 50, true},   {9, 0, 100, true},   {9, 3, 100, false},
+                          {8, 1, 100, false}, {10, 1, 100, false}, {9, 1, 49, false}};
     for (const Case& c : cases) {
         BullpenManager fresh;
         relievers[2]->changeEnergy(c.closerEnergy);

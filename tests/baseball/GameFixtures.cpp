@@ -1,8 +1,8 @@
 #include "GameFixtures.h"
 
-#include <gtest/gtest.h>
-
 #include "model/RandomExtension.h"
+
+#include <gtest/gtest.h>
 
 namespace xb::test {
 
@@ -46,29 +46,31 @@ std::shared_ptr<BaseballPitcher> MakePitcher(const std::string& name, const Pitc
     return pitcher;
 }
 
-std::shared_ptr<BaseballTeam> MakeTeam(const TeamSpec& spec) {
+std::shared_ptr<BaseballTeam> MakeTeam(const TeamPlan& plan) {
     auto team = std::make_shared<BaseballTeam>();
-    team->Id = spec.id;
-    team->City = spec.id;
-    team->Name = spec.id;
-    team->stealStrategy = spec.stealStrategy;
+    team->Id = plan.id;
+    team->City = plan.id;
+    team->Name = plan.id;
+    team->stealStrategy = plan.stealStrategy;
     int number = 0;
     for (const char* position : BaseballBatter::POSITIONS_LIST) {
-        team->listBatters.push_back(MakeBatter(spec.id + " batter " + std::to_string(++number), spec.batters, position));
+        team->listBatters.push_back(
+            MakeBatter(plan.id + " batter " + std::to_string(++number), plan.batters, position));
     }
-    for (int i = 0; i < spec.benchBatters; ++i) {
-        team->listBatters.push_back(MakeBatter(spec.id + " bench " + std::to_string(i + 1), spec.batters, "UT"));
+    for (int i = 0; i < plan.benchBatters; ++i) {
+        team->listBatters.push_back(
+            MakeBatter(plan.id + " bench " + std::to_string(i + 1), plan.batters, "UT"));
         team->listBatters.back()->currentPosition.clear();
     }
-    PitcherProfile starter = spec.pitchers;
+    PitcherProfile starter = plan.pitchers;
     starter.isStarter = true;
-    for (int i = 0; i < spec.starters; ++i) {
-        team->listPitchers.push_back(MakePitcher(spec.id + " starter " + std::to_string(i + 1), starter));
+    for (int i = 0; i < plan.starters; ++i) {
+        team->listPitchers.push_back(MakePitcher(plan.id + " starter " + std::to_string(i + 1), starter));
     }
-    PitcherProfile reliever = spec.pitchers;
+    PitcherProfile reliever = plan.pitchers;
     reliever.isStarter = false;
-    for (int i = 0; i < spec.relievers; ++i) {
-        team->listPitchers.push_back(MakePitcher(spec.id + " reliever " + std::to_string(i + 1), reliever));
+    for (int i = 0; i < plan.relievers; ++i) {
+        team->listPitchers.push_back(MakePitcher(plan.id + " reliever " + std::to_string(i + 1), reliever));
     }
     return team;
 }

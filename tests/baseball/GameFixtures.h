@@ -4,17 +4,17 @@
 // strike out, runners who always or never take extra bases, fielders who never
 // err, a defense no batter can hit against.
 
+#include "baseball/BaseballBatter.h"
+#include "baseball/BaseballGame.h"
+#include "baseball/BaseballPitcher.h"
+#include "baseball/BaseballTeam.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
 
 namespace xb::test {
 
@@ -46,8 +46,12 @@ struct PitcherProfile {
 };
 
 // A league-average hitter and pitcher.
-inline BatterProfile AverageHitter() { return {}; }
-inline PitcherProfile AveragePitcher() { return {}; }
+inline BatterProfile AverageHitter() {
+    return {};
+}
+inline PitcherProfile AveragePitcher() {
+    return {};
+}
 
 // Never walks, never strikes out, slugs over 1: against a defense he cannot
 // hit, each of his plate appearances with fewer than two outs is a sacrifice.
@@ -148,7 +152,7 @@ std::shared_ptr<BaseballBatter> MakeBatter(const std::string& name, const Batter
                                            const std::string& position);
 std::shared_ptr<BaseballPitcher> MakePitcher(const std::string& name, const PitcherProfile& profile);
 
-struct TeamSpec {
+struct TeamPlan {
     std::string id;
     BatterProfile batters = AverageHitter();
     PitcherProfile pitchers = AveragePitcher();
@@ -160,13 +164,13 @@ struct TeamSpec {
 
 // Nine batters at the nine lineup positions (the last one the designated
 // hitter), the bench, then the starters and the relievers.
-std::shared_ptr<BaseballTeam> MakeTeam(const TeamSpec& spec);
+std::shared_ptr<BaseballTeam> MakeTeam(const TeamPlan& plan);
 
 // A fielding team nobody can hit against or reach on an error.
-inline TeamSpec IronDefense(TeamSpec spec) {
-    spec.batters.defense = 1000;
-    spec.pitchers = ControlPitcher();
-    return spec;
+inline TeamPlan IronDefense(TeamPlan plan) {
+    plan.batters.defense = 1000;
+    plan.pitchers = ControlPitcher();
+    return plan;
 }
 
 // A game stopped at one moment: the side at bat, the inning, the outs, the
@@ -174,8 +178,8 @@ inline TeamSpec IronDefense(TeamSpec spec) {
 // the batting order, the runners on first, second and third the second,
 // third and fourth.
 struct GameMoment {
-    TeamSpec home{.id = "HOM"};
-    TeamSpec visitors{.id = "VIS"};
+    TeamPlan home{.id = "HOM"};
+    TeamPlan visitors{.id = "VIS"};
     bool homeBatting = false;
     int inning = 1;
     int outs = 0;
