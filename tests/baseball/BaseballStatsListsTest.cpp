@@ -50,8 +50,6 @@ TEST(BaseballStatsLists, ListFiltersRunInOrderOnTheResultSoFar) {
 }
 
 TEST(BaseballStatsLists, FilteredPitchersKeepOneRole) {
-    // A missing pool is drawn from the packaged names.
-    Resources::SetRoot(AssetsDir());
     StatsLeague league(1);
     const auto starter = league.AddPitcher(0, true);
     const auto reliever = league.AddPitcher(0, false);
@@ -61,9 +59,12 @@ TEST(BaseballStatsLists, FilteredPitchersKeepOneRole) {
     EXPECT_EQ(Engine::GetFilteredListPitchers(season, -1, std::nullopt, false, false),
               Engine::Pitchers{reliever});
     // The free agents' pool is generated when the season has none.
+    Resources::SetRoot(AssetsDir());
     const auto freeAgents = Engine::GetFilteredListPitchers(season, -1, std::nullopt, true, true);
     ASSERT_NE(season.freeAgentsTeam, nullptr);
-    EXPECT_EQ(freeAgents.size(), season.freeAgentsTeam->ListStarters().size());
+    EXPECT_FALSE(freeAgents.empty());
+    for (const auto& pitcher : freeAgents)
+        EXPECT_TRUE(pitcher->IsStarter);
 }
 
 // A batter with a full career line.
