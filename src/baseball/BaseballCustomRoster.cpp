@@ -25,8 +25,8 @@ constexpr RatingRange kUnknownGrade = {1, 20};
 // avatar list when any avatar was recorded, and returns the players by city.
 template <class Player, class Make>
 std::map<std::string, std::vector<std::shared_ptr<Player>>>
-Transform(const BaseballCustomRoster& roster, const std::vector<BaseballCustomRosterPlayer> BaseballCustomRosterTeam::*list,
-          Make make) {
+Transform(const BaseballCustomRoster& roster,
+          const std::vector<BaseballCustomRosterPlayer> BaseballCustomRosterTeam::*list, Make make) {
     std::map<std::string, std::vector<std::shared_ptr<Player>>> playersByCity;
     bool hasAvatar = false;
     for (const auto& team : roster.ListTeams) {
@@ -46,7 +46,8 @@ Transform(const BaseballCustomRoster& roster, const std::vector<BaseballCustomRo
 
 int BaseballCustomRosterPlayer::GetScore() const {
     const auto grade = [](int stat) { return std::clamp(stat, 0, BaseballCustomRoster::MAX_GRADE); };
-    return (grade(Stat1) + grade(Stat2) + grade(Stat3)) * 15 + std::clamp(Stat4, 0, BaseballCustomRoster::MAX_DEFENSE);
+    return (grade(Stat1) + grade(Stat2) + grade(Stat3)) * 15 +
+           std::clamp(Stat4, 0, BaseballCustomRoster::MAX_DEFENSE);
 }
 
 BattersByCity
@@ -54,7 +55,8 @@ BaseballCustomRoster::TransformModDataIntoListExistingBatters(const BaseballCust
     return Transform<BaseballBatter>(scenarioModData, &BaseballCustomRosterTeam::ListBatters,
                                      [](const BaseballCustomRosterPlayer& entry, int level) {
                                          return BaseballPlayerGenerator::GenerateBatter(
-                                             entry.Name, GetBatterPositionFromIndex(entry.Position), level, 0);
+                                             entry.Name, GetBatterPositionFromIndex(entry.Position), level,
+                                             0);
                                      });
 }
 
@@ -67,8 +69,8 @@ BaseballCustomRoster::TransformModDataIntoListExistingPitchers(const BaseballCus
                                       });
 }
 
-bool BaseballCustomRoster::UpdatePlayerFromModData(const BaseballCustomRosterPlayer& modPlayerData, bool hasAvatar,
-                                                   BaseballPlayer& player) {
+bool BaseballCustomRoster::UpdatePlayerFromModData(const BaseballCustomRosterPlayer& modPlayerData,
+                                                   bool hasAvatar, BaseballPlayer& player) {
     player.Age = std::clamp(modPlayerData.Age, MIN_AGE, MAX_AGE);
     player.JerseyNumber = std::clamp(modPlayerData.Jersey, 0, MAX_JERSEY);
     if (IsAcceptedPictureAddress(modPlayerData.Avatar)) {
@@ -78,7 +80,8 @@ bool BaseballCustomRoster::UpdatePlayerFromModData(const BaseballCustomRosterPla
     const int hitting = ConvertGradeToRating(modPlayerData.Stat1);
     const int power = ConvertGradeToRating(modPlayerData.Stat2);
     const int speed = ConvertGradeToRating(modPlayerData.Stat3);
-    player.UpdateFromFranchisePlayer(hitting, power, speed, std::clamp(modPlayerData.Stat4, 0, MAX_DEFENSE), 0);
+    player.UpdateFromFranchisePlayer(hitting, power, speed, std::clamp(modPlayerData.Stat4, 0, MAX_DEFENSE),
+                                     0);
     return hasAvatar;
 }
 

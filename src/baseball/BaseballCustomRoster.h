@@ -73,7 +73,8 @@ public:
     // players; their avatars are recorded, and the avatar list is stored when
     // any was.
     static BattersByCity TransformModDataIntoListExistingBatters(const BaseballCustomRoster& scenarioModData);
-    static PitchersByCity TransformModDataIntoListExistingPitchers(const BaseballCustomRoster& scenarioModData);
+    static PitchersByCity
+    TransformModDataIntoListExistingPitchers(const BaseballCustomRoster& scenarioModData);
     // Age, jersey, avatar and ratings; returns `hasAvatar`, or true when this
     // player's avatar was recorded.
     static bool UpdatePlayerFromModData(const BaseballCustomRosterPlayer& modPlayerData, bool hasAvatar,

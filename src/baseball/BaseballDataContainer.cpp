@@ -51,7 +51,8 @@ std::shared_ptr<BaseballSeason> BaseballDataContainer::GetSeason() {
     return season;
 }
 
-void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& seasonToSave, bool saveGameDays) {
+void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& seasonToSave,
+                                       bool saveGameDays) {
     // Storing none would delete the slot's season, even one that is only unreadable.
     if (!seasonToSave) {
         Logger::LogWarning("No season to save");
@@ -63,7 +64,8 @@ void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& se
     }
     // The game days are not part of the record, so they are written alongside it.
     std::future<void> days;
-    if (saveGameDays) days = std::async(std::launch::async, [&seasonToSave] { seasonToSave->SaveGamedays(); });
+    if (saveGameDays)
+        days = std::async(std::launch::async, [&seasonToSave] { seasonToSave->SaveGamedays(); });
     Saver().Save(PREFS_SEASON, seasonToSave);
     if (days.valid()) days.get();
 }
@@ -143,9 +145,10 @@ void BaseballDataContainer::SaveSeasonStatsHistory(const BaseballSeason& seasonT
                                                    const std::string& coachTeamId,
                                                    const BaseballMinorTeam* minorTeam) {
     auto snapshot =
-        minorTeam ? std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId,
-                                                                  minorTeam->ListBatters, minorTeam->ListPitchers)
-                  : std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId);
+        minorTeam
+            ? std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId,
+                                                           minorTeam->ListBatters, minorTeam->ListPitchers)
+            : std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId);
     Saver().Save(SeasonStatsHistoryKey(currentYear), snapshot);
 }
 

@@ -86,7 +86,8 @@ private:
     // Releases the flag once the running store of the game has ended.
     std::future<void> pendingGameSave;
     // Years in the order they were first read.
-    std::vector<std::pair<int, std::shared_ptr<BaseballSeasonStatsHistory>>> mapCacheYearAndBaseballStatsHistory;
+    std::vector<std::pair<int, std::shared_ptr<BaseballSeasonStatsHistory>>>
+        mapCacheYearAndBaseballStatsHistory;
 };
 
 } // namespace xb

@@ -49,9 +49,11 @@ void ApplyMoneyRules(BaseballTeam& team, const BaseballSeasonConfig& config) {
     if (config.IsGodMode && team.TeamMoney() < BaseballGenerator::GOD_MODE_MONEY)
         team.SetTeamMoney(BaseballGenerator::GOD_MODE_MONEY);
     using Mode = SeasonConfig::SpecialGameMode;
-    if (config.SpecialSelectedGameMode == Mode::EpicTiers && team.TeamMoney() > BaseballGenerator::EPIC_TIERS_MAX_MONEY)
+    if (config.SpecialSelectedGameMode == Mode::EpicTiers &&
+        team.TeamMoney() > BaseballGenerator::EPIC_TIERS_MAX_MONEY)
         team.SetTeamMoney(BaseballGenerator::EPIC_TIERS_MAX_MONEY);
-    if (config.SpecialSelectedGameMode == Mode::College && team.TeamMoney() > BaseballGenerator::COLLEGE_MAX_MONEY)
+    if (config.SpecialSelectedGameMode == Mode::College &&
+        team.TeamMoney() > BaseballGenerator::COLLEGE_MAX_MONEY)
         team.SetTeamMoney(BaseballGenerator::COLLEGE_MAX_MONEY);
 }
 
@@ -85,22 +87,24 @@ BaseballGenerator::LeagueSources BaseballGenerator::PackagedSources() {
     return sources;
 }
 
-std::shared_ptr<BaseballSeason>
-BaseballGenerator::CreateNewSeason(std::shared_ptr<BaseballTeam> playerTeam,
-                                   const std::vector<int>& listSelectedCustomizedTeams,
-                                   std::shared_ptr<BaseballSeasonConfig> seasonConfig,
-                                   const BaseballCustomRoster* scenarioModData, const LeagueSources& sources) {
+std::shared_ptr<BaseballSeason> BaseballGenerator::CreateNewSeason(
+    std::shared_ptr<BaseballTeam> playerTeam, const std::vector<int>& listSelectedCustomizedTeams,
+    std::shared_ptr<BaseballSeasonConfig> seasonConfig, const BaseballCustomRoster* scenarioModData,
+    const LeagueSources& sources) {
     if (!playerTeam || !seasonConfig || !sources.teamData)
-        throw std::invalid_argument("BaseballGenerator: a new league needs the user's team, options and catalogue");
+        throw std::invalid_argument(
+            "BaseballGenerator: a new league needs the user's team, options and catalogue");
     const BaseballSeasonConfig& config = *seasonConfig;
     const int teamsCount = config.Is16TeamsLeague ? SMALL_LEAGUE_COMPUTER_TEAMS : COMPUTER_TEAMS;
 
     // The catalogue is checked before anything is built.
-    const auto cities = GetShuffledListCities(*sources.teamData, *playerTeam, listSelectedCustomizedTeams, teamsCount);
+    const auto cities =
+        GetShuffledListCities(*sources.teamData, *playerTeam, listSelectedCustomizedTeams, teamsCount);
     auto teamNames = sources.teamData->getListTeamNames();
     std::erase(teamNames, playerTeam->Name);
     ListExtensions::Shuffle(teamNames);
-    if (cities.size() < static_cast<std::size_t>(teamsCount) || teamNames.size() < static_cast<std::size_t>(teamsCount))
+    if (cities.size() < static_cast<std::size_t>(teamsCount) ||
+        teamNames.size() < static_cast<std::size_t>(teamsCount))
         throw std::runtime_error(StringExtensions::Format(
             "The team catalogue offers {0} cities and {1} team names for a league of {2} computer teams",
             static_cast<int>(cities.size()), static_cast<int>(teamNames.size()), teamsCount));
@@ -117,22 +121,24 @@ BaseballGenerator::CreateNewSeason(std::shared_ptr<BaseballTeam> playerTeam,
     const bool hasScenario = !config.ScenarioId.empty();
     if (hasScenario && sources.scenario) {
         if (!sources.scenario->RosterToUse.empty()) {
-            scenarioBatters = JsonConverter::FromResFile<BattersByCity>(kScenarioBatters + sources.scenario->RosterToUse);
+            scenarioBatters =
+                JsonConverter::FromResFile<BattersByCity>(kScenarioBatters + sources.scenario->RosterToUse);
             scenarioPitchers =
                 JsonConverter::FromResFile<PitchersByCity>(kScenarioPitchers + sources.scenario->RosterToUse);
             batters = &scenarioBatters;
             pitchers = &scenarioPitchers;
         } else if (scenarioModData && sources.scenario->IsModdedConfig) {
             scenarioBatters = BaseballCustomRoster::TransformModDataIntoListExistingBatters(*scenarioModData);
-            scenarioPitchers = BaseballCustomRoster::TransformModDataIntoListExistingPitchers(*scenarioModData);
+            scenarioPitchers =
+                BaseballCustomRoster::TransformModDataIntoListExistingPitchers(*scenarioModData);
             batters = &scenarioBatters;
             pitchers = &scenarioPitchers;
         }
     }
     const BaseballCustomRoster* customRoster = hasScenario ? scenarioModData : nullptr;
 
-    BaseballTeamBuilder::GenerateTeam(*playerTeam, sources.names, batters, pitchers, config.IsUsingRandomRosters,
-                                      &config);
+    BaseballTeamBuilder::GenerateTeam(*playerTeam, sources.names, batters, pitchers,
+                                      config.IsUsingRandomRosters, &config);
     season->AddNewTeam(playerTeam);
     ApplyMoneyRules(*playerTeam, config);
     if (customRoster)
@@ -145,11 +151,12 @@ BaseballGenerator::CreateNewSeason(std::shared_ptr<BaseballTeam> playerTeam,
         auto team = std::make_shared<BaseballTeam>(city.name, name, city.color);
         team->Logo = sources.teamData->getLogoFromTeamName(name);
         team->Conference = city.conference;
-        BaseballTeamBuilder::GenerateTeam(*team, sources.names, batters, pitchers, config.IsUsingRandomRosters,
-                                          &config);
+        BaseballTeamBuilder::GenerateTeam(*team, sources.names, batters, pitchers,
+                                          config.IsUsingRandomRosters, &config);
         team->CoachName = sources.names.DrawLastName();
         if (customRoster)
-            if (const auto* custom = customRoster->GetTeamFromCity(city.name)) ApplyCustomTeam(*team, *custom);
+            if (const auto* custom = customRoster->GetTeamFromCity(city.name))
+                ApplyCustomTeam(*team, *custom);
         if (season->IsCollegeMode()) UpdateTeamWithCollegeData(*team, *sources.teamData);
         season->AddNewTeam(std::move(team));
     }
@@ -162,26 +169,31 @@ BaseballGenerator::CreateNewSeason(std::shared_ptr<BaseballTeam> playerTeam,
     if (const auto& engines = sources.engines) {
         engines->SetUpMinorTeam();
         engines->GenerateUniversitiesForTeams(sources.names.ListLastNames);
-        engines->GenerateStadiumsForTeams(season->ListTeams, sources.names.ListLastNames, STADIUM_NAME_FORMATS);
+        engines->GenerateStadiumsForTeams(season->ListTeams, sources.names.ListLastNames,
+                                          STADIUM_NAME_FORMATS);
         engines->InitFirstStarterChallenge();
     } else {
         Logger::LogWarning("New league without the farm team, universities, stadiums and first challenge");
     }
     DataContainer::Instance().GetGlobalPlayerProfile()->LastDailyBonus = TimeUtils::GetCurrentTimestamp();
-    if (season->IsCollegeMode() && sources.engines) sources.engines->JoinMyUniversityInCollegeMode(*playerTeam);
+    if (season->IsCollegeMode() && sources.engines)
+        sources.engines->JoinMyUniversityInCollegeMode(*playerTeam);
     return season;
 }
 
-std::vector<City> BaseballGenerator::GetShuffledListCities(const TeamData& teamData, const SportsTeam& playerTeam,
-                                                           const std::vector<int>& /*listSelectedCustomizedTeams*/,
-                                                           int teamsCount) {
+std::vector<City>
+BaseballGenerator::GetShuffledListCities(const TeamData& teamData, const SportsTeam& playerTeam,
+                                         const std::vector<int>& /*listSelectedCustomizedTeams*/,
+                                         int teamsCount) {
     auto shuffled = teamData.listCities;
     ListExtensions::Shuffle(shuffled);
     std::stable_sort(shuffled.begin(), shuffled.end(),
                      [](const City& a, const City& b) { return a.conference < b.conference; });
 
     const int quota = (teamsCount + 1) / kConferences;
-    const auto quotaOf = [&](int conference) { return conference == playerTeam.Conference ? quota - 1 : quota; };
+    const auto quotaOf = [&](int conference) {
+        return conference == playerTeam.Conference ? quota - 1 : quota;
+    };
     std::vector<City> cities;
     int conference = 0;
     int taken = 0;
@@ -208,7 +220,8 @@ std::vector<City> BaseballGenerator::GetShuffledListCities(const TeamData& teamD
     return cities;
 }
 
-void BaseballGenerator::ApplyCustomModLogoToTeam(BaseballTeam& newTeam, const BaseballCustomRosterTeam& teamModData) {
+void BaseballGenerator::ApplyCustomModLogoToTeam(BaseballTeam& newTeam,
+                                                 const BaseballCustomRosterTeam& teamModData) {
     if (teamModData.Logo.size() > 1) newTeam.Logo = teamModData.Logo;
     if (teamModData.CustomLogoUrl.size() > 1 &&
         BaseballCustomRoster::IsAcceptedPictureAddress(teamModData.CustomLogoUrl))
@@ -252,8 +265,8 @@ void BaseballGenerator::GenerateDaysForSeason(BaseballSeason& season) {
     season.GenerateCalendar(season.DaysInSeason());
 }
 
-std::vector<std::shared_ptr<BaseballBatter>> BaseballGenerator::GenerateListBatters(int battersCount, int level,
-                                                                                    const PlayerNames& names) {
+std::vector<std::shared_ptr<BaseballBatter>>
+BaseballGenerator::GenerateListBatters(int battersCount, int level, const PlayerNames& names) {
     std::vector<std::shared_ptr<BaseballBatter>> batters;
     for (int i = 0; i < battersCount; ++i) {
         const std::string name = names.DrawLastName();
@@ -265,8 +278,8 @@ std::vector<std::shared_ptr<BaseballBatter>> BaseballGenerator::GenerateListBatt
     return batters;
 }
 
-std::vector<std::shared_ptr<BaseballPitcher>> BaseballGenerator::GenerateListPitchers(int pitchersCount, int level,
-                                                                                      const PlayerNames& names) {
+std::vector<std::shared_ptr<BaseballPitcher>>
+BaseballGenerator::GenerateListPitchers(int pitchersCount, int level, const PlayerNames& names) {
     std::vector<std::shared_ptr<BaseballPitcher>> pitchers;
     for (int i = 0; i < pitchersCount; ++i) {
         const bool isStarter = static_cast<float>(pitchersCount) * STARTERS_SHARE < static_cast<float>(i);
@@ -279,8 +292,10 @@ std::vector<std::shared_ptr<BaseballPitcher>> BaseballGenerator::GenerateListPit
 
 std::optional<std::string> BaseballGenerator::NormalizeColor(const std::string& color) {
     std::string normalized = color;
-    if (normalized.size() == 6 && !normalized.starts_with(SportsTeam::SHARP)) normalized = SportsTeam::SHARP + normalized;
-    if (normalized.size() != 7 || !normalized.starts_with(SportsTeam::SHARP) || !IsHexColorBody(normalized, 1))
+    if (normalized.size() == 6 && !normalized.starts_with(SportsTeam::SHARP))
+        normalized = SportsTeam::SHARP + normalized;
+    if (normalized.size() != 7 || !normalized.starts_with(SportsTeam::SHARP) ||
+        !IsHexColorBody(normalized, 1))
         return std::nullopt;
     return normalized;
 }

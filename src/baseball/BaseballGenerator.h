@@ -32,7 +32,8 @@ public:
     static constexpr double EPIC_TIERS_MAX_MONEY = 120;
     static constexpr double COLLEGE_MAX_MONEY = 140;
     static constexpr float STARTERS_SHARE = 0.66f;
-    static inline const std::vector<std::string> STADIUM_NAME_FORMATS = {"{0} Park", "{0} Stadium", "{0} Field"};
+    static inline const std::vector<std::string> STADIUM_NAME_FORMATS = {"{0} Park", "{0} Stadium",
+                                                                         "{0} Field"};
 
     // What the save's scenario asks of the rosters.
     struct ScenarioRosters {
@@ -62,9 +63,10 @@ public:
     // Throws std::runtime_error, building nothing, when the catalogue lacks the
     // cities or team names the league needs.
     static std::shared_ptr<BaseballSeason>
-    CreateNewSeason(std::shared_ptr<BaseballTeam> playerTeam, const std::vector<int>& listSelectedCustomizedTeams,
-                    std::shared_ptr<BaseballSeasonConfig> seasonConfig, const BaseballCustomRoster* scenarioModData,
-                    const LeagueSources& sources);
+    CreateNewSeason(std::shared_ptr<BaseballTeam> playerTeam,
+                    const std::vector<int>& listSelectedCustomizedTeams,
+                    std::shared_ptr<BaseballSeasonConfig> seasonConfig,
+                    const BaseballCustomRoster* scenarioModData, const LeagueSources& sources);
 
     // The cities of the computer teams in team order: per conference a third of
     // the league, the user's conference one fewer, then the alternate cities

@@ -14,9 +14,10 @@ double Ratio(double value, double divisor) {
 } // namespace
 
 BaseballPlayerHistory::BaseballPlayerHistory(const BaseballPlayer& player, std::string teamId)
-    : PlayerId(player.Id), TeamId(std::move(teamId)), SeasonGames(player.SeasonGames), SeasonHits(player.seasonHits),
-      SeasonRuns(player.seasonRuns), SeasonHomeruns(player.seasonHomeruns), SeasonWalks(player.seasonWalks),
-      SeasonStrikeouts(player.seasonStrikeouts), SeasonErrors(player.SeasonErrors) {}
+    : PlayerId(player.Id), TeamId(std::move(teamId)), SeasonGames(player.SeasonGames),
+      SeasonHits(player.seasonHits), SeasonRuns(player.seasonRuns), SeasonHomeruns(player.seasonHomeruns),
+      SeasonWalks(player.seasonWalks), SeasonStrikeouts(player.seasonStrikeouts),
+      SeasonErrors(player.SeasonErrors) {}
 
 BaseballPlayerHistory::BaseballPlayerHistory(const BaseballBatter& batter, std::string teamId,
                                              double averageRunsPerOut)
@@ -49,12 +50,13 @@ double BaseballPlayerHistory::SeasonAverage() const {
 
 double BaseballPlayerHistory::SeasonObp() const {
     if (SeasonAtBat == 0) return 0;
-    return Ratio(static_cast<double>(SeasonHits) + SeasonWalks, static_cast<double>(SeasonAtBat) + SeasonWalks);
+    return Ratio(static_cast<double>(SeasonHits) + SeasonWalks,
+                 static_cast<double>(SeasonAtBat) + SeasonWalks);
 }
 
 double BaseballPlayerHistory::SeasonSluggingAverage() const {
-    const double totalBases = static_cast<double>(SeasonHits) + SeasonDoubles + 2.0 * SeasonTriples +
-                              3.0 * SeasonHomeruns;
+    const double totalBases =
+        static_cast<double>(SeasonHits) + SeasonDoubles + 2.0 * SeasonTriples + 3.0 * SeasonHomeruns;
     return Ratio(totalBases, SeasonAtBat);
 }
 
@@ -85,7 +87,8 @@ double BaseballPlayerHistory::SeasonBb9() const {
 }
 
 std::string BaseballPlayerHistory::ToString() const {
-    return StringExtensions::Format("History for {0} playing for {1} in {2} games", PlayerId, TeamId, SeasonGames);
+    return StringExtensions::Format("History for {0} playing for {1} in {2} games", PlayerId, TeamId,
+                                    SeasonGames);
 }
 
 } // namespace xb

@@ -6,9 +6,8 @@
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 
-#include <string>
-
 #include <cereal/types/string.hpp>
+#include <string>
 
 namespace xb {
 
@@ -59,10 +58,10 @@ public:
     int SeasonQualityStarts = 0;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(PlayerId, TeamId, SeasonGames, SeasonHits, SeasonRuns, SeasonHomeruns, SeasonWalks, SeasonStrikeouts,
-           SeasonErrors, SeasonWar, SeasonAtBat, SeasonDoubles, SeasonTriples, SeasonStealAttempts,
-           SeasonStealMades, SeasonRbis, SeasonInnings, SeasonWins, SeasonLoses, SeasonSaves, SeasonSaveAttempts,
-           SeasonNotEarnedRuns, SeasonQualityStarts);
+        ar(PlayerId, TeamId, SeasonGames, SeasonHits, SeasonRuns, SeasonHomeruns, SeasonWalks,
+           SeasonStrikeouts, SeasonErrors, SeasonWar, SeasonAtBat, SeasonDoubles, SeasonTriples,
+           SeasonStealAttempts, SeasonStealMades, SeasonRbis, SeasonInnings, SeasonWins, SeasonLoses,
+           SeasonSaves, SeasonSaveAttempts, SeasonNotEarnedRuns, SeasonQualityStarts);
     }
 
 private:

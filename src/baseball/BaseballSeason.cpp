@@ -6,10 +6,9 @@
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
+#include "state/RecordRegistration.h"
 #include "state/StorageKey.h"
 #include "text/ChroniclerEngine.h"
-
-#include "state/RecordRegistration.h"
 
 #include <exception>
 #include <stdexcept>
@@ -76,7 +75,8 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-template <class List> std::shared_ptr<SportsPlayer> FindById(const List& players, const std::string& playerId) {
+template <class List>
+std::shared_ptr<SportsPlayer> FindById(const List& players, const std::string& playerId) {
     for (const auto& player : players)
         if (player && player->Id == playerId) return player;
     return nullptr;
@@ -98,7 +98,8 @@ void BaseballSeason::GenerateGameDayForDay(int /*day*/) {
     auto ids = GetListTeamIds();
     ListExtensions::Shuffle(ids);
     // Keeps the user's team from sitting out the opening pair when it can.
-    if (!ids.empty() && !ListTeams.empty() && ids.back() == ListTeams.front()->Id && CurrentDay == kReshuffleDay)
+    if (!ids.empty() && !ListTeams.empty() && ids.back() == ListTeams.front()->Id &&
+        CurrentDay == kReshuffleDay)
         ListExtensions::Shuffle(ids);
     const bool isShortSeason = SeasonConfig && SeasonConfig->IsShortSeason;
     for (std::size_t i = 0; i + 1 < ids.size(); i += 2) {
@@ -192,11 +193,13 @@ std::shared_ptr<BaseballGameScore> BaseballSeason::GetTodayTeamGameScore(const s
     return today ? today->getGameScoreByTeamId(teamId) : nullptr;
 }
 
-std::shared_ptr<BaseballGameScore> BaseballSeason::GetGameScoreForTeamAndDay(const BaseballGameScore& gameScore) {
+std::shared_ptr<BaseballGameScore>
+BaseballSeason::GetGameScoreForTeamAndDay(const BaseballGameScore& gameScore) {
     const auto today = CurrentGameDay();
     if (!today) return nullptr;
     for (const auto& candidate : today->listGameScores)
-        if (candidate->homeTeamId == gameScore.homeTeamId && candidate->visitorTeamId == gameScore.visitorTeamId)
+        if (candidate->homeTeamId == gameScore.homeTeamId &&
+            candidate->visitorTeamId == gameScore.visitorTeamId)
             return candidate;
     return nullptr;
 }
@@ -356,13 +359,14 @@ bool BaseballSeason::IsPlayerWorthyOfTheHall(const SportsPlayer& player) {
     if (IsCollegeMode() || player.PlayerLevel != SportsPlayer::PLAYER_LEVEL_ALL_STAR) return false;
     const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player);
     const auto* batter = dynamic_cast<const BaseballBatter*>(&player);
-    const long long allStarTitles =
-        CountTitles(player, pitcher ? BaseballPitcher::PITCHER_TITLE_ALL_STAR : BaseballBatter::BATTER_TITLE_ALL_STAR);
+    const long long allStarTitles = CountTitles(player, pitcher ? BaseballPitcher::PITCHER_TITLE_ALL_STAR
+                                                                : BaseballBatter::BATTER_TITLE_ALL_STAR);
     if ((pitcher || batter) && allStarTitles == 0) return false;
     if ((pitcher || batter) && allStarTitles > kHallAllStarTitles) return true;
     if (pitcher && CountTitles(player, BaseballPitcher::PITCHER_TITLE_MVP) > kHallMvpTitles) return true;
     if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_MVP) > kHallMvpTitles) return true;
-    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_POSITION_YEAR) > kHallPositionTitles) return true;
+    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_POSITION_YEAR) > kHallPositionTitles)
+        return true;
     if (player.IsLegendary()) return true;
     if (player.Age >= kHallVeteranAge && player.GetPlayerRating() > kHallVeteranRating) return true;
     return pitcher && pitcher->IsStarter && pitcher->CareerVorp() > kHallStarterVorp;
@@ -389,7 +393,8 @@ void BaseballSeason::TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& tea
     BaseballPlayerProgression::TrainPlayer(player, trainingType);
 }
 
-template <class Train> void BaseballSeason::TrainOtherTeams(SportsPlayer& player, SportsTeam& team, Train train) {
+template <class Train>
+void BaseballSeason::TrainOtherTeams(SportsPlayer& player, SportsTeam& team, Train train) {
     for (const auto& otherTeam : ListTeams) {
         if (otherTeam.get() == &team) continue;
         std::shared_ptr<BaseballBatter> best;

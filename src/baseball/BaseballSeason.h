@@ -89,7 +89,9 @@ public:
     // Throws std::invalid_argument for a team of another sport.
     void AddNewTeam(std::shared_ptr<SportsTeam> newTeam) override;
     std::shared_ptr<BaseballTeam> GetBaseballTeamById(const std::string& teamId) const;
-    std::shared_ptr<BaseballTeam> getTeamById(const std::string& teamId) const { return GetBaseballTeamById(teamId); }
+    std::shared_ptr<BaseballTeam> getTeamById(const std::string& teamId) const {
+        return GetBaseballTeamById(teamId);
+    }
     std::shared_ptr<SportsTeam> GetTeamById(const std::string& teamId) override;
     std::shared_ptr<SportsTeamStats> GetTeamStatsById(const std::string& teamId) override;
     const std::vector<std::string>& GetListTeamIds();
@@ -127,25 +129,30 @@ public:
 
     // Career-mode choices; `profile` offers TeamId and CoachReputation.
     template <class Profile>
-    std::vector<std::shared_ptr<BaseballTeam>> GetListAvailableTeamsForCoachCareer(const Profile& profile) const;
+    std::vector<std::shared_ptr<BaseballTeam>>
+    GetListAvailableTeamsForCoachCareer(const Profile& profile) const;
     // `franchisePlayer` offers GetAverageRating().
     template <class Profile, class FranchisePlayer>
     std::vector<std::shared_ptr<BaseballTeam>>
-    GetListAvailableTeamsForFranchisePlayer(const Profile& profile, const FranchisePlayer& franchisePlayer) const;
+    GetListAvailableTeamsForFranchisePlayer(const Profile& profile,
+                                            const FranchisePlayer& franchisePlayer) const;
 
     // Training: the player trains, then every other team trains its best batter
     // who can still gain a general level.
     void TrainPlayer(SportsPlayer& player, SportsTeam& team) override;
     void TrainPlayer(BaseballPlayer& player, BaseballTeam& team, BaseballPlayer::TrainingType trainingType);
     // The team pays the price of the track (its points never go below 0), then the player trains it.
-    void TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& team, BaseballPlayer::TrainingType trainingType);
+    void TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& team,
+                             BaseballPlayer::TrainingType trainingType);
 
     // Player pool: contracts of the list age one year; the players whose contract
     // ended leave the team for the pool (appended to `listNewFreeAgents`) or retire.
     template <class Player>
-    void ExpiredPlayersInListGoToFreeAgency(BaseballTeam& team, const std::vector<std::shared_ptr<Player>>& listPlayers,
+    void ExpiredPlayersInListGoToFreeAgency(BaseballTeam& team,
+                                            const std::vector<std::shared_ptr<Player>>& listPlayers,
                                             std::vector<std::shared_ptr<SportsPlayer>>& listNewFreeAgents);
-    template <class Player> void AddPlayersToFreeAgency(const std::vector<std::shared_ptr<Player>>& listNewFreeAgents);
+    template <class Player>
+    void AddPlayersToFreeAgency(const std::vector<std::shared_ptr<Player>>& listNewFreeAgents);
 
     std::vector<std::shared_ptr<BaseballTeam>> ListTeams;
     std::vector<std::shared_ptr<SportsTeamStats>> ListTeamsStats;
@@ -161,9 +168,10 @@ public:
     std::string MvpPitcherId;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(cereal::base_class<Season>(this), ListTeams, ListTeamsStats, freeAgentsTeam, ListPlayoffsWildcardTeamIds,
-           ListPlayoffsSecondRoundTeamIds, CurrentPlayoffsStep, ShouldBalancePitching, HasPickedInternationalProspect,
-           IsUsingAutoBalanceV3, MvpBatterId, MvpPitcherId);
+        ar(cereal::base_class<Season>(this), ListTeams, ListTeamsStats, freeAgentsTeam,
+           ListPlayoffsWildcardTeamIds, ListPlayoffsSecondRoundTeamIds, CurrentPlayoffsStep,
+           ShouldBalancePitching, HasPickedInternationalProspect, IsUsingAutoBalanceV3, MvpBatterId,
+           MvpPitcherId);
         if constexpr (Archive::is_loading::value) {
             std::erase(ListTeams, nullptr);
             std::erase(ListTeamsStats, nullptr);
@@ -195,7 +203,8 @@ BaseballSeason::GetListAvailableTeamsForCoachCareer(const Profile& profile) cons
     const long long skip = std::clamp<long long>(profile.CoachReputation, 0, std::max(0LL, count - 3));
     std::vector<std::shared_ptr<BaseballTeam>> teams;
     for (long long i = skip; i < std::min(count, skip + 3); ++i)
-        if (ordered[static_cast<std::size_t>(i)]->Id != profile.TeamId) teams.push_back(ordered[static_cast<std::size_t>(i)]);
+        if (ordered[static_cast<std::size_t>(i)]->Id != profile.TeamId)
+            teams.push_back(ordered[static_cast<std::size_t>(i)]);
     return teams;
 }
 
@@ -212,15 +221,15 @@ BaseballSeason::GetListAvailableTeamsForFranchisePlayer(const Profile& profile,
 }
 
 template <class Player>
-void BaseballSeason::ExpiredPlayersInListGoToFreeAgency(BaseballTeam& team,
-                                                        const std::vector<std::shared_ptr<Player>>& listPlayers,
-                                                        std::vector<std::shared_ptr<SportsPlayer>>& listNewFreeAgents) {
+void BaseballSeason::ExpiredPlayersInListGoToFreeAgency(
+    BaseballTeam& team, const std::vector<std::shared_ptr<Player>>& listPlayers,
+    std::vector<std::shared_ptr<SportsPlayer>>& listNewFreeAgents) {
     std::vector<std::shared_ptr<SportsPlayer>> leaving;
     std::vector<std::shared_ptr<Player>> newFreeAgents;
     for (const auto& player : listPlayers) {
         player->addOneYearToContract();
-        const bool stays = player->CurrentContract &&
-                           !(IsCollegeMode() && player->Age >= SportsPlayer::COLLEGE_MAX_AGE);
+        const bool stays =
+            player->CurrentContract && !(IsCollegeMode() && player->Age >= SportsPlayer::COLLEGE_MAX_AGE);
         if (stays) continue;
         player->GoesToFreeAgency();
         player->LastTeamId = team.Id;

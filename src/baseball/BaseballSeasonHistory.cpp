@@ -3,7 +3,6 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/IBaseballLeaderQueries.h"
-
 #include "state/RecordRegistration.h"
 
 #include <algorithm>
@@ -49,7 +48,8 @@ void BaseballSeasonHistory::SetSeasonStats(BaseballSeason& season, IBaseballLead
     SetBattersStats(season, leaders);
     SetPitchersStats(season, leaders);
     if (!season.CoachYearTeamId.empty())
-        if (const auto coachTeam = season.GetBaseballTeamById(season.CoachYearTeamId)) SetCoachOfYear(*coachTeam);
+        if (const auto coachTeam = season.GetBaseballTeamById(season.CoachYearTeamId))
+            SetCoachOfYear(*coachTeam);
     if (!season.CupMvpPlayerId.empty())
         if (const auto team = season.GetPlayerTeamById(season.CupMvpPlayerId)) {
             const auto player = team->getPlayerById(season.CupMvpPlayerId);
@@ -96,8 +96,9 @@ void BaseballSeasonHistory::SetBattersStats(BaseballSeason& season, IBaseballLea
         eraSum += pitcher->SeasonEra();
     AverageEra = pitchers.empty() ? 0 : eraSum / static_cast<double>(pitchers.size());
 
-    if (war) AddRecord(season, war, war->GetSeasonWar(BaseballStatsEngine::GetAverageRunsPerOut(season)),
-                       HistoryType::BatterWar);
+    if (war)
+        AddRecord(season, war, war->GetSeasonWar(BaseballStatsEngine::GetAverageRunsPerOut(season)),
+                  HistoryType::BatterWar);
     if (doubles) AddRecord(season, doubles, doubles->seasonDoubleHits, HistoryType::BatterDoubles);
     if (triples) AddRecord(season, triples, triples->seasonTripleHits, HistoryType::BatterTriples);
     if (careerHomeruns) AddRecord(season, careerHomeruns, careerHomeruns->Homeruns(), HistoryType::CareerHr);
@@ -133,8 +134,9 @@ void BaseballSeasonHistory::SetPitchersStats(BaseballSeason& season, IBaseballLe
     if (bb9) BestBb9 = bb9->SeasonBb9();
     SetMvp(season, season.MvpPitcherId, PitcherMvpAndTeamId, PitcherMvpName);
 
-    if (war) AddRecord(season, war, war->GetSeasonWar(BaseballStatsEngine::GetAverageRuns9Average(season)),
-                       HistoryType::PitcherWar);
+    if (war)
+        AddRecord(season, war, war->GetSeasonWar(BaseballStatsEngine::GetAverageRuns9Average(season)),
+                  HistoryType::PitcherWar);
     if (gameScore && BestGameScore(*gameScore) > 0)
         AddRecord(season, gameScore, BestGameScore(*gameScore), HistoryType::PitcherGameScore);
     if (wins && wins->SeasonWins > 0) AddRecord(season, wins, wins->SeasonWins, HistoryType::Wins);

@@ -8,15 +8,14 @@
 #include "model/SportsSeasonHistory.h"
 #include "model/SportsTeamStats.h"
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include <cereal/types/base_class.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/polymorphic.hpp>
 #include <cereal/types/vector.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace xb {
 
@@ -28,10 +27,10 @@ public:
     using PlayerAndTeamId = Pair<std::string, std::string>;
 
     BaseballSeasonHistory() = default;
-    BaseballSeasonHistory(int year, std::string championId, bool didCoachMadePlayoffs, std::string coachTeamId,
-                          int coachWins, int coachLoses)
-        : SportsSeasonHistory(year, std::move(championId), didCoachMadePlayoffs, std::move(coachTeamId), coachWins,
-                              coachLoses) {}
+    BaseballSeasonHistory(int year, std::string championId, bool didCoachMadePlayoffs,
+                          std::string coachTeamId, int coachWins, int coachLoses)
+        : SportsSeasonHistory(year, std::move(championId), didCoachMadePlayoffs, std::move(coachTeamId),
+                              coachWins, coachLoses) {}
 
     // Fills the rest from the finished season, before its standings and
     // players' season counts are reset. The leader queries may run on the
@@ -79,12 +78,12 @@ public:
 
     template <class Archive> void serialize(Archive& ar) {
         ar(cereal::base_class<SportsSeasonHistory>(this), HomerunsChampionAndTeamId, HomerunsChampionName,
-           StealsChampionAndTeamId, StealsChampionName, OpsChampionAndTeamId, OpsChampionName, AvgChampionAndTeamId,
-           AvgChampionName, BatterMvpAndTeamId, BatterMvpName, EraChampionAndTeamId, EraChampionName,
-           StrikeoutsChampionAndTeamId, StrikeoutsChampionName, WhipChampionAndTeamId, WhipChampionName,
-           Bb9ChampionAndTeamId, Bb9ChampionName, PitcherMvpAndTeamId, PitcherMvpName, MostHomeruns, MostSteals,
-           BestOps, BestAvg, BestEra, MostStrikeouts, BestWhip, BestBb9, AverageOps, AverageEra, ListTeamStats,
-           ListHistoryRecords);
+           StealsChampionAndTeamId, StealsChampionName, OpsChampionAndTeamId, OpsChampionName,
+           AvgChampionAndTeamId, AvgChampionName, BatterMvpAndTeamId, BatterMvpName, EraChampionAndTeamId,
+           EraChampionName, StrikeoutsChampionAndTeamId, StrikeoutsChampionName, WhipChampionAndTeamId,
+           WhipChampionName, Bb9ChampionAndTeamId, Bb9ChampionName, PitcherMvpAndTeamId, PitcherMvpName,
+           MostHomeruns, MostSteals, BestOps, BestAvg, BestEra, MostStrikeouts, BestWhip, BestBb9, AverageOps,
+           AverageEra, ListTeamStats, ListHistoryRecords);
     }
 
 private:

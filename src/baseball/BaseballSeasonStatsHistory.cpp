@@ -5,10 +5,10 @@
 
 namespace xb {
 
-BaseballSeasonStatsHistory::BaseballSeasonStatsHistory(const BaseballSeason& season, int year,
-                                                       const std::string& userTeamId,
-                                                       const std::vector<std::shared_ptr<BaseballBatter>>& minorBatters,
-                                                       const std::vector<std::shared_ptr<BaseballPitcher>>& minorPitchers)
+BaseballSeasonStatsHistory::BaseballSeasonStatsHistory(
+    const BaseballSeason& season, int year, const std::string& userTeamId,
+    const std::vector<std::shared_ptr<BaseballBatter>>& minorBatters,
+    const std::vector<std::shared_ptr<BaseballPitcher>>& minorPitchers)
     : Year(year) {
     const double averageRunsPerOut = BaseballStatsEngine::GetAverageRunsPerOut(season);
     const double averageRa9 = BaseballStatsEngine::GetAverageRuns9Average(season);

@@ -4,13 +4,12 @@
 
 #include "baseball/BaseballPlayerHistory.h"
 
+#include <cereal/types/map.hpp>
+#include <cereal/types/string.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <cereal/types/map.hpp>
-#include <cereal/types/string.hpp>
 
 namespace xb {
 

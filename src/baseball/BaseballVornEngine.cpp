@@ -6,7 +6,8 @@
 
 namespace xb {
 
-void BaseballVornEngine::SaveSeasonAndPlayer(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays) {
+void BaseballVornEngine::SaveSeasonAndPlayer(const std::shared_ptr<BaseballSeason>& season,
+                                             bool saveGameDays) {
     // The season handed in is the one stored: a caller holding another object
     // than the cached one must not see its changes silently dropped.
     BaseballDataContainer::Instance()->SaveSeason(season, saveGameDays);

@@ -3,9 +3,8 @@
 
 #include "model/SportsSeasonHistory.h"
 
-#include <string>
-
 #include <cereal/types/string.hpp>
+#include <string>
 
 namespace xb {
 
@@ -24,7 +23,9 @@ public:
     double RecordValue = 0;
     SportsSeasonHistory::HistoryType Type = SportsSeasonHistory::HistoryType::BatterWar;
 
-    template <class Archive> void serialize(Archive& ar) { ar(PlayerId, PlayerName, TeamId, RecordValue, Type); }
+    template <class Archive> void serialize(Archive& ar) {
+        ar(PlayerId, PlayerName, TeamId, RecordValue, Type);
+    }
 };
 
 } // namespace xb

@@ -5,11 +5,10 @@
 
 #include "model/Pair.h"
 
-#include <cstdint>
-#include <string>
-
 #include <cereal/types/polymorphic.hpp>
 #include <cereal/types/string.hpp>
+#include <cstdint>
+#include <string>
 
 namespace xb {
 

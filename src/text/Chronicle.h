@@ -2,10 +2,9 @@
 // One notable event of the save since the last magazine issue. Fields that an
 // event kind does not use stay empty.
 
+#include <cereal/types/string.hpp>
 #include <cstdint>
 #include <string>
-
-#include <cereal/types/string.hpp>
 
 namespace xb {
 

@@ -59,14 +59,15 @@ void ChroniclerEngine::AddChronicle(Chronicle::ChronicleType type, const std::st
     AddChronicle(std::move(chronicle));
 }
 
-void ChroniclerEngine::AddChronicle(ChronicleType type, const std::string& playerId, const std::string& teamId,
-                                    const std::string& team2Id) {
+void ChroniclerEngine::AddChronicle(ChronicleType type, const std::string& playerId,
+                                    const std::string& teamId, const std::string& team2Id) {
     AddChronicle(static_cast<Chronicle::ChronicleType>(type), playerId, teamId, team2Id);
 }
 
 void ChroniclerEngine::AddChronicle(ChronicleType type, const std::string& winnerTeamId,
                                     const std::string& loserTeamId, int winnerScore, int loserScore) {
-    AddChronicle(static_cast<Chronicle::ChronicleType>(type), winnerTeamId, loserTeamId, winnerScore, loserScore);
+    AddChronicle(static_cast<Chronicle::ChronicleType>(type), winnerTeamId, loserTeamId, winnerScore,
+                 loserScore);
 }
 
 void ChroniclerEngine::AddChronicleForMirel(Chronicle::ChronicleType type, const std::string& playerId) {

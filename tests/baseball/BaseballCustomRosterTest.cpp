@@ -1,6 +1,6 @@
-#include "baseball/SeasonFixtures.h"
-
 #include "baseball/BaseballCustomRoster.h"
+
+#include "baseball/SeasonFixtures.h"
 #include "model/JsonConverter.h"
 
 #include <filesystem>
@@ -70,14 +70,16 @@ TEST(BaseballCustomRosterTest, OnlySecurePictureAddressesOfSaneLengthAreAccepted
     EXPECT_FALSE(BaseballCustomRoster::IsAcceptedPictureAddress("https://pictures.example/face.gif"));
     EXPECT_FALSE(BaseballCustomRoster::IsAcceptedPictureAddress("default/face.png"));
     EXPECT_FALSE(BaseballCustomRoster::IsAcceptedPictureAddress(""));
-    const std::string tooLong = "https://" + std::string(BaseballCustomRoster::MAX_PICTURE_ADDRESS_LENGTH, 'a') + ".png";
+    const std::string tooLong =
+        "https://" + std::string(BaseballCustomRoster::MAX_PICTURE_ADDRESS_LENGTH, 'a') + ".png";
     EXPECT_FALSE(BaseballCustomRoster::IsAcceptedPictureAddress(tooLong));
 }
 
 class BaseballCustomRosterStoreTest : public SeasonStoreTest {
 protected:
     bool AvatarsStored() const {
-        return std::filesystem::exists(temp.Path() / "XB21" / ("Save_" + SEASON_SLOT) / "PREFS_AVATARS.binary");
+        return std::filesystem::exists(temp.Path() / "XB21" / ("Save_" + SEASON_SLOT) /
+                                       "PREFS_AVATARS.binary");
     }
 };
 

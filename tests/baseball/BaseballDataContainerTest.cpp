@@ -1,8 +1,7 @@
-#include "baseball/SeasonFixtures.h"
-
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/GameFixtures.h"
+#include "baseball/SeasonFixtures.h"
 #include "state/RecordCodec.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "baseball/SeasonFixtures.h"
-
 #include "baseball/BaseballGenerator.h"
+
+#include "baseball/SeasonFixtures.h"
 #include "model/Resources.h"
 #include "state/RecordCodec.h"
 
@@ -23,7 +23,8 @@ public:
         calls.push_back(names.empty() ? "universities without names" : "universities");
     }
     void GenerateStadiumsForTeams(const std::vector<std::shared_ptr<BaseballTeam>>& teams,
-                                  const std::vector<std::string>&, const std::vector<std::string>& formats) override {
+                                  const std::vector<std::string>&,
+                                  const std::vector<std::string>& formats) override {
         calls.push_back("stadiums");
         stadiumTeams = teams.size();
         stadiumFormats = formats;
@@ -41,7 +42,8 @@ protected:
 
     std::shared_ptr<BaseballTeam> UserTeam() const {
         const City& city = sources.teamData->listCities.front();
-        auto team = std::make_shared<BaseballTeam>(city.name, sources.teamData->getListTeamNames().front(), city.color);
+        auto team = std::make_shared<BaseballTeam>(city.name, sources.teamData->getListTeamNames().front(),
+                                                   city.color);
         team->Conference = city.conference;
         return team;
     }
@@ -94,7 +96,8 @@ TEST_F(BaseballGeneratorTest, ADefaultLeagueHasThirtyTeamsAndItsCalendarStored) 
         ASSERT_TRUE(DataContainer::Instance().GetGameDay<BaseballGameDay>(id));
     EXPECT_EQ(season->GetGameDay(81)->listGameScores.size(), 15u);
 
-    EXPECT_EQ(engines->calls, (std::vector<std::string>{"minor team", "universities", "stadiums", "challenge"}));
+    EXPECT_EQ(engines->calls,
+              (std::vector<std::string>{"minor team", "universities", "stadiums", "challenge"}));
     EXPECT_EQ(engines->stadiumTeams, 30u);
     EXPECT_EQ(engines->stadiumFormats, BaseballGenerator::STADIUM_NAME_FORMATS);
 }
@@ -151,11 +154,13 @@ TEST_F(BaseballGeneratorTest, CollegeModeRenamesTheTeamsAndShortensTheCalendar) 
     const auto& universities = sources.teamData->ListUniversityNames;
     for (std::size_t i = 1; i < season->ListTeams.size(); ++i) {
         const auto& team = *season->ListTeams[i];
-        const bool drawn = std::find(universities.begin(), universities.end(), team.Name) != universities.end();
-        EXPECT_TRUE(drawn || sources.teamData->GetUniversityOverrideByCity(team.City) ||
-                    std::any_of(sources.teamData->ListUniversityTeamData.begin(),
-                                sources.teamData->ListUniversityTeamData.end(),
-                                [&](const UniversityTeamData& data) { return data.OverrideName == team.Name; }))
+        const bool drawn =
+            std::find(universities.begin(), universities.end(), team.Name) != universities.end();
+        EXPECT_TRUE(
+            drawn || sources.teamData->GetUniversityOverrideByCity(team.City) ||
+            std::any_of(sources.teamData->ListUniversityTeamData.begin(),
+                        sources.teamData->ListUniversityTeamData.end(),
+                        [&](const UniversityTeamData& data) { return data.OverrideName == team.Name; }))
             << team.Name;
     }
 }
@@ -209,7 +214,7 @@ TEST_F(BaseballGeneratorTest, AScenarioRosterDocumentRenamesAndFillsItsCities) {
 
 TEST(BaseballGeneratorColorTest, CustomColoursAreNormalisedOrIgnored) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-        {"1a2b3c", "#1a2b3c"}, {"#1A2B3C", "#1A2B3C"}, {"12345", std::nullopt},
+        {"1a2b3c", "#1a2b3c"},     {"#1A2B3C", "#1A2B3C"},   {"12345", std::nullopt},
         {"#12345g", std::nullopt}, {"zzzzzz", std::nullopt}, {"#1a2b3c4d", std::nullopt}};
     for (const auto& [color, expected] : cases)
         EXPECT_EQ(BaseballGenerator::NormalizeColor(color), expected) << color;

@@ -1,9 +1,8 @@
-#include "baseball/SeasonFixtures.h"
-
 #include "baseball/BaseballFixtures.h"
 #include "baseball/BaseballSeasonHistory.h"
 #include "baseball/BaseballSeasonStatsHistory.h"
 #include "baseball/IBaseballLeaderQueries.h"
+#include "baseball/SeasonFixtures.h"
 #include "support/CerealRoundTrip.h"
 
 namespace xb::test {
@@ -11,8 +10,14 @@ namespace {
 
 TEST(BaseballPlayerHistoryTest, RatesOfABatterAndOfAPitcher) {
     auto batter = std::make_shared<BaseballBatter>();
-    SetSeason(*batter, {.atBats = 40, .hits = 12, .doubles = 2, .triples = 1, .homeruns = 3, .walks = 10,
-                        .steals = 2, .stealAttempts = 3});
+    SetSeason(*batter, {.atBats = 40,
+                        .hits = 12,
+                        .doubles = 2,
+                        .triples = 1,
+                        .homeruns = 3,
+                        .walks = 10,
+                        .steals = 2,
+                        .stealAttempts = 3});
     batter->SeasonGames = 11;
     const BaseballPlayerHistory hitter(*batter, "team-1", 0.2);
     EXPECT_DOUBLE_EQ(hitter.SeasonAverage(), 0.3);
@@ -47,7 +52,8 @@ TEST(BaseballPlayerHistoryTest, StealPercentageIsAWholeNumberOfTheShare) {
     struct Case {
         int made, attempts, percentage;
     };
-    for (const Case& c : {Case{3, 4, 75}, Case{2, 3, 66}, Case{29, 100, 29}, Case{0, 0, 0}, Case{57, 100, 57}}) {
+    for (const Case& c :
+         {Case{3, 4, 75}, Case{2, 3, 66}, Case{29, 100, 29}, Case{0, 0, 0}, Case{57, 100, 57}}) {
         BaseballBatter batter;
         SetSeason(batter, {.steals = c.made, .stealAttempts = c.attempts});
         EXPECT_EQ(BaseballPlayerHistory(batter, "t", 0).SeasonStealsPercentage(), c.percentage) << c.made;
@@ -79,12 +85,16 @@ TEST(BaseballSeasonStatsHistoryTest, EveryPlayerOnceWithTheTeamHeEndsOnAndTheFar
 // Answers each query with the player a test names; list queries remember their list.
 class FixedLeaders : public IBaseballLeaderQueries {
 public:
-    Batter hr, ops, steals, average, batterWar, doubles, triples, careerHr, careerHits, careerSteals, careerOps;
-    Pitcher era, strikeouts, whip, bb9, pitcherWar, gameScore, wins, careerK, careerWins, careerEra, careerSaves;
+    Batter hr, ops, steals, average, batterWar, doubles, triples, careerHr, careerHits, careerSteals,
+        careerOps;
+    Pitcher era, strikeouts, whip, bb9, pitcherWar, gameScore, wins, careerK, careerWins, careerEra,
+        careerSaves;
     Pitchers savesPool;
 
     Batters GetListEligibleBatters(BaseballSeason& season) override { return season.AllListBatters(); }
-    Pitchers GetListEligiblePitchers(BaseballSeason& season, bool) override { return season.AllListPitchers(); }
+    Pitchers GetListEligiblePitchers(BaseballSeason& season, bool) override {
+        return season.AllListPitchers();
+    }
     Batter GetBestHrPlayer(BaseballSeason&) override { return hr; }
     Batter GetBestOps(BaseballSeason&) override { return ops; }
     Batter GetBestStealsPlayer(BaseballSeason&) override { return steals; }
@@ -118,7 +128,12 @@ TEST_F(BaseballSeasonHistoryTest, SummaryNamesTheChampionsAndKeepsTheStandings) 
     auto season = MakeLeague(2, 2, 2);
     const auto& team = season->ListTeams[1];
     const auto slugger = team->listBatters[0];
-    SetSeason(*slugger, {.atBats = 300, .hits = 90, .doubles = 20, .homeruns = 31, .walks = 40, .steals = 12,
+    SetSeason(*slugger, {.atBats = 300,
+                         .hits = 90,
+                         .doubles = 20,
+                         .homeruns = 31,
+                         .walks = 40,
+                         .steals = 12,
                          .stealAttempts = 15});
     slugger->SeasonGames = 80;
     const auto ace = team->listPitchers[0];
@@ -174,7 +189,8 @@ TEST_F(BaseballSeasonHistoryTest, SummaryNamesTheChampionsAndKeepsTheStandings) 
     for (const auto& record : history.ListHistoryRecords)
         types.push_back(record.Type);
     using T = SportsSeasonHistory::HistoryType;
-    EXPECT_EQ(types, (std::vector<T>{T::BatterWar, T::BatterDoubles, T::CareerHr, T::PitcherGameScore, T::Wins}));
+    EXPECT_EQ(types,
+              (std::vector<T>{T::BatterWar, T::BatterDoubles, T::CareerHr, T::PitcherGameScore, T::Wins}));
 
     // The standings are copies: a reset of the season leaves the summary alone.
     season->ListTeamsStats[1]->ReinitStats();
@@ -185,7 +201,8 @@ TEST_F(BaseballSeasonHistoryTest, SummaryNamesTheChampionsAndKeepsTheStandings) 
     const auto stored = std::make_shared<std::vector<std::shared_ptr<BaseballSeasonHistory>>>(
         1, std::make_shared<BaseballSeasonHistory>(history));
     saver->Save("PREFS_SEASON_HISTORY", stored);
-    const auto loaded = saver->Load<std::vector<std::shared_ptr<BaseballSeasonHistory>>>("PREFS_SEASON_HISTORY");
+    const auto loaded =
+        saver->Load<std::vector<std::shared_ptr<BaseballSeasonHistory>>>("PREFS_SEASON_HISTORY");
     ASSERT_TRUE(loaded && loaded->size() == 1);
     EXPECT_EQ(RecordCodec::Encode((*loaded)[0]), RecordCodec::Encode(stored->front()));
 }

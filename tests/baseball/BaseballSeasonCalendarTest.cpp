@@ -17,7 +17,8 @@ struct PairCase {
 };
 
 TEST_F(BaseballSeasonCalendarTest, APairOfDaysHoldsTheSameGamesTwice) {
-    for (const PairCase& c : {PairCase{30, false, 15, 15}, PairCase{15, false, 7, 7}, PairCase{30, true, 15, 0}}) {
+    for (const PairCase& c :
+         {PairCase{30, false, 15, 15}, PairCase{15, false, 7, 7}, PairCase{30, true, 15, 0}}) {
         SCOPED_TRACE(c.teams);
         auto season = MakeLeague(c.teams, 0, 0);
         season->SeasonConfig->IsShortSeason = c.isShortSeason;

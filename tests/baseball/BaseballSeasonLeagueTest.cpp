@@ -1,6 +1,5 @@
-#include "baseball/SeasonFixtures.h"
-
 #include "baseball/BaseballPlayerProgression.h"
+#include "baseball/SeasonFixtures.h"
 
 #include <algorithm>
 
@@ -83,9 +82,11 @@ TEST_F(BaseballSeasonLeagueTest, TrainingLetsEveryOtherTeamTrainItsBestBatter) {
     third.listBatters[0]->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
     third.listBatters[2]->TrainingBonus = 4;
     // The batter rated best among those still below a bonus of 5 trains.
-    const auto best = *std::max_element(third.listBatters.begin(), third.listBatters.end(), [](auto& a, auto& b) {
-        return (a->TrainingBonus < 5 ? a->GetPlayerRating() : -1) < (b->TrainingBonus < 5 ? b->GetPlayerRating() : -1);
-    });
+    const auto best =
+        *std::max_element(third.listBatters.begin(), third.listBatters.end(), [](auto& a, auto& b) {
+            return (a->TrainingBonus < 5 ? a->GetPlayerRating() : -1) <
+                   (b->TrainingBonus < 5 ? b->GetPlayerRating() : -1);
+        });
     const int bestBonus = best->TrainingBonus;
 
     auto& trained = *user.listBatters[0];
@@ -131,7 +132,12 @@ TEST_F(BaseballSeasonLeagueTest, HallOfFameNeedsAnAllStarAndOneGreatCareerMark) 
         {"five all-star titles", false, {5, 5, 5, 5, 5}, 25, false, true},
         {"four all-star titles", true, {5, 5, 5, 5}, 25, false, false},
         {"two pitcher MVPs", true, {5, P::PITCHER_TITLE_MVP, P::PITCHER_TITLE_MVP}, 25, false, true},
-        {"batter MVP titles on a pitcher", true, {5, B::BATTER_TITLE_MVP, B::BATTER_TITLE_MVP}, 25, false, false},
+        {"batter MVP titles on a pitcher",
+         true,
+         {5, B::BATTER_TITLE_MVP, B::BATTER_TITLE_MVP},
+         25,
+         false,
+         false},
         {"five positions of the year", false, {5, 7, 7, 7, 7, 7}, 25, false, true},
         {"a legend", false, {5}, 25, true, true},
     };

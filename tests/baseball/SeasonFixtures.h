@@ -22,7 +22,8 @@ namespace xb::test {
 inline const std::string SEASON_SLOT = "3c9d1e2f-4a5b-4c6d-8e7f-9a0b1c2d3e4f";
 inline const std::string OTHER_SLOT = "4d0e2f3a-5b6c-4d7e-9f80-a1b2c3d4e5f6";
 
-inline std::shared_ptr<BaseballTeam> MakeLeagueTeam(const std::string& city, int batters = 3, int pitchers = 2) {
+inline std::shared_ptr<BaseballTeam> MakeLeagueTeam(const std::string& city, int batters = 3,
+                                                    int pitchers = 2) {
     auto team = std::make_shared<BaseballTeam>(city, city + " Herons", "#224466");
     for (int i = 0; i < batters; ++i) {
         auto batter = std::make_shared<BaseballBatter>();
@@ -46,14 +47,15 @@ inline std::shared_ptr<BaseballSeason> MakeLeague(int teams, int batters = 3, in
     season->StartSeason();
     for (int i = 0; i < teams; ++i)
         season->AddNewTeam(MakeLeagueTeam("City" + std::to_string(i), batters, pitchers));
-    season->freeAgentsTeam = std::make_shared<BaseballTeam>(SportsTeam::FREE_AGENTS_NAME,
-                                                           SportsTeam::FREE_AGENTS_NAME, "#b0120a");
+    season->freeAgentsTeam =
+        std::make_shared<BaseballTeam>(SportsTeam::FREE_AGENTS_NAME, SportsTeam::FREE_AGENTS_NAME, "#b0120a");
     return season;
 }
 
 class SeasonStoreTest : public ::testing::Test {
 protected:
-    SeasonStoreTest() : pool(std::make_shared<WorkerPool>(2)), saver(std::make_shared<DataSaver>(temp.Path(), pool)) {
+    SeasonStoreTest()
+        : pool(std::make_shared<WorkerPool>(2)), saver(std::make_shared<DataSaver>(temp.Path(), pool)) {
         RandomExtension::Seed(2024);
         saver->Init();
         saver->SetCurrentGameId(SEASON_SLOT);
