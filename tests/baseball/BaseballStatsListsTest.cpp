@@ -50,8 +50,6 @@ TEST(BaseballStatsLists, ListFiltersRunInOrderOnTheResultSoFar) {
 }
 
 TEST(BaseballStatsLists, FilteredPitchersKeepOneRole) {
-    // A missing pool is drawn from the packaged names.
-    Resources::SetRoot(AssetsDir());
     StatsLeague league(1);
     const auto starter = league.AddPitcher(0, true);
     const auto reliever = league.AddPitcher(0, false);

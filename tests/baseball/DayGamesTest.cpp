@@ -4,7 +4,10 @@
 // league's balance, injuries and interviews.
 
 #include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballGameStats.h"
 #include "baseball/DayFixtures.h"
+#include "careers/IFranchisePlayerCareer.h"
+#include "careers/MyFranchisePlayer.h"
 #include "franchise/IBaseballGamePersonalities.h"
 #include "text/INeverendingEngine.h"
 
@@ -36,6 +39,19 @@ public:
                               const BaseballTeam&) override {
         throw std::runtime_error("the personalities could not be stored");
     }
+};
+
+class CareerRecorder : public IFranchisePlayerCareer {
+public:
+    const MyFranchisePlayer* GetPlayer() const override { return &player; }
+    void OnGameEnd(BaseballSeason&, BaseballTeam&, BaseballPlayer& played,
+                   const BaseballGameStats& stats) override {
+        playerId = played.Id;
+        line = stats;
+    }
+    MyFranchisePlayer player;
+    std::string playerId;
+    BaseballGameStats line;
 };
 
 class DayGamesTest : public test::DayLeagueTest {
@@ -202,6 +218,30 @@ TEST_F(DayGamesTest, InjuriesSpareTheFirstAndTheLastWeeks) {
     for (const auto& player : UserTeam().GetListAllPlayers())
         userInjured += player->IsInjured() ? 1 : 0;
     EXPECT_EQ(static_cast<int>(postman->injuryReports.size()), userInjured);
+}
+
+TEST_F(DayGamesTest, TheFranchisePlayerGetsHisOwnLineOfTheDay) {
+    auto career = std::make_shared<CareerRecorder>();
+    BaseballDayEngines::GetInstance().franchisePlayer = career;
+    PlayDay();
+    const auto game = UserGame();
+    const bool isHome = game->homeTeamId == UserId();
+    // The user's starter opened the opponents' half of the first inning.
+    const auto& facedByStarter = isHome ? *game->VisitorHitResults : *game->HomeHitResults;
+    const std::string starterId(facedByStarter.at(1).front().hitterId());
+    const struct {
+        std::string playerId;
+        bool isPitcher;
+    } cases[] = {{UserTeam().BattingLineup().front()->Id, false}, {starterId, true}};
+    for (const auto& c : cases) {
+        career->player.PlayerId = c.playerId;
+        BaseballDayGames::FinishFranchisePlayerDay(*season, UserTeam());
+        EXPECT_EQ(career->playerId, c.playerId);
+        if (c.isPitcher)
+            EXPECT_GT(career->line.InningsAsNumber, 0) << c.playerId;
+        else
+            EXPECT_GT(career->line.AtBat + career->line.Walks, 0) << c.playerId;
+    }
 }
 
 TEST_F(DayGamesTest, InterviewsAreOnlyPossibleMidSeason) {
