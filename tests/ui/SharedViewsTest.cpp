@@ -194,6 +194,8 @@ TEST_F(SharedViewsTest, TheToolbarTakesColourWhileTheListScrolls) {
             property Item toolbarBackground: toolbar
             property color destinationColor: "#0F2347"
             property real toolbarScrollThreshold: 0.2
+            height: 100
+            contentHeight: 600
         }
     })");
     auto* view = new ColoredScrollView(scene.Item("List"), scene.Item("List"));
@@ -205,6 +207,10 @@ TEST_F(SharedViewsTest, TheToolbarTakesColourWhileTheListScrolls) {
     view->OnScrollValueChanged({0, 0.7f});
     EXPECT_EQ(toolbar(), destination);
     view->OnScrollValueChanged({0, 1.0f});
+    EXPECT_EQ(toolbar(), origin);
+    scene.Item("List")->setProperty("contentY", 250);
+    EXPECT_EQ(toolbar(), destination) << "half way down the list";
+    scene.Item("List")->setProperty("contentY", 0);
     EXPECT_EQ(toolbar(), origin);
 }
 
