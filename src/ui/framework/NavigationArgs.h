@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "model/DraftScouts.h"
+
 namespace xb {
 
 class BaseballTeam;
@@ -150,6 +152,12 @@ struct RankingsArgs : INavigationArgs {
 struct ScoutArgs : INavigationArgs {
     explicit ScoutArgs(int scoutIndex) : ScoutIndex(scoutIndex) {}
     int ScoutIndex = 0;
+};
+
+// The draft scout job a details or hiring screen is about.
+struct DraftAvailableScoutsArgs : INavigationArgs {
+    explicit DraftAvailableScoutsArgs(DraftScouts::ScoutType type) : Type(type) {}
+    DraftScouts::ScoutType Type = DraftScouts::ScoutType::LEADER;
 };
 
 struct SouvenirDetailsArgs : INavigationArgs {
