@@ -1,4 +1,3 @@
-#include "franchise/INpc.h"
 #include "model/TeamData.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"

@@ -1,7 +1,7 @@
 #include "baseball/BaseballBatter.h"
 #include "careers/MyPlayerFriend.h"
-#include "franchise/INpc.h"
 #include "model/CustomColor.h"
+#include "model/MinorCoach.h"
 #include "online/PellumService.h"
 #include "state/DataContainer.h"
 #include "ui/GameFixtures.h"
@@ -88,15 +88,12 @@ TEST_F(SharedViewsTest, AStatsChipTakesItsTierColourAndGreysOutWhenDisabled) {
         EXPECT_EQ(bar->property("color").value<QColor>(), palette.DisabledGreyColor);
 }
 
-class Character : public INpc {
-public:
-    explicit Character(std::string avatar) : avatar_(std::move(avatar)) {}
-    std::string GetAvatar() const override { return avatar_; }
-    std::string GetId() const override { return "npc-1"; }
-
-private:
-    std::string avatar_;
-};
+// A coach is the simplest character with a portrait of its own.
+std::shared_ptr<INpc> Character(std::string avatar) {
+    auto coach = std::make_shared<MinorCoach>();
+    coach->Avatar = std::move(avatar);
+    return coach;
+}
 
 TEST_F(SharedViewsTest, PortraitsComeFromTheirPackagedFolder) {
     Scene scene("Item { Item { objectName: \"Panel\"; AvatarView { objectName: \"Avatar\" } } }");
@@ -137,11 +134,11 @@ TEST_F(SharedViewsTest, CharactersAndFriendsFallBackAsTheyShould) {
     Scene scene("AvatarView {}");
     auto* view = new AvatarView(scene.Root(), scene.Root());
     const QString npc = "image://xb/gfx/portraits/npc/";
-    EXPECT_FALSE(view->SetNpc(std::make_shared<Character>("")));
+    EXPECT_FALSE(view->SetNpc(Character("")));
     EXPECT_EQ(SourceOf(view->AvatarImage), npc + "npc_portrait_generic");
-    EXPECT_FALSE(view->SetNpc(std::make_shared<Character>(""), "image://xb/gfx/icons/lock"));
+    EXPECT_FALSE(view->SetNpc(Character(""), "image://xb/gfx/icons/lock"));
     EXPECT_EQ(SourceOf(view->AvatarImage), "image://xb/gfx/icons/lock");
-    EXPECT_TRUE(view->SetNpc(std::make_shared<Character>("npc_portrait_pelbro")));
+    EXPECT_TRUE(view->SetNpc(Character("npc_portrait_pelbro")));
     EXPECT_EQ(SourceOf(view->AvatarImage), npc + "npc_portrait_pelbro");
 
     for (const char* avatar : {"https://pictures.example/f.jpg", "npc_portrait_male_2", ""}) {

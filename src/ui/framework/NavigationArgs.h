@@ -4,12 +4,12 @@
 // given to ScreenManager::GoBack and read by the screen below. A screen reads
 // the record as the type it expects; null means no record was given.
 
+#include "model/DraftScouts.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
-
-#include "model/DraftScouts.h"
 
 namespace xb {
 
