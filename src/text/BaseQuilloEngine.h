@@ -89,13 +89,14 @@ public:
     // One try of an issue: draws a kind of `listTypes` (RecentGameScore from
     // an empty list) and, when its sub-article is written, appends it and a
     // paragraph break to `sb` and counts it. Returns the kind drawn.
-    QuilloMagazineSample::ArticleType AddSubArticle(Season& season,
-                                                    const std::vector<QuilloMagazineSample::ArticleType>& listTypes,
-                                                    int& articlesCount, std::string& sb);
+    QuilloMagazineSample::ArticleType
+    AddSubArticle(Season& season, const std::vector<QuilloMagazineSample::ArticleType>& listTypes,
+                  int& articlesCount, std::string& sb);
     // A random template of that kind with its bold title line, filled and
     // expanded; none when the content has no template of that kind or the
     // sport refuses it.
-    std::optional<std::string> GetSubArticleForMagazine(Season& season, QuilloMagazineSample::ArticleType type);
+    std::optional<std::string> GetSubArticleForMagazine(Season& season,
+                                                        QuilloMagazineSample::ArticleType type);
 
 protected:
     // Fills the tokens of one sub-article; none refuses it. Every sport that

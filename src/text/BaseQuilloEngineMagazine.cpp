@@ -1,9 +1,8 @@
 // The assembly of a magazine issue, shared by every sport.
 
-#include "text/BaseQuilloEngine.h"
-
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
+#include "text/BaseQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/IPostmanEngine.h"
 
@@ -20,7 +19,8 @@ constexpr int MAX_TRIES = 9;
 
 std::optional<std::string> BaseQuilloEngine::CreateArticleForMagazine(Season& season,
                                                                       IPersonaEngine& personaEngine,
-                                                                      IPostmanEngine& postmanEngine, int issue) {
+                                                                      IPostmanEngine& postmanEngine,
+                                                                      int issue) {
     const QuilloMagazineData& magazine = Content().QuilloMagazineData;
     const auto issueData = magazine.GetIssueDataByIssueNumber(issue);
     const PersonaCommentator reporter = personaEngine.GetRandomReporter();
@@ -32,7 +32,8 @@ std::optional<std::string> BaseQuilloEngine::CreateArticleForMagazine(Season& se
     std::vector<QuilloMagazineSample::ArticleType> listTypes = issueData->ListAllowedTypes;
     int articlesCount = 0;
     std::string body;
-    for (int tries = 0; tries < MAX_TRIES && (tries < MIN_TRIES || articlesCount < MAX_SUB_ARTICLES); ++tries) {
+    for (int tries = 0; tries < MAX_TRIES && (tries < MIN_TRIES || articlesCount < MAX_SUB_ARTICLES);
+         ++tries) {
         const auto drawn = AddSubArticle(season, listTypes, articlesCount, body);
         if (const auto found = std::find(listTypes.begin(), listTypes.end(), drawn); found != listTypes.end())
             listTypes.erase(found);
@@ -40,8 +41,7 @@ std::optional<std::string> BaseQuilloEngine::CreateArticleForMagazine(Season& se
     if (articlesCount == 0) return std::nullopt;
 
     const std::string articleId = RandomExtension::GenerateId();
-    const auto article =
-        CreateQuilloArticle("j" + reporter.id, reporter.name, title, body, articleId, true);
+    const auto article = CreateQuilloArticle("j" + reporter.id, reporter.name, title, body, articleId, true);
     postmanEngine.SendGenericArticleMessage(article->Title, ListExtensions::Sample(magazine.ListPostmanTexts),
                                             reporter.name, articleId);
     // Emptied only once the issue is out, so a failure keeps the events for the next one.
@@ -50,7 +50,8 @@ std::optional<std::string> BaseQuilloEngine::CreateArticleForMagazine(Season& se
 }
 
 QuilloMagazineSample::ArticleType
-BaseQuilloEngine::AddSubArticle(Season& season, const std::vector<QuilloMagazineSample::ArticleType>& listTypes,
+BaseQuilloEngine::AddSubArticle(Season& season,
+                                const std::vector<QuilloMagazineSample::ArticleType>& listTypes,
                                 int& articlesCount, std::string& sb) {
     const auto type = ListExtensions::Sample(listTypes);
     if (const auto subArticle = GetSubArticleForMagazine(season, type)) {
@@ -60,8 +61,8 @@ BaseQuilloEngine::AddSubArticle(Season& season, const std::vector<QuilloMagazine
     return type;
 }
 
-std::optional<std::string> BaseQuilloEngine::GetSubArticleForMagazine(Season& season,
-                                                                      QuilloMagazineSample::ArticleType type) {
+std::optional<std::string>
+BaseQuilloEngine::GetSubArticleForMagazine(Season& season, QuilloMagazineSample::ArticleType type) {
     std::vector<const QuilloMagazineSample*> samples;
     for (const auto& sample : Content().QuilloMagazineData.ListMagazineSamples) {
         if (sample.Type == type) samples.push_back(&sample);
@@ -75,9 +76,9 @@ std::optional<std::string> BaseQuilloEngine::GetSubArticleForMagazine(Season& se
     return textEngine_->ExpandProceduralText(*filled);
 }
 
-std::optional<std::string> BaseQuilloEngine::TransformMagazineArticle(Season& /*season*/,
-                                                                      const std::string& text,
-                                                                      QuilloMagazineSample::ArticleType /*type*/) {
+std::optional<std::string>
+BaseQuilloEngine::TransformMagazineArticle(Season& /*season*/, const std::string& text,
+                                           QuilloMagazineSample::ArticleType /*type*/) {
     return text;
 }
 

@@ -1,8 +1,6 @@
 // The baseball magazine's sub-articles: each kind picks its subject from the
 // league, the chronicle or a feature engine, fills its tokens, or refuses.
 
-#include "text/BaseballQuilloEngine.h"
-
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
@@ -23,6 +21,7 @@
 #include "stadium/Stadium.h"
 #include "state/DataContainer.h"
 #include "state/IMinorTeamKeeper.h"
+#include "text/BaseballQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/TemplateFill.h"
 #include "text/UniversityName.h"
@@ -52,27 +51,48 @@ public:
 
     Text Fill(Type type) {
         switch (type) {
-        case Type::RecentGameScore: return RecentGameScore();
-        case Type::RecentPitcherGameScore: return RecentPitcherGameScore();
-        case Type::MvpRace: return MvpRace();
-        case Type::Draft: return Draft();
-        case Type::MinorTeam: return MinorTeam();
-        case Type::AllStar: return AllStar();
-        case Type::InternationalScout: return InternationalScout();
-        case Type::Training: return Training();
-        case Type::Trade: return Trade();
-        case Type::BigWin: return BigWin();
-        case Type::MvpInterview: return MvpInterview();
-        case Type::FrontOfficeInterview: return FrontOfficeInterview();
-        case Type::CupPrediction: return TeamPrediction(CUP_CONTENDERS);
-        case Type::TeamToWatch: return TeamPrediction(TEAMS_TO_WATCH);
-        case Type::StadiumChef: return StadiumChef();
-        case Type::RookieOfYearPrediction: return RookieOfYearPrediction();
-        case Type::MirelWedding: return MirelWedding();
-        case Type::Expedition: return Expedition();
-        case Type::TouristSpecialty: return TouristSpecialty();
-        case Type::XbDevelopers: return text;
-        case Type::StadiumTouristGuest: return StadiumTouristGuest();
+        case Type::RecentGameScore:
+            return RecentGameScore();
+        case Type::RecentPitcherGameScore:
+            return RecentPitcherGameScore();
+        case Type::MvpRace:
+            return MvpRace();
+        case Type::Draft:
+            return Draft();
+        case Type::MinorTeam:
+            return MinorTeam();
+        case Type::AllStar:
+            return AllStar();
+        case Type::InternationalScout:
+            return InternationalScout();
+        case Type::Training:
+            return Training();
+        case Type::Trade:
+            return Trade();
+        case Type::BigWin:
+            return BigWin();
+        case Type::MvpInterview:
+            return MvpInterview();
+        case Type::FrontOfficeInterview:
+            return FrontOfficeInterview();
+        case Type::CupPrediction:
+            return TeamPrediction(CUP_CONTENDERS);
+        case Type::TeamToWatch:
+            return TeamPrediction(TEAMS_TO_WATCH);
+        case Type::StadiumChef:
+            return StadiumChef();
+        case Type::RookieOfYearPrediction:
+            return RookieOfYearPrediction();
+        case Type::MirelWedding:
+            return MirelWedding();
+        case Type::Expedition:
+            return Expedition();
+        case Type::TouristSpecialty:
+            return TouristSpecialty();
+        case Type::XbDevelopers:
+            return text;
+        case Type::StadiumTouristGuest:
+            return StadiumTouristGuest();
         }
         return std::nullopt;
     }
@@ -115,8 +135,8 @@ private:
     }
 
     Text RecentPitcherGameScore() {
-        const auto chronicle = ChroniclerEngine::GetInstance().GetRandomChronicleByType(
-            ChronicleType::RecentPitcherGameScore);
+        const auto chronicle =
+            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::RecentPitcherGameScore);
         if (!chronicle) return std::nullopt;
         const auto beaten = season.GetTeamById(chronicle->Team2Id);
         const auto pitcher = FindPlayer(chronicle->PlayerId);
@@ -166,7 +186,8 @@ private:
     }
 
     Text AllStar() {
-        const auto chronicle = ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::AllStar);
+        const auto chronicle =
+            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::AllStar);
         if (!chronicle) return std::nullopt;
         const auto player = FindPlayer(chronicle->PlayerId);
         if (!player) return std::nullopt;
@@ -181,8 +202,9 @@ private:
         const auto scout = ListExtensions::Sample(scouts);
         if (!scout) return std::nullopt;
         const auto& continents = metadata->ListContinents;
-        const auto continent = std::find_if(continents.begin(), continents.end(),
-                                            [&](const auto& entry) { return entry.Id == scout->CurrentContinentId; });
+        const auto continent = std::find_if(continents.begin(), continents.end(), [&](const auto& entry) {
+            return entry.Id == scout->CurrentContinentId;
+        });
         if (continent == continents.end()) return std::nullopt;
         Replace({{"SCOUT", F::Sealed(scout->Name)},
                  {"OCITY", F::Sealed(scout->OriginCity)},
@@ -192,7 +214,8 @@ private:
     }
 
     Text Training() {
-        const auto chronicle = ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::Training);
+        const auto chronicle =
+            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::Training);
         const auto player = chronicle ? FindPlayer(chronicle->PlayerId) : nullptr;
         if (!player) return std::nullopt;
         PlayerEnding(*player);
@@ -215,7 +238,8 @@ private:
     }
 
     Text BigWin() {
-        const auto chronicle = ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::BigWin);
+        const auto chronicle =
+            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::BigWin);
         if (!chronicle) return std::nullopt;
         if (!season.GetTeamById(chronicle->Team2Id)) {
             Logger::LogWarning("Big win chronicle with loserteam  from id " + chronicle->Team2Id);
@@ -273,7 +297,8 @@ private:
     Text RookieOfYearPrediction() {
         std::vector<std::shared_ptr<BaseballBatter>> rookies;
         for (const auto& batter : season.AllListBatters()) {
-            if (batter->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE && batter->SeasonGames > ROOKIE_MIN_GAMES)
+            if (batter->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE &&
+                batter->SeasonGames > ROOKIE_MIN_GAMES)
                 rookies.push_back(batter);
         }
         if (rookies.empty()) return std::nullopt;
@@ -337,8 +362,9 @@ private:
 
 } // namespace
 
-std::optional<std::string> BaseballQuilloEngine::TransformMagazineArticle(Season& season, const std::string& text,
-                                                                          QuilloMagazineSample::ArticleType type) {
+std::optional<std::string>
+BaseballQuilloEngine::TransformMagazineArticle(Season& season, const std::string& text,
+                                               QuilloMagazineSample::ArticleType type) {
     auto* baseballSeason = dynamic_cast<BaseballSeason*>(&season);
     if (!baseballSeason) return std::nullopt;
     return MagazineFill(*baseballSeason, magazineSources_, text).Fill(type);

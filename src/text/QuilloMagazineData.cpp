@@ -13,11 +13,26 @@ using Type = QuilloMagazineSample::ArticleType;
 
 // In the order of their numbers.
 const std::array<const char*, QuilloMagazineSample::ARTICLE_TYPE_COUNT> TYPE_NAMES = {
-    "RecentGameScore", "RecentPitcherGameScore", "MvpRace",        "Draft",
-    "MinorTeam",       "AllStar",                "InternationalScout", "Training",
-    "Trade",           "BigWin",                 "MvpInterview",   "FrontOfficeInterview",
-    "CupPrediction",   "TeamToWatch",            "StadiumChef",    "RookieOfYearPrediction",
-    "MirelWedding",    "Expedition",             "TouristSpecialty", "XbDevelopers",
+    "RecentGameScore",
+    "RecentPitcherGameScore",
+    "MvpRace",
+    "Draft",
+    "MinorTeam",
+    "AllStar",
+    "InternationalScout",
+    "Training",
+    "Trade",
+    "BigWin",
+    "MvpInterview",
+    "FrontOfficeInterview",
+    "CupPrediction",
+    "TeamToWatch",
+    "StadiumChef",
+    "RookieOfYearPrediction",
+    "MirelWedding",
+    "Expedition",
+    "TouristSpecialty",
+    "XbDevelopers",
     "StadiumTouristGuest"};
 
 } // namespace

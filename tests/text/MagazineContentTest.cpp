@@ -25,23 +25,39 @@ TokenRules RulesOf(Type type) {
     case Type::MvpRace:
     case Type::AllStar:
     case Type::MvpInterview:
-    case Type::RookieOfYearPrediction: return {playerAndTeam, true};
-    case Type::RecentPitcherGameScore: return {{"TEAM2", "PLAYER", "TEAM"}, true};
-    case Type::Draft: return {{"UNIVERSITY", "PLAYER"}, true};
-    case Type::MinorTeam: return {{"COACH", "TEAM", "RECORD", "PLAYER"}};
-    case Type::InternationalScout: return {{"SCOUT", "OCITY", "CONTINENT", "TEAM"}, true};
-    case Type::Training: return {{"PLAYER"}, true};
-    case Type::Trade: return {{"TEAM2", "TEAM"}};
-    case Type::BigWin: return {{"SCORE", "TEAM2", "TEAM"}};
-    case Type::FrontOfficeInterview: return {{"ASSISTANT", "COACH", "TEAM"}, true};
+    case Type::RookieOfYearPrediction:
+        return {playerAndTeam, true};
+    case Type::RecentPitcherGameScore:
+        return {{"TEAM2", "PLAYER", "TEAM"}, true};
+    case Type::Draft:
+        return {{"UNIVERSITY", "PLAYER"}, true};
+    case Type::MinorTeam:
+        return {{"COACH", "TEAM", "RECORD", "PLAYER"}};
+    case Type::InternationalScout:
+        return {{"SCOUT", "OCITY", "CONTINENT", "TEAM"}, true};
+    case Type::Training:
+        return {{"PLAYER"}, true};
+    case Type::Trade:
+        return {{"TEAM2", "TEAM"}};
+    case Type::BigWin:
+        return {{"SCORE", "TEAM2", "TEAM"}};
+    case Type::FrontOfficeInterview:
+        return {{"ASSISTANT", "COACH", "TEAM"}, true};
     case Type::CupPrediction:
-    case Type::TeamToWatch: return {{"TEAM"}};
-    case Type::StadiumChef: return {{"CHEF", "FOOD", "PARK", "TEAM"}, true};
-    case Type::MirelWedding: return {{"PARTNER", "PLAYER", "TEAM"}, true};
-    case Type::Expedition: return {{"FNAME", "NAME", "CITY", "TEAM"}, true};
-    case Type::TouristSpecialty: return {{"FOOD", "PARK", "TEAM"}};
-    case Type::XbDevelopers: return {};
-    case Type::StadiumTouristGuest: return {{"FNAME", "NAME", "PARK", "TEAM"}};
+    case Type::TeamToWatch:
+        return {{"TEAM"}};
+    case Type::StadiumChef:
+        return {{"CHEF", "FOOD", "PARK", "TEAM"}, true};
+    case Type::MirelWedding:
+        return {{"PARTNER", "PLAYER", "TEAM"}, true};
+    case Type::Expedition:
+        return {{"FNAME", "NAME", "CITY", "TEAM"}, true};
+    case Type::TouristSpecialty:
+        return {{"FOOD", "PARK", "TEAM"}};
+    case Type::XbDevelopers:
+        return {};
+    case Type::StadiumTouristGuest:
+        return {{"FNAME", "NAME", "PARK", "TEAM"}};
     }
     return {};
 }
@@ -51,8 +67,10 @@ TokenRules RulesOf(Type type) {
 void CheckGenderCase(const std::string& where, const std::string& text) {
     static const std::regex lowerAtStart(R"((^|[.!?] )(HEA|OWN|HER)\b)");
     static const std::regex upperInside(R"([a-z,;] UHEA\b)");
-    EXPECT_FALSE(std::regex_search(text, lowerAtStart)) << where << ": a sentence starts lower-case in: " << text;
-    EXPECT_FALSE(std::regex_search(text, upperInside)) << where << ": a capital inside a sentence in: " << text;
+    EXPECT_FALSE(std::regex_search(text, lowerAtStart))
+        << where << ": a sentence starts lower-case in: " << text;
+    EXPECT_FALSE(std::regex_search(text, upperInside))
+        << where << ": a capital inside a sentence in: " << text;
 }
 
 class MagazineContentTest : public TextContentTest {
@@ -112,8 +130,8 @@ protected:
         const auto& star = coachTeam->listBatters[0];
         auto& chronicles = ChroniclerEngine::GetInstance();
         chronicles.AddChronicle(Chronicle::ChronicleType::AllStar, star->Id, coachTeam->Id);
-        chronicles.AddChronicle(Chronicle::ChronicleType::RecentPitcherGameScore, coachTeam->listPitchers[0]->Id,
-                                coachTeam->Id, rivalTeam->Id);
+        chronicles.AddChronicle(Chronicle::ChronicleType::RecentPitcherGameScore,
+                                coachTeam->listPitchers[0]->Id, coachTeam->Id, rivalTeam->Id);
         chronicles.AddChronicle(Chronicle::ChronicleType::Training, star->Id, coachTeam->Id);
         chronicles.AddChronicleForTeams(Chronicle::ChronicleType::Trade, coachTeam->Id, rivalTeam->Id);
         chronicles.AddChronicle(Chronicle::ChronicleType::BigWin, coachTeam->Id, rivalTeam->Id, 14, 2);
@@ -147,7 +165,8 @@ TEST_F(ShippedMagazineTest, EveryIssueIsPublishedWithFourSubArticles) {
         const auto article = quillo.GetArticleById(*id);
         ASSERT_NE(article, nullptr);
         EXPECT_EQ(article->Title.rfind("XB Mag #" + std::to_string(issue) + " - ", 0), 0u) << article->Title;
-        EXPECT_EQ(std::count(article->Content.begin(), article->Content.end(), '\n'), 4 * 3) << article->Content;
+        EXPECT_EQ(std::count(article->Content.begin(), article->Content.end(), '\n'), 4 * 3)
+            << article->Content;
         ExpectNoTokenLeft(article->Title, article->Content);
         ExpectNoTokenLeft("letter", postman->GetListAllMessages().back()->body);
     }

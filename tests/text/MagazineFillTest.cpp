@@ -75,12 +75,14 @@ TEST_F(MagazineFillTest, EveryKindFillsItsTokensFromItsSubject) {
         {Type::Trade, "TEAM and TEAM2", tides + " and " + rattlers},
         {Type::BigWin, "TEAM beat TEAM2 SCORE", rattlers + " beat " + tides + " 12-0"},
         {Type::MvpInterview, "PLAYER of TEAM", Link(*rivalTeam->listBatters[1]) + " of " + rattlers},
-        {Type::FrontOfficeInterview, "ASSISTANT for COACH of TEAM, HER", "Garrow for Ada Brook of " + tides + ", him"},
+        {Type::FrontOfficeInterview, "ASSISTANT for COACH of TEAM, HER",
+         "Garrow for Ada Brook of " + tides + ", him"},
         {Type::StadiumChef, "CHEF cooks FOOD at PARK for TEAM, UHEA",
          "Sole cooks clam chowder at Tide Park for " + tides + ", She"},
         {Type::RookieOfYearPrediction, "PLAYER of TEAM", Link(*rookie) + " of " + rattlers},
         {Type::MirelWedding, "PLAYER wed PARTNER in TEAM", Link(trained) + " wed Rosa Lind in " + tides},
-        {Type::Expedition, "FNAME NAME digs CITY for TEAM, OWN", "Ines Moll digs Lima for " + tides + ", her"},
+        {Type::Expedition, "FNAME NAME digs CITY for TEAM, OWN",
+         "Ines Moll digs Lima for " + tides + ", her"},
         {Type::TouristSpecialty, "FOOD at PARK of TEAM", "clam chowder at Tide Park of " + tides},
         {Type::XbDevelopers, "Thanks, TEAM.", "Thanks, TEAM."},
         {Type::StadiumTouristGuest, "FNAME NAME at PARK with TEAM", "Lou Varga at Tide Park with " + tides},
@@ -151,12 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"no all-star batter", Type::RecentGameScore,
                 [](MagazineFillTest& t) {
-                    for (const auto& batter : t.season.AllListBatters()) batter->PlayerLevel = 1;
+                    for (const auto& batter : t.season.AllListBatters())
+                        batter->PlayerLevel = 1;
                 }},
         Refusal{"great pitching without chronicle", Type::RecentPitcherGameScore, ClearChronicles},
         Refusal{"great pitching against an unknown club", Type::RecentPitcherGameScore, ForgetRival},
         Refusal{"draft without engine", Type::Draft, DetachEngines},
-        Refusal{"draft without ranked prospect", Type::Draft, [](MagazineFillTest& t) { t.draft->prospect.reset(); }},
+        Refusal{"draft without ranked prospect", Type::Draft,
+                [](MagazineFillTest& t) { t.draft->prospect.reset(); }},
         Refusal{"farm without engine", Type::MinorTeam, DetachEngines},
         Refusal{"all-star without chronicle", Type::AllStar, ClearChronicles},
         Refusal{"scout without engine", Type::InternationalScout, DetachEngines},

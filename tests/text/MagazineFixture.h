@@ -184,7 +184,8 @@ public:
 
     DataContainer& hub = DataContainer::Instance();
     std::shared_ptr<BaseProceduralTextEngine> textEngine = std::make_shared<BaseProceduralTextEngine>();
-    std::shared_ptr<BaseballPostmanEngine> postman = std::make_shared<BaseballPostmanEngine>(saver, textEngine);
+    std::shared_ptr<BaseballPostmanEngine> postman =
+        std::make_shared<BaseballPostmanEngine>(saver, textEngine);
     std::shared_ptr<BasePersonaEngine> feed = std::make_shared<BasePersonaEngine>(saver);
     BaseballQuilloEngine quillo{saver, textEngine, [this] { return feed; }, {}};
     std::shared_ptr<BaseballTeam> coachTeam = std::make_shared<BaseballTeam>("Tacoma", "Tides", "#114477");

@@ -18,7 +18,8 @@ public:
     std::vector<Type> asked;
 
 protected:
-    std::optional<std::string> TransformMagazineArticle(Season&, const std::string& text, Type type) override {
+    std::optional<std::string> TransformMagazineArticle(Season&, const std::string& text,
+                                                        Type type) override {
         asked.push_back(type);
         if (refused.count(type)) return std::nullopt;
         return text;
@@ -48,7 +49,8 @@ protected:
     // Sub-articles of the stored issue, as kind numbers in print order.
     std::vector<int> PrintedKinds(const std::string& body) {
         std::vector<int> kinds;
-        for (std::size_t pos = body.find("Kind "); pos != std::string::npos; pos = body.find("Kind ", pos + 1))
+        for (std::size_t pos = body.find("Kind "); pos != std::string::npos;
+             pos = body.find("Kind ", pos + 1))
             kinds.push_back(std::stoi(body.substr(pos + 5)));
         return kinds;
     }
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(MagazineIssueTest, AnIssueOfKindsThatAllSucceedPrintsFourInTheOrderDrawn) {
     ChroniclerEngine::GetInstance().AddChronicle(ChronicleType::Trade, "", coachTeam->Id);
-    const std::vector<Type> allowed = {Type::MvpRace, Type::Draft, Type::AllStar,
+    const std::vector<Type> allowed = {Type::MvpRace, Type::Draft,  Type::AllStar,
                                        Type::Trade,   Type::BigWin, Type::XbDevelopers};
 
     const auto id = Publish(allowed);
