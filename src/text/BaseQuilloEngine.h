@@ -1,7 +1,8 @@
 #pragma once
 // What every sport's article writer shares: the single path by which an
-// article is written and stored, reading it back by id, and the ballpark and
-// draft articles, which read alike in every sport.
+// article is written and stored, reading it back by id, the ballpark and
+// draft articles, which read alike in every sport, and the assembly of a
+// magazine issue.
 
 #include "model/SportsPlayer.h"
 #include "text/BaseProceduralTextEngine.h"
@@ -11,7 +12,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace xb {
 
@@ -67,6 +70,8 @@ public:
                                                    const PlayerList& listProspects,
                                                    const DraftTitleId& playerTitleId,
                                                    const TeamList& listSortedTeams) override;
+    std::optional<std::string> CreateArticleForMagazine(Season& season, IPersonaEngine& personaEngine,
+                                                        IPostmanEngine& postmanEngine, int issue) override;
 
     // Expands title and content, stores the article under "quillo_" + gameScoreId
     // (replacing any article stored there) and, when asked, announces it in the
@@ -81,7 +86,24 @@ public:
         return BaseProceduralTextEngine::MakePlayerLink(player, isBold);
     }
 
+    // One try of an issue: draws a kind of `listTypes` (RecentGameScore from
+    // an empty list) and, when its sub-article is written, appends it and a
+    // paragraph break to `sb` and counts it. Returns the kind drawn.
+    QuilloMagazineSample::ArticleType
+    AddSubArticle(Season& season, const std::vector<QuilloMagazineSample::ArticleType>& listTypes,
+                  int& articlesCount, std::string& sb);
+    // A random template of that kind with its bold title line, filled and
+    // expanded; none when the content has no template of that kind or the
+    // sport refuses it.
+    std::optional<std::string> GetSubArticleForMagazine(Season& season,
+                                                        QuilloMagazineSample::ArticleType type);
+
 protected:
+    // Fills the tokens of one sub-article; none refuses it. Every sport that
+    // has nothing of its own to fill prints the template as written.
+    virtual std::optional<std::string> TransformMagazineArticle(Season& season, const std::string& text,
+                                                                QuilloMagazineSample::ArticleType type);
+
     // The content given to Init; std::logic_error before it.
     const QuilloData& Content() const;
     // A random entry; std::runtime_error naming the list when it is empty.

@@ -1,11 +1,12 @@
 #pragma once
 // The article writer of a baseball game: the shared articles, and the all-star
-// game, the position players and defenders of the year and the power rankings
-// as baseball writes them.
+// game, the position players and defenders of the year, the power rankings
+// and the magazine's sub-articles as baseball writes them.
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "text/BaseQuilloEngine.h"
+#include "text/BaseballMagazineSources.h"
 
 #include <functional>
 #include <memory>
@@ -42,14 +43,22 @@ public:
                                                 const TeamList& listSortedTeams,
                                                 const std::string& coachTeamId) override;
 
+    // The engines the magazine reads; a sub-article whose engine is missing is refused.
+    void SetMagazineSources(BaseballMagazineSources sources) { magazineSources_ = std::move(sources); }
+
     // "+2" for a team two places up, "-3" three places down, "=" unchanged.
     static std::string GetPowerRankingMove(int previousRanking, int ranking);
+
+protected:
+    std::optional<std::string> TransformMagazineArticle(Season& season, const std::string& text,
+                                                        QuilloMagazineSample::ArticleType type) override;
 
 private:
     // One line per player: position, link, nickname and city.
     std::string AwardLines(const TeamAndPlayerList& listPlayersAndTeams) const;
 
     PositionLabel positionLabel_;
+    BaseballMagazineSources magazineSources_;
 };
 
 } // namespace xb

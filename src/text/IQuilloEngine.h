@@ -25,6 +25,7 @@ namespace xb {
 
 class IPersonaEngine;
 class IPostmanEngine;
+class Season;
 
 class IQuilloEngine {
 public:
@@ -80,6 +81,11 @@ public:
                                                            const PlayerList& listProspects,
                                                            const DraftTitleId& playerTitleId,
                                                            const TeamList& listSortedTeams) = 0;
+    // Publishes that magazine issue with a news letter that opens it and
+    // empties the chronicle; none, with nothing stored or sent, when the
+    // content has no such issue or none of its sub-articles could be written.
+    virtual std::optional<std::string> CreateArticleForMagazine(Season& season, IPersonaEngine& personaEngine,
+                                                                IPostmanEngine& postmanEngine, int issue) = 0;
 };
 
 } // namespace xb

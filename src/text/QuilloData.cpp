@@ -78,6 +78,7 @@ void from_json(const nlohmann::json& json, QuilloData& data) {
     JsonRead(json, "ListCollegeDraftSummaryTexts", data.ListCollegeDraftSummaryTexts);
     JsonRead(json, "ListCollegeAllStarTitles", data.ListCollegeAllStarTitles);
     JsonRead(json, "ListCollegeAllStarMessages", data.ListCollegeAllStarMessages);
+    JsonRead(json, "QuilloMagazineData", data.QuilloMagazineData);
 }
 
 } // namespace xb

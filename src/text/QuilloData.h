@@ -1,9 +1,10 @@
 #pragma once
 // The article writer's packaged content: every sentence list of the game
-// recaps, the feature articles and the draft pieces. Read-only once loaded.
-// The magazine's issues and sub-articles are a record of their own.
+// recaps, the feature articles, the draft pieces and the magazine. Read-only
+// once loaded.
 
 #include "text/PersonaQuilloSample.h"
+#include "text/QuilloMagazineData.h"
 #include "text/QuilloSample.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -60,6 +61,7 @@ public:
     std::vector<std::string> ListCollegeDraftSummaryTexts;
     std::vector<PersonaQuilloSample> ListCollegeAllStarTitles;
     std::vector<PersonaQuilloSample> ListCollegeAllStarMessages;
+    ::xb::QuilloMagazineData QuilloMagazineData;
 
     // Replaces the recap lists and the position, defender and ballpark-award
     // lists with those of the authoring source; every other list stays.
