@@ -1,7 +1,7 @@
 #include "baseball/BaseballDraftClass.h"
 
-#include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballGenerator.h"
+#include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballRatingHelper.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/PlayerNames.h"
@@ -42,7 +42,8 @@ std::vector<std::shared_ptr<T>> OrderByKeys(const std::vector<std::shared_ptr<T>
                                             const std::vector<double>& keys) {
     std::vector<std::size_t> order(players.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
     std::vector<std::shared_ptr<T>> sorted;
     sorted.reserve(players.size());
     for (const std::size_t index : order)
@@ -174,7 +175,8 @@ int BaseballDraftClass::GetDraftPickQuality(const BaseballBatter& player, int dr
 }
 
 int BaseballDraftClass::GetDraftPickQuality(const BaseballPitcher& player, int draftRound) {
-    return BaseballRatingHelper::GetEraRating(player) + PICK_QUALITY_PER_ROUND * draftRound + player.Potential();
+    return BaseballRatingHelper::GetEraRating(player) + PICK_QUALITY_PER_ROUND * draftRound +
+           player.Potential();
 }
 
 int BaseballDraftClass::GetPlayersCount() const {
@@ -206,14 +208,17 @@ bool BaseballDraftClass::AutoScoutDraft() {
     const auto scouts = UserDraftScouts();
     if (!scouts || scouts->HasMissingScout()) return false;
     const double leaderSkill = scouts->LeaderScout->LeaderSkill;
-    const auto noiseFor = [&](double scoutSkill) { return std::max(0.25 - scoutSkill / 500 - leaderSkill / 2000, 0.0); };
+    const auto noiseFor = [&](double scoutSkill) {
+        return std::max(0.25 - scoutSkill / 500 - leaderSkill / 2000, 0.0);
+    };
     const double batterNoise = noiseFor(scouts->BattingScout->BattingSkill);
     const double pitcherNoise = noiseFor(scouts->PitchingScout->PitchingSkill);
 
     // One draw per prospect, batters first, then pitchers.
     std::vector<double> batterKeys;
     for (const auto& batter : listBatters)
-        batterKeys.push_back(GetDraftRating(*batter) * RandomExtension::NextDouble(1 - batterNoise, 1 + batterNoise));
+        batterKeys.push_back(GetDraftRating(*batter) *
+                             RandomExtension::NextDouble(1 - batterNoise, 1 + batterNoise));
     std::vector<double> pitcherKeys;
     for (const auto& pitcher : listPitchers)
         pitcherKeys.push_back(GetDraftRating(*pitcher) *
@@ -270,7 +275,8 @@ int BaseballDraftClass::GetPitchersStrategySorter(const BaseballPitcher& player,
     case 0:
         return era;
     case 1:
-        return era + BaseballRatingHelper::GetCommandRating(player) + BaseballRatingHelper::GetStrikeoutsRating(player);
+        return era + BaseballRatingHelper::GetCommandRating(player) +
+               BaseballRatingHelper::GetStrikeoutsRating(player);
     case 2:
         return era * 2 + BaseballRatingHelper::GetDefenseRating(player);
     case 3:

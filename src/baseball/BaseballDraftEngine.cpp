@@ -50,7 +50,8 @@ std::shared_ptr<SportsPlayer> BaseballDraftEngine::ChoosePlayerToDraft(const Bas
     const bool needsPitcher =
         advice == BaseballStatsEngine::ADVICE_TYPE_ERA || advice == BaseballStatsEngine::ADVICE_TYPE_BULLPEN;
     const int margin = batter->GetPlayerRating() - pitcher->GetPlayerRating();
-    if (needsPitcher) return margin >= TALENT_OVERRIDE_MARGIN ? std::shared_ptr<SportsPlayer>(batter) : pitcher;
+    if (needsPitcher)
+        return margin >= TALENT_OVERRIDE_MARGIN ? std::shared_ptr<SportsPlayer>(batter) : pitcher;
     return -margin >= TALENT_OVERRIDE_MARGIN ? std::shared_ptr<SportsPlayer>(pitcher) : batter;
 }
 

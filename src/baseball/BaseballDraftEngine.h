@@ -19,7 +19,8 @@ public:
 
     // Throws std::invalid_argument for a class or team of another sport. The
     // feed engine is not read.
-    std::shared_ptr<SportsPlayer> ChoosePlayerToDraft(const DraftClass& draftClass, IPersonaEngine* personaEngine,
+    std::shared_ptr<SportsPlayer> ChoosePlayerToDraft(const DraftClass& draftClass,
+                                                      IPersonaEngine* personaEngine,
                                                       const SportsTeam& team) override;
     std::shared_ptr<SportsPlayer> ChoosePlayerToDraft(const BaseballDraftClass& draftClass,
                                                       const BaseballTeam& team) const;

@@ -14,8 +14,8 @@ namespace {
 using Step = BaseballSeason::PlayoffsStep;
 
 // Every team with its record; a team without one ranks as one that has not played.
-std::vector<std::shared_ptr<SportsTeamStats>> RecordsOf(BaseballSeason& season,
-                                                        const std::vector<std::shared_ptr<BaseballTeam>>& teams) {
+std::vector<std::shared_ptr<SportsTeamStats>>
+RecordsOf(BaseballSeason& season, const std::vector<std::shared_ptr<BaseballTeam>>& teams) {
     std::vector<std::shared_ptr<SportsTeamStats>> records;
     records.reserve(teams.size());
     for (const auto& team : teams) {
@@ -33,7 +33,8 @@ template <class KeyOf> std::vector<std::string> OrderByKey(const std::vector<std
         keys.push_back(keyOf(id));
     std::vector<std::size_t> order(ids.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
     std::vector<std::string> sorted;
     sorted.reserve(ids.size());
     for (const std::size_t index : order)
@@ -65,8 +66,8 @@ void BaseballPlayoffsEngine::StartPlayoffs(BaseballSeason& season) {
     const StandingsCalculator<BaseballTeam> standings(teams, RecordsOf(season, teams));
 
     std::vector<std::shared_ptr<BaseballTeam>> seeded;
-    for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_CENTRAL,
-                                 SportsTeam::CONFERENCE_EAST}) {
+    for (const int conference :
+         {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_CENTRAL, SportsTeam::CONFERENCE_EAST}) {
         std::shared_ptr<BaseballTeam> first;
         std::shared_ptr<BaseballTeam> second;
         GetBestTeamsInConference(standings.listTeams, conference, first, second);
@@ -93,9 +94,9 @@ void BaseballPlayoffsEngine::StartPlayoffs(BaseballSeason& season) {
     GenerateGameDaysForPlayoffs(season);
 }
 
-void BaseballPlayoffsEngine::GetBestTeamsInConference(const std::vector<std::shared_ptr<BaseballTeam>>& listSortedTeams,
-                                                      int conference, std::shared_ptr<BaseballTeam>& firstTeam,
-                                                      std::shared_ptr<BaseballTeam>& secondTeam) {
+void BaseballPlayoffsEngine::GetBestTeamsInConference(
+    const std::vector<std::shared_ptr<BaseballTeam>>& listSortedTeams, int conference,
+    std::shared_ptr<BaseballTeam>& firstTeam, std::shared_ptr<BaseballTeam>& secondTeam) {
     firstTeam = nullptr;
     secondTeam = nullptr;
     for (const auto& team : listSortedTeams) {
@@ -146,7 +147,8 @@ bool BaseballPlayoffsEngine::AddSeriesDay(BaseballSeason& season, const std::vec
                                           int winsRequired) {
     std::shared_ptr<BaseballGameDay> gameDay;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
-        gameDay = CreatePlayoffsSeriesGameIfNeeded(season, pairs[i], pairs[i + 1], winsRequired, gameDay, true);
+        gameDay =
+            CreatePlayoffsSeriesGameIfNeeded(season, pairs[i], pairs[i + 1], winsRequired, gameDay, true);
     if (!gameDay) return false;
     season.AddNewGameDay(gameDay);
     return true;
@@ -180,16 +182,15 @@ void BaseballPlayoffsEngine::AddTeamForNextPlayoffsRound(BaseballSeason& season)
         if (const auto record = season.GetTeamStatsById(id)) record->ReinitPlayoffsStats();
 }
 
-std::shared_ptr<BaseballGameDay>
-BaseballPlayoffsEngine::CreatePlayoffsSeriesGameIfNeeded(BaseballSeason& season, const std::string& firstTeamId,
-                                                         const std::string& secondTeamId, int winsRequired,
-                                                         std::shared_ptr<BaseballGameDay> gameDay,
-                                                         bool isFirstHome) {
+std::shared_ptr<BaseballGameDay> BaseballPlayoffsEngine::CreatePlayoffsSeriesGameIfNeeded(
+    BaseballSeason& season, const std::string& firstTeamId, const std::string& secondTeamId, int winsRequired,
+    std::shared_ptr<BaseballGameDay> gameDay, bool isFirstHome) {
     const int required = RequiredWins(season, winsRequired);
     if (GetPlayoffsWins(season, firstTeamId) >= required || GetPlayoffsWins(season, secondTeamId) >= required)
         return gameDay;
     if (!gameDay) gameDay = std::make_shared<BaseballGameDay>();
-    gameDay->AddGameScore(isFirstHome ? MakeGame(firstTeamId, secondTeamId) : MakeGame(secondTeamId, firstTeamId));
+    gameDay->AddGameScore(isFirstHome ? MakeGame(firstTeamId, secondTeamId)
+                                      : MakeGame(secondTeamId, firstTeamId));
     return gameDay;
 }
 

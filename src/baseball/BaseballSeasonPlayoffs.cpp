@@ -44,11 +44,11 @@ void BaseballSeason::FinishPlayoffs(PlayerProfile* player, BaseballTeam* coachTe
 
     const bool isCoachChampion = coachTeam && coachTeam->Id == PlayoffsChampionTeamId;
     if (player && coachTeam) {
-        const bool hasReachedPlayoffs =
-            std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(), coachTeam->Id) !=
-            ListPlayoffsTeamIds.end();
+        const bool hasReachedPlayoffs = std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(),
+                                                  coachTeam->Id) != ListPlayoffsTeamIds.end();
         const auto record = GetTeamStatsById(coachTeam->Id);
-        player->UpdateCareerModeReputation(isCoachChampion, hasReachedPlayoffs, record ? record->Percentage() : 0);
+        player->UpdateCareerModeReputation(isCoachChampion, hasReachedPlayoffs,
+                                           record ? record->Percentage() : 0);
     }
     if (coachTeam && IsCollegeMode()) FinishCollegeSeason(*coachTeam);
 

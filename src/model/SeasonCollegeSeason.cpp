@@ -1,8 +1,9 @@
 // The end of a college season as the universities hear of it.
 
+#include "model/Season.h"
+
 #include "careers/ICareerEngines.h"
 #include "model/Logger.h"
-#include "model/Season.h"
 #include "model/StandingsCalculator.h"
 #include "state/ControllerEngines.h"
 
@@ -28,9 +29,10 @@ void Season::FinishCollegeSeason(SportsTeam& coachTeam) {
     const auto place = std::find_if(standings.listTeams.begin(), standings.listTeams.end(),
                                     [&](const auto& team) { return team->Id == coachTeam.Id; });
     const int ranking = static_cast<int>(place - standings.listTeams.begin());
-    const bool madePlayoffs = std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(), coachTeam.Id) !=
-                              ListPlayoffsTeamIds.end();
-    careers->OnCollegeSeasonFinished(coachTeam, ranking, madePlayoffs, PlayoffsChampionTeamId == coachTeam.Id);
+    const bool madePlayoffs = std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(),
+                                        coachTeam.Id) != ListPlayoffsTeamIds.end();
+    careers->OnCollegeSeasonFinished(coachTeam, ranking, madePlayoffs,
+                                     PlayoffsChampionTeamId == coachTeam.Id);
 }
 
 } // namespace xb

@@ -85,7 +85,8 @@ protected:
     }
 
     TempDir temp;
-    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(1));
+    std::shared_ptr<DataSaver> saver =
+        std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(1));
     CallLog log;
     std::shared_ptr<DraftCareers> careers = std::make_shared<DraftCareers>(log);
     std::shared_ptr<DraftFranchise> franchise = std::make_shared<DraftFranchise>(log);
@@ -133,7 +134,8 @@ TEST_F(BaseballDraftTest, AClassHoldsSeventyBattersThirtyPitchersAndAFewGraduate
         EXPECT_EQ(std::set<std::string>(ranked.begin(), ranked.end()).size(), prospects.size());
         EXPECT_EQ(ranked.size(), prospects.size());
         for (std::size_t i = 1; i < ranked.size(); ++i) {
-            const auto& better = dynamic_cast<const BaseballPlayer&>(*draftClass.GetPlayerById(ranked[i - 1]));
+            const auto& better =
+                dynamic_cast<const BaseballPlayer&>(*draftClass.GetPlayerById(ranked[i - 1]));
             const auto& worse = dynamic_cast<const BaseballPlayer&>(*draftClass.GetPlayerById(ranked[i]));
             EXPECT_GE(highest(BaseballDraftClass::GetDraftRating(better)),
                       lowest(BaseballDraftClass::GetDraftRating(worse)));
@@ -214,12 +216,9 @@ TEST_F(BaseballDraftTest, TheRevealChanceComesFromTheScoutOfTheRolledKind) {
     };
     // Leader skill 35 gives 3; the pitching scout 50 + 7 (low accuracy), the batting scout 60 - 7 (high).
     const Case cases[] = {
-        {"pitching scout", true, true, true, 49, 60},
-        {"batting scout", true, true, true, 50, 56},
-        {"no batting scout", true, true, false, 50, 43},
-        {"no pitching scout", true, false, true, 1, 43},
-        {"no leader", false, true, true, 49, 57},
-        {"no staff", false, false, false, 80, 40},
+        {"pitching scout", true, true, true, 49, 60},    {"batting scout", true, true, true, 50, 56},
+        {"no batting scout", true, true, false, 50, 43}, {"no pitching scout", true, false, true, 1, 43},
+        {"no leader", false, true, true, 49, 57},        {"no staff", false, false, false, 80, 40},
     };
     BaseballDraftClass draftClass;
     for (const auto& c : cases) {
@@ -252,7 +251,8 @@ TEST_F(BaseballDraftTest, AutomaticScoutingMarksTheBestByTheLeadersAccuracy) {
         std::size_t batters;
         std::size_t pitchers;
     };
-    for (const Case c : {Case{Accuracy::LOW, 5, 15}, Case{Accuracy::MEDIUM, 10, 10}, Case{Accuracy::HIGH, 15, 5}}) {
+    for (const Case c :
+         {Case{Accuracy::LOW, 5, 15}, Case{Accuracy::MEDIUM, 10, 10}, Case{Accuracy::HIGH, 15, 5}}) {
         BaseballDraftClass draftClass = generated;
         // Already watched: the best batter, then two more ids.
         draftClass.listFavoritePlayers = {bestBatters[0]->Id, "x"};
@@ -315,7 +315,8 @@ TEST_F(BaseballDraftTest, StrategySortersFallBackToTheDefaultKeys) {
     } cases[] = {
         {0, static_cast<int>(hitting * 2.5 + power), era},
         {1, power,
-         era + BaseballRatingHelper::GetCommandRating(*pitcher) + BaseballRatingHelper::GetStrikeoutsRating(*pitcher)},
+         era + BaseballRatingHelper::GetCommandRating(*pitcher) +
+             BaseballRatingHelper::GetStrikeoutsRating(*pitcher)},
         {2, hitting + power + BaseballRatingHelper::GetDefenseRating(*batter),
          era * 2 + BaseballRatingHelper::GetDefenseRating(*pitcher)},
         {3, batter->GetPlayerRating(), BaseballRatingHelper::GetDraftRating(*pitcher)},
@@ -323,8 +324,10 @@ TEST_F(BaseballDraftTest, StrategySortersFallBackToTheDefaultKeys) {
         {5, batterDefault, pitcherDefault},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BaseballDraftClass::GetBattersStrategySorter(*batter, c.strategy), c.batterKey) << c.strategy;
-        EXPECT_EQ(BaseballDraftClass::GetPitchersStrategySorter(*pitcher, c.strategy), c.pitcherKey) << c.strategy;
+        EXPECT_EQ(BaseballDraftClass::GetBattersStrategySorter(*batter, c.strategy), c.batterKey)
+            << c.strategy;
+        EXPECT_EQ(BaseballDraftClass::GetPitchersStrategySorter(*pitcher, c.strategy), c.pitcherKey)
+            << c.strategy;
     }
 }
 
@@ -345,7 +348,8 @@ BaseballTeam& BullpenTeam(StatsLeague& league) {
 TEST_F(BaseballDraftTest, AComputerTeamDraftsWhatItNeedsUnlessTheOtherIsFarBetter) {
     StatsLeague league(2);
     BaseballTeam& bullpenTeam = BullpenTeam(league);
-    ASSERT_EQ(BaseballStatsEngine::GetAdviceType(bullpenTeam, false), BaseballStatsEngine::ADVICE_TYPE_BULLPEN);
+    ASSERT_EQ(BaseballStatsEngine::GetAdviceType(bullpenTeam, false),
+              BaseballStatsEngine::ADVICE_TYPE_BULLPEN);
     const BaseballTeam& shortTeam = league.Team(1);
 
     // Prospects of every level, to find pairs on both sides of the margin.
@@ -384,7 +388,8 @@ TEST_F(BaseballDraftTest, AComputerTeamDraftsWhatItNeedsUnlessTheOtherIsFarBette
         BaseballDraftClass draftClass;
         draftClass.listBatters = {c.pair.first};
         draftClass.listPitchers = {c.pair.second};
-        const auto chosen = engine.ChoosePlayerToDraft(static_cast<const DraftClass&>(draftClass), nullptr, c.team);
+        const auto chosen =
+            engine.ChoosePlayerToDraft(static_cast<const DraftClass&>(draftClass), nullptr, c.team);
         EXPECT_EQ(chosen, c.takesBatter ? std::shared_ptr<SportsPlayer>(c.pair.first)
                                         : std::shared_ptr<SportsPlayer>(c.pair.second))
             << c.what;
@@ -394,10 +399,10 @@ TEST_F(BaseballDraftTest, AComputerTeamDraftsWhatItNeedsUnlessTheOtherIsFarBette
     onlyPitchers.listPitchers = {pitchers[0], pitchers[15]};
     // Strategy 3 ranks pitchers by draft rating.
     league.Team(1).draftPitchersStrategy = 3;
-    const auto expected = BaseballDraftClass::GetDraftRating(*pitchers[15]) >
-                                  BaseballDraftClass::GetDraftRating(*pitchers[0])
-                              ? pitchers[15]
-                              : pitchers[0];
+    const auto expected =
+        BaseballDraftClass::GetDraftRating(*pitchers[15]) > BaseballDraftClass::GetDraftRating(*pitchers[0])
+            ? pitchers[15]
+            : pitchers[0];
     EXPECT_EQ(engine.ChoosePlayerToDraft(onlyPitchers, shortTeam), expected);
     EXPECT_EQ(engine.ChoosePlayerToDraft(BaseballDraftClass{}, shortTeam), nullptr);
 }

@@ -36,7 +36,9 @@ protected:
 
     const std::string& IdOf(int team) const { return season->ListTeams[static_cast<std::size_t>(team)]->Id; }
 
-    std::shared_ptr<BaseballGameDay> LastDay() { return season->GetGameDayById(season->ListGamedaysIds.back()); }
+    std::shared_ptr<BaseballGameDay> LastDay() {
+        return season->GetGameDayById(season->ListGamedaysIds.back());
+    }
 
     int Wins(const std::string& teamId) { return Engine::GetPlayoffsWins(*season, teamId); }
 
@@ -58,7 +60,8 @@ protected:
                 EXPECT_TRUE(playing.insert(game->visitorTeamId).second);
             }
             for (const auto& game : day->listGameScores) {
-                const auto& winner = homeWins(*game, season->PlayoffsDay) ? game->homeTeamId : game->visitorTeamId;
+                const auto& winner =
+                    homeWins(*game, season->PlayoffsDay) ? game->homeTeamId : game->visitorTeamId;
                 const auto& loser = winner == game->homeTeamId ? game->visitorTeamId : game->homeTeamId;
                 ++season->GetTeamStatsById(winner)->PlayoffsWins;
                 ++season->GetTeamStatsById(loser)->PlayoffsLoses;
@@ -92,7 +95,8 @@ TEST_F(PlayoffsTest, TenTeamsTakePartWithWildcardsByRawWins) {
     season->GetTeamStatsById(IdOf(13))->Loses = 39;
     season->StartPlayoffs();
 
-    const std::set<std::string> seeded(season->ListPlayoffsTeamIds.begin(), season->ListPlayoffsTeamIds.end());
+    const std::set<std::string> seeded(season->ListPlayoffsTeamIds.begin(),
+                                       season->ListPlayoffsTeamIds.end());
     EXPECT_EQ(seeded, (std::set<std::string>{IdOf(0), IdOf(3), IdOf(1), IdOf(4), IdOf(2), IdOf(5)}));
     // Most wins among the rest, whatever the conference: 6 and 9 (45), 8 (44), 13 (41).
     const std::set<std::string> wildcards(season->ListPlayoffsWildcardTeamIds.begin(),
@@ -249,7 +253,8 @@ protected:
     void DecideFinale() {
         season->seasonType = Season::SEASON_TYPE_PLAYOFFS;
         season->CurrentPlayoffsStep = Step::Finished;
-        season->ListPlayoffsTeamIds = {IdOf(0), IdOf(1), IdOf(2), IdOf(3), IdOf(4), IdOf(5), IdOf(6), IdOf(7)};
+        season->ListPlayoffsTeamIds = {IdOf(0), IdOf(1), IdOf(2), IdOf(3),
+                                       IdOf(4), IdOf(5), IdOf(6), IdOf(7)};
         season->ListPlayoffsWildcardTeamIds = {IdOf(6), IdOf(8), IdOf(7), IdOf(9)};
         season->ListPlayoffsFinaleTeamIds = {IdOf(1), IdOf(0)};
         season->GetTeamStatsById(IdOf(0))->PlayoffsWins = 4;
@@ -288,8 +293,8 @@ TEST_F(PlayoffsEndTest, TheCoachSeasonIsSettledByWhereHisTeamWentOut) {
         EXPECT_EQ(season->PlayoffsChampionTeamId, IdOf(0)) << c.what;
         EXPECT_EQ(profile.CoachReputation, expected.CoachReputation) << c.what;
         EXPECT_EQ(profile.OwnerReputation, expected.OwnerReputation) << c.what;
-        EXPECT_EQ(log.Calls(), (std::vector<std::string>{"franchise.OnPlayoffsSeasonEnded " + coachTeam.Id + " " +
-                                                         std::to_string(c.isChampion)}))
+        EXPECT_EQ(log.Calls(), (std::vector<std::string>{"franchise.OnPlayoffsSeasonEnded " + coachTeam.Id +
+                                                         " " + std::to_string(c.isChampion)}))
             << c.what;
     }
 }
