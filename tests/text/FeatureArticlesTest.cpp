@@ -104,6 +104,15 @@ TEST_F(FeatureArticlesTest, PowerRankingsListEveryTeamWithItsMove) {
     EXPECT_TRUE(feed->GetListMessages().empty());
 }
 
+TEST_F(FeatureArticlesTest, TeamNamesShowAsWrittenWhateverTheyHold) {
+    IQuilloEngine::TeamList teams{Team("t1", "TEAM <i>", "COACH & CITY")};
+    teams.front()->CoachName = "{a|b} [syn:great]";
+    const QuilloArticle& stored = Read(quillo.CreateArticleAboutPowerRankings(reporter, teams, "none"));
+    EXPECT_EQ(stored.Title, "Top of the heap: TEAM &lt;i&gt;");
+    EXPECT_EQ(stored.Content, "TEAM &lt;i&gt; COACH &amp; CITY lead, {a|b} [syn:great] grins.\n\n"
+                              "1. TEAM &lt;i&gt; COACH &amp; CITY\n");
+}
+
 TEST_F(FeatureArticlesTest, AllStarSidesWithNicknamesAndCaptains) {
     auto young = test::MakeBatter("Ito");
     young->Nickname = "Rocket";
