@@ -12,7 +12,6 @@
 #include "text/IChronicleRecorder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -56,6 +55,8 @@ bool WasReplaced(const std::vector<std::pair<std::string, std::string>>& pinchHi
 
 // One batter's game as his codes sum it up.
 struct BatterTally {
+    std::string_view id;
+    std::uint64_t idHead = 0;
     bool played = false;
     int gameScore = 40;
     int homeruns = 0;
@@ -64,40 +65,33 @@ struct BatterTally {
 
 std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
                                       const std::vector<std::shared_ptr<BaseballBatter>>& batters) {
-    // The heads of the batters' ids side by side: an entry finds its batter by
-    // comparing them all at once rather than by a branch per batter.
-    std::vector<std::uint64_t> heads;
-    std::vector<std::string_view> ids;
-    heads.reserve(batters.size());
-    ids.reserve(batters.size());
-    for (const auto& batter : batters) {
-        heads.push_back(PlayerIdHead(batter->Id));
-        ids.emplace_back(batter->Id);
-    }
-
     std::vector<BatterTally> tallies(batters.size());
+    for (std::size_t i = 0; i < batters.size(); ++i) {
+        tallies[i].id = batters[i]->Id;
+        tallies[i].idHead = PlayerIdHead(batters[i]->Id);
+    }
+    // Entries mostly follow the batting order and a batter's entries come
+    // together, so the search for an entry's batter starts at the batter of the
+    // entry before it.
+    std::size_t last = 0;
     for (const auto& [inning, list] : results) {
         for (const GameHit& hit : list) {
             if (hit.result == GameHit::PITCHING) continue; // filed under the pitcher's id
             const std::string_view id = hit.hitterId();
             const std::uint64_t head = PlayerIdHead(id);
-            for (std::size_t base = 0; base < heads.size(); base += 64) {
-                const std::size_t end = std::min(heads.size(), base + 64);
-                std::uint64_t matches = 0;
-                for (std::size_t i = base; i < end; ++i)
-                    matches |= std::uint64_t{heads[i] == head} << (i - base);
-                for (; matches != 0; matches &= matches - 1) {
-                    const std::size_t i = base + static_cast<std::size_t>(std::countr_zero(matches));
-                    if (id != ids[i]) continue;
-                    BatterTally& tally = tallies[i];
-                    tally.played = true;
-                    tally.gameScore += BaseballGameHelper::GetGameScorePointsForBatter(hit.result);
-                    if (hit.result == GameHit::HOMERUN) ++tally.homeruns;
-                    if (hit.result == GameHit::STRIKEOUT) ++tally.strikeouts;
-                    base = heads.size();
-                    break;
-                }
+            std::size_t i = last;
+            std::size_t tried = 0;
+            for (; tried < tallies.size(); ++tried) {
+                if (tallies[i].idHead == head && SamePlayerId(tallies[i].id, id)) break;
+                i = i + 1 == tallies.size() ? 0 : i + 1;
             }
+            if (tried == tallies.size()) continue;
+            last = i;
+            BatterTally& tally = tallies[i];
+            tally.played = true;
+            tally.gameScore += BaseballGameHelper::GetGameScorePointsForBatter(hit.result);
+            if (hit.result == GameHit::HOMERUN) ++tally.homeruns;
+            if (hit.result == GameHit::STRIKEOUT) ++tally.strikeouts;
         }
     }
     return tallies;

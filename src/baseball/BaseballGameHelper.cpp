@@ -46,7 +46,7 @@ int SkillBonus(const ISkillBonusSource* skills, const SportsPlayer& player, Skil
 // rate without plate appearances or innings behind it is unknown, and the test
 // then fails, as a comparison with an unknown figure would; the draw is still
 // made so that the sequence of draws never depends on it.
-bool PassesRateTest(std::optional<double> batterRate, std::optional<double> pitcherRate) {
+inline bool PassesRateTest(std::optional<double> batterRate, std::optional<double> pitcherRate) {
     const double u = RandomExtension::NextDouble();
     if (!batterRate || !pitcherRate) return false;
     const double hi = std::max(*batterRate, *pitcherRate);
@@ -60,6 +60,16 @@ bool PassesRateTest(std::optional<double> batterRate, std::optional<double> pitc
 
 inline void LogStage(const char* format, double p) {
     if (BaseballGameHelper::IsInDebugMode) WriteStage(format, p);
+}
+
+// Position codes are a letter or two; compared by hand they need no library
+// call on every plate appearance.
+bool SamePosition(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
 }
 
 bool IsSkillsGame(const BaseballGameConfig* config) {
@@ -135,9 +145,11 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     double p = GetAdvancedLog5Probability(o, c, d);
     LogStage("Hit probability is {0}", p);
 
-    if (batter.IsPlayingAtPreferredPosition()) p += 0.01;
+    if (SamePosition(batter.currentPosition, batter.preferedPosition)) p += 0.01;
     if (batter.Strategy == BaseballPlayer::IndividualStategy::FocusOnContact) p += 0.01;
-    if (batter.currentPosition == DH_POSITION && batter.preferedPosition != DH_POSITION) p -= 0.02;
+    if (SamePosition(batter.currentPosition, DH_POSITION) && !SamePosition(batter.preferedPosition, DH_POSITION)) {
+        p -= 0.02;
+    }
     LogStage("Hit probability before bonus {0}", p);
 
     if (batter.TrainingBonus > 0) p += batter.BonusHits * 0.001;
@@ -179,7 +191,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     }
     LogStage("Hit probability after difficulty {0}", p);
 
-    if (gameConfig && gameConfig->IsCatcherSlugfest && batter.currentPosition == "C") p += 0.05;
+    if (gameConfig && gameConfig->IsCatcherSlugfest && SamePosition(batter.currentPosition, "C")) p += 0.05;
     if (batter.IsInjured()) p *= 0.9;
     if (pitcher.IsInjured()) p *= 1.1;
     LogStage("Hit probability before Auto balance {0}", p);

@@ -91,9 +91,13 @@ std::shared_ptr<BaseballPitcher> BullpenManager::GetNextReliever(Pitchers list, 
     hasBullpenBeenCalled = true;
 
     const std::shared_ptr<BaseballPitcher>& reliever = list[static_cast<std::size_t>(index)];
-    if (relieverIn && !SamePlayerId(*currentRelieverId, reliever->Id)) currentRelieverAllowedRuns = 0;
-    currentRelieverId = reliever->Id;
+    if (!relieverIn || !SamePlayerId(*currentRelieverId, reliever->Id)) {
+        if (relieverIn) currentRelieverAllowedRuns = 0;
+        currentRelieverId = reliever->Id;
+    }
     if (!HasRelieverPlayed(*reliever)) {
+        // Room for the whole bullpen at once rather than a regrowth per arm.
+        if (listUsedRelieversId.empty()) listUsedRelieversId.reserve(list.size());
         listUsedRelieversId.push_back(reliever->Id);
         CurrentPitchesCount = 0;
     }

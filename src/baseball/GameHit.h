@@ -40,14 +40,12 @@ public:
                                       : std::string_view(inlineId_, inlineSize_);
     }
     void SetHitterId(std::string_view id) {
-        if (id.size() < LONG_ID) {
-            if (!id.empty()) std::memcpy(inlineId_, id.data(), id.size());
-            inlineSize_ = static_cast<std::uint8_t>(id.size());
-            if (extra_) SetExtra(std::string(), std::string(errorName()));
-        } else {
-            inlineSize_ = LONG_ID;
-            SetExtra(std::string(id), std::string(errorName()));
+        // The common case, an id that fits and no extras, needs no allocation.
+        if (id.size() < LONG_ID && !extra_) {
+            CopyInlineId(id);
+            return;
         }
+        SetHitterIdWithExtra(id);
     }
     // For ERROR, the name of the fielder who made it; empty otherwise.
     std::string_view errorName() const {
@@ -87,6 +85,24 @@ private:
     // An inline size of this value means the id is the extra's.
     static constexpr std::uint8_t LONG_ID = 37;
 
+    void CopyInlineId(std::string_view id) {
+        // A generated id fills the inline space: a copy of fixed size needs no call.
+        if (id.size() == sizeof inlineId_) {
+            std::memcpy(inlineId_, id.data(), sizeof inlineId_);
+        } else if (!id.empty()) {
+            std::memcpy(inlineId_, id.data(), id.size());
+        }
+        inlineSize_ = static_cast<std::uint8_t>(id.size());
+    }
+    void SetHitterIdWithExtra(std::string_view id) {
+        if (id.size() < LONG_ID) {
+            CopyInlineId(id);
+            SetExtra(std::string(), std::string(errorName()));
+        } else {
+            inlineSize_ = LONG_ID;
+            SetExtra(std::string(id), std::string(errorName()));
+        }
+    }
     void SetExtra(std::string longId, std::string name) {
         if (longId.empty() && name.empty()) {
             extra_.reset();

@@ -20,8 +20,13 @@ inline std::uint64_t PlayerIdHead(std::string_view id) {
     return head;
 }
 
+// The length of a generated id; its comparison has a fixed size and needs no call.
+inline constexpr std::size_t GENERATED_ID_LENGTH = 36;
+
 inline bool SamePlayerId(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && PlayerIdHead(a) == PlayerIdHead(b) && a == b;
+    if (a.size() != b.size() || PlayerIdHead(a) != PlayerIdHead(b)) return false;
+    if (a.size() == GENERATED_ID_LENGTH) return std::memcmp(a.data(), b.data(), GENERATED_ID_LENGTH) == 0;
+    return a == b;
 }
 
 } // namespace xb
