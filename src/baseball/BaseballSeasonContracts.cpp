@@ -8,6 +8,7 @@
 #include "baseball/BaseballTeamBuilder.h"
 #include "franchise/IContractPersonalities.h"
 #include "franchise/IPlayerTraits.h"
+#include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/MinorTeamServices.h"
 #include "model/RandomExtension.h"
@@ -349,7 +350,7 @@ void BaseballSeason::SignRemainingBigFreeAgents(const std::string& playerTeamId)
         pool->RemovePlayerById(player->Id);
         if (Logger::CanLog())
             Logger::Log(player->Name + " had no team, so he signed for " + team->City + " for " +
-                        std::to_string(money));
+                        DotNetFormat::ToString(money));
     }
 }
 
