@@ -30,6 +30,8 @@
 
 namespace xb {
 
+class BaseballMinorTeam;
+class IAnalyticsSender;
 class PlayerProfile;
 
 class BaseballSeason : public Season {
@@ -125,6 +127,53 @@ public:
     // The same with the names given: a full generated roster without contracts,
     // all men unless the league is a women's league.
     void GenerateNewFreeAgentsTeam(const PlayerNames& names);
+
+    // Contracts, free agency and retirement (BaseballSeasonContracts.cpp).
+    // Every league player with offers, then every free agent, then every farm
+    // player of the user's, weighs his offers. A player who leaves a roster
+    // during the walk lets the next one wait for another day.
+    void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine,
+                              IAnalyticsSender* analyticsSender);
+    // Waits, refuses every offer, negotiates around the best one or accepts it.
+    void ConsiderContract(const std::shared_ptr<SportsPlayer>& player, BaseballTeam& owningPlayerTeam,
+                          bool isPlayerTeam, const std::string& playerTeamId, IPostmanEngine* postmanEngine,
+                          IAnalyticsSender* analyticsSender);
+    // A new contract moves the player from wherever he is listed to the
+    // offering team; an offer of a team outside the league is not signed.
+    void PlayerAcceptsContract(const std::shared_ptr<SportsPlayer>& player, BaseballTeam& owningPlayerTeam,
+                               bool isPlayerTeam, const std::string& playerTeamId,
+                               IPostmanEngine* postmanEngine,
+                               const std::shared_ptr<SportsContract>& bestOffer,
+                               IAnalyticsSender* analyticsSender);
+    // The team's players whose contract ended and who are now in the pool.
+    std::vector<std::shared_ptr<SportsPlayer>> ExpiredPlayersGoToFreeAgency(BaseballTeam& team);
+    // `minorTeam` is the user's farm team or none; `freeAgentsTeam` the pool the
+    // opening letter reads.
+    void StartFreeAgency(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
+                         IPostmanEngine* postmanEngine, const std::shared_ptr<BaseballTeam>& freeAgentsTeam);
+    // The richest computer teams sign one remaining star each, for one year.
+    void SignRemainingBigFreeAgents(const std::string& playerTeamId);
+    // True when the player entered the hall of fame.
+    bool OnPlayerRetiring(SportsTeam& team, const SportsTeam& coachTeam,
+                          const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage,
+                          IPostmanEngine* postmanEngine);
+    // The hall team is the one he spent most of his last five seasons with,
+    // when that is more than one season; else `lastTeam`.
+    void AddPlayerToHallOfFame(const SportsTeam& lastTeam, const SportsTeam& coachTeam,
+                               const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
+                               bool sendMessage);
+    using Season::AddPlayerToHallOfFame;
+    // Keeps 50 entries besides those with a retired number; a stored list that
+    // cannot be read is left as it is.
+    void AddRetiredPlayerToList(const SportsPlayer& player, bool isHof);
+    // In college mode the player joins the pool instead of retiring.
+    void RetireAndReleasePlayer(BaseballTeam& team, const SportsTeam& coachTeam,
+                                const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine);
+    // Throws std::invalid_argument for a team of another sport or no team.
+    void RetireAndReleasePlayer(const std::shared_ptr<SportsTeam>& team,
+                                const std::shared_ptr<SportsTeam>& coachTeam,
+                                const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
+                                bool shouldSendMessage) override;
 
     // Players.
     // League teams first, then the free-agent pool, then the hall of fame.
