@@ -1,4 +1,4 @@
-#include "franchise/INpc.h"
+#include "model/INpc.h"
 #include "model/TeamData.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"

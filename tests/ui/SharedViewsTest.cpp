@@ -1,7 +1,7 @@
 #include "baseball/BaseballBatter.h"
 #include "careers/MyPlayerFriend.h"
-#include "franchise/INpc.h"
 #include "model/CustomColor.h"
+#include "model/MinorCoach.h"
 #include "online/PellumService.h"
 #include "state/DataContainer.h"
 #include "ui/GameFixtures.h"
@@ -88,14 +88,9 @@ TEST_F(SharedViewsTest, AStatsChipTakesItsTierColourAndGreysOutWhenDisabled) {
         EXPECT_EQ(bar->property("color").value<QColor>(), palette.DisabledGreyColor);
 }
 
-class Character : public INpc {
+class Character : public MinorCoach {
 public:
-    explicit Character(std::string avatar) : avatar_(std::move(avatar)) {}
-    std::string GetAvatar() const override { return avatar_; }
-    std::string GetId() const override { return "npc-1"; }
-
-private:
-    std::string avatar_;
+    explicit Character(std::string avatar) { Avatar = std::move(avatar); }
 };
 
 TEST_F(SharedViewsTest, PortraitsComeFromTheirPackagedFolder) {

@@ -1,7 +1,7 @@
 #include "ui/framework/AvatarView.h"
 
 #include "careers/MyPlayerFriend.h"
-#include "franchise/INpc.h"
+#include "model/INpc.h"
 #include "model/SportsPlayer.h"
 #include "state/DataContainer.h"
 #include "ui/framework/PictureCache.h"
