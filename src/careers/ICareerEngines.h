@@ -43,12 +43,19 @@ public:
     virtual std::shared_ptr<MyUniversityData> GetMyUniversityData() = 0;
     // Records how many of the coach's players the college draft took, and saves.
     virtual void OnCollegeModeDraftPlayed(int coachDraftedPlayers) = 0;
+    // Closes the season of the coach's university: its ranking is the team's
+    // 0-based place in the standings, and its reputation follows the result.
+    virtual void OnCollegeSeasonFinished(const SportsTeam& coachTeam, int ranking, bool madePlayoffs,
+                                         bool isChampion) = 0;
 
     // The franchise player's season end, then its save.
     virtual void OnMyPlayerSeasonEnd(Season& season, SportsTeam& coachTeam) = 0;
     // Restarts the school championship and saves it.
     virtual void RestartHighSchoolSeason(SportsTeam& coachTeam, IPostmanEngine* postmanEngine) = 0;
 
+    // Drops every record cached from the save slot (franchise player,
+    // universities, high school, prodigy), so the next access reloads the current slot.
+    virtual void RestartGame() = 0;
     // Optional steps: an engine that does not offer one keeps its default,
     // which leaves the step out.
     // The players of the running school championship bound for university;

@@ -69,6 +69,10 @@ public:
                                       IPostmanEngine* postmanEngine) = 0;
     virtual void OnFrontOfficeSeasonEnds(const std::vector<std::string>& listNames,
                                          IPostmanEngine* postmanEngine) = 0;
+
+    // Drops every record cached from the save slot (scouts, goals, front
+    // office, personalities, will), so the next access reloads the current slot.
+    virtual void RestartGame() = 0;
 };
 
 } // namespace xb

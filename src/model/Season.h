@@ -72,7 +72,17 @@ public:
                                         const std::shared_ptr<SportsTeam>& coachTeam,
                                         const std::shared_ptr<SportsPlayer>& player,
                                         IPostmanEngine* postmanEngine, bool shouldSendMessage);
+    // Inducts the player into `team`'s hall of fame and, when `sendMessage`, sends
+    // the hall-of-fame letter (none without an inbox). The coach's team is the
+    // sports' to use.
+    virtual void AddPlayerToHallOfFame(const std::shared_ptr<SportsTeam>& team,
+                                       const std::shared_ptr<SportsTeam>& coachTeam,
+                                       const std::shared_ptr<SportsPlayer>& player,
+                                       IPostmanEngine* postmanEngine, bool sendMessage);
     virtual bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) = 0;
+    // Tells the university engine where the coach's team finished in the ranked
+    // standings (0 = first), and whether it reached the playoffs and won them.
+    virtual void FinishCollegeSeason(const SportsTeam& coachTeam);
     // Players aged 20 or more rated above 90, in league order.
     virtual std::vector<std::shared_ptr<SportsPlayer>> GetListEarlyDraftees();
     // The two weakest teams of conference 0 swap with the two best of conference 1.
@@ -140,6 +150,16 @@ public:
     // The team pays the next level of that stat, then the player trains it.
     void TrainPlayerFromTeam(SportsPlayer& player, SportsTeam& team,
                              SportsPlayer::SportsTrainingType trainingType);
+    // The user's training of one stat; then every other team of `listTeams`
+    // trains its best player below the top general level in the same stat, and
+    // now and then the feed posts about it and the chronicle records it.
+    template <class TTeam>
+    void TrainPlayer(const std::vector<std::shared_ptr<TTeam>>& listTeams, SportsPlayer& selectedPlayer,
+                     SportsTeam& selectedTeam, SportsPlayer::SportsTrainingType trainingType) {
+        TrainPlayerFromTeam(selectedPlayer, selectedTeam, trainingType);
+        TrainOtherTeams(std::vector<std::shared_ptr<SportsTeam>>(listTeams.begin(), listTeams.end()),
+                        selectedPlayer, selectedTeam, trainingType);
+    }
 
     std::string Id;
     int CurrentDay = 0;
@@ -192,6 +212,9 @@ protected:
 private:
     // Scouting staff bookkeeping after a daily reveal.
     static void OnDraftProspectRevealed();
+    void TrainOtherTeams(const std::vector<std::shared_ptr<SportsTeam>>& listTeams,
+                         SportsPlayer& selectedPlayer, SportsTeam& selectedTeam,
+                         SportsPlayer::SportsTrainingType trainingType);
 };
 
 template <class TDraftClass>

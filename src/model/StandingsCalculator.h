@@ -1,9 +1,11 @@
 #pragma once
 // Ranks a league's teams conference by conference. Generic over the sport's team
 // class: hockey and soccer teams rank by season points, every other team by win
-// percentage. Nothing here is stored.
+// percentage. Football and hockey conferences hold 16 teams, soccer leagues 20,
+// every other league 10. Nothing here is stored.
 
 #include "model/SportsTeamStats.h"
+#include "sports/football/FootballTeam.h"
 #include "sports/hockey/HockeyTeam.h"
 #include "sports/hockey/HockeyTeamStats.h"
 #include "sports/soccer/SoccerTeam.h"
@@ -31,19 +33,26 @@ public:
     using HockeyStatsPtr = std::shared_ptr<HockeyTeamStats>;
     using SoccerStatsPtr = std::shared_ptr<SoccerTeamStats>;
 
+    static constexpr int DEFAULT_TEAMS_PER_CONFERENCE = 10;
+    static constexpr int FOOTBALL_TEAMS_PER_CONFERENCE = 16;
+    static constexpr int HOCKEY_TEAMS_PER_CONFERENCE = 16;
+    static constexpr int SOCCER_TEAMS_PER_CONFERENCE = 20;
+
     // Missing records, two records of one team and null entries are errors.
     StandingsCalculator(std::vector<TeamPtr> teams, std::vector<StatsPtr> stats)
         : listTeams(std::move(teams)), listTeamsStats(std::move(stats)),
           mapTeamsStats(ByTeamId(listTeamsStats)) {
+        if (!listTeams.empty() && listTeams.front() && IsOfSport<FootballTeam>(*listTeams.front()))
+            TeamsPerConference = FOOTBALL_TEAMS_PER_CONFERENCE;
         Rank();
     }
     StandingsCalculator(std::vector<TeamPtr> teams, const std::vector<HockeyStatsPtr>& stats)
         : StandingsCalculator(std::move(teams), AsBaseStats(stats)) {
-        TeamsPerConference = 16;
+        TeamsPerConference = HOCKEY_TEAMS_PER_CONFERENCE;
     }
     StandingsCalculator(std::vector<TeamPtr> teams, const std::vector<SoccerStatsPtr>& stats)
         : StandingsCalculator(std::move(teams), AsBaseStats(stats)) {
-        TeamsPerConference = 20;
+        TeamsPerConference = SOCCER_TEAMS_PER_CONFERENCE;
     }
 
     // The ranked list: each conference in order of first appearance, best first.
@@ -55,7 +64,7 @@ private:
 
 public:
     // Screens and callers read it; the ranking itself does not.
-    int TeamsPerConference = 10;
+    int TeamsPerConference = DEFAULT_TEAMS_PER_CONFERENCE;
 
     const TeamPtr& GetItem(int position) const { return listTeams.at(static_cast<std::size_t>(position)); }
 

@@ -1,5 +1,8 @@
 #include "state/DataContainer.h"
 
+#include "baseball/BaseballDataContainer.h"
+#include "careers/ICareerEngines.h"
+#include "franchise/IFranchiseEngines.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
@@ -7,7 +10,11 @@
 #include "model/SportsTeam.h"
 #include "model/TimeUtils.h"
 #include "sports/football/FootballDataContainer.h"
+#include "stadium/IStadiumEngine.h"
 #include "stadium/StadiumEngine.h"
+#include "state/ControllerEngines.h"
+#include "state/ISeasonDayEngine.h"
+#include "text/ChroniclerEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
 
@@ -52,6 +59,7 @@ std::optional<std::string> MostRecentlyPlayed(const GameSaves& saves) {
 
 DataContainer::DataContainer() : ProceduralTextEngine(std::make_shared<BaseProceduralTextEngine>()) {
     ProceduralTextEngine->SetGameTypeSource([this] { return static_cast<int>(Type); });
+    SetSportDataContainer(GameType::Baseball, BaseballDataContainer::Instance());
     SetSportDataContainer(GameType::Football, FootballDataContainer::Instance());
 }
 
@@ -117,6 +125,7 @@ void DataContainer::Init(std::shared_ptr<const ::xb::ScenarioMetadatas> scenario
     GetQuilloEngine();
     GetListLastNames();
     GetNeverendingEngine();
+    GetIdleGeneratorsData();
 }
 
 std::shared_ptr<const TeamData> DataContainer::GetTeamData() {
@@ -129,6 +138,13 @@ const std::vector<std::string>& DataContainer::GetListLastNames() {
     if (!ListLastNames)
         ListLastNames = JsonConverter::FromResFile<std::vector<std::string>>("Data/lastnames");
     return *ListLastNames;
+}
+
+std::shared_ptr<const IdleGeneratorsData> DataContainer::GetIdleGeneratorsData() {
+    if (!idleGeneratorsData)
+        idleGeneratorsData = std::make_shared<const IdleGeneratorsData>(
+            JsonConverter::FromResFile<IdleGeneratorsData>(IdleGeneratorsData::RESOURCE_PATH));
+    return idleGeneratorsData;
 }
 
 std::shared_ptr<IPostmanEngine> DataContainer::GetPostmanEngine() {
@@ -220,6 +236,39 @@ void DataContainer::SaveGlobalPlayerProfile(std::shared_ptr<::xb::GlobalPlayerPr
     }
     GlobalPlayerProfile = std::move(profile);
     SaveRecord(PREFS_PLAYER_GLOBAL, GlobalPlayerProfile, false);
+}
+
+std::shared_ptr<MinorTeam> DataContainer::FindMinorTeam() {
+    if (!minorTeam) minorTeam = LoadRecord<MinorTeam>(PREFS_MINOR_TEAM, true);
+    return minorTeam;
+}
+
+void DataContainer::SaveMinorTeam() {
+    SaveCache(PREFS_MINOR_TEAM, minorTeam, true);
+}
+
+std::shared_future<void> DataContainer::SaveMinorTeamAsync() {
+    if (!CanSaveCache(PREFS_MINOR_TEAM, minorTeam != nullptr, true)) return DoneTask();
+    return Saver().SaveAsync(PREFS_MINOR_TEAM, minorTeam);
+}
+
+void DataContainer::SetMinorTeam(std::shared_ptr<MinorTeam> team) {
+    minorTeam = std::move(team);
+    if (minorTeam && DataSaver) unreadableRecords.erase(RecordMark(PREFS_MINOR_TEAM, true));
+}
+
+void DataContainer::LoadGameSave(std::shared_ptr<PlayerProfile> player, std::shared_ptr<MinorTeam> team) {
+    Player = std::move(player);
+    if (Player && DataSaver) unreadableRecords.erase(RecordMark(PREFS_PLAYER, true));
+    SetMinorTeam(std::move(team));
+}
+
+MinorTeamServices DataContainer::GetMinorTeamServices() {
+    MinorTeamServices services;
+    services.lastNames = &GetListLastNames();
+    if (ProceduralTextEngine) services.firstNames = ProceduralTextEngine->GetProceduralTextMetadata().get();
+    if (TextEngineFactory && Type != GameType::Racing) services.letters = GetPostmanEngine().get();
+    return services;
 }
 
 void DataContainer::DeleteGameDay(const std::string& gamedayId) {
@@ -326,6 +375,25 @@ void DataContainer::RemoveAvatar(const std::string& playerId) {
     if (GetPlayerAvatars().erase(playerId) > 0) SavePlayerAvatars();
 }
 
+std::vector<std::shared_ptr<RetiredPlayer>> DataContainer::GetListRetiredPlayers() {
+    auto players = LoadRecord<std::vector<std::shared_ptr<RetiredPlayer>>>(PREFS_RETIRED_PLAYERS, true);
+    return players ? std::move(*players) : std::vector<std::shared_ptr<RetiredPlayer>>{};
+}
+
+void DataContainer::SaveListRetiredPlayers(const std::vector<std::shared_ptr<RetiredPlayer>>& listPlayers) {
+    if (HasUnreadableRecord(PREFS_RETIRED_PLAYERS)) {
+        Logger::LogError("Keeping the unreadable " + std::string(PREFS_RETIRED_PLAYERS) +
+                         " instead of writing a new list over it");
+        return;
+    }
+    Saver().Save(PREFS_RETIRED_PLAYERS,
+                 std::make_shared<std::vector<std::shared_ptr<RetiredPlayer>>>(listPlayers));
+}
+
+void DataContainer::ClearListRetiredPlayers() {
+    SaveRecord(PREFS_RETIRED_PLAYERS, std::make_shared<std::vector<std::shared_ptr<RetiredPlayer>>>(), true);
+}
+
 std::vector<CustomColor> DataContainer::GetListCustomColors() {
     auto colors = Saver().Load<std::vector<CustomColor>>(PREFS_CUSTOM_COLORS, false);
     return colors ? std::move(*colors) : std::vector<CustomColor>{};
@@ -420,7 +488,9 @@ void DataContainer::RestartGame() {
     postmanEngine.reset();
     personaEngine.reset();
     neverendingEngine.reset();
+    idleGeneratorsData.reset();
     Player.reset();
+    minorTeam.reset();
     TemporaryTeam.reset();
     mapPlayerIdAndAvatars.reset();
     listTradeHistory.reset();
@@ -428,7 +498,13 @@ void DataContainer::RestartGame() {
     // Slot records are read again; the device-wide marks stay with the device profile.
     std::erase_if(unreadableRecords, [](const std::string& mark) { return mark.starts_with(SLOT_MARK); });
 
+    const auto engines = ControllerEngines::Get();
+    if (engines.franchise) engines.franchise->RestartGame();
     if (const auto& stadiums = StadiumEngine::GetInstance().StadiumContainer) stadiums->RestartGame();
+    if (engines.stadium) engines.stadium->RestartGame();
+    ChroniclerEngine::GetInstance().RestartGame();
+    if (engines.careers) engines.careers->RestartGame();
+    if (engines.seasonDay) engines.seasonDay->RestartGame();
 
     const auto sport = sportDataContainers.find(Type);
     if (sport != sportDataContainers.end() && sport->second) sport->second->RestartGame();

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide state hub and service locator: the game type, the records
-// of the current career every screen needs (profile, device-wide profile,
-// avatars, watch list, trade history), the packaged catalogues, the text
+// of the current career every screen needs (profile, device-wide profile, farm
+// team, avatars, watch list, trade history), the packaged catalogues, the text
 // engines of the game type, the save adapter, the analytics sender and the list
 // of save slots. Every record goes through the save adapter under a fixed key.
 //
@@ -13,7 +13,11 @@
 #include "model/GameSaveMetadata.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/IStringProvider.h"
+#include "model/IdleGeneratorsData.h"
+#include "model/MinorTeam.h"
+#include "model/MinorTeamServices.h"
 #include "model/PlayerProfile.h"
+#include "model/RetiredPlayer.h"
 #include "model/TeamData.h"
 #include "model/TradeOffer.h"
 #include "model/TransactionHistory.h"
@@ -89,6 +93,7 @@ public:
     // Packaged catalogues, loaded on first use; a missing resource throws.
     std::shared_ptr<const TeamData> GetTeamData();
     const std::vector<std::string>& GetListLastNames();
+    std::shared_ptr<const IdleGeneratorsData> GetIdleGeneratorsData();
 
     // The text engines of the game type, created on first use. The mail and
     // feed engines throw std::logic_error when none exists (Racing, or no
@@ -118,6 +123,23 @@ public:
     std::shared_ptr<::xb::GlobalPlayerProfile> GetGlobalPlayerProfile();
     void SaveGlobalPlayerProfile();
     void SaveGlobalPlayerProfile(std::shared_ptr<::xb::GlobalPlayerProfile> profile);
+
+    // The farm team of the current slot as a T: the cached one, else the stored
+    // one, else a new one, cached but not saved. Null when the cached team is
+    // not a T, or when the stored file cannot be read (HasUnreadableRecord
+    // tells), so that no new farm team is ever saved over it.
+    template <class T> std::shared_ptr<T> GetMinorTeam();
+    // The cached or stored farm team, cached once found; none when the slot has none.
+    std::shared_ptr<MinorTeam> FindMinorTeam();
+    // Writes nothing while no farm team is cached.
+    void SaveMinorTeam();
+    std::shared_future<void> SaveMinorTeamAsync();
+    // Replace the caches only; a record handed over may later be saved over an unreadable file.
+    void SetMinorTeam(std::shared_ptr<MinorTeam> minorTeam);
+    void LoadGameSave(std::shared_ptr<PlayerProfile> player, std::shared_ptr<MinorTeam> minorTeam);
+    // What the farm team's coach market and season change draw on: the
+    // surnames, the first names and the inbox. Valid until the next restart.
+    MinorTeamServices GetMinorTeamServices();
 
     // True when the last load of `key` found a file it could not read.
     bool HasUnreadableRecord(const std::string& key, bool useGameId = true) const;
@@ -168,6 +190,14 @@ public:
     void RemoveAvatar(const std::string& playerId);
 
     // A new empty list when none is stored; not cached.
+    std::vector<std::shared_ptr<RetiredPlayer>> GetListRetiredPlayers();
+    // Refused, and logged, while the stored list could not be read: a list made
+    // from the empty stand-in would lose every player in it.
+    void SaveListRetiredPlayers(const std::vector<std::shared_ptr<RetiredPlayer>>& listPlayers);
+    // Stores an empty list, whatever the stored one held.
+    void ClearListRetiredPlayers();
+
+    // A new empty list when none is stored; not cached.
     std::vector<CustomColor> GetListCustomColors();
     void SaveCustomColors(const std::vector<CustomColor>& listColors);
 
@@ -216,8 +246,8 @@ public:
 
     // Drops the caches of the current career here, in the feature engines and
     // in the sport's data container, so that the next access reloads from the
-    // current slot. The device-wide profile, the catalogues and the article
-    // engine stay.
+    // current slot. The device-wide profile, the team and name catalogues and
+    // the article engine stay.
     void RestartGame();
 
     GameType Type = GameType::Baseball;
@@ -251,7 +281,9 @@ private:
 
     std::shared_ptr<const TeamData> teamData;
     std::optional<std::vector<std::string>> ListLastNames;
+    std::shared_ptr<const IdleGeneratorsData> idleGeneratorsData;
     std::shared_ptr<PlayerProfile> Player;
+    std::shared_ptr<MinorTeam> minorTeam;
     std::shared_ptr<::xb::GlobalPlayerProfile> GlobalPlayerProfile;
     std::shared_ptr<IPostmanEngine> postmanEngine;
     std::shared_ptr<IPersonaEngine> personaEngine;
@@ -265,6 +297,16 @@ private:
     // Keeps the read-change-write of the slot list whole.
     std::mutex gameSavesMutex;
 };
+
+template <class T> std::shared_ptr<T> DataContainer::GetMinorTeam() {
+    if (!FindMinorTeam()) {
+        if (HasUnreadableRecord(PREFS_MINOR_TEAM)) return nullptr;
+        const auto catalogue = GetTeamData();
+        minorTeam = MinorTeam::CreateNewMinorTeam<T>(catalogue->listTeamNames, catalogue->listCities,
+                                                     GetListLastNames());
+    }
+    return std::dynamic_pointer_cast<T>(minorTeam);
+}
 
 template <class T> std::shared_ptr<T> DataContainer::GetPersonaEngine() {
     if (!personaEngine) {

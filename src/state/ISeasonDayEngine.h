@@ -32,6 +32,8 @@ public:
     virtual void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) = 0;
     // Sampled players of the league live a moment away from the field.
     virtual void SimulateWorld(BaseballSeason& season) = 0;
+    // Drops the world data and the continental cup cached from the save slot.
+    virtual void RestartGame() = 0;
 };
 
 } // namespace xb

@@ -84,23 +84,19 @@ void AddHistoryRow(const Transition& change, const std::shared_ptr<BaseballMinor
                                                               minorTeam.get());
 }
 
-// The user's farm team, or none; a file that cannot be read is left alone.
+// The user's farm team as the hub holds it, or none; a file that cannot be read is left alone.
 std::shared_ptr<BaseballMinorTeam> LoadMinorTeam() {
-    const auto loaded = Saver().TryLoad<MinorTeam>(DataContainer::PREFS_MINOR_TEAM);
-    if (loaded.status == LoadStatus::Unreadable)
+    auto& hub = DataContainer::Instance();
+    const auto minorTeam = hub.FindMinorTeam();
+    if (hub.HasUnreadableRecord(DataContainer::PREFS_MINOR_TEAM))
         Logger::LogWarning("The farm team's file cannot be read; its season change is left out");
-    return std::dynamic_pointer_cast<BaseballMinorTeam>(loaded.record);
+    return std::dynamic_pointer_cast<BaseballMinorTeam>(minorTeam);
 }
 
-void UpgradeMinorTeam(const Transition& change, const std::shared_ptr<BaseballMinorTeam>& minorTeam) {
+void UpgradeMinorTeam(const std::shared_ptr<BaseballMinorTeam>& minorTeam) {
     auto& hub = DataContainer::Instance();
-    MinorTeamServices services;
-    services.lastNames = &hub.GetListLastNames();
-    if (hub.ProceduralTextEngine)
-        services.firstNames = hub.ProceduralTextEngine->GetProceduralTextMetadata().get();
-    services.letters = change.mailEngine.get();
-    minorTeam->UpgradeTeamAfterSeason(false, services);
-    Saver().Save(DataContainer::PREFS_MINOR_TEAM, std::shared_ptr<MinorTeam>(minorTeam));
+    minorTeam->UpgradeTeamAfterSeason(false, hub.GetMinorTeamServices());
+    hub.SaveMinorTeam();
 }
 
 void CloseFinishedSeason(const Transition& change) {
@@ -132,7 +128,7 @@ void CloseFinishedSeason(const Transition& change) {
         engines.seasonEnd->UpgradeTeamsAfterSeason(season, false);
     else
         LogSkipped("The clubs' upgrades", "season-end engine");
-    if (minorTeam) UpgradeMinorTeam(change, minorTeam);
+    if (minorTeam) UpgradeMinorTeam(minorTeam);
 
     profile.IncreaseSeasonsCount();
     season.DeleteAllGameDays();
@@ -200,15 +196,14 @@ void OpenNewSeason(const Transition& change) {
 
 // Puts the slot back as the backup holds it and makes every cache read it again.
 void RollBack(const std::shared_ptr<BaseballSeason>& season, const InPlaceSnapshot& seasonBefore,
-              const InPlaceSnapshot& profileBefore, const ControllerEngines& engines) {
+              const InPlaceSnapshot& profileBefore) {
     try {
         Saver().RestoreSaveFolder();
         seasonBefore.Restore();
         profileBefore.Restore();
         auto& hub = DataContainer::Instance();
+        // The hub's restart also makes the chronicle, the stadiums and the farm team read the slot again.
         hub.RestartGame();
-        ChroniclerEngine::GetInstance().RestartGame();
-        if (engines.stadium) engines.stadium->RestartGame();
         BaseballDataContainer::Instance()->LoadGameSave(season);
     } catch (const std::exception& e) {
         Logger::LogError(std::string("The slot could not be put back after a failed season change: ") +
@@ -238,7 +233,7 @@ void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& se
         OpenNewSeason(change);
     } catch (const std::exception& e) {
         Logger::LogException(e);
-        RollBack(season, seasonBefore, profileBefore, change.engines);
+        RollBack(season, seasonBefore, profileBefore);
         throw;
     }
 }

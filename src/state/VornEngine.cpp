@@ -1,5 +1,6 @@
 #include "state/VornEngine.h"
 
+#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballVornEngine.h"
@@ -13,6 +14,7 @@
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/HubMinorTeamKeeper.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IDataSaver.h"
 #include "state/IMainThreadDispatcher.h"
@@ -300,7 +302,7 @@ void VornEngine::Init(GameType type) {
     hub.TextEngineFactory = TextEngineFactory;
     const auto& seasonStore = BaseballDataContainer::Instance();
     seasonStore->DataSaver = DataSaver;
-    hub.SetSportDataContainer(GameType::Baseball, seasonStore);
+    BaseballDayEngines::GetInstance().minorTeams = std::make_shared<HubMinorTeamKeeper>(hub);
     SetTaskThreads(WorkerPool, MainThread);
 
     hub.Init(ScenarioMetadatas, SessionMapMetadatas);

@@ -291,7 +291,7 @@ TEST_F(BaseballGeneratorTest, ANewLeagueSurvivesASaveAndARestartOfTheHub) {
     EXPECT_EQ(firstDay->listGameScores.size(), 15u);
     EXPECT_EQ(reloaded->GetPlayerById(season->ListTeams[4]->listPitchers[2]->Id)->Name,
               season->ListTeams[4]->listPitchers[2]->Name);
-    hub.SetSportDataContainer(GameType::Baseball, nullptr);
+    hub.SetSportDataContainer(GameType::Baseball, BaseballDataContainer::Instance());
 }
 
 } // namespace

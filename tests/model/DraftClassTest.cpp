@@ -74,6 +74,8 @@ public:
     }
     void OnMyPlayerSeasonEnd(Season&, SportsTeam&) override {}
     void RestartHighSchoolSeason(SportsTeam&, IPostmanEngine*) override {}
+    void OnCollegeSeasonFinished(const SportsTeam&, int, bool, bool) override {}
+    void RestartGame() override {}
 
     std::vector<std::shared_ptr<UniversityData>> universities;
     std::shared_ptr<MyUniversityData> myUniversity;
@@ -101,6 +103,7 @@ public:
     void OnScoutingSeasonEnds(const std::vector<std::string>&, const std::vector<std::string>&, int,
                               IPostmanEngine*) override {}
     void OnFrontOfficeSeasonEnds(const std::vector<std::string>&, IPostmanEngine*) override {}
+    void RestartGame() override {}
 
     std::vector<std::string> scouted;
 };

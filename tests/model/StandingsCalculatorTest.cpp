@@ -1,6 +1,7 @@
 #include "model/StandingsCalculator.h"
 
 #include "FakeSeason.h"
+#include "sports/football/FootballTeam.h"
 #include "sports/hockey/HockeyTeam.h"
 #include "sports/hockey/HockeyTeamStats.h"
 #include "sports/soccer/SoccerTeam.h"
@@ -96,6 +97,22 @@ TEST(StandingsCalculator, HockeyRanksBySeasonPoints) {
     EXPECT_EQ(standings.GetStatsRankingPoints(*teams[1]), 25);
     EXPECT_EQ(standings.GetStatsRankingPoints(*teams[0]), 24);
     EXPECT_EQ(standings.TeamsPerConference, 16);
+}
+
+TEST(StandingsCalculator, ConferenceSizeFollowsTheFirstTeamsSport) {
+    const auto football = std::make_shared<test::BareTeam<FootballTeam>>("F", 0);
+    const auto other = std::make_shared<Team>("O", 0);
+    const StatsList stats{std::make_shared<SportsTeamStats>("F"), std::make_shared<SportsTeamStats>("O")};
+    const struct {
+        TeamList teams;
+        int size;
+    } cases[] = {{{football, other}, 16}, {{other, football}, 10}, {{}, 10}};
+    for (const auto& c : cases) {
+        const StandingsCalculator<SportsTeam> standings(c.teams, c.teams.empty() ? StatsList{} : stats);
+        EXPECT_EQ(standings.TeamsPerConference, c.size);
+    }
+    const std::vector<std::shared_ptr<FootballTeam>> footballLeague{football};
+    EXPECT_EQ(StandingsCalculator<FootballTeam>(footballLeague, StatsList{stats[0]}).TeamsPerConference, 16);
 }
 
 TEST(StandingsCalculator, SoccerRanksBySeasonPoints) {

@@ -146,6 +146,7 @@ public:
         log.Add("world.InitMetadatas");
     }
     void SimulateWorld(BaseballSeason&) override { log.Add("world.SimulateWorld"); }
+    void RestartGame() override { log.Add("world.RestartGame"); }
 
     CallLog& log;
 
@@ -201,6 +202,12 @@ public:
     void RestartHighSchoolSeason(SportsTeam& coachTeam, IPostmanEngine*) override {
         log.Add("careers.RestartHighSchoolSeason " + coachTeam.Id);
     }
+    void OnCollegeSeasonFinished(const SportsTeam& coachTeam, int ranking, bool madePlayoffs,
+                                 bool isChampion) override {
+        log.Add("careers.OnCollegeSeasonFinished " + coachTeam.Id + " " + std::to_string(ranking) + " " +
+                std::to_string(madePlayoffs) + " " + std::to_string(isChampion));
+    }
+    void RestartGame() override { log.Add("careers.RestartGame"); }
 
     std::vector<std::shared_ptr<UniversityData>> universities;
     std::shared_ptr<MyUniversityData> myUniversity;
@@ -250,6 +257,7 @@ public:
     void OnFrontOfficeSeasonEnds(const std::vector<std::string>& listNames, IPostmanEngine*) override {
         log.Add("franchise.OnFrontOfficeSeasonEnds " + std::to_string(!listNames.empty()));
     }
+    void RestartGame() override { log.Add("franchise.RestartGame"); }
 
     CallLog& log;
 };

@@ -7,6 +7,7 @@
 #include "ControllerFakes.h"
 #include "SaveStoreFixture.h"
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/RandomExtension.h"
@@ -52,6 +53,7 @@ protected:
     ~ControllerTest() override {
         saver->WaitForPendingSaves();
         ControllerEngines::Attach({});
+        BaseballDayEngines::Reset();
         VornEngine::SetTaskThreads(nullptr, nullptr);
         hub.RestartGame();
         store->RestartGame();

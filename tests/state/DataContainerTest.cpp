@@ -1,12 +1,18 @@
 #include "state/DataContainer.h"
 
+#include "ControllerFakes.h"
 #include "SaveStoreFixture.h"
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballMinorTeam.h"
 #include "model/FakeSeason.h"
 #include "model/Resources.h"
 #include "stadium/StadiumEngine.h"
+#include "state/ControllerEngines.h"
+#include "state/HubMinorTeamKeeper.h"
 #include "text/BasePersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"
+#include "text/ChroniclerEngine.h"
 
 #include <algorithm>
 #include <cereal/archives/portable_binary.hpp>
@@ -304,14 +310,26 @@ TEST_F(DataContainerTest, RestartDropsEveryCacheOfTheSlot) {
     hub.SetSportDataContainer(GameType::Baseball, sport);
     hub.SetSportDataContainer(GameType::Hockey, otherSport);
     StadiumEngine::GetInstance().StadiumContainer = stadiums;
+    test::CallLog log;
+    ControllerEngines::Attach({std::make_shared<test::PlayingSeasonDay>(log),
+                               std::make_shared<test::RecordingStadiums>(log),
+                               std::make_shared<test::RecordingCareers>(log),
+                               std::make_shared<test::RecordingFranchise>(log), nullptr, nullptr});
+    // The chronicle keeps to the game's hub.
+    auto& game = DataContainer::Instance();
+    game.DataSaver = saver;
 
     hub.SetGameSaveId(SLOT_A);
+    ChroniclerEngine::GetInstance().RestartGame();
+    ChroniclerEngine::GetInstance().GetChronicles().emplace_back(Chronicle::ChronicleType::Training);
     hub.SavePlayer(std::make_shared<PlayerProfile>("t1"));
     hub.GetWatchList().push_back("p1");
     hub.AddNewAvatar("p1", "round-face", false);
     hub.AddTradeToHistory(std::make_shared<TransactionHistory>());
     hub.GetTradeHistory().push_back(std::make_shared<TransactionHistory>());
     hub.TemporaryTeam = std::make_shared<test::FakeTeam>();
+    const auto farm = hub.GetMinorTeam<BaseballMinorTeam>();
+    const auto generators = hub.GetIdleGeneratorsData();
     const auto postman = hub.GetPostmanEngine();
     const auto persona = hub.GetPersonaEngine();
     const auto articles = hub.GetQuilloEngine();
@@ -325,8 +343,14 @@ TEST_F(DataContainerTest, RestartDropsEveryCacheOfTheSlot) {
 
     hub.RestartGame();
     StadiumEngine::GetInstance().StadiumContainer.reset();
+    ControllerEngines::Attach({});
 
+    EXPECT_TRUE(ChroniclerEngine::GetInstance().GetChronicles().empty());
+    ChroniclerEngine::GetInstance().RestartGame();
+    game.DataSaver.reset();
     EXPECT_EQ(hub.GetPlayer()->TeamId, "t9");
+    EXPECT_NE(hub.GetMinorTeam<BaseballMinorTeam>(), farm);
+    EXPECT_NE(hub.GetIdleGeneratorsData(), generators);
     EXPECT_TRUE(hub.GetWatchList().empty());
     EXPECT_FALSE(hub.GetPlayerAvatar("p1"));
     EXPECT_EQ(hub.GetTradeHistory().size(), 1u);
@@ -338,6 +362,114 @@ TEST_F(DataContainerTest, RestartDropsEveryCacheOfTheSlot) {
     EXPECT_EQ(sport->restarts, 1);
     EXPECT_EQ(otherSport->restarts, 0);
     EXPECT_EQ(stadiums->restarts, 1);
+    for (const char* call :
+         {"franchise.RestartGame", "stadium.Restart", "careers.RestartGame", "world.RestartGame"})
+        EXPECT_EQ(log.Count(call), 1) << call;
+}
+
+TEST_F(DataContainerTest, EveryHubRestartsTheGamesBaseballKeeper) {
+    const auto& store = BaseballDataContainer::Instance();
+    store->DataSaver = saver;
+    hub.SetGameSaveId(SLOT_A);
+    const auto season = std::make_shared<BaseballSeason>();
+    store->LoadGameSave(season);
+    ASSERT_EQ(store->GetSeason(), season);
+
+    DataContainer fresh;
+    fresh.RestartGame();
+    EXPECT_FALSE(store->GetSeason());
+    store->DataSaver.reset();
+}
+
+TEST_F(DataContainerTest, AFarmTeamIsMadeOnFirstUseAndStoredOnlyWhenSaved) {
+    hub.SetGameSaveId(SLOT_A);
+    const auto farm = hub.GetMinorTeam<BaseballMinorTeam>();
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(hub.GetMinorTeam<BaseballMinorTeam>(), farm);
+    EXPECT_FALSE(farm->Name.empty());
+    EXPECT_EQ(farm->ListAiTeams.size(), static_cast<std::size_t>(MinorTeam::AI_TEAMS_COUNT));
+    EXPECT_FALSE(std::filesystem::exists(SlotFile(DataContainer::PREFS_MINOR_TEAM, SLOT_A)));
+
+    farm->Wins = 7;
+    hub.SaveMinorTeam();
+    hub.RestartGame();
+    EXPECT_EQ(hub.FindMinorTeam()->Wins, 7);
+    hub.GetMinorTeam<BaseballMinorTeam>()->Wins = 9;
+    hub.SaveMinorTeamAsync().get();
+    hub.RestartGame();
+    EXPECT_EQ(hub.GetMinorTeam<BaseballMinorTeam>()->Wins, 9);
+
+    // The day's games reach the same farm team through the keeper.
+    HubMinorTeamKeeper keeper(hub);
+    EXPECT_EQ(keeper.GetMinorTeam(), hub.FindMinorTeam().get());
+    EXPECT_EQ(&keeper.GetIdleGeneratorsData(), hub.GetIdleGeneratorsData().get());
+
+    auto other = std::make_shared<BaseballMinorTeam>();
+    other->Wins = 2;
+    hub.SetMinorTeam(other);
+    EXPECT_EQ(hub.GetMinorTeam<BaseballMinorTeam>(), other);
+    hub.RestartGame();
+    EXPECT_EQ(hub.GetMinorTeam<BaseballMinorTeam>()->Wins, 9);
+
+    // A slot without a farm team yet: nothing is found, nothing is made.
+    hub.SetGameSaveId(SLOT_B);
+    hub.RestartGame();
+    EXPECT_FALSE(hub.FindMinorTeam());
+    hub.SaveMinorTeam();
+    EXPECT_FALSE(std::filesystem::exists(SlotFile(DataContainer::PREFS_MINOR_TEAM, SLOT_B)));
+}
+
+TEST_F(DataContainerTest, AnUnreadableFarmTeamIsNeverReplacedByANewOne) {
+    hub.SetGameSaveId(SLOT_A);
+    Damage(SlotFile(DataContainer::PREFS_MINOR_TEAM, SLOT_A));
+    const std::string damaged = ReadBytes(SlotFile(DataContainer::PREFS_MINOR_TEAM, SLOT_A));
+
+    EXPECT_FALSE(hub.GetMinorTeam<BaseballMinorTeam>());
+    EXPECT_TRUE(hub.HasUnreadableRecord(DataContainer::PREFS_MINOR_TEAM));
+    EXPECT_FALSE(HubMinorTeamKeeper(hub).GetMinorTeam());
+    hub.SaveMinorTeam();
+    hub.SaveMinorTeamAsync().get();
+    EXPECT_EQ(ReadBytes(SlotFile(DataContainer::PREFS_MINOR_TEAM, SLOT_A)), damaged);
+
+    // A farm team handed over on purpose may replace it.
+    hub.SetMinorTeam(std::make_shared<BaseballMinorTeam>());
+    hub.SaveMinorTeam();
+    hub.RestartGame();
+    EXPECT_TRUE(hub.GetMinorTeam<BaseballMinorTeam>());
+    EXPECT_FALSE(hub.HasUnreadableRecord(DataContainer::PREFS_MINOR_TEAM));
+}
+
+TEST_F(DataContainerTest, RetiredPlayersAreKeptPerSlot) {
+    hub.SetGameSaveId(SLOT_A);
+    EXPECT_TRUE(hub.GetListRetiredPlayers().empty());
+    auto retired = hub.GetListRetiredPlayers();
+    retired.push_back(std::make_shared<RetiredPlayer>("p1", "Halvorsen"));
+    retired.back()->IsHallOfFame = true;
+    hub.SaveListRetiredPlayers(retired);
+
+    const auto loaded = hub.GetListRetiredPlayers();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->Name, "Halvorsen");
+    EXPECT_TRUE(loaded[0]->IsHallOfFame);
+    hub.SetGameSaveId(SLOT_B);
+    EXPECT_TRUE(hub.GetListRetiredPlayers().empty());
+
+    hub.SetGameSaveId(SLOT_A);
+    hub.ClearListRetiredPlayers();
+    EXPECT_TRUE(hub.GetListRetiredPlayers().empty());
+    EXPECT_TRUE(std::filesystem::exists(SlotFile(DataContainer::PREFS_RETIRED_PLAYERS, SLOT_A)));
+
+    // A list grown from the empty stand-in of a damaged file would lose every player in it.
+    Damage(SlotFile(DataContainer::PREFS_RETIRED_PLAYERS, SLOT_A));
+    const std::string damaged = ReadBytes(SlotFile(DataContainer::PREFS_RETIRED_PLAYERS, SLOT_A));
+    auto grown = hub.GetListRetiredPlayers();
+    EXPECT_TRUE(grown.empty());
+    grown.push_back(std::make_shared<RetiredPlayer>("p2", "Quill"));
+    hub.SaveListRetiredPlayers(grown);
+    EXPECT_EQ(ReadBytes(SlotFile(DataContainer::PREFS_RETIRED_PLAYERS, SLOT_A)), damaged);
+    hub.ClearListRetiredPlayers();
+    EXPECT_TRUE(hub.GetListRetiredPlayers().empty());
+    EXPECT_FALSE(hub.HasUnreadableRecord(DataContainer::PREFS_RETIRED_PLAYERS));
 }
 
 TEST_F(DataContainerTest, TradeHistoryKeepsTheNewestHundred) {
@@ -427,16 +559,22 @@ TEST_F(DataContainerTest, InitLoadsTheCataloguesOnce) {
     std::filesystem::create_directories(content.Path() / "Data");
     std::ofstream(content.Path() / "Data" / "teams.json") << R"({"listTeamNames": [{"name": "Tides"}]})";
     std::ofstream(content.Path() / "Data" / "lastnames.json") << R"(["Okafor", "Brandt"])";
+    std::ofstream(content.Path() / "Data" / "generators.json")
+        << R"({"listGenerators": [{"revenueType": 2, "initialCost": 8, "maxLevel": 4}]})";
     Resources::SetRoot(content.Path());
 
     hub.Init(nullptr, nullptr);
     EXPECT_EQ(hub.GetTeamData()->getListTeamNames(), std::vector<std::string>{"Tides"});
     EXPECT_EQ(hub.GetListLastNames(), (std::vector<std::string>{"Okafor", "Brandt"}));
+    const auto generators = hub.GetIdleGeneratorsData();
+    ASSERT_EQ(generators->listGenerators.size(), 1u);
+    EXPECT_EQ(generators->listGenerators[0].revenueType, MinorTeam::REVENUE_TYPE_FANS);
     EXPECT_EQ(engines->created, 3);
 
     std::filesystem::remove_all(content.Path() / "Data");
     hub.Init(nullptr, nullptr);
     EXPECT_EQ(hub.GetListLastNames().size(), 2u);
+    EXPECT_EQ(hub.GetIdleGeneratorsData(), generators);
     EXPECT_EQ(engines->created, 3);
     Resources::SetRoot(test::AssetsDir());
 }

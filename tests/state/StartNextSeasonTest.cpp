@@ -199,6 +199,15 @@ TEST_F(StartNextSeasonTest, TheFarmTeamMovesOnWhenThereIsOne) {
     ASSERT_TRUE(std::dynamic_pointer_cast<BaseballMinorTeam>(stored));
     EXPECT_EQ(stored->Wins, 0);
     EXPECT_EQ(stored->Losses, 0);
+
+    // The farm team the hub holds is the one that moves on, so no later save
+    // of the hub writes last season's record back.
+    const auto held = hub.GetMinorTeam<BaseballMinorTeam>();
+    held->Wins = 4;
+    StartNextSeason();
+    EXPECT_EQ(held->Wins, 0);
+    hub.SaveMinorTeam();
+    EXPECT_EQ(saver->Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM)->Wins, 0);
 }
 
 TEST_F(StartNextSeasonTest, OnlyAStadiumRicherThanItsNextExtensionGetsTheLetter) {

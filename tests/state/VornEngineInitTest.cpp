@@ -1,4 +1,5 @@
 #include "ControllerFixture.h"
+#include "state/IMinorTeamKeeper.h"
 
 namespace xb::test {
 namespace {
@@ -42,6 +43,17 @@ TEST_F(VornEngineInitTest, ASecondInitLoadsNothingAgainAndKeepsItsEngines) {
     EXPECT_EQ(textEngines->created, created);
     EXPECT_EQ(hub.GetPostmanEngine(), postman);
     EXPECT_EQ(hub.GetPersonaEngine(), feed);
+}
+
+TEST_F(VornEngineInitTest, TheDaysGamesPlayWithTheHubsFarmTeam) {
+    const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
+    ASSERT_TRUE(keeper);
+    MinorTeam* farm = keeper->GetMinorTeam();
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(farm, hub.FindMinorTeam().get());
+    farm->Wins = 3;
+    keeper->SaveMinorTeam();
+    EXPECT_EQ(saver->Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM)->Wins, 3);
 }
 
 TEST_F(VornEngineInitTest, RefusesEveryOtherGameTypeBeforeTouchingAnything) {

@@ -1,0 +1,91 @@
+// The season's steps that reach the feed, the inbox, the chronicle and the
+// university engine, apart from the season's own rules.
+
+#include "careers/ICareerEngines.h"
+#include "model/Logger.h"
+#include "model/RandomExtension.h"
+#include "model/Season.h"
+#include "model/StandingsCalculator.h"
+#include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "text/ChroniclerEngine.h"
+#include "text/IPostmanEngine.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace xb {
+namespace {
+
+constexpr int kMaxTrainingBonusOfOthers = 5;
+constexpr int kTrainingPostRoll = 5;
+constexpr int kTrainingChronicleRoll = 9;
+
+// A side note of the training: the training stands when it cannot be written.
+template <class Note> void WriteSideNote(const char* what, Note note) {
+    try {
+        note();
+    } catch (const std::exception& e) {
+        Logger::LogWarning(std::string(what) + " left out: " + e.what());
+    }
+}
+
+} // namespace
+
+void Season::TrainOtherTeams(const std::vector<std::shared_ptr<SportsTeam>>& listTeams,
+                             SportsPlayer& selectedPlayer, SportsTeam& selectedTeam,
+                             SportsPlayer::SportsTrainingType trainingType) {
+    for (const auto& team : listTeams) {
+        if (!team || team->Id == selectedTeam.Id) continue;
+        std::shared_ptr<SportsPlayer> best;
+        for (const auto& player : team->GetListAllPlayers())
+            if (player && player->TrainingBonus < kMaxTrainingBonusOfOthers &&
+                (!best || player->GetPlayerRating() > best->GetPlayerRating()))
+                best = player;
+        if (best) TrainPlayerFromTeam(*best, *team, trainingType);
+    }
+    if (RandomExtension::RollD100() <= kTrainingPostRoll)
+        WriteSideNote("The training post", [&] {
+            auto& hub = DataContainer::Instance();
+            if (!hub.TextEngineFactory) throw std::logic_error("no feed engine is set");
+            hub.GetPersonaEngine()->AddTrainingMessage(selectedPlayer, selectedTeam);
+        });
+    if (RandomExtension::RollD100() <= kTrainingChronicleRoll)
+        WriteSideNote("The training chronicle", [&] {
+            ChroniclerEngine::GetInstance().AddChronicle(Chronicle::ChronicleType::Training,
+                                                         selectedPlayer.Id, selectedTeam.Id);
+        });
+}
+
+void Season::AddPlayerToHallOfFame(const std::shared_ptr<SportsTeam>& team,
+                                   const std::shared_ptr<SportsTeam>&,
+                                   const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
+                                   bool sendMessage) {
+    if (!team || !player) throw std::invalid_argument("Season: a hall-of-famer needs a team and a player");
+    AddPlayerToHallOfFame(team->Id, player);
+    if (!sendMessage) return;
+    if (postmanEngine)
+        postmanEngine->SendHofMessage(*team, *player);
+    else
+        Logger::Log("The hall-of-fame letter is left out: no inbox is given");
+}
+
+void Season::FinishCollegeSeason(const SportsTeam& coachTeam) {
+    const StandingsCalculator<SportsTeam> standings(GetListTeams(), GetListTeamsStats());
+    const auto& ranked = standings.listTeams;
+    const auto place =
+        std::find_if(ranked.begin(), ranked.end(),
+                     [&](const std::shared_ptr<SportsTeam>& team) { return team->Id == coachTeam.Id; });
+    if (place == ranked.end())
+        throw std::out_of_range("Season: the coach's team " + coachTeam.Id + " is not in the league");
+    const int ranking = static_cast<int>(place - ranked.begin());
+    const bool madePlayoffs = std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(),
+                                        coachTeam.Id) != ListPlayoffsTeamIds.end();
+    const bool isChampion = !coachTeam.Id.empty() && coachTeam.Id == PlayoffsChampionTeamId;
+    if (const auto careers = ControllerEngines::Get().careers)
+        careers->OnCollegeSeasonFinished(coachTeam, ranking, madePlayoffs, isChampion);
+    else
+        Logger::Log("The university's season end is left out: no career engine is attached");
+}
+
+} // namespace xb
