@@ -63,10 +63,6 @@ public:
     virtual std::vector<std::shared_ptr<BaseballPlayer>> GetHighSchoolGraduates() { return {}; }
     // Those players leave the championship's list for the draft.
     virtual void RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& /*graduates*/) {}
-    // The coach university's season: the team's place in the standings (from
-    // 0), whether it reached the playoffs and whether it won them.
-    virtual void OnCollegeSeasonFinished(SportsTeam& /*coachTeam*/, int /*ranking*/, bool /*madePlayoffs*/,
-                                         bool /*isChampion*/) {}
 };
 
 } // namespace xb
