@@ -67,6 +67,10 @@ public:
     // 0), whether it reached the playoffs and whether it won them.
     virtual void OnCollegeSeasonFinished(SportsTeam& /*coachTeam*/, int /*ranking*/, bool /*madePlayoffs*/,
                                          bool /*isChampion*/) {}
+    // The college award day: the coach's university starts its season
+    // statistics afresh before the votes, and the universities are stored after them.
+    virtual void OnMyUniversityResetSeasonStats() {}
+    virtual void SaveListUniversities() {}
 };
 
 } // namespace xb
