@@ -30,6 +30,8 @@
 
 namespace xb {
 
+class PlayerProfile;
+
 class BaseballSeason : public Season {
 public:
     enum class PlayoffsStep : std::int32_t {
@@ -84,6 +86,15 @@ public:
     bool IsSeasonComplete() override;
     // Days cached in memory, oldest first.
     std::size_t CachedGameDaysCount() const { return listGamedays.size(); }
+
+    // Playoffs (BaseballSeasonPlayoffs.cpp).
+    // Closes the regular season: draft order, then the bracket and its first day.
+    void StartPlayoffs();
+    void StartNextPlayoffsStep();
+    // Names the champion and settles the season for the user; `player` and
+    // `coachTeam` are the user's profile and team, and without them only the
+    // champion is named and announced.
+    void FinishPlayoffs(PlayerProfile* player, BaseballTeam* coachTeam);
 
     // Teams and standings.
     // Throws std::invalid_argument for a team of another sport.

@@ -9,6 +9,7 @@
 
 namespace xb {
 
+class BaseballPlayer;
 class HighSchoolMetadatas;
 class IPostmanEngine;
 class MyPlayerMetadata;
@@ -47,6 +48,18 @@ public:
     virtual void OnMyPlayerSeasonEnd(Season& season, SportsTeam& coachTeam) = 0;
     // Restarts the school championship and saves it.
     virtual void RestartHighSchoolSeason(SportsTeam& coachTeam, IPostmanEngine* postmanEngine) = 0;
+
+    // Optional steps: an engine that does not offer one keeps its default,
+    // which leaves the step out.
+    // The players of the running school championship bound for university;
+    // empty without a running championship.
+    virtual std::vector<std::shared_ptr<BaseballPlayer>> GetHighSchoolGraduates() { return {}; }
+    // Those players leave the championship's list for the draft.
+    virtual void RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& /*graduates*/) {}
+    // The coach university's season: the team's place in the standings (from
+    // 0), whether it reached the playoffs and whether it won them.
+    virtual void OnCollegeSeasonFinished(SportsTeam& /*coachTeam*/, int /*ranking*/, bool /*madePlayoffs*/,
+                                         bool /*isChampion*/) {}
 };
 
 } // namespace xb

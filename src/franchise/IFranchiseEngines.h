@@ -14,6 +14,7 @@
 namespace xb {
 
 class Achievements;
+class DraftScouts;
 class BaseballGoalMetadatas;
 class ChallengeModels;
 class EpicTiersMetadata;
@@ -50,6 +51,16 @@ public:
     virtual std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player,
                                                                  const SportsTeam* coachTeam,
                                                                  IPostmanEngine* postmanEngine) = 0;
+
+    // Optional steps: an engine that does not offer one keeps its default,
+    // which leaves the step out.
+    // The user's draft-scout staff; none while scouting keeps none.
+    virtual std::shared_ptr<DraftScouts> GetDraftScouts() { return nullptr; }
+    virtual void SaveDraftScouts() {}
+    // The personalities of the coach's players close their season.
+    virtual void OnPlayoffsSeasonEnded(SportsTeam& /*coachTeam*/, bool /*hasWonCup*/) {}
+    // The top tier level of the epic tuning; none without the tuning.
+    virtual std::optional<int> GetEpicTiersMaxLevel() const { return std::nullopt; }
 
     // Season ends, in the order the season change calls them.
     virtual void OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) = 0;

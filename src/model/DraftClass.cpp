@@ -70,7 +70,9 @@ bool DraftClass::PotentiallySendScoutReport(const SportsTeam* playerTeam, IPostm
                    listRevealedPlayers.end();
         });
     if (unrevealed == listFavoritePlayers.end()) return false;
-    if (RandomExtension::RollD100() >= ChanceToRevealProspect()) return false;
+    // The roll comes first: a sport's chance may roll dice of its own.
+    const int roll = RandomExtension::RollD100();
+    if (roll >= ChanceToRevealProspect()) return false;
     const auto player = GetPlayerById(*unrevealed);
     if (!player) return false;
     ForceRevealPlayer(playerTeam, *player, postmanEngine);

@@ -13,6 +13,7 @@
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
 #include "model/SportsTeamStats.h"
+#include "state/DataContainer.h"
 
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
@@ -76,6 +77,14 @@ public:
     virtual std::vector<std::shared_ptr<SportsPlayer>> GetListEarlyDraftees();
     // The two weakest teams of conference 0 swap with the two best of conference 1.
     virtual void CollegeChangeDivisions();
+    // Reports the coach team's place in the standings, its playoff appearance
+    // and its title to the universities.
+    virtual void FinishCollegeSeason(SportsTeam& coachTeam);
+    // The daily upkeep of the stored draft class of type TDraftClass: one
+    // scouting attempt (the draft scouts are stored when it revealed someone),
+    // then the class is stored again. Nothing happens while no class is stored.
+    template <class TDraftClass>
+    void ManageDraftClass(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine);
 
     static constexpr int COLLEGE_DRAFTED_PLAYERS = 60;
     // Free agents older than this graduate.
@@ -179,6 +188,19 @@ public:
 
 protected:
     Season() = default;
+
+private:
+    // Scouting staff bookkeeping after a daily reveal.
+    static void OnDraftProspectRevealed();
 };
+
+template <class TDraftClass>
+void Season::ManageDraftClass(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine) {
+    auto& hub = DataContainer::Instance();
+    const auto draftClass = hub.GetDraftClass<TDraftClass>();
+    if (!draftClass) return;
+    if (draftClass->PotentiallySendScoutReport(playerTeam, postmanEngine)) OnDraftProspectRevealed();
+    hub.SaveDraftClass(draftClass);
+}
 
 } // namespace xb
