@@ -60,6 +60,12 @@ public:
     // 0), whether it reached the playoffs and whether it won them.
     virtual void OnCollegeSeasonFinished(SportsTeam& /*coachTeam*/, int /*ranking*/, bool /*madePlayoffs*/,
                                          bool /*isChampion*/) {}
+    // Whether the coach has settled this year's budget of his own university;
+    // true when he owns none.
+    virtual bool HasDecidedMyUniversityBudget() { return true; }
+    // Whether the save has a prodigy character; an engine that cannot tell
+    // answers true, so nobody is nudged towards the prodigy career.
+    virtual bool HasProdigyCharacter() { return true; }
 };
 
 } // namespace xb
