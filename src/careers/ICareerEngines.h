@@ -67,6 +67,12 @@ public:
     // statistics afresh before the votes, and the universities are stored after them.
     virtual void OnMyUniversityResetSeasonStats() {}
     virtual void SaveListUniversities() {}
+    // Whether the coach has settled this year's budget of his own university;
+    // true when he owns none.
+    virtual bool HasDecidedMyUniversityBudget() { return true; }
+    // Whether the save has a prodigy character; an engine that cannot tell
+    // answers true, so nobody is nudged towards the prodigy career.
+    virtual bool HasProdigyCharacter() { return true; }
 };
 
 } // namespace xb
