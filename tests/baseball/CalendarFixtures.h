@@ -7,7 +7,11 @@
 #include "baseball/BaseballCalendarEngines.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/IPlayerCatalogue.h"
+#include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "state/ITextEngineFactory.h"
+#include "text/PersonaFlavorData.h"
+#include "text/ProceduralTextMetadata.h"
 #include "state/ControllerEngines.h"
 #include "state/ISeasonEndEngine.h"
 #include "text/BasePersonaEngine.h"
@@ -56,19 +60,42 @@ public:
     PitchersByCity pitchers;
 };
 
+// The hub's text engines are the fixture's inbox and feed.
+class FixtureTextEngines : public ITextEngineFactory {
+public:
+    FixtureTextEngines(std::shared_ptr<IPostmanEngine> postman, std::shared_ptr<IPersonaEngine> feed)
+        : postman(std::move(postman)), feed(std::move(feed)) {}
+    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override { return postman; }
+    std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType) override { return feed; }
+    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override { return nullptr; }
+    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override { return nullptr; }
+    std::shared_ptr<IPostmanEngine> postman;
+    std::shared_ptr<IPersonaEngine> feed;
+};
+
 class CalendarTest : public DayLeagueTest {
 protected:
     CalendarTest() {
         Resources::SetRoot(AssetsDir());
         // The league's own letters are written from the packaged templates.
         postman->BaseballPostmanEngine::Init();
+        auto& hub = DataContainer::Instance();
+        hub.TextEngineFactory = std::make_shared<FixtureTextEngines>(postman, feed);
+        const auto textMetadata = std::make_shared<const ProceduralTextMetadata>(
+            JsonConverter::FromResFile<ProceduralTextMetadata>(ProceduralTextMetadata::RESOURCE_PATH));
+        hub.ProceduralTextEngine->InitMetadata(textMetadata);
+        feed->InitMetadata(textMetadata);
+        feed->InitFlavorData(std::make_shared<const PersonaFlavorData>(
+            JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH)));
         DataContainer::Instance().SavePlayer(std::make_shared<PlayerProfile>(UserTeam().Id));
         ControllerEngines::Attach({nullptr, nullptr, nullptr, nullptr, seasonEnd, nullptr});
     }
     ~CalendarTest() override {
         ControllerEngines::Attach({});
         BaseballCalendarEngines::Reset();
-        DataContainer::Instance().RestartGame();
+        auto& hub = DataContainer::Instance();
+        hub.RestartGame();
+        hub.TextEngineFactory.reset();
     }
 
     BaseballTeam& UserTeam() const { return *season->ListTeams.front(); }
