@@ -64,7 +64,8 @@ public:
         xb::ChroniclerEngine::GetInstance().RestartGame();
 
         const auto textMetadata = std::make_shared<const xb::ProceduralTextMetadata>(
-            xb::JsonConverter::FromResFile<xb::ProceduralTextMetadata>(xb::ProceduralTextMetadata::RESOURCE_PATH));
+            xb::JsonConverter::FromResFile<xb::ProceduralTextMetadata>(
+                xb::ProceduralTextMetadata::RESOURCE_PATH));
         hub.ProceduralTextEngine->InitMetadata(textMetadata);
         postman_ = std::make_shared<xb::BaseballPostmanEngine>(saver_, hub.ProceduralTextEngine);
         postman_->Init();
@@ -97,8 +98,8 @@ public:
         const xb::City& city = sources_.teamData->listCities.front();
         auto team = std::make_shared<xb::BaseballTeam>(city.name, "Comets", city.color);
         team->Conference = city.conference;
-        season = xb::BaseballGenerator::CreateNewSeason(team, {}, std::make_shared<xb::BaseballSeasonConfig>(),
-                                                        nullptr, sources_);
+        season = xb::BaseballGenerator::CreateNewSeason(
+            team, {}, std::make_shared<xb::BaseballSeasonConfig>(), nullptr, sources_);
         season->AreInjuriesEnabled = true;
         xb::BaseballDataContainer::Instance()->LoadGameSave(season);
         xb::DataContainer::Instance().SavePlayer(std::make_shared<xb::PlayerProfile>(team->Id));

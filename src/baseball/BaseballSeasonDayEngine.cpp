@@ -5,11 +5,10 @@
 
 namespace xb {
 
-void BaseballSeasonDayEngine::FinishCurrentGameDay(BaseballSeason& season, const IStringProvider* stringProvider,
-                                                   const std::string& playerTeamId, IPersonaEngine* personaEngine,
-                                                   IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine,
-                                                   INeverendingEngine* neverendingEngine,
-                                                   IAnalyticsSender* analyticsSender) {
+void BaseballSeasonDayEngine::FinishCurrentGameDay(
+    BaseballSeason& season, const IStringProvider* stringProvider, const std::string& playerTeamId,
+    IPersonaEngine* personaEngine, IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine,
+    INeverendingEngine* neverendingEngine, IAnalyticsSender* analyticsSender) {
     season.FinishCurrentGameDay(stringProvider, playerTeamId, personaEngine, quilloEngine, postmanEngine,
                                 neverendingEngine, analyticsSender);
 }

@@ -12,7 +12,8 @@ public:
     void FinishCurrentGameDay(BaseballSeason& season, const IStringProvider* stringProvider,
                               const std::string& playerTeamId, IPersonaEngine* personaEngine,
                               IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine,
-                              INeverendingEngine* neverendingEngine, IAnalyticsSender* analyticsSender) override;
+                              INeverendingEngine* neverendingEngine,
+                              IAnalyticsSender* analyticsSender) override;
     void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) override;
     void SimulateWorld(BaseballSeason& season) override;
 

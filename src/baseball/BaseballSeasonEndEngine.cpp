@@ -5,7 +5,8 @@
 
 namespace xb {
 
-void BaseballSeasonEndEngine::AddTeamTitlesAtSeasonEnd(BaseballSeason& /*season*/, BaseballTeam& /*coachTeam*/,
+void BaseballSeasonEndEngine::AddTeamTitlesAtSeasonEnd(BaseballSeason& /*season*/,
+                                                       BaseballTeam& /*coachTeam*/,
                                                        IPostmanEngine* /*postmanEngine*/,
                                                        const CollectableRings& /*collectableRings*/) {
     Logger::Log("The season's titles skipped: not part of this build");

@@ -8,7 +8,8 @@ namespace xb {
 
 class BaseballSeasonEndEngine : public ISeasonEndEngine {
 public:
-    void AddTeamTitlesAtSeasonEnd(BaseballSeason& season, BaseballTeam& coachTeam, IPostmanEngine* postmanEngine,
+    void AddTeamTitlesAtSeasonEnd(BaseballSeason& season, BaseballTeam& coachTeam,
+                                  IPostmanEngine* postmanEngine,
                                   const CollectableRings& collectableRings) override;
     void UpgradeTeamsAfterSeason(BaseballSeason& season, bool isPreseason) override;
     void StartOffseason(BaseballSeason& season, const std::string& playerTeamId,

@@ -39,7 +39,8 @@ MinorTeam* UserMinorTeam() {
 
 void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const std::string& playerTeamId,
                                           IPersonaEngine* personaEngine, IQuilloEngine* /*quilloEngine*/,
-                                          IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine,
+                                          IPostmanEngine* postmanEngine,
+                                          INeverendingEngine* neverendingEngine,
                                           IAnalyticsSender* analyticsSender) {
     if (!postmanEngine) throw std::logic_error("The game day cannot be finished without an inbox engine");
     const auto profile = DataContainer::Instance().GetPlayer();
@@ -63,8 +64,8 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
                         Logger::Log("The universities' ranking skipped: no university engine is attached");
                 }
             }
-            if (SeasonConfig && SeasonConfig->IsRivalryEnabled && !isFranchisePlayerMode && neverendingEngine &&
-                profile) {
+            if (SeasonConfig && SeasonConfig->IsRivalryEnabled && !isFranchisePlayerMode &&
+                neverendingEngine && profile) {
                 const auto rivalTeam =
                     coachTeam->RivalTeamId.empty() ? nullptr : GetBaseballTeamById(coachTeam->RivalTeamId);
                 if (neverendingEngine->OnSeasonDayPassed(*profile, *coachTeam, rivalTeam.get(), CurrentDay,

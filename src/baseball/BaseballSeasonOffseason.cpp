@@ -15,8 +15,8 @@
 #include "model/FreeAgentFinder.h"
 #include "model/IStringProvider.h"
 #include "model/ListExtensions.h"
-#include "model/MinorTeamServices.h"
 #include "model/Logger.h"
+#include "model/MinorTeamServices.h"
 #include "model/Pair.h"
 #include "model/RandomExtension.h"
 #include "model/ScoutingMetadata.h"
@@ -97,7 +97,8 @@ void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEng
     const bool isFranchisePlayerMode = IsFranchisePlayerMode(*this);
     for (const auto& team : ListTeams) {
         const bool isUserTeam = team->Id == playerTeamId;
-        if (!isUserTeam || isFranchisePlayerMode) BaseballTeamSeasonRules::OffersExtensionToBestPlayers(*team);
+        if (!isUserTeam || isFranchisePlayerMode)
+            BaseballTeamSeasonRules::OffersExtensionToBestPlayers(*team);
         const auto retired = BaseballTeamSeasonRules::RetireOldPlayers(*team, isUserTeam);
         if (retired.empty() || !isUserTeam || isFranchisePlayerMode || !postmanEngine) continue;
         postmanEngine->SendRetiringPlayersMessage(*team, {retired.begin(), retired.end()});
@@ -110,7 +111,8 @@ void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEng
 }
 
 void BaseballSeason::AdvanceOffseason(const std::string& playerTeamId, BaseballMinorTeam* /*minorTeam*/,
-                                      IPostmanEngine* /*postmanEngine*/, IAnalyticsSender* /*analyticsSender*/) {
+                                      IPostmanEngine* /*postmanEngine*/,
+                                      IAnalyticsSender* /*analyticsSender*/) {
     const auto pool = GetFreeAgentsTeam();
     const bool everyTeamSearches = IsFranchisePlayerMode(*this);
     const int day = OffseasonDay;
@@ -118,7 +120,8 @@ void BaseballSeason::AdvanceOffseason(const std::string& playerTeamId, BaseballM
         if (team->Id == playerTeamId && !everyTeamSearches) continue;
         const bool searchesBatters = static_cast<int>(team->listBatters.size()) <= kMaxBattersForSearch;
         const bool searchesStarters = team->ListStarters().size() <= kMaxStartersForSearch;
-        if (searchesBatters) FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, day, false);
+        if (searchesBatters)
+            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, day, false);
         if (searchesStarters)
             FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListStarters(), day, false);
         if (team->ListRelievers().size() < kMinRelievers)
@@ -226,17 +229,18 @@ void BaseballSeason::OnInternationalPickDone(BaseballTeam& coachTeam,
         for (const auto& team : ListTeams) {
             if (team.get() == &coachTeam) continue;
             const Continent& continent = ListExtensions::Sample(metadata.ListContinents);
-            const std::string name = continent.ListNames.empty() ? std::string()
-                                                                 : ListExtensions::Sample(continent.ListNames);
+            const std::string name =
+                continent.ListNames.empty() ? std::string() : ListExtensions::Sample(continent.ListNames);
             std::shared_ptr<BaseballPlayer> player;
             if (RandomExtension::GetRandomBool())
                 player = BaseballPlayerGenerator::GenerateBatter(
                     name, ListExtensions::Sample(BaseballBatter::POSITIONS), 0, 0);
             else
-                player = BaseballPlayerGenerator::GeneratePitcher(name, 0,
-                                                                  RandomExtension::RollD100() < kStarterRollBelow, 0);
+                player = BaseballPlayerGenerator::GeneratePitcher(
+                    name, 0, RandomExtension::RollD100() < kStarterRollBelow, 0);
             player->ContinentId = continent.Id;
-            if (!continent.ListCities.empty()) player->OriginCity = ListExtensions::Sample(continent.ListCities);
+            if (!continent.ListCities.empty())
+                player->OriginCity = ListExtensions::Sample(continent.ListCities);
             JoinOnRookieTerms(*team, player, gender);
         }
     }
@@ -256,7 +260,8 @@ void BaseballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostm
         }
         Logger::Log("Creating new trade offers");
         std::vector<std::shared_ptr<TradeOffer>> kept;
-        for (const auto& offer : BaseballTrader::GenerateTradeOffersBetweenTeams(ListTeams, &TradeBlock, playerTeamId)) {
+        for (const auto& offer :
+             BaseballTrader::GenerateTradeOffersBetweenTeams(ListTeams, &TradeBlock, playerTeamId)) {
             if (offer->secondTeamId != playerTeamId) {
                 const auto first = GetBaseballTeamById(offer->proposingTeamId);
                 const auto second = GetBaseballTeamById(offer->secondTeamId);
@@ -267,7 +272,8 @@ void BaseballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostm
         }
         if (kept.size() > kMaxMailedOffers) {
             ListExtensions::Shuffle(kept);
-            kept.resize(static_cast<std::size_t>(RandomExtension::NextInt(1, static_cast<int>(kMaxMailedOffers))));
+            kept.resize(
+                static_cast<std::size_t>(RandomExtension::NextInt(1, static_cast<int>(kMaxMailedOffers))));
         }
         std::erase_if(kept, [&](const auto& offer) {
             return std::find(listMadeTradeOffers.begin(), listMadeTradeOffers.end(), offer->GetOfferHash()) !=
@@ -276,9 +282,9 @@ void BaseballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostm
         const auto userTeam = GetBaseballTeamById(playerTeamId);
         if (!kept.empty() && postmanEngine && context && userTeam) {
             Logger::Log("We have trade offers for the player!");
-            const std::string body = kept.size() == 1
-                                         ? context->GetString("trade_one_offer")
-                                         : context->GetString("trade_several_offers", std::to_string(kept.size()));
+            const std::string body =
+                kept.size() == 1 ? context->GetString("trade_one_offer")
+                                 : context->GetString("trade_several_offers", std::to_string(kept.size()));
             postmanEngine->SendGenericMessage(context->GetString("trade_inbox_sender", userTeam->City),
                                               context->GetString("trade_offers"), body,
                                               BasePostmanEngine::TRADES_TAG, false);
@@ -303,7 +309,8 @@ void BaseballSeason::GiveSpecialPlayer(BaseballTeam& coachTeam, IAnalyticsSender
         return;
     }
     player->CurrentContract = std::make_shared<SportsContract>(kSpecialPlayerYears, 0, false, false);
-    player->Gender = coachTeam.listBatters.empty() ? SportsPlayer::GENDER_FEMALE : coachTeam.listBatters.front()->Gender;
+    player->Gender =
+        coachTeam.listBatters.empty() ? SportsPlayer::GENDER_FEMALE : coachTeam.listBatters.front()->Gender;
     coachTeam.AddNewPlayer(player, std::dynamic_pointer_cast<BaseballPitcher>(player) != nullptr);
     if (analyticsSender) analyticsSender->SendEvent(AnalyticsConstants::EVENT_NEVER_SPECIAL_PLAYER);
 }

@@ -12,7 +12,8 @@ class SportsTeam;
 class IUniversityRankings {
 public:
     virtual ~IUniversityRankings() = default;
-    virtual void GenerateUniversitiesRanking(const SportsTeam& coachTeam, const std::vector<std::string>& lastNames,
+    virtual void GenerateUniversitiesRanking(const SportsTeam& coachTeam,
+                                             const std::vector<std::string>& lastNames,
                                              IPostmanEngine* postmanEngine, bool isForced) = 0;
 };
 

@@ -9,12 +9,12 @@
 #include "baseball/IPlayerCatalogue.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
-#include "state/ITextEngineFactory.h"
-#include "text/PersonaFlavorData.h"
-#include "text/ProceduralTextMetadata.h"
 #include "state/ControllerEngines.h"
 #include "state/ISeasonEndEngine.h"
+#include "state/ITextEngineFactory.h"
 #include "text/BasePersonaEngine.h"
+#include "text/PersonaFlavorData.h"
+#include "text/ProceduralTextMetadata.h"
 
 #include <stdexcept>
 
@@ -100,7 +100,8 @@ protected:
 
     BaseballTeam& UserTeam() const { return *season->ListTeams.front(); }
     void FinishDay() {
-        season->FinishCurrentGameDay(nullptr, UserTeam().Id, feed.get(), nullptr, postman.get(), nullptr, nullptr);
+        season->FinishCurrentGameDay(nullptr, UserTeam().Id, feed.get(), nullptr, postman.get(), nullptr,
+                                     nullptr);
     }
 
     std::shared_ptr<BaseballSeason> season = MakeGeneratedLeague(6, 0);

@@ -26,8 +26,8 @@ constexpr int MAX_DAYS = 150;
 class TenSeasonsTest : public test::CalendarTest {
 protected:
     TenSeasonsTest() {
-        ControllerEngines::Attach({nullptr, nullptr, nullptr, nullptr, std::make_shared<BaseballSeasonEndEngine>(),
-                                   nullptr});
+        ControllerEngines::Attach(
+            {nullptr, nullptr, nullptr, nullptr, std::make_shared<BaseballSeasonEndEngine>(), nullptr});
         season = MakeGeneratedLeague(TEAMS);
         store->LoadGameSave(season);
         DataContainer::Instance().SavePlayer(std::make_shared<PlayerProfile>(UserTeam().Id));
