@@ -16,6 +16,8 @@ public:
                               IAnalyticsSender* analyticsSender) override;
     void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) override;
     void SimulateWorld(BaseballSeason& season) override;
+    // Nothing of the save slot is cached here: the world data is packaged.
+    void RestartGame() override {}
 
 private:
     std::shared_ptr<const WorldMetadatas> worldMetadatas;

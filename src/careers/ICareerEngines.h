@@ -62,7 +62,8 @@ public:
     // empty without a running championship.
     virtual std::vector<std::shared_ptr<BaseballPlayer>> GetHighSchoolGraduates() { return {}; }
     // Those players leave the championship's list for the draft.
-    virtual void RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& /*graduates*/) {}
+    virtual void
+    RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& /*graduates*/) {}
     // The college award day: the coach's university starts its season
     // statistics afresh before the votes, and the universities are stored after them.
     virtual void OnMyUniversityResetSeasonStats() {}
