@@ -33,10 +33,12 @@ namespace xb {
 class BaseballMinorTeam;
 class CollectableRings;
 class IAnalyticsSender;
+class INeverendingEngine;
 class IPersonaEngine;
 class IQuilloEngine;
 class IStringProvider;
 class PlayerProfile;
+class ScoutingMetadata;
 
 class BaseballSeason : public Season {
 public:
@@ -101,6 +103,47 @@ public:
     // `coachTeam` are the user's profile and team, and without them only the
     // champion is named and announced.
     void FinishPlayoffs(PlayerProfile* player, BaseballTeam* coachTeam);
+
+    // The off-season and spring training (BaseballSeasonOffseason.cpp).
+    static constexpr int FREE_AGENCY_DAY = 3;
+    static constexpr int LAST_OFFSEASON_DAY = 32;
+    static constexpr int SPRING_TRAINING_DAYS = 8;
+    // Day 0 of the off-season: trade block, last year's free agents, extensions, retirements.
+    void StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // One off-season day: computer teams court free agents, players decide,
+    // and free agency opens on the third.
+    void AdvanceOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
+                          IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    // Plays the off-season out to day 32, fills every roster and starts spring training.
+    void EndOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
+                      IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
+                      IAnalyticsSender* analyticsSender);
+    // The eight game days of spring training.
+    void StartSpringTraining(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine);
+    // The regular season's calendar from day 0. A failed step is tried once
+    // more and the steps done before it are not repeated; a second failure
+    // is thrown.
+    void EndSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine,
+                           IPostmanEngine* postmanEngine);
+    void GenerateDaysForSeason(int days) { GenerateCalendar(days); }
+    bool IsInternationalPickDay() const;
+    // The prospect (none when nobody was offered) joins the user's team and
+    // every other team gets a generated international player.
+    void OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
+                                 const ScoutingMetadata& metadata);
+    // Computer trades and the offers mailed to the user, on their days only.
+    void GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine,
+                             IAnalyticsSender* analyticsSender, const IStringProvider* context);
+    // A copy of a catalogue special player with a new id joins the user's team;
+    // nothing happens without a catalogue or special players.
+    void GiveSpecialPlayer(BaseballTeam& coachTeam, IAnalyticsSender* analyticsSender);
+
+    // The game-day pipeline (BaseballSeasonGameDay.cpp): today's games and
+    // everything the finished day sets off, then the next day.
+    void FinishCurrentGameDay(const IStringProvider* context, const std::string& playerTeamId,
+                              IPersonaEngine* personaEngine, IQuilloEngine* quilloEngine,
+                              IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine,
+                              IAnalyticsSender* analyticsSender);
 
     // Teams and standings.
     // Throws std::invalid_argument for a team of another sport.

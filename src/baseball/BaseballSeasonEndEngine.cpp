@@ -1,7 +1,6 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 
 #include "baseball/BaseballSeason.h"
-#include "model/Logger.h"
 
 namespace xb {
 
@@ -15,9 +14,9 @@ void BaseballSeasonEndEngine::UpgradeTeamsAfterSeason(BaseballSeason& season, bo
     season.UpgradeTeamsAfterSeason(isPreseason);
 }
 
-void BaseballSeasonEndEngine::StartOffseason(BaseballSeason& /*season*/, const std::string& /*playerTeamId*/,
-                                             IPostmanEngine* /*postmanEngine*/) {
-    Logger::Log("The start of the off-season skipped: not part of this build");
+void BaseballSeasonEndEngine::StartOffseason(BaseballSeason& season, const std::string& playerTeamId,
+                                             IPostmanEngine* postmanEngine) {
+    season.StartOffseason(playerTeamId, postmanEngine);
 }
 
 } // namespace xb

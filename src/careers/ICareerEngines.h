@@ -63,14 +63,16 @@ public:
     virtual std::vector<std::shared_ptr<BaseballPlayer>> GetHighSchoolGraduates() { return {}; }
     // Those players leave the championship's list for the draft.
     virtual void RemoveHighSchoolGraduates(const std::vector<std::shared_ptr<BaseballPlayer>>& /*graduates*/) {}
-    // The coach university's season: the team's place in the standings (from
-    // 0), whether it reached the playoffs and whether it won them.
-    virtual void OnCollegeSeasonFinished(SportsTeam& /*coachTeam*/, int /*ranking*/, bool /*madePlayoffs*/,
-                                         bool /*isChampion*/) {}
     // The college award day: the coach's university starts its season
     // statistics afresh before the votes, and the universities are stored after them.
     virtual void OnMyUniversityResetSeasonStats() {}
     virtual void SaveListUniversities() {}
+    // Whether the coach has settled this year's budget of his own university;
+    // true when he owns none.
+    virtual bool HasDecidedMyUniversityBudget() { return true; }
+    // Whether the save has a prodigy character; an engine that cannot tell
+    // answers true, so nobody is nudged towards the prodigy career.
+    virtual bool HasProdigyCharacter() { return true; }
 };
 
 } // namespace xb

@@ -87,9 +87,6 @@ public:
     virtual std::vector<std::shared_ptr<SportsPlayer>> GetListEarlyDraftees();
     // The two weakest teams of conference 0 swap with the two best of conference 1.
     virtual void CollegeChangeDivisions();
-    // Reports the coach team's place in the standings, its playoff appearance
-    // and its title to the universities.
-    virtual void FinishCollegeSeason(SportsTeam& coachTeam);
     // The daily upkeep of the stored draft class of type TDraftClass: one
     // scouting attempt (the draft scouts are stored when it revealed someone),
     // then the class is stored again. Nothing happens while no class is stored.

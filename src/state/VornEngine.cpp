@@ -3,6 +3,8 @@
 #include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballSeasonDayEngine.h"
+#include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
@@ -277,6 +279,15 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
     if (isDayPlayed) BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
 }
 
+// The league's own day and season change, wherever the host attached none.
+void AttachLeagueEngines() {
+    auto engines = ControllerEngines::Get();
+    if (engines.seasonDay && engines.seasonEnd) return;
+    if (!engines.seasonDay) engines.seasonDay = std::make_shared<BaseballSeasonDayEngine>();
+    if (!engines.seasonEnd) engines.seasonEnd = std::make_shared<BaseballSeasonEndEngine>();
+    ControllerEngines::Attach(std::move(engines));
+}
+
 } // namespace
 
 void VornEngine::LoadDataAssets() {
@@ -304,6 +315,7 @@ void VornEngine::Init(GameType type) {
     seasonStore->DataSaver = DataSaver;
     BaseballDayEngines::GetInstance().minorTeams = std::make_shared<HubMinorTeamKeeper>(hub);
     SetTaskThreads(WorkerPool, MainThread);
+    AttachLeagueEngines();
 
     hub.Init(ScenarioMetadatas, SessionMapMetadatas);
     if (const auto quilloEngine = hub.GetQuilloEngine())

@@ -1,5 +1,6 @@
 #include "text/BaseballNeverendingEngine.h"
 
+#include "baseball/BaseballRosters.h"
 #include "model/GameConsts.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
@@ -124,10 +125,13 @@ void BaseballNeverendingEngine::SignFreeAgent(SportsTeam& rivalTeam, bool isVete
     const auto& catalogue = existingBatters_->GetExistingBatters();
     const auto entry = catalogue.find(FREE_AGENTS_ENTRY);
     std::shared_ptr<BaseballBatter> batter;
-    if (entry != catalogue.end()) {
-        batter = isVeteran ? ListExtensions::MaxByOrDefault(
-                                 entry->second, [](const auto& candidate) { return candidate->CareerOps(); })
-                           : ListExtensions::Sample(entry->second);
+    if (entry != catalogue.end() && !entry->second.empty()) {
+        const auto& chosen =
+            isVeteran ? ListExtensions::MaxByOrDefault(
+                            entry->second, [](const auto& candidate) { return candidate->CareerOps(); })
+                      : ListExtensions::Sample(entry->second);
+        // The catalogue stays as packaged: the rival gets a player of his own.
+        if (chosen) batter = BaseballRosters::Copy(*chosen);
     }
     if (batter) {
         batter->GenerateNewId();

@@ -18,6 +18,9 @@ public:
     virtual ~INeverendingEngine() = default;
 
     virtual void Init(std::shared_ptr<const NeverendingData> data) = 0;
+    // The ballpark sponsor's letter of a new save's first season; the
+    // storyline has no sponsor letter yet, so nothing is sent by default.
+    virtual void SendBallparkSponsorMessage(SportsTeam& /*team*/, IPostmanEngine& /*postmanEngine*/) {}
     // Every day of the season; `rivalTeam` is none while the team has no
     // rival. True when the day's plot letter grants the special player.
     virtual bool OnSeasonDayPassed(PlayerProfile& player, SportsTeam& team, SportsTeam* rivalTeam, int day,

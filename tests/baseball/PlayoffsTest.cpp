@@ -242,7 +242,7 @@ protected:
     };
     struct CollegeCareers : RecordingCareers {
         using RecordingCareers::RecordingCareers;
-        void OnCollegeSeasonFinished(SportsTeam& coachTeam, int ranking, bool madePlayoffs,
+        void OnCollegeSeasonFinished(const SportsTeam& coachTeam, int ranking, bool madePlayoffs,
                                      bool isChampion) override {
             log.Add("careers.OnCollegeSeasonFinished " + coachTeam.Id + " " + std::to_string(ranking) + " " +
                     std::to_string(madePlayoffs) + " " + std::to_string(isChampion));

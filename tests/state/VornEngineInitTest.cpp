@@ -1,4 +1,6 @@
 #include "ControllerFixture.h"
+#include "baseball/BaseballSeasonDayEngine.h"
+#include "baseball/BaseballSeasonEndEngine.h"
 #include "state/IMinorTeamKeeper.h"
 
 namespace xb::test {
@@ -102,6 +104,21 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     EXPECT_TRUE(loaded.QuilloData);
     EXPECT_TRUE(loaded.NeverendingData);
     EXPECT_TRUE(loaded.BaseballInGameMessages);
+}
+
+TEST_F(VornEngineInitTest, TheLeaguesOwnEnginesFillOnlyTheSlotsLeftEmpty) {
+    ControllerEngines::Attach({});
+    engine.Init(GameType::Baseball);
+    auto attached = ControllerEngines::Get();
+    EXPECT_TRUE(std::dynamic_pointer_cast<BaseballSeasonDayEngine>(attached.seasonDay));
+    EXPECT_TRUE(std::dynamic_pointer_cast<BaseballSeasonEndEngine>(attached.seasonEnd));
+
+    const auto seasonEnd = std::make_shared<BaseballSeasonEndEngine>();
+    ControllerEngines::Attach({seasonDay, nullptr, nullptr, nullptr, seasonEnd, nullptr});
+    engine.Init(GameType::Baseball);
+    attached = ControllerEngines::Get();
+    EXPECT_EQ(attached.seasonDay, seasonDay);
+    EXPECT_EQ(attached.seasonEnd, seasonEnd);
 }
 
 } // namespace

@@ -202,7 +202,13 @@ TEST_F(NeverendingEngineTest, TheStorylineRivalArrivesOnDayThirteenOfChapterFive
     EXPECT_EQ(veteran->Gender, SportsPlayer::GENDER_MALE);
     EXPECT_EQ(veteran->CurrentContract->remainingDuration, 8);
     EXPECT_EQ(veteran->CurrentContract->money, 0);
-    EXPECT_EQ(veteran, existing->batters.at(BaseballNeverendingEngine::FREE_AGENTS_ENTRY)[1]);
+    // A copy with an id of his own: the catalogue's batter stays as packaged.
+    const auto& catalogued = existing->batters.at(BaseballNeverendingEngine::FREE_AGENTS_ENTRY)[1];
+    EXPECT_NE(veteran, catalogued);
+    EXPECT_NE(veteran->Id, catalogued->Id);
+    EXPECT_NE(catalogued->Name, BaseballNeverendingEngine::MORVATH_VETERAN_NAME);
+    EXPECT_FALSE(catalogued->CurrentContract);
+    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<BaseballBatter>(veteran)->CareerOps(), catalogued->CareerOps());
     EXPECT_EQ(existing->resets, 1);
     EXPECT_EQ(rivalTeam->TeamMoney(), 200);
     const auto arrival = Letters(BasePostmanEngine::RIVALRY_TAG).back();
@@ -238,6 +244,11 @@ TEST_F(NeverendingEngineTest, RivalryGamesFeedTheRivalsReputationAndExperience) 
     EXPECT_EQ(profile.MorvathLevel, 2);
     EXPECT_EQ(profile.MorvathXp, 0);
     EXPECT_TRUE(rivalTeam->players.size() == roster + 1 || rivalTeam->TeamMoney() == 160);
+    if (rivalTeam->players.size() == roster + 1)
+        for (const auto& catalogued : existing->batters.at(BaseballNeverendingEngine::FREE_AGENTS_ENTRY)) {
+            EXPECT_NE(rivalTeam->players.back(), catalogued);
+            EXPECT_NE(rivalTeam->players.back()->Id, catalogued->Id);
+        }
 }
 
 TEST_F(NeverendingEngineTest, TauntsNeedReputationAndLevelAndComeOnce) {

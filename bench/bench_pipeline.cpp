@@ -1,0 +1,157 @@
+// A whole season of a new 30-team league played by the game-day pipeline, as
+// the hub moves it: spring training, the regular season and what follows it,
+// the season change, the off-season with free agency and the start of the
+// next spring training, with the inbox and the feed writing their texts. Once
+// without saving, once with the season and the profile saved after every day.
+// Target in a release build: under 1 s with the per-day saves.
+
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGenerator.h"
+#include "baseball/BaseballSeasonEndEngine.h"
+#include "baseball/BaseballVornEngine.h"
+#include "franchise/CollectableRings.h"
+#include "model/JsonConverter.h"
+#include "model/RandomExtension.h"
+#include "model/Resources.h"
+#include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/ITextEngineFactory.h"
+#include "state/SeasonTransition.h"
+#include "state/WorkerPool.h"
+#include "text/BasePersonaEngine.h"
+#include "text/BaseballPostmanEngine.h"
+#include "text/ChroniclerEngine.h"
+#include "text/PersonaFlavorData.h"
+#include "text/ProceduralTextMetadata.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Every season ends well before this many days.
+constexpr int MAX_DAYS = 150;
+
+class BenchTextEngines : public xb::ITextEngineFactory {
+public:
+    BenchTextEngines(std::shared_ptr<xb::IPostmanEngine> postman, std::shared_ptr<xb::IPersonaEngine> feed)
+        : postman(std::move(postman)), feed(std::move(feed)) {}
+    std::shared_ptr<xb::IPostmanEngine> CreatePostmanEngine(xb::GameType) override { return postman; }
+    std::shared_ptr<xb::IPersonaEngine> CreatePersonaEngine(xb::GameType) override { return feed; }
+    std::shared_ptr<xb::IQuilloEngine> CreateQuilloEngine(xb::GameType) override { return nullptr; }
+    std::shared_ptr<xb::INeverendingEngine> CreateNeverendingEngine(xb::GameType) override { return nullptr; }
+    std::shared_ptr<xb::IPostmanEngine> postman;
+    std::shared_ptr<xb::IPersonaEngine> feed;
+};
+
+class BenchLeague {
+public:
+    BenchLeague()
+        : path_(std::filesystem::temp_directory_path() /
+                ("xb21-bench-pipeline-" + std::to_string(::getpid()))),
+          saver_(std::make_shared<xb::DataSaver>(path_, std::make_shared<xb::WorkerPool>(2))) {
+        xb::Resources::SetRoot(XB_BENCH_ASSETS_DIR);
+        xb::RandomExtension::Seed(2024);
+        saver_->Init();
+        auto& hub = xb::DataContainer::Instance();
+        hub.DataSaver = saver_;
+        saver_->SetCurrentGameId(hub.AddNewSave());
+        xb::BaseballDataContainer::Instance()->DataSaver = saver_;
+        xb::ChroniclerEngine::GetInstance().RestartGame();
+
+        const auto textMetadata = std::make_shared<const xb::ProceduralTextMetadata>(
+            xb::JsonConverter::FromResFile<xb::ProceduralTextMetadata>(
+                xb::ProceduralTextMetadata::RESOURCE_PATH));
+        hub.ProceduralTextEngine->InitMetadata(textMetadata);
+        postman_ = std::make_shared<xb::BaseballPostmanEngine>(saver_, hub.ProceduralTextEngine);
+        postman_->Init();
+        feed_ = std::make_shared<xb::BasePersonaEngine>(saver_);
+        feed_->InitMetadata(textMetadata);
+        feed_->InitFlavorData(std::make_shared<const xb::PersonaFlavorData>(
+            xb::JsonConverter::FromResFile<xb::PersonaFlavorData>(xb::PersonaFlavorData::RESOURCE_PATH)));
+        hub.TextEngineFactory = std::make_shared<BenchTextEngines>(postman_, feed_);
+        xb::ControllerEngines::Attach(
+            {nullptr, nullptr, nullptr, nullptr, std::make_shared<xb::BaseballSeasonEndEngine>(), nullptr});
+        sources_ = xb::BaseballGenerator::PackagedSources();
+    }
+    ~BenchLeague() {
+        saver_->WaitForPendingSaves();
+        xb::ControllerEngines::Attach({});
+        auto& hub = xb::DataContainer::Instance();
+        hub.RestartGame();
+        hub.TextEngineFactory.reset();
+        xb::BaseballDataContainer::Instance()->RestartGame();
+        xb::BaseballDataContainer::Instance()->DataSaver.reset();
+        xb::ChroniclerEngine::GetInstance().RestartGame();
+        hub.DataSaver.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    // A new league on the first day of spring training.
+    void NewLeague() {
+        if (season) season->DeleteAllGameDays();
+        const xb::City& city = sources_.teamData->listCities.front();
+        auto team = std::make_shared<xb::BaseballTeam>(city.name, "Comets", city.color);
+        team->Conference = city.conference;
+        season = xb::BaseballGenerator::CreateNewSeason(
+            team, {}, std::make_shared<xb::BaseballSeasonConfig>(), nullptr, sources_);
+        season->AreInjuriesEnabled = true;
+        xb::BaseballDataContainer::Instance()->LoadGameSave(season);
+        xb::DataContainer::Instance().SavePlayer(std::make_shared<xb::PlayerProfile>(team->Id));
+        season->StartSpringTraining(feed_.get(), postman_.get());
+        season->HasPickedInternationalProspect = true;
+    }
+
+    // From the first day of spring training to the first day of the next one.
+    void PlayWholeSeason(bool saveEveryDay) {
+        auto& coachTeam = *season->ListTeams.front();
+        for (int day = 0; day < MAX_DAYS && !season->IsSeasonComplete(); ++day) {
+            season->FinishCurrentGameDay(nullptr, coachTeam.Id, feed_.get(), nullptr, postman_.get(), nullptr,
+                                         nullptr);
+            if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
+        }
+        xb::SeasonTransition::StartNextSeason(season, coachTeam, rings_);
+        for (int press = 0; press < xb::BaseballSeason::FREE_AGENCY_DAY; ++press)
+            season->AdvanceOffseason(coachTeam.Id, nullptr, postman_.get(), nullptr);
+        season->EndOffseason(coachTeam.Id, nullptr, feed_.get(), postman_.get(), nullptr);
+        if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
+    }
+
+    std::shared_ptr<xb::BaseballSeason> season;
+
+private:
+    std::filesystem::path path_;
+    std::shared_ptr<xb::DataSaver> saver_;
+    xb::BaseballGenerator::LeagueSources sources_;
+    std::shared_ptr<xb::BaseballPostmanEngine> postman_;
+    std::shared_ptr<xb::BasePersonaEngine> feed_;
+    xb::CollectableRings rings_;
+};
+
+void PlaySeason(benchmark::State& state, bool saveEveryDay) {
+    BenchLeague league;
+    for (auto _ : state) {
+        state.PauseTiming();
+        league.NewLeague();
+        state.ResumeTiming();
+        league.PlayWholeSeason(saveEveryDay);
+        benchmark::DoNotOptimize(league.season.get());
+    }
+}
+
+void BM_PipelineSeasonWithoutSaves(benchmark::State& state) {
+    PlaySeason(state, false);
+}
+BENCHMARK(BM_PipelineSeasonWithoutSaves)->Unit(benchmark::kMillisecond);
+
+void BM_PipelineSeasonSavedEveryDay(benchmark::State& state) {
+    PlaySeason(state, true);
+}
+BENCHMARK(BM_PipelineSeasonSavedEveryDay)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The baseball league's day as the controller reaches it: the season's own
+// game-day pipeline. The off-field world loop has no engine in this build, so
+// its day is skipped with a log line.
+
+#include "state/ISeasonDayEngine.h"
+
+namespace xb {
+
+class BaseballSeasonDayEngine : public ISeasonDayEngine {
+public:
+    void FinishCurrentGameDay(BaseballSeason& season, const IStringProvider* stringProvider,
+                              const std::string& playerTeamId, IPersonaEngine* personaEngine,
+                              IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine,
+                              INeverendingEngine* neverendingEngine,
+                              IAnalyticsSender* analyticsSender) override;
+    void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) override;
+    void SimulateWorld(BaseballSeason& season) override;
+
+private:
+    std::shared_ptr<const WorldMetadatas> worldMetadatas;
+};
+
+} // namespace xb

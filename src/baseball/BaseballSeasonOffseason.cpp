@@ -1,0 +1,318 @@
+// The league between two regular seasons: the off-season days with free
+// agency, spring training with its international pick, the start of the
+// regular calendar, and the in-season trade offers and special player.
+
+#include "baseball/BaseballCalendarEngines.h"
+#include "baseball/BaseballDayEngines.h"
+#include "baseball/BaseballMinorTeam.h"
+#include "baseball/BaseballPlayerGenerator.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeamBuilder.h"
+#include "baseball/BaseballTeamSeasonRules.h"
+#include "baseball/BaseballTrader.h"
+#include "baseball/IPlayerCatalogue.h"
+#include "franchise/ISeasonStartPersonalities.h"
+#include "model/FreeAgentFinder.h"
+#include "model/IStringProvider.h"
+#include "model/ListExtensions.h"
+#include "model/Logger.h"
+#include "model/MinorTeamServices.h"
+#include "model/Pair.h"
+#include "model/RandomExtension.h"
+#include "model/ScoutingMetadata.h"
+#include "state/AnalyticsConstants.h"
+#include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "state/IAnalyticsSender.h"
+#include "state/IMinorTeamKeeper.h"
+#include "state/ISeasonEndEngine.h"
+#include "text/BasePostmanEngine.h"
+#include "text/BaseProceduralTextEngine.h"
+#include "text/IPersonaEngine.h"
+#include "text/IPostmanEngine.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+constexpr int kMaxBattersForSearch = 11;
+constexpr std::size_t kMaxStartersForSearch = 4;
+constexpr std::size_t kMinRelievers = 3;
+constexpr double kBigSigningMoney = 5.0;
+constexpr int kTradeOfferLastDay = 43;
+constexpr int kTradeOfferExtraDay = 41;
+constexpr int kTradeOfferEvery = 5;
+constexpr int kTradeBlockEvery = 10;
+constexpr std::size_t kMaxMailedOffers = 3;
+constexpr int kStarterRollBelow = 66;
+constexpr int kSpecialPlayerYears = 2;
+
+bool IsFranchisePlayerMode(const Season& season) {
+    return season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode;
+}
+
+int LeagueGender(const Season& season) {
+    return season.IsWomenLeague() ? SportsPlayer::GENDER_FEMALE : SportsPlayer::GENDER_MALE;
+}
+
+// A one-year contract without money, neither an extension nor a farm deal.
+void JoinOnRookieTerms(BaseballTeam& team, const std::shared_ptr<BaseballPlayer>& player, int gender) {
+    player->CurrentContract = std::make_shared<SportsContract>(1, 0, false, false);
+    player->Gender = gender;
+    team.AddNewPlayer(player, std::dynamic_pointer_cast<BaseballPitcher>(player) != nullptr);
+}
+
+void FillEveryRoster(BaseballSeason& season) {
+    const auto names = PlayerNames::LoadPackaged();
+    for (const auto& team : season.ListTeams)
+        BaseballTeamBuilder::FillEmptyPlayerSpots(*team, names, season.IsCollegeMode());
+}
+
+template <class List>
+std::shared_ptr<BaseballPlayer> DrawSpecial(const std::map<std::string, List>& catalogue) {
+    const auto entry = catalogue.find(SportsTeam::SPECIAL_TEAM_NAME);
+    if (entry == catalogue.end() || entry->second.empty()) return nullptr;
+    const auto& drawn = ListExtensions::Sample(entry->second);
+    if (!drawn) return nullptr;
+    // The catalogue stays as packaged: the team gets a player of its own.
+    auto copy = BaseballRosters::Copy(*drawn);
+    copy->GenerateNewId();
+    return copy;
+}
+
+} // namespace
+
+void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
+    IsOffseason = true;
+    OffseasonDay = 0;
+    TradeBlock.clear();
+
+    // Last year's free agents leave the league.
+    const auto pool = GetFreeAgentsTeam();
+    pool->listBatters.clear();
+    pool->listPitchers.clear();
+
+    const bool isFranchisePlayerMode = IsFranchisePlayerMode(*this);
+    for (const auto& team : ListTeams) {
+        const bool isUserTeam = team->Id == playerTeamId;
+        if (!isUserTeam || isFranchisePlayerMode)
+            BaseballTeamSeasonRules::OffersExtensionToBestPlayers(*team);
+        const auto retired = BaseballTeamSeasonRules::RetireOldPlayers(*team, isUserTeam);
+        if (retired.empty() || !isUserTeam || isFranchisePlayerMode || !postmanEngine) continue;
+        postmanEngine->SendRetiringPlayersMessage(*team, {retired.begin(), retired.end()});
+    }
+
+    if (const auto& personalities = BaseballCalendarEngines::GetInstance().personalities)
+        personalities->SaveWillTraits();
+    else
+        Logger::Log("Storing the traits skipped: no personality engine is attached");
+}
+
+void BaseballSeason::AdvanceOffseason(const std::string& playerTeamId, BaseballMinorTeam* /*minorTeam*/,
+                                      IPostmanEngine* /*postmanEngine*/,
+                                      IAnalyticsSender* /*analyticsSender*/) {
+    const auto pool = GetFreeAgentsTeam();
+    const bool everyTeamSearches = IsFranchisePlayerMode(*this);
+    const int day = OffseasonDay;
+    for (const auto& team : ListTeams) {
+        if (team->Id == playerTeamId && !everyTeamSearches) continue;
+        const bool searchesBatters = static_cast<int>(team->listBatters.size()) <= kMaxBattersForSearch;
+        const bool searchesStarters = team->ListStarters().size() <= kMaxStartersForSearch;
+        if (searchesBatters)
+            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, day, false);
+        if (searchesStarters)
+            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListStarters(), day, false);
+        if (team->ListRelievers().size() < kMinRelievers)
+            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListRelievers(), day, false);
+        else if (!searchesBatters && !searchesStarters && team->moneyForFreeAgents() >= kBigSigningMoney)
+            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, day, true);
+    }
+
+    ++OffseasonDay;
+}
+
+void BaseballSeason::EndOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
+                                  IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
+                                  IAnalyticsSender* analyticsSender) {
+    while (OffseasonDay < LAST_OFFSEASON_DAY)
+        AdvanceOffseason(playerTeamId, minorTeam, postmanEngine, analyticsSender);
+    FillEveryRoster(*this);
+    OffseasonDay = 0;
+    IsOffseason = false;
+    StartSpringTraining(personaEngine, postmanEngine);
+}
+
+void BaseballSeason::StartSpringTraining(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine) {
+    IsPreseason = true;
+    DeleteAllGameDays();
+    for (int day = 1; day < SPRING_TRAINING_DAYS; day += 2)
+        GenerateGameDayForDay(day);
+    if (IsCollegeMode()) return;
+    if (personaEngine) personaEngine->AddEndOffseasonMessages();
+    if (postmanEngine) postmanEngine->SendSpringTrainingBeginningMessage();
+}
+
+void BaseballSeason::EndSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine,
+                                       IPostmanEngine* postmanEngine) {
+    const std::vector<std::function<void()>> steps = {
+        [&] {
+            IsPreseason = false;
+            if (personaEngine) personaEngine->CreateNewSeasonMessage();
+        },
+        [&] {
+            DeleteAllGameDays();
+            CurrentDay = 0;
+            GenerateDaysForSeason(DaysInSeason());
+        },
+        [&] {
+            if (const auto seasonEnd = ControllerEngines::Get().seasonEnd)
+                seasonEnd->UpgradeTeamsAfterSeason(*this, true);
+            else
+                Logger::Log("The pre-season upgrade skipped: no season-end engine is attached");
+        },
+        [&] {
+            const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
+            auto* minorTeam = keeper ? dynamic_cast<BaseballMinorTeam*>(keeper->GetMinorTeam()) : nullptr;
+            if (!minorTeam) return;
+            auto& hub = DataContainer::Instance();
+            MinorTeamServices services;
+            services.lastNames = &hub.GetListLastNames();
+            if (hub.ProceduralTextEngine)
+                services.firstNames = hub.ProceduralTextEngine->GetProceduralTextMetadata().get();
+            services.letters = postmanEngine;
+            minorTeam->UpgradeTeamAfterSeason(true, services);
+            keeper->SaveMinorTeam();
+        },
+        [&] {
+            if (!IsCollegeMode() && postmanEngine) postmanEngine->SendSpringTrainingEndMessage();
+        },
+        [&] { FillEveryRoster(*this); },
+        [&] {
+            if (IsFranchisePlayerMode(*this)) return;
+            const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
+            MinorTeam* minorTeam = keeper ? keeper->GetMinorTeam() : nullptr;
+            const auto coachTeam = GetBaseballTeamById(playerTeamId);
+            if (!minorTeam || !coachTeam) return;
+            if (const auto& personalities = BaseballCalendarEngines::GetInstance().personalities)
+                personalities->OnNewSeasonStarted(*coachTeam, *minorTeam);
+            else
+                Logger::Log("The moods' new season skipped: no personality engine is attached");
+        },
+    };
+    // A retry goes on from the step that failed, so nothing is done twice.
+    std::size_t next = 0;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            for (; next < steps.size(); ++next)
+                steps[next]();
+            return;
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+            if (attempt > 0)
+                throw std::runtime_error(std::string("The regular season could not start: ") + e.what());
+        }
+    }
+}
+
+bool BaseballSeason::IsInternationalPickDay() const {
+    return IsPreseason && CurrentDay == 0 && !HasPickedInternationalProspect && !IsCollegeMode();
+}
+
+void BaseballSeason::OnInternationalPickDone(BaseballTeam& coachTeam,
+                                             const std::shared_ptr<BaseballPlayer>& prospect,
+                                             const ScoutingMetadata& metadata) {
+    const int gender = LeagueGender(*this);
+    if (prospect) JoinOnRookieTerms(coachTeam, prospect, gender);
+    if (!metadata.ListContinents.empty()) {
+        for (const auto& team : ListTeams) {
+            if (team.get() == &coachTeam) continue;
+            const Continent& continent = ListExtensions::Sample(metadata.ListContinents);
+            const std::string name =
+                continent.ListNames.empty() ? std::string() : ListExtensions::Sample(continent.ListNames);
+            std::shared_ptr<BaseballPlayer> player;
+            if (RandomExtension::GetRandomBool())
+                player = BaseballPlayerGenerator::GenerateBatter(
+                    name, ListExtensions::Sample(BaseballBatter::POSITIONS), 0, 0);
+            else
+                player = BaseballPlayerGenerator::GeneratePitcher(
+                    name, 0, RandomExtension::RollD100() < kStarterRollBelow, 0);
+            player->ContinentId = continent.Id;
+            if (!continent.ListCities.empty())
+                player->OriginCity = ListExtensions::Sample(continent.ListCities);
+            JoinOnRookieTerms(*team, player, gender);
+        }
+    }
+    HasPickedInternationalProspect = true;
+}
+
+void BaseballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine,
+                                         IAnalyticsSender* analyticsSender, const IStringProvider* context) {
+    const int day = CurrentDay;
+    const bool isOfferDay =
+        (day >= 1 && day <= kTradeOfferLastDay && day % kTradeOfferEvery == 0) || day == kTradeOfferExtraDay;
+    if (!isOfferDay) return;
+    try {
+        if (day % kTradeBlockEvery == 0) {
+            Logger::Log("Sending players to the block");
+            BaseballTrader::AddBadPlayersToTeamBlock(*this, ListTeams, playerTeamId);
+        }
+        Logger::Log("Creating new trade offers");
+        std::vector<std::shared_ptr<TradeOffer>> kept;
+        for (const auto& offer :
+             BaseballTrader::GenerateTradeOffersBetweenTeams(ListTeams, &TradeBlock, playerTeamId)) {
+            if (offer->secondTeamId != playerTeamId) {
+                const auto first = GetBaseballTeamById(offer->proposingTeamId);
+                const auto second = GetBaseballTeamById(offer->secondTeamId);
+                if (first && second) BaseballTrader::AcceptTrade(*this, *offer, *first, *second);
+            } else if (!IsFranchisePlayerMode(*this)) {
+                kept.push_back(offer);
+            }
+        }
+        if (kept.size() > kMaxMailedOffers) {
+            ListExtensions::Shuffle(kept);
+            kept.resize(
+                static_cast<std::size_t>(RandomExtension::NextInt(1, static_cast<int>(kMaxMailedOffers))));
+        }
+        std::erase_if(kept, [&](const auto& offer) {
+            return std::find(listMadeTradeOffers.begin(), listMadeTradeOffers.end(), offer->GetOfferHash()) !=
+                   listMadeTradeOffers.end();
+        });
+        const auto userTeam = GetBaseballTeamById(playerTeamId);
+        if (!kept.empty() && postmanEngine && context && userTeam) {
+            Logger::Log("We have trade offers for the player!");
+            const std::string body =
+                kept.size() == 1 ? context->GetString("trade_one_offer")
+                                 : context->GetString("trade_several_offers", std::to_string(kept.size()));
+            postmanEngine->SendGenericMessage(context->GetString("trade_inbox_sender", userTeam->City),
+                                              context->GetString("trade_offers"), body,
+                                              BasePostmanEngine::TRADES_TAG, false);
+        }
+        DataContainer::Instance().saveTradeOffers(kept);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        if (analyticsSender) analyticsSender->OnCrash(e);
+    }
+}
+
+void BaseballSeason::GiveSpecialPlayer(BaseballTeam& coachTeam, IAnalyticsSender* analyticsSender) {
+    const auto& catalogue = BaseballCalendarEngines::GetInstance().catalogue;
+    if (!catalogue) {
+        Logger::Log("The special player skipped: no player catalogue is attached");
+        return;
+    }
+    const auto player = RandomExtension::GetRandomBool() ? DrawSpecial(catalogue->GetExistingBatters())
+                                                         : DrawSpecial(catalogue->GetExistingPitchers());
+    if (!player) {
+        Logger::LogWarning("The catalogue holds no special player");
+        return;
+    }
+    player->CurrentContract = std::make_shared<SportsContract>(kSpecialPlayerYears, 0, false, false);
+    player->Gender =
+        coachTeam.listBatters.empty() ? SportsPlayer::GENDER_FEMALE : coachTeam.listBatters.front()->Gender;
+    coachTeam.AddNewPlayer(player, std::dynamic_pointer_cast<BaseballPitcher>(player) != nullptr);
+    if (analyticsSender) analyticsSender->SendEvent(AnalyticsConstants::EVENT_NEVER_SPECIAL_PLAYER);
+}
+
+} // namespace xb

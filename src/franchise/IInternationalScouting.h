@@ -1,0 +1,17 @@
+#pragma once
+// International scouting as the league's late-season days reach it.
+
+namespace xb {
+
+class IPostmanEngine;
+class SportsTeam;
+
+class IInternationalScouting {
+public:
+    virtual ~IInternationalScouting() = default;
+    // The user's international scouts work one day of the season.
+    virtual void GenerateScoutingDay(SportsTeam& coachTeam, IPostmanEngine* postmanEngine, int currentDay,
+                                     int daysInSeason) = 0;
+};
+
+} // namespace xb
