@@ -16,6 +16,8 @@ public:
                               IAnalyticsSender* analyticsSender) override;
     void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) override;
     void SimulateWorld(BaseballSeason& season) override;
+    // Nothing is cached from the save slot: the world tuning outlives a restart.
+    void RestartGame() override {}
 
 private:
     std::shared_ptr<const WorldMetadatas> worldMetadatas;

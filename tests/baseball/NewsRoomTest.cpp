@@ -193,6 +193,8 @@ public:
     void OnCollegeModeDraftPlayed(int) override {}
     void OnMyPlayerSeasonEnd(Season&, SportsTeam&) override {}
     void RestartHighSchoolSeason(SportsTeam&, IPostmanEngine*) override {}
+    void OnCollegeSeasonFinished(const SportsTeam&, int, bool, bool) override {}
+    void RestartGame() override {}
     bool HasProdigyCharacter() override { return hasProdigy; }
 
     bool hasProdigy = false;
