@@ -38,7 +38,7 @@ MinorTeam* UserMinorTeam() {
 } // namespace
 
 void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const std::string& playerTeamId,
-                                          IPersonaEngine* personaEngine, IQuilloEngine* /*quilloEngine*/,
+                                          IPersonaEngine* personaEngine, IQuilloEngine* quilloEngine,
                                           IPostmanEngine* postmanEngine,
                                           INeverendingEngine* neverendingEngine,
                                           IAnalyticsSender* analyticsSender) {
@@ -120,6 +120,8 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
         ++CurrentDay;
         EndSpringTraining(playerTeamId, personaEngine, postmanEngine);
     }
+
+    ManageAwardsForPlayers(context, personaEngine, quilloEngine, postmanEngine, playerTeamId);
 
     if (IsInternationalScoutingOpen() && coachTeam) {
         if (const auto& scouting = BaseballCalendarEngines::GetInstance().internationalScouting)
