@@ -3,6 +3,8 @@
 
 #include "baseball/BaseballPlayoffsEngine.h"
 #include "baseball/BaseballSeason.h"
+
+#include "baseball/BaseballAwarder.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
@@ -15,6 +17,7 @@
 namespace xb {
 
 void BaseballSeason::StartPlayoffs() {
+    BaseballAwarder::VoteForTripleCrowns(*this);
     SetDraftOrder();
     Logger::Log("Starting the Playoffs");
     arePlayoffsFinished = false;
