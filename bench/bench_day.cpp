@@ -3,36 +3,25 @@
 // day (games, injuries, computer trades, league balance) without saving the
 // season. Target in a release build: the 82 days in under 1 s.
 
+#include "BenchLeagueFixture.h"
 #include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballGenerator.h"
 #include "baseball/BaseballTrader.h"
-#include "model/RandomExtension.h"
-#include "model/Resources.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/ChroniclerEngine.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 const std::set<int> TRADE_DAYS = {5, 10, 15, 20, 25, 30, 35, 40, 41};
 
-class BenchLeague {
+class BenchLeague : public xb::bench::BenchLeagueFixture {
 public:
-    BenchLeague()
-        : path_(std::filesystem::temp_directory_path() / ("xb21-bench-day-" + std::to_string(::getpid()))),
-          saver_(std::make_shared<xb::DataSaver>(path_, std::make_shared<xb::WorkerPool>(2))) {
-        xb::Resources::SetRoot(XB_BENCH_ASSETS_DIR);
-        xb::RandomExtension::Seed(2024);
-        saver_->Init();
+    BenchLeague() : BenchLeagueFixture("xb21-bench-day") {
         saver_->SetCurrentGameId("7a8b9c0d-1e2f-4a3b-9c4d-5e6f7a8b9c0d");
         xb::DataContainer::Instance().DataSaver = saver_;
         xb::ChroniclerEngine::GetInstance().RestartGame();
@@ -45,20 +34,9 @@ public:
         saver_->WaitForPendingSaves();
         xb::ChroniclerEngine::GetInstance().RestartGame();
         xb::DataContainer::Instance().DataSaver.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
     }
 
-    void NewLeague() {
-        if (season) season->DeleteAllGameDays();
-        const xb::City& city = sources_.teamData->listCities.front();
-        auto team = std::make_shared<xb::BaseballTeam>(city.name, "Comets", city.color);
-        team->Conference = city.conference;
-        season = xb::BaseballGenerator::CreateNewSeason(
-            team, {}, std::make_shared<xb::BaseballSeasonConfig>(), nullptr, sources_);
-        season->AreInjuriesEnabled = true;
-        profile = std::make_shared<xb::PlayerProfile>(team->Id);
-    }
+    void NewLeague() { profile = std::make_shared<xb::PlayerProfile>(CreateLeague()->Id); }
 
     // The day's games with their team updates.
     void PlayGames() {
@@ -75,7 +53,6 @@ public:
         ++season->CurrentDay;
     }
 
-    std::shared_ptr<xb::BaseballSeason> season;
     std::shared_ptr<xb::PlayerProfile> profile;
 
 private:
@@ -92,9 +69,6 @@ private:
         }
     }
 
-    std::filesystem::path path_;
-    std::shared_ptr<xb::DataSaver> saver_;
-    xb::BaseballGenerator::LeagueSources sources_;
     std::shared_ptr<xb::BaseballPostmanEngine> postman_;
 };
 

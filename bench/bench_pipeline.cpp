@@ -5,20 +5,16 @@
 // without saving, once with the season and the profile saved after every day.
 // Target in a release build: under 1 s with the per-day saves.
 
+#include "BenchLeagueFixture.h"
 #include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGenerator.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
 #include "franchise/CollectableRings.h"
 #include "model/JsonConverter.h"
-#include "model/RandomExtension.h"
-#include "model/Resources.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
 #include "state/ITextEngineFactory.h"
 #include "state/SeasonTransition.h"
-#include "state/WorkerPool.h"
 #include "text/BasePersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/ChroniclerEngine.h"
@@ -26,10 +22,7 @@
 #include "text/ProceduralTextMetadata.h"
 
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -48,15 +41,9 @@ public:
     std::shared_ptr<xb::IPersonaEngine> feed;
 };
 
-class BenchLeague {
+class BenchLeague : public xb::bench::BenchLeagueFixture {
 public:
-    BenchLeague()
-        : path_(std::filesystem::temp_directory_path() /
-                ("xb21-bench-pipeline-" + std::to_string(::getpid()))),
-          saver_(std::make_shared<xb::DataSaver>(path_, std::make_shared<xb::WorkerPool>(2))) {
-        xb::Resources::SetRoot(XB_BENCH_ASSETS_DIR);
-        xb::RandomExtension::Seed(2024);
-        saver_->Init();
+    BenchLeague() : BenchLeagueFixture("xb21-bench-pipeline") {
         auto& hub = xb::DataContainer::Instance();
         hub.DataSaver = saver_;
         saver_->SetCurrentGameId(hub.AddNewSave());
@@ -88,19 +75,11 @@ public:
         xb::BaseballDataContainer::Instance()->DataSaver.reset();
         xb::ChroniclerEngine::GetInstance().RestartGame();
         hub.DataSaver.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
     }
 
     // A new league on the first day of spring training.
     void NewLeague() {
-        if (season) season->DeleteAllGameDays();
-        const xb::City& city = sources_.teamData->listCities.front();
-        auto team = std::make_shared<xb::BaseballTeam>(city.name, "Comets", city.color);
-        team->Conference = city.conference;
-        season = xb::BaseballGenerator::CreateNewSeason(
-            team, {}, std::make_shared<xb::BaseballSeasonConfig>(), nullptr, sources_);
-        season->AreInjuriesEnabled = true;
+        const auto team = CreateLeague();
         xb::BaseballDataContainer::Instance()->LoadGameSave(season);
         xb::DataContainer::Instance().SavePlayer(std::make_shared<xb::PlayerProfile>(team->Id));
         season->StartSpringTraining(feed_.get(), postman_.get());
@@ -122,12 +101,7 @@ public:
         if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
     }
 
-    std::shared_ptr<xb::BaseballSeason> season;
-
 private:
-    std::filesystem::path path_;
-    std::shared_ptr<xb::DataSaver> saver_;
-    xb::BaseballGenerator::LeagueSources sources_;
     std::shared_ptr<xb::BaseballPostmanEngine> postman_;
     std::shared_ptr<xb::BasePersonaEngine> feed_;
     xb::CollectableRings rings_;

@@ -5,6 +5,7 @@
 #include "baseball/BaseballRatingHelper.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/PlayerNames.h"
+#include "baseball/StatsRanking.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/DraftScouts.h"
@@ -17,8 +18,6 @@
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
 
 namespace xb {
 namespace {
@@ -39,16 +38,8 @@ std::shared_ptr<DraftScouts> UserDraftScouts() {
 // The players ordered by their keys, highest first, equal keys keeping list order.
 template <class T>
 std::vector<std::shared_ptr<T>> OrderByKeys(const std::vector<std::shared_ptr<T>>& players,
-                                            const std::vector<double>& keys) {
-    std::vector<std::size_t> order(players.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
-    std::vector<std::shared_ptr<T>> sorted;
-    sorted.reserve(players.size());
-    for (const std::size_t index : order)
-        sorted.push_back(players[index]);
-    return sorted;
+                                            std::vector<double> keys) {
+    return StatsRanking::Keyed<std::shared_ptr<T>>{players, std::move(keys), RankOrder::Highest}.Ranked();
 }
 
 void AddUnlessThere(std::vector<std::string>& ids, const std::string& id) {

@@ -1,12 +1,12 @@
 #include "baseball/BaseballPlayoffsEngine.h"
 
+#include "baseball/StatsRanking.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/StandingsCalculator.h"
 #include "state/DataContainer.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace xb {
 namespace {
@@ -27,19 +27,11 @@ RecordsOf(BaseballSeason& season, const std::vector<std::shared_ptr<BaseballTeam
 
 // The ids ordered by a key, highest first, equal keys keeping list order.
 template <class KeyOf> std::vector<std::string> OrderByKey(const std::vector<std::string>& ids, KeyOf keyOf) {
-    std::vector<int> keys;
-    keys.reserve(ids.size());
+    StatsRanking::Keyed<std::string> keyed{ids, {}, RankOrder::Highest};
+    keyed.keys.reserve(ids.size());
     for (const auto& id : ids)
-        keys.push_back(keyOf(id));
-    std::vector<std::size_t> order(ids.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
-    std::vector<std::string> sorted;
-    sorted.reserve(ids.size());
-    for (const std::size_t index : order)
-        sorted.push_back(ids[index]);
-    return sorted;
+        keyed.keys.push_back(keyOf(id));
+    return keyed.Ranked();
 }
 
 std::shared_ptr<BaseballGameScore> MakeGame(const std::string& homeTeamId, const std::string& visitorTeamId) {

@@ -46,8 +46,6 @@ constexpr int kHallYearsLookedBack = 5;
 constexpr int kHallLeastYearsForTeam = 1;
 constexpr std::size_t kRetiredListLimit = 50;
 
-using RetiredList = std::vector<std::shared_ptr<RetiredPlayer>>;
-
 DataContainer& Hub() {
     return DataContainer::Instance();
 }
@@ -397,22 +395,15 @@ void BaseballSeason::AddPlayerToHallOfFame(const SportsTeam& lastTeam, const Spo
 }
 
 void BaseballSeason::AddRetiredPlayerToList(const SportsPlayer& player, bool isHof) {
-    if (!Hub().DataSaver) throw std::logic_error("BaseballSeason: no save adapter for the retired players");
-    IDataSaver& saver = *Hub().DataSaver;
-    auto loaded = saver.TryLoad<RetiredList>(DataContainer::PREFS_RETIRED_PLAYERS);
-    if (loaded.status == LoadStatus::Unreadable) {
-        Logger::LogWarning("The retired players' file cannot be read; " + player.Name + " is left out of it");
-        return;
+    auto list = Hub().GetListRetiredPlayers();
+    std::erase(list, nullptr);
+    list.push_back(RetiredEntry(player, isHof));
+    if (list.size() > kRetiredListLimit) {
+        const auto oldest =
+            std::find_if(list.begin(), list.end(), [](const auto& entry) { return !entry->IsNumberRetired; });
+        if (oldest != list.end()) list.erase(oldest);
     }
-    auto list = loaded.record ? loaded.record : std::make_shared<RetiredList>();
-    std::erase(*list, nullptr);
-    list->push_back(RetiredEntry(player, isHof));
-    if (list->size() > kRetiredListLimit) {
-        const auto oldest = std::find_if(list->begin(), list->end(),
-                                         [](const auto& entry) { return !entry->IsNumberRetired; });
-        if (oldest != list->end()) list->erase(oldest);
-    }
-    saver.Save(DataContainer::PREFS_RETIRED_PLAYERS, list);
+    Hub().SaveListRetiredPlayers(list);
 }
 
 void BaseballSeason::RetireAndReleasePlayer(BaseballTeam& team, const SportsTeam& coachTeam,

@@ -182,6 +182,20 @@ StatsRanking::Keyed<PitcherPtr> GamescoreKeys(const BaseballSeason& season) {
         std::move(pool), [](const BaseballPitcher& p) { return BestGameScore(p); }, RankOrder::Highest);
 }
 
+// The mean of the positive values of a figure over a list; 0 when none is positive.
+template <class List, class Figure> double PositiveMean(const List& players, const Figure& figure) {
+    double sum = 0;
+    int count = 0;
+    for (const auto& player : players) {
+        const double value = figure(*player);
+        if (value > 0) {
+            sum += value;
+            ++count;
+        }
+    }
+    return count == 0 ? 0 : sum / count;
+}
+
 // Sum of a figure over a team's roster list, as a real.
 template <class List, class Figure> double Total(const List& players, Figure figure) {
     double total = 0;
@@ -218,19 +232,18 @@ template <class List, class Filter> List ApplyFilters(List list, const std::vect
     return list;
 }
 
-// League batters (or pitchers) of that level and name, teams in order.
-Batters LeagueBattersMatching(const BaseballSeason& season, int playerLevel,
-                              const std::optional<std::string>& searchQuery) {
+// The batters (or pitchers) of a list of that level and name, in list order.
+Batters BattersMatching(const Batters& source, int playerLevel, const std::optional<std::string>& searchQuery) {
     Batters list;
-    for (const auto& batter : season.AllListBatters())
+    for (const auto& batter : source)
         if (MatchesSearch(*batter, playerLevel, searchQuery)) list.push_back(batter);
     return list;
 }
 
-Pitchers LeaguePitchersMatching(const BaseballSeason& season, int playerLevel,
-                                const std::optional<std::string>& searchQuery, bool isStarter) {
+Pitchers PitchersMatching(const Pitchers& source, int playerLevel, const std::optional<std::string>& searchQuery,
+                          bool isStarter) {
     Pitchers list;
-    for (const auto& pitcher : season.AllListPitchers())
+    for (const auto& pitcher : source)
         if (MatchesSearch(*pitcher, playerLevel, searchQuery) && pitcher->IsStarter == isStarter)
             list.push_back(pitcher);
     return list;
@@ -298,16 +311,7 @@ double Tilted(double figure, int coachSkill, bool isPositive) {
 // --- Team and league aggregates ---
 
 double BaseballStatsEngine::GetAverageOnList(const Batters& listBatters, const BatterMapper& mapper) {
-    double sum = 0;
-    int count = 0;
-    for (const auto& batter : listBatters) {
-        const double value = mapper(*batter);
-        if (value > 0) {
-            sum += value;
-            ++count;
-        }
-    }
-    return count == 0 ? 0 : sum / count;
+    return PositiveMean(listBatters, mapper);
 }
 
 double BaseballStatsEngine::GetAverageOnTeam(const BaseballTeam& team, const BatterMapper& mapper) {
@@ -316,17 +320,7 @@ double BaseballStatsEngine::GetAverageOnTeam(const BaseballTeam& team, const Bat
 
 double BaseballStatsEngine::GetAverageOnTeam(const BaseballTeam& team, const PitcherMapper& mapper,
                                              bool onlyForBullpen, bool onlyForStarters) {
-    if (team.listPitchers.empty()) return 0;
-    double sum = 0;
-    int count = 0;
-    for (const auto& pitcher : ChosenStaff(team, onlyForBullpen, onlyForStarters)) {
-        const double value = mapper(*pitcher);
-        if (value > 0) {
-            sum += value;
-            ++count;
-        }
-    }
-    return count == 0 ? 0 : sum / count;
+    return PositiveMean(ChosenStaff(team, onlyForBullpen, onlyForStarters), mapper);
 }
 
 double BaseballStatsEngine::GetTeamCareerBattingAverageAverage(const BaseballTeam& team) {
@@ -829,14 +823,14 @@ BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetCloserYear(const Bas
 
 BatterPtr BaseballStatsEngine::GetBatterRookieOfTheYear(const BaseballSeason& season) {
     return StatsRanking::First(
-        LeagueBattersMatching(season, SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt),
+        BattersMatching(season.AllListBatters(), SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt),
         [](const BaseballBatter& b) { return b.SeasonRunsCreated(); }, RankOrder::Highest);
 }
 
 PitcherPtr BaseballStatsEngine::GetPitcherRookieOfTheYear(const BaseballSeason& season) {
     const double leagueAverageRa9 = GetAverageRuns9Average(season);
     return StatsRanking::First(
-        LeaguePitchersMatching(season, SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt, true),
+        PitchersMatching(season.AllListPitchers(), SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt, true),
         [leagueAverageRa9](const BaseballPitcher& p) { return p.GetSeasonWar(leagueAverageRa9); },
         RankOrder::Highest);
 }
@@ -882,13 +876,9 @@ Batters BaseballStatsEngine::GetFilteredListBatters(BaseballSeason& season, int 
                                                     const std::optional<std::string>& searchQuery,
                                                     bool isFreeAgents,
                                                     const std::vector<BatterFilter>& listPredicates) {
-    Batters list;
-    if (isFreeAgents) {
-        for (const auto& batter : season.GetFreeAgentsTeam()->listBatters)
-            if (MatchesSearch(*batter, playerLevel, searchQuery)) list.push_back(batter);
-    } else {
-        list = LeagueBattersMatching(season, playerLevel, searchQuery);
-    }
+    auto list = isFreeAgents
+                    ? BattersMatching(season.GetFreeAgentsTeam()->listBatters, playerLevel, searchQuery)
+                    : BattersMatching(season.AllListBatters(), playerLevel, searchQuery);
     return ApplyFilters(std::move(list), listPredicates);
 }
 
@@ -896,14 +886,9 @@ Pitchers BaseballStatsEngine::GetFilteredListPitchers(BaseballSeason& season, in
                                                       const std::optional<std::string>& searchQuery,
                                                       bool isFreeAgents, bool isStarter,
                                                       const std::vector<PitcherFilter>& listPredicates) {
-    Pitchers list;
-    if (isFreeAgents) {
-        for (const auto& pitcher : season.GetFreeAgentsTeam()->listPitchers)
-            if (MatchesSearch(*pitcher, playerLevel, searchQuery) && pitcher->IsStarter == isStarter)
-                list.push_back(pitcher);
-    } else {
-        list = LeaguePitchersMatching(season, playerLevel, searchQuery, isStarter);
-    }
+    auto list = isFreeAgents ? PitchersMatching(season.GetFreeAgentsTeam()->listPitchers, playerLevel,
+                                                searchQuery, isStarter)
+                             : PitchersMatching(season.AllListPitchers(), playerLevel, searchQuery, isStarter);
     return ApplyFilters(std::move(list), listPredicates);
 }
 

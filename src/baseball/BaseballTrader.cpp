@@ -86,6 +86,18 @@ int SumOfRatings(const PlayerList& players) {
     return sum;
 }
 
+// A trade the user agreed: each player leaves unhappy and takes his fans with him.
+void SendTradedPlayers(const PlayerList& players, BaseballTeam& from, BaseballTeam& to) {
+    for (const auto& player : players) {
+        player->addOrRemoveMorale(BaseballTrader::TRADED_MORALE);
+        from.RemovePlayerById(player->Id);
+        to.AddNewPlayer(player, true);
+        const int bonus = std::max(BaseballTrader::MIN_POPULARITY_TRANSFER, player->Popularity());
+        from.AddPopularity(-bonus);
+        to.AddPopularity(bonus);
+    }
+}
+
 void EraseById(PlayerList& players, const std::string& id) {
     std::erase_if(players, [&](const std::shared_ptr<SportsPlayer>& p) { return p->Id == id; });
 }
@@ -411,22 +423,8 @@ bool BaseballTrader::ValidateTrade(BaseballTeam& coachTeam, BaseballTeam& second
     if (!HasAllPlayers(coachTeam, listCoachTeamSelectedPlayers) ||
         !HasAllPlayers(secondTeam, listSecondTeamSelectedPlayers))
         return false;
-    for (const auto& player : listCoachTeamSelectedPlayers) {
-        player->addOrRemoveMorale(TRADED_MORALE);
-        coachTeam.RemovePlayerById(player->Id);
-        secondTeam.AddNewPlayer(player, true);
-        const int bonus = std::max(MIN_POPULARITY_TRANSFER, player->Popularity());
-        coachTeam.AddPopularity(-bonus);
-        secondTeam.AddPopularity(bonus);
-    }
-    for (const auto& player : listSecondTeamSelectedPlayers) {
-        player->addOrRemoveMorale(TRADED_MORALE);
-        secondTeam.RemovePlayerById(player->Id);
-        coachTeam.AddNewPlayer(player, true);
-        const int bonus = std::max(MIN_POPULARITY_TRANSFER, player->Popularity());
-        coachTeam.AddPopularity(bonus);
-        secondTeam.AddPopularity(-bonus);
-    }
+    SendTradedPlayers(listCoachTeamSelectedPlayers, coachTeam, secondTeam);
+    SendTradedPlayers(listSecondTeamSelectedPlayers, secondTeam, coachTeam);
     Trader::AddTradeHistory(coachTeam, secondTeam, listCoachTeamSelectedPlayers,
                             listSecondTeamSelectedPlayers, {}, {});
     listCoachTeamSelectedPlayers.clear();

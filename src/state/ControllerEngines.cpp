@@ -1,5 +1,7 @@
 #include "state/ControllerEngines.h"
 
+#include "model/Logger.h"
+
 #include <mutex>
 
 namespace xb {
@@ -25,6 +27,10 @@ ControllerEngines ControllerEngines::Get() {
 void ControllerEngines::Attach(ControllerEngines engines) {
     std::lock_guard lock(EnginesMutex());
     Attached() = std::move(engines);
+}
+
+void ControllerEngines::LogSkipped(const std::string& step, const char* engine) {
+    Logger::Log(step + " skipped: no " + engine + " is attached");
 }
 
 } // namespace xb

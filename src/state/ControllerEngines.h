@@ -4,6 +4,7 @@
 // attach fakes, and a step whose engine is missing is skipped with a log line.
 
 #include <memory>
+#include <string>
 
 namespace xb {
 
@@ -27,6 +28,8 @@ struct ControllerEngines {
     static ControllerEngines Get();
     // Replaces every engine at once; an empty member detaches that engine.
     static void Attach(ControllerEngines engines);
+    // The log line of a step left out because its engine is missing.
+    static void LogSkipped(const std::string& step, const char* engine);
 };
 
 } // namespace xb

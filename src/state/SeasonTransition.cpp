@@ -30,10 +30,6 @@
 namespace xb {
 namespace {
 
-void LogSkipped(const std::string& step, const char* engine) {
-    Logger::Log(step + " skipped: no " + engine + " is attached");
-}
-
 // The text engines of the game type; none while no text engine factory is set.
 std::shared_ptr<IPostmanEngine> MailEngine() {
     auto& hub = DataContainer::Instance();
@@ -75,7 +71,7 @@ void AddHistoryRow(const Transition& change, const std::shared_ptr<BaseballMinor
     if (change.engines.leaders)
         row->SetSeasonStats(season, *change.engines.leaders);
     else
-        LogSkipped("The season's leaders in its history row", "statistics engine");
+        ControllerEngines::LogSkipped("The season's leaders in its history row", "statistics engine");
     auto history = hub.GetSeasonHistory<BaseballSeasonHistory>();
     history.push_back(row);
     hub.SaveSeasonHistory(history).get();
@@ -110,7 +106,7 @@ void CloseFinishedSeason(const Transition& change) {
         engines.seasonEnd->AddTeamTitlesAtSeasonEnd(season, coachTeam, change.mailEngine.get(),
                                                     change.collectableRings);
     else
-        LogSkipped("The season's titles", "season-end engine");
+        ControllerEngines::LogSkipped("The season's titles", "season-end engine");
 
     if (const auto storyline = hub.GetNeverendingEngine(); storyline && change.mailEngine) {
         const auto rival =
@@ -118,7 +114,7 @@ void CloseFinishedSeason(const Transition& change) {
         storyline->OnSeasonFinished(profile, coachTeam, rival.get(),
                                     season.PlayoffsChampionTeamId == coachTeam.Id, *change.mailEngine);
     } else {
-        LogSkipped("The storyline's season end", "storyline or mail engine");
+        ControllerEngines::LogSkipped("The storyline's season end", "storyline or mail engine");
     }
 
     const auto minorTeam = LoadMinorTeam();
@@ -127,7 +123,7 @@ void CloseFinishedSeason(const Transition& change) {
     if (engines.seasonEnd)
         engines.seasonEnd->UpgradeTeamsAfterSeason(season, false);
     else
-        LogSkipped("The clubs' upgrades", "season-end engine");
+        ControllerEngines::LogSkipped("The clubs' upgrades", "season-end engine");
     if (minorTeam) UpgradeMinorTeam(minorTeam);
 
     profile.IncreaseSeasonsCount();
@@ -148,14 +144,14 @@ void OpenNewSeason(const Transition& change) {
         if (engines.franchise)
             engines.franchise->OnEpicSeasonEnd(season, coachTeam, season.DdaLevel);
         else
-            LogSkipped("The epic tiers' season end", "franchise engine");
+            ControllerEngines::LogSkipped("The epic tiers' season end", "franchise engine");
     }
 
     season.RestartSeason();
     if (engines.seasonEnd)
         engines.seasonEnd->StartOffseason(season, coachTeam.Id, mailEngine);
     else
-        LogSkipped("The start of the off-season", "season-end engine");
+        ControllerEngines::LogSkipped("The start of the off-season", "season-end engine");
     seasonStore->SaveSeason(change.seasonPtr, true);
     hub.SavePlayer();
 
@@ -176,7 +172,7 @@ void OpenNewSeason(const Transition& change) {
         engines.franchise->OnScoutingSeasonEnds(hub.GetListLastNames(), cities, maxUniversityId, mailEngine);
         engines.franchise->OnFrontOfficeSeasonEnds(hub.GetListLastNames(), mailEngine);
     } else {
-        LogSkipped("The scouting and front-office season ends", "franchise engine");
+        ControllerEngines::LogSkipped("The scouting and front-office season ends", "franchise engine");
     }
     ChroniclerEngine::GetInstance().ClearChronicles();
     seasonStore->SaveSeason(change.seasonPtr, true);
@@ -185,13 +181,13 @@ void OpenNewSeason(const Transition& change) {
         if (engines.careers)
             engines.careers->OnMyPlayerSeasonEnd(season, coachTeam);
         else
-            LogSkipped("The franchise player's season end", "career engine");
+            ControllerEngines::LogSkipped("The franchise player's season end", "career engine");
     }
     hub.ResetTradeHistory();
     if (engines.careers)
         engines.careers->RestartHighSchoolSeason(coachTeam, mailEngine);
     else
-        LogSkipped("The high-school restart", "career engine");
+        ControllerEngines::LogSkipped("The high-school restart", "career engine");
 }
 
 // Puts the slot back as the backup holds it and makes every cache read it again.
@@ -241,7 +237,7 @@ void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& se
 void SeasonTransition::StartStadiumNewSeason(const PlayerProfile& player) {
     const auto stadiums = ControllerEngines::Get().stadium;
     if (!stadiums) {
-        LogSkipped("The stadiums' new season", "stadium engine");
+        ControllerEngines::LogSkipped("The stadiums' new season", "stadium engine");
         return;
     }
     const auto list = stadiums->GetListStadiums();
@@ -257,7 +253,7 @@ void SeasonTransition::StartStadiumNewSeason(const PlayerProfile& player) {
     if (mailEngine)
         mailEngine->SendStadiumExtensionsMessage(stadium->Name, stadium->DirectorName);
     else
-        LogSkipped("The stadium extension letter", "mail engine");
+        ControllerEngines::LogSkipped("The stadium extension letter", "mail engine");
 }
 
 } // namespace xb

@@ -28,11 +28,9 @@
 #include "text/BaseballInGameMessages.h"
 #include "text/ChroniclerEngine.h"
 #include "text/INeverendingEngine.h"
-#include "text/NeverendingData.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
 #include "text/NeverendingData.h"
-#include "text/QuilloData.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
 #include "text/QuilloData.h"
@@ -69,10 +67,6 @@ std::shared_ptr<WorkerPool> RequirePool() {
     auto pool = GetTaskThreads().pool;
     if (!pool) throw std::logic_error("The controller has no worker pool");
     return pool;
-}
-
-void LogSkipped(const std::string& step, const char* engine) {
-    Logger::Log(step + " skipped: no " + engine + " is attached");
 }
 
 std::shared_future<void> DoneTask() {
@@ -158,14 +152,14 @@ void SendStadiumWelcome(const DayEndContext& day, IStadiumEngine& stadiums) {
     if (day.postmanEngine)
         day.postmanEngine->SendStadiumBeginningMessage(*team, stadium->Name, stadium->DirectorName);
     else
-        LogSkipped("The stadium welcome letter", "mail engine");
+        ControllerEngines::LogSkipped("The stadium welcome letter", "mail engine");
 }
 
 // Every stadium's part of the day but the save. True when the step got as far as
 // the stadiums' save, so the caller stores what it changed.
 bool SettleStadiums(const DayEndContext& day, IStadiumEngine* stadiums) {
     if (!stadiums) {
-        LogSkipped("The stadiums' day", "stadium engine");
+        ControllerEngines::LogSkipped("The stadiums' day", "stadium engine");
         return false;
     }
     bool shouldSave = false;
@@ -191,7 +185,7 @@ bool SettleStadiums(const DayEndContext& day, IStadiumEngine* stadiums) {
             if (day.postmanEngine)
                 day.postmanEngine->SendLegendsContestCityMessage(season.LegendsContestCity);
             else
-                LogSkipped("The legends-contest letter", "mail engine");
+                ControllerEngines::LogSkipped("The legends-contest letter", "mail engine");
         }
         if (!season.IsCollegeMode()) stadiums->ManageChefChallenge(season, *day.profile);
         if (!season.IsInPlayoffs() && !season.IsPreseason) stadiums->ManageJerseySales(season.GetListTeams());
@@ -253,17 +247,17 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
             isDayPlayed = true;
             engines.seasonDay->SimulateWorld(season);
         } else {
-            LogSkipped("The season's day and the world's day", "season day engine");
+            ControllerEngines::LogSkipped("The season's day and the world's day", "season day engine");
         }
         if (engines.careers)
             engines.careers->AutoAdvanceSeasonIfNeeded(season, *day.profile, day.postmanEngine.get());
         else
-            LogSkipped("The high-school day", "career engine");
+            ControllerEngines::LogSkipped("The high-school day", "career engine");
         if (season.CurrentDay == VornEngine::RATE_THE_APP_DAY && hub.IsPlayerPlayingFirstSeasonEver()) {
             if (day.postmanEngine)
                 day.postmanEngine->SendRateTheAppMessage();
             else
-                LogSkipped("The rate-the-app letter", "mail engine");
+                ControllerEngines::LogSkipped("The rate-the-app letter", "mail engine");
         }
         if (saveStadiums) engines.stadium->SaveListStadiums();
     } catch (const std::exception& e) {
@@ -321,11 +315,11 @@ void VornEngine::Init(GameType type) {
     if (const auto quilloEngine = hub.GetQuilloEngine())
         quilloEngine->Init(QuilloData);
     else
-        LogSkipped("Binding the article samples", "article engine");
+        ControllerEngines::LogSkipped("Binding the article samples", "article engine");
     if (const auto neverendingEngine = hub.GetNeverendingEngine())
         neverendingEngine->Init(NeverendingData);
     else
-        LogSkipped("Binding the storyline", "storyline engine");
+        ControllerEngines::LogSkipped("Binding the storyline", "storyline engine");
 
     const auto engines = ControllerEngines::Get();
     const auto stadiums = engines.stadium;
@@ -359,10 +353,10 @@ void VornEngine::Init(GameType type) {
     if (!feedTemplates) throw std::logic_error("The feed engine is not a template engine");
     feedTemplates->InitMetadata(ProceduralTextMetadata);
 
-    if (!stadiums) LogSkipped("Binding the stadium and expedition data", "stadium engine");
-    if (!careers) LogSkipped("Binding the career-mode data", "career engine");
-    if (!franchise) LogSkipped("Binding the meta-game data", "franchise engine");
-    if (!engines.seasonDay) LogSkipped("Binding the world data", "season day engine");
+    if (!stadiums) ControllerEngines::LogSkipped("Binding the stadium and expedition data", "stadium engine");
+    if (!careers) ControllerEngines::LogSkipped("Binding the career-mode data", "career engine");
+    if (!franchise) ControllerEngines::LogSkipped("Binding the meta-game data", "franchise engine");
+    if (!engines.seasonDay) ControllerEngines::LogSkipped("Binding the world data", "season day engine");
     Logger::Log("Vorn Engine is init!");
 }
 
@@ -370,7 +364,7 @@ void VornEngine::OnGameSaveLoaded() {
     if (const auto franchise = ControllerEngines::Get().franchise)
         franchise->InitChallenges(ChallengeModels, StarterChallengeModels);
     else
-        LogSkipped("Binding the challenges", "franchise engine");
+        ControllerEngines::LogSkipped("Binding the challenges", "franchise engine");
 }
 
 void VornEngine::SetTaskThreads(std::shared_ptr<::xb::WorkerPool> pool,

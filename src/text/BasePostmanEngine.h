@@ -13,6 +13,7 @@
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/PostmanData.h"
+#include "text/TemplateFill.h"
 
 #include <cstddef>
 #include <memory>
@@ -253,10 +254,20 @@ protected:
 
 private:
     [[noreturn]] static void ThrowNoTemplate(const char* listName);
+    void SendFreeAgentsLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                              const SportsTeam& team, const PlayerList& players);
+    void SendCoachAwardLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                              const SportsTeam& team);
+    void SendStorylineLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                             const SportsTeam& coachTeam, const std::string& tag);
     void SendScoutLevelUp(const Scout& scout, const std::string& tag);
     void SendMyUniversityLetter(const std::vector<PostmanMessage>& list, const char* listName,
                                 const SportsTeam& coachTeam, const UniversityData& universityData,
                                 const UniversityMetadata& metadata);
+    // The farm coach's letters; `moreTokens` are filled after the names.
+    void SendMinorTeamLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                             const SportsTeam& playerTeam, const MinorTeam& minorTeam,
+                             TemplateFill::Tokens moreTokens = {});
 
     std::shared_ptr<IDataSaver> dataSaver_;
     std::shared_ptr<const BaseProceduralTextEngine> textEngine_;

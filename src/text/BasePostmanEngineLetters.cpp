@@ -142,15 +142,16 @@ void BasePostmanEngine::AddCupMvpMessage(const SportsTeam& team, const SportsPla
 }
 
 void BasePostmanEngine::SendFolwenAwardMessage(const SportsTeam& team) {
-    const PostmanMessage& picked =
-        PickTemplate(Templates().listFolwenAwardMessages, "listFolwenAwardMessages");
-    StoreLetter(picked, F::Replace(picked.body, {{COACH_TOKEN, F::Sealed(team.CoachName)},
-                                                 {TEAM_TOKEN, F::FullName(team)}}));
+    SendCoachAwardLetter(Templates().listFolwenAwardMessages, "listFolwenAwardMessages", team);
 }
 
 void BasePostmanEngine::SendBremmikAwardMessage(const SportsTeam& team) {
-    const PostmanMessage& picked =
-        PickTemplate(Templates().listBremmikAwardMessages, "listBremmikAwardMessages");
+    SendCoachAwardLetter(Templates().listBremmikAwardMessages, "listBremmikAwardMessages", team);
+}
+
+void BasePostmanEngine::SendCoachAwardLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                                             const SportsTeam& team) {
+    const PostmanMessage& picked = PickTemplate(list, listName);
     StoreLetter(picked, F::Replace(picked.body, {{COACH_TOKEN, F::Sealed(team.CoachName)},
                                                  {TEAM_TOKEN, F::FullName(team)}}));
 }
@@ -495,30 +496,27 @@ void BasePostmanEngine::SendHighSchoolNudgeMessage(const SportsTeam& coachTeam) 
 }
 
 void BasePostmanEngine::SendDuzevuridiWinMessage(const SportsTeam& coachTeam) {
-    const PostmanMessage& picked =
-        PickTemplate(Templates().ListDuzevuridiWinMessages, "ListDuzevuridiWinMessages");
-    StoreLetter(picked,
-                F::Replace(picked.body, {{COACH_TOKEN, F::Sealed(coachTeam.CoachName)},
-                                         {TEAM_TOKEN, F::FullNameLower(coachTeam)}}),
-                DUZEVURIDI_TAG);
+    SendStorylineLetter(Templates().ListDuzevuridiWinMessages, "ListDuzevuridiWinMessages", coachTeam,
+                        DUZEVURIDI_TAG);
 }
 
 void BasePostmanEngine::SendDuzevuridiLossMessage(const SportsTeam& coachTeam) {
-    const PostmanMessage& picked =
-        PickTemplate(Templates().ListDuzevuridiLossMessages, "ListDuzevuridiLossMessages");
-    StoreLetter(picked,
-                F::Replace(picked.body, {{COACH_TOKEN, F::Sealed(coachTeam.CoachName)},
-                                         {TEAM_TOKEN, F::FullNameLower(coachTeam)}}),
-                DUZEVURIDI_TAG);
+    SendStorylineLetter(Templates().ListDuzevuridiLossMessages, "ListDuzevuridiLossMessages", coachTeam,
+                        DUZEVURIDI_TAG);
 }
 
 void BasePostmanEngine::SendUnlockedSecretMessage(const SportsTeam& coachTeam) {
-    const PostmanMessage& picked =
-        PickTemplate(Templates().ListUnlockedSecretMessages, "ListUnlockedSecretMessages");
+    SendStorylineLetter(Templates().ListUnlockedSecretMessages, "ListUnlockedSecretMessages", coachTeam,
+                        RIVALRY_TAG);
+}
+
+void BasePostmanEngine::SendStorylineLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                                            const SportsTeam& coachTeam, const std::string& tag) {
+    const PostmanMessage& picked = PickTemplate(list, listName);
     StoreLetter(picked,
                 F::Replace(picked.body, {{COACH_TOKEN, F::Sealed(coachTeam.CoachName)},
                                          {TEAM_TOKEN, F::FullNameLower(coachTeam)}}),
-                RIVALRY_TAG);
+                tag);
 }
 
 } // namespace xb

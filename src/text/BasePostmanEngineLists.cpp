@@ -33,6 +33,14 @@ std::string LinkLines(const IPostmanEngine::PlayerList& players) {
     return lines;
 }
 
+// The template's body addressed to the team's city and coach, then a blank line
+// before the list that follows.
+std::string ListHeading(const PostmanMessage& picked, const SportsTeam& team) {
+    return F::Replace(picked.body, {{BasePostmanEngine::CITY_TOKEN, F::Sealed(team.City)},
+                                    {BasePostmanEngine::COACH_TOKEN, F::Sealed(team.CoachName)}}) +
+           BasePostmanEngine::LINEBREAK + BasePostmanEngine::LINEBREAK;
+}
+
 // Highest first; a damaged amount sorts as nothing, so the order stays strict.
 double MoneyKey(const SportsPlayer& player) {
     const double money = player.ContractFormatted();
@@ -44,25 +52,22 @@ double MoneyKey(const SportsPlayer& player) {
 void BasePostmanEngine::SendNewFreeAgentsMessage(const SportsTeam& team,
                                                  const PlayerList& listNewFreeAgents) {
     if (listNewFreeAgents.empty()) return;
-    const PostmanMessage& picked = PickTemplate(Templates().listFreeAgencyTeam, "listFreeAgencyTeam");
-    const std::string body = F::Replace(picked.body, {{CITY_TOKEN, F::Sealed(team.City)},
-                                                      {COACH_TOKEN, F::Sealed(team.CoachName)}}) +
-                             LINEBREAK + LINEBREAK + LinkLines(listNewFreeAgents);
-    sendGenericMessage(F::Replace(picked.sender, {{CITY_TOKEN, team.City}}),
-                       F::Replace(picked.subject, {{CITY_TOKEN, team.City}}), body, FREE_AGENCY_TAG,
-                       std::nullopt, std::nullopt, false);
+    SendFreeAgentsLetter(Templates().listFreeAgencyTeam, "listFreeAgencyTeam", team, listNewFreeAgents);
 }
 
 void BasePostmanEngine::SendFreeAgentsFromWatchlistMessage(const SportsTeam& team,
                                                            const PlayerList& listNewFreeAgents) {
-    const PostmanMessage& picked =
-        PickTemplate(Templates().listFreeAgencyFromWatchlistMessages, "listFreeAgencyFromWatchlistMessages");
-    const std::string body = F::Replace(picked.body, {{CITY_TOKEN, F::Sealed(team.City)},
-                                                      {COACH_TOKEN, F::Sealed(team.CoachName)}}) +
-                             LINEBREAK + LINEBREAK + LinkLines(listNewFreeAgents);
+    SendFreeAgentsLetter(Templates().listFreeAgencyFromWatchlistMessages, "listFreeAgencyFromWatchlistMessages",
+                         team, listNewFreeAgents);
+}
+
+void BasePostmanEngine::SendFreeAgentsLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                                             const SportsTeam& team, const PlayerList& players) {
+    const PostmanMessage& picked = PickTemplate(list, listName);
     sendGenericMessage(F::Replace(picked.sender, {{CITY_TOKEN, team.City}}),
-                       F::Replace(picked.subject, {{CITY_TOKEN, team.City}}), body, FREE_AGENCY_TAG,
-                       std::nullopt, std::nullopt, false);
+                       F::Replace(picked.subject, {{CITY_TOKEN, team.City}}),
+                       ListHeading(picked, team) + LinkLines(players), FREE_AGENCY_TAG, std::nullopt,
+                       std::nullopt, false);
 }
 
 void BasePostmanEngine::SendBiggestFaSignedMessage(const TeamAndPlayerList& listTeamAndPlayers,
@@ -165,9 +170,7 @@ void BasePostmanEngine::SendCollegePreDraftMessage(const SportsTeam& coachTeam,
                                                    const TeamAndPlayerList& listAllDraftedPlayers) {
     const PostmanMessage& picked =
         PickTemplate(Templates().ListCollegePreDraftMessages, "ListCollegePreDraftMessages");
-    std::string body = F::Replace(picked.body, {{CITY_TOKEN, F::Sealed(coachTeam.City)},
-                                                {COACH_TOKEN, F::Sealed(coachTeam.CoachName)}}) +
-                       LINEBREAK + LINEBREAK;
+    std::string body = ListHeading(picked, coachTeam);
     for (std::size_t i = 0; i < listAllDraftedPlayers.size(); ++i) {
         const auto& [team, player] = listAllDraftedPlayers[i];
         body += StringExtensions::Format("{0}. {1} from {2}", i + 1, Link(*player), F::Sealed(team->City)) +
@@ -182,9 +185,7 @@ void BasePostmanEngine::SendCollegeCoachTeamDraftedPlayersMessage(const SportsTe
                                                                   const PlayerList& listCoachDraftees) {
     const PostmanMessage& picked = PickTemplate(Templates().ListCollegeCoachDraftedPlayersMessages,
                                                 "ListCollegeCoachDraftedPlayersMessages");
-    std::string body = F::Replace(picked.body, {{CITY_TOKEN, F::Sealed(coachTeam.City)},
-                                                {COACH_TOKEN, F::Sealed(coachTeam.CoachName)}}) +
-                       LINEBREAK + LINEBREAK;
+    std::string body = ListHeading(picked, coachTeam);
     for (std::size_t i = 0; i < listCoachDraftees.size(); ++i) {
         const SportsPlayer& draftee = *listCoachDraftees[i];
         body += StringExtensions::Format("{0}. {1}", i + 1, Link(draftee));

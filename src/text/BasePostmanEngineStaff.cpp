@@ -159,30 +159,28 @@ void BasePostmanEngine::SendMyUniversityLetter(const std::vector<PostmanMessage>
 }
 
 void BasePostmanEngine::SendMinorTeamReportMessage(const SportsTeam& playerTeam, const MinorTeam& minorTeam) {
-    const PostmanMessage& picked =
-        PickTemplate(Templates().listMinorTeamReportMessages, "listMinorTeamReportMessages");
-    const std::string coach = CurrentCoachName(minorTeam);
-    const std::string farm = minorTeam.GetTeamCompleteName(playerTeam);
-    const std::string body = F::Replace(picked.body, {{MINOR_TEAM_COACH_TOKEN, F::Sealed(coach)},
-                                                      {MINOR_TEAM_TOKEN, F::Sealed(farm)},
-                                                      {COACH_TOKEN, F::Sealed(playerTeam.CoachName)},
-                                                      {TEAM_TOKEN, F::FullName(playerTeam)},
-                                                      {"WINS", std::to_string(minorTeam.Wins)},
-                                                      {"LOSSES", std::to_string(minorTeam.Losses)}});
-    sendGenericMessage(StringExtensions::Format("{0} of {1}", coach, farm), picked.subject, body,
-                       MINOR_TEAM_TAG, std::nullopt, std::nullopt, false);
+    SendMinorTeamLetter(Templates().listMinorTeamReportMessages, "listMinorTeamReportMessages", playerTeam,
+                        minorTeam,
+                        {{"WINS", std::to_string(minorTeam.Wins)}, {"LOSSES", std::to_string(minorTeam.Losses)}});
 }
 
 void BasePostmanEngine::SendMinorCoachLevelUpMessage(const SportsTeam& playerTeam,
                                                      const MinorTeam& minorTeam) {
-    const PostmanMessage& picked =
-        PickTemplate(Templates().ListMinorTeamLevelUpMessages, "ListMinorTeamLevelUpMessages");
+    SendMinorTeamLetter(Templates().ListMinorTeamLevelUpMessages, "ListMinorTeamLevelUpMessages", playerTeam,
+                        minorTeam);
+}
+
+void BasePostmanEngine::SendMinorTeamLetter(const std::vector<PostmanMessage>& list, const char* listName,
+                                            const SportsTeam& playerTeam, const MinorTeam& minorTeam,
+                                            TemplateFill::Tokens moreTokens) {
+    const PostmanMessage& picked = PickTemplate(list, listName);
     const std::string coach = CurrentCoachName(minorTeam);
     const std::string farm = minorTeam.GetTeamCompleteName(playerTeam);
-    const std::string body = F::Replace(picked.body, {{MINOR_TEAM_COACH_TOKEN, F::Sealed(coach)},
-                                                      {MINOR_TEAM_TOKEN, F::Sealed(farm)},
-                                                      {COACH_TOKEN, F::Sealed(playerTeam.CoachName)},
-                                                      {TEAM_TOKEN, F::FullName(playerTeam)}});
+    const std::string body = F::Replace(F::Replace(picked.body, {{MINOR_TEAM_COACH_TOKEN, F::Sealed(coach)},
+                                                                 {MINOR_TEAM_TOKEN, F::Sealed(farm)},
+                                                                 {COACH_TOKEN, F::Sealed(playerTeam.CoachName)},
+                                                                 {TEAM_TOKEN, F::FullName(playerTeam)}}),
+                                        moreTokens);
     sendGenericMessage(StringExtensions::Format("{0} of {1}", coach, farm), picked.subject, body,
                        MINOR_TEAM_TAG, std::nullopt, std::nullopt, false);
 }

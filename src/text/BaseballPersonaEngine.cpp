@@ -9,16 +9,8 @@
 namespace xb {
 namespace {
 
-using Tokens = std::vector<std::pair<std::string, std::string>>;
-
 std::string Replace(std::string text, const std::string& token, const std::string& value) {
     return BaseProceduralTextEngine::ReplaceEvery(std::move(text), token, value);
-}
-
-std::string ReplaceAll(std::string text, const Tokens& tokens) {
-    for (const auto& [token, value] : tokens)
-        text = Replace(std::move(text), token, value);
-    return text;
 }
 
 std::string Link(const SportsPlayer& player) {
@@ -166,10 +158,10 @@ void BaseballPersonaEngine::AddArbitraryFanMessage(const std::string& message) {
 
 void BaseballPersonaEngine::AddTwoPlayersAward(const IStringProvider& context,
                                                const std::vector<std::string>& templates,
-                                               const Tokens& tokens, const std::string& subjectKey,
+                                               TemplateFill::Tokens tokens, const std::string& subjectKey,
                                                bool isNews, IPostmanEngine& postmanEngine) {
     if (templates.empty()) return;
-    const std::string text = ReplaceAll(ListExtensions::Sample(templates), tokens);
+    const std::string text = TemplateFill::Replace(ListExtensions::Sample(templates), tokens);
     AddGenericMessage(RandomJournalist(), text, true, 0, std::nullopt);
     postmanEngine.SendGenericMessage(context.GetString(REWARD_SENDER_KEY), context.GetString(subjectKey),
                                      text, std::nullopt, isNews);
@@ -179,42 +171,36 @@ void BaseballPersonaEngine::AddPlayersOfTheWeekMessage(const IStringProvider& co
                                                        const TeamAndBatter& batterOfTheWeek,
                                                        const TeamAndPitcher& pitcherOfTheWeek,
                                                        IPostmanEngine& postmanEngine) {
-    if (!batterOfTheWeek.Item1 || !batterOfTheWeek.Item2 || !pitcherOfTheWeek.Item1 ||
-        !pitcherOfTheWeek.Item2)
-        return;
-    AddTwoPlayersAward(context, personaData->listPlayersWeekMessages,
-                       {{"BATTER", Link(*batterOfTheWeek.Item2)},
-                        {"PITCHER", Link(*pitcherOfTheWeek.Item2)},
-                        {"TEAM2", LowerName(*pitcherOfTheWeek.Item1)},
-                        {"TEAM", LowerName(*batterOfTheWeek.Item1)}},
-                       WEEK_SUBJECT_KEY, true, postmanEngine);
+    AddPlayersOfPeriod(context, personaData->listPlayersWeekMessages, batterOfTheWeek, pitcherOfTheWeek,
+                       WEEK_SUBJECT_KEY, postmanEngine);
 }
 
 void BaseballPersonaEngine::AddPlayersOfTheMonthMessage(const IStringProvider& context,
                                                         const TeamAndBatter& batterOfTheMonth,
                                                         const TeamAndPitcher& pitcherOfTheMonth,
                                                         IPostmanEngine& postmanEngine) {
-    if (!batterOfTheMonth.Item1 || !batterOfTheMonth.Item2 || !pitcherOfTheMonth.Item1 ||
-        !pitcherOfTheMonth.Item2)
-        return;
-    AddTwoPlayersAward(context, personaData->listPlayersMonthMessages,
-                       {{"BATTER", Link(*batterOfTheMonth.Item2)},
-                        {"PITCHER", Link(*pitcherOfTheMonth.Item2)},
-                        {"TEAM2", LowerName(*pitcherOfTheMonth.Item1)},
-                        {"TEAM", LowerName(*batterOfTheMonth.Item1)}},
-                       MONTH_SUBJECT_KEY, true, postmanEngine);
+    AddPlayersOfPeriod(context, personaData->listPlayersMonthMessages, batterOfTheMonth, pitcherOfTheMonth,
+                       MONTH_SUBJECT_KEY, postmanEngine);
+}
+
+void BaseballPersonaEngine::AddPlayersOfPeriod(const IStringProvider& context,
+                                               const std::vector<std::string>& templates,
+                                               const TeamAndBatter& batter, const TeamAndPitcher& pitcher,
+                                               const std::string& subjectKey, IPostmanEngine& postmanEngine) {
+    if (!batter.Item1 || !batter.Item2 || !pitcher.Item1 || !pitcher.Item2) return;
+    AddTwoPlayersAward(context, templates,
+                       {{"BATTER", Link(*batter.Item2)},
+                        {"PITCHER", Link(*pitcher.Item2)},
+                        {"TEAM2", LowerName(*pitcher.Item1)},
+                        {"TEAM", LowerName(*batter.Item1)}},
+                       subjectKey, true, postmanEngine);
 }
 
 void BaseballPersonaEngine::AddMvpMessage(const IStringProvider& context, const TeamAndPlayer& batterMvp,
                                           const TeamAndPlayer& mvpPitcher, const TeamAndPlayer& closerPitcher,
                                           IPostmanEngine& postmanEngine) {
-    if (batterMvp.first && batterMvp.second && mvpPitcher.first && mvpPitcher.second)
-        AddTwoPlayersAward(context, personaData->listMvpMessages,
-                           {{"PITCHER", Link(*mvpPitcher.second)},
-                            {"PTEAM", LowerName(*mvpPitcher.first)},
-                            {"BATTER", Link(*batterMvp.second)},
-                            {"TEAM", LowerName(*batterMvp.first)}},
-                           MVP_SUBJECT_KEY, false, postmanEngine);
+    AddBatterAndPitcherOfYear(context, personaData->listMvpMessages, batterMvp, mvpPitcher, MVP_SUBJECT_KEY,
+                              postmanEngine);
     if (closerPitcher.first && closerPitcher.second)
         AddTwoPlayersAward(
             context, personaData->listCloserPitcherMessages,
@@ -226,13 +212,22 @@ void BaseballPersonaEngine::AddRookieOfTheYearMessage(const IStringProvider& con
                                                       const TeamAndPlayer& batterTuple,
                                                       const TeamAndPlayer& pitcherTuple,
                                                       IPostmanEngine& postmanEngine) {
-    if (!batterTuple.first || !batterTuple.second || !pitcherTuple.first || !pitcherTuple.second) return;
-    AddTwoPlayersAward(context, personaData->listRookiePlayerYearMessages,
-                       {{"PITCHER", Link(*pitcherTuple.second)},
-                        {"PTEAM", LowerName(*pitcherTuple.first)},
-                        {"BATTER", Link(*batterTuple.second)},
-                        {"TEAM", LowerName(*batterTuple.first)}},
-                       ROOKIE_SUBJECT_KEY, false, postmanEngine);
+    AddBatterAndPitcherOfYear(context, personaData->listRookiePlayerYearMessages, batterTuple, pitcherTuple,
+                              ROOKIE_SUBJECT_KEY, postmanEngine);
+}
+
+void BaseballPersonaEngine::AddBatterAndPitcherOfYear(const IStringProvider& context,
+                                                      const std::vector<std::string>& templates,
+                                                      const TeamAndPlayer& batter, const TeamAndPlayer& pitcher,
+                                                      const std::string& subjectKey,
+                                                      IPostmanEngine& postmanEngine) {
+    if (!batter.first || !batter.second || !pitcher.first || !pitcher.second) return;
+    AddTwoPlayersAward(context, templates,
+                       {{"PITCHER", Link(*pitcher.second)},
+                        {"PTEAM", LowerName(*pitcher.first)},
+                        {"BATTER", Link(*batter.second)},
+                        {"TEAM", LowerName(*batter.first)}},
+                       subjectKey, false, postmanEngine);
 }
 
 void BaseballPersonaEngine::AddContestMessage(const std::vector<std::string>& templates,
@@ -240,10 +235,10 @@ void BaseballPersonaEngine::AddContestMessage(const std::vector<std::string>& te
                                               const SportsPlayer& winner, const SportsTeam& winnerTeam) {
     if (templates.empty()) return;
     std::string text =
-        ReplaceAll(ListExtensions::Sample(templates), {{"PLAYER1", Link(first)},
-                                                       {"PLAYER2", Link(second)},
-                                                       {"WINNER", Link(winner)},
-                                                       {"WTEAM", TeamCompleteName(winnerTeam, false)}});
+        TemplateFill::Replace(ListExtensions::Sample(templates), {{"PLAYER1", Link(first)},
+                                                                  {"PLAYER2", Link(second)},
+                                                                  {"WINNER", Link(winner)},
+                                                                  {"WTEAM", TeamCompleteName(winnerTeam, false)}});
     AddGenericMessage(RandomJournalist(), ReplaceGenderTexts(text, winner), true, 0, std::nullopt);
 }
 

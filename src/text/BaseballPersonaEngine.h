@@ -11,6 +11,7 @@
 #include "baseball/BaseballTeam.h"
 #include "model/Pair.h"
 #include "text/BasePersonaEngine.h"
+#include "text/TemplateFill.h"
 
 #include <memory>
 #include <string>
@@ -80,8 +81,16 @@ private:
     static std::shared_ptr<BaseballPlayer> PlayerForCondition(int condition, const SportsTeam& team);
     // Posts a two-player award by a journalist and repeats it as a league letter.
     void AddTwoPlayersAward(const IStringProvider& context, const std::vector<std::string>& templates,
-                            const std::vector<std::pair<std::string, std::string>>& tokens,
-                            const std::string& subjectKey, bool isNews, IPostmanEngine& postmanEngine);
+                            TemplateFill::Tokens tokens, const std::string& subjectKey, bool isNews,
+                            IPostmanEngine& postmanEngine);
+    // The week's or month's batter and pitcher, as news; nothing when one is missing.
+    void AddPlayersOfPeriod(const IStringProvider& context, const std::vector<std::string>& templates,
+                            const TeamAndBatter& batter, const TeamAndPitcher& pitcher,
+                            const std::string& subjectKey, IPostmanEngine& postmanEngine);
+    // A season award's batter and pitcher; nothing when one is missing.
+    void AddBatterAndPitcherOfYear(const IStringProvider& context, const std::vector<std::string>& templates,
+                                   const TeamAndPlayer& batter, const TeamAndPlayer& pitcher,
+                                   const std::string& subjectKey, IPostmanEngine& postmanEngine);
     void AddContestMessage(const std::vector<std::string>& templates, const SportsPlayer& first,
                            const SportsPlayer& second, const SportsPlayer& winner,
                            const SportsTeam& winnerTeam);

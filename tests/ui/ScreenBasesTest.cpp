@@ -226,14 +226,17 @@ TEST_F(ScreenBasesTest, TheSupportMailNamesTheGamerTagAndTheVersion) {
     EXPECT_EQ(world.analytics->Count(AnalyticsConstants::EVENT_MORE_SUPPORT), 1);
 }
 
+// A save's rules, from the default ones, and whether they allow the feature.
+struct ConfigCase {
+    const char* name;
+    void (*apply)(SeasonConfig&);
+    bool allowed;
+};
+using Mode = SeasonConfig::SpecialGameMode;
+
 TEST_F(ScreenBasesTest, OnlinePlayIsRefusedForSavesWithSpecialRules) {
     GameProbe* hub = Load("NextGameScreen");
-    using Mode = SeasonConfig::SpecialGameMode;
-    const struct {
-        const char* name;
-        void (*apply)(SeasonConfig&);
-        bool allowed;
-    } cases[] = {
+    const ConfigCase cases[] = {
         {"default", [](SeasonConfig&) {}, true},
         {"college", [](SeasonConfig& c) { c.SpecialSelectedGameMode = Mode::College; }, false},
         {"arcade", [](SeasonConfig& c) { c.SpecialSelectedGameMode = Mode::Arcade; }, false},
@@ -260,12 +263,7 @@ TEST_F(ScreenBasesTest, OnlinePlayIsRefusedForSavesWithSpecialRules) {
 
 TEST_F(ScreenBasesTest, LeaderboardsTakeStandardAndCollegeSavesNotStartedFromAScenario) {
     GameProbe* hub = Load("NextGameScreen");
-    using Mode = SeasonConfig::SpecialGameMode;
-    const struct {
-        const char* name;
-        void (*apply)(SeasonConfig&);
-        bool allowed;
-    } cases[] = {
+    const ConfigCase cases[] = {
         {"default", [](SeasonConfig&) {}, true},
         {"college", [](SeasonConfig& c) { c.SpecialSelectedGameMode = Mode::College; }, true},
         {"epic tiers", [](SeasonConfig& c) { c.SpecialSelectedGameMode = Mode::EpicTiers; }, false},

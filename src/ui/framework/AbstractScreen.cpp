@@ -8,6 +8,7 @@
 #include "state/AnalyticsConstants.h"
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"
+#include "ui/framework/PortraitArtwork.h"
 #include "ui/framework/ScreenManager.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ void AbstractScreen::OnSupportClick() {
 }
 
 void AbstractScreen::SetDefaultAvatarToPlayer(const SportsPlayer& player, bool isFemale, bool shouldSave) {
-    const int number = RandomExtension::NextInt(1, isFemale ? 19 : 29);
+    const int number = RandomExtension::NextInt(1, isFemale ? PortraitArtwork::FEMALE_PORTRAITS : PortraitArtwork::MALE_PORTRAITS);
     const std::string portrait =
         std::string("default/npc_portrait_") + (isFemale ? "female" : "male") + "_" + std::to_string(number);
     DataContainer::Instance().AddNewAvatar(player.Id, portrait, shouldSave);

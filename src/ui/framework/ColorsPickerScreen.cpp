@@ -4,6 +4,7 @@
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ColorPickerCell.h"
 #include "ui/framework/ColorPickerDialog.h"
+#include "ui/framework/ObjectTreeUtils.h"
 
 #include <QQmlComponent>
 #include <QRegularExpression>
@@ -29,10 +30,7 @@ void ColorsPickerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, boo
 
 void ColorsPickerScreen::UpdateUi() {
     if (!Content) return;
-    for (QQuickItem* row : Content->childItems()) {
-        row->setParentItem(nullptr);
-        row->deleteLater();
-    }
+    ObjectTreeUtils::DeleteChildItems(Content);
     const std::vector<CustomColor> colors = DataContainer::Instance().GetListCustomColors();
     for (const CustomColor& color : colors)
         AddColorCell(color);

@@ -56,10 +56,7 @@ QFuture<int> GenericStringPickerPopup::Show(const std::string& title,
     selectionTask->start();
     QFuture<int> answer = selectionTask->future();
     if (Content) {
-        for (QQuickItem* row : Content->childItems()) {
-            row->setParentItem(nullptr);
-            row->deleteLater();
-        }
+        ObjectTreeUtils::DeleteChildItems(Content);
         for (std::size_t i = 0; i < listItems.size(); ++i) {
             QQuickItem* row = InstantiateTemplate(ItemTemplate, Content, true);
             if (!row) continue;

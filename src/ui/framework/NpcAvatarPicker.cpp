@@ -32,12 +32,7 @@ QFuture<NpcAvatarPicker::Answer> NpcAvatarPicker::Show(const INpc*) {
     selectionTask = std::make_unique<QPromise<Answer>>();
     selectionTask->start();
     QFuture<Answer> answer = selectionTask->future();
-    if (Content) {
-        for (QQuickItem* cell : Content->childItems()) {
-            cell->setParentItem(nullptr);
-            cell->deleteLater();
-        }
-    }
+    if (Content) ObjectTreeUtils::DeleteChildItems(Content);
     for (int n = 1; n <= MaxFemaleAvatarIndex; ++n)
         AddCell(FemaleSpritePath + QString::number(n));
     for (int n = 1; n <= MaxMaleAvatarIndex; ++n)

@@ -1,5 +1,6 @@
 #include "ui/framework/ObjectTreeUtils.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <deque>
 
@@ -29,6 +30,29 @@ QObject* ObjectTreeUtils::FindDeepChild(QObject* parent, const QString& name) {
             queue.push_back(child);
     }
     return nullptr;
+}
+
+QQuickItem* ObjectTreeUtils::CreateItem(QQmlComponent& component, QQmlContext* context,
+                                        const std::function<void(QQuickItem*)>& prepare) {
+    QObject* created = component.beginCreate(context);
+    auto* item = qobject_cast<QQuickItem*>(created);
+    if (!item) {
+        if (created) {
+            component.completeCreate();
+            delete created;
+        }
+        return nullptr;
+    }
+    prepare(item);
+    component.completeCreate();
+    return item;
+}
+
+void ObjectTreeUtils::DeleteChildItems(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+        child->setParentItem(nullptr);
+        child->deleteLater();
+    }
 }
 
 } // namespace xb

@@ -2,8 +2,6 @@
 
 #include "ui/framework/UiScalerUtils.h"
 
-#include <QVariant>
-
 namespace xb {
 
 void ScalableText::componentComplete() {

@@ -4,6 +4,7 @@
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/FrameTicker.h"
+#include "ui/framework/ObjectTreeUtils.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -50,19 +51,16 @@ AbstractScreen* ScreenManager::LoadScreen(const std::string& route, std::shared_
     QPointer<QQuickItem> previous = currentScreen_;
 
     QQmlComponent layout(engine, entry->Layout, QQmlComponent::PreferSynchronous);
-    QObject* created = layout.isReady() ? layout.beginCreate(engine->rootContext()) : nullptr;
-    auto* item = qobject_cast<QQuickItem*>(created);
+    QQuickItem* item = layout.isReady() ? ObjectTreeUtils::CreateItem(layout, engine->rootContext(),
+                                                                      [this](QQuickItem* created) {
+                                                                          created->setParent(screensContainer_);
+                                                                          created->setParentItem(screensContainer_);
+                                                                      })
+                                        : nullptr;
     if (!item) {
-        if (created) {
-            layout.completeCreate();
-            delete created;
-        }
         throw std::runtime_error("The layout of " + rewritten +
                                  " did not build: " + layout.errorString().toStdString());
     }
-    item->setParent(screensContainer_);
-    item->setParentItem(screensContainer_);
-    layout.completeCreate();
     AbstractScreen* screen = nullptr;
     try {
         screen = entry->Create(item);

@@ -22,6 +22,7 @@ namespace {
 constexpr int kLogoSize = 256;
 const QSize kBackgroundSize(412, 240);
 
+// By picture name.
 std::set<std::string>& PackagedCities() {
     static std::set<std::string> cities;
     return cities;
@@ -60,15 +61,14 @@ std::string TeamUiUtils::LogoPicturePath(const std::string& logo) {
 std::string TeamUiUtils::BackgroundPicturePath(const std::string& customBackgroundUrl,
                                                const std::string& city) {
     const std::string name = customBackgroundUrl.empty() ? city : customBackgroundUrl;
-    const std::string path = "gfx/cities/city_" + PictureName(name);
-    for (const std::string& packaged : PackagedCities()) {
-        if (PictureName(packaged) == PictureName(name)) return path;
-    }
-    return EPIC_BACKGROUND;
+    const std::string picture = PictureName(name);
+    return PackagedCities().count(picture) ? "gfx/cities/city_" + picture : EPIC_BACKGROUND;
 }
 
 void TeamUiUtils::SetPackagedCities(std::vector<std::string> cities) {
-    PackagedCities() = std::set<std::string>(cities.begin(), cities.end());
+    PackagedCities().clear();
+    for (const std::string& city : cities)
+        PackagedCities().insert(PictureName(city));
 }
 
 void TeamUiUtils::UseCatalogue(const TeamData& catalogue) {

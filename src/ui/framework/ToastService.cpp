@@ -1,6 +1,7 @@
 #include "ui/framework/ToastService.h"
 
 #include "model/Logger.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/Toast.h"
 #include "ui/framework/TranslationService.h"
 
@@ -50,20 +51,15 @@ void ToastService::Toast(const std::string& text) {
 
 void ToastService::Display(const std::string& text) {
     if (!layer_ || !ToastTemplate) return;
-    QObject* created = ToastTemplate->beginCreate(qmlContext(layer_));
-    auto* item = qobject_cast<QQuickItem*>(created);
+    QQuickItem* item = ObjectTreeUtils::CreateItem(*ToastTemplate, qmlContext(layer_), [this](QQuickItem* created) {
+        created->setParentItem(layer_);
+        created->setParent(layer_);
+    });
     if (!item) {
-        if (created) {
-            ToastTemplate->completeCreate();
-            delete created;
-        }
         Logger::LogError("The toast template did not create an item: " +
                          ToastTemplate->errorString().toStdString());
         return;
     }
-    item->setParentItem(layer_);
-    item->setParent(layer_);
-    ToastTemplate->completeCreate();
     isDisplayingSomething = true;
     auto* toast = new xb::Toast(item, item);
     connect(toast, &Toast::ToastHiddenEvent, this, &ToastService::OnToastHidden);

@@ -105,22 +105,14 @@ QQuickItem* VelkornComponent::InstantiateTemplate(QQmlComponent* rowTemplate, QQ
     if (!rowTemplate || !parent) return nullptr;
     QQmlContext* context = rowTemplate->creationContext();
     if (!context) context = qmlContext(parent);
-    QObject* created = rowTemplate->beginCreate(context);
-    auto* item = qobject_cast<QQuickItem*>(created);
-    if (!item) {
-        if (created) {
-            rowTemplate->completeCreate();
-            delete created;
-        }
-        Logger::LogError("Template did not create an item: " + rowTemplate->errorString().toStdString());
-        return nullptr;
-    }
-    item->setParentItem(parent);
-    item->setParent(parent);
-    item->setPosition(QPointF(0, 0));
-    item->setRotation(0);
-    item->setVisible(setActive);
-    rowTemplate->completeCreate();
+    QQuickItem* item = ObjectTreeUtils::CreateItem(*rowTemplate, context, [parent, setActive](QQuickItem* created) {
+        created->setParentItem(parent);
+        created->setParent(parent);
+        created->setPosition(QPointF(0, 0));
+        created->setRotation(0);
+        created->setVisible(setActive);
+    });
+    if (!item) Logger::LogError("Template did not create an item: " + rowTemplate->errorString().toStdString());
     return item;
 }
 
@@ -130,8 +122,7 @@ void VelkornComponent::DeclareWidget(QPointer<QQuickItem>& field, const char* na
 
 void VelkornComponent::BindWidget(QPointer<QQuickItem>& field, const char* name, WidgetKind kind) {
     DeclareWidget(field, name, kind);
-    QObject* found = ObjectTreeUtils::FindDeepChild(root_, QString::fromLatin1(name));
-    field = IsOfKind(found, kind) ? qobject_cast<QQuickItem*>(found) : nullptr;
+    field = FindWidget(QString::fromLatin1(name), kind);
 }
 
 void VelkornComponent::ConnectClick(const char* name, std::function<void()> slot) {
@@ -140,6 +131,11 @@ void VelkornComponent::ConnectClick(const char* name, std::function<void()> slot
 
 QObject* VelkornComponent::FindObject(const char* name) const {
     return ObjectTreeUtils::FindDeepChild(root_, QString::fromLatin1(name));
+}
+
+QQuickItem* VelkornComponent::FindWidget(const QString& name, WidgetKind kind) const {
+    QObject* found = ObjectTreeUtils::FindDeepChild(root_, name);
+    return IsOfKind(found, kind) ? qobject_cast<QQuickItem*>(found) : nullptr;
 }
 
 bool VelkornComponent::IsOfKind(QObject* object, WidgetKind kind) {
@@ -158,9 +154,7 @@ bool VelkornComponent::IsOfKind(QObject* object, WidgetKind kind) {
 
 void VelkornComponent::FindAndSetTexts() {
     for (const WidgetField& widget : widgetFields_) {
-        if (*widget.field) continue;
-        QObject* found = ObjectTreeUtils::FindDeepChild(root_, widget.name);
-        *widget.field = IsOfKind(found, widget.kind) ? qobject_cast<QQuickItem*>(found) : nullptr;
+        if (!*widget.field) *widget.field = FindWidget(widget.name, widget.kind);
     }
 }
 

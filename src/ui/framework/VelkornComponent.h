@@ -96,6 +96,8 @@ private:
         QString name;
         WidgetKind kind;
     };
+    // The named object below the root when it is of `kind`, else null.
+    QQuickItem* FindWidget(const QString& name, WidgetKind kind) const;
     static bool IsOfKind(QObject* object, WidgetKind kind);
 
     QPointer<QQuickItem> root_;
