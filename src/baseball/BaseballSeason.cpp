@@ -46,27 +46,32 @@ IDataSaver& HubSaver() {
 }
 
 // Durable writes mostly wait on the disk, so a few run side by side. Plain
-// threads, not the pool: the caller may itself be a pool task.
-void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days) {
+// threads, not the pool: the caller may itself be a pool task. Every day is
+// tried; the stored ones leave `changedIds`, and the first failure is rethrown.
+void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
+                   std::set<std::string>& changedIds) {
     const std::size_t writers = std::min(kParallelDayWrites, days.size());
-    if (writers <= 1) {
-        for (const auto& day : days)
-            Hub().saveGameDay(day);
-        return;
-    }
+    std::vector<char> stored(days.size(), 0);
     std::vector<std::exception_ptr> failures(writers);
-    {
+    auto write = [&days, &stored, &failures, writers](std::size_t writer) {
+        for (std::size_t i = writer; i < days.size(); i += writers) {
+            try {
+                Hub().saveGameDay(days[i]);
+                stored[i] = 1;
+            } catch (...) {
+                if (!failures[writer]) failures[writer] = std::current_exception();
+            }
+        }
+    };
+    if (writers == 1) {
+        write(0);
+    } else {
         std::vector<std::jthread> threads;
         for (std::size_t writer = 0; writer < writers; ++writer)
-            threads.emplace_back([&days, &failures, writers, writer] {
-                try {
-                    for (std::size_t i = writer; i < days.size(); i += writers)
-                        Hub().saveGameDay(days[i]);
-                } catch (...) {
-                    failures[writer] = std::current_exception();
-                }
-            });
+            threads.emplace_back(write, writer);
     }
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (stored[i]) changedIds.erase(days[i]->id);
     for (const auto& failure : failures)
         if (failure) std::rethrow_exception(failure);
 }
@@ -117,12 +122,13 @@ void BaseballSeason::GenerateGameDayForDay(int /*day*/) {
 
 void BaseballSeason::AddGameDay(std::shared_ptr<BaseballGameDay> gameDay) {
     if (!gameDay) throw std::invalid_argument("BaseballSeason: no game day to add");
-    CacheGameDay(gameDay);
+    // Marked until stored, so a day whose first write fails is written by the next save.
+    MarkGameDayChanged(gameDay);
     ListGamedaysIds.push_back(gameDay->id);
     if (calendarDays)
         calendarDays->push_back(std::move(gameDay));
     else
-        Hub().saveGameDay(gameDay);
+        StoreGameDays({gameDay}, changedGameDayIds);
 }
 
 void BaseballSeason::GenerateCalendar(int daysInSeason) {
@@ -133,11 +139,11 @@ void BaseballSeason::GenerateCalendar(int daysInSeason) {
             GenerateGameDayForDay(day);
     } catch (...) {
         calendarDays = nullptr;
-        StoreGameDays(added);
+        StoreGameDays(added, changedGameDayIds);
         throw;
     }
     calendarDays = nullptr;
-    StoreGameDays(added);
+    StoreGameDays(added, changedGameDayIds);
 }
 
 void BaseballSeason::AddNewGameDay(const std::shared_ptr<GameDay>& gameDay) {
@@ -152,37 +158,53 @@ std::shared_ptr<BaseballGameDay> BaseballSeason::GetGameDay(int day) {
 }
 
 std::shared_ptr<BaseballGameDay> BaseballSeason::GetGameDayById(const std::string& gameDayId) {
-    if (auto cached = CachedGameDay(gameDayId)) return cached;
+    if (auto cached = CachedGameDay(gameDayId)) {
+        changedGameDayIds.insert(gameDayId);
+        return cached;
+    }
     // An id no day can be stored under (a damaged calendar) finds nothing.
     if (!StorageKey::IsId(gameDayId)) return nullptr;
     auto loaded = Hub().GetGameDay<BaseballGameDay>(gameDayId);
-    if (loaded) CacheGameDay(loaded);
+    if (loaded) MarkGameDayChanged(loaded);
     return loaded;
 }
 
 std::shared_ptr<BaseballGameDay> BaseballSeason::GetNullableGameDayById(const std::string& gameDayId) {
-    if (auto cached = CachedGameDay(gameDayId)) return cached;
+    if (auto cached = CachedGameDay(gameDayId)) {
+        changedGameDayIds.insert(gameDayId);
+        return cached;
+    }
     if (!StorageKey::IsId(gameDayId)) return nullptr;
     return Hub().GetGameDay<BaseballGameDay>(gameDayId);
 }
 
+void BaseballSeason::MarkGameDayChanged(std::shared_ptr<BaseballGameDay> gameDay) {
+    if (!gameDay) return;
+    changedGameDayIds.insert(gameDay->id);
+    CacheGameDay(std::move(gameDay));
+}
+
 void BaseballSeason::SaveGamedays() {
-    StoreGameDays(listGamedays);
+    std::vector<std::shared_ptr<BaseballGameDay>> changed;
+    for (const auto& gameDay : listGamedays)
+        if (changedGameDayIds.contains(gameDay->id)) changed.push_back(gameDay);
+    StoreGameDays(changed, changedGameDayIds);
     TrimGameDayCache();
 }
 
 std::vector<std::shared_future<void>> BaseballSeason::SaveGamedaysAsync() {
     auto& store = HubSaver();
     std::vector<std::shared_future<void>> writes;
-    writes.reserve(listGamedays.size());
     for (const auto& gameDay : listGamedays)
-        writes.push_back(store.SaveAsync(DataContainer::PREFS_GAMEDAY + gameDay->id, gameDay));
+        if (changedGameDayIds.contains(gameDay->id))
+            writes.push_back(store.SaveAsync(DataContainer::PREFS_GAMEDAY + gameDay->id, gameDay));
     TrimGameDayCache();
     return writes;
 }
 
 void BaseballSeason::DeleteAllGameDays() {
     listGamedays.clear();
+    changedGameDayIds.clear();
     for (const auto& gameDayId : ListGamedaysIds)
         Hub().DeleteGameDay(gameDayId);
     ListGamedaysIds.clear();
@@ -432,10 +454,11 @@ void BaseballSeason::CacheGameDay(std::shared_ptr<BaseballGameDay> gameDay) {
 }
 
 void BaseballSeason::TrimGameDayCache() {
-    // Every dropped day has just been stored. Dropping down to the limit at once
-    // keeps a new calendar's days from being rewritten by every later save.
-    if (listGamedays.size() > MAX_DAYS_TO_SAVE)
-        listGamedays.erase(listGamedays.begin(), listGamedays.end() - MAX_DAYS_TO_SAVE);
+    // Only a day stored as it stands may go: a changed one would lose its change.
+    // Dropping down to the limit at once keeps the cache small after a new calendar.
+    for (auto day = listGamedays.begin();
+         day != listGamedays.end() && listGamedays.size() > MAX_DAYS_TO_SAVE;)
+        day = changedGameDayIds.contains((*day)->id) ? std::next(day) : listGamedays.erase(day);
 }
 
 std::vector<std::shared_ptr<BaseballTeam>> BaseballSeason::TeamsWeakestFirst() const {

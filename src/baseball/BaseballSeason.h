@@ -25,6 +25,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,10 +82,16 @@ public:
     std::shared_ptr<BaseballGameDay> GetGameDayById(const std::string& gameDayId);
     // Like GetGameDayById, but a loaded day is not cached.
     std::shared_ptr<BaseballGameDay> GetNullableGameDayById(const std::string& gameDayId);
-    // Stores every cached day, then keeps only the MAX_DAYS_TO_SAVE latest cached.
+    // Stores every cached day changed since it was last stored, then keeps only
+    // the MAX_DAYS_TO_SAVE latest cached.
     void SaveGamedays() override;
-    // The same, each day encoded now and written on the worker pool.
+    // The same, each day encoded now and written on the worker pool; the days
+    // stay marked changed, since nothing waits for their writes.
     std::vector<std::shared_future<void>> SaveGamedaysAsync();
+    // A day handed out by the lookups above may be changed by its holder, so it
+    // counts as changed until the next save; a holder that changes a day it got
+    // before a save marks it again here (the day is cached if it was not).
+    void MarkGameDayChanged(std::shared_ptr<BaseballGameDay> gameDay);
     void DeleteAllGameDays();
     std::shared_ptr<BaseballGameScore> GetTodayTeamGameScore(const std::string& teamId);
     // Today's game between the same home and visiting teams, or none.
@@ -330,6 +337,8 @@ private:
     // Not saved: rebuilt on first use.
     std::optional<std::vector<std::string>> listTeamIds;
     std::vector<std::shared_ptr<BaseballGameDay>> listGamedays;
+    // Cached days that may differ from their stored copy.
+    std::set<std::string> changedGameDayIds;
     // While a calendar is drawn, its days wait here to be stored together.
     std::vector<std::shared_ptr<BaseballGameDay>>* calendarDays = nullptr;
 };
