@@ -36,19 +36,24 @@ int VersionOf(const Prospect& record) {
     return record == *expected ? record.level : -1;
 }
 
+// The season and the profile are written side by side into one folder, so
+// their renames share folder syncs; the farm team is saved unchanged each time.
 [[noreturn]] void SaveForever(const std::filesystem::path& dataFolder, int firstVersion) {
-    DataSaver saver(dataFolder, std::make_shared<WorkerPool>(1));
+    DataSaver saver(dataFolder, std::make_shared<WorkerPool>(2));
     saver.Init();
     saver.SetCurrentGameId(SLOT);
     for (int version = firstVersion; version < firstVersion + 5000; ++version) {
-        saver.Save("PREFS_SEASON", Version(version));
+        const auto season = saver.SaveAsync("PREFS_SEASON", Version(version));
         saver.Save("PREFS_PLAYER", Version(version));
+        saver.Save("PREFS_MINOR_TEAM", Version(0));
+        season.get();
     }
     _exit(0);
 }
 
 // A writer killed at any moment leaves, under the real name, either the record it
-// had or the one it was writing; the season's kept version is whole as well.
+// had or the one it was writing; the season's kept version is whole as well, and
+// a record saved again unchanged is never lost.
 TEST(SaveCrash, KilledWriterLeavesTheOldOrTheNewRecord) {
     TempDir temp;
     RandomExtension::Seed(2031);
@@ -58,6 +63,7 @@ TEST(SaveCrash, KilledWriterLeavesTheOldOrTheNewRecord) {
         saver.SetCurrentGameId(SLOT);
         saver.Save("PREFS_SEASON", Version(0));
         saver.Save("PREFS_PLAYER", Version(0));
+        saver.Save("PREFS_MINOR_TEAM", Version(0));
     }
     const auto backup = temp.Path() / "XB21" / ("Save_" + SLOT) / "PREFS_SEASON.binary.tmp.vknbk";
     int lastSeason = 0;
@@ -82,6 +88,9 @@ TEST(SaveCrash, KilledWriterLeavesTheOldOrTheNewRecord) {
         const auto player = reader.TryLoad<Prospect>("PREFS_PLAYER");
         ASSERT_EQ(player.status, LoadStatus::Ok) << player.error;
         ASSERT_GE(VersionOf(*player.record), 0);
+        const auto farm = reader.TryLoad<Prospect>("PREFS_MINOR_TEAM");
+        ASSERT_EQ(farm.status, LoadStatus::Ok) << farm.error;
+        ASSERT_EQ(VersionOf(*farm.record), 0);
 
         // Between dropping the older copy and keeping the current one there may be none.
         if (std::filesystem::exists(backup)) {
