@@ -4,19 +4,33 @@
 #include "baseball/BaseballMinorTeam.h"
 #include "state/DataContainer.h"
 
+#include <future>
+
 namespace xb {
 
 void BaseballVornEngine::SaveSeasonAndPlayer(const std::shared_ptr<BaseballSeason>& season,
                                              bool saveGameDays) {
-    // The season handed in is the one stored: a caller holding another object
-    // than the cached one must not see its changes silently dropped.
-    BaseballDataContainer::Instance()->SaveSeason(season, saveGameDays);
     auto& hub = DataContainer::Instance();
-    hub.SavePlayer();
-    if (!season) return;
-    const auto gameSaveId = hub.GetLastGameSaveId();
-    const auto team = season->GetBaseballTeamById(hub.getPlayerTeamId());
-    if (gameSaveId && team) hub.UpdateGameSaveMetadata(*gameSaveId, *season, *team);
+    // Read before the writes start, so that the listing's writer only reads
+    // what the season's writers read too.
+    const auto gameSaveId = season ? hub.GetLastGameSaveId() : std::nullopt;
+    const auto team = season ? season->GetBaseballTeamById(hub.getPlayerTeamId()) : nullptr;
+    // The slot's listing only names the team and the day, so its durable write
+    // need not wait for the season's: the two go to the disk side by side.
+    std::future<void> listing;
+    if (gameSaveId && team)
+        listing =
+            std::async(std::launch::async, [&] { hub.UpdateGameSaveMetadata(*gameSaveId, *season, *team); });
+    try {
+        // The season handed in is the one stored: a caller holding another object
+        // than the cached one must not see its changes silently dropped.
+        BaseballDataContainer::Instance()->SaveSeason(season, saveGameDays);
+        hub.SavePlayer();
+    } catch (...) {
+        if (listing.valid()) listing.wait();
+        throw;
+    }
+    if (listing.valid()) listing.get();
 }
 
 void BaseballVornEngine::ChangeTeamInCareerMode(BaseballTeam& coachTeam, const SportsTeam& newTeam,
