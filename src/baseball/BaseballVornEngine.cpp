@@ -11,12 +11,13 @@ namespace xb {
 void BaseballVornEngine::SaveSeasonAndPlayer(const std::shared_ptr<BaseballSeason>& season,
                                              bool saveGameDays) {
     auto& hub = DataContainer::Instance();
-    // Read before the writes start, so that the listing's writer only reads
-    // what the season's writers read too.
+    // Looked up before the writes start: while they run, the listing's writer
+    // only reads the season and the profile, as the season's writers do.
     const auto gameSaveId = season ? hub.GetLastGameSaveId() : std::nullopt;
     const auto team = season ? season->GetBaseballTeamById(hub.getPlayerTeamId()) : nullptr;
-    // The slot's listing only names the team and the day, so its durable write
-    // need not wait for the season's: the two go to the disk side by side.
+    // The slot's listing only shows the team and the day on the list of saves,
+    // so its write need not wait for the season's: the two reach the disk side
+    // by side.
     std::future<void> listing;
     if (gameSaveId && team)
         listing =
