@@ -207,9 +207,11 @@ TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {
         SeasonTransition::StartNextSeason(season, UserTeam(), rings);
         ASSERT_TRUE(season->IsOffseason);
         EXPECT_TRUE(season->PlayoffsChampionTeamId.empty());
-        for (const auto& [id, age] : Ages())
-            if (const auto before = agesBefore.find(id); before != agesBefore.end())
+        for (const auto& [id, age] : Ages()) {
+            if (const auto before = agesBefore.find(id); before != agesBefore.end()) {
                 EXPECT_EQ(age, before->second + 1) << id;
+            }
+        }
         PlayOffseasonAndSpringTraining();
         ExpectEveryPlayerOnOneRoster();
         for (const auto& team : season->ListTeams) {
