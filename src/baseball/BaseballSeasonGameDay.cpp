@@ -1,16 +1,24 @@
-// The game-day pipeline: today's games, the day's league events, the next day,
-// then the end of spring training, of the regular season or of a playoff day,
-// and last the day's awards and the international scouting day.
+// The game-day pipeline: today's games, the day's league events (contracts,
+// news, injuries, the draft class, letters, trades), the next day, then the
+// end of spring training, of the regular season or of a playoff day, and last
+// the day's awards and the international scouting day.
 
 #include "baseball/BaseballCalendarEngines.h"
 #include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballDraftClass.h"
+#include "baseball/BaseballNewsRoom.h"
+#include "baseball/BaseballPlayoffsEngine.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/IUniversityRankings.h"
 #include "franchise/IDifficultyDirector.h"
 #include "franchise/IInternationalScouting.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
+#include "model/PlayerProfile.h"
+#include "stadium/IStadiumEngine.h"
+#include "stadium/Stadium.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/BaseballPostmanEngine.h"
@@ -23,6 +31,8 @@ namespace xb {
 namespace {
 
 constexpr int kProjectionsLetterDay = 1;
+constexpr int kRenewMenuDay = 2;
+constexpr int kRenewMenuFirstSeason = 2;
 constexpr int kUniversitiesRankingDay = 68;
 constexpr int kUniversitiesNudgeDay = 72;
 
@@ -33,6 +43,19 @@ bool IsFranchisePlayerMode(const Season& season) {
 MinorTeam* UserMinorTeam() {
     const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
     return keeper ? keeper->GetMinorTeam() : nullptr;
+}
+
+// The chef of the user's ballpark proposes a new menu from the second season on.
+void SendRenewMenuLetter(const BaseballTeam& coachTeam, const PlayerProfile* profile,
+                         IPostmanEngine& postmanEngine) {
+    const auto stadiums = ControllerEngines::Get().stadium;
+    if (!stadiums) {
+        ControllerEngines::LogSkipped("The chef's menu letter", "stadium engine");
+        return;
+    }
+    const auto stadium = stadiums->GetStadiumOfTeam(coachTeam.Id);
+    if (stadium && stadium->Chef && profile && profile->SeasonsCount >= kRenewMenuFirstSeason)
+        postmanEngine.SendRenewStadiumMenuMessage(coachTeam, stadium->Name, *stadium->Chef);
 }
 
 } // namespace
@@ -52,9 +75,18 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
 
     // The day's events: a failure skips the rest of them, never the next day.
     try {
+        ManageContractOffers(playerTeamId, postmanEngine, analyticsSender);
+        if (profile && coachTeam && personaEngine && quilloEngine)
+            BaseballNewsRoom::SendNewsMessages(*profile, *this, *personaEngine, *quilloEngine, *postmanEngine,
+                                               neverendingEngine, *coachTeam);
+        else
+            Logger::Log("The day's news skipped: no profile, team, feed or magazine engine");
         BaseballDayGames::ManageInjuries(*this, *postmanEngine, playerTeamId);
+        if (!IsPreseason) ManageDraftClass<BaseballDraftClass>(coachTeam.get(), postmanEngine);
         if (!IsPreseason && coachTeam) {
             if (!isFranchisePlayerMode && !IsCollegeMode()) {
+                if (CurrentDay == kRenewMenuDay)
+                    SendRenewMenuLetter(*coachTeam, profile.get(), *postmanEngine);
                 if (CurrentDay == kUniversitiesNudgeDay) postmanEngine->SendUniversitiesNudgeMessage();
                 if (CurrentDay == kUniversitiesRankingDay) {
                     if (const auto& universities = BaseballCalendarEngines::GetInstance().universities)
@@ -101,13 +133,19 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
 
     bool endsSpringTraining = false;
     try {
-        const int lastDay = IsPreseason ? SPRING_TRAINING_DAYS : DaysInSeason();
-        if (!IsInPlayoffs() && CurrentDay >= lastDay) {
+        if (IsInPlayoffs()) {
+            if (CurrentPlayoffsStep == PlayoffsStep::Finished && !arePlayoffsFinished)
+                FinishPlayoffs(profile.get(), coachTeam.get());
+            else
+                BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(*this);
+        } else if (CurrentDay >= (IsPreseason ? SPRING_TRAINING_DAYS : DaysInSeason())) {
             if (IsPreseason) {
                 endsSpringTraining = true;
-            } else if (!isFranchisePlayerMode && !IsCollegeMode() && coachTeam) {
-                if (const MinorTeam* minorTeam = UserMinorTeam())
-                    postmanEngine->SendMinorTeamReportMessage(*coachTeam, *minorTeam);
+            } else {
+                StartPlayoffs();
+                if (!isFranchisePlayerMode && !IsCollegeMode() && coachTeam)
+                    if (const MinorTeam* minorTeam = UserMinorTeam())
+                        postmanEngine->SendMinorTeamReportMessage(*coachTeam, *minorTeam);
             }
         }
     } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include "baseball/BaseballCalendarEngines.h"
 #include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballMinorTeam.h"
+#include "baseball/BaseballNewsRoom.h"
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeamBuilder.h"
@@ -89,8 +90,23 @@ void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEng
     OffseasonDay = 0;
     TradeBlock.clear();
 
+    const auto coachTeam = GetBaseballTeamById(playerTeamId);
+    IPostmanEngine::TeamAndPlayerList admitted;
+    // Letters only for the user's own players.
+    const auto retire = [&](const std::shared_ptr<BaseballTeam>& team,
+                            const std::shared_ptr<SportsPlayer>& player) {
+        if (!coachTeam) return;
+        const bool isUserTeam = team->Id == playerTeamId;
+        if (OnPlayerRetiring(*team, *coachTeam, player, isUserTeam, postmanEngine))
+            admitted.push_back({team, player});
+    };
+
     // Last year's free agents leave the league.
     const auto pool = GetFreeAgentsTeam();
+    for (const auto& player : pool->GetListAllPlayers())
+        if (const auto lastTeam =
+                player->LastTeamId.empty() ? nullptr : GetBaseballTeamById(player->LastTeamId))
+            retire(lastTeam, player);
     pool->listBatters.clear();
     pool->listPitchers.clear();
 
@@ -100,9 +116,13 @@ void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEng
         if (!isUserTeam || isFranchisePlayerMode)
             BaseballTeamSeasonRules::OffersExtensionToBestPlayers(*team);
         const auto retired = BaseballTeamSeasonRules::RetireOldPlayers(*team, isUserTeam);
-        if (retired.empty() || !isUserTeam || isFranchisePlayerMode || !postmanEngine) continue;
-        postmanEngine->SendRetiringPlayersMessage(*team, {retired.begin(), retired.end()});
+        if (retired.empty()) continue;
+        if (isUserTeam && !isFranchisePlayerMode && postmanEngine)
+            postmanEngine->SendRetiringPlayersMessage(*team, {retired.begin(), retired.end()});
+        for (const auto& player : retired)
+            retire(team, player);
     }
+    if (!admitted.empty() && postmanEngine) postmanEngine->SendNewHofNewPlayersMessage(admitted);
 
     if (const auto& personalities = BaseballCalendarEngines::GetInstance().personalities)
         personalities->SaveWillTraits();
@@ -110,9 +130,8 @@ void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEng
         Logger::Log("Storing the traits skipped: no personality engine is attached");
 }
 
-void BaseballSeason::AdvanceOffseason(const std::string& playerTeamId, BaseballMinorTeam* /*minorTeam*/,
-                                      IPostmanEngine* /*postmanEngine*/,
-                                      IAnalyticsSender* /*analyticsSender*/) {
+void BaseballSeason::AdvanceOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
+                                      IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender) {
     const auto pool = GetFreeAgentsTeam();
     const bool everyTeamSearches = IsFranchisePlayerMode(*this);
     const int day = OffseasonDay;
@@ -129,8 +148,10 @@ void BaseballSeason::AdvanceOffseason(const std::string& playerTeamId, BaseballM
         else if (!searchesBatters && !searchesStarters && team->moneyForFreeAgents() >= kBigSigningMoney)
             FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, day, true);
     }
+    ManageContractOffers(playerTeamId, postmanEngine, analyticsSender);
 
     ++OffseasonDay;
+    if (OffseasonDay == FREE_AGENCY_DAY) StartFreeAgency(playerTeamId, minorTeam, postmanEngine, pool);
 }
 
 void BaseballSeason::EndOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
@@ -138,9 +159,11 @@ void BaseballSeason::EndOffseason(const std::string& playerTeamId, BaseballMinor
                                   IAnalyticsSender* analyticsSender) {
     while (OffseasonDay < LAST_OFFSEASON_DAY)
         AdvanceOffseason(playerTeamId, minorTeam, postmanEngine, analyticsSender);
+    SignRemainingBigFreeAgents(playerTeamId);
     FillEveryRoster(*this);
     OffseasonDay = 0;
     IsOffseason = false;
+    if (!IsCollegeMode() && postmanEngine) BaseballNewsRoom::SendBiggestFaSignatures(*this, *postmanEngine);
     StartSpringTraining(personaEngine, postmanEngine);
 }
 

@@ -54,6 +54,14 @@ public:
     void SendHofMessage(const SportsTeam& team, const SportsPlayer& player) override {
         hofLetters.push_back(player.Id + "@" + team.Id);
     }
+    void SendNewHofNewPlayersMessage(const TeamAndPlayerList& listPlayers) override {
+        for (const auto& [team, player] : listPlayers)
+            newHofPlayers.push_back(player->Id + "@" + team->Id);
+    }
+    void SendRetiringPlayersMessage(const SportsTeam& team, const PlayerList& players) override {
+        for (const auto& id : Ids(players))
+            retiringLetters.push_back(id + "@" + team.Id);
+    }
 
     static std::vector<std::string> Ids(const PlayerList& players) {
         std::vector<std::string> ids;
@@ -68,6 +76,8 @@ public:
     std::vector<std::vector<std::string>> newFreeAgents;
     std::vector<std::string> watched;
     std::vector<std::string> hofLetters;
+    std::vector<std::string> newHofPlayers;
+    std::vector<std::string> retiringLetters;
 };
 
 class FarmKeeper : public IMinorTeamKeeper {

@@ -1,11 +1,15 @@
 // One finished game day of the league: every game is played, a failing event
-// of the day never holds the calendar back, and the late-season scouting day
-// sees the advanced day.
+// of the day never holds the calendar back, the last regular day opens the
+// playoffs, and the late-season scouting day sees the advanced day.
 
 #include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballNewsRoom.h"
+#include "baseball/BaseballPlayoffsEngine.h"
 #include "baseball/CalendarFixtures.h"
+#include "baseball/ContractFixtures.h"
 #include "franchise/IDifficultyDirector.h"
 #include "franchise/IInternationalScouting.h"
+#include "text/BaseballQuilloEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +31,23 @@ public:
         days.push_back(currentDay);
     }
     std::vector<int> days;
+};
+
+// The trade-deadline letters of the day's news cannot be sent.
+class DeadlineFailingPostman : public test::RecordingPostman {
+public:
+    using RecordingPostman::RecordingPostman;
+    void SendTradeDeadlineMessages(const SportsTeam&) override {
+        throw std::runtime_error("the inbox is full");
+    }
+};
+
+// Counts the farm reports, the only letter of the last regular day it minds.
+class FarmReportPostman : public test::RecordingPostman {
+public:
+    using RecordingPostman::RecordingPostman;
+    void SendMinorTeamReportMessage(const SportsTeam&, const MinorTeam&) override { ++farmReports; }
+    int farmReports = 0;
 };
 
 class GameDayPipelineTest : public test::CalendarTest {
@@ -71,6 +92,68 @@ TEST_F(GameDayPipelineTest, AFailingEventOfTheDayNeverHoldsTheCalendarBack) {
     EXPECT_EQ(director->calls, 1);
     EXPECT_EQ(season->CurrentDay, 51);
     EXPECT_EQ(scouting->days, std::vector<int>{51});
+}
+
+TEST_F(GameDayPipelineTest, AFailingNewsDaySkipsTheRestOfTheDaysEventsButNotTheDay) {
+    auto director = std::make_shared<FailingDirector>();
+    BaseballCalendarEngines::GetInstance().difficultyDirector = director;
+    season->SeasonConfig->IsDynamicDifficultyOn = true;
+    season->CurrentDay = BaseballNewsRoom::TRADE_DEADLINE_LETTERS_DAY;
+    DeadlineFailingPostman failing(saver);
+    BaseballQuilloEngine quillo{saver, DataContainer::Instance().ProceduralTextEngine,
+                                [this] { return feed; }, nullptr};
+
+    season->FinishCurrentGameDay(nullptr, UserTeam().Id, feed.get(), &quillo, &failing, nullptr, nullptr);
+
+    EXPECT_EQ(director->calls, 0);
+    EXPECT_EQ(season->CurrentDay, BaseballNewsRoom::TRADE_DEADLINE_LETTERS_DAY + 1);
+    for (const auto& gameScore :
+         season->GetGameDay(BaseballNewsRoom::TRADE_DEADLINE_LETTERS_DAY)->listGameScores)
+        EXPECT_EQ(gameScore->summary, BaseballDayGames::COMPLETED);
+}
+
+TEST_F(GameDayPipelineTest, TheLastRegularDayOpensThePlayoffsAndReportsOnTheFarm) {
+    const struct {
+        const char* what;
+        bool franchisePlayer;
+        int farmReports;
+    } cases[] = {{"standard", false, 1}, {"franchise player", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Six clubs are seeded; the next four play the two wildcard games.
+        season = MakeGeneratedLeague(12);
+        season->SeasonConfig->IsMyFranchisePlayerMode = c.franchisePlayer;
+        BaseballDayEngines::GetInstance().minorTeams = std::make_shared<test::FarmKeeper>();
+        FarmReportPostman letters(saver);
+        const std::size_t regularDays = season->ListGamedaysIds.size();
+        season->CurrentDay = season->DaysInSeason() - 1;
+
+        season->FinishCurrentGameDay(nullptr, UserTeam().Id, feed.get(), nullptr, &letters, nullptr, nullptr);
+
+        EXPECT_TRUE(season->IsInPlayoffs());
+        EXPECT_EQ(season->CurrentPlayoffsStep, BaseballSeason::PlayoffsStep::Wildcard);
+        ASSERT_EQ(season->ListGamedaysIds.size(), regularDays + 1);
+        EXPECT_EQ(season->GetGameDay(season->CurrentDay)->listGameScores.size(),
+                  BaseballPlayoffsEngine::WILDCARD_WINNERS);
+        EXPECT_EQ(letters.farmReports, c.farmReports);
+    }
+}
+
+TEST_F(GameDayPipelineTest, PlayoffDaysFollowOneAnotherToTheChampion) {
+    season->CurrentDay = season->DaysInSeason() - 1;
+    FinishDay();
+    int playoffDays = 0;
+    while (!season->arePlayoffsFinished && playoffDays < 30) {
+        const int day = season->CurrentDay;
+        FinishDay();
+        ++playoffDays;
+        EXPECT_EQ(season->PlayoffsDay, playoffDays + 1);
+        for (const auto& gameScore : season->GetGameDay(day)->listGameScores)
+            EXPECT_EQ(gameScore->summary, BaseballDayGames::COMPLETED) << "playoff day " << playoffDays;
+    }
+    ASSERT_TRUE(season->arePlayoffsFinished);
+    EXPECT_TRUE(season->IsSeasonComplete());
+    EXPECT_TRUE(season->GetBaseballTeamById(season->PlayoffsChampionTeamId));
 }
 
 TEST_F(GameDayPipelineTest, ScoutsAbroadFromTheDayAfterTheFortyFifth) {

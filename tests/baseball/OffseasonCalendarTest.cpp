@@ -40,6 +40,27 @@ TEST_F(OffseasonCalendarTest, EndingTheOffseasonFillsRostersAndOpensSpringTraini
     EXPECT_EQ(feed->endOffseasonPosts, 2);
 }
 
+TEST_F(OffseasonCalendarTest, FreeAgencyOpensOnTheThirdPress) {
+    season->IsOffseason = true;
+    season->OffseasonDay = 0;
+    BaseballTeam& computerTeam = *season->ListTeams[1];
+    const auto leaving = computerTeam.listBatters.front();
+    leaving->CurrentContract = std::make_shared<SportsContract>(1, 1.0, false, false, computerTeam.Id,
+                                                                SportsContract::DEFAULT_FAN_FACTOR);
+    leaving->ListOfferedContract.clear();
+    const auto onTheRoster = [&] { return computerTeam.getPlayerById(leaving->Id) != nullptr; };
+
+    for (int press = 1; press < BaseballSeason::FREE_AGENCY_DAY; ++press) {
+        season->AdvanceOffseason(UserTeam().Id, nullptr, postman.get(), nullptr);
+        EXPECT_TRUE(onTheRoster()) << "press " << press;
+    }
+    season->AdvanceOffseason(UserTeam().Id, nullptr, postman.get(), nullptr);
+
+    EXPECT_EQ(season->OffseasonDay, BaseballSeason::FREE_AGENCY_DAY);
+    EXPECT_FALSE(onTheRoster());
+    EXPECT_EQ(leaving->LastTeamId, computerTeam.Id);
+}
+
 TEST_F(OffseasonCalendarTest, SpringTrainingDayEightLeadsToRegularDayZero) {
     season->StartSpringTraining(feed.get(), postman.get());
     ASSERT_TRUE(season->IsInternationalPickDay());

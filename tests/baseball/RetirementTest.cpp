@@ -3,12 +3,14 @@
 // limit, and a player the user retires.
 
 #include "baseball/ContractFixtures.h"
+#include "model/GameConsts.h"
 #include "model/Resources.h"
 #include "model/RetiredPlayer.h"
 #include "state/ITextEngineFactory.h"
 #include "support/TestEnvironment.h"
 #include "text/BasePersonaEngine.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -121,6 +123,31 @@ TEST_F(RetirementTest, AdmissionToTheUsersHallIsAnnounced) {
     // Without the message flag the retirement itself is quiet.
     EXPECT_TRUE(feed->retirements.empty());
     EXPECT_TRUE(StoredList().empty());
+}
+
+TEST_F(RetirementTest, TheOffseasonRetiresLastYearsFreeAgentsAndTheOldWithLettersForTheUsersOwn) {
+    const auto legend = AddLegend(Pool());
+    legend->LastTeamId = "B";
+    const auto neverSigned = AddBatter(Pool());
+    const auto veteran = AddBatter(Team("A"));
+    veteran->Age = GameConsts::AGE_TO_RETIRE_FOR_GOOD;
+    const auto computerVeteran = AddBatter(Team("C"));
+    computerVeteran->Age = GameConsts::AGE_TO_RETIRE_FOR_GOOD_AI;
+
+    season->StartOffseason("A", postman.get());
+
+    EXPECT_TRUE(Pool().GetListAllPlayers().empty());
+    EXPECT_FALSE(Team("A").getPlayerById(veteran->Id));
+    EXPECT_FALSE(Team("C").getPlayerById(computerVeteran->Id));
+    EXPECT_EQ(postman->retiringLetters, std::vector<std::string>{veteran->Id + "@A"});
+    EXPECT_EQ(postman->newHofPlayers, std::vector<std::string>{legend->Id + "@B"});
+    // Only the user's own players make the retired list and the feed.
+    const auto list = StoredList();
+    ASSERT_EQ(list.size(), 1U);
+    EXPECT_EQ(list[0]->Id, veteran->Id);
+    EXPECT_EQ(feed->retirements, std::vector<std::string>{veteran->Id + "@A"});
+    // A pool player who never had a club just leaves.
+    EXPECT_EQ(std::count(recorder->forgotten.begin(), recorder->forgotten.end(), neverSigned->Id), 0);
 }
 
 TEST_F(RetirementTest, RetiredPlayerIsListedAndPosted) {
