@@ -2,17 +2,16 @@
 
 #include "model/Logger.h"
 #include "state/RecordFile.h"
+#include "state/SharedFolderSync.h"
 #include "state/StorageKey.h"
+#include "state/StoredVersions.h"
 
 #include <cerrno>
-#include <condition_variable>
-#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <shared_mutex>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -93,130 +92,15 @@ bool SyncFolder(const fs::path& folder) {
     return false;
 }
 
-// Renames made durable together: a folder sync that begins after a rename
-// covers it, so the writers of one folder that finish meanwhile wait for one
-// sync instead of each running its own.
-class FolderSyncs {
-public:
-    // Returns once a sync of `folder` begun after the caller's rename has ended;
-    // false when that sync failed.
-    bool SyncAfterRename(const fs::path& folder) {
-        const auto state = StateOf(folder);
-        std::unique_lock lock(state->mutex);
-        const std::uint64_t ticket = ++state->renamed;
-        while (state->synced < ticket) {
-            if (state->syncing) {
-                state->done.wait(lock);
-                continue;
-            }
-            state->syncing = true;
-            const std::uint64_t covered = state->renamed;
-            lock.unlock();
-            const bool ok = SyncFolder(folder);
-            lock.lock();
-            state->syncing = false;
-            state->synced = covered;
-            if (!ok) state->failedThrough = covered;
-            state->done.notify_all();
-        }
-        return state->failedThrough < ticket;
-    }
+// Writers of one folder share its syncs.
+SharedFolderSync folderSyncs(SyncFolder);
 
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable done;
-        std::uint64_t renamed = 0;
-        std::uint64_t synced = 0;
-        std::uint64_t failedThrough = 0;
-        bool syncing = false;
-    };
-
-    std::shared_ptr<State> StateOf(const fs::path& folder) {
-        std::lock_guard guard(mutex_);
-        auto& state = states_[folder.string()];
-        if (!state) state = std::make_shared<State>();
-        return state;
-    }
-
-    std::mutex mutex_;
-    std::map<std::string, std::shared_ptr<State>> states_;
-};
-
-FolderSyncs folderSyncs;
-
-// What the store last wrote to a path: the record's header, whose length and
-// digest stand for the whole file, and the identity of the file it went to.
-// Every write makes a new file, so a file that still has that identity still
-// holds those bytes, whichever adapter or process wrote since.
-struct StoredVersion {
-    std::string header;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-};
-
-// Far more files than a slot holds; past it the memory starts over.
-constexpr std::size_t MAX_STORED_VERSIONS = 4096;
-
-std::mutex storedVersionsMutex;
-std::map<std::string, StoredVersion> storedVersions;
-
-bool SameTime(const timespec& a, const timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-std::optional<StoredVersion> VersionOnDisk(const fs::path& path, std::string_view header) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return StoredVersion{std::string(header), info.st_dev, info.st_ino, info.st_size, info.st_mtim,
-                         info.st_ctim};
-}
+StoredVersions storedVersions;
 
 // The header of a whole record file, or empty for bytes that are not one.
 std::string_view RecordHeader(std::string_view recordFile) {
     if (recordFile.size() < RecordFile::HEADER_SIZE || !recordFile.starts_with(RecordFile::MAGIC)) return {};
     return recordFile.substr(0, RecordFile::HEADER_SIZE);
-}
-
-bool IsAlreadyStored(const fs::path& path, std::string_view header) {
-    if (header.empty()) return false;
-    std::optional<StoredVersion> remembered;
-    {
-        std::lock_guard guard(storedVersionsMutex);
-        const auto found = storedVersions.find(path.string());
-        if (found == storedVersions.end() || found->second.header != header) return false;
-        remembered = found->second;
-    }
-    const auto onDisk = VersionOnDisk(path, header);
-    return onDisk && onDisk->device == remembered->device && onDisk->inode == remembered->inode &&
-           onDisk->size == remembered->size && SameTime(onDisk->modified, remembered->modified) &&
-           SameTime(onDisk->changed, remembered->changed);
-}
-
-void RememberStored(const fs::path& path, std::string_view header) {
-    auto version = header.empty() ? std::nullopt : VersionOnDisk(path, header);
-    std::lock_guard guard(storedVersionsMutex);
-    if (!version) {
-        storedVersions.erase(path.string());
-        return;
-    }
-    if (storedVersions.size() >= MAX_STORED_VERSIONS) storedVersions.clear();
-    storedVersions.insert_or_assign(path.string(), std::move(*version));
-}
-
-void ForgetStored(const fs::path& path) {
-    std::lock_guard guard(storedVersionsMutex);
-    storedVersions.erase(path.string());
-}
-
-// Keeps the memory of removed files from growing.
-void ForgetStoredUnder(const fs::path& folder) {
-    const std::string prefix = (folder / "").string();
-    std::lock_guard guard(storedVersionsMutex);
-    std::erase_if(storedVersions, [&](const auto& entry) { return entry.first.starts_with(prefix); });
 }
 
 void WriteDurably(const fs::path& path, std::string_view data) {
@@ -399,8 +283,8 @@ void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
     const auto pathLock = PathLock(target);
     std::lock_guard guard(*pathLock);
     // The same record again would only cost a durable write.
-    if (IsAlreadyStored(target, header)) return;
-    ForgetStored(target);
+    if (storedVersions.IsStored(target, header)) return;
+    storedVersions.Forget(target);
     EnsureFolder(folder);
     try {
         WriteDurably(temporary, recordFile);
@@ -413,7 +297,7 @@ void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
         throw;
     }
     // Only a rename known to be durable may spare a later write.
-    if (folderSyncs.SyncAfterRename(folder)) RememberStored(target, header);
+    if (folderSyncs.SyncAfterRename(folder)) storedVersions.Remember(target, header);
 }
 
 StoredPayload SaveManager::Load(const std::string& fileName, const std::string& folderName) {
@@ -431,7 +315,7 @@ void SaveManager::Delete(const std::string& fileName, const std::string& folderN
     std::shared_lock folders(folderLock);
     const auto pathLock = PathLock(target);
     std::lock_guard guard(*pathLock);
-    ForgetStored(target);
+    storedVersions.Forget(target);
     if (fs::remove(target)) SyncFolder(folder);
 }
 
@@ -440,7 +324,7 @@ void SaveManager::DeleteAll(const std::string& folderName) {
     std::unique_lock folders(folderLock);
     if (!fs::is_directory(folder))
         throw std::runtime_error("Cannot clear " + folder.string() + ": no such folder");
-    ForgetStoredUnder(folder);
+    storedVersions.ForgetUnder(folder);
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.is_regular_file()) fs::remove(entry.path());
     SyncFolder(folder);
@@ -455,7 +339,7 @@ std::size_t SaveManager::DeleteAllStartingWith(const std::string& folderName, st
         if (entry.is_regular_file() && entry.path().filename().string().starts_with(prefix))
             matching.push_back(entry.path());
     for (const auto& path : matching) {
-        ForgetStored(path);
+        storedVersions.Forget(path);
         fs::remove(path);
     }
     if (!matching.empty()) SyncFolder(folder);
@@ -465,7 +349,7 @@ std::size_t SaveManager::DeleteAllStartingWith(const std::string& folderName, st
 void SaveManager::DeleteFolder(const std::string& folderName) {
     const fs::path folder = FolderPath(folderName);
     std::unique_lock folders(folderLock);
-    ForgetStoredUnder(folder);
+    storedVersions.ForgetUnder(folder);
     if (fs::remove_all(folder) > 0) SyncFolder(folder.parent_path());
 }
 

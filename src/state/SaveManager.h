@@ -2,8 +2,10 @@
 // The file back end of the store: the folder layout under the host's data folder
 // and every file operation on it. A record is written to its temporary file,
 // flushed and synced, renamed over the real name and the folder synced, so a
-// crash at any moment leaves the old or the new record under the real name.
-// The season keeps the version before its last replacing save. Folders are
+// crash at any moment leaves the old or the new record under the real name;
+// writers of one folder that finish together share the folder's sync. A record
+// saved again unchanged, its file untouched since, is not written again. The
+// season keeps the version before its last replacing save. Folders are
 // replaced by moving the old folder aside first, so a failure half-way loses
 // nothing and the next Init finishes or undoes the move.
 //
