@@ -46,8 +46,8 @@ public:
     // Cached, else loaded from the slot; none when the slot holds no season
     // (the next call tries again).
     std::shared_ptr<BaseballSeason> GetSeason();
-    // Caches and stores the season, and its cached game days when asked. None
-    // stores nothing: it would delete the slot's season.
+    // Caches and stores the season, and when asked its cached game days changed
+    // since they were stored. None stores nothing: it would delete the slot's season.
     void SaveSeason(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays);
     void SaveSeason(bool saveGameDays) { SaveSeason(GetSeason(), saveGameDays); }
     // The same save of the current season taken now and written in the

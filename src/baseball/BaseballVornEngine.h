@@ -12,8 +12,9 @@ class SportsTeam;
 
 class BaseballVornEngine {
 public:
-    // Stores the given season (now the cached one) with its cached game days
-    // when asked, then the profile, then refreshes the summary of the last save slot.
+    // Stores the given season (now the cached one) with its changed game days
+    // when asked, then the profile; the summary of the last save slot is
+    // refreshed alongside.
     static void SaveSeasonAndPlayer(const std::shared_ptr<BaseballSeason>& season, bool saveGameDays);
     // The user moves to `newTeam`: every farm player goes back to the old club
     // (batters, then pitchers), then the farm team serves the new club, empty.
