@@ -90,8 +90,8 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
             BatterTally& tally = tallies[i];
             tally.played = true;
             tally.gameScore += BaseballGameHelper::GetGameScorePointsForBatter(hit.result);
-            if (hit.result == GameHit::HOMERUN) ++tally.homeruns;
-            if (hit.result == GameHit::STRIKEOUT) ++tally.strikeouts;
+            tally.homeruns += hit.result == GameHit::HOMERUN;
+            tally.strikeouts += hit.result == GameHit::STRIKEOUT;
         }
     }
     return tallies;
@@ -243,10 +243,7 @@ void BaseballGame::SetRunner(int base, BaseballBatter* runner) {
 }
 
 GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
-    GameHitsByInning& results = BattingResults();
-    // The current inning is the side's latest: found without a search.
-    const bool isLatest = !results.empty() && results.rbegin()->first == currentInning;
-    std::vector<GameHit>& list = isLatest ? results.rbegin()->second : results[currentInning];
+    std::vector<GameHit>& list = BattingResults()[currentInning];
     // A half-inning rarely holds more entries than this: one allocation per half.
     if (list.capacity() == 0) list.reserve(16);
     return list.emplace_back(player.Id, code);
@@ -824,12 +821,14 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
     }
     if (!isStarter) return;
 
-    const int gameScore = BaseballGameHelper::GetGameScoreForStarter(hitResults);
+    // One walk over the entries gives the game score and the no-hitter test.
+    const auto line = BaseballGameHelper::GetStarterLine(hitResults);
+    const int gameScore = line ? line->gameScore : 0;
     pitcher.AddGameScore(gameScore);
     // Every nine-inning start is a complete game, also one in which runs scored;
     // the titles stay with the shutouts.
-    const auto [noHitter, perfectGame] =
-        BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
+    const auto [noHitter, perfectGame] = line ? BaseballGameHelper::IsNoHitterOrPerfectGame(*line, pitcher, true)
+                                              : std::pair{false, false};
     if (teamScore == 0) {
         if (noHitter) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_NO_HITTER);
         if (perfectGame) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_PERFECT_GAME);

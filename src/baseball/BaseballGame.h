@@ -19,7 +19,6 @@
 #include "model/BaseballGameConsts.h"
 
 #include <array>
-#include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>
 #include <cereal/types/string.hpp>

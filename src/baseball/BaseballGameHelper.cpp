@@ -524,26 +524,18 @@ BaseballGameHelper::FindNotablePitcher(const BaseballTeam& winnerTeam, const Gam
     return {pitcher, BaseballGameStats(outs / 3.0, hits, runs, walks, strikeouts)};
 }
 
-int BaseballGameHelper::GetGameScorePointsForBatter(int code) {
-    switch (code) {
-    case GameHit::OUT:
-        return -2;
-    case GameHit::WALK:
-    case GameHit::SINGLE:
-    case GameHit::DOUBLE:
-    case GameHit::TRIPLE:
-    case GameHit::STEAL:
-        return 2;
-    case GameHit::HOMERUN:
-        return 6;
-    case GameHit::RUN:
-        return 3;
-    case GameHit::STRIKEOUT:
-        return -3;
-    default:
-        return 0;
-    }
+namespace {
+
+// Points of each code, OUT .. RBI, in a starter's game score (his PITCHING
+// points depend on the inning and are added apart). A table rather than
+// branches: the codes of a game come in no order a branch predictor could learn.
+constexpr std::array<int, 13> STARTER_POINTS = {0, -1, -2, -2, -2, -2, -4, 0, 1, 0, 0, 0, 0};
+
+bool IsKnownCode(int code) {
+    return static_cast<unsigned>(code) < STARTER_POINTS.size();
 }
+
+} // namespace
 
 int BaseballGameHelper::GetGameScoreForBatter(const std::vector<int>* hits) {
     int score = 40;
@@ -553,70 +545,61 @@ int BaseballGameHelper::GetGameScoreForBatter(const std::vector<int>* hits) {
     return score;
 }
 
-namespace {
-
-// Walks the starter's part of each inning: from the first entry until another
-// pitcher takes the mound. Missing first inning: std::runtime_error.
-template <typename Visit> void WalkStarterInnings(const GameHitsByInning& results, Visit visit) {
-    const auto first = results.find(1);
-    if (first == results.end() || first->second.empty()) {
-        throw std::runtime_error("The pitching record has no first inning");
+std::optional<BaseballGameHelper::StarterLine>
+BaseballGameHelper::GetStarterLine(const GameHitsByInning& pitchingHitResults) {
+    const auto first = pitchingHitResults.find(1);
+    if (first == pitchingHitResults.end() || first->second.empty()) {
+        Logger::LogException(std::runtime_error("The pitching record has no first inning"));
+        return std::nullopt;
     }
+    // The starter's part of each inning: from its first entry until another
+    // pitcher takes the mound.
     const std::string_view starter = first->second.front().hitterId();
-    for (const auto& [inning, list] : results) {
+    StarterLine line;
+    line.gameScore = 50;
+    int hits = 0, walks = 0;
+    for (const auto& [inning, list] : pitchingHitResults) {
+        const int moundPoints = inning <= 4 ? 3 : 5;
         for (const GameHit& hit : list) {
-            if (IsMoundEntry(hit) && hit.hitterId() != starter) break;
-            visit(inning, hit);
+            const int code = hit.result;
+            if (IsMoundEntry(hit)) {
+                if (hit.hitterId() != starter) break;
+                line.gameScore += moundPoints;
+                ++line.moundEntries;
+                continue;
+            }
+            if (!IsKnownCode(code)) continue;
+            line.gameScore += STARTER_POINTS[static_cast<std::size_t>(code)];
+            hits += hit.IsHit();
+            walks += code == GameHit::WALK;
+            line.runs += code == GameHit::RUN;
         }
     }
+    line.noHit = hits == 0;
+    line.perfect = hits == 0 && walks == 0;
+    return line;
 }
 
-} // namespace
-
 int BaseballGameHelper::GetGameScoreForStarter(const GameHitsByInning& pitchingHitResults) {
-    try {
-        int score = 50;
-        WalkStarterInnings(pitchingHitResults, [&](int inning, const GameHit& hit) {
-            if (IsMoundEntry(hit)) {
-                score += inning <= 4 ? 3 : 5;
-            } else if (hit.IsHit()) {
-                score -= 2;
-            } else if (hit.result == GameHit::RUN) {
-                score -= 4;
-            } else if (hit.result == GameHit::STRIKEOUT) {
-                score += 1;
-            } else if (hit.result == GameHit::WALK) {
-                score -= 1;
-            }
-        });
-        return score;
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-        return 0;
+    const auto line = GetStarterLine(pitchingHitResults);
+    return line ? line->gameScore : 0;
+}
+
+std::pair<bool, bool> BaseballGameHelper::IsNoHitterOrPerfectGame(const StarterLine& line,
+                                                                  BaseballPitcher& pitcher, bool addStats) {
+    const bool complete = line.moundEntries == BaseballGameConsts::INNINGS_PER_MATCH;
+    if (complete && addStats) {
+        pitcher.IncreaseSeasonCompleteGames();
+        if (line.runs == 0) pitcher.IncreaseSeasonShutouts();
     }
+    return {line.noHit && complete, line.perfect && complete};
 }
 
 std::pair<bool, bool> BaseballGameHelper::IsNoHitterOrPerfectGame(const GameHitsByInning& pitchingHitResults,
                                                                   BaseballPitcher& pitcher, bool addStats) {
-    try {
-        int innings = 0, runs = 0;
-        bool noHit = true, perfect = true;
-        WalkStarterInnings(pitchingHitResults, [&](int, const GameHit& hit) {
-            if (IsMoundEntry(hit)) ++innings;
-            if (hit.IsHit()) noHit = perfect = false;
-            if (hit.result == GameHit::WALK) perfect = false;
-            if (hit.result == GameHit::RUN) ++runs;
-        });
-        const bool complete = innings == BaseballGameConsts::INNINGS_PER_MATCH;
-        if (complete && addStats) {
-            pitcher.IncreaseSeasonCompleteGames();
-            if (runs == 0) pitcher.IncreaseSeasonShutouts();
-        }
-        return {noHit && complete, perfect && complete};
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-        return {false, false};
-    }
+    const auto line = GetStarterLine(pitchingHitResults);
+    if (!line) return {false, false};
+    return IsNoHitterOrPerfectGame(*line, pitcher, addStats);
 }
 
 std::unordered_map<std::string, std::vector<int>>
