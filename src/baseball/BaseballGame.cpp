@@ -126,7 +126,12 @@ void BaseballGame::BuildTeamCaches() {
         const auto starter = std::find_if(team->listPitchers.begin(), team->listPitchers.end(),
                                           [](const auto& pitcher) { return pitcher->IsTrueStarter(); });
         cache->starter = starter->get();
-        cache->relievers = team->ListRelievers();
+        // The team's relievers in its order, as ListRelievers lists them, without
+        // a copy of every pitcher's shared ownership.
+        cache->relievers.clear();
+        cache->relievers.reserve(team->listPitchers.size());
+        for (const auto& pitcher : team->listPitchers)
+            if (!pitcher->IsTrueStarter()) cache->relievers.push_back(pitcher.get());
     }
 }
 
@@ -683,7 +688,7 @@ void BaseballGame::PrepareNextPitcher() {
         return;
     }
     const int difference = std::abs(HomeTeamScore - VisitorTeamScore);
-    currentPitcher = bullpen.GetNextReliever(cache.relievers, currentInning, difference).get();
+    currentPitcher = bullpen.GetNextReliever(cache.relievers, currentInning, difference);
 
     // A save situation: a lead of three runs at most in the ninth.
     if (currentInning == REGULATION && teamScore > opponentScore && difference <= SAVE_SITUATION_LEAD) {

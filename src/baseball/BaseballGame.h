@@ -184,7 +184,7 @@ private:
         BaseballBatter* catcher = nullptr;
         int defenseRating = 0;
         BaseballPitcher* starter = nullptr;
-        std::vector<std::shared_ptr<BaseballPitcher>> relievers;
+        std::vector<BaseballPitcher*> relievers;
     };
     struct PlayerIds {
         std::optional<std::string> pitcher, batter, lastBatter, lastPitcher;

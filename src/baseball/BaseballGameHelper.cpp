@@ -58,8 +58,8 @@ inline bool PassesRateTest(std::optional<double> batterRate, std::optional<doubl
     Logger::Log(StringExtensions::Format(format, p));
 }
 
-inline void LogStage(const char* format, double p) {
-    if (BaseballGameHelper::IsInDebugMode) WriteStage(format, p);
+inline void LogStage(bool debug, const char* format, double p) {
+    if (debug) [[unlikely]] WriteStage(format, p);
 }
 
 // Position codes are a letter or two; compared by hand they need no library
@@ -90,6 +90,8 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
                                      bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
                                      const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
                                      const ISkillBonusSource* skills) {
+    // Read once: the flag is the player screen's, not the game's, and stays put during a call.
+    const bool debug = IsInDebugMode;
     const bool skillsOn = IsSkillsGame(gameConfig);
     const double batterPa = batter.AtBat() + batter.Walks();
     const double innings = pitcher.inningsPlayed();
@@ -100,13 +102,13 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     if (a == 0) a = 0.1;
 
     const double c = batter.AverageToHit();
-    if (IsInDebugMode) {
+    if (debug) {
         Logger::Log(batter.Name + " is at bat with average " + NumberExtensions::ToPercentageString(c));
     }
 
     const double baseBf = pitcher.Hits() + 3 * innings + pitcher.Walks();
     const double bf = baseBf * (1 + (pitcher.Morale() + 1.5 * pitcher.Energy() - 135) / 1000);
-    if (IsInDebugMode) {
+    if (debug) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
                                              pitcher.Name, baseBf,
                                              baseBf == 0 ? 0.0 : pitcher.Hits() / baseBf));
@@ -117,7 +119,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     } else if (bf != 0) {
         o = pitcher.Hits() / bf;
     }
-    if (IsInDebugMode) {
+    if (debug) {
         Logger::Log(
             StringExtensions::Format("{0} adjusted batters faced {1}. Op avg is {2}", pitcher.Name, bf, o));
     }
@@ -143,28 +145,28 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     }
 
     double p = GetAdvancedLog5Probability(o, c, d);
-    LogStage("Hit probability is {0}", p);
+    LogStage(debug, "Hit probability is {0}", p);
 
     if (SamePosition(batter.currentPosition, batter.preferedPosition)) p += 0.01;
     if (batter.Strategy == BaseballPlayer::IndividualStategy::FocusOnContact) p += 0.01;
     if (SamePosition(batter.currentPosition, DH_POSITION) && !SamePosition(batter.preferedPosition, DH_POSITION)) {
         p -= 0.02;
     }
-    LogStage("Hit probability before bonus {0}", p);
+    LogStage(debug, "Hit probability before bonus {0}", p);
 
     if (batter.TrainingBonus > 0) p += batter.BonusHits * 0.001;
     if (pitcher.TrainingBonus > 0) p -= std::abs(pitcher.TrainingBonus * 0.001);
-    LogStage("Hit probability before potential {0}", p);
+    LogStage(debug, "Hit probability before potential {0}", p);
 
     p += batter.PotentialBonus * 0.002;
     p -= pitcher.PotentialBonus * 0.002;
     if (pitcher.Energy() == 0) p += 0.05;
-    LogStage("Hit probability before bonus {0}", p);
+    LogStage(debug, "Hit probability before bonus {0}", p);
 
     // The game's bonuses are thousandths in single precision.
     if (batterBonus != 0) p += batterBonus / 1000.0f;
     if (pitcherBonus != 0) p -= pitcherBonus / 1000.0f;
-    LogStage("Hit probability before platoon {0}", p);
+    LogStage(debug, "Hit probability before platoon {0}", p);
 
     const bool batterLeft = batter.hand == BaseballPlayer::HAND_LEFT;
     const bool batterRight = batter.hand == BaseballPlayer::HAND_RIGHT;
@@ -175,7 +177,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     } else if (batter.IsSwitchHitter) {
         p += batterLeft ? 0.016 : batterRight ? 0.014 : 0.022;
     }
-    LogStage("Hit probability before game config {0}", p);
+    LogStage(debug, "Hit probability before game config {0}", p);
 
     if (gameConfig) {
         if (gameConfig->UserTeamId && !gameConfig->UserTeamId->empty()) {
@@ -189,12 +191,12 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
             if (pitcher.IsLegendary()) p -= 0.025;
         }
     }
-    LogStage("Hit probability after difficulty {0}", p);
+    LogStage(debug, "Hit probability after difficulty {0}", p);
 
     if (gameConfig && gameConfig->IsCatcherSlugfest && SamePosition(batter.currentPosition, "C")) p += 0.05;
     if (batter.IsInjured()) p *= 0.9;
     if (pitcher.IsInjured()) p *= 1.1;
-    LogStage("Hit probability before Auto balance {0}", p);
+    LogStage(debug, "Hit probability before Auto balance {0}", p);
 
     // Auto-balance pulls players back toward the figures they were created with;
     // a pitcher without innings has no ERA to compare.
@@ -225,14 +227,14 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         p *= 1.2;
         inningCap = 0.48;
     }
-    LogStage("Hit probability before defense {0}", p);
+    LogStage(debug, "Hit probability before defense {0}", p);
 
     p -= (defenseRating - (pitchingTeamStrategy == COACHING_FOCUS_DEFENSE ? 45 : 50)) / 1000.0;
     const double averageCap = isUsingAutoBalanceV3 ? c * 1.15 * 1.1 : c * 1.15;
     p = std::min({p, averageCap, inningCap});
     if (currentInning > VERY_LATE_INNING && p < 0.26) p = 0.26;
     if (gameConfig && gameConfig->IsMpMode && p < 0.15) p = 0.15;
-    LogStage("Final hit probability is {0}", p);
+    LogStage(debug, "Final hit probability is {0}", p);
 
     if (RandomExtension::NextDouble() < p) {
         const double e = RandomExtension::NextDouble();
