@@ -457,10 +457,9 @@ int BaseballGame::GetRunScoreForPlayer(const BaseballBatter& runner) const {
     const double p1 = s * m;
     const double p3 = s * p1;
     const double r = RandomExtension::NextDouble() * 0.55;
-    if (r < p3) return 3;
-    if (r < p1 + p3) return 2;
-    if (r < s + p1 + p3) return 1;
-    return 0;
+    // The thresholds grow (s, p1 and p3 are never negative), so the answer is
+    // how many of them lie above the draw: no branch on a random outcome.
+    return (r < p3) + (r < p1 + p3) + (r < s + p1 + p3);
 }
 
 void BaseballGame::RunnerIsOut(int base) {

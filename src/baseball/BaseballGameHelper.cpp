@@ -249,11 +249,11 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
         const double hitsAllowed = bf != 0 ? pitcher.Hits() / bf : 0;
         const double h = (batter.GetHomerunFactorToHit() / a) * m + homerunsAllowed * 0.5;
-        if (h > e) return GameHit::HOMERUN;
         const double t = h + batter.GetTriplesFactorToHit() / a + (hitsAllowed * 0.24) * 0.5;
-        if (t > e) return GameHit::TRIPLE;
         const double b = t + batter.GetDoublesFactorToHit() / a + (hitsAllowed * 0.174) * 0.5;
-        return b > e ? GameHit::DOUBLE : GameHit::SINGLE;
+        // h <= t <= b, so counting the thresholds above the draw picks the kind
+        // of hit without a branch on a random outcome.
+        return GameHit::SINGLE + (b > e) + (t > e) + (h > e);
     }
 
     std::optional<double> batterWalks;
