@@ -46,6 +46,7 @@ public:
                                       : std::string_view(inlineId_, inlineSize_);
     }
     void SetHitterId(std::string_view id) {
+        rosterSlot_ = NO_ROSTER_SLOT;
         // The common case, an id that fits and no extras, needs no allocation.
         if (id.size() < LONG_ID && !extra_) {
             CopyInlineId(id);
@@ -60,6 +61,14 @@ public:
     void SetErrorName(std::string_view name) {
         SetExtra(inlineSize_ == LONG_ID ? extra_->longId : std::string(), std::string(name));
     }
+
+    // The game that wrote the entry may note where its player stands in its own
+    // list of the side's batters, so that closing the game finds him without
+    // comparing ids. Kept in memory only: a loaded or hand-made entry has none,
+    // and a new id clears it.
+    static constexpr std::uint8_t NO_ROSTER_SLOT = 0xFF;
+    std::uint8_t RosterSlot() const { return rosterSlot_; }
+    void SetRosterSlot(std::uint8_t slot) { rosterSlot_ = slot; }
 
     bool isOut() const { return result == OUT || result == STRIKEOUT || result == SACRIFICE; }
     bool IsHit() const { return result >= SINGLE && result <= HOMERUN; }
@@ -118,6 +127,7 @@ private:
     }
 
     std::uint8_t inlineSize_ = 0;
+    std::uint8_t rosterSlot_ = NO_ROSTER_SLOT;
     char inlineId_[LONG_ID - 1] = {};
     std::shared_ptr<const Extra> extra_;
 };
@@ -166,13 +176,10 @@ public:
     bool contains(int inning) const { return find(inning) != end(); }
     // The inning's entries, created empty when it has none.
     std::vector<GameHit>& operator[](int inning) {
-        // The common case: the inning being written is the latest.
-        if (!innings_.empty() && innings_.back().first == inning) return innings_.back().second;
-        // Room for a whole game's innings at the first one.
-        if (innings_.capacity() == 0) innings_.reserve(INNINGS_RESERVED);
-        const auto it = LowerBound(inning);
-        if (it != innings_.end() && it->first == inning) return it->second;
-        return innings_.emplace(it, inning, std::vector<GameHit>())->second;
+        // The common case, kept inline: the inning being written is the latest.
+        if (!innings_.empty() && innings_.back().first == inning) [[likely]]
+            return innings_.back().second;
+        return FindOrAdd(inning);
     }
     std::size_t erase(int inning) {
         const auto it = find(inning);
@@ -207,6 +214,14 @@ public:
 
 private:
     static constexpr std::size_t INNINGS_RESERVED = 12;
+
+    [[gnu::noinline]] std::vector<GameHit>& FindOrAdd(int inning) {
+        // Room for a whole game's innings at the first one.
+        if (innings_.capacity() == 0) innings_.reserve(INNINGS_RESERVED);
+        const auto it = LowerBound(inning);
+        if (it != innings_.end() && it->first == inning) return it->second;
+        return innings_.emplace(it, inning, std::vector<GameHit>())->second;
+    }
 
     iterator LowerBound(int inning) {
         return std::lower_bound(innings_.begin(), innings_.end(), inning,
