@@ -64,34 +64,55 @@ struct BatterTally {
 };
 
 std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
-                                      const std::vector<std::shared_ptr<BaseballBatter>>& batters) {
+                                      const std::vector<std::shared_ptr<BaseballBatter>>& batters,
+                                      std::span<const BaseballBatter* const> roster) {
     std::vector<BatterTally> tallies(batters.size());
     for (std::size_t i = 0; i < batters.size(); ++i) {
         tallies[i].id = batters[i]->Id;
         tallies[i].idHead = PlayerIdHead(batters[i]->Id);
     }
-    // Entries mostly follow the batting order and a batter's entries come
-    // together, so the search for an entry's batter starts at the batter of the
-    // entry before it.
+    // Where the batter of each roster slot stands in the list now; with the
+    // pinch hits undone that is mostly the place he began in.
+    constexpr std::size_t NOT_LISTED = static_cast<std::size_t>(-1);
+    std::array<std::size_t, GameHit::NO_ROSTER_SLOT> listed;
+    for (std::size_t slot = 0; slot < roster.size(); ++slot) {
+        listed[slot] = NOT_LISTED;
+        if (slot < batters.size() && batters[slot].get() == roster[slot]) {
+            listed[slot] = slot;
+            continue;
+        }
+        for (std::size_t i = 0; i < batters.size(); ++i) {
+            if (batters[i].get() == roster[slot]) {
+                listed[slot] = i;
+                break;
+            }
+        }
+    }
+    // Entries without a slot mostly follow the batting order and a batter's
+    // entries come together, so their search starts at the batter last found.
     std::size_t last = 0;
     for (const auto& [inning, list] : results) {
         for (const GameHit& hit : list) {
             if (hit.result == GameHit::PITCHING) continue; // filed under the pitcher's id
-            const std::string_view id = hit.hitterId();
-            const std::uint64_t head = PlayerIdHead(id);
-            std::size_t i = last;
-            std::size_t tried = 0;
-            for (; tried < tallies.size(); ++tried) {
-                if (tallies[i].idHead == head && SamePlayerId(tallies[i].id, id)) break;
-                i = i + 1 == tallies.size() ? 0 : i + 1;
+            const std::size_t slot = hit.RosterSlot();
+            std::size_t i = slot < roster.size() ? listed[slot] : NOT_LISTED;
+            if (i == NOT_LISTED) {
+                const std::string_view id = hit.hitterId();
+                const std::uint64_t head = PlayerIdHead(id);
+                i = last;
+                std::size_t tried = 0;
+                for (; tried < tallies.size(); ++tried) {
+                    if (tallies[i].idHead == head && SamePlayerId(tallies[i].id, id)) break;
+                    i = i + 1 == tallies.size() ? 0 : i + 1;
+                }
+                if (tried == tallies.size()) continue;
+                last = i;
             }
-            if (tried == tallies.size()) continue;
-            last = i;
             BatterTally& tally = tallies[i];
             tally.played = true;
             tally.gameScore += BaseballGameHelper::GetGameScorePointsForBatter(hit.result);
-            if (hit.result == GameHit::HOMERUN) ++tally.homeruns;
-            if (hit.result == GameHit::STRIKEOUT) ++tally.strikeouts;
+            tally.homeruns += hit.result == GameHit::HOMERUN;
+            tally.strikeouts += hit.result == GameHit::STRIKEOUT;
         }
     }
     return tallies;
@@ -122,11 +143,19 @@ BaseballGame::BaseballGame(std::shared_ptr<BaseballTeam> homeTeam, std::shared_p
 
 void BaseballGame::BuildTeamCaches() {
     for (auto [team, cache] : {std::pair{HomeTeam.get(), &homeCache_}, {VisitorTeam.get(), &visitorCache_}}) {
+        cache->rosterSize = std::min(team->listBatters.size(), cache->roster.size());
+        for (std::size_t i = 0; i < cache->rosterSize; ++i)
+            cache->roster[i] = team->listBatters[i].get();
         RefreshLineupCache(*team, *cache);
         const auto starter = std::find_if(team->listPitchers.begin(), team->listPitchers.end(),
                                           [](const auto& pitcher) { return pitcher->IsTrueStarter(); });
         cache->starter = starter->get();
-        cache->relievers = team->ListRelievers();
+        // The team's relievers in its order, as ListRelievers lists them, without
+        // a copy of every pitcher's shared ownership.
+        cache->relievers.clear();
+        cache->relievers.reserve(team->listPitchers.size());
+        for (const auto& pitcher : team->listPitchers)
+            if (!pitcher->IsTrueStarter()) cache->relievers.push_back(pitcher.get());
     }
 }
 
@@ -136,11 +165,18 @@ void BaseballGame::RefreshLineupCache(const BaseballTeam& team, TeamCache& cache
     for (std::size_t i = 0; i < cache.lineupSize; ++i) {
         BaseballBatter* batter = team.listBatters[i].get();
         cache.lineup[i] = batter;
+        cache.lineupSlots[i] = cache.RosterSlotOf(batter);
         if (batter->currentPosition != BaseballGameHelper::DH_POSITION)
             cache.fielders[cache.fieldersSize++] = batter;
     }
     cache.catcher = team.getBatterByPosition("C").get();
     cache.defenseRating = team.TeamDefenseRating();
+}
+
+std::uint8_t BaseballGame::TeamCache::RosterSlotOf(const BaseballBatter* batter) const {
+    for (std::size_t slot = 0; slot < rosterSize; ++slot)
+        if (roster[slot] == batter) return static_cast<std::uint8_t>(slot);
+    return GameHit::NO_ROSTER_SLOT;
 }
 
 std::optional<std::string> BaseballGame::PlayerId(const BaseballPlayer* player) {
@@ -243,13 +279,29 @@ void BaseballGame::SetRunner(int base, BaseballBatter* runner) {
 }
 
 GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
-    GameHitsByInning& results = BattingResults();
-    // The current inning is the side's latest: found without a search.
-    const bool isLatest = !results.empty() && results.rbegin()->first == currentInning;
-    std::vector<GameHit>& list = isLatest ? results.rbegin()->second : results[currentInning];
+    std::vector<GameHit>& list = BattingResults()[currentInning];
     // A half-inning rarely holds more entries than this: one allocation per half.
     if (list.capacity() == 0) list.reserve(16);
     return list.emplace_back(player.Id, code);
+}
+
+GameHit& BaseballGame::AddHitResult(const BaseballBatter& batter, int code) {
+    GameHit& hit = AddHitResult(static_cast<const BaseballPlayer&>(batter), code);
+    hit.SetRosterSlot(BattingRosterSlot(batter));
+    return hit;
+}
+
+std::uint8_t BaseballGame::BattingRosterSlot(const BaseballBatter& batter) const {
+    const TeamCache& cache = BattingCache();
+    const std::size_t size = cache.lineupSize;
+    // The batter at the plate, or a runner who batted a few places before him.
+    const int index = IsHomeBatting() ? homeCurrentBatterIndex : visitorCurrentBatterIndex;
+    std::size_t place = index >= 0 && static_cast<std::size_t>(index) < size ? static_cast<std::size_t>(index) : 0;
+    for (std::size_t tried = 0; tried < size; ++tried) {
+        if (cache.lineup[place] == &batter) return cache.lineupSlots[place];
+        place = place == 0 ? size - 1 : place - 1;
+    }
+    return cache.RosterSlotOf(&batter);
 }
 
 void BaseballGame::ThirdOfInningToPitcher() {
@@ -455,10 +507,9 @@ int BaseballGame::GetRunScoreForPlayer(const BaseballBatter& runner) const {
     const double p1 = s * m;
     const double p3 = s * p1;
     const double r = RandomExtension::NextDouble() * 0.55;
-    if (r < p3) return 3;
-    if (r < p1 + p3) return 2;
-    if (r < s + p1 + p3) return 1;
-    return 0;
+    // The thresholds grow (s, p1 and p3 are never negative), so the answer is
+    // how many of them lie above the draw: no branch on a random outcome.
+    return (r < p3) + (r < p1 + p3) + (r < s + p1 + p3);
 }
 
 void BaseballGame::RunnerIsOut(int base) {
@@ -686,7 +737,7 @@ void BaseballGame::PrepareNextPitcher() {
         return;
     }
     const int difference = std::abs(HomeTeamScore - VisitorTeamScore);
-    currentPitcher = bullpen.GetNextReliever(cache.relievers, currentInning, difference).get();
+    currentPitcher = bullpen.GetNextReliever(cache.relievers, currentInning, difference);
 
     // A save situation: a lead of three runs at most in the ninth.
     if (currentInning == REGULATION && teamScore > opponentScore && difference <= SAVE_SITUATION_LEAD) {
@@ -765,12 +816,14 @@ void BaseballGame::ClosingGame() {
     IsFinished = true;
     const bool homeWon = HomeTeamScore > VisitorTeamScore;
 
-    CloseBatters(*HomeTeam, *VisitorTeam, *homeHitResults, mapHomePinchHitReplacedAndReplacingId, homeWon);
+    CloseBatters(*HomeTeam, *VisitorTeam, homeCache_, *homeHitResults, mapHomePinchHitReplacedAndReplacingId,
+                 homeWon);
     for (const auto& pitcher : HomeTeam->listPitchers) {
         CloseGameForPitcher(*HomeTeam, *VisitorTeam, homeBullpenManager, homeCache_, *visitorHitResults,
                             VisitorTeamScore, homeWon, *pitcher, isHomeClosing);
     }
-    CloseBatters(*VisitorTeam, *HomeTeam, *visitorHitResults, mapVisitorPinchHitReplacedAndReplacingId,
+    CloseBatters(*VisitorTeam, *HomeTeam, visitorCache_, *visitorHitResults,
+                 mapVisitorPinchHitReplacedAndReplacingId,
                  !homeWon);
     for (const auto& pitcher : VisitorTeam->listPitchers) {
         CloseGameForPitcher(*VisitorTeam, *HomeTeam, visitorBullpenManager, visitorCache_, *homeHitResults,
@@ -784,11 +837,11 @@ void BaseballGame::ClosingGame() {
     }
 }
 
-void BaseballGame::CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam,
+void BaseballGame::CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam, const TeamCache& cache,
                                 const GameHitsByInning& hitResults, const PinchHits& pinchHits,
                                 bool hasTeamWon) {
     ResetPinchHittersAndLineup(team);
-    const std::vector<BatterTally> tallies = TallyBatters(hitResults, team.listBatters);
+    const std::vector<BatterTally> tallies = TallyBatters(hitResults, team.listBatters, cache.Roster());
     const bool personality = ReportsPersonality(team);
     for (std::size_t i = 0; i < team.listBatters.size(); ++i) {
         BaseballBatter& batter = *team.listBatters[i];
@@ -824,12 +877,14 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
     }
     if (!isStarter) return;
 
-    const int gameScore = BaseballGameHelper::GetGameScoreForStarter(hitResults);
+    // One walk over the entries gives the game score and the no-hitter test.
+    const auto line = BaseballGameHelper::GetStarterLine(hitResults);
+    const int gameScore = line ? line->gameScore : 0;
     pitcher.AddGameScore(gameScore);
     // Every nine-inning start is a complete game, also one in which runs scored;
     // the titles stay with the shutouts.
-    const auto [noHitter, perfectGame] =
-        BaseballGameHelper::IsNoHitterOrPerfectGame(hitResults, pitcher, true);
+    const auto [noHitter, perfectGame] = line ? BaseballGameHelper::IsNoHitterOrPerfectGame(*line, pitcher, true)
+                                              : std::pair{false, false};
     if (teamScore == 0) {
         if (noHitter) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_NO_HITTER);
         if (perfectGame) pitcher.AddTitle(BaseballPitcher::PITCHER_TITLE_PERFECT_GAME);

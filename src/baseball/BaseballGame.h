@@ -19,7 +19,7 @@
 #include "model/BaseballGameConsts.h"
 
 #include <array>
-#include <cereal/types/map.hpp>
+#include <cstdint>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>
 #include <cereal/types/string.hpp>
@@ -174,18 +174,28 @@ private:
     // What stays the same for a team between plate appearances.
     struct TeamCache {
         using Batters = std::array<BaseballBatter*, BaseballGameConsts::BATTING_LINEUP_COUNT>;
+        // Room for any real roster; batters beyond it are found by id when the game closes.
+        static constexpr std::size_t ROSTER_SLOTS = 48;
         std::span<BaseballBatter* const> Lineup() const { return {lineup.data(), lineupSize}; }
         std::span<BaseballBatter* const> Fielders() const { return {fielders.data(), fieldersSize}; }
+        std::span<const BaseballBatter* const> Roster() const { return {roster.data(), rosterSize}; }
+        // The batter's slot in the roster, or GameHit::NO_ROSTER_SLOT.
+        std::uint8_t RosterSlotOf(const BaseballBatter* batter) const;
 
+        // The team's batters as the game began: the slots the entries note.
+        std::array<const BaseballBatter*, ROSTER_SLOTS> roster{};
+        std::size_t rosterSize = 0;
         Batters lineup{};
         std::size_t lineupSize = 0;
+        // The roster slot of each lineup place.
+        std::array<std::uint8_t, BaseballGameConsts::BATTING_LINEUP_COUNT> lineupSlots{};
         // The lineup without its designated hitter: who can make an error.
         Batters fielders{};
         std::size_t fieldersSize = 0;
         BaseballBatter* catcher = nullptr;
         int defenseRating = 0;
         BaseballPitcher* starter = nullptr;
-        std::vector<std::shared_ptr<BaseballPitcher>> relievers;
+        std::vector<BaseballPitcher*> relievers;
     };
     struct PlayerIds {
         std::optional<std::string> pitcher, batter, lastBatter, lastPitcher;
@@ -208,6 +218,9 @@ private:
     bool IsHomeAheadLate() const;
 
     GameHit& AddHitResult(const BaseballPlayer& player, int code);
+    // An entry about a batter of the batting team, noting his roster slot.
+    GameHit& AddHitResult(const BaseballBatter& batter, int code);
+    std::uint8_t BattingRosterSlot(const BaseballBatter& batter) const;
     void AddPitchResult(const BaseballPitcher& pitcher) { AddHitResult(pitcher, GameHit::PITCHING); }
     void ThirdOfInningToPitcher();
 
@@ -229,7 +242,8 @@ private:
     void ChangePitcher();
 
     void ClosingGame();
-    void CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam, const GameHitsByInning& hitResults,
+    void CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam, const TeamCache& cache,
+                      const GameHitsByInning& hitResults,
                       const PinchHits& pinchHits, bool hasTeamWon);
     void CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTeam,
                              const BullpenManager& bullpenManager, const TeamCache& cache,

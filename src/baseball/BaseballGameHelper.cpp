@@ -58,8 +58,8 @@ inline bool PassesRateTest(std::optional<double> batterRate, std::optional<doubl
     Logger::Log(StringExtensions::Format(format, p));
 }
 
-inline void LogStage(const char* format, double p) {
-    if (BaseballGameHelper::IsInDebugMode) WriteStage(format, p);
+inline void LogStage(bool debug, const char* format, double p) {
+    if (debug) [[unlikely]] WriteStage(format, p);
 }
 
 // Position codes are a letter or two; compared by hand they need no library
@@ -90,6 +90,8 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
                                      bool isPlayerTeam, int battingTeamStrategy, int pitchingTeamStrategy,
                                      const BaseballGameConfig* gameConfig, bool isUsingAutoBalanceV3,
                                      const ISkillBonusSource* skills) {
+    // Read once: the flag is the player screen's, not the game's, and stays put during a call.
+    const bool debug = IsInDebugMode;
     const bool skillsOn = IsSkillsGame(gameConfig);
     const double batterPa = batter.AtBat() + batter.Walks();
     const double innings = pitcher.inningsPlayed();
@@ -100,13 +102,13 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     if (a == 0) a = 0.1;
 
     const double c = batter.AverageToHit();
-    if (IsInDebugMode) {
+    if (debug) {
         Logger::Log(batter.Name + " is at bat with average " + NumberExtensions::ToPercentageString(c));
     }
 
     const double baseBf = pitcher.Hits() + 3 * innings + pitcher.Walks();
     const double bf = baseBf * (1 + (pitcher.Morale() + 1.5 * pitcher.Energy() - 135) / 1000);
-    if (IsInDebugMode) {
+    if (debug) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
                                              pitcher.Name, baseBf,
                                              baseBf == 0 ? 0.0 : pitcher.Hits() / baseBf));
@@ -117,7 +119,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     } else if (bf != 0) {
         o = pitcher.Hits() / bf;
     }
-    if (IsInDebugMode) {
+    if (debug) {
         Logger::Log(
             StringExtensions::Format("{0} adjusted batters faced {1}. Op avg is {2}", pitcher.Name, bf, o));
     }
@@ -143,28 +145,28 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     }
 
     double p = GetAdvancedLog5Probability(o, c, d);
-    LogStage("Hit probability is {0}", p);
+    LogStage(debug, "Hit probability is {0}", p);
 
     if (SamePosition(batter.currentPosition, batter.preferedPosition)) p += 0.01;
     if (batter.Strategy == BaseballPlayer::IndividualStategy::FocusOnContact) p += 0.01;
     if (SamePosition(batter.currentPosition, DH_POSITION) && !SamePosition(batter.preferedPosition, DH_POSITION)) {
         p -= 0.02;
     }
-    LogStage("Hit probability before bonus {0}", p);
+    LogStage(debug, "Hit probability before bonus {0}", p);
 
     if (batter.TrainingBonus > 0) p += batter.BonusHits * 0.001;
     if (pitcher.TrainingBonus > 0) p -= std::abs(pitcher.TrainingBonus * 0.001);
-    LogStage("Hit probability before potential {0}", p);
+    LogStage(debug, "Hit probability before potential {0}", p);
 
     p += batter.PotentialBonus * 0.002;
     p -= pitcher.PotentialBonus * 0.002;
     if (pitcher.Energy() == 0) p += 0.05;
-    LogStage("Hit probability before bonus {0}", p);
+    LogStage(debug, "Hit probability before bonus {0}", p);
 
     // The game's bonuses are thousandths in single precision.
     if (batterBonus != 0) p += batterBonus / 1000.0f;
     if (pitcherBonus != 0) p -= pitcherBonus / 1000.0f;
-    LogStage("Hit probability before platoon {0}", p);
+    LogStage(debug, "Hit probability before platoon {0}", p);
 
     const bool batterLeft = batter.hand == BaseballPlayer::HAND_LEFT;
     const bool batterRight = batter.hand == BaseballPlayer::HAND_RIGHT;
@@ -175,7 +177,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     } else if (batter.IsSwitchHitter) {
         p += batterLeft ? 0.016 : batterRight ? 0.014 : 0.022;
     }
-    LogStage("Hit probability before game config {0}", p);
+    LogStage(debug, "Hit probability before game config {0}", p);
 
     if (gameConfig) {
         if (gameConfig->UserTeamId && !gameConfig->UserTeamId->empty()) {
@@ -189,12 +191,12 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
             if (pitcher.IsLegendary()) p -= 0.025;
         }
     }
-    LogStage("Hit probability after difficulty {0}", p);
+    LogStage(debug, "Hit probability after difficulty {0}", p);
 
     if (gameConfig && gameConfig->IsCatcherSlugfest && SamePosition(batter.currentPosition, "C")) p += 0.05;
     if (batter.IsInjured()) p *= 0.9;
     if (pitcher.IsInjured()) p *= 1.1;
-    LogStage("Hit probability before Auto balance {0}", p);
+    LogStage(debug, "Hit probability before Auto balance {0}", p);
 
     // Auto-balance pulls players back toward the figures they were created with;
     // a pitcher without innings has no ERA to compare.
@@ -225,14 +227,14 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         p *= 1.2;
         inningCap = 0.48;
     }
-    LogStage("Hit probability before defense {0}", p);
+    LogStage(debug, "Hit probability before defense {0}", p);
 
     p -= (defenseRating - (pitchingTeamStrategy == COACHING_FOCUS_DEFENSE ? 45 : 50)) / 1000.0;
     const double averageCap = isUsingAutoBalanceV3 ? c * 1.15 * 1.1 : c * 1.15;
     p = std::min({p, averageCap, inningCap});
     if (currentInning > VERY_LATE_INNING && p < 0.26) p = 0.26;
     if (gameConfig && gameConfig->IsMpMode && p < 0.15) p = 0.15;
-    LogStage("Final hit probability is {0}", p);
+    LogStage(debug, "Final hit probability is {0}", p);
 
     if (RandomExtension::NextDouble() < p) {
         const double e = RandomExtension::NextDouble();
@@ -247,11 +249,11 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
         const double hitsAllowed = bf != 0 ? pitcher.Hits() / bf : 0;
         const double h = (batter.GetHomerunFactorToHit() / a) * m + homerunsAllowed * 0.5;
-        if (h > e) return GameHit::HOMERUN;
         const double t = h + batter.GetTriplesFactorToHit() / a + (hitsAllowed * 0.24) * 0.5;
-        if (t > e) return GameHit::TRIPLE;
         const double b = t + batter.GetDoublesFactorToHit() / a + (hitsAllowed * 0.174) * 0.5;
-        return b > e ? GameHit::DOUBLE : GameHit::SINGLE;
+        // h <= t <= b, so counting the thresholds above the draw picks the kind
+        // of hit without a branch on a random outcome.
+        return GameHit::SINGLE + (b > e) + (t > e) + (h > e);
     }
 
     std::optional<double> batterWalks;
@@ -524,26 +526,18 @@ BaseballGameHelper::FindNotablePitcher(const BaseballTeam& winnerTeam, const Gam
     return {pitcher, BaseballGameStats(outs / 3.0, hits, runs, walks, strikeouts)};
 }
 
-int BaseballGameHelper::GetGameScorePointsForBatter(int code) {
-    switch (code) {
-    case GameHit::OUT:
-        return -2;
-    case GameHit::WALK:
-    case GameHit::SINGLE:
-    case GameHit::DOUBLE:
-    case GameHit::TRIPLE:
-    case GameHit::STEAL:
-        return 2;
-    case GameHit::HOMERUN:
-        return 6;
-    case GameHit::RUN:
-        return 3;
-    case GameHit::STRIKEOUT:
-        return -3;
-    default:
-        return 0;
-    }
+namespace {
+
+// Points of each code, OUT .. RBI, in a starter's game score (his PITCHING
+// points depend on the inning and are added apart). A table rather than
+// branches: the codes of a game come in no order a branch predictor could learn.
+constexpr std::array<int, 13> STARTER_POINTS = {0, -1, -2, -2, -2, -2, -4, 0, 1, 0, 0, 0, 0};
+
+bool IsKnownCode(int code) {
+    return static_cast<unsigned>(code) < STARTER_POINTS.size();
 }
+
+} // namespace
 
 int BaseballGameHelper::GetGameScoreForBatter(const std::vector<int>* hits) {
     int score = 40;
@@ -553,70 +547,61 @@ int BaseballGameHelper::GetGameScoreForBatter(const std::vector<int>* hits) {
     return score;
 }
 
-namespace {
-
-// Walks the starter's part of each inning: from the first entry until another
-// pitcher takes the mound. Missing first inning: std::runtime_error.
-template <typename Visit> void WalkStarterInnings(const GameHitsByInning& results, Visit visit) {
-    const auto first = results.find(1);
-    if (first == results.end() || first->second.empty()) {
-        throw std::runtime_error("The pitching record has no first inning");
+std::optional<BaseballGameHelper::StarterLine>
+BaseballGameHelper::GetStarterLine(const GameHitsByInning& pitchingHitResults) {
+    const auto first = pitchingHitResults.find(1);
+    if (first == pitchingHitResults.end() || first->second.empty()) {
+        Logger::LogException(std::runtime_error("The pitching record has no first inning"));
+        return std::nullopt;
     }
+    // The starter's part of each inning: from its first entry until another
+    // pitcher takes the mound.
     const std::string_view starter = first->second.front().hitterId();
-    for (const auto& [inning, list] : results) {
+    StarterLine line;
+    line.gameScore = 50;
+    int hits = 0, walks = 0;
+    for (const auto& [inning, list] : pitchingHitResults) {
+        const int moundPoints = inning <= 4 ? 3 : 5;
         for (const GameHit& hit : list) {
-            if (IsMoundEntry(hit) && hit.hitterId() != starter) break;
-            visit(inning, hit);
+            const int code = hit.result;
+            if (IsMoundEntry(hit)) {
+                if (hit.hitterId() != starter) break;
+                line.gameScore += moundPoints;
+                ++line.moundEntries;
+                continue;
+            }
+            if (!IsKnownCode(code)) continue;
+            line.gameScore += STARTER_POINTS[static_cast<std::size_t>(code)];
+            hits += hit.IsHit();
+            walks += code == GameHit::WALK;
+            line.runs += code == GameHit::RUN;
         }
     }
+    line.noHit = hits == 0;
+    line.perfect = hits == 0 && walks == 0;
+    return line;
 }
 
-} // namespace
-
 int BaseballGameHelper::GetGameScoreForStarter(const GameHitsByInning& pitchingHitResults) {
-    try {
-        int score = 50;
-        WalkStarterInnings(pitchingHitResults, [&](int inning, const GameHit& hit) {
-            if (IsMoundEntry(hit)) {
-                score += inning <= 4 ? 3 : 5;
-            } else if (hit.IsHit()) {
-                score -= 2;
-            } else if (hit.result == GameHit::RUN) {
-                score -= 4;
-            } else if (hit.result == GameHit::STRIKEOUT) {
-                score += 1;
-            } else if (hit.result == GameHit::WALK) {
-                score -= 1;
-            }
-        });
-        return score;
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-        return 0;
+    const auto line = GetStarterLine(pitchingHitResults);
+    return line ? line->gameScore : 0;
+}
+
+std::pair<bool, bool> BaseballGameHelper::IsNoHitterOrPerfectGame(const StarterLine& line,
+                                                                  BaseballPitcher& pitcher, bool addStats) {
+    const bool complete = line.moundEntries == BaseballGameConsts::INNINGS_PER_MATCH;
+    if (complete && addStats) {
+        pitcher.IncreaseSeasonCompleteGames();
+        if (line.runs == 0) pitcher.IncreaseSeasonShutouts();
     }
+    return {line.noHit && complete, line.perfect && complete};
 }
 
 std::pair<bool, bool> BaseballGameHelper::IsNoHitterOrPerfectGame(const GameHitsByInning& pitchingHitResults,
                                                                   BaseballPitcher& pitcher, bool addStats) {
-    try {
-        int innings = 0, runs = 0;
-        bool noHit = true, perfect = true;
-        WalkStarterInnings(pitchingHitResults, [&](int, const GameHit& hit) {
-            if (IsMoundEntry(hit)) ++innings;
-            if (hit.IsHit()) noHit = perfect = false;
-            if (hit.result == GameHit::WALK) perfect = false;
-            if (hit.result == GameHit::RUN) ++runs;
-        });
-        const bool complete = innings == BaseballGameConsts::INNINGS_PER_MATCH;
-        if (complete && addStats) {
-            pitcher.IncreaseSeasonCompleteGames();
-            if (runs == 0) pitcher.IncreaseSeasonShutouts();
-        }
-        return {noHit && complete, perfect && complete};
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-        return {false, false};
-    }
+    const auto line = GetStarterLine(pitchingHitResults);
+    if (!line) return {false, false};
+    return IsNoHitterOrPerfectGame(*line, pitcher, addStats);
 }
 
 std::unordered_map<std::string, std::vector<int>>

@@ -7,6 +7,7 @@
 #include "baseball/BaseballGameStats.h"
 #include "baseball/GameHit.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -109,7 +110,22 @@ public:
     // A batter's game score from his codes; 40 without any.
     static int GetGameScoreForBatter(const std::vector<int>* hits);
     // The points one code adds to a batter's game score.
-    static int GetGameScorePointsForBatter(int code);
+    static int GetGameScorePointsForBatter(int code) {
+        // A table rather than branches: a game's codes follow no pattern to predict.
+        static constexpr std::array<int, 13> POINTS = {-2, 2, 2, 2, 2, 6, 3, 0, -3, 2, 0, 0, 0};
+        return static_cast<unsigned>(code) < POINTS.size() ? POINTS[static_cast<std::size_t>(code)] : 0;
+    }
+    // What the starter's part of the entries of the side that faced him adds up to.
+    struct StarterLine {
+        int gameScore = 0;
+        // His PITCHING entries: one per inning he started.
+        int moundEntries = 0;
+        int runs = 0;
+        bool noHit = true;
+        bool perfect = true;
+    };
+    // None (and a logged failure) when there is no first inning.
+    static std::optional<StarterLine> GetStarterLine(const GameHitsByInning& pitchingHitResults);
     // The starter's game score over the entries of the side that faced him; 0
     // (and a logged failure) when there is no first inning.
     static int GetGameScoreForStarter(const GameHitsByInning& pitchingHitResults);
@@ -117,6 +133,8 @@ public:
     // addStats the complete game and a shutout are counted on the pitcher.
     static std::pair<bool, bool> IsNoHitterOrPerfectGame(const GameHitsByInning& pitchingHitResults,
                                                          BaseballPitcher& pitcher, bool addStats);
+    static std::pair<bool, bool> IsNoHitterOrPerfectGame(const StarterLine& line, BaseballPitcher& pitcher,
+                                                         bool addStats);
 
     // Each player's codes in the order they happened (the pitchers' PITCHING
     // entries land under the pitchers' ids).

@@ -7,7 +7,6 @@
 #include "model/GameScore.h"
 
 #include <cereal/types/base_class.hpp>
-#include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>
 #include <cereal/types/vector.hpp>

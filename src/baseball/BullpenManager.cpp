@@ -26,7 +26,7 @@ int BullpenManager::GetPitcherIndex(Pitchers list, const std::string& pitcherId)
     return std::max(0, FindPitcher(list, pitcherId));
 }
 
-std::shared_ptr<BaseballPitcher> BullpenManager::GetPitcherById(Pitchers list, const std::string& pitcherId) {
+BaseballPitcher* BullpenManager::GetPitcherById(Pitchers list, const std::string& pitcherId) {
     const int index = FindPitcher(list, pitcherId);
     return index < 0 ? nullptr : list[static_cast<std::size_t>(index)];
 }
@@ -59,15 +59,14 @@ bool BullpenManager::ShouldChangeForCloser(Pitchers list, int currentInning, int
     return closer && closer->Energy() >= CLOSER_MIN_ENERGY;
 }
 
-std::shared_ptr<BaseballPitcher> BullpenManager::GetCloser(Pitchers list) const {
-    for (const auto& pitcher : list) {
+BaseballPitcher* BullpenManager::GetCloser(Pitchers list) const {
+    for (BaseballPitcher* pitcher : list) {
         if (pitcher->IsSetAsCloser && !HasRelieverPlayed(*pitcher)) return pitcher;
     }
     return nullptr;
 }
 
-std::shared_ptr<BaseballPitcher> BullpenManager::GetNextReliever(Pitchers list, int currentInning,
-                                                                 int runsDifferential) {
+BaseballPitcher* BullpenManager::GetNextReliever(Pitchers list, int currentInning, int runsDifferential) {
     if (list.empty()) return nullptr;
     const bool relieverIn = currentRelieverId.has_value();
     int index = std::max(0, CurrentIndex(list));
@@ -90,7 +89,7 @@ std::shared_ptr<BaseballPitcher> BullpenManager::GetNextReliever(Pitchers list, 
     }
     hasBullpenBeenCalled = true;
 
-    const std::shared_ptr<BaseballPitcher>& reliever = list[static_cast<std::size_t>(index)];
+    BaseballPitcher* reliever = list[static_cast<std::size_t>(index)];
     if (!relieverIn || !SamePlayerId(*currentRelieverId, reliever->Id)) {
         if (relieverIn) currentRelieverAllowedRuns = 0;
         currentRelieverId = reliever->Id;

@@ -18,24 +18,24 @@ class BaseballPitcher;
 
 class BullpenManager {
 public:
-    using Pitchers = std::span<const std::shared_ptr<BaseballPitcher>>;
+    // The bullpen in order; the team owns the pitchers.
+    using Pitchers = std::span<BaseballPitcher* const>;
 
     static constexpr int RUNS_BEFORE_RELIEVER_CHANGE = 2;
 
     // The reliever who pitches now: the current one unless a change is due, then
     // the one the user asked for, a fresh closer in a close ninth, or the next in
     // order. None for an empty list.
-    std::shared_ptr<BaseballPitcher> GetNextReliever(Pitchers listBullpenPitchers, int currentInning,
-                                                     int runsDifferential);
+    BaseballPitcher* GetNextReliever(Pitchers listBullpenPitchers, int currentInning, int runsDifferential);
 
     // 0 when the list has no such pitcher.
     static int GetPitcherIndex(Pitchers list, const std::string& pitcherId);
-    static std::shared_ptr<BaseballPitcher> GetPitcherById(Pitchers list, const std::string& pitcherId);
+    static BaseballPitcher* GetPitcherById(Pitchers list, const std::string& pitcherId);
 
     bool ShouldChangeRelieverBecauseOfRunsOrEnergy(Pitchers list) const;
     bool ShouldChangeForCloser(Pitchers list, int currentInning, int runsDifferential) const;
     // The first closer of the list who has not pitched in this game, or none.
-    std::shared_ptr<BaseballPitcher> GetCloser(Pitchers list) const;
+    BaseballPitcher* GetCloser(Pitchers list) const;
 
     void IncreaseAllowedRuns();
     void CallToBullpen(const std::string& relieverId);

@@ -5,12 +5,18 @@
 // the player id inline (a generated id fits), and only the rare extras (a
 // fielder's name on an error, an imported roster's longer id) on the heap.
 
+#include <algorithm>
+#include <cereal/cereal.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
 #include <cstdint>
 #include <cstring>
-#include <map>
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace xb {
@@ -40,6 +46,7 @@ public:
                                       : std::string_view(inlineId_, inlineSize_);
     }
     void SetHitterId(std::string_view id) {
+        rosterSlot_ = NO_ROSTER_SLOT;
         // The common case, an id that fits and no extras, needs no allocation.
         if (id.size() < LONG_ID && !extra_) {
             CopyInlineId(id);
@@ -54,6 +61,14 @@ public:
     void SetErrorName(std::string_view name) {
         SetExtra(inlineSize_ == LONG_ID ? extra_->longId : std::string(), std::string(name));
     }
+
+    // The game that wrote the entry may note where its player stands in its own
+    // list of the side's batters, so that closing the game finds him without
+    // comparing ids. Kept in memory only: a loaded or hand-made entry has none,
+    // and a new id clears it.
+    static constexpr std::uint8_t NO_ROSTER_SLOT = 0xFF;
+    std::uint8_t RosterSlot() const { return rosterSlot_; }
+    void SetRosterSlot(std::uint8_t slot) { rosterSlot_ = slot; }
 
     bool isOut() const { return result == OUT || result == STRIKEOUT || result == SACRIFICE; }
     bool IsHit() const { return result >= SINGLE && result <= HOMERUN; }
@@ -112,11 +127,108 @@ private:
     }
 
     std::uint8_t inlineSize_ = 0;
+    std::uint8_t rosterSlot_ = NO_ROSTER_SLOT;
     char inlineId_[LONG_ID - 1] = {};
     std::shared_ptr<const Extra> extra_;
 };
 
-// One side's entries of a game, by inning, each inning in the order things happened.
-using GameHitsByInning = std::map<int, std::vector<GameHit>>;
+// One side's entries of a game, by inning in ascending order, each inning in
+// the order things happened. Innings are written one after another, so they
+// are kept in one flat list rather than a tree of nodes; lookups and the saved
+// form are those of the map of innings it stands for.
+class GameHitsByInning {
+public:
+    using key_type = int;
+    using mapped_type = std::vector<GameHit>;
+    using value_type = std::pair<int, std::vector<GameHit>>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+    using reverse_iterator = std::vector<value_type>::reverse_iterator;
+    using const_reverse_iterator = std::vector<value_type>::const_reverse_iterator;
+
+    GameHitsByInning() = default;
+    // As a map is built from a list: a repeated inning keeps its first entries.
+    GameHitsByInning(std::initializer_list<value_type> innings) {
+        for (const auto& [inning, list] : innings)
+            if (!contains(inning)) (*this)[inning] = list;
+    }
+
+    iterator begin() { return innings_.begin(); }
+    iterator end() { return innings_.end(); }
+    const_iterator begin() const { return innings_.begin(); }
+    const_iterator end() const { return innings_.end(); }
+    reverse_iterator rbegin() { return innings_.rbegin(); }
+    reverse_iterator rend() { return innings_.rend(); }
+    const_reverse_iterator rbegin() const { return innings_.rbegin(); }
+    const_reverse_iterator rend() const { return innings_.rend(); }
+    std::size_t size() const { return innings_.size(); }
+    bool empty() const { return innings_.empty(); }
+    void clear() { innings_.clear(); }
+
+    iterator find(int inning) {
+        const auto it = LowerBound(inning);
+        return it != innings_.end() && it->first == inning ? it : innings_.end();
+    }
+    const_iterator find(int inning) const {
+        return const_cast<GameHitsByInning&>(*this).find(inning);
+    }
+    std::size_t count(int inning) const { return find(inning) == end() ? 0 : 1; }
+    bool contains(int inning) const { return find(inning) != end(); }
+    // The inning's entries, created empty when it has none.
+    std::vector<GameHit>& operator[](int inning) {
+        // The common case, kept inline: the inning being written is the latest.
+        if (!innings_.empty() && innings_.back().first == inning) [[likely]]
+            return innings_.back().second;
+        return FindOrAdd(inning);
+    }
+    std::size_t erase(int inning) {
+        const auto it = find(inning);
+        if (it == end()) return 0;
+        innings_.erase(it);
+        return 1;
+    }
+    std::vector<GameHit>& at(int inning) {
+        const auto it = find(inning);
+        if (it == end()) throw std::out_of_range("No entries for that inning");
+        return it->second;
+    }
+    const std::vector<GameHit>& at(int inning) const { return const_cast<GameHitsByInning&>(*this).at(inning); }
+
+    template <class Archive> void save(Archive& ar) const {
+        ar(cereal::make_size_tag(static_cast<cereal::size_type>(innings_.size())));
+        for (const auto& [inning, list] : innings_)
+            ar(cereal::make_map_item(inning, list));
+    }
+    template <class Archive> void load(Archive& ar) {
+        cereal::size_type count = 0;
+        ar(cereal::make_size_tag(count));
+        innings_.clear();
+        for (cereal::size_type i = 0; i < count; ++i) {
+            int inning = 0;
+            std::vector<GameHit> list;
+            ar(cereal::make_map_item(inning, list));
+            // As a map loads: a repeated inning keeps its first entries.
+            if (!contains(inning)) (*this)[inning] = std::move(list);
+        }
+    }
+
+private:
+    static constexpr std::size_t INNINGS_RESERVED = 12;
+
+    [[gnu::noinline]] std::vector<GameHit>& FindOrAdd(int inning) {
+        // Room for a whole game's innings at the first one.
+        if (innings_.capacity() == 0) innings_.reserve(INNINGS_RESERVED);
+        const auto it = LowerBound(inning);
+        if (it != innings_.end() && it->first == inning) return it->second;
+        return innings_.emplace(it, inning, std::vector<GameHit>())->second;
+    }
+
+    iterator LowerBound(int inning) {
+        return std::lower_bound(innings_.begin(), innings_.end(), inning,
+                                [](const value_type& entry, int key) { return entry.first < key; });
+    }
+
+    std::vector<value_type> innings_;
+};
 
 } // namespace xb

@@ -168,7 +168,10 @@ TEST(BaseballGameClose, DecisionsAndTheSave) {
         BaseballGame& game = *made.game;
         const auto& pitchers = made.home->listPitchers;
         BaseballPitcher& closer = *pitchers[5];
-        game.homeBullpenManager.GetNextReliever(made.home->ListRelievers(), 9, 2);
+        std::vector<BaseballPitcher*> relievers;
+        for (const auto& reliever : made.home->ListRelievers())
+            relievers.push_back(reliever.get());
+        game.homeBullpenManager.GetNextReliever(relievers, 9, 2);
         game.currentPitcher = &closer;
         game.isHomeClosing = saveSituation;
         Finish(made);

@@ -290,6 +290,21 @@ TEST(BaseballGame, SavedGameCarriesOn) {
     while (!loaded.IsFinished)
         loaded.PlayNextPitch();
     EXPECT_EQ(Dump(loaded), Dump(game));
+
+    // Each batter's game score is the points of his own entries, whether the
+    // game wrote them all or half of them came back with the save.
+    for (const BaseballGame* played : {&game, &loaded}) {
+        for (const auto& [team, results] : {std::pair{played->HomeTeam, played->homeHitResults},
+                                            std::pair{played->VisitorTeam, played->visitorHitResults}}) {
+            const auto codes = BaseballGameHelper::GetMapPlayerAndHitResults(*results);
+            for (const auto& batter : team->listBatters) {
+                const auto it = codes.find(batter->Id);
+                const int points =
+                    BaseballGameHelper::GetGameScoreForBatter(it == codes.end() ? nullptr : &it->second);
+                EXPECT_EQ(batter->LastGameScore(), std::max(points, 0)) << batter->Id;
+            }
+        }
+    }
 }
 
 TEST(BaseballGame, TeamsThatCannotPlay) {

@@ -13,11 +13,13 @@ class BullpenManagerTest : public ::testing::Test {
 protected:
     BullpenManagerTest() {
         for (const char* name : {"Ames", "Brook", "Cole", "Dunn"}) {
-            relievers.push_back(test::MakePitcher(name, {.isStarter = false}));
-            relievers.back()->Id = name;
+            staff.push_back(test::MakePitcher(name, {.isStarter = false}));
+            staff.back()->Id = name;
+            relievers.push_back(staff.back().get());
         }
     }
-    std::vector<std::shared_ptr<BaseballPitcher>> relievers;
+    std::vector<std::shared_ptr<BaseballPitcher>> staff;
+    std::vector<BaseballPitcher*> relievers;
     BullpenManager bullpen;
 };
 

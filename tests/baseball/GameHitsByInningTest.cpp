@@ -1,0 +1,77 @@
+#include "baseball/GameHit.h"
+
+#include <cereal/archives/portable_binary.hpp>
+#include <cereal/types/map.hpp>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace xb {
+namespace {
+
+using InningsMap = std::map<int, std::vector<GameHit>>;
+
+template <class T> std::string Bytes(const T& value) {
+    std::ostringstream buffer;
+    {
+        cereal::PortableBinaryOutputArchive out(buffer);
+        out(value);
+    }
+    return buffer.str();
+}
+
+// The same innings, written out of order, in the record and in the map whose
+// saved form older saves hold.
+struct Sides {
+    GameHitsByInning record;
+    InningsMap map;
+};
+
+Sides OutOfOrderInnings() {
+    Sides sides;
+    for (int inning : {2, 10, 1, 5}) {
+        std::vector<GameHit> list = {GameHit("p" + std::to_string(inning), GameHit::PITCHING),
+                                     GameHit("b", inning % 2 ? GameHit::SINGLE : GameHit::STRIKEOUT)};
+        sides.record[inning] = list;
+        sides.map[inning] = list;
+    }
+    return sides;
+}
+
+std::vector<int> Innings(const GameHitsByInning& record) {
+    std::vector<int> innings;
+    for (const auto& [inning, list] : record)
+        innings.push_back(inning);
+    return innings;
+}
+
+TEST(GameHitsByInning, KeepsInningsInOrderWhateverTheOrderTheyCameIn) {
+    const Sides sides = OutOfOrderInnings();
+    EXPECT_EQ(Innings(sides.record), (std::vector<int>{1, 2, 5, 10}));
+    EXPECT_EQ(sides.record.rbegin()->first, 10);
+    EXPECT_EQ(sides.record.at(5).front().hitterId(), "p5");
+    EXPECT_EQ(sides.record.find(3), sides.record.end());
+    EXPECT_THROW(sides.record.at(3), std::out_of_range);
+}
+
+TEST(GameHitsByInning, SavesTheBytesOfTheMapOfInningsAndReadsThemBack) {
+    const Sides sides = OutOfOrderInnings();
+    const std::string saved = Bytes(sides.map);
+    EXPECT_EQ(Bytes(sides.record), saved);
+
+    GameHitsByInning loaded;
+    loaded[7].emplace_back("stale", GameHit::RUN);
+    std::istringstream buffer(saved);
+    {
+        cereal::PortableBinaryInputArchive in(buffer);
+        in(loaded);
+    }
+    EXPECT_EQ(Innings(loaded), (std::vector<int>{1, 2, 5, 10}));
+    EXPECT_EQ(loaded.at(10)[1].result, GameHit::STRIKEOUT);
+    EXPECT_EQ(Bytes(loaded), saved);
+}
+
+} // namespace
+} // namespace xb
