@@ -1,7 +1,8 @@
 // A whole season of a new 30-team league played by the game-day pipeline, as
 // the hub moves it: spring training, the regular season and what follows it,
 // the season change, the off-season with free agency and the start of the
-// next spring training, with the inbox and the feed writing their texts. Once
+// next spring training, with the inbox, the feed, the award posts and the
+// magazine writing their texts. Once
 // without saving, once with the season and the profile saved after every day.
 // Target in a release build: under 1 s with the per-day saves.
 
@@ -10,16 +11,19 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
 #include "franchise/CollectableRings.h"
+#include "model/IStringProvider.h"
 #include "model/JsonConverter.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/ITextEngineFactory.h"
 #include "state/SeasonTransition.h"
-#include "text/BasePersonaEngine.h"
+#include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
+#include "text/BaseballQuilloEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
+#include "text/QuilloData.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -31,14 +35,27 @@ constexpr int MAX_DAYS = 150;
 
 class BenchTextEngines : public xb::ITextEngineFactory {
 public:
-    BenchTextEngines(std::shared_ptr<xb::IPostmanEngine> postman, std::shared_ptr<xb::IPersonaEngine> feed)
-        : postman(std::move(postman)), feed(std::move(feed)) {}
+    BenchTextEngines(std::shared_ptr<xb::IPostmanEngine> postman, std::shared_ptr<xb::IPersonaEngine> feed,
+                     std::shared_ptr<xb::IQuilloEngine> magazine)
+        : postman(std::move(postman)), feed(std::move(feed)), magazine(std::move(magazine)) {}
     std::shared_ptr<xb::IPostmanEngine> CreatePostmanEngine(xb::GameType) override { return postman; }
     std::shared_ptr<xb::IPersonaEngine> CreatePersonaEngine(xb::GameType) override { return feed; }
-    std::shared_ptr<xb::IQuilloEngine> CreateQuilloEngine(xb::GameType) override { return nullptr; }
+    std::shared_ptr<xb::IQuilloEngine> CreateQuilloEngine(xb::GameType) override { return magazine; }
     std::shared_ptr<xb::INeverendingEngine> CreateNeverendingEngine(xb::GameType) override { return nullptr; }
     std::shared_ptr<xb::IPostmanEngine> postman;
     std::shared_ptr<xb::IPersonaEngine> feed;
+    std::shared_ptr<xb::IQuilloEngine> magazine;
+};
+
+// The interface's translations stand in as their keys: the texts still get
+// written, at about the length of a short translation.
+class KeyStrings : public xb::IStringProvider {
+public:
+    std::string GetString(const std::string& key) const override { return key; }
+    std::string GetString(const std::string& key, const std::string& arg) const override {
+        return key + " " + arg;
+    }
+    std::vector<std::string> GetStringArray(const std::string& key) const override { return {key}; }
 };
 
 class BenchLeague : public xb::bench::BenchLeagueFixture {
@@ -56,11 +73,17 @@ public:
         hub.ProceduralTextEngine->InitMetadata(textMetadata);
         postman_ = std::make_shared<xb::BaseballPostmanEngine>(saver_, hub.ProceduralTextEngine);
         postman_->Init();
-        feed_ = std::make_shared<xb::BasePersonaEngine>(saver_);
+        feed_ = std::make_shared<xb::BaseballPersonaEngine>(saver_);
+        feed_->Init();
         feed_->InitMetadata(textMetadata);
         feed_->InitFlavorData(std::make_shared<const xb::PersonaFlavorData>(
             xb::JsonConverter::FromResFile<xb::PersonaFlavorData>(xb::PersonaFlavorData::RESOURCE_PATH)));
-        hub.TextEngineFactory = std::make_shared<BenchTextEngines>(postman_, feed_);
+        magazine_ = std::make_shared<xb::BaseballQuilloEngine>(
+            saver_, hub.ProceduralTextEngine, [this] { return feed_; },
+            [](const xb::SportsPlayer& player) { return player.Name; });
+        magazine_->Init(std::make_shared<const xb::QuilloData>(
+            xb::JsonConverter::FromResFile<xb::QuilloData>(xb::QuilloData::RESOURCE_PATH)));
+        hub.TextEngineFactory = std::make_shared<BenchTextEngines>(postman_, feed_, magazine_);
         xb::ControllerEngines::Attach(
             {nullptr, nullptr, nullptr, nullptr, std::make_shared<xb::BaseballSeasonEndEngine>(), nullptr});
         sources_ = xb::BaseballGenerator::PackagedSources();
@@ -90,8 +113,8 @@ public:
     void PlayWholeSeason(bool saveEveryDay) {
         auto& coachTeam = *season->ListTeams.front();
         for (int day = 0; day < MAX_DAYS && !season->IsSeasonComplete(); ++day) {
-            season->FinishCurrentGameDay(nullptr, coachTeam.Id, feed_.get(), nullptr, postman_.get(), nullptr,
-                                         nullptr);
+            season->FinishCurrentGameDay(&strings_, coachTeam.Id, feed_.get(), magazine_.get(),
+                                         postman_.get(), nullptr, nullptr);
             if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
         }
         xb::SeasonTransition::StartNextSeason(season, coachTeam, rings_);
@@ -103,7 +126,9 @@ public:
 
 private:
     std::shared_ptr<xb::BaseballPostmanEngine> postman_;
-    std::shared_ptr<xb::BasePersonaEngine> feed_;
+    std::shared_ptr<xb::BaseballPersonaEngine> feed_;
+    std::shared_ptr<xb::BaseballQuilloEngine> magazine_;
+    KeyStrings strings_;
     xb::CollectableRings rings_;
 };
 
