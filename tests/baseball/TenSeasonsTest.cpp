@@ -195,11 +195,7 @@ TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {
         for (const auto& prospect : draftedThisSeason) {
             const auto team = season->GetBaseballTeamById(prospect->DraftTeamId);
             ASSERT_TRUE(team);
-            const auto roster = team->GetListAllPlayers();
-            const bool stayed = std::find(roster.begin(), roster.end(), prospect) != roster.end();
-            // A prospect may have been traded on since; never lost from the league.
-            EXPECT_TRUE(stayed || !prospect->CurrentContract || prospect->CurrentContract->teamId != team->Id)
-                << prospect->Name;
+            EXPECT_TRUE(team->getPlayerById(prospect->Id)) << prospect->Name << " left " << team->City;
         }
         ExpectEveryPlayerOnOneRoster();
 
