@@ -31,10 +31,6 @@ using TeamList = IPostmanEngine::TeamList;
 using PlayerList = IPostmanEngine::PlayerList;
 using TeamAndPlayerList = IPostmanEngine::TeamAndPlayerList;
 
-bool IsFranchisePlayerMode(const Season& season) {
-    return season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode;
-}
-
 // A league player with his team and the key he is ranked by.
 struct RankedPlayer {
     std::shared_ptr<BaseballTeam> team;
@@ -92,7 +88,7 @@ void BaseballNewsRoom::SendNewsMessages(PlayerProfile& playerProfile, BaseballSe
                                         BaseballTeam& coachTeam) {
     const int day = season.CurrentDay;
     const bool isCollegeMode = season.IsCollegeMode();
-    const bool isFranchisePlayerMode = IsFranchisePlayerMode(season);
+    const bool isFranchisePlayerMode = season.IsFranchisePlayerMode();
     const bool sendsRosterLetters = !isCollegeMode && !isFranchisePlayerMode;
 
     if (season.IsOffseason) return;

@@ -55,10 +55,6 @@ bool CanPay(const SportsTeam& team, const SportsContract& offer) {
                              : offer.money <= team.moneyForFreeAgents();
 }
 
-bool IsFranchisePlayerMode(const Season& season) {
-    return season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode;
-}
-
 IMinorTeamKeeper* FarmKeeper() {
     return BaseballDayEngines::GetInstance().minorTeams.get();
 }
@@ -206,7 +202,7 @@ void BaseballSeason::ConsiderContract(const std::shared_ptr<SportsPlayer>& playe
                                chosen->money < kNegotiationPriceFactor * player->GetPlayerPriceForTrade() &&
                                offers.size() >= 2 && day < kFirstDayWithoutNegotiation;
 
-    if (!IsFranchisePlayerMode(*this)) {
+    if (!IsFranchisePlayerMode()) {
         const auto playerTeam = GetBaseballTeamById(playerTeamId);
         const auto& personalities = BaseballContractEngines::GetInstance().personalities;
         for (const auto& offer : std::vector<std::shared_ptr<SportsContract>>(offers)) {
@@ -260,7 +256,7 @@ void BaseballSeason::PlayerAcceptsContract(const std::shared_ptr<SportsPlayer>& 
         }
     }
 
-    if ((isPlayerTeam || contract->teamId == playerTeamId) && !IsFranchisePlayerMode(*this)) {
+    if ((isPlayerTeam || contract->teamId == playerTeamId) && !IsFranchisePlayerMode()) {
         if (postmanEngine)
             postmanEngine->SendContractOfferAcceptation(*player, owningPlayerTeam.Id, *offeringTeam,
                                                         *contract);
@@ -281,7 +277,7 @@ void BaseballSeason::StartFreeAgency(const std::string& playerTeamId, BaseballMi
                                      IPostmanEngine* postmanEngine,
                                      const std::shared_ptr<BaseballTeam>& freeAgentsTeam) {
     const bool isCollege = IsCollegeMode();
-    const bool isFranchisePlayer = IsFranchisePlayerMode(*this);
+    const bool isFranchisePlayer = IsFranchisePlayerMode();
     if (isCollege) GenerateNewFreeAgentsTeam();
 
     const auto playerTeam = GetBaseballTeamById(playerTeamId);

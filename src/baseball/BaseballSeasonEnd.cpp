@@ -126,10 +126,6 @@ bool RunVote(Vote vote, BaseballSeason& season, const VoteEngines& e, const std:
     return false;
 }
 
-bool IsFranchisePlayerMode(const Season& season) {
-    return season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode;
-}
-
 bool IsDynamicDifficultyOn(const Season& season) {
     return season.SeasonConfig && season.SeasonConfig->IsDynamicDifficultyOn;
 }
@@ -226,7 +222,7 @@ void BaseballSeason::AddTeamTitlesAtSeasonEnd(BaseballTeam& coachTeam, IPostmanE
             trophy = SportsTeam::AWARD_BREMMIK_AWARD;
         if (trophy != 0) {
             champion->AddAwardTitle(trophy);
-            if (isCoachChampion && !IsFranchisePlayerMode(*this) && postmanEngine) {
+            if (isCoachChampion && !IsFranchisePlayerMode() && postmanEngine) {
                 if (trophy == SportsTeam::AWARD_FOLWEN_AWARD)
                     postmanEngine->SendFolwenAwardMessage(coachTeam);
                 else

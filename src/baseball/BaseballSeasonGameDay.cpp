@@ -36,10 +36,6 @@ constexpr int kRenewMenuFirstSeason = 2;
 constexpr int kUniversitiesRankingDay = 68;
 constexpr int kUniversitiesNudgeDay = 72;
 
-bool IsFranchisePlayerMode(const Season& season) {
-    return season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode;
-}
-
 MinorTeam* UserMinorTeam() {
     const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
     return keeper ? keeper->GetMinorTeam() : nullptr;
@@ -68,7 +64,7 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
     if (!postmanEngine) throw std::logic_error("The game day cannot be finished without an inbox engine");
     const auto profile = DataContainer::Instance().GetPlayer();
     const auto coachTeam = GetBaseballTeamById(playerTeamId);
-    const bool isFranchisePlayerMode = IsFranchisePlayerMode(*this);
+    const bool isFranchisePlayerMode = IsFranchisePlayerMode();
 
     BaseballDayGames::GenerateGamesForCurrentDay(*this, playerTeamId, *postmanEngine, neverendingEngine,
                                                  analyticsSender, profile.get(), coachTeam.get());

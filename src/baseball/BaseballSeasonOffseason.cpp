@@ -50,10 +50,6 @@ constexpr std::size_t kMaxMailedOffers = 3;
 constexpr int kStarterRollBelow = 66;
 constexpr int kSpecialPlayerYears = 2;
 
-bool IsFranchisePlayerMode(const Season& season) {
-    return season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode;
-}
-
 int LeagueGender(const Season& season) {
     return season.IsWomenLeague() ? SportsPlayer::GENDER_FEMALE : SportsPlayer::GENDER_MALE;
 }
@@ -110,7 +106,7 @@ void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEng
     pool->listBatters.clear();
     pool->listPitchers.clear();
 
-    const bool isFranchisePlayerMode = IsFranchisePlayerMode(*this);
+    const bool isFranchisePlayerMode = IsFranchisePlayerMode();
     for (const auto& team : ListTeams) {
         const bool isUserTeam = team->Id == playerTeamId;
         if (!isUserTeam || isFranchisePlayerMode)
@@ -133,7 +129,7 @@ void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEng
 void BaseballSeason::AdvanceOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
                                       IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender) {
     const auto pool = GetFreeAgentsTeam();
-    const bool everyTeamSearches = IsFranchisePlayerMode(*this);
+    const bool everyTeamSearches = IsFranchisePlayerMode();
     const int day = OffseasonDay;
     for (const auto& team : ListTeams) {
         if (team->Id == playerTeamId && !everyTeamSearches) continue;
@@ -213,7 +209,7 @@ void BaseballSeason::EndSpringTraining(const std::string& playerTeamId, IPersona
         },
         [&] { FillEveryRoster(*this); },
         [&] {
-            if (IsFranchisePlayerMode(*this)) return;
+            if (IsFranchisePlayerMode()) return;
             const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
             MinorTeam* minorTeam = keeper ? keeper->GetMinorTeam() : nullptr;
             const auto coachTeam = GetBaseballTeamById(playerTeamId);
@@ -289,7 +285,7 @@ void BaseballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostm
                 const auto first = GetBaseballTeamById(offer->proposingTeamId);
                 const auto second = GetBaseballTeamById(offer->secondTeamId);
                 if (first && second) BaseballTrader::AcceptTrade(*this, *offer, *first, *second);
-            } else if (!IsFranchisePlayerMode(*this)) {
+            } else if (!IsFranchisePlayerMode()) {
                 kept.push_back(offer);
             }
         }

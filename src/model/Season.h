@@ -122,6 +122,8 @@ public:
     bool IsHardMode() const { return SeasonConfig && SeasonConfig->IsHardMode; }
     bool IsExtremeMode() const { return SeasonConfig && SeasonConfig->IsExtremeMode; }
     bool IsCollegeMode() const;
+    // The user plays one player of the club rather than running it.
+    bool IsFranchisePlayerMode() const { return SeasonConfig && SeasonConfig->IsMyFranchisePlayerMode; }
     bool IsEpicMode() const;
     bool AreSkillsEnabled() const;
 
