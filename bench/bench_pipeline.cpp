@@ -4,7 +4,8 @@
 // next spring training, with the inbox, the feed, the award posts and the
 // magazine writing their texts. Once
 // without saving, once with the season and the profile saved after every day.
-// Target in a release build: under 1 s with the per-day saves.
+// Target in a release build: under 1 s with the per-day saves. Beside them,
+// encoding the season's record in mid-season, which every per-day save does.
 
 #include "BenchLeagueFixture.h"
 #include "baseball/BaseballDataContainer.h"
@@ -16,6 +17,7 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/ITextEngineFactory.h"
+#include "state/RecordCodec.h"
 #include "state/SeasonTransition.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
@@ -109,12 +111,16 @@ public:
         season->HasPickedInternationalProspect = true;
     }
 
+    void PlayDay() {
+        season->FinishCurrentGameDay(&strings_, season->ListTeams.front()->Id, feed_.get(), magazine_.get(),
+                                     postman_.get(), nullptr, nullptr);
+    }
+
     // From the first day of spring training to the first day of the next one.
     void PlayWholeSeason(bool saveEveryDay) {
         auto& coachTeam = *season->ListTeams.front();
         for (int day = 0; day < MAX_DAYS && !season->IsSeasonComplete(); ++day) {
-            season->FinishCurrentGameDay(&strings_, coachTeam.Id, feed_.get(), magazine_.get(),
-                                         postman_.get(), nullptr, nullptr);
+            PlayDay();
             if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
         }
         xb::SeasonTransition::StartNextSeason(season, coachTeam, rings_);
@@ -152,5 +158,25 @@ void BM_PipelineSeasonSavedEveryDay(benchmark::State& state) {
     PlaySeason(state, true);
 }
 BENCHMARK(BM_PipelineSeasonSavedEveryDay)->Unit(benchmark::kMillisecond);
+
+// Spring training and half of the regular season played, so the players carry
+// a season's worth of figures.
+constexpr int MID_SEASON_DAYS = 50;
+
+void BM_EncodeMidSeasonRecord(benchmark::State& state) {
+    BenchLeague league;
+    league.NewLeague();
+    for (int day = 0; day < MID_SEASON_DAYS; ++day)
+        league.PlayDay();
+    std::size_t fileBytes = 0;
+    for (auto _ : state) {
+        const std::string file = xb::RecordCodec::Encode(league.season);
+        fileBytes = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fileBytes));
+    state.counters["file_bytes"] = static_cast<double>(fileBytes);
+}
+BENCHMARK(BM_EncodeMidSeasonRecord)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "baseball/BaseballGameHelper.h"
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
+#include "state/RecordRegistration.h"
 
 #include <algorithm>
-#include <cereal/archives/portable_binary.hpp>
 
 namespace xb {
 
@@ -75,4 +75,4 @@ int BaseballGameScore::GetRunsScoredInInning(int inning, bool isHome) const {
 
 } // namespace xb
 
-CEREAL_REGISTER_TYPE(xb::BaseballGameScore)
+XB_REGISTER_RECORD(xb::BaseballGameScore)

@@ -5,10 +5,9 @@
 // stays as the work left it.
 
 #include "state/RecordInputArchive.h"
+#include "state/RecordOutputArchive.h"
 
-#include <cereal/archives/portable_binary.hpp>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -19,13 +18,10 @@ public:
     // `object` must outlive the snapshot; its polymorphic members must be
     // registered like those of any stored record.
     template <class T> static InPlaceSnapshot Of(T& object) {
-        std::ostringstream out(std::ios::binary);
-        {
-            cereal::PortableBinaryOutputArchive archive(out);
-            archive(object);
-        }
+        RecordOutputArchive archive;
+        archive(object);
         InPlaceSnapshot snapshot;
-        snapshot.bytes_ = std::move(out).str();
+        snapshot.bytes_ = archive.TakeBytes();
         snapshot.restore_ = [&object](std::string_view bytes) {
             RecordInputArchive archive(bytes);
             archive(object);

@@ -7,15 +7,14 @@
 #include "state/LoadResult.h"
 #include "state/RecordFile.h"
 #include "state/RecordInputArchive.h"
+#include "state/RecordOutputArchive.h"
 
-#include <cereal/archives/portable_binary.hpp>
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -26,12 +25,11 @@ public:
     // The whole file: header and payload. Throws when the record cannot be
     // written (an unregistered polymorphic member, a record too large).
     template <class T> static std::string Encode(const std::shared_ptr<T>& record) {
-        std::ostringstream out(std::ios::binary);
-        {
-            cereal::PortableBinaryOutputArchive archive(out);
-            archive(record);
-        }
-        return RecordFile::Wrap(out.view());
+        RecordOutputArchive archive(RecordFile::HEADER_SIZE);
+        archive(record);
+        std::string file = archive.TakeBytes();
+        RecordFile::Seal(file);
+        return file;
     }
 
     // Never throws: a payload that does not decode to exactly one T is unreadable.

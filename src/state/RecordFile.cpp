@@ -1,6 +1,7 @@
 #include "state/RecordFile.h"
 
 #include <array>
+#include <cstring>
 #include <openssl/evp.h>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@ constexpr std::size_t VERSION_OFFSET = 8;
 constexpr std::size_t LENGTH_OFFSET = 12;
 constexpr std::size_t CHECKSUM_OFFSET = 20;
 constexpr std::size_t CHECKSUM_SIZE = 32;
+static_assert(RecordFile::MAGIC.size() == VERSION_OFFSET);
 static_assert(CHECKSUM_OFFSET + CHECKSUM_SIZE == RecordFile::HEADER_SIZE);
 
 using Checksum = std::array<unsigned char, CHECKSUM_SIZE>;
@@ -24,9 +26,9 @@ Checksum ChecksumOf(std::string_view data) {
     return digest;
 }
 
-void AppendLittleEndian(std::string& out, std::uint64_t value, int bytes) {
+void WriteLittleEndian(char* out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 std::uint64_t ReadLittleEndian(std::string_view in, std::size_t offset, int bytes) {
@@ -44,15 +46,24 @@ RecordFile::Unwrapped Refuse(std::string error) {
 
 std::string RecordFile::Wrap(std::string_view payload) {
     if (payload.size() > MAX_PAYLOAD_SIZE) throw std::length_error("Record is too large to store");
-    const Checksum checksum = ChecksumOf(payload);
     std::string file;
     file.reserve(HEADER_SIZE + payload.size());
-    file.append(MAGIC);
-    AppendLittleEndian(file, FORMAT_VERSION, 4);
-    AppendLittleEndian(file, payload.size(), 8);
-    file.append(reinterpret_cast<const char*>(checksum.data()), checksum.size());
+    file.resize(HEADER_SIZE);
     file.append(payload);
+    Seal(file);
     return file;
+}
+
+void RecordFile::Seal(std::string& file) {
+    if (file.size() < HEADER_SIZE) throw std::logic_error("No room for the record header");
+    const std::string_view payload = std::string_view(file).substr(HEADER_SIZE);
+    if (payload.size() > MAX_PAYLOAD_SIZE) throw std::length_error("Record is too large to store");
+    const Checksum checksum = ChecksumOf(payload);
+    char* header = file.data();
+    std::memcpy(header, MAGIC.data(), MAGIC.size());
+    WriteLittleEndian(header + VERSION_OFFSET, FORMAT_VERSION, 4);
+    WriteLittleEndian(header + LENGTH_OFFSET, payload.size(), 8);
+    std::memcpy(header + CHECKSUM_OFFSET, checksum.data(), checksum.size());
 }
 
 RecordFile::Unwrapped RecordFile::Unwrap(std::string_view file) {

@@ -24,6 +24,9 @@ public:
 
     // Throws std::length_error for a payload above MAX_PAYLOAD_SIZE.
     static std::string Wrap(std::string_view payload);
+    // Writes the header into the first HEADER_SIZE bytes of `file`, which holds
+    // the payload after them; spares Wrap's copy of a large payload. Throws as Wrap.
+    static void Seal(std::string& file);
 
     struct Unwrapped {
         bool valid = false;

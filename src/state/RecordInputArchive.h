@@ -1,6 +1,6 @@
 #pragma once
 // The store's reader of the payloads that cereal's PortableBinaryOutputArchive
-// writes. Beyond what cereal's own reader does, it refuses a damaged payload
+// and the store's RecordOutputArchive write. Beyond what cereal's own reader does, it refuses a damaged payload
 // before it can do harm: no count may exceed the bytes left (every stored
 // element takes at least one byte, so a wild count never reaches an
 // allocation), no flag may hold anything but 0 or 1, and no read may pass the
@@ -10,7 +10,9 @@
 // CEREAL_REGISTER_TYPE; a name that is not registered is an error, so a file can
 // never make the store construct a type of its own choosing. A source file that
 // registers a record type must include this header first, so that the type is
-// bound to this archive as well as to the writer.
+// bound to this archive as well as to the store's writer.
+
+#include "state/RecordOutputArchive.h"
 
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/cereal.hpp>
@@ -85,8 +87,4 @@ template <class T> void CEREAL_LOAD_FUNCTION_NAME(RecordInputArchive& archive, c
 CEREAL_REGISTER_ARCHIVE(xb::RecordInputArchive)
 
 // Loading a type that saves itself as one value needs the writer's archive.
-namespace cereal::traits::detail {
-template <> struct get_output_from_input<xb::RecordInputArchive> {
-    using type = cereal::PortableBinaryOutputArchive;
-};
-} // namespace cereal::traits::detail
+CEREAL_SETUP_ARCHIVE_TRAITS(xb::RecordInputArchive, xb::RecordOutputArchive)

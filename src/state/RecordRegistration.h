@@ -8,5 +8,6 @@
 #include <cereal/types/polymorphic.hpp>
 
 #include "state/RecordInputArchive.h"
+#include "state/RecordOutputArchive.h"
 
 #define XB_REGISTER_RECORD(Type) CEREAL_REGISTER_TYPE(Type)

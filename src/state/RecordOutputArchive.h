@@ -1,0 +1,85 @@
+#pragma once
+// The store's writer: the bytes of cereal's PortableBinaryOutputArchive with
+// little-endian output, written straight into memory. cereal's own writer
+// passes every value through the stream buffer's virtual put, which made
+// encoding a season several times slower than copying its bytes.
+//
+// A source file that registers a record type binds it to this archive by
+// including RecordInputArchive.h, which includes this header.
+
+#include <algorithm>
+#include <bit>
+#include <cereal/cereal.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace xb {
+
+class RecordOutputArchive : public cereal::OutputArchive<RecordOutputArchive, cereal::AllowEmptyClassElision> {
+public:
+    // The first `reservedFront` bytes are left for the caller to fill, a file
+    // header for instance.
+    explicit RecordOutputArchive(std::size_t reservedFront = 0) : OutputArchive(this), used_(reservedFront) {
+        bytes_.resize(reservedFront + INITIAL_ROOM);
+        // The flag cereal's writer starts with: the values that follow are little-endian.
+        const std::uint8_t littleEndian = 1;
+        saveBinary<1>(&littleEndian, 1);
+    }
+
+    template <std::size_t DataSize> void saveBinary(const void* data, std::size_t size) {
+        if (bytes_.size() - used_ < size) Grow(size);
+        char* out = bytes_.data() + used_;
+        if constexpr (std::endian::native == std::endian::little || DataSize == 1) {
+            std::memcpy(out, data, size);
+        } else {
+            const auto* in = static_cast<const char*>(data);
+            for (std::size_t i = 0; i < size; i += DataSize)
+                for (std::size_t j = 0; j < DataSize; ++j)
+                    out[i + j] = in[i + DataSize - 1 - j];
+        }
+        used_ += size;
+    }
+
+    // Everything written, the reserved front first. The archive must not be
+    // used afterwards.
+    std::string TakeBytes() {
+        bytes_.resize(used_);
+        return std::move(bytes_);
+    }
+
+private:
+    static constexpr std::size_t INITIAL_ROOM = 64 * 1024;
+
+    void Grow(std::size_t size) { bytes_.resize(std::max(bytes_.size() * 2, used_ + size)); }
+
+    std::string bytes_;
+    std::size_t used_;
+};
+
+template <class T>
+std::enable_if_t<std::is_arithmetic_v<T>> CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const T& value) {
+    archive.saveBinary<sizeof(T)>(std::addressof(value), sizeof(T));
+}
+
+template <class T>
+void CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const cereal::NameValuePair<T>& pair) {
+    archive(pair.value);
+}
+
+template <class T> void CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const cereal::SizeTag<T>& tag) {
+    archive(tag.size);
+}
+
+template <class T>
+void CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const cereal::BinaryData<T>& data) {
+    using Element = std::remove_const_t<std::remove_pointer_t<T>>;
+    archive.saveBinary<sizeof(Element)>(data.data, static_cast<std::size_t>(data.size));
+}
+
+} // namespace xb
+
+CEREAL_REGISTER_ARCHIVE(xb::RecordOutputArchive)

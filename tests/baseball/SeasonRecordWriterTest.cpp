@@ -1,0 +1,40 @@
+// A played league's records are written by the store exactly as cereal's
+// portable writer writes them, so saves of every earlier build keep loading and
+// the two can never drift apart on a field of the real records.
+
+#include "baseball/CalendarFixtures.h"
+#include "state/RecordCodec.h"
+
+#include <cereal/archives/portable_binary.hpp>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace xb::test {
+namespace {
+
+template <class T> std::string WrittenByCereal(const std::shared_ptr<T>& record) {
+    std::ostringstream out(std::ios::binary);
+    {
+        cereal::PortableBinaryOutputArchive archive(out);
+        archive(record);
+    }
+    return RecordFile::Wrap(out.view());
+}
+
+class SeasonRecordWriterTest : public CalendarTest {};
+
+TEST_F(SeasonRecordWriterTest, APlayedSeasonAndItsDaysAreWrittenAsCerealWritesThem) {
+    season = MakeGeneratedLeague(6, 12);
+    for (int day = 0; day < 3; ++day)
+        FinishDay();
+    EXPECT_EQ(RecordCodec::Encode(season), WrittenByCereal(season));
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE(day);
+        const auto played = season->GetGameDay(day);
+        ASSERT_TRUE(played);
+        EXPECT_EQ(RecordCodec::Encode(played), WrittenByCereal(played));
+    }
+}
+
+} // namespace
+} // namespace xb::test
