@@ -103,8 +103,17 @@ std::string_view RecordHeader(std::string_view recordFile) {
     return recordFile.substr(0, RecordFile::HEADER_SIZE);
 }
 
+// Always a new file: a temporary that a crash left behind may be linked into a
+// backup, which must not change under it.
+int CreateNewFile(const fs::path& path) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0644);
+    return fd;
+}
+
 void WriteDurably(const fs::path& path, std::string_view data) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileDescriptor file(CreateNewFile(path));
     if (!file.IsOpen()) ThrowErrno("Cannot create " + path.string());
     std::size_t written = 0;
     while (written < data.size()) {
@@ -174,15 +183,22 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return path.string() + std::string(suffix);
 }
 
-// Keeps the current file of the season under its backup name. A hard link costs
-// nothing and is complete at once; storage without links gets a synced copy.
+// A record file is never changed in place, only replaced by a rename, so a hard
+// link is a copy that stays as it is, and costs no data write: a slot of a
+// hundred game days is backed up in milliseconds rather than a hundred syncs.
+// Storage without links gets synced copies.
+void CopyRecordFile(const fs::path& from, const fs::path& to) {
+    std::error_code linkError;
+    fs::create_hard_link(from, to, linkError);
+    if (!linkError) return;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    SyncFile(to);
+}
+
+// Keeps the current file of the season under its backup name.
 void KeepPreviousVersion(const fs::path& current, const fs::path& backup) {
     fs::remove(backup);
-    std::error_code linkError;
-    fs::create_hard_link(current, backup, linkError);
-    if (!linkError) return;
-    fs::copy_file(current, backup, fs::copy_options::overwrite_existing);
-    SyncFile(backup);
+    CopyRecordFile(current, backup);
 }
 
 // A move aside that a crash interrupted: the folder is missing and its old
@@ -222,8 +238,7 @@ void CopyTree(const fs::path& from, const fs::path& to, bool recursive) {
     for (const auto& entry : fs::directory_iterator(from)) {
         const fs::path target = to / entry.path().filename();
         if (entry.is_regular_file()) {
-            fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
-            SyncFile(target);
+            CopyRecordFile(entry.path(), target);
         } else if (recursive && entry.is_directory()) {
             CopyTree(entry.path(), target, true);
         }

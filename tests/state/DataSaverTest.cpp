@@ -236,6 +236,21 @@ TEST_F(SaveStoreTest, BackupIsAnExactCopyOfTheSlot) {
               (std::vector<std::string>{"Save_" + SLOT_A, "Save_" + SLOT_A + "_bck"}));
 }
 
+TEST_F(SaveStoreTest, LaterSavesNeverChangeTheBackupsFiles) {
+    saver.Save("PREFS_SEASON", Make<std::string>("first"));
+    // A temporary left by a crash is backed up with the rest of the slot.
+    WriteBytes(SlotFolder() / "PREFS_PLAYER.binary.tmp", "left by a crash");
+    saver.CopySaveFolder();
+    const fs::path backup = Folder("Save_" + SLOT_A + "_bck");
+    const std::string backedUpSeason = ReadBytes(backup / "PREFS_SEASON.binary");
+
+    saver.Save("PREFS_SEASON", Make<std::string>("second"));
+    saver.Save("PREFS_PLAYER", Make(7));
+    EXPECT_EQ(ReadBytes(backup / "PREFS_SEASON.binary"), backedUpSeason);
+    EXPECT_EQ(ReadBytes(backup / "PREFS_PLAYER.binary.tmp"), "left by a crash");
+    EXPECT_EQ(*saver.Load<int>("PREFS_PLAYER"), 7);
+}
+
 TEST_F(SaveStoreTest, InitFinishesOrUndoesAnInterruptedFolderMove) {
     saver.Save("PREFS_SEASON", Make<std::string>("before the restore"));
     saver.CopySaveFolder();
