@@ -1,10 +1,10 @@
 #pragma once
 // The store's reader of the payloads that cereal's PortableBinaryOutputArchive
-// and the store's RecordOutputArchive write. Beyond what cereal's own reader does, it refuses a damaged payload
-// before it can do harm: no count may exceed the bytes left (every stored
-// element takes at least one byte, so a wild count never reaches an
-// allocation), no flag may hold anything but 0 or 1, and no read may pass the
-// end.
+// and the store's RecordOutputArchive write. Beyond what cereal's own reader
+// does, it refuses a damaged payload before it can do harm: no count may exceed
+// the bytes left (every stored element takes at least one byte, so a wild count
+// never reaches an allocation), no flag may hold anything but 0 or 1, and no
+// read may pass the end.
 //
 // Polymorphic members are created only from the types registered with
 // CEREAL_REGISTER_TYPE; a name that is not registered is an error, so a file can
