@@ -31,6 +31,8 @@ public:
     }
 
     template <std::size_t DataSize> void saveBinary(const void* data, std::size_t size) {
+        // An empty list may hand over no storage at all.
+        if (size == 0) return;
         if (bytes_.size() - used_ < size) Grow(size);
         char* out = bytes_.data() + used_;
         if constexpr (std::endian::native == std::endian::little || DataSize == 1) {
