@@ -14,6 +14,7 @@
 #include <cereal/archives/portable_binary.hpp>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -94,7 +95,7 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeLeague() {
 // FNV-1a over saved bytes: a change that moves any result moves the print.
 class Fingerprint {
 public:
-    template <class Record> void Add(const Record& record) {
+    template <class Record> [[gnu::noinline]] void Add(const Record& record) {
         std::ostringstream buffer;
         {
             cereal::PortableBinaryOutputArchive archive(buffer);
@@ -140,7 +141,9 @@ void BM_OneGame(benchmark::State& state) {
 }
 BENCHMARK(BM_OneGame);
 
-void PlaySeason(const std::vector<std::shared_ptr<BaseballTeam>>& league, Fingerprint* boxScores = nullptr) {
+// Kept out of line so that a profiler can count the batch alone.
+[[gnu::noinline]] void PlaySeason(const std::vector<std::shared_ptr<BaseballTeam>>& league,
+                                  Fingerprint* boxScores = nullptr) {
     for (int g = 0; g < SEASON_GAMES; ++g) {
         const int home = g % TEAMS;
         const int visitors = (home + 1 + (g / TEAMS) % (TEAMS - 1)) % TEAMS;
@@ -211,7 +214,8 @@ void BM_RegularSeason(benchmark::State& state) {
     state.counters["AVG"] = atBats > 0 ? hits / atBats : 0;
     state.counters["games/s"] =
         benchmark::Counter(SEASON_GAMES, benchmark::Counter::kIsIterationInvariantRate);
-    static bool printed = false;
+    // A profiler of the batch alone sets XB_BENCH_NO_FINGERPRINT.
+    static bool printed = std::getenv("XB_BENCH_NO_FINGERPRINT") != nullptr;
     if (!printed) PrintSeasonFingerprint();
     printed = true;
 }

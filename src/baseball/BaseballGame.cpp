@@ -279,7 +279,7 @@ void BaseballGame::SetRunner(int base, BaseballBatter* runner) {
 }
 
 GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
-    std::vector<GameHit>& list = BattingResults()[currentInning];
+    GameHitsByInning::mapped_type& list = BattingResults()[currentInning];
     // A half-inning rarely holds more entries than this: one allocation per half.
     if (list.capacity() == 0) list.reserve(16);
     return list.emplace_back(player.Id, code);
@@ -312,7 +312,7 @@ const GameHit* BaseballGame::GetLastHitResult(bool shouldLookForHit) const {
     const GameHitsByInning& results = BattingResults();
     const auto it = results.find(currentInning);
     if (it == results.end() || it->second.empty()) return nullptr;
-    const std::vector<GameHit>& list = it->second;
+    const GameHitsByInning::mapped_type& list = it->second;
     if (!shouldLookForHit) return &list.back();
     for (auto hit = list.rbegin(); hit != list.rend(); ++hit) {
         if (hit->IsHit() || hit->isOut() || hit->result == GameHit::WALK) return &*hit;
@@ -324,7 +324,7 @@ bool BaseballGame::IsLastHitOfType(int hit) const {
     const GameHitsByInning& results = BattingResults();
     const auto it = results.find(currentInning);
     if (it == results.end() || it->second.empty()) return false;
-    const std::vector<GameHit>& list = it->second;
+    const GameHitsByInning::mapped_type& list = it->second;
     if (hit == GameHit::STRIKEOUT && list.back().result == GameHit::STRIKEOUT) return true;
     if (list.back().result != GameHit::RUN) return false;
     // Past the runs of the play and the runs batted in that go with them.

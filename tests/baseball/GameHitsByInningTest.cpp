@@ -34,7 +34,7 @@ Sides OutOfOrderInnings() {
     for (int inning : {2, 10, 1, 5}) {
         std::vector<GameHit> list = {GameHit("p" + std::to_string(inning), GameHit::PITCHING),
                                      GameHit("b", inning % 2 ? GameHit::SINGLE : GameHit::STRIKEOUT)};
-        sides.record[inning] = list;
+        sides.record[inning].assign(list.begin(), list.end());
         sides.map[inning] = list;
     }
     return sides;
