@@ -165,8 +165,10 @@ void BaseballGame::RefreshLineupCache(const BaseballTeam& team, TeamCache& cache
     for (std::size_t i = 0; i < cache.lineupSize; ++i) {
         BaseballBatter* batter = team.listBatters[i].get();
         cache.lineup[i] = batter;
-        cache.lineupSlots[i] = cache.RosterSlotOf(batter);
-        if (batter->currentPosition != BaseballGameHelper::DH_POSITION)
+        // Until a pinch hit the lineup is the head of the roster, place for place.
+        cache.lineupSlots[i] = i < cache.rosterSize && cache.roster[i] == batter ? static_cast<std::uint8_t>(i)
+                                                                                  : cache.RosterSlotOf(batter);
+        if (!BaseballBatter::SamePosition(batter->currentPosition, BaseballGameHelper::DH_POSITION))
             cache.fielders[cache.fieldersSize++] = batter;
     }
     cache.catcher = team.getBatterByPosition("C").get();
@@ -818,16 +820,18 @@ void BaseballGame::ClosingGame() {
 
     CloseBatters(*HomeTeam, *VisitorTeam, homeCache_, *homeHitResults, mapHomePinchHitReplacedAndReplacingId,
                  homeWon);
+    const BaseballPitcher* homeFinisher = homeBullpenManager.FinishingReliever(homeCache_.relievers);
     for (const auto& pitcher : HomeTeam->listPitchers) {
         CloseGameForPitcher(*HomeTeam, *VisitorTeam, homeBullpenManager, homeCache_, *visitorHitResults,
-                            VisitorTeamScore, homeWon, *pitcher, isHomeClosing);
+                            VisitorTeamScore, homeWon, *pitcher, homeFinisher, isHomeClosing);
     }
     CloseBatters(*VisitorTeam, *HomeTeam, visitorCache_, *visitorHitResults,
                  mapVisitorPinchHitReplacedAndReplacingId,
                  !homeWon);
+    const BaseballPitcher* visitorFinisher = visitorBullpenManager.FinishingReliever(visitorCache_.relievers);
     for (const auto& pitcher : VisitorTeam->listPitchers) {
         CloseGameForPitcher(*VisitorTeam, *HomeTeam, visitorBullpenManager, visitorCache_, *homeHitResults,
-                            HomeTeamScore, !homeWon, *pitcher, isVisitorClosing);
+                            HomeTeamScore, !homeWon, *pitcher, visitorFinisher, isVisitorClosing);
     }
 
     if (engines_.chronicles && GameConfig && !GameConfig->IsMpMode &&
@@ -862,10 +866,12 @@ void BaseballGame::CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam, con
 void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTeam,
                                        const BullpenManager& bullpenManager, const TeamCache& cache,
                                        const GameHitsByInning& hitResults, int teamScore, bool hasTeamWon,
-                                       BaseballPitcher& pitcher, bool isClosing) {
+                                       BaseballPitcher& pitcher, const BaseballPitcher* finisher,
+                                       bool isClosing) {
     // The decision and the start go to the pitcher who took the mound first.
     const bool isStarter = &pitcher == cache.starter;
-    const bool finished = bullpenManager.HasRelieverFinished(cache.relievers, pitcher);
+    // As the bullpen tells who finished, with its reliever looked up once per team.
+    const bool finished = finisher && (finisher == &pitcher || SamePlayerId(finisher->Id, pitcher.Id));
     const bool wasPlaying = isStarter || bullpenManager.HasRelieverPlayed(pitcher);
     pitcher.FinishGame(hasTeamWon, wasPlaying, 0);
 

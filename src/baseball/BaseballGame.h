@@ -248,7 +248,7 @@ private:
     void CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTeam,
                              const BullpenManager& bullpenManager, const TeamCache& cache,
                              const GameHitsByInning& hitResults, int teamScore, bool hasTeamWon,
-                             BaseballPitcher& pitcher, bool isClosing);
+                             BaseballPitcher& pitcher, const BaseballPitcher* finisher, bool isClosing);
     void ResetPinchHittersAndLineup(BaseballTeam& team);
     bool ReportsPersonality(const BaseballTeam& team) const;
 

@@ -5,6 +5,7 @@
 #include "baseball/BaseballGameConfig.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/PlayerIds.h"
 #include "franchise/ISkillBonusSource.h"
 #include "model/BaseballGameConsts.h"
 #include "model/Logger.h"
@@ -60,16 +61,6 @@ inline bool PassesRateTest(std::optional<double> batterRate, std::optional<doubl
 
 inline void LogStage(bool debug, const char* format, double p) {
     if (debug) [[unlikely]] WriteStage(format, p);
-}
-
-// Position codes are a letter or two; compared by hand they need no library
-// call on every plate appearance.
-bool SamePosition(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
 }
 
 bool IsSkillsGame(const BaseballGameConfig* config) {
@@ -147,9 +138,9 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     double p = GetAdvancedLog5Probability(o, c, d);
     LogStage(debug, "Hit probability is {0}", p);
 
-    if (SamePosition(batter.currentPosition, batter.preferedPosition)) p += 0.01;
+    if (BaseballBatter::SamePosition(batter.currentPosition, batter.preferedPosition)) p += 0.01;
     if (batter.Strategy == BaseballPlayer::IndividualStategy::FocusOnContact) p += 0.01;
-    if (SamePosition(batter.currentPosition, DH_POSITION) && !SamePosition(batter.preferedPosition, DH_POSITION)) {
+    if (BaseballBatter::SamePosition(batter.currentPosition, DH_POSITION) && !BaseballBatter::SamePosition(batter.preferedPosition, DH_POSITION)) {
         p -= 0.02;
     }
     LogStage(debug, "Hit probability before bonus {0}", p);
@@ -193,7 +184,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     }
     LogStage(debug, "Hit probability after difficulty {0}", p);
 
-    if (gameConfig && gameConfig->IsCatcherSlugfest && SamePosition(batter.currentPosition, "C")) p += 0.05;
+    if (gameConfig && gameConfig->IsCatcherSlugfest && BaseballBatter::SamePosition(batter.currentPosition, "C")) p += 0.05;
     if (batter.IsInjured()) p *= 0.9;
     if (pitcher.IsInjured()) p *= 1.1;
     LogStage(debug, "Hit probability before Auto balance {0}", p);
@@ -565,7 +556,7 @@ BaseballGameHelper::GetStarterLine(const GameHitsByInning& pitchingHitResults) {
         for (const GameHit& hit : list) {
             const int code = hit.result;
             if (IsMoundEntry(hit)) {
-                if (hit.hitterId() != starter) break;
+                if (!SamePlayerId(hit.hitterId(), starter)) break;
                 line.gameScore += moundPoints;
                 ++line.moundEntries;
                 continue;
