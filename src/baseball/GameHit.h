@@ -38,7 +38,7 @@ public:
     static constexpr int ERROR = 11;
     static constexpr int RBI = 12;
 
-    GameHit() = default;
+    GameHit() : inlineId_{} {}
     GameHit(std::string_view hitterId, int result) : result(result) { SetHitterId(hitterId); }
 
     // The batter, the runner, or for PITCHING the pitcher.
@@ -105,8 +105,10 @@ private:
         // A generated id fills the inline space: a copy of fixed size needs no call.
         if (id.size() == sizeof inlineId_) {
             std::memcpy(inlineId_, id.data(), sizeof inlineId_);
-        } else if (!id.empty()) {
-            std::memcpy(inlineId_, id.data(), id.size());
+        } else {
+            // The space is set whole, as the entry is copied whole.
+            std::memset(inlineId_, 0, sizeof inlineId_);
+            if (!id.empty()) std::memcpy(inlineId_, id.data(), id.size());
         }
         inlineSize_ = static_cast<std::uint8_t>(id.size());
     }
@@ -115,6 +117,7 @@ private:
             CopyInlineId(id);
             SetExtra(std::string(), std::string(errorName()));
         } else {
+            std::memset(inlineId_, 0, sizeof inlineId_);
             inlineSize_ = LONG_ID;
             SetExtra(std::string(id), std::string(errorName()));
         }
@@ -129,7 +132,8 @@ private:
 
     std::uint8_t inlineSize_ = 0;
     std::uint8_t rosterSlot_ = NO_ROSTER_SLOT;
-    char inlineId_[LONG_ID - 1] = {};
+    // Set by every constructor (a new entry's id fills it), so not zeroed first.
+    char inlineId_[LONG_ID - 1];
     std::shared_ptr<const Extra> extra_;
 };
 
