@@ -70,10 +70,16 @@ public:
     // call, which matters where the game compares them on every plate appearance.
     static bool SamePosition(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a[i] != b[i]) return false;
+        switch (a.size()) {
+        case 0:
+            return true;
+        case 1:
+            return a[0] == b[0];
+        case 2:
+            return a[0] == b[0] && a[1] == b[1];
+        default:
+            return a == b;
         }
-        return true;
     }
     std::string GetPositionLetter() const override { return preferedPosition; }
     bool IsPlayingAtPosition(const std::string& position) const override {

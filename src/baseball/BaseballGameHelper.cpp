@@ -84,7 +84,11 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     // Read once: the flag is the player screen's, not the game's, and stays put during a call.
     const bool debug = IsInDebugMode;
     const bool skillsOn = IsSkillsGame(gameConfig);
-    const double batterPa = batter.AtBat() + batter.Walks();
+    // Career figures read more than once are read once: nothing here changes them.
+    const double batterWalksTotal = batter.Walks();
+    const double pitcherHits = pitcher.Hits();
+    const double pitcherWalksTotal = pitcher.Walks();
+    const double batterPa = batter.AtBat() + batterWalksTotal;
     const double innings = pitcher.inningsPlayed();
     const bool pitcherHasInnings = innings != 0;
 
@@ -97,18 +101,18 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         Logger::Log(batter.Name + " is at bat with average " + NumberExtensions::ToPercentageString(c));
     }
 
-    const double baseBf = pitcher.Hits() + 3 * innings + pitcher.Walks();
+    const double baseBf = pitcherHits + 3 * innings + pitcherWalksTotal;
     const double bf = baseBf * (1 + (pitcher.Morale() + 1.5 * pitcher.Energy() - 135) / 1000);
     if (debug) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
                                              pitcher.Name, baseBf,
-                                             baseBf == 0 ? 0.0 : pitcher.Hits() / baseBf));
+                                             baseBf == 0 ? 0.0 : pitcherHits / baseBf));
     }
     double o = 0;
     if (pitcher.BaseCareerWhip != 0) {
         o = pitcher.GetMyPlayerOppAvg();
     } else if (bf != 0) {
-        o = pitcher.Hits() / bf;
+        o = pitcherHits / bf;
     }
     if (debug) {
         Logger::Log(
@@ -238,7 +242,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         }
         // The pitcher's share of extra-base hits; none without batters faced.
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
-        const double hitsAllowed = bf != 0 ? pitcher.Hits() / bf : 0;
+        const double hitsAllowed = bf != 0 ? pitcherHits / bf : 0;
         const double h = (batter.GetHomerunFactorToHit() / a) * m + homerunsAllowed * 0.5;
         const double t = h + batter.GetTriplesFactorToHit() / a + (hitsAllowed * 0.24) * 0.5;
         const double b = t + batter.GetDoublesFactorToHit() / a + (hitsAllowed * 0.174) * 0.5;
@@ -250,7 +254,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     std::optional<double> batterWalks;
     std::optional<double> batterStrikeouts;
     if (batterPa != 0) {
-        batterWalks = batter.Walks() / batterPa;
+        batterWalks = batterWalksTotal / batterPa;
         batterStrikeouts = batter.Strikeouts() / batterPa;
     }
 
@@ -258,7 +262,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     if (pitcher.BaseCareerWalksPerPa > 0.01) {
         pitcherWalks = pitcher.BaseCareerWalksPerPa;
     } else if (pitcherHasInnings) {
-        pitcherWalks = std::max(0.0, pitcher.Walks() - pitcher.TrainingSpeedOrCommandLevel) / (3 * innings);
+        pitcherWalks = std::max(0.0, pitcherWalksTotal - pitcher.TrainingSpeedOrCommandLevel) / (3 * innings);
     }
     if (pitcherWalks && skillsOn) {
         pitcherWalks =
