@@ -282,6 +282,14 @@ void BaseballGame::SetRunner(int base, BaseballBatter* runner) {
 
 GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
     GameHitsByInning::mapped_type& list = BattingResults()[currentInning];
+    // The growth stays out of line, so that the common append needs few registers.
+    if (list.size() == list.capacity()) [[unlikely]]
+        return AddHitResultGrowing(list, player, code);
+    return list.emplace_back(player.Id, code);
+}
+
+GameHit& BaseballGame::AddHitResultGrowing(GameHitsByInning::mapped_type& list, const BaseballPlayer& player,
+                                           int code) {
     // A half-inning rarely holds more entries than this: one allocation per half.
     if (list.capacity() == 0) list.reserve(16);
     return list.emplace_back(player.Id, code);
