@@ -12,7 +12,7 @@
 
 namespace xb {
 
-class BaseballBatter : public BaseballPlayer {
+class BaseballBatter final : public BaseballPlayer {
 public:
     static const std::array<const char*, 14> POSITIONS;
     static const std::array<const char*, 9> POSITIONS_LIST;

@@ -67,10 +67,15 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
                                       const std::vector<std::shared_ptr<BaseballBatter>>& batters,
                                       std::span<const BaseballBatter* const> roster) {
     std::vector<BatterTally> tallies(batters.size());
-    for (std::size_t i = 0; i < batters.size(); ++i) {
-        tallies[i].id = batters[i]->Id;
-        tallies[i].idHead = PlayerIdHead(batters[i]->Id);
-    }
+    // The ids are needed only for an entry without a slot, and then for all.
+    bool haveIds = false;
+    const auto noteIds = [&] {
+        for (std::size_t i = 0; i < batters.size(); ++i) {
+            tallies[i].id = batters[i]->Id;
+            tallies[i].idHead = PlayerIdHead(batters[i]->Id);
+        }
+        haveIds = true;
+    };
     // Where the batter of each roster slot stands in the list now; with the
     // pinch hits undone that is mostly the place he began in.
     constexpr std::size_t NOT_LISTED = static_cast<std::size_t>(-1);
@@ -97,6 +102,7 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
             const std::size_t slot = hit.RosterSlot();
             std::size_t i = slot < roster.size() ? listed[slot] : NOT_LISTED;
             if (i == NOT_LISTED) {
+                if (!haveIds) noteIds();
                 const std::string_view id = hit.hitterId();
                 const std::uint64_t head = PlayerIdHead(id);
                 i = last;
