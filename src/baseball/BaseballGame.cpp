@@ -172,8 +172,9 @@ void BaseballGame::RefreshLineupCache(const BaseballTeam& team, TeamCache& cache
         BaseballBatter* batter = team.listBatters[i].get();
         cache.lineup[i] = batter;
         // Until a pinch hit the lineup is the head of the roster, place for place.
-        cache.lineupSlots[i] = i < cache.rosterSize && cache.roster[i] == batter ? static_cast<std::uint8_t>(i)
-                                                                                  : cache.RosterSlotOf(batter);
+        cache.lineupSlots[i] = i < cache.rosterSize && cache.roster[i] == batter
+                                   ? static_cast<std::uint8_t>(i)
+                                   : cache.RosterSlotOf(batter);
         if (!BaseballBatter::SamePosition(batter->currentPosition, BaseballGameHelper::DH_POSITION))
             cache.fielders[cache.fieldersSize++] = batter;
     }
@@ -884,8 +885,8 @@ void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTe
                                        bool isClosing) {
     // The decision and the start go to the pitcher who took the mound first.
     const bool isStarter = &pitcher == cache.starter;
-    // As the bullpen tells who finished, with its reliever looked up once per team.
-    const bool finished = finisher && (finisher == &pitcher || SamePlayerId(finisher->Id, pitcher.Id));
+    // The finishing reliever is looked up once per team, not once per pitcher.
+    const bool finished = BullpenManager::IsFinishingReliever(finisher, pitcher);
     const bool wasPlaying = isStarter || bullpenManager.HasRelieverPlayed(pitcher);
     pitcher.FinishGame(hasTeamWon, wasPlaying, 0);
 

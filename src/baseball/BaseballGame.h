@@ -218,8 +218,8 @@ private:
     bool IsHomeAheadLate() const;
 
     GameHit& AddHitResult(const BaseballPlayer& player, int code);
-    [[gnu::noinline]] GameHit& AddHitResultGrowing(GameHitsByInning::mapped_type& list, const BaseballPlayer& player,
-                                                   int code);
+    [[gnu::noinline]] GameHit& AddHitResultGrowing(GameHitsByInning::mapped_type& list,
+                                                   const BaseballPlayer& player, int code);
     // An entry about a batter of the batting team, noting his roster slot.
     GameHit& AddHitResult(const BaseballBatter& batter, int code);
     std::uint8_t BattingRosterSlot(const BaseballBatter& batter) const;

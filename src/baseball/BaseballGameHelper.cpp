@@ -144,7 +144,8 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
 
     if (BaseballBatter::SamePosition(batter.currentPosition, batter.preferedPosition)) p += 0.01;
     if (batter.Strategy == BaseballPlayer::IndividualStategy::FocusOnContact) p += 0.01;
-    if (BaseballBatter::SamePosition(batter.currentPosition, DH_POSITION) && !BaseballBatter::SamePosition(batter.preferedPosition, DH_POSITION)) {
+    if (BaseballBatter::SamePosition(batter.currentPosition, DH_POSITION) &&
+        !BaseballBatter::SamePosition(batter.preferedPosition, DH_POSITION)) {
         p -= 0.02;
     }
     LogStage(debug, "Hit probability before bonus {0}", p);
@@ -188,7 +189,9 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     }
     LogStage(debug, "Hit probability after difficulty {0}", p);
 
-    if (gameConfig && gameConfig->IsCatcherSlugfest && BaseballBatter::SamePosition(batter.currentPosition, "C")) p += 0.05;
+    if (gameConfig && gameConfig->IsCatcherSlugfest &&
+        BaseballBatter::SamePosition(batter.currentPosition, "C"))
+        p += 0.05;
     if (batter.IsInjured()) p *= 0.9;
     if (pitcher.IsInjured()) p *= 1.1;
     LogStage(debug, "Hit probability before Auto balance {0}", p);

@@ -59,7 +59,8 @@ bool BullpenManager::ShouldChangeForCloser(Pitchers list, int currentInning, int
     return ChangeDueForCloser(list, CurrentIndex(list), currentInning, runsDifferential);
 }
 
-bool BullpenManager::ChangeDueForCloser(Pitchers list, int index, int currentInning, int runsDifferential) const {
+bool BullpenManager::ChangeDueForCloser(Pitchers list, int index, int currentInning,
+                                        int runsDifferential) const {
     if (list.empty() || IsLast(list, index)) return false;
     if (runsDifferential > CLOSER_MAX_DIFFERENTIAL || currentInning != CLOSER_INNING) return false;
     const auto closer = GetCloser(list);
@@ -126,7 +127,10 @@ void BullpenManager::CallToBullpen(const std::string& relieverId) {
 bool BullpenManager::HasRelieverFinished(Pitchers list, const BaseballPitcher& pitcher) const {
     // Only the reliever on the mound at the end finished the game; a pitcher who
     // is not in the bullpen list, or a game without a reliever, has none.
-    const BaseballPitcher* finisher = FinishingReliever(list);
+    return IsFinishingReliever(FinishingReliever(list), pitcher);
+}
+
+bool BullpenManager::IsFinishingReliever(const BaseballPitcher* finisher, const BaseballPitcher& pitcher) {
     return finisher && (finisher == &pitcher || SamePlayerId(finisher->Id, pitcher.Id));
 }
 

@@ -41,8 +41,10 @@ public:
     void CallToBullpen(const std::string& relieverId);
     // Whether the pitcher is the reliever of the list who was on the mound last.
     bool HasRelieverFinished(Pitchers list, const BaseballPitcher& pitcher) const;
-    // That reliever, or none when no reliever of the list came in.
+    // That reliever, or none when no reliever of the list came in; the test for
+    // one pitcher against him, for callers that ask about a whole staff.
     const BaseballPitcher* FinishingReliever(Pitchers list) const;
+    static bool IsFinishingReliever(const BaseballPitcher* finisher, const BaseballPitcher& pitcher);
     bool HasRelieverPlayed(const BaseballPitcher& pitcher) const;
     void AddPitchesToCount(int pitches) { CurrentPitchesCount += pitches; }
     bool HasCalledForPitchingChange() const { return isChangedRequested; }
