@@ -12,7 +12,7 @@
 
 namespace xb {
 
-class BaseballBatter final : public BaseballPlayer {
+class BaseballBatter : public BaseballPlayer {
 public:
     static const std::array<const char*, 14> POSITIONS;
     static const std::array<const char*, 9> POSITIONS_LIST;

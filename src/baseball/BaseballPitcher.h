@@ -11,7 +11,7 @@
 
 namespace xb {
 
-class BaseballPitcher final : public BaseballPlayer {
+class BaseballPitcher : public BaseballPlayer {
 public:
     static constexpr const char* PITCHER_POSITION_LETTER = "P";
     static constexpr const char* STARTER_POSITION_LETTERS = "SP";
