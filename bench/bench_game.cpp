@@ -11,7 +11,12 @@
 #include "model/RandomExtension.h"
 
 #include <benchmark/benchmark.h>
+#include <cereal/archives/portable_binary.hpp>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,8 +92,30 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeLeague() {
     return league;
 }
 
+// FNV-1a over saved bytes: a change that moves any result moves the print.
+class Fingerprint {
+public:
+    template <class Record> [[gnu::noinline]] void Add(const Record& record) {
+        std::ostringstream buffer;
+        {
+            cereal::PortableBinaryOutputArchive archive(buffer);
+            archive(record);
+        }
+        for (const char c : buffer.str()) {
+            hash_ ^= static_cast<unsigned char>(c);
+            hash_ *= 0x100000001b3ULL;
+        }
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
 // Plays one game into its score; returns the number of plate appearances.
-int PlayGame(const std::shared_ptr<BaseballTeam>& home, const std::shared_ptr<BaseballTeam>& visitors) {
+// With a fingerprint, the box score goes into it.
+int PlayGame(const std::shared_ptr<BaseballTeam>& home, const std::shared_ptr<BaseballTeam>& visitors,
+             Fingerprint* boxScores = nullptr) {
     BaseballGame game(home, visitors);
     int plateAppearances = 0;
     for (; !game.IsFinished; ++plateAppearances)
@@ -96,6 +123,7 @@ int PlayGame(const std::shared_ptr<BaseballTeam>& home, const std::shared_ptr<Ba
     xb::BaseballGameScore score;
     score.initFromGame(&game);
     benchmark::DoNotOptimize(score.homeTeamScore);
+    if (boxScores) boxScores->Add(score);
     // The day's upkeep that matters to the next game: the next starter's turn.
     home->rotateStarters();
     visitors->rotateStarters();
@@ -113,6 +141,47 @@ void BM_OneGame(benchmark::State& state) {
 }
 BENCHMARK(BM_OneGame);
 
+// Kept out of line so that a profiler can count the batch alone.
+[[gnu::noinline]] void PlaySeason(const std::vector<std::shared_ptr<BaseballTeam>>& league,
+                                  Fingerprint* boxScores = nullptr) {
+    for (int g = 0; g < SEASON_GAMES; ++g) {
+        const int home = g % TEAMS;
+        const int visitors = (home + 1 + (g / TEAMS) % (TEAMS - 1)) % TEAMS;
+        PlayGame(league[home], league[visitors], boxScores);
+    }
+}
+
+// The batch once more, untimed: every box score and every player's saved
+// record after it, with the averages at full precision.
+void PrintSeasonFingerprint() {
+    const auto league = MakeLeague();
+    RandomExtension::Seed(82);
+    Fingerprint boxScores;
+    PlaySeason(league, &boxScores);
+    Fingerprint players;
+    double runs = 0, hits = 0, walks = 0, strikeouts = 0, homeruns = 0, atBats = 0;
+    for (const auto& team : league) {
+        for (const auto& b : team->listBatters) {
+            players.Add(*b);
+            runs += b->seasonRuns;
+            hits += b->seasonHits;
+            walks += b->seasonWalks;
+            strikeouts += b->seasonStrikeouts;
+            homeruns += b->seasonHomeruns;
+            atBats += b->seasonAtBat;
+        }
+        for (const auto& p : team->listPitchers)
+            players.Add(*p);
+    }
+    const double teamGames = 2.0 * SEASON_GAMES;
+    std::fprintf(stderr,
+                 "R/G %.17g H/G %.17g BB/G %.17g K/G %.17g HR/G %.17g AVG %.17g\n"
+                 "box scores %016llx players %016llx\n",
+                 runs / teamGames, hits / teamGames, walks / teamGames, strikeouts / teamGames,
+                 homeruns / teamGames, hits / atBats, static_cast<unsigned long long>(boxScores.Value()),
+                 static_cast<unsigned long long>(players.Value()));
+}
+
 void BM_RegularSeason(benchmark::State& state) {
     double runs = 0, hits = 0, walks = 0, strikeouts = 0, homeruns = 0, atBats = 0;
     for (auto _ : state) {
@@ -120,11 +189,7 @@ void BM_RegularSeason(benchmark::State& state) {
         const auto league = MakeLeague();
         RandomExtension::Seed(82);
         state.ResumeTiming();
-        for (int g = 0; g < SEASON_GAMES; ++g) {
-            const int home = g % TEAMS;
-            const int visitors = (home + 1 + (g / TEAMS) % (TEAMS - 1)) % TEAMS;
-            PlayGame(league[home], league[visitors]);
-        }
+        PlaySeason(league);
         state.PauseTiming();
         runs = hits = walks = strikeouts = homeruns = atBats = 0;
         for (const auto& team : league) {
@@ -149,6 +214,10 @@ void BM_RegularSeason(benchmark::State& state) {
     state.counters["AVG"] = atBats > 0 ? hits / atBats : 0;
     state.counters["games/s"] =
         benchmark::Counter(SEASON_GAMES, benchmark::Counter::kIsIterationInvariantRate);
+    // A profiler of the batch alone sets XB_BENCH_NO_FINGERPRINT.
+    static bool printed = std::getenv("XB_BENCH_NO_FINGERPRINT") != nullptr;
+    if (!printed) PrintSeasonFingerprint();
+    printed = true;
 }
 BENCHMARK(BM_RegularSeason)->Unit(benchmark::kMillisecond);
 

@@ -125,9 +125,10 @@ void BaseballBatter::ChangePosition(const std::string& position, bool isFromCrea
 }
 
 int BaseballBatter::GetRealDefenseRating() const {
-    if (currentPosition == "C" && preferedPosition != "C") return 0;
-    if (currentPosition == preferedPosition)
-        return preferedPosition == DH_POSITION ? std::min(5, DefenseRating) : DefenseRating;
+    const bool atPreferred = SamePosition(currentPosition, preferedPosition);
+    if (!atPreferred && SamePosition(currentPosition, "C")) return 0;
+    if (atPreferred)
+        return SamePosition(preferedPosition, DH_POSITION) ? std::min(5, DefenseRating) : DefenseRating;
     return static_cast<int>(DefenseRating * 0.7);
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace xb {
 
@@ -65,6 +66,21 @@ public:
     void FinishGame(bool hasTeamWon, bool wasPlaying, int gameScore) override;
 
     // Positions.
+    // Position codes are a letter or two; compared by hand they need no library
+    // call, which matters where the game compares them on every plate appearance.
+    static bool SamePosition(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        switch (a.size()) {
+        case 0:
+            return true;
+        case 1:
+            return a[0] == b[0];
+        case 2:
+            return a[0] == b[0] && a[1] == b[1];
+        default:
+            return a == b;
+        }
+    }
     std::string GetPositionLetter() const override { return preferedPosition; }
     bool IsPlayingAtPosition(const std::string& position) const override {
         return position == preferedPosition;

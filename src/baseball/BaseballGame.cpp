@@ -67,10 +67,15 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
                                       const std::vector<std::shared_ptr<BaseballBatter>>& batters,
                                       std::span<const BaseballBatter* const> roster) {
     std::vector<BatterTally> tallies(batters.size());
-    for (std::size_t i = 0; i < batters.size(); ++i) {
-        tallies[i].id = batters[i]->Id;
-        tallies[i].idHead = PlayerIdHead(batters[i]->Id);
-    }
+    // The ids are needed only for an entry without a slot, and then for all.
+    bool haveIds = false;
+    const auto noteIds = [&] {
+        for (std::size_t i = 0; i < batters.size(); ++i) {
+            tallies[i].id = batters[i]->Id;
+            tallies[i].idHead = PlayerIdHead(batters[i]->Id);
+        }
+        haveIds = true;
+    };
     // Where the batter of each roster slot stands in the list now; with the
     // pinch hits undone that is mostly the place he began in.
     constexpr std::size_t NOT_LISTED = static_cast<std::size_t>(-1);
@@ -97,6 +102,7 @@ std::vector<BatterTally> TallyBatters(const GameHitsByInning& results,
             const std::size_t slot = hit.RosterSlot();
             std::size_t i = slot < roster.size() ? listed[slot] : NOT_LISTED;
             if (i == NOT_LISTED) {
+                if (!haveIds) noteIds();
                 const std::string_view id = hit.hitterId();
                 const std::uint64_t head = PlayerIdHead(id);
                 i = last;
@@ -165,8 +171,11 @@ void BaseballGame::RefreshLineupCache(const BaseballTeam& team, TeamCache& cache
     for (std::size_t i = 0; i < cache.lineupSize; ++i) {
         BaseballBatter* batter = team.listBatters[i].get();
         cache.lineup[i] = batter;
-        cache.lineupSlots[i] = cache.RosterSlotOf(batter);
-        if (batter->currentPosition != BaseballGameHelper::DH_POSITION)
+        // Until a pinch hit the lineup is the head of the roster, place for place.
+        cache.lineupSlots[i] = i < cache.rosterSize && cache.roster[i] == batter
+                                   ? static_cast<std::uint8_t>(i)
+                                   : cache.RosterSlotOf(batter);
+        if (!BaseballBatter::SamePosition(batter->currentPosition, BaseballGameHelper::DH_POSITION))
             cache.fielders[cache.fieldersSize++] = batter;
     }
     cache.catcher = team.getBatterByPosition("C").get();
@@ -279,7 +288,15 @@ void BaseballGame::SetRunner(int base, BaseballBatter* runner) {
 }
 
 GameHit& BaseballGame::AddHitResult(const BaseballPlayer& player, int code) {
-    std::vector<GameHit>& list = BattingResults()[currentInning];
+    GameHitsByInning::mapped_type& list = BattingResults()[currentInning];
+    // The growth stays out of line, so that the common append needs few registers.
+    if (list.size() == list.capacity()) [[unlikely]]
+        return AddHitResultGrowing(list, player, code);
+    return list.emplace_back(player.Id, code);
+}
+
+GameHit& BaseballGame::AddHitResultGrowing(GameHitsByInning::mapped_type& list, const BaseballPlayer& player,
+                                           int code) {
     // A half-inning rarely holds more entries than this: one allocation per half.
     if (list.capacity() == 0) list.reserve(16);
     return list.emplace_back(player.Id, code);
@@ -312,7 +329,7 @@ const GameHit* BaseballGame::GetLastHitResult(bool shouldLookForHit) const {
     const GameHitsByInning& results = BattingResults();
     const auto it = results.find(currentInning);
     if (it == results.end() || it->second.empty()) return nullptr;
-    const std::vector<GameHit>& list = it->second;
+    const GameHitsByInning::mapped_type& list = it->second;
     if (!shouldLookForHit) return &list.back();
     for (auto hit = list.rbegin(); hit != list.rend(); ++hit) {
         if (hit->IsHit() || hit->isOut() || hit->result == GameHit::WALK) return &*hit;
@@ -324,7 +341,7 @@ bool BaseballGame::IsLastHitOfType(int hit) const {
     const GameHitsByInning& results = BattingResults();
     const auto it = results.find(currentInning);
     if (it == results.end() || it->second.empty()) return false;
-    const std::vector<GameHit>& list = it->second;
+    const GameHitsByInning::mapped_type& list = it->second;
     if (hit == GameHit::STRIKEOUT && list.back().result == GameHit::STRIKEOUT) return true;
     if (list.back().result != GameHit::RUN) return false;
     // Past the runs of the play and the runs batted in that go with them.
@@ -818,16 +835,18 @@ void BaseballGame::ClosingGame() {
 
     CloseBatters(*HomeTeam, *VisitorTeam, homeCache_, *homeHitResults, mapHomePinchHitReplacedAndReplacingId,
                  homeWon);
+    const BaseballPitcher* homeFinisher = homeBullpenManager.FinishingReliever(homeCache_.relievers);
     for (const auto& pitcher : HomeTeam->listPitchers) {
         CloseGameForPitcher(*HomeTeam, *VisitorTeam, homeBullpenManager, homeCache_, *visitorHitResults,
-                            VisitorTeamScore, homeWon, *pitcher, isHomeClosing);
+                            VisitorTeamScore, homeWon, *pitcher, homeFinisher, isHomeClosing);
     }
     CloseBatters(*VisitorTeam, *HomeTeam, visitorCache_, *visitorHitResults,
                  mapVisitorPinchHitReplacedAndReplacingId,
                  !homeWon);
+    const BaseballPitcher* visitorFinisher = visitorBullpenManager.FinishingReliever(visitorCache_.relievers);
     for (const auto& pitcher : VisitorTeam->listPitchers) {
         CloseGameForPitcher(*VisitorTeam, *HomeTeam, visitorBullpenManager, visitorCache_, *homeHitResults,
-                            HomeTeamScore, !homeWon, *pitcher, isVisitorClosing);
+                            HomeTeamScore, !homeWon, *pitcher, visitorFinisher, isVisitorClosing);
     }
 
     if (engines_.chronicles && GameConfig && !GameConfig->IsMpMode &&
@@ -862,10 +881,12 @@ void BaseballGame::CloseBatters(BaseballTeam& team, BaseballTeam& otherTeam, con
 void BaseballGame::CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTeam,
                                        const BullpenManager& bullpenManager, const TeamCache& cache,
                                        const GameHitsByInning& hitResults, int teamScore, bool hasTeamWon,
-                                       BaseballPitcher& pitcher, bool isClosing) {
+                                       BaseballPitcher& pitcher, const BaseballPitcher* finisher,
+                                       bool isClosing) {
     // The decision and the start go to the pitcher who took the mound first.
     const bool isStarter = &pitcher == cache.starter;
-    const bool finished = bullpenManager.HasRelieverFinished(cache.relievers, pitcher);
+    // The finishing reliever is looked up once per team, not once per pitcher.
+    const bool finished = BullpenManager::IsFinishingReliever(finisher, pitcher);
     const bool wasPlaying = isStarter || bullpenManager.HasRelieverPlayed(pitcher);
     pitcher.FinishGame(hasTeamWon, wasPlaying, 0);
 

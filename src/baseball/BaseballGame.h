@@ -218,6 +218,8 @@ private:
     bool IsHomeAheadLate() const;
 
     GameHit& AddHitResult(const BaseballPlayer& player, int code);
+    [[gnu::noinline]] GameHit& AddHitResultGrowing(GameHitsByInning::mapped_type& list,
+                                                   const BaseballPlayer& player, int code);
     // An entry about a batter of the batting team, noting his roster slot.
     GameHit& AddHitResult(const BaseballBatter& batter, int code);
     std::uint8_t BattingRosterSlot(const BaseballBatter& batter) const;
@@ -248,7 +250,7 @@ private:
     void CloseGameForPitcher(BaseballTeam& team, BaseballTeam& otherTeam,
                              const BullpenManager& bullpenManager, const TeamCache& cache,
                              const GameHitsByInning& hitResults, int teamScore, bool hasTeamWon,
-                             BaseballPitcher& pitcher, bool isClosing);
+                             BaseballPitcher& pitcher, const BaseballPitcher* finisher, bool isClosing);
     void ResetPinchHittersAndLineup(BaseballTeam& team);
     bool ReportsPersonality(const BaseballTeam& team) const;
 

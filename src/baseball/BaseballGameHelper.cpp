@@ -5,6 +5,7 @@
 #include "baseball/BaseballGameConfig.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/PlayerIds.h"
 #include "franchise/ISkillBonusSource.h"
 #include "model/BaseballGameConsts.h"
 #include "model/Logger.h"
@@ -62,16 +63,6 @@ inline void LogStage(bool debug, const char* format, double p) {
     if (debug) [[unlikely]] WriteStage(format, p);
 }
 
-// Position codes are a letter or two; compared by hand they need no library
-// call on every plate appearance.
-bool SamePosition(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
 bool IsSkillsGame(const BaseballGameConfig* config) {
     return config && config->AreSkillsEnabled;
 }
@@ -93,7 +84,11 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     // Read once: the flag is the player screen's, not the game's, and stays put during a call.
     const bool debug = IsInDebugMode;
     const bool skillsOn = IsSkillsGame(gameConfig);
-    const double batterPa = batter.AtBat() + batter.Walks();
+    // Career figures read more than once are read once: nothing here changes them.
+    const double batterWalksTotal = batter.Walks();
+    const double pitcherHits = pitcher.Hits();
+    const double pitcherWalksTotal = pitcher.Walks();
+    const double batterPa = batter.AtBat() + batterWalksTotal;
     const double innings = pitcher.inningsPlayed();
     const bool pitcherHasInnings = innings != 0;
 
@@ -106,18 +101,18 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         Logger::Log(batter.Name + " is at bat with average " + NumberExtensions::ToPercentageString(c));
     }
 
-    const double baseBf = pitcher.Hits() + 3 * innings + pitcher.Walks();
+    const double baseBf = pitcherHits + 3 * innings + pitcherWalksTotal;
     const double bf = baseBf * (1 + (pitcher.Morale() + 1.5 * pitcher.Energy() - 135) / 1000);
     if (debug) {
         Logger::Log(StringExtensions::Format("{0} is pitching with base batters faced {1} and op avg {2}",
                                              pitcher.Name, baseBf,
-                                             baseBf == 0 ? 0.0 : pitcher.Hits() / baseBf));
+                                             baseBf == 0 ? 0.0 : pitcherHits / baseBf));
     }
     double o = 0;
     if (pitcher.BaseCareerWhip != 0) {
         o = pitcher.GetMyPlayerOppAvg();
     } else if (bf != 0) {
-        o = pitcher.Hits() / bf;
+        o = pitcherHits / bf;
     }
     if (debug) {
         Logger::Log(
@@ -147,9 +142,10 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     double p = GetAdvancedLog5Probability(o, c, d);
     LogStage(debug, "Hit probability is {0}", p);
 
-    if (SamePosition(batter.currentPosition, batter.preferedPosition)) p += 0.01;
+    if (BaseballBatter::SamePosition(batter.currentPosition, batter.preferedPosition)) p += 0.01;
     if (batter.Strategy == BaseballPlayer::IndividualStategy::FocusOnContact) p += 0.01;
-    if (SamePosition(batter.currentPosition, DH_POSITION) && !SamePosition(batter.preferedPosition, DH_POSITION)) {
+    if (BaseballBatter::SamePosition(batter.currentPosition, DH_POSITION) &&
+        !BaseballBatter::SamePosition(batter.preferedPosition, DH_POSITION)) {
         p -= 0.02;
     }
     LogStage(debug, "Hit probability before bonus {0}", p);
@@ -193,7 +189,9 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     }
     LogStage(debug, "Hit probability after difficulty {0}", p);
 
-    if (gameConfig && gameConfig->IsCatcherSlugfest && SamePosition(batter.currentPosition, "C")) p += 0.05;
+    if (gameConfig && gameConfig->IsCatcherSlugfest &&
+        BaseballBatter::SamePosition(batter.currentPosition, "C"))
+        p += 0.05;
     if (batter.IsInjured()) p *= 0.9;
     if (pitcher.IsInjured()) p *= 1.1;
     LogStage(debug, "Hit probability before Auto balance {0}", p);
@@ -247,7 +245,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         }
         // The pitcher's share of extra-base hits; none without batters faced.
         const double homerunsAllowed = bf != 0 ? pitcher.Homeruns() / bf : 0;
-        const double hitsAllowed = bf != 0 ? pitcher.Hits() / bf : 0;
+        const double hitsAllowed = bf != 0 ? pitcherHits / bf : 0;
         const double h = (batter.GetHomerunFactorToHit() / a) * m + homerunsAllowed * 0.5;
         const double t = h + batter.GetTriplesFactorToHit() / a + (hitsAllowed * 0.24) * 0.5;
         const double b = t + batter.GetDoublesFactorToHit() / a + (hitsAllowed * 0.174) * 0.5;
@@ -259,7 +257,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     std::optional<double> batterWalks;
     std::optional<double> batterStrikeouts;
     if (batterPa != 0) {
-        batterWalks = batter.Walks() / batterPa;
+        batterWalks = batterWalksTotal / batterPa;
         batterStrikeouts = batter.Strikeouts() / batterPa;
     }
 
@@ -267,7 +265,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
     if (pitcher.BaseCareerWalksPerPa > 0.01) {
         pitcherWalks = pitcher.BaseCareerWalksPerPa;
     } else if (pitcherHasInnings) {
-        pitcherWalks = std::max(0.0, pitcher.Walks() - pitcher.TrainingSpeedOrCommandLevel) / (3 * innings);
+        pitcherWalks = std::max(0.0, pitcherWalksTotal - pitcher.TrainingSpeedOrCommandLevel) / (3 * innings);
     }
     if (pitcherWalks && skillsOn) {
         pitcherWalks =
@@ -565,7 +563,7 @@ BaseballGameHelper::GetStarterLine(const GameHitsByInning& pitchingHitResults) {
         for (const GameHit& hit : list) {
             const int code = hit.result;
             if (IsMoundEntry(hit)) {
-                if (hit.hitterId() != starter) break;
+                if (!SamePlayerId(hit.hitterId(), starter)) break;
                 line.gameScore += moundPoints;
                 ++line.moundEntries;
                 continue;

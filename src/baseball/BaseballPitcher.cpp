@@ -54,12 +54,6 @@ void BaseballPitcher::IncreaseNotEarnedRuns() {
     addOrRemoveMorale(-1);
 }
 
-void BaseballPitcher::IncreasePitchesInGame(int pitches) {
-    addOrRemoveEnergy(-pitches);
-    if (!IsStarter) addOrRemoveEnergy(-pitches);
-    LastGamePitchesCount += pitches;
-}
-
 void BaseballPitcher::SetLastGameScore(int value) {
     if (value == 0) {
         lastGameScore = 0;

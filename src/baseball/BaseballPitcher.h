@@ -46,8 +46,13 @@ public:
     void IncreaseHomeruns() override;
     void IncreaseRuns() override;
     void IncreaseNotEarnedRuns();
-    // A reliever tires twice as fast as a starter.
-    void IncreasePitchesInGame(int pitches);
+    // A reliever tires twice as fast as a starter. Inline: the game counts the
+    // pitches of every plate appearance.
+    void IncreasePitchesInGame(int pitches) {
+        addOrRemoveEnergy(-pitches);
+        if (!IsStarter) addOrRemoveEnergy(-pitches);
+        LastGamePitchesCount += pitches;
+    }
     void IncreaseSeasonCompleteGames() { ++SeasonCompleteGames; }
     void IncreaseSeasonShutouts() { ++SeasonShutouts; }
     int LastGameScore() const { return lastGameScore; }

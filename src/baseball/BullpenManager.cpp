@@ -41,19 +41,27 @@ int BullpenManager::CurrentIndex(Pitchers list) const {
     return index;
 }
 
-bool BullpenManager::IsCurrentRelieverLast(Pitchers list) const {
-    return std::max(0, CurrentIndex(list)) == static_cast<int>(list.size()) - 1;
+bool BullpenManager::IsLast(Pitchers list, int index) {
+    return std::max(0, index) == static_cast<int>(list.size()) - 1;
 }
 
 bool BullpenManager::ShouldChangeRelieverBecauseOfRunsOrEnergy(Pitchers list) const {
-    if (list.empty() || IsCurrentRelieverLast(list)) return false;
+    return ChangeDueForRunsOrEnergy(list, CurrentIndex(list));
+}
+
+bool BullpenManager::ChangeDueForRunsOrEnergy(Pitchers list, int index) const {
+    if (list.empty() || IsLast(list, index)) return false;
     if (currentRelieverAllowedRuns > RUNS_BEFORE_RELIEVER_CHANGE) return true;
-    const int index = CurrentIndex(list);
     return index >= 0 && list[static_cast<std::size_t>(index)]->Energy() == 0;
 }
 
 bool BullpenManager::ShouldChangeForCloser(Pitchers list, int currentInning, int runsDifferential) const {
-    if (list.empty() || IsCurrentRelieverLast(list)) return false;
+    return ChangeDueForCloser(list, CurrentIndex(list), currentInning, runsDifferential);
+}
+
+bool BullpenManager::ChangeDueForCloser(Pitchers list, int index, int currentInning,
+                                        int runsDifferential) const {
+    if (list.empty() || IsLast(list, index)) return false;
     if (runsDifferential > CLOSER_MAX_DIFFERENTIAL || currentInning != CLOSER_INNING) return false;
     const auto closer = GetCloser(list);
     return closer && closer->Energy() >= CLOSER_MIN_ENERGY;
@@ -69,16 +77,18 @@ BaseballPitcher* BullpenManager::GetCloser(Pitchers list) const {
 BaseballPitcher* BullpenManager::GetNextReliever(Pitchers list, int currentInning, int runsDifferential) {
     if (list.empty()) return nullptr;
     const bool relieverIn = currentRelieverId.has_value();
-    int index = std::max(0, CurrentIndex(list));
+    // Found once: nothing below moves the current reliever before he is replaced.
+    const int current = CurrentIndex(list);
+    int index = std::max(0, current);
+    const bool closerDue = ChangeDueForCloser(list, current, currentInning, runsDifferential);
 
-    if (ShouldChangeRelieverBecauseOfRunsOrEnergy(list) ||
-        ShouldChangeForCloser(list, currentInning, runsDifferential) || isChangedRequested) {
+    if (ChangeDueForRunsOrEnergy(list, current) || closerDue || isChangedRequested) {
         // A request for someone outside the bullpen counts as a plain request for the next arm.
         const int requested =
             isChangedRequested && requestPitcherId ? FindPitcher(list, *requestPitcherId) : -1;
         if (requested >= 0) {
             index = requested;
-        } else if (ShouldChangeForCloser(list, currentInning, runsDifferential)) {
+        } else if (closerDue) {
             Logger::Log("Bring on the closer!");
             index = FindPitcher(list, GetCloser(list)->Id);
         } else if (relieverIn && index + 1 < static_cast<int>(list.size())) {
@@ -117,8 +127,16 @@ void BullpenManager::CallToBullpen(const std::string& relieverId) {
 bool BullpenManager::HasRelieverFinished(Pitchers list, const BaseballPitcher& pitcher) const {
     // Only the reliever on the mound at the end finished the game; a pitcher who
     // is not in the bullpen list, or a game without a reliever, has none.
+    return IsFinishingReliever(FinishingReliever(list), pitcher);
+}
+
+bool BullpenManager::IsFinishingReliever(const BaseballPitcher* finisher, const BaseballPitcher& pitcher) {
+    return finisher && (finisher == &pitcher || SamePlayerId(finisher->Id, pitcher.Id));
+}
+
+const BaseballPitcher* BullpenManager::FinishingReliever(Pitchers list) const {
     const int index = CurrentIndex(list);
-    return index >= 0 && SamePlayerId(list[static_cast<std::size_t>(index)]->Id, pitcher.Id);
+    return index >= 0 ? list[static_cast<std::size_t>(index)] : nullptr;
 }
 
 bool BullpenManager::HasRelieverPlayed(const BaseballPitcher& pitcher) const {

@@ -41,6 +41,10 @@ public:
     void CallToBullpen(const std::string& relieverId);
     // Whether the pitcher is the reliever of the list who was on the mound last.
     bool HasRelieverFinished(Pitchers list, const BaseballPitcher& pitcher) const;
+    // That reliever, or none when no reliever of the list came in; the test for
+    // one pitcher against him, for callers that ask about a whole staff.
+    const BaseballPitcher* FinishingReliever(Pitchers list) const;
+    static bool IsFinishingReliever(const BaseballPitcher* finisher, const BaseballPitcher& pitcher);
     bool HasRelieverPlayed(const BaseballPitcher& pitcher) const;
     void AddPitchesToCount(int pitches) { CurrentPitchesCount += pitches; }
     bool HasCalledForPitchingChange() const { return isChangedRequested; }
@@ -65,7 +69,10 @@ private:
     // Where the current reliever stands in the list, or -1; remembers the place
     // so that the lookups of every half-inning take one comparison.
     int CurrentIndex(Pitchers list) const;
-    bool IsCurrentRelieverLast(Pitchers list) const;
+    // The tests for a current reliever at that index (-1 for none).
+    static bool IsLast(Pitchers list, int index);
+    bool ChangeDueForRunsOrEnergy(Pitchers list, int index) const;
+    bool ChangeDueForCloser(Pitchers list, int index, int currentInning, int runsDifferential) const;
 
     mutable std::size_t currentIndexHint_ = 0;
 };

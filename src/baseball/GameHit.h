@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ public:
     static constexpr int ERROR = 11;
     static constexpr int RBI = 12;
 
-    GameHit() = default;
+    GameHit() : inlineId_{} {}
     GameHit(std::string_view hitterId, int result) : result(result) { SetHitterId(hitterId); }
 
     // The batter, the runner, or for PITCHING the pitcher.
@@ -104,8 +105,10 @@ private:
         // A generated id fills the inline space: a copy of fixed size needs no call.
         if (id.size() == sizeof inlineId_) {
             std::memcpy(inlineId_, id.data(), sizeof inlineId_);
-        } else if (!id.empty()) {
-            std::memcpy(inlineId_, id.data(), id.size());
+        } else {
+            // The space is set whole, as the entry is copied whole.
+            std::memset(inlineId_, 0, sizeof inlineId_);
+            if (!id.empty()) std::memcpy(inlineId_, id.data(), id.size());
         }
         inlineSize_ = static_cast<std::uint8_t>(id.size());
     }
@@ -114,6 +117,7 @@ private:
             CopyInlineId(id);
             SetExtra(std::string(), std::string(errorName()));
         } else {
+            std::memset(inlineId_, 0, sizeof inlineId_);
             inlineSize_ = LONG_ID;
             SetExtra(std::string(id), std::string(errorName()));
         }
@@ -128,7 +132,8 @@ private:
 
     std::uint8_t inlineSize_ = 0;
     std::uint8_t rosterSlot_ = NO_ROSTER_SLOT;
-    char inlineId_[LONG_ID - 1] = {};
+    // Set by every constructor (a new entry's id fills it), so not zeroed first.
+    char inlineId_[LONG_ID - 1];
     std::shared_ptr<const Extra> extra_;
 };
 
@@ -136,11 +141,15 @@ private:
 // the order things happened. Innings are written one after another, so they
 // are kept in one flat list rather than a tree of nodes; lookups and the saved
 // form are those of the map of innings it stands for.
+//
+// A game writes its innings into one block of memory the record owns, so that
+// a side's entries cost one allocation rather than one per half-inning; lists
+// that are loaded or copied are allocated on their own, at their exact size.
 class GameHitsByInning {
 public:
     using key_type = int;
-    using mapped_type = std::vector<GameHit>;
-    using value_type = std::pair<int, std::vector<GameHit>>;
+    using mapped_type = std::pmr::vector<GameHit>;
+    using value_type = std::pair<int, mapped_type>;
     using iterator = std::vector<value_type>::iterator;
     using const_iterator = std::vector<value_type>::const_iterator;
     using reverse_iterator = std::vector<value_type>::reverse_iterator;
@@ -151,6 +160,26 @@ public:
     GameHitsByInning(std::initializer_list<value_type> innings) {
         for (const auto& [inning, list] : innings)
             if (!contains(inning)) (*this)[inning] = list;
+    }
+    // A copy's lists are its own; it never shares the block of the original.
+    GameHitsByInning(const GameHitsByInning& other) : innings_(other.innings_) {}
+    GameHitsByInning& operator=(const GameHitsByInning& other) {
+        if (this != &other) {
+            innings_.clear();
+            for (const auto& [inning, list] : other.innings_)
+                innings_.emplace_back(inning, mapped_type(list.begin(), list.end()));
+        }
+        return *this;
+    }
+    GameHitsByInning(GameHitsByInning&& other) noexcept = default;
+    GameHitsByInning& operator=(GameHitsByInning&& other) noexcept {
+        if (this != &other) {
+            // The lists go before the block they may live in.
+            innings_.clear();
+            innings_ = std::move(other.innings_);
+            block_ = std::move(other.block_);
+        }
+        return *this;
     }
 
     iterator begin() { return innings_.begin(); }
@@ -175,7 +204,7 @@ public:
     std::size_t count(int inning) const { return find(inning) == end() ? 0 : 1; }
     bool contains(int inning) const { return find(inning) != end(); }
     // The inning's entries, created empty when it has none.
-    std::vector<GameHit>& operator[](int inning) {
+    mapped_type& operator[](int inning) {
         // The common case, kept inline: the inning being written is the latest.
         if (!innings_.empty() && innings_.back().first == inning) [[likely]]
             return innings_.back().second;
@@ -187,12 +216,12 @@ public:
         innings_.erase(it);
         return 1;
     }
-    std::vector<GameHit>& at(int inning) {
+    mapped_type& at(int inning) {
         const auto it = find(inning);
         if (it == end()) throw std::out_of_range("No entries for that inning");
         return it->second;
     }
-    const std::vector<GameHit>& at(int inning) const { return const_cast<GameHitsByInning&>(*this).at(inning); }
+    const mapped_type& at(int inning) const { return const_cast<GameHitsByInning&>(*this).at(inning); }
 
     template <class Archive> void save(Archive& ar) const {
         ar(cereal::make_size_tag(static_cast<cereal::size_type>(innings_.size())));
@@ -205,22 +234,33 @@ public:
         innings_.clear();
         for (cereal::size_type i = 0; i < count; ++i) {
             int inning = 0;
-            std::vector<GameHit> list;
+            mapped_type list;
             ar(cereal::make_map_item(inning, list));
             // As a map loads: a repeated inning keeps its first entries.
-            if (!contains(inning)) (*this)[inning] = std::move(list);
+            const auto it = LowerBound(inning);
+            if (it == innings_.end() || it->first != inning) innings_.emplace(it, inning, std::move(list));
         }
     }
 
 private:
     static constexpr std::size_t INNINGS_RESERVED = 12;
+    // Room for the entries of a side's nine innings as a game reserves them;
+    // longer games go on in further blocks.
+    static constexpr std::size_t BLOCK_BYTES = 10 * 1024;
 
-    [[gnu::noinline]] std::vector<GameHit>& FindOrAdd(int inning) {
+    struct Block {
+        Block() : resource(bytes, sizeof bytes) {}
+        std::pmr::monotonic_buffer_resource resource;
+        alignas(GameHit) std::byte bytes[BLOCK_BYTES];
+    };
+
+    [[gnu::noinline]] mapped_type& FindOrAdd(int inning) {
         // Room for a whole game's innings at the first one.
         if (innings_.capacity() == 0) innings_.reserve(INNINGS_RESERVED);
         const auto it = LowerBound(inning);
         if (it != innings_.end() && it->first == inning) return it->second;
-        return innings_.emplace(it, inning, std::vector<GameHit>())->second;
+        if (!block_) block_ = std::make_unique<Block>();
+        return innings_.emplace(it, inning, mapped_type(&block_->resource))->second;
     }
 
     iterator LowerBound(int inning) {
@@ -228,6 +268,8 @@ private:
                                 [](const value_type& entry, int key) { return entry.first < key; });
     }
 
+    // Declared before the lists, so that they are destroyed first.
+    std::unique_ptr<Block> block_;
     std::vector<value_type> innings_;
 };
 

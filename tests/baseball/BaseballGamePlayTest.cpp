@@ -6,6 +6,7 @@
 #include "model/RandomExtension.h"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 using test::GameMoment;
 using test::MomentGame;
 
-std::vector<int> Codes(const std::vector<GameHit>& entries) {
+std::vector<int> Codes(std::span<const GameHit> entries) {
     std::vector<int> codes;
     for (const GameHit& hit : entries)
         codes.push_back(hit.result);

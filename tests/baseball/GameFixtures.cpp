@@ -75,7 +75,7 @@ std::shared_ptr<BaseballTeam> MakeTeam(const TeamPlan& plan) {
     return team;
 }
 
-std::vector<GameHit>& MomentGame::Entries() const {
+GameHitsByInning::mapped_type& MomentGame::Entries() const {
     return (homeBatting ? *game->homeHitResults : *game->visitorHitResults)[inning];
 }
 

@@ -200,7 +200,7 @@ struct MomentGame {
     int inning = 1;
 
     // The moment's batting side's entries of the moment's inning.
-    std::vector<GameHit>& Entries() const;
+    GameHitsByInning::mapped_type& Entries() const;
 };
 
 MomentGame MakeMoment(const GameMoment& moment);

@@ -4,6 +4,7 @@
 #include <cereal/types/map.hpp>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ Sides OutOfOrderInnings() {
     for (int inning : {2, 10, 1, 5}) {
         std::vector<GameHit> list = {GameHit("p" + std::to_string(inning), GameHit::PITCHING),
                                      GameHit("b", inning % 2 ? GameHit::SINGLE : GameHit::STRIKEOUT)};
-        sides.record[inning] = list;
+        sides.record[inning].assign(list.begin(), list.end());
         sides.map[inning] = list;
     }
     return sides;
@@ -71,6 +72,37 @@ TEST(GameHitsByInning, SavesTheBytesOfTheMapOfInningsAndReadsThemBack) {
     EXPECT_EQ(Innings(loaded), (std::vector<int>{1, 2, 5, 10}));
     EXPECT_EQ(loaded.at(10)[1].result, GameHit::STRIKEOUT);
     EXPECT_EQ(Bytes(loaded), saved);
+}
+
+// The entries a record writes live in memory it owns: whatever way a record
+// is handed on, the one that received it keeps its entries after the giver is gone.
+TEST(GameHitsByInning, EntriesOutliveTheRecordTheyWereWrittenIn) {
+    using HandOn = void (*)(GameHitsByInning&&, GameHitsByInning&);
+    struct Case {
+        const char* name;
+        HandOn handOn;
+    };
+    const Case cases[] = {
+        {"copied", [](GameHitsByInning&& from, GameHitsByInning& to) { to = GameHitsByInning(from); }},
+        {"copy-assigned", [](GameHitsByInning&& from, GameHitsByInning& to) { to = from; }},
+        {"moved",
+         [](GameHitsByInning&& from, GameHitsByInning& to) { to = GameHitsByInning(std::move(from)); }},
+        {"move-assigned", [](GameHitsByInning&& from, GameHitsByInning& to) { to = std::move(from); }},
+    };
+    const std::string saved = Bytes(OutOfOrderInnings().map);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHitsByInning received;
+        received[3].emplace_back("old", GameHit::OUT);
+        {
+            // Written inning by inning, as a game writes them.
+            auto giver = std::make_unique<GameHitsByInning>(std::move(OutOfOrderInnings().record));
+            c.handOn(std::move(*giver), received);
+        }
+        received[10].emplace_back("next", GameHit::WALK);
+        received[10].pop_back();
+        EXPECT_EQ(Bytes(received), saved);
+    }
 }
 
 } // namespace
