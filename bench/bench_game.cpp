@@ -151,47 +151,11 @@ BENCHMARK(BM_OneGame);
     }
 }
 
-// The batch once more, untimed: every box score and every player's saved
-// record after it, with the averages at full precision.
-void PrintSeasonFingerprint() {
-    const auto league = MakeLeague();
-    RandomExtension::Seed(82);
-    Fingerprint boxScores;
-    PlaySeason(league, &boxScores);
-    Fingerprint players;
+// The league's batting after a batch.
+struct BattingTotals {
     double runs = 0, hits = 0, walks = 0, strikeouts = 0, homeruns = 0, atBats = 0;
-    for (const auto& team : league) {
-        for (const auto& b : team->listBatters) {
-            players.Add(*b);
-            runs += b->seasonRuns;
-            hits += b->seasonHits;
-            walks += b->seasonWalks;
-            strikeouts += b->seasonStrikeouts;
-            homeruns += b->seasonHomeruns;
-            atBats += b->seasonAtBat;
-        }
-        for (const auto& p : team->listPitchers)
-            players.Add(*p);
-    }
-    const double teamGames = 2.0 * SEASON_GAMES;
-    std::fprintf(stderr,
-                 "R/G %.17g H/G %.17g BB/G %.17g K/G %.17g HR/G %.17g AVG %.17g\n"
-                 "box scores %016llx players %016llx\n",
-                 runs / teamGames, hits / teamGames, walks / teamGames, strikeouts / teamGames,
-                 homeruns / teamGames, hits / atBats, static_cast<unsigned long long>(boxScores.Value()),
-                 static_cast<unsigned long long>(players.Value()));
-}
 
-void BM_RegularSeason(benchmark::State& state) {
-    double runs = 0, hits = 0, walks = 0, strikeouts = 0, homeruns = 0, atBats = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto league = MakeLeague();
-        RandomExtension::Seed(82);
-        state.ResumeTiming();
-        PlaySeason(league);
-        state.PauseTiming();
-        runs = hits = walks = strikeouts = homeruns = atBats = 0;
+    explicit BattingTotals(const std::vector<std::shared_ptr<BaseballTeam>>& league) {
         for (const auto& team : league) {
             for (const auto& b : team->listBatters) {
                 runs += b->seasonRuns;
@@ -202,16 +166,52 @@ void BM_RegularSeason(benchmark::State& state) {
                 atBats += b->seasonAtBat;
             }
         }
+    }
+};
+
+// The batch once more, untimed: every box score and every player's saved
+// record after it, with the averages at full precision.
+void PrintSeasonFingerprint() {
+    const auto league = MakeLeague();
+    RandomExtension::Seed(82);
+    Fingerprint boxScores;
+    PlaySeason(league, &boxScores);
+    Fingerprint players;
+    for (const auto& team : league) {
+        for (const auto& b : team->listBatters)
+            players.Add(*b);
+        for (const auto& p : team->listPitchers)
+            players.Add(*p);
+    }
+    const BattingTotals totals(league);
+    const double teamGames = 2.0 * SEASON_GAMES;
+    std::fprintf(stderr,
+                 "R/G %.17g H/G %.17g BB/G %.17g K/G %.17g HR/G %.17g AVG %.17g\n"
+                 "box scores %016llx players %016llx\n",
+                 totals.runs / teamGames, totals.hits / teamGames, totals.walks / teamGames,
+                 totals.strikeouts / teamGames, totals.homeruns / teamGames, totals.hits / totals.atBats,
+                 static_cast<unsigned long long>(boxScores.Value()),
+                 static_cast<unsigned long long>(players.Value()));
+}
+
+void BM_RegularSeason(benchmark::State& state) {
+    std::vector<std::shared_ptr<BaseballTeam>> league;
+    for (auto _ : state) {
+        state.PauseTiming();
+        league = MakeLeague();
+        RandomExtension::Seed(82);
         state.ResumeTiming();
+        PlaySeason(league);
     }
     // Averages per team and game, the way league tables show them.
+    const BattingTotals totals(league);
     const double teamGames = 2.0 * SEASON_GAMES;
-    state.counters["R/G"] = runs / teamGames;
-    state.counters["H/G"] = hits / teamGames;
-    state.counters["BB/G"] = walks / teamGames;
-    state.counters["K/G"] = strikeouts / teamGames;
-    state.counters["HR/G"] = homeruns / teamGames;
-    state.counters["AVG"] = atBats > 0 ? hits / atBats : 0;
+    state.counters["R/G"] = totals.runs / teamGames;
+    state.counters["H/G"] = totals.hits / teamGames;
+    state.counters["BB/G"] = totals.walks / teamGames;
+    state.counters["K/G"] = totals.strikeouts / teamGames;
+    state.counters["HR/G"] = totals.homeruns / teamGames;
+    state.counters["AVG"] = totals.atBats > 0 ? totals.hits / totals.atBats : 0;
     state.counters["games/s"] =
         benchmark::Counter(SEASON_GAMES, benchmark::Counter::kIsIterationInvariantRate);
     // A profiler of the batch alone sets XB_BENCH_NO_FINGERPRINT.

@@ -4,21 +4,15 @@
 
 #include "baseball/CalendarFixtures.h"
 #include "state/RecordCodec.h"
+#include "support/CerealRoundTrip.h"
 
-#include <cereal/archives/portable_binary.hpp>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace xb::test {
 namespace {
 
-template <class T> std::string WrittenByCereal(const std::shared_ptr<T>& record) {
-    std::ostringstream out(std::ios::binary);
-    {
-        cereal::PortableBinaryOutputArchive archive(out);
-        archive(record);
-    }
-    return RecordFile::Wrap(out.view());
+template <class T> std::string FileWrittenByCereal(const std::shared_ptr<T>& record) {
+    return RecordFile::Wrap(WrittenByCereal(record));
 }
 
 class SeasonRecordWriterTest : public CalendarTest {};
@@ -27,12 +21,12 @@ TEST_F(SeasonRecordWriterTest, APlayedSeasonAndItsDaysAreWrittenAsCerealWritesTh
     season = MakeGeneratedLeague(6, 12);
     for (int day = 0; day < 3; ++day)
         FinishDay();
-    EXPECT_EQ(RecordCodec::Encode(season), WrittenByCereal(season));
+    EXPECT_EQ(RecordCodec::Encode(season), FileWrittenByCereal(season));
     for (int day = 0; day < 3; ++day) {
         SCOPED_TRACE(day);
         const auto played = season->GetGameDay(day);
         ASSERT_TRUE(played);
-        EXPECT_EQ(RecordCodec::Encode(played), WrittenByCereal(played));
+        EXPECT_EQ(RecordCodec::Encode(played), FileWrittenByCereal(played));
     }
 }
 

@@ -3,14 +3,13 @@
 // saved again unchanged is recognised by its bytes.
 
 #include "TestRecords.h"
+#include "support/CerealRoundTrip.h"
 #include "state/RecordCodec.h"
 #include "state/RecordOutputArchive.h"
 
-#include <cereal/archives/portable_binary.hpp>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace xb::test {
 namespace {
@@ -50,15 +49,6 @@ CEREAL_CLASS_VERSION(xb::test::ScoutReport, 3)
 
 namespace xb::test {
 namespace {
-
-template <class T> std::string WrittenByCereal(const std::shared_ptr<T>& record) {
-    std::ostringstream out(std::ios::binary);
-    {
-        cereal::PortableBinaryOutputArchive archive(out);
-        archive(record);
-    }
-    return std::move(out).str();
-}
 
 template <class T> std::string WrittenByStore(const std::shared_ptr<T>& record) {
     RecordOutputArchive archive;
