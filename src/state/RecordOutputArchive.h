@@ -19,7 +19,8 @@
 
 namespace xb {
 
-class RecordOutputArchive : public cereal::OutputArchive<RecordOutputArchive, cereal::AllowEmptyClassElision> {
+class RecordOutputArchive
+    : public cereal::OutputArchive<RecordOutputArchive, cereal::AllowEmptyClassElision> {
 public:
     // The first `reservedFront` bytes are left for the caller to fill, a file
     // header for instance.
@@ -63,7 +64,8 @@ private:
 };
 
 template <class T>
-std::enable_if_t<std::is_arithmetic_v<T>> CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const T& value) {
+std::enable_if_t<std::is_arithmetic_v<T>> CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive,
+                                                                    const T& value) {
     archive.saveBinary<sizeof(T)>(std::addressof(value), sizeof(T));
 }
 
@@ -72,7 +74,8 @@ void CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const cereal::NameV
     archive(pair.value);
 }
 
-template <class T> void CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const cereal::SizeTag<T>& tag) {
+template <class T>
+void CEREAL_SAVE_FUNCTION_NAME(RecordOutputArchive& archive, const cereal::SizeTag<T>& tag) {
     archive(tag.size);
 }
 

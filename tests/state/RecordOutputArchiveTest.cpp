@@ -2,10 +2,11 @@
 // writer: saves written by either load through the same reader, and a record
 // saved again unchanged is recognised by its bytes.
 
-#include "TestRecords.h"
-#include "support/CerealRoundTrip.h"
-#include "state/RecordCodec.h"
 #include "state/RecordOutputArchive.h"
+
+#include "TestRecords.h"
+#include "state/RecordCodec.h"
+#include "support/CerealRoundTrip.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,7 +63,8 @@ struct WriterCase {
 };
 
 template <class T> WriterCase Case(const char* name, std::function<std::shared_ptr<T>()> make) {
-    return {name, [make](bool byStore) { return byStore ? WrittenByStore(make()) : WrittenByCereal(make()); }};
+    return {name,
+            [make](bool byStore) { return byStore ? WrittenByStore(make()) : WrittenByCereal(make()); }};
 }
 
 TEST(RecordOutputArchiveTest, WritesTheBytesOfCerealsPortableWriter) {

@@ -3,12 +3,11 @@
 // reads it back, so record tests can check that every field survives; and the
 // bytes cereal's own writer gives a record, which the store's must equal.
 
+#include <cereal/archives/portable_binary.hpp>
+#include <cereal/types/memory.hpp>
 #include <memory>
 #include <sstream>
 #include <string>
-
-#include <cereal/archives/portable_binary.hpp>
-#include <cereal/types/memory.hpp>
 
 namespace xb::test {
 
