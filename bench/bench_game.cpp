@@ -9,14 +9,13 @@
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
+#include "state/RecordOutputArchive.h"
 
 #include <benchmark/benchmark.h>
-#include <cereal/archives/portable_binary.hpp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,12 +95,9 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeLeague() {
 class Fingerprint {
 public:
     template <class Record> [[gnu::noinline]] void Add(const Record& record) {
-        std::ostringstream buffer;
-        {
-            cereal::PortableBinaryOutputArchive archive(buffer);
-            archive(record);
-        }
-        for (const char c : buffer.str()) {
+        xb::RecordOutputArchive archive;
+        archive(record);
+        for (const char c : archive.TakeBytes()) {
             hash_ ^= static_cast<unsigned char>(c);
             hash_ *= 0x100000001b3ULL;
         }
