@@ -7,6 +7,8 @@
 #include "state/DataContainer.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace xb {
 namespace {
@@ -40,6 +42,17 @@ Transform(const BaseballCustomRoster& roster,
     }
     if (hasAvatar) DataContainer::Instance().SavePlayerAvatars();
     return playersByCity;
+}
+
+void RequireText(const std::string& text, std::size_t maxLength, const char* what) {
+    if (text.size() > maxLength)
+        throw std::invalid_argument(std::string("The custom roster has a ") + what + " longer than " +
+                                    std::to_string(maxLength) + " characters");
+}
+
+void RequireCount(std::size_t count, std::size_t maxCount, const char* what) {
+    if (count > maxCount)
+        throw std::invalid_argument("The custom roster has more than " + std::to_string(maxCount) + " " + what);
 }
 
 } // namespace
@@ -143,6 +156,8 @@ void from_json(const nlohmann::json& json, BaseballCustomRosterPlayer& player) {
     JsonRead(json, "Stat3", player.Stat3);
     JsonRead(json, "Stat4", player.Stat4);
     JsonRead(json, "IsStarter", player.IsStarter);
+    RequireText(player.Name, BaseballCustomRoster::MAX_TEXT_LENGTH, "player name");
+    RequireText(player.Avatar, BaseballCustomRoster::MAX_PICTURE_ADDRESS_LENGTH, "picture address");
 }
 
 void from_json(const nlohmann::json& json, BaseballCustomRosterTeam& team) {
@@ -152,12 +167,21 @@ void from_json(const nlohmann::json& json, BaseballCustomRosterTeam& team) {
     JsonRead(json, "Logo", team.Logo);
     JsonRead(json, "Color", team.Color);
     JsonRead(json, "CustomLogoUrl", team.CustomLogoUrl);
+    for (const auto* text : {&team.City, &team.OverrideCityName, &team.Name, &team.Logo, &team.Color})
+        RequireText(*text, BaseballCustomRoster::MAX_TEXT_LENGTH, "team text");
+    RequireText(team.CustomLogoUrl, BaseballCustomRoster::MAX_PICTURE_ADDRESS_LENGTH, "picture address");
+    // Counted before the players are read, so a huge list costs nothing.
+    for (const char* list : {"ListBatters", "ListPitchers"})
+        if (const auto found = json.find(list); found != json.end() && found->is_array())
+            RequireCount(found->size(), BaseballCustomRoster::MAX_PLAYERS_PER_LIST, "players in a list");
     JsonRead(json, "ListBatters", team.ListBatters);
     JsonRead(json, "ListPitchers", team.ListPitchers);
 }
 
 void from_json(const nlohmann::json& json, BaseballCustomRoster& roster) {
     JsonRead(json, "Version", roster.Version);
+    if (const auto found = json.find("ListTeams"); found != json.end() && found->is_array())
+        RequireCount(found->size(), BaseballCustomRoster::MAX_TEAMS, "teams");
     JsonRead(json, "ListTeams", roster.ListTeams);
 }
 

@@ -5,9 +5,11 @@
 // into the shape of the packaged roster files, city name to players, so that
 // league generation fills those cities' teams with the document's players.
 //
-// The document is outside input: numbers are clamped before use, entries
-// without a city are skipped, and picture addresses are kept only when they
-// are secure .jpg or .png addresses of a sane length.
+// The document is outside input: a document with more teams or players, or
+// longer texts, than a league can use is refused as it is read; numbers are
+// clamped before use, entries without a city are skipped, and picture
+// addresses are kept only when they are secure .jpg or .png addresses of a
+// sane length.
 
 #include "baseball/BaseballRosters.h"
 
@@ -68,6 +70,10 @@ public:
     static constexpr int ALL_STAR_SCORE = 320;
     static constexpr int ELITE_SCORE = 240;
     static constexpr std::size_t MAX_PICTURE_ADDRESS_LENGTH = 2048;
+    static constexpr std::size_t MAX_TEAMS = 64;
+    static constexpr std::size_t MAX_PLAYERS_PER_LIST = 60;
+    // Names, cities, colours and logo names.
+    static constexpr std::size_t MAX_TEXT_LENGTH = 60;
 
     // Per city (the first team of a city wins), the document's batters as new
     // players; their avatars are recorded, and the avatar list is stored when
@@ -93,6 +99,7 @@ public:
     std::vector<BaseballCustomRosterTeam> ListTeams;
 };
 
+// Each throws std::invalid_argument for a document beyond the limits above.
 void from_json(const nlohmann::json& json, BaseballCustomRosterPlayer& player);
 void from_json(const nlohmann::json& json, BaseballCustomRosterTeam& team);
 void from_json(const nlohmann::json& json, BaseballCustomRoster& roster);

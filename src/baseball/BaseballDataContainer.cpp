@@ -4,31 +4,13 @@
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "state/IDataSaver.h"
+#include "state/SettledTasks.h"
+#include "state/SlotChanges.h"
 
+#include <future>
 #include <stdexcept>
 
 namespace xb {
-namespace {
-
-// Waits for every write, then reports the first failure. Runs on a thread of its
-// own so that it never holds a pool thread the writes may need.
-std::shared_future<void> WhenAll(std::vector<std::shared_future<void>> writes) {
-    return std::async(std::launch::async,
-                      [writes = std::move(writes)] {
-                          std::exception_ptr failure;
-                          for (const auto& write : writes) {
-                              try {
-                                  write.get();
-                              } catch (...) {
-                                  if (!failure) failure = std::current_exception();
-                              }
-                          }
-                          if (failure) std::rethrow_exception(failure);
-                      })
-        .share();
-}
-
-} // namespace
 
 const std::shared_ptr<BaseballDataContainer>& BaseballDataContainer::Instance() {
     static const auto instance = std::make_shared<BaseballDataContainer>();
@@ -62,27 +44,29 @@ void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& se
         std::lock_guard lock(mutex);
         season = seasonToSave;
     }
-    // The game days are not part of the record, so they are written alongside it.
+    // The game days are not part of the record, so they are written alongside
+    // it, in the same commit.
+    SlotChanges changes(Saver());
     std::future<void> days;
     if (saveGameDays)
         days = std::async(std::launch::async, [&seasonToSave] { seasonToSave->SaveGamedays(); });
     Saver().Save(PREFS_SEASON, seasonToSave);
     if (days.valid()) days.get();
+    seasonToSave->DeleteDroppedGameDays();
+    changes.Commit();
 }
 
 std::shared_future<void> BaseballDataContainer::SaveSeasonAsync(bool saveGameDays) {
     const auto current = GetSeason();
-    std::vector<std::shared_future<void>> writes;
     if (!current) {
         Logger::LogWarning("No season to save");
-        return WhenAll(std::move(writes));
+        return DoneTask();
     }
-    writes.push_back(Saver().SaveAsync(PREFS_SEASON, current));
-    if (saveGameDays) {
-        auto days = current->SaveGamedaysAsync();
-        writes.insert(writes.end(), days.begin(), days.end());
-    }
-    return WhenAll(std::move(writes));
+    SlotChanges changes(Saver());
+    Saver().SaveAsync(PREFS_SEASON, current);
+    if (saveGameDays) current->SaveGamedaysAsync();
+    current->DeleteDroppedGameDays();
+    return changes.CommitAsync();
 }
 
 void BaseballDataContainer::LoadGameSave(std::shared_ptr<BaseballSeason> loadedSeason) {

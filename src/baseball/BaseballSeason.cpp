@@ -205,9 +205,16 @@ std::vector<std::shared_future<void>> BaseballSeason::SaveGamedaysAsync() {
 void BaseballSeason::DeleteAllGameDays() {
     listGamedays.clear();
     changedGameDayIds.clear();
-    for (const auto& gameDayId : ListGamedaysIds)
-        Hub().DeleteGameDay(gameDayId);
+    droppedGameDayIds.insert(droppedGameDayIds.end(), ListGamedaysIds.begin(), ListGamedaysIds.end());
     ListGamedaysIds.clear();
+}
+
+void BaseballSeason::DeleteDroppedGameDays() {
+    auto& hub = Hub();
+    while (!droppedGameDayIds.empty()) {
+        if (!Contains(ListGamedaysIds, droppedGameDayIds.back())) hub.DeleteGameDay(droppedGameDayIds.back());
+        droppedGameDayIds.pop_back();
+    }
 }
 
 std::shared_ptr<BaseballGameScore> BaseballSeason::GetTodayTeamGameScore(const std::string& teamId) {

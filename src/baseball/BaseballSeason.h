@@ -92,7 +92,13 @@ public:
     // counts as changed until the next save; a holder that changes a day it got
     // before a save marks it again here (the day is cached if it was not).
     void MarkGameDayChanged(std::shared_ptr<BaseballGameDay> gameDay);
+    // Forgets the calendar. Its stored days are deleted by the next save of the
+    // season (DeleteDroppedGameDays), so that a stored season never lists days
+    // that are gone.
     void DeleteAllGameDays();
+    // Deletes the stored days that DeleteAllGameDays dropped, but none the
+    // season lists again (a season put back as it was).
+    void DeleteDroppedGameDays();
     std::shared_ptr<BaseballGameScore> GetTodayTeamGameScore(const std::string& teamId);
     // Today's game between the same home and visiting teams, or none.
     std::shared_ptr<BaseballGameScore> GetGameScoreForTeamAndDay(const BaseballGameScore& gameScore);
@@ -339,6 +345,8 @@ private:
     std::vector<std::shared_ptr<BaseballGameDay>> listGamedays;
     // Cached days that may differ from their stored copy.
     std::set<std::string> changedGameDayIds;
+    // Stored days no longer in the calendar, deleted by the next save.
+    std::vector<std::string> droppedGameDayIds;
     // While a calendar is drawn, its days wait here to be stored together.
     std::vector<std::shared_ptr<BaseballGameDay>>* calendarDays = nullptr;
 };

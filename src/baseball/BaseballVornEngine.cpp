@@ -3,6 +3,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "state/DataContainer.h"
+#include "state/SlotChanges.h"
 
 #include <future>
 
@@ -23,10 +24,14 @@ void BaseballVornEngine::SaveSeasonAndPlayer(const std::shared_ptr<BaseballSeaso
         listing =
             std::async(std::launch::async, [&] { hub.UpdateGameSaveMetadata(*gameSaveId, *season, *team); });
     try {
+        // One commit: the next load finds the season, its days and the profile
+        // of the same save.
+        SlotChanges changes(hub.Saver());
         // The season handed in is the one stored: a caller holding another object
         // than the cached one must not see its changes silently dropped.
         BaseballDataContainer::Instance()->SaveSeason(season, saveGameDays);
         hub.SavePlayer();
+        changes.Commit();
     } catch (...) {
         if (listing.valid()) listing.wait();
         throw;

@@ -9,6 +9,7 @@
 // and registers with XB_REGISTER_RECORD (state/RecordRegistration.h), so the store can keep the season as a
 // std::shared_ptr<Season>.
 
+#include "model/IdFormat.h"
 #include "model/SeasonConfig.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
@@ -22,6 +23,7 @@
 #include <cereal/types/vector.hpp>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,11 @@ public:
            LegendsContestCity, MapHallOfFame, SeasonConfig, CreationMetaId, SeasonsBeforeWorldCup,
            SeasonsBeforeAlumniCup, listMadeTradeOffers, FansTrend, CoachYearTeamId, CupMvpPlayerId,
            hasPickedInternationalProspect);
+        // Each id names a file of the slot, so a damaged one is refused here,
+        // not when a later day or season change reaches it.
+        if constexpr (Archive::is_loading::value)
+            for (const auto& id : ListGamedaysIds)
+                if (!IdFormat::IsId(id)) throw std::runtime_error("The season lists a game day id that is no id");
     }
 
 protected:

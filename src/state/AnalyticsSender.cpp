@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "model/Logger.h"
 #include "model/SportsTeam.h"
@@ -155,7 +157,16 @@ bool AnalyticsSender::GetRemoteConfigBool(const std::string& key, bool defaultVa
 
 int AnalyticsSender::GetRemoteConfigInt(const std::string& key, int defaultValue) {
     const auto* value = RemoteValue(key);
-    return value && value->is_number_integer() ? static_cast<int>(value->get<std::int64_t>()) : defaultValue;
+    if (!value || !value->is_number_integer()) return defaultValue;
+    // A number the setting cannot hold is refused, never cut to one it can.
+    const bool fits = value->is_number_unsigned()
+                          ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : std::in_range<int>(value->get<std::int64_t>());
+    if (!fits) {
+        Logger::LogError("Remote setting " + key + " is out of range: " + value->dump());
+        return defaultValue;
+    }
+    return static_cast<int>(value->get<std::int64_t>());
 }
 
 double AnalyticsSender::GetRemoteConfigDouble(const std::string& key, double defaultValue) {

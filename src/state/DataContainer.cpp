@@ -14,6 +14,7 @@
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/ISeasonDayEngine.h"
+#include "state/SettledTasks.h"
 #include "text/ChroniclerEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
@@ -33,17 +34,6 @@ std::string GameTypeName(GameType type) {
     return std::to_string(static_cast<int>(type));
 }
 
-template <class T> std::shared_future<void> FailedTask(T error) {
-    std::promise<void> promise;
-    promise.set_exception(std::make_exception_ptr(std::move(error)));
-    return promise.get_future().share();
-}
-
-std::shared_future<void> DoneTask() {
-    std::promise<void> promise;
-    promise.set_value();
-    return promise.get_future().share();
-}
 
 // The slot a player would most likely want to go on with: the one played last,
 // the earlier of equals.
@@ -337,7 +327,7 @@ std::vector<std::string> DataContainer::GetUsedPromoCodes() {
 std::shared_future<void> DataContainer::UsePromoCode(const std::string& code) {
     auto codes = std::make_shared<std::vector<std::string>>(GetUsedPromoCodes());
     if (HasUnreadableRecord(PREFS_PROMO_CODES, false))
-        return FailedTask(std::runtime_error("The list of used promo codes cannot be read"));
+        return FailedTask(std::make_exception_ptr(std::runtime_error("The list of used promo codes cannot be read")));
     codes->push_back(code);
     return Saver().SaveAsync(PREFS_PROMO_CODES, codes, false);
 }
@@ -467,7 +457,8 @@ std::shared_future<void> DataContainer::DeleteGameSave(const GameSaveMetadata& g
     std::lock_guard lock(gameSavesMutex);
     LoadResult<GameSaves> stored = Saver().TryLoad<GameSaves>(PREFS_GAME_SAVES, false);
     if (stored.status == LoadStatus::Unreadable)
-        return FailedTask(std::runtime_error("The list of save slots cannot be read: " + stored.error));
+        return FailedTask(
+            std::make_exception_ptr(std::runtime_error("The list of save slots cannot be read: " + stored.error)));
     const auto saves = stored.record ? stored.record : std::make_shared<GameSaves>();
     std::erase_if(*saves, [&](const GameSaveMetadata& entry) { return entry.GameId == gameSave.GameId; });
 

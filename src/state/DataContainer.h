@@ -255,6 +255,8 @@ public:
     // The team picked while a new career is being created.
     std::shared_ptr<SportsTeam> TemporaryTeam;
     std::shared_ptr<IDataSaver> DataSaver;
+    // Throws std::logic_error while no save adapter is set.
+    IDataSaver& Saver() const;
     std::shared_ptr<IAnalyticsSender> AnalyticsSender;
     std::shared_ptr<ITextEngineFactory> TextEngineFactory;
     std::shared_ptr<BaseProceduralTextEngine> ProceduralTextEngine;
@@ -264,8 +266,6 @@ public:
     bool WantsToVisitMp = false;
 
 private:
-    // Throws std::logic_error while no save adapter is set.
-    IDataSaver& Saver() const;
     // The slot and key a load or save mark is kept under.
     std::string RecordMark(const std::string& key, bool useGameId) const;
     // Loads `key`, remembering whether its file could not be read.

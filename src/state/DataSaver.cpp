@@ -1,7 +1,9 @@
 #include "state/DataSaver.h"
 
 #include "model/Logger.h"
+#include "state/RecordFile.h"
 #include "state/SaveManager.h"
+#include "state/SettledTasks.h"
 #include "state/StorageKey.h"
 
 #include <stdexcept>
@@ -15,18 +17,26 @@ std::string QueueKey(const std::string& folder, const std::string& key) {
     return folder + "/" + key;
 }
 
+// Commits of a folder run one after another on a queue of their own; no key
+// can be named like it.
+std::string CommitQueueKey(const std::string& folder) {
+    return folder + "/#commit";
+}
+
+template <class Job> void TryTwice(const Job& job) {
+    try {
+        job();
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        job();
+    }
+}
+
 std::function<void()> WriteJob(const std::string& key, const std::string& folder,
                                std::optional<std::string> recordFile) {
     if (!recordFile) return [key, folder] { SaveManager::Delete(key, folder); };
     auto bytes = std::make_shared<const std::string>(std::move(*recordFile));
-    return [key, folder, bytes] {
-        try {
-            SaveManager::Save(*bytes, key, folder);
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-            SaveManager::Save(*bytes, key, folder);
-        }
-    };
+    return [key, folder, bytes] { TryTwice([&] { SaveManager::Save(*bytes, key, folder); }); };
 }
 
 } // namespace
@@ -61,18 +71,16 @@ std::optional<std::string> DataSaver::WriteFolder(const std::string& key, bool u
 
 void DataSaver::WriteRecord(const std::string& key, std::optional<std::string> recordFile, bool useGameId) {
     const auto folder = WriteFolder(key, useGameId, !recordFile);
-    if (!folder) return;
+    if (!folder || Hold(*folder, key, recordFile)) return;
+    WaitForCommits(*folder);
     writes_.Run(QueueKey(*folder, key), WriteJob(key, *folder, std::move(recordFile)));
 }
 
 std::shared_future<void> DataSaver::WriteRecordAsync(const std::string& key,
                                                      std::optional<std::string> recordFile, bool useGameId) {
     const auto folder = WriteFolder(key, useGameId, !recordFile);
-    if (!folder) {
-        std::promise<void> nothingToDelete;
-        nothingToDelete.set_value();
-        return nothingToDelete.get_future().share();
-    }
+    if (!folder || Hold(*folder, key, recordFile)) return DoneTask();
+    WaitForCommits(*folder);
     return writes_.Post(QueueKey(*folder, key), WriteJob(key, *folder, std::move(recordFile)));
 }
 
@@ -80,6 +88,8 @@ StoredPayload DataSaver::ReadRecord(const std::string& key, bool useGameId) {
     StorageKey::Validate(key);
     const auto folder = useGameId ? SlotFolder() : GetFolderName(false);
     if (!folder) return {};
+    if (auto held = ReadHeld(*folder, key)) return std::move(*held);
+    WaitForCommits(*folder);
     StoredPayload result;
     writes_.Run(QueueKey(*folder, key), [&] { result = SaveManager::Load(key, *folder); });
     return result;
@@ -96,6 +106,10 @@ void DataSaver::DeleteAll() {
 
 void DataSaver::SetCurrentGameId(const std::string& gameId) {
     if (!gameId.empty()) StorageKey::ValidateId(gameId);
+    {
+        std::lock_guard held(heldMutex_);
+        if (held_.depth > 0) throw std::logic_error("The save slot cannot change while its changes are held");
+    }
     std::lock_guard lock(idMutex_);
     currentGameId = gameId;
 }
@@ -111,6 +125,7 @@ void DataSaver::CopySaveFolder() {
         Logger::LogWarning("Cannot back up: no save slot is current");
         return;
     }
+    RefuseWhileHeld(*folder, "back up");
     WaitForPendingSaves();
     SaveManager::CopyFolder(*folder, *folder + std::string(BACKUP_SUFFIX), true);
 }
@@ -121,6 +136,7 @@ void DataSaver::RestoreSaveFolder() {
         Logger::LogError("Cannot restore a backup: no save slot is current");
         return;
     }
+    RefuseWhileHeld(*folder, "restore");
     WaitForPendingSaves();
     SaveManager::RestoreFolder(*folder + std::string(BACKUP_SUFFIX), *folder);
 }
@@ -129,6 +145,7 @@ void DataSaver::DeleteSaveFolder(const std::string& gameId) {
     StorageKey::ValidateId(gameId);
     SetCurrentGameId(gameId);
     const std::string folder = GetFolderName(true);
+    RefuseWhileHeld(folder, "delete");
     WaitForPendingSaves();
     SaveManager::DeleteFolder(folder);
     SaveManager::DeleteFolder(folder + std::string(BACKUP_SUFFIX));
@@ -137,16 +154,14 @@ void DataSaver::DeleteSaveFolder(const std::string& gameId) {
 void DataSaver::DeleteAllGameDays() {
     const auto folder = SlotFolder();
     if (!folder) return;
-    WaitForPendingSaves();
-    SaveManager::DeleteAllStartingWith(*folder, StorageKey::GAME_DAY_PREFIX);
+    DeleteAllStartingWith(*folder, StorageKey::GAME_DAY_PREFIX);
 }
 
 void DataSaver::DeleteAllQuilloArticles() {
     try {
         const auto folder = SlotFolder();
         if (!folder) return;
-        WaitForPendingSaves();
-        SaveManager::DeleteAllStartingWith(*folder, StorageKey::ARTICLE_PREFIX);
+        DeleteAllStartingWith(*folder, StorageKey::ARTICLE_PREFIX);
         Logger::Log("Quillo cleared in save" + SaveManager::DetermineSavePath(*folder));
     } catch (const std::exception& e) {
         Logger::LogException(e);
@@ -156,6 +171,7 @@ void DataSaver::DeleteAllQuilloArticles() {
 void DataSaver::TrySoftRestoreSeason() {
     const auto folder = SlotFolder();
     if (!folder) return;
+    RefuseWhileHeld(*folder, "restore the season of");
     WaitForPendingSaves();
     if (SaveManager::RestorePreviousVersion(PREFS_SEASON, *folder))
         Logger::LogWarning("Soft restore complete");
@@ -164,5 +180,110 @@ void DataSaver::TrySoftRestoreSeason() {
 void DataSaver::WaitForPendingSaves() {
     writes_.WaitIdle();
 }
+
+void DataSaver::DeleteAllStartingWith(const std::string& folder, std::string_view prefix) {
+    // What is still queued may add records of the prefix.
+    WaitForPendingSaves();
+    {
+        std::lock_guard lock(heldMutex_);
+        if (held_.depth > 0 && held_.folder == folder) {
+            for (auto& [key, record] : held_.records)
+                if (key.starts_with(prefix)) record.reset();
+            for (auto& key : SaveManager::ListRecords(folder, prefix))
+                held_.records[std::move(key)].reset();
+            return;
+        }
+    }
+    SaveManager::DeleteAllStartingWith(folder, prefix);
+}
+
+bool DataSaver::Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile) {
+    std::lock_guard lock(heldMutex_);
+    if (held_.depth == 0 || held_.folder != folder) return false;
+    held_.records[key] = std::move(recordFile);
+    return true;
+}
+
+std::optional<StoredPayload> DataSaver::ReadHeld(const std::string& folder, const std::string& key) {
+    std::lock_guard lock(heldMutex_);
+    if (held_.depth == 0 || held_.folder != folder) return std::nullopt;
+    const auto found = held_.records.find(key);
+    if (found == held_.records.end()) return std::nullopt;
+    if (!found->second) return StoredPayload{};
+    const auto unwrapped = RecordFile::Unwrap(*found->second);
+    return StoredPayload{LoadStatus::Ok, std::string(unwrapped.payload), {}};
+}
+
+void DataSaver::RefuseWhileHeld(const std::string& folder, const std::string& what) {
+    std::lock_guard lock(heldMutex_);
+    if (held_.depth > 0 && held_.folder == folder)
+        throw std::logic_error("Cannot " + what + " the slot while its changes are held");
+}
+
+void DataSaver::WaitForCommits(const std::string& folder) {
+    if (commitsInFlight_.load() > 0) writes_.Run(CommitQueueKey(folder), [] {});
+}
+
+void DataSaver::BeginSlotChanges() {
+    const auto folder = SlotFolder();
+    if (!folder) throw std::logic_error("Cannot hold the slot's changes: no save slot is current");
+    std::lock_guard lock(heldMutex_);
+    if (held_.depth == 0) {
+        held_ = HeldChanges{1, false, *folder, {}};
+        return;
+    }
+    if (held_.folder != *folder) throw std::logic_error("Slot changes of another slot are open");
+    ++held_.depth;
+}
+
+std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
+    std::lock_guard lock(heldMutex_);
+    if (held_.depth == 0) throw std::logic_error("No slot changes are open");
+    if (--held_.depth > 0) return std::nullopt;
+    HeldChanges sealed = std::move(held_);
+    held_ = {};
+    if (sealed.abandoned) throw std::logic_error("Part of the slot's changes was abandoned; none is stored");
+    if (sealed.records.empty()) return std::nullopt;
+    std::vector<SaveManager::RecordChange> changes;
+    changes.reserve(sealed.records.size());
+    for (auto& [key, record] : sealed.records)
+        changes.push_back({key, std::move(record)});
+    // Counted while the lock is held, so no write of the slot asked for after
+    // the seal can pass the commit.
+    ++commitsInFlight_;
+    auto shared = std::make_shared<std::vector<SaveManager::RecordChange>>(std::move(changes));
+    const std::string folder = sealed.folder;
+    return SealedCommit{CommitQueueKey(folder), [this, folder, shared] {
+                            struct Landed {
+                                std::atomic<int>& count;
+                                ~Landed() { --count; }
+                            } landed{commitsInFlight_};
+                            // Writes asked for before the changes were held reach the disk first.
+                            for (const auto& change : *shared)
+                                writes_.Run(QueueKey(folder, change.fileName), [] {});
+                            TryTwice([&] { SaveManager::Commit(folder, *shared); });
+                        }};
+}
+
+void DataSaver::CommitSlotChanges() {
+    if (auto commit = SealSlotChanges()) writes_.Run(commit->queueKey, std::move(commit->job));
+}
+
+std::shared_future<void> DataSaver::CommitSlotChangesAsync() {
+    auto commit = SealSlotChanges();
+    if (!commit) return DoneTask();
+    return writes_.Post(commit->queueKey, std::move(commit->job));
+}
+
+void DataSaver::AbandonSlotChanges() {
+    std::lock_guard lock(heldMutex_);
+    if (held_.depth == 0) return;
+    if (--held_.depth > 0) {
+        held_.abandoned = true;
+        return;
+    }
+    held_ = {};
+}
+
 
 } // namespace xb

@@ -1,14 +1,18 @@
 #pragma once
 // The save adapter: turns a key and a scope into a folder of the store, keeps
 // the current save slot, runs every write of a key in order through one queue
-// (a failed write is tried once more), and offers the slot-wide operations:
-// backup, restores and purges.
+// (a failed write is tried once more), holds a slot's writes back for one
+// all-or-nothing commit, and offers the slot-wide operations: backup, restores
+// and purges.
 
 #include "state/IDataSaver.h"
 #include "state/KeyedWriteQueue.h"
 #include "state/WorkerPool.h"
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,6 +41,11 @@ public:
     // Every file of the slot folder whose name begins "PREFS_GAMEDAY"; errors reach the caller.
     void DeleteAllGameDays() override;
 
+    void BeginSlotChanges() override;
+    void CommitSlotChanges() override;
+    std::shared_future<void> CommitSlotChangesAsync() override;
+    void AbandonSlotChanges() override;
+
     // "Save", or "Save_" + the current slot id; throws std::logic_error for the
     // slot while no slot is current.
     std::string GetFolderName(bool useGameId) const;
@@ -54,6 +63,31 @@ protected:
     StoredPayload ReadRecord(const std::string& key, bool useGameId) override;
 
 private:
+    struct HeldChanges {
+        int depth = 0;
+        bool abandoned = false;
+        std::string folder;
+        // The last write of each key; none deletes it.
+        std::map<std::string, std::optional<std::string>> records;
+    };
+
+    // Holds the write back when it belongs to the open slot changes; true then.
+    bool Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile);
+    // The held write of `key`, if any.
+    std::optional<StoredPayload> ReadHeld(const std::string& folder, const std::string& key);
+    // Deletes every record of the slot whose key begins with `prefix`, or holds
+    // the deletions back while slot changes are open.
+    void DeleteAllStartingWith(const std::string& folder, std::string_view prefix);
+    struct SealedCommit {
+        std::string queueKey;
+        std::function<void()> job;
+    };
+    // Ends the outermost slot changes: none when an inner one remains or nothing is held.
+    std::optional<SealedCommit> SealSlotChanges();
+    // Returns once the commits asked for so far in `folder` have run.
+    void WaitForCommits(const std::string& folder);
+    void RefuseWhileHeld(const std::string& folder, const std::string& what);
+
     // The folder a write of `key` goes to; none for a deletion while no slot is
     // current, since nothing can be stored there.
     std::optional<std::string> WriteFolder(const std::string& key, bool useGameId, bool deleting) const;
@@ -64,6 +98,9 @@ private:
     KeyedWriteQueue writes_;
     mutable std::mutex idMutex_;
     std::string currentGameId;
+    std::mutex heldMutex_;
+    HeldChanges held_;
+    std::atomic<int> commitsInFlight_{0};
 };
 
 } // namespace xb

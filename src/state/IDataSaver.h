@@ -72,6 +72,21 @@ public:
     // Deletes every stored game day of the current slot.
     virtual void DeleteAllGameDays() = 0;
 
+    // Holds back every write and deletion of the current slot, from any thread,
+    // until the matching CommitSlotChanges, which stores them all or none as the
+    // next load sees it; loads see them meanwhile. A Begin inside another joins
+    // it, and only the outermost commits. Throws std::logic_error while no slot
+    // is current. Folder-wide operations of the slot are refused meanwhile.
+    virtual void BeginSlotChanges() = 0;
+    // Throws when nothing was stored; std::logic_error when an inner part was
+    // abandoned, which drops the whole.
+    virtual void CommitSlotChanges() = 0;
+    // The commit on the worker pool. Writes and loads of the slot asked for
+    // afterwards wait for it.
+    virtual std::shared_future<void> CommitSlotChangesAsync() = 0;
+    // Drops what was held back; inside another Begin, the outer one is dropped too.
+    virtual void AbandonSlotChanges() = 0;
+
 protected:
     // `recordFile` is the encoded record, or none to delete the key.
     virtual void WriteRecord(const std::string& key, std::optional<std::string> recordFile,

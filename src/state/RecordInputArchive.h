@@ -8,7 +8,10 @@
 //
 // Polymorphic members are created only from the types registered with
 // CEREAL_REGISTER_TYPE; a name that is not registered is an error, so a file can
-// never make the store construct a type of its own choosing. A source file that
+// never make the store construct a type of its own choosing. A shared member
+// that names an object read earlier must name one of its own type, and not one
+// still being read: a file can neither pass one type off as another nor tie
+// objects into a cycle that would never be freed. A source file that
 // registers a record type must include this header first, so that the type is
 // bound to this archive as well as to the store's writer.
 
@@ -16,7 +19,11 @@
 
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/cereal.hpp>
+#include <cereal/types/memory.hpp>
 #include <cstdint>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <istream>
 #include <memory>
 #include <streambuf>
@@ -38,7 +45,33 @@ public:
 
     std::size_t RemainingBytes() const { return buffer_.Remaining(); }
 
+    // A new shared object of `type` under `id`, being read until FinishSharedObject.
+    void StartSharedObject(std::uint32_t id, std::shared_ptr<void> object, const std::type_info& type) {
+        registerSharedPointer(id, std::move(object));
+        sharedObjects_.insert_or_assign(id & ~cereal::detail::msb_32bit, SharedEntry{type, true});
+    }
+    void FinishSharedObject(std::uint32_t id) {
+        sharedObjects_.at(id & ~cereal::detail::msb_32bit).reading = false;
+    }
+    // The object read earlier under `id`, which must be a whole one of `type`.
+    std::shared_ptr<void> SharedObject(std::uint32_t id, const std::type_info& type) {
+        if (id == 0) return nullptr;
+        const auto found = sharedObjects_.find(id);
+        if (found == sharedObjects_.end())
+            throw cereal::Exception("A shared member names object " + std::to_string(id) + ", which was never read");
+        if (found->second.type != std::type_index(type))
+            throw cereal::Exception("A shared member names an object of another type");
+        if (found->second.reading) throw cereal::Exception("A shared member names an object that holds it");
+        return getSharedPointer(id);
+    }
+
 private:
+    struct SharedEntry {
+        std::type_index type;
+        bool reading;
+    };
+    std::unordered_map<std::uint32_t, SharedEntry> sharedObjects_;
+
     class PayloadBuffer : public std::streambuf {
     public:
         explicit PayloadBuffer(std::string_view payload) {
@@ -80,6 +113,26 @@ template <class T> void CEREAL_LOAD_FUNCTION_NAME(RecordInputArchive& archive, c
 template <class T> void CEREAL_LOAD_FUNCTION_NAME(RecordInputArchive& archive, cereal::BinaryData<T>& data) {
     using Element = std::remove_pointer_t<T>;
     archive.loadBinary<sizeof(Element)>(data.data, static_cast<std::streamsize>(data.size));
+}
+
+// Replaces cereal's reading of shared pointers for this archive, to check what
+// an id names before it is used (see the header comment).
+template <class T>
+std::enable_if_t<!cereal::traits::has_load_and_construct<T, RecordInputArchive>::value>
+CEREAL_LOAD_FUNCTION_NAME(RecordInputArchive& archive,
+                          cereal::memory_detail::PtrWrapper<std::shared_ptr<T>&>& wrapper) {
+    using Object = std::remove_const_t<T>;
+    std::uint32_t id = 0;
+    archive(id);
+    if (!(id & cereal::detail::msb_32bit)) {
+        wrapper.ptr = std::static_pointer_cast<T>(archive.SharedObject(id, typeid(Object)));
+        return;
+    }
+    std::shared_ptr<Object> object(cereal::detail::Construct<Object, RecordInputArchive>::load_andor_construct());
+    archive.StartSharedObject(id, object, typeid(Object));
+    archive(*object);
+    archive.FinishSharedObject(id);
+    wrapper.ptr = std::move(object);
 }
 
 } // namespace xb

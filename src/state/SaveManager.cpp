@@ -1,22 +1,18 @@
 #include "state/SaveManager.h"
 
 #include "model/Logger.h"
+#include "state/DurableFiles.h"
 #include "state/RecordFile.h"
 #include "state/SharedFolderSync.h"
+#include "state/SlotCommit.h"
 #include "state/StorageKey.h"
 #include "state/StoredVersions.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -51,46 +47,7 @@ std::shared_ptr<std::mutex> PathLock(const fs::path& path) {
     return lock;
 }
 
-[[noreturn]] void ThrowErrno(const std::string& what) {
-    throw std::system_error(errno, std::generic_category(), what);
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-    // Reports the error a deferred write may only show at close.
-    void Close(const std::string& what) {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) ThrowErrno(what);
-    }
-
-private:
-    int fd_;
-};
-
-void SyncFile(const fs::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen() || ::fsync(file.Get()) != 0) ThrowErrno("Cannot sync " + path.string());
-}
-
-// Makes renames and removals inside `folder` durable. Some file systems cannot
-// sync a folder; the data itself is synced already, so that is only logged.
-// False when the folder could not be synced.
-bool SyncFolder(const fs::path& folder) {
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.IsOpen() && ::fsync(dir.Get()) == 0) return true;
-    if (errno == EINVAL) return true;
-    Logger::LogWarning("Cannot sync folder " + folder.string() + ": " + std::strerror(errno));
-    return false;
-}
+using DurableFiles::SyncFolder;
 
 // Writers of one folder share its syncs.
 SharedFolderSync folderSyncs(SyncFolder);
@@ -101,72 +58,6 @@ StoredVersions storedVersions;
 std::string_view RecordHeader(std::string_view recordFile) {
     if (recordFile.size() < RecordFile::HEADER_SIZE || !recordFile.starts_with(RecordFile::MAGIC)) return {};
     return recordFile.substr(0, RecordFile::HEADER_SIZE);
-}
-
-// Always a new file: a temporary that a crash left behind may be linked into a
-// backup, which must not change under it.
-int CreateNewFile(const fs::path& path) {
-    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-    int fd = ::open(path.c_str(), flags, 0644);
-    if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0644);
-    return fd;
-}
-
-void WriteDurably(const fs::path& path, std::string_view data) {
-    FileDescriptor file(CreateNewFile(path));
-    if (!file.IsOpen()) ThrowErrno("Cannot create " + path.string());
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(file.Get(), data.data() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowErrno("Cannot write " + path.string());
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(file.Get()) != 0) ThrowErrno("Cannot sync " + path.string());
-    file.Close("Cannot write " + path.string());
-}
-
-void EnsureFolder(const fs::path& folder) {
-    if (fs::is_directory(folder)) return;
-    fs::create_directories(folder);
-    SyncFolder(folder.parent_path());
-}
-
-StoredPayload Refused(std::string error) {
-    return {LoadStatus::Unreadable, {}, std::move(error)};
-}
-
-// Missing, unreadable with the reason, or the payload of a file whose envelope holds.
-StoredPayload ReadChecked(const fs::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen()) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        return Refused(std::strerror(errno));
-    }
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) return Refused(std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) return Refused("not a file");
-    const auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > RecordFile::HEADER_SIZE + RecordFile::MAX_PAYLOAD_SIZE)
-        return Refused("the file is too large");
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    std::size_t read = 0;
-    while (read < bytes.size()) {
-        const ssize_t n = ::read(file.Get(), bytes.data() + read, bytes.size() - read);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return Refused(std::strerror(errno));
-        }
-        if (n == 0) break;
-        read += static_cast<std::size_t>(n);
-    }
-    bytes.resize(read);
-    const RecordFile::Unwrapped unwrapped = RecordFile::Unwrap(bytes);
-    if (!unwrapped.valid) return Refused(unwrapped.error);
-    bytes.erase(0, RecordFile::HEADER_SIZE);
-    return {LoadStatus::Ok, std::move(bytes), {}};
 }
 
 fs::path FolderPath(const std::string& folderName) {
@@ -192,13 +83,30 @@ void CopyRecordFile(const fs::path& from, const fs::path& to) {
     fs::create_hard_link(from, to, linkError);
     if (!linkError) return;
     fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-    SyncFile(to);
+    DurableFiles::SyncFile(to);
 }
 
 // Keeps the current file of the season under its backup name.
 void KeepPreviousVersion(const fs::path& current, const fs::path& backup) {
     fs::remove(backup);
     CopyRecordFile(current, backup);
+}
+
+const std::string SEASON_FILE =
+    std::string(SaveManager::PREFS_SEASON_PATH.substr(0, SaveManager::PREFS_SEASON_PATH.size() -
+                                                             SaveManager::TEMPORARY_EXTENSION.size())) +
+    std::string(SaveManager::RECORD_EXTENSION);
+
+// A commit replacing the season keeps its version before, as a single save does.
+void KeepSeasonVersion(const fs::path& target) {
+    if (target.filename() == SEASON_FILE && fs::exists(target))
+        KeepPreviousVersion(target, WithSuffix(WithSuffix(target, SaveManager::TEMPORARY_EXTENSION),
+                                               SaveManager::BACKUP_EXTENSION));
+}
+
+// Finishes or undoes a commit a crash or a failed move left in `folder`.
+void RecoverCommit(const fs::path& folder) {
+    if (SlotCommit::Recover(folder, KeepSeasonVersion)) storedVersions.ForgetUnder(folder);
 }
 
 // A move aside that a crash interrupted: the folder is missing and its old
@@ -272,6 +180,8 @@ void SaveManager::Init(const fs::path& persistentDataFolder) {
             else if (EndsWith(name, STAGING_SUFFIX))
                 fs::remove_all(entry);
         }
+        for (const auto& entry : fs::directory_iterator(base))
+            if (entry.is_directory()) RecoverCommit(entry.path());
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -300,9 +210,9 @@ void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
     // The same record again would only cost a durable write.
     if (storedVersions.IsStored(target, header)) return;
     storedVersions.Forget(target);
-    EnsureFolder(folder);
+    DurableFiles::EnsureFolder(folder);
     try {
-        WriteDurably(temporary, recordFile);
+        DurableFiles::WriteDurably(temporary, recordFile);
         if (fileName + std::string(TEMPORARY_EXTENSION) == PREFS_SEASON_PATH && fs::exists(target))
             KeepPreviousVersion(target, WithSuffix(temporary, BACKUP_EXTENSION));
         fs::rename(temporary, target);
@@ -315,10 +225,56 @@ void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
     if (folderSyncs.SyncAfterRename(folder)) storedVersions.Remember(target, header);
 }
 
+void SaveManager::Commit(const std::string& folderName, const std::vector<RecordChange>& changes) {
+    const fs::path folder = FolderPath(folderName);
+    std::unique_lock folders(folderLock);
+    RecoverCommit(folder);
+    std::vector<SlotCommit::Change> needed;
+    std::vector<std::pair<fs::path, std::string>> written;
+    for (const auto& change : changes) {
+        const fs::path target = RecordPath(folder, change.fileName);
+        if (change.recordFile) {
+            const std::string_view header = RecordHeader(*change.recordFile);
+            // The same record again would only cost a durable write.
+            if (storedVersions.IsStored(target, header)) continue;
+            written.emplace_back(target, std::string(header));
+        } else if (!fs::exists(fs::symlink_status(target))) {
+            continue;
+        }
+        storedVersions.Forget(target);
+        needed.push_back(change);
+    }
+    if (needed.empty()) return;
+    DurableFiles::EnsureFolder(folder);
+    try {
+        SlotCommit::Commit(folder, needed, KeepSeasonVersion);
+    } catch (const SlotCommit::NotCarriedOut& e) {
+        // Made but not moved into place: finished now, or by the next start.
+        Logger::LogException(e);
+        RecoverCommit(folder);
+    }
+    for (const auto& [target, header] : written)
+        storedVersions.Remember(target, header);
+}
+
+std::vector<std::string> SaveManager::ListRecords(const std::string& folderName, std::string_view prefix) {
+    const fs::path folder = FolderPath(folderName);
+    std::shared_lock folders(folderLock);
+    std::vector<std::string> names;
+    if (!fs::is_directory(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || !name.starts_with(prefix) || !EndsWith(name, RECORD_EXTENSION)) continue;
+        std::string key = name.substr(0, name.size() - RECORD_EXTENSION.size());
+        if (StorageKey::IsValid(key)) names.push_back(std::move(key));
+    }
+    return names;
+}
+
 StoredPayload SaveManager::Load(const std::string& fileName, const std::string& folderName) {
     const fs::path target = RecordPath(FolderPath(folderName), fileName);
     std::shared_lock folders(folderLock);
-    StoredPayload result = ReadChecked(target);
+    StoredPayload result = DurableFiles::ReadChecked(target);
     if (result.status == LoadStatus::Unreadable)
         Logger::LogError("Cannot read " + target.string() + ": " + result.error);
     return result;
@@ -373,7 +329,7 @@ bool SaveManager::RestorePreviousVersion(const std::string& fileName, const std:
     const fs::path target = RecordPath(folder, fileName);
     const fs::path backup = WithSuffix(WithSuffix(target, TEMPORARY_EXTENSION), BACKUP_EXTENSION);
     std::unique_lock folders(folderLock);
-    const StoredPayload previous = ReadChecked(backup);
+    const StoredPayload previous = DurableFiles::ReadChecked(backup);
     if (previous.status == LoadStatus::Missing) return false;
     if (previous.status == LoadStatus::Unreadable) {
         Logger::LogError("Cannot restore " + backup.string() + ": " + previous.error);
@@ -393,6 +349,7 @@ void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string
         Logger::Log("Dir for copy doesn't exist: " + DetermineSavePath(sourceDirName));
         return;
     }
+    RecoverCommit(source);
     const fs::path staging = WithSuffix(target, STAGING_SUFFIX);
     fs::remove_all(staging);
     try {
@@ -418,6 +375,8 @@ void SaveManager::RestoreFolder(const std::string& source, const std::string& de
         return;
     }
     ReplaceFolder(from, to);
+    storedVersions.ForgetUnder(to);
+    RecoverCommit(to);
 }
 
 } // namespace xb

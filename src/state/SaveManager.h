@@ -13,11 +13,13 @@
 // operations wait for running file operations and hold them off meanwhile.
 
 #include "state/LoadResult.h"
+#include "state/SlotCommit.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xb {
 
@@ -32,7 +34,7 @@ public:
     static constexpr std::string_view BACKUP_EXTENSION = ".vknbk";
 
     // Fixes the base folder to `persistentDataFolder` + "/XB21/", and finishes or
-    // undoes a folder replacement that a crash interrupted.
+    // undoes a folder replacement or a commit that a crash interrupted.
     static void Init(const std::filesystem::path& persistentDataFolder);
     // Empty before Init.
     static std::string GetBaseSavePath();
@@ -43,6 +45,12 @@ public:
     static void Save(std::string_view recordFile, const std::string& fileName, const std::string& folderName);
     // The checked payload of `fileName`; a damaged file is logged and unreadable.
     static StoredPayload Load(const std::string& fileName, const std::string& folderName);
+    using RecordChange = SlotCommit::Change;
+    // Writes and deletions in one folder that the next load sees all or none of
+    // (SlotCommit). Records saved again unchanged are left as they are.
+    static void Commit(const std::string& folderName, const std::vector<RecordChange>& changes);
+    // The keys of the records in the folder whose names begin with `prefix`.
+    static std::vector<std::string> ListRecords(const std::string& folderName, std::string_view prefix);
     // Nothing happens when the file does not exist.
     static void Delete(const std::string& fileName, const std::string& folderName);
     // Every file directly in the folder; throws when the folder does not exist.

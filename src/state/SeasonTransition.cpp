@@ -17,6 +17,7 @@
 #include "state/DataContainer.h"
 #include "state/ISeasonEndEngine.h"
 #include "state/InPlaceSnapshot.h"
+#include "state/SlotChanges.h"
 #include "text/ChroniclerEngine.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPersonaEngine.h"
@@ -42,9 +43,7 @@ std::shared_ptr<IPersonaEngine> FeedEngine() {
 }
 
 IDataSaver& Saver() {
-    const auto& saver = DataContainer::Instance().DataSaver;
-    if (!saver) throw std::logic_error("The state hub has no save adapter");
-    return *saver;
+    return DataContainer::Instance().Saver();
 }
 
 // What the steps share, gathered once before the first of them.
@@ -225,8 +224,12 @@ void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& se
     const auto profileBefore = InPlaceSnapshot::Of(*profile);
     Saver().CopySaveFolder();
     try {
+        // One commit for the whole change: a crash leaves the slot at the end of
+        // the finished season or at the start of the new one, never between.
+        SlotChanges changes(Saver());
         CloseFinishedSeason(change);
         OpenNewSeason(change);
+        changes.Commit();
     } catch (const std::exception& e) {
         Logger::LogException(e);
         RollBack(season, seasonBefore, profileBefore);

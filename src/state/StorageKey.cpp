@@ -6,28 +6,11 @@
 namespace xb {
 namespace {
 
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 bool IsNameChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
 }
 
 } // namespace
-
-bool StorageKey::IsGuid(std::string_view id) {
-    if (id.size() != 36) return false;
-    for (std::size_t i = 0; i < id.size(); ++i) {
-        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
-        if (hyphen ? id[i] != '-' : !IsHexDigit(id[i])) return false;
-    }
-    return true;
-}
-
-bool StorageKey::IsShortId(std::string_view id) {
-    return id.size() == 7 && std::all_of(id.begin(), id.end(), IsHexDigit);
-}
 
 bool StorageKey::IsSafeName(std::string_view name) {
     return !name.empty() && name.size() <= MAX_NAME_LENGTH &&

@@ -2,6 +2,8 @@
 // The rules a storage key, a folder name or an id must follow before the store
 // builds a path from it, so that no text can reach outside the save folders.
 
+#include "model/IdFormat.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,11 +16,9 @@ public:
     static constexpr std::string_view ARTICLE_PREFIX = "quillo_";
     static constexpr std::size_t MAX_NAME_LENGTH = 120;
 
-    // 36 hexadecimal digits and hyphens in groups 8-4-4-4-12.
-    static bool IsGuid(std::string_view id);
-    // 7 hexadecimal digits.
-    static bool IsShortId(std::string_view id);
-    static bool IsId(std::string_view id) { return IsGuid(id) || IsShortId(id); }
+    static bool IsGuid(std::string_view id) { return IdFormat::IsGuid(id); }
+    static bool IsShortId(std::string_view id) { return IdFormat::IsShortId(id); }
+    static bool IsId(std::string_view id) { return IdFormat::IsId(id); }
 
     // One path component of letters, digits, '_' and '-', at most MAX_NAME_LENGTH long.
     static bool IsSafeName(std::string_view name);

@@ -23,6 +23,8 @@
 #include "state/ISeasonDayEngine.h"
 #include "state/SeasonTransition.h"
 #include "state/InPlaceSnapshot.h"
+#include "state/SettledTasks.h"
+#include "state/SlotChanges.h"
 #include "state/WorkerPool.h"
 #include "text/BasePersonaEngine.h"
 #include "text/BaseballInGameMessages.h"
@@ -69,17 +71,6 @@ std::shared_ptr<WorkerPool> RequirePool() {
     return pool;
 }
 
-std::shared_future<void> DoneTask() {
-    std::promise<void> promise;
-    promise.set_value();
-    return promise.get_future().share();
-}
-
-std::shared_future<void> FailedTask(std::exception_ptr error) {
-    std::promise<void> promise;
-    promise.set_exception(std::move(error));
-    return promise.get_future().share();
-}
 
 template <class T> void LoadAsset(std::shared_ptr<const T>& field, const char* path) {
     if (!field) field = std::make_shared<const T>(JsonConverter::FromResFile<T>(path));
@@ -431,24 +422,18 @@ std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<Ba
                                                               bool saveGameDays) {
     try {
         RequireBaseballSave();
-        const auto pool = RequirePool();
+        RequirePool();
         auto& hub = DataContainer::Instance();
-        // Every record is read here, on the caller's thread, so the background
-        // writes never read a season the caller goes on changing.
+        // Every record is encoded here, on the caller's thread, so the background
+        // commit never reads a season the caller goes on changing.
         const auto& store = BaseballDataContainer::Instance();
         // The season handed in is the one stored, as in the synchronous save.
         if (season) store->LoadGameSave(season);
-        auto seasonSaved = season ? store->SaveSeasonAsync(saveGameDays) : DoneTask();
-        auto playerSaved = hub.SavePlayerAsync();
+        SlotChanges changes(hub.Saver());
+        if (season) store->SaveSeasonAsync(saveGameDays);
+        hub.SavePlayerAsync();
         if (season) RefreshSlotRecord(*season);
-        // The writes were queued on the pool before this wait, which runs tasks
-        // in order, so the wait never holds back a write it waits for.
-        return pool
-            ->Submit([seasonSaved, playerSaved] {
-                seasonSaved.get();
-                playerSaved.get();
-            })
-            .share();
+        return changes.CommitAsync();
     } catch (...) {
         return FailedTask(std::current_exception());
     }

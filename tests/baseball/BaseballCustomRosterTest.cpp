@@ -4,6 +4,7 @@
 #include "model/JsonConverter.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace xb::test {
 namespace {
@@ -164,6 +165,42 @@ TEST(BaseballCustomRosterJsonTest, ANumberThatFitsNoFieldRefusesTheDocument) {
     EXPECT_THROW(JsonConverter::FromJson<BaseballCustomRoster>(R"({"ListTeams": [{"City": "A", "ListBatters":
         [{"Name": "B", "Age": 1e300}]}]})"),
                  std::out_of_range);
+}
+
+// A document larger than any league, or with texts no screen can show, is
+// refused as it is read rather than filling the league.
+TEST(BaseballCustomRosterJsonTest, DocumentsBeyondTheLimitsAreRefused) {
+    const auto teams = [](std::size_t count) {
+        nlohmann::json list = nlohmann::json::array();
+        for (std::size_t i = 0; i < count; ++i)
+            list.push_back({{"City", "City " + std::to_string(i)}});
+        return nlohmann::json{{"ListTeams", list}};
+    };
+    const auto players = [](std::size_t count) {
+        nlohmann::json list = nlohmann::json::array();
+        for (std::size_t i = 0; i < count; ++i)
+            list.push_back({{"Name", "Player " + std::to_string(i)}});
+        return nlohmann::json{{"ListTeams", {{{"City", "Dayton"}, {"ListPitchers", list}}}}};
+    };
+    const std::string longText(BaseballCustomRoster::MAX_TEXT_LENGTH + 1, 'x');
+    const std::vector<std::pair<std::string, nlohmann::json>> refused = {
+        {"too many teams", teams(BaseballCustomRoster::MAX_TEAMS + 1)},
+        {"too many players", players(BaseballCustomRoster::MAX_PLAYERS_PER_LIST + 1)},
+        {"long team name", {{"ListTeams", {{{"City", "Dayton"}, {"Name", longText}}}}}},
+        {"long player name",
+         {{"ListTeams", {{{"City", "Dayton"}, {"ListBatters", {{{"Name", longText}}}}}}}}},
+    };
+    for (const auto& [name, document] : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(JsonConverter::FromJson<BaseballCustomRoster>(document.dump()), std::invalid_argument);
+    }
+    EXPECT_EQ(JsonConverter::FromJson<BaseballCustomRoster>(teams(BaseballCustomRoster::MAX_TEAMS).dump())
+                  .ListTeams.size(),
+              BaseballCustomRoster::MAX_TEAMS);
+    EXPECT_EQ(JsonConverter::FromJson<BaseballCustomRoster>(players(BaseballCustomRoster::MAX_PLAYERS_PER_LIST).dump())
+                  .ListTeams[0]
+                  .ListPitchers.size(),
+              BaseballCustomRoster::MAX_PLAYERS_PER_LIST);
 }
 
 } // namespace

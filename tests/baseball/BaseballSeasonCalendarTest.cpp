@@ -1,4 +1,5 @@
 #include "baseball/SeasonFixtures.h"
+#include "state/InPlaceSnapshot.h"
 
 #include <algorithm>
 #include <map>
@@ -102,15 +103,40 @@ TEST_F(BaseballSeasonCalendarTest, SavingKeepsThreeDaysCachedAndReloadsTheRest) 
     EXPECT_EQ(loaded->CachedGameDaysCount(), 1u);
 }
 
-TEST_F(BaseballSeasonCalendarTest, DeletingTheCalendarRemovesEveryStoredDay) {
+// The stored days go with the next save of the season, never before it, so the
+// season on disk never lists days that are gone; a season put back as it was
+// keeps its days.
+TEST_F(BaseballSeasonCalendarTest, DeletedCalendarLeavesTheStoreWithTheNextSave) {
     auto season = MakeLeague(4, 0, 0);
     season->GenerateGameDayForDay(1);
     const auto ids = season->ListGamedaysIds;
+    const auto before = InPlaceSnapshot::Of(*season);
     season->DeleteAllGameDays();
     EXPECT_TRUE(season->ListGamedaysIds.empty());
     EXPECT_EQ(season->CachedGameDaysCount(), 0u);
+    auto& hub = DataContainer::Instance();
     for (const auto& id : ids)
-        EXPECT_FALSE(DataContainer::Instance().GetGameDay<BaseballGameDay>(id));
+        EXPECT_TRUE(hub.GetGameDay<BaseballGameDay>(id));
+
+    before.Restore();
+    BaseballDataContainer::Instance()->SaveSeason(season, true);
+    for (const auto& id : ids)
+        EXPECT_TRUE(hub.GetGameDay<BaseballGameDay>(id)) << "a day the season lists again was deleted";
+
+    season->DeleteAllGameDays();
+    BaseballDataContainer::Instance()->SaveSeason(season, true);
+    for (const auto& id : ids)
+        EXPECT_FALSE(hub.GetGameDay<BaseballGameDay>(id));
+}
+
+// Each listed id names a file, so a season whose list holds anything else is
+// refused as it is read rather than failing half-way through a later season change.
+TEST_F(BaseballSeasonCalendarTest, ASeasonListingAGameDayThatIsNoIdIsUnreadable) {
+    auto season = MakeLeague(4, 0, 0);
+    season->ListGamedaysIds.push_back("../../elsewhere");
+    auto& saver = *DataContainer::Instance().DataSaver;
+    saver.Save(DataContainer::PREFS_SEASON, season);
+    EXPECT_EQ(saver.TryLoad<BaseballSeason>(DataContainer::PREFS_SEASON).status, LoadStatus::Unreadable);
 }
 
 TEST_F(BaseballSeasonCalendarTest, TheUsersLiveGameIsCopiedIntoToday) {

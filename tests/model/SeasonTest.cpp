@@ -395,7 +395,7 @@ TEST(Season, RoundTripsThroughTheSaveArchiveAsItsOwnClass) {
     season->ListPlayoffsFinaleTeamIds = {"B", "A"};
     season->TradeBlock = {{"A", {"p1", "p2"}}, {"B", {}}};
     season->DdaLevel = -3;
-    season->ListGamedaysIds = {"d1", "d2"};
+    season->ListGamedaysIds = {"0d1a2b3", "8e9f0a1b-2c3d-4e5f-8a9b-0c1d2e3f4a5b"};
     season->HasDraftedPlayers = true;
     season->IsOffseason = true;
     season->OffseasonDay = 7;

@@ -86,6 +86,17 @@ TEST_F(AnalyticsSenderTest, RemoteConfigReadsOnlyFirebaseKeysFromOverrides) {
     EXPECT_EQ(sender.GetRemoteConfigInt("firebase_xb_fp_clash_ui", 7), 7);
 }
 
+TEST_F(AnalyticsSenderTest, RemoteNumbersOutOfTheSettingsRangeFallBack) {
+    WriteOverrides(R"({"firebase_a": 2147483648, "firebase_b": -2147483649, "firebase_c": 18446744073709551615,
+                       "firebase_d": 2147483647, "firebase_e": -2147483648})");
+    sender.Init();
+    EXPECT_EQ(sender.GetRemoteConfigInt("firebase_a", 1), 1);
+    EXPECT_EQ(sender.GetRemoteConfigInt("firebase_b", 2), 2);
+    EXPECT_EQ(sender.GetRemoteConfigInt("firebase_c", 3), 3);
+    EXPECT_EQ(sender.GetRemoteConfigInt("firebase_d", 4), 2147483647);
+    EXPECT_EQ(sender.GetRemoteConfigInt("firebase_e", 5), -2147483648);
+}
+
 TEST_F(AnalyticsSenderTest, MalformedOverridesLeaveTheSenderStopped) {
     WriteOverrides("{not json");
     sender.Init();

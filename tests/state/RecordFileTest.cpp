@@ -26,6 +26,27 @@ std::string Patched(std::string bytes, std::size_t at, const std::string& with) 
     return bytes.replace(at, with.size(), with);
 }
 
+struct Contract {
+    int years = 0;
+    template <class Archive> void serialize(Archive& archive) { archive(years); }
+};
+
+struct Signing {
+    std::shared_ptr<Prospect> player;
+    std::shared_ptr<Contract> contract;
+    template <class Archive> void serialize(Archive& archive) { archive(player, contract); }
+};
+
+// Counts the links alive, so that a refused record shows whether it freed them.
+struct Chain {
+    static inline int alive = 0;
+    Chain() { ++alive; }
+    ~Chain() { --alive; }
+    int link = 0;
+    std::shared_ptr<Chain> next;
+    template <class Archive> void serialize(Archive& archive) { archive(link, next); }
+};
+
 class DamagedFileTest : public SaveStoreTest {
 protected:
     std::filesystem::path PlayerFile() const { return SlotFolder() / "PREFS_PLAYER.binary"; }
@@ -119,6 +140,36 @@ TEST_F(DamagedFileTest, FileNamingAnUnregisteredTypeIsUnreadable) {
     const auto result = saver.TryLoad<Clubhouse>("PREFS_PLAYER");
     EXPECT_EQ(result.status, LoadStatus::Unreadable);
     EXPECT_NE(result.error.find("Rung"), std::string::npos) << result.error;
+}
+
+// A shared member names an earlier object by number; a file must not be able to
+// make it name an object of another type, nor the object that holds it.
+TEST_F(DamagedFileTest, SharedMembersNamingTheWrongObjectAreRefused) {
+    auto signing = std::make_shared<Signing>();
+    signing->player = std::make_shared<Prospect>(MakeProspect("Teo Marsh", 3));
+    signing->contract = std::make_shared<Contract>(Contract{4});
+    // The contract's id and its years close the payload; naming object 2 (the
+    // player) instead makes the contract a player.
+    std::string crafted = PayloadOf(RecordCodec::Encode(signing));
+    crafted.replace(crafted.size() - 8, 8, std::string("\x02\0\0\0", 4));
+    const auto confused = RecordCodec::Decode<Signing>(crafted);
+    EXPECT_EQ(confused.status, LoadStatus::Unreadable);
+    EXPECT_NE(confused.error.find("another type"), std::string::npos) << confused.error;
+
+    // A link whose next is itself would never be freed.
+    std::string loop = PayloadOf(RecordCodec::Encode(std::make_shared<Chain>()));
+    ASSERT_EQ(Chain::alive, 0);
+    loop.replace(loop.size() - 4, 4, std::string("\x01\0\0\0", 4));
+    const auto looped = RecordCodec::Decode<Chain>(loop);
+    EXPECT_EQ(looped.status, LoadStatus::Unreadable);
+    EXPECT_EQ(Chain::alive, 0) << "a refused record kept what it had read";
+
+    // The same objects shared as written still load shared.
+    signing->contract.reset();
+    auto twice = std::make_shared<std::vector<std::shared_ptr<Prospect>>>(2, signing->player);
+    const auto shared = RecordCodec::Decode<std::vector<std::shared_ptr<Prospect>>>(PayloadOf(RecordCodec::Encode(twice)));
+    ASSERT_TRUE(shared.IsOk()) << shared.error;
+    EXPECT_EQ((*shared.record)[0], (*shared.record)[1]);
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+#include "state/DurableFiles.h"
+
+#include "model/Logger.h"
+#include "state/RecordFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace xb::DurableFiles {
+namespace {
+
+[[noreturn]] void ThrowErrno(const std::string& what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    // Reports the error a deferred write may only show at close.
+    void Close(const std::string& what) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) ThrowErrno(what);
+    }
+
+private:
+    int fd_;
+};
+
+// Always a new file: a temporary that a crash left behind may be linked into a
+// backup, which must not change under it.
+int CreateNewFile(const fs::path& path) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0644);
+    return fd;
+}
+
+StoredPayload Refused(std::string error) {
+    return {LoadStatus::Unreadable, {}, std::move(error)};
+}
+
+} // namespace
+
+void WriteDurably(const fs::path& path, std::string_view data) {
+    FileDescriptor file(CreateNewFile(path));
+    if (!file.IsOpen()) ThrowErrno("Cannot create " + path.string());
+    std::size_t written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(file.Get(), data.data() + written, data.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("Cannot write " + path.string());
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(file.Get()) != 0) ThrowErrno("Cannot sync " + path.string());
+    file.Close("Cannot write " + path.string());
+}
+
+void SyncFile(const fs::path& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen() || ::fsync(file.Get()) != 0) ThrowErrno("Cannot sync " + path.string());
+}
+
+bool SyncFolder(const fs::path& folder) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.IsOpen() && ::fsync(dir.Get()) == 0) return true;
+    if (errno == EINVAL) return true;
+    Logger::LogWarning("Cannot sync folder " + folder.string() + ": " + std::strerror(errno));
+    return false;
+}
+
+void EnsureFolder(const fs::path& folder) {
+    if (fs::is_directory(folder)) return;
+    std::vector<fs::path> created;
+    for (fs::path level = folder; !level.empty() && !fs::exists(level); level = level.parent_path()) {
+        created.push_back(level);
+        if (level == level.parent_path()) break;
+    }
+    fs::create_directories(folder);
+    // Outermost first: a new folder's entry lasts only once its parent is synced.
+    for (auto level = created.rbegin(); level != created.rend(); ++level)
+        SyncFolder(level->parent_path());
+}
+
+StoredPayload ReadChecked(const fs::path& path) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return Refused(std::strerror(errno));
+    }
+    if (!S_ISREG(entry.st_mode)) return Refused("not a file");
+    // Should the entry change after the look, the open still neither follows a
+    // link nor waits for a writer, and what it opened is checked again.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        if (errno == ELOOP) return Refused("not a file");
+        return Refused(std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return Refused(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return Refused("not a file");
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > RecordFile::HEADER_SIZE + RecordFile::MAX_PAYLOAD_SIZE) return Refused("the file is too large");
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::size_t read = 0;
+    while (read < bytes.size()) {
+        const ssize_t n = ::read(file.Get(), bytes.data() + read, bytes.size() - read);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Refused(std::strerror(errno));
+        }
+        if (n == 0) break;
+        read += static_cast<std::size_t>(n);
+    }
+    bytes.resize(read);
+    const RecordFile::Unwrapped unwrapped = RecordFile::Unwrap(bytes);
+    if (!unwrapped.valid) return Refused(unwrapped.error);
+    bytes.erase(0, RecordFile::HEADER_SIZE);
+    return {LoadStatus::Ok, std::move(bytes), {}};
+}
+
+} // namespace xb::DurableFiles

@@ -1,0 +1,31 @@
+#pragma once
+// The file operations the store is built from: a file written in full and
+// synced before anyone may rename it into place, a folder synced so that its
+// renames and removals last, and a checked read that opens regular files only.
+
+#include "state/LoadResult.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace xb::DurableFiles {
+
+// Creates `path` anew (never truncating a file another name may share), writes
+// `data` and syncs it. Throws std::system_error.
+void WriteDurably(const std::filesystem::path& path, std::string_view data);
+// Syncs an existing file. Throws std::system_error.
+void SyncFile(const std::filesystem::path& path);
+// Makes the renames and removals inside `folder` durable. Some file systems
+// cannot sync a folder; the data itself is synced already, so that is only
+// logged. False when the folder could not be synced.
+bool SyncFolder(const std::filesystem::path& folder);
+// Creates the folder and every missing parent, each made durable in its own parent.
+void EnsureFolder(const std::filesystem::path& folder);
+
+// Missing; unreadable with the reason; or the payload of a record file whose
+// envelope holds. Anything but a regular file is refused before it is read: a
+// pipe would block the reader, a link could lead outside the save folders.
+StoredPayload ReadChecked(const std::filesystem::path& path);
+
+} // namespace xb::DurableFiles

@@ -1,0 +1,29 @@
+#pragma once
+// One all-or-nothing save of the current slot for the length of a scope: the
+// writes made meanwhile are stored together by Commit, or dropped when the
+// scope ends without it (an exception, say).
+
+#include "state/IDataSaver.h"
+
+#include <future>
+#include <utility>
+
+namespace xb {
+
+class SlotChanges {
+public:
+    explicit SlotChanges(IDataSaver& saver) : saver_(&saver) { saver.BeginSlotChanges(); }
+    ~SlotChanges() {
+        if (saver_) saver_->AbandonSlotChanges();
+    }
+    SlotChanges(const SlotChanges&) = delete;
+    SlotChanges& operator=(const SlotChanges&) = delete;
+
+    void Commit() { std::exchange(saver_, nullptr)->CommitSlotChanges(); }
+    std::shared_future<void> CommitAsync() { return std::exchange(saver_, nullptr)->CommitSlotChangesAsync(); }
+
+private:
+    IDataSaver* saver_;
+};
+
+} // namespace xb

@@ -1,0 +1,169 @@
+#include "state/SlotCommit.h"
+
+#include "model/Logger.h"
+#include "state/DurableFiles.h"
+#include "state/RecordFile.h"
+#include "state/StorageKey.h"
+
+#include <atomic>
+#include <chrono>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace xb {
+namespace {
+
+constexpr std::string_view JOURNAL_HEADER = "XB21 commit 1";
+constexpr std::string_view RECORD_EXTENSION = ".binary";
+constexpr std::string_view TEMPORARY_EXTENSION = ".tmp";
+
+struct Journal {
+    std::string generation;
+    std::vector<std::string> written;
+    std::vector<std::string> removed;
+};
+
+// Unique among the commits of a folder, and free of the game's random stream.
+std::string NewGeneration() {
+    static std::atomic<std::uint64_t> counter{0};
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::ostringstream out;
+    out << std::hex << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << "x"
+        << counter.fetch_add(1);
+    return out.str();
+}
+
+fs::path RecordPath(const fs::path& folder, const std::string& fileName) {
+    return folder / (fileName + std::string(RECORD_EXTENSION));
+}
+
+fs::path PendingPath(const fs::path& folder, const std::string& generation, const std::string& fileName) {
+    return folder / (std::string(SlotCommit::PENDING_PREFIX) + generation + "-" + fileName +
+                     std::string(RECORD_EXTENSION));
+}
+
+std::string Encode(const Journal& journal) {
+    std::string text = std::string(JOURNAL_HEADER) + "\n" + journal.generation + "\n";
+    for (const auto& name : journal.written)
+        text += "W " + name + "\n";
+    for (const auto& name : journal.removed)
+        text += "D " + name + "\n";
+    return RecordFile::Wrap(text);
+}
+
+// None for a commit file that is damaged or names what no commit would.
+std::optional<Journal> Decode(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::string line;
+    Journal journal;
+    if (!std::getline(in, line) || line != JOURNAL_HEADER) return std::nullopt;
+    if (!std::getline(in, journal.generation) || !StorageKey::IsSafeName(journal.generation)) return std::nullopt;
+    while (std::getline(in, line)) {
+        if (line.size() < 3 || line[1] != ' ') return std::nullopt;
+        std::string name = line.substr(2);
+        if (!StorageKey::IsValid(name)) return std::nullopt;
+        if (line[0] == 'W')
+            journal.written.push_back(std::move(name));
+        else if (line[0] == 'D')
+            journal.removed.push_back(std::move(name));
+        else
+            return std::nullopt;
+    }
+    return journal;
+}
+
+// Moves every pending record of the commit to its real name and removes what it
+// removes. Each step is skipped once done, so a second run finishes the first.
+void CarryOut(const fs::path& folder, const Journal& journal, const SlotCommit::BeforeReplace& beforeReplace) {
+    for (const auto& name : journal.written) {
+        const fs::path pending = PendingPath(folder, journal.generation, name);
+        if (!fs::exists(pending)) continue;
+        const fs::path target = RecordPath(folder, name);
+        if (beforeReplace) beforeReplace(target);
+        fs::rename(pending, target);
+    }
+    for (const auto& name : journal.removed)
+        fs::remove(RecordPath(folder, name));
+    // The commit file may only go once every move and removal lasts.
+    DurableFiles::SyncFolder(folder);
+    fs::remove(folder / SlotCommit::COMMIT_FILE);
+}
+
+// How many files an unfinished commit left.
+std::size_t RemoveLeftovers(const fs::path& folder) {
+    std::vector<fs::path> leftovers;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(SlotCommit::PENDING_PREFIX) ||
+            name == std::string(SlotCommit::COMMIT_FILE) + std::string(TEMPORARY_EXTENSION))
+            leftovers.push_back(entry.path());
+    }
+    for (const auto& path : leftovers)
+        fs::remove(path);
+    return leftovers.size();
+}
+
+} // namespace
+
+void SlotCommit::Commit(const fs::path& folder, const std::vector<Change>& changes,
+                        const BeforeReplace& beforeReplace) {
+    Journal journal{NewGeneration(), {}, {}};
+    const fs::path commitFile = folder / COMMIT_FILE;
+    const fs::path commitTemporary = commitFile.string() + std::string(TEMPORARY_EXTENSION);
+    try {
+        for (const auto& change : changes) {
+            StorageKey::Validate(change.fileName);
+            if (!change.recordFile) {
+                journal.removed.push_back(change.fileName);
+                continue;
+            }
+            DurableFiles::WriteDurably(PendingPath(folder, journal.generation, change.fileName),
+                                       *change.recordFile);
+            journal.written.push_back(change.fileName);
+        }
+        DurableFiles::WriteDurably(commitTemporary, Encode(journal));
+        fs::rename(commitTemporary, commitFile);
+    } catch (...) {
+        std::error_code ignored;
+        for (const auto& name : journal.written)
+            fs::remove(PendingPath(folder, journal.generation, name), ignored);
+        fs::remove(commitTemporary, ignored);
+        throw;
+    }
+    DurableFiles::SyncFolder(folder);
+    try {
+        CarryOut(folder, journal, beforeReplace);
+    } catch (const std::exception& e) {
+        throw NotCarriedOut(std::string("A save was made but not put in place: ") + e.what());
+    }
+}
+
+bool SlotCommit::Recover(const fs::path& folder, const BeforeReplace& beforeReplace) {
+    if (!fs::is_directory(folder)) return false;
+    const fs::path commitFile = folder / COMMIT_FILE;
+    bool changed = false;
+    const StoredPayload stored = DurableFiles::ReadChecked(commitFile);
+    if (stored.status == LoadStatus::Ok) {
+        if (const auto journal = Decode(stored.payload)) {
+            CarryOut(folder, *journal, beforeReplace);
+            Logger::LogWarning("Finished an interrupted save in " + folder.string());
+        } else {
+            Logger::LogError("Dropped a damaged commit file in " + folder.string());
+            fs::remove(commitFile);
+        }
+        changed = true;
+    } else if (stored.status == LoadStatus::Unreadable) {
+        // Only ever renamed into place once synced, so this is not a crash's doing.
+        Logger::LogError("Dropped an unreadable commit file in " + folder.string() + ": " + stored.error);
+        fs::remove(commitFile);
+        changed = true;
+    }
+    if (RemoveLeftovers(folder) > 0) changed = true;
+    if (changed) DurableFiles::SyncFolder(folder);
+    return changed;
+}
+
+} // namespace xb
