@@ -9,7 +9,7 @@
 
 #include "model/Logger.h"
 #include "model/SportsTeam.h"
-#include "online/PlayfabService.h"
+#include "online/GameBackendService.h"
 #include "model/StringExtensions.h"
 #include "state/AnalyticsConstants.h"
 
@@ -218,7 +218,7 @@ void AnalyticsSender::Append(nlohmann::json record) {
 
 void AnalyticsSender::UpdateTeamMetadata(const GlobalPlayerProfile&, const PlayerProfile&, const SportsTeam& coachTeam,
                                          const SeasonConfig&) {
-    if (!PlayfabService::IsLoggedIn()) return;
+    if (!GameBackendService::IsLoggedIn()) return;
     std::lock_guard lock(teamMutex);
     lastSavedTeamId = coachTeam.Id;
 }

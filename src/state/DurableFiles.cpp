@@ -85,7 +85,7 @@ bool SyncFolder(const fs::path& folder) {
     return false;
 }
 
-void EnsureFolder(const fs::path& folder) {
+void EnsureFolder(const fs::path& folder, const std::function<bool(const fs::path&)>& syncFolder) {
     if (fs::is_directory(folder)) return;
     std::vector<fs::path> created;
     for (fs::path level = folder; !level.empty() && !fs::exists(level); level = level.parent_path()) {
@@ -95,7 +95,7 @@ void EnsureFolder(const fs::path& folder) {
     fs::create_directories(folder);
     // Outermost first: a new folder's entry lasts only once its parent is synced.
     for (auto level = created.rbegin(); level != created.rend(); ++level)
-        SyncFolder(level->parent_path());
+        syncFolder(level->parent_path());
 }
 
 StoredPayload ReadChecked(const fs::path& path) {

@@ -6,6 +6,7 @@
 #include "state/LoadResult.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,10 @@ void SyncFile(const std::filesystem::path& path);
 // cannot sync a folder; the data itself is synced already, so that is only
 // logged. False when the folder could not be synced.
 bool SyncFolder(const std::filesystem::path& folder);
-// Creates the folder and every missing parent, each made durable in its own parent.
-void EnsureFolder(const std::filesystem::path& folder);
+// Creates the folder and every missing parent, each made durable in its own
+// parent by `syncFolder` (SyncFolder unless a test watches).
+void EnsureFolder(const std::filesystem::path& folder,
+                  const std::function<bool(const std::filesystem::path&)>& syncFolder = SyncFolder);
 
 // Missing; unreadable with the reason; or the payload of a record file whose
 // envelope holds. Anything but a regular file is refused before it is read: a

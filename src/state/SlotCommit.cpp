@@ -5,11 +5,13 @@
 #include "state/RecordFile.h"
 #include "state/StorageKey.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -106,6 +108,32 @@ std::size_t RemoveLeftovers(const fs::path& folder) {
     return leftovers.size();
 }
 
+// Durable writes mostly wait on the disk, so a few run side by side. Plain
+// threads, not the pool: the caller may itself be a pool task. Every file is
+// tried; the first failure is rethrown.
+void WriteSideBySide(const std::vector<std::pair<fs::path, std::string_view>>& files) {
+    constexpr std::size_t MAX_WRITERS = 4;
+    const std::size_t writers = std::min(MAX_WRITERS, files.size());
+    std::vector<std::exception_ptr> failures(writers);
+    auto write = [&](std::size_t writer) {
+        for (std::size_t i = writer; i < files.size(); i += writers) {
+            try {
+                DurableFiles::WriteDurably(files[i].first, files[i].second);
+            } catch (...) {
+                if (!failures[writer]) failures[writer] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t writer = 1; writer < writers; ++writer)
+            threads.emplace_back(write, writer);
+        if (writers > 0) write(0);
+    }
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
 } // namespace
 
 void SlotCommit::Commit(const fs::path& folder, const std::vector<Change>& changes,
@@ -113,18 +141,22 @@ void SlotCommit::Commit(const fs::path& folder, const std::vector<Change>& chang
     Journal journal{NewGeneration(), {}, {}};
     const fs::path commitFile = folder / COMMIT_FILE;
     const fs::path commitTemporary = commitFile.string() + std::string(TEMPORARY_EXTENSION);
-    try {
-        for (const auto& change : changes) {
-            StorageKey::Validate(change.fileName);
-            if (!change.recordFile) {
-                journal.removed.push_back(change.fileName);
-                continue;
-            }
-            DurableFiles::WriteDurably(PendingPath(folder, journal.generation, change.fileName),
-                                       *change.recordFile);
-            journal.written.push_back(change.fileName);
+    std::vector<std::pair<fs::path, std::string_view>> files;
+    for (const auto& change : changes) {
+        StorageKey::Validate(change.fileName);
+        if (!change.recordFile) {
+            journal.removed.push_back(change.fileName);
+            continue;
         }
-        DurableFiles::WriteDurably(commitTemporary, Encode(journal));
+        files.emplace_back(PendingPath(folder, journal.generation, change.fileName), *change.recordFile);
+        journal.written.push_back(change.fileName);
+    }
+    // The commit file is written with the records; only its rename, once every
+    // one of them is synced, makes the change.
+    const std::string commitRecord = Encode(journal);
+    files.emplace_back(commitTemporary, commitRecord);
+    try {
+        WriteSideBySide(files);
         fs::rename(commitTemporary, commitFile);
     } catch (...) {
         std::error_code ignored;

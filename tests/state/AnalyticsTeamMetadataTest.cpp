@@ -2,7 +2,7 @@
 #include "model/GlobalPlayerProfile.h"
 #include "model/PlayerProfile.h"
 #include "model/SeasonConfig.h"
-#include "online/PlayfabService.h"
+#include "online/GameBackendService.h"
 #include "state/AnalyticsSender.h"
 #include "support/TestEnvironment.h"
 
@@ -24,12 +24,12 @@ TEST(AnalyticsSender, KeepsTheCoachTeamOnlyWhileLoggedIn) {
     sender.UpdateTeamMetadata(device, player, first, config);
     EXPECT_EQ(sender.GetLastSavedTeamId(), "");
 
-    PlayfabService::SetLoggedIn(true);
+    GameBackendService::SetLoggedIn(true);
     sender.UpdateTeamMetadata(device, player, first, config);
     EXPECT_EQ(sender.GetLastSavedTeamId(), first.Id);
     sender.UpdateTeamMetadata(device, player, second, config);
     EXPECT_EQ(sender.GetLastSavedTeamId(), second.Id);
-    PlayfabService::SetLoggedIn(false);
+    GameBackendService::SetLoggedIn(false);
 
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / AnalyticsSender::LOG_FILE));
 }

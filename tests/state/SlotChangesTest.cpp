@@ -1,4 +1,5 @@
 #include "SaveStoreFixture.h"
+#include "state/DurableFiles.h"
 #include "state/RecordCodec.h"
 #include "state/RecordFile.h"
 #include "state/SlotChanges.h"
@@ -208,6 +209,26 @@ TEST_F(SlotChangesTest, OnlyRegularFilesAreRead) {
     }).detach();
     ASSERT_EQ(loaded.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the load hangs";
     EXPECT_EQ(loaded.get(), std::pair(LoadStatus::Unreadable, LoadStatus::Unreadable));
+}
+
+// A new folder lasts only once the folder holding it is synced: the first save
+// of a slot syncs every level it had to create, outermost first.
+TEST(DurableFilesTest, NewFoldersAreSyncedInTheirParents) {
+    TempDir temp;
+    std::vector<fs::path> synced;
+    const fs::path slot = temp.Path() / "data" / "XB21" / "Save_x";
+    DurableFiles::EnsureFolder(slot, [&](const fs::path& folder) {
+        synced.push_back(folder);
+        return true;
+    });
+    EXPECT_TRUE(fs::is_directory(slot));
+    EXPECT_EQ(synced, (std::vector<fs::path>{temp.Path(), temp.Path() / "data", temp.Path() / "data" / "XB21"}));
+    synced.clear();
+    DurableFiles::EnsureFolder(slot, [&](const fs::path& folder) {
+        synced.push_back(folder);
+        return true;
+    });
+    EXPECT_TRUE(synced.empty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "baseball/BaseballBatter.h"
 #include "model/RandomExtension.h"
 #include "online/PellumService.h"
-#include "online/PlayfabService.h"
+#include "online/GameBackendService.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
 #include "ui/GameFixtures.h"
@@ -215,11 +215,11 @@ TEST_F(ScreenBasesTest, APlayerCardThatCannotOpenLeavesTheUserWhereHeIs) {
 TEST_F(ScreenBasesTest, TheSupportMailNamesTheGamerTagAndTheVersion) {
     test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler("mailto", &catcher, "Open");
-    PlayfabService::SetGamerTag("CANYON42");
+    GameBackendService::SetGamerTag("CANYON42");
     QCoreApplication::setApplicationVersion("0.1.0");
     Load("NextGameScreen")->OnSupportClick();
     QDesktopServices::unsetUrlHandler("mailto");
-    PlayfabService::SetGamerTag("");
+    GameBackendService::SetGamerTag("");
     ASSERT_EQ(catcher.urls.size(), 1u);
     EXPECT_EQ(QUrlQuery(catcher.urls[0]).queryItemValue("subject", QUrl::FullyDecoded),
               "XB23-Request from CANYON42 - 0.1.0");

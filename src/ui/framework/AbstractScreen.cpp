@@ -4,7 +4,7 @@
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
-#include "online/PlayfabService.h"
+#include "online/GameBackendService.h"
 #include "state/AnalyticsConstants.h"
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"
@@ -67,7 +67,7 @@ void AbstractScreen::OnSupportClick() {
     QUrl mail(QStringLiteral("mailto:") + QLatin1String(AppConsts::SUPPORT_EMAIL));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("subject"), QStringLiteral("XB23-Request from ") +
-                                                      QString::fromStdString(PlayfabService::GetGamerTag()) +
+                                                      QString::fromStdString(GameBackendService::GetGamerTag()) +
                                                       QStringLiteral(" - ") +
                                                       QCoreApplication::applicationVersion());
     mail.setQuery(query);

@@ -8,7 +8,7 @@
 
 namespace xb {
 
-class PlayfabService {
+class GameBackendService {
 public:
     static bool IsLoggedIn() { return loggedIn_.load(); }
     // Set by the login when the backend accepts the session, cleared on sign-out.
