@@ -7,6 +7,7 @@
 #include "state/StorageKey.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace xb {
 namespace {
@@ -21,6 +22,13 @@ std::string QueueKey(const std::string& folder, const std::string& key) {
 // can be named like it.
 std::string CommitQueueKey(const std::string& folder) {
     return folder + "/#commit";
+}
+
+std::vector<std::string> PendingFilesOf(const std::vector<SaveManager::RecordChange>& changes) {
+    std::vector<std::string> pendingFiles;
+    for (const auto& change : changes)
+        if (!change.pendingFile.empty()) pendingFiles.push_back(change.pendingFile);
+    return pendingFiles;
 }
 
 template <class Job> void TryTwice(const Job& job) {
@@ -71,7 +79,7 @@ std::optional<std::string> DataSaver::WriteFolder(const std::string& key, bool u
 
 void DataSaver::WriteRecord(const std::string& key, std::optional<std::string> recordFile, bool useGameId) {
     const auto folder = WriteFolder(key, useGameId, !recordFile);
-    if (!folder || Hold(*folder, key, recordFile)) return;
+    if (!folder || Hold(*folder, key, recordFile, true)) return;
     WaitForCommits(*folder);
     writes_.Run(QueueKey(*folder, key), WriteJob(key, *folder, std::move(recordFile)));
 }
@@ -79,7 +87,8 @@ void DataSaver::WriteRecord(const std::string& key, std::optional<std::string> r
 std::shared_future<void> DataSaver::WriteRecordAsync(const std::string& key,
                                                      std::optional<std::string> recordFile, bool useGameId) {
     const auto folder = WriteFolder(key, useGameId, !recordFile);
-    if (!folder || Hold(*folder, key, recordFile)) return DoneTask();
+    // Written with the commit: an asynchronous save does not wait for the disk.
+    if (!folder || Hold(*folder, key, recordFile, false)) return DoneTask();
     WaitForCommits(*folder);
     return writes_.Post(QueueKey(*folder, key), WriteJob(key, *folder, std::move(recordFile)));
 }
@@ -184,24 +193,64 @@ void DataSaver::WaitForPendingSaves() {
 void DataSaver::DeleteAllStartingWith(const std::string& folder, std::string_view prefix) {
     // What is still queued may add records of the prefix.
     WaitForPendingSaves();
+    std::vector<std::string> superseded;
     {
         std::lock_guard lock(heldMutex_);
-        if (held_.depth > 0 && held_.folder == folder) {
-            for (auto& [key, record] : held_.records)
-                if (key.starts_with(prefix)) record.reset();
-            for (auto& key : SaveManager::ListRecords(folder, prefix))
-                held_.records[std::move(key)].reset();
+        if (held_.depth == 0 || held_.folder != folder) {
+            SaveManager::DeleteAllStartingWith(folder, prefix);
             return;
         }
+        for (auto& [key, record] : held_.records)
+            if (key.starts_with(prefix)) {
+                record.recordFile.reset();
+                superseded.push_back(std::exchange(record.pendingFile, {}));
+            }
+        for (auto& key : SaveManager::ListRecords(folder, prefix)) {
+            auto& record = held_.records[key];
+            record.fileName = key;
+            record.recordFile.reset();
+        }
     }
-    SaveManager::DeleteAllStartingWith(folder, prefix);
+    RemovePending(folder, superseded);
 }
 
-bool DataSaver::Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile) {
+bool DataSaver::IsHolding(const std::string& folder) {
     std::lock_guard lock(heldMutex_);
-    if (held_.depth == 0 || held_.folder != folder) return false;
-    held_.records[key] = std::move(recordFile);
+    return held_.depth > 0 && held_.folder == folder;
+}
+
+bool DataSaver::Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile,
+                     bool writeAhead) {
+    if (!IsHolding(folder)) return false;
+    std::string pending;
+    if (writeAhead && recordFile && !SaveManager::IsStored(folder, key, *recordFile))
+        TryTwice([&] { pending = SaveManager::WritePending(folder, key, *recordFile); });
+    std::vector<std::string> superseded{pending};
+    {
+        std::lock_guard lock(heldMutex_);
+        // Sealed meanwhile: the write goes its ordinary way after the commit.
+        if (held_.depth == 0 || held_.folder != folder) {
+            RemovePending(folder, superseded);
+            return false;
+        }
+        auto& record = held_.records[key];
+        record.fileName = key;
+        record.recordFile = std::move(recordFile);
+        superseded = {std::exchange(record.pendingFile, pending)};
+    }
+    RemovePending(folder, superseded);
     return true;
+}
+
+void DataSaver::RemovePending(const std::string& folder, const std::vector<std::string>& pendingFiles) {
+    for (const auto& pending : pendingFiles) {
+        if (pending.empty()) continue;
+        try {
+            SaveManager::RemovePending(folder, pending);
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+    }
 }
 
 std::optional<StoredPayload> DataSaver::ReadHeld(const std::string& folder, const std::string& key) {
@@ -209,8 +258,8 @@ std::optional<StoredPayload> DataSaver::ReadHeld(const std::string& folder, cons
     if (held_.depth == 0 || held_.folder != folder) return std::nullopt;
     const auto found = held_.records.find(key);
     if (found == held_.records.end()) return std::nullopt;
-    if (!found->second) return StoredPayload{};
-    const auto unwrapped = RecordFile::Unwrap(*found->second);
+    if (!found->second.recordFile) return StoredPayload{};
+    const auto unwrapped = RecordFile::Unwrap(*found->second.recordFile);
     return StoredPayload{LoadStatus::Ok, std::string(unwrapped.payload), {}};
 }
 
@@ -247,7 +296,7 @@ std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
     std::vector<SaveManager::RecordChange> changes;
     changes.reserve(sealed.records.size());
     for (auto& [key, record] : sealed.records)
-        changes.push_back({key, std::move(record)});
+        changes.push_back(std::move(record));
     // Counted while the lock is held, so no write of the slot asked for after
     // the seal can pass the commit.
     ++commitsInFlight_;
@@ -261,7 +310,15 @@ std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
                             // Writes asked for before the changes were held reach the disk first.
                             for (const auto& change : *shared)
                                 writes_.Run(QueueKey(folder, change.fileName), [] {});
-                            TryTwice([&] { SaveManager::Commit(folder, *shared); });
+                            try {
+                                TryTwice([&] { SaveManager::Commit(folder, *shared); });
+                            } catch (const SlotCommit::NotCarriedOut&) {
+                                // The commit names its pending files: they stay for its recovery.
+                                throw;
+                            } catch (...) {
+                                RemovePending(folder, PendingFilesOf(*shared));
+                                throw;
+                            }
                         }};
 }
 
@@ -276,13 +333,20 @@ std::shared_future<void> DataSaver::CommitSlotChangesAsync() {
 }
 
 void DataSaver::AbandonSlotChanges() {
-    std::lock_guard lock(heldMutex_);
-    if (held_.depth == 0) return;
-    if (--held_.depth > 0) {
-        held_.abandoned = true;
-        return;
+    HeldChanges dropped;
+    {
+        std::lock_guard lock(heldMutex_);
+        if (held_.depth == 0) return;
+        if (--held_.depth > 0) {
+            held_.abandoned = true;
+            return;
+        }
+        dropped = std::exchange(held_, {});
     }
-    held_ = {};
+    std::vector<SaveManager::RecordChange> records;
+    for (auto& [key, record] : dropped.records)
+        records.push_back(std::move(record));
+    RemovePending(dropped.folder, PendingFilesOf(records));
 }
 
 

@@ -7,6 +7,7 @@
 
 #include "state/IDataSaver.h"
 #include "state/KeyedWriteQueue.h"
+#include "state/SaveManager.h"
 #include "state/WorkerPool.h"
 
 #include <atomic>
@@ -67,12 +68,18 @@ private:
         int depth = 0;
         bool abandoned = false;
         std::string folder;
-        // The last write of each key; none deletes it.
-        std::map<std::string, std::optional<std::string>> records;
+        // The last write of each key, perhaps already written ahead; none deletes it.
+        std::map<std::string, SaveManager::RecordChange> records;
     };
 
     // Holds the write back when it belongs to the open slot changes; true then.
-    bool Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile);
+    // With `writeAhead` the record is written to its pending file at once, so
+    // that it reaches the disk while the rest of the save is prepared.
+    bool Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile,
+              bool writeAhead);
+    bool IsHolding(const std::string& folder);
+    // Removes pending files that no commit will name; failures are logged.
+    static void RemovePending(const std::string& folder, const std::vector<std::string>& pendingFiles);
     // The held write of `key`, if any.
     std::optional<StoredPayload> ReadHeld(const std::string& folder, const std::string& key);
     // Deletes every record of the slot whose key begins with `prefix`, or holds

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <shared_mutex>
 #include <stdexcept>
 #include <vector>
@@ -107,6 +108,25 @@ void KeepSeasonVersion(const fs::path& target) {
 // Finishes or undoes a commit a crash or a failed move left in `folder`.
 void RecoverCommit(const fs::path& folder) {
     if (SlotCommit::Recover(folder, KeepSeasonVersion)) storedVersions.ForgetUnder(folder);
+}
+
+// Folders whose last commit could not be finished, to finish before the next.
+std::mutex foldersToRecoverMutex;
+std::set<std::string> foldersToRecover;
+
+void MarkFolderToRecover(const fs::path& folder) {
+    std::lock_guard guard(foldersToRecoverMutex);
+    foldersToRecover.insert(folder.string());
+}
+
+bool TakeFolderToRecover(const fs::path& folder) {
+    std::lock_guard guard(foldersToRecoverMutex);
+    return foldersToRecover.erase(folder.string()) > 0;
+}
+
+void RemovePendingFile(const fs::path& folder, const std::string& pendingFile) {
+    std::error_code ignored;
+    fs::remove(folder / pendingFile, ignored);
 }
 
 // A move aside that a crash interrupted: the folder is missing and its old
@@ -225,33 +245,69 @@ void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
     if (folderSyncs.SyncAfterRename(folder)) storedVersions.Remember(target, header);
 }
 
+bool SaveManager::IsStored(const std::string& folderName, const std::string& fileName,
+                           std::string_view recordFile) {
+    return storedVersions.IsStored(RecordPath(FolderPath(folderName), fileName), RecordHeader(recordFile));
+}
+
+std::string SaveManager::WritePending(const std::string& folderName, const std::string& fileName,
+                                      std::string_view recordFile) {
+    const fs::path folder = FolderPath(folderName);
+    std::shared_lock folders(folderLock);
+    DurableFiles::EnsureFolder(folder);
+    return SlotCommit::WritePending(folder, fileName, recordFile);
+}
+
+void SaveManager::RemovePending(const std::string& folderName, const std::string& pendingFile) {
+    if (!pendingFile.starts_with(SlotCommit::PENDING_PREFIX) || pendingFile.find('/') != std::string::npos)
+        throw std::invalid_argument("Refused pending file \"" + pendingFile + "\"");
+    const fs::path folder = FolderPath(folderName);
+    std::shared_lock folders(folderLock);
+    std::error_code ignored;
+    fs::remove(folder / pendingFile, ignored);
+}
+
 void SaveManager::Commit(const std::string& folderName, const std::vector<RecordChange>& changes) {
     const fs::path folder = FolderPath(folderName);
-    std::unique_lock folders(folderLock);
-    RecoverCommit(folder);
-    std::vector<SlotCommit::Change> needed;
+    // Other folders' writes and this folder's other records go on meanwhile;
+    // the store's adapter keeps writes of the committed keys in order.
+    std::shared_lock folders(folderLock);
+    const auto commitLock = PathLock(folder);
+    std::lock_guard oneCommitAtATime(*commitLock);
+    if (TakeFolderToRecover(folder)) RecoverCommit(folder);
+    std::vector<std::reference_wrapper<const SlotCommit::Change>> needed;
     std::vector<std::pair<fs::path, std::string>> written;
     for (const auto& change : changes) {
         const fs::path target = RecordPath(folder, change.fileName);
         if (change.recordFile) {
             const std::string_view header = RecordHeader(*change.recordFile);
             // The same record again would only cost a durable write.
-            if (storedVersions.IsStored(target, header)) continue;
+            if (storedVersions.IsStored(target, header)) {
+                if (!change.pendingFile.empty()) RemovePendingFile(folder, change.pendingFile);
+                continue;
+            }
             written.emplace_back(target, std::string(header));
         } else if (!fs::exists(fs::symlink_status(target))) {
             continue;
         }
         storedVersions.Forget(target);
-        needed.push_back(change);
+        needed.emplace_back(change);
     }
     if (needed.empty()) return;
     DurableFiles::EnsureFolder(folder);
     try {
         SlotCommit::Commit(folder, needed, KeepSeasonVersion);
     } catch (const SlotCommit::NotCarriedOut& e) {
-        // Made but not moved into place: finished now, or by the next start.
+        // Made but not moved into place: finished now, or before the next commit
+        // or by the next start.
         Logger::LogException(e);
-        RecoverCommit(folder);
+        MarkFolderToRecover(folder);
+        try {
+            RecoverCommit(folder);
+        } catch (const std::exception&) {
+            throw e;
+        }
+        TakeFolderToRecover(folder);
     }
     for (const auto& [target, header] : written)
         storedVersions.Remember(target, header);

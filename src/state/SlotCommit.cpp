@@ -9,7 +9,6 @@
 #include <atomic>
 #include <chrono>
 #include <sstream>
-#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -18,39 +17,46 @@ namespace fs = std::filesystem;
 namespace xb {
 namespace {
 
-constexpr std::string_view JOURNAL_HEADER = "XB21 commit 1";
+constexpr std::string_view JOURNAL_HEADER = "XB21 commit 2";
 constexpr std::string_view RECORD_EXTENSION = ".binary";
 constexpr std::string_view TEMPORARY_EXTENSION = ".tmp";
 
+struct Written {
+    std::string fileName;
+    std::string pendingFile;
+};
+
 struct Journal {
-    std::string generation;
-    std::vector<std::string> written;
+    std::vector<Written> written;
     std::vector<std::string> removed;
 };
 
-// Unique among the commits of a folder, and free of the game's random stream.
-std::string NewGeneration() {
+// Unique among the pending files of a folder, and free of the game's random stream.
+std::string NewPendingName(const std::string& fileName) {
     static std::atomic<std::uint64_t> counter{0};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::ostringstream out;
-    out << std::hex << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << "x"
-        << counter.fetch_add(1);
+    out << SlotCommit::PENDING_PREFIX << std::hex
+        << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << "x" << counter.fetch_add(1) << "-"
+        << fileName << RECORD_EXTENSION;
     return out.str();
+}
+
+// The pending file of a record as NewPendingName makes it: one name in the folder.
+bool IsPendingNameOf(std::string_view pending, std::string_view fileName) {
+    const std::string ending = "-" + std::string(fileName) + std::string(RECORD_EXTENSION);
+    return pending.starts_with(SlotCommit::PENDING_PREFIX) && pending.ends_with(ending) &&
+           pending.find('/') == std::string_view::npos && pending.find('\0') == std::string_view::npos;
 }
 
 fs::path RecordPath(const fs::path& folder, const std::string& fileName) {
     return folder / (fileName + std::string(RECORD_EXTENSION));
 }
 
-fs::path PendingPath(const fs::path& folder, const std::string& generation, const std::string& fileName) {
-    return folder / (std::string(SlotCommit::PENDING_PREFIX) + generation + "-" + fileName +
-                     std::string(RECORD_EXTENSION));
-}
-
 std::string Encode(const Journal& journal) {
-    std::string text = std::string(JOURNAL_HEADER) + "\n" + journal.generation + "\n";
-    for (const auto& name : journal.written)
-        text += "W " + name + "\n";
+    std::string text = std::string(JOURNAL_HEADER) + "\n";
+    for (const auto& record : journal.written)
+        text += "W " + record.fileName + " " + record.pendingFile + "\n";
     for (const auto& name : journal.removed)
         text += "D " + name + "\n";
     return RecordFile::Wrap(text);
@@ -62,14 +68,14 @@ std::optional<Journal> Decode(std::string_view text) {
     std::string line;
     Journal journal;
     if (!std::getline(in, line) || line != JOURNAL_HEADER) return std::nullopt;
-    if (!std::getline(in, journal.generation) || !StorageKey::IsSafeName(journal.generation)) return std::nullopt;
     while (std::getline(in, line)) {
-        if (line.size() < 3 || line[1] != ' ') return std::nullopt;
-        std::string name = line.substr(2);
+        std::istringstream fields(line);
+        std::string kind, name, pending, extra;
+        fields >> kind >> name;
         if (!StorageKey::IsValid(name)) return std::nullopt;
-        if (line[0] == 'W')
-            journal.written.push_back(std::move(name));
-        else if (line[0] == 'D')
+        if (kind == "W" && fields >> pending && IsPendingNameOf(pending, name) && !(fields >> extra))
+            journal.written.push_back({std::move(name), std::move(pending)});
+        else if (kind == "D" && !(fields >> extra))
             journal.removed.push_back(std::move(name));
         else
             return std::nullopt;
@@ -80,10 +86,10 @@ std::optional<Journal> Decode(std::string_view text) {
 // Moves every pending record of the commit to its real name and removes what it
 // removes. Each step is skipped once done, so a second run finishes the first.
 void CarryOut(const fs::path& folder, const Journal& journal, const SlotCommit::BeforeReplace& beforeReplace) {
-    for (const auto& name : journal.written) {
-        const fs::path pending = PendingPath(folder, journal.generation, name);
+    for (const auto& record : journal.written) {
+        const fs::path pending = folder / record.pendingFile;
         if (!fs::exists(pending)) continue;
-        const fs::path target = RecordPath(folder, name);
+        const fs::path target = RecordPath(folder, record.fileName);
         if (beforeReplace) beforeReplace(target);
         fs::rename(pending, target);
     }
@@ -136,23 +142,39 @@ void WriteSideBySide(const std::vector<std::pair<fs::path, std::string_view>>& f
 
 } // namespace
 
-void SlotCommit::Commit(const fs::path& folder, const std::vector<Change>& changes,
+std::string SlotCommit::WritePending(const fs::path& folder, const std::string& fileName,
+                                     std::string_view recordFile) {
+    StorageKey::Validate(fileName);
+    std::string pendingFile = NewPendingName(fileName);
+    DurableFiles::WriteDurably(folder / pendingFile, recordFile);
+    return pendingFile;
+}
+
+void SlotCommit::Commit(const fs::path& folder, const std::vector<std::reference_wrapper<const Change>>& changes,
                         const BeforeReplace& beforeReplace) {
-    Journal journal{NewGeneration(), {}, {}};
-    const fs::path commitFile = folder / COMMIT_FILE;
-    const fs::path commitTemporary = commitFile.string() + std::string(TEMPORARY_EXTENSION);
+    Journal journal;
     std::vector<std::pair<fs::path, std::string_view>> files;
-    for (const auto& change : changes) {
+    std::vector<fs::path> writtenHere;
+    for (const Change& change : changes) {
         StorageKey::Validate(change.fileName);
         if (!change.recordFile) {
             journal.removed.push_back(change.fileName);
             continue;
         }
-        files.emplace_back(PendingPath(folder, journal.generation, change.fileName), *change.recordFile);
-        journal.written.push_back(change.fileName);
+        std::string pendingFile = change.pendingFile;
+        if (pendingFile.empty()) {
+            pendingFile = NewPendingName(change.fileName);
+            writtenHere.push_back(folder / pendingFile);
+            files.emplace_back(writtenHere.back(), *change.recordFile);
+        } else if (!IsPendingNameOf(pendingFile, change.fileName)) {
+            throw std::invalid_argument("Refused pending file \"" + pendingFile + "\"");
+        }
+        journal.written.push_back({change.fileName, std::move(pendingFile)});
     }
-    // The commit file is written with the records; only its rename, once every
-    // one of them is synced, makes the change.
+    // The commit file is written with the last records; only its rename, once
+    // every one of them is synced, makes the change.
+    const fs::path commitFile = folder / COMMIT_FILE;
+    const fs::path commitTemporary = commitFile.string() + std::string(TEMPORARY_EXTENSION);
     const std::string commitRecord = Encode(journal);
     files.emplace_back(commitTemporary, commitRecord);
     try {
@@ -160,8 +182,8 @@ void SlotCommit::Commit(const fs::path& folder, const std::vector<Change>& chang
         fs::rename(commitTemporary, commitFile);
     } catch (...) {
         std::error_code ignored;
-        for (const auto& name : journal.written)
-            fs::remove(PendingPath(folder, journal.generation, name), ignored);
+        for (const auto& path : writtenHere)
+            fs::remove(path, ignored);
         fs::remove(commitTemporary, ignored);
         throw;
     }

@@ -24,18 +24,22 @@ protected:
         const auto record = saver.Load<std::string>(key);
         return record ? *record : "(none)";
     }
-    // Files of the slot, read by a store that shares nothing with `saver`.
-    std::vector<std::string> SlotFiles() const { return FilesIn(SlotFolder()); }
+    // The records of the slot under their own names: what a load would find.
+    std::vector<std::string> SlotFiles() const {
+        auto names = FilesIn(SlotFolder());
+        std::erase_if(names, [](const std::string& name) { return name.starts_with("."); });
+        return names;
+    }
 
     // A commit file naming `written` and `removed`, with pending files for `written`,
     // as a crash right after the commit leaves them.
     void LeaveCommitted(const std::string& generation, const std::vector<std::pair<std::string, std::string>>& written,
                         const std::vector<std::string>& removed) {
-        std::string journal = "XB21 commit 1\n" + generation + "\n";
+        std::string journal = "XB21 commit 2\n";
         for (const auto& [key, text] : written) {
-            WriteBytes(SlotFolder() / (".pending-" + generation + "-" + key + ".binary"),
-                       RecordCodec::Encode(std::make_shared<std::string>(text)));
-            journal += "W " + key + "\n";
+            const std::string pending = ".pending-" + generation + "-" + key + ".binary";
+            WriteBytes(SlotFolder() / pending, RecordCodec::Encode(std::make_shared<std::string>(text)));
+            journal += "W " + key + " " + pending + "\n";
         }
         for (const auto& key : removed)
             journal += "D " + key + "\n";
@@ -60,8 +64,8 @@ TEST_F(SlotChangesTest, HeldWritesReachTheDiskTogetherAtCommit) {
         EXPECT_EQ(*saver.Load<std::string>("GLOBAL_NOTE", false), "not held");
         changes.Commit();
     }
-    EXPECT_EQ(SlotFiles(), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary",
-                                                     "PREFS_SEASON.binary.tmp.vknbk"}));
+    EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary",
+                                                              "PREFS_SEASON.binary.tmp.vknbk"}));
     DataSaver fresh(temp.Path(), pool);
     fresh.Init();
     fresh.SetCurrentGameId(SLOT_A);
@@ -77,10 +81,13 @@ TEST_F(SlotChangesTest, ChangesLeftWithoutCommitAreDropped) {
     {
         SlotChanges changes(saver);
         saver.Save("PREFS_SEASON", Make<std::string>("dropped"));
+        saver.Save("PREFS_SEASON", Make<std::string>("dropped again"));
         saver.Save(DAY_1, Make<std::string>("dropped"));
+        saver.SaveAsync(DAY_2, Make<std::string>("dropped")).get();
     }
     EXPECT_EQ(StoredText("PREFS_SEASON"), "kept");
-    EXPECT_EQ(SlotFiles(), std::vector<std::string>{"PREFS_SEASON.binary"});
+    // Nothing written ahead is left either.
+    EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_SEASON.binary"});
 }
 
 TEST_F(SlotChangesTest, InnerChangesJoinTheOuterOnes) {
@@ -119,7 +126,7 @@ TEST_F(SlotChangesTest, PurgesWhileHeldDeleteAtCommitAndSpareLaterWrites) {
     saver.Save(newDay, Make<std::string>("new season"));
     EXPECT_EQ(SlotFiles().size(), 2u);
     changes.Commit();
-    EXPECT_EQ(SlotFiles(), std::vector<std::string>{newDay + ".binary"});
+    EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{newDay + ".binary"});
 }
 
 TEST_F(SlotChangesTest, SlotWideOperationsWaitForNoHeldChanges) {
