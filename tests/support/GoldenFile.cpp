@@ -27,10 +27,11 @@ std::pair<int, std::string> FirstDifference(const std::string& expected, const s
 
 } // namespace
 
-void ExpectMatchesGoldenFile(const std::string& actual, const std::filesystem::path& goldenFile) {
+void ExpectMatchesGoldenFile(const std::string& actual, const std::filesystem::path& goldenFile,
+                             const std::string& variant) {
     const std::filesystem::path golden = std::filesystem::path(XB_TEST_SOURCE_DIR) / goldenFile;
     std::filesystem::path written = golden;
-    written += ".actual";
+    written += (variant.empty() ? "" : "." + variant) + ".actual";
     std::ifstream in(golden, std::ios::binary);
     const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in && expected == actual) {

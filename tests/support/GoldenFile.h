@@ -10,7 +10,9 @@
 
 namespace xb::test {
 
-// `goldenFile` is relative to tests/.
-void ExpectMatchesGoldenFile(const std::string& actual, const std::filesystem::path& goldenFile);
+// `goldenFile` is relative to tests/. Tests that check two ways of reaching
+// the same output name theirs apart by `variant`: <name>.<variant>.actual.
+void ExpectMatchesGoldenFile(const std::string& actual, const std::filesystem::path& goldenFile,
+                             const std::string& variant = {});
 
 } // namespace xb::test
