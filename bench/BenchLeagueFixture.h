@@ -1,8 +1,11 @@
 #pragma once
-// What the league benchmarks share: a save folder of their own under the
-// temporary directory, removed at the end, the packaged data with a fixed seed,
-// and a new 30-team league around the user's team.
+// What the league benchmarks share: a save store, the packaged data with a
+// fixed seed, and a new 30-team league around the user's team. The store is the
+// real one over a save folder of their own under the temporary directory,
+// removed at the end, for a benchmark that times saves; the others play on a
+// store in memory, so that nothing they do waits for the disk.
 
+#include "MemoryDataSaver.h"
 #include "baseball/BaseballGenerator.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
@@ -18,21 +21,33 @@ namespace xb::bench {
 
 class BenchLeagueFixture {
 public:
+    enum class Store { InMemory, Durable };
+
     std::shared_ptr<BaseballSeason> season;
 
 protected:
     // `folderName` keeps the benchmarks' save folders apart; the process id
     // keeps runs apart.
-    explicit BenchLeagueFixture(const std::string& folderName)
-        : path_(std::filesystem::temp_directory_path() / (folderName + "-" + std::to_string(::getpid()))),
-          saver_(std::make_shared<DataSaver>(path_, std::make_shared<WorkerPool>(2))) {
+    BenchLeagueFixture(const std::string& folderName, Store store)
+        : path_(std::filesystem::temp_directory_path() / (folderName + "-" + std::to_string(::getpid()))) {
         Resources::SetRoot(XB_BENCH_ASSETS_DIR);
         RandomExtension::Seed(2024);
+        if (store == Store::Durable) {
+            disk_ = std::make_shared<DataSaver>(path_, std::make_shared<WorkerPool>(2));
+            saver_ = disk_;
+        } else {
+            saver_ = std::make_shared<MemoryDataSaver>();
+        }
         saver_->Init();
     }
     ~BenchLeagueFixture() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
+    }
+
+    // Returns once every save asked for so far has been written.
+    void WaitForPendingSaves() {
+        if (disk_) disk_->WaitForPendingSaves();
     }
 
     // Replaces the season with a new league with injuries on; returns the
@@ -42,17 +57,18 @@ protected:
         const City& city = sources_.teamData->listCities.front();
         auto team = std::make_shared<BaseballTeam>(city.name, "Comets", city.color);
         team->Conference = city.conference;
-        season = BaseballGenerator::CreateNewSeason(team, {}, std::make_shared<BaseballSeasonConfig>(), nullptr,
-                                                    sources_);
+        season = BaseballGenerator::CreateNewSeason(team, {}, std::make_shared<BaseballSeasonConfig>(),
+                                                    nullptr, sources_);
         season->AreInjuriesEnabled = true;
         return team;
     }
 
 private:
     std::filesystem::path path_;
+    std::shared_ptr<DataSaver> disk_;
 
 protected:
-    std::shared_ptr<DataSaver> saver_;
+    std::shared_ptr<IDataSaver> saver_;
     BaseballGenerator::LeagueSources sources_;
 };
 

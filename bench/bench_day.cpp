@@ -1,7 +1,8 @@
 // A day of the league: the day's 15 games of a new 30-team league simulated
 // and carried into their teams, and the whole regular season played day after
 // day (games, injuries, computer trades, league balance) without saving the
-// season. Target in a release build: the 82 days in under 1 s.
+// season, on a store in memory. Target in a release build: the 82 days in
+// under 1 s.
 
 #include "BenchLeagueFixture.h"
 #include "baseball/BaseballDayGames.h"
@@ -21,7 +22,7 @@ const std::set<int> TRADE_DAYS = {5, 10, 15, 20, 25, 30, 35, 40, 41};
 
 class BenchLeague : public xb::bench::BenchLeagueFixture {
 public:
-    BenchLeague() : BenchLeagueFixture("xb21-bench-day") {
+    BenchLeague() : BenchLeagueFixture("xb21-bench-day", Store::InMemory) {
         saver_->SetCurrentGameId("7a8b9c0d-1e2f-4a3b-9c4d-5e6f7a8b9c0d");
         xb::DataContainer::Instance().DataSaver = saver_;
         xb::ChroniclerEngine::GetInstance().RestartGame();
@@ -31,7 +32,7 @@ public:
         postman_->Init();
     }
     ~BenchLeague() {
-        saver_->WaitForPendingSaves();
+        WaitForPendingSaves();
         xb::ChroniclerEngine::GetInstance().RestartGame();
         xb::DataContainer::Instance().DataSaver.reset();
     }

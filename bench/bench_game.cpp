@@ -9,7 +9,7 @@
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
-#include "state/RecordOutputArchive.h"
+#include "support/RecordFingerprint.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -26,6 +26,7 @@ using xb::BaseballGame;
 using xb::BaseballPitcher;
 using xb::BaseballTeam;
 using xb::RandomExtension;
+using xb::test::RecordFingerprint;
 
 constexpr int TEAMS = 30;
 constexpr int SEASON_GAMES = 1230;
@@ -91,27 +92,10 @@ std::vector<std::shared_ptr<BaseballTeam>> MakeLeague() {
     return league;
 }
 
-// FNV-1a over saved bytes: a change that moves any result moves the print.
-class Fingerprint {
-public:
-    template <class Record> [[gnu::noinline]] void Add(const Record& record) {
-        xb::RecordOutputArchive archive;
-        archive(record);
-        for (const char c : archive.TakeBytes()) {
-            hash_ ^= static_cast<unsigned char>(c);
-            hash_ *= 0x100000001b3ULL;
-        }
-    }
-    std::uint64_t Value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
-
 // Plays one game into its score; returns the number of plate appearances.
 // With a fingerprint, the box score goes into it.
 int PlayGame(const std::shared_ptr<BaseballTeam>& home, const std::shared_ptr<BaseballTeam>& visitors,
-             Fingerprint* boxScores = nullptr) {
+             RecordFingerprint* boxScores = nullptr) {
     BaseballGame game(home, visitors);
     int plateAppearances = 0;
     for (; !game.IsFinished; ++plateAppearances)
@@ -139,7 +123,7 @@ BENCHMARK(BM_OneGame);
 
 // Kept out of line so that a profiler can count the batch alone.
 [[gnu::noinline]] void PlaySeason(const std::vector<std::shared_ptr<BaseballTeam>>& league,
-                                  Fingerprint* boxScores = nullptr) {
+                                  RecordFingerprint* boxScores = nullptr) {
     for (int g = 0; g < SEASON_GAMES; ++g) {
         const int home = g % TEAMS;
         const int visitors = (home + 1 + (g / TEAMS) % (TEAMS - 1)) % TEAMS;
@@ -170,9 +154,9 @@ struct BattingTotals {
 void PrintSeasonFingerprint() {
     const auto league = MakeLeague();
     RandomExtension::Seed(82);
-    Fingerprint boxScores;
+    RecordFingerprint boxScores;
     PlaySeason(league, &boxScores);
-    Fingerprint players;
+    RecordFingerprint players;
     for (const auto& team : league) {
         for (const auto& b : team->listBatters)
             players.Add(*b);

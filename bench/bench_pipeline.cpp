@@ -3,7 +3,8 @@
 // the season change, the off-season with free agency and the start of the
 // next spring training, with the inbox, the feed, the award posts and the
 // magazine writing their texts. Once
-// without saving, once with the season and the profile saved after every day.
+// without saving, on a store in memory, once on the real store with the
+// season and the profile saved after every day.
 // Target in a release build: under 1 s with the per-day saves. Beside them,
 // encoding the season's record in mid-season, which every per-day save does.
 
@@ -62,7 +63,7 @@ public:
 
 class BenchLeague : public xb::bench::BenchLeagueFixture {
 public:
-    BenchLeague() : BenchLeagueFixture("xb21-bench-pipeline") {
+    explicit BenchLeague(Store store) : BenchLeagueFixture("xb21-bench-pipeline", store) {
         auto& hub = xb::DataContainer::Instance();
         hub.DataSaver = saver_;
         saver_->SetCurrentGameId(hub.AddNewSave());
@@ -91,7 +92,7 @@ public:
         sources_ = xb::BaseballGenerator::PackagedSources();
     }
     ~BenchLeague() {
-        saver_->WaitForPendingSaves();
+        WaitForPendingSaves();
         xb::ControllerEngines::Attach({});
         auto& hub = xb::DataContainer::Instance();
         hub.RestartGame();
@@ -139,7 +140,9 @@ private:
 };
 
 void PlaySeason(benchmark::State& state, bool saveEveryDay) {
-    BenchLeague league;
+    // Without saves nothing reaches the disk, not even the records the
+    // season writes on its own (the calendar, the chronicle, the letters).
+    BenchLeague league(saveEveryDay ? BenchLeague::Store::Durable : BenchLeague::Store::InMemory);
     for (auto _ : state) {
         state.PauseTiming();
         league.NewLeague();
@@ -164,7 +167,7 @@ BENCHMARK(BM_PipelineSeasonSavedEveryDay)->Unit(benchmark::kMillisecond);
 constexpr int MID_SEASON_DAYS = 50;
 
 void BM_EncodeMidSeasonRecord(benchmark::State& state) {
-    BenchLeague league;
+    BenchLeague league(BenchLeague::Store::InMemory);
     league.NewLeague();
     for (int day = 0; day < MID_SEASON_DAYS; ++day)
         league.PlayDay();

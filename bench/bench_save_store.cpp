@@ -1,5 +1,5 @@
 // Saving and loading a record of a season's size (about a megabyte of payload):
-// encoding alone, a durable save, and a checked load.
+// encoding alone, a durable save of a changed record, and a checked load.
 
 #include "state/DataSaver.h"
 #include "state/RecordCodec.h"
@@ -85,8 +85,11 @@ BENCHMARK(BM_EncodeSeasonRecord)->Unit(benchmark::kMillisecond);
 void BM_SaveSeasonRecord(benchmark::State& state) {
     BenchFolder folder;
     const auto league = MakeLeague();
-    for (auto _ : state)
+    for (auto _ : state) {
+        // A record saved again unchanged is not written again: each save is of a changed one.
+        ++league->players.front()->level;
         folder.Saver().Save("PREFS_SEASON", league);
+    }
     state.SetBytesProcessed(
         static_cast<std::int64_t>(state.iterations() * xb::RecordCodec::Encode(league).size()));
 }

@@ -62,13 +62,20 @@ void BM_CreateNewLeague(benchmark::State& state) {
 BENCHMARK(BM_CreateNewLeague)->Unit(benchmark::kMillisecond);
 
 // A season as the day end saves it: the record and the few game days in use.
+// A record saved again unchanged is not written again, so before each save the
+// season and today's games change as a played day changes them.
 void BM_SaveSeason(benchmark::State& state) {
     BenchCareer career;
     const auto season = career.NewLeague();
     season->SaveGamedays();
     const auto& store = xb::BaseballDataContainer::Instance();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++season->ListTeamsStats.front()->Wins;
+        ++season->GetGameDay(0)->listGameScores.front()->homeTeamScore;
+        state.ResumeTiming();
         store->SaveSeason(season, true);
+    }
 }
 BENCHMARK(BM_SaveSeason)->Unit(benchmark::kMillisecond);
 

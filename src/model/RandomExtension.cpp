@@ -10,6 +10,7 @@ namespace {
 
 std::atomic<std::uint64_t> masterSeed{std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32)};
 std::atomic<std::uint64_t> threadsJoined{0};
+constexpr std::uint64_t SCRATCH_SEED = 0x5eed5c7a7c4ULL;
 
 std::uint64_t SplitMix64(std::uint64_t x) {
     x += 0x9e3779b97f4a7c15ULL;
@@ -24,18 +25,39 @@ void RandomExtension::Seed(std::uint64_t seed) {
     masterSeed.store(seed);
     threadsJoined.store(1);
     const std::uint64_t generation = seedGeneration.fetch_add(1) + 1;
-    std::mt19937_64& engine = RefreshThreadStream();
-    engine.seed(seed);
-    threadStream->generation = generation;
+    Stream& stream = OwnedStream();
+    stream.engine.seed(seed);
+    stream.generation = generation;
+    if (!scratchStream) threadStream = &stream;
+}
+
+RandomExtension::ScratchStream::ScratchStream() : previous_(threadStream) {
+    static thread_local Stream scratch;
+    if (!scratchStream) scratch.engine.seed(SCRATCH_SEED);
+    scratch.generation = seedGeneration.load(std::memory_order_relaxed);
+    scratchStream = &scratch;
+    threadStream = &scratch;
+}
+
+RandomExtension::ScratchStream::~ScratchStream() {
+    threadStream = previous_;
+    if (previous_ != scratchStream) scratchStream = nullptr;
 }
 
 std::mt19937_64& RandomExtension::RefreshThreadStream() {
-    // Owns this thread's stream; threadStream only points at it.
-    static thread_local std::unique_ptr<Stream> owned;
-    if (!owned) {
-        owned = std::make_unique<Stream>();
-        threadStream = owned.get();
+    // A seed given meanwhile on another thread leaves the scratch stream in use.
+    if (scratchStream) {
+        scratchStream->generation = seedGeneration.load(std::memory_order_acquire);
+        return scratchStream->engine;
     }
+    Stream& stream = OwnedStream();
+    threadStream = &stream;
+    return stream.engine;
+}
+
+RandomExtension::Stream& RandomExtension::OwnedStream() {
+    static thread_local std::unique_ptr<Stream> owned;
+    if (!owned) owned = std::make_unique<Stream>();
     const std::uint64_t current = seedGeneration.load(std::memory_order_acquire);
     if (owned->generation != current) {
         const std::uint64_t ordinal = threadsJoined.fetch_add(1);
@@ -43,7 +65,7 @@ std::mt19937_64& RandomExtension::RefreshThreadStream() {
         owned->engine.seed(ordinal == 0 ? seed : SplitMix64(seed + ordinal));
         owned->generation = current;
     }
-    return owned->engine;
+    return *owned;
 }
 
 void RandomExtension::ThrowInvertedRange() { throw std::out_of_range("NextInt: max is below min"); }

@@ -13,7 +13,25 @@
 namespace xb {
 
 class RandomExtension {
+    struct Stream;
+
 public:
+    // While one lives, the calling thread draws from a scratch stream of its
+    // own, started afresh from a fixed seed, instead of the game's: work that
+    // must leave the game's sequence where it was (decoding a record, whose
+    // objects draw ids and traits as they are constructed) cannot shift it.
+    // Scopes may nest; the outermost one starts the scratch stream.
+    class ScratchStream {
+    public:
+        ScratchStream();
+        ~ScratchStream();
+        ScratchStream(const ScratchStream&) = delete;
+        ScratchStream& operator=(const ScratchStream&) = delete;
+
+    private:
+        Stream* previous_;
+    };
+
     // Restarts every thread's sequence from `seed`. The calling thread draws the
     // stream of `seed` itself; threads that draw later take derived streams.
     static void Seed(std::uint64_t seed);
@@ -42,7 +60,8 @@ public:
     static double Random() { return NextDouble(); }
     static double NextDouble(double min, double max) { return min + (max - min) * NextDouble(); }
     static double NextDouble(float min, float max) {
-        return static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * NextDouble();
+        return static_cast<double>(min) +
+               (static_cast<double>(max) - static_cast<double>(min)) * NextDouble();
     }
     static bool GetRandomBool() { return NextInt(0, 1) == 0; }
 
@@ -75,10 +94,14 @@ private:
 
     [[noreturn]] static void ThrowInvertedRange();
     static std::mt19937_64& RefreshThreadStream();
+    // This thread's own stream of the game, reseeded first when Seed has run since.
+    static Stream& OwnedStream();
 
     // A plain pointer needs no per-access initialisation check, so the hot path
-    // is one thread-local load and one compare.
+    // is one thread-local load and one compare. A scratch stream takes its
+    // place while one is in use.
     static inline thread_local Stream* threadStream = nullptr;
+    static inline thread_local Stream* scratchStream = nullptr;
     static inline std::atomic<std::uint64_t> seedGeneration{1};
 };
 

@@ -6,6 +6,12 @@
 // never reaches an allocation), no flag may hold anything but 0 or 1, and no
 // read may pass the end.
 //
+// Decoding never draws from the game's random stream: the objects of a record
+// are constructed as new ones are, and constructors that make a new object
+// draw its id and traits, which the record then overwrites. While an archive
+// lives its thread draws from a scratch stream instead, so loading a record
+// never shifts what the game draws next.
+//
 // Polymorphic members are created only from the types registered with
 // CEREAL_REGISTER_TYPE; a name that is not registered is an error, so a file can
 // never make the store construct a type of its own choosing. A shared member
@@ -15,6 +21,7 @@
 // registers a record type must include this header first, so that the type is
 // bound to this archive as well as to the store's writer.
 
+#include "model/RandomExtension.h"
 #include "state/RecordOutputArchive.h"
 
 #include <cereal/archives/portable_binary.hpp>
@@ -81,6 +88,7 @@ private:
         std::size_t Remaining() const { return static_cast<std::size_t>(egptr() - gptr()); }
     };
 
+    RandomExtension::ScratchStream scratch_;
     PayloadBuffer buffer_;
     std::istream stream_;
     cereal::PortableBinaryInputArchive reader_;

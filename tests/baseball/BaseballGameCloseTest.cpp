@@ -3,10 +3,14 @@
 #include "baseball/BaseballGameHelper.h"
 #include "franchise/IPersonalityEvents.h"
 #include "model/RandomExtension.h"
+#include "state/RecordInputArchive.h"
 #include "text/IChronicleRecorder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xb {
@@ -347,6 +351,113 @@ TEST(BaseballGameClose, DifficultySteps) {
     game.UpgradeDifficulty();
     EXPECT_FALSE(game.GameConfig->IsHardMode);
     EXPECT_TRUE(game.GameConfig->IsExtremeMode);
+}
+
+// One batter's game the plain way: every entry of his side that names him.
+struct PlainTally {
+    std::vector<int> codes;
+    int homeruns = 0;
+    int strikeouts = 0;
+};
+
+PlainTally TallyOf(const GameHitsByInning& results, const std::string& batterId) {
+    PlainTally tally;
+    for (const auto& [inning, list] : results) {
+        for (const GameHit& hit : list) {
+            if (hit.result == GameHit::PITCHING || hit.hitterId() != batterId) continue;
+            tally.codes.push_back(hit.result);
+            tally.homeruns += hit.result == GameHit::HOMERUN;
+            tally.strikeouts += hit.result == GameHit::STRIKEOUT;
+        }
+    }
+    return tally;
+}
+
+// The same game saved and loaded, as a game the user left is resumed: its
+// entries so far carry no roster slots.
+std::unique_ptr<BaseballGame> Resumed(const BaseballGame& game) {
+    RecordOutputArchive out;
+    out(game);
+    const std::string bytes = out.TakeBytes();
+    auto resumed = std::make_unique<BaseballGame>();
+    RecordInputArchive in(bytes);
+    in(*resumed);
+    return resumed;
+}
+
+TEST(BaseballGameClose, TheClosingTallyOfEachBatterIsThatOfHisEntries) {
+    RandomExtension::Seed(3);
+    const auto home = test::MakeTeam({.id = "HOM"});
+    const auto visitors = test::MakeTeam({.id = "VIS"});
+    // An imported roster's ids, longer than a generated one.
+    for (const auto& batter : visitors->listBatters)
+        batter->Id = "imported-roster-" + batter->Name + "-of-the-visiting-club";
+    int pinchHits = 0, scoringDeeds = 0, humiliations = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        // A batter keeps his best game score until it is cleared.
+        for (const auto& team : {home, visitors})
+            for (const auto& batter : team->listBatters)
+                batter->SetLastGameScore(0);
+        RandomExtension::Seed(seed);
+        auto game = std::make_unique<BaseballGame>(home, visitors);
+        const bool resumes = seed % 4 >= 2;
+        const bool pinchHit = seed % 2 == 1;
+        const int moment = 20 + static_cast<int>(seed % 40);
+        Recorder recorder;
+        game->GameConfig.emplace().UserTeamId = seed % 3 == 0 ? "VIS" : "HOM";
+        game->AttachEngines({.personalities = &recorder});
+        for (int plateAppearance = 0; !game->IsFinished; ++plateAppearance) {
+            if (plateAppearance == moment && resumes) {
+                game = Resumed(*game);
+                game->AttachEngines({.personalities = &recorder});
+            }
+            if (plateAppearance == moment && pinchHit) {
+                const std::string teamId = game->CurrentTeamAtBat().Id;
+                const auto bench = game->GetPotentialPinchHitters(teamId);
+                if (!bench.empty()) {
+                    game->ReplacePinchHitter(teamId, bench.front()->Id);
+                    ++pinchHits;
+                }
+                // The user may reorder his bench between plate appearances.
+                if (seed % 8 == 1) {
+                    auto& batters = game->CurrentTeamAtBat().listBatters;
+                    std::reverse(batters.begin() + BaseballGameConsts::BATTING_LINEUP_COUNT, batters.end());
+                }
+            }
+            game->PlayNextPitch();
+        }
+
+        std::vector<std::string> expectedDeeds;
+        for (const auto& [team, results] :
+             {std::pair{game->HomeTeam.get(), game->homeHitResults.get()},
+              std::pair{game->VisitorTeam.get(), game->visitorHitResults.get()}}) {
+            for (const auto& batter : team->listBatters) {
+                const PlainTally tally = TallyOf(*results, batter->Id);
+                EXPECT_EQ(batter->LastGameScore(), BaseballGameHelper::GetGameScoreForBatter(&tally.codes))
+                    << batter->Name;
+                if (!game->GameConfig->IsUserTeam(team->Id)) continue;
+                if (tally.homeruns > 0) expectedDeeds.push_back("scoring " + team->Id + " " + batter->Name);
+                if (tally.strikeouts > 3)
+                    expectedDeeds.push_back("humiliation " + team->Id + " " + batter->Name + " by " +
+                                            (team == game->HomeTeam.get() ? "VIS" : "HOM"));
+            }
+        }
+        std::vector<std::string> batterDeeds;
+        for (const auto& deed : recorder.deeds) {
+            if (deed.find(" batter ") == std::string::npos && deed.find(" bench ") == std::string::npos)
+                continue;
+            batterDeeds.push_back(deed);
+            ++(deed.starts_with("scoring") ? scoringDeeds : humiliations);
+        }
+        EXPECT_EQ(batterDeeds, expectedDeeds);
+        home->rotateStarters();
+        visitors->rotateStarters();
+    }
+    // The table reaches every path: pinch hits, home runs and humiliations.
+    EXPECT_GT(pinchHits, 0);
+    EXPECT_GT(scoringDeeds, 0);
+    EXPECT_GT(humiliations, 0);
 }
 
 } // namespace

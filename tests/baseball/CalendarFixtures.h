@@ -60,17 +60,19 @@ public:
     PitchersByCity pitchers;
 };
 
-// The hub's text engines are the fixture's inbox and feed.
+// The hub's text engines are the fixture's inbox, feed and magazine, if any.
 class FixtureTextEngines : public ITextEngineFactory {
 public:
-    FixtureTextEngines(std::shared_ptr<IPostmanEngine> postman, std::shared_ptr<IPersonaEngine> feed)
-        : postman(std::move(postman)), feed(std::move(feed)) {}
+    FixtureTextEngines(std::shared_ptr<IPostmanEngine> postman, std::shared_ptr<IPersonaEngine> feed,
+                       std::shared_ptr<IQuilloEngine> magazine = nullptr)
+        : postman(std::move(postman)), feed(std::move(feed)), magazine(std::move(magazine)) {}
     std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override { return postman; }
     std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType) override { return feed; }
-    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override { return nullptr; }
+    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override { return magazine; }
     std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override { return nullptr; }
     std::shared_ptr<IPostmanEngine> postman;
     std::shared_ptr<IPersonaEngine> feed;
+    std::shared_ptr<IQuilloEngine> magazine;
 };
 
 class CalendarTest : public DayLeagueTest {

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "model/RandomExtension.h"
 
@@ -66,6 +67,51 @@ TEST(RandomExtension, ThreadsDrawWithoutSharingState) {
         });
     for (auto& thread : threads) thread.join();
     for (int sum : sums) EXPECT_EQ(sum, 0);
+}
+
+TEST(RandomExtension, AScratchStreamLeavesTheGamesSequenceWhereItWas) {
+    RandomExtension::Seed(42);
+    std::vector<int> game;
+    for (int i = 0; i < 6; ++i) game.push_back(RandomExtension::NextInt(0, 1000000));
+
+    RandomExtension::Seed(42);
+    std::vector<int> drawn;
+    std::vector<std::vector<int>> scratch;
+    for (int i = 0; i < 3; ++i) {
+        drawn.push_back(RandomExtension::NextInt(0, 1000000));
+        RandomExtension::ScratchStream outer;
+        scratch.push_back({RandomExtension::NextInt(0, 1000000)});
+        {
+            RandomExtension::ScratchStream nested;
+            scratch.back().push_back(RandomExtension::NextInt(0, 1000000));
+        }
+        scratch.back().push_back(RandomExtension::NextInt(0, 1000000));
+    }
+    for (int i = 0; i < 3; ++i) drawn.push_back(RandomExtension::NextInt(0, 1000000));
+
+    EXPECT_EQ(drawn, game);
+    // Each outermost scope starts the scratch stream afresh; a nested one goes on with it.
+    EXPECT_EQ(scratch[1], scratch[0]);
+    EXPECT_EQ(scratch[2], scratch[0]);
+    EXPECT_NE(scratch[0][0], scratch[0][1]);
+}
+
+TEST(RandomExtension, AThreadThatFirstDrawsInAScratchStreamKeepsItsOwnSequence) {
+    RandomExtension::Seed(8);
+    std::vector<int> plain;
+    std::thread([&plain] {
+        for (int i = 0; i < 5; ++i) plain.push_back(RandomExtension::NextInt(0, 1000000));
+    }).join();
+    RandomExtension::Seed(8);
+    std::vector<int> afterScratch;
+    std::thread([&afterScratch] {
+        {
+            RandomExtension::ScratchStream scratch;
+            RandomExtension::NextInt(0, 1000000);
+        }
+        for (int i = 0; i < 5; ++i) afterScratch.push_back(RandomExtension::NextInt(0, 1000000));
+    }).join();
+    EXPECT_EQ(afterScratch, plain);
 }
 
 } // namespace
