@@ -19,7 +19,9 @@ protected:
 
     void AttachSaver() { hub.DataSaver = saver; }
     std::filesystem::path File() const {
-        return temp.Path() / "XB21" / "Save" / (std::string(AppConsts::PREFS_SETTINGS) + ".binary");
+        auto file = temp.Path() / "XB21" / "Save" / AppConsts::PREFS_SETTINGS;
+        file += ".binary";
+        return file;
     }
 
     test::TempDir temp;
