@@ -291,12 +291,15 @@ std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
     if (--held_.depth > 0) return std::nullopt;
     HeldChanges sealed = std::move(held_);
     held_ = {};
-    if (sealed.abandoned) throw std::logic_error("Part of the slot's changes was abandoned; none is stored");
-    if (sealed.records.empty()) return std::nullopt;
     std::vector<SaveManager::RecordChange> changes;
     changes.reserve(sealed.records.size());
     for (auto& [key, record] : sealed.records)
         changes.push_back(std::move(record));
+    if (sealed.abandoned) {
+        RemovePending(sealed.folder, PendingFilesOf(changes));
+        throw std::logic_error("Part of the slot's changes was abandoned; none is stored");
+    }
+    if (changes.empty()) return std::nullopt;
     // Counted while the lock is held, so no write of the slot asked for after
     // the seal can pass the commit.
     ++commitsInFlight_;

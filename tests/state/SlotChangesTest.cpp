@@ -113,6 +113,8 @@ TEST_F(SlotChangesTest, InnerChangesJoinTheOuterOnes) {
     }
     EXPECT_THROW(outer.Commit(), std::logic_error);
     EXPECT_EQ(StoredText("PREFS_SEASON"), "inner");
+    EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary"}))
+        << "what was written ahead is left behind";
 }
 
 TEST_F(SlotChangesTest, PurgesWhileHeldDeleteAtCommitAndSpareLaterWrites) {
