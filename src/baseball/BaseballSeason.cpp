@@ -192,14 +192,12 @@ void BaseballSeason::SaveGamedays() {
     TrimGameDayCache();
 }
 
-std::vector<std::shared_future<void>> BaseballSeason::SaveGamedaysAsync() {
+void BaseballSeason::SaveGamedaysAsync() {
     auto& store = HubSaver();
-    std::vector<std::shared_future<void>> writes;
     for (const auto& gameDay : listGamedays)
         if (changedGameDayIds.contains(gameDay->id))
-            writes.push_back(store.SaveAsync(DataContainer::PREFS_GAMEDAY + gameDay->id, gameDay));
+            store.SaveAsync(DataContainer::PREFS_GAMEDAY + gameDay->id, gameDay);
     TrimGameDayCache();
-    return writes;
 }
 
 void BaseballSeason::DeleteAllGameDays() {

@@ -22,7 +22,6 @@
 #include <cereal/types/vector.hpp>
 #include <cstddef>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -85,9 +84,10 @@ public:
     // Stores every cached day changed since it was last stored, then keeps only
     // the MAX_DAYS_TO_SAVE latest cached.
     void SaveGamedays() override;
-    // The same, each day encoded now and written on the worker pool; the days
-    // stay marked changed, since nothing waits for their writes.
-    std::vector<std::shared_future<void>> SaveGamedaysAsync();
+    // The same, each day encoded now and written with the season's
+    // asynchronous save; the days stay marked changed, since that save is not
+    // waited for here.
+    void SaveGamedaysAsync();
     // A day handed out by the lookups above may be changed by its holder, so it
     // counts as changed until the next save; a holder that changes a day it got
     // before a save marks it again here (the day is cached if it was not).

@@ -93,14 +93,11 @@ void KeepPreviousVersion(const fs::path& current, const fs::path& backup) {
     CopyRecordFile(current, backup);
 }
 
-const std::string SEASON_FILE =
-    std::string(SaveManager::PREFS_SEASON_PATH.substr(0, SaveManager::PREFS_SEASON_PATH.size() -
-                                                             SaveManager::TEMPORARY_EXTENSION.size())) +
-    std::string(SaveManager::RECORD_EXTENSION);
-
-// A commit replacing the season keeps its version before, as a single save does.
+// A save or commit replacing the season keeps its version before.
 void KeepSeasonVersion(const fs::path& target) {
-    if (target.filename() == SEASON_FILE && fs::exists(target))
+    const fs::path seasonFile =
+        fs::path(SaveManager::PREFS_SEASON_PATH).replace_extension(SaveManager::RECORD_EXTENSION);
+    if (target.filename() == seasonFile && fs::exists(target))
         KeepPreviousVersion(target, WithSuffix(WithSuffix(target, SaveManager::TEMPORARY_EXTENSION),
                                                SaveManager::BACKUP_EXTENSION));
 }
@@ -233,8 +230,7 @@ void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
     DurableFiles::EnsureFolder(folder);
     try {
         DurableFiles::WriteDurably(temporary, recordFile);
-        if (fileName + std::string(TEMPORARY_EXTENSION) == PREFS_SEASON_PATH && fs::exists(target))
-            KeepPreviousVersion(target, WithSuffix(temporary, BACKUP_EXTENSION));
+        KeepSeasonVersion(target);
         fs::rename(temporary, target);
     } catch (...) {
         std::error_code ignored;
@@ -263,8 +259,7 @@ void SaveManager::RemovePending(const std::string& folderName, const std::string
         throw std::invalid_argument("Refused pending file \"" + pendingFile + "\"");
     const fs::path folder = FolderPath(folderName);
     std::shared_lock folders(folderLock);
-    std::error_code ignored;
-    fs::remove(folder / pendingFile, ignored);
+    RemovePendingFile(folder, pendingFile);
 }
 
 void SaveManager::Commit(const std::string& folderName, const std::vector<RecordChange>& changes) {
