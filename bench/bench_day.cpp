@@ -8,6 +8,7 @@
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballTrader.h"
 #include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/ChroniclerEngine.h"
 
@@ -39,16 +40,19 @@ public:
 
     void NewLeague() { profile = std::make_shared<xb::PlayerProfile>(CreateLeague()->Id); }
 
-    // The day's games with their team updates.
-    void PlayGames() {
-        xb::BaseballDayGames::GenerateGamesForCurrentDay(*season, profile->TeamId, *postman_, nullptr,
-                                                         nullptr, profile.get(),
-                                                         season->ListTeams.front().get());
+    // The day of the user's profile with the inbox.
+    xb::GameDayContext Day() {
+        xb::GameDayContext day(*season, profile.get(), profile->TeamId);
+        day.mail = postman_.get();
+        return day;
     }
+
+    // The day's games with their team updates.
+    void PlayGames() { xb::BaseballDayGames::GenerateGamesForCurrentDay(Day()); }
 
     // The rest of the day's league work, then the next day.
     void FinishDay() {
-        xb::BaseballDayGames::ManageInjuries(*season, *postman_, profile->TeamId);
+        xb::BaseballDayGames::ManageInjuries(Day());
         if (TRADE_DAYS.count(season->CurrentDay)) PlayTrades();
         xb::BaseballDayGames::BalancePitching(*season);
         ++season->CurrentDay;
@@ -64,7 +68,7 @@ private:
         for (const auto& offer : xb::BaseballTrader::GenerateTradeOffersBetweenTeams(
                  season->ListTeams, &season->TradeBlock, userId)) {
             if (offer->secondTeamId == userId) continue;
-            xb::BaseballTrader::AcceptTrade(*season, *offer,
+            xb::BaseballTrader::AcceptTrade(Day(), *offer,
                                             *season->GetBaseballTeamById(offer->proposingTeamId),
                                             *season->GetBaseballTeamById(offer->secondTeamId));
         }

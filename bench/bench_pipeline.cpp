@@ -15,8 +15,8 @@
 #include "franchise/CollectableRings.h"
 #include "model/IStringProvider.h"
 #include "model/JsonConverter.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "state/ITextEngineFactory.h"
 #include "state/RecordCodec.h"
 #include "state/SeasonTransition.h"
@@ -87,13 +87,10 @@ public:
         magazine_->Init(std::make_shared<const xb::QuilloData>(
             xb::JsonConverter::FromResFile<xb::QuilloData>(xb::QuilloData::RESOURCE_PATH)));
         hub.TextEngineFactory = std::make_shared<BenchTextEngines>(postman_, feed_, magazine_);
-        xb::ControllerEngines::Attach(
-            {nullptr, nullptr, nullptr, nullptr, std::make_shared<xb::BaseballSeasonEndEngine>(), nullptr});
         sources_ = xb::BaseballGenerator::PackagedSources();
     }
     ~BenchLeague() {
         WaitForPendingSaves();
-        xb::ControllerEngines::Attach({});
         auto& hub = xb::DataContainer::Instance();
         hub.RestartGame();
         hub.TextEngineFactory.reset();
@@ -112,22 +109,30 @@ public:
         season->HasPickedInternationalProspect = true;
     }
 
-    void PlayDay() {
-        season->FinishCurrentGameDay(&strings_, season->ListTeams.front()->Id, feed_.get(), magazine_.get(),
-                                     postman_.get(), nullptr, nullptr);
+    // The day of the hub's profile with the text engines and the league's own season end.
+    xb::GameDayContext Day() {
+        xb::GameDayContext day(*season, xb::DataContainer::Instance().GetPlayer().get(),
+                               season->ListTeams.front()->Id);
+        day.strings = &strings_;
+        day.feed = feed_.get();
+        day.magazine = magazine_.get();
+        day.mail = postman_.get();
+        day.seasonEnd = &seasonEnd_;
+        return day;
     }
+
+    void PlayDay() { season->FinishCurrentGameDay(Day()); }
 
     // From the first day of spring training to the first day of the next one.
     void PlayWholeSeason(bool saveEveryDay) {
-        auto& coachTeam = *season->ListTeams.front();
         for (int day = 0; day < MAX_DAYS && !season->IsSeasonComplete(); ++day) {
             PlayDay();
             if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
         }
-        xb::SeasonTransition::StartNextSeason(season, coachTeam, rings_);
+        xb::SeasonTransition::StartNextSeason(season, Day(), rings_);
         for (int press = 0; press < xb::BaseballSeason::FREE_AGENCY_DAY; ++press)
-            season->AdvanceOffseason(coachTeam.Id, nullptr, postman_.get(), nullptr);
-        season->EndOffseason(coachTeam.Id, nullptr, feed_.get(), postman_.get(), nullptr);
+            season->AdvanceOffseason(Day(), nullptr);
+        season->EndOffseason(Day(), nullptr);
         if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
     }
 
@@ -137,6 +142,7 @@ private:
     std::shared_ptr<xb::BaseballQuilloEngine> magazine_;
     KeyStrings strings_;
     xb::CollectableRings rings_;
+    xb::BaseballSeasonEndEngine seasonEnd_;
 };
 
 void PlaySeason(benchmark::State& state, bool saveEveryDay) {

@@ -4,7 +4,6 @@
 
 #include "baseball/BaseballAwarder.h"
 
-#include "baseball/BaseballAwardEngines.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsRanking.h"
@@ -15,7 +14,7 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
-#include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"
@@ -161,37 +160,31 @@ std::vector<BaseballAwarder::PitcherEntry> BaseballAwarder::LeaguePitchers(const
     return entries;
 }
 
-std::shared_ptr<BaseballTeam> BaseballAwarder::UserTeam(const BaseballSeason& season,
-                                                        const std::string& playerTeamId) {
-    return season.GetBaseballTeamById(playerTeamId);
+void BaseballAwarder::CompleteChallenges(const GameDayContext& day, IChallengeProgress::ChallengeType type) {
+    if (day.challenges) day.challenges->SetProgressToChallengesOfType(type, 1, true);
 }
 
-void BaseballAwarder::CompleteChallenges(IChallengeProgress::ChallengeType type) {
-    if (const auto challenges = BaseballAwardEngines::GetInstance().challenges)
-        challenges->SetProgressToChallengesOfType(type, 1, true);
+void BaseballAwarder::TellPersonalities(const GameDayContext& day, const SportsPlayer& player) {
+    if (day.awardPersonalities && day.userTeam) day.awardPersonalities->OnAwardWon(*day.userTeam, player);
 }
 
-void BaseballAwarder::TellPersonalities(const BaseballTeam* userTeam, const SportsPlayer& player) {
-    const auto personalities = BaseballAwardEngines::GetInstance().personalities;
-    if (personalities && userTeam) personalities->OnAwardWon(*userTeam, player);
+void BaseballAwarder::AddPlayerSouvenir(const GameDayContext& day, ISouvenirCollector::SouvenirType type,
+                                        const SportsPlayer& player) {
+    if (day.souvenirCollector) day.souvenirCollector->AddSouvenir(type, player.Id, player.Name);
 }
 
-void BaseballAwarder::AddPlayerSouvenir(ISouvenirCollector::SouvenirType type, const SportsPlayer& player) {
-    if (const auto souvenirs = BaseballAwardEngines::GetInstance().souvenirs)
-        souvenirs->AddSouvenir(type, player.Id, player.Name);
-}
-
-const IStringProvider* BaseballAwarder::HubStrings() {
-    const auto& strings = DataContainer::Instance().StringProvider;
-    if (!strings) Logger::LogWarning("The award post needs the string provider; none is set");
-    return strings.get();
+const IStringProvider* BaseballAwarder::PostStrings(const GameDayContext& day) {
+    if (!day.strings) Logger::LogWarning("The award post needs the string provider; none is set");
+    return day.strings;
 }
 
 // --- Players of the week and of the month ---
 
-void BaseballAwarder::VoteForPlayersOfWeek(const IStringProvider& context, BaseballSeason& season,
-                                           BaseballPersonaEngine& personaEngine,
-                                           const std::string& playerTeamId, IPostmanEngine& postmanEngine) {
+void BaseballAwarder::VoteForPlayersOfWeek(const GameDayContext& day, BaseballPersonaEngine& personaEngine,
+                                           IPostmanEngine& postmanEngine) {
+    const IStringProvider& context = day.Strings();
+    BaseballSeason& season = day.season;
+    const std::string& playerTeamId = day.userTeamId;
     const auto [batterTeam, batter] = BaseballStatsEngine::GetBestBatterPlayerWeek(season);
     const auto [pitcherTeam, pitcher] = BaseballStatsEngine::GetBestPitcherPlayerWeek(season);
     if (batter) Logger::Log("Batter of the week GS: " + std::to_string(batter->LastGameScore()));
@@ -208,12 +201,11 @@ void BaseballAwarder::VoteForPlayersOfWeek(const IStringProvider& context, Baseb
                                              postmanEngine);
     const bool isPitcherUsers = pitcherTeam->Id == playerTeamId;
     if (!isPitcherUsers && batterTeam->Id != playerTeamId) return;
-    CompleteChallenges(IChallengeProgress::ChallengeType::PLAYER_WEEK_TITLE);
-    const auto userTeam = UserTeam(season, playerTeamId);
+    CompleteChallenges(day, IChallengeProgress::ChallengeType::PLAYER_WEEK_TITLE);
     if (isPitcherUsers)
-        TellPersonalities(userTeam.get(), *pitcher);
+        TellPersonalities(day, *pitcher);
     else
-        TellPersonalities(userTeam.get(), *batter);
+        TellPersonalities(day, *batter);
 }
 
 void BaseballAwarder::VoteForPlayersOfMonth(const IStringProvider& context, BaseballSeason& season,

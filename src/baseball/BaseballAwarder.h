@@ -3,8 +3,8 @@
 // says which of them a finished regular-season day holds. The votes pick their
 // winners from the season's statistics, record a title on each, raise the
 // award counters of the winners' teams and the season's history fields, tell
-// the user's challenges, personalities and souvenirs (BaseballAwardEngines)
-// when his team is concerned, and hand the result to the feed, the inbox, the
+// the day's challenges, personalities and souvenirs engines when the user's
+// team is concerned, and hand the result to the feed, the inbox, the
 // articles and the chronicle. The class keeps no state.
 //
 // Candidates are taken in league order (team after team, each roster in
@@ -32,8 +32,8 @@ class IPersonaEngine;
 class IPostmanEngine;
 class IQuilloEngine;
 class IStringProvider;
-class PlayerProfile;
 class SportsPlayer;
+struct GameDayContext;
 
 class BaseballAwarder {
 public:
@@ -92,8 +92,9 @@ public:
     // Halved in a short season.
     static int ForShortSeason(const BaseballSeason& season, int count);
 
-    static void VoteForPlayersOfWeek(const IStringProvider& context, BaseballSeason& season,
-                                     BaseballPersonaEngine& personaEngine, const std::string& playerTeamId,
+    // The votes that concern the user's team read it, his profile, the
+    // interface's strings and the award engines from the day.
+    static void VoteForPlayersOfWeek(const GameDayContext& day, BaseballPersonaEngine& personaEngine,
                                      IPostmanEngine& postmanEngine);
     static void VoteForPlayersOfMonth(const IStringProvider& context, BaseballSeason& season,
                                       BaseballPersonaEngine& personaEngine, const std::string& playerTeamId,
@@ -114,34 +115,32 @@ public:
 
     // The article writer labels each winner's position itself, so the vote
     // reads only how many positions there are, not their acronyms.
-    static void VoteForPositionPlayersOfTheYear(BaseballSeason& season,
+    static void VoteForPositionPlayersOfTheYear(const GameDayContext& day,
                                                 const std::vector<std::string>& positionsAcronyms,
                                                 const std::vector<std::string>& positions,
                                                 IPersonaEngine& personaEngine, IPostmanEngine& postmanEngine,
-                                                IQuilloEngine& quilloEngine, const std::string& playerTeamId);
+                                                IQuilloEngine& quilloEngine);
     // Without the baseball article writer the winners get their titles and
     // souvenirs, and no article or letter is written.
-    static void VoteForDefenderOfTheYear(BaseballSeason& season,
+    static void VoteForDefenderOfTheYear(const GameDayContext& day,
                                          const std::vector<std::string>& positionsAcronyms,
                                          IPersonaEngine& personaEngine, BaseballPostmanEngine& postmanEngine,
-                                         BaseballQuilloEngine* quilloEngine, const std::string& playerTeamId);
+                                         BaseballQuilloEngine* quilloEngine);
     static void VoteForInternationalBest(BaseballSeason& season, IPostmanEngine& postmanEngine,
                                          IPersonaEngine& personaEngine);
-    // The feed post reads the state hub's string provider.
-    static void VoteForCollegeFreshmanYear(BaseballSeason& season, const std::string& playerTeamId,
-                                           IPersonaEngine& personaEngine, IPostmanEngine& postmanEngine);
-    static void VoteForMvpPlayers(const IStringProvider& context, BaseballSeason& season,
-                                  BaseballPersonaEngine& personaEngine, IPostmanEngine& postmanEngine,
-                                  const std::string& playerTeamId);
-    // The feed post reads the state hub's string provider.
-    static void VoteForMostImprovedPlayer(BaseballSeason& season, const std::string& coachTeamId,
-                                          IPersonaEngine& personaEngine, IPostmanEngine& postmanEngine);
-    static void VoteForRookieOfYear(const IStringProvider& context, BaseballSeason& season,
-                                    BaseballPersonaEngine& personaEngine, IPostmanEngine& postmanEngine,
-                                    const std::string& playerTeamId);
+    // Without the day's strings the feed post is left out.
+    static void VoteForCollegeFreshmanYear(const GameDayContext& day, IPersonaEngine& personaEngine,
+                                           IPostmanEngine& postmanEngine);
+    static void VoteForMvpPlayers(const GameDayContext& day, BaseballPersonaEngine& personaEngine,
+                                  IPostmanEngine& postmanEngine);
+    // Without the day's strings the feed post is left out.
+    static void VoteForMostImprovedPlayer(const GameDayContext& day, IPersonaEngine& personaEngine,
+                                          IPostmanEngine& postmanEngine);
+    static void VoteForRookieOfYear(const GameDayContext& day, BaseballPersonaEngine& personaEngine,
+                                    IPostmanEngine& postmanEngine);
     static void VoteForTripleCrowns(BaseballSeason& season);
-    static void VoteForCoachOfTheYear(BaseballSeason& season, const PlayerProfile& player,
-                                      IPostmanEngine& postmanEngine);
+    // The user's part needs the day's profile.
+    static void VoteForCoachOfTheYear(const GameDayContext& day, IPostmanEngine& postmanEngine);
     static void VoteForBestPlayerOfAllTime(BaseballSeason& season, IPostmanEngine& postmanEngine);
 
     // The coach-of-the-year score of one team: its wins past the scaled 70,
@@ -173,14 +172,13 @@ public:
     }
 
 private:
-    // The user's team, or none when the id names no league team.
-    static std::shared_ptr<BaseballTeam> UserTeam(const BaseballSeason& season,
-                                                  const std::string& playerTeamId);
-    static void CompleteChallenges(IChallengeProgress::ChallengeType type);
-    static void TellPersonalities(const BaseballTeam* userTeam, const SportsPlayer& player);
-    static void AddPlayerSouvenir(ISouvenirCollector::SouvenirType type, const SportsPlayer& player);
-    // The state hub's string provider; logs and gives none without one.
-    static const IStringProvider* HubStrings();
+    static void CompleteChallenges(const GameDayContext& day, IChallengeProgress::ChallengeType type);
+    // The award engine of the personalities hears of an award of the user's team.
+    static void TellPersonalities(const GameDayContext& day, const SportsPlayer& player);
+    static void AddPlayerSouvenir(const GameDayContext& day, ISouvenirCollector::SouvenirType type,
+                                  const SportsPlayer& player);
+    // The day's strings; logs and gives none without them.
+    static const IStringProvider* PostStrings(const GameDayContext& day);
 };
 
 } // namespace xb

@@ -3,7 +3,6 @@
 // the saves title, the most improved player, the rookies, the triple crowns,
 // the coach of the year and the best player of all time.
 
-#include "baseball/BaseballAwardEngines.h"
 #include "baseball/BaseballAwarder.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballSeason.h"
@@ -11,6 +10,7 @@
 #include "baseball/StatsRanking.h"
 #include "model/ListExtensions.h"
 #include "model/PlayerProfile.h"
+#include "state/GameDayContext.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"
@@ -46,12 +46,10 @@ std::shared_ptr<SportsTeamStats> StatsOf(const BaseballSeason& season, const std
 
 // --- Position players and defenders ---
 
-void BaseballAwarder::VoteForPositionPlayersOfTheYear(BaseballSeason& season, const std::vector<std::string>&,
-                                                      const std::vector<std::string>& positions,
-                                                      IPersonaEngine& personaEngine,
-                                                      IPostmanEngine& postmanEngine,
-                                                      IQuilloEngine& quilloEngine,
-                                                      const std::string& playerTeamId) {
+void BaseballAwarder::VoteForPositionPlayersOfTheYear(
+    const GameDayContext& day, const std::vector<std::string>&, const std::vector<std::string>& positions,
+    IPersonaEngine& personaEngine, IPostmanEngine& postmanEngine, IQuilloEngine& quilloEngine) {
+    BaseballSeason& season = day.season;
     const auto ranked = StatsRanking::Ranked(
         LeagueBatters(season),
         [](const BaseballBatter& b) { return b.SeasonRunsCreated() + b.DefenseRating / 10; },
@@ -69,15 +67,15 @@ void BaseballAwarder::VoteForPositionPlayersOfTheYear(BaseballSeason& season, co
     postmanEngine.SendPositionPlayersOfYearMessage(
         quilloEngine.CreateArticleAboutPositionPlayersOfYear(reporter, ForArticle(winners)));
     for (const auto& entry : winners)
-        if (entry.team->Id == playerTeamId) AddPlayerSouvenir(Souvenir::POSITION_YEAR, *entry.player);
+        if (entry.team->Id == day.userTeamId) AddPlayerSouvenir(day, Souvenir::POSITION_YEAR, *entry.player);
 }
 
-void BaseballAwarder::VoteForDefenderOfTheYear(BaseballSeason& season,
+void BaseballAwarder::VoteForDefenderOfTheYear(const GameDayContext& day,
                                                const std::vector<std::string>& positionsAcronyms,
                                                IPersonaEngine& personaEngine,
                                                BaseballPostmanEngine& postmanEngine,
-                                               BaseballQuilloEngine* quilloEngine,
-                                               const std::string& playerTeamId) {
+                                               BaseballQuilloEngine* quilloEngine) {
+    BaseballSeason& season = day.season;
     const int minimumGames = SeasonScaled(season, DEFENDER_MIN_GAMES);
     auto candidates = LeagueBatters(season);
     std::erase_if(candidates,
@@ -105,7 +103,7 @@ void BaseballAwarder::VoteForDefenderOfTheYear(BaseballSeason& season,
             quilloEngine->CreateArticleAboutDefendersOfYear(reporter, ForArticle(winners)));
     }
     for (const auto& entry : winners)
-        if (entry.team->Id == playerTeamId) AddPlayerSouvenir(Souvenir::DPOY, *entry.player);
+        if (entry.team->Id == day.userTeamId) AddPlayerSouvenir(day, Souvenir::DPOY, *entry.player);
 }
 
 // --- International best and college freshman ---
@@ -147,9 +145,9 @@ void BaseballAwarder::VoteForInternationalBest(BaseballSeason& season, IPostmanE
     postmanEngine.SendInternationalBestMessage(*winner, *winnerTeam);
 }
 
-void BaseballAwarder::VoteForCollegeFreshmanYear(BaseballSeason& season, const std::string&,
-                                                 IPersonaEngine& personaEngine,
+void BaseballAwarder::VoteForCollegeFreshmanYear(const GameDayContext& day, IPersonaEngine& personaEngine,
                                                  IPostmanEngine& postmanEngine) {
+    BaseballSeason& season = day.season;
     const int minimumGames = ForShortSeason(season, COLLEGE_FRESHMAN_MIN_GAMES);
     auto candidates = LeagueBatters(season);
     std::erase_if(candidates, [minimumGames](const BatterEntry& e) {
@@ -160,15 +158,17 @@ void BaseballAwarder::VoteForCollegeFreshmanYear(BaseballSeason& season, const s
         RankOrder::Highest);
     if (!winner) return;
     winner.player->AddTitle(BaseballBatter::BATTER_TITLE_COLLEGE_FRESHMAN_YEAR);
-    if (const auto* strings = HubStrings())
+    if (const auto* strings = PostStrings(day))
         personaEngine.AddFreshmanYearMessage(*strings, *winner.player, *winner.team, postmanEngine);
 }
 
 // --- MVP, most improved player and rookies ---
 
-void BaseballAwarder::VoteForMvpPlayers(const IStringProvider& context, BaseballSeason& season,
-                                        BaseballPersonaEngine& personaEngine, IPostmanEngine& postmanEngine,
-                                        const std::string& playerTeamId) {
+void BaseballAwarder::VoteForMvpPlayers(const GameDayContext& day, BaseballPersonaEngine& personaEngine,
+                                        IPostmanEngine& postmanEngine) {
+    const IStringProvider& context = day.Strings();
+    BaseballSeason& season = day.season;
+    const std::string& playerTeamId = day.userTeamId;
     const double averageRuns9 = BaseballStatsEngine::GetAverageRuns9Average(season);
     const double averageRunsPerOut = BaseballStatsEngine::GetAverageRunsPerOut(season);
     const auto [pitcherTeam, mvpPitcher] = BaseballStatsEngine::GetMvpPitcher(season, averageRuns9);
@@ -207,21 +207,20 @@ void BaseballAwarder::VoteForMvpPlayers(const IStringProvider& context, Baseball
     const bool isBatterUsers = mvpBatter && batterTeam->Id == playerTeamId;
     const bool isPitcherUsers = mvpPitcher && pitcherTeam->Id == playerTeamId;
     if (isBatterUsers || isPitcherUsers) {
-        CompleteChallenges(IChallengeProgress::ChallengeType::MVP_TITLE);
-        if (isBatterUsers) AddPlayerSouvenir(Souvenir::MVP, *mvpBatter);
-        if (isPitcherUsers) AddPlayerSouvenir(Souvenir::MVP, *mvpPitcher);
-        const auto userTeam = UserTeam(season, playerTeamId);
+        CompleteChallenges(day, IChallengeProgress::ChallengeType::MVP_TITLE);
+        if (isBatterUsers) AddPlayerSouvenir(day, Souvenir::MVP, *mvpBatter);
+        if (isPitcherUsers) AddPlayerSouvenir(day, Souvenir::MVP, *mvpPitcher);
         if (isPitcherUsers)
-            TellPersonalities(userTeam.get(), *mvpPitcher);
+            TellPersonalities(day, *mvpPitcher);
         else
-            TellPersonalities(userTeam.get(), *mvpBatter);
+            TellPersonalities(day, *mvpBatter);
     }
     if (mvpBatter && mvpPitcher) season.SetMvpPlayersForHistory(*mvpBatter, *mvpPitcher);
 }
 
-void BaseballAwarder::VoteForMostImprovedPlayer(BaseballSeason& season, const std::string&,
-                                                IPersonaEngine& personaEngine,
+void BaseballAwarder::VoteForMostImprovedPlayer(const GameDayContext& day, IPersonaEngine& personaEngine,
                                                 IPostmanEngine& postmanEngine) {
+    BaseballSeason& season = day.season;
     const double averageRunsPerOut = BaseballStatsEngine::GetAverageRunsPerOut(season);
     const auto improvement = [averageRunsPerOut](const BaseballBatter& b) {
         return b.GetSeasonWar(averageRunsPerOut) - b.ListSeasonWars.back();
@@ -236,13 +235,15 @@ void BaseballAwarder::VoteForMostImprovedPlayer(BaseballSeason& season, const st
     if (!winner) return;
     winner.player->AddTitle(BaseballBatter::TITLE_MIP);
     ++winner.team->MipBattersCount;
-    if (const auto* strings = HubStrings())
+    if (const auto* strings = PostStrings(day))
         personaEngine.AddMipMessage(*strings, *winner.player, *winner.team, postmanEngine);
 }
 
-void BaseballAwarder::VoteForRookieOfYear(const IStringProvider& context, BaseballSeason& season,
-                                          BaseballPersonaEngine& personaEngine, IPostmanEngine& postmanEngine,
-                                          const std::string& playerTeamId) {
+void BaseballAwarder::VoteForRookieOfYear(const GameDayContext& day, BaseballPersonaEngine& personaEngine,
+                                          IPostmanEngine& postmanEngine) {
+    const IStringProvider& context = day.Strings();
+    BaseballSeason& season = day.season;
+    const std::string& playerTeamId = day.userTeamId;
     const auto batter = BaseballStatsEngine::GetBatterRookieOfTheYear(season);
     const auto pitcher = BaseballStatsEngine::GetPitcherRookieOfTheYear(season);
     if (batter) batter->AddTitle(BaseballBatter::BATTER_TITLE_ROOKIE_YEAR);
@@ -255,14 +256,13 @@ void BaseballAwarder::VoteForRookieOfYear(const IStringProvider& context, Baseba
                                             postmanEngine);
     ++batterTeam->RookieYearCount;
     ++pitcherTeam->RookieYearCount;
-    const auto userTeam = UserTeam(season, playerTeamId);
     if (batterTeam->Id == playerTeamId) {
-        AddPlayerSouvenir(Souvenir::ROY, *batter);
-        TellPersonalities(userTeam.get(), *batter);
+        AddPlayerSouvenir(day, Souvenir::ROY, *batter);
+        TellPersonalities(day, *batter);
     }
     if (pitcherTeam->Id == playerTeamId) {
-        AddPlayerSouvenir(Souvenir::ROY, *pitcher);
-        TellPersonalities(userTeam.get(), *pitcher);
+        AddPlayerSouvenir(day, Souvenir::ROY, *pitcher);
+        TellPersonalities(day, *pitcher);
     }
 }
 
@@ -288,8 +288,8 @@ double BaseballAwarder::GetCoachOfTheYearScore(const BaseballSeason& season, con
     return 0;
 }
 
-void BaseballAwarder::VoteForCoachOfTheYear(BaseballSeason& season, const PlayerProfile& player,
-                                            IPostmanEngine& postmanEngine) {
+void BaseballAwarder::VoteForCoachOfTheYear(const GameDayContext& day, IPostmanEngine& postmanEngine) {
+    BaseballSeason& season = day.season;
     std::vector<int> wins;
     for (const auto& stats : season.ListTeamsStats)
         wins.push_back(stats->Wins);
@@ -300,11 +300,10 @@ void BaseballAwarder::VoteForCoachOfTheYear(BaseballSeason& season, const Player
             return GetCoachOfTheYearScore(season, *team, secondMaxWins);
         });
     if (!coachTeam) return;
-    if (coachTeam->Id == player.TeamId) {
+    if (day.profile && coachTeam->Id == day.profile->TeamId) {
         coachTeam->AddAwardTitle(SportsTeam::AWARD_COACH_YEAR);
-        CompleteChallenges(IChallengeProgress::ChallengeType::COTY_TITLE);
-        if (const auto souvenirs = BaseballAwardEngines::GetInstance().souvenirs)
-            souvenirs->AddSouvenir(player, Souvenir::COTY, {}, {});
+        CompleteChallenges(day, IChallengeProgress::ChallengeType::COTY_TITLE);
+        if (day.souvenirCollector) day.souvenirCollector->AddSouvenir(*day.profile, Souvenir::COTY, {}, {});
     }
     season.SetCoachYearForHistory(*coachTeam);
     postmanEngine.SendCoachOfTheYearAwardMessage(*coachTeam);

@@ -1,6 +1,5 @@
 #include "baseball/BaseballDayGames.h"
 
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballGameResults.h"
@@ -11,7 +10,9 @@
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
+#include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
+#include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPostmanEngine.h"
@@ -46,33 +47,36 @@ BaseballGameConfig MakeGameConfig(const BaseballSeason& season, const PlayerProf
 }
 
 // The winner of a heavy loss of the user's team becomes its rival.
-void MaybeCreateRival(BaseballSeason& season, const BaseballGameScore& gameScore,
-                      const std::string& playerTeamId, const BaseballDayGames::TeamsById& teams,
-                      IPostmanEngine& postmanEngine, INeverendingEngine* neverendingEngine,
-                      PlayerProfile* player, BaseballTeam* playerTeam) {
+void MaybeCreateRival(const GameDayContext& day, const BaseballGameScore& gameScore,
+                      const BaseballDayGames::TeamsById& teams) {
+    const BaseballSeason& season = day.season;
     const SeasonConfig& config = Config(season);
-    if (!neverendingEngine || !player || !playerTeam || !playerTeam->RivalTeamId.empty()) return;
+    PlayerProfile* player = day.profile;
+    BaseballTeam* playerTeam = day.userTeam;
+    if (!day.storyline || !player || !playerTeam || !playerTeam->RivalTeamId.empty()) return;
     if (season.CurrentDay < BaseballDayGames::RIVAL_FIRST_DAY || !config.IsRivalryEnabled ||
         config.IsCoachCareerMode)
         return;
     // A game left unplayed has no loser.
-    if (IsUnplayed(gameScore) || gameScore.GetLoserTeamId() != playerTeamId) return;
+    if (IsUnplayed(gameScore) || gameScore.GetLoserTeamId() != day.userTeamId) return;
     const int margin = gameScore.WinnerScore() - gameScore.LoserScore();
     if (margin <
         BaseballDayGames::RIVAL_BASE_MARGIN - season.CurrentDay / BaseballDayGames::RIVAL_MARGIN_DAYS)
         return;
     const auto winner = teams.find(gameScore.GetWinnerTeamId());
     if (winner == teams.end()) return;
-    neverendingEngine->CreateNewRival(*player, *playerTeam, *winner->second, postmanEngine);
+    day.storyline->CreateNewRival(*player, *playerTeam, *winner->second, day.Mail());
 }
 
 // The steps of the day that concern every team, whether it plays or not.
-void RunLeagueDay(BaseballSeason& season, const std::string& playerTeamId) {
+void RunLeagueDay(const GameDayContext& day) {
+    BaseballSeason& season = day.season;
+    const std::string& playerTeamId = day.userTeamId;
     if (season.CurrentDay == BaseballDayGames::FREE_AGENCY_RESTRICTION_DAY) {
         for (const auto& team : season.ListTeams)
             team->ResetFaContracts();
-        const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
-        if (MinorTeam* minorTeam = keeper ? keeper->GetMinorTeam() : nullptr) minorTeam->ResetFaContracts();
+        if (MinorTeam* minorTeam = day.minorTeams ? day.minorTeams->GetMinorTeam() : nullptr)
+            minorTeam->ResetFaContracts();
     }
     if (season.CurrentDay == BaseballDayGames::REST_DAY)
         for (const auto& team : season.ListTeams)
@@ -86,41 +90,33 @@ void RunLeagueDay(BaseballSeason& season, const std::string& playerTeamId) {
 
 } // namespace
 
-void BaseballDayGames::GenerateGamesForCurrentDay(BaseballSeason& season, const std::string& playerTeamId,
-                                                  IPostmanEngine& postmanEngine,
-                                                  INeverendingEngine* neverendingEngine,
-                                                  IAnalyticsSender* analyticsSender, PlayerProfile* player,
-                                                  BaseballTeam* playerTeam) {
-    if (const auto gameDay = season.CurrentGameDay()) {
+void BaseballDayGames::GenerateGamesForCurrentDay(const GameDayContext& day) {
+    // Without an inbox the day fails before any game is played.
+    day.Mail();
+    if (const auto gameDay = day.season.CurrentGameDay()) {
         TeamsById teams;
-        for (const auto& team : season.ListTeams)
+        for (const auto& team : day.season.ListTeams)
             teams.emplace(team->Id, team);
         for (const auto& gameScore : gameDay->listGameScores) {
-            if (IsUnplayed(*gameScore))
-                GenerateScoreForGameScore(season, *gameScore, player, teams, postmanEngine, analyticsSender);
-            MaybeCreateRival(season, *gameScore, playerTeamId, teams, postmanEngine, neverendingEngine,
-                             player, playerTeam);
+            if (IsUnplayed(*gameScore)) GenerateScoreForGameScore(day, *gameScore, teams);
+            MaybeCreateRival(day, *gameScore, teams);
         }
     }
-    RunLeagueDay(season, playerTeamId);
+    RunLeagueDay(day);
 }
 
-void BaseballDayGames::GenerateScoreForGameScore(BaseballSeason& season, BaseballGameScore& gameScore,
-                                                 PlayerProfile* player, const TeamsById& mapIdsAndTeams,
-                                                 IPostmanEngine& postmanEngine,
-                                                 IAnalyticsSender* analyticsSender) {
+void BaseballDayGames::GenerateScoreForGameScore(const GameDayContext& day, BaseballGameScore& gameScore,
+                                                 const TeamsById& mapIdsAndTeams) {
     const auto home = mapIdsAndTeams.find(gameScore.homeTeamId);
     const auto visitor = mapIdsAndTeams.find(gameScore.visitorTeamId);
     if (home == mapIdsAndTeams.end() || visitor == mapIdsAndTeams.end()) return;
     BaseballGame game(home->second, visitor->second);
-    game.shouldBalancePitching = season.ShouldBalancePitching;
-    game.GameConfig = MakeGameConfig(season, player);
-    const BaseballDayEngines& engines = BaseballDayEngines::GetInstance();
-    game.AttachEngines({nullptr, engines.chronicles, engines.gamePersonalities.get()});
+    game.shouldBalancePitching = day.season.ShouldBalancePitching;
+    game.GameConfig = MakeGameConfig(day.season, day.profile);
+    game.AttachEngines({.chronicles = day.chronicle, .personalities = day.gamePersonalities});
     while (!game.IsFinished)
         game.PlayNextPitch();
-    BaseballGameResults::UpdateTeamsFromGame(season, game, player, player ? player->TeamId : std::string(),
-                                             postmanEngine, analyticsSender);
+    BaseballGameResults::UpdateTeamsFromGame(day, game);
     gameScore.initFromGame(&game);
 }
 
@@ -145,8 +141,8 @@ void BaseballDayGames::BalancePitching(BaseballSeason& season) {
     season.ShouldBalancePitching = GetBalanceLevel(sum / static_cast<double>(season.ListTeams.size()));
 }
 
-void BaseballDayGames::ManageInjuries(BaseballSeason& season, IPostmanEngine& postmanEngine,
-                                      const std::string& playerTeamId) {
+void BaseballDayGames::ManageInjuries(const GameDayContext& day) {
+    BaseballSeason& season = day.season;
     if (!season.AreInjuriesEnabled || season.IsOffseason || season.IsPreseason || season.IsInPlayoffs())
         return;
     if (season.CurrentDay < INJURY_FIRST_DAY ||
@@ -162,10 +158,10 @@ void BaseballDayGames::ManageInjuries(BaseballSeason& season, IPostmanEngine& po
     if (!player || player->IsLegendary() || player->IsInjured()) return;
     const SeasonConfig& config = Config(season);
     player->GetAnInjury(config.AreHardInjuriesEnabled, 0);
-    if (team->Id != playerTeamId || config.IsMyFranchisePlayerMode)
+    if (team->Id != day.userTeamId || config.IsMyFranchisePlayerMode)
         team->RotateLineup(true, season.IsInPlayoffs());
     else
-        postmanEngine.SendInjuryReport(*team, *player);
+        day.Mail().SendInjuryReport(*team, *player);
     Logger::Log(player->Name + " got an injury for " + std::to_string(player->InjuryDays) + " days");
 }
 
@@ -180,10 +176,12 @@ bool BaseballDayGames::ShouldHaveInterview(const BaseballSeason& season) {
     return CanHaveInterview(season) && RandomExtension::RollD100() < INTERVIEW_ROLL_BELOW;
 }
 
-void BaseballDayGames::FinishFranchisePlayerDay(BaseballSeason& season, BaseballTeam& coachTeam) {
-    const auto& career = BaseballDayEngines::GetInstance().franchisePlayer;
+void BaseballDayGames::FinishFranchisePlayerDay(const GameDayContext& day) {
+    BaseballSeason& season = day.season;
+    IFranchisePlayerCareer* career = day.franchisePlayer;
     const MyFranchisePlayer* franchisePlayer = career ? career->GetPlayer() : nullptr;
-    if (!franchisePlayer) return;
+    if (!franchisePlayer || !day.userTeam) return;
+    BaseballTeam& coachTeam = *day.userTeam;
     const auto player =
         std::dynamic_pointer_cast<BaseballPlayer>(coachTeam.getPlayerById(franchisePlayer->PlayerId));
     if (!player) return;

@@ -6,7 +6,6 @@
 // and the franchise player's line of the day. Nothing here advances the day.
 
 #include "baseball/BaseballSeason.h"
-#include "model/PlayerProfile.h"
 
 #include <memory>
 #include <string>
@@ -14,9 +13,7 @@
 
 namespace xb {
 
-class IAnalyticsSender;
-class INeverendingEngine;
-class IPostmanEngine;
+struct GameDayContext;
 
 class BaseballDayGames {
 public:
@@ -37,27 +34,23 @@ public:
 
     // Simulates every game of today not played yet, each result into both
     // teams before the game is marked played, so a failure in between leaves
-    // it to be played again. `player` and `playerTeam` may be none (no rival
-    // then), and so may the storyline and the analytics sender.
-    static void GenerateGamesForCurrentDay(BaseballSeason& season, const std::string& playerTeamId,
-                                           IPostmanEngine& postmanEngine,
-                                           INeverendingEngine* neverendingEngine,
-                                           IAnalyticsSender* analyticsSender, PlayerProfile* player,
-                                           BaseballTeam* playerTeam);
+    // it to be played again. The day needs its inbox (std::logic_error
+    // otherwise); without the user's profile and team, or the storyline, no
+    // rival is made.
+    static void GenerateGamesForCurrentDay(const GameDayContext& day);
     // A game whose teams are not both in the map is left unplayed.
-    static void GenerateScoreForGameScore(BaseballSeason& season, BaseballGameScore& gameScore,
-                                          PlayerProfile* player, const TeamsById& mapIdsAndTeams,
-                                          IPostmanEngine& postmanEngine, IAnalyticsSender* analyticsSender);
+    static void GenerateScoreForGameScore(const GameDayContext& day, BaseballGameScore& gameScore,
+                                          const TeamsById& mapIdsAndTeams);
     // The balance level of the league's average career batting average.
     static void BalancePitching(BaseballSeason& season);
     // From -2 (a weak-hitting league) to 3 (a strong one); 0 for no average.
     static int GetBalanceLevel(double leagueBattingAverage);
-    // At most one new injury a day.
-    static void ManageInjuries(BaseballSeason& season, IPostmanEngine& postmanEngine,
-                               const std::string& playerTeamId);
+    // At most one new injury a day; the user hears of his team's.
+    static void ManageInjuries(const GameDayContext& day);
     static bool CanHaveInterview(const BaseballSeason& season);
     static bool ShouldHaveInterview(const BaseballSeason& season);
-    static void FinishFranchisePlayerDay(BaseballSeason& season, BaseballTeam& coachTeam);
+    // The franchise player's line of today's game of the user's team.
+    static void FinishFranchisePlayerDay(const GameDayContext& day);
 };
 
 } // namespace xb

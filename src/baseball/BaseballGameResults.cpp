@@ -1,6 +1,5 @@
 #include "baseball/BaseballGameResults.h"
 
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "baseball/BaseballTeamSeasonRules.h"
@@ -10,10 +9,11 @@
 #include "model/IStaffLetters.h"
 #include "model/MinorTeam.h"
 #include "model/RandomExtension.h"
-#include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/BaseballNeverendingEngine.h"
+#include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -70,25 +70,24 @@ void PlayMinorTeamDay(MinorTeam& minorTeam, IMinorTeamKeeper& keeper, BaseballTe
 }
 
 // The steps only the user's own team takes after a game outside spring training.
-void UpdateCoachTeam(const BaseballSeason& season, const BaseballGame& game, BaseballTeam& team,
-                     const BaseballTeam& opponent, bool hasWon, IPostmanEngine& postmanEngine,
-                     IAnalyticsSender* analyticsSender) {
+void UpdateCoachTeam(const GameDayContext& day, const BaseballGame& game, BaseballTeam& team,
+                     const BaseballTeam& opponent, bool hasWon) {
+    const BaseballSeason& season = day.season;
     const SeasonConfig& config = Config(season);
-    const BaseballDayEngines& engines = BaseballDayEngines::GetInstance();
     team.applyCoachingTeamBuildingBonus();
-    if (!season.IsCollegeMode() && engines.minorTeams) {
-        if (MinorTeam* minorTeam = engines.minorTeams->GetMinorTeam())
-            PlayMinorTeamDay(*minorTeam, *engines.minorTeams, team, hasWon, postmanEngine, analyticsSender);
+    if (!season.IsCollegeMode() && day.minorTeams) {
+        if (MinorTeam* minorTeam = day.minorTeams->GetMinorTeam())
+            PlayMinorTeamDay(*minorTeam, *day.minorTeams, team, hasWon, day.Mail(), day.analytics);
     }
     team.HasPlayedAgainstRival(!team.RivalTeamId.empty() && opponent.Id == team.RivalTeamId, hasWon);
-    if (engines.frontOffice) engines.frontOffice->OnGameEnd(hasWon);
-    if (season.AreSkillsEnabled() && engines.skillPoints) {
+    if (day.frontOffice) day.frontOffice->OnGameEnd(hasWon);
+    if (season.AreSkillsEnabled() && day.skillPoints) {
         const double multiplier = config.IsMyFranchisePlayerMode
                                       ? BaseballGameResults::FRANCHISE_PLAYER_SKILLS_MULTIPLIER
                                   : season.IsCollegeMode() ? BaseballGameResults::COLLEGE_SKILLS_MULTIPLIER
                                                            : 1.0;
-        engines.skillPoints->OnGameEnd(hasWon, game.WinnerScore(), game.LoserScore(), team,
-                                       season.IsInPlayoffs(), multiplier);
+        day.skillPoints->OnGameEnd(hasWon, game.WinnerScore(), game.LoserScore(), team, season.IsInPlayoffs(),
+                                   multiplier);
     }
 }
 
@@ -117,16 +116,15 @@ void NameCupMvp(BaseballSeason& season, const BaseballGame& game, BaseballTeam& 
 
 } // namespace
 
-void BaseballGameResults::UpdateTeamsFromGame(BaseballSeason& season, const BaseballGame& game,
-                                              PlayerProfile* player, const std::string& playerTeamId,
-                                              IPostmanEngine& postmanEngine,
-                                              IAnalyticsSender* analyticsSender) {
+void BaseballGameResults::UpdateTeamsFromGame(const GameDayContext& day, const BaseballGame& game) {
     if (!game.HomeTeam || !game.VisitorTeam) return;
+    BaseballSeason& season = day.season;
+    IPostmanEngine& postmanEngine = day.Mail();
     BaseballTeam& home = LeagueTeam(season, *game.HomeTeam);
     BaseballTeam& visitor = LeagueTeam(season, *game.VisitorTeam);
     UpdateEloFromGame(home, visitor, WinnerId(game));
-    UpdateTeamFromGame(season, game, player, playerTeamId, *game.HomeTeam, postmanEngine, analyticsSender);
-    UpdateTeamFromGame(season, game, player, playerTeamId, *game.VisitorTeam, postmanEngine, analyticsSender);
+    UpdateTeamFromGame(day, game, *game.HomeTeam);
+    UpdateTeamFromGame(day, game, *game.VisitorTeam);
     UpdatePopularityAfterGame(season, home, visitor, game);
     NameCupMvp(season, game, HasHomeWon(game) ? home : visitor, postmanEngine);
 }
@@ -147,12 +145,11 @@ void BaseballGameResults::UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& vi
     visitorTeam.addElo(-change);
 }
 
-void BaseballGameResults::UpdateTeamFromGame(BaseballSeason& season, const BaseballGame& game,
-                                             PlayerProfile* playerProfile, const std::string& playerTeamId,
-                                             BaseballTeam& foundTeam, IPostmanEngine& postmanEngine,
-                                             IAnalyticsSender* analyticsSender) {
+void BaseballGameResults::UpdateTeamFromGame(const GameDayContext& day, const BaseballGame& game,
+                                             BaseballTeam& foundTeam) {
+    BaseballSeason& season = day.season;
+    PlayerProfile* playerProfile = day.profile;
     const SeasonConfig& config = Config(season);
-    const BaseballDayEngines& engines = BaseballDayEngines::GetInstance();
     BaseballTeam& team = LeagueTeam(season, foundTeam);
     const auto stats = season.GetTeamStatsById(team.Id);
     const bool hasWon = WinnerId(game) == team.Id;
@@ -161,7 +158,7 @@ void BaseballGameResults::UpdateTeamFromGame(BaseballSeason& season, const Baseb
     if (&team != &foundTeam)
         BaseballTeamBuilder::UpdatePlayers(team, foundTeam.listBatters, foundTeam.listPitchers);
 
-    const bool isCoachTeam = team.Id == playerTeamId;
+    const bool isCoachTeam = team.Id == day.userTeamId;
     const bool isComputerRun = !isCoachTeam || config.IsMyFranchisePlayerMode;
     if (isComputerRun) {
         const double percentage = stats ? stats->Percentage() : 0.0;
@@ -174,16 +171,14 @@ void BaseballGameResults::UpdateTeamFromGame(BaseballSeason& season, const Baseb
     } else {
         team.RotateBullpen();
         team.rotateStarters();
-        if (playerProfile && playerProfile->IsNextGameDuzevuridiChallenge) {
-            const auto storyline = std::dynamic_pointer_cast<BaseballNeverendingEngine>(
-                DataContainer::Instance().GetNeverendingEngine());
-            if (storyline) storyline->OnDuzevuridiGameEnded(*playerProfile, team, hasWon, postmanEngine);
-        }
-        if (engines.personalities) engines.personalities->OnBaseballGamePlayed(config, game, team, opponent);
+        if (playerProfile && playerProfile->IsNextGameDuzevuridiChallenge)
+            if (auto* storyline = dynamic_cast<BaseballNeverendingEngine*>(day.storyline))
+                storyline->OnDuzevuridiGameEnded(*playerProfile, team, hasWon, day.Mail());
+        if (day.personalities) day.personalities->OnBaseballGamePlayed(config, game, team, opponent);
     }
 
     if (isCoachTeam && !season.IsPreseason)
-        UpdateCoachTeam(season, game, team, opponent, hasWon, postmanEngine, analyticsSender);
+        UpdateCoachTeam(day, game, team, opponent, hasWon);
     else if (!isCoachTeam)
         DoAiTraining(season, team, hasWon);
 
@@ -192,8 +187,8 @@ void BaseballGameResults::UpdateTeamFromGame(BaseballSeason& season, const Baseb
     // Posted with the win that reaches the multiple, and only with that one.
     const bool reachedMilestone =
         team.OverallWins > winsBefore && team.OverallWins > 0 && team.OverallWins % WINS_MILESTONE == 0;
-    if (!isComputerRun && reachedMilestone && !config.IsCoachCareerMode)
-        DataContainer::Instance().GetPersonaEngine()->OnCareerWinsMilestoneReached(team, team.OverallWins);
+    if (!isComputerRun && reachedMilestone && !config.IsCoachCareerMode && day.feed)
+        day.feed->OnCareerWinsMilestoneReached(team, team.OverallWins);
 }
 
 void BaseballGameResults::UpdatePopularityAfterGame(const Season& season, SportsTeam& homeTeam,

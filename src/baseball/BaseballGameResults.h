@@ -18,8 +18,7 @@
 
 namespace xb {
 
-class IAnalyticsSender;
-class IPostmanEngine;
+struct GameDayContext;
 
 class BaseballGameResults {
 public:
@@ -44,20 +43,17 @@ public:
     static constexpr double COLLEGE_SKILLS_MULTIPLIER = 0.75;
     static inline const std::string MINOR_TRAINING_SOURCE = "minor";
 
-    // Both teams, then the finale's most valuable player. `player` may be none
-    // (no storyline step); `analyticsSender` may be none.
-    static void UpdateTeamsFromGame(BaseballSeason& season, const BaseballGame& game, PlayerProfile* player,
-                                    const std::string& playerTeamId, IPostmanEngine& postmanEngine,
-                                    IAnalyticsSender* analyticsSender);
+    // Both teams of the day's season, then the finale's most valuable player.
+    // The day needs its inbox (std::logic_error otherwise); without the user's
+    // profile there is no storyline step.
+    static void UpdateTeamsFromGame(const GameDayContext& day, const BaseballGame& game);
     static void UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam,
                                   const std::string& winnerTeamId);
     // K by the home team's rating, which decides for both teams.
     static int GetEloK(int homeElo);
     // `foundTeam` is one of the game's two teams as it played.
-    static void UpdateTeamFromGame(BaseballSeason& season, const BaseballGame& game,
-                                   PlayerProfile* playerProfile, const std::string& playerTeamId,
-                                   BaseballTeam& foundTeam, IPostmanEngine& postmanEngine,
-                                   IAnalyticsSender* analyticsSender);
+    static void UpdateTeamFromGame(const GameDayContext& day, const BaseballGame& game,
+                                   BaseballTeam& foundTeam);
     static void UpdatePopularityAfterGame(const Season& season, SportsTeam& homeTeam, SportsTeam& visitorTeam,
                                           const BaseballGame& game);
     static void UpdateTeamStatsAfterGame(const Season& season, SportsTeam& foundTeam,

@@ -15,8 +15,8 @@
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
@@ -68,24 +68,29 @@ ToTeamAndPlayers(const std::vector<Pair<std::shared_ptr<BaseballTeam>, std::shar
 
 // The interview of the best prospect names his university, which only the
 // career engine knows.
-void SendFirstProspectArticle(IPersonaEngine& personaEngine, IQuilloEngine& quilloEngine,
-                              IPostmanEngine& postmanEngine, const PlayerList& prospects) {
-    const auto careers = ControllerEngines::Get().careers;
-    if (!careers) {
+void SendFirstProspectArticle(const GameDayContext& context, const PlayerList& prospects) {
+    if (!context.careers) {
         Logger::Log("The first prospect's interview skipped: no career engine is attached");
         return;
     }
-    const std::string articleId = quilloEngine.CreateArticleForDraftFirstProspect(
-        personaEngine.GetRandomReporter(), prospects, careers->GetListUniversities());
-    postmanEngine.SendDraftFirstProspectMessage(articleId);
+    const std::string articleId = context.magazine->CreateArticleForDraftFirstProspect(
+        context.feed->GetRandomReporter(), prospects, context.careers->GetListUniversities());
+    context.mail->SendDraftFirstProspectMessage(articleId);
 }
 
 } // namespace
 
-void BaseballNewsRoom::SendNewsMessages(PlayerProfile& playerProfile, BaseballSeason& season,
-                                        IPersonaEngine& personaEngine, IQuilloEngine& quilloEngine,
-                                        IPostmanEngine& postmanEngine, INeverendingEngine* neverendingEngine,
-                                        BaseballTeam& coachTeam) {
+void BaseballNewsRoom::SendNewsMessages(const GameDayContext& context) {
+    if (!context.profile || !context.userTeam || !context.feed || !context.magazine || !context.mail)
+        throw std::logic_error(
+            "The day's news needs the user's profile and team, the feed, the magazine and the inbox");
+    PlayerProfile& playerProfile = *context.profile;
+    BaseballSeason& season = context.season;
+    IPersonaEngine& personaEngine = *context.feed;
+    IQuilloEngine& quilloEngine = *context.magazine;
+    IPostmanEngine& postmanEngine = *context.mail;
+    INeverendingEngine* neverendingEngine = context.storyline;
+    BaseballTeam& coachTeam = *context.userTeam;
     const int day = season.CurrentDay;
     const bool isCollegeMode = season.IsCollegeMode();
     const bool isFranchisePlayerMode = season.IsFranchisePlayerMode();
@@ -101,7 +106,7 @@ void BaseballNewsRoom::SendNewsMessages(PlayerProfile& playerProfile, BaseballSe
     if (!isCollegeMode && day >= 1 && day <= LAST_POWER_RANKINGS_DAY && day % POWER_RANKINGS_EVERY_DAYS == 0)
         SendPowerRankings(season, personaEngine, quilloEngine, postmanEngine, coachTeam);
 
-    if (sendsRosterLetters) SendRosterLetters(day, postmanEngine, coachTeam);
+    if (sendsRosterLetters) SendRosterLetters(context, day);
 
     if (day == BaseballGameConsts::BALLPARK_DAY_HELP && !isFranchisePlayerMode &&
         playerProfile.SeasonsCount == 1 && !isCollegeMode && neverendingEngine)
@@ -118,7 +123,7 @@ void BaseballNewsRoom::SendNewsMessages(PlayerProfile& playerProfile, BaseballSe
 
     if (season.DaysInSeason() == day + 1) {
         postmanEngine.SendPlayoffsMessage();
-        BaseballAwarder::VoteForCoachOfTheYear(season, playerProfile, postmanEngine);
+        BaseballAwarder::VoteForCoachOfTheYear(context, postmanEngine);
     }
 
     if (day == GameConsts::ALL_STAR_PREVIEW_DAY && !isCollegeMode) SendAllStarPreview(season, postmanEngine);
@@ -134,13 +139,13 @@ void BaseballNewsRoom::SendNewsMessages(PlayerProfile& playerProfile, BaseballSe
         }
     }
 
-    if (!isCollegeMode) SendDraftArticles(day, season, personaEngine, quilloEngine, postmanEngine, coachTeam);
+    if (!isCollegeMode) SendDraftArticles(context, day);
 
     if (day == BaseballGameConsts::NICKNAME_DAY)
         GiveNicknameToAllStars(season, personaEngine, postmanEngine, coachTeam);
 
     if (isCollegeMode) {
-        SendCollegeDraftTexts(day, season, personaEngine, quilloEngine, postmanEngine, coachTeam);
+        SendCollegeDraftTexts(context, day);
     } else {
         const auto issue = std::find(MAGAZINE_DAYS.begin(), MAGAZINE_DAYS.end(), day);
         if (issue != MAGAZINE_DAYS.end())
@@ -150,16 +155,16 @@ void BaseballNewsRoom::SendNewsMessages(PlayerProfile& playerProfile, BaseballSe
             BaseballAwarder::SendJeuxDeParisMessage(season, postmanEngine);
     }
 
-    if (day == CAREERS_REMINDER_DAY) SendMyUniversityReminder(postmanEngine, coachTeam);
+    if (day == CAREERS_REMINDER_DAY) SendMyUniversityReminder(context);
 
     if (day > MEMORY_CHAT_MARGIN_DAYS && day < season.DaysInSeason() - MEMORY_CHAT_MARGIN_DAYS)
-        SendTeamMemberMemoryMessage(season, coachTeam, postmanEngine);
+        SendTeamMemberMemoryMessage(context);
 
     if (day == CAREERS_REMINDER_DAY && season.SeasonConfig &&
         season.SeasonConfig->SpecialSelectedGameMode == SeasonConfig::SpecialGameMode::None &&
         playerProfile.SeasonsCount == PRODIGY_NUDGE_SEASON) {
-        const auto careers = ControllerEngines::Get().careers;
-        if (careers && !careers->HasProdigyCharacter()) postmanEngine.SendProdigyNudgeMessage(coachTeam);
+        if (context.careers && !context.careers->HasProdigyCharacter())
+            postmanEngine.SendProdigyNudgeMessage(coachTeam);
     }
 }
 
@@ -176,11 +181,12 @@ void BaseballNewsRoom::SendPowerRankings(BaseballSeason& season, IPersonaEngine&
         ordered[place]->PreviousPowerRanking = static_cast<int>(place) + 1;
 }
 
-void BaseballNewsRoom::SendRosterLetters(int day, IPostmanEngine& postmanEngine, BaseballTeam& coachTeam) {
+void BaseballNewsRoom::SendRosterLetters(const GameDayContext& context, int day) {
+    IPostmanEngine& postmanEngine = *context.mail;
+    BaseballTeam& coachTeam = *context.userTeam;
     if (day == TRADE_DEADLINE_LETTERS_DAY) postmanEngine.SendTradeDeadlineMessages(coachTeam);
     if (day == BaseballGameConsts::DRAFT_OPENING_DAY) {
-        const auto franchise = ControllerEngines::Get().franchise;
-        const auto draftScouts = franchise ? franchise->GetDraftScouts() : nullptr;
+        const auto draftScouts = context.franchise ? context.franchise->GetDraftScouts() : nullptr;
         postmanEngine.SendDraftBeginningMessage(coachTeam,
                                                 draftScouts ? draftScouts->LeaderScout.get() : nullptr);
     }
@@ -205,14 +211,16 @@ void BaseballNewsRoom::SendAllStarPreview(BaseballSeason& season, IPostmanEngine
     postmanEngine.SendAllStarPreview(batters, pitchers);
 }
 
-void BaseballNewsRoom::SendDraftArticles(int day, BaseballSeason& season, IPersonaEngine& personaEngine,
-                                         IQuilloEngine& quilloEngine, IPostmanEngine& postmanEngine,
-                                         const BaseballTeam& coachTeam) {
+void BaseballNewsRoom::SendDraftArticles(const GameDayContext& context, int day) {
+    const BaseballSeason& season = context.season;
+    IPersonaEngine& personaEngine = *context.feed;
+    IQuilloEngine& quilloEngine = *context.magazine;
+    IPostmanEngine& postmanEngine = *context.mail;
+    const BaseballTeam& coachTeam = *context.userTeam;
     const bool isProjectionsDay =
         day == BaseballGameConsts::DRAFT_DAY_PROJECTIONS && coachTeam.DraftOrder >= 0;
     if (!isProjectionsDay && day != BaseballGameConsts::DRAFT_DAY_PROSPECT_INTERVIEW) return;
-    auto& hub = DataContainer::Instance();
-    const auto draftClass = hub.GetDraftClass<BaseballDraftClass>();
+    const auto draftClass = DataContainer::Instance().GetDraftClass<BaseballDraftClass>();
     if (!draftClass) return;
     PlayerList prospects(draftClass->listBatters.begin(), draftClass->listBatters.end());
     prospects.insert(prospects.end(), draftClass->listPitchers.begin(), draftClass->listPitchers.end());
@@ -220,10 +228,10 @@ void BaseballNewsRoom::SendDraftArticles(int day, BaseballSeason& season, IPerso
     if (prospects.empty()) return;
 
     if (!isProjectionsDay) {
-        SendFirstProspectArticle(personaEngine, quilloEngine, postmanEngine, prospects);
+        SendFirstProspectArticle(context, prospects);
         return;
     }
-    const auto strings = hub.StringProvider;
+    const IStringProvider* strings = context.strings;
     if (!strings) {
         Logger::LogWarning("The draft projections need the string provider; none is set");
         return;
@@ -241,9 +249,8 @@ void BaseballNewsRoom::SendDraftArticles(int day, BaseballSeason& season, IPerso
     postmanEngine.SendDraftProjectionsMessage(articleId);
 }
 
-void BaseballNewsRoom::SendCollegeDraftTexts(int day, BaseballSeason& season, IPersonaEngine& personaEngine,
-                                             IQuilloEngine& quilloEngine, IPostmanEngine& postmanEngine,
-                                             const BaseballTeam& coachTeam) {
+void BaseballNewsRoom::SendCollegeDraftTexts(const GameDayContext& context, int day) {
+    const BaseballSeason& season = context.season;
     if (day == COLLEGE_FIRST_PROSPECT_DAY) {
         const auto ranked =
             RankLeaguePlayers(season, COLLEGE_PROSPECT_OLDER_THAN, [](const BaseballPlayer& player) {
@@ -254,8 +261,7 @@ void BaseballNewsRoom::SendCollegeDraftTexts(int day, BaseballSeason& season, IP
             if (prospects.size() == COLLEGE_FIRST_PROSPECT_CANDIDATES) break;
             prospects.push_back(entry.player);
         }
-        if (!prospects.empty())
-            SendFirstProspectArticle(personaEngine, quilloEngine, postmanEngine, prospects);
+        if (!prospects.empty()) SendFirstProspectArticle(context, prospects);
     }
     if (day == BaseballGameConsts::COLLEGE_PRE_DRAFT_DAY) {
         // One draw of luck per player, taken before the sort so the order is consistent.
@@ -269,13 +275,12 @@ void BaseballNewsRoom::SendCollegeDraftTexts(int day, BaseballSeason& season, IP
             if (pairs.size() == COLLEGE_PRE_DRAFT_PLAYERS) break;
             pairs.emplace_back(entry.team, entry.player);
         }
-        postmanEngine.SendCollegePreDraftMessage(coachTeam, pairs);
+        context.mail->SendCollegePreDraftMessage(*context.userTeam, pairs);
     }
 }
 
-void BaseballNewsRoom::SendMyUniversityReminder(IPostmanEngine& postmanEngine,
-                                                const BaseballTeam& coachTeam) {
-    const auto careers = ControllerEngines::Get().careers;
+void BaseballNewsRoom::SendMyUniversityReminder(const GameDayContext& context) {
+    ICareerEngines* careers = context.careers;
     const auto myUniversity = careers ? careers->GetMyUniversityData() : nullptr;
     if (!myUniversity || careers->HasDecidedMyUniversityBudget()) return;
     const auto universities = careers->GetListUniversities();
@@ -289,7 +294,7 @@ void BaseballNewsRoom::SendMyUniversityReminder(IPostmanEngine& postmanEngine,
         Logger::LogWarning("The university reminder skipped: the coach's university is unknown");
         return;
     }
-    postmanEngine.SendMyUniversityReminderMessage(coachTeam, **university, *metadata);
+    context.mail->SendMyUniversityReminderMessage(*context.userTeam, **university, *metadata);
 }
 
 } // namespace xb

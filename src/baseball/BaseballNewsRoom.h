@@ -7,7 +7,7 @@
 // are the teams' PreviousPowerRanking, the nicknames it gives and the cover
 // athlete's flag and popularity.
 //
-// Engines of the save that are not attached (the draft scouts, the careers,
+// Engines of the day that are not attached (the draft scouts, the careers,
 // the players' memories) leave their steps out.
 
 #include "baseball/BaseballTeam.h"
@@ -17,13 +17,10 @@
 namespace xb {
 
 class BaseballSeason;
-class INeverendingEngine;
 class IPersonaEngine;
 class IPostmanEngine;
 class IQuilloEngine;
-class PlayerProfile;
-class Season;
-class SportsTeam;
+struct GameDayContext;
 
 class BaseballNewsRoom {
 public:
@@ -52,16 +49,14 @@ public:
     static constexpr int BIGGEST_FA_SIGNATURES = 10;
     static constexpr double BIGGEST_FA_MIN_MONEY = 8.0;
 
-    // Sends the news of the day that `season.CurrentDay` still names, before
-    // the day pipeline moves the counter on; `coachTeam` is the user's team
-    // and without `neverendingEngine` the sponsor letter is left out. It runs
-    // on the day end's worker, so the nickname pass of day 62 runs inline
-    // rather than on a second worker it would wait for. A failing step ends
-    // the day's news there and reaches the caller.
-    static void SendNewsMessages(PlayerProfile& playerProfile, BaseballSeason& season,
-                                 IPersonaEngine& personaEngine, IQuilloEngine& quilloEngine,
-                                 IPostmanEngine& postmanEngine, INeverendingEngine* neverendingEngine,
-                                 BaseballTeam& coachTeam);
+    // Sends the news of the day that the season's CurrentDay still names,
+    // before the day pipeline moves the counter on. The day needs the user's
+    // profile and team, the feed, the magazine and the inbox
+    // (std::logic_error otherwise); without the storyline the sponsor letter
+    // is left out. It runs on the day end's worker, so the nickname pass of
+    // day 62 runs inline rather than on a second worker it would wait for. A
+    // failing step ends the day's news there and reaches the caller.
+    static void SendNewsMessages(const GameDayContext& context);
 
     // Each all-star without a nickname gets one on a d100 roll of 2 or less;
     // the user hears of those of his team.
@@ -73,23 +68,20 @@ public:
                                           const BaseballTeam& playerTeam);
     // The ten richest contracts signed in free agency, above 8.0 each.
     static void SendBiggestFaSignatures(BaseballSeason& season, IPostmanEngine& postmanEngine);
-    // A player of the user's team may recall a memory about the game in a chat.
-    static void SendTeamMemberMemoryMessage(Season& season, SportsTeam& coachTeam,
-                                            IPostmanEngine& postmanEngine);
+    // A player of the user's team may recall a memory about the game in a
+    // chat; nothing without the day's memories engine, inbox or user's team.
+    static void SendTeamMemberMemoryMessage(const GameDayContext& context);
 
 private:
     static void SendPowerRankings(BaseballSeason& season, IPersonaEngine& personaEngine,
                                   IQuilloEngine& quilloEngine, IPostmanEngine& postmanEngine,
                                   const BaseballTeam& coachTeam);
-    static void SendRosterLetters(int day, IPostmanEngine& postmanEngine, BaseballTeam& coachTeam);
+    // The private steps below read the engines that SendNewsMessages checked.
+    static void SendRosterLetters(const GameDayContext& context, int day);
     static void SendAllStarPreview(BaseballSeason& season, IPostmanEngine& postmanEngine);
-    static void SendDraftArticles(int day, BaseballSeason& season, IPersonaEngine& personaEngine,
-                                  IQuilloEngine& quilloEngine, IPostmanEngine& postmanEngine,
-                                  const BaseballTeam& coachTeam);
-    static void SendCollegeDraftTexts(int day, BaseballSeason& season, IPersonaEngine& personaEngine,
-                                      IQuilloEngine& quilloEngine, IPostmanEngine& postmanEngine,
-                                      const BaseballTeam& coachTeam);
-    static void SendMyUniversityReminder(IPostmanEngine& postmanEngine, const BaseballTeam& coachTeam);
+    static void SendDraftArticles(const GameDayContext& context, int day);
+    static void SendCollegeDraftTexts(const GameDayContext& context, int day);
+    static void SendMyUniversityReminder(const GameDayContext& context);
 };
 
 } // namespace xb

@@ -1,13 +1,13 @@
 // The news room's stories about single players: nicknames for the all-stars,
 // the cover athlete, the biggest free-agent signings and the memory chats.
 
-#include "baseball/BaseballNewsEngines.h"
 #include "baseball/BaseballNewsRoom.h"
 #include "baseball/BaseballSeason.h"
 #include "franchise/IPlayerMemories.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "state/GameDayContext.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
@@ -85,10 +85,12 @@ void BaseballNewsRoom::SendBiggestFaSignatures(BaseballSeason& season, IPostmanE
     postmanEngine.SendBiggestFaSignedMessage(signings, season.IsCollegeMode());
 }
 
-void BaseballNewsRoom::SendTeamMemberMemoryMessage(Season& season, SportsTeam& coachTeam,
-                                                   IPostmanEngine& postmanEngine) {
-    const auto& memories = BaseballNewsEngines::GetInstance().memories;
-    if (!memories) return;
+void BaseballNewsRoom::SendTeamMemberMemoryMessage(const GameDayContext& context) {
+    IPlayerMemories* memories = context.memories;
+    if (!memories || !context.mail || !context.userTeam) return;
+    BaseballSeason& season = context.season;
+    BaseballTeam& coachTeam = *context.userTeam;
+    IPostmanEngine& postmanEngine = *context.mail;
     if (RandomExtension::RollD100() > memories->GetProbabilityToSendMemoryMessage()) return;
     const auto players = coachTeam.GetListAllPlayers();
     if (players.empty()) return;

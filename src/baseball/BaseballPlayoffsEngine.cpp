@@ -4,7 +4,7 @@
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/StandingsCalculator.h"
-#include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 
 #include <algorithm>
 
@@ -39,6 +39,15 @@ std::shared_ptr<BaseballGameScore> MakeGame(const std::string& homeTeamId, const
     game->homeTeamId = homeTeamId;
     game->visitorTeamId = visitorTeamId;
     return game;
+}
+
+// The two games of the wildcard day, between the wildcard teams in pairs.
+void AddWildcardDay(BaseballSeason& season) {
+    const auto& wildcards = season.ListPlayoffsWildcardTeamIds;
+    auto gameDay = std::make_shared<BaseballGameDay>();
+    for (std::size_t i = 0; i + 1 < wildcards.size(); i += 2)
+        gameDay->AddGameScore(MakeGame(wildcards[i], wildcards[i + 1]));
+    season.AddNewGameDay(gameDay);
 }
 
 } // namespace
@@ -83,7 +92,7 @@ void BaseballPlayoffsEngine::StartPlayoffs(BaseballSeason& season) {
     ListExtensions::Shuffle(wildcards);
     season.ListPlayoffsWildcardTeamIds = std::move(wildcards);
 
-    GenerateGameDaysForPlayoffs(season);
+    AddWildcardDay(season);
 }
 
 void BaseballPlayoffsEngine::GetBestTeamsInConference(
@@ -102,19 +111,15 @@ void BaseballPlayoffsEngine::GetBestTeamsInConference(
     }
 }
 
-void BaseballPlayoffsEngine::GenerateGameDaysForPlayoffs(BaseballSeason& season) {
-    if (season.CurrentPlayoffsStep != Step::Wildcard) {
-        CheckIfPlayoffsDayIsNeeded(season);
-        return;
-    }
-    const auto& wildcards = season.ListPlayoffsWildcardTeamIds;
-    auto gameDay = std::make_shared<BaseballGameDay>();
-    for (std::size_t i = 0; i + 1 < wildcards.size(); i += 2)
-        gameDay->AddGameScore(MakeGame(wildcards[i], wildcards[i + 1]));
-    season.AddNewGameDay(gameDay);
+void BaseballPlayoffsEngine::GenerateGameDaysForPlayoffs(const GameDayContext& day) {
+    if (day.season.CurrentPlayoffsStep != Step::Wildcard)
+        CheckIfPlayoffsDayIsNeeded(day);
+    else
+        AddWildcardDay(day.season);
 }
 
-void BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(BaseballSeason& season) {
+void BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(const GameDayContext& day) {
+    BaseballSeason& season = day.season;
     if (season.CurrentPlayoffsStep == Step::Wildcard) {
         if (season.PlayoffsDay < 2) return;
         CloseRound(season);
@@ -128,10 +133,7 @@ void BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(BaseballSeason& season) 
     if (season.CurrentPlayoffsStep == Step::Finale &&
         !AddSeriesDay(season, season.ListPlayoffsFinaleTeamIds, SERIES_WINS)) {
         season.StartNextPlayoffsStep();
-        auto& hub = DataContainer::Instance();
-        const auto player = hub.GetPlayer();
-        const auto coachTeam = player ? season.GetBaseballTeamById(player->TeamId) : nullptr;
-        season.FinishPlayoffs(player.get(), coachTeam.get());
+        season.FinishPlayoffs(day);
     }
 }
 

@@ -15,6 +15,8 @@
 
 namespace xb {
 
+struct GameDayContext;
+
 class BaseballPlayoffsEngine {
 public:
     static constexpr std::size_t SEEDED_TEAMS_PER_CONFERENCE = 2;
@@ -34,10 +36,11 @@ public:
                                          int conference, std::shared_ptr<BaseballTeam>& firstTeam,
                                          std::shared_ptr<BaseballTeam>& secondTeam);
     // The wildcard day at the wildcard step, otherwise CheckIfPlayoffsDayIsNeeded.
-    static void GenerateGameDaysForPlayoffs(BaseballSeason& season);
-    // After every finished playoff day: closes the rounds that are decided and
-    // appends the next day, opening the next round at once when one closed.
-    static void CheckIfPlayoffsDayIsNeeded(BaseballSeason& season);
+    static void GenerateGameDaysForPlayoffs(const GameDayContext& day);
+    // After every finished playoff day of the day's season: closes the rounds
+    // that are decided and appends the next day, opening the next round at
+    // once when one closed; a decided finale finishes the playoffs.
+    static void CheckIfPlayoffsDayIsNeeded(const GameDayContext& day);
     // The winners of the current round, most playoff wins first, go on to the
     // next round's list, which is shuffled; the round's records are reset.
     static void AddTeamForNextPlayoffsRound(BaseballSeason& season);

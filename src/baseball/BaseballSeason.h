@@ -32,13 +32,10 @@ namespace xb {
 
 class BaseballMinorTeam;
 class CollectableRings;
-class IAnalyticsSender;
-class INeverendingEngine;
 class IPersonaEngine;
-class IQuilloEngine;
-class IStringProvider;
 class PlayerProfile;
 class ScoutingMetadata;
+struct GameDayContext;
 
 class BaseballSeason : public Season {
 public:
@@ -112,32 +109,28 @@ public:
     // Closes the regular season: draft order, then the bracket and its first day.
     void StartPlayoffs();
     void StartNextPlayoffsStep();
-    // Names the champion and settles the season for the user; `player` and
-    // `coachTeam` are the user's profile and team, and without them only the
-    // champion is named and announced.
-    void FinishPlayoffs(PlayerProfile* player, BaseballTeam* coachTeam);
+    // Names the champion and settles the season for the day's user; without
+    // his profile and team only the champion is named and announced.
+    void FinishPlayoffs(const GameDayContext& day);
 
     // The off-season and spring training (BaseballSeasonOffseason.cpp).
     static constexpr int FREE_AGENCY_DAY = 3;
     static constexpr int LAST_OFFSEASON_DAY = 32;
     static constexpr int SPRING_TRAINING_DAYS = 8;
     // Day 0 of the off-season: trade block, last year's free agents, extensions, retirements.
-    void StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    void StartOffseason(const GameDayContext& day);
     // One off-season day: computer teams court free agents, players decide,
-    // and free agency opens on the third.
-    void AdvanceOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
-                          IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    // and free agency opens on the third. `minorTeam` is the farm team whose
+    // expired contracts free agency ends, or none.
+    void AdvanceOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam);
     // Plays the off-season out to day 32, fills every roster and starts spring training.
-    void EndOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
-                      IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
-                      IAnalyticsSender* analyticsSender);
+    void EndOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam);
     // The eight game days of spring training.
     void StartSpringTraining(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine);
     // The regular season's calendar from day 0. A failed step is tried once
     // more and the steps done before it are not repeated; a second failure
     // is thrown.
-    void EndSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine,
-                           IPostmanEngine* postmanEngine);
+    void EndSpringTraining(const GameDayContext& day);
     void GenerateDaysForSeason(int days) { GenerateCalendar(days); }
     bool IsInternationalPickDay() const;
     // The prospect (none when nobody was offered) joins the user's team and
@@ -145,18 +138,16 @@ public:
     void OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
                                  const ScoutingMetadata& metadata);
     // Computer trades and the offers mailed to the user, on their days only.
-    void GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine,
-                             IAnalyticsSender* analyticsSender, const IStringProvider* context);
+    void GenerateTradeOffers(const GameDayContext& day);
     // A copy of a catalogue special player with a new id joins the user's team;
-    // nothing happens without a catalogue or special players.
-    void GiveSpecialPlayer(BaseballTeam& coachTeam, IAnalyticsSender* analyticsSender);
+    // nothing happens without a catalogue, special players or a user's team.
+    void GiveSpecialPlayer(const GameDayContext& day);
 
     // The game-day pipeline (BaseballSeasonGameDay.cpp): today's games and
-    // everything the finished day sets off, then the next day.
-    void FinishCurrentGameDay(const IStringProvider* context, const std::string& playerTeamId,
-                              IPersonaEngine* personaEngine, IQuilloEngine* quilloEngine,
-                              IPostmanEngine* postmanEngine, INeverendingEngine* neverendingEngine,
-                              IAnalyticsSender* analyticsSender);
+    // everything the finished day sets off, then the next day. The day is one
+    // of this season (std::invalid_argument otherwise) and has an inbox
+    // (std::logic_error otherwise).
+    void FinishCurrentGameDay(const GameDayContext& day);
 
     // Teams and standings.
     // Throws std::invalid_argument for a team of another sport.
@@ -192,44 +183,41 @@ public:
     // Every league player with offers, then every free agent, then every farm
     // player of the user's, weighs his offers. A player who leaves a roster
     // during the walk lets the next one wait for another day.
-    void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine,
-                              IAnalyticsSender* analyticsSender);
+    void ManageContractOffers(const GameDayContext& day);
     // Waits, refuses every offer, negotiates around the best one or accepts it.
-    void ConsiderContract(const std::shared_ptr<SportsPlayer>& player, BaseballTeam& owningPlayerTeam,
-                          bool isPlayerTeam, const std::string& playerTeamId, IPostmanEngine* postmanEngine,
-                          IAnalyticsSender* analyticsSender);
+    void ConsiderContract(const GameDayContext& day, const std::shared_ptr<SportsPlayer>& player,
+                          BaseballTeam& owningPlayerTeam, bool isPlayerTeam);
     // A new contract moves the player from wherever he is listed to the
     // offering team; an offer of a team outside the league is not signed.
-    void PlayerAcceptsContract(const std::shared_ptr<SportsPlayer>& player, BaseballTeam& owningPlayerTeam,
-                               bool isPlayerTeam, const std::string& playerTeamId,
-                               IPostmanEngine* postmanEngine,
-                               const std::shared_ptr<SportsContract>& bestOffer,
-                               IAnalyticsSender* analyticsSender);
+    void PlayerAcceptsContract(const GameDayContext& day, const std::shared_ptr<SportsPlayer>& player,
+                               BaseballTeam& owningPlayerTeam, bool isPlayerTeam,
+                               const std::shared_ptr<SportsContract>& bestOffer);
     // The team's players whose contract ended and who are now in the pool.
     std::vector<std::shared_ptr<SportsPlayer>> ExpiredPlayersGoToFreeAgency(BaseballTeam& team);
     // `minorTeam` is the user's farm team or none; `freeAgentsTeam` the pool the
     // opening letter reads.
-    void StartFreeAgency(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
-                         IPostmanEngine* postmanEngine, const std::shared_ptr<BaseballTeam>& freeAgentsTeam);
+    void StartFreeAgency(const GameDayContext& day, BaseballMinorTeam* minorTeam,
+                         const std::shared_ptr<BaseballTeam>& freeAgentsTeam);
     // The richest computer teams sign one remaining star each, for one year.
     void SignRemainingBigFreeAgents(const std::string& playerTeamId);
     // True when the player entered the hall of fame.
-    bool OnPlayerRetiring(SportsTeam& team, const SportsTeam& coachTeam,
-                          const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage,
-                          IPostmanEngine* postmanEngine);
+    bool OnPlayerRetiring(const GameDayContext& day, SportsTeam& team, const SportsTeam& coachTeam,
+                          const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage);
     // The hall team is the one he spent most of his last five seasons with,
     // when that is more than one season; else `lastTeam`.
-    void AddPlayerToHallOfFame(const SportsTeam& lastTeam, const SportsTeam& coachTeam,
-                               const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
+    void AddPlayerToHallOfFame(const GameDayContext& day, const SportsTeam& lastTeam,
+                               const SportsTeam& coachTeam, const std::shared_ptr<SportsPlayer>& player,
                                bool sendMessage);
     using Season::AddPlayerToHallOfFame;
     // Keeps 50 entries besides those with a retired number; a stored list that
     // cannot be read is left as it is.
     void AddRetiredPlayerToList(const SportsPlayer& player, bool isHof);
     // In college mode the player joins the pool instead of retiring.
-    void RetireAndReleasePlayer(BaseballTeam& team, const SportsTeam& coachTeam,
-                                const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine);
-    // Throws std::invalid_argument for a team of another sport or no team.
+    void RetireAndReleasePlayer(const GameDayContext& day, BaseballTeam& team, const SportsTeam& coachTeam,
+                                const std::shared_ptr<SportsPlayer>& player);
+    // The same outside a game day: the retirement reaches the inbox, the
+    // hub's profile and feed, and none of the save's other engines. Throws
+    // std::invalid_argument for a team of another sport or no team.
     void RetireAndReleasePlayer(const std::shared_ptr<SportsTeam>& team,
                                 const std::shared_ptr<SportsTeam>& coachTeam,
                                 const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
@@ -245,17 +233,16 @@ public:
     // The award votes of the regular-season day `CurrentDay` has moved on to.
     // A vote whose engine is missing, or not the baseball one it needs, is
     // skipped with a log line.
-    void ManageAwardsForPlayers(const IStringProvider* context, IPersonaEngine* personaEngine,
-                                IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine,
-                                const std::string& playerTeamId);
-    // Conference titles, playoff money, the champion's titles and rewards.
-    void AddTeamTitlesAtSeasonEnd(BaseballTeam& coachTeam, IPostmanEngine* postmanEngine,
+    void ManageAwardsForPlayers(const GameDayContext& day);
+    // Conference titles, playoff money, the champion's titles and rewards;
+    // `coachTeam` is the day's user team.
+    void AddTeamTitlesAtSeasonEnd(const GameDayContext& day, BaseballTeam& coachTeam,
                                   const CollectableRings& collectableRings);
     // Every team's yearly upgrade; the spring-training call only folds the
     // players and resets the standings.
     void UpgradeTeamsAfterSeason(bool isPreseason);
     // The league's restart for the next year, the all-time vote and the fan balance.
-    void RestartSeason();
+    void RestartSeason(const GameDayContext& day);
     void BalanceFansAfterSeason();
     // College divisions: 0 on top, 2 at the bottom; two teams go each way
     // between neighbours, all chosen before anyone moves.

@@ -1,8 +1,6 @@
 // The season's contract decisions, free agency and retirements.
 
-#include "baseball/BaseballContractEngines.h"
 #include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeamBuilder.h"
@@ -16,8 +14,10 @@
 #include "stadium/ISouvenirs.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
+#include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -53,10 +53,6 @@ DataContainer& Hub() {
 bool CanPay(const SportsTeam& team, const SportsContract& offer) {
     return offer.isExtension ? team.moneyForExtension() >= offer.money
                              : offer.money <= team.moneyForFreeAgents();
-}
-
-IMinorTeamKeeper* FarmKeeper() {
-    return BaseballDayEngines::GetInstance().minorTeams.get();
 }
 
 // Walks by index, reading the count again before every step.
@@ -102,21 +98,17 @@ std::shared_ptr<RetiredPlayer> RetiredEntry(const SportsPlayer& player, bool isH
 }
 
 // The feed is a side note of a retirement: without a feed engine the posts are left out.
-template <class Post> void PostToFeed(Post post) {
-    std::shared_ptr<IPersonaEngine> feed;
-    try {
-        feed = Hub().GetPersonaEngine();
-    } catch (const std::logic_error& e) {
-        Logger::LogException(e);
-        return;
-    }
-    post(*feed);
+template <class Post> void PostToFeed(const GameDayContext& day, Post post) {
+    if (day.feed)
+        post(*day.feed);
+    else
+        Logger::Log("The retirement's feed posts skipped: no feed engine is attached");
 }
 
 // The team the player spent most of his last five seasons with, by the yearly
 // snapshots, and the years counted; a tie goes to the team counted first.
-std::pair<std::string, int> MostYearsTeam(const SportsPlayer& player) {
-    const auto profile = Hub().GetPlayer();
+std::pair<std::string, int> MostYearsTeam(const GameDayContext& day, const SportsPlayer& player) {
+    const PlayerProfile* profile = day.profile;
     const auto& store = BaseballDataContainer::Instance();
     if (!profile || !store) return {};
     std::vector<std::pair<std::string, int>> years;
@@ -138,6 +130,16 @@ std::pair<std::string, int> MostYearsTeam(const SportsPlayer& player) {
     return best;
 }
 
+// The hub's feed engine, or none when the game type has none.
+std::shared_ptr<IPersonaEngine> HubFeed() {
+    try {
+        return Hub().GetPersonaEngine();
+    } catch (const std::logic_error& e) {
+        Logger::LogException(e);
+        return nullptr;
+    }
+}
+
 void WelcomeToTheFarmCoaches(MinorTeam& minorTeam, IMinorTeamKeeper& keeper, const SportsPlayer& player,
                              IPostmanEngine* postmanEngine) {
     MinorTeamServices services;
@@ -151,38 +153,38 @@ void WelcomeToTheFarmCoaches(MinorTeam& minorTeam, IMinorTeamKeeper& keeper, con
 
 } // namespace
 
-void BaseballSeason::ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine,
-                                          IAnalyticsSender* analyticsSender) {
+void BaseballSeason::ManageContractOffers(const GameDayContext& day) {
+    const std::string& playerTeamId = day.userTeamId;
     std::vector<std::shared_ptr<BaseballTeam>> teams = ListTeams;
     teams.push_back(GetFreeAgentsTeam());
     for (const auto& team : teams) {
         const bool isPlayerTeam = team->Id == playerTeamId;
         const auto decide = [&](const std::shared_ptr<SportsPlayer>& player) {
-            ConsiderContract(player, *team, isPlayerTeam, playerTeamId, postmanEngine, analyticsSender);
+            ConsiderContract(day, player, *team, isPlayerTeam);
         };
         WalkPlayersWithOffers(team->listBatters, decide);
         WalkPlayersWithOffers(team->listPitchers, decide);
     }
-    IMinorTeamKeeper* keeper = FarmKeeper();
-    MinorTeam* minorTeam = keeper ? keeper->GetMinorTeam() : nullptr;
+    MinorTeam* minorTeam = day.minorTeams ? day.minorTeams->GetMinorTeam() : nullptr;
     const auto playerTeam = GetBaseballTeamById(playerTeamId);
     if (!minorTeam || !playerTeam) return;
     WalkPlayersWithOffers(minorTeam->GetListPlayers(), [&](const std::shared_ptr<SportsPlayer>& player) {
-        ConsiderContract(player, *playerTeam, true, playerTeamId, postmanEngine, analyticsSender);
+        ConsiderContract(day, player, *playerTeam, true);
     });
 }
 
-void BaseballSeason::ConsiderContract(const std::shared_ptr<SportsPlayer>& player,
-                                      BaseballTeam& owningPlayerTeam, bool isPlayerTeam,
-                                      const std::string& playerTeamId, IPostmanEngine* postmanEngine,
-                                      IAnalyticsSender* analyticsSender) {
+void BaseballSeason::ConsiderContract(const GameDayContext& day, const std::shared_ptr<SportsPlayer>& player,
+                                      BaseballTeam& owningPlayerTeam, bool isPlayerTeam) {
+    const std::string& playerTeamId = day.userTeamId;
+    IPostmanEngine* postmanEngine = day.mail;
     auto& offers = player->ListOfferedContract;
     std::erase(offers, nullptr);
-    const int day = IsOffseason ? OffseasonDay : 0;
-    if (day > kDaysEveryoneDecides) {
+    const int offseasonDay = IsOffseason ? OffseasonDay : 0;
+    if (offseasonDay > kDaysEveryoneDecides) {
         const int offersCount = static_cast<int>(offers.size());
-        const int chance =
-            day < kPatienceDays ? std::max(100 - kPatiencePerOffer * offersCount, kLeastPatience) : 100;
+        const int chance = offseasonDay < kPatienceDays
+                               ? std::max(100 - kPatiencePerOffer * offersCount, kLeastPatience)
+                               : 100;
         if (chance <= RandomExtension::RollD100()) return;
     }
 
@@ -200,11 +202,11 @@ void BaseballSeason::ConsiderContract(const std::shared_ptr<SportsPlayer>& playe
     const bool isNegotiating = chosen && !player->CurrentContract &&
                                chosen->money > (isHard ? kLeastNegotiatedMoneyHard : kLeastNegotiatedMoney) &&
                                chosen->money < kNegotiationPriceFactor * player->GetPlayerPriceForTrade() &&
-                               offers.size() >= 2 && day < kFirstDayWithoutNegotiation;
+                               offers.size() >= 2 && offseasonDay < kFirstDayWithoutNegotiation;
 
     if (!IsFranchisePlayerMode()) {
         const auto playerTeam = GetBaseballTeamById(playerTeamId);
-        const auto& personalities = BaseballContractEngines::GetInstance().personalities;
+        IContractPersonalities* personalities = day.contractPersonalities;
         for (const auto& offer : std::vector<std::shared_ptr<SportsContract>>(offers)) {
             if (offer == chosen || offer->teamId != playerTeamId) continue;
             if (postmanEngine && playerTeam)
@@ -222,17 +224,16 @@ void BaseballSeason::ConsiderContract(const std::shared_ptr<SportsPlayer>& playe
         offers = {chosen};
         player->MinAskedPriceForContract = chosen->money + (isHard ? kAskedAboveOfferHard : kAskedAboveOffer);
     } else {
-        PlayerAcceptsContract(player, owningPlayerTeam, isPlayerTeam, playerTeamId, postmanEngine, chosen,
-                              analyticsSender);
+        PlayerAcceptsContract(day, player, owningPlayerTeam, isPlayerTeam, chosen);
     }
 }
 
-void BaseballSeason::PlayerAcceptsContract(const std::shared_ptr<SportsPlayer>& player,
+void BaseballSeason::PlayerAcceptsContract(const GameDayContext& day,
+                                           const std::shared_ptr<SportsPlayer>& player,
                                            BaseballTeam& owningPlayerTeam, bool isPlayerTeam,
-                                           const std::string& playerTeamId, IPostmanEngine* postmanEngine,
-                                           const std::shared_ptr<SportsContract>& bestOffer,
-                                           IAnalyticsSender* analyticsSender) {
+                                           const std::shared_ptr<SportsContract>& bestOffer) {
     if (!player || !bestOffer) return;
+    const std::string& playerTeamId = day.userTeamId;
     const auto offeringTeam = GetBaseballTeamById(bestOffer->teamId);
     if (!offeringTeam) return;
     // Kept alive: accepting empties the list that may hold the only other reference.
@@ -240,7 +241,7 @@ void BaseballSeason::PlayerAcceptsContract(const std::shared_ptr<SportsPlayer>& 
     player->AcceptContract(contract, !contract->isExtension);
 
     if (!contract->isExtension) {
-        IMinorTeamKeeper* keeper = FarmKeeper();
+        IMinorTeamKeeper* keeper = day.minorTeams;
         MinorTeam* minorTeam = keeper ? keeper->GetMinorTeam() : nullptr;
         const bool isOnFarm = minorTeam && minorTeam->GetPlayerById(player->Id);
         // A farm player signed by his own club stays on the farm.
@@ -257,13 +258,11 @@ void BaseballSeason::PlayerAcceptsContract(const std::shared_ptr<SportsPlayer>& 
     }
 
     if ((isPlayerTeam || contract->teamId == playerTeamId) && !IsFranchisePlayerMode()) {
-        if (postmanEngine)
-            postmanEngine->SendContractOfferAcceptation(*player, owningPlayerTeam.Id, *offeringTeam,
-                                                        *contract);
-        if (const auto& personalities = BaseballContractEngines::GetInstance().personalities)
-            personalities->OnContractSuccess(*player);
+        if (day.mail)
+            day.mail->SendContractOfferAcceptation(*player, owningPlayerTeam.Id, *offeringTeam, *contract);
+        if (day.contractPersonalities) day.contractPersonalities->OnContractSuccess(*player);
     }
-    if (analyticsSender) analyticsSender->SendEvent(AnalyticsConstants::EVENT_CONTRACT_ACCEPTED);
+    if (day.analytics) day.analytics->SendEvent(AnalyticsConstants::EVENT_CONTRACT_ACCEPTED);
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> BaseballSeason::ExpiredPlayersGoToFreeAgency(BaseballTeam& team) {
@@ -273,9 +272,10 @@ std::vector<std::shared_ptr<SportsPlayer>> BaseballSeason::ExpiredPlayersGoToFre
     return newFreeAgents;
 }
 
-void BaseballSeason::StartFreeAgency(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
-                                     IPostmanEngine* postmanEngine,
+void BaseballSeason::StartFreeAgency(const GameDayContext& day, BaseballMinorTeam* minorTeam,
                                      const std::shared_ptr<BaseballTeam>& freeAgentsTeam) {
+    const std::string& playerTeamId = day.userTeamId;
+    IPostmanEngine* postmanEngine = day.mail;
     const bool isCollege = IsCollegeMode();
     const bool isFranchisePlayer = IsFranchisePlayerMode();
     if (isCollege) GenerateNewFreeAgentsTeam();
@@ -348,27 +348,28 @@ void BaseballSeason::SignRemainingBigFreeAgents(const std::string& playerTeamId)
     }
 }
 
-bool BaseballSeason::OnPlayerRetiring(SportsTeam& team, const SportsTeam& coachTeam,
-                                      const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage,
-                                      IPostmanEngine* postmanEngine) {
+bool BaseballSeason::OnPlayerRetiring(const GameDayContext& day, SportsTeam& team,
+                                      const SportsTeam& coachTeam,
+                                      const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage) {
     const bool isAdmitted = IsPlayerWorthyOfTheHall(*player);
-    if (isAdmitted) AddPlayerToHallOfFame(team, coachTeam, player, postmanEngine, shouldSendMessage);
-    if (const auto& traits = BaseballContractEngines::GetInstance().traits) traits->OnPlayerRetired(*player);
+    if (isAdmitted) AddPlayerToHallOfFame(day, team, coachTeam, player, shouldSendMessage);
+    if (day.traits) day.traits->OnPlayerRetired(*player);
     if (shouldSendMessage) {
         AddRetiredPlayerToList(*player, isAdmitted);
-        PostToFeed([&](IPersonaEngine& feed) { feed.AddRetiringPlayerMessages(team, *player); });
+        PostToFeed(day, [&](IPersonaEngine& feed) { feed.AddRetiringPlayerMessages(team, *player); });
     }
     return isAdmitted;
 }
 
-void BaseballSeason::AddPlayerToHallOfFame(const SportsTeam& lastTeam, const SportsTeam& coachTeam,
-                                           const std::shared_ptr<SportsPlayer>& player,
-                                           IPostmanEngine* postmanEngine, bool sendMessage) {
+void BaseballSeason::AddPlayerToHallOfFame(const GameDayContext& day, const SportsTeam& lastTeam,
+                                           const SportsTeam& coachTeam,
+                                           const std::shared_ptr<SportsPlayer>& player, bool sendMessage) {
+    IPostmanEngine* postmanEngine = day.mail;
     const SportsTeam* hallTeam = &lastTeam;
     std::string hallTeamId = lastTeam.Id;
     bool isSendingLetters = sendMessage;
     if (player->SeasonsCount > kHallSeasons) {
-        const auto [teamId, years] = MostYearsTeam(*player);
+        const auto [teamId, years] = MostYearsTeam(day, *player);
         if (years > kHallLeastYearsForTeam && teamId != lastTeam.Id) {
             if (Logger::CanLog())
                 Logger::Log(player->Name + " was supposed to join the HOF for " + lastTeam.City +
@@ -382,10 +383,9 @@ void BaseballSeason::AddPlayerToHallOfFame(const SportsTeam& lastTeam, const Spo
     if (!isSendingLetters) return;
 
     if (postmanEngine) postmanEngine->SendHofMessage(*hallTeam, *player);
-    PostToFeed([&](IPersonaEngine& feed) { feed.AddHofMessages(*hallTeam, *player); });
-    if (const auto& souvenirs = BaseballContractEngines::GetInstance().souvenirs)
-        souvenirs->AddSouvenir(ISouvenirs::SOUVENIR_HOF, player->Id, player->Name);
-    if (IMinorTeamKeeper* keeper = FarmKeeper())
+    PostToFeed(day, [&](IPersonaEngine& feed) { feed.AddHofMessages(*hallTeam, *player); });
+    if (day.souvenirs) day.souvenirs->AddSouvenir(ISouvenirs::SOUVENIR_HOF, player->Id, player->Name);
+    if (IMinorTeamKeeper* keeper = day.minorTeams)
         if (MinorTeam* minorTeam = keeper->GetMinorTeam())
             WelcomeToTheFarmCoaches(*minorTeam, *keeper, *player, postmanEngine);
 }
@@ -402,9 +402,9 @@ void BaseballSeason::AddRetiredPlayerToList(const SportsPlayer& player, bool isH
     Hub().SaveListRetiredPlayers(list);
 }
 
-void BaseballSeason::RetireAndReleasePlayer(BaseballTeam& team, const SportsTeam& coachTeam,
-                                            const std::shared_ptr<SportsPlayer>& player,
-                                            IPostmanEngine* postmanEngine) {
+void BaseballSeason::RetireAndReleasePlayer(const GameDayContext& day, BaseballTeam& team,
+                                            const SportsTeam& coachTeam,
+                                            const std::shared_ptr<SportsPlayer>& player) {
     const auto baseballPlayer = std::dynamic_pointer_cast<BaseballPlayer>(player);
     if (!baseballPlayer) throw std::invalid_argument("BaseballSeason: the player is not a baseball player");
     if (IsCollegeMode()) {
@@ -413,7 +413,7 @@ void BaseballSeason::RetireAndReleasePlayer(BaseballTeam& team, const SportsTeam
         if (pool.get() == &team) return;
         pool->AddNewPlayer(player, false);
     } else {
-        OnPlayerRetiring(team, coachTeam, player, true, postmanEngine);
+        OnPlayerRetiring(day, team, coachTeam, player, true);
     }
     BaseballTeamBuilder::releasePlayer(team, baseballPlayer);
 }
@@ -426,7 +426,12 @@ void BaseballSeason::RetireAndReleasePlayer(const std::shared_ptr<SportsTeam>& t
     if (!baseballTeam || !coachTeam || !player)
         throw std::invalid_argument(
             "BaseballSeason: a retirement needs a baseball team, the coach's team and a player");
-    RetireAndReleasePlayer(*baseballTeam, *coachTeam, player, postmanEngine);
+    const auto profile = Hub().GetPlayer();
+    const auto feed = IsCollegeMode() ? nullptr : HubFeed();
+    GameDayContext day(*this, profile.get(), coachTeam->Id);
+    day.mail = postmanEngine;
+    day.feed = feed.get();
+    RetireAndReleasePlayer(day, *baseballTeam, *coachTeam, player);
 }
 
 } // namespace xb

@@ -2,15 +2,12 @@
 
 #include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
+#include "state/GameDayContext.h"
 
 namespace xb {
 
-void BaseballSeasonDayEngine::FinishCurrentGameDay(
-    BaseballSeason& season, const IStringProvider* stringProvider, const std::string& playerTeamId,
-    IPersonaEngine* personaEngine, IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine,
-    INeverendingEngine* neverendingEngine, IAnalyticsSender* analyticsSender) {
-    season.FinishCurrentGameDay(stringProvider, playerTeamId, personaEngine, quilloEngine, postmanEngine,
-                                neverendingEngine, analyticsSender);
+void BaseballSeasonDayEngine::FinishCurrentGameDay(const GameDayContext& day) {
+    day.season.FinishCurrentGameDay(day);
 }
 
 void BaseballSeasonDayEngine::InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) {

@@ -9,11 +9,7 @@ namespace xb {
 
 class BaseballSeasonDayEngine : public ISeasonDayEngine {
 public:
-    void FinishCurrentGameDay(BaseballSeason& season, const IStringProvider* stringProvider,
-                              const std::string& playerTeamId, IPersonaEngine* personaEngine,
-                              IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine,
-                              INeverendingEngine* neverendingEngine,
-                              IAnalyticsSender* analyticsSender) override;
+    void FinishCurrentGameDay(const GameDayContext& day) override;
     void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) override;
     void SimulateWorld(BaseballSeason& season) override;
     // Nothing of the save slot is cached here: the world data is packaged.

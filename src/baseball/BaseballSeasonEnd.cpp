@@ -2,7 +2,6 @@
 // the titles and money of the season's end, every team's yearly upgrade, the
 // college division moves and the restart for the next year.
 
-#include "baseball/BaseballAwardEngines.h"
 #include "baseball/BaseballAwarder.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
@@ -15,8 +14,8 @@
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "stadium/ISouvenirCollector.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"
@@ -52,15 +51,16 @@ void LogVoteSkipped(const char* engine) {
 }
 
 // Runs one vote when every engine it needs is there; false otherwise.
-bool RunVote(Vote vote, BaseballSeason& season, const VoteEngines& e, const std::string& playerTeamId) {
+bool RunVote(Vote vote, const GameDayContext& day, const VoteEngines& e) {
+    BaseballSeason& season = day.season;
+    const std::string& playerTeamId = day.userTeamId;
     const bool college = season.IsCollegeMode();
     switch (vote) {
     case Vote::PlayersOfWeek:
     case Vote::PlayersOfMonth:
         if (!e.context || !e.baseballPersona || !e.postman) return false;
         if (vote == Vote::PlayersOfWeek)
-            BaseballAwarder::VoteForPlayersOfWeek(*e.context, season, *e.baseballPersona, playerTeamId,
-                                                  *e.postman);
+            BaseballAwarder::VoteForPlayersOfWeek(day, *e.baseballPersona, *e.postman);
         else
             BaseballAwarder::VoteForPlayersOfMonth(*e.context, season, *e.baseballPersona, playerTeamId,
                                                    *e.postman);
@@ -81,8 +81,8 @@ bool RunVote(Vote vote, BaseballSeason& season, const VoteEngines& e, const std:
     case Vote::PositionPlayersOfYear:
         if (!e.context || !e.persona || !e.postman || !e.quillo) return false;
         BaseballAwarder::VoteForPositionPlayersOfTheYear(
-            season, e.context->GetStringArray("batter_positions_acronyms"),
-            e.context->GetStringArray("batter_positions"), *e.persona, *e.postman, *e.quillo, playerTeamId);
+            day, e.context->GetStringArray("batter_positions_acronyms"),
+            e.context->GetStringArray("batter_positions"), *e.persona, *e.postman, *e.quillo);
         return true;
     case Vote::InternationalBest:
         if (!e.persona || !e.postman) return false;
@@ -90,17 +90,16 @@ bool RunVote(Vote vote, BaseballSeason& season, const VoteEngines& e, const std:
         return true;
     case Vote::CollegeFreshmanOfYear:
         if (!e.persona || !e.postman) return false;
-        BaseballAwarder::VoteForCollegeFreshmanYear(season, playerTeamId, *e.persona, *e.postman);
+        BaseballAwarder::VoteForCollegeFreshmanYear(day, *e.persona, *e.postman);
         return true;
     case Vote::DefendersOfYear:
         if (!e.context || !e.persona || !e.baseballPostman) return false;
-        BaseballAwarder::VoteForDefenderOfTheYear(season, e.context->GetStringArray("batter_positions_acronyms"),
-                                                  *e.persona, *e.baseballPostman, e.baseballQuillo,
-                                                  playerTeamId);
+        BaseballAwarder::VoteForDefenderOfTheYear(day, e.context->GetStringArray("batter_positions_acronyms"),
+                                                  *e.persona, *e.baseballPostman, e.baseballQuillo);
         return true;
     case Vote::Mvp:
         if (!e.context || !e.baseballPersona || !e.postman) return false;
-        BaseballAwarder::VoteForMvpPlayers(*e.context, season, *e.baseballPersona, *e.postman, playerTeamId);
+        BaseballAwarder::VoteForMvpPlayers(day, *e.baseballPersona, *e.postman);
         return true;
     case Vote::MvpRacePreview:
         if (!e.context || !e.baseballPostman) return false;
@@ -108,7 +107,7 @@ bool RunVote(Vote vote, BaseballSeason& season, const VoteEngines& e, const std:
         return true;
     case Vote::RookiesOfYear:
         if (!e.context || !e.baseballPersona || !e.postman) return false;
-        BaseballAwarder::VoteForRookieOfYear(*e.context, season, *e.baseballPersona, *e.postman, playerTeamId);
+        BaseballAwarder::VoteForRookieOfYear(day, *e.baseballPersona, *e.postman);
         return true;
     case Vote::BestPitchersWorldRanking:
         if (!e.baseballPostman) return false;
@@ -120,7 +119,7 @@ bool RunVote(Vote vote, BaseballSeason& season, const VoteEngines& e, const std:
         return true;
     case Vote::MostImprovedPlayer:
         if (!e.persona || !e.postman) return false;
-        BaseballAwarder::VoteForMostImprovedPlayer(season, playerTeamId, *e.persona, *e.postman);
+        BaseballAwarder::VoteForMostImprovedPlayer(day, *e.persona, *e.postman);
         return true;
     }
     return false;
@@ -147,20 +146,13 @@ bool DirectorGrantsPayrollBonus(BaseballSeason& season, const std::string& teamI
     return margin > RandomExtension::RollD100();
 }
 
-std::shared_ptr<IPostmanEngine> HubMailEngine() {
-    auto& hub = DataContainer::Instance();
-    return hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr;
-}
-
 } // namespace
 
-void BaseballSeason::ManageAwardsForPlayers(const IStringProvider* context, IPersonaEngine* personaEngine,
-                                            IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine,
-                                            const std::string& playerTeamId) {
+void BaseballSeason::ManageAwardsForPlayers(const GameDayContext& day) {
     if (seasonType != SEASON_TYPE_LEAGUE || IsPreseason) return;
     const bool college = IsCollegeMode();
     const bool isCollegeAwardsDay = college && CurrentDay == BaseballGameConsts::COLLEGE_AWARDS_DAY;
-    const auto careers = isCollegeAwardsDay ? ControllerEngines::Get().careers : nullptr;
+    ICareerEngines* careers = isCollegeAwardsDay ? day.careers : nullptr;
     if (isCollegeAwardsDay) {
         if (careers)
             careers->OnMyUniversityResetSeasonStats();
@@ -168,15 +160,15 @@ void BaseballSeason::ManageAwardsForPlayers(const IStringProvider* context, IPer
             LogVoteSkipped("career engine for the university's statistics,");
     }
 
-    const VoteEngines engines{context,
-                              personaEngine,
-                              quilloEngine,
-                              postmanEngine,
-                              dynamic_cast<BaseballPersonaEngine*>(personaEngine),
-                              dynamic_cast<BaseballQuilloEngine*>(quilloEngine),
-                              dynamic_cast<BaseballPostmanEngine*>(postmanEngine)};
+    const VoteEngines engines{day.strings,
+                              day.feed,
+                              day.magazine,
+                              day.mail,
+                              dynamic_cast<BaseballPersonaEngine*>(day.feed),
+                              dynamic_cast<BaseballQuilloEngine*>(day.magazine),
+                              dynamic_cast<BaseballPostmanEngine*>(day.mail)};
     for (const auto vote : BaseballAwarder::GetVotesOfDay(CurrentDay, college))
-        if (!RunVote(vote, *this, engines, playerTeamId)) LogVoteSkipped("text engine of the right sport");
+        if (!RunVote(vote, day, engines)) LogVoteSkipped("text engine of the right sport");
 
     if (isCollegeAwardsDay && careers) careers->SaveListUniversities();
 }
@@ -187,8 +179,9 @@ bool BaseballSeason::IsPayrollBonusAllowed(const std::string& teamId) {
     return !IsDynamicDifficultyOn(*this) || DirectorGrantsPayrollBonus(*this, teamId);
 }
 
-void BaseballSeason::AddTeamTitlesAtSeasonEnd(BaseballTeam& coachTeam, IPostmanEngine* postmanEngine,
+void BaseballSeason::AddTeamTitlesAtSeasonEnd(const GameDayContext& day, BaseballTeam& coachTeam,
                                               const CollectableRings& collectableRings) {
+    IPostmanEngine* postmanEngine = day.mail;
     const StandingsCalculator<BaseballTeam> standings(ListTeams, ListTeamsStats);
     for (const int conference :
          {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_CENTRAL, SportsTeam::CONFERENCE_EAST}) {
@@ -233,8 +226,8 @@ void BaseballSeason::AddTeamTitlesAtSeasonEnd(BaseballTeam& coachTeam, IPostmanE
 
     if (isCoachChampion) {
         if (IsPayrollBonusAllowed(coachTeam.Id)) coachTeam.AddMoneyBonus(CHAMPION_MONEY_BONUS);
-        if (const auto& souvenirs = BaseballAwardEngines::GetInstance().souvenirs)
-            souvenirs->AddSouvenir(ISouvenirCollector::SouvenirType::CUP, coachTeam.Id, "");
+        if (day.souvenirCollector)
+            day.souvenirCollector->AddSouvenir(ISouvenirCollector::SouvenirType::CUP, coachTeam.Id, "");
         if (!collectableRings.ListRings.empty())
             coachTeam.AddRing(RandomExtension::GetRandomElementOfList(collectableRings.ListRings).Id);
     }
@@ -280,7 +273,7 @@ void BaseballSeason::UpgradeTeamsAfterSeason(bool isPreseason) {
     }
 }
 
-void BaseballSeason::RestartSeason() {
+void BaseballSeason::RestartSeason(const GameDayContext& day) {
     Season::RestartSeason();
     if (!ListTeams.empty()) LegendsContestCity = RandomExtension::GetRandomElementOfList(ListTeams)->City;
     CurrentPlayoffsStep = PlayoffsStep::None;
@@ -288,11 +281,11 @@ void BaseballSeason::RestartSeason() {
     ListPlayoffsSecondRoundTeamIds.clear();
     HasPickedInternationalProspect = false;
 
-    const auto profile = DataContainer::Instance().GetPlayer();
+    const PlayerProfile* profile = day.profile;
     if (profile && profile->SeasonsCount > 0 && profile->SeasonsCount % ALL_TIME_VOTE_SEASONS == 0 &&
         !IsCollegeMode()) {
-        if (const auto mail = HubMailEngine())
-            BaseballAwarder::VoteForBestPlayerOfAllTime(*this, *mail);
+        if (day.mail)
+            BaseballAwarder::VoteForBestPlayerOfAllTime(*this, *day.mail);
         else
             LogVoteSkipped("mail engine for the all-time vote,");
     }

@@ -1,22 +1,24 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 
 #include "baseball/BaseballSeason.h"
+#include "state/GameDayContext.h"
+
+#include <stdexcept>
 
 namespace xb {
 
-void BaseballSeasonEndEngine::AddTeamTitlesAtSeasonEnd(BaseballSeason& season, BaseballTeam& coachTeam,
-                                                       IPostmanEngine* postmanEngine,
+void BaseballSeasonEndEngine::AddTeamTitlesAtSeasonEnd(const GameDayContext& day,
                                                        const CollectableRings& collectableRings) {
-    season.AddTeamTitlesAtSeasonEnd(coachTeam, postmanEngine, collectableRings);
+    if (!day.userTeam) throw std::logic_error("The season's titles need the coach's team");
+    day.season.AddTeamTitlesAtSeasonEnd(day, *day.userTeam, collectableRings);
 }
 
-void BaseballSeasonEndEngine::UpgradeTeamsAfterSeason(BaseballSeason& season, bool isPreseason) {
-    season.UpgradeTeamsAfterSeason(isPreseason);
+void BaseballSeasonEndEngine::UpgradeTeamsAfterSeason(const GameDayContext& day, bool isPreseason) {
+    day.season.UpgradeTeamsAfterSeason(isPreseason);
 }
 
-void BaseballSeasonEndEngine::StartOffseason(BaseballSeason& season, const std::string& playerTeamId,
-                                             IPostmanEngine* postmanEngine) {
-    season.StartOffseason(playerTeamId, postmanEngine);
+void BaseballSeasonEndEngine::StartOffseason(const GameDayContext& day) {
+    day.season.StartOffseason(day);
 }
 
 } // namespace xb

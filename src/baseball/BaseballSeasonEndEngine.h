@@ -8,12 +8,10 @@ namespace xb {
 
 class BaseballSeasonEndEngine : public ISeasonEndEngine {
 public:
-    void AddTeamTitlesAtSeasonEnd(BaseballSeason& season, BaseballTeam& coachTeam,
-                                  IPostmanEngine* postmanEngine,
+    void AddTeamTitlesAtSeasonEnd(const GameDayContext& day,
                                   const CollectableRings& collectableRings) override;
-    void UpgradeTeamsAfterSeason(BaseballSeason& season, bool isPreseason) override;
-    void StartOffseason(BaseballSeason& season, const std::string& playerTeamId,
-                        IPostmanEngine* postmanEngine) override;
+    void UpgradeTeamsAfterSeason(const GameDayContext& day, bool isPreseason) override;
+    void StartOffseason(const GameDayContext& day) override;
 };
 
 } // namespace xb

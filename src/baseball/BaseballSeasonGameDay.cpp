@@ -3,8 +3,6 @@
 // end of spring training, of the regular season or of a playoff day, and last
 // the day's awards and the international scouting day.
 
-#include "baseball/BaseballCalendarEngines.h"
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballNewsRoom.h"
@@ -18,8 +16,8 @@
 #include "model/PlayerProfile.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/INeverendingEngine.h"
@@ -36,88 +34,80 @@ constexpr int kRenewMenuFirstSeason = 2;
 constexpr int kUniversitiesRankingDay = 68;
 constexpr int kUniversitiesNudgeDay = 72;
 
-MinorTeam* UserMinorTeam() {
-    const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
-    return keeper ? keeper->GetMinorTeam() : nullptr;
+MinorTeam* UserMinorTeam(const GameDayContext& day) {
+    return day.minorTeams ? day.minorTeams->GetMinorTeam() : nullptr;
 }
 
 // The chef of the user's ballpark proposes a new menu from the second season on.
-void SendRenewMenuLetter(const BaseballTeam& coachTeam, const PlayerProfile* profile,
-                         IPostmanEngine& postmanEngine) {
-    const auto stadiums = ControllerEngines::Get().stadium;
-    if (!stadiums) {
-        ControllerEngines::LogSkipped("The chef's menu letter", "stadium engine");
+void SendRenewMenuLetter(const GameDayContext& day, const BaseballTeam& coachTeam) {
+    if (!day.stadiums) {
+        Logger::Log("The chef's menu letter skipped: no stadium engine is attached");
         return;
     }
-    const auto stadium = stadiums->GetStadiumOfTeam(coachTeam.Id);
-    if (stadium && stadium->Chef && profile && profile->SeasonsCount >= kRenewMenuFirstSeason)
-        postmanEngine.SendRenewStadiumMenuMessage(coachTeam, stadium->Name, *stadium->Chef);
+    const auto stadium = day.stadiums->GetStadiumOfTeam(coachTeam.Id);
+    if (stadium && stadium->Chef && day.profile && day.profile->SeasonsCount >= kRenewMenuFirstSeason)
+        day.Mail().SendRenewStadiumMenuMessage(coachTeam, stadium->Name, *stadium->Chef);
 }
 
 } // namespace
 
-void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const std::string& playerTeamId,
-                                          IPersonaEngine* personaEngine, IQuilloEngine* quilloEngine,
-                                          IPostmanEngine* postmanEngine,
-                                          INeverendingEngine* neverendingEngine,
-                                          IAnalyticsSender* analyticsSender) {
-    if (!postmanEngine) throw std::logic_error("The game day cannot be finished without an inbox engine");
-    const auto profile = DataContainer::Instance().GetPlayer();
-    const auto coachTeam = GetBaseballTeamById(playerTeamId);
+void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
+    if (&day.season != this) throw std::invalid_argument("The game day is one of another season");
+    IPostmanEngine& postmanEngine = day.Mail();
+    PlayerProfile* profile = day.profile;
+    BaseballTeam* coachTeam = day.userTeam;
+    const std::string& playerTeamId = day.userTeamId;
     const bool isFranchisePlayerMode = IsFranchisePlayerMode();
 
-    BaseballDayGames::GenerateGamesForCurrentDay(*this, playerTeamId, *postmanEngine, neverendingEngine,
-                                                 analyticsSender, profile.get(), coachTeam.get());
+    BaseballDayGames::GenerateGamesForCurrentDay(day);
 
     // The day's events: a failure skips the rest of them, never the next day.
     try {
-        ManageContractOffers(playerTeamId, postmanEngine, analyticsSender);
-        if (profile && coachTeam && personaEngine && quilloEngine)
-            BaseballNewsRoom::SendNewsMessages(*profile, *this, *personaEngine, *quilloEngine, *postmanEngine,
-                                               neverendingEngine, *coachTeam);
+        ManageContractOffers(day);
+        if (profile && coachTeam && day.feed && day.magazine)
+            BaseballNewsRoom::SendNewsMessages(day);
         else
             Logger::Log("The day's news skipped: no profile, team, feed or magazine engine");
-        BaseballDayGames::ManageInjuries(*this, *postmanEngine, playerTeamId);
-        if (!IsPreseason) ManageDraftClass<BaseballDraftClass>(coachTeam.get(), postmanEngine);
+        BaseballDayGames::ManageInjuries(day);
+        if (!IsPreseason) ManageDraftClass<BaseballDraftClass>(coachTeam, &postmanEngine);
         if (!IsPreseason && coachTeam) {
             if (!isFranchisePlayerMode && !IsCollegeMode()) {
-                if (CurrentDay == kRenewMenuDay)
-                    SendRenewMenuLetter(*coachTeam, profile.get(), *postmanEngine);
-                if (CurrentDay == kUniversitiesNudgeDay) postmanEngine->SendUniversitiesNudgeMessage();
+                if (CurrentDay == kRenewMenuDay) SendRenewMenuLetter(day, *coachTeam);
+                if (CurrentDay == kUniversitiesNudgeDay) postmanEngine.SendUniversitiesNudgeMessage();
                 if (CurrentDay == kUniversitiesRankingDay) {
-                    if (const auto& universities = BaseballCalendarEngines::GetInstance().universities)
-                        universities->GenerateUniversitiesRanking(
-                            *coachTeam, DataContainer::Instance().GetListLastNames(), postmanEngine, false);
+                    if (day.universities)
+                        day.universities->GenerateUniversitiesRanking(
+                            *coachTeam, DataContainer::Instance().GetListLastNames(), &postmanEngine, false);
                     else
                         Logger::Log("The universities' ranking skipped: no university engine is attached");
                 }
             }
-            if (SeasonConfig && SeasonConfig->IsRivalryEnabled && !isFranchisePlayerMode &&
-                neverendingEngine && profile) {
+            if (SeasonConfig && SeasonConfig->IsRivalryEnabled && !isFranchisePlayerMode && day.storyline &&
+                profile) {
                 const auto rivalTeam =
                     coachTeam->RivalTeamId.empty() ? nullptr : GetBaseballTeamById(coachTeam->RivalTeamId);
-                if (neverendingEngine->OnSeasonDayPassed(*profile, *coachTeam, rivalTeam.get(), CurrentDay,
-                                                         IsInPlayoffs(), *postmanEngine))
-                    GiveSpecialPlayer(*coachTeam, analyticsSender);
+                if (day.storyline->OnSeasonDayPassed(*profile, *coachTeam, rivalTeam.get(), CurrentDay,
+                                                     IsInPlayoffs(), postmanEngine))
+                    GiveSpecialPlayer(day);
             }
         }
         if (IsPreseason && CurrentDay == kProjectionsLetterDay && !IsCollegeMode())
-            if (auto* baseballPostman = dynamic_cast<BaseballPostmanEngine*>(postmanEngine))
+            if (auto* baseballPostman = dynamic_cast<BaseballPostmanEngine*>(&postmanEngine))
                 baseballPostman->SendYearProjectionsMessage(*this, playerTeamId);
         if (AreTradesOpen() && !IsOffseason && !IsPreseason && !IsCollegeMode()) {
-            GenerateTradeOffers(playerTeamId, postmanEngine, analyticsSender, context);
+            GenerateTradeOffers(day);
         } else {
             auto& hub = DataContainer::Instance();
             if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
         }
         BaseballDayGames::BalancePitching(*this);
         if (SeasonConfig && SeasonConfig->IsDynamicDifficultyOn) {
-            if (const auto& director = BaseballCalendarEngines::GetInstance().difficultyDirector)
-                director->OnSeasonDayEnded(*this, playerTeamId);
+            if (day.difficultyDirector)
+                day.difficultyDirector->OnSeasonDayEnded(*this, playerTeamId);
             else
                 Logger::Log("The difficulty director's day skipped: no director is attached");
         }
-        if (isFranchisePlayerMode && coachTeam) BaseballDayGames::FinishFranchisePlayerDay(*this, *coachTeam);
+        if (isFranchisePlayerMode && coachTeam) BaseballDayGames::FinishFranchisePlayerDay(day);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -131,17 +121,17 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
     try {
         if (IsInPlayoffs()) {
             if (CurrentPlayoffsStep == PlayoffsStep::Finished && !arePlayoffsFinished)
-                FinishPlayoffs(profile.get(), coachTeam.get());
+                FinishPlayoffs(day);
             else
-                BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(*this);
+                BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(day);
         } else if (CurrentDay >= (IsPreseason ? SPRING_TRAINING_DAYS : DaysInSeason())) {
             if (IsPreseason) {
                 endsSpringTraining = true;
             } else {
                 StartPlayoffs();
                 if (!isFranchisePlayerMode && !IsCollegeMode() && coachTeam)
-                    if (const MinorTeam* minorTeam = UserMinorTeam())
-                        postmanEngine->SendMinorTeamReportMessage(*coachTeam, *minorTeam);
+                    if (const MinorTeam* minorTeam = UserMinorTeam(day))
+                        postmanEngine.SendMinorTeamReportMessage(*coachTeam, *minorTeam);
             }
         }
     } catch (const std::exception& e) {
@@ -152,14 +142,15 @@ void BaseballSeason::FinishCurrentGameDay(const IStringProvider* context, const 
     if (endsSpringTraining) {
         Logger::Log("End of Spring training!");
         ++CurrentDay;
-        EndSpringTraining(playerTeamId, personaEngine, postmanEngine);
+        EndSpringTraining(day);
     }
 
-    ManageAwardsForPlayers(context, personaEngine, quilloEngine, postmanEngine, playerTeamId);
+    ManageAwardsForPlayers(day);
 
     if (IsInternationalScoutingOpen() && coachTeam) {
-        if (const auto& scouting = BaseballCalendarEngines::GetInstance().internationalScouting)
-            scouting->GenerateScoutingDay(*coachTeam, postmanEngine, CurrentDay, DaysInSeason());
+        if (day.internationalScouting)
+            day.internationalScouting->GenerateScoutingDay(*coachTeam, &postmanEngine, CurrentDay,
+                                                           DaysInSeason());
         else
             Logger::Log("The international scouting day skipped: no scouting engine is attached");
     }

@@ -2,8 +2,6 @@
 // agency, spring training with its international pick, the start of the
 // regular calendar, and the in-season trade offers and special player.
 
-#include "baseball/BaseballCalendarEngines.h"
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballNewsRoom.h"
 #include "baseball/BaseballPlayerGenerator.h"
@@ -22,8 +20,8 @@
 #include "model/RandomExtension.h"
 #include "model/ScoutingMetadata.h"
 #include "state/AnalyticsConstants.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
 #include "state/ISeasonEndEngine.h"
@@ -81,20 +79,21 @@ std::shared_ptr<BaseballPlayer> DrawSpecial(const std::map<std::string, List>& c
 
 } // namespace
 
-void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
+void BaseballSeason::StartOffseason(const GameDayContext& day) {
+    const std::string& playerTeamId = day.userTeamId;
+    IPostmanEngine* postmanEngine = day.mail;
     IsOffseason = true;
     OffseasonDay = 0;
     TradeBlock.clear();
 
-    const auto coachTeam = GetBaseballTeamById(playerTeamId);
+    const BaseballTeam* coachTeam = day.userTeam;
     IPostmanEngine::TeamAndPlayerList admitted;
     // Letters only for the user's own players.
     const auto retire = [&](const std::shared_ptr<BaseballTeam>& team,
                             const std::shared_ptr<SportsPlayer>& player) {
         if (!coachTeam) return;
         const bool isUserTeam = team->Id == playerTeamId;
-        if (OnPlayerRetiring(*team, *coachTeam, player, isUserTeam, postmanEngine))
-            admitted.push_back({team, player});
+        if (OnPlayerRetiring(day, *team, *coachTeam, player, isUserTeam)) admitted.push_back({team, player});
     };
 
     // Last year's free agents leave the league.
@@ -120,47 +119,45 @@ void BaseballSeason::StartOffseason(const std::string& playerTeamId, IPostmanEng
     }
     if (!admitted.empty() && postmanEngine) postmanEngine->SendNewHofNewPlayersMessage(admitted);
 
-    if (const auto& personalities = BaseballCalendarEngines::GetInstance().personalities)
-        personalities->SaveWillTraits();
+    if (day.seasonStartPersonalities)
+        day.seasonStartPersonalities->SaveWillTraits();
     else
         Logger::Log("Storing the traits skipped: no personality engine is attached");
 }
 
-void BaseballSeason::AdvanceOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
-                                      IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender) {
+void BaseballSeason::AdvanceOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam) {
+    const std::string& playerTeamId = day.userTeamId;
     const auto pool = GetFreeAgentsTeam();
     const bool everyTeamSearches = IsFranchisePlayerMode();
-    const int day = OffseasonDay;
+    const int offseasonDay = OffseasonDay;
     for (const auto& team : ListTeams) {
         if (team->Id == playerTeamId && !everyTeamSearches) continue;
         const bool searchesBatters = static_cast<int>(team->listBatters.size()) <= kMaxBattersForSearch;
         const bool searchesStarters = team->ListStarters().size() <= kMaxStartersForSearch;
         if (searchesBatters)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, day, false);
+            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, offseasonDay, false);
         if (searchesStarters)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListStarters(), day, false);
+            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListStarters(), offseasonDay, false);
         if (team->ListRelievers().size() < kMinRelievers)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListRelievers(), day, false);
+            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListRelievers(), offseasonDay, false);
         else if (!searchesBatters && !searchesStarters && team->moneyForFreeAgents() >= kBigSigningMoney)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, day, true);
+            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, offseasonDay, true);
     }
-    ManageContractOffers(playerTeamId, postmanEngine, analyticsSender);
+    ManageContractOffers(day);
 
     ++OffseasonDay;
-    if (OffseasonDay == FREE_AGENCY_DAY) StartFreeAgency(playerTeamId, minorTeam, postmanEngine, pool);
+    if (OffseasonDay == FREE_AGENCY_DAY) StartFreeAgency(day, minorTeam, pool);
 }
 
-void BaseballSeason::EndOffseason(const std::string& playerTeamId, BaseballMinorTeam* minorTeam,
-                                  IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
-                                  IAnalyticsSender* analyticsSender) {
+void BaseballSeason::EndOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam) {
     while (OffseasonDay < LAST_OFFSEASON_DAY)
-        AdvanceOffseason(playerTeamId, minorTeam, postmanEngine, analyticsSender);
-    SignRemainingBigFreeAgents(playerTeamId);
+        AdvanceOffseason(day, minorTeam);
+    SignRemainingBigFreeAgents(day.userTeamId);
     FillEveryRoster(*this);
     OffseasonDay = 0;
     IsOffseason = false;
-    if (!IsCollegeMode() && postmanEngine) BaseballNewsRoom::SendBiggestFaSignatures(*this, *postmanEngine);
-    StartSpringTraining(personaEngine, postmanEngine);
+    if (!IsCollegeMode() && day.mail) BaseballNewsRoom::SendBiggestFaSignatures(*this, *day.mail);
+    StartSpringTraining(day.feed, day.mail);
 }
 
 void BaseballSeason::StartSpringTraining(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine) {
@@ -173,8 +170,9 @@ void BaseballSeason::StartSpringTraining(IPersonaEngine* personaEngine, IPostman
     if (postmanEngine) postmanEngine->SendSpringTrainingBeginningMessage();
 }
 
-void BaseballSeason::EndSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine,
-                                       IPostmanEngine* postmanEngine) {
+void BaseballSeason::EndSpringTraining(const GameDayContext& day) {
+    IPersonaEngine* personaEngine = day.feed;
+    IPostmanEngine* postmanEngine = day.mail;
     const std::vector<std::function<void()>> steps = {
         [&] {
             IsPreseason = false;
@@ -186,13 +184,13 @@ void BaseballSeason::EndSpringTraining(const std::string& playerTeamId, IPersona
             GenerateDaysForSeason(DaysInSeason());
         },
         [&] {
-            if (const auto seasonEnd = ControllerEngines::Get().seasonEnd)
-                seasonEnd->UpgradeTeamsAfterSeason(*this, true);
+            if (day.seasonEnd)
+                day.seasonEnd->UpgradeTeamsAfterSeason(day, true);
             else
                 Logger::Log("The pre-season upgrade skipped: no season-end engine is attached");
         },
         [&] {
-            const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
+            IMinorTeamKeeper* keeper = day.minorTeams;
             auto* minorTeam = keeper ? dynamic_cast<BaseballMinorTeam*>(keeper->GetMinorTeam()) : nullptr;
             if (!minorTeam) return;
             auto& hub = DataContainer::Instance();
@@ -210,12 +208,11 @@ void BaseballSeason::EndSpringTraining(const std::string& playerTeamId, IPersona
         [&] { FillEveryRoster(*this); },
         [&] {
             if (IsFranchisePlayerMode()) return;
-            const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
-            MinorTeam* minorTeam = keeper ? keeper->GetMinorTeam() : nullptr;
-            const auto coachTeam = GetBaseballTeamById(playerTeamId);
+            MinorTeam* minorTeam = day.minorTeams ? day.minorTeams->GetMinorTeam() : nullptr;
+            BaseballTeam* coachTeam = day.userTeam;
             if (!minorTeam || !coachTeam) return;
-            if (const auto& personalities = BaseballCalendarEngines::GetInstance().personalities)
-                personalities->OnNewSeasonStarted(*coachTeam, *minorTeam);
+            if (day.seasonStartPersonalities)
+                day.seasonStartPersonalities->OnNewSeasonStarted(*coachTeam, *minorTeam);
             else
                 Logger::Log("The moods' new season skipped: no personality engine is attached");
         },
@@ -266,14 +263,16 @@ void BaseballSeason::OnInternationalPickDone(BaseballTeam& coachTeam,
     HasPickedInternationalProspect = true;
 }
 
-void BaseballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine,
-                                         IAnalyticsSender* analyticsSender, const IStringProvider* context) {
-    const int day = CurrentDay;
-    const bool isOfferDay =
-        (day >= 1 && day <= kTradeOfferLastDay && day % kTradeOfferEvery == 0) || day == kTradeOfferExtraDay;
+void BaseballSeason::GenerateTradeOffers(const GameDayContext& day) {
+    const std::string& playerTeamId = day.userTeamId;
+    IPostmanEngine* postmanEngine = day.mail;
+    const IStringProvider* context = day.strings;
+    const int today = CurrentDay;
+    const bool isOfferDay = (today >= 1 && today <= kTradeOfferLastDay && today % kTradeOfferEvery == 0) ||
+                            today == kTradeOfferExtraDay;
     if (!isOfferDay) return;
     try {
-        if (day % kTradeBlockEvery == 0) {
+        if (today % kTradeBlockEvery == 0) {
             Logger::Log("Sending players to the block");
             BaseballTrader::AddBadPlayersToTeamBlock(*this, ListTeams, playerTeamId);
         }
@@ -284,7 +283,7 @@ void BaseballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostm
             if (offer->secondTeamId != playerTeamId) {
                 const auto first = GetBaseballTeamById(offer->proposingTeamId);
                 const auto second = GetBaseballTeamById(offer->secondTeamId);
-                if (first && second) BaseballTrader::AcceptTrade(*this, *offer, *first, *second);
+                if (first && second) BaseballTrader::AcceptTrade(day, *offer, *first, *second);
             } else if (!IsFranchisePlayerMode()) {
                 kept.push_back(offer);
             }
@@ -311,16 +310,21 @@ void BaseballSeason::GenerateTradeOffers(const std::string& playerTeamId, IPostm
         DataContainer::Instance().saveTradeOffers(kept);
     } catch (const std::exception& e) {
         Logger::LogException(e);
-        if (analyticsSender) analyticsSender->OnCrash(e);
+        if (day.analytics) day.analytics->OnCrash(e);
     }
 }
 
-void BaseballSeason::GiveSpecialPlayer(BaseballTeam& coachTeam, IAnalyticsSender* analyticsSender) {
-    const auto& catalogue = BaseballCalendarEngines::GetInstance().catalogue;
+void BaseballSeason::GiveSpecialPlayer(const GameDayContext& day) {
+    IPlayerCatalogue* catalogue = day.catalogue;
     if (!catalogue) {
         Logger::Log("The special player skipped: no player catalogue is attached");
         return;
     }
+    if (!day.userTeam) {
+        Logger::Log("The special player skipped: the user has no team in the season");
+        return;
+    }
+    BaseballTeam& coachTeam = *day.userTeam;
     const auto player = RandomExtension::GetRandomBool() ? DrawSpecial(catalogue->GetExistingBatters())
                                                          : DrawSpecial(catalogue->GetExistingPitchers());
     if (!player) {
@@ -331,7 +335,7 @@ void BaseballSeason::GiveSpecialPlayer(BaseballTeam& coachTeam, IAnalyticsSender
     player->Gender =
         coachTeam.listBatters.empty() ? SportsPlayer::GENDER_FEMALE : coachTeam.listBatters.front()->Gender;
     coachTeam.AddNewPlayer(player, std::dynamic_pointer_cast<BaseballPitcher>(player) != nullptr);
-    if (analyticsSender) analyticsSender->SendEvent(AnalyticsConstants::EVENT_NEVER_SPECIAL_PLAYER);
+    if (day.analytics) day.analytics->SendEvent(AnalyticsConstants::EVENT_NEVER_SPECIAL_PLAYER);
 }
 
 } // namespace xb

@@ -1,15 +1,13 @@
 // The playoff members of the baseball season: opening, stepping and closing
 // the bracket that BaseballPlayoffsEngine fills.
 
+#include "baseball/BaseballAwarder.h"
 #include "baseball/BaseballPlayoffsEngine.h"
 #include "baseball/BaseballSeason.h"
-
-#include "baseball/BaseballAwarder.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
-#include "state/ControllerEngines.h"
-#include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -34,7 +32,9 @@ void BaseballSeason::StartNextPlayoffsStep() {
     ++currentPlayoffsStep;
 }
 
-void BaseballSeason::FinishPlayoffs(PlayerProfile* player, BaseballTeam* coachTeam) {
+void BaseballSeason::FinishPlayoffs(const GameDayContext& day) {
+    PlayerProfile* player = day.profile;
+    BaseballTeam* coachTeam = day.userTeam;
     Logger::Log("Finishing playoffs");
     const int required = BaseballPlayoffsEngine::RequiredWins(*this, BaseballPlayoffsEngine::SERIES_WINS);
     const auto& finale = ListPlayoffsFinaleTeamIds;
@@ -55,13 +55,11 @@ void BaseballSeason::FinishPlayoffs(PlayerProfile* player, BaseballTeam* coachTe
     }
     if (coachTeam && IsCollegeMode()) FinishCollegeSeason(*coachTeam);
 
-    auto& hub = DataContainer::Instance();
-    const auto postmanEngine = hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr;
     const auto champion = GetBaseballTeamById(PlayoffsChampionTeamId);
-    if (champion && postmanEngine) postmanEngine->SendCupChampionMessage(*champion);
+    if (champion && day.mail) day.mail->SendCupChampionMessage(*champion);
 
     if (!coachTeam) return;
-    const auto franchise = ControllerEngines::Get().franchise;
+    IFranchiseEngines* franchise = day.franchise;
     if (!franchise) {
         Logger::Log("The players' season end is left out: no franchise engine is attached");
         return;

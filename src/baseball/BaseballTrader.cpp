@@ -1,11 +1,11 @@
 #include "baseball/BaseballTrader.h"
 
-#include "baseball/BaseballDayEngines.h"
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/Trader.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
+#include "state/GameDayContext.h"
 #include "state/WorkerPool.h"
 
 #include <algorithm>
@@ -63,8 +63,8 @@ void MovePlayers(const PlayerList& players, BaseballTeam& from, BaseballTeam& to
     }
 }
 
-bool InvolvesFranchisePlayer(const PlayerList& received, const PlayerList& sent) {
-    const auto& career = BaseballDayEngines::GetInstance().franchisePlayer;
+bool InvolvesFranchisePlayer(IFranchisePlayerCareer* career, const PlayerList& received,
+                             const PlayerList& sent) {
     const MyFranchisePlayer* franchisePlayer = career ? career->GetPlayer() : nullptr;
     if (!franchisePlayer) return false;
     const auto isFranchisePlayer = [&](const std::shared_ptr<SportsPlayer>& p) {
@@ -201,8 +201,9 @@ std::shared_ptr<TradeOffer> BaseballTrader::GenerateTradeOffer(const SportsPlaye
                                         std::vector<std::string>{playerToSendToFirstTeam.Id}, false, false);
 }
 
-void BaseballTrader::AcceptTrade(BaseballSeason& season, const TradeOffer& tradeOffer,
+void BaseballTrader::AcceptTrade(const GameDayContext& day, const TradeOffer& tradeOffer,
                                  BaseballTeam& firstTeam, BaseballTeam& secondTeam) {
+    const BaseballSeason& season = day.season;
     const PlayerList received = PlayersWithIds(firstTeam, tradeOffer.listProposingTeamPlayersId);
     const PlayerList sent = PlayersWithIds(secondTeam, tradeOffer.listWantedPlayersId);
     if (received.empty() || sent.empty()) {
@@ -214,7 +215,7 @@ void BaseballTrader::AcceptTrade(BaseballSeason& season, const TradeOffer& trade
         return;
     }
     if (season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode &&
-        InvolvesFranchisePlayer(received, sent)) {
+        InvolvesFranchisePlayer(day.franchisePlayer, received, sent)) {
         Logger::Log("Cancelling the trade! It involves our franchise player :o");
         return;
     }

@@ -24,6 +24,7 @@
 namespace xb {
 
 class WorkerPool;
+struct GameDayContext;
 
 class BaseballTrader {
 public:
@@ -72,8 +73,9 @@ public:
                                                           const BaseballPlayer& playerToSendToFirstTeam,
                                                           const BaseballTeam& firstTeam,
                                                           const BaseballTeam& secondTeam);
-    // Carries out a proposal between two computer teams, or changes nothing.
-    static void AcceptTrade(BaseballSeason& season, const TradeOffer& tradeOffer, BaseballTeam& firstTeam,
+    // Carries out a proposal between two computer teams of the day's season,
+    // or changes nothing; the day's franchise player is never traded.
+    static void AcceptTrade(const GameDayContext& day, const TradeOffer& tradeOffer, BaseballTeam& firstTeam,
                             BaseballTeam& secondTeam);
     // Removes the offers whose players have left their teams; true when any was removed.
     static bool CleanTradeOffers(Season& season, OfferList* listOffers);

@@ -1,7 +1,9 @@
 #pragma once
 // The engines the controller reaches through an interface while their
-// subsystems are not part of the build: the host attaches those it has, tests
-// attach fakes, and a step whose engine is missing is skipped with a log line.
+// subsystems are not part of the build: the host attaches those it has, by
+// name (every engine defaults to none), tests attach fakes, and a step whose
+// engine is missing is skipped with a log line. The controller hands them to
+// a game day through its context.
 
 #include <memory>
 #include <string>
@@ -16,13 +18,13 @@ class ISeasonEndEngine;
 class IStadiumEngine;
 
 struct ControllerEngines {
-    std::shared_ptr<ISeasonDayEngine> seasonDay;
-    std::shared_ptr<IStadiumEngine> stadium;
-    std::shared_ptr<ICareerEngines> careers;
-    std::shared_ptr<IFranchiseEngines> franchise;
-    std::shared_ptr<ISeasonEndEngine> seasonEnd;
+    std::shared_ptr<ISeasonDayEngine> seasonDay{};
+    std::shared_ptr<IStadiumEngine> stadium{};
+    std::shared_ptr<ICareerEngines> careers{};
+    std::shared_ptr<IFranchiseEngines> franchise{};
+    std::shared_ptr<ISeasonEndEngine> seasonEnd{};
     // The statistics a finished season's history row is filled with.
-    std::shared_ptr<IBaseballLeaderQueries> leaders;
+    std::shared_ptr<IBaseballLeaderQueries> leaders{};
 
     // A copy of what is attached, safe to take from any thread.
     static ControllerEngines Get();

@@ -4,30 +4,20 @@
 // and the day of the off-field world.
 
 #include <memory>
-#include <string>
 
 namespace xb {
 
 class BaseballSeason;
-class IAnalyticsSender;
-class INeverendingEngine;
-class IPersonaEngine;
-class IPostmanEngine;
-class IQuilloEngine;
-class IStringProvider;
 class WorldMetadatas;
+struct GameDayContext;
 
 class ISeasonDayEngine {
 public:
     virtual ~ISeasonDayEngine() = default;
 
-    // Plays and closes the current game day; on return the season's CurrentDay
-    // has moved on by one. A failure leaves the day unfinished.
-    virtual void FinishCurrentGameDay(BaseballSeason& season, const IStringProvider* stringProvider,
-                                      const std::string& playerTeamId, IPersonaEngine* personaEngine,
-                                      IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine,
-                                      INeverendingEngine* neverendingEngine,
-                                      IAnalyticsSender* analyticsSender) = 0;
+    // Plays and closes the current game day of the day's season; on return its
+    // CurrentDay has moved on by one. A failure leaves the day unfinished.
+    virtual void FinishCurrentGameDay(const GameDayContext& day) = 0;
 
     virtual void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) = 0;
     // Sampled players of the league live a moment away from the field.

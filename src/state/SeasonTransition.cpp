@@ -15,6 +15,7 @@
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "state/ISeasonEndEngine.h"
 #include "state/InPlaceSnapshot.h"
 #include "state/SlotChanges.h"
@@ -31,44 +32,33 @@
 namespace xb {
 namespace {
 
-// The text engines of the game type; none while no text engine factory is set.
-std::shared_ptr<IPostmanEngine> MailEngine() {
-    auto& hub = DataContainer::Instance();
-    return hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr;
-}
-
-std::shared_ptr<IPersonaEngine> FeedEngine() {
-    auto& hub = DataContainer::Instance();
-    return hub.TextEngineFactory ? hub.GetPersonaEngine() : nullptr;
-}
-
 IDataSaver& Saver() {
     return DataContainer::Instance().Saver();
 }
 
-// What the steps share, gathered once before the first of them.
+// What the steps share: the day holds the season, the profile, the coach's
+// team and the engines.
 struct Transition {
     const std::shared_ptr<BaseballSeason>& seasonPtr;
+    const GameDayContext& day;
     BaseballSeason& season;
     BaseballTeam& coachTeam;
+    PlayerProfile& profile;
     const CollectableRings& collectableRings;
-    std::shared_ptr<PlayerProfile> profile;
-    std::shared_ptr<IPostmanEngine> mailEngine;
-    ControllerEngines engines;
 };
 
 void AddHistoryRow(const Transition& change, const std::shared_ptr<BaseballMinorTeam>& minorTeam) {
     auto& hub = DataContainer::Instance();
     auto& season = change.season;
-    const auto& profile = *change.profile;
+    const auto& profile = change.profile;
     const auto coachStats = season.GetTeamStatsById(profile.TeamId);
     const auto& playoffTeams = season.ListPlayoffsTeamIds;
     auto row = std::make_shared<BaseballSeasonHistory>(
         profile.SeasonsCount, season.PlayoffsChampionTeamId,
         std::find(playoffTeams.begin(), playoffTeams.end(), profile.TeamId) != playoffTeams.end(),
         profile.TeamId, coachStats ? coachStats->Wins : 0, coachStats ? coachStats->Loses : 0);
-    if (change.engines.leaders)
-        row->SetSeasonStats(season, *change.engines.leaders);
+    if (change.day.leaders)
+        row->SetSeasonStats(season, *change.day.leaders);
     else
         ControllerEngines::LogSkipped("The season's leaders in its history row", "statistics engine");
     auto history = hub.GetSeasonHistory<BaseballSeasonHistory>();
@@ -97,21 +87,19 @@ void UpgradeMinorTeam(const std::shared_ptr<BaseballMinorTeam>& minorTeam) {
 void CloseFinishedSeason(const Transition& change) {
     auto& season = change.season;
     auto& coachTeam = change.coachTeam;
-    auto& profile = *change.profile;
-    const auto& engines = change.engines;
-    auto& hub = DataContainer::Instance();
+    auto& profile = change.profile;
+    const auto& day = change.day;
 
-    if (engines.seasonEnd)
-        engines.seasonEnd->AddTeamTitlesAtSeasonEnd(season, coachTeam, change.mailEngine.get(),
-                                                    change.collectableRings);
+    if (day.seasonEnd)
+        day.seasonEnd->AddTeamTitlesAtSeasonEnd(day, change.collectableRings);
     else
         ControllerEngines::LogSkipped("The season's titles", "season-end engine");
 
-    if (const auto storyline = hub.GetNeverendingEngine(); storyline && change.mailEngine) {
+    if (day.storyline && day.mail) {
         const auto rival =
             coachTeam.RivalTeamId.empty() ? nullptr : season.GetBaseballTeamById(coachTeam.RivalTeamId);
-        storyline->OnSeasonFinished(profile, coachTeam, rival.get(),
-                                    season.PlayoffsChampionTeamId == coachTeam.Id, *change.mailEngine);
+        day.storyline->OnSeasonFinished(profile, coachTeam, rival.get(),
+                                        season.PlayoffsChampionTeamId == coachTeam.Id, *day.mail);
     } else {
         ControllerEngines::LogSkipped("The storyline's season end", "storyline or mail engine");
     }
@@ -119,8 +107,8 @@ void CloseFinishedSeason(const Transition& change) {
     const auto minorTeam = LoadMinorTeam();
     AddHistoryRow(change, minorTeam);
 
-    if (engines.seasonEnd)
-        engines.seasonEnd->UpgradeTeamsAfterSeason(season, false);
+    if (day.seasonEnd)
+        day.seasonEnd->UpgradeTeamsAfterSeason(day, false);
     else
         ControllerEngines::LogSkipped("The clubs' upgrades", "season-end engine");
     if (minorTeam) UpgradeMinorTeam(minorTeam);
@@ -133,43 +121,43 @@ void CloseFinishedSeason(const Transition& change) {
 void OpenNewSeason(const Transition& change) {
     auto& season = change.season;
     auto& coachTeam = change.coachTeam;
-    const auto& engines = change.engines;
-    auto* mailEngine = change.mailEngine.get();
+    const auto& day = change.day;
+    auto* mailEngine = day.mail;
     auto& hub = DataContainer::Instance();
     const auto& seasonStore = BaseballDataContainer::Instance();
 
     const auto& config = season.SeasonConfig;
     if (config && config->SpecialSelectedGameMode == SeasonConfig::SpecialGameMode::EpicTiers) {
-        if (engines.franchise)
-            engines.franchise->OnEpicSeasonEnd(season, coachTeam, season.DdaLevel);
+        if (day.franchise)
+            day.franchise->OnEpicSeasonEnd(season, coachTeam, season.DdaLevel);
         else
             ControllerEngines::LogSkipped("The epic tiers' season end", "franchise engine");
     }
 
-    season.RestartSeason();
-    if (engines.seasonEnd)
-        engines.seasonEnd->StartOffseason(season, coachTeam.Id, mailEngine);
+    season.RestartSeason(day);
+    if (day.seasonEnd)
+        day.seasonEnd->StartOffseason(day);
     else
         ControllerEngines::LogSkipped("The start of the off-season", "season-end engine");
     seasonStore->SaveSeason(change.seasonPtr, true);
     hub.SavePlayer();
 
-    SeasonTransition::StartStadiumNewSeason(*change.profile);
+    SeasonTransition::StartStadiumNewSeason(change.profile, day.stadiums, mailEngine);
 
-    if (const auto feed = FeedEngine()) {
-        feed->ClearMessages();
-        feed->CreateOffseasonMessage();
+    if (day.feed) {
+        day.feed->ClearMessages();
+        day.feed->CreateOffseasonMessage();
     }
 
-    if (engines.franchise) {
+    if (day.franchise) {
         std::vector<std::string> cities;
         for (const auto& city : hub.GetTeamData()->listCities)
             cities.push_back(city.name);
         const auto& universities = UniversityEngine::GetInstance().UniversityMetadatas;
         const int maxUniversityId =
             universities && !universities->ListMetadatas.empty() ? universities->ListMetadatas.back().Id : 0;
-        engines.franchise->OnScoutingSeasonEnds(hub.GetListLastNames(), cities, maxUniversityId, mailEngine);
-        engines.franchise->OnFrontOfficeSeasonEnds(hub.GetListLastNames(), mailEngine);
+        day.franchise->OnScoutingSeasonEnds(hub.GetListLastNames(), cities, maxUniversityId, mailEngine);
+        day.franchise->OnFrontOfficeSeasonEnds(hub.GetListLastNames(), mailEngine);
     } else {
         ControllerEngines::LogSkipped("The scouting and front-office season ends", "franchise engine");
     }
@@ -177,14 +165,14 @@ void OpenNewSeason(const Transition& change) {
     seasonStore->SaveSeason(change.seasonPtr, true);
 
     if (config && config->IsMyFranchisePlayerMode) {
-        if (engines.careers)
-            engines.careers->OnMyPlayerSeasonEnd(season, coachTeam);
+        if (day.careers)
+            day.careers->OnMyPlayerSeasonEnd(season, coachTeam);
         else
             ControllerEngines::LogSkipped("The franchise player's season end", "career engine");
     }
     hub.ResetTradeHistory();
-    if (engines.careers)
-        engines.careers->RestartHighSchoolSeason(coachTeam, mailEngine);
+    if (day.careers)
+        day.careers->RestartHighSchoolSeason(coachTeam, mailEngine);
     else
         ControllerEngines::LogSkipped("The high-school restart", "career engine");
 }
@@ -208,20 +196,15 @@ void RollBack(const std::shared_ptr<BaseballSeason>& season, const InPlaceSnapsh
 
 } // namespace
 
-void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& season, SportsTeam& coachTeam,
-                                       const CollectableRings& collectableRings) {
-    if (!season) throw std::logic_error("There is no season to carry on");
-    auto* baseballCoachTeam = dynamic_cast<BaseballTeam*>(&coachTeam);
-    if (!baseballCoachTeam || season->GetBaseballTeamById(coachTeam.Id).get() != baseballCoachTeam)
-        throw std::logic_error("The coach's team is not a club of the season");
-    auto& hub = DataContainer::Instance();
-    auto profile = hub.GetPlayer();
-    if (!profile) throw std::logic_error("The current save slot has no player profile");
+void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& season,
+                                       const GameDayContext& day, const CollectableRings& collectableRings) {
+    if (!season || &day.season != season.get()) throw std::logic_error("There is no season to carry on");
+    if (!day.userTeam) throw std::logic_error("The coach's team is not a club of the season");
+    if (!day.profile) throw std::logic_error("The current save slot has no player profile");
 
-    const Transition change{season,  *season,      *baseballCoachTeam,      collectableRings,
-                            profile, MailEngine(), ControllerEngines::Get()};
+    const Transition change{season, day, *season, *day.userTeam, *day.profile, collectableRings};
     const auto seasonBefore = InPlaceSnapshot::Of(*season);
-    const auto profileBefore = InPlaceSnapshot::Of(*profile);
+    const auto profileBefore = InPlaceSnapshot::Of(*day.profile);
     Saver().CopySaveFolder();
     try {
         // One commit for the whole change: a crash leaves the slot at the end of
@@ -237,16 +220,15 @@ void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& se
     }
 }
 
-void SeasonTransition::StartStadiumNewSeason(const PlayerProfile& player) {
-    const auto stadiums = ControllerEngines::Get().stadium;
+void SeasonTransition::StartStadiumNewSeason(const PlayerProfile& player, IStadiumEngine* stadiums,
+                                             IPostmanEngine* mailEngine) {
     if (!stadiums) {
         ControllerEngines::LogSkipped("The stadiums' new season", "stadium engine");
         return;
     }
     const auto list = stadiums->GetListStadiums();
     if (!list) return;
-    const auto mailEngine = MailEngine();
-    stadiums->OnSeasonEnded(*list, player.TeamId, mailEngine.get());
+    stadiums->OnSeasonEnded(*list, player.TeamId, mailEngine);
     stadiums->SaveListStadiums();
 
     const auto stadium = stadiums->GetStadiumOfTeam(player.TeamId);

@@ -16,20 +16,23 @@ namespace xb {
 
 class BaseballSeason;
 class CollectableRings;
+class IPostmanEngine;
+class IStadiumEngine;
 class PlayerProfile;
-class SportsTeam;
+struct GameDayContext;
 
 class SeasonTransition {
 public:
-    // `coachTeam` is the user's team in the season. Throws what failed (the
-    // slot restored) or std::logic_error, changing nothing, when the slot has
-    // no profile or the team is not a club of the season.
-    static void StartNextSeason(const std::shared_ptr<BaseballSeason>& season, SportsTeam& coachTeam,
+    // `day` is a day of `season`; its user's team is the coach's. Throws what
+    // failed (the slot restored) or std::logic_error, changing nothing, when
+    // the day is of another season, has no profile or no coach's team.
+    static void StartNextSeason(const std::shared_ptr<BaseballSeason>& season, const GameDayContext& day,
                                 const CollectableRings& collectableRings);
 
     // The stadiums' season end and saves, then the extension letter of the
     // user's stadium when it can pay for one; nothing without stadiums.
-    static void StartStadiumNewSeason(const PlayerProfile& player);
+    static void StartStadiumNewSeason(const PlayerProfile& player, IStadiumEngine* stadiums,
+                                      IPostmanEngine* mailEngine);
 };
 
 } // namespace xb

@@ -1,6 +1,5 @@
 #include "state/VornEngine.h"
 
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonDayEngine.h"
@@ -16,13 +15,13 @@
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/HubMinorTeamKeeper.h"
+#include "state/GatheredDay.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IDataSaver.h"
 #include "state/IMainThreadDispatcher.h"
 #include "state/ISeasonDayEngine.h"
-#include "state/SeasonTransition.h"
 #include "state/InPlaceSnapshot.h"
+#include "state/SeasonTransition.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
 #include "state/WorkerPool.h"
@@ -100,17 +99,7 @@ void RequireBaseballSave() {
     }
 }
 
-// The engines and records one game day works with, gathered once from the hub.
-struct DayEndContext {
-    BaseballSeason& season;
-    IAnalyticsSender* analyticsSender;
-    std::shared_ptr<PlayerProfile> profile;
-    std::shared_ptr<IPersonaEngine> personaEngine;
-    std::shared_ptr<IQuilloEngine> quilloEngine;
-    std::shared_ptr<IPostmanEngine> postmanEngine;
-};
-
-void SettleHomeGame(const DayEndContext& day, IStadiumEngine& stadiums, const std::string& gameDayId,
+void SettleHomeGame(const GameDayContext& day, IStadiumEngine& stadiums, const std::string& gameDayId,
                     const BaseballGameScore& gameScore) {
     auto& season = day.season;
     const auto home = season.GetBaseballTeamById(gameScore.homeTeamId);
@@ -123,32 +112,31 @@ void SettleHomeGame(const DayEndContext& day, IStadiumEngine& stadiums, const st
     const int streak = homeStats ? VornEngine::GetStadiumStreak(homeStats->Streak) : 0;
     const bool shouldBuild = home->Id != day.profile->TeamId;
     const bool isRivalryOrPlayoffs = home->RivalTeamId == visitor->Id || season.IsInPlayoffs();
-    const double money =
-        stadiums.OnGameEnded(*stadium, season.CurrentDay, home->Popularity(), visitor->Popularity(), streak,
-                             shouldBuild, gameDayId, gameScore.id, isRivalryOrPlayoffs, visitor->Conference,
-                             day.personaEngine.get(), day.postmanEngine.get());
+    const double money = stadiums.OnGameEnded(
+        *stadium, season.CurrentDay, home->Popularity(), visitor->Popularity(), streak, shouldBuild,
+        gameDayId, gameScore.id, isRivalryOrPlayoffs, visitor->Conference, day.feed, day.mail);
     home->ApplyStadiumBonus(stadium->Size + 1);
     visitor->ApplyStadiumBonus(stadium->Size + 1);
-    if (!shouldBuild && day.analyticsSender)
-        day.analyticsSender->OnStadiumMoneyEarned(static_cast<float>(money));
+    if (!shouldBuild && day.analytics) day.analytics->OnStadiumMoneyEarned(static_cast<float>(money));
 }
 
-void SendStadiumWelcome(const DayEndContext& day, IStadiumEngine& stadiums) {
+void SendStadiumWelcome(const GameDayContext& day, IStadiumEngine& stadiums) {
     const auto team = day.season.GetBaseballTeamById(day.profile->TeamId);
     const auto stadium = stadiums.GetStadiumOfTeam(day.profile->TeamId);
     if (!team || !stadium) {
         Logger::LogWarning("No stadium welcome letter: the user's team or its stadium is missing");
         return;
     }
-    if (day.postmanEngine)
-        day.postmanEngine->SendStadiumBeginningMessage(*team, stadium->Name, stadium->DirectorName);
+    if (day.mail)
+        day.mail->SendStadiumBeginningMessage(*team, stadium->Name, stadium->DirectorName);
     else
         ControllerEngines::LogSkipped("The stadium welcome letter", "mail engine");
 }
 
 // Every stadium's part of the day but the save. True when the step got as far as
 // the stadiums' save, so the caller stores what it changed.
-bool SettleStadiums(const DayEndContext& day, IStadiumEngine* stadiums) {
+bool SettleStadiums(const GameDayContext& day) {
+    IStadiumEngine* stadiums = day.stadiums;
     if (!stadiums) {
         ControllerEngines::LogSkipped("The stadiums' day", "stadium engine");
         return false;
@@ -165,16 +153,15 @@ bool SettleStadiums(const DayEndContext& day, IStadiumEngine* stadiums) {
                 if (gameScore) SettleHomeGame(day, *stadiums, gameDay->id, *gameScore);
 
         if (currentDay == VornEngine::STADIUM_AWARDS_DAY)
-            stadiums->GiveAwards(season, day.profile->TeamId, day.personaEngine.get(), day.quilloEngine.get(),
-                                 day.postmanEngine.get());
+            stadiums->GiveAwards(season, day.profile->TeamId, day.feed, day.magazine, day.mail);
         if (currentDay == VornEngine::LEGENDS_CONTEST_DAY && !season.IsCollegeMode()) {
             for (const auto& team : season.ListTeams)
                 if (team && team->City == season.LegendsContestCity) {
                     stadiums->GiveMoneyForLegendsContest(*team, VornEngine::LEGENDS_CONTEST_PRIZE);
                     break;
                 }
-            if (day.postmanEngine)
-                day.postmanEngine->SendLegendsContestCityMessage(season.LegendsContestCity);
+            if (day.mail)
+                day.mail->SendLegendsContestCityMessage(season.LegendsContestCity);
             else
                 ControllerEngines::LogSkipped("The legends-contest letter", "mail engine");
         }
@@ -193,22 +180,26 @@ bool SettleStadiums(const DayEndContext& day, IStadiumEngine* stadiums) {
     return shouldSave;
 }
 
-DayEndContext GatherDay(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
-    auto& hub = DataContainer::Instance();
-    auto profile = hub.GetPlayer();
+std::shared_ptr<PlayerProfile> RequireProfile() {
+    auto profile = DataContainer::Instance().GetPlayer();
     if (!profile) throw std::logic_error("The current save slot has no player profile");
-    return {season,
-            analyticsSender,
-            std::move(profile),
-            hub.GetPersonaEngine(),
-            hub.GetQuilloEngine(),
-            hub.GetPostmanEngine()};
+    return profile;
+}
+
+// The day the day end works with, the user's team the profile's.
+std::unique_ptr<GatheredDay> GatherDay(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
+    auto profile = RequireProfile();
+    const std::string teamId = profile->TeamId;
+    auto textEngines = HubTextEngines::ForDayEnd(DataContainer::Instance());
+    return std::make_unique<GatheredDay>(season, std::move(profile), teamId, std::move(textEngines),
+                                         analyticsSender);
 }
 
 void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
     auto& hub = DataContainer::Instance();
-    const auto engines = ControllerEngines::Get();
-    const DayEndContext day = GatherDay(season, analyticsSender);
+    const auto gathered = GatherDay(season, analyticsSender);
+    const auto& seasonDay = gathered->Engines().seasonDay;
+    const GameDayContext& day = gathered->Context();
 
     // Nothing of the day reaches the season for good until every step has
     // worked: the day is either finished whole or not at all.
@@ -221,7 +212,7 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
             seasonBefore.Restore();
             if (todayBefore) todayBefore->Restore();
             // The stadiums reload as the slot holds them, from before the day.
-            if (engines.stadium) engines.stadium->RestartGame();
+            if (day.stadiums) day.stadiums->RestartGame();
         } catch (const std::exception& e) {
             Logger::LogException(e);
         }
@@ -229,28 +220,25 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
 
     bool isDayPlayed = false;
     try {
-        const bool saveStadiums = SettleStadiums(day, engines.stadium.get());
-        const auto neverendingEngine = hub.GetNeverendingEngine();
-        if (engines.seasonDay) {
-            engines.seasonDay->FinishCurrentGameDay(
-                season, hub.StringProvider.get(), day.profile->TeamId, day.personaEngine.get(),
-                day.quilloEngine.get(), day.postmanEngine.get(), neverendingEngine.get(), analyticsSender);
+        const bool saveStadiums = SettleStadiums(day);
+        if (seasonDay) {
+            seasonDay->FinishCurrentGameDay(day);
             isDayPlayed = true;
-            engines.seasonDay->SimulateWorld(season);
+            seasonDay->SimulateWorld(season);
         } else {
             ControllerEngines::LogSkipped("The season's day and the world's day", "season day engine");
         }
-        if (engines.careers)
-            engines.careers->AutoAdvanceSeasonIfNeeded(season, *day.profile, day.postmanEngine.get());
+        if (day.careers)
+            day.careers->AutoAdvanceSeasonIfNeeded(season, *day.profile, day.mail);
         else
             ControllerEngines::LogSkipped("The high-school day", "career engine");
         if (season.CurrentDay == VornEngine::RATE_THE_APP_DAY && hub.IsPlayerPlayingFirstSeasonEver()) {
-            if (day.postmanEngine)
-                day.postmanEngine->SendRateTheAppMessage();
+            if (day.mail)
+                day.mail->SendRateTheAppMessage();
             else
                 ControllerEngines::LogSkipped("The rate-the-app letter", "mail engine");
         }
-        if (saveStadiums) engines.stadium->SaveListStadiums();
+        if (saveStadiums) day.stadiums->SaveListStadiums();
     } catch (const std::exception& e) {
         Logger::LogException(e);
         rollBack();
@@ -298,7 +286,6 @@ void VornEngine::Init(GameType type) {
     hub.TextEngineFactory = TextEngineFactory;
     const auto& seasonStore = BaseballDataContainer::Instance();
     seasonStore->DataSaver = DataSaver;
-    BaseballDayEngines::GetInstance().minorTeams = std::make_shared<HubMinorTeamKeeper>(hub);
     SetTaskThreads(WorkerPool, MainThread);
     AttachLeagueEngines();
 
@@ -395,10 +382,9 @@ std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<BaseballSeaso
 }
 
 void VornEngine::ManageStadiums(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
-    const auto stadiums = ControllerEngines::Get().stadium;
     try {
-        const auto day = GatherDay(season, analyticsSender);
-        if (SettleStadiums(day, stadiums.get())) stadiums->SaveListStadiums();
+        const auto gathered = GatherDay(season, analyticsSender);
+        if (SettleStadiums(gathered->Context())) gathered->Context().stadiums->SaveListStadiums();
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -444,7 +430,14 @@ std::shared_future<void> VornEngine::StartNextSeason(std::shared_ptr<BaseballSea
                                                      const CollectableRings& collectableRings) {
     try {
         if (!coachTeam) throw std::logic_error("There is no coach's team to carry on with");
-        SeasonTransition::StartNextSeason(season, *coachTeam, collectableRings);
+        if (!season) throw std::logic_error("There is no season to carry on");
+        const auto* baseballCoachTeam = dynamic_cast<const BaseballTeam*>(coachTeam.get());
+        if (!baseballCoachTeam || season->GetBaseballTeamById(coachTeam->Id).get() != baseballCoachTeam)
+            throw std::logic_error("The coach's team is not a club of the season");
+        auto profile = RequireProfile();
+        auto textEngines = HubTextEngines::ForSeasonChange(DataContainer::Instance());
+        const GatheredDay change(*season, std::move(profile), coachTeam->Id, std::move(textEngines), nullptr);
+        SeasonTransition::StartNextSeason(season, change.Context(), collectableRings);
         return DoneTask();
     } catch (...) {
         return FailedTask(std::current_exception());
@@ -452,7 +445,10 @@ std::shared_future<void> VornEngine::StartNextSeason(std::shared_ptr<BaseballSea
 }
 
 void VornEngine::StartStadiumNewSeason(const PlayerProfile& player) {
-    SeasonTransition::StartStadiumNewSeason(player);
+    const auto stadiums = ControllerEngines::Get().stadium;
+    auto& hub = DataContainer::Instance();
+    const auto mail = hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr;
+    SeasonTransition::StartStadiumNewSeason(player, stadiums.get(), mail.get());
 }
 
 } // namespace xb

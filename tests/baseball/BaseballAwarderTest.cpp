@@ -4,7 +4,6 @@
 
 #include "baseball/BaseballAwarder.h"
 
-#include "baseball/BaseballAwardEngines.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsFixtures.h"
@@ -15,7 +14,9 @@
 #include "model/Resources.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "state/GameDayContext.h"
 #include "state/WorkerPool.h"
+#include "support/KeyStrings.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
@@ -36,17 +37,6 @@ using Souvenir = ISouvenirCollector::SouvenirType;
 using Challenge = IChallengeProgress::ChallengeType;
 
 const std::string AWARD_SLOT = "5e2a4c6b-7d8f-4a1b-9c3d-2e4f6a8b0c1d";
-
-class KeyStrings : public IStringProvider {
-public:
-    std::string GetString(const std::string& key) const override {
-        return key == "dash_formatter" ? "{0} - {1}" : "[" + key + "]";
-    }
-    std::string GetString(const std::string& key, const std::string&) const override {
-        return GetString(key);
-    }
-    std::vector<std::string> GetStringArray(const std::string&) const override { return {}; }
-};
 
 class AwardRecorder : public IChallengeProgress, public IAwardPersonalities, public ISouvenirCollector {
 public:
@@ -87,14 +77,9 @@ protected:
         mail.Init();
         quillo.Init(std::make_shared<const QuilloData>(
             JsonConverter::FromResFile<QuilloData>(QuilloData::RESOURCE_PATH)));
-        auto& engines = BaseballAwardEngines::GetInstance();
-        engines.challenges = recorder;
-        engines.personalities = recorder;
-        engines.souvenirs = recorder;
     }
     ~AwarderTest() override {
         saver->WaitForPendingSaves();
-        BaseballAwardEngines::Reset();
         ChroniclerEngine::GetInstance().RestartGame();
         DataContainer::Instance().StringProvider.reset();
         DataContainer::Instance().DataSaver.reset();
@@ -103,6 +88,15 @@ protected:
     std::size_t Letters() { return mail.GetListAllMessages().size(); }
     std::size_t Posts() { return feed->GetListMessages().size(); }
     std::string UserTeamId() const { return league.Team(0).Id; }
+    // The day of the user's team, with the strings and the award recorder.
+    GameDayContext Day(PlayerProfile* profile = nullptr) {
+        GameDayContext day(*league.season, profile, UserTeamId());
+        day.strings = strings.get();
+        day.challenges = recorder.get();
+        day.awardPersonalities = recorder.get();
+        day.souvenirCollector = recorder.get();
+        return day;
+    }
 
     std::shared_ptr<BaseballBatter> Batter(int team, const std::string& name, int games) {
         auto batter = league.AddBatter(team, name);
@@ -120,7 +114,8 @@ protected:
     test::TempDir temp;
     std::shared_ptr<WorkerPool> pool = std::make_shared<WorkerPool>(1);
     std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), pool);
-    std::shared_ptr<KeyStrings> strings = std::make_shared<KeyStrings>();
+    std::shared_ptr<test::KeyStrings> strings = std::make_shared<test::KeyStrings>(
+        std::map<std::string, std::string>{{"dash_formatter", "{0} - {1}"}});
     std::shared_ptr<AwardRecorder> recorder = std::make_shared<AwardRecorder>();
     std::shared_ptr<BaseballPersonaEngine> feed = std::make_shared<BaseballPersonaEngine>(saver);
     std::shared_ptr<BaseProceduralTextEngine> textEngine = std::make_shared<BaseProceduralTextEngine>();
@@ -199,7 +194,7 @@ TEST_F(AwarderTest, WeeklyVoteGoesToTheFirstOfEqualScoresAndClearsTheLeagueOnly)
     league.season->freeAgentsTeam = std::make_shared<BaseballTeam>("Free", "Agents", "#000000");
     league.season->freeAgentsTeam->listBatters.push_back(freeAgent);
 
-    BaseballAwarder::VoteForPlayersOfWeek(*strings, *league.season, *feed, UserTeamId(), mail);
+    BaseballAwarder::VoteForPlayersOfWeek(Day(), *feed, mail);
 
     EXPECT_EQ(Titles(*first, BaseballBatter::BATTER_TITLE_PLAYER_WEEK), 1);
     EXPECT_EQ(Titles(*second, BaseballBatter::BATTER_TITLE_PLAYER_WEEK), 0);
@@ -303,8 +298,8 @@ TEST_F(AwarderTest, PositionPlayersTakeOnePerPositionUpToTheListedPositions) {
     const auto shortstop = Batter(2, "Short", 70);
     shortstop->preferedPosition = "SS";
 
-    BaseballAwarder::VoteForPositionPlayersOfTheYear(*league.season, {}, {"Catcher", "First base"}, *feed,
-                                                     mail, quillo, UserTeamId());
+    BaseballAwarder::VoteForPositionPlayersOfTheYear(Day(), {}, {"Catcher", "First base"}, *feed, mail,
+                                                     quillo);
 
     EXPECT_EQ(Titles(*catcher, BaseballBatter::BATTER_TITLE_POSITION_YEAR), 1);
     EXPECT_EQ(Titles(*first, BaseballBatter::BATTER_TITLE_POSITION_YEAR), 1);
@@ -316,12 +311,11 @@ TEST_F(AwarderTest, PositionPlayersTakeOnePerPositionUpToTheListedPositions) {
 }
 
 TEST_F(AwarderTest, VotesWithoutWinnersSendNoArticleOrLetter) {
-    BaseballAwarder::VoteForPositionPlayersOfTheYear(*league.season, {}, {"Catcher"}, *feed, mail, quillo,
-                                                     UserTeamId());
-    BaseballAwarder::VoteForDefenderOfTheYear(*league.season, {"C", "1B"}, *feed, mail, &quillo,
-                                              UserTeamId());
+    PlayerProfile profile(UserTeamId());
+    BaseballAwarder::VoteForPositionPlayersOfTheYear(Day(), {}, {"Catcher"}, *feed, mail, quillo);
+    BaseballAwarder::VoteForDefenderOfTheYear(Day(), {"C", "1B"}, *feed, mail, &quillo);
     BaseballAwarder::VoteForInternationalBest(*league.season, mail, *feed);
-    BaseballAwarder::VoteForCoachOfTheYear(*league.season, PlayerProfile(UserTeamId()), mail);
+    BaseballAwarder::VoteForCoachOfTheYear(Day(&profile), mail);
     BaseballAwarder::VoteForBestPlayerOfAllTime(*league.season, mail);
     BaseballAwarder::SendJeuxDeParisMessage(*league.season, mail);
     EXPECT_EQ(Letters(), 0u);
@@ -347,8 +341,7 @@ TEST_F(AwarderTest, DefendersCountACatchersLevelAndNeedAPositiveScore) {
     benched->preferedPosition = "SS";
     benched->DefenseRating = 90;
 
-    BaseballAwarder::VoteForDefenderOfTheYear(*league.season, {"C", "1B", "SS", "DH"}, *feed, mail, &quillo,
-                                              UserTeamId());
+    BaseballAwarder::VoteForDefenderOfTheYear(Day(), {"C", "1B", "SS", "DH"}, *feed, mail, &quillo);
 
     EXPECT_EQ(Titles(*catcher, BaseballBatter::BATTER_TITLE_DEFENDER_YEAR), 1);
     for (const auto& loser : {rival, clumsy, hitter, benched})
@@ -360,7 +353,7 @@ TEST_F(AwarderTest, DefendersCountACatchersLevelAndNeedAPositiveScore) {
     // In a short season 31 games are enough.
     league.Short();
     benched->SeasonGames = 31;
-    BaseballAwarder::VoteForDefenderOfTheYear(*league.season, {"SS"}, *feed, mail, nullptr, UserTeamId());
+    BaseballAwarder::VoteForDefenderOfTheYear(Day(), {"SS"}, *feed, mail, nullptr);
     EXPECT_EQ(Titles(*benched, BaseballBatter::BATTER_TITLE_DEFENDER_YEAR), 1);
     EXPECT_EQ(Letters(), 1u);
 }
@@ -412,7 +405,7 @@ TEST_F(AwarderTest, MvpVoteNamesWinnersRaisesCountersAndGivesTheSavesTitleWithou
     const auto setup = Pitcher(2, "Setup", false);
     test::SetPitching(*setup, 50, 30);
 
-    BaseballAwarder::VoteForMvpPlayers(*strings, *league.season, *feed, mail, UserTeamId());
+    BaseballAwarder::VoteForMvpPlayers(Day(), *feed, mail);
 
     EXPECT_EQ(Titles(*slugger, BaseballBatter::BATTER_TITLE_MVP), 1);
     EXPECT_EQ(Titles(*slugger, BaseballBatter::BATTER_TITLE_MVP_CANDIDATE), 0);
@@ -441,7 +434,7 @@ TEST_F(AwarderTest, MostImprovedPlayerNeedsMoreThanHalfAWinBothWays) {
     improved->ListSeasonWars = {0.6};
     steady->ListSeasonWars = {0.5};
 
-    BaseballAwarder::VoteForMostImprovedPlayer(*league.season, UserTeamId(), *feed, mail);
+    BaseballAwarder::VoteForMostImprovedPlayer(Day(), *feed, mail);
     EXPECT_EQ(Titles(*improved, BaseballBatter::TITLE_MIP), 1);
     EXPECT_TRUE(steady->ListTitles.empty());
     EXPECT_EQ(league.Team(1).MipBattersCount, 1);
@@ -453,7 +446,7 @@ TEST_F(AwarderTest, RookieBatterWithoutRookiePitcherGetsOnlyHisTitle) {
     test::SetHitting(*rookie, 200, 60);
     Pitcher(1, "Veteran");
 
-    BaseballAwarder::VoteForRookieOfYear(*strings, *league.season, *feed, mail, UserTeamId());
+    BaseballAwarder::VoteForRookieOfYear(Day(), *feed, mail);
     EXPECT_EQ(Titles(*rookie, BaseballBatter::BATTER_TITLE_ROOKIE_YEAR), 1);
     EXPECT_EQ(league.Team(0).RookieYearCount, 0);
     EXPECT_EQ(Posts(), 0u);
@@ -489,7 +482,8 @@ TEST_F(AwarderTest, CoachOfTheYearScores) {
 TEST_F(AwarderTest, CoachOfTheYearOfTheUsersTeamIsRecorded) {
     league.season->ListTeamsStats[0]->Wins = 70;
     league.season->ListTeamsStats[1]->Wins = 65;
-    BaseballAwarder::VoteForCoachOfTheYear(*league.season, PlayerProfile(UserTeamId()), mail);
+    PlayerProfile profile(UserTeamId());
+    BaseballAwarder::VoteForCoachOfTheYear(Day(&profile), mail);
 
     EXPECT_EQ(league.season->CoachYearTeamId, UserTeamId());
     EXPECT_EQ(league.Team(0).ListTeamTitles, std::vector<int>{SportsTeam::AWARD_COACH_YEAR});

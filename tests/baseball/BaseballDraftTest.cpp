@@ -8,9 +8,9 @@
 #include "model/DraftScouts.h"
 #include "model/Resources.h"
 #include "state/ControllerEngines.h"
-#include "state/ControllerFakes.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "support/ControllerFakes.h"
 #include "support/SeededRolls.h"
 #include "support/TestEnvironment.h"
 
@@ -67,7 +67,7 @@ protected:
         saver->Init();
         saver->SetCurrentGameId(RandomExtension::GenerateId());
         DataContainer::Instance().DataSaver = saver;
-        ControllerEngines::Attach({nullptr, nullptr, careers, franchise, nullptr, nullptr});
+        ControllerEngines::Attach({.careers = careers, .franchise = franchise});
         RandomExtension::Seed(11);
     }
     void TearDown() override {

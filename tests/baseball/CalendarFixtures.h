@@ -1,17 +1,16 @@
 #pragma once
 // What the tests of the league's calendar share: a generated league whose user
 // profile the state hub holds, a feed that counts its season posts, a
-// season-end engine that counts the pre-season upgrades, and a catalogue of
-// special players.
+// season-end engine that counts the pre-season upgrades, a catalogue of
+// special players, and the day of the league as the hub would gather it.
 
-#include "baseball/BaseballCalendarEngines.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/IPlayerCatalogue.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
-#include "state/ControllerEngines.h"
+#include "state/GameDayContext.h"
 #include "state/ISeasonEndEngine.h"
-#include "state/ITextEngineFactory.h"
+#include "support/FixedTextEngines.h"
 #include "text/BasePersonaEngine.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
@@ -31,12 +30,11 @@ public:
 
 class CountingSeasonEnd : public ISeasonEndEngine {
 public:
-    void AddTeamTitlesAtSeasonEnd(BaseballSeason&, BaseballTeam&, IPostmanEngine*,
-                                  const CollectableRings&) override {}
-    void UpgradeTeamsAfterSeason(BaseballSeason&, bool isPreseason) override {
+    void AddTeamTitlesAtSeasonEnd(const GameDayContext&, const CollectableRings&) override {}
+    void UpgradeTeamsAfterSeason(const GameDayContext&, bool isPreseason) override {
         if (isPreseason) ++preseasonUpgrades;
     }
-    void StartOffseason(BaseballSeason&, const std::string&, IPostmanEngine*) override {}
+    void StartOffseason(const GameDayContext&) override {}
     int preseasonUpgrades = 0;
 };
 
@@ -60,21 +58,6 @@ public:
     PitchersByCity pitchers;
 };
 
-// The hub's text engines are the fixture's inbox, feed and magazine, if any.
-class FixtureTextEngines : public ITextEngineFactory {
-public:
-    FixtureTextEngines(std::shared_ptr<IPostmanEngine> postman, std::shared_ptr<IPersonaEngine> feed,
-                       std::shared_ptr<IQuilloEngine> magazine = nullptr)
-        : postman(std::move(postman)), feed(std::move(feed)), magazine(std::move(magazine)) {}
-    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override { return postman; }
-    std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType) override { return feed; }
-    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override { return magazine; }
-    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override { return nullptr; }
-    std::shared_ptr<IPostmanEngine> postman;
-    std::shared_ptr<IPersonaEngine> feed;
-    std::shared_ptr<IQuilloEngine> magazine;
-};
-
 class CalendarTest : public DayLeagueTest {
 protected:
     CalendarTest() {
@@ -82,7 +65,11 @@ protected:
         // The league's own letters are written from the packaged templates.
         postman->BaseballPostmanEngine::Init();
         auto& hub = DataContainer::Instance();
-        hub.TextEngineFactory = std::make_shared<FixtureTextEngines>(postman, feed);
+        // The hub's text engines are the fixture's inbox and feed.
+        auto textEngines = std::make_shared<FixedTextEngines>();
+        textEngines->postman = postman;
+        textEngines->feed = feed;
+        hub.TextEngineFactory = textEngines;
         const auto textMetadata = std::make_shared<const ProceduralTextMetadata>(
             JsonConverter::FromResFile<ProceduralTextMetadata>(ProceduralTextMetadata::RESOURCE_PATH));
         hub.ProceduralTextEngine->InitMetadata(textMetadata);
@@ -90,21 +77,24 @@ protected:
         feed->InitFlavorData(std::make_shared<const PersonaFlavorData>(
             JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH)));
         DataContainer::Instance().SavePlayer(std::make_shared<PlayerProfile>(UserTeam().Id));
-        ControllerEngines::Attach({nullptr, nullptr, nullptr, nullptr, seasonEnd, nullptr});
     }
     ~CalendarTest() override {
-        ControllerEngines::Attach({});
-        BaseballCalendarEngines::Reset();
         auto& hub = DataContainer::Instance();
         hub.RestartGame();
         hub.TextEngineFactory.reset();
     }
 
     BaseballTeam& UserTeam() const { return *season->ListTeams.front(); }
-    void FinishDay() {
-        season->FinishCurrentGameDay(nullptr, UserTeam().Id, feed.get(), nullptr, postman.get(), nullptr,
-                                     nullptr);
+    // The day of the hub's profile with the fixture's inbox, feed and
+    // season-end engine; a test attaches what else it needs by name.
+    virtual GameDayContext Day() {
+        GameDayContext day(*season, DataContainer::Instance().GetPlayer().get(), UserTeam().Id);
+        day.mail = postman.get();
+        day.feed = feed.get();
+        day.seasonEnd = seasonEnd.get();
+        return day;
     }
+    void FinishDay() { season->FinishCurrentGameDay(Day()); }
 
     std::shared_ptr<BaseballSeason> season = MakeGeneratedLeague(6, 0);
     std::shared_ptr<CountingFeed> feed = std::make_shared<CountingFeed>(saver);

@@ -1,20 +1,19 @@
 #pragma once
 // What the contract and retirement tests share: a league of three teams over
 // the temporary store (the user's team "A" first) with an empty pool, an inbox
-// that records the contract, free-agency and hall-of-fame letters, the user's
-// farm team attached, and recorders for the personality, trait and souvenir
-// engines.
+// that records the contract, free-agency and hall-of-fame letters, and the
+// day of the league with the user's farm team, recorders for the personality,
+// trait and souvenir engines and the analytics attached.
 
-#include "baseball/BaseballContractEngines.h"
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/SeasonFixtures.h"
 #include "franchise/IContractPersonalities.h"
 #include "franchise/IPlayerTraits.h"
 #include "model/IdleGeneratorsData.h"
 #include "stadium/ISouvenirs.h"
-#include "state/IAnalyticsSender.h"
+#include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
+#include "support/RecordingAnalytics.h"
 #include "text/BaseballPostmanEngine.h"
 
 #include <memory>
@@ -106,34 +105,6 @@ public:
     std::vector<std::string> souvenirs;
 };
 
-class EventRecorder : public IAnalyticsSender {
-public:
-    void Init() override {}
-    void SendEvent(const std::string& eventName) override { events.push_back(eventName); }
-    void SendEvent(const std::string& eventName, const AnalyticsBundle&) override {
-        events.push_back(eventName);
-    }
-    void OnLevelStart(int) override {}
-    void OnLevelComplete(bool, int, const AnalyticsBundle&) override {}
-    void OnStadiumMoneyEarned(float) override {}
-    void OnStadiumMoneySpent(float) override {}
-    void OnTrainingPointsEarned(int, const std::string&) override {}
-    void OnTrainingPointsSpent(int, const std::string&) override {}
-    void OnSagaPointsEarned(int, const std::string&) override {}
-    void OnSagaPointsSpent(int, const std::string&) override {}
-    void OnCrash(const std::exception&) override {}
-    bool GetRemoteConfigBool(const std::string&, bool value) override { return value; }
-    int GetRemoteConfigInt(const std::string&, int value) override { return value; }
-    double GetRemoteConfigDouble(const std::string&, double value) override { return value; }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void OnNotificationOpened(const std::string&) override {}
-    void OnTutorialStarted() override {}
-    void OnTutorialStepFinished(int) override {}
-    void OnTutorialCompleted() override {}
-
-    std::vector<std::string> events;
-};
-
 class ContractLeagueTest : public SeasonStoreTest {
 protected:
     ContractLeagueTest() {
@@ -143,17 +114,22 @@ protected:
             season->ListTeams[i]->SetTeamMoney(1000);
         }
         season->ListTeamsStats.clear();
-        BaseballDayEngines::GetInstance().minorTeams = keeper;
-        auto& engines = BaseballContractEngines::GetInstance();
-        engines.personalities = recorder;
-        engines.traits = recorder;
-        engines.souvenirs = recorder;
     }
     ~ContractLeagueTest() override {
-        BaseballDayEngines::Reset();
-        BaseballContractEngines::Reset();
         saver->WaitForPendingSaves();
         DataContainer::Instance().RestartGame();
+    }
+
+    // The day of the league for the user's team "A".
+    virtual GameDayContext Day() {
+        GameDayContext day(*season, nullptr, "A");
+        day.mail = postman.get();
+        day.analytics = &analytics;
+        day.minorTeams = keeper.get();
+        day.contractPersonalities = recorder.get();
+        day.traits = recorder.get();
+        day.souvenirs = recorder.get();
+        return day;
     }
 
     BaseballTeam& Team(const std::string& id) { return *season->GetBaseballTeamById(id); }
@@ -178,7 +154,7 @@ protected:
     std::shared_ptr<ContractPostman> postman = std::make_shared<ContractPostman>(saver);
     std::shared_ptr<FarmKeeper> keeper = std::make_shared<FarmKeeper>();
     std::shared_ptr<EngineRecorder> recorder = std::make_shared<EngineRecorder>();
-    EventRecorder analytics;
+    RecordingAnalytics analytics;
 };
 
 } // namespace xb::test

@@ -41,7 +41,7 @@ protected:
         season->OffseasonDay = day;
     }
     void Consider(const std::shared_ptr<SportsPlayer>& player, BaseballTeam& owner) {
-        season->ConsiderContract(player, owner, owner.Id == "A", "A", postman.get(), &analytics);
+        season->ConsiderContract(Day(), player, owner, owner.Id == "A");
     }
 };
 
@@ -193,13 +193,13 @@ TEST_F(ContractsTest, DailyWalkCoversLeaguePoolAndFarm) {
         GiveTradePrice(*player, 10);
         Offer(*player, "B", 25);
     }
-    season->ManageContractOffers("A", postman.get(), &analytics);
+    season->ManageContractOffers(Day());
 
     for (const auto& player : {first, free, farmer})
         EXPECT_TRUE(Lists(Team("B").listBatters, *player));
     // He moved into the place of the one who left and waits for the next walk.
     EXPECT_TRUE(Lists(Team("C").listBatters, *second));
-    season->ManageContractOffers("A", postman.get(), &analytics);
+    season->ManageContractOffers(Day());
     EXPECT_TRUE(Lists(Team("B").listBatters, *second));
 }
 
@@ -228,7 +228,7 @@ TEST_F(ContractsTest, FreeAgencyOpensWithTheExpiredPlayersAndTheBestFreeAgents) 
     Pool().listPitchers.push_back(std::make_shared<BaseballPitcher>());
     DataContainer::Instance().GetWatchList().push_back(pool[0]->Id);
 
-    season->StartFreeAgency("A", keeper->farm.get(), postman.get(), season->freeAgentsTeam);
+    season->StartFreeAgency(Day(), keeper->farm.get(), season->freeAgentsTeam);
 
     ASSERT_EQ(postman->newFreeAgents.size(), 2U);
     EXPECT_EQ(postman->newFreeAgents[0], std::vector<std::string>{expiring->Id});

@@ -3,7 +3,6 @@
 // letters instead of writing them, a generated league over the temporary store
 // with its regular-season calendar, and players of a chosen rating.
 
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/SeasonFixtures.h"
 #include "text/BaseballPostmanEngine.h"
 
@@ -44,8 +43,6 @@ public:
 
 class DayLeagueTest : public SeasonStoreTest {
 protected:
-    ~DayLeagueTest() override { BaseballDayEngines::Reset(); }
-
     // `teams` generated teams (the user's first) with a regular season of
     // `days` days drawn in pairs, on day 0.
     std::shared_ptr<BaseballSeason> MakeGeneratedLeague(int teams, int days = BaseballSeason::DAYS_IN_SEASON);

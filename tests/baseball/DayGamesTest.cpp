@@ -9,6 +9,7 @@
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/IBaseballGamePersonalities.h"
+#include "state/GameDayContext.h"
 #include "text/INeverendingEngine.h"
 
 #include <gtest/gtest.h>
@@ -56,12 +57,12 @@ public:
 
 class DayGamesTest : public test::DayLeagueTest {
 protected:
-    DayGamesTest() : profile(season->ListTeams.front()->Id) {}
-
-    void PlayDay() {
-        BaseballDayGames::GenerateGamesForCurrentDay(*season, UserId(), *postman, &storyline, nullptr,
-                                                     &profile, &UserTeam());
+    DayGamesTest() : profile(season->ListTeams.front()->Id) {
+        day.mail = postman.get();
+        day.storyline = &storyline;
     }
+
+    void PlayDay() { BaseballDayGames::GenerateGamesForCurrentDay(day); }
     BaseballTeam& UserTeam() const { return *season->ListTeams.front(); }
     const std::string& UserId() const { return UserTeam().Id; }
     int GamesCounted() const {
@@ -87,6 +88,7 @@ protected:
     std::shared_ptr<BaseballSeason> season = MakeGeneratedLeague(4, 10);
     PlayerProfile profile;
     RivalRecorder storyline;
+    GameDayContext day{*season, &profile, profile.TeamId};
 };
 
 TEST_F(DayGamesTest, EveryGameOfTheDayIsPlayedOnceIntoBothTeams) {
@@ -105,11 +107,12 @@ TEST_F(DayGamesTest, EveryGameOfTheDayIsPlayedOnceIntoBothTeams) {
 TEST_F(DayGamesTest, AFailureBeforeTheResultReachesTheTeamsLeavesTheGameToPlay) {
     const auto game = UserGame();
     if (game->visitorTeamId == UserId()) std::swap(game->homeTeamId, game->visitorTeamId);
-    BaseballDayEngines::GetInstance().personalities = std::make_shared<FailingPersonalities>();
+    FailingPersonalities failing;
+    day.personalities = &failing;
     EXPECT_THROW(PlayDay(), std::runtime_error);
     EXPECT_FALSE(game->summary);
     EXPECT_EQ(game->homeTeamScore + game->visitorTeamScore, 0);
-    BaseballDayEngines::GetInstance().personalities.reset();
+    day.personalities = nullptr;
     PlayDay();
     EXPECT_EQ(game->summary, BaseballDayGames::COMPLETED);
     const auto& stats = *season->GetTeamStatsById(UserId());
@@ -196,23 +199,23 @@ TEST_F(DayGamesTest, InjuriesSpareTheFirstAndTheLastWeeks) {
             count += player->IsInjured() ? 1 : 0;
         return count;
     };
-    for (const int day : {7, 75}) {
-        season->CurrentDay = day;
+    for (const int today : {7, 75}) {
+        season->CurrentDay = today;
         for (int i = 0; i < 300; ++i)
-            BaseballDayGames::ManageInjuries(*season, *postman, UserId());
-        EXPECT_EQ(injured(), 0) << day;
+            BaseballDayGames::ManageInjuries(day);
+        EXPECT_EQ(injured(), 0) << today;
     }
     for (const auto& player : season->GetAllListPlayers())
         player->UniqueId = "legend";
     season->CurrentDay = 40;
     for (int i = 0; i < 300; ++i)
-        BaseballDayGames::ManageInjuries(*season, *postman, UserId());
+        BaseballDayGames::ManageInjuries(day);
     EXPECT_EQ(injured(), 0);
     for (const auto& player : season->GetAllListPlayers())
         player->UniqueId.clear();
     season->CurrentDay = 74;
     for (int i = 0; i < 300; ++i)
-        BaseballDayGames::ManageInjuries(*season, *postman, UserId());
+        BaseballDayGames::ManageInjuries(day);
     EXPECT_GT(injured(), 0);
     int userInjured = 0;
     for (const auto& player : UserTeam().GetListAllPlayers())
@@ -221,8 +224,8 @@ TEST_F(DayGamesTest, InjuriesSpareTheFirstAndTheLastWeeks) {
 }
 
 TEST_F(DayGamesTest, TheFranchisePlayerGetsHisOwnLineOfTheDay) {
-    auto career = std::make_shared<CareerRecorder>();
-    BaseballDayEngines::GetInstance().franchisePlayer = career;
+    CareerRecorder career;
+    day.franchisePlayer = &career;
     PlayDay();
     const auto game = UserGame();
     const bool isHome = game->homeTeamId == UserId();
@@ -234,13 +237,13 @@ TEST_F(DayGamesTest, TheFranchisePlayerGetsHisOwnLineOfTheDay) {
         bool isPitcher;
     } cases[] = {{UserTeam().BattingLineup().front()->Id, false}, {starterId, true}};
     for (const auto& c : cases) {
-        career->player.PlayerId = c.playerId;
-        BaseballDayGames::FinishFranchisePlayerDay(*season, UserTeam());
-        EXPECT_EQ(career->playerId, c.playerId);
+        career.player.PlayerId = c.playerId;
+        BaseballDayGames::FinishFranchisePlayerDay(day);
+        EXPECT_EQ(career.playerId, c.playerId);
         if (c.isPitcher)
-            EXPECT_GT(career->line.InningsAsNumber, 0) << c.playerId;
+            EXPECT_GT(career.line.InningsAsNumber, 0) << c.playerId;
         else
-            EXPECT_GT(career->line.AtBat + career->line.Walks, 0) << c.playerId;
+            EXPECT_GT(career.line.AtBat + career.line.Walks, 0) << c.playerId;
     }
 }
 

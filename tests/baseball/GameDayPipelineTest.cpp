@@ -55,10 +55,15 @@ protected:
     GameDayPipelineTest() {
         season = MakeGeneratedLeague(6);
         DataContainer::Instance().SavePlayer(std::make_shared<PlayerProfile>(UserTeam().Id));
-        BaseballCalendarEngines::GetInstance().internationalScouting = scouting;
     }
 
-    std::shared_ptr<RecordingScouting> scouting = std::make_shared<RecordingScouting>();
+    GameDayContext Day() override {
+        auto day = CalendarTest::Day();
+        day.internationalScouting = &scouting;
+        return day;
+    }
+
+    RecordingScouting scouting;
 };
 
 TEST_F(GameDayPipelineTest, PlaysTheDayAndMovesTheCalendarOn) {
@@ -82,30 +87,34 @@ TEST_F(GameDayPipelineTest, AnEmptyDayStillAdvances) {
 }
 
 TEST_F(GameDayPipelineTest, AFailingEventOfTheDayNeverHoldsTheCalendarBack) {
-    auto director = std::make_shared<FailingDirector>();
-    BaseballCalendarEngines::GetInstance().difficultyDirector = director;
+    FailingDirector director;
     season->SeasonConfig->IsDynamicDifficultyOn = true;
     season->CurrentDay = 50;
+    auto day = Day();
+    day.difficultyDirector = &director;
 
-    FinishDay();
+    season->FinishCurrentGameDay(day);
 
-    EXPECT_EQ(director->calls, 1);
+    EXPECT_EQ(director.calls, 1);
     EXPECT_EQ(season->CurrentDay, 51);
-    EXPECT_EQ(scouting->days, std::vector<int>{51});
+    EXPECT_EQ(scouting.days, std::vector<int>{51});
 }
 
 TEST_F(GameDayPipelineTest, AFailingNewsDaySkipsTheRestOfTheDaysEventsButNotTheDay) {
-    auto director = std::make_shared<FailingDirector>();
-    BaseballCalendarEngines::GetInstance().difficultyDirector = director;
+    FailingDirector director;
     season->SeasonConfig->IsDynamicDifficultyOn = true;
     season->CurrentDay = BaseballNewsRoom::TRADE_DEADLINE_LETTERS_DAY;
     DeadlineFailingPostman failing(saver);
     BaseballQuilloEngine quillo{saver, DataContainer::Instance().ProceduralTextEngine,
                                 [this] { return feed; }, nullptr};
+    auto day = Day();
+    day.difficultyDirector = &director;
+    day.magazine = &quillo;
+    day.mail = &failing;
 
-    season->FinishCurrentGameDay(nullptr, UserTeam().Id, feed.get(), &quillo, &failing, nullptr, nullptr);
+    season->FinishCurrentGameDay(day);
 
-    EXPECT_EQ(director->calls, 0);
+    EXPECT_EQ(director.calls, 0);
     EXPECT_EQ(season->CurrentDay, BaseballNewsRoom::TRADE_DEADLINE_LETTERS_DAY + 1);
     for (const auto& gameScore :
          season->GetGameDay(BaseballNewsRoom::TRADE_DEADLINE_LETTERS_DAY)->listGameScores)
@@ -123,12 +132,15 @@ TEST_F(GameDayPipelineTest, TheLastRegularDayOpensThePlayoffsAndReportsOnTheFarm
         // Six clubs are seeded; the next four play the two wildcard games.
         season = MakeGeneratedLeague(12);
         season->SeasonConfig->IsMyFranchisePlayerMode = c.franchisePlayer;
-        BaseballDayEngines::GetInstance().minorTeams = std::make_shared<test::FarmKeeper>();
+        test::FarmKeeper keeper;
         FarmReportPostman letters(saver);
         const std::size_t regularDays = season->ListGamedaysIds.size();
         season->CurrentDay = season->DaysInSeason() - 1;
+        auto day = Day();
+        day.minorTeams = &keeper;
+        day.mail = &letters;
 
-        season->FinishCurrentGameDay(nullptr, UserTeam().Id, feed.get(), nullptr, &letters, nullptr, nullptr);
+        season->FinishCurrentGameDay(day);
 
         EXPECT_TRUE(season->IsInPlayoffs());
         EXPECT_EQ(season->CurrentPlayoffsStep, BaseballSeason::PlayoffsStep::Wildcard);
@@ -161,7 +173,7 @@ TEST_F(GameDayPipelineTest, ScoutsAbroadFromTheDayAfterTheFortyFifth) {
         season->CurrentDay = day;
         FinishDay();
     }
-    EXPECT_EQ(scouting->days, (std::vector<int>{46, 47}));
+    EXPECT_EQ(scouting.days, (std::vector<int>{46, 47}));
 }
 
 } // namespace

@@ -6,8 +6,7 @@
 #include "baseball/BaseballGameResults.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/GameFixtures.h"
-#include "state/DataContainer.h"
-#include "state/ITextEngineFactory.h"
+#include "state/GameDayContext.h"
 #include "support/CerealRoundTrip.h"
 #include "text/BasePersonaEngine.h"
 
@@ -24,16 +23,6 @@ public:
     void Init() override {}
     void OnCareerWinsMilestoneReached(const SportsTeam&, int wins) override { milestones.push_back(wins); }
     std::vector<int> milestones;
-};
-
-class FeedOnlyFactory : public ITextEngineFactory {
-public:
-    explicit FeedOnlyFactory(std::shared_ptr<IPersonaEngine> feed) : feed(std::move(feed)) {}
-    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override { return nullptr; }
-    std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType) override { return feed; }
-    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override { return nullptr; }
-    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override { return nullptr; }
-    std::shared_ptr<IPersonaEngine> feed;
 };
 
 class GameIntoTeamsTest : public test::DayLeagueTest {
@@ -53,9 +42,15 @@ protected:
         return game;
     }
 
+    // A day of the league for the profile, with the user's team the one named.
+    GameDayContext Day(const std::string& userTeamId = "USR") {
+        GameDayContext day(*season, &profile, userTeamId);
+        day.mail = postman.get();
+        day.feed = feed;
+        return day;
+    }
     void Play(int homeScore, int visitorScore, const std::string& userTeamId = "USR") {
-        BaseballGameResults::UpdateTeamsFromGame(*season, *Final(homeScore, visitorScore), &profile,
-                                                 userTeamId, *postman, nullptr);
+        BaseballGameResults::UpdateTeamsFromGame(Day(userTeamId), *Final(homeScore, visitorScore));
     }
 
     SportsTeamStats& Stats(const BaseballTeam& team) { return *season->GetTeamStatsById(team.Id); }
@@ -65,6 +60,7 @@ protected:
     std::shared_ptr<BaseballTeam> home = MakeTeam({.id = "HOM"});
     std::shared_ptr<BaseballTeam> visitor = MakeTeam({.id = "VIS"});
     PlayerProfile profile{"HOM"};
+    IPersonaEngine* feed = nullptr;
 };
 
 TEST_F(GameIntoTeamsTest, EloMovesByKOfTheHomeRating) {
@@ -135,15 +131,13 @@ TEST_F(GameIntoTeamsTest, AComputerTeamTrainsOnlyAfterAWin) {
 }
 
 TEST_F(GameIntoTeamsTest, TheWinsMilestoneComesOnceWithTheHundredthWin) {
-    auto feed = std::make_shared<MilestoneFeed>(saver);
-    DataContainer::Instance().TextEngineFactory = std::make_shared<FeedOnlyFactory>(feed);
+    MilestoneFeed milestoneFeed(saver);
+    feed = &milestoneFeed;
     home->OverallWins = 99;
     Play(5, 2, home->Id);
     Play(1, 2, home->Id);
     Play(4, 2, home->Id);
-    EXPECT_EQ(feed->milestones, std::vector<int>{100});
-    DataContainer::Instance().TextEngineFactory.reset();
-    DataContainer::Instance().RestartGame();
+    EXPECT_EQ(milestoneFeed.milestones, std::vector<int>{100});
 }
 
 TEST_F(GameIntoTeamsTest, TheUsersTeamInSpringTrainingKeepsItsRivalryAndPoints) {
@@ -173,7 +167,7 @@ TEST_F(GameIntoTeamsTest, TheFourthFinaleWinNamesTheCupMvp) {
         auto game = Final(c.homeScore, c.visitorScore);
         (*game->homeHitResults)[1] = {GameHit(slugger->Id, GameHit::HOMERUN),
                                       GameHit(slugger->Id, GameHit::RUN)};
-        BaseballGameResults::UpdateTeamsFromGame(*season, *game, &profile, "USR", *postman, nullptr);
+        BaseballGameResults::UpdateTeamsFromGame(Day(), *game);
         EXPECT_EQ(season->CupMvpPlayerId, c.mvpId);
         ASSERT_FALSE(postman->cupMvps.empty());
         EXPECT_EQ(postman->cupMvps.back(), c.mvpId);
@@ -209,7 +203,7 @@ TEST_F(GameIntoTeamsTest, AGamePlayedWithCopiesLandsOnTheLeaguesTeams) {
     BaseballGame game(homeCopy, visitorCopy);
     game.HomeTeamScore = 4;
     game.VisitorTeamScore = 2;
-    BaseballGameResults::UpdateTeamsFromGame(*season, game, &profile, "USR", *postman, nullptr);
+    BaseballGameResults::UpdateTeamsFromGame(Day(), game);
     EXPECT_EQ(home->Streak, "W1");
     EXPECT_EQ(visitor->Streak, "L1");
     EXPECT_EQ(home->Elo, 1216);

@@ -1,14 +1,11 @@
 #include "baseball/HeadlessSeasonFixture.h"
 
-#include "baseball/BaseballCalendarEngines.h"
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballGenerator.h"
-#include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballStatsEngine.h"
-#include "baseball/CalendarFixtures.h"
+#include "state/GameDayContext.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
-#include "state/ControllerEngines.h"
+#include "support/FixedTextEngines.h"
 #include "support/RecordFingerprint.h"
 #include "text/PersonaFlavorData.h"
 #include "text/ProceduralTextMetadata.h"
@@ -73,16 +70,15 @@ HeadlessSeasonTest::HeadlessSeasonTest() {
         [](const SportsPlayer& player) { return player.Name; });
     magazine->Init(std::make_shared<const QuilloData>(
         JsonConverter::FromResFile<QuilloData>(QuilloData::RESOURCE_PATH)));
-    hub.TextEngineFactory = std::make_shared<FixtureTextEngines>(postman, feed, magazine);
-    ControllerEngines::Attach(
-        {nullptr, nullptr, nullptr, nullptr, std::make_shared<BaseballSeasonEndEngine>(), nullptr});
+    auto textEngines = std::make_shared<FixedTextEngines>();
+    textEngines->postman = postman;
+    textEngines->feed = feed;
+    textEngines->magazine = magazine;
+    hub.TextEngineFactory = textEngines;
 }
 
 HeadlessSeasonTest::~HeadlessSeasonTest() {
     saver->WaitForPendingSaves();
-    ControllerEngines::Attach({});
-    BaseballDayEngines::Reset();
-    BaseballCalendarEngines::Reset();
     auto& hub = DataContainer::Instance();
     hub.RestartGame();
     hub.TextEngineFactory.reset();
@@ -104,8 +100,12 @@ void HeadlessSeasonTest::NewLeague() {
 }
 
 void HeadlessSeasonTest::PlayDay() {
-    season->FinishCurrentGameDay(nullptr, season->ListTeams.front()->Id, feed.get(), magazine.get(),
-                                 postman.get(), nullptr, nullptr);
+    GameDayContext day(*season, DataContainer::Instance().GetPlayer().get(), season->ListTeams.front()->Id);
+    day.feed = feed.get();
+    day.magazine = magazine.get();
+    day.mail = postman.get();
+    day.seasonEnd = &seasonEnd;
+    season->FinishCurrentGameDay(day);
 }
 
 int HeadlessSeasonTest::PlaySeason(const std::function<void()>& afterEachDay) {

@@ -7,6 +7,7 @@
 // plays the same season every time; its summary is what a change that must
 // not move any result is checked against.
 
+#include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/SeasonFixtures.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
@@ -41,6 +42,7 @@ protected:
     std::shared_ptr<BaseballPostmanEngine> postman;
     std::shared_ptr<BaseballPersonaEngine> feed;
     std::shared_ptr<BaseballQuilloEngine> magazine;
+    BaseballSeasonEndEngine seasonEnd;
 };
 
 } // namespace xb::test

@@ -2,15 +2,15 @@
 // article, inbox, storyline, career and personality engines.
 
 #include "baseball/BaseballDraftClass.h"
-#include "baseball/BaseballNewsEngines.h"
 #include "baseball/BaseballNewsRoom.h"
 #include "baseball/SeasonFixtures.h"
-#include "careers/ICareerEngines.h"
 #include "careers/MyUniversityData.h"
 #include "franchise/IPlayerMemories.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
-#include "state/ControllerEngines.h"
+#include "state/GameDayContext.h"
+#include "support/IdleEngines.h"
+#include "support/KeyStrings.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/INeverendingEngine.h"
@@ -180,21 +180,8 @@ public:
     Events& events;
 };
 
-class NewsCareers : public ICareerEngines {
+class NewsCareers : public test::IdleCareers {
 public:
-    void InitUniversityMetadata(std::shared_ptr<const UniversityMetadatas>) override {}
-    void InitProdigyMetadata(std::shared_ptr<const ProdigyMetadata>,
-                             std::shared_ptr<const ProceduralTextMetadata>) override {}
-    void SetMyPlayerMetadata(std::shared_ptr<const MyPlayerMetadata>) override {}
-    void InitHighSchoolMetadatas(std::shared_ptr<const HighSchoolMetadatas>) override {}
-    void AutoAdvanceSeasonIfNeeded(Season&, PlayerProfile&, IPostmanEngine*) override {}
-    std::vector<std::shared_ptr<UniversityData>> GetListUniversities() override { return {}; }
-    std::shared_ptr<MyUniversityData> GetMyUniversityData() override { return nullptr; }
-    void OnCollegeModeDraftPlayed(int) override {}
-    void OnMyPlayerSeasonEnd(Season&, SportsTeam&) override {}
-    void RestartHighSchoolSeason(SportsTeam&, IPostmanEngine*) override {}
-    void OnCollegeSeasonFinished(const SportsTeam&, int, bool, bool) override {}
-    void RestartGame() override {}
     bool HasProdigyCharacter() override { return hasProdigy; }
 
     bool hasProdigy = false;
@@ -211,20 +198,9 @@ public:
     std::string reply;
 };
 
-class KeyStrings : public IStringProvider {
-public:
-    std::string GetString(const std::string& key) const override { return key; }
-    std::string GetString(const std::string& key, const std::string&) const override { return key; }
-    std::vector<std::string> GetStringArray(const std::string&) const override { return {}; }
-};
-
 class NewsRoomTest : public test::SeasonStoreTest {
 protected:
     NewsRoomTest() {
-        ControllerEngines engines;
-        engines.careers = careers;
-        ControllerEngines::Attach(engines);
-        DataContainer::Instance().StringProvider = std::make_shared<KeyStrings>();
         for (const auto& player : season->GetAllListPlayers())
             player->Age = 25;
         coachTeam().DraftOrder = 3;
@@ -235,11 +211,6 @@ protected:
         draftClass->listBatters.push_back(std::make_shared<BaseballBatter>());
         DataContainer::Instance().SaveDraftClass(draftClass);
         profile.TeamId = coachTeam().Id;
-    }
-    ~NewsRoomTest() override {
-        ControllerEngines::Attach({});
-        BaseballNewsEngines::Reset();
-        DataContainer::Instance().StringProvider.reset();
     }
 
     BaseballTeam& coachTeam() { return *season->ListTeams[0]; }
@@ -255,7 +226,15 @@ protected:
     Events Send(int day) {
         events.clear();
         season->CurrentDay = day;
-        BaseballNewsRoom::SendNewsMessages(profile, *season, *feed, quillo, postman, &storyline, coachTeam());
+        GameDayContext today(*season, &profile, coachTeam().Id);
+        today.feed = feed.get();
+        today.magazine = &quillo;
+        today.mail = &postman;
+        today.storyline = &storyline;
+        today.careers = careers.get();
+        today.strings = &strings;
+        today.memories = memories;
+        BaseballNewsRoom::SendNewsMessages(today);
         return events;
     }
 
@@ -267,6 +246,8 @@ protected:
     NewsPostman postman{saver, events};
     NewsStoryline storyline{events};
     std::shared_ptr<NewsCareers> careers = std::make_shared<NewsCareers>();
+    test::KeyStrings strings;
+    IPlayerMemories* memories = nullptr;
 };
 
 TEST_F(NewsRoomTest, SendsEachDaysNewsOfTheCalendar) {
@@ -513,16 +494,16 @@ TEST_F(NewsRoomTest, ListsTheBiggestFreeAgentSignings) {
 }
 
 TEST_F(NewsRoomTest, RecallsAMemoryAboutTheGameInAChat) {
-    auto memories = std::make_shared<NewsMemories>();
-    memories->memory = PlayerMemory{0, season->ListTeams[2]->Id, "Ines Varga", 2};
-    memories->reply = "PLAYER: that night against TEAM, RELATION, my GIRL, said COACH was right.";
+    auto recalled = std::make_shared<NewsMemories>();
+    recalled->memory = PlayerMemory{0, season->ListTeams[2]->Id, "Ines Varga", 2};
+    recalled->reply = "PLAYER: that night against TEAM, RELATION, my GIRL, said COACH was right.";
     for (const auto& player : coachTeam().GetListAllPlayers())
         player->Name = "Teo Brand";
     coachTeam().CoachName = "Coach Ysolde";
     const auto chat = Events{"chat from Teo Brand: Chat conversation"};
 
     EXPECT_TRUE(Send(15).empty()) << "no personality engine attached";
-    BaseballNewsEngines::GetInstance().memories = memories;
+    memories = recalled.get();
     EXPECT_EQ(Send(15), chat);
     EXPECT_EQ(postman.chats.back(), "Teo Brand: that night against the City2 City2 Herons, Ines Varga, my "
                                     "girl, said Coach Ysolde was right.");
@@ -546,8 +527,8 @@ TEST_F(NewsRoomTest, RecallsAMemoryAboutTheGameInAChat) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        memories->probability = test.probability;
-        memories->memory = test.memory;
+        recalled->probability = test.probability;
+        recalled->memory = test.memory;
         const Events sent = Send(test.day);
         EXPECT_EQ(std::count(sent.begin(), sent.end(), chat.front()), test.sent ? 1 : 0);
     }

@@ -29,7 +29,7 @@ TEST_F(OffseasonCalendarTest, EndingTheOffseasonFillsRostersAndOpensSpringTraini
         for (const auto& team : season->ListTeams)
             team->listBatters.resize(9);
 
-        season->EndOffseason(UserTeam().Id, nullptr, feed.get(), postman.get(), nullptr);
+        season->EndOffseason(Day(), nullptr);
 
         EXPECT_FALSE(season->IsOffseason);
         EXPECT_EQ(season->OffseasonDay, 0);
@@ -51,10 +51,10 @@ TEST_F(OffseasonCalendarTest, FreeAgencyOpensOnTheThirdPress) {
     const auto onTheRoster = [&] { return computerTeam.getPlayerById(leaving->Id) != nullptr; };
 
     for (int press = 1; press < BaseballSeason::FREE_AGENCY_DAY; ++press) {
-        season->AdvanceOffseason(UserTeam().Id, nullptr, postman.get(), nullptr);
+        season->AdvanceOffseason(Day(), nullptr);
         EXPECT_TRUE(onTheRoster()) << "press " << press;
     }
-    season->AdvanceOffseason(UserTeam().Id, nullptr, postman.get(), nullptr);
+    season->AdvanceOffseason(Day(), nullptr);
 
     EXPECT_EQ(season->OffseasonDay, BaseballSeason::FREE_AGENCY_DAY);
     EXPECT_FALSE(onTheRoster());
@@ -95,10 +95,12 @@ TEST_P(SpringTrainingEndRetryTest, ARetryRepeatsNoStepAndASecondFailureIsReporte
     failing->failures = c.failures;
     season->StartSpringTraining(feed.get(), failing.get());
 
+    auto day = Day();
+    day.mail = failing.get();
     if (c.throws)
-        EXPECT_THROW(season->EndSpringTraining(UserTeam().Id, feed.get(), failing.get()), std::runtime_error);
+        EXPECT_THROW(season->EndSpringTraining(day), std::runtime_error);
     else
-        season->EndSpringTraining(UserTeam().Id, feed.get(), failing.get());
+        season->EndSpringTraining(day);
 
     EXPECT_EQ(failing->springEndLetters, c.letters);
     EXPECT_EQ(feed->newSeasonPosts, 1);
@@ -151,13 +153,14 @@ TEST_F(OffseasonCalendarTest, ASpecialPlayerIsAFreshCopyOfTheCatalogue) {
     ace->Name = "Idris Fenmore";
     catalogue->batters[SportsTeam::SPECIAL_TEAM_NAME] = {legend};
     catalogue->pitchers[SportsTeam::SPECIAL_TEAM_NAME] = {ace};
-    BaseballCalendarEngines::GetInstance().catalogue = catalogue;
+    auto day = Day();
+    day.catalogue = catalogue.get();
     const std::set<std::string> catalogueIds = {legend->Id, ace->Id};
 
     std::set<std::string> given;
     for (int i = 0; i < 6; ++i) {
         const auto before = UserTeam().GetListAllPlayers();
-        season->GiveSpecialPlayer(UserTeam(), nullptr);
+        season->GiveSpecialPlayer(day);
         const auto after = UserTeam().GetListAllPlayers();
         ASSERT_EQ(after.size(), before.size() + 1);
         for (const auto& player : after) {

@@ -2,7 +2,8 @@
 #include "baseball/SeasonFixtures.h"
 #include "model/PlayerProfile.h"
 #include "state/ControllerEngines.h"
-#include "state/ControllerFakes.h"
+#include "state/GameDayContext.h"
+#include "support/ControllerFakes.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,6 +36,8 @@ protected:
     }
 
     const std::string& IdOf(int team) const { return season->ListTeams[static_cast<std::size_t>(team)]->Id; }
+    // A day of the league without a user.
+    GameDayContext Day() { return GameDayContext(*season, nullptr, {}); }
 
     std::shared_ptr<BaseballGameDay> LastDay() {
         return season->GetGameDayById(season->ListGamedaysIds.back());
@@ -69,7 +72,7 @@ protected:
             gamesPerDay.push_back(day->listGameScores.size());
             const auto days = season->ListGamedaysIds.size();
             ++season->PlayoffsDay;
-            Engine::CheckIfPlayoffsDayIsNeeded(*season);
+            Engine::CheckIfPlayoffsDayIsNeeded(Day());
             if (!season->arePlayoffsFinished) {
                 EXPECT_EQ(season->ListGamedaysIds.size(), days + 1);
             }
@@ -163,7 +166,7 @@ TEST_F(PlayoffsTest, SeriesRunToThreeFourAndFourWinsOrOneGameInCollege) {
         EXPECT_EQ(season->ListPlayoffsSecondRoundTeamIds.size(), 4u) << c.what;
         // Nothing more once the champion is named.
         const auto days = season->ListGamedaysIds.size();
-        Engine::CheckIfPlayoffsDayIsNeeded(*season);
+        Engine::CheckIfPlayoffsDayIsNeeded(Day());
         EXPECT_EQ(season->ListGamedaysIds.size(), days) << c.what;
     }
 }
@@ -200,10 +203,10 @@ TEST_F(PlayoffsTest, TheWildcardWinnersJoinTheFirstRoundWithoutTheirWildcardWin)
     ++season->GetTeamStatsById(wildcards[0])->PlayoffsWins;
     ++season->GetTeamStatsById(wildcards[3])->PlayoffsWins;
     // Nothing before the wildcard day is played.
-    Engine::CheckIfPlayoffsDayIsNeeded(*season);
+    Engine::CheckIfPlayoffsDayIsNeeded(Day());
     EXPECT_EQ(season->ListGamedaysIds.size(), 1u);
     season->PlayoffsDay = 2;
-    Engine::CheckIfPlayoffsDayIsNeeded(*season);
+    Engine::CheckIfPlayoffsDayIsNeeded(Day());
 
     EXPECT_EQ(season->CurrentPlayoffsStep, Step::FirstRound);
     EXPECT_EQ(season->currentPlayoffsStep, 2);
@@ -216,7 +219,7 @@ TEST_F(PlayoffsTest, TheWildcardWinnersJoinTheFirstRoundWithoutTheirWildcardWin)
     ASSERT_EQ(firstDay->listGameScores.size(), 4u);
 
     // At a later step the day generator is the daily check: the same pairs again.
-    Engine::GenerateGameDaysForPlayoffs(*season);
+    Engine::GenerateGameDaysForPlayoffs(Day());
     const auto secondDay = LastDay();
     ASSERT_NE(secondDay->id, firstDay->id);
     ASSERT_EQ(secondDay->listGameScores.size(), 4u);
@@ -229,9 +232,17 @@ TEST_F(PlayoffsTest, TheWildcardWinnersJoinTheFirstRoundWithoutTheirWildcardWin)
 class PlayoffsEndTest : public PlayoffsTest {
 protected:
     void SetUp() override {
-        ControllerEngines::Attach({nullptr, nullptr, careers, franchise, nullptr, nullptr});
+        // The college season's end reaches the careers through the controller's engines.
+        ControllerEngines::Attach({.careers = careers});
     }
     void TearDown() override { ControllerEngines::Attach({}); }
+
+    // The day of the user of `profile`, whose team is the one named, with the franchise engine.
+    GameDayContext UserDay(PlayerProfile* profile, const std::string& userTeamId) {
+        GameDayContext day(*season, profile, userTeamId);
+        day.franchise = franchise.get();
+        return day;
+    }
 
     struct EndFranchise : RecordingFranchise {
         using RecordingFranchise::RecordingFranchise;
@@ -287,7 +298,7 @@ TEST_F(PlayoffsEndTest, TheCoachSeasonIsSettledByWhereHisTeamWentOut) {
         PlayerProfile expected;
         expected.UpdateCareerModeReputation(c.isChampion, c.reachedPlayoffs, WINS[c.coachTeam] / 80.0);
         auto& coachTeam = *season->ListTeams[static_cast<std::size_t>(c.coachTeam)];
-        season->FinishPlayoffs(&profile, &coachTeam);
+        season->FinishPlayoffs(UserDay(&profile, coachTeam.Id));
 
         EXPECT_TRUE(season->arePlayoffsFinished) << c.what;
         EXPECT_EQ(season->PlayoffsChampionTeamId, IdOf(0)) << c.what;
@@ -305,7 +316,7 @@ TEST_F(PlayoffsEndTest, CollegeAndEpicSeasonsReportTheirEnd) {
     season->GetTeamStatsById(IdOf(0))->PlayoffsWins = 0;
     season->GetTeamStatsById(IdOf(1))->PlayoffsWins = 1;
     PlayerProfile profile;
-    season->FinishPlayoffs(&profile, season->ListTeams[1].get());
+    season->FinishPlayoffs(UserDay(&profile, IdOf(1)));
     EXPECT_EQ(season->PlayoffsChampionTeamId, IdOf(1));
     // Team 1 leads the second conference, which comes second in the standings.
     EXPECT_EQ(log.Calls(), (std::vector<std::string>{"careers.OnCollegeSeasonFinished " + IdOf(1) + " 5 1 1",
@@ -322,7 +333,7 @@ TEST_F(PlayoffsEndTest, CollegeAndEpicSeasonsReportTheirEnd) {
         season->SetConfig(config);
         season->DdaLevel = 2;
         DecideFinale();
-        season->FinishPlayoffs(&profile, season->ListTeams[static_cast<std::size_t>(c.coachTeam)].get());
+        season->FinishPlayoffs(UserDay(&profile, IdOf(c.coachTeam)));
         EXPECT_EQ(season->DdaLevel, c.level);
     }
 }
@@ -330,7 +341,7 @@ TEST_F(PlayoffsEndTest, CollegeAndEpicSeasonsReportTheirEnd) {
 TEST_F(PlayoffsEndTest, WithoutTheUsersRecordsOnlyTheChampionIsNamed) {
     MakeBracketLeague(WINS);
     DecideFinale();
-    season->FinishPlayoffs(nullptr, nullptr);
+    season->FinishPlayoffs(UserDay(nullptr, {}));
     EXPECT_EQ(season->PlayoffsChampionTeamId, IdOf(0));
     EXPECT_TRUE(log.Calls().empty());
 }

@@ -7,6 +7,7 @@
 #include "baseball/BaseballTrader.h"
 #include "baseball/DayFixtures.h"
 #include "model/Resources.h"
+#include "state/GameDayContext.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -39,37 +40,37 @@ protected:
         for (const auto& offer : BaseballTrader::GenerateTradeOffersBetweenTeams(
                  season->ListTeams, &season->TradeBlock, userId)) {
             if (offer->secondTeamId == userId) continue;
-            BaseballTrader::AcceptTrade(*season, *offer, *season->GetBaseballTeamById(offer->proposingTeamId),
+            BaseballTrader::AcceptTrade(day, *offer, *season->GetBaseballTeamById(offer->proposingTeamId),
                                         *season->GetBaseballTeamById(offer->secondTeamId));
         }
     }
 
     std::shared_ptr<BaseballSeason> season = NewLeague();
     PlayerProfile profile{season->ListTeams.front()->Id};
+    GameDayContext day{*season, &profile, profile.TeamId};
 };
 
 TEST_F(RegularSeasonTest, EveryGameIsPlayedAndCountedOnce) {
     season->AreInjuriesEnabled = true;
-    BaseballTeam& userTeam = *season->ListTeams.front();
+    day.mail = postman.get();
     const int days = season->DaysInSeason();
     ASSERT_EQ(static_cast<int>(season->ListTeams.size()), TEAMS);
     ASSERT_EQ(static_cast<int>(season->ListGamedaysIds.size()), days);
-    for (int day = 0; day < days; ++day) {
-        season->CurrentDay = day;
-        BaseballDayGames::GenerateGamesForCurrentDay(*season, profile.TeamId, *postman, nullptr, nullptr,
-                                                     &profile, &userTeam);
-        BaseballDayGames::ManageInjuries(*season, *postman, profile.TeamId);
-        if (TRADE_DAYS.count(day)) PlayTrades();
+    for (int today = 0; today < days; ++today) {
+        season->CurrentDay = today;
+        BaseballDayGames::GenerateGamesForCurrentDay(day);
+        BaseballDayGames::ManageInjuries(day);
+        if (TRADE_DAYS.count(today)) PlayTrades();
         BaseballDayGames::BalancePitching(*season);
     }
 
     std::map<std::string, int> gamesByTeam;
     int games = 0;
     int runs = 0;
-    for (int day = 0; day < days; ++day) {
-        for (const auto& gameScore : season->GetGameDay(day)->listGameScores) {
-            EXPECT_EQ(gameScore->summary, BaseballDayGames::COMPLETED) << "day " << day;
-            EXPECT_GE(gameScore->inningsCount, 9) << "day " << day;
+    for (int today = 0; today < days; ++today) {
+        for (const auto& gameScore : season->GetGameDay(today)->listGameScores) {
+            EXPECT_EQ(gameScore->summary, BaseballDayGames::COMPLETED) << "day " << today;
+            EXPECT_GE(gameScore->inningsCount, 9) << "day " << today;
             runs += gameScore->homeTeamScore + gameScore->visitorTeamScore;
             ++gamesByTeam[gameScore->homeTeamId];
             ++gamesByTeam[gameScore->visitorTeamId];

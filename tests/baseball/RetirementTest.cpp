@@ -6,7 +6,7 @@
 #include "model/GameConsts.h"
 #include "model/Resources.h"
 #include "model/RetiredPlayer.h"
-#include "state/ITextEngineFactory.h"
+#include "support/FixedTextEngines.h"
 #include "support/TestEnvironment.h"
 #include "text/BasePersonaEngine.h"
 
@@ -34,26 +34,27 @@ public:
     std::vector<std::string> hofPosts;
 };
 
-class FeedFactory : public ITextEngineFactory {
-public:
-    explicit FeedFactory(std::shared_ptr<IPersonaEngine> feed) : feed(std::move(feed)) {}
-    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override { return nullptr; }
-    std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType) override { return feed; }
-    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override { return nullptr; }
-    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override { return nullptr; }
-    std::shared_ptr<IPersonaEngine> feed;
-};
-
 class RetirementTest : public test::ContractLeagueTest {
 protected:
     RetirementTest() {
         Resources::SetRoot(test::AssetsDir());
-        hub.TextEngineFactory = std::make_shared<FeedFactory>(feed);
+        // The hub's feed, for a retirement outside the day.
+        auto textEngines = std::make_shared<test::FixedTextEngines>();
+        textEngines->feed = feed;
+        hub.TextEngineFactory = textEngines;
         auto profile = std::make_shared<PlayerProfile>("A");
         profile->SeasonsCount = 6;
         hub.SavePlayer(profile);
     }
     ~RetirementTest() override { hub.TextEngineFactory.reset(); }
+
+    // The day of the hub's profile, with the feed.
+    GameDayContext Day() override {
+        auto day = ContractLeagueTest::Day();
+        day.profile = hub.GetPlayer().get();
+        day.feed = feed.get();
+        return day;
+    }
 
     // An all-star with five all-star titles, who passes the hall-of-fame test.
     std::shared_ptr<BaseballBatter> AddLegend(BaseballTeam& team) {
@@ -100,7 +101,7 @@ TEST_F(RetirementTest, HallTeamIsTheOneOfMostOfTheLastFiveSeasons) {
         store->RestartGame();
         const auto legend = AddLegend(Team("B"));
         StoreSeasons(*legend, c.seasons);
-        season->AddPlayerToHallOfFame(Team("B"), Team("A"), legend, postman.get(), false);
+        season->AddPlayerToHallOfFame(Day(), Team("B"), Team("A"), legend, false);
         const auto& hall = season->MapHallOfFame[c.hallTeam];
         EXPECT_TRUE(!hall.empty() && hall.back() == legend) << c.hallTeam;
     }
@@ -112,7 +113,7 @@ TEST_F(RetirementTest, AdmissionToTheUsersHallIsAnnounced) {
     const auto legend = AddLegend(Team("C"));
     StoreSeasons(*legend, {"A", "A", "A", "A", "A"});
 
-    EXPECT_TRUE(season->OnPlayerRetiring(Team("C"), Team("A"), legend, false, postman.get()));
+    EXPECT_TRUE(season->OnPlayerRetiring(Day(), Team("C"), Team("A"), legend, false));
 
     EXPECT_EQ(season->MapHallOfFame["A"], std::vector<std::shared_ptr<SportsPlayer>>{legend});
     EXPECT_EQ(postman->hofLetters, std::vector<std::string>{legend->Id + "@A"});
@@ -134,7 +135,7 @@ TEST_F(RetirementTest, TheOffseasonRetiresLastYearsFreeAgentsAndTheOldWithLetter
     const auto computerVeteran = AddBatter(Team("C"));
     computerVeteran->Age = GameConsts::AGE_TO_RETIRE_FOR_GOOD_AI;
 
-    season->StartOffseason("A", postman.get());
+    season->StartOffseason(Day());
 
     EXPECT_TRUE(Pool().GetListAllPlayers().empty());
     EXPECT_FALSE(Team("A").getPlayerById(veteran->Id));
@@ -157,7 +158,7 @@ TEST_F(RetirementTest, RetiredPlayerIsListedAndPosted) {
     pitcher->JerseyNumber = 41;
     Team("B").listPitchers.push_back(pitcher);
 
-    EXPECT_FALSE(season->OnPlayerRetiring(Team("B"), Team("A"), pitcher, true, postman.get()));
+    EXPECT_FALSE(season->OnPlayerRetiring(Day(), Team("B"), Team("A"), pitcher, true));
 
     const auto list = StoredList();
     ASSERT_EQ(list.size(), 1U);

@@ -6,8 +6,8 @@
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
 #include "model/Resources.h"
-#include "state/ControllerEngines.h"
-#include "state/ControllerFakes.h"
+#include "state/GameDayContext.h"
+#include "support/ControllerFakes.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseballPostmanEngine.h"
 
@@ -45,9 +45,17 @@ protected:
         profile->TeamId = Team(0).Id;
         DataContainer::Instance().SavePlayer(profile);
     }
-    ~SeasonEndTest() override { ControllerEngines::Attach({}); }
-
     BaseballTeam& Team(std::size_t i) { return *season->ListTeams[i]; }
+    // The day of the hub's profile, whose team is the first.
+    GameDayContext Day() {
+        return GameDayContext(*season, DataContainer::Instance().GetPlayer().get(), Team(0).Id);
+    }
+    // The season's titles with the trophy letters, `coachTeam` the user's.
+    void AddTitles(BaseballTeam& coachTeam) {
+        auto day = Day();
+        day.mail = &postman;
+        season->AddTeamTitlesAtSeasonEnd(day, coachTeam, rings);
+    }
     SportsTeamStats& Record(std::size_t i) { return *season->GetTeamStatsById(Team(i).Id); }
     void SetRecord(std::size_t i, int wins, int loses) {
         Record(i).Wins = wins;
@@ -82,7 +90,7 @@ TEST_F(SeasonEndTest, ChampionTitlesFollowTheCupsAlreadyWon) {
         champion.ListTeamTitles = c.before;
         postman.letters.clear();
         season->PlayoffsChampionTeamId = champion.Id;
-        season->AddTeamTitlesAtSeasonEnd(champion, &postman, rings);
+        AddTitles(champion);
 
         std::vector<int> added(champion.ListTeamTitles.begin() + static_cast<long>(c.before.size()),
                                champion.ListTeamTitles.end());
@@ -98,7 +106,7 @@ TEST_F(SeasonEndTest, AComputerChampionSendsNoLetterAndTheLeadersTakeTheirConfer
         SetRecord(i, static_cast<int>(10 + i), 10);
     Team(4).ListTeamTitles = {SportsTeam::AWARD_BASEBALL_CUP_CHAMPION};
     season->PlayoffsChampionTeamId = Team(4).Id;
-    season->AddTeamTitlesAtSeasonEnd(Team(0), &postman, rings);
+    AddTitles(Team(0));
 
     EXPECT_TRUE(postman.letters.empty());
     EXPECT_EQ(Count(Team(4), SportsTeam::AWARD_FOLWEN_AWARD), 1);
@@ -127,7 +135,7 @@ TEST_F(SeasonEndTest, PlayoffMoneyFollowsTheBonusRules) {
         season->PlayoffsChampionTeamId = Team(2).Id;
         Team(0).SetTeamMoney(10);
         Team(1).SetTeamMoney(10);
-        season->AddTeamTitlesAtSeasonEnd(Team(0), &postman, rings);
+        AddTitles(Team(0));
         EXPECT_DOUBLE_EQ(Team(0).TeamMoney(), 10 + c.userBonus) << c.hardMode << c.director;
         EXPECT_DOUBLE_EQ(Team(1).TeamMoney(), 10 + c.computerBonus) << c.hardMode << c.director;
     }
@@ -211,22 +219,22 @@ TEST_F(SeasonEndTest, CollegeDivisionsMoveTwoTeamsEachWay) {
 
 TEST_F(SeasonEndTest, TheCollegeAwardDayResetsThenStoresTheUniversities) {
     CallLog log;
-    ControllerEngines engines;
-    engines.careers = std::make_shared<UniversityCareers>(log);
-    ControllerEngines::Attach(engines);
+    UniversityCareers careers(log);
+    auto day = Day();
+    day.careers = &careers;
     season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::College;
 
     season->CurrentDay = 27;
-    season->ManageAwardsForPlayers(nullptr, nullptr, nullptr, nullptr, Team(0).Id);
+    season->ManageAwardsForPlayers(day);
     EXPECT_TRUE(log.Calls().empty());
 
     season->CurrentDay = 28;
     season->IsPreseason = true;
-    season->ManageAwardsForPlayers(nullptr, nullptr, nullptr, nullptr, Team(0).Id);
+    season->ManageAwardsForPlayers(day);
     EXPECT_TRUE(log.Calls().empty()) << "spring training holds no awards";
 
     season->IsPreseason = false;
-    season->ManageAwardsForPlayers(nullptr, nullptr, nullptr, nullptr, Team(0).Id);
+    season->ManageAwardsForPlayers(day);
     EXPECT_EQ(log.Calls(), (std::vector<std::string>{"careers.ResetSeasonStats", "careers.SaveListUniversities"}));
 }
 
@@ -234,7 +242,7 @@ TEST_F(SeasonEndTest, TheRestartClearsTheBaseballBracket) {
     season->CurrentPlayoffsStep = BaseballSeason::PlayoffsStep::Finished;
     season->ListPlayoffsWildcardTeamIds = {Team(1).Id};
     season->HasPickedInternationalProspect = true;
-    season->RestartSeason();
+    season->RestartSeason(Day());
     EXPECT_EQ(season->CurrentPlayoffsStep, BaseballSeason::PlayoffsStep::None);
     EXPECT_TRUE(season->ListPlayoffsWildcardTeamIds.empty());
     EXPECT_FALSE(season->HasPickedInternationalProspect);

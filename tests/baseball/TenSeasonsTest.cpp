@@ -31,8 +31,6 @@ constexpr int MAX_DAYS = 150;
 class TenSeasonsTest : public test::CalendarTest {
 protected:
     TenSeasonsTest() {
-        ControllerEngines::Attach(
-            {nullptr, nullptr, nullptr, nullptr, std::make_shared<BaseballSeasonEndEngine>(), nullptr});
         season = MakeGeneratedLeague(TEAMS);
         store->LoadGameSave(season);
         DataContainer::Instance().SavePlayer(std::make_shared<PlayerProfile>(UserTeam().Id));
@@ -45,10 +43,15 @@ protected:
             JsonConverter::FromResFile<QuilloData>(QuilloData::RESOURCE_PATH)));
     }
 
-    void FinishDayWithNews() {
-        season->FinishCurrentGameDay(nullptr, UserTeam().Id, feed.get(), &quillo, postman.get(), nullptr,
-                                     nullptr);
+    // The league's own season end, and the magazine for the news.
+    GameDayContext Day() override {
+        auto day = CalendarTest::Day();
+        day.seasonEnd = &leagueSeasonEnd;
+        day.magazine = &quillo;
+        return day;
     }
+
+    void FinishDayWithNews() { season->FinishCurrentGameDay(Day()); }
 
     // The draft as the draft screen holds it: every team picks in draft
     // order, round after round, and each prospect joins his team on a farm
@@ -106,8 +109,8 @@ protected:
 
     void PlayOffseasonAndSpringTraining() {
         for (int press = 0; press < BaseballSeason::FREE_AGENCY_DAY; ++press)
-            season->AdvanceOffseason(UserTeam().Id, nullptr, postman.get(), nullptr);
-        season->EndOffseason(UserTeam().Id, nullptr, feed.get(), postman.get(), nullptr);
+            season->AdvanceOffseason(Day(), nullptr);
+        season->EndOffseason(Day(), nullptr);
         // The hub sends the user to the pick before the first game.
         if (season->IsInternationalPickDay()) season->OnInternationalPickDone(UserTeam(), nullptr, scouting);
         for (int day = 0; day < BaseballSeason::SPRING_TRAINING_DAYS; ++day)
@@ -163,6 +166,7 @@ protected:
 
     ScoutingMetadata scouting;
     CollectableRings rings;
+    BaseballSeasonEndEngine leagueSeasonEnd;
     BaseballQuilloEngine quillo{saver, DataContainer::Instance().ProceduralTextEngine,
                                 [this] { return feed; },
                                 [](const SportsPlayer& player) { return player.Name; }};
@@ -200,7 +204,7 @@ TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {
         ExpectEveryPlayerOnOneRoster();
 
         const auto agesBefore = Ages();
-        SeasonTransition::StartNextSeason(season, UserTeam(), rings);
+        SeasonTransition::StartNextSeason(season, Day(), rings);
         ASSERT_TRUE(season->IsOffseason);
         EXPECT_TRUE(season->PlayoffsChampionTeamId.empty());
         for (const auto& [id, age] : Ages()) {

@@ -8,6 +8,7 @@
 #include "baseball/BaseballTrader.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/GameFixtures.h"
+#include "state/GameDayContext.h"
 #include "state/WorkerPool.h"
 
 #include <algorithm>
@@ -108,6 +109,7 @@ class TraderLeagueTest : public test::DayLeagueTest {
 protected:
     std::shared_ptr<BaseballSeason> season = MakeGeneratedLeague(10, 2);
     const std::string userId = season->ListTeams.front()->Id;
+    GameDayContext day{*season, nullptr, userId};
 };
 
 TEST_F(TraderLeagueTest, ComputerTeamsProposeFairOneForOneTradesAndCarryThemOut) {
@@ -129,7 +131,7 @@ TEST_F(TraderLeagueTest, ComputerTeamsProposeFairOneForOneTradesAndCarryThemOut)
         if (offer->secondTeamId == userId) continue;
         auto first = season->GetBaseballTeamById(offer->proposingTeamId);
         auto second = season->GetBaseballTeamById(offer->secondTeamId);
-        BaseballTrader::AcceptTrade(*season, *offer, *first, *second);
+        BaseballTrader::AcceptTrade(day, *offer, *first, *second);
     }
     std::set<std::string> seen;
     for (const auto& team : season->ListTeams) {
@@ -155,7 +157,7 @@ TEST_F(TraderLeagueTest, ATradeWhosePlayerHasLeftChangesNothingAndItsOfferIsStal
     first->RemovePlayerById(given->Id);
     season->ListTeams[3]->AddNewPlayer(given, false);
     const auto secondBatters = second->listBatters;
-    BaseballTrader::AcceptTrade(*season, *offers.front(), *first, *second);
+    BaseballTrader::AcceptTrade(day, *offers.front(), *first, *second);
     EXPECT_EQ(second->listBatters, secondBatters);
     EXPECT_TRUE(BaseballTrader::CleanTradeOffers(*season, &offers));
     EXPECT_TRUE(offers.empty());

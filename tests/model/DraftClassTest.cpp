@@ -2,16 +2,15 @@
 
 #include "FakeSeason.h"
 #include "FakeSports.h"
-#include "careers/ICareerEngines.h"
 #include "careers/MyUniversityData.h"
 #include "careers/UniversityEngine.h"
-#include "franchise/IFranchiseEngines.h"
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/RecordRegistration.h"
+#include "support/IdleEngines.h"
 #include "support/SeededRolls.h"
 #include "support/TestEnvironment.h"
 #include "text/BaseProceduralTextEngine.h"
@@ -59,51 +58,26 @@ XB_REGISTER_RECORD(xb::test::FakePlayer)
 namespace xb::test {
 namespace {
 
-class DraftCareers : public ICareerEngines {
+class DraftCareers : public test::IdleCareers {
 public:
-    void InitUniversityMetadata(std::shared_ptr<const UniversityMetadatas>) override {}
-    void InitProdigyMetadata(std::shared_ptr<const ProdigyMetadata>,
-                             std::shared_ptr<const ProceduralTextMetadata>) override {}
-    void SetMyPlayerMetadata(std::shared_ptr<const MyPlayerMetadata>) override {}
-    void InitHighSchoolMetadatas(std::shared_ptr<const HighSchoolMetadatas>) override {}
-    void AutoAdvanceSeasonIfNeeded(Season&, PlayerProfile&, IPostmanEngine*) override {}
     std::vector<std::shared_ptr<UniversityData>> GetListUniversities() override { return universities; }
     std::shared_ptr<MyUniversityData> GetMyUniversityData() override { return myUniversity; }
     void OnCollegeModeDraftPlayed(int coachDraftedPlayers) override {
         draftedCounts.push_back(coachDraftedPlayers);
     }
-    void OnMyPlayerSeasonEnd(Season&, SportsTeam&) override {}
-    void RestartHighSchoolSeason(SportsTeam&, IPostmanEngine*) override {}
-    void OnCollegeSeasonFinished(const SportsTeam&, int, bool, bool) override {}
-    void RestartGame() override {}
 
     std::vector<std::shared_ptr<UniversityData>> universities;
     std::shared_ptr<MyUniversityData> myUniversity;
     std::vector<int> draftedCounts;
 };
 
-class DraftScouting : public IFranchiseEngines {
+class DraftScouting : public test::IdleFranchise {
 public:
-    void InitAchievements(std::shared_ptr<const Achievements>) override {}
-    void InitScoutingMetadata(std::shared_ptr<const ScoutingMetadata>) override {}
-    void InitWillData(std::shared_ptr<const WillData>) override {}
-    void SetMirelMetadata(std::shared_ptr<const MirelMetadata>) override {}
-    void InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>,
-                       std::shared_ptr<const MinorCoachSkillMetadatas>) override {}
-    void InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>,
-                         std::shared_ptr<const BaseballGoalMetadatas>) override {}
-    void InitChallenges(std::shared_ptr<const ChallengeModels>,
-                        std::shared_ptr<const ChallengeModels>) override {}
     std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player, const SportsTeam*,
                                                          IPostmanEngine*) override {
         scouted.push_back(player.Id);
         return ScoutingReport("scout", player.Id);
     }
-    void OnEpicSeasonEnd(Season&, SportsTeam&, int) override {}
-    void OnScoutingSeasonEnds(const std::vector<std::string>&, const std::vector<std::string>&, int,
-                              IPostmanEngine*) override {}
-    void OnFrontOfficeSeasonEnds(const std::vector<std::string>&, IPostmanEngine*) override {}
-    void RestartGame() override {}
 
     std::vector<std::string> scouted;
 };
@@ -131,7 +105,7 @@ protected:
         saver->Init();
         saver->SetCurrentGameId(RandomExtension::GenerateId());
         DataContainer::Instance().DataSaver = saver;
-        ControllerEngines::Attach({nullptr, nullptr, careers, scouting, nullptr, nullptr});
+        ControllerEngines::Attach({.careers = careers, .franchise = scouting});
         auto catalogue = std::make_shared<UniversityMetadatas>();
         for (int id = 1; id <= 3; ++id) {
             catalogue->ListMetadatas.push_back(

@@ -4,10 +4,8 @@
 // two games, the user running the first team, and recording fakes for every
 // engine that is reached through an interface.
 
-#include "ControllerFakes.h"
 #include "SaveStoreFixture.h"
 #include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballDayEngines.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/RandomExtension.h"
@@ -17,6 +15,7 @@
 #include "state/DataContainer.h"
 #include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
+#include "support/ControllerFakes.h"
 #include "text/ChroniclerEngine.h"
 
 #include <chrono>
@@ -39,7 +38,8 @@ protected:
         engine.WorkerPool = pool;
         engine.MainThread = mainThread;
         engine.LoadDataAssets();
-        ControllerEngines::Attach({seasonDay, stadiums, careers, franchise, nullptr, nullptr});
+        ControllerEngines::Attach(
+            {.seasonDay = seasonDay, .stadium = stadiums, .careers = careers, .franchise = franchise});
         engine.Init(GameType::Baseball);
 
         slotId = hub.AddNewSave();
@@ -53,7 +53,6 @@ protected:
     ~ControllerTest() override {
         saver->WaitForPendingSaves();
         ControllerEngines::Attach({});
-        BaseballDayEngines::Reset();
         VornEngine::SetTaskThreads(nullptr, nullptr);
         hub.RestartGame();
         store->RestartGame();

@@ -1,6 +1,5 @@
 #include "state/DataContainer.h"
 
-#include "ControllerFakes.h"
 #include "SaveStoreFixture.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballMinorTeam.h"
@@ -9,6 +8,7 @@
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/HubMinorTeamKeeper.h"
+#include "support/ControllerFakes.h"
 #include "text/BasePersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"
@@ -16,13 +16,12 @@
 
 #include <algorithm>
 #include <cereal/archives/portable_binary.hpp>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 CEREAL_REGISTER_TYPE(xb::test::FakeGameScore)
 CEREAL_REGISTER_TYPE(xb::test::FakeGameDay)
@@ -311,10 +310,10 @@ TEST_F(DataContainerTest, RestartDropsEveryCacheOfTheSlot) {
     hub.SetSportDataContainer(GameType::Hockey, otherSport);
     StadiumEngine::GetInstance().StadiumContainer = stadiums;
     test::CallLog log;
-    ControllerEngines::Attach({std::make_shared<test::PlayingSeasonDay>(log),
-                               std::make_shared<test::RecordingStadiums>(log),
-                               std::make_shared<test::RecordingCareers>(log),
-                               std::make_shared<test::RecordingFranchise>(log), nullptr, nullptr});
+    ControllerEngines::Attach({.seasonDay = std::make_shared<test::PlayingSeasonDay>(log),
+                               .stadium = std::make_shared<test::RecordingStadiums>(log),
+                               .careers = std::make_shared<test::RecordingCareers>(log),
+                               .franchise = std::make_shared<test::RecordingFranchise>(log)});
     // The chronicle keeps to the game's hub.
     auto& game = DataContainer::Instance();
     game.DataSaver = saver;

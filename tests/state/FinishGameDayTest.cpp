@@ -1,5 +1,8 @@
 #include "ControllerFixture.h"
 #include "baseball/BaseballGenerator.h"
+#include "model/MinorTeam.h"
+#include "state/GameDayContext.h"
+#include "state/IMinorTeamKeeper.h"
 
 #include <fstream>
 
@@ -301,9 +304,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, RateTheAppTest,
                          ::testing::Values(RateCase{9, 1, 1, true}, RateCase{9, 1, 2, false},
                                            RateCase{9, 2, 1, false}, RateCase{10, 1, 1, false}));
 
+// The league's day as the controller gathers it: what it hands on, and the
+// user's farm team, made on first use.
+class GatherSeasonDay : public PlayingSeasonDay {
+public:
+    using PlayingSeasonDay::PlayingSeasonDay;
+    void FinishCurrentGameDay(const GameDayContext& day) override {
+        profile = day.profile;
+        userTeam = day.userTeam;
+        mail = day.mail;
+        feed = day.feed;
+        stadiums = day.stadiums;
+        careers = day.careers;
+        farm = day.minorTeams ? day.minorTeams->GetMinorTeam() : nullptr;
+        if (farm) {
+            farm->Wins = 3;
+            day.minorTeams->SaveMinorTeam();
+        }
+        PlayingSeasonDay::FinishCurrentGameDay(day);
+    }
+    PlayerProfile* profile = nullptr;
+    BaseballTeam* userTeam = nullptr;
+    IPostmanEngine* mail = nullptr;
+    IPersonaEngine* feed = nullptr;
+    IStadiumEngine* stadiums = nullptr;
+    ICareerEngines* careers = nullptr;
+    MinorTeam* farm = nullptr;
+};
+
+TEST_F(FinishGameDayTest, TheDayIsGatheredFromTheHubAndTheAttachedEngines) {
+    const auto gathering = std::make_shared<GatherSeasonDay>(log);
+    ControllerEngines::Attach({.seasonDay = gathering, .stadium = stadiums, .careers = careers});
+
+    FinishDay();
+
+    EXPECT_EQ(gathering->profile, &Profile());
+    EXPECT_EQ(gathering->userTeam, &UserTeam());
+    EXPECT_EQ(gathering->mail, hub.GetPostmanEngine().get());
+    EXPECT_EQ(gathering->feed, hub.GetPersonaEngine().get());
+    EXPECT_EQ(gathering->stadiums, stadiums.get());
+    EXPECT_EQ(gathering->careers, careers.get());
+    ASSERT_TRUE(gathering->farm);
+    EXPECT_EQ(gathering->farm, hub.FindMinorTeam().get());
+    EXPECT_EQ(saver->Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM)->Wins, 3);
+}
+
 TEST_F(FinishGameDayTest, SkipsAndLogsTheStepsOfMissingEngines) {
     LogCapture capture;
-    ControllerEngines::Attach({seasonDay, nullptr, nullptr, nullptr, nullptr, nullptr});
+    ControllerEngines::Attach({.seasonDay = seasonDay});
 
     FinishDay();
 
@@ -315,7 +363,7 @@ TEST_F(FinishGameDayTest, SkipsAndLogsTheStepsOfMissingEngines) {
 TEST_F(FinishGameDayTest, WithoutTheSeasonsDayTheStoredGameStays) {
     LogCapture capture;
     LeaveGameUnfinished();
-    ControllerEngines::Attach({nullptr, stadiums, careers, franchise, nullptr, nullptr});
+    ControllerEngines::Attach({.stadium = stadiums, .careers = careers, .franchise = franchise});
 
     FinishDay();
 

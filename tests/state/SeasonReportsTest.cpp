@@ -1,13 +1,13 @@
 // The season's steps that reach the feed, the inbox, the chronicle and the
 // university engine, over the game's hub in a temporary data folder.
 
-#include "ControllerFakes.h"
 #include "SaveStoreFixture.h"
 #include "model/FakeSeason.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "support/ControllerFakes.h"
 #include "text/ChroniclerEngine.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ protected:
         hub.TextEngineFactory = textEngines;
         hub.AddNewSave();
         ChroniclerEngine::GetInstance().RestartGame();
-        ControllerEngines::Attach({nullptr, nullptr, careers, nullptr, nullptr, nullptr});
+        ControllerEngines::Attach({.careers = careers});
     }
     ~SeasonReportsTest() override {
         ControllerEngines::Attach({});

@@ -4,6 +4,7 @@
 #include "baseball/BaseballSeasonHistory.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
+#include "state/GameDayContext.h"
 #include "state/ISeasonEndEngine.h"
 #include "state/StorageKey.h"
 
@@ -16,16 +17,17 @@ namespace {
 class RecordingSeasonEnd : public ISeasonEndEngine {
 public:
     explicit RecordingSeasonEnd(CallLog& log) : log(log) {}
-    void AddTeamTitlesAtSeasonEnd(BaseballSeason&, BaseballTeam& coachTeam, IPostmanEngine*,
+    void AddTeamTitlesAtSeasonEnd(const GameDayContext& day,
                                   const CollectableRings& collectableRings) override {
-        log.Add("seasonEnd.Titles " + coachTeam.Id + " " + std::to_string(collectableRings.ListRings.size()));
+        log.Add("seasonEnd.Titles " + day.userTeamId + " " +
+                std::to_string(collectableRings.ListRings.size()));
     }
-    void UpgradeTeamsAfterSeason(BaseballSeason&, bool isPreseason) override {
+    void UpgradeTeamsAfterSeason(const GameDayContext&, bool isPreseason) override {
         log.Add(std::string("seasonEnd.Upgrade ") + (isPreseason ? "preseason" : "season"));
     }
-    void StartOffseason(BaseballSeason& season, const std::string& playerTeamId, IPostmanEngine*) override {
-        log.Add("seasonEnd.StartOffseason " + playerTeamId);
-        season.IsOffseason = true;
+    void StartOffseason(const GameDayContext& day) override {
+        log.Add("seasonEnd.StartOffseason " + day.userTeamId);
+        day.season.IsOffseason = true;
     }
     CallLog& log;
 };
@@ -33,7 +35,11 @@ public:
 class StartNextSeasonTest : public ControllerTest {
 protected:
     StartNextSeasonTest() {
-        ControllerEngines::Attach({seasonDay, stadiums, careers, franchise, seasonEnd, nullptr});
+        ControllerEngines::Attach({.seasonDay = seasonDay,
+                                   .stadium = stadiums,
+                                   .careers = careers,
+                                   .franchise = franchise,
+                                   .seasonEnd = seasonEnd});
         rings.ListRings = {{"ring-gold"}, {"ring-onyx"}};
     }
     ~StartNextSeasonTest() override { UniversityEngine::GetInstance().InitMetadata(nullptr); }

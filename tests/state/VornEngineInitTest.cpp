@@ -1,7 +1,6 @@
 #include "ControllerFixture.h"
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
-#include "state/IMinorTeamKeeper.h"
 
 namespace xb::test {
 namespace {
@@ -45,17 +44,6 @@ TEST_F(VornEngineInitTest, ASecondInitLoadsNothingAgainAndKeepsItsEngines) {
     EXPECT_EQ(textEngines->created, created);
     EXPECT_EQ(hub.GetPostmanEngine(), postman);
     EXPECT_EQ(hub.GetPersonaEngine(), feed);
-}
-
-TEST_F(VornEngineInitTest, TheDaysGamesPlayWithTheHubsFarmTeam) {
-    const auto& keeper = BaseballDayEngines::GetInstance().minorTeams;
-    ASSERT_TRUE(keeper);
-    MinorTeam* farm = keeper->GetMinorTeam();
-    ASSERT_TRUE(farm);
-    EXPECT_EQ(farm, hub.FindMinorTeam().get());
-    farm->Wins = 3;
-    keeper->SaveMinorTeam();
-    EXPECT_EQ(saver->Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM)->Wins, 3);
 }
 
 TEST_F(VornEngineInitTest, RefusesEveryOtherGameTypeBeforeTouchingAnything) {
@@ -114,7 +102,7 @@ TEST_F(VornEngineInitTest, TheLeaguesOwnEnginesFillOnlyTheSlotsLeftEmpty) {
     EXPECT_TRUE(std::dynamic_pointer_cast<BaseballSeasonEndEngine>(attached.seasonEnd));
 
     const auto seasonEnd = std::make_shared<BaseballSeasonEndEngine>();
-    ControllerEngines::Attach({seasonDay, nullptr, nullptr, nullptr, seasonEnd, nullptr});
+    ControllerEngines::Attach({.seasonDay = seasonDay, .seasonEnd = seasonEnd});
     engine.Init(GameType::Baseball);
     attached = ControllerEngines::Get();
     EXPECT_EQ(attached.seasonDay, seasonDay);

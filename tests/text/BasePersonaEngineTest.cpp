@@ -1,6 +1,7 @@
 #include "text/BasePersonaEngine.h"
 
 #include "model/Resources.h"
+#include "support/KeyStrings.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/TextStoreFixture.h"
 
@@ -46,18 +47,11 @@ constexpr const char* FIXTURE_CONTENT = R"({
     {"id": 4, "text": "rebel", "listNicknames": [{"name": "Bandit", "text": "steals"}]}]
 })";
 
-class FixedStrings : public IStringProvider {
-public:
-    std::string GetString(const std::string& key) const override { return "[" + key + "]"; }
-    std::string GetString(const std::string& key, const std::string&) const override {
-        return GetString(key);
-    }
-    std::vector<std::string> GetStringArray(const std::string& key) const override {
-        if (key == "game_adjectives")
-            return {"tight", "close", "lopsided", "solid", "convincing", "historic"};
-        return {};
-    }
-};
+// The interface's strings as their keys, with the adjectives of a game's summary.
+test::KeyStrings GameStrings() {
+    return test::KeyStrings(
+        {}, {{"game_adjectives", {"tight", "close", "lopsided", "solid", "convincing", "historic"}}});
+}
 
 class TestPostman : public BaseballPostmanEngine {
 public:
@@ -200,9 +194,9 @@ TEST_F(PersonaEngineTest, TeamPostFillsEveryToken) {
 }
 
 TEST_F(PersonaEngineTest, EndSummaryStartsWithACapital) {
-    feed->AddEndSummaryForGame(FixedStrings{}, feed->GetPersonaData(), "the Boston Bears", "the Omaha Gulls",
+    feed->AddEndSummaryForGame(GameStrings(), feed->GetPersonaData(), "the Boston Bears", "the Omaha Gulls",
                                7, 3, false);
-    feed->AddEndSummaryForGame(FixedStrings{}, feed->GetPersonaData(), "the Omaha Gulls", "the Boston Bears",
+    feed->AddEndSummaryForGame(GameStrings(), feed->GetPersonaData(), "the Omaha Gulls", "the Boston Bears",
                                2, 1, true);
     const auto posts = feed->GetListMessages();
     EXPECT_EQ(posts[0].Content, "The Boston Bears beat the Omaha Gulls 7-3, solid");
@@ -240,7 +234,7 @@ TEST_F(PersonaEngineTest, PollShowsTheTypedTextAndItsVotes) {
 TEST_F(PersonaEngineTest, AwardPostIsRepeatedAsALetter) {
     auto textEngine = std::make_shared<BaseProceduralTextEngine>();
     TestPostman postman(saver, textEngine);
-    feed->AddPlayerOfTheWeekMessage(FixedStrings{}, *Player("p9", "Garrow", 1), *bears, postman);
+    feed->AddPlayerOfTheWeekMessage(GameStrings(), *Player("p9", "Garrow", 1), *bears, postman);
 
     const std::string expected = "week <b><link=player/p9>Garrow</link></b> the Boston Bears";
     EXPECT_EQ(Stored().at(0).Content, expected);

@@ -5,6 +5,7 @@
 #include "text/BaseballPersonaEngine.h"
 
 #include "model/Resources.h"
+#include "support/KeyStrings.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/TextStoreFixture.h"
 
@@ -36,15 +37,6 @@ constexpr const char* FIXTURE_CONTENT = R"({
   "listRookiePlayerYearMessages": ["BATTER of TEAM and PITCHER of PTEAM"],
   "ListPowerContestMessages": ["PLAYER1 and PLAYER2 lose to WINNER of WTEAM, HEA wins"]
 })";
-
-class FixedStrings : public IStringProvider {
-public:
-    std::string GetString(const std::string& key) const override { return "[" + key + "]"; }
-    std::string GetString(const std::string& key, const std::string&) const override {
-        return GetString(key);
-    }
-    std::vector<std::string> GetStringArray(const std::string&) const override { return {}; }
-};
 
 class LetterBox : public BaseballPostmanEngine {
 public:
@@ -106,7 +98,7 @@ protected:
     test::TempDir content;
     std::shared_ptr<BaseballPersonaEngine> feed = std::make_shared<BaseballPersonaEngine>(saver);
     LetterBox letterBox{saver, std::make_shared<BaseProceduralTextEngine>()};
-    FixedStrings strings;
+    test::KeyStrings strings;
     std::shared_ptr<BaseballTeam> herons = MakeTeam("Seattle", "Herons", SportsPlayer::GENDER_MALE);
     std::shared_ptr<BaseballTeam> owls = MakeTeam("Denver", "Owls", SportsPlayer::GENDER_FEMALE);
 };

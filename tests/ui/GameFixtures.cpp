@@ -8,10 +8,6 @@
 
 namespace xb::test {
 
-int RecordingAnalytics::Count(const std::string& eventName) const {
-    return static_cast<int>(std::count(events.begin(), events.end(), eventName));
-}
-
 std::shared_ptr<BaseballTeam> LeagueSeason::AddTeam(const std::string& id, const std::string& city,
                                                     const std::string& name, const std::string& color) {
     auto team = std::make_shared<BaseballTeam>(city, name, color);

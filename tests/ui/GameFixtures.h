@@ -7,7 +7,7 @@
 #include "model/PlayerProfile.h"
 #include "model/Season.h"
 #include "state/DataSaver.h"
-#include "state/IAnalyticsSender.h"
+#include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/IGameSession.h"
@@ -21,39 +21,6 @@
 #include <vector>
 
 namespace xb::test {
-
-class RecordingAnalytics : public IAnalyticsSender {
-public:
-    void Init() override {}
-    void SendEvent(const std::string& eventName) override { events.push_back(eventName); }
-    void SendEvent(const std::string& eventName, const AnalyticsBundle&) override {
-        events.push_back(eventName);
-    }
-    void OnLevelStart(int) override {}
-    void OnLevelComplete(bool, int, const AnalyticsBundle&) override {}
-    void OnStadiumMoneyEarned(float) override {}
-    void OnStadiumMoneySpent(float) override {}
-    void OnTrainingPointsEarned(int, const std::string&) override {}
-    void OnTrainingPointsSpent(int points, const std::string& source) override {
-        spent.emplace_back(points, source);
-    }
-    void OnSagaPointsEarned(int, const std::string&) override {}
-    void OnSagaPointsSpent(int, const std::string&) override {}
-    void OnCrash(const std::exception&) override {}
-    bool GetRemoteConfigBool(const std::string&, bool value) override { return value; }
-    int GetRemoteConfigInt(const std::string&, int value) override { return value; }
-    double GetRemoteConfigDouble(const std::string&, double value) override { return value; }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void OnNotificationOpened(const std::string&) override {}
-    void OnTutorialStarted() override {}
-    void OnTutorialStepFinished(int) override {}
-    void OnTutorialCompleted() override {}
-
-    int Count(const std::string& eventName) const;
-
-    std::vector<std::string> events;
-    std::vector<std::pair<int, std::string>> spent;
-};
 
 // Receives the links the app opens (set with QDesktopServices::setUrlHandler, slot "Open").
 class UrlCatcher : public QObject {

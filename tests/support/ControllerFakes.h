@@ -12,6 +12,7 @@
 #include "model/UniversityData.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
+#include "state/GameDayContext.h"
 #include "state/ISeasonDayEngine.h"
 #include "state/ITextEngineFactory.h"
 #include "text/BasePersonaEngine.h"
@@ -132,9 +133,8 @@ class PlayingSeasonDay : public ISeasonDayEngine {
 public:
     explicit PlayingSeasonDay(CallLog& log) : log(log) {}
 
-    void FinishCurrentGameDay(BaseballSeason& season, const IStringProvider*, const std::string&,
-                              IPersonaEngine*, IQuilloEngine*, IPostmanEngine*, INeverendingEngine*,
-                              IAnalyticsSender*) override {
+    void FinishCurrentGameDay(const GameDayContext& day) override {
+        BaseballSeason& season = day.season;
         if (const auto gameDay = season.CurrentGameDay())
             for (const auto& gameScore : gameDay->listGameScores)
                 Play(season, *gameScore);
@@ -249,8 +249,9 @@ public:
     void OnEpicSeasonEnd(Season&, SportsTeam& coachTeam, int ddaLevel) override {
         log.Add("franchise.OnEpicSeasonEnd " + coachTeam.Id + " " + std::to_string(ddaLevel));
     }
-    void OnScoutingSeasonEnds(const std::vector<std::string>& listNames, const std::vector<std::string>& listCities,
-                              int maxUniversityId, IPostmanEngine*) override {
+    void OnScoutingSeasonEnds(const std::vector<std::string>& listNames,
+                              const std::vector<std::string>& listCities, int maxUniversityId,
+                              IPostmanEngine*) override {
         log.Add("franchise.OnScoutingSeasonEnds " + std::to_string(!listNames.empty()) + " " +
                 std::to_string(listCities.size()) + " " + std::to_string(maxUniversityId));
     }
@@ -274,7 +275,8 @@ public:
     void SendLegendsContestCityMessage(const std::string& city) override {
         log.Add("letter.LegendsContest " + city);
     }
-    void SendStadiumBeginningMessage(const SportsTeam& team, const std::string&, const std::string&) override {
+    void SendStadiumBeginningMessage(const SportsTeam& team, const std::string&,
+                                     const std::string&) override {
         log.Add("letter.StadiumWelcome " + team.Id);
     }
     void SendStadiumExtensionsMessage(const std::string&, const std::string&) override {
