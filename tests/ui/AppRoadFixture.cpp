@@ -53,6 +53,8 @@ void AppRoad::Launch() {
     engine->load(QUrl(QStringLiteral("qrc:/qt/qml/XB/Ui/framework/Main.qml")));
     if (engine->rootObjects().isEmpty()) throw std::runtime_error("The game window did not load");
     window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+    // The phone at its design size, whatever the offscreen screen offers.
+    window->resize(412, 915);
     AppHost::AttachToasts(window->contentItem());
     screens = AppHost::StartScreens(window->contentItem(), data.Path());
     TestClock::Instance().Advance(400);
@@ -121,7 +123,8 @@ QString AppRoad::ShownToast() const {
 }
 
 void AppRoad::Screenshot(const std::string& fileName) const {
-    TestClock::Instance().Advance(16);
+    // Lets switches and fades settle.
+    TestClock::Instance().Advance(200);
     const QImage frame = window->grabWindow().convertToFormat(QImage::Format_RGB32);
     const auto path = std::filesystem::path(XB_TEST_OUTPUT_DIR) / fileName;
     if (frame.isNull() || !frame.save(QString::fromStdString(path.string())))

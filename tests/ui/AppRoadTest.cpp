@@ -4,6 +4,7 @@
 // saved career and opens it. Every screen is written into the build folder in
 // light and dark mode.
 #include "state/DataContainer.h"
+#include "state/SettingsService.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/UiEnvironment.h"
@@ -20,14 +21,20 @@ using test::TestClock;
 
 class AppRoadTest : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { UiEnvironment::Instance().SetDarkModeEnabled(GetParam()); }
-    void TearDown() override { UiEnvironment::Instance().SetDarkModeEnabled(false); }
+    // Each launch reads the settings of the data folder again, so the mode is
+    // switched on after it, as a player would in the settings.
+    void Launch(test::AppRoad& app) const {
+        app.Launch();
+        UiEnvironment::Instance().SetDarkModeEnabled(GetParam());
+        SettingsService::GetInstance().SaveGameSettings(SettingsService::GetInstance().GetGameSettings());
+        TestClock::Instance().Advance(100);
+    }
     std::string Shot(const std::string& name) const { return "road_" + name + (GetParam() ? "_dark" : "_light") + ".png"; }
 };
 
 TEST_P(AppRoadTest, ANewPlayerMakesACareerThatTheNextLaunchOpens) {
     test::AppRoad app;
-    app.Launch();
+    Launch(app);
     ASSERT_EQ(app.CurrentRoute(), SceneStart::MAIN_MENU_ROUTE);
     EXPECT_FALSE(app.Item("ContinueButton")->isVisible());
     app.Screenshot(Shot("menu_terms"));
@@ -89,7 +96,7 @@ TEST_P(AppRoadTest, ANewPlayerMakesACareerThatTheNextLaunchOpens) {
     EXPECT_EQ(hub.GetPlayer()->TeamId.empty(), false);
     app.Quit();
 
-    app.Launch();
+    Launch(app);
     ASSERT_EQ(app.CurrentRoute(), SceneStart::MAIN_MENU_ROUTE);
     EXPECT_FALSE(app.IsShown("PrivacyPopup"));
     EXPECT_TRUE(app.Item("ContinueButton")->isVisible());

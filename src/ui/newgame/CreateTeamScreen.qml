@@ -28,6 +28,7 @@ ScreenLayout {
                 Rectangle {
                     objectName: "Overlay"
                     anchors.fill: parent
+                    radius: parent.radius
                 }
                 TeamLogo {
                     objectName: "OverlayLogo"

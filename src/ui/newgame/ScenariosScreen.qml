@@ -25,9 +25,11 @@ ScreenLayout {
                 Rectangle {
                     objectName: "Background"
                     anchors.fill: parent
+                    radius: parent.radius
                 }
                 Rectangle {
                     anchors.fill: parent
+                    radius: parent.radius
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
                         GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.35) }
