@@ -267,11 +267,14 @@ TEST(NewCareerRules, ThePackagedScenariosCanBePlayed) {
     for (const Scenario& scenario : scenarios.ListScenarios) {
         EXPECT_FALSE(scenario.Description.empty()) << scenario.Id;
         EXPECT_FALSE(scenario.SeasonConfig->IsModdedConfig) << scenario.Id << ": no mods screen to pick one";
-        if (scenario.SeasonConfig->IsForcingTeam)
+        if (scenario.SeasonConfig->IsForcingTeam) {
             EXPECT_TRUE(std::any_of(teams.listCities.begin(), teams.listCities.end(),
                                     [&](const City& city) { return city.name == scenario.SeasonConfig->ForcedTeam; }))
                 << scenario.Id;
-        if (scenario.SeasonConfig->IsTimeLimited) EXPECT_GT(scenario.SeasonConfig->MaxSeasons, 0) << scenario.Id;
+        }
+        if (scenario.SeasonConfig->IsTimeLimited) {
+            EXPECT_GT(scenario.SeasonConfig->MaxSeasons, 0) << scenario.Id;
+        }
     }
 }
 
