@@ -7,6 +7,7 @@
 #include "state/DataSaver.h"
 #include "state/SettingsService.h"
 #include "state/WorkerPool.h"
+#include "text/ChroniclerEngine.h"
 #include "text/IPostmanEngine.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/UiTestSupport.h"
@@ -72,7 +73,11 @@ TEST(SceneStartTest, TheGameSceneWiresTheEnginesAndPicksTheFirstScreen) {
 
     DataContainer::Instance().AddNewSave();
     DataContainer::Instance().SavePlayer(std::make_shared<PlayerProfile>("team-1"));
+    ChroniclerEngine::GetInstance().AddChronicle(static_cast<Chronicle::ChronicleType>(0));
+    ChroniclerEngine::GetInstance().SaveChronicles();
     EXPECT_EQ(SceneStart::StartGameScene(app.data.Path()), SceneStart::HUB_ROUTE);
+    // The engines started with the slot current, so they hold its records.
+    EXPECT_EQ(ChroniclerEngine::GetInstance().GetChronicles().size(), 1u);
     EXPECT_THROW(SceneStart::Start("Nowhere", app.data.Path()), std::invalid_argument);
 }
 

@@ -52,8 +52,13 @@ VornEngine& WireEngine(const std::filesystem::path& dataFolder) {
     engine->MainThread = std::make_shared<QtMainThread>();
     hub.StringProvider = TranslationService::Instance();
     engine->LoadDataAssets();
-    engine->Init(GameType::Baseball);
+    // The last slot is made current before the engines are wired, since they
+    // load its records as they start (the mail, the feed, the chronicle); a
+    // cache filled with no slot current would be saved over the slot later.
+    saver->Init();
+    hub.DataSaver = saver;
     if (const auto last = hub.GetLastGameSaveId()) saver->SetCurrentGameId(*last);
+    engine->Init(GameType::Baseball);
     return *engine;
 }
 
