@@ -5,6 +5,7 @@
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "state/WorkerPool.h"
 #include "text/ChroniclerEngine.h"
@@ -19,6 +20,7 @@
 #include "ui/start/SceneStart.h"
 
 #include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -132,10 +134,32 @@ TEST(MainMenuTest, ALastSlotWithoutItsRecordStillContinues) {
     EXPECT_TRUE(app.Item("ContinueTeamName")->property("text").toString().isEmpty());
     EXPECT_EQ(app.Item("ContinueTeamLogo")->property("logo"), app.Item("DefaultTeamLogo")->property("logo"));
     app.Click("ContinueButton");
+    // The game scene loads a second after the backup, not before.
+    TestClock::Instance().Advance(500);
+    EXPECT_EQ(app.CurrentRoute(), "MainMenu/LoadingScreen");
     ASSERT_TRUE(app.WaitForScreen(SceneStart::CREATION_ROUTE));
     EXPECT_EQ(DataContainer::Instance().Saver().GetCurrentGameId(), lost);
     // A slot without a season is not backed up.
     EXPECT_FALSE(std::filesystem::exists(app.data.Path() / "XB21" / ("Save_" + lost + "_bck")));
+}
+
+TEST(MainMenuTest, ADamagedListOfCareersStartsNoNewOne) {
+    test::AppRoad app;
+    {
+        EarlierRuns earlier(app.data.Path());
+        earlier.Career("The Boston Harbormasters", 100);
+        auto settings = std::make_shared<GameSettings>();
+        settings->HasAcceptedTerms = true;
+        earlier.saver->Save(AppConsts::PREFS_SETTINGS, settings, false);
+    }
+    const auto list = app.data.Path() / "XB21" / "Save" / (std::string(DataContainer::PREFS_GAME_SAVES) + ".binary");
+    std::ofstream(list, std::ios::binary | std::ios::trunc) << "not a list of careers";
+    app.Launch();
+    app.Click("NewGameButton");
+    EXPECT_EQ(app.ShownToast(), QStringLiteral("Your saved careers cannot be read, so no new one was started."));
+    EXPECT_EQ(app.screens->Screens().size(), 1u);
+    std::ifstream in(list, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a list of careers");
 }
 
 TEST(LoadGamesTest, ListsTheLastPlayedFirstAndDeletesAfterAsking) {

@@ -1,5 +1,6 @@
 #include "ui/start/MainMenuScreen.h"
 
+#include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "ui/framework/ColorUtils.h"
@@ -96,7 +97,14 @@ void MainMenuScreen::OnNewGameClick() {
         if (PrivacyPopup) PrivacyPopup->Show();
         return;
     }
-    hub.AddNewSave();
+    try {
+        hub.AddNewSave();
+    } catch (const std::runtime_error& e) {
+        // The list of careers is damaged: a new one would be saved over it.
+        Logger::LogException(e);
+        ToastWithTranslation("main_menu_saves_error");
+        return;
+    }
     NavigateToScreen("MainMenu/Loading");
 }
 
