@@ -145,6 +145,11 @@ std::shared_ptr<BaseballSeason> NewCareer::Create(const Choices& choices, IAnaly
     if (const std::string refusal = Refusal(choices); !refusal.empty())
         throw std::invalid_argument("The new career is refused: " + refusal);
     auto& hub = DataContainer::Instance();
+    // A slot that already holds a career, even one that cannot be read, is
+    // never made over: its files may still be mended or restored.
+    if (hub.Saver().TryLoad<PlayerProfile>(DataContainer::PREFS_PLAYER).status != LoadStatus::Missing ||
+        hub.Saver().TryLoad<BaseballSeason>(DataContainer::PREFS_SEASON).status != LoadStatus::Missing)
+        throw std::runtime_error("The current slot already holds a career");
     auto sources = BaseballGenerator::PackagedSources();
     const auto team = BuildTeam(choices, *sources.teamData);
     const auto config = BuildConfig(choices);

@@ -74,7 +74,8 @@ public:
 
     // Creates the career in the current slot: the profile, the league, their
     // saves and the slot's summary; returns the season. Throws, saving no
-    // league, when the choices are refused or the league cannot be built.
+    // league, when the choices are refused, the slot already holds a profile
+    // or a season (readable or not), or the league cannot be built.
     static std::shared_ptr<BaseballSeason> Create(const Choices& choices, IAnalyticsSender* analytics);
 
     // The roster of installed mod `modId` under `modsFolder` ("<modsFolder>/<id>/",

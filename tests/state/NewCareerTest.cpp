@@ -215,6 +215,18 @@ TEST_F(NewCareerCreation, ARefusedCareerCreatesNothing) {
     EXPECT_EQ(hub.GetListGameSaves()->front().LastModificationDate, 0);
 }
 
+TEST_F(NewCareerCreation, ASlotHoldingACareerIsNeverMadeOver) {
+    hub.AddNewSave();
+    const auto profile = temp.Path() / "XB21" / ("Save_" + saver->GetCurrentGameId()) / "PREFS_PLAYER.binary";
+    std::filesystem::create_directories(profile.parent_path());
+    std::ofstream(profile, std::ios::binary) << "damaged";
+    ASSERT_FALSE(hub.GetPlayer());
+    EXPECT_THROW(NewCareer::Create(Valid(), nullptr), std::runtime_error);
+    std::ifstream in(profile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damaged");
+    EXPECT_EQ(hub.GetListGameSaves()->front().LastModificationDate, 0);
+}
+
 TEST(NewCareerMods, AModRosterIsCheckedBeforeUse) {
     TempDir mods;
     const auto write = [&](int id, const std::string& file, const std::string& text) {
