@@ -38,12 +38,19 @@ ScreenLayout {
                     height: 120
                     opacity: 0.16
                 }
-                TeamLogo {
-                    objectName: "CityLogo"
+                Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: Theme.spacingM
-                    width: 62
-                    height: 62
+                    width: 66
+                    height: 66
+                    radius: 33
+                    color: Qt.rgba(1, 1, 1, 0.92)
+                    TeamLogo {
+                        objectName: "CityLogo"
+                        anchors.centerIn: parent
+                        width: 52
+                        height: 52
+                    }
                 }
                 AppText {
                     objectName: "CityName"
@@ -168,11 +175,18 @@ ScreenLayout {
                 y: Theme.spacingXl
                 width: parent.width - 2 * Theme.spacingXxl
                 spacing: Theme.spacingXs
-                TeamLogo {
-                    objectName: "CityDetailsLogo"
+                Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 112
-                    height: 112
+                    width: 120
+                    height: 120
+                    radius: 60
+                    color: Qt.rgba(1, 1, 1, 0.94)
+                    TeamLogo {
+                        objectName: "CityDetailsLogo"
+                        anchors.centerIn: parent
+                        width: 98
+                        height: 98
+                    }
                 }
                 AppText {
                     objectName: "CityDetailsCity"

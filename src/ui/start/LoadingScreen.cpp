@@ -5,7 +5,6 @@
 #include "model/RandomExtension.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
-#include "state/WorkerPool.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiEnvironment.h"
@@ -37,8 +36,7 @@ void LoadingScreen::BackUpLastSlot() {
         const auto lastId = DataContainer::Instance().GetLastGameSaveId();
         if (!lastId) return;
         // A saver of its own, so the backup reads the slot as stored.
-        auto saver = std::make_shared<DataSaver>(UiEnvironment::Instance().DataFolder(),
-                                                 std::make_shared<WorkerPool>(1));
+        auto saver = std::make_shared<DataSaver>(UiEnvironment::Instance().DataFolder(), SceneStart::Pool());
         saver->Init();
         saver->SetCurrentGameId(*lastId);
         const bool hasSeason = saver->Load<BaseballSeason>(DataContainer::PREFS_SEASON) != nullptr;

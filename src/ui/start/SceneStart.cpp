@@ -27,12 +27,6 @@ std::unique_ptr<VornEngine>& SceneEngine() {
     return engine;
 }
 
-// One pool for the whole run: save adapters come and go with the scenes.
-std::shared_ptr<WorkerPool> Pool() {
-    static const auto pool = std::make_shared<WorkerPool>();
-    return pool;
-}
-
 // The scene's controller over a new save adapter, wired for baseball.
 VornEngine& WireEngine(const std::filesystem::path& dataFolder) {
     auto& hub = DataContainer::Instance();
@@ -45,10 +39,10 @@ VornEngine& WireEngine(const std::filesystem::path& dataFolder) {
     // adapter and what is built on it are new.
     if (!SceneEngine()) SceneEngine() = std::make_unique<VornEngine>();
     VornEngine* engine = SceneEngine().get();
-    const auto saver = std::make_shared<DataSaver>(dataFolder, Pool());
+    const auto saver = std::make_shared<DataSaver>(dataFolder, SceneStart::Pool());
     engine->DataSaver = saver;
     engine->TextEngineFactory = std::make_shared<GameTextEngineFactory>(saver);
-    engine->WorkerPool = Pool();
+    engine->WorkerPool = SceneStart::Pool();
     engine->MainThread = std::make_shared<QtMainThread>();
     hub.StringProvider = TranslationService::Instance();
     engine->LoadDataAssets();
@@ -104,6 +98,12 @@ const char* SceneStart::SoundEvent() {
     FxManager* fx = FxManager::Instance();
     const bool isSoundOn = fx ? fx->LoadSoundSettings() : false;
     return isStored && isSoundOn ? AnalyticsConstants::EVENT_FX_ON : AnalyticsConstants::EVENT_FX_OFF;
+}
+
+std::shared_ptr<WorkerPool> SceneStart::Pool() {
+    // Save adapters come and go with the scenes; their threads stay.
+    static const auto pool = std::make_shared<WorkerPool>();
+    return pool;
 }
 
 VornEngine* SceneStart::Engine() {

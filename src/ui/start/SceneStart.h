@@ -16,6 +16,7 @@
 namespace xb {
 
 class VornEngine;
+class WorkerPool;
 
 class SceneStart {
 public:
@@ -38,6 +39,8 @@ public:
 
     // The controller of the latest scene; null before the first start.
     static VornEngine* Engine();
+    // The one worker pool of the run, shared by every save adapter.
+    static std::shared_ptr<::xb::WorkerPool> Pool();
 };
 
 } // namespace xb
