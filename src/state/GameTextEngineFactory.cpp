@@ -13,7 +13,8 @@ GameTextEngineFactory::GameTextEngineFactory(std::shared_ptr<IDataSaver> dataSav
 
 std::shared_ptr<IPostmanEngine> GameTextEngineFactory::CreatePostmanEngine(GameType type) {
     if (type != GameType::Baseball) return nullptr;
-    return std::make_shared<BaseballPostmanEngine>(dataSaver_, DataContainer::Instance().ProceduralTextEngine);
+    return std::make_shared<BaseballPostmanEngine>(dataSaver_,
+                                                   DataContainer::Instance().ProceduralTextEngine);
 }
 
 std::shared_ptr<IPersonaEngine> GameTextEngineFactory::CreatePersonaEngine(GameType type) {

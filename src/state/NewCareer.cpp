@@ -28,21 +28,31 @@ bool IsReservedTeamName(const std::string& name) {
 
 const char* DifficultyEvent(Difficulty difficulty) {
     switch (difficulty) {
-    case Difficulty::HARD: return AnalyticsConstants::EVENT_HARD_MODE;
-    case Difficulty::EXTREME: return AnalyticsConstants::EVENT_EXTREME_MODE;
-    case Difficulty::DYNAMIC: return AnalyticsConstants::EVENT_DYNAMIC_MODE;
-    default: return nullptr;
+    case Difficulty::HARD:
+        return AnalyticsConstants::EVENT_HARD_MODE;
+    case Difficulty::EXTREME:
+        return AnalyticsConstants::EVENT_EXTREME_MODE;
+    case Difficulty::DYNAMIC:
+        return AnalyticsConstants::EVENT_DYNAMIC_MODE;
+    default:
+        return nullptr;
     }
 }
 
 const char* ModeEvent(Mode mode) {
     switch (mode) {
-    case Mode::CHALLENGE: return AnalyticsConstants::EVENT_MODE_CHALLENGE;
-    case Mode::CAREER: return AnalyticsConstants::EVENT_MODE_CAREER;
-    case Mode::MY_PLAYER: return AnalyticsConstants::EVENT_MODE_MY_PLAYER;
-    case Mode::EPIC: return AnalyticsConstants::EVENT_MODE_EPIC_TIERS;
-    case Mode::COLLEGE: return AnalyticsConstants::EVENT_MODE_COLLEGE;
-    default: return AnalyticsConstants::EVENT_MODE_REGULAR;
+    case Mode::CHALLENGE:
+        return AnalyticsConstants::EVENT_MODE_CHALLENGE;
+    case Mode::CAREER:
+        return AnalyticsConstants::EVENT_MODE_CAREER;
+    case Mode::MY_PLAYER:
+        return AnalyticsConstants::EVENT_MODE_MY_PLAYER;
+    case Mode::EPIC:
+        return AnalyticsConstants::EVENT_MODE_EPIC_TIERS;
+    case Mode::COLLEGE:
+        return AnalyticsConstants::EVENT_MODE_COLLEGE;
+    default:
+        return AnalyticsConstants::EVENT_MODE_REGULAR;
     }
 }
 
@@ -87,7 +97,8 @@ const City* FindCatalogueCity(const TeamData& catalogue, const std::string& name
 std::string NewCareer::Refusal(const Choices& choices) {
     if (IsReservedTeamName(Strings::CleanInput(choices.teamName))) return "create_team_error_name";
     if (Strings::CleanInput(choices.coachName).empty()) return "create_team_error_coach";
-    if (choices.city.IsCustom() && Strings::CleanInput(choices.typedCity).empty()) return "create_team_error_city";
+    if (choices.city.IsCustom() && Strings::CleanInput(choices.typedCity).empty())
+        return "create_team_error_city";
     if (choices.city.IsCustom() && choices.customLogo.empty()) return "create_team_error_logo";
     if (choices.isGodMode && choices.mode == Mode::MY_PLAYER) return "create_team_error_my_player_god";
     if (choices.scenario && choices.scenario->SeasonConfig->IsModdedConfig && !choices.modRoster)
@@ -182,10 +193,12 @@ NewCareer::ModRoster NewCareer::LoadModRoster(const std::filesystem::path& modsF
     if (modId <= 0) return {nullptr, "No mod has the id " + std::to_string(modId)};
     std::error_code error;
     const auto folder = modsFolder / std::to_string(modId);
-    if (!std::filesystem::is_directory(folder, error)) return {nullptr, "Mod " + std::to_string(modId) + " is not installed"};
+    if (!std::filesystem::is_directory(folder, error))
+        return {nullptr, "Mod " + std::to_string(modId) + " is not installed"};
     std::vector<std::filesystem::path> documents;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file(error) && entry.path().extension() == ".json") documents.push_back(entry.path());
+        if (entry.is_regular_file(error) && entry.path().extension() == ".json")
+            documents.push_back(entry.path());
     if (documents.empty()) return {nullptr, "Mod " + std::to_string(modId) + " holds no roster document"};
     std::sort(documents.begin(), documents.end());
     const auto& document = documents.front();
@@ -196,7 +209,8 @@ NewCareer::ModRoster NewCareer::LoadModRoster(const std::filesystem::path& modsF
     std::ostringstream text;
     text << in.rdbuf();
     try {
-        return {std::make_shared<const BaseballCustomRoster>(JsonConverter::FromJson<BaseballCustomRoster>(text.str())),
+        return {std::make_shared<const BaseballCustomRoster>(
+                    JsonConverter::FromJson<BaseballCustomRoster>(text.str())),
                 {}};
     } catch (const std::exception& e) {
         return {nullptr, "The roster of mod " + std::to_string(modId) + " cannot be read: " + e.what()};

@@ -27,7 +27,14 @@ struct Scenario;
 class NewCareer {
 public:
     enum class ConfigurationDifficulty : int { REGULAR = 0, HARD = 1, EXTREME = 2, DYNAMIC = 3 };
-    enum class GameMode : int { REGULAR = 0, CHALLENGE = 1, CAREER = 2, MY_PLAYER = 3, EPIC = 4, COLLEGE = 5 };
+    enum class GameMode : int {
+        REGULAR = 0,
+        CHALLENGE = 1,
+        CAREER = 2,
+        MY_PLAYER = 3,
+        EPIC = 4,
+        COLLEGE = 5
+    };
 
     // Everything the user chose on the creation screen and its options sheet.
     struct Choices {

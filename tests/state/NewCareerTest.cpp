@@ -27,7 +27,9 @@ NewCareer::Choices Valid() {
     return choices;
 }
 
-City Custom() { return City(City::CUSTOM, "ten", "#002244", 0); }
+City Custom() {
+    return City(City::CUSTOM, "ten", "#002244", 0);
+}
 
 Scenario ConfigurableScenario() {
     Scenario scenario;
@@ -48,23 +50,48 @@ TEST(NewCareerRules, RefusesInTheScreensOrder) {
         const char* refusal;
     } cases[] = {
         {"reserved name, trimmed",
-         [](auto& c) { c.teamName = " Special "; c.coachName = ""; c.isGodMode = true; c.mode = Mode::MY_PLAYER; },
+         [](auto& c) {
+             c.teamName = " Special ";
+             c.coachName = "";
+             c.isGodMode = true;
+             c.mode = Mode::MY_PLAYER;
+         },
          "create_team_error_name"},
         {"free agents", [](auto& c) { c.teamName = "Free Agents"; }, "create_team_error_name"},
         {"nothing left after cleaning", [](auto& c) { c.teamName = " !?| "; }, "create_team_error_name"},
         {"empty coach before the city",
-         [](auto& c) { c.coachName = "  "; c.city = Custom(); },
+         [](auto& c) {
+             c.coachName = "  ";
+             c.city = Custom();
+         },
          "create_team_error_coach"},
         {"empty custom city before the logo", [](auto& c) { c.city = Custom(); }, "create_team_error_city"},
         {"custom city without a logo",
-         [](auto& c) { c.city = Custom(); c.typedCity = "Reno"; c.isGodMode = true; c.mode = Mode::MY_PLAYER; },
+         [](auto& c) {
+             c.city = Custom();
+             c.typedCity = "Reno";
+             c.isGodMode = true;
+             c.mode = Mode::MY_PLAYER;
+         },
          "create_team_error_logo"},
         {"god mode with a franchise player",
-         [](auto& c) { c.isGodMode = true; c.mode = Mode::MY_PLAYER; },
+         [](auto& c) {
+             c.isGodMode = true;
+             c.mode = Mode::MY_PLAYER;
+         },
          "create_team_error_my_player_god"},
-        {"god mode in another mode", [](auto& c) { c.isGodMode = true; c.mode = Mode::CAREER; }, ""},
+        {"god mode in another mode",
+         [](auto& c) {
+             c.isGodMode = true;
+             c.mode = Mode::CAREER;
+         },
+         ""},
         {"custom city with name and logo",
-         [](auto& c) { c.city = Custom(); c.typedCity = "Reno"; c.customLogo = "logo_comets"; },
+         [](auto& c) {
+             c.city = Custom();
+             c.typedCity = "Reno";
+             c.customLogo = "logo_comets";
+         },
          ""},
     };
     for (const auto& test : cases) {
@@ -233,7 +260,8 @@ TEST(NewCareerMods, AModRosterIsCheckedBeforeUse) {
         std::filesystem::create_directories(mods.Path() / std::to_string(id));
         std::ofstream(mods.Path() / std::to_string(id) / file) << text;
     };
-    write(1, "roster.json", R"({"Version": 1, "ListTeams": [{"City": "Denver", "ListBatters": [], "ListPitchers": []}]})");
+    write(1, "roster.json",
+          R"({"Version": 1, "ListTeams": [{"City": "Denver", "ListBatters": [], "ListPitchers": []}]})");
     write(2, "roster.json", R"({"ListTeams": [{"City": 7}]})");
     write(3, "notes.txt", "no roster here");
     std::string tooMany = R"({"ListTeams": [)";
@@ -280,9 +308,9 @@ TEST(NewCareerRules, ThePackagedScenariosCanBePlayed) {
         EXPECT_FALSE(scenario.Description.empty()) << scenario.Id;
         EXPECT_FALSE(scenario.SeasonConfig->IsModdedConfig) << scenario.Id << ": no mods screen to pick one";
         if (scenario.SeasonConfig->IsForcingTeam) {
-            EXPECT_TRUE(std::any_of(teams.listCities.begin(), teams.listCities.end(),
-                                    [&](const City& city) { return city.name == scenario.SeasonConfig->ForcedTeam; }))
-                << scenario.Id;
+            EXPECT_TRUE(std::any_of(teams.listCities.begin(), teams.listCities.end(), [&](const City& city) {
+                return city.name == scenario.SeasonConfig->ForcedTeam;
+            })) << scenario.Id;
         }
         if (scenario.SeasonConfig->IsTimeLimited) {
             EXPECT_GT(scenario.SeasonConfig->MaxSeasons, 0) << scenario.Id;

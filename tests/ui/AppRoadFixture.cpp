@@ -16,7 +16,8 @@ namespace xb::test {
 namespace {
 
 void WaitForSaves() {
-    if (auto* saver = dynamic_cast<DataSaver*>(DataContainer::Instance().DataSaver.get())) saver->WaitForPendingSaves();
+    if (auto* saver = dynamic_cast<DataSaver*>(DataContainer::Instance().DataSaver.get()))
+        saver->WaitForPendingSaves();
 }
 
 } // namespace
@@ -89,8 +90,10 @@ void AppRoad::Click(const char* name) const {
 
 bool AppRoad::IsShown(const char* name) const {
     QObject* dialog = Find(name);
-    auto* group = dialog ? qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(dialog, QStringLiteral("FadeGroup")))
-                         : nullptr;
+    auto* group =
+        dialog
+            ? qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(dialog, QStringLiteral("FadeGroup")))
+            : nullptr;
     return group && group->isVisible() && group->opacity() > 0;
 }
 
@@ -109,8 +112,8 @@ bool AppRoad::WaitForScreen(const std::string& route, int ms) const {
 }
 
 QString AppRoad::ShownToast() const {
-    auto* layer = window ? qobject_cast<QQuickItem*>(
-                               ObjectTreeUtils::FindDeepChild(window->contentItem(), QStringLiteral("ToastLayer")))
+    auto* layer = window ? qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(
+                               window->contentItem(), QStringLiteral("ToastLayer")))
                          : nullptr;
     if (!layer) return {};
     // The newest toast on show; older ones may still be fading away.

@@ -29,7 +29,9 @@ protected:
         SettingsService::GetInstance().SaveGameSettings(SettingsService::GetInstance().GetGameSettings());
         TestClock::Instance().Advance(100);
     }
-    std::string Shot(const std::string& name) const { return "road_" + name + (GetParam() ? "_dark" : "_light") + ".png"; }
+    std::string Shot(const std::string& name) const {
+        return "road_" + name + (GetParam() ? "_dark" : "_light") + ".png";
+    }
 };
 
 TEST_P(AppRoadTest, ANewPlayerMakesACareerThatTheNextLaunchOpens) {
@@ -100,7 +102,8 @@ TEST_P(AppRoadTest, ANewPlayerMakesACareerThatTheNextLaunchOpens) {
     ASSERT_EQ(app.CurrentRoute(), SceneStart::MAIN_MENU_ROUTE);
     EXPECT_FALSE(app.IsShown("PrivacyPopup"));
     EXPECT_TRUE(app.Item("ContinueButton")->isVisible());
-    EXPECT_EQ(app.Item("ContinueTeamName")->property("text").toString(), QString::fromStdString(save.TeamName));
+    EXPECT_EQ(app.Item("ContinueTeamName")->property("text").toString(),
+              QString::fromStdString(save.TeamName));
     app.Screenshot(Shot("menu_continue"));
     app.Click("LoadGameButton");
     ASSERT_EQ(app.CurrentRoute(), "MainMenu/LoadGamesScreen");

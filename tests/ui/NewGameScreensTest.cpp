@@ -61,7 +61,8 @@ TEST(ScenariosTest, TheDetailsNameTheLimitAndTheConditions) {
     app.Click("ScenarioCell_HARBOUR");
     EXPECT_TRUE(app.IsShown("DetailsPopup"));
     EXPECT_EQ(Text(app, "TimeLimitedLabel"), QStringLiteral("Time limit: 4 seasons"));
-    EXPECT_EQ(Text(app, "VictoryConditionsLabel"), QStringLiteral("To win: have 3 All-Stars, reach the playoffs"));
+    EXPECT_EQ(Text(app, "VictoryConditionsLabel"),
+              QStringLiteral("To win: have 3 All-Stars, reach the playoffs"));
     app.Click("ScenarioCell_SHOESTRING");
     EXPECT_FALSE(app.Item("TimeLimitedLabel")->isVisible());
     EXPECT_FALSE(app.Item("VictoryConditionsLabel")->isVisible());

@@ -14,8 +14,8 @@
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/FxManager.h"
-#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/GamePopup.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/start/MainMenuScreen.h"
 #include "ui/start/SceneStart.h"
 
@@ -34,7 +34,8 @@ using test::TestClock;
 class EarlierRuns {
 public:
     explicit EarlierRuns(const std::filesystem::path& folder)
-        : saver(std::make_shared<DataSaver>(folder, std::make_shared<WorkerPool>(1))), previous(hub.DataSaver) {
+        : saver(std::make_shared<DataSaver>(folder, std::make_shared<WorkerPool>(1))),
+          previous(hub.DataSaver) {
         saver->Init();
         hub.DataSaver = saver;
     }
@@ -49,7 +50,8 @@ public:
         saves.back().TeamName = teamName;
         saves.back().TeamColor = "#A8432F";
         saves.back().LastModificationDate = lastPlayed;
-        saver->Save(DataContainer::PREFS_GAME_SAVES, std::make_shared<std::vector<GameSaveMetadata>>(saves), false);
+        saver->Save(DataContainer::PREFS_GAME_SAVES, std::make_shared<std::vector<GameSaveMetadata>>(saves),
+                    false);
         return id;
     }
 
@@ -127,7 +129,8 @@ TEST(MainMenuTest, ALastSlotWithoutItsRecordStillContinues) {
     {
         EarlierRuns earlier(app.data.Path());
         lost = earlier.hub.AddNewSave();
-        earlier.saver->Save(DataContainer::PREFS_GAME_SAVES, std::make_shared<std::vector<GameSaveMetadata>>(), false);
+        earlier.saver->Save(DataContainer::PREFS_GAME_SAVES,
+                            std::make_shared<std::vector<GameSaveMetadata>>(), false);
     }
     app.Launch();
     ASSERT_TRUE(app.Item("ContinueButton")->isVisible());
@@ -152,11 +155,13 @@ TEST(MainMenuTest, ADamagedListOfCareersStartsNoNewOne) {
         settings->HasAcceptedTerms = true;
         earlier.saver->Save(AppConsts::PREFS_SETTINGS, settings, false);
     }
-    const auto list = app.data.Path() / "XB21" / "Save" / (std::string(DataContainer::PREFS_GAME_SAVES) + ".binary");
+    const auto list =
+        app.data.Path() / "XB21" / "Save" / (std::string(DataContainer::PREFS_GAME_SAVES) + ".binary");
     std::ofstream(list, std::ios::binary | std::ios::trunc) << "not a list of careers";
     app.Launch();
     app.Click("NewGameButton");
-    EXPECT_EQ(app.ShownToast(), QStringLiteral("Your saved careers cannot be read, so no new one was started."));
+    EXPECT_EQ(app.ShownToast(),
+              QStringLiteral("Your saved careers cannot be read, so no new one was started."));
     EXPECT_EQ(app.screens->Screens().size(), 1u);
     std::ifstream in(list, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a list of careers");
@@ -202,7 +207,8 @@ TEST(LoadGamesTest, ListsTheLastPlayedFirstAndDeletesAfterAsking) {
     EXPECT_FALSE(std::filesystem::exists(app.data.Path() / "XB21" / ("Save_" + older)));
 
     app.Click("SortButton");
-    EXPECT_EQ(app.Item("Content")->childItems().front()->objectName(), "SaveCell_" + QString::fromStdString(never));
+    EXPECT_EQ(app.Item("Content")->childItems().front()->objectName(),
+              "SaveCell_" + QString::fromStdString(never));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ void CityCell::SetCity(const City& city, const QString& displayName) {
         image->setProperty("teamColor", color);
         image->setProperty("logo", logo);
     }
-    if (CityBackground) CityBackground->setProperty("city", city.IsCustom() ? QString() : QString::fromStdString(city.name));
+    if (CityBackground)
+        CityBackground->setProperty("city", city.IsCustom() ? QString() : QString::fromStdString(city.name));
     if (Overlay) {
         QColor tint = ColorUtils::ParseColor(color);
         tint.setAlphaF(Root() ? Root()->property("overlayAlpha").toFloat() : 0.75f);

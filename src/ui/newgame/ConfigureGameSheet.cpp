@@ -17,8 +17,9 @@ GameBottomSheet* BindChooser(QQuickItem* screenRoot, const char* name, const QSt
     QQuickItem* sheet = FindItem(screenRoot, QString::fromLatin1(name));
     if (!sheet) return nullptr;
     for (int i = 0; i < count; ++i)
-        ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(sheet, prefix + QString::number(i)),
-                            [pick, i] { pick(i); }, sheet);
+        ClickRelay::Connect(
+            ObjectTreeUtils::FindDeepChild(sheet, prefix + QString::number(i)), [pick, i] { pick(i); },
+            sheet);
     return new GameBottomSheet(sheet, sheet);
 }
 
@@ -38,8 +39,9 @@ ConfigureGameSheet::ConfigureGameSheet(QQuickItem* root, QQuickItem* screenRoot,
     BindWidget(ForceSkillsToggle, "ForceSkillsToggle");
     BindWidget(ShortSeasonToggle, "ShortSeasonToggle");
     BindWidget(SmallLeague16TeamsToggle, "SmallLeague16TeamsToggle");
-    SelectDifficultyDialog = BindChooser(screenRoot, "SelectDifficultyDialog", QStringLiteral("DifficultyEntry"), 4,
-                                         [this](int value) { ChangeDifficulty(value); });
+    SelectDifficultyDialog =
+        BindChooser(screenRoot, "SelectDifficultyDialog", QStringLiteral("DifficultyEntry"), 4,
+                    [this](int value) { ChangeDifficulty(value); });
     SelectGameModeDialog = BindChooser(screenRoot, "SelectGameModeDialog", QStringLiteral("GameModeEntry"), 6,
                                        [this](int value) { ChangeGameMode(value); });
     ConnectClick("SelectDifficultyButton", [this] { OnSelectDifficultyClick(); });

@@ -82,8 +82,9 @@ void CreateTeamScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool 
     if (CityDetailsLayout) CityDetailsLayout->setVisible(false);
     UiTasks::Delay(this, INSTRUCTIONS_DELAY_MS, [this] {
         if (!InstructionsCanvas || !InstructionsCanvas->isVisible()) return;
-        AnimationUtils::Tween(InstructionsCanvas, "opacity", 0, 1000, AnimationUtils::GetHideEase(),
-                              [this] { if (InstructionsCanvas) InstructionsCanvas->setVisible(false); });
+        AnimationUtils::Tween(InstructionsCanvas, "opacity", 0, 1000, AnimationUtils::GetHideEase(), [this] {
+            if (InstructionsCanvas) InstructionsCanvas->setVisible(false);
+        });
     });
     InitColorsSpinner();
     OnScenarioPicked({});
@@ -105,7 +106,8 @@ void CreateTeamScreen::AddCityCell(const City& city, QQuickItem* parent) {
     const std::string name = city.IsCustom() ? GetString("create_team_custom_city") : city.name;
     cell->SetCity(city, QString::fromStdString(name));
     item->setObjectName(QStringLiteral("CityCell_") + QString::fromStdString(city.name));
-    ClickRelay::Connect(item, [this, city] { OnCityClick(city); }, item);
+    ClickRelay::Connect(
+        item, [this, city] { OnCityClick(city); }, item);
 }
 
 void CreateTeamScreen::InitColorsSpinner() {
@@ -136,8 +138,8 @@ void CreateTeamScreen::OnCityClick(const City& city) {
         image->setProperty("logo", QString::fromStdString(logo));
     }
     SetCityColorOnOverlay(QString::fromStdString(color));
-    for (QQuickItem* customOnly : {CityNameInput.data(), CustomTeamLogoHelp.data(), CustomConference.data(),
-                                   CustomColor.data()})
+    for (QQuickItem* customOnly :
+         {CityNameInput.data(), CustomTeamLogoHelp.data(), CustomConference.data(), CustomColor.data()})
         if (customOnly) customOnly->setVisible(isCustom);
     if (CityDetailsLayout) {
         CityDetailsLayout->setVisible(true);
@@ -175,8 +177,8 @@ void CreateTeamScreen::OnTeamCityChange() {
 
 void CreateTeamScreen::OnTeamNameChanged() {
     if (CityDetailsName)
-        CityDetailsName->setProperty("text",
-                                     QString::fromStdString(Strings::CleanInput(Text(TeamNameInput).toStdString())));
+        CityDetailsName->setProperty(
+            "text", QString::fromStdString(Strings::CleanInput(Text(TeamNameInput).toStdString())));
 }
 
 void CreateTeamScreen::OnBackClick() {
@@ -190,8 +192,9 @@ void CreateTeamScreen::OnBackClick() {
 void CreateTeamScreen::OnInstructionsScreenClick() {
     if (!InstructionsCanvas) return;
     AnimationUtils::Tween(InstructionsCanvas, "opacity", 0, AnimationUtils::MEDIUM_ANIMATION_TIME_MS,
-                          AnimationUtils::GetHideEase(),
-                          [this] { if (InstructionsCanvas) InstructionsCanvas->setVisible(false); });
+                          AnimationUtils::GetHideEase(), [this] {
+                              if (InstructionsCanvas) InstructionsCanvas->setVisible(false);
+                          });
 }
 
 void CreateTeamScreen::OnSelectLogoClick() {
@@ -248,8 +251,9 @@ void CreateTeamScreen::OnScenarioPicked(const std::string& id) {
     selectedScenario = scenarios ? scenarios->GetScenarioById(id) : nullptr;
     if (ScenarioButtonText)
         ScenarioButtonText->setProperty(
-            "text", QString::fromStdString(selectedScenario ? GetString("scenarios_selected", selectedScenario->Name)
-                                                            : GetString("scenarios_title")));
+            "text",
+            QString::fromStdString(selectedScenario ? GetString("scenarios_selected", selectedScenario->Name)
+                                                    : GetString("scenarios_title")));
     if (ConfigureButton)
         ConfigureButton->setVisible(!selectedScenario || selectedScenario->SeasonConfig->CanConfigureSave);
     if (!selectedScenario || !selectedScenario->SeasonConfig->IsForcingTeam) return;
@@ -270,7 +274,8 @@ NewCareer::Choices CreateTeamScreen::GatherChoices() const {
     choices.coachName = Text(CoachNameInput).toStdString();
     choices.customLogo = selectedCustomLogo;
     choices.customColor = selectedCustomColor;
-    if (CustomConferenceSpinner) choices.customConference = CustomConferenceSpinner->property("currentIndex").toInt();
+    if (CustomConferenceSpinner)
+        choices.customConference = CustomConferenceSpinner->property("currentIndex").toInt();
     if (ConfigureGameSheet) ConfigureGameSheet->FillChoices(choices);
     choices.scenario = selectedScenario;
     return choices;
@@ -308,9 +313,9 @@ void CreateTeamScreen::OnValidateClick() {
         return;
     }
     if (const auto& analytics = DataContainer::Instance().AnalyticsSender)
-        analytics->SetUserProperty(AnalyticsConstants::PROPERTY_CITY_NAME, choices.city.IsCustom()
-                                                                                ? Strings::CleanInput(choices.typedCity)
-                                                                                : choices.city.name);
+        analytics->SetUserProperty(AnalyticsConstants::PROPERTY_CITY_NAME,
+                                   choices.city.IsCustom() ? Strings::CleanInput(choices.typedCity)
+                                                           : choices.city.name);
     ::xb::ScreenManager* screens = ScreenManager;
     Finish(false);
     if (screens) screens->LoadScreen(SceneStart::HUB_ROUTE, nullptr, true);

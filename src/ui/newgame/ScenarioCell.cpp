@@ -24,9 +24,9 @@ void ScenarioCell::SetScenario(const Scenario& scenario) {
     }
     if (CityBackground) {
         CityBackground->setVisible(scenario.UseCityBackground);
-        CityBackground->setProperty(
-            "city", QString::fromStdString(scenario.SeasonConfig->IsForcingTeam ? scenario.SeasonConfig->ForcedTeam
-                                                                                : std::string()));
+        CityBackground->setProperty("city", QString::fromStdString(scenario.SeasonConfig->IsForcingTeam
+                                                                       ? scenario.SeasonConfig->ForcedTeam
+                                                                       : std::string()));
     }
     if (Background) {
         QColor color = ColorUtils::ParseColor(QString::fromStdString(scenario.Background));

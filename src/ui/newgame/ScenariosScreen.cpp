@@ -47,11 +47,12 @@ void ScenariosScreen::AddScenarioCell(const Scenario& scenario) {
     cell->SetScenario(scenario);
     row->setObjectName(QStringLiteral("ScenarioCell_") + QString::fromStdString(scenario.Id));
     const Scenario* picked = &scenario;
-    ClickRelay::Connect(cell->CellButton ? cell->CellButton.data() : row, [this, picked] { OnScenarioClick(*picked); },
-                        row);
+    ClickRelay::Connect(
+        cell->CellButton ? cell->CellButton.data() : row, [this, picked] { OnScenarioClick(*picked); }, row);
 }
 
-std::string ScenariosScreen::DescribeVictoryConditions(const Scenario& scenario, const IStringProvider& strings) {
+std::string ScenariosScreen::DescribeVictoryConditions(const Scenario& scenario,
+                                                       const IStringProvider& strings) {
     const auto texts = strings.GetStringArray("scenario_victory_conditions");
     std::string joined;
     for (const VictoryCondition& condition : scenario.ListVictoryConditions) {
@@ -67,21 +68,24 @@ void ScenariosScreen::OnScenarioClick(const Scenario& scenario) {
     selectedScenario = &scenario;
     if (scenario.SeasonConfig->IsModdedConfig) {
         try {
-            NavigateToScreen("More/Mods", std::make_shared<ModPickerArgs>(ModPickerArgs::ModType::FullRoster));
+            NavigateToScreen("More/Mods",
+                             std::make_shared<ModPickerArgs>(ModPickerArgs::ModType::FullRoster));
         } catch (const std::exception& e) {
             Logger::LogException(e);
             ToastWithTranslation("settings_mods_import_error");
         }
         return;
     }
-    if (SelectedScenarioTitle) SelectedScenarioTitle->setProperty("text", QString::fromStdString(scenario.Name));
+    if (SelectedScenarioTitle)
+        SelectedScenarioTitle->setProperty("text", QString::fromStdString(scenario.Name));
     if (SelectedScenarioDescription)
         SelectedScenarioDescription->setProperty("text", QString::fromStdString(scenario.Description));
     const auto& config = *scenario.SeasonConfig;
     if (TimeLimitedLabel) {
         TimeLimitedLabel->setVisible(config.IsTimeLimited);
         TimeLimitedLabel->setProperty(
-            "text", QString::fromStdString(GetString("scenarios_time_limited", std::to_string(config.MaxSeasons))));
+            "text",
+            QString::fromStdString(GetString("scenarios_time_limited", std::to_string(config.MaxSeasons))));
     }
     if (VictoryConditionsLabel) {
         VictoryConditionsLabel->setVisible(scenario.HasVictoryConditions);

@@ -40,7 +40,8 @@ void LoadGamesScreen::UpdateUi() {
     if (EmptyView) EmptyView->setVisible(saves.empty());
     if (SortButtonText)
         SortButtonText->setProperty(
-            "text", QString::fromStdString(GetString(isSortingByDate ? "load_games_sort_date" : "load_games_sort_created")));
+            "text", QString::fromStdString(
+                        GetString(isSortingByDate ? "load_games_sort_date" : "load_games_sort_created")));
 }
 
 void LoadGamesScreen::AddSaveCell(const GameSaveMetadata& metadata) {
@@ -49,7 +50,8 @@ void LoadGamesScreen::AddSaveCell(const GameSaveMetadata& metadata) {
     row->setObjectName(QStringLiteral("SaveCell_") + QString::fromStdString(metadata.GameId));
     auto* cell = new GameSaveCell(row, row);
     cell->SetGameSave(this, metadata, DataContainer::Instance().ScenarioMetadatas.get());
-    ClickRelay::Connect(row, [this, metadata] { OnSaveClick(metadata); }, row);
+    ClickRelay::Connect(
+        row, [this, metadata] { OnSaveClick(metadata); }, row);
 }
 
 void LoadGamesScreen::OnSaveClick(const GameSaveMetadata& metadata) {

@@ -21,7 +21,8 @@ void LoadingScreen::OnNavigateTo(std::shared_ptr<INavigationArgs>, bool) {
     const auto messages = GetStringArray("loading_messages");
     if (LoadingText && !messages.empty())
         LoadingText->setProperty(
-            "text", QString::fromStdString(messages[RandomExtension::NextInt(0, static_cast<int>(messages.size()) - 1)]));
+            "text", QString::fromStdString(
+                        messages[RandomExtension::NextInt(0, static_cast<int>(messages.size()) - 1)]));
     BackUpLastSlot();
     isReadyToGo = true;
     timeBeforeLaunching = SecondsToWaitBeforeLoading;

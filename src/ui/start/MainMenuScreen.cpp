@@ -46,8 +46,8 @@ void MainMenuScreen::OnNavigateTo(std::shared_ptr<INavigationArgs>, bool fromBac
     // No in-app update service on this platform: the update button stays hidden.
     if (UpdateAvailableButton) UpdateAvailableButton->setVisible(false);
     const auto settings = GetGameSettings();
-    const bool isFirstStart =
-        !fromBack && settings && !settings->HasAcceptedTerms && !DataContainer::Instance().GetLastGameSaveId();
+    const bool isFirstStart = !fromBack && settings && !settings->HasAcceptedTerms &&
+                              !DataContainer::Instance().GetLastGameSaveId();
     if (isFirstStart && PrivacyPopup)
         UiTasks::Delay(this, PRIVACY_POPUP_DELAY_MS, [this] {
             if (PrivacyPopup) PrivacyPopup->Show();
@@ -62,8 +62,9 @@ void MainMenuScreen::ShowContinue() {
     const auto saves = hub.GetListGameSaves();
     const GameSaveMetadata* save = nullptr;
     if (saves) {
-        const auto found = std::find_if(saves->begin(), saves->end(),
-                                        [&](const GameSaveMetadata& entry) { return entry.GameId == *lastId; });
+        const auto found = std::find_if(saves->begin(), saves->end(), [&](const GameSaveMetadata& entry) {
+            return entry.GameId == *lastId;
+        });
         if (found != saves->end()) save = &*found;
     }
     if (ContinueTeamName)
@@ -77,8 +78,8 @@ void MainMenuScreen::ShowContinue() {
         ContinueTeamLogo->setProperty("teamColor", DefaultTeamLogo->property("teamColor"));
     }
     if (ContinueButtonBackground && save && !save->TeamColor.empty())
-        ContinueButtonBackground->setProperty("color",
-                                              ColorUtils::ParseColor(QString::fromStdString(save->TeamColor)));
+        ContinueButtonBackground->setProperty(
+            "color", ColorUtils::ParseColor(QString::fromStdString(save->TeamColor)));
 }
 
 void MainMenuScreen::OnContinueClick() {
