@@ -66,6 +66,17 @@ ScreenLayout {
                     font.weight: Font.Bold
                 }
             }
+            // Rounds the picture's corners: a frame in the page's colour
+            // whose inner edge follows the card's radius.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -Theme.spacingS
+                radius: Theme.radiusM + Theme.spacingS
+                color: "transparent"
+                border.width: Theme.spacingS
+                border.color: Theme.background
+                scale: area.pressed ? 0.97 : 1
+            }
             MouseArea { id: area; anchors.fill: parent; onClicked: cell.clicked() }
             PlaySound { soundToPlay: FxManager.CLICK }
         }
