@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -225,7 +227,11 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
         std::cerr << "xb21: the game window could not be created\n";
         return 1;
     }
-    CreateSoundPlayer(&app, false);
+    // Qt's audio thread crashes on a machine without any audio output, so the
+    // game plays silently there.
+    const bool hasAudio = !QMediaDevices::audioOutputs().isEmpty();
+    if (!hasAudio) Logger::LogWarning("No audio output: the game plays without sound");
+    CreateSoundPlayer(&app, !hasAudio);
     AttachToasts(window->contentItem());
     try {
         ScreenManager* screens = StartScreens(window->contentItem(), folder.toStdString());
