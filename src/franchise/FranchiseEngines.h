@@ -25,14 +25,16 @@ public:
     void InitChallenges(std::shared_ptr<const ChallengeModels> challengeModels,
                         std::shared_ptr<const ChallengeModels> starterChallengeModels) override;
 
-    std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player, const SportsTeam* coachTeam,
+    std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player,
+                                                         const SportsTeam* coachTeam,
                                                          IPostmanEngine* postmanEngine) override;
     std::shared_ptr<DraftScouts> GetDraftScouts() override;
     void SaveDraftScouts() override;
 
     void OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) override;
-    void OnScoutingSeasonEnds(const std::vector<std::string>& listNames, const std::vector<std::string>& listCities,
-                              int maxUniversityId, IPostmanEngine* postmanEngine) override;
+    void OnScoutingSeasonEnds(const std::vector<std::string>& listNames,
+                              const std::vector<std::string>& listCities, int maxUniversityId,
+                              IPostmanEngine* postmanEngine) override;
     void OnFrontOfficeSeasonEnds(const std::vector<std::string>& listNames,
                                  IPostmanEngine* postmanEngine) override;
 

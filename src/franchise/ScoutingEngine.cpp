@@ -18,8 +18,8 @@
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 namespace xb {
 namespace {
@@ -43,11 +43,6 @@ std::string Phrase(const ScoutingEngine& engine, const std::vector<std::string>&
     return BaseProceduralTextEngine::ReplaceEvery(phrase, "{0}", engine.GetRatingQualifier(rating));
 }
 
-IPersonaEngine* HubFeed() {
-    auto& hub = DataContainer::Instance();
-    return hub.TextEngineFactory ? hub.GetPersonaEngine().get() : nullptr;
-}
-
 } // namespace
 
 ScoutingEngine& ScoutingEngine::GetInstance() {
@@ -58,6 +53,11 @@ ScoutingEngine& ScoutingEngine::GetInstance() {
 std::shared_ptr<ScoutingEngine> ScoutingEngine::Shared() {
     // Aliases nothing: the instance lives as long as the program.
     return std::shared_ptr<ScoutingEngine>(std::shared_ptr<void>(), &GetInstance());
+}
+
+IPersonaEngine* ScoutingEngine::Feed() {
+    auto& hub = DataContainer::Instance();
+    return hub.TextEngineFactory ? hub.GetPersonaEngine().get() : nullptr;
 }
 
 const ScoutingMetadata& ScoutingEngine::Metadata() const {
@@ -71,8 +71,8 @@ void ScoutingEngine::GenerateScoutingDay(SportsTeam& coachTeam, IPostmanEngine* 
 }
 
 template <class T>
-void ScoutingEngine::GenerateScoutingDayOf(SportsTeam& coachTeam, IPostmanEngine* postmanEngine, int seasonDay,
-                                           int seasonLength) {
+void ScoutingEngine::GenerateScoutingDayOf(SportsTeam& coachTeam, IPostmanEngine* postmanEngine,
+                                           int seasonDay, int seasonLength) {
     const auto prospects = GetListAllProspects<T>();
     bool prospectsChanged = false;
     bool reportsChanged = false;
@@ -111,7 +111,8 @@ void ScoutingEngine::GenerateScoutingDayOf(SportsTeam& coachTeam, IPostmanEngine
         if (scout->MinPlayerSkillLevel == Scout::MinPlayerLevel::MEDIUM &&
             rating < tuning.ScoutSkillMediumThreshold)
             continue;
-        if (scout->MinPlayerSkillLevel == Scout::MinPlayerLevel::HIGH && rating < tuning.ScoutSkillHighThreshold)
+        if (scout->MinPlayerSkillLevel == Scout::MinPlayerLevel::HIGH &&
+            rating < tuning.ScoutSkillHighThreshold)
             continue;
         AddProspect(prospect);
         scout->StartScouting(*prospect);
@@ -129,15 +130,16 @@ void ScoutingEngine::GenerateScoutingDayOf(SportsTeam& coachTeam, IPostmanEngine
     SaveListScoutsSync();
 }
 
-template <> std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const {
+template <>
+std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const {
     const std::string name = ListExtensions::Sample(continent.ListNames);
     std::shared_ptr<BaseballPlayer> prospect;
     if (RandomExtension::RollD100() <= kBatterRollAtMost)
-        prospect = BaseballPlayerGenerator::GenerateBatter(name, ListExtensions::Sample(BaseballBatter::POSITIONS),
-                                                           0, 0);
+        prospect = BaseballPlayerGenerator::GenerateBatter(
+            name, ListExtensions::Sample(BaseballBatter::POSITIONS), 0, 0);
     else
-        prospect = BaseballPlayerGenerator::GeneratePitcher(name, 0, RandomExtension::RollD100() < kStarterRollBelow,
-                                                            0);
+        prospect = BaseballPlayerGenerator::GeneratePitcher(
+            name, 0, RandomExtension::RollD100() < kStarterRollBelow, 0);
     prospect->Age = RandomExtension::NextInt(kProspectMinAge, kProspectMaxAge);
     prospect->ContinentId = continent.Id;
     prospect->OriginCity = ListExtensions::Sample(continent.ListCities);
@@ -156,7 +158,8 @@ std::pair<int, double> ScoutingEngine::GetProspectRating(const Scout& scout, con
     const double multiplier = RandomExtension::NextInt(99 - narrowed, 100 + narrowed) / 100.0;
     double rating = draftRating * multiplier;
     // A low-accuracy report repeats the first estimate.
-    if (accuracy == Accuracy::LOW && scout.ScoutedPlayerBaseRating >= 1) rating = scout.ScoutedPlayerBaseRating;
+    if (accuracy == Accuracy::LOW && scout.ScoutedPlayerBaseRating >= 1)
+        rating = scout.ScoutedPlayerBaseRating;
     return {static_cast<int>(rating), multiplier};
 }
 
@@ -172,7 +175,8 @@ void ScoutingEngine::GenerateScoutingReport(const SportsTeam& coachTeam, const S
     report.ReportText = GenerateReportText(prospect, report, multiplier);
     GetListScoutingReports().push_back(std::move(report));
     if (RandomExtension::RollD100() < Metadata().ProbabilityToSendRumorMessage)
-        if (auto* feed = HubFeed()) feed->AddInternationalScoutingRumorMessage(prospect, coachTeam, scout.GetCompleteName());
+        if (auto* feed = Feed())
+            feed->AddInternationalScoutingRumorMessage(prospect, coachTeam, scout.GetCompleteName());
 }
 
 std::string ScoutingEngine::GenerateReportText(const SportsPlayer& prospect, const ScoutingReport& report,
@@ -180,7 +184,8 @@ std::string ScoutingEngine::GenerateReportText(const SportsPlayer& prospect, con
     const ScoutingMetadata& tuning = Metadata();
     std::string text = ListExtensions::Sample(tuning.ListReportIntroductions);
     if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&prospect)) {
-        text += Phrase(*this, tuning.ListRatingPitchingReports, BaseballRatingHelper::GetEraRating(*pitcher) * multiplier);
+        text += Phrase(*this, tuning.ListRatingPitchingReports,
+                       BaseballRatingHelper::GetEraRating(*pitcher) * multiplier);
         text += ", " + Phrase(*this, tuning.ListRatingCommandReports,
                               BaseballRatingHelper::GetCommandRating(*pitcher) * multiplier);
         text += ", " + Phrase(*this, tuning.ListRatingStrikeoutsReports,
@@ -226,7 +231,8 @@ template <class T> std::vector<std::shared_ptr<T>> ScoutingEngine::GetListAllPro
         prospects.insert(prospects.end(), listScoutedPitchers->begin(), listScoutedPitchers->end());
     } else {
         for (const auto& player : *listScoutedPlayers)
-            if (auto prospect = std::dynamic_pointer_cast<T>(player)) prospects.push_back(std::move(prospect));
+            if (auto prospect = std::dynamic_pointer_cast<T>(player))
+                prospects.push_back(std::move(prospect));
     }
     return prospects;
 }
@@ -235,9 +241,10 @@ template <class T> std::vector<std::shared_ptr<T>> ScoutingEngine::GetListAvaila
     auto prospects = GetListAllProspects<T>();
     if (const auto scouts = Scouts()) {
         std::erase_if(prospects, [&scouts](const std::shared_ptr<T>& prospect) {
-            return std::any_of(scouts->begin(), scouts->end(), [&prospect](const std::shared_ptr<Scout>& scout) {
-                return scout->ScoutedPlayerId == prospect->Id;
-            });
+            return std::any_of(scouts->begin(), scouts->end(),
+                               [&prospect](const std::shared_ptr<Scout>& scout) {
+                                   return scout->ScoutedPlayerId == prospect->Id;
+                               });
         });
     }
     return prospects;
@@ -258,7 +265,8 @@ std::shared_ptr<BaseballPlayer> ScoutingEngine::GetScoutProspect(const Scout& sc
 
 bool ScoutingEngine::IsAnyScoutBusy() {
     const auto scouts = Scouts();
-    return scouts && std::any_of(scouts->begin(), scouts->end(), [](const auto& scout) { return scout->IsBusy(); });
+    return scouts &&
+           std::any_of(scouts->begin(), scouts->end(), [](const auto& scout) { return scout->IsBusy(); });
 }
 
 bool ScoutingEngine::IsAnyScoutWaiting() {
@@ -291,7 +299,8 @@ std::shared_future<void> ScoutingEngine::SetMinSkillLevel(Scout::MinPlayerLevel 
 }
 
 std::shared_future<void> ScoutingEngine::CloseScoutingSeason(std::shared_ptr<Scout> scoutWithPick,
-                                                             IPostmanEngine* postmanEngine, WorkerPool& pool) {
+                                                             IPostmanEngine* postmanEngine,
+                                                             WorkerPool& pool) {
     return pool
         .Submit([this, scoutWithPick = std::move(scoutWithPick), postmanEngine] {
             if (scoutWithPick) scoutWithPick->OnProspectDrafted(Metadata(), postmanEngine);
@@ -328,7 +337,8 @@ template std::vector<std::shared_ptr<BaseballPlayer>> ScoutingEngine::GetListAll
 template std::vector<std::shared_ptr<SportsPlayer>> ScoutingEngine::GetListAllProspects<SportsPlayer>();
 template std::vector<std::shared_ptr<BaseballPlayer>>
 ScoutingEngine::GetListAvailableProspectsAsGeneric<BaseballPlayer>();
-template std::shared_ptr<BaseballPlayer> ScoutingEngine::GetScoutProspectAsGeneric<BaseballPlayer>(const Scout&);
+template std::shared_ptr<BaseballPlayer>
+ScoutingEngine::GetScoutProspectAsGeneric<BaseballPlayer>(const Scout&);
 template void ScoutingEngine::SetScoutingDecision<BaseballPlayer>(const SportsTeam&, Scout&, Accuracy,
                                                                   IPostmanEngine*);
 

@@ -32,6 +32,7 @@ class BaseballBatter;
 class BaseballPitcher;
 class BaseballPlayer;
 class DraftClass;
+class IPersonaEngine;
 class IPostmanEngine;
 class MinorCoach;
 class SportsPlayer;
@@ -83,7 +84,8 @@ public:
     std::shared_ptr<Scout> GenerateNewScout(const Continent& continent) const;
     // Nickname, first name, bio and portrait of a new scout.
     void GenerateGenericScout(Scout& scout) const;
-    std::string GenerateScoutBio(const Scout& scout, const std::string& bio, const std::string& nickname) const;
+    std::string GenerateScoutBio(const Scout& scout, const std::string& bio,
+                                 const std::string& nickname) const;
     std::string GenerateCoachBio(const MinorCoach& coach, const std::string& bio) const;
 
     void GenerateScoutingDay(SportsTeam& coachTeam, IPostmanEngine* postmanEngine, int seasonDay,
@@ -97,7 +99,8 @@ public:
     // multiplier it was drawn with.
     std::pair<int, double> GetProspectRating(const Scout& scout, const SportsPlayer& prospect,
                                              Accuracy accuracy) const;
-    void GenerateScoutingReport(const SportsTeam& coachTeam, const Scout& scout, const SportsPlayer& prospect);
+    void GenerateScoutingReport(const SportsTeam& coachTeam, const Scout& scout,
+                                const SportsPlayer& prospect);
     std::string GenerateReportText(const SportsPlayer& prospect, const ScoutingReport& report,
                                    double multiplier) const;
     std::string GetRatingQualifier(double ratingOver80) const;
@@ -130,16 +133,17 @@ public:
     // Loaded on first use; a new empty staff (not saved) when none is stored.
     std::shared_ptr<DraftScouts> GetDraftScouts();
     void SaveDraftScouts();
-    std::vector<std::shared_ptr<DraftScout>> GenerateListDraftScouts(const std::vector<std::string>& listNames,
-                                                                     const std::vector<std::string>& listCities,
-                                                                     int maxUniversityId) const;
+    std::vector<std::shared_ptr<DraftScout>>
+    GenerateListDraftScouts(const std::vector<std::string>& listNames,
+                            const std::vector<std::string>& listCities, int maxUniversityId) const;
     std::shared_ptr<DraftScout> GenerateDraftScout(const std::string& name, int universityId, int age,
                                                    const std::string& originCity) const;
     // May turn a retiring player into a candidate; true when it did.
     bool OnPlayerRetires(const SportsPlayer& player, const std::vector<std::string>& listCities);
     // The report on a draft prospect just revealed, none outside baseball and
     // football. `coachTeam` is none for a university's tip: no rumour then.
-    std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player, const SportsTeam* coachTeam,
+    std::optional<ScoutingReport> OnDraftProspectScouted(const SportsPlayer& player,
+                                                         const SportsTeam* coachTeam,
                                                          IPostmanEngine* postmanEngine);
     // The leader compares his reports on the user's draftees with their true ratings.
     template <class T>
@@ -181,6 +185,8 @@ private:
     std::shared_ptr<DraftScout> GenerateDraftCandidate(const std::vector<std::string>& listNames,
                                                        const std::vector<std::string>& listCities,
                                                        int maxUniversityId) const;
+    // The state hub's feed, none while the hub makes no text engines.
+    static IPersonaEngine* Feed();
     std::shared_ptr<ScoutList> Scouts();
     void AddProspect(const std::shared_ptr<SportsPlayer>& prospect);
     void ClearBaseballProspects();
@@ -195,6 +201,7 @@ private:
 };
 
 // Baseball's prospects are its batters and pitchers; no other sport's are made in this build.
-template <> std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const;
+template <>
+std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const;
 
 } // namespace xb

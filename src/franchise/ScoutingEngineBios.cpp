@@ -1,7 +1,6 @@
 // New international scouts and the bios of scouts and coaches.
 
 #include "franchise/ScoutingEngine.h"
-
 #include "model/ListExtensions.h"
 #include "model/MinorCoach.h"
 #include "model/RandomExtension.h"
@@ -32,7 +31,8 @@ std::string Lower(std::string text) {
 std::string ReplaceCatalogueTokens(std::string bio, const ScoutingMetadata& tuning) {
     bio = Text::ReplaceEvery(std::move(bio), Text::JOB_TOKEN, ListExtensions::Sample(tuning.ListJobs));
     bio = Text::ReplaceEvery(std::move(bio), "TEAMSIZE", ListExtensions::Sample(tuning.ListTeamSizes));
-    bio = Text::ReplaceEvery(std::move(bio), Text::COMPANY_TOKEN, ListExtensions::Sample(tuning.ListCompanies));
+    bio =
+        Text::ReplaceEvery(std::move(bio), Text::COMPANY_TOKEN, ListExtensions::Sample(tuning.ListCompanies));
     if (bio.find(Text::NEWSPAPER_TOKEN) != std::string::npos) {
         const std::string first = ListExtensions::Sample(tuning.ListFirstNewspapers);
         const std::string second = ListExtensions::Sample(tuning.ListSecondNewspapers);
@@ -49,7 +49,8 @@ std::string ReplaceCatalogueTokens(std::string bio, const ScoutingMetadata& tuni
         bio = Text::ReplaceEvery(std::move(bio), "FAKETEAM", "the " + first + " " + second);
     }
     const std::string epithet = Lower(ListExtensions::Sample(tuning.ListEpithets));
-    return Text::ReplaceEvery(std::move(bio), Text::EPITHET_TOKEN, Text::GetArticleForEpithet(epithet) + epithet);
+    return Text::ReplaceEvery(std::move(bio), Text::EPITHET_TOKEN,
+                              Text::GetArticleForEpithet(epithet) + epithet);
 }
 
 // Gender words, then every procedural token; names put in sealed come out escaped.
@@ -86,14 +87,16 @@ void ScoutingEngine::GenerateGenericScout(Scout& scout) const {
     scout.Bio = GenerateScoutBio(scout, ListExtensions::Sample(tuning.ListScoutBios), scout.Nickname);
     const bool isFemale = scout.Gender == Scout::GENDER_FEMALE;
     const int portrait = RandomExtension::NextInt(1, isFemale ? kFemalePortraits : kMalePortraits);
-    scout.Avatar = std::string("npc_portrait_") + (isFemale ? "female" : "male") + "_" + std::to_string(portrait);
+    scout.Avatar =
+        std::string("npc_portrait_") + (isFemale ? "female" : "male") + "_" + std::to_string(portrait);
 }
 
 std::string ScoutingEngine::GenerateScoutBio(const Scout& scout, const std::string& bio,
                                              const std::string& nickname) const {
     // "NAME" is part of "NICKNAME" and "FNAME", so it goes last of the three.
     std::string text = Text::ReplaceEvery(bio, Text::NICKNAME_TOKEN, OutsideText::Seal(nickname));
-    text = Text::ReplaceEvery(std::move(text), Text::FIRST_NAME_TOKEN, OutsideText::Seal(scout.GetFirstNameOrName()));
+    text = Text::ReplaceEvery(std::move(text), Text::FIRST_NAME_TOKEN,
+                              OutsideText::Seal(scout.GetFirstNameOrName()));
     text = Text::ReplaceEvery(std::move(text), Text::NAME_TOKEN, OutsideText::Seal(scout.Name));
     text = Text::ReplaceEvery(std::move(text), Text::AGE_TOKEN, std::to_string(scout.Age));
     text = Text::ReplaceEvery(std::move(text), "OCITY", OutsideText::Seal(scout.OriginCity));
@@ -105,7 +108,8 @@ std::string ScoutingEngine::GenerateCoachBio(const MinorCoach& coach, const std:
     // The names go in after the expansion, so no token can reach them.
     text = Text::ReplaceEvery(std::move(text), Text::NICKNAME_TOKEN,
                               OutsideText::Escape(ListExtensions::Sample(Metadata().ListNicknames)));
-    text = Text::ReplaceEvery(std::move(text), Text::FIRST_NAME_TOKEN, OutsideText::Escape(coach.GetFirstNameOrName()));
+    text = Text::ReplaceEvery(std::move(text), Text::FIRST_NAME_TOKEN,
+                              OutsideText::Escape(coach.GetFirstNameOrName()));
     return Text::ReplaceEvery(std::move(text), Text::NAME_TOKEN, OutsideText::Escape(coach.Name));
 }
 

@@ -1,10 +1,9 @@
 // The draft side of scouting: the staff and its candidates, the reports on
 // revealed draft prospects, the post-draft letter and the season change.
 
-#include "franchise/ScoutingEngine.h"
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "franchise/ScoutingEngine.h"
 #include "franchise/ScoutingRatings.h"
 #include "model/DraftClass.h"
 #include "model/ListExtensions.h"
@@ -12,7 +11,7 @@
 #include "model/SportsTeam.h"
 #include "sports/football/FootballPlayer.h"
 #include "sports/hockey/HockeyPlayer.h"
-#include "state/DataContainer.h"
+#include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -43,7 +42,8 @@ struct Specialist {
 };
 
 Specialist SpecialistFor(const DraftScouts& staff, const SportsPlayer& player) {
-    if (dynamic_cast<const BaseballPitcher*>(&player)) return {staff.PitchingScout, ScoutType::PITCHING, true};
+    if (dynamic_cast<const BaseballPitcher*>(&player))
+        return {staff.PitchingScout, ScoutType::PITCHING, true};
     if (dynamic_cast<const BaseballBatter*>(&player)) return {staff.BattingScout, ScoutType::BATTING, true};
     if (const auto* hockey = dynamic_cast<const HockeyPlayer*>(&player)) {
         if (hockey->IsOffensivePlayer()) return {staff.BattingScout, ScoutType::BATTING, false};
@@ -51,7 +51,8 @@ Specialist SpecialistFor(const DraftScouts& staff, const SportsPlayer& player) {
         return {};
     }
     if (const auto* football = dynamic_cast<const FootballPlayer*>(&player)) {
-        if (football->isOffensive() && staff.BattingScout) return {staff.BattingScout, ScoutType::BATTING, true};
+        if (football->isOffensive() && staff.BattingScout)
+            return {staff.BattingScout, ScoutType::BATTING, true};
         return {staff.PitchingScout, ScoutType::PITCHING, true};
     }
     return {};
@@ -61,16 +62,12 @@ bool IsGradedSport(const SportsPlayer& player) {
     return dynamic_cast<const BaseballPlayer*>(&player) || dynamic_cast<const FootballPlayer*>(&player);
 }
 
-IPersonaEngine* HubFeed() {
-    auto& hub = DataContainer::Instance();
-    return hub.TextEngineFactory ? hub.GetPersonaEngine().get() : nullptr;
-}
-
 } // namespace
 
 std::vector<std::shared_ptr<DraftScout>>
 ScoutingEngine::GenerateListDraftScouts(const std::vector<std::string>& listNames,
-                                        const std::vector<std::string>& listCities, int maxUniversityId) const {
+                                        const std::vector<std::string>& listCities,
+                                        int maxUniversityId) const {
     std::vector<std::shared_ptr<DraftScout>> candidates;
     for (int i = 0; i < DRAFT_CANDIDATES; ++i)
         candidates.push_back(GenerateDraftCandidate(listNames, listCities, maxUniversityId));
@@ -87,8 +84,8 @@ std::shared_ptr<DraftScout> ScoutingEngine::GenerateDraftCandidate(const std::ve
     return GenerateDraftScout(name, universityId, age, city);
 }
 
-std::shared_ptr<DraftScout> ScoutingEngine::GenerateDraftScout(const std::string& name, int universityId, int age,
-                                                               const std::string& originCity) const {
+std::shared_ptr<DraftScout> ScoutingEngine::GenerateDraftScout(const std::string& name, int universityId,
+                                                               int age, const std::string& originCity) const {
     auto scout = std::make_shared<DraftScout>(name, universityId, age, originCity);
     GenerateGenericScout(*scout);
     return scout;
@@ -97,20 +94,22 @@ std::shared_ptr<DraftScout> ScoutingEngine::GenerateDraftScout(const std::string
 bool ScoutingEngine::OnPlayerRetires(const SportsPlayer& player, const std::vector<std::string>& listCities) {
     const ScoutingMetadata& tuning = Metadata();
     if (RandomExtension::RollD100() > tuning.ProbabilityForRetiredToScout) return false;
-    const std::string city = player.OriginCity.empty() ? ListExtensions::Sample(listCities) : player.OriginCity;
+    const std::string city =
+        player.OriginCity.empty() ? ListExtensions::Sample(listCities) : player.OriginCity;
     auto scout = std::make_shared<DraftScout>(player.Name, player.UniversityId, player.Age, city);
     GenerateGenericScout(*scout);
     if (!player.Nickname.empty()) {
         scout->Nickname = player.Nickname;
-        scout->Bio =
-            GenerateScoutBio(*scout, ListExtensions::Sample(tuning.ListRetiredPlayerScoutBios), scout->Nickname);
+        scout->Bio = GenerateScoutBio(*scout, ListExtensions::Sample(tuning.ListRetiredPlayerScoutBios),
+                                      scout->Nickname);
     }
     scout->ImproveLeadership(kLeadershipPerLevel * player.PlayerLevel);
     if (dynamic_cast<const BaseballPitcher*>(&player))
         scout->ImprovePitching(kSpecialtyPerLevel * player.PlayerLevel);
     else
         scout->ImproveBatting(kSpecialtyPerLevel * player.PlayerLevel);
-    if (player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR) scout->AddTitle(DraftScout::TITLE_ALL_STAR);
+    if (player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR)
+        scout->AddTitle(DraftScout::TITLE_ALL_STAR);
     if (player.IsMvp()) {
         scout->ImproveLeadership(kMvpLeadership);
         scout->ImprovePitching(kMvpSpecialty);
@@ -130,7 +129,7 @@ std::optional<ScoutingReport> ScoutingEngine::OnDraftProspectScouted(const Sport
     const Specialist specialist = SpecialistFor(*staff, player);
     if (specialist.scout) specialist.scout->OnProspectScouted(tuning, postmanEngine);
     if (coachTeam && RandomExtension::RollD100() < tuning.ProbabilityToSendRumorMessage && staff->LeaderScout)
-        if (auto* feed = HubFeed())
+        if (auto* feed = Feed())
             feed->AddScoutingRumorMessage(player, *coachTeam, staff->LeaderScout->GetCompleteName());
     if (!IsGradedSport(player)) return std::nullopt;
 
@@ -139,7 +138,8 @@ std::optional<ScoutingReport> ScoutingEngine::OnDraftProspectScouted(const Sport
     const DraftScout* author = specialist.signsReport ? specialist.scout.get() : nullptr;
     if (author) {
         // Each specialist judges by the skill of his own job.
-        const int baseSkill = specialist.job == ScoutType::BATTING ? author->BattingSkill : author->PitchingSkill;
+        const int baseSkill =
+            specialist.job == ScoutType::BATTING ? author->BattingSkill : author->PitchingSkill;
         const int totalSkill = staff->GetScoutTotalSkill(baseSkill);
         report.ScoutId = author->Id;
         report.AccuracyLevel = author->ScoutingAccuracy;
@@ -151,8 +151,10 @@ std::optional<ScoutingReport> ScoutingEngine::OnDraftProspectScouted(const Sport
             factor = static_cast<float>(RandomExtension::NextDouble(0.95f, 1.05f)) * (1 + signedError);
         }
         if (author->ScoutingAccuracy == Accuracy::HIGH) {
-            if (factor > 1) factor -= kHighAccuracyPull;
-            else if (factor < 1) factor += kHighAccuracyPull;
+            if (factor > 1)
+                factor -= kHighAccuracyPull;
+            else if (factor < 1)
+                factor += kHighAccuracyPull;
         }
         const int estimate = GetProspectRating(*author, player, author->ScoutingAccuracy).first;
         report.Rating = std::min(MAX_REPORT_RATING, static_cast<int>(factor * static_cast<float>(estimate)));
@@ -167,9 +169,9 @@ std::optional<ScoutingReport> ScoutingEngine::OnDraftProspectScouted(const Sport
 }
 
 template <class T>
-void ScoutingEngine::GeneratePostDraftScoutingReport(const SportsTeam& coachTeam, const DraftClass& draftClass,
-                                                     const std::vector<std::shared_ptr<T>>& listDraftedPlayers,
-                                                     IPostmanEngine* postmanEngine) {
+void ScoutingEngine::GeneratePostDraftScoutingReport(
+    const SportsTeam& coachTeam, const DraftClass& draftClass,
+    const std::vector<std::shared_ptr<T>>& listDraftedPlayers, IPostmanEngine* postmanEngine) {
     const auto leader = GetDraftScouts()->LeaderScout;
     if (!leader || !postmanEngine) return;
     int reportedTotal = 0;
@@ -218,6 +220,7 @@ void ScoutingEngine::OnSeasonEnds(const std::vector<std::string>& listNames,
 template void ScoutingEngine::GeneratePostDraftScoutingReport<SportsPlayer>(
     const SportsTeam&, const DraftClass&, const std::vector<std::shared_ptr<SportsPlayer>>&, IPostmanEngine*);
 template void ScoutingEngine::GeneratePostDraftScoutingReport<BaseballPlayer>(
-    const SportsTeam&, const DraftClass&, const std::vector<std::shared_ptr<BaseballPlayer>>&, IPostmanEngine*);
+    const SportsTeam&, const DraftClass&, const std::vector<std::shared_ptr<BaseballPlayer>>&,
+    IPostmanEngine*);
 
 } // namespace xb

@@ -1,11 +1,13 @@
 // The six scouting records of the save slot: loading on first use, saving
 // under their keys, restart, import and the franchise player's change of club.
 
-#include "franchise/ScoutingEngine.h"
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "franchise/ScoutingEngine.h"
 #include "state/DataContainer.h"
+
+#include <future>
+#include <type_traits>
 
 namespace xb {
 namespace {

@@ -97,7 +97,9 @@ protected:
     }
 
     // The user's pick on the pick day: nobody here.
-    virtual void PickInternationalProspect() { season->OnInternationalPickDone(UserTeam(), nullptr, scouting); }
+    virtual void PickInternationalProspect() {
+        season->OnInternationalPickDone(UserTeam(), nullptr, scouting);
+    }
 
     void PlayOffseasonAndSpringTraining() {
         for (int press = 0; press < BaseballSeason::FREE_AGENCY_DAY; ++press)
@@ -126,7 +128,8 @@ protected:
     ScoutingMetadata scouting;
     CollectableRings rings;
     BaseballSeasonEndEngine leagueSeasonEnd;
-    BaseballQuilloEngine quillo{saver, DataContainer::Instance().ProceduralTextEngine, [this] { return feed; },
+    BaseballQuilloEngine quillo{saver, DataContainer::Instance().ProceduralTextEngine,
+                                [this] { return feed; },
                                 [](const SportsPlayer& player) { return player.Name; }};
     std::vector<std::shared_ptr<SportsPlayer>> draftedThisSeason;
 };

@@ -31,7 +31,8 @@ protected:
             JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE_PATH));
         engine.InitMetadata(tuning);
         scouting = *tuning;
-        ControllerEngines::Attach({.franchise = franchise, .internationalScouting = ScoutingEngine::Shared()});
+        ControllerEngines::Attach(
+            {.franchise = franchise, .internationalScouting = ScoutingEngine::Shared()});
     }
     ~ScoutingSeasonTest() override {
         ControllerEngines::Attach({});
@@ -50,12 +51,14 @@ protected:
     void HireStaffAndWatchTheDraftClass() {
         auto& hub = DataContainer::Instance();
         const auto staff = engine.GetDraftScouts();
-        staff->ListAvailableScouts = engine.GenerateListDraftScouts(hub.GetListLastNames(), {"Omaha", "Tulsa"}, 0);
+        staff->ListAvailableScouts =
+            engine.GenerateListDraftScouts(hub.GetListLastNames(), {"Omaha", "Tulsa"}, 0);
         staff->SetNewLeader(staff->ListAvailableScouts.front());
         staff->SetNewPitchingScout(staff->ListAvailableScouts.front());
         staff->SetNewBattingScout(staff->ListAvailableScouts.front());
         engine.SaveDraftScouts();
-        const auto draftClass = DraftClass::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(), false);
+        const auto draftClass =
+            DraftClass::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(), false);
         ASSERT_TRUE(draftClass->AutoScoutDraft());
         hub.SaveDraftClass(draftClass);
     }
@@ -88,7 +91,8 @@ protected:
     std::vector<std::string> ScoutingRecords() {
         engine.LoadProspects();
         return {RecordCodec::Encode(std::make_shared<ScoutingEngine::ScoutList>(engine.GetListScouts())),
-                RecordCodec::Encode(std::make_shared<ScoutingEngine::ReportList>(engine.GetListScoutingReports())),
+                RecordCodec::Encode(
+                    std::make_shared<ScoutingEngine::ReportList>(engine.GetListScoutingReports())),
                 RecordCodec::Encode(engine.GetDraftScouts()),
                 RecordCodec::Encode(engine.ListScoutedBatters()),
                 RecordCodec::Encode(engine.ListScoutedPitchers()),

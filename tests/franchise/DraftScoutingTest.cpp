@@ -1,5 +1,4 @@
 #include "ScoutingFixture.h"
-
 #include "baseball/BaseballDraftClass.h"
 #include "sports/football/FootballPlayer.h"
 #include "sports/football/FootballRatingHelper.h"
@@ -126,7 +125,8 @@ TEST_F(DraftScoutingTest, AFootballProspectIsJudgedByTheSkillOfTheScoutWhoReport
     defender.playerPosition = 12;
     SportProspect<FootballPlayer> receiver;
     receiver.playerPosition = 6;
-    for (const FootballPlayer* player : {static_cast<FootballPlayer*>(&defender), static_cast<FootballPlayer*>(&receiver)}) {
+    for (const FootballPlayer* player :
+         {static_cast<FootballPlayer*>(&defender), static_cast<FootballPlayer*>(&receiver)}) {
         const auto report = Scouted(*player);
         ASSERT_TRUE(report);
         // Without a batting scout the offence is the pitching scout's too.
@@ -160,7 +160,8 @@ TEST_F(DraftScoutingTest, AHockeyProspectCreditsHisSpecialistButGetsNoReport) {
 
 TEST_F(DraftScoutingTest, TheFootballDraftRatingMapsTheRatingOntoTheDraftScale) {
     SportProspect<FootballPlayer> player;
-    for (const auto& [rating, expected] : std::vector<std::pair<int, int>>{{50, 1}, {99, 80}, {75, 41}, {60, 17}}) {
+    for (const auto& [rating, expected] :
+         std::vector<std::pair<int, int>>{{50, 1}, {99, 80}, {75, 41}, {60, 17}}) {
         player.rating = rating;
         EXPECT_EQ(FootballRatingHelper::GetDraftRating(player), expected) << rating;
     }
@@ -201,7 +202,8 @@ TEST_F(DraftScoutingTest, TheLeadersLetterComparesHisReportsWithTheTrueRatings) 
         EXPECT_EQ(letter.isPositive, c.positive);
         EXPECT_EQ(letter.averageRating, trueRating);
         // Equal averages would read as no difference at all: the reported one is lowered.
-        EXPECT_EQ(letter.averageReportRating, c.reportOffset == 0 ? trueRating - 1 : trueRating + c.reportOffset);
+        EXPECT_EQ(letter.averageReportRating,
+                  c.reportOffset == 0 ? trueRating - 1 : trueRating + c.reportOffset);
     }
     Staff().LeaderScout = nullptr;
     BaseballDraftClass draftClass;
@@ -211,7 +213,8 @@ TEST_F(DraftScoutingTest, TheLeadersLetterComparesHisReportsWithTheTrueRatings) 
 }
 
 TEST_F(DraftScoutingTest, TheSeasonChangeAgesTheStaffAndTopsUpThePool) {
-    for (const auto& [pool, expected] : std::vector<std::pair<std::size_t, std::size_t>>{{3, 7}, {6, 7}, {7, 7}, {9, 9}}) {
+    for (const auto& [pool, expected] :
+         std::vector<std::pair<std::size_t, std::size_t>>{{3, 7}, {6, 7}, {7, 7}, {9, 9}}) {
         engine.RestartGame();
         saver->SetCurrentGameId(RandomExtension::GenerateId());
         Staff().ListAvailableScouts = engine.GenerateListDraftScouts({"Ferro"}, {"Omaha"}, 3);

@@ -80,7 +80,8 @@ TEST_F(InternationalScoutingTest, ALowReportRepeatsTheFirstRatingYetStillDrawsIt
     // At a higher accuracy the first rating is not repeated.
     scout.ScoutedPlayerBaseRating = 33;
     const auto medium = engine.GetProspectRating(scout, *prospect, Accuracy::MEDIUM);
-    EXPECT_EQ(medium.first, static_cast<int>(BaseballRatingHelper::GetDraftRating(*prospect) * medium.second));
+    EXPECT_EQ(medium.first,
+              static_cast<int>(BaseballRatingHelper::GetDraftRating(*prospect) * medium.second));
 }
 
 struct DecisionCase {
@@ -177,7 +178,7 @@ TEST_F(InternationalScoutingTest, AScoutKeepsOnlyProspectsAboveHisMinimumLevel) 
         engine.GenerateListScouts();
         OnlyScout().MinPlayerSkillLevel = level;
         const int threshold = level == Scout::MinPlayerLevel::HIGH ? tuning.ScoutSkillHighThreshold
-                                                                    : tuning.ScoutSkillMediumThreshold;
+                                                                   : tuning.ScoutSkillMediumThreshold;
         int kept = 0;
         for (int day = 0; day < 60; ++day) {
             ScoutingDay();
@@ -276,8 +277,9 @@ TEST_F(InternationalScoutingTest, TheReportTextJoinsItsPhrasesWithTheRightQualif
     tuning.ListRatingGreatAdjectives = {"plus"};
     tuning.ListRatingReportLabel = {"I give HER {0}, {really|truly}."};
     UseTuning();
-    for (const QualifierCase c : {QualifierCase{0, "poor"}, QualifierCase{20, "poor"}, QualifierCase{20.5, "fair"},
-                                  QualifierCase{40, "fair"}, QualifierCase{40.01, "plus"}, QualifierCase{80, "plus"}})
+    for (const QualifierCase c :
+         {QualifierCase{0, "poor"}, QualifierCase{20, "poor"}, QualifierCase{20.5, "fair"},
+          QualifierCase{40, "fair"}, QualifierCase{40.01, "plus"}, QualifierCase{80, "plus"}})
         EXPECT_EQ(engine.GetRatingQualifier(c.rating), c.expected) << c.rating;
 
     auto batter = Prospect();
@@ -289,8 +291,9 @@ TEST_F(InternationalScoutingTest, TheReportTextJoinsItsPhrasesWithTheRightQualif
     const auto qualifier = [&](int rating) { return engine.GetRatingQualifier(rating * multiplier); };
     const std::string phrases = "Seen twice: " + qualifier(BaseballRatingHelper::GetHittingRating(*batter)) +
                                 " contact, " + qualifier(BaseballRatingHelper::GetPowerRating(*batter)) +
-                                " power, " + qualifier(BaseballRatingHelper::GetSpeedRating(*batter)) + " speed, " +
-                                qualifier(BaseballRatingHelper::GetDefenseRating(*batter)) + " glove. I give her 57, ";
+                                " power, " + qualifier(BaseballRatingHelper::GetSpeedRating(*batter)) +
+                                " speed, " + qualifier(BaseballRatingHelper::GetDefenseRating(*batter)) +
+                                " glove. I give her 57, ";
     EXPECT_TRUE(text == phrases + "really." || text == phrases + "truly.") << text;
 }
 

@@ -1,5 +1,4 @@
 #include "ScoutingFixture.h"
-
 #include "model/MinorCoach.h"
 
 #include <regex>
@@ -40,13 +39,16 @@ struct BioCase {
 TEST_F(ScoutBiosTest, EveryTokenOfAScoutsBioIsFilledInItsOrder) {
     const std::vector<BioCase> cases = {
         {"FNAME \"NICKNAME\" NAME, AGE, of OCITY", "Ines \"Scoop\" Amsel, 44, of Porto"},
-        {"HEA was JOB at COMPANY with a TEAMSIZE crew.", "she was a ferry pilot at a cannery with a three-person crew."},
+        {"HEA was JOB at COMPANY with a TEAMSIZE crew.",
+         "she was a ferry pilot at a cannery with a three-person crew."},
         {"UHEA read NEWSPAPER and wrote <i>BOOK</i>.",
          "She read The Harbor Ledger and wrote <i>Notes on the changeup</i>."},
-        {"NAME caught for FAKETEAM; HEA is EPITHET.", "Amsel caught for the Riverbend Mudcats; she is an old-school grinder."},
+        {"NAME caught for FAKETEAM; HEA is EPITHET.",
+         "Amsel caught for the Riverbend Mudcats; she is an old-school grinder."},
         {"Everyone knows OWN name.", "Everyone knows her name."},
     };
-    for (const auto& c : cases) EXPECT_EQ(engine.GenerateScoutBio(scout, c.bio, "Scoop"), c.expected) << c.bio;
+    for (const auto& c : cases)
+        EXPECT_EQ(engine.GenerateScoutBio(scout, c.bio, "Scoop"), c.expected) << c.bio;
 }
 
 TEST_F(ScoutBiosTest, NamesGoInAsTheyAreNeverReadAsTokens) {

@@ -58,7 +58,8 @@ public:
 
 class ScoutingTest : public ::testing::Test {
 protected:
-    ScoutingTest() : pool(std::make_shared<WorkerPool>(2)), saver(std::make_shared<DataSaver>(temp.Path(), pool)) {
+    ScoutingTest()
+        : pool(std::make_shared<WorkerPool>(2)), saver(std::make_shared<DataSaver>(temp.Path(), pool)) {
         RandomExtension::Seed(77);
         Resources::SetRoot(AssetsDir());
         saver->Init();

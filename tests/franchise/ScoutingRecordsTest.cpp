@@ -1,5 +1,4 @@
 #include "ScoutingFixture.h"
-
 #include "state/RecordCodec.h"
 
 namespace xb::test {
@@ -33,7 +32,8 @@ protected:
     std::vector<std::string> Records() {
         engine.LoadProspects();
         return {RecordCodec::Encode(std::make_shared<ScoutingEngine::ScoutList>(engine.GetListScouts())),
-                RecordCodec::Encode(std::make_shared<ScoutingEngine::ReportList>(engine.GetListScoutingReports())),
+                RecordCodec::Encode(
+                    std::make_shared<ScoutingEngine::ReportList>(engine.GetListScoutingReports())),
                 RecordCodec::Encode(engine.GetDraftScouts()),
                 RecordCodec::Encode(engine.ListScoutedBatters()),
                 RecordCodec::Encode(engine.ListScoutedPitchers()),
