@@ -1,8 +1,6 @@
 #include "ScoutingFixture.h"
 #include "model/MinorCoach.h"
 
-#include <regex>
-
 namespace xb::test {
 namespace {
 
@@ -72,7 +70,6 @@ TEST_F(ScoutBiosTest, ANewScoutGetsANicknameAFirstNameABioAndAPortrait) {
     continent.Id = 3;
     continent.ListNames = {"Tane"};
     continent.ListCities = {"Napier"};
-    const std::regex portrait("npc_portrait_(female|male)_([0-9]+)");
     for (int i = 0; i < 60; ++i) {
         const auto created = engine.GenerateNewScout(continent);
         EXPECT_EQ(created->Name, "Tane");
@@ -86,11 +83,11 @@ TEST_F(ScoutBiosTest, ANewScoutGetsANicknameAFirstNameABioAndAPortrait) {
         EXPECT_FALSE(created->FirstName.empty());
         EXPECT_FALSE(created->Bio.empty());
         EXPECT_EQ(created->Bio.find("NAME"), std::string::npos) << created->Bio;
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(created->Avatar, match, portrait)) << created->Avatar;
-        const bool isFemale = match[1] == "female";
-        EXPECT_EQ(isFemale, created->Gender == Scout::GENDER_FEMALE);
-        const int number = std::stoi(match[2]);
+        const bool isFemale = created->Gender == Scout::GENDER_FEMALE;
+        const std::string prefix = std::string("npc_portrait_") + (isFemale ? "female_" : "male_");
+        ASSERT_EQ(created->Avatar.rfind(prefix, 0), 0u) << created->Avatar;
+        const int number = std::stoi(created->Avatar.substr(prefix.size()));
+        EXPECT_EQ(created->Avatar, prefix + std::to_string(number));
         EXPECT_GE(number, 1);
         EXPECT_LE(number, isFemale ? 12 : 10);
     }
