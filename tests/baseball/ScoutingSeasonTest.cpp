@@ -37,6 +37,7 @@ protected:
     ~ScoutingSeasonTest() override {
         ControllerEngines::Attach({});
         engine.RestartGame();
+        engine.InitMetadata(nullptr);
     }
 
     GameDayContext Day() override {
