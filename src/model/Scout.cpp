@@ -12,17 +12,20 @@
 
 namespace xb {
 
-Scout::Scout()
+Scout::Scout() : Scout(std::nullopt) {}
+
+Scout::Scout(std::optional<int> age)
     : Id(RandomExtension::GenerateId()),
       Gender(RandomExtension::GetRandomBool() ? GENDER_FEMALE : GENDER_MALE),
-      Age(RandomExtension::NextInt(32, 52)),
+      Age(age ? *age : RandomExtension::NextInt(32, 52)),
       Personality(static_cast<Npc::PersonalityArchetype>(RandomExtension::NextInt(1, 12))) {}
 
-Scout::Scout(const std::string& name, int universityId, int age, const std::string& originCity) : Scout() {
+// The age is given, so none is drawn.
+Scout::Scout(const std::string& name, int universityId, int age, const std::string& originCity)
+    : Scout(std::optional<int>(age)) {
     Name = name;
     OriginCity = originCity;
     UniversityId = universityId;
-    Age = age;
 }
 
 Scout::Scout(const std::string& name, int originContinent, const std::string& originCity) : Scout() {

@@ -105,6 +105,9 @@ public:
     }
 
 private:
+    // A scout of the given age, or of a drawn one; the draws keep the order
+    // id, gender, age, personality.
+    explicit Scout(std::optional<int> age);
     void ClearRunningScouting();
 };
 

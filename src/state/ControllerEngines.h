@@ -13,6 +13,7 @@ namespace xb {
 class IBaseballLeaderQueries;
 class ICareerEngines;
 class IFranchiseEngines;
+class IInternationalScouting;
 class ISeasonDayEngine;
 class ISeasonEndEngine;
 class IStadiumEngine;
@@ -25,6 +26,8 @@ struct ControllerEngines {
     std::shared_ptr<ISeasonEndEngine> seasonEnd{};
     // The statistics a finished season's history row is filled with.
     std::shared_ptr<IBaseballLeaderQueries> leaders{};
+    // The scouts abroad, who work the late days of the regular season.
+    std::shared_ptr<IInternationalScouting> internationalScouting{};
 
     // A copy of what is attached, safe to take from any thread.
     static ControllerEngines Get();

@@ -41,6 +41,7 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
     context.careers = engines.careers.get();
     context.franchise = engines.franchise.get();
     context.leaders = engines.leaders.get();
+    context.internationalScouting = engines.internationalScouting.get();
     context.minorTeams = &minorTeams;
 }
 

@@ -6,8 +6,10 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
 #include "careers/ICareerEngines.h"
+#include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/Scenario.h"
+#include "franchise/ScoutingEngine.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
@@ -253,12 +255,19 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
     if (isDayPlayed) BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
 }
 
-// The league's own day and season change, wherever the host attached none.
+// The league's own day and season change, and the game's meta-game engines
+// with its scouts, wherever the host attached none. Scouting comes with the
+// meta-game engines, which hand it its tuning and restart it.
 void AttachLeagueEngines() {
     auto engines = ControllerEngines::Get();
-    if (engines.seasonDay && engines.seasonEnd) return;
+    const bool hasMetaGame = engines.franchise || engines.internationalScouting;
+    if (engines.seasonDay && engines.seasonEnd && hasMetaGame) return;
     if (!engines.seasonDay) engines.seasonDay = std::make_shared<BaseballSeasonDayEngine>();
     if (!engines.seasonEnd) engines.seasonEnd = std::make_shared<BaseballSeasonEndEngine>();
+    if (!hasMetaGame) {
+        engines.franchise = std::make_shared<FranchiseEngines>(ScoutingEngine::GetInstance());
+        engines.internationalScouting = ScoutingEngine::Shared();
+    }
     ControllerEngines::Attach(std::move(engines));
 }
 

@@ -5,16 +5,8 @@
 // league is checked and reloaded from the store.
 
 #include "baseball/BaseballDayGames.h"
-#include "baseball/BaseballDraftClass.h"
-#include "baseball/BaseballDraftEngine.h"
-#include "baseball/BaseballSeasonEndEngine.h"
-#include "baseball/CalendarFixtures.h"
-#include "franchise/CollectableRings.h"
-#include "model/ScoutingMetadata.h"
-#include "state/RecordCodec.h"
+#include "baseball/LeagueSeasonFixture.h"
 #include "state/SeasonTransition.h"
-#include "text/BaseballQuilloEngine.h"
-#include "text/QuilloData.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -24,65 +16,9 @@ namespace xb {
 namespace {
 
 constexpr int SEASONS = 10;
-constexpr int TEAMS = 12;
-// Far beyond the regular season and the longest playoffs.
-constexpr int MAX_DAYS = 150;
 
-class TenSeasonsTest : public test::CalendarTest {
+class TenSeasonsTest : public test::LeagueSeasonTest {
 protected:
-    TenSeasonsTest() {
-        season = MakeGeneratedLeague(TEAMS);
-        store->LoadGameSave(season);
-        DataContainer::Instance().SavePlayer(std::make_shared<PlayerProfile>(UserTeam().Id));
-        Continent continent;
-        continent.Id = 2;
-        continent.ListNames = {"Valtorre", "Amsel", "Rinaldo"};
-        continent.ListCities = {"Port Avelle", "Castamar"};
-        scouting.ListContinents = {continent};
-        quillo.Init(std::make_shared<const QuilloData>(
-            JsonConverter::FromResFile<QuilloData>(QuilloData::RESOURCE_PATH)));
-    }
-
-    // The league's own season end, and the magazine for the news.
-    GameDayContext Day() override {
-        auto day = CalendarTest::Day();
-        day.seasonEnd = &leagueSeasonEnd;
-        day.magazine = &quillo;
-        return day;
-    }
-
-    void FinishDayWithNews() { season->FinishCurrentGameDay(Day()); }
-
-    // The draft as the draft screen holds it: every team picks in draft
-    // order, round after round, and each prospect joins his team on a farm
-    // contract. Returns the prospects drafted.
-    std::vector<std::shared_ptr<SportsPlayer>> HoldTheDraft() {
-        auto& hub = DataContainer::Instance();
-        auto draftClass = hub.GetDraftClass<BaseballDraftClass>();
-        if (!draftClass)
-            draftClass = DraftClass::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(), false);
-        auto order = season->ListTeams;
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a->DraftOrder < b->DraftOrder; });
-        BaseballDraftEngine engine;
-        std::vector<std::shared_ptr<SportsPlayer>> drafted;
-        for (int round = 1; round <= season->DraftRoundsNumber(); ++round) {
-            for (const auto& team : order) {
-                const auto pick = engine.ChoosePlayerToDraft(*draftClass, *team);
-                if (!pick) continue;
-                draftClass->RemovePlayerFromList(dynamic_cast<const BaseballPlayer&>(*pick));
-                pick->DraftRound = round;
-                pick->DraftTeamId = team->Id;
-                pick->CurrentContract = std::make_shared<SportsContract>(1, 0, false, true);
-                team->AddNewPlayer(pick, true);
-                drafted.push_back(pick);
-            }
-        }
-        season->SetHasDraftedPlayers(true);
-        hub.SaveDraftClass<BaseballDraftClass>(nullptr);
-        return drafted;
-    }
-
     // Every rostered player's age, by id.
     std::map<std::string, int> Ages() const {
         std::map<std::string, int> ages;
@@ -90,33 +26,6 @@ protected:
             for (const auto& player : team->GetListAllPlayers())
                 ages[player->Id] = player->Age;
         return ages;
-    }
-
-    // Game days until the champion is named; the hub holds the draft
-    // instead of playing the day while it is open.
-    int PlayToTheEnd() {
-        int days = 0;
-        while (!season->IsSeasonComplete() && days < MAX_DAYS) {
-            if (season->IsDraftOpen()) {
-                draftedThisSeason = HoldTheDraft();
-                continue;
-            }
-            FinishDayWithNews();
-            ++days;
-        }
-        return days;
-    }
-
-    void PlayOffseasonAndSpringTraining() {
-        for (int press = 0; press < BaseballSeason::FREE_AGENCY_DAY; ++press)
-            season->AdvanceOffseason(Day(), nullptr);
-        season->EndOffseason(Day(), nullptr);
-        // The hub sends the user to the pick before the first game.
-        if (season->IsInternationalPickDay()) season->OnInternationalPickDone(UserTeam(), nullptr, scouting);
-        for (int day = 0; day < BaseballSeason::SPRING_TRAINING_DAYS; ++day)
-            FinishDayWithNews();
-        ASSERT_FALSE(season->IsPreseason);
-        ASSERT_EQ(season->CurrentDay, 0);
     }
 
     // The ids of every player on a roster; each may appear once.
@@ -151,26 +60,6 @@ protected:
             }
         return games;
     }
-
-    // Saved, then read back by a store that forgot it: the same record.
-    void ExpectReloadsEqual() {
-        const std::string saved = RecordCodec::Encode(season);
-        store->SaveSeason(season, true);
-        saver->WaitForPendingSaves();
-        store->RestartGame();
-        const auto reloaded = store->GetSeason();
-        ASSERT_TRUE(reloaded);
-        EXPECT_EQ(RecordCodec::Encode(reloaded), saved);
-        season = reloaded;
-    }
-
-    ScoutingMetadata scouting;
-    CollectableRings rings;
-    BaseballSeasonEndEngine leagueSeasonEnd;
-    BaseballQuilloEngine quillo{saver, DataContainer::Instance().ProceduralTextEngine,
-                                [this] { return feed; },
-                                [](const SportsPlayer& player) { return player.Name; }};
-    std::vector<std::shared_ptr<SportsPlayer>> draftedThisSeason;
 };
 
 TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {

@@ -1,6 +1,7 @@
 #include "model/Scout.h"
 
 #include "FakeSports.h"
+#include "model/RandomExtension.h"
 #include "model/ScoutingMetadata.h"
 #include "support/RecordingStaffLetters.h"
 
@@ -28,6 +29,23 @@ TEST(Scout, InternationalScoutWorksOnHisHomeContinent) {
     EXPECT_LE(scout.Age, 52);
     EXPECT_NE(scout.Personality, Npc::None);
     EXPECT_FALSE(scout.IsBusy());
+}
+
+// A draft candidate's age is given: only the id, the gender and the personality are drawn.
+TEST(Scout, AScoutOfAGivenAgeDrawsNoAge) {
+    RandomExtension::Seed(9);
+    const Scout given("Ferro", 2, 61, "Omaha");
+    const int next = RandomExtension::NextInt(0, 1'000'000);
+    RandomExtension::Seed(9);
+    const std::string id = RandomExtension::GenerateId();
+    const bool isFemale = RandomExtension::GetRandomBool();
+    const int personality = RandomExtension::NextInt(1, 12);
+    EXPECT_EQ(given.Id, id);
+    EXPECT_EQ(given.Age, 61);
+    EXPECT_EQ(given.IsFemale(), isFemale);
+    EXPECT_EQ(given.Personality, personality);
+    EXPECT_EQ(given.UniversityId, 2);
+    EXPECT_EQ(RandomExtension::NextInt(0, 1'000'000), next);
 }
 
 TEST(Scout, NamesAndGenderWords) {

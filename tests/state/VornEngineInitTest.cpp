@@ -1,6 +1,9 @@
 #include "ControllerFixture.h"
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
+#include "franchise/FranchiseEngines.h"
+#include "franchise/ScoutingEngine.h"
+#include "state/GatheredDay.h"
 
 namespace xb::test {
 namespace {
@@ -108,6 +111,27 @@ TEST_F(VornEngineInitTest, TheLeaguesOwnEnginesFillOnlyTheSlotsLeftEmpty) {
     attached = ControllerEngines::Get();
     EXPECT_EQ(attached.seasonDay, seasonDay);
     EXPECT_EQ(attached.seasonEnd, seasonEnd);
+}
+
+TEST_F(VornEngineInitTest, TheGamesScoutsComeWithItsMetaGameEnginesAndReachTheDay) {
+    auto& scouting = ScoutingEngine::GetInstance();
+    ControllerEngines::Attach({});
+    engine.Init(GameType::Baseball);
+    auto attached = ControllerEngines::Get();
+    EXPECT_TRUE(std::dynamic_pointer_cast<FranchiseEngines>(attached.franchise));
+    EXPECT_EQ(attached.internationalScouting.get(), &scouting);
+    EXPECT_EQ(scouting.GetScoutingMetadata(), engine.ScoutingMetadata);
+    const GatheredDay day(*season, hub.GetPlayer(), UserTeam().Id, {}, nullptr);
+    EXPECT_EQ(day.Context().internationalScouting, &scouting);
+    EXPECT_EQ(day.Context().franchise, attached.franchise.get());
+
+    // A host's own meta-game engines bring their own scouts.
+    ControllerEngines::Attach({.franchise = franchise});
+    engine.Init(GameType::Baseball);
+    attached = ControllerEngines::Get();
+    EXPECT_EQ(attached.franchise, franchise);
+    EXPECT_FALSE(attached.internationalScouting);
+    scouting.InitMetadata(nullptr);
 }
 
 } // namespace

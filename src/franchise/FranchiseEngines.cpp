@@ -1,0 +1,80 @@
+#include "franchise/FranchiseEngines.h"
+
+#include "franchise/ScoutingEngine.h"
+#include "model/Logger.h"
+
+#include <utility>
+
+namespace xb {
+namespace {
+
+void LeftOut(const char* step, const char* engine) {
+    Logger::Log(std::string(step) + " skipped: the " + engine + " is not part of this build");
+}
+
+} // namespace
+
+void FranchiseEngines::InitAchievements(std::shared_ptr<const Achievements>) {
+    LeftOut("Binding the achievements", "achievements engine");
+}
+
+void FranchiseEngines::InitScoutingMetadata(std::shared_ptr<const ScoutingMetadata> metadata) {
+    scouting.InitMetadata(std::move(metadata));
+}
+
+void FranchiseEngines::InitWillData(std::shared_ptr<const WillData>) {
+    LeftOut("Binding the player traits", "traits engine");
+}
+
+void FranchiseEngines::SetMirelMetadata(std::shared_ptr<const MirelMetadata>) {
+    LeftOut("Binding the personalities", "personality engine");
+}
+
+void FranchiseEngines::InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>,
+                                     std::shared_ptr<const MinorCoachSkillMetadatas>) {
+    LeftOut("Binding the epic tiers", "epic tiers engine");
+}
+
+void FranchiseEngines::InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>,
+                                       std::shared_ptr<const BaseballGoalMetadatas>) {
+    LeftOut("Binding the favourite-player goals", "goals engine");
+}
+
+void FranchiseEngines::InitChallenges(std::shared_ptr<const ChallengeModels>,
+                                      std::shared_ptr<const ChallengeModels>) {
+    LeftOut("Binding the challenges", "challenges engine");
+}
+
+std::optional<ScoutingReport> FranchiseEngines::OnDraftProspectScouted(const SportsPlayer& player,
+                                                                       const SportsTeam* coachTeam,
+                                                                       IPostmanEngine* postmanEngine) {
+    return scouting.OnDraftProspectScouted(player, coachTeam, postmanEngine);
+}
+
+std::shared_ptr<DraftScouts> FranchiseEngines::GetDraftScouts() {
+    return scouting.GetDraftScouts();
+}
+
+void FranchiseEngines::SaveDraftScouts() {
+    scouting.SaveDraftScouts();
+}
+
+void FranchiseEngines::OnEpicSeasonEnd(Season&, SportsTeam&, int) {
+    LeftOut("The epic tiers' season end", "epic tiers engine");
+}
+
+void FranchiseEngines::OnScoutingSeasonEnds(const std::vector<std::string>& listNames,
+                                            const std::vector<std::string>& listCities, int maxUniversityId,
+                                            IPostmanEngine* postmanEngine) {
+    scouting.OnSeasonEnds(listNames, listCities, maxUniversityId, postmanEngine);
+}
+
+void FranchiseEngines::OnFrontOfficeSeasonEnds(const std::vector<std::string>&, IPostmanEngine*) {
+    LeftOut("The front office's season end", "front-office engine");
+}
+
+void FranchiseEngines::RestartGame() {
+    scouting.RestartGame();
+}
+
+} // namespace xb

@@ -1,0 +1,137 @@
+#pragma once
+// A generated league of twelve clubs played headless through whole seasons,
+// as the hub moves it: every day through the pipeline with the news and the
+// magazine, the draft held on its day, the playoffs, the season change, the
+// off-season with free agency, the international pick and spring training.
+
+#include "baseball/BaseballDraftClass.h"
+#include "baseball/BaseballDraftEngine.h"
+#include "baseball/BaseballSeasonEndEngine.h"
+#include "baseball/CalendarFixtures.h"
+#include "franchise/CollectableRings.h"
+#include "model/ScoutingMetadata.h"
+#include "state/RecordCodec.h"
+#include "text/BaseballQuilloEngine.h"
+#include "text/QuilloData.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace xb::test {
+
+class LeagueSeasonTest : public CalendarTest {
+protected:
+    static constexpr int TEAMS = 12;
+    // Far beyond the regular season and the longest playoffs.
+    static constexpr int MAX_DAYS = 150;
+
+    LeagueSeasonTest() {
+        season = MakeGeneratedLeague(TEAMS);
+        store->LoadGameSave(season);
+        DataContainer::Instance().SavePlayer(std::make_shared<PlayerProfile>(UserTeam().Id));
+        Continent continent;
+        continent.Id = 2;
+        continent.ListNames = {"Valtorre", "Amsel", "Rinaldo"};
+        continent.ListCities = {"Port Avelle", "Castamar"};
+        scouting.ListContinents = {continent};
+        quillo.Init(std::make_shared<const QuilloData>(
+            JsonConverter::FromResFile<QuilloData>(QuilloData::RESOURCE_PATH)));
+    }
+
+    // The league's own season end, and the magazine for the news.
+    GameDayContext Day() override {
+        auto day = CalendarTest::Day();
+        day.seasonEnd = &leagueSeasonEnd;
+        day.magazine = &quillo;
+        return day;
+    }
+
+    void FinishDayWithNews() { season->FinishCurrentGameDay(Day()); }
+
+    // The draft as the draft screen holds it: every team picks in draft
+    // order, round after round, and each prospect joins his team on a farm
+    // contract. Returns the prospects drafted.
+    std::vector<std::shared_ptr<SportsPlayer>> HoldTheDraft() {
+        auto& hub = DataContainer::Instance();
+        auto draftClass = hub.GetDraftClass<BaseballDraftClass>();
+        if (!draftClass)
+            draftClass = DraftClass::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(), false);
+        auto order = season->ListTeams;
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a->DraftOrder < b->DraftOrder; });
+        BaseballDraftEngine engine;
+        std::vector<std::shared_ptr<SportsPlayer>> drafted;
+        for (int round = 1; round <= season->DraftRoundsNumber(); ++round) {
+            for (const auto& team : order) {
+                const auto pick = engine.ChoosePlayerToDraft(*draftClass, *team);
+                if (!pick) continue;
+                draftClass->RemovePlayerFromList(dynamic_cast<const BaseballPlayer&>(*pick));
+                pick->DraftRound = round;
+                pick->DraftTeamId = team->Id;
+                pick->CurrentContract = std::make_shared<SportsContract>(1, 0, false, true);
+                team->AddNewPlayer(pick, true);
+                drafted.push_back(pick);
+            }
+        }
+        season->SetHasDraftedPlayers(true);
+        hub.SaveDraftClass<BaseballDraftClass>(nullptr);
+        return drafted;
+    }
+
+    // Game days until the champion is named; the hub holds the draft
+    // instead of playing the day while it is open. `afterEachDay` runs after
+    // every day played.
+    int PlayToTheEnd(const std::function<void()>& afterEachDay = {}) {
+        int days = 0;
+        while (!season->IsSeasonComplete() && days < MAX_DAYS) {
+            if (season->IsDraftOpen()) {
+                draftedThisSeason = HoldTheDraft();
+                continue;
+            }
+            FinishDayWithNews();
+            if (afterEachDay) afterEachDay();
+            ++days;
+        }
+        return days;
+    }
+
+    // The user's pick on the pick day: nobody here.
+    virtual void PickInternationalProspect() {
+        season->OnInternationalPickDone(UserTeam(), nullptr, scouting);
+    }
+
+    void PlayOffseasonAndSpringTraining() {
+        for (int press = 0; press < BaseballSeason::FREE_AGENCY_DAY; ++press)
+            season->AdvanceOffseason(Day(), nullptr);
+        season->EndOffseason(Day(), nullptr);
+        // The hub sends the user to the pick before the first game.
+        if (season->IsInternationalPickDay()) PickInternationalProspect();
+        for (int day = 0; day < BaseballSeason::SPRING_TRAINING_DAYS; ++day)
+            FinishDayWithNews();
+        ASSERT_FALSE(season->IsPreseason);
+        ASSERT_EQ(season->CurrentDay, 0);
+    }
+
+    // Saved, then read back by a store that forgot it: the same record.
+    void ExpectReloadsEqual() {
+        const std::string saved = RecordCodec::Encode(season);
+        store->SaveSeason(season, true);
+        saver->WaitForPendingSaves();
+        store->RestartGame();
+        const auto reloaded = store->GetSeason();
+        ASSERT_TRUE(reloaded);
+        EXPECT_EQ(RecordCodec::Encode(reloaded), saved);
+        season = reloaded;
+    }
+
+    ScoutingMetadata scouting;
+    CollectableRings rings;
+    BaseballSeasonEndEngine leagueSeasonEnd;
+    BaseballQuilloEngine quillo{saver, DataContainer::Instance().ProceduralTextEngine,
+                                [this] { return feed; },
+                                [](const SportsPlayer& player) { return player.Name; }};
+    std::vector<std::shared_ptr<SportsPlayer>> draftedThisSeason;
+};
+
+} // namespace xb::test
