@@ -1,7 +1,10 @@
 #include "baseball/BaseballSeason.h"
 
+#include "baseball/BaseballFreeAgency.h"
 #include "baseball/BaseballPlayerProgression.h"
+#include "baseball/BaseballRetirements.h"
 #include "baseball/BaseballSeasonConfig.h"
+#include "baseball/BaseballSeasonContracts.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -470,6 +473,52 @@ std::vector<std::shared_ptr<BaseballTeam>> BaseballSeason::TeamsWeakestFirst() c
     auto ordered = StandingsCalculator<BaseballTeam>::SortTeamsByWinPoints(ListTeams, ListTeamsStats);
     std::reverse(ordered.begin(), ordered.end());
     return ordered;
+}
+
+void BaseballSeason::ManageContractOffers(const GameDayContext& day) {
+    BaseballSeasonContracts(*this).ManageContractOffers(day);
+}
+
+void BaseballSeason::ConsiderContract(const GameDayContext& day, const std::shared_ptr<SportsPlayer>& player,
+                                      BaseballTeam& owningPlayerTeam, bool isPlayerTeam) {
+    BaseballSeasonContracts(*this).ConsiderContract(day, player, owningPlayerTeam, isPlayerTeam);
+}
+
+void BaseballSeason::StartFreeAgency(const GameDayContext& day, BaseballMinorTeam* minorTeam,
+                                     const std::shared_ptr<BaseballTeam>& freeAgentsTeam) {
+    BaseballFreeAgency(*this).StartFreeAgency(day, minorTeam, freeAgentsTeam);
+}
+
+void BaseballSeason::SignRemainingBigFreeAgents(const std::string& playerTeamId) {
+    BaseballFreeAgency(*this).SignRemainingBigFreeAgents(playerTeamId);
+}
+
+bool BaseballSeason::OnPlayerRetiring(const GameDayContext& day, SportsTeam& team, const SportsTeam& coachTeam,
+                                      const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage) {
+    return BaseballRetirements(*this).OnPlayerRetiring(day, team, coachTeam, player, shouldSendMessage);
+}
+
+void BaseballSeason::AddPlayerToHallOfFame(const GameDayContext& day, const SportsTeam& lastTeam,
+                                           const SportsTeam& coachTeam,
+                                           const std::shared_ptr<SportsPlayer>& player, bool sendMessage) {
+    BaseballRetirements(*this).AddPlayerToHallOfFame(day, lastTeam, coachTeam, player, sendMessage);
+}
+
+void BaseballSeason::AddRetiredPlayerToList(const SportsPlayer& player, bool isHof) {
+    BaseballRetirements(*this).AddRetiredPlayerToList(player, isHof);
+}
+
+void BaseballSeason::RetireAndReleasePlayer(const GameDayContext& day, BaseballTeam& team,
+                                            const SportsTeam& coachTeam,
+                                            const std::shared_ptr<SportsPlayer>& player) {
+    BaseballRetirements(*this).RetireAndReleasePlayer(day, team, coachTeam, player);
+}
+
+void BaseballSeason::RetireAndReleasePlayer(const std::shared_ptr<SportsTeam>& team,
+                                            const std::shared_ptr<SportsTeam>& coachTeam,
+                                            const std::shared_ptr<SportsPlayer>& player,
+                                            IPostmanEngine* postmanEngine, bool /*shouldSendMessage*/) {
+    BaseballRetirements(*this).RetireAndReleasePlayer(team, coachTeam, player, postmanEngine);
 }
 
 } // namespace xb

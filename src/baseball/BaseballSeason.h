@@ -179,45 +179,24 @@ public:
     // all men unless the league is a women's league.
     void GenerateNewFreeAgentsTeam(const PlayerNames& names);
 
-    // Contracts, free agency and retirement (BaseballSeasonContracts.cpp).
-    // Every league player with offers, then every free agent, then every farm
-    // player of the user's, weighs his offers. A player who leaves a roster
-    // during the walk lets the next one wait for another day.
+    // Contract decisions (BaseballSeasonContracts), free agency
+    // (BaseballFreeAgency) and retirements (BaseballRetirements).
     void ManageContractOffers(const GameDayContext& day);
-    // Waits, refuses every offer, negotiates around the best one or accepts it.
     void ConsiderContract(const GameDayContext& day, const std::shared_ptr<SportsPlayer>& player,
                           BaseballTeam& owningPlayerTeam, bool isPlayerTeam);
-    // A new contract moves the player from wherever he is listed to the
-    // offering team; an offer of a team outside the league is not signed.
-    void PlayerAcceptsContract(const GameDayContext& day, const std::shared_ptr<SportsPlayer>& player,
-                               BaseballTeam& owningPlayerTeam, bool isPlayerTeam,
-                               const std::shared_ptr<SportsContract>& bestOffer);
-    // The team's players whose contract ended and who are now in the pool.
-    std::vector<std::shared_ptr<SportsPlayer>> ExpiredPlayersGoToFreeAgency(BaseballTeam& team);
-    // `minorTeam` is the user's farm team or none; `freeAgentsTeam` the pool the
-    // opening letter reads.
     void StartFreeAgency(const GameDayContext& day, BaseballMinorTeam* minorTeam,
                          const std::shared_ptr<BaseballTeam>& freeAgentsTeam);
-    // The richest computer teams sign one remaining star each, for one year.
     void SignRemainingBigFreeAgents(const std::string& playerTeamId);
-    // True when the player entered the hall of fame.
     bool OnPlayerRetiring(const GameDayContext& day, SportsTeam& team, const SportsTeam& coachTeam,
                           const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage);
-    // The hall team is the one he spent most of his last five seasons with,
-    // when that is more than one season; else `lastTeam`.
     void AddPlayerToHallOfFame(const GameDayContext& day, const SportsTeam& lastTeam,
                                const SportsTeam& coachTeam, const std::shared_ptr<SportsPlayer>& player,
                                bool sendMessage);
     using Season::AddPlayerToHallOfFame;
-    // Keeps 50 entries besides those with a retired number; a stored list that
-    // cannot be read is left as it is.
     void AddRetiredPlayerToList(const SportsPlayer& player, bool isHof);
-    // In college mode the player joins the pool instead of retiring.
     void RetireAndReleasePlayer(const GameDayContext& day, BaseballTeam& team, const SportsTeam& coachTeam,
                                 const std::shared_ptr<SportsPlayer>& player);
-    // The same outside a game day: the retirement reaches the inbox, the
-    // hub's profile and feed, and none of the save's other engines. Throws
-    // std::invalid_argument for a team of another sport or no team.
+    // The retirement outside a game day; see BaseballRetirements.
     void RetireAndReleasePlayer(const std::shared_ptr<SportsTeam>& team,
                                 const std::shared_ptr<SportsTeam>& coachTeam,
                                 const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
@@ -283,15 +262,6 @@ public:
     // The team pays the price of the track (its points never go below 0), then the player trains it.
     void TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& team,
                              BaseballPlayer::TrainingType trainingType);
-
-    // Player pool: contracts of the list age one year; the players whose contract
-    // ended leave the team for the pool (appended to `listNewFreeAgents`) or retire.
-    template <class Player>
-    void ExpiredPlayersInListGoToFreeAgency(BaseballTeam& team,
-                                            const std::vector<std::shared_ptr<Player>>& listPlayers,
-                                            std::vector<std::shared_ptr<SportsPlayer>>& listNewFreeAgents);
-    template <class Player>
-    void AddPlayersToFreeAgency(const std::vector<std::shared_ptr<Player>>& listNewFreeAgents);
 
     std::vector<std::shared_ptr<BaseballTeam>> ListTeams;
     std::vector<std::shared_ptr<SportsTeamStats>> ListTeamsStats;
@@ -361,36 +331,6 @@ BaseballSeason::GetListAvailableTeamsForFranchisePlayer(const Profile& profile,
     std::reverse(ordered.begin(), ordered.end());
     std::erase_if(ordered, [&](const auto& team) { return team->Id == profile.TeamId; });
     return ordered;
-}
-
-template <class Player>
-void BaseballSeason::ExpiredPlayersInListGoToFreeAgency(
-    BaseballTeam& team, const std::vector<std::shared_ptr<Player>>& listPlayers,
-    std::vector<std::shared_ptr<SportsPlayer>>& listNewFreeAgents) {
-    std::vector<std::shared_ptr<SportsPlayer>> leaving;
-    std::vector<std::shared_ptr<Player>> newFreeAgents;
-    for (const auto& player : listPlayers) {
-        player->addOneYearToContract();
-        const bool stays =
-            player->CurrentContract && !(IsCollegeMode() && player->Age >= SportsPlayer::COLLEGE_MAX_AGE);
-        if (stays) continue;
-        player->GoesToFreeAgency();
-        player->LastTeamId = team.Id;
-        leaving.push_back(player);
-        if (!player->ShouldRetireBecauseOfPerformance()) newFreeAgents.push_back(player);
-    }
-    team.RemoveGivenPlayers(leaving);
-    AddPlayersToFreeAgency(newFreeAgents);
-    listNewFreeAgents.insert(listNewFreeAgents.end(), newFreeAgents.begin(), newFreeAgents.end());
-}
-
-template <class Player>
-void BaseballSeason::AddPlayersToFreeAgency(const std::vector<std::shared_ptr<Player>>& listNewFreeAgents) {
-    const auto pool = GetFreeAgentsTeam();
-    for (const auto& player : listNewFreeAgents)
-        pool->AddNewPlayer(player, false);
-    pool->ReorganizePitchers();
-    std::stable_sort(pool->listBatters.begin(), pool->listBatters.end(), SportsPlayer::PRICE_COMPARATOR);
 }
 
 } // namespace xb
