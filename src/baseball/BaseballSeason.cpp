@@ -5,6 +5,7 @@
 #include "baseball/BaseballRetirements.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballSeasonContracts.h"
+#include "baseball/BaseballSeasonPlayoffs.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -473,6 +474,18 @@ std::vector<std::shared_ptr<BaseballTeam>> BaseballSeason::TeamsWeakestFirst() c
     auto ordered = StandingsCalculator<BaseballTeam>::SortTeamsByWinPoints(ListTeams, ListTeamsStats);
     std::reverse(ordered.begin(), ordered.end());
     return ordered;
+}
+
+void BaseballSeason::StartPlayoffs() {
+    BaseballSeasonPlayoffs(*this).StartPlayoffs();
+}
+
+void BaseballSeason::StartNextPlayoffsStep() {
+    BaseballSeasonPlayoffs(*this).StartNextPlayoffsStep();
+}
+
+void BaseballSeason::FinishPlayoffs(const GameDayContext& day) {
+    BaseballSeasonPlayoffs(*this).FinishPlayoffs(day);
 }
 
 void BaseballSeason::ManageContractOffers(const GameDayContext& day) {

@@ -105,12 +105,9 @@ public:
     // Days cached in memory, oldest first.
     std::size_t CachedGameDaysCount() const { return listGamedays.size(); }
 
-    // Playoffs (BaseballSeasonPlayoffs.cpp).
-    // Closes the regular season: draft order, then the bracket and its first day.
+    // Playoffs (BaseballSeasonPlayoffs).
     void StartPlayoffs();
     void StartNextPlayoffsStep();
-    // Names the champion and settles the season for the day's user; without
-    // his profile and team only the champion is named and announced.
     void FinishPlayoffs(const GameDayContext& day);
 
     // The off-season and spring training (BaseballSeasonOffseason.cpp).
