@@ -1,6 +1,7 @@
 #include "baseball/BaseballSeason.h"
 
 #include "baseball/BaseballFreeAgency.h"
+#include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballRetirements.h"
 #include "baseball/BaseballSeasonConfig.h"
@@ -486,6 +487,36 @@ void BaseballSeason::StartNextPlayoffsStep() {
 
 void BaseballSeason::FinishPlayoffs(const GameDayContext& day) {
     BaseballSeasonPlayoffs(*this).FinishPlayoffs(day);
+}
+
+void BaseballSeason::StartOffseason(const GameDayContext& day) {
+    BaseballOffseason(*this).StartOffseason(day);
+}
+
+void BaseballSeason::AdvanceOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam) {
+    BaseballOffseason(*this).AdvanceOffseason(day, minorTeam);
+}
+
+void BaseballSeason::EndOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam) {
+    BaseballOffseason(*this).EndOffseason(day, minorTeam);
+}
+
+void BaseballSeason::StartSpringTraining(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine) {
+    BaseballOffseason(*this).StartSpringTraining(personaEngine, postmanEngine);
+}
+
+void BaseballSeason::EndSpringTraining(const GameDayContext& day) {
+    BaseballOffseason(*this).EndSpringTraining(day);
+}
+
+bool BaseballSeason::IsInternationalPickDay() const {
+    return BaseballOffseason::IsInternationalPickDay(*this);
+}
+
+void BaseballSeason::OnInternationalPickDone(BaseballTeam& coachTeam,
+                                             const std::shared_ptr<BaseballPlayer>& prospect,
+                                             const ScoutingMetadata& metadata) {
+    BaseballOffseason(*this).OnInternationalPickDone(coachTeam, prospect, metadata);
 }
 
 void BaseballSeason::ManageContractOffers(const GameDayContext& day) {

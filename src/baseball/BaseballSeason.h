@@ -110,28 +110,14 @@ public:
     void StartNextPlayoffsStep();
     void FinishPlayoffs(const GameDayContext& day);
 
-    // The off-season and spring training (BaseballSeasonOffseason.cpp).
-    static constexpr int FREE_AGENCY_DAY = 3;
-    static constexpr int LAST_OFFSEASON_DAY = 32;
-    static constexpr int SPRING_TRAINING_DAYS = 8;
-    // Day 0 of the off-season: trade block, last year's free agents, extensions, retirements.
+    // The off-season and spring training (BaseballOffseason).
     void StartOffseason(const GameDayContext& day);
-    // One off-season day: computer teams court free agents, players decide,
-    // and free agency opens on the third. `minorTeam` is the farm team whose
-    // expired contracts free agency ends, or none.
     void AdvanceOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam);
-    // Plays the off-season out to day 32, fills every roster and starts spring training.
     void EndOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam);
-    // The eight game days of spring training.
     void StartSpringTraining(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine);
-    // The regular season's calendar from day 0. A failed step is tried once
-    // more and the steps done before it are not repeated; a second failure
-    // is thrown.
     void EndSpringTraining(const GameDayContext& day);
     void GenerateDaysForSeason(int days) { GenerateCalendar(days); }
     bool IsInternationalPickDay() const;
-    // The prospect (none when nobody was offered) joins the user's team and
-    // every other team gets a generated international player.
     void OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
                                  const ScoutingMetadata& metadata);
     // Computer trades and the offers mailed to the user, on their days only.

@@ -1,24 +1,34 @@
 // The game-day pipeline: today's games, the day's league events (contracts,
 // news, injuries, the draft class, letters, trades), the next day, then the
 // end of spring training, of the regular season or of a playoff day, and last
-// the day's awards and the international scouting day.
+// the day's awards and the international scouting day; and the day's trade
+// offers and the storyline's special player.
 
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballNewsRoom.h"
+#include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballPlayoffsEngine.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTrader.h"
+#include "baseball/IPlayerCatalogue.h"
 #include "careers/IUniversityRankings.h"
 #include "franchise/IDifficultyDirector.h"
 #include "franchise/IInternationalScouting.h"
+#include "model/IStringProvider.h"
+#include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
 #include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
+#include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
+#include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
+#include "text/BasePostmanEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPostmanEngine.h"
@@ -33,6 +43,12 @@ constexpr int kRenewMenuDay = 2;
 constexpr int kRenewMenuFirstSeason = 2;
 constexpr int kUniversitiesRankingDay = 68;
 constexpr int kUniversitiesNudgeDay = 72;
+constexpr int kTradeOfferLastDay = 43;
+constexpr int kTradeOfferExtraDay = 41;
+constexpr int kTradeOfferEvery = 5;
+constexpr int kTradeBlockEvery = 10;
+constexpr std::size_t kMaxMailedOffers = 3;
+constexpr int kSpecialPlayerYears = 2;
 
 MinorTeam* UserMinorTeam(const GameDayContext& day) {
     return day.minorTeams ? day.minorTeams->GetMinorTeam() : nullptr;
@@ -47,6 +63,18 @@ void SendRenewMenuLetter(const GameDayContext& day, const BaseballTeam& coachTea
     const auto stadium = day.stadiums->GetStadiumOfTeam(coachTeam.Id);
     if (stadium && stadium->Chef && day.profile && day.profile->SeasonsCount >= kRenewMenuFirstSeason)
         day.Mail().SendRenewStadiumMenuMessage(coachTeam, stadium->Name, *stadium->Chef);
+}
+
+template <class List>
+std::shared_ptr<BaseballPlayer> DrawSpecial(const std::map<std::string, List>& catalogue) {
+    const auto entry = catalogue.find(SportsTeam::SPECIAL_TEAM_NAME);
+    if (entry == catalogue.end() || entry->second.empty()) return nullptr;
+    const auto& drawn = ListExtensions::Sample(entry->second);
+    if (!drawn) return nullptr;
+    // The catalogue stays as packaged: the team gets a player of its own.
+    auto copy = BaseballRosters::Copy(*drawn);
+    copy->GenerateNewId();
+    return copy;
 }
 
 } // namespace
@@ -124,7 +152,7 @@ void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
                 FinishPlayoffs(day);
             else
                 BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(day);
-        } else if (CurrentDay >= (IsPreseason ? SPRING_TRAINING_DAYS : DaysInSeason())) {
+        } else if (CurrentDay >= (IsPreseason ? BaseballOffseason::SPRING_TRAINING_DAYS : DaysInSeason())) {
             if (IsPreseason) {
                 endsSpringTraining = true;
             } else {
@@ -154,6 +182,81 @@ void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
         else
             Logger::Log("The international scouting day skipped: no scouting engine is attached");
     }
+}
+
+void BaseballSeason::GenerateTradeOffers(const GameDayContext& day) {
+    const std::string& playerTeamId = day.userTeamId;
+    IPostmanEngine* postmanEngine = day.mail;
+    const IStringProvider* context = day.strings;
+    const int today = CurrentDay;
+    const bool isOfferDay = (today >= 1 && today <= kTradeOfferLastDay && today % kTradeOfferEvery == 0) ||
+                            today == kTradeOfferExtraDay;
+    if (!isOfferDay) return;
+    try {
+        if (today % kTradeBlockEvery == 0) {
+            Logger::Log("Sending players to the block");
+            BaseballTrader::AddBadPlayersToTeamBlock(*this, ListTeams, playerTeamId);
+        }
+        Logger::Log("Creating new trade offers");
+        std::vector<std::shared_ptr<TradeOffer>> kept;
+        for (const auto& offer :
+             BaseballTrader::GenerateTradeOffersBetweenTeams(ListTeams, &TradeBlock, playerTeamId)) {
+            if (offer->secondTeamId != playerTeamId) {
+                const auto first = GetBaseballTeamById(offer->proposingTeamId);
+                const auto second = GetBaseballTeamById(offer->secondTeamId);
+                if (first && second) BaseballTrader::AcceptTrade(day, *offer, *first, *second);
+            } else if (!IsFranchisePlayerMode()) {
+                kept.push_back(offer);
+            }
+        }
+        if (kept.size() > kMaxMailedOffers) {
+            ListExtensions::Shuffle(kept);
+            kept.resize(
+                static_cast<std::size_t>(RandomExtension::NextInt(1, static_cast<int>(kMaxMailedOffers))));
+        }
+        std::erase_if(kept, [&](const auto& offer) {
+            return std::find(listMadeTradeOffers.begin(), listMadeTradeOffers.end(), offer->GetOfferHash()) !=
+                   listMadeTradeOffers.end();
+        });
+        const auto userTeam = GetBaseballTeamById(playerTeamId);
+        if (!kept.empty() && postmanEngine && context && userTeam) {
+            Logger::Log("We have trade offers for the player!");
+            const std::string body =
+                kept.size() == 1 ? context->GetString("trade_one_offer")
+                                 : context->GetString("trade_several_offers", std::to_string(kept.size()));
+            postmanEngine->SendGenericMessage(context->GetString("trade_inbox_sender", userTeam->City),
+                                              context->GetString("trade_offers"), body,
+                                              BasePostmanEngine::TRADES_TAG, false);
+        }
+        DataContainer::Instance().saveTradeOffers(kept);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        if (day.analytics) day.analytics->OnCrash(e);
+    }
+}
+
+void BaseballSeason::GiveSpecialPlayer(const GameDayContext& day) {
+    IPlayerCatalogue* catalogue = day.catalogue;
+    if (!catalogue) {
+        Logger::Log("The special player skipped: no player catalogue is attached");
+        return;
+    }
+    if (!day.userTeam) {
+        Logger::Log("The special player skipped: the user has no team in the season");
+        return;
+    }
+    BaseballTeam& coachTeam = *day.userTeam;
+    const auto player = RandomExtension::GetRandomBool() ? DrawSpecial(catalogue->GetExistingBatters())
+                                                         : DrawSpecial(catalogue->GetExistingPitchers());
+    if (!player) {
+        Logger::LogWarning("The catalogue holds no special player");
+        return;
+    }
+    player->CurrentContract = std::make_shared<SportsContract>(kSpecialPlayerYears, 0, false, false);
+    player->Gender =
+        coachTeam.listBatters.empty() ? SportsPlayer::GENDER_FEMALE : coachTeam.listBatters.front()->Gender;
+    coachTeam.AddNewPlayer(player, std::dynamic_pointer_cast<BaseballPitcher>(player) != nullptr);
+    if (day.analytics) day.analytics->SendEvent(AnalyticsConstants::EVENT_NEVER_SPECIAL_PLAYER);
 }
 
 } // namespace xb
