@@ -6,11 +6,13 @@
 #include "baseball/BaseballRetirements.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballSeasonContracts.h"
+#include "baseball/BaseballSeasonGameDay.h"
 #include "baseball/BaseballSeasonPlayoffs.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "state/RecordRegistration.h"
 #include "state/StorageKey.h"
 #include "text/ChroniclerEngine.h"
@@ -475,6 +477,15 @@ std::vector<std::shared_ptr<BaseballTeam>> BaseballSeason::TeamsWeakestFirst() c
     auto ordered = StandingsCalculator<BaseballTeam>::SortTeamsByWinPoints(ListTeams, ListTeamsStats);
     std::reverse(ordered.begin(), ordered.end());
     return ordered;
+}
+
+void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
+    if (&day.season != this) throw std::invalid_argument("The game day is one of another season");
+    BaseballSeasonGameDay(day).FinishCurrentGameDay();
+}
+
+void BaseballSeason::GiveSpecialPlayer(const GameDayContext& day) {
+    BaseballSeasonGameDay(day).GiveSpecialPlayer();
 }
 
 void BaseballSeason::StartPlayoffs() {

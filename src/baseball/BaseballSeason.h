@@ -120,17 +120,10 @@ public:
     bool IsInternationalPickDay() const;
     void OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
                                  const ScoutingMetadata& metadata);
-    // Computer trades and the offers mailed to the user, on their days only.
-    void GenerateTradeOffers(const GameDayContext& day);
-    // A copy of a catalogue special player with a new id joins the user's team;
-    // nothing happens without a catalogue, special players or a user's team.
-    void GiveSpecialPlayer(const GameDayContext& day);
-
-    // The game-day pipeline (BaseballSeasonGameDay.cpp): today's games and
-    // everything the finished day sets off, then the next day. The day is one
-    // of this season (std::invalid_argument otherwise) and has an inbox
-    // (std::logic_error otherwise).
+    // The game-day pipeline (BaseballSeasonGameDay): the day is one of this
+    // season (std::invalid_argument otherwise).
     void FinishCurrentGameDay(const GameDayContext& day);
+    void GiveSpecialPlayer(const GameDayContext& day);
 
     // Teams and standings.
     // Throws std::invalid_argument for a team of another sport.

@@ -1,8 +1,4 @@
-// The game-day pipeline: today's games, the day's league events (contracts,
-// news, injuries, the draft class, letters, trades), the next day, then the
-// end of spring training, of the regular season or of a playoff day, and last
-// the day's awards and the international scouting day; and the day's trade
-// offers and the storyline's special player.
+#include "baseball/BaseballSeasonGameDay.h"
 
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballDraftClass.h"
@@ -79,30 +75,31 @@ std::shared_ptr<BaseballPlayer> DrawSpecial(const std::map<std::string, List>& c
 
 } // namespace
 
-void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
-    if (&day.season != this) throw std::invalid_argument("The game day is one of another season");
+BaseballSeasonGameDay::BaseballSeasonGameDay(const GameDayContext& day) : day(day), season(day.season) {}
+
+void BaseballSeasonGameDay::FinishCurrentGameDay() {
     IPostmanEngine& postmanEngine = day.Mail();
     PlayerProfile* profile = day.profile;
     BaseballTeam* coachTeam = day.userTeam;
     const std::string& playerTeamId = day.userTeamId;
-    const bool isFranchisePlayerMode = IsFranchisePlayerMode();
+    const bool isFranchisePlayerMode = season.IsFranchisePlayerMode();
 
     BaseballDayGames::GenerateGamesForCurrentDay(day);
 
     // The day's events: a failure skips the rest of them, never the next day.
     try {
-        ManageContractOffers(day);
+        season.ManageContractOffers(day);
         if (profile && coachTeam && day.feed && day.magazine)
             BaseballNewsRoom::SendNewsMessages(day);
         else
             Logger::Log("The day's news skipped: no profile, team, feed or magazine engine");
         BaseballDayGames::ManageInjuries(day);
-        if (!IsPreseason) ManageDraftClass<BaseballDraftClass>(coachTeam, &postmanEngine);
-        if (!IsPreseason && coachTeam) {
-            if (!isFranchisePlayerMode && !IsCollegeMode()) {
-                if (CurrentDay == kRenewMenuDay) SendRenewMenuLetter(day, *coachTeam);
-                if (CurrentDay == kUniversitiesNudgeDay) postmanEngine.SendUniversitiesNudgeMessage();
-                if (CurrentDay == kUniversitiesRankingDay) {
+        if (!season.IsPreseason) season.ManageDraftClass<BaseballDraftClass>(coachTeam, &postmanEngine);
+        if (!season.IsPreseason && coachTeam) {
+            if (!isFranchisePlayerMode && !season.IsCollegeMode()) {
+                if (season.CurrentDay == kRenewMenuDay) SendRenewMenuLetter(day, *coachTeam);
+                if (season.CurrentDay == kUniversitiesNudgeDay) postmanEngine.SendUniversitiesNudgeMessage();
+                if (season.CurrentDay == kUniversitiesRankingDay) {
                     if (day.universities)
                         day.universities->GenerateUniversitiesRanking(
                             *coachTeam, DataContainer::Instance().GetListLastNames(), &postmanEngine, false);
@@ -110,28 +107,29 @@ void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
                         Logger::Log("The universities' ranking skipped: no university engine is attached");
                 }
             }
-            if (SeasonConfig && SeasonConfig->IsRivalryEnabled && !isFranchisePlayerMode && day.storyline &&
-                profile) {
-                const auto rivalTeam =
-                    coachTeam->RivalTeamId.empty() ? nullptr : GetBaseballTeamById(coachTeam->RivalTeamId);
-                if (day.storyline->OnSeasonDayPassed(*profile, *coachTeam, rivalTeam.get(), CurrentDay,
-                                                     IsInPlayoffs(), postmanEngine))
-                    GiveSpecialPlayer(day);
+            if (season.SeasonConfig && season.SeasonConfig->IsRivalryEnabled && !isFranchisePlayerMode &&
+                day.storyline && profile) {
+                const auto rivalTeam = coachTeam->RivalTeamId.empty()
+                                           ? nullptr
+                                           : season.GetBaseballTeamById(coachTeam->RivalTeamId);
+                if (day.storyline->OnSeasonDayPassed(*profile, *coachTeam, rivalTeam.get(), season.CurrentDay,
+                                                     season.IsInPlayoffs(), postmanEngine))
+                    GiveSpecialPlayer();
             }
         }
-        if (IsPreseason && CurrentDay == kProjectionsLetterDay && !IsCollegeMode())
+        if (season.IsPreseason && season.CurrentDay == kProjectionsLetterDay && !season.IsCollegeMode())
             if (auto* baseballPostman = dynamic_cast<BaseballPostmanEngine*>(&postmanEngine))
-                baseballPostman->SendYearProjectionsMessage(*this, playerTeamId);
-        if (AreTradesOpen() && !IsOffseason && !IsPreseason && !IsCollegeMode()) {
-            GenerateTradeOffers(day);
+                baseballPostman->SendYearProjectionsMessage(season, playerTeamId);
+        if (season.AreTradesOpen() && !season.IsOffseason && !season.IsPreseason && !season.IsCollegeMode()) {
+            GenerateTradeOffers();
         } else {
             auto& hub = DataContainer::Instance();
             if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
         }
-        BaseballDayGames::BalancePitching(*this);
-        if (SeasonConfig && SeasonConfig->IsDynamicDifficultyOn) {
+        BaseballDayGames::BalancePitching(season);
+        if (season.SeasonConfig && season.SeasonConfig->IsDynamicDifficultyOn) {
             if (day.difficultyDirector)
-                day.difficultyDirector->OnSeasonDayEnded(*this, playerTeamId);
+                day.difficultyDirector->OnSeasonDayEnded(season, playerTeamId);
             else
                 Logger::Log("The difficulty director's day skipped: no director is attached");
         }
@@ -141,23 +139,25 @@ void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
     }
 
     Logger::Log("Gamescores are safe");
-    HasToFinishDay = false;
-    ++CurrentDay;
-    if (IsInPlayoffs()) ++PlayoffsDay;
+    season.HasToFinishDay = false;
+    ++season.CurrentDay;
+    if (season.IsInPlayoffs()) ++season.PlayoffsDay;
 
     bool endsSpringTraining = false;
     try {
-        if (IsInPlayoffs()) {
-            if (CurrentPlayoffsStep == PlayoffsStep::Finished && !arePlayoffsFinished)
-                FinishPlayoffs(day);
+        if (season.IsInPlayoffs()) {
+            if (season.CurrentPlayoffsStep == BaseballSeason::PlayoffsStep::Finished &&
+                !season.arePlayoffsFinished)
+                season.FinishPlayoffs(day);
             else
                 BaseballPlayoffsEngine::CheckIfPlayoffsDayIsNeeded(day);
-        } else if (CurrentDay >= (IsPreseason ? BaseballOffseason::SPRING_TRAINING_DAYS : DaysInSeason())) {
-            if (IsPreseason) {
+        } else if (season.CurrentDay >=
+                   (season.IsPreseason ? BaseballOffseason::SPRING_TRAINING_DAYS : season.DaysInSeason())) {
+            if (season.IsPreseason) {
                 endsSpringTraining = true;
             } else {
-                StartPlayoffs();
-                if (!isFranchisePlayerMode && !IsCollegeMode() && coachTeam)
+                season.StartPlayoffs();
+                if (!isFranchisePlayerMode && !season.IsCollegeMode() && coachTeam)
                     if (const MinorTeam* minorTeam = UserMinorTeam(day))
                         postmanEngine.SendMinorTeamReportMessage(*coachTeam, *minorTeam);
             }
@@ -169,43 +169,43 @@ void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
     // calendar: its failure fails the day.
     if (endsSpringTraining) {
         Logger::Log("End of Spring training!");
-        ++CurrentDay;
-        EndSpringTraining(day);
+        ++season.CurrentDay;
+        season.EndSpringTraining(day);
     }
 
-    ManageAwardsForPlayers(day);
+    season.ManageAwardsForPlayers(day);
 
-    if (IsInternationalScoutingOpen() && coachTeam) {
+    if (season.IsInternationalScoutingOpen() && coachTeam) {
         if (day.internationalScouting)
-            day.internationalScouting->GenerateScoutingDay(*coachTeam, &postmanEngine, CurrentDay,
-                                                           DaysInSeason());
+            day.internationalScouting->GenerateScoutingDay(*coachTeam, &postmanEngine, season.CurrentDay,
+                                                           season.DaysInSeason());
         else
             Logger::Log("The international scouting day skipped: no scouting engine is attached");
     }
 }
 
-void BaseballSeason::GenerateTradeOffers(const GameDayContext& day) {
+void BaseballSeasonGameDay::GenerateTradeOffers() {
     const std::string& playerTeamId = day.userTeamId;
     IPostmanEngine* postmanEngine = day.mail;
     const IStringProvider* context = day.strings;
-    const int today = CurrentDay;
+    const int today = season.CurrentDay;
     const bool isOfferDay = (today >= 1 && today <= kTradeOfferLastDay && today % kTradeOfferEvery == 0) ||
                             today == kTradeOfferExtraDay;
     if (!isOfferDay) return;
     try {
         if (today % kTradeBlockEvery == 0) {
             Logger::Log("Sending players to the block");
-            BaseballTrader::AddBadPlayersToTeamBlock(*this, ListTeams, playerTeamId);
+            BaseballTrader::AddBadPlayersToTeamBlock(season, season.ListTeams, playerTeamId);
         }
         Logger::Log("Creating new trade offers");
         std::vector<std::shared_ptr<TradeOffer>> kept;
-        for (const auto& offer :
-             BaseballTrader::GenerateTradeOffersBetweenTeams(ListTeams, &TradeBlock, playerTeamId)) {
+        for (const auto& offer : BaseballTrader::GenerateTradeOffersBetweenTeams(
+                 season.ListTeams, &season.TradeBlock, playerTeamId)) {
             if (offer->secondTeamId != playerTeamId) {
-                const auto first = GetBaseballTeamById(offer->proposingTeamId);
-                const auto second = GetBaseballTeamById(offer->secondTeamId);
+                const auto first = season.GetBaseballTeamById(offer->proposingTeamId);
+                const auto second = season.GetBaseballTeamById(offer->secondTeamId);
                 if (first && second) BaseballTrader::AcceptTrade(day, *offer, *first, *second);
-            } else if (!IsFranchisePlayerMode()) {
+            } else if (!season.IsFranchisePlayerMode()) {
                 kept.push_back(offer);
             }
         }
@@ -215,10 +215,10 @@ void BaseballSeason::GenerateTradeOffers(const GameDayContext& day) {
                 static_cast<std::size_t>(RandomExtension::NextInt(1, static_cast<int>(kMaxMailedOffers))));
         }
         std::erase_if(kept, [&](const auto& offer) {
-            return std::find(listMadeTradeOffers.begin(), listMadeTradeOffers.end(), offer->GetOfferHash()) !=
-                   listMadeTradeOffers.end();
+            return std::find(season.listMadeTradeOffers.begin(), season.listMadeTradeOffers.end(),
+                             offer->GetOfferHash()) != season.listMadeTradeOffers.end();
         });
-        const auto userTeam = GetBaseballTeamById(playerTeamId);
+        const auto userTeam = season.GetBaseballTeamById(playerTeamId);
         if (!kept.empty() && postmanEngine && context && userTeam) {
             Logger::Log("We have trade offers for the player!");
             const std::string body =
@@ -235,7 +235,7 @@ void BaseballSeason::GenerateTradeOffers(const GameDayContext& day) {
     }
 }
 
-void BaseballSeason::GiveSpecialPlayer(const GameDayContext& day) {
+void BaseballSeasonGameDay::GiveSpecialPlayer() {
     IPlayerCatalogue* catalogue = day.catalogue;
     if (!catalogue) {
         Logger::Log("The special player skipped: no player catalogue is attached");
