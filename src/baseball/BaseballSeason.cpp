@@ -1,11 +1,13 @@
 #include "baseball/BaseballSeason.h"
 
+#include "baseball/BaseballAwardCalendar.h"
 #include "baseball/BaseballFreeAgency.h"
 #include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballRetirements.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballSeasonContracts.h"
+#include "baseball/BaseballSeasonEnd.h"
 #include "baseball/BaseballSeasonGameDay.h"
 #include "baseball/BaseballSeasonPlayoffs.h"
 #include "baseball/BaseballTeamBuilder.h"
@@ -574,6 +576,31 @@ void BaseballSeason::RetireAndReleasePlayer(const std::shared_ptr<SportsTeam>& t
                                             const std::shared_ptr<SportsPlayer>& player,
                                             IPostmanEngine* postmanEngine, bool /*shouldSendMessage*/) {
     BaseballRetirements(*this).RetireAndReleasePlayer(team, coachTeam, player, postmanEngine);
+}
+
+void BaseballSeason::ManageAwardsForPlayers(const GameDayContext& day) {
+    BaseballAwardCalendar(*this).ManageAwardsForPlayers(day);
+}
+
+void BaseballSeason::AddTeamTitlesAtSeasonEnd(const GameDayContext& day, BaseballTeam& coachTeam,
+                                              const CollectableRings& collectableRings) {
+    BaseballSeasonEnd(*this).AddTeamTitlesAtSeasonEnd(day, coachTeam, collectableRings);
+}
+
+void BaseballSeason::UpgradeTeamsAfterSeason(bool isPreseason) {
+    BaseballSeasonEnd(*this).UpgradeTeamsAfterSeason(isPreseason);
+}
+
+void BaseballSeason::RestartSeason(const GameDayContext& day) {
+    BaseballSeasonEnd(*this).RestartSeason(day);
+}
+
+void BaseballSeason::BalanceFansAfterSeason() {
+    BaseballSeasonEnd(*this).BalanceFansAfterSeason();
+}
+
+void BaseballSeason::CollegeChangeDivisions() {
+    BaseballSeasonEnd(*this).CollegeChangeDivisions();
 }
 
 } // namespace xb

@@ -178,36 +178,15 @@ public:
                                 const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
                                 bool shouldSendMessage) override;
 
-    // The close of a season (BaseballSeasonEnd.cpp).
-    static constexpr int COACH_CHANGE_MAX_WINS = 34;
-    static constexpr double PLAYOFFS_MONEY_BONUS = 0.5;
-    static constexpr double CHAMPION_MONEY_BONUS = 1.0;
-    static constexpr int ALL_TIME_VOTE_SEASONS = 25;
-    static constexpr int FANS_POPULARITY_PER_TEAM = 100;
-    static constexpr int RELAX_ENERGY = 20;
-    // The award votes of the regular-season day `CurrentDay` has moved on to.
-    // A vote whose engine is missing, or not the baseball one it needs, is
-    // skipped with a log line.
+    // The award calendar (BaseballAwardCalendar) and the close of a season
+    // (BaseballSeasonEnd).
     void ManageAwardsForPlayers(const GameDayContext& day);
-    // Conference titles, playoff money, the champion's titles and rewards;
-    // `coachTeam` is the day's user team.
     void AddTeamTitlesAtSeasonEnd(const GameDayContext& day, BaseballTeam& coachTeam,
                                   const CollectableRings& collectableRings);
-    // Every team's yearly upgrade; the spring-training call only folds the
-    // players and resets the standings.
     void UpgradeTeamsAfterSeason(bool isPreseason);
-    // The league's restart for the next year, the all-time vote and the fan balance.
     void RestartSeason(const GameDayContext& day);
     void BalanceFansAfterSeason();
-    // College divisions: 0 on top, 2 at the bottom; two teams go each way
-    // between neighbours, all chosen before anyone moves.
     void CollegeChangeDivisions() override;
-    void RelaxTeam(const std::string& teamId);
-    // Whether the team may take a payroll bonus this season; with the
-    // difficulty director on, each call is a fresh draw.
-    bool IsPayrollBonusAllowed(const std::string& teamId);
-    // The most wins that still cost a computer coach his job, for this season's length.
-    int CoachChangeMaxWins() const;
 
     // Players.
     // League teams first, then the free-agent pool, then the hall of fame.
