@@ -16,19 +16,15 @@
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "state/RecordRegistration.h"
-#include "state/StorageKey.h"
 #include "text/ChroniclerEngine.h"
 
-#include <exception>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace xb {
 namespace {
 
 constexpr int kReshuffleDay = 1;
-constexpr std::size_t kParallelDayWrites = 8;
 constexpr int kMaxTrainingBonusOfOthers = 5;
 constexpr int kTrainingPostRoll = 5;
 constexpr int kTrainingChronicleRoll = 9;
@@ -45,44 +41,6 @@ constexpr double kHallStarterVorp = 500;
 
 DataContainer& Hub() {
     return DataContainer::Instance();
-}
-
-// Asynchronous saves are not part of the hub's game-day operations.
-IDataSaver& HubSaver() {
-    const auto& saver = Hub().DataSaver;
-    if (!saver) throw std::logic_error("BaseballSeason: no save adapter for the game days");
-    return *saver;
-}
-
-// Durable writes mostly wait on the disk, so a few run side by side. Plain
-// threads, not the pool: the caller may itself be a pool task. Every day is
-// tried; the stored ones leave `changedIds`, and the first failure is rethrown.
-void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
-                   std::set<std::string>& changedIds) {
-    const std::size_t writers = std::min(kParallelDayWrites, days.size());
-    std::vector<char> stored(days.size(), 0);
-    std::vector<std::exception_ptr> failures(writers);
-    auto write = [&days, &stored, &failures, writers](std::size_t writer) {
-        for (std::size_t i = writer; i < days.size(); i += writers) {
-            try {
-                Hub().saveGameDay(days[i]);
-                stored[i] = 1;
-            } catch (...) {
-                if (!failures[writer]) failures[writer] = std::current_exception();
-            }
-        }
-    };
-    if (writers == 1) {
-        write(0);
-    } else {
-        std::vector<std::jthread> threads;
-        for (std::size_t writer = 0; writer < writers; ++writer)
-            threads.emplace_back(write, writer);
-    }
-    for (std::size_t i = 0; i < days.size(); ++i)
-        if (stored[i]) changedIds.erase(days[i]->id);
-    for (const auto& failure : failures)
-        if (failure) std::rethrow_exception(failure);
 }
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
@@ -131,28 +89,15 @@ void BaseballSeason::GenerateGameDayForDay(int /*day*/) {
 
 void BaseballSeason::AddGameDay(std::shared_ptr<BaseballGameDay> gameDay) {
     if (!gameDay) throw std::invalid_argument("BaseballSeason: no game day to add");
-    // Marked until stored, so a day whose first write fails is written by the next save.
-    MarkGameDayChanged(gameDay);
     ListGamedaysIds.push_back(gameDay->id);
-    if (calendarDays)
-        calendarDays->push_back(std::move(gameDay));
-    else
-        StoreGameDays({gameDay}, changedGameDayIds);
+    gameDays.Add(std::move(gameDay));
 }
 
 void BaseballSeason::GenerateCalendar(int daysInSeason) {
-    std::vector<std::shared_ptr<BaseballGameDay>> added;
-    calendarDays = &added;
-    try {
+    gameDays.DrawCalendar([this, daysInSeason] {
         for (int day = 1; day < daysInSeason; day += 2)
             GenerateGameDayForDay(day);
-    } catch (...) {
-        calendarDays = nullptr;
-        StoreGameDays(added, changedGameDayIds);
-        throw;
-    }
-    calendarDays = nullptr;
-    StoreGameDays(added, changedGameDayIds);
+    });
 }
 
 void BaseballSeason::AddNewGameDay(const std::shared_ptr<GameDay>& gameDay) {
@@ -167,61 +112,32 @@ std::shared_ptr<BaseballGameDay> BaseballSeason::GetGameDay(int day) {
 }
 
 std::shared_ptr<BaseballGameDay> BaseballSeason::GetGameDayById(const std::string& gameDayId) {
-    if (auto cached = CachedGameDay(gameDayId)) {
-        changedGameDayIds.insert(gameDayId);
-        return cached;
-    }
-    // An id no day can be stored under (a damaged calendar) finds nothing.
-    if (!StorageKey::IsId(gameDayId)) return nullptr;
-    auto loaded = Hub().GetGameDay<BaseballGameDay>(gameDayId);
-    if (loaded) MarkGameDayChanged(loaded);
-    return loaded;
+    return gameDays.Get(gameDayId, true);
 }
 
 std::shared_ptr<BaseballGameDay> BaseballSeason::GetNullableGameDayById(const std::string& gameDayId) {
-    if (auto cached = CachedGameDay(gameDayId)) {
-        changedGameDayIds.insert(gameDayId);
-        return cached;
-    }
-    if (!StorageKey::IsId(gameDayId)) return nullptr;
-    return Hub().GetGameDay<BaseballGameDay>(gameDayId);
+    return gameDays.Get(gameDayId, false);
 }
 
 void BaseballSeason::MarkGameDayChanged(std::shared_ptr<BaseballGameDay> gameDay) {
-    if (!gameDay) return;
-    changedGameDayIds.insert(gameDay->id);
-    CacheGameDay(std::move(gameDay));
+    gameDays.MarkChanged(std::move(gameDay));
 }
 
 void BaseballSeason::SaveGamedays() {
-    std::vector<std::shared_ptr<BaseballGameDay>> changed;
-    for (const auto& gameDay : listGamedays)
-        if (changedGameDayIds.contains(gameDay->id)) changed.push_back(gameDay);
-    StoreGameDays(changed, changedGameDayIds);
-    TrimGameDayCache();
+    gameDays.Save();
 }
 
 void BaseballSeason::SaveGamedaysAsync() {
-    auto& store = HubSaver();
-    for (const auto& gameDay : listGamedays)
-        if (changedGameDayIds.contains(gameDay->id))
-            store.SaveAsync(DataContainer::PREFS_GAMEDAY + gameDay->id, gameDay);
-    TrimGameDayCache();
+    gameDays.SaveAsync();
 }
 
 void BaseballSeason::DeleteAllGameDays() {
-    listGamedays.clear();
-    changedGameDayIds.clear();
-    droppedGameDayIds.insert(droppedGameDayIds.end(), ListGamedaysIds.begin(), ListGamedaysIds.end());
+    gameDays.Forget(ListGamedaysIds);
     ListGamedaysIds.clear();
 }
 
 void BaseballSeason::DeleteDroppedGameDays() {
-    auto& hub = Hub();
-    while (!droppedGameDayIds.empty()) {
-        if (!Contains(ListGamedaysIds, droppedGameDayIds.back())) hub.DeleteGameDay(droppedGameDayIds.back());
-        droppedGameDayIds.pop_back();
-    }
+    gameDays.DeleteDropped(ListGamedaysIds);
 }
 
 std::shared_ptr<BaseballGameScore> BaseballSeason::GetTodayTeamGameScore(const std::string& teamId) {
@@ -450,29 +366,6 @@ void BaseballSeason::TrainOtherTeams(SportsPlayer& player, SportsTeam& team, Tra
     }
     if (RandomExtension::RollD100() <= kTrainingChronicleRoll)
         ChroniclerEngine::GetInstance().AddChronicle(Chronicle::ChronicleType::Training, player.Id, team.Id);
-}
-
-std::shared_ptr<BaseballGameDay> BaseballSeason::CachedGameDay(const std::string& gameDayId) const {
-    for (const auto& gameDay : listGamedays)
-        if (gameDay->id == gameDayId) return gameDay;
-    return nullptr;
-}
-
-void BaseballSeason::CacheGameDay(std::shared_ptr<BaseballGameDay> gameDay) {
-    for (auto& cached : listGamedays)
-        if (cached->id == gameDay->id) {
-            cached = std::move(gameDay);
-            return;
-        }
-    listGamedays.push_back(std::move(gameDay));
-}
-
-void BaseballSeason::TrimGameDayCache() {
-    // Only a day stored as it stands may go: a changed one would lose its change.
-    // Dropping down to the limit at once keeps the cache small after a new calendar.
-    for (auto day = listGamedays.begin();
-         day != listGamedays.end() && listGamedays.size() > MAX_DAYS_TO_SAVE;)
-        day = changedGameDayIds.contains((*day)->id) ? std::next(day) : listGamedays.erase(day);
 }
 
 std::vector<std::shared_ptr<BaseballTeam>> BaseballSeason::TeamsWeakestFirst() const {

@@ -9,6 +9,7 @@
 // ids stay in the calendar, and a few recently used days are kept in memory.
 
 #include "baseball/BaseballGameDay.h"
+#include "baseball/BaseballGameDayStore.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/PlayerNames.h"
 #include "model/Season.h"
@@ -24,7 +25,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -48,7 +48,7 @@ public:
         Finished = 5
     };
 
-    static constexpr std::size_t MAX_DAYS_TO_SAVE = 3;
+    static constexpr std::size_t MAX_DAYS_TO_SAVE = BaseballGameDayStore::MAX_DAYS_TO_SAVE;
     static constexpr int DRAFT_DAY = 60;
     static constexpr int DAYS_IN_SEASON = 82;
     static constexpr int COLLEGE_DAYS_IN_SEASON = 32;
@@ -103,7 +103,7 @@ public:
     void UpdateGameScoreForTeamAndDay(const BaseballGameScore& gameScore);
     bool IsSeasonComplete() override;
     // Days cached in memory, oldest first.
-    std::size_t CachedGameDaysCount() const { return listGamedays.size(); }
+    std::size_t CachedGameDaysCount() const { return gameDays.CachedCount(); }
 
     // Playoffs (BaseballSeasonPlayoffs).
     void StartPlayoffs();
@@ -243,10 +243,6 @@ public:
     }
 
 private:
-    std::shared_ptr<BaseballGameDay> CachedGameDay(const std::string& gameDayId) const;
-    void CacheGameDay(std::shared_ptr<BaseballGameDay> gameDay);
-    // Drops the oldest cached days beyond MAX_DAYS_TO_SAVE.
-    void TrimGameDayCache();
     std::vector<std::shared_ptr<BaseballTeam>> TeamsWeakestFirst() const;
     // Every other team's best batter below a training bonus of 5 trains, then the
     // feed and the chronicle may mention it.
@@ -254,13 +250,7 @@ private:
 
     // Not saved: rebuilt on first use.
     std::optional<std::vector<std::string>> listTeamIds;
-    std::vector<std::shared_ptr<BaseballGameDay>> listGamedays;
-    // Cached days that may differ from their stored copy.
-    std::set<std::string> changedGameDayIds;
-    // Stored days no longer in the calendar, deleted by the next save.
-    std::vector<std::string> droppedGameDayIds;
-    // While a calendar is drawn, its days wait here to be stored together.
-    std::vector<std::shared_ptr<BaseballGameDay>>* calendarDays = nullptr;
+    BaseballGameDayStore gameDays;
 };
 
 template <class Profile>
