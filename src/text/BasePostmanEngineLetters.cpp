@@ -8,6 +8,7 @@
 #include "model/NumberExtensions.h"
 #include "model/StringExtensions.h"
 #include "text/BasePostmanEngine.h"
+#include "text/PostmanListLetters.h"
 #include "text/TemplateFill.h"
 
 #include <cmath>
@@ -517,6 +518,72 @@ void BasePostmanEngine::SendStorylineLetter(const std::vector<PostmanMessage>& l
                 F::Replace(picked.body, {{COACH_TOKEN, F::Sealed(coachTeam.CoachName)},
                                          {TEAM_TOKEN, F::FullNameLower(coachTeam)}}),
                 tag);
+}
+
+// The list letters are written by a class of their own.
+
+void BasePostmanEngine::SendNewFreeAgentsMessage(const SportsTeam& team,
+                                                 const PlayerList& listNewFreeAgents) {
+    PostmanListLetters(*this).SendNewFreeAgentsMessage(team, listNewFreeAgents);
+}
+
+void BasePostmanEngine::SendFreeAgentsFromWatchlistMessage(const SportsTeam& team,
+                                                           const PlayerList& listNewFreeAgents) {
+    PostmanListLetters(*this).SendFreeAgentsFromWatchlistMessage(team, listNewFreeAgents);
+}
+
+void BasePostmanEngine::SendBiggestFaSignedMessage(const TeamAndPlayerList& listTeamAndPlayers,
+                                                   bool isCollegeMode) {
+    PostmanListLetters(*this).SendBiggestFaSignedMessage(listTeamAndPlayers, isCollegeMode);
+}
+
+void BasePostmanEngine::SendAllStarPreview(TeamAndPlayerList& listAllStarBatters,
+                                           TeamAndPlayerList& listAllStarPitchers) {
+    PostmanListLetters(*this).SendAllStarPreview(listAllStarBatters, listAllStarPitchers);
+}
+
+void BasePostmanEngine::AddMvpRaceMessage(const TeamAndPlayerList& listCandidates,
+                                          const PostmanMessage& sample) {
+    PostmanListLetters(*this).AddMvpRaceMessage(listCandidates, sample);
+}
+
+void BasePostmanEngine::SendYearProjectionsMessage(const TeamList& listSortedTeams,
+                                                   const std::string& coachTeamId) {
+    PostmanListLetters(*this).SendYearProjectionsMessage(listSortedTeams, coachTeamId);
+}
+
+void BasePostmanEngine::SendRetiringPlayersMessage(const SportsTeam& team, const PlayerList& listPlayers) {
+    PostmanListLetters(*this).SendRetiringPlayersMessage(team, listPlayers);
+}
+
+void BasePostmanEngine::SendNewHofNewPlayersMessage(const TeamAndPlayerList& listPlayers) {
+    PostmanListLetters(*this).SendNewHofNewPlayersMessage(listPlayers);
+}
+
+void BasePostmanEngine::SendHighSchoolGraduatingMessage(const PlayerList& listDraftPlayers) {
+    PostmanListLetters(*this).SendHighSchoolGraduatingMessage(listDraftPlayers);
+}
+
+void BasePostmanEngine::SendCollegePreDraftMessage(const SportsTeam& coachTeam,
+                                                   const TeamAndPlayerList& listAllDraftedPlayers) {
+    PostmanListLetters(*this).SendCollegePreDraftMessage(coachTeam, listAllDraftedPlayers);
+}
+
+void BasePostmanEngine::SendCollegeCoachTeamDraftedPlayersMessage(const SportsTeam& coachTeam,
+                                                                  const PlayerList& listAllDraftedPlayers,
+                                                                  const PlayerList& listCoachDraftees) {
+    PostmanListLetters(*this).SendCollegeCoachTeamDraftedPlayersMessage(coachTeam, listAllDraftedPlayers,
+                                                                        listCoachDraftees);
+}
+
+void BasePostmanEngine::SendPostDraftRankingMessage(IPersonaEngine& personaEngine,
+                                                    IQuilloEngine& quilloEngine,
+                                                    const DraftPicksByTeam& mapTeamIdAndPlayers,
+                                                    const TeamList& listRankedTeams,
+                                                    const std::vector<int>& listTeamPoints,
+                                                    const std::string& playerTeamId) {
+    PostmanListLetters(*this).SendPostDraftRankingMessage(personaEngine, quilloEngine, mapTeamIdAndPlayers,
+                                                          listRankedTeams, listTeamPoints, playerTeamId);
 }
 
 } // namespace xb
