@@ -5,8 +5,9 @@
 // drops the oldest, inbox or news alike. Every change of the list is saved.
 //
 // Every letter topic shared by the sports is written from its template list,
-// here or, for the list letters, by PostmanListLetters; each sport loads the
-// templates in its Init and writes the few letters of its own.
+// here or, for the list letters and the staff letters, by PostmanListLetters
+// and PostmanStaffLetters; each sport loads the templates in its Init and
+// writes the few letters of its own.
 
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
@@ -256,14 +257,6 @@ protected:
 
 private:
     [[noreturn]] static void ThrowNoTemplate(const char* listName);
-    void SendScoutLevelUp(const Scout& scout, const std::string& tag);
-    void SendMyUniversityLetter(const std::vector<PostmanMessage>& list, const char* listName,
-                                const SportsTeam& coachTeam, const UniversityData& universityData,
-                                const UniversityMetadata& metadata);
-    // The farm coach's letters; `moreTokens` are filled after the names.
-    void SendMinorTeamLetter(const std::vector<PostmanMessage>& list, const char* listName,
-                             const SportsTeam& playerTeam, const MinorTeam& minorTeam,
-                             TemplateFill::Tokens moreTokens = {});
     void SendCoachAwardLetter(const std::vector<PostmanMessage>& list, const char* listName,
                               const SportsTeam& team);
     void SendStorylineLetter(const std::vector<PostmanMessage>& list, const char* listName,

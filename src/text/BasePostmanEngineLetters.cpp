@@ -9,6 +9,7 @@
 #include "model/StringExtensions.h"
 #include "text/BasePostmanEngine.h"
 #include "text/PostmanListLetters.h"
+#include "text/PostmanStaffLetters.h"
 #include "text/TemplateFill.h"
 
 #include <cmath>
@@ -520,7 +521,7 @@ void BasePostmanEngine::SendStorylineLetter(const std::vector<PostmanMessage>& l
                 tag);
 }
 
-// The list letters are written by a class of their own.
+// The list letters and the staff letters are written by their own classes.
 
 void BasePostmanEngine::SendNewFreeAgentsMessage(const SportsTeam& team,
                                                  const PlayerList& listNewFreeAgents) {
@@ -584,6 +585,78 @@ void BasePostmanEngine::SendPostDraftRankingMessage(IPersonaEngine& personaEngin
                                                     const std::string& playerTeamId) {
     PostmanListLetters(*this).SendPostDraftRankingMessage(personaEngine, quilloEngine, mapTeamIdAndPlayers,
                                                           listRankedTeams, listTeamPoints, playerTeamId);
+}
+
+void BasePostmanEngine::SendDraftBeginningMessage(const SportsTeam& playerTeam, const Scout* scout) {
+    PostmanStaffLetters(*this).SendDraftBeginningMessage(playerTeam, scout);
+}
+
+void BasePostmanEngine::SendScoutOfYearMessage(const SportsTeam& coachTeam, const DraftScout& scout) {
+    PostmanStaffLetters(*this).SendScoutOfYearMessage(coachTeam, scout);
+}
+
+void BasePostmanEngine::SendScoutLevelUpMessage(const DraftScout& scout) {
+    PostmanStaffLetters(*this).SendScoutLevelUpMessage(scout);
+}
+
+void BasePostmanEngine::SendScoutLevelUpMessage(const Scout& scout) {
+    PostmanStaffLetters(*this).SendScoutLevelUpMessage(scout);
+}
+
+void BasePostmanEngine::SendUniversityRankingMessages(const std::vector<UniversityMetadata>& listMetadatas,
+                                                      const UniversityList& listFirstLeagueUniversities,
+                                                      const UniversityList& listSecondLeagueUniversities) {
+    PostmanStaffLetters(*this).SendUniversityRankingMessages(listMetadatas, listFirstLeagueUniversities,
+                                                             listSecondLeagueUniversities);
+}
+
+void BasePostmanEngine::SendUniversityBestPlayerMessage(const UniversityData& university,
+                                                        const UniversityMetadata& universityMetadata,
+                                                        const SportsPlayer& bestPlayer) {
+    PostmanStaffLetters(*this).SendUniversityBestPlayerMessage(university, universityMetadata, bestPlayer);
+}
+
+void BasePostmanEngine::SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam,
+                                                             const UniversityData& bestFriendUniversity,
+                                                             const UniversityMetadata& metadata) {
+    PostmanStaffLetters(*this).SendUniversityBestFriendFiredMessage(coachTeam, bestFriendUniversity,
+                                                                    metadata);
+}
+
+void BasePostmanEngine::SendMyUniversityReminderMessage(const SportsTeam& coachTeam,
+                                                        const UniversityData& universityData,
+                                                        const UniversityMetadata& metadata) {
+    PostmanStaffLetters(*this).SendMyUniversityReminderMessage(coachTeam, universityData, metadata);
+}
+
+void BasePostmanEngine::SendMyUniversityFiredMessage(const SportsTeam& coachTeam,
+                                                     const UniversityData& universityData,
+                                                     const UniversityMetadata& metadata) {
+    PostmanStaffLetters(*this).SendMyUniversityFiredMessage(coachTeam, universityData, metadata);
+}
+
+void BasePostmanEngine::SendMyUniversityHiringMessage(const SportsTeam& coachTeam,
+                                                      const UniversityData& hiringUniversity,
+                                                      const UniversityMetadata& metadata) {
+    PostmanStaffLetters(*this).SendMyUniversityHiringMessage(coachTeam, hiringUniversity, metadata);
+}
+
+void BasePostmanEngine::SendMinorTeamReportMessage(const SportsTeam& playerTeam, const MinorTeam& minorTeam) {
+    PostmanStaffLetters(*this).SendMinorTeamReportMessage(playerTeam, minorTeam);
+}
+
+void BasePostmanEngine::SendMinorCoachLevelUpMessage(const SportsTeam& playerTeam,
+                                                     const MinorTeam& minorTeam) {
+    PostmanStaffLetters(*this).SendMinorCoachLevelUpMessage(playerTeam, minorTeam);
+}
+
+void BasePostmanEngine::SendMinorCoachRetireMessage(const MinorTeam& minorTeam,
+                                                    const MinorCoach& minorCoach) {
+    PostmanStaffLetters(*this).SendMinorCoachRetireMessage(minorTeam, minorCoach);
+}
+
+void BasePostmanEngine::SendCoachRetireMessage(const MinorCoach& minorCoach) {
+    PostmanStaffLetters(*this).SendCoachRetireMessage(minorCoach);
 }
 
 } // namespace xb
