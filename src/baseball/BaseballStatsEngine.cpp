@@ -276,36 +276,6 @@ std::vector<std::shared_ptr<P>> SimilarPlayers(const P& target, std::vector<std:
     return ranked;
 }
 
-// Bands of the advice levels.
-int CareerAverageBand(double average) {
-    if (average >= 0.27) return BaseballStatsEngine::LEVEL_SOUND;
-    return average >= 0.25 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
-}
-int EraBand(double era) {
-    if (era < 3.2) return BaseballStatsEngine::LEVEL_SOUND;
-    return era < 4.6 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
-}
-int OpsBand(double ops) {
-    if (ops >= 0.78) return BaseballStatsEngine::LEVEL_SOUND;
-    return ops >= 0.7 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
-}
-int DefenseBand(int rating) {
-    if (rating >= 70) return BaseballStatsEngine::LEVEL_SOUND;
-    return rating >= 50 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
-}
-
-// How far a coach below the top of his craft misreads a figure: up or down by
-// up to a fifth (two fifths for defense) as his skill falls from 99 to 0.
-float CoachFactor(int coachSkill, bool isPositive, float divisor) {
-    if (coachSkill >= 99) return 1.0f;
-    const float blur = static_cast<float>(100 - coachSkill) / 100.0f / divisor;
-    return isPositive ? 1.0f + blur : 1.0f - blur;
-}
-
-double Tilted(double figure, int coachSkill, bool isPositive) {
-    return figure * static_cast<double>(CoachFactor(coachSkill, isPositive, 5.0f));
-}
-
 } // namespace
 
 // --- Team and league aggregates ---
@@ -957,65 +927,6 @@ int BaseballStatsEngine::GetPositionSimilarityScore(const BaseballBatter& batter
     if (position == "LF" || position == "CF" || position == "RF" || position == "OF") return 48;
     if (position == "1B") return 12;
     return 0;
-}
-
-// --- Advice levels ---
-
-int BaseballStatsEngine::GetAdviceType(const BaseballTeam& team, bool doesCoaching) {
-    if (team.listBatters.size() < 9) return ADVICE_TYPE_AVG;
-    const double careerAverage = GetTeamCareerBattingAverageAverage(team);
-    if (careerAverage < 0.25) return ADVICE_TYPE_AVG;
-    const int batting = careerAverage < 0.27 ? LEVEL_WATCH : LEVEL_SOUND;
-    const int starters = EraBand(GetAverageEraOnTeam(team, false, true, true));
-    const int bullpen = EraBand(GetAverageEraOnTeam(team, true, false, true));
-    const int power = OpsBand(GetLineupSeasonOps(team));
-    // Ties go to the earlier area: batting, starting pitching, bullpen, power.
-    int advice = ADVICE_TYPE_AVG;
-    int worst = batting;
-    if (starters > worst) {
-        advice = ADVICE_TYPE_ERA;
-        worst = starters;
-    }
-    if (bullpen > worst) {
-        advice = ADVICE_TYPE_BULLPEN;
-        worst = bullpen;
-    }
-    if (power > worst) advice = ADVICE_TYPE_OPS;
-    if (doesCoaching && batting == LEVEL_SOUND && starters == LEVEL_SOUND && bullpen == LEVEL_SOUND &&
-        power == LEVEL_SOUND)
-        return ADVICE_TYPE_COACHING;
-    return advice;
-}
-
-int BaseballStatsEngine::GetBattingTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    if (team.listBatters.size() < 9) return LEVEL_WEAK;
-    return CareerAverageBand(Tilted(GetTeamCareerBattingAverageAverage(team), coachSkill, isPositive));
-}
-
-int BaseballStatsEngine::GetOpsTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    return OpsBand(Tilted(GetLineupSeasonOps(team), coachSkill, isPositive));
-}
-
-int BaseballStatsEngine::GetPitchingTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    return EraBand(Tilted(GetAverageEraOnTeam(team, false, true, true), coachSkill, isPositive));
-}
-
-int BaseballStatsEngine::GetBullpenTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    return EraBand(Tilted(GetAverageEraOnTeam(team, true, false, true), coachSkill, isPositive));
-}
-
-int BaseballStatsEngine::GetDefenseTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    const float seen =
-        static_cast<float>(team.TeamDefenseRating()) * CoachFactor(coachSkill, isPositive, 2.5f);
-    return DefenseBand(static_cast<int>(seen));
-}
-
-int BaseballStatsEngine::GetPlatoonAdviceLevel(const BaseballTeam& team, const BaseballPitcher* pitcher) {
-    if (!pitcher) return LEVEL_SOUND;
-    int sameSide = 0;
-    for (const auto& batter : team.BattingLineup())
-        if (batter->hand == pitcher->hand && !batter->IsSwitchHitter) ++sameSide;
-    return sameSide >= 7 ? LEVEL_WEAK : LEVEL_SOUND;
 }
 
 } // namespace xb
