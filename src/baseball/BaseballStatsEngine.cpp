@@ -1,16 +1,16 @@
 #include "baseball/BaseballStatsEngine.h"
 
+#include "baseball/BaseballAwardCandidates.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/StatsPlayerPools.h"
 #include "baseball/StatsRanking.h"
 #include "state/WorkerPool.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <limits>
-#include <unordered_set>
 
 namespace xb {
 namespace {
@@ -23,45 +23,6 @@ using Pitchers = BaseballStatsEngine::Pitchers;
 using Teams = BaseballStatsEngine::Teams;
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-
-bool IsShortSeason(const BaseballSeason& season) {
-    return season.SeasonConfig && season.SeasonConfig->IsShortSeason;
-}
-
-// A player of the league with the team that holds him.
-template <class P> struct Rostered {
-    TeamPtr team;
-    std::shared_ptr<P> player;
-    const P& operator*() const { return *player; }
-};
-
-std::vector<Rostered<BaseballBatter>> RosteredBatters(const BaseballSeason& season) {
-    std::vector<Rostered<BaseballBatter>> pool;
-    for (const auto& team : season.ListTeams)
-        for (const auto& batter : team->listBatters)
-            pool.push_back({team, batter});
-    return pool;
-}
-
-std::vector<Rostered<BaseballPitcher>> RosteredPitchers(const BaseballSeason& season) {
-    std::vector<Rostered<BaseballPitcher>> pool;
-    for (const auto& team : season.ListTeams)
-        for (const auto& pitcher : team->listPitchers)
-            pool.push_back({team, pitcher});
-    return pool;
-}
-
-template <class P> std::pair<TeamPtr, std::shared_ptr<P>> AsTuple(const Rostered<P>& entry) {
-    return {entry.team, entry.player};
-}
-
-// The first entry of a ranking that passes `accept`, as (team, player).
-template <class P, class Accept>
-std::pair<TeamPtr, std::shared_ptr<P>> FirstWhere(const std::vector<Rostered<P>>& ranked, Accept accept) {
-    for (const auto& entry : ranked)
-        if (accept(*entry.player)) return AsTuple(entry);
-    return {};
-}
 
 // A rate of a pitcher who has pitched; undefined otherwise, so it never leads.
 template <class Rate> double PitchedRate(const BaseballPitcher& pitcher, Rate rate) {
@@ -214,38 +175,9 @@ Pitchers ChosenStaff(const BaseballTeam& team, bool onlyForBullpen, bool onlyFor
     return team.listPitchers;
 }
 
-std::string LowerCase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-template <class P>
-bool MatchesSearch(const P& player, int playerLevel, const std::optional<std::string>& searchQuery) {
-    if (playerLevel != -1 && player.PlayerLevel != playerLevel) return false;
-    return !searchQuery || LowerCase(player.Name).find(*searchQuery) != std::string::npos;
-}
-
 template <class List, class Filter> List ApplyFilters(List list, const std::vector<Filter>& filters) {
     for (const auto& filter : filters)
         if (filter) list = filter(list);
-    return list;
-}
-
-// The batters (or pitchers) of a list of that level and name, in list order.
-Batters BattersMatching(const Batters& source, int playerLevel, const std::optional<std::string>& searchQuery) {
-    Batters list;
-    for (const auto& batter : source)
-        if (MatchesSearch(*batter, playerLevel, searchQuery)) list.push_back(batter);
-    return list;
-}
-
-Pitchers PitchersMatching(const Pitchers& source, int playerLevel, const std::optional<std::string>& searchQuery,
-                          bool isStarter) {
-    Pitchers list;
-    for (const auto& pitcher : source)
-        if (MatchesSearch(*pitcher, playerLevel, searchQuery) && pitcher->IsStarter == isStarter)
-            list.push_back(pitcher);
     return list;
 }
 
@@ -450,7 +382,7 @@ Teams BaseballStatsEngine::GetSortedTeamsByHomeruns(const BaseballSeason& season
 
 Batters BaseballStatsEngine::GetListEligibleBatters(const BaseballSeason& season) {
     long long minimum = season.CurrentDay < 10 ? 0 : 3LL * season.CurrentDay;
-    if (IsShortSeason(season)) minimum /= 2;
+    if (StatsPlayerPools::IsShortSeason(season)) minimum /= 2;
     auto pool = season.AllListBatters();
     if (minimum <= 0) return pool;
     std::erase_if(pool, [minimum](const BatterPtr& b) { return b->seasonAtBat < minimum; });
@@ -459,7 +391,7 @@ Batters BaseballStatsEngine::GetListEligibleBatters(const BaseballSeason& season
 
 Pitchers BaseballStatsEngine::GetListEligiblePitchers(const BaseballSeason& season, bool shouldFilter) {
     int minimum = season.CurrentDay < 10 ? 0 : static_cast<int>(season.CurrentDay * 0.5);
-    if (IsShortSeason(season)) minimum /= 2;
+    if (StatsPlayerPools::IsShortSeason(season)) minimum /= 2;
     auto pool = season.AllListPitchers();
     if (minimum <= 0 || !shouldFilter) return pool;
     std::erase_if(pool, [minimum](const PitcherPtr& p) { return p->SeasonInningsPlayed < minimum; });
@@ -646,198 +578,76 @@ PitcherPtr BaseballStatsEngine::GetBestPitcherCareerEra(const Pitchers& listElig
         RankOrder::Lowest);
 }
 
-// --- Award and honour candidates ---
+// --- Award and honour candidates (BaseballAwardCandidates) ---
 
 BaseballStatsEngine::TeamAndBatter
 BaseballStatsEngine::GetBestBatterPlayerWeek(const BaseballSeason& season) {
-    return AsTuple(StatsRanking::First(
-        RosteredBatters(season), [](const BaseballBatter& b) { return b.lastGameScore; },
-        RankOrder::Highest));
+    return BaseballAwardCandidates::GetBestBatterPlayerWeek(season);
 }
 
 BaseballStatsEngine::TeamAndPitcher
 BaseballStatsEngine::GetBestPitcherPlayerWeek(const BaseballSeason& season) {
-    return AsTuple(StatsRanking::First(
-        RosteredPitchers(season), [](const BaseballPitcher& p) { return p.lastGameScore; },
-        RankOrder::Highest));
+    return BaseballAwardCandidates::GetBestPitcherPlayerWeek(season);
 }
 
 BaseballStatsEngine::TeamAndBatter BaseballStatsEngine::GetBatterOfMonth(const BaseballSeason& season) {
-    const int minimumGames = IsShortSeason(season) ? 5 : 10;
-    const auto ranked = StatsRanking::Ranked(
-        RosteredBatters(season), [](const BaseballBatter& b) { return b.SeasonOps(); }, RankOrder::Highest);
-    return FirstWhere(ranked,
-                      [minimumGames](const BaseballBatter& b) { return b.SeasonGames > minimumGames; });
+    return BaseballAwardCandidates::GetBatterOfMonth(season);
 }
 
 BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetPitcherOfMonth(const BaseballSeason& season) {
-    const double leagueAverageRa9 = GetAverageRuns9Average(season);
-    const auto ranked = StatsRanking::Ranked(
-        RosteredPitchers(season),
-        [leagueAverageRa9](const BaseballPitcher& p) { return p.GetSeasonVorp(leagueAverageRa9); },
-        RankOrder::Highest);
-    return FirstWhere(ranked, [](const BaseballPitcher& p) { return p.IsStarter; });
+    return BaseballAwardCandidates::GetPitcherOfMonth(season);
 }
-
-namespace {
-
-// The league players on one side of the all-star age line, teams in order.
-template <class P>
-std::vector<Rostered<P>> AllStarPool(std::vector<Rostered<P>> pool, bool forYoungPlayers,
-                                     bool isCollegeMode) {
-    const int separatingAge = isCollegeMode ? 20 : 24;
-    std::erase_if(pool, [&](const Rostered<P>& entry) {
-        const bool young = entry.player->Age <= separatingAge;
-        return young != forYoungPlayers;
-    });
-    return pool;
-}
-
-template <class P> Pair<TeamPtr, std::shared_ptr<P>> AsPair(const Rostered<P>& entry) {
-    return {entry.team, entry.player};
-}
-
-} // namespace
 
 std::vector<Pair<TeamPtr, BatterPtr>> BaseballStatsEngine::GetAllStarBatters(const BaseballSeason& season,
                                                                              bool forYoungPlayers,
                                                                              bool isCollegeMode) {
-    const auto ranked = StatsRanking::Ranked(
-        AllStarPool(RosteredBatters(season), forYoungPlayers, isCollegeMode),
-        [](const BaseballBatter& b) { return b.SeasonRunsCreated(); }, RankOrder::Highest);
-    std::vector<Pair<TeamPtr, BatterPtr>> selection;
-    for (std::size_t i = 0; i < ranked.size() && i < 9; ++i)
-        selection.push_back(AsPair(ranked[i]));
-    return selection;
+    return BaseballAwardCandidates::GetAllStarBatters(season, forYoungPlayers, isCollegeMode);
 }
 
 std::vector<Pair<TeamPtr, PitcherPtr>> BaseballStatsEngine::GetAllStarPitchers(const BaseballSeason& season,
                                                                                bool forYoungPlayers,
                                                                                bool isCollegeMode) {
-    auto kept = AllStarPool(RosteredPitchers(season), forYoungPlayers, isCollegeMode);
-    const auto starters = StatsRanking::Ranked(
-        kept, [](const BaseballPitcher& p) { return p.SeasonQualityStartsCount; }, RankOrder::Highest);
-    std::vector<Pair<TeamPtr, PitcherPtr>> selection;
-    std::unordered_set<const BaseballPitcher*> selected;
-    for (std::size_t i = 0; i < starters.size() && i < 5; ++i) {
-        selection.push_back(AsPair(starters[i]));
-        selected.insert(starters[i].player.get());
-    }
-    // The bullpen part passes over the starting part: one pitcher, one place.
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const Rostered<BaseballPitcher>& a, const Rostered<BaseballPitcher>& b) {
-                         return BaseballPitcher::BULLPEN_ALL_STAR_COMPARATOR(*a.player, *b.player) < 0;
-                     });
-    int bullpen = 0;
-    for (const auto& entry : kept) {
-        if (bullpen == 4) break;
-        if (selected.contains(entry.player.get())) continue;
-        selection.push_back(AsPair(entry));
-        ++bullpen;
-    }
-    return selection;
+    return BaseballAwardCandidates::GetAllStarPitchers(season, forYoungPlayers, isCollegeMode);
 }
 
 BaseballStatsEngine::TeamAndBatter BaseballStatsEngine::GetBatterMvp(const BaseballSeason& season,
                                                                      double averageRunsPerOut) {
-    return AsTuple(StatsRanking::First(
-        RosteredBatters(season),
-        [averageRunsPerOut](const BaseballBatter& b) { return b.GetSeasonVorp(averageRunsPerOut); },
-        RankOrder::Highest));
+    return BaseballAwardCandidates::GetBatterMvp(season, averageRunsPerOut);
 }
-
-namespace {
-
-std::vector<Rostered<BaseballPitcher>> PitchersByVorp(const BaseballSeason& season,
-                                                      double averageRuns9Average) {
-    return StatsRanking::Ranked(
-        RosteredPitchers(season),
-        [averageRuns9Average](const BaseballPitcher& p) { return p.GetSeasonVorp(averageRuns9Average); },
-        RankOrder::Highest);
-}
-
-} // namespace
 
 BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetMvpPitcher(const BaseballSeason& season,
                                                                        double averageRuns9Average) {
-    const auto ranked = PitchersByVorp(season, averageRuns9Average);
-    return ranked.empty() ? TeamAndPitcher{} : AsTuple(ranked.front());
+    return BaseballAwardCandidates::GetMvpPitcher(season, averageRuns9Average);
 }
 
 Batters BaseballStatsEngine::GetBatterMvpCandidates(const BaseballSeason& season) {
-    const BatterPtr mvp = GetBatterMvp(season, GetAverageRunsPerOut(season)).second;
-    Batters candidates;
-    for (const auto& batter : StatsRanking::Ranked(
-             season.AllListBatters(), [](const BaseballBatter& b) { return b.SeasonRunsCreated(); },
-             RankOrder::Highest)) {
-        if (candidates.size() == 3) break;
-        if (batter != mvp) candidates.push_back(batter);
-    }
-    return candidates;
+    return BaseballAwardCandidates::GetBatterMvpCandidates(season);
 }
 
 Pitchers BaseballStatsEngine::GetPitcherMvpCandidates(const BaseballSeason& season,
                                                       double averageRuns9Average) {
-    const auto ranked = PitchersByVorp(season, averageRuns9Average);
-    Pitchers candidates;
-    for (std::size_t i = 1; i < ranked.size() && candidates.size() < 3; ++i)
-        candidates.push_back(ranked[i].player);
-    return candidates;
+    return BaseballAwardCandidates::GetPitcherMvpCandidates(season, averageRuns9Average);
 }
 
 BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetCloserYear(const BaseballSeason& season,
                                                                        double averageRuns9Average) {
-    return FirstWhere(PitchersByVorp(season, averageRuns9Average),
-                      [](const BaseballPitcher& p) { return !p.IsStarter; });
+    return BaseballAwardCandidates::GetCloserYear(season, averageRuns9Average);
 }
 
 BatterPtr BaseballStatsEngine::GetBatterRookieOfTheYear(const BaseballSeason& season) {
-    return StatsRanking::First(
-        BattersMatching(season.AllListBatters(), SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt),
-        [](const BaseballBatter& b) { return b.SeasonRunsCreated(); }, RankOrder::Highest);
+    return BaseballAwardCandidates::GetBatterRookieOfTheYear(season);
 }
 
 PitcherPtr BaseballStatsEngine::GetPitcherRookieOfTheYear(const BaseballSeason& season) {
-    const double leagueAverageRa9 = GetAverageRuns9Average(season);
-    return StatsRanking::First(
-        PitchersMatching(season.AllListPitchers(), SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt, true),
-        [leagueAverageRa9](const BaseballPitcher& p) { return p.GetSeasonWar(leagueAverageRa9); },
-        RankOrder::Highest);
+    return BaseballAwardCandidates::GetPitcherRookieOfTheYear(season);
 }
 
 std::vector<Pair<BatterPtr, int>> BaseballStatsEngine::GetTripleCrownBatters(const BaseballSeason& season) {
-    int threshold = 3 * season.DaysInSeason();
-    if (IsShortSeason(season)) threshold /= 2;
-    auto qualified = season.AllListBatters();
-    std::erase_if(qualified, [threshold](const BatterPtr& b) { return b->seasonAtBat < threshold; });
-    if (qualified.empty()) return {};
-    // Each title ranks the previous title's order, so its ties keep that order.
-    const auto byAverage = StatsRanking::Ranked(
-        std::move(qualified), [](const BaseballBatter& b) { return b.SeasonAverage(); }, RankOrder::Highest);
-    const auto byRbi = StatsRanking::Ranked(
-        byAverage, [](const BaseballBatter& b) { return b.seasonRbi; }, RankOrder::Highest);
-    const auto byHomeruns = StatsRanking::Ranked(
-        byRbi, [](const BaseballBatter& b) { return b.seasonHomeruns; }, RankOrder::Highest);
-    return {{byAverage.front(), BaseballBatter::BATTER_TITLE_BATTING_TITLE},
-            {byRbi.front(), BaseballBatter::BATTER_TITLE_RBI_TITLE},
-            {byHomeruns.front(), BaseballBatter::BATTER_TITLE_HR_TITLE}};
+    return BaseballAwardCandidates::GetTripleCrownBatters(season);
 }
 
 std::vector<Pair<PitcherPtr, int>> BaseballStatsEngine::GetTripleCrownPitchers(const BaseballSeason& season) {
-    int threshold = season.DaysInSeason();
-    if (IsShortSeason(season)) threshold /= 2;
-    auto qualified = season.AllListPitchers();
-    std::erase_if(qualified, [threshold](const PitcherPtr& p) { return p->SeasonInningsPlayed < threshold; });
-    if (qualified.empty()) return {};
-    const auto byEra = StatsRanking::Ranked(
-        std::move(qualified), [](const BaseballPitcher& p) { return p.SeasonEra(); }, RankOrder::Lowest);
-    const auto byWins = StatsRanking::Ranked(
-        byEra, [](const BaseballPitcher& p) { return p.SeasonWins; }, RankOrder::Highest);
-    const auto byStrikeouts = StatsRanking::Ranked(
-        byWins, [](const BaseballPitcher& p) { return p.seasonStrikeouts; }, RankOrder::Highest);
-    return {{byEra.front(), BaseballPitcher::PITCHER_TITLE_ERA_TITLE},
-            {byWins.front(), BaseballPitcher::PITCHER_TITLE_WINS_TITLE},
-            {byStrikeouts.front(), BaseballPitcher::PITCHER_TITLE_K_TITLE}};
+    return BaseballAwardCandidates::GetTripleCrownPitchers(season);
 }
 
 // --- Filtered lists and similar players ---
@@ -847,8 +657,9 @@ Batters BaseballStatsEngine::GetFilteredListBatters(BaseballSeason& season, int 
                                                     bool isFreeAgents,
                                                     const std::vector<BatterFilter>& listPredicates) {
     auto list = isFreeAgents
-                    ? BattersMatching(season.GetFreeAgentsTeam()->listBatters, playerLevel, searchQuery)
-                    : BattersMatching(season.AllListBatters(), playerLevel, searchQuery);
+                    ? StatsPlayerPools::BattersMatching(season.GetFreeAgentsTeam()->listBatters, playerLevel,
+                                                        searchQuery)
+                    : StatsPlayerPools::BattersMatching(season.AllListBatters(), playerLevel, searchQuery);
     return ApplyFilters(std::move(list), listPredicates);
 }
 
@@ -856,9 +667,10 @@ Pitchers BaseballStatsEngine::GetFilteredListPitchers(BaseballSeason& season, in
                                                       const std::optional<std::string>& searchQuery,
                                                       bool isFreeAgents, bool isStarter,
                                                       const std::vector<PitcherFilter>& listPredicates) {
-    auto list = isFreeAgents ? PitchersMatching(season.GetFreeAgentsTeam()->listPitchers, playerLevel,
-                                                searchQuery, isStarter)
-                             : PitchersMatching(season.AllListPitchers(), playerLevel, searchQuery, isStarter);
+    auto list = isFreeAgents ? StatsPlayerPools::PitchersMatching(season.GetFreeAgentsTeam()->listPitchers,
+                                                                  playerLevel, searchQuery, isStarter)
+                             : StatsPlayerPools::PitchersMatching(season.AllListPitchers(), playerLevel,
+                                                                  searchQuery, isStarter);
     return ApplyFilters(std::move(list), listPredicates);
 }
 

@@ -220,7 +220,7 @@ public:
     // Pitchers without career innings are left out.
     static PitcherPtr GetBestPitcherCareerEra(const Pitchers& listEligiblePitchers);
 
-    // --- Award and honour candidates ---
+    // --- Award and honour candidates (BaseballAwardCandidates) ---
 
     static TeamAndBatter GetBestBatterPlayerWeek(const BaseballSeason& season);
     static TeamAndPitcher GetBestPitcherPlayerWeek(const BaseballSeason& season);
