@@ -25,6 +25,16 @@ constexpr int kHallSeasons = 4;
 constexpr int kHallYearsLookedBack = 5;
 constexpr int kHallLeastYearsForTeam = 1;
 constexpr std::size_t kRetiredListLimit = 50;
+constexpr int kHallAllStarTitles = 4;
+constexpr int kHallMvpTitles = 1;
+constexpr int kHallPositionTitles = 4;
+constexpr int kHallVeteranAge = 30;
+constexpr int kHallVeteranRating = 92;
+constexpr double kHallStarterVorp = 500;
+
+long long CountTitles(const SportsPlayer& player, int title) {
+    return std::count(player.ListTitles.begin(), player.ListTitles.end(), title);
+}
 
 DataContainer& Hub() {
     return DataContainer::Instance();
@@ -101,9 +111,27 @@ void WelcomeToTheFarmCoaches(MinorTeam& minorTeam, IMinorTeamKeeper& keeper, con
 
 } // namespace
 
+bool BaseballRetirements::IsPlayerWorthyOfTheHall(const SportsPlayer& player) const {
+    if (season.IsCollegeMode() || player.PlayerLevel != SportsPlayer::PLAYER_LEVEL_ALL_STAR) return false;
+    const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player);
+    const auto* batter = dynamic_cast<const BaseballBatter*>(&player);
+    const long long allStarTitles = CountTitles(player, pitcher ? BaseballPitcher::PITCHER_TITLE_ALL_STAR
+                                                                : BaseballBatter::BATTER_TITLE_ALL_STAR);
+    if ((pitcher || batter) && allStarTitles == 0) return false;
+    if ((pitcher || batter) && allStarTitles > kHallAllStarTitles) return true;
+    if (pitcher && CountTitles(player, BaseballPitcher::PITCHER_TITLE_MVP) > kHallMvpTitles) return true;
+    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_MVP) > kHallMvpTitles) return true;
+    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_POSITION_YEAR) > kHallPositionTitles)
+        return true;
+    if (player.IsLegendary()) return true;
+    if (player.Age >= kHallVeteranAge && player.GetPlayerRating() > kHallVeteranRating) return true;
+    return pitcher && pitcher->IsStarter && pitcher->CareerVorp() > kHallStarterVorp;
+}
+
 bool BaseballRetirements::OnPlayerRetiring(const GameDayContext& day, SportsTeam& team,
                                            const SportsTeam& coachTeam,
-                                           const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage) {
+                                           const std::shared_ptr<SportsPlayer>& player,
+                                           bool shouldSendMessage) {
     const bool isAdmitted = season.IsPlayerWorthyOfTheHall(*player);
     if (isAdmitted) AddPlayerToHallOfFame(day, team, coachTeam, player, shouldSendMessage);
     if (day.traits) day.traits->OnPlayerRetired(*player);
@@ -116,7 +144,8 @@ bool BaseballRetirements::OnPlayerRetiring(const GameDayContext& day, SportsTeam
 
 void BaseballRetirements::AddPlayerToHallOfFame(const GameDayContext& day, const SportsTeam& lastTeam,
                                                 const SportsTeam& coachTeam,
-                                                const std::shared_ptr<SportsPlayer>& player, bool sendMessage) {
+                                                const std::shared_ptr<SportsPlayer>& player,
+                                                bool sendMessage) {
     IPostmanEngine* postmanEngine = day.mail;
     const SportsTeam* hallTeam = &lastTeam;
     std::string hallTeamId = lastTeam.Id;

@@ -1,5 +1,5 @@
 #pragma once
-// The season's retirements: the hall of fame's vote and team, the list of
+// The season's retirements: who is worthy of the hall of fame and for which team, the list of
 // retired players, and the letters, posts and souvenirs a retirement brings.
 
 #include <memory>
@@ -17,6 +17,9 @@ class BaseballRetirements {
 public:
     explicit BaseballRetirements(BaseballSeason& season) : season(season) {}
 
+    // An all-star with titles enough, a legend, a veteran star or a starter of
+    // great career value; never in college mode.
+    bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) const;
     // True when the player entered the hall of fame.
     bool OnPlayerRetiring(const GameDayContext& day, SportsTeam& team, const SportsTeam& coachTeam,
                           const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage);

@@ -3,20 +3,17 @@
 #include "baseball/BaseballAwardCalendar.h"
 #include "baseball/BaseballFreeAgency.h"
 #include "baseball/BaseballOffseason.h"
-#include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballRetirements.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballSeasonContracts.h"
 #include "baseball/BaseballSeasonEnd.h"
 #include "baseball/BaseballSeasonGameDay.h"
 #include "baseball/BaseballSeasonPlayoffs.h"
+#include "baseball/BaseballSeasonTraining.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/ListExtensions.h"
-#include "model/Logger.h"
-#include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "state/RecordRegistration.h"
-#include "text/ChroniclerEngine.h"
 
 #include <stdexcept>
 #include <utility>
@@ -25,23 +22,10 @@ namespace xb {
 namespace {
 
 constexpr int kReshuffleDay = 1;
-constexpr int kMaxTrainingBonusOfOthers = 5;
-constexpr int kTrainingPostRoll = 5;
-constexpr int kTrainingChronicleRoll = 9;
 constexpr int kScorePerWin = 10;
 constexpr int kScorePlayoffs = 50;
 constexpr int kScoreFinale = 75;
 constexpr int kScoreChampion = 100;
-constexpr int kHallAllStarTitles = 4;
-constexpr int kHallMvpTitles = 1;
-constexpr int kHallPositionTitles = 4;
-constexpr int kHallVeteranAge = 30;
-constexpr int kHallVeteranRating = 92;
-constexpr double kHallStarterVorp = 500;
-
-DataContainer& Hub() {
-    return DataContainer::Instance();
-}
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -54,9 +38,6 @@ std::shared_ptr<SportsPlayer> FindById(const List& players, const std::string& p
     return nullptr;
 }
 
-long long CountTitles(const SportsPlayer& player, int title) {
-    return std::count(player.ListTitles.begin(), player.ListTitles.end(), title);
-}
 
 } // namespace
 
@@ -308,64 +289,21 @@ void BaseballSeason::SetMvpPlayersForHistory(const SportsPlayer& mvpBatter, cons
 }
 
 bool BaseballSeason::IsPlayerWorthyOfTheHall(const SportsPlayer& player) {
-    if (IsCollegeMode() || player.PlayerLevel != SportsPlayer::PLAYER_LEVEL_ALL_STAR) return false;
-    const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player);
-    const auto* batter = dynamic_cast<const BaseballBatter*>(&player);
-    const long long allStarTitles = CountTitles(player, pitcher ? BaseballPitcher::PITCHER_TITLE_ALL_STAR
-                                                                : BaseballBatter::BATTER_TITLE_ALL_STAR);
-    if ((pitcher || batter) && allStarTitles == 0) return false;
-    if ((pitcher || batter) && allStarTitles > kHallAllStarTitles) return true;
-    if (pitcher && CountTitles(player, BaseballPitcher::PITCHER_TITLE_MVP) > kHallMvpTitles) return true;
-    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_MVP) > kHallMvpTitles) return true;
-    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_POSITION_YEAR) > kHallPositionTitles)
-        return true;
-    if (player.IsLegendary()) return true;
-    if (player.Age >= kHallVeteranAge && player.GetPlayerRating() > kHallVeteranRating) return true;
-    return pitcher && pitcher->IsStarter && pitcher->CareerVorp() > kHallStarterVorp;
+    return BaseballRetirements(*this).IsPlayerWorthyOfTheHall(player);
 }
 
 void BaseballSeason::TrainPlayer(SportsPlayer& player, SportsTeam& team) {
-    Season::TrainPlayer(player, team);
-    TrainOtherTeams(player, team, [this](BaseballBatter& batter, BaseballTeam& otherTeam) {
-        Season::TrainPlayer(batter, otherTeam);
-    });
+    BaseballSeasonTraining(*this).TrainPlayer(player, team);
 }
 
 void BaseballSeason::TrainPlayer(BaseballPlayer& player, BaseballTeam& team,
                                  BaseballPlayer::TrainingType trainingType) {
-    TrainPlayerFromTeam(player, team, trainingType);
-    TrainOtherTeams(player, team, [this, trainingType](BaseballBatter& batter, BaseballTeam& otherTeam) {
-        TrainPlayerFromTeam(batter, otherTeam, trainingType);
-    });
+    BaseballSeasonTraining(*this).TrainPlayer(player, team, trainingType);
 }
 
 void BaseballSeason::TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& team,
                                          BaseballPlayer::TrainingType trainingType) {
-    team.AddTrainingPoints(-BaseballPlayerProgression::GetNextTrainingLevelPrice(player, trainingType));
-    BaseballPlayerProgression::TrainPlayer(player, trainingType);
-}
-
-template <class Train>
-void BaseballSeason::TrainOtherTeams(SportsPlayer& player, SportsTeam& team, Train train) {
-    for (const auto& otherTeam : ListTeams) {
-        if (otherTeam.get() == &team) continue;
-        std::shared_ptr<BaseballBatter> best;
-        for (const auto& batter : otherTeam->listBatters)
-            if (batter->TrainingBonus < kMaxTrainingBonusOfOthers &&
-                (!best || batter->GetPlayerRating() > best->GetPlayerRating()))
-                best = batter;
-        if (best) train(*best, *otherTeam);
-    }
-    if (RandomExtension::RollD100() <= kTrainingPostRoll) {
-        // The post is a side note: the training stands when the feed cannot take it.
-        try {
-            Hub().GetPersonaEngine()->AddTrainingMessage(player, team);
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
-    }
-    if (RandomExtension::RollD100() <= kTrainingChronicleRoll)
-        ChroniclerEngine::GetInstance().AddChronicle(Chronicle::ChronicleType::Training, player.Id, team.Id);
+    BaseballSeasonTraining::TrainPlayerFromTeam(player, team, trainingType);
 }
 
 std::vector<std::shared_ptr<BaseballTeam>> BaseballSeason::TeamsWeakestFirst() const {

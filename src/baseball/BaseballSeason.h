@@ -120,6 +120,7 @@ public:
     bool IsInternationalPickDay() const;
     void OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
                                  const ScoutingMetadata& metadata);
+
     // The game-day pipeline (BaseballSeasonGameDay): the day is one of this
     // season (std::invalid_argument otherwise).
     void FinishCurrentGameDay(const GameDayContext& day);
@@ -210,8 +211,8 @@ public:
     GetListAvailableTeamsForFranchisePlayer(const Profile& profile,
                                             const FranchisePlayer& franchisePlayer) const;
 
-    // Training: the player trains, then every other team trains its best batter
-    // who can still gain a general level.
+    // Training (BaseballSeasonTraining): the player trains, then every other
+    // team trains its best batter who can still gain a general level.
     void TrainPlayer(SportsPlayer& player, SportsTeam& team) override;
     void TrainPlayer(BaseballPlayer& player, BaseballTeam& team, BaseballPlayer::TrainingType trainingType);
     // The team pays the price of the track (its points never go below 0), then the player trains it.
@@ -244,9 +245,6 @@ public:
 
 private:
     std::vector<std::shared_ptr<BaseballTeam>> TeamsWeakestFirst() const;
-    // Every other team's best batter below a training bonus of 5 trains, then the
-    // feed and the chronicle may mention it.
-    template <class Train> void TrainOtherTeams(SportsPlayer& player, SportsTeam& team, Train train);
 
     // Not saved: rebuilt on first use.
     std::optional<std::vector<std::string>> listTeamIds;
