@@ -251,7 +251,7 @@ public:
     // empty when no pitcher has enough innings.
     static std::vector<Pair<PitcherPtr, int>> GetTripleCrownPitchers(const BaseballSeason& season);
 
-    // --- Filtered lists and similar players ---
+    // --- Filtered lists, and similar players (BaseballSimilarPlayers) ---
 
     // Level -1 is any level; the name matches when its lower-case form contains
     // the query as given. The free agents' pool is created when asked for and missing.
