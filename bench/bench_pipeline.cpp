@@ -10,6 +10,7 @@
 
 #include "BenchLeagueFixture.h"
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
 #include "franchise/CollectableRings.h"
@@ -130,7 +131,7 @@ public:
             if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
         }
         xb::SeasonTransition::StartNextSeason(season, Day(), rings_);
-        for (int press = 0; press < xb::BaseballSeason::FREE_AGENCY_DAY; ++press)
+        for (int press = 0; press < xb::BaseballOffseason::FREE_AGENCY_DAY; ++press)
             season->AdvanceOffseason(Day(), nullptr);
         season->EndOffseason(Day(), nullptr);
         if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);

@@ -1,80 +1,31 @@
 #include "baseball/BaseballSeason.h"
 
-#include "baseball/BaseballPlayerProgression.h"
+#include "baseball/BaseballAwardCalendar.h"
+#include "baseball/BaseballFreeAgency.h"
+#include "baseball/BaseballOffseason.h"
+#include "baseball/BaseballRetirements.h"
 #include "baseball/BaseballSeasonConfig.h"
+#include "baseball/BaseballSeasonContracts.h"
+#include "baseball/BaseballSeasonEnd.h"
+#include "baseball/BaseballSeasonGameDay.h"
+#include "baseball/BaseballSeasonPlayoffs.h"
+#include "baseball/BaseballSeasonTraining.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/ListExtensions.h"
-#include "model/Logger.h"
-#include "state/DataContainer.h"
+#include "state/GameDayContext.h"
 #include "state/RecordRegistration.h"
-#include "state/StorageKey.h"
-#include "text/ChroniclerEngine.h"
 
-#include <exception>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace xb {
 namespace {
 
 constexpr int kReshuffleDay = 1;
-constexpr std::size_t kParallelDayWrites = 8;
-constexpr int kMaxTrainingBonusOfOthers = 5;
-constexpr int kTrainingPostRoll = 5;
-constexpr int kTrainingChronicleRoll = 9;
 constexpr int kScorePerWin = 10;
 constexpr int kScorePlayoffs = 50;
 constexpr int kScoreFinale = 75;
 constexpr int kScoreChampion = 100;
-constexpr int kHallAllStarTitles = 4;
-constexpr int kHallMvpTitles = 1;
-constexpr int kHallPositionTitles = 4;
-constexpr int kHallVeteranAge = 30;
-constexpr int kHallVeteranRating = 92;
-constexpr double kHallStarterVorp = 500;
-
-DataContainer& Hub() {
-    return DataContainer::Instance();
-}
-
-// Asynchronous saves are not part of the hub's game-day operations.
-IDataSaver& HubSaver() {
-    const auto& saver = Hub().DataSaver;
-    if (!saver) throw std::logic_error("BaseballSeason: no save adapter for the game days");
-    return *saver;
-}
-
-// Durable writes mostly wait on the disk, so a few run side by side. Plain
-// threads, not the pool: the caller may itself be a pool task. Every day is
-// tried; the stored ones leave `changedIds`, and the first failure is rethrown.
-void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
-                   std::set<std::string>& changedIds) {
-    const std::size_t writers = std::min(kParallelDayWrites, days.size());
-    std::vector<char> stored(days.size(), 0);
-    std::vector<std::exception_ptr> failures(writers);
-    auto write = [&days, &stored, &failures, writers](std::size_t writer) {
-        for (std::size_t i = writer; i < days.size(); i += writers) {
-            try {
-                Hub().saveGameDay(days[i]);
-                stored[i] = 1;
-            } catch (...) {
-                if (!failures[writer]) failures[writer] = std::current_exception();
-            }
-        }
-    };
-    if (writers == 1) {
-        write(0);
-    } else {
-        std::vector<std::jthread> threads;
-        for (std::size_t writer = 0; writer < writers; ++writer)
-            threads.emplace_back(write, writer);
-    }
-    for (std::size_t i = 0; i < days.size(); ++i)
-        if (stored[i]) changedIds.erase(days[i]->id);
-    for (const auto& failure : failures)
-        if (failure) std::rethrow_exception(failure);
-}
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -87,9 +38,6 @@ std::shared_ptr<SportsPlayer> FindById(const List& players, const std::string& p
     return nullptr;
 }
 
-long long CountTitles(const SportsPlayer& player, int title) {
-    return std::count(player.ListTitles.begin(), player.ListTitles.end(), title);
-}
 
 } // namespace
 
@@ -122,28 +70,15 @@ void BaseballSeason::GenerateGameDayForDay(int /*day*/) {
 
 void BaseballSeason::AddGameDay(std::shared_ptr<BaseballGameDay> gameDay) {
     if (!gameDay) throw std::invalid_argument("BaseballSeason: no game day to add");
-    // Marked until stored, so a day whose first write fails is written by the next save.
-    MarkGameDayChanged(gameDay);
     ListGamedaysIds.push_back(gameDay->id);
-    if (calendarDays)
-        calendarDays->push_back(std::move(gameDay));
-    else
-        StoreGameDays({gameDay}, changedGameDayIds);
+    gameDays.Add(std::move(gameDay));
 }
 
 void BaseballSeason::GenerateCalendar(int daysInSeason) {
-    std::vector<std::shared_ptr<BaseballGameDay>> added;
-    calendarDays = &added;
-    try {
+    gameDays.DrawCalendar([this, daysInSeason] {
         for (int day = 1; day < daysInSeason; day += 2)
             GenerateGameDayForDay(day);
-    } catch (...) {
-        calendarDays = nullptr;
-        StoreGameDays(added, changedGameDayIds);
-        throw;
-    }
-    calendarDays = nullptr;
-    StoreGameDays(added, changedGameDayIds);
+    });
 }
 
 void BaseballSeason::AddNewGameDay(const std::shared_ptr<GameDay>& gameDay) {
@@ -158,61 +93,32 @@ std::shared_ptr<BaseballGameDay> BaseballSeason::GetGameDay(int day) {
 }
 
 std::shared_ptr<BaseballGameDay> BaseballSeason::GetGameDayById(const std::string& gameDayId) {
-    if (auto cached = CachedGameDay(gameDayId)) {
-        changedGameDayIds.insert(gameDayId);
-        return cached;
-    }
-    // An id no day can be stored under (a damaged calendar) finds nothing.
-    if (!StorageKey::IsId(gameDayId)) return nullptr;
-    auto loaded = Hub().GetGameDay<BaseballGameDay>(gameDayId);
-    if (loaded) MarkGameDayChanged(loaded);
-    return loaded;
+    return gameDays.Get(gameDayId, true);
 }
 
 std::shared_ptr<BaseballGameDay> BaseballSeason::GetNullableGameDayById(const std::string& gameDayId) {
-    if (auto cached = CachedGameDay(gameDayId)) {
-        changedGameDayIds.insert(gameDayId);
-        return cached;
-    }
-    if (!StorageKey::IsId(gameDayId)) return nullptr;
-    return Hub().GetGameDay<BaseballGameDay>(gameDayId);
+    return gameDays.Get(gameDayId, false);
 }
 
 void BaseballSeason::MarkGameDayChanged(std::shared_ptr<BaseballGameDay> gameDay) {
-    if (!gameDay) return;
-    changedGameDayIds.insert(gameDay->id);
-    CacheGameDay(std::move(gameDay));
+    gameDays.MarkChanged(std::move(gameDay));
 }
 
 void BaseballSeason::SaveGamedays() {
-    std::vector<std::shared_ptr<BaseballGameDay>> changed;
-    for (const auto& gameDay : listGamedays)
-        if (changedGameDayIds.contains(gameDay->id)) changed.push_back(gameDay);
-    StoreGameDays(changed, changedGameDayIds);
-    TrimGameDayCache();
+    gameDays.Save();
 }
 
 void BaseballSeason::SaveGamedaysAsync() {
-    auto& store = HubSaver();
-    for (const auto& gameDay : listGamedays)
-        if (changedGameDayIds.contains(gameDay->id))
-            store.SaveAsync(DataContainer::PREFS_GAMEDAY + gameDay->id, gameDay);
-    TrimGameDayCache();
+    gameDays.SaveAsync();
 }
 
 void BaseballSeason::DeleteAllGameDays() {
-    listGamedays.clear();
-    changedGameDayIds.clear();
-    droppedGameDayIds.insert(droppedGameDayIds.end(), ListGamedaysIds.begin(), ListGamedaysIds.end());
+    gameDays.Forget(ListGamedaysIds);
     ListGamedaysIds.clear();
 }
 
 void BaseballSeason::DeleteDroppedGameDays() {
-    auto& hub = Hub();
-    while (!droppedGameDayIds.empty()) {
-        if (!Contains(ListGamedaysIds, droppedGameDayIds.back())) hub.DeleteGameDay(droppedGameDayIds.back());
-        droppedGameDayIds.pop_back();
-    }
+    gameDays.DeleteDropped(ListGamedaysIds);
 }
 
 std::shared_ptr<BaseballGameScore> BaseballSeason::GetTodayTeamGameScore(const std::string& teamId) {
@@ -383,93 +289,149 @@ void BaseballSeason::SetMvpPlayersForHistory(const SportsPlayer& mvpBatter, cons
 }
 
 bool BaseballSeason::IsPlayerWorthyOfTheHall(const SportsPlayer& player) {
-    if (IsCollegeMode() || player.PlayerLevel != SportsPlayer::PLAYER_LEVEL_ALL_STAR) return false;
-    const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player);
-    const auto* batter = dynamic_cast<const BaseballBatter*>(&player);
-    const long long allStarTitles = CountTitles(player, pitcher ? BaseballPitcher::PITCHER_TITLE_ALL_STAR
-                                                                : BaseballBatter::BATTER_TITLE_ALL_STAR);
-    if ((pitcher || batter) && allStarTitles == 0) return false;
-    if ((pitcher || batter) && allStarTitles > kHallAllStarTitles) return true;
-    if (pitcher && CountTitles(player, BaseballPitcher::PITCHER_TITLE_MVP) > kHallMvpTitles) return true;
-    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_MVP) > kHallMvpTitles) return true;
-    if (batter && CountTitles(player, BaseballBatter::BATTER_TITLE_POSITION_YEAR) > kHallPositionTitles)
-        return true;
-    if (player.IsLegendary()) return true;
-    if (player.Age >= kHallVeteranAge && player.GetPlayerRating() > kHallVeteranRating) return true;
-    return pitcher && pitcher->IsStarter && pitcher->CareerVorp() > kHallStarterVorp;
+    return BaseballRetirements(*this).IsPlayerWorthyOfTheHall(player);
 }
 
 void BaseballSeason::TrainPlayer(SportsPlayer& player, SportsTeam& team) {
-    Season::TrainPlayer(player, team);
-    TrainOtherTeams(player, team, [this](BaseballBatter& batter, BaseballTeam& otherTeam) {
-        Season::TrainPlayer(batter, otherTeam);
-    });
+    BaseballSeasonTraining(*this).TrainPlayer(player, team);
 }
 
 void BaseballSeason::TrainPlayer(BaseballPlayer& player, BaseballTeam& team,
                                  BaseballPlayer::TrainingType trainingType) {
-    TrainPlayerFromTeam(player, team, trainingType);
-    TrainOtherTeams(player, team, [this, trainingType](BaseballBatter& batter, BaseballTeam& otherTeam) {
-        TrainPlayerFromTeam(batter, otherTeam, trainingType);
-    });
+    BaseballSeasonTraining(*this).TrainPlayer(player, team, trainingType);
 }
 
 void BaseballSeason::TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& team,
                                          BaseballPlayer::TrainingType trainingType) {
-    team.AddTrainingPoints(-BaseballPlayerProgression::GetNextTrainingLevelPrice(player, trainingType));
-    BaseballPlayerProgression::TrainPlayer(player, trainingType);
-}
-
-template <class Train>
-void BaseballSeason::TrainOtherTeams(SportsPlayer& player, SportsTeam& team, Train train) {
-    for (const auto& otherTeam : ListTeams) {
-        if (otherTeam.get() == &team) continue;
-        std::shared_ptr<BaseballBatter> best;
-        for (const auto& batter : otherTeam->listBatters)
-            if (batter->TrainingBonus < kMaxTrainingBonusOfOthers &&
-                (!best || batter->GetPlayerRating() > best->GetPlayerRating()))
-                best = batter;
-        if (best) train(*best, *otherTeam);
-    }
-    if (RandomExtension::RollD100() <= kTrainingPostRoll) {
-        // The post is a side note: the training stands when the feed cannot take it.
-        try {
-            Hub().GetPersonaEngine()->AddTrainingMessage(player, team);
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
-    }
-    if (RandomExtension::RollD100() <= kTrainingChronicleRoll)
-        ChroniclerEngine::GetInstance().AddChronicle(Chronicle::ChronicleType::Training, player.Id, team.Id);
-}
-
-std::shared_ptr<BaseballGameDay> BaseballSeason::CachedGameDay(const std::string& gameDayId) const {
-    for (const auto& gameDay : listGamedays)
-        if (gameDay->id == gameDayId) return gameDay;
-    return nullptr;
-}
-
-void BaseballSeason::CacheGameDay(std::shared_ptr<BaseballGameDay> gameDay) {
-    for (auto& cached : listGamedays)
-        if (cached->id == gameDay->id) {
-            cached = std::move(gameDay);
-            return;
-        }
-    listGamedays.push_back(std::move(gameDay));
-}
-
-void BaseballSeason::TrimGameDayCache() {
-    // Only a day stored as it stands may go: a changed one would lose its change.
-    // Dropping down to the limit at once keeps the cache small after a new calendar.
-    for (auto day = listGamedays.begin();
-         day != listGamedays.end() && listGamedays.size() > MAX_DAYS_TO_SAVE;)
-        day = changedGameDayIds.contains((*day)->id) ? std::next(day) : listGamedays.erase(day);
+    BaseballSeasonTraining::TrainPlayerFromTeam(player, team, trainingType);
 }
 
 std::vector<std::shared_ptr<BaseballTeam>> BaseballSeason::TeamsWeakestFirst() const {
     auto ordered = StandingsCalculator<BaseballTeam>::SortTeamsByWinPoints(ListTeams, ListTeamsStats);
     std::reverse(ordered.begin(), ordered.end());
     return ordered;
+}
+
+void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
+    if (&day.season != this) throw std::invalid_argument("The game day is one of another season");
+    BaseballSeasonGameDay(day).FinishCurrentGameDay();
+}
+
+void BaseballSeason::GiveSpecialPlayer(const GameDayContext& day) {
+    BaseballSeasonGameDay(day).GiveSpecialPlayer();
+}
+
+void BaseballSeason::StartPlayoffs() {
+    BaseballSeasonPlayoffs(*this).StartPlayoffs();
+}
+
+void BaseballSeason::StartNextPlayoffsStep() {
+    BaseballSeasonPlayoffs(*this).StartNextPlayoffsStep();
+}
+
+void BaseballSeason::FinishPlayoffs(const GameDayContext& day) {
+    BaseballSeasonPlayoffs(*this).FinishPlayoffs(day);
+}
+
+void BaseballSeason::StartOffseason(const GameDayContext& day) {
+    BaseballOffseason(*this).StartOffseason(day);
+}
+
+void BaseballSeason::AdvanceOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam) {
+    BaseballOffseason(*this).AdvanceOffseason(day, minorTeam);
+}
+
+void BaseballSeason::EndOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam) {
+    BaseballOffseason(*this).EndOffseason(day, minorTeam);
+}
+
+void BaseballSeason::StartSpringTraining(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine) {
+    BaseballOffseason(*this).StartSpringTraining(personaEngine, postmanEngine);
+}
+
+void BaseballSeason::EndSpringTraining(const GameDayContext& day) {
+    BaseballOffseason(*this).EndSpringTraining(day);
+}
+
+bool BaseballSeason::IsInternationalPickDay() const {
+    return BaseballOffseason::IsInternationalPickDay(*this);
+}
+
+void BaseballSeason::OnInternationalPickDone(BaseballTeam& coachTeam,
+                                             const std::shared_ptr<BaseballPlayer>& prospect,
+                                             const ScoutingMetadata& metadata) {
+    BaseballOffseason(*this).OnInternationalPickDone(coachTeam, prospect, metadata);
+}
+
+void BaseballSeason::ManageContractOffers(const GameDayContext& day) {
+    BaseballSeasonContracts(*this).ManageContractOffers(day);
+}
+
+void BaseballSeason::ConsiderContract(const GameDayContext& day, const std::shared_ptr<SportsPlayer>& player,
+                                      BaseballTeam& owningPlayerTeam, bool isPlayerTeam) {
+    BaseballSeasonContracts(*this).ConsiderContract(day, player, owningPlayerTeam, isPlayerTeam);
+}
+
+void BaseballSeason::StartFreeAgency(const GameDayContext& day, BaseballMinorTeam* minorTeam,
+                                     const std::shared_ptr<BaseballTeam>& freeAgentsTeam) {
+    BaseballFreeAgency(*this).StartFreeAgency(day, minorTeam, freeAgentsTeam);
+}
+
+void BaseballSeason::SignRemainingBigFreeAgents(const std::string& playerTeamId) {
+    BaseballFreeAgency(*this).SignRemainingBigFreeAgents(playerTeamId);
+}
+
+bool BaseballSeason::OnPlayerRetiring(const GameDayContext& day, SportsTeam& team, const SportsTeam& coachTeam,
+                                      const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage) {
+    return BaseballRetirements(*this).OnPlayerRetiring(day, team, coachTeam, player, shouldSendMessage);
+}
+
+void BaseballSeason::AddPlayerToHallOfFame(const GameDayContext& day, const SportsTeam& lastTeam,
+                                           const SportsTeam& coachTeam,
+                                           const std::shared_ptr<SportsPlayer>& player, bool sendMessage) {
+    BaseballRetirements(*this).AddPlayerToHallOfFame(day, lastTeam, coachTeam, player, sendMessage);
+}
+
+void BaseballSeason::AddRetiredPlayerToList(const SportsPlayer& player, bool isHof) {
+    BaseballRetirements(*this).AddRetiredPlayerToList(player, isHof);
+}
+
+void BaseballSeason::RetireAndReleasePlayer(const GameDayContext& day, BaseballTeam& team,
+                                            const SportsTeam& coachTeam,
+                                            const std::shared_ptr<SportsPlayer>& player) {
+    BaseballRetirements(*this).RetireAndReleasePlayer(day, team, coachTeam, player);
+}
+
+void BaseballSeason::RetireAndReleasePlayer(const std::shared_ptr<SportsTeam>& team,
+                                            const std::shared_ptr<SportsTeam>& coachTeam,
+                                            const std::shared_ptr<SportsPlayer>& player,
+                                            IPostmanEngine* postmanEngine, bool /*shouldSendMessage*/) {
+    BaseballRetirements(*this).RetireAndReleasePlayer(team, coachTeam, player, postmanEngine);
+}
+
+void BaseballSeason::ManageAwardsForPlayers(const GameDayContext& day) {
+    BaseballAwardCalendar(*this).ManageAwardsForPlayers(day);
+}
+
+void BaseballSeason::AddTeamTitlesAtSeasonEnd(const GameDayContext& day, BaseballTeam& coachTeam,
+                                              const CollectableRings& collectableRings) {
+    BaseballSeasonEnd(*this).AddTeamTitlesAtSeasonEnd(day, coachTeam, collectableRings);
+}
+
+void BaseballSeason::UpgradeTeamsAfterSeason(bool isPreseason) {
+    BaseballSeasonEnd(*this).UpgradeTeamsAfterSeason(isPreseason);
+}
+
+void BaseballSeason::RestartSeason(const GameDayContext& day) {
+    BaseballSeasonEnd(*this).RestartSeason(day);
+}
+
+void BaseballSeason::BalanceFansAfterSeason() {
+    BaseballSeasonEnd(*this).BalanceFansAfterSeason();
+}
+
+void BaseballSeason::CollegeChangeDivisions() {
+    BaseballSeasonEnd(*this).CollegeChangeDivisions();
 }
 
 } // namespace xb

@@ -9,6 +9,7 @@
 // ids stay in the calendar, and a few recently used days are kept in memory.
 
 #include "baseball/BaseballGameDay.h"
+#include "baseball/BaseballGameDayStore.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/PlayerNames.h"
 #include "model/Season.h"
@@ -24,7 +25,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -48,7 +48,7 @@ public:
         Finished = 5
     };
 
-    static constexpr std::size_t MAX_DAYS_TO_SAVE = 3;
+    static constexpr std::size_t MAX_DAYS_TO_SAVE = BaseballGameDayStore::MAX_DAYS_TO_SAVE;
     static constexpr int DRAFT_DAY = 60;
     static constexpr int DAYS_IN_SEASON = 82;
     static constexpr int COLLEGE_DAYS_IN_SEASON = 32;
@@ -103,51 +103,28 @@ public:
     void UpdateGameScoreForTeamAndDay(const BaseballGameScore& gameScore);
     bool IsSeasonComplete() override;
     // Days cached in memory, oldest first.
-    std::size_t CachedGameDaysCount() const { return listGamedays.size(); }
+    std::size_t CachedGameDaysCount() const { return gameDays.CachedCount(); }
 
-    // Playoffs (BaseballSeasonPlayoffs.cpp).
-    // Closes the regular season: draft order, then the bracket and its first day.
+    // Playoffs (BaseballSeasonPlayoffs).
     void StartPlayoffs();
     void StartNextPlayoffsStep();
-    // Names the champion and settles the season for the day's user; without
-    // his profile and team only the champion is named and announced.
     void FinishPlayoffs(const GameDayContext& day);
 
-    // The off-season and spring training (BaseballSeasonOffseason.cpp).
-    static constexpr int FREE_AGENCY_DAY = 3;
-    static constexpr int LAST_OFFSEASON_DAY = 32;
-    static constexpr int SPRING_TRAINING_DAYS = 8;
-    // Day 0 of the off-season: trade block, last year's free agents, extensions, retirements.
+    // The off-season and spring training (BaseballOffseason).
     void StartOffseason(const GameDayContext& day);
-    // One off-season day: computer teams court free agents, players decide,
-    // and free agency opens on the third. `minorTeam` is the farm team whose
-    // expired contracts free agency ends, or none.
     void AdvanceOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam);
-    // Plays the off-season out to day 32, fills every roster and starts spring training.
     void EndOffseason(const GameDayContext& day, BaseballMinorTeam* minorTeam);
-    // The eight game days of spring training.
     void StartSpringTraining(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine);
-    // The regular season's calendar from day 0. A failed step is tried once
-    // more and the steps done before it are not repeated; a second failure
-    // is thrown.
     void EndSpringTraining(const GameDayContext& day);
     void GenerateDaysForSeason(int days) { GenerateCalendar(days); }
     bool IsInternationalPickDay() const;
-    // The prospect (none when nobody was offered) joins the user's team and
-    // every other team gets a generated international player.
     void OnInternationalPickDone(BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& prospect,
                                  const ScoutingMetadata& metadata);
-    // Computer trades and the offers mailed to the user, on their days only.
-    void GenerateTradeOffers(const GameDayContext& day);
-    // A copy of a catalogue special player with a new id joins the user's team;
-    // nothing happens without a catalogue, special players or a user's team.
-    void GiveSpecialPlayer(const GameDayContext& day);
 
-    // The game-day pipeline (BaseballSeasonGameDay.cpp): today's games and
-    // everything the finished day sets off, then the next day. The day is one
-    // of this season (std::invalid_argument otherwise) and has an inbox
-    // (std::logic_error otherwise).
+    // The game-day pipeline (BaseballSeasonGameDay): the day is one of this
+    // season (std::invalid_argument otherwise).
     void FinishCurrentGameDay(const GameDayContext& day);
+    void GiveSpecialPlayer(const GameDayContext& day);
 
     // Teams and standings.
     // Throws std::invalid_argument for a team of another sport.
@@ -179,80 +156,38 @@ public:
     // all men unless the league is a women's league.
     void GenerateNewFreeAgentsTeam(const PlayerNames& names);
 
-    // Contracts, free agency and retirement (BaseballSeasonContracts.cpp).
-    // Every league player with offers, then every free agent, then every farm
-    // player of the user's, weighs his offers. A player who leaves a roster
-    // during the walk lets the next one wait for another day.
+    // Contract decisions (BaseballSeasonContracts), free agency
+    // (BaseballFreeAgency) and retirements (BaseballRetirements).
     void ManageContractOffers(const GameDayContext& day);
-    // Waits, refuses every offer, negotiates around the best one or accepts it.
     void ConsiderContract(const GameDayContext& day, const std::shared_ptr<SportsPlayer>& player,
                           BaseballTeam& owningPlayerTeam, bool isPlayerTeam);
-    // A new contract moves the player from wherever he is listed to the
-    // offering team; an offer of a team outside the league is not signed.
-    void PlayerAcceptsContract(const GameDayContext& day, const std::shared_ptr<SportsPlayer>& player,
-                               BaseballTeam& owningPlayerTeam, bool isPlayerTeam,
-                               const std::shared_ptr<SportsContract>& bestOffer);
-    // The team's players whose contract ended and who are now in the pool.
-    std::vector<std::shared_ptr<SportsPlayer>> ExpiredPlayersGoToFreeAgency(BaseballTeam& team);
-    // `minorTeam` is the user's farm team or none; `freeAgentsTeam` the pool the
-    // opening letter reads.
     void StartFreeAgency(const GameDayContext& day, BaseballMinorTeam* minorTeam,
                          const std::shared_ptr<BaseballTeam>& freeAgentsTeam);
-    // The richest computer teams sign one remaining star each, for one year.
     void SignRemainingBigFreeAgents(const std::string& playerTeamId);
-    // True when the player entered the hall of fame.
     bool OnPlayerRetiring(const GameDayContext& day, SportsTeam& team, const SportsTeam& coachTeam,
                           const std::shared_ptr<SportsPlayer>& player, bool shouldSendMessage);
-    // The hall team is the one he spent most of his last five seasons with,
-    // when that is more than one season; else `lastTeam`.
     void AddPlayerToHallOfFame(const GameDayContext& day, const SportsTeam& lastTeam,
                                const SportsTeam& coachTeam, const std::shared_ptr<SportsPlayer>& player,
                                bool sendMessage);
     using Season::AddPlayerToHallOfFame;
-    // Keeps 50 entries besides those with a retired number; a stored list that
-    // cannot be read is left as it is.
     void AddRetiredPlayerToList(const SportsPlayer& player, bool isHof);
-    // In college mode the player joins the pool instead of retiring.
     void RetireAndReleasePlayer(const GameDayContext& day, BaseballTeam& team, const SportsTeam& coachTeam,
                                 const std::shared_ptr<SportsPlayer>& player);
-    // The same outside a game day: the retirement reaches the inbox, the
-    // hub's profile and feed, and none of the save's other engines. Throws
-    // std::invalid_argument for a team of another sport or no team.
+    // The retirement outside a game day; see BaseballRetirements.
     void RetireAndReleasePlayer(const std::shared_ptr<SportsTeam>& team,
                                 const std::shared_ptr<SportsTeam>& coachTeam,
                                 const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
                                 bool shouldSendMessage) override;
 
-    // The close of a season (BaseballSeasonEnd.cpp).
-    static constexpr int COACH_CHANGE_MAX_WINS = 34;
-    static constexpr double PLAYOFFS_MONEY_BONUS = 0.5;
-    static constexpr double CHAMPION_MONEY_BONUS = 1.0;
-    static constexpr int ALL_TIME_VOTE_SEASONS = 25;
-    static constexpr int FANS_POPULARITY_PER_TEAM = 100;
-    static constexpr int RELAX_ENERGY = 20;
-    // The award votes of the regular-season day `CurrentDay` has moved on to.
-    // A vote whose engine is missing, or not the baseball one it needs, is
-    // skipped with a log line.
+    // The award calendar (BaseballAwardCalendar) and the close of a season
+    // (BaseballSeasonEnd).
     void ManageAwardsForPlayers(const GameDayContext& day);
-    // Conference titles, playoff money, the champion's titles and rewards;
-    // `coachTeam` is the day's user team.
     void AddTeamTitlesAtSeasonEnd(const GameDayContext& day, BaseballTeam& coachTeam,
                                   const CollectableRings& collectableRings);
-    // Every team's yearly upgrade; the spring-training call only folds the
-    // players and resets the standings.
     void UpgradeTeamsAfterSeason(bool isPreseason);
-    // The league's restart for the next year, the all-time vote and the fan balance.
     void RestartSeason(const GameDayContext& day);
     void BalanceFansAfterSeason();
-    // College divisions: 0 on top, 2 at the bottom; two teams go each way
-    // between neighbours, all chosen before anyone moves.
     void CollegeChangeDivisions() override;
-    void RelaxTeam(const std::string& teamId);
-    // Whether the team may take a payroll bonus this season; with the
-    // difficulty director on, each call is a fresh draw.
-    bool IsPayrollBonusAllowed(const std::string& teamId);
-    // The most wins that still cost a computer coach his job, for this season's length.
-    int CoachChangeMaxWins() const;
 
     // Players.
     // League teams first, then the free-agent pool, then the hall of fame.
@@ -276,22 +211,13 @@ public:
     GetListAvailableTeamsForFranchisePlayer(const Profile& profile,
                                             const FranchisePlayer& franchisePlayer) const;
 
-    // Training: the player trains, then every other team trains its best batter
-    // who can still gain a general level.
+    // Training (BaseballSeasonTraining): the player trains, then every other
+    // team trains its best batter who can still gain a general level.
     void TrainPlayer(SportsPlayer& player, SportsTeam& team) override;
     void TrainPlayer(BaseballPlayer& player, BaseballTeam& team, BaseballPlayer::TrainingType trainingType);
     // The team pays the price of the track (its points never go below 0), then the player trains it.
     void TrainPlayerFromTeam(BaseballPlayer& player, SportsTeam& team,
                              BaseballPlayer::TrainingType trainingType);
-
-    // Player pool: contracts of the list age one year; the players whose contract
-    // ended leave the team for the pool (appended to `listNewFreeAgents`) or retire.
-    template <class Player>
-    void ExpiredPlayersInListGoToFreeAgency(BaseballTeam& team,
-                                            const std::vector<std::shared_ptr<Player>>& listPlayers,
-                                            std::vector<std::shared_ptr<SportsPlayer>>& listNewFreeAgents);
-    template <class Player>
-    void AddPlayersToFreeAgency(const std::vector<std::shared_ptr<Player>>& listNewFreeAgents);
 
     std::vector<std::shared_ptr<BaseballTeam>> ListTeams;
     std::vector<std::shared_ptr<SportsTeamStats>> ListTeamsStats;
@@ -318,24 +244,11 @@ public:
     }
 
 private:
-    std::shared_ptr<BaseballGameDay> CachedGameDay(const std::string& gameDayId) const;
-    void CacheGameDay(std::shared_ptr<BaseballGameDay> gameDay);
-    // Drops the oldest cached days beyond MAX_DAYS_TO_SAVE.
-    void TrimGameDayCache();
     std::vector<std::shared_ptr<BaseballTeam>> TeamsWeakestFirst() const;
-    // Every other team's best batter below a training bonus of 5 trains, then the
-    // feed and the chronicle may mention it.
-    template <class Train> void TrainOtherTeams(SportsPlayer& player, SportsTeam& team, Train train);
 
     // Not saved: rebuilt on first use.
     std::optional<std::vector<std::string>> listTeamIds;
-    std::vector<std::shared_ptr<BaseballGameDay>> listGamedays;
-    // Cached days that may differ from their stored copy.
-    std::set<std::string> changedGameDayIds;
-    // Stored days no longer in the calendar, deleted by the next save.
-    std::vector<std::string> droppedGameDayIds;
-    // While a calendar is drawn, its days wait here to be stored together.
-    std::vector<std::shared_ptr<BaseballGameDay>>* calendarDays = nullptr;
+    BaseballGameDayStore gameDays;
 };
 
 template <class Profile>
@@ -361,36 +274,6 @@ BaseballSeason::GetListAvailableTeamsForFranchisePlayer(const Profile& profile,
     std::reverse(ordered.begin(), ordered.end());
     std::erase_if(ordered, [&](const auto& team) { return team->Id == profile.TeamId; });
     return ordered;
-}
-
-template <class Player>
-void BaseballSeason::ExpiredPlayersInListGoToFreeAgency(
-    BaseballTeam& team, const std::vector<std::shared_ptr<Player>>& listPlayers,
-    std::vector<std::shared_ptr<SportsPlayer>>& listNewFreeAgents) {
-    std::vector<std::shared_ptr<SportsPlayer>> leaving;
-    std::vector<std::shared_ptr<Player>> newFreeAgents;
-    for (const auto& player : listPlayers) {
-        player->addOneYearToContract();
-        const bool stays =
-            player->CurrentContract && !(IsCollegeMode() && player->Age >= SportsPlayer::COLLEGE_MAX_AGE);
-        if (stays) continue;
-        player->GoesToFreeAgency();
-        player->LastTeamId = team.Id;
-        leaving.push_back(player);
-        if (!player->ShouldRetireBecauseOfPerformance()) newFreeAgents.push_back(player);
-    }
-    team.RemoveGivenPlayers(leaving);
-    AddPlayersToFreeAgency(newFreeAgents);
-    listNewFreeAgents.insert(listNewFreeAgents.end(), newFreeAgents.begin(), newFreeAgents.end());
-}
-
-template <class Player>
-void BaseballSeason::AddPlayersToFreeAgency(const std::vector<std::shared_ptr<Player>>& listNewFreeAgents) {
-    const auto pool = GetFreeAgentsTeam();
-    for (const auto& player : listNewFreeAgents)
-        pool->AddNewPlayer(player, false);
-    pool->ReorganizePitchers();
-    std::stable_sort(pool->listBatters.begin(), pool->listBatters.end(), SportsPlayer::PRICE_COMPARATOR);
 }
 
 } // namespace xb

@@ -1,5 +1,4 @@
-// The playoff members of the baseball season: opening, stepping and closing
-// the bracket that BaseballPlayoffsEngine fills.
+#include "baseball/BaseballSeasonPlayoffs.h"
 
 #include "baseball/BaseballAwarder.h"
 #include "baseball/BaseballPlayoffsEngine.h"
@@ -14,48 +13,50 @@
 
 namespace xb {
 
-void BaseballSeason::StartPlayoffs() {
-    BaseballAwarder::VoteForTripleCrowns(*this);
-    SetDraftOrder();
+void BaseballSeasonPlayoffs::StartPlayoffs() {
+    BaseballAwarder::VoteForTripleCrowns(season);
+    season.SetDraftOrder();
     Logger::Log("Starting the Playoffs");
-    arePlayoffsFinished = false;
-    seasonType = SEASON_TYPE_PLAYOFFS;
-    CurrentPlayoffsStep = PlayoffsStep::Wildcard;
-    PlayoffsChampionTeamId.clear();
-    PlayoffsDay = 1;
-    currentPlayoffsStep = static_cast<int>(PlayoffsStep::Wildcard);
-    BaseballPlayoffsEngine::StartPlayoffs(*this);
+    season.arePlayoffsFinished = false;
+    season.seasonType = BaseballSeason::SEASON_TYPE_PLAYOFFS;
+    season.CurrentPlayoffsStep = BaseballSeason::PlayoffsStep::Wildcard;
+    season.PlayoffsChampionTeamId.clear();
+    season.PlayoffsDay = 1;
+    season.currentPlayoffsStep = static_cast<int>(BaseballSeason::PlayoffsStep::Wildcard);
+    BaseballPlayoffsEngine::StartPlayoffs(season);
 }
 
-void BaseballSeason::StartNextPlayoffsStep() {
-    CurrentPlayoffsStep = static_cast<PlayoffsStep>(static_cast<std::int32_t>(CurrentPlayoffsStep) + 1);
-    ++currentPlayoffsStep;
+void BaseballSeasonPlayoffs::StartNextPlayoffsStep() {
+    season.CurrentPlayoffsStep = static_cast<BaseballSeason::PlayoffsStep>(
+        static_cast<std::int32_t>(season.CurrentPlayoffsStep) + 1);
+    ++season.currentPlayoffsStep;
 }
 
-void BaseballSeason::FinishPlayoffs(const GameDayContext& day) {
+void BaseballSeasonPlayoffs::FinishPlayoffs(const GameDayContext& day) {
     PlayerProfile* player = day.profile;
     BaseballTeam* coachTeam = day.userTeam;
     Logger::Log("Finishing playoffs");
-    const int required = BaseballPlayoffsEngine::RequiredWins(*this, BaseballPlayoffsEngine::SERIES_WINS);
-    const auto& finale = ListPlayoffsFinaleTeamIds;
+    const int required = BaseballPlayoffsEngine::RequiredWins(season, BaseballPlayoffsEngine::SERIES_WINS);
+    const auto& finale = season.ListPlayoffsFinaleTeamIds;
     if (finale.size() >= 2)
-        PlayoffsChampionTeamId =
-            BaseballPlayoffsEngine::GetPlayoffsWins(*this, finale[0]) == required ? finale[0] : finale[1];
+        season.PlayoffsChampionTeamId =
+            BaseballPlayoffsEngine::GetPlayoffsWins(season, finale[0]) == required ? finale[0] : finale[1];
     else if (!finale.empty())
-        PlayoffsChampionTeamId = finale[0];
-    arePlayoffsFinished = true;
+        season.PlayoffsChampionTeamId = finale[0];
+    season.arePlayoffsFinished = true;
 
-    const bool isCoachChampion = coachTeam && coachTeam->Id == PlayoffsChampionTeamId;
+    const bool isCoachChampion = coachTeam && coachTeam->Id == season.PlayoffsChampionTeamId;
     if (player && coachTeam) {
-        const bool hasReachedPlayoffs = std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(),
-                                                  coachTeam->Id) != ListPlayoffsTeamIds.end();
-        const auto record = GetTeamStatsById(coachTeam->Id);
+        const auto& playoffTeams = season.ListPlayoffsTeamIds;
+        const bool hasReachedPlayoffs =
+            std::find(playoffTeams.begin(), playoffTeams.end(), coachTeam->Id) != playoffTeams.end();
+        const auto record = season.GetTeamStatsById(coachTeam->Id);
         player->UpdateCareerModeReputation(isCoachChampion, hasReachedPlayoffs,
                                            record ? record->Percentage() : 0);
     }
-    if (coachTeam && IsCollegeMode()) FinishCollegeSeason(*coachTeam);
+    if (coachTeam && season.IsCollegeMode()) season.FinishCollegeSeason(*coachTeam);
 
-    const auto champion = GetBaseballTeamById(PlayoffsChampionTeamId);
+    const auto champion = season.GetBaseballTeamById(season.PlayoffsChampionTeamId);
     if (champion && day.mail) day.mail->SendCupChampionMessage(*champion);
 
     if (!coachTeam) return;
@@ -65,9 +66,9 @@ void BaseballSeason::FinishPlayoffs(const GameDayContext& day) {
         return;
     }
     franchise->OnPlayoffsSeasonEnded(*coachTeam, isCoachChampion);
-    if (IsEpicMode())
+    if (season.IsEpicMode())
         if (const auto maxLevel = franchise->GetEpicTiersMaxLevel())
-            ChangeDdaLevel(isCoachChampion ? 1 : -1, *maxLevel);
+            season.ChangeDdaLevel(isCoachChampion ? 1 : -1, *maxLevel);
 }
 
 } // namespace xb

@@ -1,16 +1,15 @@
 #include "baseball/BaseballStatsEngine.h"
 
+#include "baseball/BaseballAwardCandidates.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballSimilarPlayers.h"
+#include "baseball/StatsPlayerPools.h"
 #include "baseball/StatsRanking.h"
 #include "state/WorkerPool.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <limits>
-#include <unordered_set>
 
 namespace xb {
 namespace {
@@ -23,45 +22,6 @@ using Pitchers = BaseballStatsEngine::Pitchers;
 using Teams = BaseballStatsEngine::Teams;
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-
-bool IsShortSeason(const BaseballSeason& season) {
-    return season.SeasonConfig && season.SeasonConfig->IsShortSeason;
-}
-
-// A player of the league with the team that holds him.
-template <class P> struct Rostered {
-    TeamPtr team;
-    std::shared_ptr<P> player;
-    const P& operator*() const { return *player; }
-};
-
-std::vector<Rostered<BaseballBatter>> RosteredBatters(const BaseballSeason& season) {
-    std::vector<Rostered<BaseballBatter>> pool;
-    for (const auto& team : season.ListTeams)
-        for (const auto& batter : team->listBatters)
-            pool.push_back({team, batter});
-    return pool;
-}
-
-std::vector<Rostered<BaseballPitcher>> RosteredPitchers(const BaseballSeason& season) {
-    std::vector<Rostered<BaseballPitcher>> pool;
-    for (const auto& team : season.ListTeams)
-        for (const auto& pitcher : team->listPitchers)
-            pool.push_back({team, pitcher});
-    return pool;
-}
-
-template <class P> std::pair<TeamPtr, std::shared_ptr<P>> AsTuple(const Rostered<P>& entry) {
-    return {entry.team, entry.player};
-}
-
-// The first entry of a ranking that passes `accept`, as (team, player).
-template <class P, class Accept>
-std::pair<TeamPtr, std::shared_ptr<P>> FirstWhere(const std::vector<Rostered<P>>& ranked, Accept accept) {
-    for (const auto& entry : ranked)
-        if (accept(*entry.player)) return AsTuple(entry);
-    return {};
-}
 
 // A rate of a pitcher who has pitched; undefined otherwise, so it never leads.
 template <class Rate> double PitchedRate(const BaseballPitcher& pitcher, Rate rate) {
@@ -214,96 +174,10 @@ Pitchers ChosenStaff(const BaseballTeam& team, bool onlyForBullpen, bool onlyFor
     return team.listPitchers;
 }
 
-std::string LowerCase(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-template <class P>
-bool MatchesSearch(const P& player, int playerLevel, const std::optional<std::string>& searchQuery) {
-    if (playerLevel != -1 && player.PlayerLevel != playerLevel) return false;
-    return !searchQuery || LowerCase(player.Name).find(*searchQuery) != std::string::npos;
-}
-
 template <class List, class Filter> List ApplyFilters(List list, const std::vector<Filter>& filters) {
     for (const auto& filter : filters)
         if (filter) list = filter(list);
     return list;
-}
-
-// The batters (or pitchers) of a list of that level and name, in list order.
-Batters BattersMatching(const Batters& source, int playerLevel, const std::optional<std::string>& searchQuery) {
-    Batters list;
-    for (const auto& batter : source)
-        if (MatchesSearch(*batter, playerLevel, searchQuery)) list.push_back(batter);
-    return list;
-}
-
-Pitchers PitchersMatching(const Pitchers& source, int playerLevel, const std::optional<std::string>& searchQuery,
-                          bool isStarter) {
-    Pitchers list;
-    for (const auto& pitcher : source)
-        if (MatchesSearch(*pitcher, playerLevel, searchQuery) && pitcher->IsStarter == isStarter)
-            list.push_back(pitcher);
-    return list;
-}
-
-// The whole part of |a - b|; 0 for a figure that is not finite, so a damaged
-// record never turns into an out-of-range integer.
-long long WholeDifference(double a, double b) {
-    const double difference = std::fabs(a - b);
-    if (!std::isfinite(difference)) return 0;
-    return static_cast<long long>(std::min(difference, 1e15));
-}
-
-// |a - b| × scale, then truncated.
-long long ScaledDifference(double a, double b, double scale) {
-    return WholeDifference(std::fabs(a - b) * scale, 0);
-}
-
-template <class P>
-std::vector<std::shared_ptr<P>> SimilarPlayers(const P& target, std::vector<std::shared_ptr<P>> pool,
-                                               int count) {
-    std::erase_if(pool, [&target](const std::shared_ptr<P>& candidate) {
-        return candidate->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE || candidate->Id == target.Id;
-    });
-    auto ranked = StatsRanking::Ranked(
-        std::move(pool),
-        [&target](const P& candidate) { return BaseballStatsEngine::GetSimilarityScore(target, &candidate); },
-        RankOrder::Highest);
-    ranked.resize(std::min(ranked.size(), static_cast<std::size_t>(std::max(0, count))));
-    return ranked;
-}
-
-// Bands of the advice levels.
-int CareerAverageBand(double average) {
-    if (average >= 0.27) return BaseballStatsEngine::LEVEL_SOUND;
-    return average >= 0.25 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
-}
-int EraBand(double era) {
-    if (era < 3.2) return BaseballStatsEngine::LEVEL_SOUND;
-    return era < 4.6 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
-}
-int OpsBand(double ops) {
-    if (ops >= 0.78) return BaseballStatsEngine::LEVEL_SOUND;
-    return ops >= 0.7 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
-}
-int DefenseBand(int rating) {
-    if (rating >= 70) return BaseballStatsEngine::LEVEL_SOUND;
-    return rating >= 50 ? BaseballStatsEngine::LEVEL_WATCH : BaseballStatsEngine::LEVEL_WEAK;
-}
-
-// How far a coach below the top of his craft misreads a figure: up or down by
-// up to a fifth (two fifths for defense) as his skill falls from 99 to 0.
-float CoachFactor(int coachSkill, bool isPositive, float divisor) {
-    if (coachSkill >= 99) return 1.0f;
-    const float blur = static_cast<float>(100 - coachSkill) / 100.0f / divisor;
-    return isPositive ? 1.0f + blur : 1.0f - blur;
-}
-
-double Tilted(double figure, int coachSkill, bool isPositive) {
-    return figure * static_cast<double>(CoachFactor(coachSkill, isPositive, 5.0f));
 }
 
 } // namespace
@@ -480,7 +354,7 @@ Teams BaseballStatsEngine::GetSortedTeamsByHomeruns(const BaseballSeason& season
 
 Batters BaseballStatsEngine::GetListEligibleBatters(const BaseballSeason& season) {
     long long minimum = season.CurrentDay < 10 ? 0 : 3LL * season.CurrentDay;
-    if (IsShortSeason(season)) minimum /= 2;
+    if (StatsPlayerPools::IsShortSeason(season)) minimum /= 2;
     auto pool = season.AllListBatters();
     if (minimum <= 0) return pool;
     std::erase_if(pool, [minimum](const BatterPtr& b) { return b->seasonAtBat < minimum; });
@@ -489,7 +363,7 @@ Batters BaseballStatsEngine::GetListEligibleBatters(const BaseballSeason& season
 
 Pitchers BaseballStatsEngine::GetListEligiblePitchers(const BaseballSeason& season, bool shouldFilter) {
     int minimum = season.CurrentDay < 10 ? 0 : static_cast<int>(season.CurrentDay * 0.5);
-    if (IsShortSeason(season)) minimum /= 2;
+    if (StatsPlayerPools::IsShortSeason(season)) minimum /= 2;
     auto pool = season.AllListPitchers();
     if (minimum <= 0 || !shouldFilter) return pool;
     std::erase_if(pool, [minimum](const PitcherPtr& p) { return p->SeasonInningsPlayed < minimum; });
@@ -676,198 +550,76 @@ PitcherPtr BaseballStatsEngine::GetBestPitcherCareerEra(const Pitchers& listElig
         RankOrder::Lowest);
 }
 
-// --- Award and honour candidates ---
+// --- Award and honour candidates (BaseballAwardCandidates) ---
 
 BaseballStatsEngine::TeamAndBatter
 BaseballStatsEngine::GetBestBatterPlayerWeek(const BaseballSeason& season) {
-    return AsTuple(StatsRanking::First(
-        RosteredBatters(season), [](const BaseballBatter& b) { return b.lastGameScore; },
-        RankOrder::Highest));
+    return BaseballAwardCandidates::GetBestBatterPlayerWeek(season);
 }
 
 BaseballStatsEngine::TeamAndPitcher
 BaseballStatsEngine::GetBestPitcherPlayerWeek(const BaseballSeason& season) {
-    return AsTuple(StatsRanking::First(
-        RosteredPitchers(season), [](const BaseballPitcher& p) { return p.lastGameScore; },
-        RankOrder::Highest));
+    return BaseballAwardCandidates::GetBestPitcherPlayerWeek(season);
 }
 
 BaseballStatsEngine::TeamAndBatter BaseballStatsEngine::GetBatterOfMonth(const BaseballSeason& season) {
-    const int minimumGames = IsShortSeason(season) ? 5 : 10;
-    const auto ranked = StatsRanking::Ranked(
-        RosteredBatters(season), [](const BaseballBatter& b) { return b.SeasonOps(); }, RankOrder::Highest);
-    return FirstWhere(ranked,
-                      [minimumGames](const BaseballBatter& b) { return b.SeasonGames > minimumGames; });
+    return BaseballAwardCandidates::GetBatterOfMonth(season);
 }
 
 BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetPitcherOfMonth(const BaseballSeason& season) {
-    const double leagueAverageRa9 = GetAverageRuns9Average(season);
-    const auto ranked = StatsRanking::Ranked(
-        RosteredPitchers(season),
-        [leagueAverageRa9](const BaseballPitcher& p) { return p.GetSeasonVorp(leagueAverageRa9); },
-        RankOrder::Highest);
-    return FirstWhere(ranked, [](const BaseballPitcher& p) { return p.IsStarter; });
+    return BaseballAwardCandidates::GetPitcherOfMonth(season);
 }
-
-namespace {
-
-// The league players on one side of the all-star age line, teams in order.
-template <class P>
-std::vector<Rostered<P>> AllStarPool(std::vector<Rostered<P>> pool, bool forYoungPlayers,
-                                     bool isCollegeMode) {
-    const int separatingAge = isCollegeMode ? 20 : 24;
-    std::erase_if(pool, [&](const Rostered<P>& entry) {
-        const bool young = entry.player->Age <= separatingAge;
-        return young != forYoungPlayers;
-    });
-    return pool;
-}
-
-template <class P> Pair<TeamPtr, std::shared_ptr<P>> AsPair(const Rostered<P>& entry) {
-    return {entry.team, entry.player};
-}
-
-} // namespace
 
 std::vector<Pair<TeamPtr, BatterPtr>> BaseballStatsEngine::GetAllStarBatters(const BaseballSeason& season,
                                                                              bool forYoungPlayers,
                                                                              bool isCollegeMode) {
-    const auto ranked = StatsRanking::Ranked(
-        AllStarPool(RosteredBatters(season), forYoungPlayers, isCollegeMode),
-        [](const BaseballBatter& b) { return b.SeasonRunsCreated(); }, RankOrder::Highest);
-    std::vector<Pair<TeamPtr, BatterPtr>> selection;
-    for (std::size_t i = 0; i < ranked.size() && i < 9; ++i)
-        selection.push_back(AsPair(ranked[i]));
-    return selection;
+    return BaseballAwardCandidates::GetAllStarBatters(season, forYoungPlayers, isCollegeMode);
 }
 
 std::vector<Pair<TeamPtr, PitcherPtr>> BaseballStatsEngine::GetAllStarPitchers(const BaseballSeason& season,
                                                                                bool forYoungPlayers,
                                                                                bool isCollegeMode) {
-    auto kept = AllStarPool(RosteredPitchers(season), forYoungPlayers, isCollegeMode);
-    const auto starters = StatsRanking::Ranked(
-        kept, [](const BaseballPitcher& p) { return p.SeasonQualityStartsCount; }, RankOrder::Highest);
-    std::vector<Pair<TeamPtr, PitcherPtr>> selection;
-    std::unordered_set<const BaseballPitcher*> selected;
-    for (std::size_t i = 0; i < starters.size() && i < 5; ++i) {
-        selection.push_back(AsPair(starters[i]));
-        selected.insert(starters[i].player.get());
-    }
-    // The bullpen part passes over the starting part: one pitcher, one place.
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const Rostered<BaseballPitcher>& a, const Rostered<BaseballPitcher>& b) {
-                         return BaseballPitcher::BULLPEN_ALL_STAR_COMPARATOR(*a.player, *b.player) < 0;
-                     });
-    int bullpen = 0;
-    for (const auto& entry : kept) {
-        if (bullpen == 4) break;
-        if (selected.contains(entry.player.get())) continue;
-        selection.push_back(AsPair(entry));
-        ++bullpen;
-    }
-    return selection;
+    return BaseballAwardCandidates::GetAllStarPitchers(season, forYoungPlayers, isCollegeMode);
 }
 
 BaseballStatsEngine::TeamAndBatter BaseballStatsEngine::GetBatterMvp(const BaseballSeason& season,
                                                                      double averageRunsPerOut) {
-    return AsTuple(StatsRanking::First(
-        RosteredBatters(season),
-        [averageRunsPerOut](const BaseballBatter& b) { return b.GetSeasonVorp(averageRunsPerOut); },
-        RankOrder::Highest));
+    return BaseballAwardCandidates::GetBatterMvp(season, averageRunsPerOut);
 }
-
-namespace {
-
-std::vector<Rostered<BaseballPitcher>> PitchersByVorp(const BaseballSeason& season,
-                                                      double averageRuns9Average) {
-    return StatsRanking::Ranked(
-        RosteredPitchers(season),
-        [averageRuns9Average](const BaseballPitcher& p) { return p.GetSeasonVorp(averageRuns9Average); },
-        RankOrder::Highest);
-}
-
-} // namespace
 
 BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetMvpPitcher(const BaseballSeason& season,
                                                                        double averageRuns9Average) {
-    const auto ranked = PitchersByVorp(season, averageRuns9Average);
-    return ranked.empty() ? TeamAndPitcher{} : AsTuple(ranked.front());
+    return BaseballAwardCandidates::GetMvpPitcher(season, averageRuns9Average);
 }
 
 Batters BaseballStatsEngine::GetBatterMvpCandidates(const BaseballSeason& season) {
-    const BatterPtr mvp = GetBatterMvp(season, GetAverageRunsPerOut(season)).second;
-    Batters candidates;
-    for (const auto& batter : StatsRanking::Ranked(
-             season.AllListBatters(), [](const BaseballBatter& b) { return b.SeasonRunsCreated(); },
-             RankOrder::Highest)) {
-        if (candidates.size() == 3) break;
-        if (batter != mvp) candidates.push_back(batter);
-    }
-    return candidates;
+    return BaseballAwardCandidates::GetBatterMvpCandidates(season);
 }
 
 Pitchers BaseballStatsEngine::GetPitcherMvpCandidates(const BaseballSeason& season,
                                                       double averageRuns9Average) {
-    const auto ranked = PitchersByVorp(season, averageRuns9Average);
-    Pitchers candidates;
-    for (std::size_t i = 1; i < ranked.size() && candidates.size() < 3; ++i)
-        candidates.push_back(ranked[i].player);
-    return candidates;
+    return BaseballAwardCandidates::GetPitcherMvpCandidates(season, averageRuns9Average);
 }
 
 BaseballStatsEngine::TeamAndPitcher BaseballStatsEngine::GetCloserYear(const BaseballSeason& season,
                                                                        double averageRuns9Average) {
-    return FirstWhere(PitchersByVorp(season, averageRuns9Average),
-                      [](const BaseballPitcher& p) { return !p.IsStarter; });
+    return BaseballAwardCandidates::GetCloserYear(season, averageRuns9Average);
 }
 
 BatterPtr BaseballStatsEngine::GetBatterRookieOfTheYear(const BaseballSeason& season) {
-    return StatsRanking::First(
-        BattersMatching(season.AllListBatters(), SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt),
-        [](const BaseballBatter& b) { return b.SeasonRunsCreated(); }, RankOrder::Highest);
+    return BaseballAwardCandidates::GetBatterRookieOfTheYear(season);
 }
 
 PitcherPtr BaseballStatsEngine::GetPitcherRookieOfTheYear(const BaseballSeason& season) {
-    const double leagueAverageRa9 = GetAverageRuns9Average(season);
-    return StatsRanking::First(
-        PitchersMatching(season.AllListPitchers(), SportsPlayer::PLAYER_LEVEL_ROOKIE, std::nullopt, true),
-        [leagueAverageRa9](const BaseballPitcher& p) { return p.GetSeasonWar(leagueAverageRa9); },
-        RankOrder::Highest);
+    return BaseballAwardCandidates::GetPitcherRookieOfTheYear(season);
 }
 
 std::vector<Pair<BatterPtr, int>> BaseballStatsEngine::GetTripleCrownBatters(const BaseballSeason& season) {
-    int threshold = 3 * season.DaysInSeason();
-    if (IsShortSeason(season)) threshold /= 2;
-    auto qualified = season.AllListBatters();
-    std::erase_if(qualified, [threshold](const BatterPtr& b) { return b->seasonAtBat < threshold; });
-    if (qualified.empty()) return {};
-    // Each title ranks the previous title's order, so its ties keep that order.
-    const auto byAverage = StatsRanking::Ranked(
-        std::move(qualified), [](const BaseballBatter& b) { return b.SeasonAverage(); }, RankOrder::Highest);
-    const auto byRbi = StatsRanking::Ranked(
-        byAverage, [](const BaseballBatter& b) { return b.seasonRbi; }, RankOrder::Highest);
-    const auto byHomeruns = StatsRanking::Ranked(
-        byRbi, [](const BaseballBatter& b) { return b.seasonHomeruns; }, RankOrder::Highest);
-    return {{byAverage.front(), BaseballBatter::BATTER_TITLE_BATTING_TITLE},
-            {byRbi.front(), BaseballBatter::BATTER_TITLE_RBI_TITLE},
-            {byHomeruns.front(), BaseballBatter::BATTER_TITLE_HR_TITLE}};
+    return BaseballAwardCandidates::GetTripleCrownBatters(season);
 }
 
 std::vector<Pair<PitcherPtr, int>> BaseballStatsEngine::GetTripleCrownPitchers(const BaseballSeason& season) {
-    int threshold = season.DaysInSeason();
-    if (IsShortSeason(season)) threshold /= 2;
-    auto qualified = season.AllListPitchers();
-    std::erase_if(qualified, [threshold](const PitcherPtr& p) { return p->SeasonInningsPlayed < threshold; });
-    if (qualified.empty()) return {};
-    const auto byEra = StatsRanking::Ranked(
-        std::move(qualified), [](const BaseballPitcher& p) { return p.SeasonEra(); }, RankOrder::Lowest);
-    const auto byWins = StatsRanking::Ranked(
-        byEra, [](const BaseballPitcher& p) { return p.SeasonWins; }, RankOrder::Highest);
-    const auto byStrikeouts = StatsRanking::Ranked(
-        byWins, [](const BaseballPitcher& p) { return p.seasonStrikeouts; }, RankOrder::Highest);
-    return {{byEra.front(), BaseballPitcher::PITCHER_TITLE_ERA_TITLE},
-            {byWins.front(), BaseballPitcher::PITCHER_TITLE_WINS_TITLE},
-            {byStrikeouts.front(), BaseballPitcher::PITCHER_TITLE_K_TITLE}};
+    return BaseballAwardCandidates::GetTripleCrownPitchers(season);
 }
 
 // --- Filtered lists and similar players ---
@@ -877,8 +629,9 @@ Batters BaseballStatsEngine::GetFilteredListBatters(BaseballSeason& season, int 
                                                     bool isFreeAgents,
                                                     const std::vector<BatterFilter>& listPredicates) {
     auto list = isFreeAgents
-                    ? BattersMatching(season.GetFreeAgentsTeam()->listBatters, playerLevel, searchQuery)
-                    : BattersMatching(season.AllListBatters(), playerLevel, searchQuery);
+                    ? StatsPlayerPools::BattersMatching(season.GetFreeAgentsTeam()->listBatters, playerLevel,
+                                                        searchQuery)
+                    : StatsPlayerPools::BattersMatching(season.AllListBatters(), playerLevel, searchQuery);
     return ApplyFilters(std::move(list), listPredicates);
 }
 
@@ -886,136 +639,35 @@ Pitchers BaseballStatsEngine::GetFilteredListPitchers(BaseballSeason& season, in
                                                       const std::optional<std::string>& searchQuery,
                                                       bool isFreeAgents, bool isStarter,
                                                       const std::vector<PitcherFilter>& listPredicates) {
-    auto list = isFreeAgents ? PitchersMatching(season.GetFreeAgentsTeam()->listPitchers, playerLevel,
-                                                searchQuery, isStarter)
-                             : PitchersMatching(season.AllListPitchers(), playerLevel, searchQuery, isStarter);
+    auto list = isFreeAgents ? StatsPlayerPools::PitchersMatching(season.GetFreeAgentsTeam()->listPitchers,
+                                                                  playerLevel, searchQuery, isStarter)
+                             : StatsPlayerPools::PitchersMatching(season.AllListPitchers(), playerLevel,
+                                                                  searchQuery, isStarter);
     return ApplyFilters(std::move(list), listPredicates);
 }
 
 Batters BaseballStatsEngine::GetListSimilarPlayers(const BaseballBatter& targetPlayer,
                                                    const BaseballSeason& season, int count) {
-    return SimilarPlayers(targetPlayer, season.AllListBatters(), count);
+    return BaseballSimilarPlayers::GetListSimilarPlayers(targetPlayer, season, count);
 }
 
 Pitchers BaseballStatsEngine::GetListSimilarPlayers(const BaseballPitcher& targetPlayer,
                                                     const BaseballSeason& season, int count) {
-    return SimilarPlayers(targetPlayer, season.AllListPitchers(), count);
+    return BaseballSimilarPlayers::GetListSimilarPlayers(targetPlayer, season, count);
 }
 
 int BaseballStatsEngine::GetSimilarityScore(const BaseballBatter& targetPlayer,
                                             const BaseballBatter* secondPlayer) {
-    if (!secondPlayer || secondPlayer->AtBat() < 250) return 0;
-    const BaseballBatter& a = targetPlayer;
-    const BaseballBatter& b = *secondPlayer;
-    long long score = 1000;
-    score -= WholeDifference(a.PlayedGames(), b.PlayedGames()) / 20;
-    score -= WholeDifference(a.AtBat(), b.AtBat()) / 75;
-    score -= WholeDifference(a.Runs(), b.Runs()) / 10;
-    score -= WholeDifference(a.Hits(), b.Hits()) / 15;
-    score -= WholeDifference(a.DoubleHits(), b.DoubleHits()) / 5;
-    score -= WholeDifference(a.TripleHits(), b.TripleHits()) / 4;
-    score -= WholeDifference(a.Homeruns(), b.Homeruns()) / 2;
-    score -= WholeDifference(a.Rbi(), b.Rbi()) / 10;
-    score -= WholeDifference(a.Walks(), b.Walks()) / 25;
-    score -= WholeDifference(a.Strikeouts(), b.Strikeouts()) / 150;
-    score -= WholeDifference(a.Steals(), b.Steals()) / 20;
-    score -= ScaledDifference(a.Average(), b.Average(), 100);
-    score -= ScaledDifference(a.SluggingAverage(), b.SluggingAverage(), 200);
-    score -= std::abs(GetPositionSimilarityScore(a) - GetPositionSimilarityScore(b));
-    score -= std::abs(static_cast<long long>(a.DefenseRating) - b.DefenseRating);
-    return static_cast<int>(std::max<long long>(score, std::numeric_limits<int>::min()));
+    return BaseballSimilarPlayers::GetSimilarityScore(targetPlayer, secondPlayer);
 }
 
 int BaseballStatsEngine::GetSimilarityScore(const BaseballPitcher& targetPlayer,
                                             const BaseballPitcher* secondPlayer) {
-    if (!secondPlayer || secondPlayer->inningsPlayed() < 50) return 0;
-    const BaseballPitcher& a = targetPlayer;
-    const BaseballPitcher& b = *secondPlayer;
-    long long score = 1000;
-    score -= std::abs(static_cast<long long>(a.CareerWins()) - b.CareerWins());
-    score -= std::abs(static_cast<long long>(a.CareerLoses()) - b.CareerLoses()) / 2;
-    // Whole-number steps of fractions and ERAs: a clean sweep against no win
-    // costs 50, an ERA a full run apart 50, two runs or more 100.
-    score -= std::min<long long>(100, WholeDifference(a.WinningPercentage(), b.WinningPercentage()) * 50);
-    if (a.inningsPlayed() > 0) score -= std::min<long long>(100, WholeDifference(a.Era(), b.Era()) * 50);
-    score -= WholeDifference(a.PlayedGames(), b.PlayedGames()) / 10;
-    score -= WholeDifference(a.inningsPlayed(), b.inningsPlayed()) / 50;
-    score -= WholeDifference(a.Hits(), b.Hits()) / 50;
-    score -= WholeDifference(a.Strikeouts(), b.Strikeouts()) / 30;
-    score -= WholeDifference(a.Walks(), b.Walks()) / 10;
-    score -= std::abs(static_cast<long long>(a.CareerSaves()) - b.CareerSaves()) / 3;
-    if (a.hand != b.hand) score -= a.IsStarter ? 10 : 25;
-    return static_cast<int>(std::max<long long>(score, std::numeric_limits<int>::min()));
+    return BaseballSimilarPlayers::GetSimilarityScore(targetPlayer, secondPlayer);
 }
 
 int BaseballStatsEngine::GetPositionSimilarityScore(const BaseballBatter& batter) {
-    const std::string& position = batter.preferedPosition;
-    if (position == "C") return 240;
-    if (position == "SS") return 168;
-    if (position == "2B") return 132;
-    if (position == "3B") return 84;
-    if (position == "LF" || position == "CF" || position == "RF" || position == "OF") return 48;
-    if (position == "1B") return 12;
-    return 0;
-}
-
-// --- Advice levels ---
-
-int BaseballStatsEngine::GetAdviceType(const BaseballTeam& team, bool doesCoaching) {
-    if (team.listBatters.size() < 9) return ADVICE_TYPE_AVG;
-    const double careerAverage = GetTeamCareerBattingAverageAverage(team);
-    if (careerAverage < 0.25) return ADVICE_TYPE_AVG;
-    const int batting = careerAverage < 0.27 ? LEVEL_WATCH : LEVEL_SOUND;
-    const int starters = EraBand(GetAverageEraOnTeam(team, false, true, true));
-    const int bullpen = EraBand(GetAverageEraOnTeam(team, true, false, true));
-    const int power = OpsBand(GetLineupSeasonOps(team));
-    // Ties go to the earlier area: batting, starting pitching, bullpen, power.
-    int advice = ADVICE_TYPE_AVG;
-    int worst = batting;
-    if (starters > worst) {
-        advice = ADVICE_TYPE_ERA;
-        worst = starters;
-    }
-    if (bullpen > worst) {
-        advice = ADVICE_TYPE_BULLPEN;
-        worst = bullpen;
-    }
-    if (power > worst) advice = ADVICE_TYPE_OPS;
-    if (doesCoaching && batting == LEVEL_SOUND && starters == LEVEL_SOUND && bullpen == LEVEL_SOUND &&
-        power == LEVEL_SOUND)
-        return ADVICE_TYPE_COACHING;
-    return advice;
-}
-
-int BaseballStatsEngine::GetBattingTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    if (team.listBatters.size() < 9) return LEVEL_WEAK;
-    return CareerAverageBand(Tilted(GetTeamCareerBattingAverageAverage(team), coachSkill, isPositive));
-}
-
-int BaseballStatsEngine::GetOpsTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    return OpsBand(Tilted(GetLineupSeasonOps(team), coachSkill, isPositive));
-}
-
-int BaseballStatsEngine::GetPitchingTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    return EraBand(Tilted(GetAverageEraOnTeam(team, false, true, true), coachSkill, isPositive));
-}
-
-int BaseballStatsEngine::GetBullpenTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    return EraBand(Tilted(GetAverageEraOnTeam(team, true, false, true), coachSkill, isPositive));
-}
-
-int BaseballStatsEngine::GetDefenseTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive) {
-    const float seen =
-        static_cast<float>(team.TeamDefenseRating()) * CoachFactor(coachSkill, isPositive, 2.5f);
-    return DefenseBand(static_cast<int>(seen));
-}
-
-int BaseballStatsEngine::GetPlatoonAdviceLevel(const BaseballTeam& team, const BaseballPitcher* pitcher) {
-    if (!pitcher) return LEVEL_SOUND;
-    int sameSide = 0;
-    for (const auto& batter : team.BattingLineup())
-        if (batter->hand == pitcher->hand && !batter->IsSwitchHitter) ++sameSide;
-    return sameSide >= 7 ? LEVEL_WEAK : LEVEL_SOUND;
+    return BaseballSimilarPlayers::GetPositionSimilarityScore(batter);
 }
 
 } // namespace xb

@@ -1,8 +1,9 @@
 #pragma once
 // The statistics questions screens, awards and articles ask of a live season:
 // team and league aggregates, team rankings, league leaders, award and honour
-// candidates, filtered player lists, similar players and advice levels. The
-// class holds no state; results point at players and teams the season owns.
+// candidates, filtered player lists and similar players; the advice levels are
+// BaseballTeamAdvice's. The class holds no state; results point at players and
+// teams the season owns.
 //
 // Every ranking is a stable sort over a pool built in the season's team order
 // and each roster's order, so ties go to the earlier team, then the earlier
@@ -18,6 +19,7 @@
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/BaseballTeamAdvice.h"
 #include "model/Pair.h"
 
 #include <cstdint>
@@ -92,16 +94,15 @@ public:
         Defense = 14
     };
 
-    // The area a team should strengthen first.
-    static constexpr int ADVICE_TYPE_AVG = 0;
-    static constexpr int ADVICE_TYPE_ERA = 1;
-    static constexpr int ADVICE_TYPE_OPS = 2;
-    static constexpr int ADVICE_TYPE_COACHING = 3;
-    static constexpr int ADVICE_TYPE_BULLPEN = 4;
-    // Levels: sound, to watch, weak.
-    static constexpr int LEVEL_SOUND = 0;
-    static constexpr int LEVEL_WATCH = 1;
-    static constexpr int LEVEL_WEAK = 2;
+    // The area a team should strengthen first (BaseballTeamAdvice).
+    static constexpr int ADVICE_TYPE_AVG = BaseballTeamAdvice::ADVICE_TYPE_AVG;
+    static constexpr int ADVICE_TYPE_ERA = BaseballTeamAdvice::ADVICE_TYPE_ERA;
+    static constexpr int ADVICE_TYPE_OPS = BaseballTeamAdvice::ADVICE_TYPE_OPS;
+    static constexpr int ADVICE_TYPE_COACHING = BaseballTeamAdvice::ADVICE_TYPE_COACHING;
+    static constexpr int ADVICE_TYPE_BULLPEN = BaseballTeamAdvice::ADVICE_TYPE_BULLPEN;
+    static int GetAdviceType(const BaseballTeam& team, bool doesCoaching) {
+        return BaseballTeamAdvice::GetAdviceType(team, doesCoaching);
+    }
 
     // --- Team and league aggregates ---
 
@@ -219,7 +220,7 @@ public:
     // Pitchers without career innings are left out.
     static PitcherPtr GetBestPitcherCareerEra(const Pitchers& listEligiblePitchers);
 
-    // --- Award and honour candidates ---
+    // --- Award and honour candidates (BaseballAwardCandidates) ---
 
     static TeamAndBatter GetBestBatterPlayerWeek(const BaseballSeason& season);
     static TeamAndPitcher GetBestPitcherPlayerWeek(const BaseballSeason& season);
@@ -250,7 +251,7 @@ public:
     // empty when no pitcher has enough innings.
     static std::vector<Pair<PitcherPtr, int>> GetTripleCrownPitchers(const BaseballSeason& season);
 
-    // --- Filtered lists and similar players ---
+    // --- Filtered lists, and similar players (BaseballSimilarPlayers) ---
 
     // Level -1 is any level; the name matches when its lower-case form contains
     // the query as given. The free agents' pool is created when asked for and missing.
@@ -272,20 +273,6 @@ public:
     static int GetSimilarityScore(const BaseballBatter& targetPlayer, const BaseballBatter* secondPlayer);
     static int GetSimilarityScore(const BaseballPitcher& targetPlayer, const BaseballPitcher* secondPlayer);
     static int GetPositionSimilarityScore(const BaseballBatter& batter);
-
-    // --- Advice levels ---
-
-    static int GetAdviceType(const BaseballTeam& team, bool doesCoaching);
-    // A coach's skill below 99 tilts what he sees: a positive coach sees the
-    // hitting and the defense better and the pitching worse than they are.
-    static int GetBattingTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive);
-    static int GetOpsTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive);
-    static int GetPitchingTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive);
-    static int GetBullpenTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive);
-    static int GetDefenseTeamLevel(const BaseballTeam& team, int coachSkill, bool isPositive);
-    // 2 when seven or more of the lineup bat on the side the pitcher throws from
-    // and cannot switch; 0 otherwise or without a pitcher.
-    static int GetPlatoonAdviceLevel(const BaseballTeam& team, const BaseballPitcher* pitcher);
 };
 
 } // namespace xb

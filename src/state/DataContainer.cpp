@@ -5,14 +5,13 @@
 #include "franchise/IFranchiseEngines.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
-#include "model/RandomExtension.h"
 #include "model/Season.h"
 #include "model/SportsTeam.h"
-#include "model/TimeUtils.h"
 #include "sports/football/FootballDataContainer.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
+#include "state/GameSaveCatalogue.h"
 #include "state/ISeasonDayEngine.h"
 #include "state/SettledTasks.h"
 #include "text/ChroniclerEngine.h"
@@ -25,24 +24,11 @@
 namespace xb {
 namespace {
 
-using GameSaves = std::vector<GameSaveMetadata>;
-
 constexpr std::string_view SLOT_MARK = "slot ";
 constexpr std::string_view GLOBAL_MARK = "global";
 
 std::string GameTypeName(GameType type) {
     return std::to_string(static_cast<int>(type));
-}
-
-
-// The slot a player would most likely want to go on with: the one played last,
-// the earlier of equals.
-std::optional<std::string> MostRecentlyPlayed(const GameSaves& saves) {
-    const GameSaveMetadata* best = nullptr;
-    for (const auto& save : saves)
-        if (!best || save.LastModificationDate > best->LastModificationDate) best = &save;
-    if (!best) return std::nullopt;
-    return best->GameId;
 }
 
 } // namespace
@@ -394,86 +380,29 @@ void DataContainer::SaveCustomColors(const std::vector<CustomColor>& listColors)
 }
 
 std::optional<std::vector<GameSaveMetadata>> DataContainer::GetListGameSaves() {
-    auto saves = Saver().Load<GameSaves>(PREFS_GAME_SAVES, false);
-    if (!saves) return std::nullopt;
-    return std::move(*saves);
+    return GameSaveCatalogue(Saver(), gameSavesMutex).GetListGameSaves();
 }
 
 std::string DataContainer::AddNewSave() {
-    const std::string gameId = RandomExtension::GenerateId();
-    {
-        std::lock_guard lock(gameSavesMutex);
-        LoadResult<GameSaves> stored = Saver().TryLoad<GameSaves>(PREFS_GAME_SAVES, false);
-        if (stored.status == LoadStatus::Unreadable)
-            throw std::runtime_error("The list of save slots cannot be read: " + stored.error);
-        auto saves = stored.record ? stored.record : std::make_shared<GameSaves>();
-        saves->emplace_back(gameId);
-        Saver().Save(PREFS_GAME_SAVES, saves, false);
-    }
-    SetGameSaveId(gameId);
-    return gameId;
+    return GameSaveCatalogue(Saver(), gameSavesMutex).AddNewSave();
 }
 
 void DataContainer::SetGameSaveId(const std::string& gameId) {
-    Saver().SetCurrentGameId(gameId);
-    Saver().Save(PREFS_LAST_GAME_SAVE, std::make_shared<std::string>(gameId), false);
+    GameSaveCatalogue(Saver(), gameSavesMutex).SetGameSaveId(gameId);
 }
 
 std::optional<std::string> DataContainer::GetLastGameSaveId() {
-    const auto gameId = Saver().Load<std::string>(PREFS_LAST_GAME_SAVE, false);
-    if (!gameId) return std::nullopt;
-    return *gameId;
+    return GameSaveCatalogue(Saver(), gameSavesMutex).GetLastGameSaveId();
 }
 
 void DataContainer::UpdateGameSaveMetadata(const std::string& gameSaveId, const Season& season,
                                            const SportsTeam& team) {
     const auto player = GetPlayer();
-    std::lock_guard lock(gameSavesMutex);
-    const auto saves = Saver().Load<GameSaves>(PREFS_GAME_SAVES, false);
-    if (!saves) return;
-    const auto save = std::find_if(saves->begin(), saves->end(),
-                                   [&](const GameSaveMetadata& entry) { return entry.GameId == gameSaveId; });
-    if (save == saves->end()) return;
-
-    const auto& config = season.SeasonConfig;
-    save->TeamLogo = team.Logo;
-    save->TeamName = team.teamCompleteName();
-    save->TeamColor = team.Color;
-    save->SeasonDay = season.CurrentDay;
-    save->IsHardMode = season.IsHardMode();
-    save->IsExtremeMode = season.IsExtremeMode();
-    save->IsDynamicDifficultyOn = config && config->IsDynamicDifficultyOn;
-    save->IsCareerMode = config && config->IsCoachCareerMode;
-    save->IsGodMode = config && config->IsGodMode;
-    save->IsMyPlayerMode = config && config->IsMyFranchisePlayerMode;
-    save->ScenarioId = config ? config->ScenarioId : std::string();
-    save->LastModificationDate = TimeUtils::GetCurrentTimestamp();
-    save->GameMode = config ? config->SpecialSelectedGameMode : SeasonConfig::SpecialGameMode::None;
-    if (player) save->SeasonsCount = player->SeasonsCount;
-    Saver().Save(PREFS_GAME_SAVES, saves, false);
+    GameSaveCatalogue(Saver(), gameSavesMutex).UpdateGameSaveMetadata(gameSaveId, season, team, player.get());
 }
 
 std::shared_future<void> DataContainer::DeleteGameSave(const GameSaveMetadata& gameSave) {
-    std::lock_guard lock(gameSavesMutex);
-    LoadResult<GameSaves> stored = Saver().TryLoad<GameSaves>(PREFS_GAME_SAVES, false);
-    if (stored.status == LoadStatus::Unreadable)
-        return FailedTask(
-            std::make_exception_ptr(std::runtime_error("The list of save slots cannot be read: " + stored.error)));
-    const auto saves = stored.record ? stored.record : std::make_shared<GameSaves>();
-    std::erase_if(*saves, [&](const GameSaveMetadata& entry) { return entry.GameId == gameSave.GameId; });
-
-    // Otherwise the next launch would reopen the career just deleted.
-    if (GetLastGameSaveId() == gameSave.GameId) {
-        const auto next = MostRecentlyPlayed(*saves);
-        Saver().Save(PREFS_LAST_GAME_SAVE, next ? std::make_shared<std::string>(*next) : nullptr, false);
-    }
-    // A deleted career leaves nothing behind, not even its backup. Deleting a
-    // folder makes that slot current, so the current slot is put back after.
-    const std::string current = Saver().GetCurrentGameId();
-    Saver().DeleteSaveFolder(gameSave.GameId);
-    Saver().SetCurrentGameId(current == gameSave.GameId ? std::string() : current);
-    if (!stored.record) return DoneTask();
-    return Saver().SaveAsync(PREFS_GAME_SAVES, saves, false);
+    return GameSaveCatalogue(Saver(), gameSavesMutex).DeleteGameSave(gameSave);
 }
 
 void DataContainer::SetSportDataContainer(GameType type, std::shared_ptr<ISportDataContainer> container) {

@@ -4,9 +4,10 @@
 // deletion. At most MAX_MESSAGES letters are kept; each letter beyond that
 // drops the oldest, inbox or news alike. Every change of the list is saved.
 //
-// Every letter topic shared by the sports is written here from its template
-// list; each sport loads the templates in its Init and writes the few letters
-// of its own.
+// Every letter topic shared by the sports is written from its template list,
+// here or, for the list letters and the staff letters, by PostmanListLetters
+// and PostmanStaffLetters; each sport loads the templates in its Init and
+// writes the few letters of its own.
 
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
@@ -232,8 +233,8 @@ public:
     // Empty text for a missing text or player.
     static std::string ReplaceGenderTexts(const std::string& text, const SportsPlayer* player);
 
-protected:
-    const BaseProceduralTextEngine& TextEngine() const { return *textEngine_; }
+    // The tools of the letter writers (this engine's topics, the list and
+    // staff letters and each sport's own).
     // The templates given by the sport's Init; std::logic_error before it.
     const PostmanData& Templates() const;
     // A uniformly drawn template; std::runtime_error naming the list when it is empty.
@@ -246,28 +247,20 @@ protected:
                                                 const std::optional<std::string>& tag = std::nullopt,
                                                 const std::optional<std::string>& tagId = std::nullopt,
                                                 bool isNews = false);
-
     // A player's position letters for the all-star preview; the sport knows them.
     virtual std::string GetPositionLetters(const SportsPlayer& player) const = 0;
+
+protected:
+    const BaseProceduralTextEngine& TextEngine() const { return *textEngine_; }
 
     std::shared_ptr<const PostmanData> postmanData;
 
 private:
     [[noreturn]] static void ThrowNoTemplate(const char* listName);
-    void SendFreeAgentsLetter(const std::vector<PostmanMessage>& list, const char* listName,
-                              const SportsTeam& team, const PlayerList& players);
     void SendCoachAwardLetter(const std::vector<PostmanMessage>& list, const char* listName,
                               const SportsTeam& team);
     void SendStorylineLetter(const std::vector<PostmanMessage>& list, const char* listName,
                              const SportsTeam& coachTeam, const std::string& tag);
-    void SendScoutLevelUp(const Scout& scout, const std::string& tag);
-    void SendMyUniversityLetter(const std::vector<PostmanMessage>& list, const char* listName,
-                                const SportsTeam& coachTeam, const UniversityData& universityData,
-                                const UniversityMetadata& metadata);
-    // The farm coach's letters; `moreTokens` are filled after the names.
-    void SendMinorTeamLetter(const std::vector<PostmanMessage>& list, const char* listName,
-                             const SportsTeam& playerTeam, const MinorTeam& minorTeam,
-                             TemplateFill::Tokens moreTokens = {});
 
     std::shared_ptr<IDataSaver> dataSaver_;
     std::shared_ptr<const BaseProceduralTextEngine> textEngine_;

@@ -8,6 +8,8 @@
 #include "model/NumberExtensions.h"
 #include "model/StringExtensions.h"
 #include "text/BasePostmanEngine.h"
+#include "text/PostmanListLetters.h"
+#include "text/PostmanStaffLetters.h"
 #include "text/TemplateFill.h"
 
 #include <cmath>
@@ -517,6 +519,144 @@ void BasePostmanEngine::SendStorylineLetter(const std::vector<PostmanMessage>& l
                 F::Replace(picked.body, {{COACH_TOKEN, F::Sealed(coachTeam.CoachName)},
                                          {TEAM_TOKEN, F::FullNameLower(coachTeam)}}),
                 tag);
+}
+
+// The list letters and the staff letters are written by their own classes.
+
+void BasePostmanEngine::SendNewFreeAgentsMessage(const SportsTeam& team,
+                                                 const PlayerList& listNewFreeAgents) {
+    PostmanListLetters(*this).SendNewFreeAgentsMessage(team, listNewFreeAgents);
+}
+
+void BasePostmanEngine::SendFreeAgentsFromWatchlistMessage(const SportsTeam& team,
+                                                           const PlayerList& listNewFreeAgents) {
+    PostmanListLetters(*this).SendFreeAgentsFromWatchlistMessage(team, listNewFreeAgents);
+}
+
+void BasePostmanEngine::SendBiggestFaSignedMessage(const TeamAndPlayerList& listTeamAndPlayers,
+                                                   bool isCollegeMode) {
+    PostmanListLetters(*this).SendBiggestFaSignedMessage(listTeamAndPlayers, isCollegeMode);
+}
+
+void BasePostmanEngine::SendAllStarPreview(TeamAndPlayerList& listAllStarBatters,
+                                           TeamAndPlayerList& listAllStarPitchers) {
+    PostmanListLetters(*this).SendAllStarPreview(listAllStarBatters, listAllStarPitchers);
+}
+
+void BasePostmanEngine::AddMvpRaceMessage(const TeamAndPlayerList& listCandidates,
+                                          const PostmanMessage& sample) {
+    PostmanListLetters(*this).AddMvpRaceMessage(listCandidates, sample);
+}
+
+void BasePostmanEngine::SendYearProjectionsMessage(const TeamList& listSortedTeams,
+                                                   const std::string& coachTeamId) {
+    PostmanListLetters(*this).SendYearProjectionsMessage(listSortedTeams, coachTeamId);
+}
+
+void BasePostmanEngine::SendRetiringPlayersMessage(const SportsTeam& team, const PlayerList& listPlayers) {
+    PostmanListLetters(*this).SendRetiringPlayersMessage(team, listPlayers);
+}
+
+void BasePostmanEngine::SendNewHofNewPlayersMessage(const TeamAndPlayerList& listPlayers) {
+    PostmanListLetters(*this).SendNewHofNewPlayersMessage(listPlayers);
+}
+
+void BasePostmanEngine::SendHighSchoolGraduatingMessage(const PlayerList& listDraftPlayers) {
+    PostmanListLetters(*this).SendHighSchoolGraduatingMessage(listDraftPlayers);
+}
+
+void BasePostmanEngine::SendCollegePreDraftMessage(const SportsTeam& coachTeam,
+                                                   const TeamAndPlayerList& listAllDraftedPlayers) {
+    PostmanListLetters(*this).SendCollegePreDraftMessage(coachTeam, listAllDraftedPlayers);
+}
+
+void BasePostmanEngine::SendCollegeCoachTeamDraftedPlayersMessage(const SportsTeam& coachTeam,
+                                                                  const PlayerList& listAllDraftedPlayers,
+                                                                  const PlayerList& listCoachDraftees) {
+    PostmanListLetters(*this).SendCollegeCoachTeamDraftedPlayersMessage(coachTeam, listAllDraftedPlayers,
+                                                                        listCoachDraftees);
+}
+
+void BasePostmanEngine::SendPostDraftRankingMessage(IPersonaEngine& personaEngine,
+                                                    IQuilloEngine& quilloEngine,
+                                                    const DraftPicksByTeam& mapTeamIdAndPlayers,
+                                                    const TeamList& listRankedTeams,
+                                                    const std::vector<int>& listTeamPoints,
+                                                    const std::string& playerTeamId) {
+    PostmanListLetters(*this).SendPostDraftRankingMessage(personaEngine, quilloEngine, mapTeamIdAndPlayers,
+                                                          listRankedTeams, listTeamPoints, playerTeamId);
+}
+
+void BasePostmanEngine::SendDraftBeginningMessage(const SportsTeam& playerTeam, const Scout* scout) {
+    PostmanStaffLetters(*this).SendDraftBeginningMessage(playerTeam, scout);
+}
+
+void BasePostmanEngine::SendScoutOfYearMessage(const SportsTeam& coachTeam, const DraftScout& scout) {
+    PostmanStaffLetters(*this).SendScoutOfYearMessage(coachTeam, scout);
+}
+
+void BasePostmanEngine::SendScoutLevelUpMessage(const DraftScout& scout) {
+    PostmanStaffLetters(*this).SendScoutLevelUpMessage(scout);
+}
+
+void BasePostmanEngine::SendScoutLevelUpMessage(const Scout& scout) {
+    PostmanStaffLetters(*this).SendScoutLevelUpMessage(scout);
+}
+
+void BasePostmanEngine::SendUniversityRankingMessages(const std::vector<UniversityMetadata>& listMetadatas,
+                                                      const UniversityList& listFirstLeagueUniversities,
+                                                      const UniversityList& listSecondLeagueUniversities) {
+    PostmanStaffLetters(*this).SendUniversityRankingMessages(listMetadatas, listFirstLeagueUniversities,
+                                                             listSecondLeagueUniversities);
+}
+
+void BasePostmanEngine::SendUniversityBestPlayerMessage(const UniversityData& university,
+                                                        const UniversityMetadata& universityMetadata,
+                                                        const SportsPlayer& bestPlayer) {
+    PostmanStaffLetters(*this).SendUniversityBestPlayerMessage(university, universityMetadata, bestPlayer);
+}
+
+void BasePostmanEngine::SendUniversityBestFriendFiredMessage(const SportsTeam& coachTeam,
+                                                             const UniversityData& bestFriendUniversity,
+                                                             const UniversityMetadata& metadata) {
+    PostmanStaffLetters(*this).SendUniversityBestFriendFiredMessage(coachTeam, bestFriendUniversity,
+                                                                    metadata);
+}
+
+void BasePostmanEngine::SendMyUniversityReminderMessage(const SportsTeam& coachTeam,
+                                                        const UniversityData& universityData,
+                                                        const UniversityMetadata& metadata) {
+    PostmanStaffLetters(*this).SendMyUniversityReminderMessage(coachTeam, universityData, metadata);
+}
+
+void BasePostmanEngine::SendMyUniversityFiredMessage(const SportsTeam& coachTeam,
+                                                     const UniversityData& universityData,
+                                                     const UniversityMetadata& metadata) {
+    PostmanStaffLetters(*this).SendMyUniversityFiredMessage(coachTeam, universityData, metadata);
+}
+
+void BasePostmanEngine::SendMyUniversityHiringMessage(const SportsTeam& coachTeam,
+                                                      const UniversityData& hiringUniversity,
+                                                      const UniversityMetadata& metadata) {
+    PostmanStaffLetters(*this).SendMyUniversityHiringMessage(coachTeam, hiringUniversity, metadata);
+}
+
+void BasePostmanEngine::SendMinorTeamReportMessage(const SportsTeam& playerTeam, const MinorTeam& minorTeam) {
+    PostmanStaffLetters(*this).SendMinorTeamReportMessage(playerTeam, minorTeam);
+}
+
+void BasePostmanEngine::SendMinorCoachLevelUpMessage(const SportsTeam& playerTeam,
+                                                     const MinorTeam& minorTeam) {
+    PostmanStaffLetters(*this).SendMinorCoachLevelUpMessage(playerTeam, minorTeam);
+}
+
+void BasePostmanEngine::SendMinorCoachRetireMessage(const MinorTeam& minorTeam,
+                                                    const MinorCoach& minorCoach) {
+    PostmanStaffLetters(*this).SendMinorCoachRetireMessage(minorTeam, minorCoach);
+}
+
+void BasePostmanEngine::SendCoachRetireMessage(const MinorCoach& minorCoach) {
+    PostmanStaffLetters(*this).SendCoachRetireMessage(minorCoach);
 }
 
 } // namespace xb

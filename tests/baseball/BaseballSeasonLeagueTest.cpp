@@ -163,32 +163,6 @@ TEST_F(BaseballSeasonLeagueTest, HallOfFameNeedsAnAllStarAndOneGreatCareerMark) 
     EXPECT_FALSE(season->IsPlayerWorthyOfTheHall(*elite));
 }
 
-TEST_F(BaseballSeasonLeagueTest, ExpiredContractsSendPlayersToThePool) {
-    auto season = MakeLeague(1, 3, 0);
-    auto& team = *season->ListTeams[0];
-    const auto keeps = team.listBatters[0];
-    const auto leaves = team.listBatters[1];
-    const auto oldCollegian = team.listBatters[2];
-    keeps->CurrentContract = std::make_shared<SportsContract>(3, 5, false, false);
-    leaves->CurrentContract = std::make_shared<SportsContract>(1, 5, false, false);
-    oldCollegian->CurrentContract = std::make_shared<SportsContract>(3, 5, false, false);
-    oldCollegian->Age = 22;
-
-    std::vector<std::shared_ptr<SportsPlayer>> newFreeAgents;
-    const auto batters = team.listBatters;
-    season->ExpiredPlayersInListGoToFreeAgency(team, batters, newFreeAgents);
-
-    ASSERT_EQ(team.listBatters.size(), 2u);
-    EXPECT_TRUE(team.getBatterById(oldCollegian->Id));
-    EXPECT_FALSE(team.getBatterById(leaves->Id));
-    EXPECT_EQ(leaves->LastTeamId, team.Id);
-    EXPECT_FALSE(leaves->CurrentContract);
-    const bool retired = leaves->ShouldRetireBecauseOfPerformance();
-    EXPECT_EQ(newFreeAgents.size(), retired ? 0u : 1u);
-    EXPECT_EQ(season->freeAgentsTeam->getBatterById(leaves->Id) != nullptr, !retired);
-    EXPECT_EQ(keeps->CurrentContract->remainingDuration, 2);
-}
-
 struct Profile {
     std::string TeamId;
     int CoachReputation = 0;

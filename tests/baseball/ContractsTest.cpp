@@ -3,6 +3,7 @@
 // the league, the pool and the farm, the opening of free agency and the late
 // signings of the remaining stars.
 
+#include "baseball/BaseballFreeAgency.h"
 #include "baseball/ContractFixtures.h"
 #include "baseball/DayFixtures.h"
 #include "state/AnalyticsConstants.h"
@@ -201,6 +202,32 @@ TEST_F(ContractsTest, DailyWalkCoversLeaguePoolAndFarm) {
     EXPECT_TRUE(Lists(Team("C").listBatters, *second));
     season->ManageContractOffers(Day());
     EXPECT_TRUE(Lists(Team("B").listBatters, *second));
+}
+
+TEST_F(ContractsTest, ExpiredContractsSendPlayersToThePool) {
+    auto league = test::MakeLeague(1, 3, 0);
+    auto& team = *league->ListTeams[0];
+    const auto keeps = team.listBatters[0];
+    const auto leaves = team.listBatters[1];
+    const auto oldCollegian = team.listBatters[2];
+    keeps->CurrentContract = std::make_shared<SportsContract>(3, 5, false, false);
+    leaves->CurrentContract = std::make_shared<SportsContract>(1, 5, false, false);
+    oldCollegian->CurrentContract = std::make_shared<SportsContract>(3, 5, false, false);
+    oldCollegian->Age = 22;
+
+    std::vector<std::shared_ptr<SportsPlayer>> newFreeAgents;
+    const auto batters = team.listBatters;
+    BaseballFreeAgency(*league).ExpiredPlayersInListGoToFreeAgency(team, batters, newFreeAgents);
+
+    ASSERT_EQ(team.listBatters.size(), 2u);
+    EXPECT_TRUE(team.getBatterById(oldCollegian->Id));
+    EXPECT_FALSE(team.getBatterById(leaves->Id));
+    EXPECT_EQ(leaves->LastTeamId, team.Id);
+    EXPECT_FALSE(leaves->CurrentContract);
+    const bool retired = leaves->ShouldRetireBecauseOfPerformance();
+    EXPECT_EQ(newFreeAgents.size(), retired ? 0u : 1u);
+    EXPECT_EQ(league->freeAgentsTeam->getBatterById(leaves->Id) != nullptr, !retired);
+    EXPECT_EQ(keeps->CurrentContract->remainingDuration, 2);
 }
 
 TEST_F(ContractsTest, FreeAgencyOpensWithTheExpiredPlayersAndTheBestFreeAgents) {

@@ -6,6 +6,7 @@
 
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballDraftEngine.h"
+#include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/CalendarFixtures.h"
 #include "franchise/CollectableRings.h"
@@ -102,12 +103,12 @@ protected:
     }
 
     void PlayOffseasonAndSpringTraining() {
-        for (int press = 0; press < BaseballSeason::FREE_AGENCY_DAY; ++press)
+        for (int press = 0; press < BaseballOffseason::FREE_AGENCY_DAY; ++press)
             season->AdvanceOffseason(Day(), nullptr);
         season->EndOffseason(Day(), nullptr);
         // The hub sends the user to the pick before the first game.
         if (season->IsInternationalPickDay()) PickInternationalProspect();
-        for (int day = 0; day < BaseballSeason::SPRING_TRAINING_DAYS; ++day)
+        for (int day = 0; day < BaseballOffseason::SPRING_TRAINING_DAYS; ++day)
             FinishDayWithNews();
         ASSERT_FALSE(season->IsPreseason);
         ASSERT_EQ(season->CurrentDay, 0);

@@ -2,6 +2,7 @@
 // every roster and opens spring training, whose eighth day leads into the
 // regular calendar; the international pick and the special player.
 
+#include "baseball/BaseballOffseason.h"
 #include "baseball/CalendarFixtures.h"
 #include "model/ScoutingMetadata.h"
 
@@ -50,13 +51,13 @@ TEST_F(OffseasonCalendarTest, FreeAgencyOpensOnTheThirdPress) {
     leaving->ListOfferedContract.clear();
     const auto onTheRoster = [&] { return computerTeam.getPlayerById(leaving->Id) != nullptr; };
 
-    for (int press = 1; press < BaseballSeason::FREE_AGENCY_DAY; ++press) {
+    for (int press = 1; press < BaseballOffseason::FREE_AGENCY_DAY; ++press) {
         season->AdvanceOffseason(Day(), nullptr);
         EXPECT_TRUE(onTheRoster()) << "press " << press;
     }
     season->AdvanceOffseason(Day(), nullptr);
 
-    EXPECT_EQ(season->OffseasonDay, BaseballSeason::FREE_AGENCY_DAY);
+    EXPECT_EQ(season->OffseasonDay, BaseballOffseason::FREE_AGENCY_DAY);
     EXPECT_FALSE(onTheRoster());
     EXPECT_EQ(leaving->LastTeamId, computerTeam.Id);
 }
@@ -64,7 +65,7 @@ TEST_F(OffseasonCalendarTest, FreeAgencyOpensOnTheThirdPress) {
 TEST_F(OffseasonCalendarTest, SpringTrainingDayEightLeadsToRegularDayZero) {
     season->StartSpringTraining(feed.get(), postman.get());
     ASSERT_TRUE(season->IsInternationalPickDay());
-    for (int day = 0; day < BaseballSeason::SPRING_TRAINING_DAYS; ++day) {
+    for (int day = 0; day < BaseballOffseason::SPRING_TRAINING_DAYS; ++day) {
         ASSERT_TRUE(season->IsPreseason) << day;
         FinishDay();
     }

@@ -1,3 +1,5 @@
+#include "baseball/BaseballAwardCandidates.h"
+
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/StatsFixtures.h"
 
@@ -8,17 +10,18 @@
 namespace xb::test {
 namespace {
 
-using Engine = BaseballStatsEngine;
+using Candidates = BaseballAwardCandidates;
 
 template <class P>
-std::vector<std::shared_ptr<P>> Players(const std::vector<Pair<Engine::TeamPtr, std::shared_ptr<P>>>& pairs) {
+std::vector<std::shared_ptr<P>>
+Players(const std::vector<Pair<Candidates::TeamPtr, std::shared_ptr<P>>>& pairs) {
     std::vector<std::shared_ptr<P>> players;
     for (const auto& pair : pairs)
         players.push_back(pair.Item2);
     return players;
 }
 
-TEST(BaseballStatsAwards, PlayersOfTheWeekComeWithTheirTeam) {
+TEST(BaseballAwardCandidates, PlayersOfTheWeekComeWithTheirTeam) {
     StatsLeague league(2);
     league.AddBatter(0)->lastGameScore = 30;
     const auto best = league.AddBatter(1);
@@ -28,18 +31,18 @@ TEST(BaseballStatsAwards, PlayersOfTheWeekComeWithTheirTeam) {
     const auto ace = league.AddPitcher(0);
     ace->lastGameScore = 70;
 
-    const auto [batterTeam, batter] = Engine::GetBestBatterPlayerWeek(*league.season);
+    const auto [batterTeam, batter] = Candidates::GetBestBatterPlayerWeek(*league.season);
     EXPECT_EQ(batter, best);
     EXPECT_EQ(batterTeam, league.season->ListTeams[1]);
-    const auto [pitcherTeam, pitcher] = Engine::GetBestPitcherPlayerWeek(*league.season);
+    const auto [pitcherTeam, pitcher] = Candidates::GetBestPitcherPlayerWeek(*league.season);
     EXPECT_EQ(pitcher, ace);
     EXPECT_EQ(pitcherTeam, league.season->ListTeams[0]);
 
     StatsLeague empty(1);
-    EXPECT_EQ(Engine::GetBestBatterPlayerWeek(*empty.season).second, nullptr);
+    EXPECT_EQ(Candidates::GetBestBatterPlayerWeek(*empty.season).second, nullptr);
 }
 
-TEST(BaseballStatsAwards, TheBatterOfTheMonthNeedsMoreGamesThanTheMinimum) {
+TEST(BaseballAwardCandidates, TheBatterOfTheMonthNeedsMoreGamesThanTheMinimum) {
     for (const bool isShort : {false, true}) {
         SCOPED_TRACE(isShort);
         StatsLeague league(1);
@@ -51,13 +54,13 @@ TEST(BaseballStatsAwards, TheBatterOfTheMonthNeedsMoreGamesThanTheMinimum) {
         const auto steady = league.AddBatter(0);
         SetHitting(*steady, 30, 9);
         steady->SeasonGames = minimum + 1;
-        EXPECT_EQ(Engine::GetBatterOfMonth(*league.season).second, steady);
+        EXPECT_EQ(Candidates::GetBatterOfMonth(*league.season).second, steady);
         hot->SeasonGames = minimum + 1;
-        EXPECT_EQ(Engine::GetBatterOfMonth(*league.season).second, hot);
+        EXPECT_EQ(Candidates::GetBatterOfMonth(*league.season).second, hot);
     }
 }
 
-TEST(BaseballStatsAwards, ThePitcherOfTheMonthIsAStarter) {
+TEST(BaseballAwardCandidates, ThePitcherOfTheMonthIsAStarter) {
     StatsLeague league(1);
     const auto reliever = league.AddPitcher(0, false);
     SetPitching(*reliever, 20, 0);
@@ -65,12 +68,12 @@ TEST(BaseballStatsAwards, ThePitcherOfTheMonthIsAStarter) {
     SetPitching(*starter, 30, 6);
     league.AddPitcher(0, true)->SeasonInningsPlayed = 0;
     SetPitching(*league.AddPitcher(0, true), 30, 30);
-    const auto [team, pitcher] = Engine::GetPitcherOfMonth(*league.season);
+    const auto [team, pitcher] = Candidates::GetPitcherOfMonth(*league.season);
     EXPECT_EQ(pitcher, starter);
     EXPECT_EQ(team, league.season->ListTeams[0]);
 }
 
-TEST(BaseballStatsAwards, TheAllStarAgeLine) {
+TEST(BaseballAwardCandidates, TheAllStarAgeLine) {
     struct Case {
         bool isCollege;
         int lastYoung;
@@ -87,22 +90,25 @@ TEST(BaseballStatsAwards, TheAllStarAgeLine) {
         const auto veteranArm = league.AddPitcher(0);
         veteranArm->Age = c.lastYoung + 1;
         const auto& season = *league.season;
-        EXPECT_EQ(Players(Engine::GetAllStarBatters(season, true, c.isCollege)), Engine::Batters{young});
-        EXPECT_EQ(Players(Engine::GetAllStarBatters(season, false, c.isCollege)), Engine::Batters{veteran});
-        EXPECT_EQ(Players(Engine::GetAllStarPitchers(season, true, c.isCollege)), Engine::Pitchers{youngArm});
-        EXPECT_EQ(Players(Engine::GetAllStarPitchers(season, false, c.isCollege)),
-                  Engine::Pitchers{veteranArm});
+        EXPECT_EQ(Players(Candidates::GetAllStarBatters(season, true, c.isCollege)),
+                  Candidates::Batters{young});
+        EXPECT_EQ(Players(Candidates::GetAllStarBatters(season, false, c.isCollege)),
+                  Candidates::Batters{veteran});
+        EXPECT_EQ(Players(Candidates::GetAllStarPitchers(season, true, c.isCollege)),
+                  Candidates::Pitchers{youngArm});
+        EXPECT_EQ(Players(Candidates::GetAllStarPitchers(season, false, c.isCollege)),
+                  Candidates::Pitchers{veteranArm});
     }
 }
 
-TEST(BaseballStatsAwards, AllStarBattersAreTheNineWithTheMostRunsCreated) {
+TEST(BaseballAwardCandidates, AllStarBattersAreTheNineWithTheMostRunsCreated) {
     StatsLeague league(2);
     for (int i = 0; i < 12; ++i) {
         const auto batter = league.AddBatter(i % 2);
         batter->Age = 30;
         SetHitting(*batter, 50, 5 + i);
     }
-    const auto selection = Engine::GetAllStarBatters(*league.season, false, false);
+    const auto selection = Candidates::GetAllStarBatters(*league.season, false, false);
     ASSERT_EQ(selection.size(), 9u);
     for (std::size_t i = 1; i < selection.size(); ++i)
         EXPECT_GE(selection[i - 1].Item2->SeasonRunsCreated(), selection[i].Item2->SeasonRunsCreated());
@@ -110,7 +116,7 @@ TEST(BaseballStatsAwards, AllStarBattersAreTheNineWithTheMostRunsCreated) {
     EXPECT_EQ(selection.front().Item1, league.season->ListTeams[1]);
 }
 
-TEST(BaseballStatsAwards, NoPitcherIsBothAnAllStarStarterAndAnAllStarReliever) {
+TEST(BaseballAwardCandidates, NoPitcherIsBothAnAllStarStarterAndAnAllStarReliever) {
     StatsLeague league(1);
     for (int i = 0; i < 6; ++i) {
         const auto starter = league.AddPitcher(0, true);
@@ -123,22 +129,22 @@ TEST(BaseballStatsAwards, NoPitcherIsBothAnAllStarStarterAndAnAllStarReliever) {
         reliever->Age = 28;
         SetPitching(*reliever, 20, 2 + i);
     }
-    const auto selection = Players(Engine::GetAllStarPitchers(*league.season, false, false));
+    const auto selection = Players(Candidates::GetAllStarPitchers(*league.season, false, false));
     ASSERT_EQ(selection.size(), 9u);
     const auto& staff = league.Team(0).listPitchers;
     // The five best starters, then the three relievers and the sixth starter.
-    EXPECT_EQ(selection, (Engine::Pitchers{staff[0], staff[1], staff[2], staff[3], staff[4], staff[6],
-                                           staff[7], staff[8], staff[5]}));
-    EXPECT_EQ(std::set<Engine::PitcherPtr>(selection.begin(), selection.end()).size(), selection.size());
+    EXPECT_EQ(selection, (Candidates::Pitchers{staff[0], staff[1], staff[2], staff[3], staff[4], staff[6],
+                                               staff[7], staff[8], staff[5]}));
+    EXPECT_EQ(std::set<Candidates::PitcherPtr>(selection.begin(), selection.end()).size(), selection.size());
 
     // Fewer than five of the age group: all of them start, and nobody is left for the bullpen.
     StatsLeague small(1);
     for (int i = 0; i < 3; ++i)
         small.AddPitcher(0, i == 0)->Age = 22;
-    EXPECT_EQ(Engine::GetAllStarPitchers(*small.season, true, false).size(), 3u);
+    EXPECT_EQ(Candidates::GetAllStarPitchers(*small.season, true, false).size(), 3u);
 }
 
-TEST(BaseballStatsAwards, MostValuablePlayersAndTheirRunnersUp) {
+TEST(BaseballAwardCandidates, MostValuablePlayersAndTheirRunnersUp) {
     StatsLeague league(2);
     // Runs created and value over replacement disagree: the free swinger
     // creates the most runs, the patient hitter is worth the most.
@@ -150,14 +156,14 @@ TEST(BaseballStatsAwards, MostValuablePlayersAndTheirRunnersUp) {
     for (int i = 0; i < 3; ++i)
         SetHitting(*league.AddBatter(i % 2), 100, 20 + i);
     const auto& season = *league.season;
-    const double runsPerOut = Engine::GetAverageRunsPerOut(season);
+    const double runsPerOut = BaseballStatsEngine::GetAverageRunsPerOut(season);
     ASSERT_GT(swinger->SeasonRunsCreated(), patient->SeasonRunsCreated());
     ASSERT_GT(patient->GetSeasonVorp(runsPerOut), swinger->GetSeasonVorp(runsPerOut));
 
-    const auto [mvpTeam, mvp] = Engine::GetBatterMvp(season, runsPerOut);
+    const auto [mvpTeam, mvp] = Candidates::GetBatterMvp(season, runsPerOut);
     EXPECT_EQ(mvp, patient);
     EXPECT_EQ(mvpTeam, season.ListTeams[1]);
-    const auto candidates = Engine::GetBatterMvpCandidates(season);
+    const auto candidates = Candidates::GetBatterMvpCandidates(season);
     ASSERT_EQ(candidates.size(), 3u);
     // The top run producer is a candidate; the MVP himself is not.
     EXPECT_EQ(candidates.front(), swinger);
@@ -173,17 +179,17 @@ TEST(BaseballStatsAwards, MostValuablePlayersAndTheirRunnersUp) {
     SetPitching(*third, 60, 25);
     const auto fourth = league.AddPitcher(0, false);
     SetPitching(*fourth, 30, 15);
-    const double ra9 = Engine::GetAverageRuns9Average(season);
-    EXPECT_EQ(Engine::GetMvpPitcher(season, ra9).second, ace);
-    const auto pitcherCandidates = Engine::GetPitcherMvpCandidates(season, ra9);
+    const double ra9 = BaseballStatsEngine::GetAverageRuns9Average(season);
+    EXPECT_EQ(Candidates::GetMvpPitcher(season, ra9).second, ace);
+    const auto pitcherCandidates = Candidates::GetPitcherMvpCandidates(season, ra9);
     ASSERT_EQ(pitcherCandidates.size(), 3u);
     EXPECT_EQ(std::count(pitcherCandidates.begin(), pitcherCandidates.end(), ace), 0);
-    const auto [closerTeam, closerYear] = Engine::GetCloserYear(season, ra9);
+    const auto [closerTeam, closerYear] = Candidates::GetCloserYear(season, ra9);
     EXPECT_EQ(closerYear, closer);
     EXPECT_EQ(closerTeam, season.ListTeams[1]);
 }
 
-TEST(BaseballStatsAwards, RookiesOfTheYear) {
+TEST(BaseballAwardCandidates, RookiesOfTheYear) {
     StatsLeague league(1);
     const auto veteran = league.AddBatter(0);
     SetHitting(*veteran, 100, 40);
@@ -194,18 +200,18 @@ TEST(BaseballStatsAwards, RookiesOfTheYear) {
     rookieReliever->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
     SetPitching(*rookieReliever, 30, 2);
     SetPitching(*league.AddPitcher(0), 30, 12);
-    EXPECT_EQ(Engine::GetBatterRookieOfTheYear(*league.season), rookie);
-    EXPECT_EQ(Engine::GetPitcherRookieOfTheYear(*league.season), nullptr);
+    EXPECT_EQ(Candidates::GetBatterRookieOfTheYear(*league.season), rookie);
+    EXPECT_EQ(Candidates::GetPitcherRookieOfTheYear(*league.season), nullptr);
 
     const auto rookieStarter = league.AddPitcher(0, true);
     rookieStarter->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
     SetPitching(*rookieStarter, 30, 9);
-    EXPECT_EQ(Engine::GetPitcherRookieOfTheYear(*league.season), rookieStarter);
+    EXPECT_EQ(Candidates::GetPitcherRookieOfTheYear(*league.season), rookieStarter);
     rookie->PlayerLevel = SportsPlayer::PLAYER_LEVEL_NORMAL;
-    EXPECT_EQ(Engine::GetBatterRookieOfTheYear(*league.season), nullptr);
+    EXPECT_EQ(Candidates::GetBatterRookieOfTheYear(*league.season), nullptr);
 }
 
-TEST(BaseballStatsAwards, TripleCrownThresholds) {
+TEST(BaseballAwardCandidates, TripleCrownThresholds) {
     struct Case {
         bool isCollege;
         bool isShort;
@@ -230,23 +236,23 @@ TEST(BaseballStatsAwards, TripleCrownThresholds) {
         sharp->SeasonWins = 20;
         sharp->seasonStrikeouts = 200;
 
-        const auto batters = Engine::GetTripleCrownBatters(*league.season);
+        const auto batters = Candidates::GetTripleCrownBatters(*league.season);
         ASSERT_EQ(batters.size(), 3u);
         for (const auto& [batter, title] : batters)
             EXPECT_EQ(batter, qualified);
-        const auto pitchers = Engine::GetTripleCrownPitchers(*league.season);
+        const auto pitchers = Candidates::GetTripleCrownPitchers(*league.season);
         ASSERT_EQ(pitchers.size(), 3u);
         for (const auto& [pitcher, title] : pitchers)
             EXPECT_EQ(pitcher, workhorse);
 
         qualified->seasonAtBat = c.atBats - 1;
         workhorse->SeasonInningsPlayed = c.innings - 0.3;
-        EXPECT_TRUE(Engine::GetTripleCrownBatters(*league.season).empty());
-        EXPECT_TRUE(Engine::GetTripleCrownPitchers(*league.season).empty());
+        EXPECT_TRUE(Candidates::GetTripleCrownBatters(*league.season).empty());
+        EXPECT_TRUE(Candidates::GetTripleCrownPitchers(*league.season).empty());
     }
 }
 
-TEST(BaseballStatsAwards, TripleCrownTitlesBreakTiesByTheEarlierTitle) {
+TEST(BaseballAwardCandidates, TripleCrownTitlesBreakTiesByTheEarlierTitle) {
     StatsLeague league(2);
     const auto first = league.AddBatter(0);
     SetHitting(*first, 300, 80);
@@ -260,7 +266,7 @@ TEST(BaseballStatsAwards, TripleCrownTitlesBreakTiesByTheEarlierTitle) {
     SetHitting(*third, 300, 95);
     third->seasonRbi = 70;
     third->seasonHomeruns = 35;
-    const auto titles = Engine::GetTripleCrownBatters(*league.season);
+    const auto titles = Candidates::GetTripleCrownBatters(*league.season);
     ASSERT_EQ(titles.size(), 3u);
     EXPECT_EQ(titles[0].Item1, second);
     EXPECT_EQ(titles[0].Item2, BaseballBatter::BATTER_TITLE_BATTING_TITLE);
@@ -277,7 +283,7 @@ TEST(BaseballStatsAwards, TripleCrownTitlesBreakTiesByTheEarlierTitle) {
     SetPitching(*fast, 90, 30);
     fast->SeasonWins = 12;
     fast->seasonStrikeouts = 150;
-    const auto arms = Engine::GetTripleCrownPitchers(*league.season);
+    const auto arms = Candidates::GetTripleCrownPitchers(*league.season);
     ASSERT_EQ(arms.size(), 3u);
     EXPECT_EQ(arms[0].Item2, BaseballPitcher::PITCHER_TITLE_ERA_TITLE);
     EXPECT_EQ(arms[1].Item2, BaseballPitcher::PITCHER_TITLE_WINS_TITLE);
@@ -286,12 +292,12 @@ TEST(BaseballStatsAwards, TripleCrownTitlesBreakTiesByTheEarlierTitle) {
         EXPECT_EQ(pitcher, slow);
 }
 
-TEST(BaseballStatsAwards, SelectionsOfAPlayedLeagueNameEachPlayerOnceWithHisTeam) {
+TEST(BaseballAwardCandidates, SelectionsOfAPlayedLeagueNameEachPlayerOnceWithHisTeam) {
     const auto season = MakePlayedLeague(8, 16, 77);
     for (const bool young : {false, true}) {
         SCOPED_TRACE(young);
-        const auto batters = Engine::GetAllStarBatters(*season, young, false);
-        const auto pitchers = Engine::GetAllStarPitchers(*season, young, false);
+        const auto batters = Candidates::GetAllStarBatters(*season, young, false);
+        const auto pitchers = Candidates::GetAllStarPitchers(*season, young, false);
         EXPECT_FALSE(batters.empty());
         EXPECT_FALSE(pitchers.empty());
         std::set<std::string> ids;
@@ -304,17 +310,18 @@ TEST(BaseballStatsAwards, SelectionsOfAPlayedLeagueNameEachPlayerOnceWithHisTeam
             EXPECT_TRUE(ids.insert(pitcher->Id).second);
         }
     }
-    const double ra9 = Engine::GetAverageRuns9Average(*season);
-    const auto mvp = Engine::GetMvpPitcher(*season, ra9).second;
+    const double ra9 = BaseballStatsEngine::GetAverageRuns9Average(*season);
+    const auto mvp = Candidates::GetMvpPitcher(*season, ra9).second;
     ASSERT_NE(mvp, nullptr);
-    for (const auto& candidate : Engine::GetPitcherMvpCandidates(*season, ra9))
+    for (const auto& candidate : Candidates::GetPitcherMvpCandidates(*season, ra9))
         EXPECT_LE(candidate->GetSeasonVorp(ra9), mvp->GetSeasonVorp(ra9));
-    const auto batterMvp = Engine::GetBatterMvp(*season, Engine::GetAverageRunsPerOut(*season)).second;
-    const auto candidates = Engine::GetBatterMvpCandidates(*season);
+    const auto batterMvp =
+        Candidates::GetBatterMvp(*season, BaseballStatsEngine::GetAverageRunsPerOut(*season)).second;
+    const auto candidates = Candidates::GetBatterMvpCandidates(*season);
     EXPECT_EQ(candidates.size(), 3u);
     EXPECT_EQ(std::count(candidates.begin(), candidates.end(), batterMvp), 0);
-    EXPECT_TRUE(Engine::GetCloserYear(*season, ra9).second);
-    EXPECT_TRUE(Engine::GetPitcherOfMonth(*season).second->IsStarter);
+    EXPECT_TRUE(Candidates::GetCloserYear(*season, ra9).second);
+    EXPECT_TRUE(Candidates::GetPitcherOfMonth(*season).second->IsStarter);
 }
 
 } // namespace

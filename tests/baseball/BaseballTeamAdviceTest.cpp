@@ -1,4 +1,5 @@
-#include "baseball/BaseballStatsEngine.h"
+#include "baseball/BaseballTeamAdvice.h"
+
 #include "baseball/StatsFixtures.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 namespace xb::test {
 namespace {
 
-using Engine = BaseballStatsEngine;
+using Advice = BaseballTeamAdvice;
 
 // A team of nine batters and two pitchers with exactly these figures: every
 // batter has that career average and that season OPS over 100 at-bats.
@@ -37,7 +38,7 @@ BaseballTeam& MakeTeam(StatsLeague& league, const TeamFigures& figures) {
     return league.Team(0);
 }
 
-TEST(BaseballStatsAdvice, TheWeakestAreaWinsAndTiesGoToTheEarlierOne) {
+TEST(BaseballTeamAdvice, TheWeakestAreaWinsAndTiesGoToTheEarlierOne) {
     struct Case {
         const char* what;
         TeamFigures figures;
@@ -45,22 +46,22 @@ TEST(BaseballStatsAdvice, TheWeakestAreaWinsAndTiesGoToTheEarlierOne) {
         int coachedAdvice;
     };
     const Case cases[] = {
-        {"every area to watch", {0.26, 3.5, 3.5, 0.75}, Engine::ADVICE_TYPE_AVG, Engine::ADVICE_TYPE_AVG},
-        {"a weak bullpen", {0.28, 4.0, 5.0, 0.75}, Engine::ADVICE_TYPE_BULLPEN, Engine::ADVICE_TYPE_BULLPEN},
-        {"weak starters", {0.28, 4.8, 3.0, 0.8}, Engine::ADVICE_TYPE_ERA, Engine::ADVICE_TYPE_ERA},
-        {"weak power", {0.28, 3.0, 3.0, 0.65}, Engine::ADVICE_TYPE_OPS, Engine::ADVICE_TYPE_OPS},
-        {"no weakness", {0.28, 3.0, 3.0, 0.8}, Engine::ADVICE_TYPE_AVG, Engine::ADVICE_TYPE_COACHING},
-        {"a poor career average", {0.24, 5.0, 5.0, 0.65}, Engine::ADVICE_TYPE_AVG, Engine::ADVICE_TYPE_AVG},
+        {"every area to watch", {0.26, 3.5, 3.5, 0.75}, Advice::ADVICE_TYPE_AVG, Advice::ADVICE_TYPE_AVG},
+        {"a weak bullpen", {0.28, 4.0, 5.0, 0.75}, Advice::ADVICE_TYPE_BULLPEN, Advice::ADVICE_TYPE_BULLPEN},
+        {"weak starters", {0.28, 4.8, 3.0, 0.8}, Advice::ADVICE_TYPE_ERA, Advice::ADVICE_TYPE_ERA},
+        {"weak power", {0.28, 3.0, 3.0, 0.65}, Advice::ADVICE_TYPE_OPS, Advice::ADVICE_TYPE_OPS},
+        {"no weakness", {0.28, 3.0, 3.0, 0.8}, Advice::ADVICE_TYPE_AVG, Advice::ADVICE_TYPE_COACHING},
+        {"a poor career average", {0.24, 5.0, 5.0, 0.65}, Advice::ADVICE_TYPE_AVG, Advice::ADVICE_TYPE_AVG},
     };
     for (const auto& c : cases) {
         StatsLeague league(1);
         const BaseballTeam& team = MakeTeam(league, c.figures);
-        EXPECT_EQ(Engine::GetAdviceType(team, false), c.advice) << c.what;
-        EXPECT_EQ(Engine::GetAdviceType(team, true), c.coachedAdvice) << c.what;
+        EXPECT_EQ(Advice::GetAdviceType(team, false), c.advice) << c.what;
+        EXPECT_EQ(Advice::GetAdviceType(team, true), c.coachedAdvice) << c.what;
     }
 }
 
-TEST(BaseballStatsAdvice, AShortRosterIsWeakAtTheBatAndInTheField) {
+TEST(BaseballTeamAdvice, AShortRosterIsWeakAtTheBatAndInTheField) {
     StatsLeague league(1);
     for (int i = 0; i < 8; ++i) {
         const auto batter = league.AddBatter(0);
@@ -69,15 +70,15 @@ TEST(BaseballStatsAdvice, AShortRosterIsWeakAtTheBatAndInTheField) {
         batter->DefenseRating = 90;
     }
     const BaseballTeam& team = league.Team(0);
-    EXPECT_EQ(Engine::GetAdviceType(team, true), Engine::ADVICE_TYPE_AVG);
-    EXPECT_EQ(Engine::GetBattingTeamLevel(team, 100, true), Engine::LEVEL_WEAK);
-    EXPECT_EQ(Engine::GetDefenseTeamLevel(team, 100, true), Engine::LEVEL_WEAK);
+    EXPECT_EQ(Advice::GetAdviceType(team, true), Advice::ADVICE_TYPE_AVG);
+    EXPECT_EQ(Advice::GetBattingTeamLevel(team, 100, true), Advice::LEVEL_WEAK);
+    EXPECT_EQ(Advice::GetDefenseTeamLevel(team, 100, true), Advice::LEVEL_WEAK);
     // Nobody has pitched: an ERA of 0 is sound.
-    EXPECT_EQ(Engine::GetPitchingTeamLevel(team, 100, true), Engine::LEVEL_SOUND);
-    EXPECT_EQ(Engine::GetBullpenTeamLevel(team, 100, true), Engine::LEVEL_SOUND);
+    EXPECT_EQ(Advice::GetPitchingTeamLevel(team, 100, true), Advice::LEVEL_SOUND);
+    EXPECT_EQ(Advice::GetBullpenTeamLevel(team, 100, true), Advice::LEVEL_SOUND);
 }
 
-TEST(BaseballStatsAdvice, ACoachBelowTheTopTiltsWhatHeSees) {
+TEST(BaseballTeamAdvice, ACoachBelowTheTopTiltsWhatHeSees) {
     struct Case {
         const char* what;
         int skill;
@@ -99,13 +100,13 @@ TEST(BaseballStatsAdvice, ACoachBelowTheTopTiltsWhatHeSees) {
             batter->DefenseRating = 45;
             batter->currentPosition = batter->preferedPosition;
         }
-        EXPECT_EQ(Engine::GetBattingTeamLevel(team, c.skill, c.isPositive), c.batting) << c.what;
-        EXPECT_EQ(Engine::GetPitchingTeamLevel(team, c.skill, c.isPositive), c.pitching) << c.what;
-        EXPECT_EQ(Engine::GetDefenseTeamLevel(team, c.skill, c.isPositive), c.defense) << c.what;
+        EXPECT_EQ(Advice::GetBattingTeamLevel(team, c.skill, c.isPositive), c.batting) << c.what;
+        EXPECT_EQ(Advice::GetPitchingTeamLevel(team, c.skill, c.isPositive), c.pitching) << c.what;
+        EXPECT_EQ(Advice::GetDefenseTeamLevel(team, c.skill, c.isPositive), c.defense) << c.what;
     }
 }
 
-TEST(BaseballStatsAdvice, LevelBands) {
+TEST(BaseballTeamAdvice, LevelBands) {
     struct Case {
         TeamFigures figures;
         int ops;
@@ -120,12 +121,12 @@ TEST(BaseballStatsAdvice, LevelBands) {
     for (const auto& c : cases) {
         StatsLeague league(1);
         const BaseballTeam& team = MakeTeam(league, c.figures);
-        EXPECT_EQ(Engine::GetOpsTeamLevel(team, 100, true), c.ops) << c.figures.lineupOps;
-        EXPECT_EQ(Engine::GetBullpenTeamLevel(team, 100, true), c.bullpen) << c.figures.relieversEra;
+        EXPECT_EQ(Advice::GetOpsTeamLevel(team, 100, true), c.ops) << c.figures.lineupOps;
+        EXPECT_EQ(Advice::GetBullpenTeamLevel(team, 100, true), c.bullpen) << c.figures.relieversEra;
     }
 }
 
-TEST(BaseballStatsAdvice, PlatoonAdviceNeedsSevenSameSidedBatters) {
+TEST(BaseballTeamAdvice, PlatoonAdviceNeedsSevenSameSidedBatters) {
     for (const int sameSide : {6, 7}) {
         StatsLeague league(1);
         for (int i = 0; i < 10; ++i) {
@@ -139,8 +140,8 @@ TEST(BaseballStatsAdvice, PlatoonAdviceNeedsSevenSameSidedBatters) {
         switchHitter->IsSwitchHitter = true;
         BaseballPitcher lefty;
         lefty.hand = BaseballPlayer::HAND_LEFT;
-        EXPECT_EQ(Engine::GetPlatoonAdviceLevel(league.Team(0), &lefty), sameSide == 7 ? 2 : 0) << sameSide;
-        EXPECT_EQ(Engine::GetPlatoonAdviceLevel(league.Team(0), nullptr), 0);
+        EXPECT_EQ(Advice::GetPlatoonAdviceLevel(league.Team(0), &lefty), sameSide == 7 ? 2 : 0) << sameSide;
+        EXPECT_EQ(Advice::GetPlatoonAdviceLevel(league.Team(0), nullptr), 0);
     }
 }
 

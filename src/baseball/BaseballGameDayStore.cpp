@@ -1,0 +1,157 @@
+#include "baseball/BaseballGameDayStore.h"
+
+#include "baseball/BaseballGameDay.h"
+#include "state/DataContainer.h"
+#include "state/StorageKey.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace xb {
+namespace {
+
+constexpr std::size_t kParallelDayWrites = 8;
+
+DataContainer& Hub() {
+    return DataContainer::Instance();
+}
+
+// Asynchronous saves are not part of the hub's game-day operations.
+IDataSaver& HubSaver() {
+    const auto& saver = Hub().DataSaver;
+    if (!saver) throw std::logic_error("BaseballSeason: no save adapter for the game days");
+    return *saver;
+}
+
+// Durable writes mostly wait on the disk, so a few run side by side. Plain
+// threads, not the pool: the caller may itself be a pool task. Every day is
+// tried; the stored ones leave `changedIds`, and the first failure is rethrown.
+void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
+                   std::set<std::string>& changedIds) {
+    const std::size_t writers = std::min(kParallelDayWrites, days.size());
+    std::vector<char> stored(days.size(), 0);
+    std::vector<std::exception_ptr> failures(writers);
+    auto write = [&days, &stored, &failures, writers](std::size_t writer) {
+        for (std::size_t i = writer; i < days.size(); i += writers) {
+            try {
+                Hub().saveGameDay(days[i]);
+                stored[i] = 1;
+            } catch (...) {
+                if (!failures[writer]) failures[writer] = std::current_exception();
+            }
+        }
+    };
+    if (writers == 1) {
+        write(0);
+    } else {
+        std::vector<std::jthread> threads;
+        for (std::size_t writer = 0; writer < writers; ++writer)
+            threads.emplace_back(write, writer);
+    }
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (stored[i]) changedIds.erase(days[i]->id);
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
+} // namespace
+
+void BaseballGameDayStore::Add(std::shared_ptr<BaseballGameDay> gameDay) {
+    // Marked until stored, so a day whose first write fails is written by the next save.
+    MarkChanged(gameDay);
+    if (calendarDays)
+        calendarDays->push_back(std::move(gameDay));
+    else
+        StoreGameDays({gameDay}, changedGameDayIds);
+}
+
+void BaseballGameDayStore::DrawCalendar(const std::function<void()>& draw) {
+    std::vector<std::shared_ptr<BaseballGameDay>> added;
+    calendarDays = &added;
+    try {
+        draw();
+    } catch (...) {
+        calendarDays = nullptr;
+        StoreGameDays(added, changedGameDayIds);
+        throw;
+    }
+    calendarDays = nullptr;
+    StoreGameDays(added, changedGameDayIds);
+}
+
+std::shared_ptr<BaseballGameDay> BaseballGameDayStore::Get(const std::string& gameDayId, bool cachesLoaded) {
+    if (auto cached = Cached(gameDayId)) {
+        changedGameDayIds.insert(gameDayId);
+        return cached;
+    }
+    // An id no day can be stored under (a damaged calendar) finds nothing.
+    if (!StorageKey::IsId(gameDayId)) return nullptr;
+    auto loaded = Hub().GetGameDay<BaseballGameDay>(gameDayId);
+    if (loaded && cachesLoaded) MarkChanged(loaded);
+    return loaded;
+}
+
+void BaseballGameDayStore::MarkChanged(std::shared_ptr<BaseballGameDay> gameDay) {
+    if (!gameDay) return;
+    changedGameDayIds.insert(gameDay->id);
+    Cache(std::move(gameDay));
+}
+
+void BaseballGameDayStore::Save() {
+    std::vector<std::shared_ptr<BaseballGameDay>> changed;
+    for (const auto& gameDay : listGamedays)
+        if (changedGameDayIds.contains(gameDay->id)) changed.push_back(gameDay);
+    StoreGameDays(changed, changedGameDayIds);
+    TrimCache();
+}
+
+void BaseballGameDayStore::SaveAsync() {
+    auto& store = HubSaver();
+    for (const auto& gameDay : listGamedays)
+        if (changedGameDayIds.contains(gameDay->id))
+            store.SaveAsync(DataContainer::PREFS_GAMEDAY + gameDay->id, gameDay);
+    TrimCache();
+}
+
+void BaseballGameDayStore::Forget(const std::vector<std::string>& calendarIds) {
+    listGamedays.clear();
+    changedGameDayIds.clear();
+    droppedGameDayIds.insert(droppedGameDayIds.end(), calendarIds.begin(), calendarIds.end());
+}
+
+void BaseballGameDayStore::DeleteDropped(const std::vector<std::string>& calendarIds) {
+    auto& hub = Hub();
+    while (!droppedGameDayIds.empty()) {
+        const std::string& id = droppedGameDayIds.back();
+        if (std::find(calendarIds.begin(), calendarIds.end(), id) == calendarIds.end()) hub.DeleteGameDay(id);
+        droppedGameDayIds.pop_back();
+    }
+}
+
+std::shared_ptr<BaseballGameDay> BaseballGameDayStore::Cached(const std::string& gameDayId) const {
+    for (const auto& gameDay : listGamedays)
+        if (gameDay->id == gameDayId) return gameDay;
+    return nullptr;
+}
+
+void BaseballGameDayStore::Cache(std::shared_ptr<BaseballGameDay> gameDay) {
+    for (auto& cached : listGamedays)
+        if (cached->id == gameDay->id) {
+            cached = std::move(gameDay);
+            return;
+        }
+    listGamedays.push_back(std::move(gameDay));
+}
+
+void BaseballGameDayStore::TrimCache() {
+    // Only a day stored as it stands may go: a changed one would lose its change.
+    // Dropping down to the limit at once keeps the cache small after a new calendar.
+    for (auto day = listGamedays.begin();
+         day != listGamedays.end() && listGamedays.size() > MAX_DAYS_TO_SAVE;)
+        day = changedGameDayIds.contains((*day)->id) ? std::next(day) : listGamedays.erase(day);
+}
+
+} // namespace xb

@@ -1,0 +1,115 @@
+#include "state/GameSaveCatalogue.h"
+
+#include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
+#include "model/Season.h"
+#include "model/SportsTeam.h"
+#include "model/TimeUtils.h"
+#include "state/DataContainer.h"
+#include "state/IDataSaver.h"
+#include "state/SettledTasks.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+using GameSaves = std::vector<GameSaveMetadata>;
+
+// The slot a player would most likely want to go on with: the one played last,
+// the earlier of equals.
+std::optional<std::string> MostRecentlyPlayed(const GameSaves& saves) {
+    const GameSaveMetadata* best = nullptr;
+    for (const auto& save : saves)
+        if (!best || save.LastModificationDate > best->LastModificationDate) best = &save;
+    if (!best) return std::nullopt;
+    return best->GameId;
+}
+
+} // namespace
+
+std::optional<std::vector<GameSaveMetadata>> GameSaveCatalogue::GetListGameSaves() {
+    auto saves = saver.Load<GameSaves>(DataContainer::PREFS_GAME_SAVES, false);
+    if (!saves) return std::nullopt;
+    return std::move(*saves);
+}
+
+std::string GameSaveCatalogue::AddNewSave() {
+    const std::string gameId = RandomExtension::GenerateId();
+    {
+        std::lock_guard lock(savesMutex);
+        LoadResult<GameSaves> stored = saver.TryLoad<GameSaves>(DataContainer::PREFS_GAME_SAVES, false);
+        if (stored.status == LoadStatus::Unreadable)
+            throw std::runtime_error("The list of save slots cannot be read: " + stored.error);
+        auto saves = stored.record ? stored.record : std::make_shared<GameSaves>();
+        saves->emplace_back(gameId);
+        saver.Save(DataContainer::PREFS_GAME_SAVES, saves, false);
+    }
+    SetGameSaveId(gameId);
+    return gameId;
+}
+
+void GameSaveCatalogue::SetGameSaveId(const std::string& gameId) {
+    saver.SetCurrentGameId(gameId);
+    saver.Save(DataContainer::PREFS_LAST_GAME_SAVE, std::make_shared<std::string>(gameId), false);
+}
+
+std::optional<std::string> GameSaveCatalogue::GetLastGameSaveId() {
+    const auto gameId = saver.Load<std::string>(DataContainer::PREFS_LAST_GAME_SAVE, false);
+    if (!gameId) return std::nullopt;
+    return *gameId;
+}
+
+void GameSaveCatalogue::UpdateGameSaveMetadata(const std::string& gameSaveId, const Season& season,
+                                               const SportsTeam& team, const PlayerProfile* player) {
+    std::lock_guard lock(savesMutex);
+    const auto saves = saver.Load<GameSaves>(DataContainer::PREFS_GAME_SAVES, false);
+    if (!saves) return;
+    const auto save = std::find_if(saves->begin(), saves->end(),
+                                   [&](const GameSaveMetadata& entry) { return entry.GameId == gameSaveId; });
+    if (save == saves->end()) return;
+
+    const auto& config = season.SeasonConfig;
+    save->TeamLogo = team.Logo;
+    save->TeamName = team.teamCompleteName();
+    save->TeamColor = team.Color;
+    save->SeasonDay = season.CurrentDay;
+    save->IsHardMode = season.IsHardMode();
+    save->IsExtremeMode = season.IsExtremeMode();
+    save->IsDynamicDifficultyOn = config && config->IsDynamicDifficultyOn;
+    save->IsCareerMode = config && config->IsCoachCareerMode;
+    save->IsGodMode = config && config->IsGodMode;
+    save->IsMyPlayerMode = config && config->IsMyFranchisePlayerMode;
+    save->ScenarioId = config ? config->ScenarioId : std::string();
+    save->LastModificationDate = TimeUtils::GetCurrentTimestamp();
+    save->GameMode = config ? config->SpecialSelectedGameMode : SeasonConfig::SpecialGameMode::None;
+    if (player) save->SeasonsCount = player->SeasonsCount;
+    saver.Save(DataContainer::PREFS_GAME_SAVES, saves, false);
+}
+
+std::shared_future<void> GameSaveCatalogue::DeleteGameSave(const GameSaveMetadata& gameSave) {
+    std::lock_guard lock(savesMutex);
+    LoadResult<GameSaves> stored = saver.TryLoad<GameSaves>(DataContainer::PREFS_GAME_SAVES, false);
+    if (stored.status == LoadStatus::Unreadable)
+        return FailedTask(std::make_exception_ptr(
+            std::runtime_error("The list of save slots cannot be read: " + stored.error)));
+    const auto saves = stored.record ? stored.record : std::make_shared<GameSaves>();
+    std::erase_if(*saves, [&](const GameSaveMetadata& entry) { return entry.GameId == gameSave.GameId; });
+
+    // Otherwise the next launch would reopen the career just deleted.
+    if (GetLastGameSaveId() == gameSave.GameId) {
+        const auto next = MostRecentlyPlayed(*saves);
+        saver.Save(DataContainer::PREFS_LAST_GAME_SAVE, next ? std::make_shared<std::string>(*next) : nullptr,
+                   false);
+    }
+    // A deleted career leaves nothing behind, not even its backup. Deleting a
+    // folder makes that slot current, so the current slot is put back after.
+    const std::string current = saver.GetCurrentGameId();
+    saver.DeleteSaveFolder(gameSave.GameId);
+    saver.SetCurrentGameId(current == gameSave.GameId ? std::string() : current);
+    if (!stored.record) return DoneTask();
+    return saver.SaveAsync(DataContainer::PREFS_GAME_SAVES, saves, false);
+}
+
+} // namespace xb
