@@ -3,6 +3,7 @@
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/StartScreen.h"
 #include "ui/framework/WidgetGallery.h"
+#include "ui/hub/HubRoutes.h"
 
 #include <stdexcept>
 
@@ -16,6 +17,8 @@ const ScreenRoutes& ScreenRoutes::App() {
                                QStringLiteral("framework/WidgetGallery.qml"));
         app.Add<ColorsPickerScreen>("More/ColorsPickerScreen",
                                     QStringLiteral("framework/ColorsPickerScreen.qml"));
+        // Last: it frames only the routes no screen above has taken.
+        HubRoutes::AddTo(app);
         return app;
     }();
     return routes;

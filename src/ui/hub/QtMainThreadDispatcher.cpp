@@ -1,0 +1,13 @@
+#include "ui/hub/QtMainThreadDispatcher.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace xb {
+
+void QtMainThreadDispatcher::Post(std::function<void()> action) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(action), Qt::QueuedConnection);
+}
+
+} // namespace xb
