@@ -10,17 +10,13 @@
 #include "model/Resources.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/ITextEngineFactory.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
+#include "support/CareerTextEngines.h"
 #include "text/ChroniclerEngine.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/BaseballGameSession.h"
 #include "ui/hub/QtMainThreadDispatcher.h"
-
-#include "ui/framework/ObjectTreeUtils.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -30,33 +26,6 @@
 #include <thread>
 
 namespace xb::test {
-namespace {
-
-// New engines on every call, over the slot's store, as the game's factory
-// makes them: a hub that drops its engines reads the slot again.
-class CareerTextEngines : public ITextEngineFactory {
-public:
-    explicit CareerTextEngines(std::shared_ptr<IDataSaver> saver) : saver(std::move(saver)) {}
-    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override {
-        return std::make_shared<BaseballPostmanEngine>(saver, DataContainer::Instance().ProceduralTextEngine);
-    }
-    std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType) override {
-        return std::make_shared<BaseballPersonaEngine>(saver);
-    }
-    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override {
-        return std::make_shared<BaseballQuilloEngine>(
-            saver, DataContainer::Instance().ProceduralTextEngine,
-            [] { return DataContainer::Instance().GetPersonaEngine(); },
-            [](const SportsPlayer& player) { return player.Name; });
-    }
-    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override { return nullptr; }
-
-private:
-    std::shared_ptr<IDataSaver> saver;
-};
-
-} // namespace
-
 void FailingCommitSaver::CommitSlotChanges() {
     if (std::exchange(failNextCommit, false)) {
         AbandonSlotChanges();
