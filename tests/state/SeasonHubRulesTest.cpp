@@ -112,9 +112,9 @@ TEST(SeasonHubRules, PlacesCountWithinTheLeaguesOwnConferences) {
     EXPECT_EQ(SeasonHubRules::RecordLine(11, 0, 1), "11th - 0-1");
 }
 
-class AutoDayRunTest : public test::ControllerTest {};
+class CareerRulesTest : public test::ControllerTest {};
 
-TEST_F(AutoDayRunTest, HaltsAtTheTargetAndWhenStopped) {
+TEST_F(CareerRulesTest, HaltsAtTheTargetAndWhenStopped) {
     // Day 0 of the fixture has the user's game; day 1 gives his team the day off.
     AddDay(*season, season->ListTeams[2]->Id, season->ListTeams[3]->Id);
     const std::string user = UserTeam().Id;
@@ -135,6 +135,25 @@ TEST_F(AutoDayRunTest, HaltsAtTheTargetAndWhenStopped) {
     intoPlayoffs.OnDayFinished();
     season->seasonType = Season::SEASON_TYPE_PLAYOFFS;
     EXPECT_FALSE(intoPlayoffs.ShouldPlayAnotherDay(*season));
+}
+
+TEST_F(CareerRulesTest, ALogoIsFetchedAgainOnlyFromAPictureAddress) {
+    BaseballTeam& team = UserTeam();
+    team.CustomLogoUrl = SeasonHubRules::CUSTOM_LOGO_AVATAR_TAG;
+    const struct {
+        const char* stored;
+        bool isFetched;
+    } cases[] = {
+        {"https://pictures.example.com/crests/tacoma.png", true},
+        {"coach.tacoma@example.com", false},
+        {"not an address", false},
+    };
+    for (const auto& c : cases) {
+        hub.AddNewAvatar(team.Id, c.stored, false);
+        EXPECT_EQ(SeasonHubRules::CustomLogoRefreshAddress(team).has_value(), c.isFetched) << c.stored;
+    }
+    team.CustomLogoUrl = "cached-logo-id";
+    EXPECT_FALSE(SeasonHubRules::CustomLogoRefreshAddress(team)) << "a logo already in the cache";
 }
 
 } // namespace

@@ -79,8 +79,10 @@ TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
     EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_END_SEASON");
     EXPECT_EQ(scene.stack.StackSize(), 2) << "the end of the season replaces the hub";
     EXPECT_TRUE(season.IsSeasonComplete());
-    EXPECT_TRUE(SeasonHubRules::IsEliminated(season, user) == sawPlayoutOverlay ||
-                season.PlayoffsChampionTeamId == user);
+    // This league's Fogcutters go out before the finals: their remaining
+    // playoff days were played under the overlay.
+    EXPECT_TRUE(SeasonHubRules::IsEliminated(season, user));
+    EXPECT_TRUE(sawPlayoutOverlay);
     career.saver->WaitForPendingSaves();
     BaseballDataContainer::Instance()->RestartGame();
     const auto stored = BaseballDataContainer::Instance()->GetSeason();
