@@ -3,6 +3,7 @@
 // game, on an off day and when the day's save fails.
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballGameScore.h"
+#include "state/DataContainer.h"
 #include "state/SeasonHubRules.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/TranslationService.h"
@@ -143,6 +144,27 @@ TEST_F(HubScreenTest, AFailedSaveEndsTheOverlayWithAToastAndTheDayPlaysAgain) {
     for (const auto& team : career.season->ListTeamsStats)
         played += team->Wins + team->Loses;
     EXPECT_EQ(played, 28) << "the day was played once, nothing twice";
+}
+
+TEST_F(HubScreenTest, CustomLogosThatFailToDownloadAreDroppedOneAtATimeUnderTheOverlay) {
+    career.season->ListTeams[3]->CustomLogoUrl = "https://pictures.invalid/crests/one.png";
+    career.season->ListTeams[7]->CustomLogoUrl = "https://pictures.invalid/crests/two.png";
+    HubScene scene(career);
+    QStringList shown;
+    scene.RunUntil([&] {
+        const QString text = scene.Text("LoadingScreenText");
+        if (scene.IsShown("LoadingScreen") && !shown.contains(text)) shown.push_back(text);
+        return !scene.Hub()->IsBusy();
+    });
+    scene.Settle();
+
+    const QString title = Tr("create_team_custom_logos_download");
+    EXPECT_EQ(shown, (QStringList{title + "\n" + Tr("create_team_custom_logos_download_index", {1, 2}),
+                                  title + "\n" + Tr("create_team_custom_logos_download_index", {2, 2})}));
+    EXPECT_TRUE(career.season->ListTeams[3]->CustomLogoUrl.empty());
+    EXPECT_TRUE(career.season->ListTeams[7]->CustomLogoUrl.empty());
+    EXPECT_TRUE(DataContainer::Instance().GetPlayer()->HasTriedToDownloadCustomLogosAtCreation);
+    EXPECT_EQ(career.season->CurrentDay, 0);
 }
 
 } // namespace

@@ -9,10 +9,8 @@
 #include "ui/framework/BottomView.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
-#include "ui/framework/PictureCache.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamHeaderOrion.h"
-#include "ui/framework/TeamUiUtils.h"
 #include "ui/hub/NextGameCardDetails.h"
 #include "ui/hub/NextStepsCard.h"
 #include "ui/hub/OffseasonCard.h"
@@ -140,7 +138,7 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     SetVisible(DailyBonusButton, false);
     if (Season()->HasToFinishDay)
         FinishCurrentGameDay(true);
-    else
+    else if (fromBack || !CheckCustomLogos(false, -1, -1))
         UpdateUi();
 }
 
@@ -273,28 +271,6 @@ void NextGameScreen::OnExpeditionClick() {
     if (IsBusy()) return;
     SetVisible(ExpeditionButton, false);
     NavigateToScreen("Stadium/Expeditions/ExpeditionMain");
-}
-
-void NextGameScreen::TryToRefreshCustomLogo(const SportsTeam& team, QQuickItem* image) {
-    const auto address = SeasonHubRules::CustomLogoRefreshAddress(team);
-    if (!address || !image) return;
-    Logger::Log("Trying to re-download custom logo at " + *address);
-    QPointer<QQuickItem> target = image;
-    const std::string teamId = team.Id;
-    TeamUiUtils::GetCustomAvatar(
-        this, QString::fromStdString(*address), teamId,
-        [this, target, teamId](bool) {
-            const auto current = Season();
-            const auto refreshed = current ? current->GetBaseballTeamById(teamId) : nullptr;
-            if (target && refreshed)
-                ShowTeamLogo(target, *refreshed);
-        },
-        [](const QImage&) {});
-}
-
-void NextGameScreen::ShowTeamLogo(QQuickItem* image, const SportsTeam& team) {
-    PictureCache::ShowIn(image, QStringLiteral("hub_logo/") + QString::fromStdString(team.Id),
-                         TeamUiUtils::GetTeamLogo(team));
 }
 
 } // namespace xb

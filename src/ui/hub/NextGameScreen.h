@@ -11,8 +11,9 @@
 // takes every tap, so the season never changes while it runs; the next day
 // starts only once the previous one, its save and its follow-ups are done.
 // The screen's parts live in NextGameScreen.cpp (entry, header, buttons),
-// NextGameScreenRedraw.cpp (redraw and season phases) and
-// NextGameScreenDays.cpp (finishing days).
+// NextGameScreenRedraw.cpp (redraw and season phases),
+// NextGameScreenDays.cpp (finishing days) and NextGameScreenLogos.cpp (custom
+// logos).
 
 #include "state/AutoDayRun.h"
 #include "ui/framework/AbstractPlayerScreen.h"
@@ -93,6 +94,11 @@ public:
     // The logos of teams whose stored avatar is a picture address, fetched
     // again into the logo cache when the image shows none.
     void TryToRefreshCustomLogo(const SportsTeam& team, QQuickItem* image);
+    // Downloads, one at a time under the overlay, the custom logos of a new
+    // league that are still picture addresses, then saves and redraws; a
+    // failed download leaves that team without a custom logo. Once per
+    // profile. True while downloads are under way.
+    bool CheckCustomLogos(bool shouldUpdateUi, int currentIndex, int totalImages);
 
     // Header.
     QPointer<QQuickItem> TrainingPointsButton;

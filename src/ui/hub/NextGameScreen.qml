@@ -267,6 +267,56 @@ ScreenLayout {
                 }
             }
 
+            // The weeks between two seasons.
+            Card {
+                objectName: "OffseasonCard"
+                width: parent.width
+                height: offseasonColumn.implicitHeight + 2 * Theme.spacingL
+                radius: Theme.radiusL
+                visible: false
+                Column {
+                    id: offseasonColumn
+                    x: Theme.spacingL
+                    y: Theme.spacingL
+                    width: parent.width - 2 * Theme.spacingL
+                    spacing: Theme.spacingM
+                    Overline { text: Translations.get("offseason_title") }
+                    AppText {
+                        objectName: "OffseasonTitle"
+                        width: parent.width
+                        font.pixelSize: Theme.fontTitle
+                        font.weight: Font.ExtraBold
+                    }
+                    AppText {
+                        objectName: "OffseasonText"
+                        width: parent.width
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontBody
+                        wrapMode: Text.WordWrap
+                    }
+                    Row {
+                        spacing: Theme.spacingS
+                        AppButton { objectName: "RosterButton"; style: "secondary"; width: (offseasonColumn.width - Theme.spacingS) / 2; text: Translations.get("offseason_roster") }
+                        AppButton {
+                            objectName: "FreeAgentsButton"
+                            style: "secondary"
+                            width: (offseasonColumn.width - Theme.spacingS) / 2
+                            visible: false
+                            text: ""
+                            AppText {
+                                objectName: "FreeAgentsButtonText"
+                                anchors.centerIn: parent
+                                color: Theme.primary
+                                font.pixelSize: Theme.fontBody
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                    AppButton { objectName: "AdvanceTimeButton"; width: offseasonColumn.width; text: Translations.get("offseason_advance") }
+                    AppButton { objectName: "StartSeasonButton"; style: "quiet"; width: offseasonColumn.width; visible: false; text: Translations.get("offseason_start_spring_training") }
+                }
+            }
+
             // Shortcuts.
             Flow {
                 width: parent.width
@@ -345,56 +395,6 @@ ScreenLayout {
                     signal clicked()
                     anchors.fill: parent
                     MouseArea { anchors.fill: parent; onClicked: stepsTap.clicked() }
-                }
-            }
-
-            // The weeks between two seasons.
-            Card {
-                objectName: "OffseasonCard"
-                width: parent.width
-                height: offseasonColumn.implicitHeight + 2 * Theme.spacingL
-                radius: Theme.radiusL
-                visible: false
-                Column {
-                    id: offseasonColumn
-                    x: Theme.spacingL
-                    y: Theme.spacingL
-                    width: parent.width - 2 * Theme.spacingL
-                    spacing: Theme.spacingM
-                    Overline { text: Translations.get("offseason_title") }
-                    AppText {
-                        objectName: "OffseasonTitle"
-                        width: parent.width
-                        font.pixelSize: Theme.fontTitle
-                        font.weight: Font.ExtraBold
-                    }
-                    AppText {
-                        objectName: "OffseasonText"
-                        width: parent.width
-                        color: Theme.textSecondary
-                        font.pixelSize: Theme.fontBody
-                        wrapMode: Text.WordWrap
-                    }
-                    Row {
-                        spacing: Theme.spacingS
-                        AppButton { objectName: "RosterButton"; style: "secondary"; width: (offseasonColumn.width - Theme.spacingS) / 2; text: Translations.get("offseason_roster") }
-                        AppButton {
-                            objectName: "FreeAgentsButton"
-                            style: "secondary"
-                            width: (offseasonColumn.width - Theme.spacingS) / 2
-                            visible: false
-                            text: ""
-                            AppText {
-                                objectName: "FreeAgentsButtonText"
-                                anchors.centerIn: parent
-                                color: Theme.primary
-                                font.pixelSize: Theme.fontBody
-                                font.weight: Font.DemiBold
-                            }
-                        }
-                    }
-                    AppButton { objectName: "AdvanceTimeButton"; width: offseasonColumn.width; text: Translations.get("offseason_advance") }
-                    AppButton { objectName: "StartSeasonButton"; style: "quiet"; width: offseasonColumn.width; visible: false; text: Translations.get("offseason_start_spring_training") }
                 }
             }
 
