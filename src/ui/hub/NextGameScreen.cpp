@@ -2,7 +2,10 @@
 
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
+#include "model/JsonConverter.h"
 #include "model/Logger.h"
+#include "model/ScoutingMetadata.h"
+#include "state/AnalyticsSender.h"
 #include "state/DataContainer.h"
 #include "state/SeasonHubRules.h"
 #include "text/IPostmanEngine.h"
@@ -11,6 +14,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamHeaderOrion.h"
+#include "ui/framework/UiTasks.h"
 #include "ui/hub/NextGameCardDetails.h"
 #include "ui/hub/NextStepsCard.h"
 #include "ui/hub/OffseasonCard.h"
@@ -132,14 +136,29 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
         }
     }
     if (!Season() || !coachTeam) return;
+    if (!fromBack) ReportTeamMetadata();
     PlayBackgroundMusic();
     Logger::Log("Welcome home " + coachTeam->teamCompleteName());
     UpdateHeaderUi();
     SetVisible(DailyBonusButton, false);
+    if (fromBack && hub.WantsToVisitMp && !IsInMyPlayerMode()) {
+        UiTasks::Delay(this, 32, [this] {
+            DataContainer::Instance().WantsToVisitMp = false;
+            GoToMpMode(ScreenManager, season);
+        });
+    }
     if (Season()->HasToFinishDay)
         FinishCurrentGameDay(true);
     else if (fromBack || !CheckCustomLogos(false, -1, -1))
         UpdateUi();
+}
+
+void NextGameScreen::ReportTeamMetadata() {
+    auto& hub = DataContainer::Instance();
+    auto* sender = dynamic_cast<AnalyticsSender*>(hub.AnalyticsSender.get());
+    const auto global = hub.GetGlobalPlayerProfile();
+    if (sender && global && playerProfile && season->SeasonConfig)
+        sender->UpdateTeamMetadata(*global, *playerProfile, *coachTeam, *season->SeasonConfig);
 }
 
 void NextGameScreen::PlayBackgroundMusic() {
@@ -198,7 +217,11 @@ void NextGameScreen::OnPlayClick() {
     if (current->IsDraftOpen()) {
         NavigateToScreen("Clubhouse/DraftScreen");
     } else if (current->IsInternationalPickDay() && !IsInMyPlayerMode()) {
-        NavigateToScreen("Scouting/ScoutingProspects");
+        // No scouts abroad in this build offer prospects: the pick is made
+        // without one and the next rule applies in the same tap.
+        current->OnInternationalPickDone(*coachTeam, nullptr, ScoutingMetadataOnce());
+        UpdateUi();
+        OnPlayClick();
     } else if (current->IsWorldCupAvailable() && !IsInMyPlayerMode()) {
         NavigateToScreen("Clubhouse/WorldCup");
     } else if (current->IsAlumniCupAvailable() && !IsInMyPlayerMode()) {
@@ -206,6 +229,12 @@ void NextGameScreen::OnPlayClick() {
     } else if (SeasonHubRules::TodaysGame(*current, coachTeam->Id)) {
         NavigateToScreen("Game/GameScreen");
     }
+}
+
+const ScoutingMetadata& NextGameScreen::ScoutingMetadataOnce() {
+    static const ScoutingMetadata metadata =
+        JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE_PATH);
+    return metadata;
 }
 
 void NextGameScreen::OnLineupClick() {

@@ -34,6 +34,7 @@ class ConfirmPopup;
 class NextGameCardDetails;
 class NextStepsCard;
 class OffseasonCard;
+class ScoutingMetadata;
 class TeamHeaderOrion;
 
 class NextGameScreen : public AbstractPlayerScreen {
@@ -160,6 +161,8 @@ private:
     // The user's team as the season holds it now (a day put back makes new objects).
     void ReloadCoachTeam();
     void PlayBackgroundMusic();
+    void ReportTeamMetadata();
+    static const ScoutingMetadata& ScoutingMetadataOnce();
     bool CanStartDay() const;
     void DrawNextGame(BaseballSeason& season, const BaseballGameScore& game);
     void DrawShortcuts(BaseballSeason& season, bool isHomeGame);

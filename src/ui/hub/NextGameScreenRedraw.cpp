@@ -1,7 +1,10 @@
 // The hub's redraw from the state of the season, the season phases it shows,
 // the loading overlay and the hand-over to the end-of-season screen.
 #include "baseball/BaseballGameScore.h"
+#include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeamBuilder.h"
+#include "baseball/PlayerNames.h"
 #include "model/Logger.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
@@ -136,8 +139,17 @@ void NextGameScreen::DrawNextGame(BaseballSeason& current, const BaseballGameSco
     if ((isRivalry || current.IsInPlayoffs()) && FxManager::Instance())
         FxManager::Instance()->PlayMusic(FxManager::RIVALRY, false);
 
-    // A damaged spring training shows a visitor with a full season of wins.
-    if (awayStats && awayStats->Wins > 99 && current.IsPreseason) awayStats->Wins = 0;
+    // A damaged spring training shows a visitor with a full season of wins:
+    // the record is cleared, the rosters filled and the hub drawn again.
+    if (awayStats && awayStats->Wins > 99 && current.IsPreseason) {
+        awayStats->Wins = 0;
+        const auto names = PlayerNames::LoadPackaged();
+        for (const auto& team : current.ListTeams)
+            if (team) BaseballTeamBuilder::FillEmptyPlayerSpots(*team, names, current.IsCollegeMode());
+        BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
+        UiTasks::Delay(this, 0, [this] { UpdateUi(); });
+        return;
+    }
 
     if (!home->CustomLogoUrl.empty() && home->Id != coachTeam->Id)
         TryToRefreshCustomLogo(*home, HomeTeamLogo);
