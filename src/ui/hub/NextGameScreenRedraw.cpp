@@ -59,12 +59,14 @@ void NextGameScreen::UpdateUi() {
             } else if (current->IsSeasonComplete()) {
                 LaunchEndSeasonScreen();
                 return;
-            } else if (!current->IsInPlayoffs() && !IsBusy()) {
+            } else if (!current->IsInPlayoffs() && !IsBusy() && !hasFailedDay_) {
                 // A season without a current day outside the playoffs is
-                // damaged: one day finished without saving repairs it.
+                // damaged: one day finished without saving repairs it, once.
                 Logger::Log("You shouldn't be here!");
                 isBusy_ = true;
-                RunDay(false, [this](bool) {
+                RunDay(false, [this](bool finished) {
+                    isBusy_ = false;
+                    hasFailedDay_ = !finished;
                     Logger::Log("Trying to fix buggy save");
                     SendEvent("EVENT_DEBUG_GAMEDAY_FIX");
                     UpdateUi();
