@@ -12,9 +12,9 @@
 #include "model/PlayerProfile.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/GameTextEngineFactory.h"
 #include "state/MainThreadQueue.h"
 #include "state/VornEngine.h"
-#include "support/CareerTextEngines.h"
 #include "support/KeyStrings.h"
 #include "text/ChroniclerEngine.h"
 
@@ -32,7 +32,7 @@ public:
         auto& hub = xb::DataContainer::Instance();
         hub.StringProvider = std::make_shared<xb::test::KeyStrings>();
         engine.DataSaver = saver_;
-        engine.TextEngineFactory = std::make_shared<xb::test::CareerTextEngines>(saver_);
+        engine.TextEngineFactory = std::make_shared<xb::GameTextEngineFactory>(saver_);
         engine.WorkerPool = pool;
         engine.MainThread = mainThread;
         engine.LoadDataAssets();

@@ -10,7 +10,7 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
-#include "support/CareerTextEngines.h"
+#include "state/GameTextEngineFactory.h"
 #include "text/ChroniclerEngine.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/ScreenManager.h"
@@ -18,8 +18,8 @@
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/BaseballGameSession.h"
+#include "ui/start/QtMainThread.h"
 #include "ui/hub/NextGameScreen.h"
-#include "ui/hub/QtMainThreadDispatcher.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,9 +43,9 @@ public:
         auto& hub = xb::DataContainer::Instance();
         hub.StringProvider = xb::TranslationService::Instance();
         engine.DataSaver = saver_;
-        engine.TextEngineFactory = std::make_shared<xb::test::CareerTextEngines>(saver_);
+        engine.TextEngineFactory = std::make_shared<xb::GameTextEngineFactory>(saver_);
         engine.WorkerPool = pool;
-        engine.MainThread = std::make_shared<xb::QtMainThreadDispatcher>();
+        engine.MainThread = std::make_shared<xb::QtMainThread>();
         engine.LoadDataAssets();
         xb::ControllerEngines::Attach({});
         engine.Init(xb::GameType::Baseball);

@@ -467,6 +467,11 @@ std::shared_future<void> DataContainer::DeleteGameSave(const GameSaveMetadata& g
         const auto next = MostRecentlyPlayed(*saves);
         Saver().Save(PREFS_LAST_GAME_SAVE, next ? std::make_shared<std::string>(*next) : nullptr, false);
     }
+    // A deleted career leaves nothing behind, not even its backup. Deleting a
+    // folder makes that slot current, so the current slot is put back after.
+    const std::string current = Saver().GetCurrentGameId();
+    Saver().DeleteSaveFolder(gameSave.GameId);
+    Saver().SetCurrentGameId(current == gameSave.GameId ? std::string() : current);
     if (!stored.record) return DoneTask();
     return Saver().SaveAsync(PREFS_GAME_SAVES, saves, false);
 }

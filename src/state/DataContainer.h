@@ -236,9 +236,10 @@ public:
     // Refreshes the summary of that slot from the season, the user's team and
     // the profile; an id that is not listed changes nothing.
     void UpdateGameSaveMetadata(const std::string& gameSaveId, const Season& season, const SportsTeam& team);
-    // Removes every entry of that slot from the list; its files stay. When it
-    // was the last slot, the most recently played remaining slot (or none)
-    // becomes the last one. The future ends when the list is written.
+    // Removes every entry of that slot from the list and deletes its folder and
+    // backup folder. When it was the last slot, the most recently played
+    // remaining slot (or none) becomes the last one; when it was current, no
+    // slot is. The future ends when the list is written.
     std::shared_future<void> DeleteGameSave(const GameSaveMetadata& gameSave);
 
     // The keeper of that sport's season, told to forget it on a restart.

@@ -7,6 +7,7 @@
 #include "baseball/BaseballVornEngine.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
+#include "franchise/Scenario.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
@@ -244,6 +245,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(QuilloData, ::xb::QuilloData::RESOURCE_PATH);
     LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
+    LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
 }
 
 void VornEngine::Init(GameType type) {

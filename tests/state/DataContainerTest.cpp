@@ -204,7 +204,7 @@ TEST_F(DataContainerTest, FirstSeasonEverNeedsOneSlotAndOneSeason) {
     EXPECT_FALSE(hub.IsPlayerPlayingFirstSeasonEver());
 }
 
-TEST_F(DataContainerTest, DeletingTheLastSlotMovesTheLastSlotToAnother) {
+TEST_F(DataContainerTest, DeletingASlotRemovesItsFilesAndMovesTheLastSlotToAnother) {
     const std::string older = hub.AddNewSave();
     const std::string recent = hub.AddNewSave();
     const std::string newest = hub.AddNewSave();
@@ -215,11 +215,15 @@ TEST_F(DataContainerTest, DeletingTheLastSlotMovesTheLastSlotToAnother) {
     hub.UpdateGameSaveMetadata(recent, *season, *season->teams[0]);
     hub.GetWatchList().push_back("p1");
     hub.SaveWatchList();
+    saver->CopySaveFolder();
+    const auto folder = SlotFile(DataContainer::PREFS_WATCH_LIST, newest).parent_path();
 
     hub.DeleteGameSave(GameSaveMetadata(newest)).get();
     EXPECT_EQ(hub.GetLastGameSaveId(), recent);
     EXPECT_EQ(hub.GetListGameSaves()->size(), 2u);
-    EXPECT_TRUE(std::filesystem::exists(SlotFile(DataContainer::PREFS_WATCH_LIST, newest)));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder.string() + "_bck"));
+    EXPECT_EQ(saver->GetCurrentGameId(), "");
 
     hub.DeleteGameSave(GameSaveMetadata(older)).get();
     EXPECT_EQ(hub.GetLastGameSaveId(), recent);

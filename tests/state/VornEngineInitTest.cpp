@@ -91,6 +91,7 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     EXPECT_TRUE(loaded.ScoutingMetadata);
     EXPECT_TRUE(loaded.QuilloData);
     EXPECT_TRUE(loaded.NeverendingData);
+    EXPECT_TRUE(loaded.ScenarioMetadatas);
     EXPECT_TRUE(loaded.BaseballInGameMessages);
 }
 

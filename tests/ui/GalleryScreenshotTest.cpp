@@ -1,14 +1,11 @@
 #include "state/DataContainer.h"
 #include "ui/GameFixtures.h"
-#include "ui/framework/AppHost.h"
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/framework/WidgetGallery.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -128,38 +125,6 @@ TEST_P(GalleryScreenshot, ShowsTheColoursScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, GalleryScreenshot, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Dark" : "Light"; });
-
-// The app's own window opens its screen stack on the start page, whose
-// developer option leads to the gallery.
-TEST(AppWindow, StartsOnTheStartPageWithTheGalleryBehindTheDeveloperOption) {
-    QQmlApplicationEngine engine;
-    AppHost::PrepareEngine(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/XB/Ui/framework/Main.qml")));
-    ASSERT_FALSE(engine.rootObjects().isEmpty());
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    ASSERT_TRUE(window);
-    EXPECT_NEAR(double(window->width()) / window->height(),
-                double(AppHost::DESIGN_WIDTH) / AppHost::DESIGN_HEIGHT, 0.01)
-        << "portrait phone shape";
-    ScreenManager* screens = AppHost::StartScreens(window->contentItem());
-    ASSERT_TRUE(screens);
-    EXPECT_EQ(screens->CurrentScreenName, "Developer/StartScreen");
-    QQuickItem* start = screens->CurrentScreen()->Root();
-    auto find = [](QQuickItem* root, const char* name) {
-        return qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(root, QString::fromLatin1(name)));
-    };
-    EXPECT_EQ(find(start, "GameTitle")->property("text").toString(), QStringLiteral("XB21"));
-    TestClock::Instance().Advance(32);
-    const QImage shot = window->grabWindow().convertToFormat(QImage::Format_RGB32);
-    shot.save(QString::fromLatin1(XB_TEST_OUTPUT_DIR) + QStringLiteral("/start_screen.png"));
-    Scene::Click(find(start, "GalleryButton"));
-    EXPECT_EQ(screens->CurrentScreenName, "Developer/WidgetGalleryScreen");
-    EXPECT_FALSE(start->isVisible());
-    Scene::Click(find(screens->CurrentScreen()->Root(), "BackButton"));
-    EXPECT_EQ(screens->CurrentScreen()->Root(), start);
-    EXPECT_TRUE(start->isVisible());
-    ScreenManager::SetSceneLoader(nullptr);
-}
 
 } // namespace
 } // namespace xb

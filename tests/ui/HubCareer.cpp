@@ -10,13 +10,13 @@
 #include "model/Resources.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "support/CareerTextEngines.h"
+#include "state/GameTextEngineFactory.h"
 #include "text/ChroniclerEngine.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/BaseballGameSession.h"
-#include "ui/hub/QtMainThreadDispatcher.h"
+#include "ui/start/QtMainThread.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -43,9 +43,9 @@ HubCareer::HubCareer() {
     hub.AnalyticsSender = analytics;
     hub.StringProvider = TranslationService::Instance();
     engine.DataSaver = saver;
-    engine.TextEngineFactory = std::make_shared<CareerTextEngines>(saver);
+    engine.TextEngineFactory = std::make_shared<GameTextEngineFactory>(saver);
     engine.WorkerPool = pool;
-    engine.MainThread = std::make_shared<QtMainThreadDispatcher>();
+    engine.MainThread = std::make_shared<QtMainThread>();
     engine.LoadDataAssets();
     ControllerEngines::Attach({});
     engine.Init(GameType::Baseball);

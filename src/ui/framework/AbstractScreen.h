@@ -41,7 +41,7 @@ public:
     // With `fromBack` false when the screen is created, with true and the
     // closed screen's result when it is the top screen again.
     virtual void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) = 0;
-    // A "SCREEN_" name.
+    // A "SCREEN_" name, or empty for a screen that reports none.
     virtual std::string GetScreenNameForAnalytics() const = 0;
     virtual void Finish(bool shouldEnablePreviousScreen);
     // Every frame while the screen is active: a press of the back key closes

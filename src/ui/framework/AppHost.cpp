@@ -4,12 +4,6 @@
 #include "model/Logger.h"
 #include "model/Resources.h"
 #include "model/TeamData.h"
-#include "state/AnalyticsConstants.h"
-#include "state/AnalyticsSender.h"
-#include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
-#include "ui/framework/AbstractScreen.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/QtSoundOutput.h"
@@ -19,12 +13,15 @@
 #include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/start/SceneStart.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -132,18 +129,13 @@ void AppHost::AttachToasts(QQuickItem* sceneRoot) {
     new ToastService(layer, toastTemplate, layer);
 }
 
-void AppHost::AttachGameState(const std::filesystem::path& dataFolder) {
-    DataContainer& hub = DataContainer::Instance();
-    auto saver = std::make_shared<DataSaver>(dataFolder, std::make_shared<WorkerPool>());
-    saver->Init();
-    hub.DataSaver = saver;
-    auto analytics = std::make_shared<AnalyticsSender>(dataFolder / "XB21");
-    analytics->Init();
-    hub.AnalyticsSender = analytics;
-    UiEnvironment::Instance().OnSettingsChanged();
+void AppHost::OpenScene(ScreenManager& screens, const std::string& scene,
+                        const std::filesystem::path& dataFolder) {
+    const std::string first = SceneStart::Start(scene, dataFolder);
+    screens.LoadScreen(first, nullptr, true);
 }
 
-ScreenManager* AppHost::StartScreens(QQuickItem* sceneRoot) {
+ScreenManager* AppHost::StartScreens(QQuickItem* sceneRoot, const std::filesystem::path& dataFolder) {
     auto* container = qobject_cast<QQuickItem*>(
         ObjectTreeUtils::FindDeepChild(sceneRoot, QStringLiteral("ScreensContainer")));
     if (!container) {
@@ -151,19 +143,22 @@ ScreenManager* AppHost::StartScreens(QQuickItem* sceneRoot) {
         return nullptr;
     }
     auto* screens = new ScreenManager(container, ScreenRoutes::App(), container);
-    screens->CurrentScreenName = "Developer/StartScreen";
     QPointer<ScreenManager> guard(screens);
     // The scene is rebuilt after the current frame, since the screen asking for
     // it is still running.
-    ScreenManager::SetSceneLoader([guard](const std::string&) {
-        QTimer::singleShot(0, guard, [guard] {
+    ScreenManager::SetSceneLoader([guard, dataFolder](const std::string& scene) {
+        QTimer::singleShot(0, guard, [guard, dataFolder, scene] {
             if (!guard) return;
             while (!guard->Screens().empty())
                 guard->GoBack(false, nullptr);
-            guard->Start();
+            try {
+                OpenScene(*guard, scene, dataFolder);
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
         });
     });
-    screens->Start();
+    OpenScene(*screens, SceneStart::MAIN_MENU_SCENE, dataFolder);
     return screens;
 }
 
@@ -214,7 +209,6 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
         return 1;
     }
     UiEnvironment::Instance().SetDataFolder(folder.toStdString());
-    AttachGameState(folder.toStdString());
 
     try {
         LoadTextsAndFonts();
@@ -233,16 +227,18 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
         std::cerr << "xb21: the game window could not be created\n";
         return 1;
     }
-    CreateSoundPlayer(&app, false);
-    DataContainer::Instance().AnalyticsSender->SendEvent(FxManager::Instance()->LoadSoundSettings()
-                                                             ? AnalyticsConstants::EVENT_FX_ON
-                                                             : AnalyticsConstants::EVENT_FX_OFF);
+    // Qt's audio thread crashes on a machine without any audio output, so the
+    // game plays silently there.
+    const bool hasAudio = !QMediaDevices::audioOutputs().isEmpty();
+    if (!hasAudio) Logger::LogWarning("No audio output: the game plays without sound");
+    CreateSoundPlayer(&app, !hasAudio);
     AttachToasts(window->contentItem());
-    ScreenManager* screens = StartScreens(window->contentItem());
     try {
+        ScreenManager* screens = StartScreens(window->contentItem(), folder.toStdString());
         if (screens && parser.isSet(gallery)) screens->LoadScreen("Developer/WidgetGallery", nullptr, true);
     } catch (const std::exception& e) {
-        Logger::LogException(e);
+        std::cerr << "xb21: the game could not start: " << e.what() << '\n';
+        return 1;
     }
     return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <string>
 
 class QObject;
 class QQmlEngine;
@@ -32,11 +33,13 @@ public:
     static void CreateSoundPlayer(QObject* owner, bool silent);
     // The toast service on the scene's "ToastLayer" with its toastTemplate.
     static void AttachToasts(QQuickItem* sceneRoot);
-    // The save adapter and the analytics sender of the state hub, over the data folder.
-    static void AttachGameState(const std::filesystem::path& dataFolder);
-    // The screen stack on the scene's "ScreensContainer", opened on its first
-    // screen; a restart of the scene opens it again. Null without a container.
-    static ScreenManager* StartScreens(QQuickItem* sceneRoot);
+    // The screen stack on the scene's "ScreensContainer", opened on the main
+    // menu; loading a scene runs its start-up and opens its first screen.
+    // Null without a container; a failing start-up throws.
+    static ScreenManager* StartScreens(QQuickItem* sceneRoot, const std::filesystem::path& dataFolder);
+    // Runs the scene's start-up and pushes its first screen.
+    static void OpenScene(ScreenManager& screens, const std::string& scene,
+                          const std::filesystem::path& dataFolder);
 };
 
 } // namespace xb

@@ -71,7 +71,8 @@ AbstractScreen* ScreenManager::LoadScreen(const std::string& route, std::shared_
     currentScreen_ = item;
     screen->ScreenManager = this;
     screen->OnNavigateTo(std::move(args), false);
-    screen->SendEvent(screen->GetScreenNameForAnalytics());
+    // A few screens report no name.
+    if (const std::string name = screen->GetScreenNameForAnalytics(); !name.empty()) screen->SendEvent(name);
     CurrentScreenName = rewritten;
     if (animate) {
         FadeIn(screen->FadeGroup);

@@ -1,9 +1,13 @@
 #include "ui/framework/ScreenRoutes.h"
 
 #include "ui/framework/ColorsPickerScreen.h"
-#include "ui/framework/StartScreen.h"
 #include "ui/framework/WidgetGallery.h"
 #include "ui/hub/HubRoutes.h"
+#include "ui/newgame/CreateTeamScreen.h"
+#include "ui/newgame/ScenariosScreen.h"
+#include "ui/start/LoadGamesScreen.h"
+#include "ui/start/LoadingScreen.h"
+#include "ui/start/MainMenuScreen.h"
 
 #include <stdexcept>
 
@@ -12,11 +16,15 @@ namespace xb {
 const ScreenRoutes& ScreenRoutes::App() {
     static const ScreenRoutes routes = [] {
         ScreenRoutes app;
-        app.Add<StartScreen>("Developer/StartScreen", QStringLiteral("framework/StartScreen.qml"));
         app.Add<WidgetGallery>("Developer/WidgetGalleryScreen",
                                QStringLiteral("framework/WidgetGallery.qml"));
         app.Add<ColorsPickerScreen>("More/ColorsPickerScreen",
                                     QStringLiteral("framework/ColorsPickerScreen.qml"));
+        app.Add<MainMenuScreen>("MainMenu/MainMenuScreen", QStringLiteral("start/MainMenuScreen.qml"));
+        app.Add<LoadingScreen>("MainMenu/Loading", QStringLiteral("start/LoadingScreen.qml"));
+        app.Add<LoadGamesScreen>("MainMenu/LoadGames", QStringLiteral("start/LoadGamesScreen.qml"));
+        app.Add<CreateTeamScreen>("CreateTeamScreen", QStringLiteral("newgame/CreateTeamScreen.qml"));
+        app.Add<ScenariosScreen>("Creation/Scenarios", QStringLiteral("newgame/ScenariosScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

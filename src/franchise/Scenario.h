@@ -1,0 +1,71 @@
+#pragma once
+// The packaged starting situations of a new career: a name and a description,
+// the league options the career starts with (a forced team, a season limit,
+// payroll rules, historical or modded rosters) and the victory conditions its
+// last season is judged by. The catalogue is shared by every career of the
+// run, so a career copies a scenario's options and never writes into them.
+
+#include "baseball/BaseballSeasonConfig.h"
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace xb {
+
+struct VictoryCondition {
+    enum class VictoryConditionType : int {
+        CUPS_WON = 0,
+        COACH_TEAM_PLAYOFFS = 1,
+        OTHER_TEAM_PLAYOFFS = 2,
+        KEEP_PLAYER = 3,
+        MVP = 4,
+        ALL_STAR = 5,
+        STADIUM_MONEY = 6,
+    };
+    static constexpr int TYPES = 7;
+
+    VictoryConditionType Type = VictoryConditionType::CUPS_WON;
+    int ConditionIntValue = 0;
+    // A city name for OTHER_TEAM_PLAYOFFS.
+    std::string ConditionStringValue;
+};
+
+struct Scenario {
+    std::string Id;
+    std::string Name;
+    std::string Description;
+    // The year of packaged historical rosters; empty for the generated ones.
+    std::string RosterToUse;
+    std::string Background;
+    // May be empty.
+    std::string Foreground;
+    bool UseCityBackground = false;
+    // Shared by the whole run: read it, or copy it with CopySeasonConfig.
+    std::shared_ptr<const BaseballSeasonConfig> SeasonConfig = std::make_shared<BaseballSeasonConfig>();
+    bool HasVictoryConditions = false;
+    std::vector<VictoryCondition> ListVictoryConditions;
+
+    // A new configuration with this scenario's options, for one career.
+    std::shared_ptr<BaseballSeasonConfig> CopySeasonConfig() const;
+};
+
+class ScenarioMetadatas {
+public:
+    static constexpr const char* RESOURCE_PATH = "Data/Scriptables/ScenarioMetadatas";
+
+    // In display order.
+    std::vector<Scenario> ListScenarios;
+
+    // The first scenario with that id; null for an unknown or empty id.
+    const Scenario* GetScenarioById(const std::string& id) const;
+};
+
+// A condition type outside the known ones, a scenario without an id or name,
+// or two scenarios with one id throw std::invalid_argument.
+void from_json(const nlohmann::json& json, VictoryCondition& condition);
+void from_json(const nlohmann::json& json, Scenario& scenario);
+void from_json(const nlohmann::json& json, ScenarioMetadatas& metadatas);
+
+} // namespace xb

@@ -1,0 +1,42 @@
+#include "state/GameTextEngineFactory.h"
+
+#include "baseball/BaseballPlayer.h"
+#include "state/DataContainer.h"
+#include "text/BaseballPersonaEngine.h"
+#include "text/BaseballPostmanEngine.h"
+#include "text/BaseballQuilloEngine.h"
+
+namespace xb {
+
+GameTextEngineFactory::GameTextEngineFactory(std::shared_ptr<IDataSaver> dataSaver)
+    : dataSaver_(std::move(dataSaver)) {}
+
+std::shared_ptr<IPostmanEngine> GameTextEngineFactory::CreatePostmanEngine(GameType type) {
+    if (type != GameType::Baseball) return nullptr;
+    return std::make_shared<BaseballPostmanEngine>(dataSaver_,
+                                                   DataContainer::Instance().ProceduralTextEngine);
+}
+
+std::shared_ptr<IPersonaEngine> GameTextEngineFactory::CreatePersonaEngine(GameType type) {
+    if (type != GameType::Baseball) return nullptr;
+    return std::make_shared<BaseballPersonaEngine>(dataSaver_);
+}
+
+std::shared_ptr<IQuilloEngine> GameTextEngineFactory::CreateQuilloEngine(GameType type) {
+    if (type != GameType::Baseball) return nullptr;
+    // The hub keeps the article engine through restarts, so it asks the hub
+    // for the feed engine of the moment rather than keeping one.
+    return std::make_shared<BaseballQuilloEngine>(
+        dataSaver_, DataContainer::Instance().ProceduralTextEngine,
+        [] { return DataContainer::Instance().GetPersonaEngine(); },
+        [](const SportsPlayer& player) {
+            const auto* baseball = dynamic_cast<const BaseballPlayer*>(&player);
+            return baseball ? baseball->GetPositionLetter() : std::string();
+        });
+}
+
+std::shared_ptr<INeverendingEngine> GameTextEngineFactory::CreateNeverendingEngine(GameType) {
+    return nullptr;
+}
+
+} // namespace xb

@@ -1,0 +1,220 @@
+#include "state/NewCareer.h"
+
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGenerator.h"
+#include "franchise/Scenario.h"
+#include "model/JsonConverter.h"
+#include "model/Logger.h"
+#include "model/SportsTeam.h"
+#include "model/Strings.h"
+#include "state/AnalyticsConstants.h"
+#include "state/DataContainer.h"
+#include "state/IAnalyticsSender.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+using Difficulty = NewCareer::ConfigurationDifficulty;
+using Mode = NewCareer::GameMode;
+
+bool IsReservedTeamName(const std::string& name) {
+    return name.empty() || name == SportsTeam::FREE_AGENTS_NAME || name == SportsTeam::SPECIAL_TEAM_NAME;
+}
+
+const char* DifficultyEvent(Difficulty difficulty) {
+    switch (difficulty) {
+    case Difficulty::HARD:
+        return AnalyticsConstants::EVENT_HARD_MODE;
+    case Difficulty::EXTREME:
+        return AnalyticsConstants::EVENT_EXTREME_MODE;
+    case Difficulty::DYNAMIC:
+        return AnalyticsConstants::EVENT_DYNAMIC_MODE;
+    default:
+        return nullptr;
+    }
+}
+
+const char* ModeEvent(Mode mode) {
+    switch (mode) {
+    case Mode::CHALLENGE:
+        return AnalyticsConstants::EVENT_MODE_CHALLENGE;
+    case Mode::CAREER:
+        return AnalyticsConstants::EVENT_MODE_CAREER;
+    case Mode::MY_PLAYER:
+        return AnalyticsConstants::EVENT_MODE_MY_PLAYER;
+    case Mode::EPIC:
+        return AnalyticsConstants::EVENT_MODE_EPIC_TIERS;
+    case Mode::COLLEGE:
+        return AnalyticsConstants::EVENT_MODE_COLLEGE;
+    default:
+        return AnalyticsConstants::EVENT_MODE_REGULAR;
+    }
+}
+
+void ApplyChoices(const NewCareer::Choices& choices, BaseballSeasonConfig& config) {
+    config.IsChallengeMode = choices.mode == Mode::CHALLENGE;
+    config.IsExtremeMode = choices.difficulty == Difficulty::EXTREME;
+    config.IsHardMode = choices.difficulty == Difficulty::HARD;
+    config.IsWomenLeague = choices.isWomenLeague;
+    config.IsUsingRandomRosters = choices.useFullyRandomRoster;
+    config.IsDynamicDifficultyOn = choices.difficulty == Difficulty::DYNAMIC;
+    config.AreLegendsDisabledInDailyBonus = !choices.areLegendsAllowed;
+    config.IsCoachCareerMode = choices.mode == Mode::CAREER;
+    config.IsGodMode = choices.isGodMode;
+    config.IsUsingFantasyDraft = choices.isUsingFantasyDraft;
+    config.AreAutoPortraitsEnabled = choices.areDefaultAvatarsOn;
+    config.IsMyFranchisePlayerMode = choices.mode == Mode::MY_PLAYER;
+    config.AreSkillsForcedEnabled = choices.areSkillsForced;
+    config.IsShortSeason = choices.isShortSeason;
+    config.Is16TeamsLeague = choices.isSmallLeague;
+    if (choices.mode == Mode::COLLEGE) {
+        config.AreHardInjuriesEnabled = true;
+        config.CanPlayMpMode = false;
+        config.IsRivalryEnabled = false;
+        config.SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::College;
+        config.IsUsingRandomRosters = true;
+        config.IsShortSeason = false;
+    } else if (choices.mode == Mode::EPIC) {
+        config.CanPlayMpMode = false;
+        config.IsRivalryEnabled = false;
+        config.SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::EpicTiers;
+    }
+}
+
+const City* FindCatalogueCity(const TeamData& catalogue, const std::string& name) {
+    const auto found = std::find_if(catalogue.listCities.begin(), catalogue.listCities.end(),
+                                    [&](const City& city) { return city.name == name; });
+    return found == catalogue.listCities.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::string NewCareer::Refusal(const Choices& choices) {
+    if (IsReservedTeamName(Strings::CleanInput(choices.teamName))) return "create_team_error_name";
+    if (Strings::CleanInput(choices.coachName).empty()) return "create_team_error_coach";
+    if (choices.city.IsCustom() && Strings::CleanInput(choices.typedCity).empty())
+        return "create_team_error_city";
+    if (choices.city.IsCustom() && choices.customLogo.empty()) return "create_team_error_logo";
+    if (choices.isGodMode && choices.mode == Mode::MY_PLAYER) return "create_team_error_my_player_god";
+    if (choices.scenario && choices.scenario->SeasonConfig->IsModdedConfig && !choices.modRoster)
+        return "settings_mods_import_error";
+    return {};
+}
+
+std::shared_ptr<BaseballSeasonConfig> NewCareer::BuildConfig(const Choices& choices) {
+    std::shared_ptr<BaseballSeasonConfig> config;
+    if (choices.scenario) {
+        config = choices.scenario->CopySeasonConfig();
+        config->CanPlayMpMode = false;
+        config->ScenarioId = choices.scenario->Id;
+        if (config->CanConfigureSave) ApplyChoices(choices, *config);
+    } else {
+        config = std::make_shared<BaseballSeasonConfig>();
+        ApplyChoices(choices, *config);
+    }
+    if (config->IsGodMode) config->CanPlayMpMode = false;
+    return config;
+}
+
+std::shared_ptr<BaseballTeam> NewCareer::BuildTeam(const Choices& choices, const TeamData& catalogue) {
+    City city = choices.city;
+    const bool isCustom = city.IsCustom();
+    const std::string cityName = isCustom ? Strings::CleanInput(choices.typedCity) : city.name;
+    if (isCustom)
+        if (const City* known = FindCatalogueCity(catalogue, cityName)) city = *known;
+
+    auto team = std::make_shared<BaseballTeam>(cityName, Strings::CleanInput(choices.teamName), city.color);
+    team->CoachName = Strings::CleanInput(choices.coachName);
+    team->Logo = isCustom ? choices.customLogo : city.logo;
+    team->Conference = city.IsCustom() ? choices.customConference : city.conference;
+    if (choices.customColor) team->Color = choices.customColor->code;
+    return team;
+}
+
+std::vector<std::string> NewCareer::CreationEvents(const Choices& choices, const BaseballSeasonConfig& config,
+                                                   bool areInjuriesOn) {
+    std::vector<std::string> events;
+    if (const char* difficulty = DifficultyEvent(choices.difficulty)) events.emplace_back(difficulty);
+    events.emplace_back(ModeEvent(choices.mode));
+    if (areInjuriesOn) events.emplace_back(AnalyticsConstants::EVENT_ENABLE_INJURIES);
+    if (config.IsGodMode) events.emplace_back(AnalyticsConstants::EVENT_GOD_MODE);
+    if (choices.scenario) {
+        events.emplace_back(AnalyticsConstants::EVENT_TEAM_CREATION_SCENARIO);
+        events.push_back(events.back());
+        events.back().append("_").append(choices.scenario->Id);
+        if (choices.modRoster) events.emplace_back(AnalyticsConstants::EVENT_TEAM_CREATION_MOD);
+    }
+    return events;
+}
+
+std::shared_ptr<BaseballSeason> NewCareer::Create(const Choices& choices, IAnalyticsSender* analytics) {
+    if (const std::string refusal = Refusal(choices); !refusal.empty())
+        throw std::invalid_argument("The new career is refused: " + refusal);
+    auto& hub = DataContainer::Instance();
+    // A slot that already holds a career, even one that cannot be read, is
+    // never made over: its files may still be mended or restored.
+    if (hub.Saver().TryLoad<PlayerProfile>(DataContainer::PREFS_PLAYER).status != LoadStatus::Missing ||
+        hub.Saver().TryLoad<BaseballSeason>(DataContainer::PREFS_SEASON).status != LoadStatus::Missing)
+        throw std::runtime_error("The current slot already holds a career");
+    auto sources = BaseballGenerator::PackagedSources();
+    const auto team = BuildTeam(choices, *sources.teamData);
+    const auto config = BuildConfig(choices);
+    if (choices.scenario)
+        sources.scenario = BaseballGenerator::ScenarioRosters{choices.scenario->RosterToUse,
+                                                              choices.scenario->SeasonConfig->IsModdedConfig};
+
+    const auto saves = hub.GetListGameSaves();
+    auto profile = std::make_shared<PlayerProfile>(team->Id);
+    profile->IsFirstSave = saves && saves->size() == 1;
+    hub.TemporaryTeam = team;
+    auto season = BaseballGenerator::CreateNewSeason(team, {}, config, choices.modRoster.get(), sources);
+    const bool areInjuriesOn =
+        choices.areInjuriesOn || config->SpecialSelectedGameMode == SeasonConfig::SpecialGameMode::College;
+    season->AreInjuriesEnabled = areInjuriesOn;
+
+    // The profile is saved once the league exists, so a failed generation
+    // leaves the slot without a career to open.
+    hub.SavePlayer(profile);
+    if (analytics)
+        for (const std::string& event : CreationEvents(choices, *config, areInjuriesOn))
+            analytics->SendEvent(event);
+    BaseballDataContainer::Instance()->SaveSeason(season, true);
+    if (const auto slot = hub.GetLastGameSaveId()) hub.UpdateGameSaveMetadata(*slot, *season, *team);
+    hub.TemporaryTeam.reset();
+    return season;
+}
+
+NewCareer::ModRoster NewCareer::LoadModRoster(const std::filesystem::path& modsFolder, int modId) {
+    if (modId <= 0) return {nullptr, "No mod has the id " + std::to_string(modId)};
+    std::error_code error;
+    const auto folder = modsFolder / std::to_string(modId);
+    if (!std::filesystem::is_directory(folder, error))
+        return {nullptr, "Mod " + std::to_string(modId) + " is not installed"};
+    std::vector<std::filesystem::path> documents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file(error) && entry.path().extension() == ".json")
+            documents.push_back(entry.path());
+    if (documents.empty()) return {nullptr, "Mod " + std::to_string(modId) + " holds no roster document"};
+    std::sort(documents.begin(), documents.end());
+    const auto& document = documents.front();
+    const auto size = std::filesystem::file_size(document, error);
+    if (error || size > MAX_MOD_FILE_BYTES)
+        return {nullptr, "The roster of mod " + std::to_string(modId) + " is too large to read"};
+    std::ifstream in(document, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return {std::make_shared<const BaseballCustomRoster>(
+                    JsonConverter::FromJson<BaseballCustomRoster>(text.str())),
+                {}};
+    } catch (const std::exception& e) {
+        return {nullptr, "The roster of mod " + std::to_string(modId) + " cannot be read: " + e.what()};
+    }
+}
+
+} // namespace xb

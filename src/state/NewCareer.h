@@ -1,0 +1,99 @@
+#pragma once
+// The rules of a new career: what the creation screen refuses, in which order,
+// the league options built from the choices, the user's team, and the creation
+// itself (profile, league, saves and the slot's summary). Typed names are
+// stored cleaned, as the screen's preview shows them. A scenario's options
+// are copied, so the catalogue stays as packaged for the next career.
+
+#include "baseball/BaseballCustomRoster.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballSeasonConfig.h"
+#include "baseball/BaseballTeam.h"
+#include "model/City.h"
+#include "model/TeamColor.h"
+#include "model/TeamData.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace xb {
+
+class IAnalyticsSender;
+struct Scenario;
+
+class NewCareer {
+public:
+    enum class ConfigurationDifficulty : int { REGULAR = 0, HARD = 1, EXTREME = 2, DYNAMIC = 3 };
+    enum class GameMode : int {
+        REGULAR = 0,
+        CHALLENGE = 1,
+        CAREER = 2,
+        MY_PLAYER = 3,
+        EPIC = 4,
+        COLLEGE = 5
+    };
+
+    // Everything the user chose on the creation screen and its options sheet.
+    struct Choices {
+        City city;
+        // The inputs as typed.
+        std::string typedCity;
+        std::string teamName;
+        std::string coachName;
+        std::string customLogo;
+        std::optional<TeamColor> customColor;
+        int customConference = 0;
+        ConfigurationDifficulty difficulty = ConfigurationDifficulty::REGULAR;
+        GameMode mode = GameMode::REGULAR;
+        bool isWomenLeague = false;
+        bool useFullyRandomRoster = false;
+        bool areLegendsAllowed = true;
+        bool isGodMode = false;
+        bool isUsingFantasyDraft = false;
+        bool areDefaultAvatarsOn = false;
+        bool areSkillsForced = false;
+        bool isShortSeason = false;
+        bool isSmallLeague = false;
+        bool areInjuriesOn = false;
+        const Scenario* scenario = nullptr;
+        // The roster of a modded scenario, when one could be read.
+        std::shared_ptr<const BaseballCustomRoster> modRoster;
+    };
+
+    // The string key of the first reason the choices cannot start a career,
+    // empty when they can.
+    static std::string Refusal(const Choices& choices);
+
+    // The league options: a copy of the scenario's, with the choices applied
+    // when the scenario lets the user configure it.
+    static std::shared_ptr<BaseballSeasonConfig> BuildConfig(const Choices& choices);
+
+    // The user's team. A custom city typed as a catalogue city's name takes
+    // that city's colour and conference and keeps the custom logo.
+    static std::shared_ptr<BaseballTeam> BuildTeam(const Choices& choices, const TeamData& catalogue);
+
+    // The analytics events of a creation, in the order they are sent.
+    static std::vector<std::string> CreationEvents(const Choices& choices, const BaseballSeasonConfig& config,
+                                                   bool areInjuriesOn);
+
+    // Creates the career in the current slot: the profile, the league, their
+    // saves and the slot's summary; returns the season. Throws, saving no
+    // league, when the choices are refused, the slot already holds a profile
+    // or a season (readable or not), or the league cannot be built.
+    static std::shared_ptr<BaseballSeason> Create(const Choices& choices, IAnalyticsSender* analytics);
+
+    // The roster of installed mod `modId` under `modsFolder` ("<modsFolder>/<id>/",
+    // its first .json file by name). Null with `error` set when the id, the
+    // folder, the file's size or the document's types and sizes are wrong.
+    struct ModRoster {
+        std::shared_ptr<const BaseballCustomRoster> roster;
+        std::string error;
+    };
+    static constexpr std::uintmax_t MAX_MOD_FILE_BYTES = 4 * 1024 * 1024;
+    static ModRoster LoadModRoster(const std::filesystem::path& modsFolder, int modId);
+};
+
+} // namespace xb

@@ -1,0 +1,116 @@
+#include "ui/start/SceneStart.h"
+
+#include "baseball/BaseballDataContainer.h"
+#include "model/Logger.h"
+#include "state/AnalyticsConstants.h"
+#include "state/AnalyticsSender.h"
+#include "state/AppConsts.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/GameSettings.h"
+#include "state/GameTextEngineFactory.h"
+#include "state/SettingsService.h"
+#include "state/VornEngine.h"
+#include "state/WorkerPool.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/TranslationService.h"
+#include "ui/framework/UiEnvironment.h"
+#include "ui/hub/BaseballGameSession.h"
+#include "ui/start/QtMainThread.h"
+
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+std::unique_ptr<VornEngine>& SceneEngine() {
+    static std::unique_ptr<VornEngine> engine;
+    return engine;
+}
+
+// The scene's controller over a new save adapter, wired for baseball.
+VornEngine& WireEngine(const std::filesystem::path& dataFolder) {
+    auto& hub = DataContainer::Instance();
+    // The new scene reads every record of the slot again.
+    hub.RestartGame();
+    BaseballDataContainer::Instance()->RestartGame();
+    SettingsService::GetInstance().Reset();
+
+    // The controller keeps its data assets from scene to scene; the save
+    // adapter and what is built on it are new.
+    if (!SceneEngine()) SceneEngine() = std::make_unique<VornEngine>();
+    VornEngine* engine = SceneEngine().get();
+    const auto saver = std::make_shared<DataSaver>(dataFolder, SceneStart::Pool());
+    engine->DataSaver = saver;
+    engine->TextEngineFactory = std::make_shared<GameTextEngineFactory>(saver);
+    engine->WorkerPool = SceneStart::Pool();
+    engine->MainThread = std::make_shared<QtMainThread>();
+    hub.StringProvider = TranslationService::Instance();
+    engine->LoadDataAssets();
+    // The last slot is made current before the engines are wired, since they
+    // load its records as they start (the mail, the feed, the chronicle); a
+    // cache filled with no slot current would be saved over the slot later.
+    saver->Init();
+    hub.DataSaver = saver;
+    if (const auto last = hub.GetLastGameSaveId()) saver->SetCurrentGameId(*last);
+    engine->Init(GameType::Baseball);
+    return *engine;
+}
+
+} // namespace
+
+std::string SceneStart::Start(const std::string& scene, const std::filesystem::path& dataFolder) {
+    if (scene == MAIN_MENU_SCENE) {
+        StartMainScene(dataFolder);
+        return MAIN_MENU_ROUTE;
+    }
+    if (scene == GAME_SCENE) return StartGameScene(dataFolder);
+    throw std::invalid_argument("No scene is called " + scene);
+}
+
+void SceneStart::StartMainScene(const std::filesystem::path& dataFolder) {
+    WireEngine(dataFolder);
+    // The menu's sender is never started: only the game scene reports.
+    DataContainer::Instance().AnalyticsSender = std::make_shared<AnalyticsSender>(dataFolder / "XB21");
+    UiEnvironment::Instance().OnSettingsChanged();
+}
+
+std::string SceneStart::StartGameScene(const std::filesystem::path& dataFolder) {
+    auto& hub = DataContainer::Instance();
+    auto analytics = std::make_shared<AnalyticsSender>(dataFolder / "XB21");
+    analytics->Init();
+    hub.AnalyticsSender = analytics;
+    VornEngine& engine = WireEngine(dataFolder);
+    engine.OnGameSaveLoaded();
+    // The in-game screens reach the slot's career through the session.
+    UiEnvironment::Instance().SetGameSession(std::make_shared<BaseballGameSession>());
+    Logger::Log("No game-backend service in this build: the login is skipped");
+    UiEnvironment::Instance().OnSettingsChanged();
+    const std::string first = FirstGameScreen();
+    hub.AnalyticsSender->SendEvent(SoundEvent());
+    return first;
+}
+
+std::string SceneStart::FirstGameScreen() {
+    return DataContainer::Instance().GetPlayer() ? HUB_ROUTE : CREATION_ROUTE;
+}
+
+const char* SceneStart::SoundEvent() {
+    const auto& saver = DataContainer::Instance().DataSaver;
+    const bool isStored = saver && saver->Load<GameSettings>(AppConsts::PREFS_SETTINGS, false);
+    FxManager* fx = FxManager::Instance();
+    const bool isSoundOn = fx ? fx->LoadSoundSettings() : false;
+    return isStored && isSoundOn ? AnalyticsConstants::EVENT_FX_ON : AnalyticsConstants::EVENT_FX_OFF;
+}
+
+std::shared_ptr<WorkerPool> SceneStart::Pool() {
+    // Save adapters come and go with the scenes; their threads stay.
+    static const auto pool = std::make_shared<WorkerPool>();
+    return pool;
+}
+
+VornEngine* SceneStart::Engine() {
+    return SceneEngine().get();
+}
+
+} // namespace xb

@@ -1,0 +1,322 @@
+#include "state/NewCareer.h"
+
+#include "baseball/BaseballDataContainer.h"
+#include "franchise/Scenario.h"
+#include "model/JsonConverter.h"
+#include "model/Resources.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/WorkerPool.h"
+#include "support/RecordingAnalytics.h"
+#include "support/TestEnvironment.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+using Mode = NewCareer::GameMode;
+using test::TempDir;
+
+NewCareer::Choices Valid() {
+    NewCareer::Choices choices;
+    choices.city = City("Portland", "logo_lamplighters", "#2F6B3A", 0);
+    choices.teamName = "Comets";
+    choices.coachName = "Ada Marsh";
+    return choices;
+}
+
+City Custom() {
+    return City(City::CUSTOM, "ten", "#002244", 0);
+}
+
+Scenario ConfigurableScenario() {
+    Scenario scenario;
+    scenario.Id = "REBUILD";
+    scenario.Name = "The Long Rebuild";
+    auto config = std::make_shared<BaseballSeasonConfig>();
+    config->CanConfigureSave = true;
+    config->MaxSeasons = 3;
+    scenario.SeasonConfig = config;
+    return scenario;
+}
+
+// Several faults at once: the first one in the screen's order is the one shown.
+TEST(NewCareerRules, RefusesInTheScreensOrder) {
+    const struct {
+        const char* name;
+        std::function<void(NewCareer::Choices&)> change;
+        const char* refusal;
+    } cases[] = {
+        {"reserved name, trimmed",
+         [](auto& c) {
+             c.teamName = " Special ";
+             c.coachName = "";
+             c.isGodMode = true;
+             c.mode = Mode::MY_PLAYER;
+         },
+         "create_team_error_name"},
+        {"free agents", [](auto& c) { c.teamName = "Free Agents"; }, "create_team_error_name"},
+        {"nothing left after cleaning", [](auto& c) { c.teamName = " !?| "; }, "create_team_error_name"},
+        {"empty coach before the city",
+         [](auto& c) {
+             c.coachName = "  ";
+             c.city = Custom();
+         },
+         "create_team_error_coach"},
+        {"empty custom city before the logo", [](auto& c) { c.city = Custom(); }, "create_team_error_city"},
+        {"custom city without a logo",
+         [](auto& c) {
+             c.city = Custom();
+             c.typedCity = "Reno";
+             c.isGodMode = true;
+             c.mode = Mode::MY_PLAYER;
+         },
+         "create_team_error_logo"},
+        {"god mode with a franchise player",
+         [](auto& c) {
+             c.isGodMode = true;
+             c.mode = Mode::MY_PLAYER;
+         },
+         "create_team_error_my_player_god"},
+        {"god mode in another mode",
+         [](auto& c) {
+             c.isGodMode = true;
+             c.mode = Mode::CAREER;
+         },
+         ""},
+        {"custom city with name and logo",
+         [](auto& c) {
+             c.city = Custom();
+             c.typedCity = "Reno";
+             c.customLogo = "logo_comets";
+         },
+         ""},
+    };
+    for (const auto& test : cases) {
+        NewCareer::Choices choices = Valid();
+        test.change(choices);
+        EXPECT_EQ(NewCareer::Refusal(choices), test.refusal) << test.name;
+    }
+}
+
+TEST(NewCareerRules, ModesShapeTheLeagueOptions) {
+    NewCareer::Choices college = Valid();
+    college.mode = Mode::COLLEGE;
+    college.isShortSeason = true;
+    const auto config = NewCareer::BuildConfig(college);
+    EXPECT_TRUE(config->AreHardInjuriesEnabled);
+    EXPECT_TRUE(config->IsUsingRandomRosters);
+    EXPECT_FALSE(config->CanPlayMpMode);
+    EXPECT_FALSE(config->IsRivalryEnabled);
+    EXPECT_FALSE(config->IsShortSeason);
+    EXPECT_EQ(config->SpecialSelectedGameMode, SeasonConfig::SpecialGameMode::College);
+
+    NewCareer::Choices god = Valid();
+    god.isGodMode = true;
+    god.difficulty = NewCareer::ConfigurationDifficulty::DYNAMIC;
+    const auto godConfig = NewCareer::BuildConfig(god);
+    EXPECT_FALSE(godConfig->CanPlayMpMode);
+    EXPECT_TRUE(godConfig->IsDynamicDifficultyOn);
+    EXPECT_FALSE(godConfig->IsHardMode);
+}
+
+// The catalogue is shared by the whole run: a second career must not inherit
+// what the first one chose.
+TEST(NewCareerRules, AScenarioIsCopiedNeverChanged) {
+    const Scenario scenario = ConfigurableScenario();
+    NewCareer::Choices first = Valid();
+    first.scenario = &scenario;
+    first.isGodMode = true;
+    const auto firstConfig = NewCareer::BuildConfig(first);
+    EXPECT_TRUE(firstConfig->IsGodMode);
+    EXPECT_FALSE(firstConfig->CanPlayMpMode);
+    EXPECT_EQ(firstConfig->ScenarioId, "REBUILD");
+    EXPECT_EQ(firstConfig->MaxSeasons, 3);
+
+    EXPECT_FALSE(scenario.SeasonConfig->IsGodMode);
+    EXPECT_TRUE(scenario.SeasonConfig->CanPlayMpMode);
+    EXPECT_TRUE(scenario.SeasonConfig->ScenarioId.empty());
+
+    NewCareer::Choices second = Valid();
+    second.scenario = &scenario;
+    EXPECT_FALSE(NewCareer::BuildConfig(second)->IsGodMode);
+
+    Scenario fixed = ConfigurableScenario();
+    auto locked = fixed.CopySeasonConfig();
+    locked->CanConfigureSave = false;
+    fixed.SeasonConfig = locked;
+    NewCareer::Choices ignored = Valid();
+    ignored.scenario = &fixed;
+    ignored.mode = Mode::CAREER;
+    ignored.isShortSeason = true;
+    const auto fixedConfig = NewCareer::BuildConfig(ignored);
+    EXPECT_FALSE(fixedConfig->IsCoachCareerMode);
+    EXPECT_FALSE(fixedConfig->IsShortSeason);
+    EXPECT_FALSE(fixedConfig->CanPlayMpMode);
+}
+
+TEST(NewCareerRules, TheTeamKeepsCleanedNamesAndACustomCitysLogo) {
+    TeamData catalogue;
+    catalogue.listCities = {City("Denver", "logo_peaks", "#3A2F6B", 2)};
+    NewCareer::Choices choices = Valid();
+    choices.city = Custom();
+    choices.typedCity = " Denver ";
+    choices.teamName = "  {TEAM} Bears! ";
+    choices.coachName = " \"Ada\" | Marsh ";
+    choices.customLogo = "logo_comets";
+    choices.customConference = 1;
+    const auto team = NewCareer::BuildTeam(choices, catalogue);
+    EXPECT_EQ(team->City, "Denver");
+    EXPECT_EQ(team->Name, "{TEAM} Bears");
+    EXPECT_EQ(team->CoachName, "Ada  Marsh");
+    EXPECT_EQ(team->Logo, "logo_comets");
+    EXPECT_EQ(team->Color, "#3A2F6B");
+    EXPECT_EQ(team->Conference, 2);
+
+    choices.typedCity = "Reno";
+    choices.customColor = TeamColor{"Teal", "#1A7F86"};
+    const auto custom = NewCareer::BuildTeam(choices, catalogue);
+    EXPECT_EQ(custom->Conference, 1);
+    EXPECT_EQ(custom->Color, "#1A7F86");
+}
+
+class NewCareerCreation : public ::testing::Test {
+protected:
+    NewCareerCreation() : saver(std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(2))) {
+        saver->Init();
+        hub.DataSaver = saver;
+        BaseballDataContainer::Instance()->DataSaver = saver;
+        Resources::SetRoot(test::AssetsDir());
+    }
+    ~NewCareerCreation() override {
+        saver->WaitForPendingSaves();
+        hub.RestartGame();
+        hub.DataSaver.reset();
+        BaseballDataContainer::Instance()->DataSaver.reset();
+    }
+
+    TempDir temp;
+    std::shared_ptr<DataSaver> saver;
+    DataContainer& hub = DataContainer::Instance();
+};
+
+TEST_F(NewCareerCreation, SavesTheProfileTheLeagueAndTheSlotSummary) {
+    const std::string slot = hub.AddNewSave();
+    test::RecordingAnalytics analytics;
+    NewCareer::Choices choices = Valid();
+    choices.difficulty = NewCareer::ConfigurationDifficulty::HARD;
+    choices.mode = Mode::CAREER;
+    choices.areInjuriesOn = true;
+    const auto season = NewCareer::Create(choices, &analytics);
+
+    hub.RestartGame();
+    BaseballDataContainer::Instance()->RestartGame();
+    const auto profile = hub.GetPlayer();
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->IsFirstSave);
+    const auto stored = BaseballDataContainer::Instance()->GetSeason();
+    ASSERT_TRUE(stored);
+    const auto team = stored->GetBaseballTeamById(profile->TeamId);
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->CoachName, "Ada Marsh");
+    EXPECT_TRUE(stored->AreInjuriesEnabled);
+    const auto saves = hub.GetListGameSaves();
+    ASSERT_EQ(saves->size(), 1u);
+    EXPECT_EQ(saves->front().GameId, slot);
+    EXPECT_EQ(saves->front().TeamName, team->teamCompleteName());
+    EXPECT_TRUE(saves->front().IsHardMode);
+    EXPECT_TRUE(saves->front().IsCareerMode);
+    EXPECT_GT(saves->front().LastModificationDate, 0);
+    EXPECT_EQ(analytics.events,
+              (std::vector<std::string>{"EVENT_HARD_MODE", "EVENT_MODE_CAREER", "EVENT_ENABLE_INJURIES"}));
+}
+
+TEST_F(NewCareerCreation, ARefusedCareerCreatesNothing) {
+    hub.AddNewSave();
+    NewCareer::Choices choices = Valid();
+    choices.coachName.clear();
+    EXPECT_THROW(NewCareer::Create(choices, nullptr), std::invalid_argument);
+    EXPECT_FALSE(hub.GetPlayer());
+    EXPECT_EQ(hub.GetListGameSaves()->front().LastModificationDate, 0);
+}
+
+TEST_F(NewCareerCreation, ASlotHoldingACareerIsNeverMadeOver) {
+    hub.AddNewSave();
+    const auto profile = temp.Path() / "XB21" / ("Save_" + saver->GetCurrentGameId()) / "PREFS_PLAYER.binary";
+    std::filesystem::create_directories(profile.parent_path());
+    std::ofstream(profile, std::ios::binary) << "damaged";
+    ASSERT_FALSE(hub.GetPlayer());
+    EXPECT_THROW(NewCareer::Create(Valid(), nullptr), std::runtime_error);
+    std::ifstream in(profile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damaged");
+    EXPECT_EQ(hub.GetListGameSaves()->front().LastModificationDate, 0);
+}
+
+TEST(NewCareerMods, AModRosterIsCheckedBeforeUse) {
+    TempDir mods;
+    const auto write = [&](int id, const std::string& file, const std::string& text) {
+        std::filesystem::create_directories(mods.Path() / std::to_string(id));
+        std::ofstream(mods.Path() / std::to_string(id) / file) << text;
+    };
+    write(1, "roster.json",
+          R"({"Version": 1, "ListTeams": [{"City": "Denver", "ListBatters": [], "ListPitchers": []}]})");
+    write(2, "roster.json", R"({"ListTeams": [{"City": 7}]})");
+    write(3, "notes.txt", "no roster here");
+    std::string tooMany = R"({"ListTeams": [)";
+    for (int i = 0; i < 65; ++i)
+        tooMany += std::string(i ? "," : "") + R"({"City": "Denver"})";
+    write(4, "roster.json", tooMany + "]}");
+    write(5, "roster.json", "{ not json");
+
+    const auto good = NewCareer::LoadModRoster(mods.Path(), 1);
+    ASSERT_TRUE(good.roster) << good.error;
+    EXPECT_EQ(good.roster->ListTeams.front().City, "Denver");
+    for (int id : {0, -3, 2, 3, 4, 5, 9}) {
+        const auto bad = NewCareer::LoadModRoster(mods.Path(), id);
+        EXPECT_FALSE(bad.roster) << id;
+        EXPECT_NE(bad.error.find(std::to_string(id)), std::string::npos) << id << ": " << bad.error;
+    }
+
+    // A modded scenario without a readable roster starts no career.
+    Scenario modded = ConfigurableScenario();
+    auto config = modded.CopySeasonConfig();
+    config->IsModdedConfig = true;
+    modded.SeasonConfig = config;
+    NewCareer::Choices choices = Valid();
+    choices.scenario = &modded;
+    EXPECT_EQ(NewCareer::Refusal(choices), "settings_mods_import_error");
+    choices.modRoster = good.roster;
+    EXPECT_EQ(NewCareer::Refusal(choices), "");
+}
+
+} // namespace
+} // namespace xb
+
+namespace xb {
+namespace {
+
+// The packaged scenarios can all be played: a forced team is a catalogue city
+// and every scenario explains itself.
+TEST(NewCareerRules, ThePackagedScenariosCanBePlayed) {
+    Resources::SetRoot(test::AssetsDir());
+    const auto scenarios = JsonConverter::FromResFile<ScenarioMetadatas>(ScenarioMetadatas::RESOURCE_PATH);
+    const auto teams = JsonConverter::FromResFile<TeamData>("Data/teams");
+    ASSERT_GE(scenarios.ListScenarios.size(), 5u);
+    for (const Scenario& scenario : scenarios.ListScenarios) {
+        EXPECT_FALSE(scenario.Description.empty()) << scenario.Id;
+        EXPECT_FALSE(scenario.SeasonConfig->IsModdedConfig) << scenario.Id << ": no mods screen to pick one";
+        if (scenario.SeasonConfig->IsForcingTeam) {
+            EXPECT_TRUE(std::any_of(teams.listCities.begin(), teams.listCities.end(), [&](const City& city) {
+                return city.name == scenario.SeasonConfig->ForcedTeam;
+            })) << scenario.Id;
+        }
+        if (scenario.SeasonConfig->IsTimeLimited) {
+            EXPECT_GT(scenario.SeasonConfig->MaxSeasons, 0) << scenario.Id;
+        }
+    }
+}
+
+} // namespace
+} // namespace xb

@@ -1,0 +1,215 @@
+// The start of the app: the scene start-ups, the main menu with its terms and
+// sound switch, the loading screen's backup and the saved-careers list.
+#include "baseball/BaseballDataContainer.h"
+#include "state/AnalyticsConstants.h"
+#include "state/AppConsts.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/GameSettings.h"
+#include "state/SettingsService.h"
+#include "state/WorkerPool.h"
+#include "text/ChroniclerEngine.h"
+#include "text/IPostmanEngine.h"
+#include "ui/AppRoadFixture.h"
+#include "ui/UiTestSupport.h"
+#include "ui/framework/AppHost.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/GamePopup.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/start/MainMenuScreen.h"
+#include "ui/start/SceneStart.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace xb {
+namespace {
+
+using test::Scene;
+using test::TestClock;
+
+// Fills the data folder before the app starts, as earlier runs would have.
+class EarlierRuns {
+public:
+    explicit EarlierRuns(const std::filesystem::path& folder)
+        : saver(std::make_shared<DataSaver>(folder, std::make_shared<WorkerPool>(1))),
+          previous(hub.DataSaver) {
+        saver->Init();
+        hub.DataSaver = saver;
+    }
+    ~EarlierRuns() {
+        saver->WaitForPendingSaves();
+        hub.RestartGame();
+        hub.DataSaver = previous;
+    }
+    std::string Career(const std::string& teamName, double lastPlayed) {
+        const std::string id = hub.AddNewSave();
+        auto saves = *hub.GetListGameSaves();
+        saves.back().TeamName = teamName;
+        saves.back().TeamColor = "#A8432F";
+        saves.back().LastModificationDate = lastPlayed;
+        saver->Save(DataContainer::PREFS_GAME_SAVES, std::make_shared<std::vector<GameSaveMetadata>>(saves),
+                    false);
+        return id;
+    }
+
+    DataContainer& hub = DataContainer::Instance();
+    std::shared_ptr<DataSaver> saver;
+    std::shared_ptr<IDataSaver> previous;
+};
+
+TEST(SceneStartTest, TheGameSceneWiresTheEnginesAndPicksTheFirstScreen) {
+    test::AppRoad app;
+    QObject owner;
+    AppHost::CreateSoundPlayer(&owner, true);
+    EXPECT_EQ(SceneStart::StartGameScene(app.data.Path()), SceneStart::CREATION_ROUTE);
+    // Real text engines: a career can start.
+    EXPECT_NO_THROW(DataContainer::Instance().GetPostmanEngine());
+    EXPECT_TRUE(DataContainer::Instance().StringProvider);
+    // No stored settings on a first launch: sound counts as off.
+    EXPECT_STREQ(SceneStart::SoundEvent(), AnalyticsConstants::EVENT_FX_OFF);
+    auto settings = SettingsService::GetInstance().GetGameSettings();
+    settings->HasSoundEnabled = true;
+    SettingsService::GetInstance().SaveGameSettings(settings);
+    EXPECT_STREQ(SceneStart::SoundEvent(), AnalyticsConstants::EVENT_FX_ON);
+
+    DataContainer::Instance().AddNewSave();
+    DataContainer::Instance().SavePlayer(std::make_shared<PlayerProfile>("team-1"));
+    ChroniclerEngine::GetInstance().AddChronicle(static_cast<Chronicle::ChronicleType>(0));
+    ChroniclerEngine::GetInstance().SaveChronicles();
+    EXPECT_EQ(SceneStart::StartGameScene(app.data.Path()), SceneStart::HUB_ROUTE);
+    // The engines started with the slot current, so they hold its records.
+    EXPECT_EQ(ChroniclerEngine::GetInstance().GetChronicles().size(), 1u);
+    EXPECT_THROW(SceneStart::Start("Nowhere", app.data.Path()), std::invalid_argument);
+}
+
+TEST(MainMenuTest, TheTermsAreAskedOnlyOfANewPlayer) {
+    test::AppRoad app;
+    app.Launch();
+    ASSERT_TRUE(app.IsShown("PrivacyPopup"));
+    // Coming back from a pushed screen does not ask again.
+    static_cast<MainMenuScreen*>(app.screens->CurrentScreen())->PrivacyPopup->Hide();
+    TestClock::Instance().Advance(400);
+    app.Click("LoadGameButton");
+    app.Click("BackButton");
+    EXPECT_EQ(app.screens->Screens().size(), 1u);
+    EXPECT_FALSE(app.IsShown("PrivacyPopup"));
+    app.Quit();
+
+    // A player who already has careers is never asked for the terms.
+    test::AppRoad veteran;
+    {
+        EarlierRuns earlier(veteran.data.Path());
+        earlier.Career("The Boston Harbormasters", 100);
+        earlier.saver->Save(DataContainer::PREFS_LAST_GAME_SAVE, std::shared_ptr<std::string>(), false);
+    }
+    veteran.Launch();
+    veteran.Click("NewGameButton");
+    EXPECT_EQ(veteran.CurrentRoute(), "MainMenu/LoadingScreen");
+    EXPECT_EQ(DataContainer::Instance().GetListGameSaves()->size(), 2u);
+}
+
+TEST(MainMenuTest, TheSoundSwitchShowsWhatATapDoesAndIsSaved) {
+    test::AppRoad app;
+    app.Launch();
+    // No stored settings: the default record has sound on.
+    EXPECT_TRUE(app.Item("SoundDisabledIcon")->isVisible());
+    EXPECT_FALSE(app.Item("SoundEnabledIcon")->isVisible());
+    app.Click("SoundSettingButton");
+    EXPECT_TRUE(app.Item("SoundEnabledIcon")->isVisible());
+    SettingsService::GetInstance().Reset();
+    EXPECT_FALSE(SettingsService::GetInstance().GetGameSettings()->HasSoundEnabled);
+}
+
+TEST(MainMenuTest, ALastSlotWithoutItsRecordStillContinues) {
+    test::AppRoad app;
+    std::string lost;
+    {
+        EarlierRuns earlier(app.data.Path());
+        lost = earlier.hub.AddNewSave();
+        earlier.saver->Save(DataContainer::PREFS_GAME_SAVES,
+                            std::make_shared<std::vector<GameSaveMetadata>>(), false);
+    }
+    app.Launch();
+    ASSERT_TRUE(app.Item("ContinueButton")->isVisible());
+    EXPECT_TRUE(app.Item("ContinueTeamName")->property("text").toString().isEmpty());
+    EXPECT_EQ(app.Item("ContinueTeamLogo")->property("logo"), app.Item("DefaultTeamLogo")->property("logo"));
+    app.Click("ContinueButton");
+    // The game scene loads a second after the backup, not before.
+    TestClock::Instance().Advance(500);
+    EXPECT_EQ(app.CurrentRoute(), "MainMenu/LoadingScreen");
+    ASSERT_TRUE(app.WaitForScreen(SceneStart::CREATION_ROUTE));
+    EXPECT_EQ(DataContainer::Instance().Saver().GetCurrentGameId(), lost);
+    // A slot without a season is not backed up.
+    EXPECT_FALSE(std::filesystem::exists(app.data.Path() / "XB21" / ("Save_" + lost + "_bck")));
+}
+
+TEST(MainMenuTest, ADamagedListOfCareersStartsNoNewOne) {
+    test::AppRoad app;
+    {
+        EarlierRuns earlier(app.data.Path());
+        earlier.Career("The Boston Harbormasters", 100);
+        auto settings = std::make_shared<GameSettings>();
+        settings->HasAcceptedTerms = true;
+        earlier.saver->Save(AppConsts::PREFS_SETTINGS, settings, false);
+    }
+    const auto list =
+        app.data.Path() / "XB21" / "Save" / (std::string(DataContainer::PREFS_GAME_SAVES) + ".binary");
+    std::ofstream(list, std::ios::binary | std::ios::trunc) << "not a list of careers";
+    app.Launch();
+    app.Click("NewGameButton");
+    EXPECT_EQ(app.ShownToast(),
+              QStringLiteral("Your saved careers cannot be read, so no new one was started."));
+    EXPECT_EQ(app.screens->Screens().size(), 1u);
+    std::ifstream in(list, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a list of careers");
+}
+
+TEST(LoadGamesTest, ListsTheLastPlayedFirstAndDeletesAfterAsking) {
+    test::AppRoad app;
+    std::string never, older, recent;
+    {
+        EarlierRuns earlier(app.data.Path());
+        never = earlier.Career("The Reno Comets", 0);
+        older = earlier.Career("The Boston Harbormasters", 100);
+        recent = earlier.Career("The Denver Peaks", 300);
+        earlier.saver->SetCurrentGameId(older);
+        earlier.saver->Save(DataContainer::PREFS_WATCH_LIST, std::make_shared<std::vector<std::string>>());
+    }
+    app.Launch();
+    app.Click("LoadGameButton");
+    QQuickItem* content = app.Item("Content");
+    ASSERT_TRUE(content);
+    std::vector<QString> order;
+    for (QQuickItem* row : content->childItems())
+        order.push_back(row->objectName());
+    EXPECT_EQ(order, (std::vector<QString>{"SaveCell_" + QString::fromStdString(recent),
+                                           "SaveCell_" + QString::fromStdString(older),
+                                           "SaveCell_" + QString::fromStdString(never)}));
+    EXPECT_EQ(app.Find("TeamCurrentDay")->property("text").toString(), QStringLiteral("Day 1"));
+
+    QObject* olderRow = app.Find(("SaveCell_" + older).c_str());
+    Scene::Click(ObjectTreeUtils::FindDeepChild(olderRow, QStringLiteral("DeleteSaveButton")));
+    TestClock::Instance().Advance(400);
+    EXPECT_TRUE(app.IsShown("DeleteSaveDialog"));
+    app.Click("ValidateDeleteButton");
+    // The list is written on the worker pool; the rows follow once it is.
+    for (int i = 0; i < 200 && app.Item("Content")->childItems().size() != 2u; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        TestClock::Instance().Advance(16);
+    }
+    ASSERT_EQ(app.Item("Content")->childItems().size(), 2u);
+    for (QQuickItem* row : app.Item("Content")->childItems())
+        EXPECT_NE(row->objectName(), "SaveCell_" + QString::fromStdString(older));
+    EXPECT_EQ(DataContainer::Instance().GetListGameSaves()->size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(app.data.Path() / "XB21" / ("Save_" + older)));
+
+    app.Click("SortButton");
+    EXPECT_EQ(app.Item("Content")->childItems().front()->objectName(),
+              "SaveCell_" + QString::fromStdString(never));
+}
+
+} // namespace
+} // namespace xb
