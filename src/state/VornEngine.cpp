@@ -18,12 +18,12 @@
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/DayChanges.h"
 #include "state/GatheredDay.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IDataSaver.h"
 #include "state/IMainThreadDispatcher.h"
 #include "state/ISeasonDayEngine.h"
-#include "state/InPlaceSnapshot.h"
 #include "state/SeasonTransition.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
@@ -41,7 +41,6 @@
 
 #include <charconv>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
 
 namespace xb {
@@ -198,59 +197,33 @@ std::unique_ptr<GatheredDay> GatherDay(BaseballSeason& season, IAnalyticsSender*
                                          analyticsSender);
 }
 
+// The day's steps; a failure leaves putting the day back to the caller.
 void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
     auto& hub = DataContainer::Instance();
     const auto gathered = GatherDay(season, analyticsSender);
     const auto& seasonDay = gathered->Engines().seasonDay;
     const GameDayContext& day = gathered->Context();
 
-    // Nothing of the day reaches the season for good until every step has
-    // worked: the day is either finished whole or not at all.
-    const auto seasonBefore = InPlaceSnapshot::Of(season);
-    const auto today = season.CurrentGameDay();
-    std::optional<InPlaceSnapshot> todayBefore;
-    if (today) todayBefore = InPlaceSnapshot::Of(*today);
-    auto rollBack = [&] {
-        try {
-            seasonBefore.Restore();
-            if (todayBefore) todayBefore->Restore();
-            // The stadiums reload as the slot holds them, from before the day.
-            if (day.stadiums) day.stadiums->RestartGame();
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
-    };
-
     bool isDayPlayed = false;
-    try {
-        const bool saveStadiums = SettleStadiums(day);
-        if (seasonDay) {
-            seasonDay->FinishCurrentGameDay(day);
-            isDayPlayed = true;
-            seasonDay->SimulateWorld(season);
-        } else {
-            ControllerEngines::LogSkipped("The season's day and the world's day", "season day engine");
-        }
-        if (day.careers)
-            day.careers->AutoAdvanceSeasonIfNeeded(season, *day.profile, day.mail);
-        else
-            ControllerEngines::LogSkipped("The high-school day", "career engine");
-        if (season.CurrentDay == VornEngine::RATE_THE_APP_DAY && hub.IsPlayerPlayingFirstSeasonEver()) {
-            if (day.mail)
-                day.mail->SendRateTheAppMessage();
-            else
-                ControllerEngines::LogSkipped("The rate-the-app letter", "mail engine");
-        }
-        if (saveStadiums) day.stadiums->SaveListStadiums();
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-        rollBack();
-        throw;
-    } catch (...) {
-        Logger::LogError("The day end failed");
-        rollBack();
-        throw;
+    const bool saveStadiums = SettleStadiums(day);
+    if (seasonDay) {
+        seasonDay->FinishCurrentGameDay(day);
+        isDayPlayed = true;
+        seasonDay->SimulateWorld(season);
+    } else {
+        ControllerEngines::LogSkipped("The season's day and the world's day", "season day engine");
     }
+    if (day.careers)
+        day.careers->AutoAdvanceSeasonIfNeeded(season, *day.profile, day.mail);
+    else
+        ControllerEngines::LogSkipped("The high-school day", "career engine");
+    if (season.CurrentDay == VornEngine::RATE_THE_APP_DAY && hub.IsPlayerPlayingFirstSeasonEver()) {
+        if (day.mail)
+            day.mail->SendRateTheAppMessage();
+        else
+            ControllerEngines::LogSkipped("The rate-the-app letter", "mail engine");
+    }
+    if (saveStadiums) day.stadiums->SaveListStadiums();
     // The game the user left unfinished today has been played out with the day.
     if (isDayPlayed) BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
 }
@@ -370,25 +343,43 @@ std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<BaseballSeaso
     if (!threads.pool || !threads.mainThread)
         throw std::logic_error("The controller has no worker pool or main thread to run the day on");
 
+    auto& hub = DataContainer::Instance();
+    // Nothing of the day reaches the season or the slot for good until every
+    // step and the save have worked: the day is finished whole or not at all.
+    std::shared_ptr<DayChanges> changes;
+    try {
+        changes = std::make_shared<DayChanges>(hub.Saver(), season, RequireProfile());
+    } catch (...) {
+        return FailedTask(std::current_exception());
+    }
     auto finished = std::make_shared<std::promise<void>>();
     auto future = finished->get_future().share();
-    threads.pool->SubmitThen([season, analyticsSender] { RunDayEnd(*season, analyticsSender.get()); },
-                             threads.mainThread,
-                             [season, shouldSave, finished](const std::shared_future<void>& dayEnd) {
-                                 try {
-                                     dayEnd.get();
-                                 } catch (...) {
-                                     finished->set_exception(std::current_exception());
-                                     return;
-                                 }
-                                 try {
-                                     if (shouldSave) SaveSeasonAndPlayer(season, true);
-                                     finished->set_value();
-                                 } catch (const std::exception& e) {
-                                     Logger::LogException(e);
-                                     finished->set_exception(std::current_exception());
-                                 }
-                             });
+    threads.pool->SubmitThen(
+        [season, analyticsSender, changes] {
+            changes->TakeSnapshots();
+            RunDayEnd(*season, analyticsSender.get());
+        },
+        threads.mainThread,
+        [season, shouldSave, finished, changes](const std::shared_future<void>& dayEnd) {
+            bool isSaving = false;
+            const auto fail = [&] {
+                changes->RollBack(isSaving);
+                finished->set_exception(std::current_exception());
+            };
+            try {
+                dayEnd.get();
+                isSaving = true;
+                if (shouldSave) SaveSeasonAndPlayer(season, true);
+                changes->Commit();
+                finished->set_value();
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+                fail();
+            } catch (...) {
+                Logger::LogError("The day end failed");
+                fail();
+            }
+        });
     return future;
 }
 

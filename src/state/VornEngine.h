@@ -108,11 +108,14 @@ public:
 
     // Finishes the season's current game day as one task on the worker pool,
     // then, when `shouldSave`, saves the season with its game days, the profile
-    // and the slot record on the main thread. The day is all or nothing: when a
-    // step fails, the season's saved fields and today's game day are put back as
-    // they were before the day (its teams and players are then new objects, so
-    // holders read them from the season again), the stadiums reload as stored,
-    // nothing is saved and the returned future carries the failure.
+    // and the slot record on the main thread. The day is all or nothing (see
+    // DayChanges): what the engines store on their own during the day reaches
+    // the slot with the day's save in one commit; when a step or the save
+    // fails, the season's saved fields, today's game day and the profile are put
+    // back as they were before the day (its teams and players are then new
+    // objects, so holders read them from the season again), every engine of the
+    // slot reads it again, nothing is stored and the returned future carries
+    // the failure. Without a current slot the future fails at once.
     static std::shared_future<void> FinishGameDay(std::shared_ptr<BaseballSeason> season,
                                                   std::shared_ptr<IAnalyticsSender> analyticsSender,
                                                   bool shouldSave);

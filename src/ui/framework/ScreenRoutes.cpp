@@ -2,9 +2,9 @@
 
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/WidgetGallery.h"
+#include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
-#include "ui/start/HubPlaceholderScreen.h"
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
@@ -25,8 +25,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<LoadGamesScreen>("MainMenu/LoadGames", QStringLiteral("start/LoadGamesScreen.qml"));
         app.Add<CreateTeamScreen>("CreateTeamScreen", QStringLiteral("newgame/CreateTeamScreen.qml"));
         app.Add<ScenariosScreen>("Creation/Scenarios", QStringLiteral("newgame/ScenariosScreen.qml"));
-        // Until the season hub lands on this route.
-        app.Add<HubPlaceholderScreen>("NextGameScreen", QStringLiteral("start/HubPlaceholderScreen.qml"));
+        // Last: it frames only the routes no screen above has taken.
+        HubRoutes::AddTo(app);
         return app;
     }();
     return routes;

@@ -15,6 +15,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/hub/BaseballGameSession.h"
 #include "ui/start/QtMainThread.h"
 
 #include <stdexcept>
@@ -81,6 +82,8 @@ std::string SceneStart::StartGameScene(const std::filesystem::path& dataFolder) 
     hub.AnalyticsSender = analytics;
     VornEngine& engine = WireEngine(dataFolder);
     engine.OnGameSaveLoaded();
+    // The in-game screens reach the slot's career through the session.
+    UiEnvironment::Instance().SetGameSession(std::make_shared<BaseballGameSession>());
     Logger::Log("No game-backend service in this build: the login is skipped");
     UiEnvironment::Instance().OnSettingsChanged();
     const std::string first = FirstGameScreen();

@@ -1,0 +1,46 @@
+#pragma once
+// A game day's hold on the current save slot. Everything stored while the day
+// runs reaches the slot in one commit or not at all: the season with its days
+// and the profile, and what the inbox, the feed, the articles, the chronicle,
+// the farm team and the stadiums store on their own during the day. When the
+// day or its save fails, the season, today's game day and the profile are put
+// back as they were and every engine of the slot reads it again, so the same
+// day can be played once more with nothing lost.
+
+#include "state/InPlaceSnapshot.h"
+#include "state/SlotChanges.h"
+
+#include <memory>
+#include <optional>
+
+namespace xb {
+
+class BaseballSeason;
+class IDataSaver;
+class PlayerProfile;
+
+class DayChanges {
+public:
+    // Opens the slot's changes: std::logic_error while no slot is current.
+    DayChanges(IDataSaver& saver, std::shared_ptr<BaseballSeason> season, std::shared_ptr<PlayerProfile> profile);
+
+    // Before the day's first step, on the thread that runs it.
+    void TakeSnapshots();
+    // Stores the whole day; throws when it could not be stored, having put nothing in place.
+    void Commit();
+    // Drops what the day stored and puts the day's records back; on the main
+    // thread, once the day's work has ended; `afterSave` when the day's save
+    // was tried, whose list of saves beside the slot then names the day again.
+    // Logs what cannot be put back.
+    void RollBack(bool afterSave);
+
+private:
+    std::optional<SlotChanges> changes_;
+    std::shared_ptr<BaseballSeason> season_;
+    std::shared_ptr<PlayerProfile> profile_;
+    std::optional<InPlaceSnapshot> seasonBefore_;
+    std::optional<InPlaceSnapshot> todayBefore_;
+    std::optional<InPlaceSnapshot> profileBefore_;
+};
+
+} // namespace xb

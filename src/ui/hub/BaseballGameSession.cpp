@@ -1,0 +1,46 @@
+#include "ui/hub/BaseballGameSession.h"
+
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGame.h"
+#include "baseball/BaseballSeason.h"
+#include "model/PlayerProfile.h"
+#include "model/TeamData.h"
+#include "state/SettledTasks.h"
+#include "state/VornEngine.h"
+
+namespace xb {
+
+std::shared_ptr<Season> BaseballGameSession::GetSeason() {
+    return BaseballDataContainer::Instance()->GetSeason();
+}
+
+bool BaseballGameSession::HasGameInProgress() {
+    const auto game = BaseballDataContainer::Instance()->GetCurrentGame();
+    return game && !game->IsFinished;
+}
+
+void BaseballGameSession::SaveSeason(bool fullSave) {
+    BaseballDataContainer::Instance()->SaveSeason(fullSave);
+}
+
+std::shared_future<void> BaseballGameSession::SaveSeasonAsync(bool fullSave) {
+    return BaseballDataContainer::Instance()->SaveSeasonAsync(fullSave);
+}
+
+bool BaseballGameSession::UnlockAchievement(const std::shared_ptr<Season>&, int, bool) {
+    return false;
+}
+
+std::shared_future<void> BaseballGameSession::UnlockLogo(const std::shared_ptr<Season>& season,
+                                                         const std::shared_ptr<PlayerProfile>& profile,
+                                                         const std::shared_ptr<SportsTeam>& team,
+                                                         const TeamName& logoToUnlock) {
+    if (!profile || !team || profile->HasUnlockedLogo(logoToUnlock) ||
+        team->TrainingPoints() < logoToUnlock.LogoPrice)
+        return DoneTask();
+    team->AddTrainingPoints(-logoToUnlock.LogoPrice);
+    profile->UnlockLogo(logoToUnlock);
+    return VornEngine::SaveSeasonAndPlayerAsync(std::dynamic_pointer_cast<BaseballSeason>(season), false);
+}
+
+} // namespace xb

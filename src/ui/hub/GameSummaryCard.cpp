@@ -1,0 +1,62 @@
+#include "ui/hub/GameSummaryCard.h"
+
+#include "baseball/BaseballBatter.h"
+#include "baseball/BaseballGameHelper.h"
+#include "baseball/BaseballGameScore.h"
+#include "baseball/BaseballPitcher.h"
+#include "baseball/BaseballTeam.h"
+#include "model/Logger.h"
+#include "model/StringExtensions.h"
+#include "state/DataContainer.h"
+#include "text/IQuilloEngine.h"
+
+namespace xb {
+namespace {
+
+void SetText(QQuickItem* item, const std::string& text) {
+    if (item) item->setProperty("text", QString::fromStdString(text));
+}
+
+} // namespace
+
+GameSummaryCard::GameSummaryCard(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
+    BindWidget(CardTitle, "CardTitle", WidgetKind::Text);
+    BindWidget(NotablePitcherName, "NotablePitcherName", WidgetKind::Text);
+    BindWidget(NotablePitcherStats, "NotablePitcherStats", WidgetKind::Text);
+    BindWidget(NotableBatterName, "NotableBatterName", WidgetKind::Text);
+    BindWidget(NotableBatterStats, "NotableBatterStats", WidgetKind::Text);
+    BindWidget(ReadArticleButton, "ReadArticleButton");
+}
+
+void GameSummaryCard::UpdateUi(const BaseballGameScore& gameScore, const BaseballTeam& homeTeam,
+                               const BaseballTeam& visitorTeam) {
+    const bool homeWon = gameScore.visitorTeamScore < gameScore.homeTeamScore;
+    const BaseballTeam& winner = homeWon ? homeTeam : visitorTeam;
+
+    const auto [batter, batting] = BaseballGameHelper::FindNotableBatter(winner, gameScore.GetHitResultsForTeam(winner.Id));
+    if (batter) {
+        SetText(NotableBatterName, StringExtensions::Format(NAME_FORMATTER, batter->Name, winner.City));
+        SetText(NotableBatterStats, GetString("notable_batter_stats", {batting.AtBat, batting.Hits, batting.Runs,
+                                                                       batting.Hr, batting.Walks}));
+    }
+    const auto [pitcher, pitching] =
+        BaseballGameHelper::FindNotablePitcher(winner, gameScore.GetPitchingResultsForTeam(winner.Id));
+    if (pitcher) {
+        SetText(NotablePitcherName, StringExtensions::Format(NAME_FORMATTER, pitcher->Name, winner.City));
+        SetText(NotablePitcherStats, GetString("notable_pitcher_stats", {pitching.Innings, pitching.Hits,
+                                                                         pitching.Runs, pitching.Walks,
+                                                                         pitching.Strikeouts}));
+    }
+    SetText(CardTitle, GetString("team_win_message", {winner.City}));
+
+    bool hasArticle = false;
+    try {
+        const auto magazine = DataContainer::Instance().GetQuilloEngine();
+        hasArticle = magazine && magazine->GetArticleById(gameScore.id);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+    if (ReadArticleButton) ReadArticleButton->setVisible(hasArticle);
+}
+
+} // namespace xb

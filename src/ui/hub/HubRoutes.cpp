@@ -1,0 +1,61 @@
+#include "ui/hub/HubRoutes.h"
+
+#include "ui/framework/ScreenRoutes.h"
+#include "ui/hub/LayoutFrameScreen.h"
+#include "ui/hub/NextGameScreen.h"
+
+namespace xb {
+namespace {
+
+struct Frame {
+    const char* route;
+    const char* analyticsName;
+    const char* titleKey;
+};
+
+// Every route the hub, its cards and its bottom bar open.
+constexpr Frame FRAMES[] = {
+    {"Game/GameScreen", "SCREEN_GAME", "frame_title_game"},
+    {"Game/TeamMatchup", "SCREEN_TEAM_MATCHUP", "frame_title_matchup"},
+    {"Game/Interviews", "SCREEN_INTERVIEWS", "frame_title_interviews"},
+    {"EndSeasonScreen", "SCREEN_END_SEASON", "frame_title_end_season"},
+    {"SeasonScreen", "SCREEN_SEASON", "frame_title_season"},
+    {"InboxScreen", "SCREEN_INBOX_LIST", "frame_title_inbox"},
+    {"InboxNewsScreen", "SCREEN_NEWS", "frame_title_news"},
+    {"Challenges", "SCREEN_CHALLENGES", "frame_title_challenges"},
+    {"Lineup/LineupScreen", "SCREEN_LINEUP", "frame_title_lineup"},
+    {"Lineup/PlayerDetailsScreen", "SCREEN_PLAYER_DETAILS", "frame_title_player"},
+    {"Stadium/StadiumMainScreen", "SCREEN_STADIUM", "frame_title_stadium"},
+    {"Stadium/Chef/StadiumChefChallenge", "SCREEN_CHEF_CHALLENGE", "frame_title_chef"},
+    {"Stadium/Expeditions/ExpeditionMain", "SCREEN_EXPEDITION", "frame_title_expedition"},
+    {"Stadium/Expeditions/ExpeditionStory", "SCREEN_EXPEDITION_STORY", "frame_title_expedition"},
+    {"Clubhouse/ClubhouseScreen", "SCREEN_CLUBHOUSE", "frame_title_clubhouse"},
+    {"Clubhouse/TrainingScreen", "SCREEN_TRAINING", "frame_title_training"},
+    {"Clubhouse/DraftScreen", "SCREEN_DRAFT", "frame_title_draft"},
+    {"Clubhouse/Draft/MyUniversity", "SCREEN_MY_UNIVERSITY", "frame_title_university"},
+    {"Clubhouse/WorldCup", "SCREEN_WORLD_CUP", "world_cup_title"},
+    {"Clubhouse/AlumniCup", "SCREEN_ALUMNI_CUP", "alumni_cup_title"},
+    {"Clubhouse/Achievements", "SCREEN_ACHIEVEMENTS", "frame_title_achievements"},
+    {"Scouting/ScoutingProspects", "SCREEN_SCOUTING_PROSPECTS", "frame_title_prospects"},
+    {"MyPlayer/MyFranchisePlayerScreen2", "SCREEN_MY_FRANCHISE_PLAYER", "frame_title_franchise_player"},
+    {"MyPlayer/MyFranchisePlayerCreate", "SCREEN_MY_FRANCHISE_PLAYER_CREATE", "frame_title_franchise_player"},
+    {"More/MoreScreen", "SCREEN_MORE", "frame_title_more"},
+    {"More/Help", "SCREEN_HELP", "frame_title_help"},
+};
+
+} // namespace
+
+void HubRoutes::AddTo(ScreenRoutes& routes) {
+    routes.Add<NextGameScreen>("NextGameScreen", QStringLiteral("hub/NextGameScreen.qml"));
+    const QUrl frame = ScreenRoutes::ModuleLayout(QStringLiteral("hub/LayoutFrame.qml"));
+    for (const Frame& entry : FRAMES) {
+        if (routes.Find(entry.route)) continue;
+        routes.Add(entry.route, frame,
+                   [analyticsName = std::string(entry.analyticsName),
+                    titleKey = std::string(entry.titleKey)](QQuickItem* root) -> AbstractScreen* {
+                       return new LayoutFrameScreen(root, analyticsName, titleKey);
+                   });
+    }
+}
+
+} // namespace xb

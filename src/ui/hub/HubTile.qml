@@ -1,0 +1,50 @@
+import QtQuick
+import XB.Ui
+
+// A square shortcut of the hub: a coloured badge with a short mark and its label.
+Rectangle {
+    id: tile
+    property string mark
+    property string label
+    property color accent: Theme.primary
+    property alias labelItem: labelText
+    signal clicked()
+    width: 88
+    height: 84
+    radius: Theme.radiusM
+    color: area.pressed ? Theme.cardRaised : Theme.card
+    border.width: Theme.dark ? 1 : 0
+    border.color: Theme.divider
+
+    Rectangle {
+        id: badge
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        width: 36
+        height: 36
+        radius: 18
+        color: Qt.rgba(tile.accent.r, tile.accent.g, tile.accent.b, Theme.dark ? 0.3 : 0.14)
+        AppText {
+            anchors.centerIn: parent
+            text: tile.mark
+            color: Theme.dark ? Qt.lighter(tile.accent, 1.5) : tile.accent
+            font.pixelSize: Theme.fontLabel
+            font.weight: Font.ExtraBold
+        }
+    }
+    AppText {
+        id: labelText
+        anchors.top: badge.bottom
+        anchors.topMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - Theme.spacingS
+        horizontalAlignment: Text.AlignHCenter
+        text: tile.label
+        font.pixelSize: Theme.fontCaption
+        font.weight: Font.DemiBold
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
+    }
+    MouseArea { id: area; anchors.fill: parent; onClicked: tile.clicked() }
+    PlaySound { soundToPlay: FxManager.MENU_CLICK }
+}

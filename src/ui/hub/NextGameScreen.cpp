@@ -1,0 +1,305 @@
+#include "ui/hub/NextGameScreen.h"
+
+#include "baseball/BaseballGameScore.h"
+#include "baseball/BaseballSeason.h"
+#include "model/JsonConverter.h"
+#include "model/Logger.h"
+#include "model/ScoutingMetadata.h"
+#include "state/AnalyticsSender.h"
+#include "state/DataContainer.h"
+#include "state/SeasonHubRules.h"
+#include "text/IPostmanEngine.h"
+#include "ui/framework/BottomView.h"
+#include "ui/framework/ConfirmPopup.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/TeamHeaderOrion.h"
+#include "ui/framework/UiTasks.h"
+#include "ui/hub/NextGameCardDetails.h"
+#include "ui/hub/NextStepsCard.h"
+#include "ui/hub/OffseasonCard.h"
+
+#include <QPropertyAnimation>
+
+namespace xb {
+namespace {
+
+QQuickItem* Child(QQuickItem* root, const char* name) {
+    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+void SetVisible(QQuickItem* item, bool visible) {
+    if (item) item->setVisible(visible);
+}
+
+} // namespace
+
+NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
+    BindWidget(TrainingPointsButton, "TrainingPointsButton");
+    BindWidget(TrainingPointsLabel, "TrainingPointsLabel", WidgetKind::Text);
+    BindWidget(LeaderboardsButton, "LeaderboardsButton");
+    BindWidget(EpicModeButton, "EpicModeButton");
+    BindWidget(EventsButton, "EventsButton");
+    BindWidget(EventsUnreadChip, "EventsUnreadChip");
+    BindWidget(DailyBonusButton, "DailyBonusButton");
+    BindWidget(InboxUnreadChip, "InboxUnreadChip");
+    BindWidget(NewsUnreadChip, "NewsUnreadChip");
+    BindWidget(NextGameCard, "NextGameCard");
+    BindWidget(NextGameTitle, "NextGameTitle", WidgetKind::Text);
+    BindWidget(HomeTeamLabel, "HomeTeamLabel", WidgetKind::Text);
+    BindWidget(HomeTeamLogo, "HomeTeamLogo", WidgetKind::Image);
+    BindWidget(HomeTeamRecordLabel, "HomeTeamRecordLabel", WidgetKind::Text);
+    BindWidget(AwayTeamLabel, "AwayTeamLabel", WidgetKind::Text);
+    BindWidget(AwayTeamLogo, "AwayTeamLogo", WidgetKind::Image);
+    BindWidget(AwayTeamRecordLabel, "AwayTeamRecordLabel", WidgetKind::Text);
+    BindWidget(PlayButton, "PlayButton");
+    BindWidget(PlayButtonText, "PlayButtonText", WidgetKind::Text);
+    BindWidget(AutoDaysRow, "AutoDaysRow");
+    BindWidget(StadiumButton, "StadiumButton");
+    BindWidget(StadiumButtonText, "StadiumButtonText", WidgetKind::Text);
+    BindWidget(MyFranchisePlayerButton, "MyFranchisePlayerButton");
+    BindWidget(CollegeButton, "CollegeButton");
+    BindWidget(InternationalButton, "InternationalButton");
+    BindWidget(ProdigyButton, "ProdigyButton");
+    BindWidget(ChefChallengeButton, "ChefChallengeButton");
+    BindWidget(ExpeditionButton, "ExpeditionButton");
+    BindWidget(NextStepsCardView, "NextStepsCard");
+    BindWidget(OffseasonCardView, "OffseasonCard");
+    BindWidget(PersonaCard, "PersonaCard");
+    BindWidget(RandomEventView, "RandomEventView");
+    BindWidget(NewPlayerPopup, "NewPlayerPopup");
+    BindWidget(TutorialView, "TutorialView");
+    BindWidget(TrainingChecklistDialog, "TrainingChecklistDialog");
+    BindWidget(PopupContainer, "PopupContainer");
+    BindWidget(UnlockedAchievementContainer, "UnlockedAchievementContainer");
+    BindWidget(LoadingScreen, "LoadingScreen");
+    BindWidget(LoadingScreenText, "LoadingScreenText", WidgetKind::Text);
+    BindWidget(LoadingProgressText, "LoadingProgressText", WidgetKind::Text);
+    BindWidget(StopAutoDaysButton, "StopAutoDaysButton");
+
+    teamHeader = new TeamHeaderOrion(Child(root, "TeamHeaderOrion"), this);
+    bottomView = new BottomView(Child(root, "BottomView"), this);
+    bottomView->ParentScreen = this;
+    nextStepsCard = new NextStepsCard(NextStepsCardView, this);
+    offseasonCard = new OffseasonCard(OffseasonCardView, this);
+    nextGameCardDetails = new NextGameCardDetails(Child(root, "NextGameCardDetails"), this);
+    interviewPopup = new ConfirmPopup(Child(root, "InterviewPopup"), this);
+
+    ConnectClick("PlayButton", [this] { OnPlayClick(); });
+    ConnectClick("LineupButton", [this] { OnLineupClick(); });
+    ConnectClick("HomeTeamButton", [this] { SeeNextGameTeam(true); });
+    ConnectClick("AwayTeamButton", [this] { SeeNextGameTeam(false); });
+    ConnectClick("MatchupButton", [this] { OnMatchupClick(); });
+    ConnectClick("InboxButton", [this] { OnInboxClick(); });
+    ConnectClick("NewsButton", [this] { OnNewsClick(); });
+    ConnectClick("SeasonButton", [this] { OnSeasonClick(); });
+    ConnectClick("StadiumButton", [this] { OnStadiumClick(); });
+    ConnectClick("TrainingButton", [this] { OnTrainingClick(); });
+    ConnectClick("MyFranchisePlayerButton", [this] { OnFranchisePlayerClick(); });
+    ConnectClick("CollegeButton", [this] { OnMyCollegeClick(); });
+    ConnectClick("BeginnerGuideButton", [this] { OnBeginnerGuideClick(); });
+    ConnectClick("ChefChallengeButton", [this] { OnChefChallengeClick(); });
+    ConnectClick("ExpeditionButton", [this] { OnExpeditionClick(); });
+    ConnectClick("AutoDaysOffDayButton", [this] { StartAutoDays(AutoDayRun::Target::NextOffDay); });
+    ConnectClick("AutoDaysSeasonButton", [this] { StartAutoDays(AutoDayRun::Target::EndOfRegularSeason); });
+    ConnectClick("StopAutoDaysButton", [this] { StopAutoDays(); });
+}
+
+NextGameScreen::~NextGameScreen() = default;
+
+std::shared_ptr<BaseballSeason> NextGameScreen::Season() const {
+    return std::dynamic_pointer_cast<BaseballSeason>(season);
+}
+
+std::string NextGameScreen::UserTeamId() const {
+    return coachTeam ? coachTeam->Id : DataContainer::Instance().getPlayerTeamId();
+}
+
+void NextGameScreen::ReloadCoachTeam() {
+    if (const auto current = Season()) coachTeam = current->GetBaseballTeamById(UserTeamId());
+}
+
+void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
+    AbstractPlayerScreen::OnNavigateTo(args, fromBack);
+    bottomView->InitScreenManager(ScreenManager);
+    offseasonCard->ScreenManager = ScreenManager;
+    offseasonCard->SetSeason(Season(), coachTeam);
+    auto& hub = DataContainer::Instance();
+    isCoachTeam = coachTeam && coachTeam->Id == hub.getPlayerTeamId();
+    if (!fromBack) {
+        isItFirstSeasonEver = hub.IsPlayerPlayingFirstSeasonEver();
+        if (playerProfile && !playerProfile->HasPassedWelcomeMessage && !IsInMyPlayerMode()) {
+            // The welcome popups come with a later part of the game; the flag
+            // is set once either way, so they never show to a running save.
+            playerProfile->HasPassedWelcomeMessage = true;
+            SavePlayer();
+        }
+    }
+    if (!Season() || !coachTeam) return;
+    if (!fromBack) ReportTeamMetadata();
+    PlayBackgroundMusic();
+    Logger::Log("Welcome home " + coachTeam->teamCompleteName());
+    UpdateHeaderUi();
+    SetVisible(DailyBonusButton, false);
+    if (fromBack && hub.WantsToVisitMp && !IsInMyPlayerMode()) {
+        UiTasks::Delay(this, 32, [this] {
+            DataContainer::Instance().WantsToVisitMp = false;
+            GoToMpMode(ScreenManager, season);
+        });
+    }
+    if (Season()->HasToFinishDay)
+        FinishCurrentGameDay(true);
+    else if (fromBack || !CheckCustomLogos(false, -1, -1))
+        UpdateUi();
+}
+
+void NextGameScreen::ReportTeamMetadata() {
+    auto& hub = DataContainer::Instance();
+    auto* sender = dynamic_cast<AnalyticsSender*>(hub.AnalyticsSender.get());
+    const auto global = hub.GetGlobalPlayerProfile();
+    if (sender && global && playerProfile && season->SeasonConfig)
+        sender->UpdateTeamMetadata(*global, *playerProfile, *coachTeam, *season->SeasonConfig);
+}
+
+void NextGameScreen::PlayBackgroundMusic() {
+    auto* fx = FxManager::Instance();
+    const auto current = Season();
+    if (!fx || !current) return;
+    const int music = current->IsOffseason          ? FxManager::OFFSEASON
+                      : current->IsPreseason        ? FxManager::SPRING_TRAINING
+                      : current->IsInPlayoffs()     ? FxManager::RIVALRY
+                      : current->IsSeasonComplete() ? FxManager::END_SEASON
+                                                    : FxManager::MAIN;
+    fx->PlayMusic(music, false);
+}
+
+void NextGameScreen::UpdateHeaderUi() {
+    if (!coachTeam) return;
+    teamHeader->SetTeam(*coachTeam, true);
+    SetVisible(EventsUnreadChip, IsBeginnerMode(3));
+    UpdateHeaderActionsUi();
+    if (!coachTeam->CustomLogoUrl.empty() && teamHeader->TeamLogo &&
+        teamHeader->TeamLogo->property("source").toUrl().isEmpty())
+        TryToRefreshCustomLogo(*coachTeam, teamHeader->TeamLogo);
+    if (IsInMyPlayerMode()) SetVisible(EventsButton, false);
+    const bool isSpecialMode = season && season->SeasonConfig &&
+                               season->SeasonConfig->SpecialSelectedGameMode != SeasonConfig::SpecialGameMode::None;
+    if (IsInMyPlayerMode() || isSpecialMode) {
+        SetVisible(LeaderboardsButton, false);
+        return;
+    }
+    SetVisible(EpicModeButton, IsEpicMode());
+}
+
+void NextGameScreen::UpdateHeaderActionsUi() {
+    if (TrainingPointsLabel) {
+        TrainingPointsLabel->setVisible(isCoachTeam);
+        if (isCoachTeam && coachTeam)
+            TrainingPointsLabel->setProperty("text", QString::number(coachTeam->TrainingPoints()));
+    }
+    if (!InboxUnreadChip) return;
+    try {
+        const auto mail = DataContainer::Instance().GetPostmanEngine();
+        InboxUnreadChip->setVisible(mail->HasUnreadMessages(false));
+        SetVisible(NewsUnreadChip, mail->HasUnreadMessages(true));
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void NextGameScreen::OnPlayClick() {
+    const auto current = Season();
+    if (!current || !coachTeam || IsBusy()) return;
+    if (hasFailedDay_ || current->HasToFinishDay) {
+        FinishCurrentGameDay(true);
+        return;
+    }
+    if (current->IsDraftOpen()) {
+        NavigateToScreen("Clubhouse/DraftScreen");
+    } else if (current->IsInternationalPickDay() && !IsInMyPlayerMode()) {
+        // No scouts abroad in this build offer prospects: the pick is made
+        // without one and the next rule applies in the same tap.
+        current->OnInternationalPickDone(*coachTeam, nullptr, ScoutingMetadataOnce());
+        UpdateUi();
+        OnPlayClick();
+    } else if (current->IsWorldCupAvailable() && !IsInMyPlayerMode()) {
+        NavigateToScreen("Clubhouse/WorldCup");
+    } else if (current->IsAlumniCupAvailable() && !IsInMyPlayerMode()) {
+        NavigateToScreen("Clubhouse/AlumniCup");
+    } else if (SeasonHubRules::TodaysGame(*current, coachTeam->Id)) {
+        NavigateToScreen("Game/GameScreen");
+    }
+}
+
+const ScoutingMetadata& NextGameScreen::ScoutingMetadataOnce() {
+    static const ScoutingMetadata metadata =
+        JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE_PATH);
+    return metadata;
+}
+
+void NextGameScreen::OnLineupClick() {
+    if (!IsBusy()) NavigateToScreen("Lineup/LineupScreen");
+}
+
+void NextGameScreen::SeeNextGameTeam(bool isHomeTeam) {
+    const auto current = Season();
+    if (!current || !coachTeam || IsBusy() || current->IsOffseason) return;
+    const auto game = SeasonHubRules::TodaysGame(*current, coachTeam->Id);
+    if (!game) return;
+    auto args = std::make_shared<LineupArgs>();
+    args->TeamId = isHomeTeam ? game->homeTeamId : game->visitorTeamId;
+    NavigateToScreen("Lineup/LineupScreen", args);
+}
+
+void NextGameScreen::OnMatchupClick() {
+    const auto current = Season();
+    if (!current || !coachTeam || IsBusy() || current->IsOffseason) return;
+    if (const auto game = SeasonHubRules::TodaysGame(*current, coachTeam->Id))
+        NavigateToScreen("Game/TeamMatchup", std::make_shared<TeamMatchupArgs>(game->visitorTeamId, game->homeTeamId));
+}
+
+void NextGameScreen::OnInboxClick() {
+    if (!IsBusy()) NavigateToScreen("InboxScreen");
+}
+
+void NextGameScreen::OnNewsClick() {
+    if (!IsBusy()) NavigateToScreen("InboxNewsScreen");
+}
+
+void NextGameScreen::OnSeasonClick() {
+    if (!IsBusy()) NavigateToScreen("SeasonScreen");
+}
+
+void NextGameScreen::OnStadiumClick() {
+    if (!IsBusy()) NavigateToScreen("Stadium/StadiumMainScreen");
+}
+
+void NextGameScreen::OnTrainingClick() {
+    if (!IsBusy()) NavigateToScreen("Clubhouse/TrainingScreen");
+}
+
+void NextGameScreen::OnFranchisePlayerClick() {
+    if (!IsBusy()) NavigateToScreen("MyPlayer/MyFranchisePlayerScreen2");
+}
+
+void NextGameScreen::OnMyCollegeClick() {
+    if (!IsBusy()) NavigateToScreen("Clubhouse/Draft/MyUniversity");
+}
+
+void NextGameScreen::OnBeginnerGuideClick() {
+    if (!IsBusy()) NavigateToScreen("More/Help", std::make_shared<HelpArgs>(true));
+}
+
+void NextGameScreen::OnChefChallengeClick() {
+    if (IsBusy()) return;
+    SetVisible(ChefChallengeButton, false);
+    NavigateToScreen("Stadium/Chef/StadiumChefChallenge");
+}
+
+void NextGameScreen::OnExpeditionClick() {
+    if (IsBusy()) return;
+    SetVisible(ExpeditionButton, false);
+    NavigateToScreen("Stadium/Expeditions/ExpeditionMain");
+}
+
+} // namespace xb

@@ -1,0 +1,199 @@
+#pragma once
+// The season hub, home screen of a running save and root of the screen
+// stack: the user's next game or the off-season, the next steps of the
+// calendar, the header counters and the shortcuts. It moves the season on one
+// game day at a time: it finishes the day after the user's game, plays the
+// days his team has off, runs the automatic days he asks for, plays out the
+// playoffs once his team is out and hands a complete season over to the
+// end-of-season screen.
+//
+// A day's work runs on the worker pool under the loading overlay, which
+// takes every tap, so the season never changes while it runs; the next day
+// starts only once the previous one, its save and its follow-ups are done.
+// The screen's parts live in NextGameScreen.cpp (entry, header, buttons),
+// NextGameScreenRedraw.cpp (redraw and season phases),
+// NextGameScreenDays.cpp (finishing days) and NextGameScreenLogos.cpp (custom
+// logos).
+
+#include "state/AutoDayRun.h"
+#include "ui/framework/AbstractPlayerScreen.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPropertyAnimation;
+
+namespace xb {
+
+class BaseballGameScore;
+class BaseballSeason;
+class BottomView;
+class ConfirmPopup;
+class NextGameCardDetails;
+class NextStepsCard;
+class OffseasonCard;
+class ScoutingMetadata;
+class TeamHeaderOrion;
+
+class NextGameScreen : public AbstractPlayerScreen {
+    Q_OBJECT
+
+public:
+    explicit NextGameScreen(QQuickItem* root);
+    ~NextGameScreen() override;
+
+    void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
+    std::string GetScreenNameForAnalytics() const override { return "SCREEN_NEXT_GAME"; }
+    // The hub is the root of the stack: nothing closes it but the hand-over
+    // to the end-of-season screen, and the back key does nothing.
+    void Finish(bool) override {}
+    void OnBackPressed() override {}
+
+    void UpdateHeaderUi();
+    void UpdateHeaderActionsUi();
+    // Redraws the hub from the season and moves it on where the season calls for it.
+    void UpdateUi();
+    void UpdateOffseasonUi();
+    void StartSpringTraining();
+    // The loading overlay; forced, it shows at once and stops a fade-out.
+    void StartLoading(bool forceShow, const std::string& resKey);
+    void EndLoading();
+    void LaunchEndSeasonScreen();
+
+    // Finishes the current game day under the overlay, kept up at least
+    // MIN_LOADING_MS; then backs the slot up on every tenth day, runs the
+    // day's follow-ups and redraws. A failed day or save ends the overlay,
+    // toasts the error and leaves the day to be tried again.
+    void FinishCurrentGameDay(bool shouldSave);
+    // Days one after another under the overlay with their progress, until
+    // the target or a stop asked for with StopAutoDays.
+    void StartAutoDays(AutoDayRun::Target target);
+    void StopAutoDays();
+    // A day or a run of days is under way: the season must not be changed.
+    bool IsBusy() const { return isBusy_; }
+    // The last day could not be finished or saved; the play button tries it again.
+    bool HasFailedDay() const { return hasFailedDay_; }
+
+    // Button handlers.
+    void OnPlayClick();
+    void OnLineupClick();
+    void SeeNextGameTeam(bool isHomeTeam);
+    void OnMatchupClick();
+    void OnInboxClick();
+    void OnNewsClick();
+    void OnSeasonClick();
+    void OnStadiumClick();
+    void OnTrainingClick();
+    void OnFranchisePlayerClick();
+    void OnMyCollegeClick();
+    void OnBeginnerGuideClick();
+    void OnChefChallengeClick();
+    void OnExpeditionClick();
+
+    // The logos of teams whose stored avatar is a picture address, fetched
+    // again into the logo cache when the image shows none.
+    void TryToRefreshCustomLogo(const SportsTeam& team, QQuickItem* image);
+    // Downloads, one at a time under the overlay, the custom logos of a new
+    // league that are still picture addresses, then saves and redraws; a
+    // failed download leaves that team without a custom logo. Once per
+    // profile. True while downloads are under way.
+    bool CheckCustomLogos(bool shouldUpdateUi, int currentIndex, int totalImages);
+
+    // Header.
+    QPointer<QQuickItem> TrainingPointsButton;
+    QPointer<QQuickItem> TrainingPointsLabel;
+    QPointer<QQuickItem> LeaderboardsButton;
+    QPointer<QQuickItem> EpicModeButton;
+    QPointer<QQuickItem> EventsButton;
+    QPointer<QQuickItem> EventsUnreadChip;
+    QPointer<QQuickItem> DailyBonusButton;
+    QPointer<QQuickItem> InboxUnreadChip;
+    QPointer<QQuickItem> NewsUnreadChip;
+    // Next-game card.
+    QPointer<QQuickItem> NextGameCard;
+    QPointer<QQuickItem> NextGameTitle;
+    QPointer<QQuickItem> HomeTeamLabel;
+    QPointer<QQuickItem> HomeTeamLogo;
+    QPointer<QQuickItem> HomeTeamRecordLabel;
+    QPointer<QQuickItem> AwayTeamLabel;
+    QPointer<QQuickItem> AwayTeamLogo;
+    QPointer<QQuickItem> AwayTeamRecordLabel;
+    QPointer<QQuickItem> PlayButton;
+    QPointer<QQuickItem> PlayButtonText;
+    QPointer<QQuickItem> AutoDaysRow;
+    // Shortcuts, hidden until a rule shows them.
+    QPointer<QQuickItem> StadiumButton;
+    QPointer<QQuickItem> StadiumButtonText;
+    QPointer<QQuickItem> MyFranchisePlayerButton;
+    QPointer<QQuickItem> CollegeButton;
+    QPointer<QQuickItem> InternationalButton;
+    QPointer<QQuickItem> ProdigyButton;
+    QPointer<QQuickItem> ChefChallengeButton;
+    QPointer<QQuickItem> ExpeditionButton;
+    // Cards and the views of later parts of the game.
+    QPointer<QQuickItem> NextStepsCardView;
+    QPointer<QQuickItem> OffseasonCardView;
+    QPointer<QQuickItem> PersonaCard;
+    QPointer<QQuickItem> RandomEventView;
+    QPointer<QQuickItem> NewPlayerPopup;
+    QPointer<QQuickItem> TutorialView;
+    QPointer<QQuickItem> TrainingChecklistDialog;
+    QPointer<QQuickItem> PopupContainer;
+    QPointer<QQuickItem> UnlockedAchievementContainer;
+    // Loading overlay.
+    QPointer<QQuickItem> LoadingScreen;
+    QPointer<QQuickItem> LoadingScreenText;
+    QPointer<QQuickItem> LoadingProgressText;
+    QPointer<QQuickItem> StopAutoDaysButton;
+
+    NextStepsCard* nextStepsCard = nullptr;
+    OffseasonCard* offseasonCard = nullptr;
+    NextGameCardDetails* nextGameCardDetails = nullptr;
+    ConfirmPopup* interviewPopup = nullptr;
+
+private:
+    struct PendingDay;
+
+    std::shared_ptr<BaseballSeason> Season() const;
+    std::string UserTeamId() const;
+    // The user's team as the season holds it now (a day put back makes new objects).
+    void ReloadCoachTeam();
+    void PlayBackgroundMusic();
+    void ReportTeamMetadata();
+    static const ScoutingMetadata& ScoutingMetadataOnce();
+    bool CanStartDay() const;
+    void DrawNextGame(BaseballSeason& season, const BaseballGameScore& game);
+    void DrawShortcuts(BaseballSeason& season, bool isHomeGame);
+    void PlayOutPlayoffs();
+    void ShowTeamLogo(QQuickItem* image, const SportsTeam& team);
+
+    // The day's work; `done` gets whether the day was finished and saved.
+    void RunDay(bool shouldSave, std::function<void(bool)> done);
+    void OnDayFailed();
+    void RunNextAutoDay();
+    void EndAutoDays();
+    void ShowAutoDaysProgress();
+    // The follow-ups of a finished day, in order; `then` runs after the last.
+    void RunFollowUps(std::function<void()> then);
+    bool GenerateEventIfNeeded();
+    bool GenerateDuzevuridiEventIfNeeded();
+    void UnlockAchievements(BaseballSeason& season);
+    void SendOnlineInvitationIfNeeded(BaseballSeason& season);
+    void GenerateInterviewIfNeeded(std::function<void()> then);
+
+    TeamHeaderOrion* teamHeader = nullptr;
+    BottomView* bottomView = nullptr;
+    QPointer<QPropertyAnimation> loadingTween;
+    bool isCoachTeam = false;
+    bool isItFirstSeasonEver = false;
+    bool isStartingSpringTraining = false;
+    bool isBusy_ = false;
+    bool hasFailedDay_ = false;
+    std::optional<AutoDayRun> autoRun_;
+    // The shortest showing of a run's overlay.
+    std::shared_ptr<PendingDay> autoRunShown_;
+};
+
+} // namespace xb

@@ -1,0 +1,278 @@
+// Finishing game days from the hub: one day under the loading overlay, runs
+// of automatic days, the rest of the playoffs once the user's team is out,
+// and what follows each finished day.
+#include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballSeason.h"
+#include "model/Logger.h"
+#include "online/PellumService.h"
+#include "state/DataContainer.h"
+#include "state/SeasonHubRules.h"
+#include "state/VornEngine.h"
+#include "text/BaseballPostmanEngine.h"
+#include "ui/framework/ConfirmPopup.h"
+#include "ui/framework/UiTasks.h"
+#include "ui/hub/HubTexts.h"
+#include "ui/hub/NextGameScreen.h"
+
+#include <QFuture>
+#include <QPropertyAnimation>
+
+namespace xb {
+namespace {
+
+void SetVisible(QQuickItem* item, bool visible) {
+    if (item) item->setVisible(visible);
+}
+
+} // namespace
+
+// A day's two conditions for ending its overlay: the shortest showing has
+// passed and the work is done.
+struct NextGameScreen::PendingDay {
+    bool minimumShown = false;
+    std::function<void()> whenShown;
+
+    void OnMinimumShown() {
+        minimumShown = true;
+        if (whenShown) std::exchange(whenShown, nullptr)();
+    }
+    void WhenMinimumShown(std::function<void()> then) {
+        if (minimumShown)
+            then();
+        else
+            whenShown = std::move(then);
+    }
+};
+
+void NextGameScreen::FinishCurrentGameDay(bool shouldSave) {
+    if (IsBusy() || !Season()) return;
+    isBusy_ = true;
+    hasFailedDay_ = false;
+    SetVisible(AutoDaysRow, false);
+    StartLoading(false, "next_game_loading");
+    auto pending = std::make_shared<PendingDay>();
+    UiTasks::Delay(this, SeasonHubRules::MIN_LOADING_MS, [pending] { pending->OnMinimumShown(); });
+    UiTasks::Delay(this, SeasonHubRules::DAY_START_WAIT_MS, [this, shouldSave, pending] {
+        RunDay(shouldSave, [this, pending](bool finished) {
+            if (!finished) {
+                OnDayFailed();
+                return;
+            }
+            pending->WhenMinimumShown([this] {
+                EndLoading();
+                // The next day may start only after this one's follow-ups.
+                RunFollowUps([this] {
+                    isBusy_ = false;
+                    UpdateUi();
+                });
+            });
+        });
+    });
+}
+
+void NextGameScreen::RunDay(bool shouldSave, std::function<void(bool)> done) {
+    std::shared_future<void> work;
+    try {
+        work = VornEngine::FinishGameDay(Season(), DataContainer::Instance().AnalyticsSender, shouldSave);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        done(false);
+        return;
+    }
+    UiTasks::WhenReady<void>(this, work, [this, shouldSave, done](const std::shared_future<void>& finished) {
+        try {
+            finished.get();
+        } catch (const std::exception&) {
+            // The controller logged it and put the day back as it was.
+            ReloadCoachTeam();
+            done(false);
+            return;
+        }
+        if (shouldSave && SeasonHubRules::ShouldBackUp(Season()->CurrentDay)) DoSpecialSaveBackup();
+        done(true);
+    });
+}
+
+void NextGameScreen::OnDayFailed() {
+    isBusy_ = false;
+    hasFailedDay_ = true;
+    autoRun_.reset();
+    EndLoading();
+    ToastWithTranslation("next_game_day_failed");
+    UpdateUi();
+}
+
+void NextGameScreen::StartAutoDays(AutoDayRun::Target target) {
+    const auto current = Season();
+    if (IsBusy() || !current || !coachTeam) return;
+    AutoDayRun run(target, coachTeam->Id);
+    if (!run.ShouldPlayAnotherDay(*current)) {
+        ToastWithTranslation("hub_auto_days_nothing");
+        return;
+    }
+    autoRun_ = run;
+    isBusy_ = true;
+    hasFailedDay_ = false;
+    SetVisible(AutoDaysRow, false);
+    StartLoading(true, "hub_auto_days_loading");
+    SetVisible(StopAutoDaysButton, true);
+    auto pending = std::make_shared<PendingDay>();
+    UiTasks::Delay(this, SeasonHubRules::MIN_LOADING_MS, [pending] { pending->OnMinimumShown(); });
+    autoRunShown_ = pending;
+    RunNextAutoDay();
+}
+
+void NextGameScreen::StopAutoDays() {
+    if (!autoRun_) return;
+    autoRun_->RequestStop();
+    SetVisible(StopAutoDaysButton, false);
+    if (LoadingScreenText)
+        LoadingScreenText->setProperty("text", QString::fromStdString(GetString("hub_auto_days_stopping")));
+}
+
+void NextGameScreen::ShowAutoDaysProgress() {
+    const auto current = Season();
+    if (!LoadingProgressText || !current || !autoRun_) return;
+    const HubText progress =
+        current->IsInPlayoffs()
+            ? HubText{"hub_auto_days_progress_playoffs", {autoRun_->DaysPlayed()}}
+            : HubText{"hub_auto_days_progress", {current->CurrentDay + 1, current->DaysInSeason()}};
+    LoadingProgressText->setProperty("text", HubString(*this, progress));
+}
+
+void NextGameScreen::RunNextAutoDay() {
+    ShowAutoDaysProgress();
+    RunDay(true, [this](bool finished) {
+        if (!finished) {
+            OnDayFailed();
+            return;
+        }
+        if (autoRun_) autoRun_->OnDayFinished();
+        RunFollowUps([this] {
+            if (autoRun_ && autoRun_->ShouldPlayAnotherDay(*Season()))
+                RunNextAutoDay();
+            else
+                EndAutoDays();
+        });
+    });
+}
+
+void NextGameScreen::EndAutoDays() {
+    ShowAutoDaysProgress();
+    SetVisible(StopAutoDaysButton, false);
+    const auto shown = std::exchange(autoRunShown_, nullptr);
+    const auto end = [this] {
+        autoRun_.reset();
+        EndLoading();
+        isBusy_ = false;
+        UpdateUi();
+    };
+    if (shown)
+        shown->WhenMinimumShown(end);
+    else
+        end();
+}
+
+void NextGameScreen::PlayOutPlayoffs() {
+    const auto current = Season();
+    if (!current) return;
+    if (!IsBusy()) {
+        isBusy_ = true;
+        StartLoading(true, "next_game_loading");
+    }
+    if (!current->IsSeasonComplete()) {
+        // One day at a time, saved once at the end.
+        RunDay(false, [this](bool finished) {
+            if (finished)
+                PlayOutPlayoffs();
+            else
+                OnDayFailed();
+        });
+        return;
+    }
+    const auto saved = VornEngine::SaveSeasonAndPlayerAsync(current, true);
+    UiTasks::WhenReady<void>(this, saved, [this](const std::shared_future<void>& done) {
+        try {
+            done.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+            ToastWithTranslation("next_game_save_failed");
+        }
+        EndLoading();
+        isBusy_ = false;
+        UpdateUi();
+    });
+}
+
+void NextGameScreen::RunFollowUps(std::function<void()> then) {
+    const auto current = Season();
+    if (!current) {
+        then();
+        return;
+    }
+    const bool eventShown = GenerateEventIfNeeded();
+    UnlockAchievements(*current);
+    SendOnlineInvitationIfNeeded(*current);
+    if (eventShown || GenerateDuzevuridiEventIfNeeded() || autoRun_) {
+        // A run of automatic days offers no interview: the user asked to be left be.
+        then();
+        return;
+    }
+    GenerateInterviewIfNeeded(std::move(then));
+}
+
+bool NextGameScreen::GenerateEventIfNeeded() {
+    // The random story events and their popup come with a later part of the game.
+    return false;
+}
+
+bool NextGameScreen::GenerateDuzevuridiEventIfNeeded() {
+    // As are the storyline's own events.
+    return false;
+}
+
+void NextGameScreen::UnlockAchievements(BaseballSeason& current) {
+    if (!coachTeam) return;
+    const auto contains = [&](const std::vector<std::string>& ids) {
+        return std::find(ids.begin(), ids.end(), coachTeam->Id) != ids.end();
+    };
+    if (current.CurrentDay >= current.DaysInSeason()) UnlockAchievement(6, true);
+    if (contains(current.ListPlayoffsTeamIds)) UnlockAchievement(12, true);
+    if (contains(current.ListPlayoffsFinaleTeamIds)) UnlockAchievement(13, true);
+    const auto stats = current.GetTeamStatsById(coachTeam->Id);
+    if (stats && stats->Wins > 34) UnlockAchievement(4, true);
+}
+
+void NextGameScreen::SendOnlineInvitationIfNeeded(BaseballSeason& current) {
+    constexpr int INVITATION_DAY = 55;
+    if (PellumService::GetUserAccount() || !playerProfile || playerProfile->SeasonsCount != 1 ||
+        current.CurrentDay != INVITATION_DAY)
+        return;
+    try {
+        if (const auto mail =
+                std::dynamic_pointer_cast<BaseballPostmanEngine>(DataContainer::Instance().GetPostmanEngine()))
+            mail->SendMpMessage();
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void NextGameScreen::GenerateInterviewIfNeeded(std::function<void()> then) {
+    const auto current = Season();
+    bool offered = false;
+    try {
+        offered = current && interviewPopup && interviewPopup->Root() && BaseballDayGames::ShouldHaveInterview(*current);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+    if (!offered) {
+        then();
+        return;
+    }
+    interviewPopup->ShowForAnswer().then(this, [this, then = std::move(then)](bool accepted) {
+        if (accepted) NavigateToScreen("Game/Interviews");
+        then();
+    });
+}
+
+} // namespace xb

@@ -1,0 +1,252 @@
+// The hub's redraw from the state of the season, the season phases it shows,
+// the loading overlay and the hand-over to the end-of-season screen.
+#include "baseball/BaseballGameScore.h"
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeamBuilder.h"
+#include "baseball/PlayerNames.h"
+#include "model/Logger.h"
+#include "stadium/IStadiumEngine.h"
+#include "stadium/Stadium.h"
+#include "state/ControllerEngines.h"
+#include "state/OffseasonSteps.h"
+#include "state/SeasonHubRules.h"
+#include "state/VornEngine.h"
+#include "ui/framework/ColorUtils.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/UiTasks.h"
+#include "ui/hub/NextGameCardDetails.h"
+#include "ui/hub/NextGameScreen.h"
+#include "ui/hub/NextStepsCard.h"
+#include "ui/hub/OffseasonCard.h"
+
+#include <QPropertyAnimation>
+
+namespace xb {
+namespace {
+
+void SetVisible(QQuickItem* item, bool visible) {
+    if (item) item->setVisible(visible);
+}
+
+void SetText(QQuickItem* item, const QString& text) {
+    if (item) item->setProperty("text", text);
+}
+
+constexpr int FADE_MS = 250;
+
+} // namespace
+
+void NextGameScreen::UpdateUi() {
+    const auto current = Season();
+    if (!current || !coachTeam) return;
+    try {
+        const bool showCounters = current->CurrentDay > 0 || !isItFirstSeasonEver;
+        SetVisible(LeaderboardsButton, showCounters && !IsInMyPlayerMode() && CanPostOnLeaderboards(current.get()));
+        SetVisible(TrainingPointsButton, showCounters);
+        SetVisible(StadiumButton, false);
+        SetText(NextGameTitle, QString::fromStdString(
+                                   GetString(SeasonHubRules::NextGameTitleKey(*current, HasGameInProgress()))));
+        if (PlayButton) PlayButton->setProperty("color", ColorUtils::ParseColor(coachTeam->Color));
+        nextStepsCard->UpdateUi(*current, *coachTeam);
+
+        const auto today = current->CurrentGameDay();
+        if (!today || current->IsOffseason) {
+            if (current->IsOffseason) {
+                Logger::Log("Offseason");
+                UpdateOffseasonUi();
+            } else if (current->IsSeasonComplete()) {
+                LaunchEndSeasonScreen();
+                return;
+            } else if (!current->IsInPlayoffs() && !IsBusy() && !hasFailedDay_) {
+                // A season without a current day outside the playoffs is
+                // damaged: one day finished without saving repairs it, once.
+                Logger::Log("You shouldn't be here!");
+                isBusy_ = true;
+                RunDay(false, [this](bool finished) {
+                    isBusy_ = false;
+                    hasFailedDay_ = !finished;
+                    Logger::Log("Trying to fix buggy save");
+                    SendEvent("EVENT_DEBUG_GAMEDAY_FIX");
+                    UpdateUi();
+                });
+            }
+            UpdateHeaderActionsUi();
+            return;
+        }
+
+        const auto game = SeasonHubRules::TodaysGame(*current, coachTeam->Id);
+        if (game)
+            DrawNextGame(*current, *game);
+        else if (hasFailedDay_)
+            SetText(PlayButtonText, QString::fromStdString(GetString("next_game_retry_day")));
+        SetVisible(NextGameCard, true);
+        SetVisible(AutoDaysRow, !IsBusy());
+
+        if (!game && !current->IsSeasonComplete() && CanStartDay()) {
+            Logger::Log("No game to day. Let's simulate!");
+            if (SeasonHubRules::IsEliminated(*current, coachTeam->Id))
+                PlayOutPlayoffs();
+            else
+                FinishCurrentGameDay(true);
+            return;
+        }
+        if (current->IsSeasonComplete()) {
+            LaunchEndSeasonScreen();
+            return;
+        }
+        UpdateHeaderActionsUi();
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+bool NextGameScreen::CanStartDay() const {
+    // A day that failed waits for the user's tap; it is never retried on its own.
+    return !IsBusy() && !hasFailedDay_ && ScreenManager && ScreenManager->CurrentScreen() == this;
+}
+
+void NextGameScreen::DrawNextGame(BaseballSeason& current, const BaseballGameScore& game) {
+    const auto home = current.GetBaseballTeamById(game.homeTeamId);
+    const auto away = current.GetBaseballTeamById(game.visitorTeamId);
+    if (!home || !away) return;
+    SetText(HomeTeamLabel, QString::fromStdString(home->teamCompleteName()));
+    SetText(AwayTeamLabel, QString::fromStdString(away->teamCompleteName()));
+    // The layout shows the clubs' colours outside dark mode only.
+    if (HomeTeamLabel) HomeTeamLabel->setProperty("teamColor", ColorUtils::ParseColor(home->Color));
+    if (AwayTeamLabel) AwayTeamLabel->setProperty("teamColor", ColorUtils::ParseColor(away->Color));
+    ShowTeamLogo(HomeTeamLogo, *home);
+    ShowTeamLogo(AwayTeamLogo, *away);
+
+    const auto places = SeasonHubRules::ConferencePlaces(current, {home->Id, away->Id});
+    const auto homeStats = current.GetTeamStatsById(home->Id);
+    const auto awayStats = current.GetTeamStatsById(away->Id);
+    if (homeStats)
+        SetText(HomeTeamRecordLabel,
+                QString::fromStdString(SeasonHubRules::RecordLine(places[0], homeStats->Wins, homeStats->Loses)));
+    if (awayStats)
+        SetText(AwayTeamRecordLabel,
+                QString::fromStdString(SeasonHubRules::RecordLine(places[1], awayStats->Wins, awayStats->Loses)));
+
+    nextGameCardDetails->UpdateUi(current, game, *coachTeam);
+    SetText(PlayButtonText, QString::fromStdString(GetString(
+                                hasFailedDay_ || current.HasToFinishDay
+                                    ? std::string("next_game_retry_day")
+                                    : SeasonHubRules::PlayButtonKey(current, IsInMyPlayerMode()))));
+    DrawShortcuts(current, home->Id == coachTeam->Id);
+
+    const bool isRivalry = !coachTeam->RivalTeamId.empty() &&
+                           (home->Id == coachTeam->RivalTeamId || away->Id == coachTeam->RivalTeamId);
+    if ((isRivalry || current.IsInPlayoffs()) && FxManager::Instance())
+        FxManager::Instance()->PlayMusic(FxManager::RIVALRY, false);
+
+    // A damaged spring training shows a visitor with a full season of wins:
+    // the record is cleared, the rosters filled and the hub drawn again.
+    if (awayStats && awayStats->Wins > 99 && current.IsPreseason) {
+        awayStats->Wins = 0;
+        const auto names = PlayerNames::LoadPackaged();
+        for (const auto& team : current.ListTeams)
+            if (team) BaseballTeamBuilder::FillEmptyPlayerSpots(*team, names, current.IsCollegeMode());
+        BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
+        UiTasks::Delay(this, 0, [this] { UpdateUi(); });
+        return;
+    }
+
+    if (!home->CustomLogoUrl.empty() && home->Id != coachTeam->Id)
+        TryToRefreshCustomLogo(*home, HomeTeamLogo);
+    else if (!away->CustomLogoUrl.empty() && away->Id != coachTeam->Id)
+        TryToRefreshCustomLogo(*away, AwayTeamLogo);
+}
+
+void NextGameScreen::DrawShortcuts(BaseballSeason& current, bool isHomeGame) {
+    if (IsInMyPlayerMode()) {
+        SetVisible(MyFranchisePlayerButton, true);
+    } else {
+        const auto stadiums = ControllerEngines::Get().stadium;
+        const auto stadium = stadiums ? stadiums->GetStadiumOfTeam(coachTeam->Id) : nullptr;
+        if (stadium) SetText(StadiumButtonText, QString::fromStdString(stadium->Name));
+        // Without a ballpark (no stadium engine in the save) there is nothing to open.
+        SetVisible(StadiumButton, stadium && isCoachTeam && isHomeGame && !current.IsPreseason &&
+                                      !current.IsCollegeMode());
+    }
+    SetVisible(InternationalButton, false);
+    SetVisible(ProdigyButton, false);
+    SetVisible(CollegeButton, current.IsCollegeMode());
+}
+
+void NextGameScreen::UpdateOffseasonUi() {
+    SetVisible(PersonaCard, false);
+    SetVisible(NextGameCard, false);
+    SetVisible(NextStepsCardView, false);
+    SetVisible(OffseasonCardView, true);
+    offseasonCard->SetSeason(Season(), coachTeam);
+    offseasonCard->UpdateUi();
+    if (IsInMyPlayerMode()) StartSpringTraining();
+}
+
+void NextGameScreen::StartSpringTraining() {
+    if (isStartingSpringTraining || IsBusy()) return;
+    isStartingSpringTraining = true;
+    StartLoading(false, "next_game_loading");
+    const auto saved = OffseasonSteps::StartSpringTraining(Season());
+    UiTasks::WhenReady<void>(this, saved, [this](const std::shared_future<void>& done) {
+        try {
+            done.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+            ToastWithTranslation("next_game_save_failed");
+        }
+        ReloadCoachTeam();
+        SetVisible(OffseasonCardView, false);
+        SetVisible(NextGameCard, true);
+        SetVisible(NextStepsCardView, true);
+        EndLoading();
+        isStartingSpringTraining = false;
+        UpdateUi();
+    });
+}
+
+void NextGameScreen::StartLoading(bool forceShow, const std::string& resKey) {
+    if (!LoadingScreen) return;
+    SetText(LoadingScreenText, QString::fromStdString(GetString(resKey)));
+    SetText(LoadingProgressText, QString());
+    SetVisible(StopAutoDaysButton, false);
+    if (forceShow) {
+        if (loadingTween) loadingTween->stop();
+        LoadingScreen->setVisible(true);
+        LoadingScreen->setOpacity(1);
+        return;
+    }
+    if (LoadingScreen->isVisible() && !(loadingTween && loadingTween->endValue().toReal() == 0)) return;
+    if (loadingTween) loadingTween->stop();
+    LoadingScreen->setVisible(true);
+    auto* fadeIn = new QPropertyAnimation(LoadingScreen, "opacity", this);
+    fadeIn->setDuration(FADE_MS);
+    fadeIn->setEndValue(1.0);
+    fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
+    loadingTween = fadeIn;
+}
+
+void NextGameScreen::EndLoading() {
+    if (!LoadingScreen || !LoadingScreen->isVisible()) return;
+    if (loadingTween) loadingTween->stop();
+    auto* fadeOut = new QPropertyAnimation(LoadingScreen, "opacity", this);
+    fadeOut->setDuration(FADE_MS);
+    fadeOut->setEndValue(0.0);
+    QPointer<QQuickItem> overlay = LoadingScreen;
+    connect(fadeOut, &QAbstractAnimation::finished, this, [overlay] {
+        if (overlay) overlay->setVisible(false);
+    });
+    fadeOut->start(QAbstractAnimation::DeleteWhenStopped);
+    loadingTween = fadeOut;
+}
+
+void NextGameScreen::LaunchEndSeasonScreen() {
+    if (!ScreenManager) return;
+    auto* stack = ScreenManager.data();
+    stack->GoBack(false, nullptr);
+    stack->LoadScreen("EndSeasonScreen", nullptr, true);
+}
+
+} // namespace xb

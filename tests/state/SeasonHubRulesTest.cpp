@@ -1,0 +1,160 @@
+// The hub's reading of the season: the next step of the calendar, the days
+// that back the slot up, the user's elimination, standings places by the
+// league's own conferences, and when a run of automatic days halts.
+#include "ControllerFixture.h"
+#include "baseball/BaseballGameDay.h"
+#include "baseball/BaseballGameScore.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballSeasonConfig.h"
+#include "state/AutoDayRun.h"
+#include "state/SeasonHubRules.h"
+
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+// A league of `conferences` × `perConference` teams, team i in conference i % conferences.
+std::shared_ptr<BaseballSeason> League(int conferences, int perConference) {
+    auto season = std::make_shared<BaseballSeason>();
+    season->SetConfig(std::make_shared<BaseballSeasonConfig>());
+    season->StartSeason();
+    for (int i = 0; i < conferences * perConference; ++i) {
+        auto team = std::make_shared<BaseballTeam>("City" + std::to_string(i), "Owls", "#224466");
+        team->Id = "t" + std::to_string(i);
+        team->Conference = i % conferences;
+        season->AddNewTeam(team);
+    }
+    return season;
+}
+
+void AddDay(BaseballSeason& season, const std::string& home, const std::string& visitor) {
+    auto day = std::make_shared<BaseballGameDay>();
+    auto game = std::make_shared<BaseballGameScore>();
+    game->homeTeamId = home;
+    game->visitorTeamId = visitor;
+    day->AddGameScore(game);
+    season.AddGameDay(day);
+}
+
+TEST(SeasonHubRules, NextStepFollowsTheCalendar) {
+    const struct {
+        int day;
+        bool college;
+        bool playoffs;
+        HubText title;
+        HubText text;
+    } cases[] = {
+        {0, false, false, {"next_step_draft_opening"}, {"next_step_draft_opening_hint", {20}}},
+        {19, false, false, {"next_step_draft_opening"}, {"next_step_draft_opening_hint", {20}}},
+        {20, false, false, {"next_step_all_star"}, {"next_step_all_star_hint", {40}}},
+        {44, false, false, {"next_step_trade_deadline"}, {"next_step_trade_deadline_hint", {45}}},
+        {45, false, false, {"next_step_draft"}, {"next_step_draft_hint", {BaseballSeason::DRAFT_DAY + 1}}},
+        {BaseballSeason::DRAFT_DAY, false, false, {"next_step_playoffs"}, {"next_step_playoffs_hint", {82}}},
+        {27, true, false, {"next_step_college_awards"}, {"next_step_college_awards_hint", {28}}},
+        {28, true, false, {"next_step_playoffs"}, {"next_step_playoffs_hint", {32}}},
+        {70, false, true, {"next_step_playoffs_in_progress"}, {"next_step_playoffs_in_progress_hint"}},
+    };
+    for (const auto& c : cases) {
+        auto season = League(1, 2);
+        if (c.college) season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::College;
+        if (c.playoffs) season->seasonType = Season::SEASON_TYPE_PLAYOFFS;
+        season->CurrentDay = c.day;
+        const auto step = SeasonHubRules::GetNextStep(*season);
+        ASSERT_TRUE(step) << c.day;
+        EXPECT_EQ(step->title, c.title) << c.day;
+        EXPECT_EQ(step->text, c.text) << c.day;
+        const HubText dayLine = c.playoffs ? HubText{"playoffs_title"}
+                                           : HubText{"next_step_day_progression", {c.day + 1, season->DaysInSeason()}};
+        EXPECT_EQ(step->dayLine, dayLine) << c.day;
+    }
+}
+
+TEST(SeasonHubRules, SpringTrainingCountsEightDaysAndTheOffseasonHasNoStep) {
+    auto season = League(1, 2);
+    season->IsPreseason = true;
+    season->CurrentDay = 2;
+    EXPECT_EQ(SeasonHubRules::GetNextStep(*season),
+              (HubNextStep{{"next_step_opening_day"}, {"next_step_opening_day_hint", {8}},
+                           {"next_step_day_progression", {3, 8}}}));
+    season->IsOffseason = true;
+    EXPECT_FALSE(SeasonHubRules::GetNextStep(*season));
+}
+
+TEST(SeasonHubRules, BacksUpOnEveryTenthDayButNeverOnDayZero) {
+    for (const auto& [day, backsUp] : {std::pair{0, false}, {1, false}, {9, false}, {10, true}, {20, true}, {25, false}})
+        EXPECT_EQ(SeasonHubRules::ShouldBackUp(day), backsUp) << day;
+}
+
+TEST(SeasonHubRules, ATeamIsOutOnceARoundBeginsWithoutIt) {
+    auto season = League(1, 4);
+    EXPECT_FALSE(SeasonHubRules::IsEliminated(*season, "t0")) << "not in the playoffs yet";
+    season->seasonType = Season::SEASON_TYPE_PLAYOFFS;
+    season->ListPlayoffsTeamIds = {"t0", "t1", "t2", "t3"};
+    EXPECT_FALSE(SeasonHubRules::IsEliminated(*season, "t0"));
+    EXPECT_TRUE(SeasonHubRules::IsEliminated(*season, "t9"));
+    season->ListPlayoffsSecondRoundTeamIds = {"t1", "t2"};
+    EXPECT_TRUE(SeasonHubRules::IsEliminated(*season, "t0"));
+    season->ListPlayoffsFinaleTeamIds = {"t2", "t3"};
+    EXPECT_TRUE(SeasonHubRules::IsEliminated(*season, "t1"));
+    EXPECT_FALSE(SeasonHubRules::IsEliminated(*season, "t2"));
+}
+
+TEST(SeasonHubRules, PlacesCountWithinTheLeaguesOwnConferences) {
+    // Sixteen teams in two conferences of eight: the last of a conference is 8th.
+    auto season = League(2, 8);
+    EXPECT_EQ(SeasonHubRules::TeamsPerConference(*season), 8);
+    for (int i = 0; i < 16; ++i)
+        season->GetTeamStatsById("t" + std::to_string(i))->Wins = 16 - i;
+    EXPECT_EQ(SeasonHubRules::ConferencePlaces(*season, {"t0", "t1", "t14", "t15"}), (std::vector<int>{1, 1, 8, 8}));
+    EXPECT_EQ(SeasonHubRules::TeamsPerConference(*League(3, 10)), 10);
+    EXPECT_EQ(SeasonHubRules::RecordLine(3, 12, 9), "3rd - 12-9");
+    EXPECT_EQ(SeasonHubRules::RecordLine(11, 0, 1), "11th - 0-1");
+}
+
+class CareerRulesTest : public test::ControllerTest {};
+
+TEST_F(CareerRulesTest, HaltsAtTheTargetAndWhenStopped) {
+    // Day 0 of the fixture has the user's game; day 1 gives his team the day off.
+    AddDay(*season, season->ListTeams[2]->Id, season->ListTeams[3]->Id);
+    const std::string user = UserTeam().Id;
+
+    AutoDayRun toOffDay(AutoDayRun::Target::NextOffDay, user);
+    EXPECT_TRUE(toOffDay.ShouldPlayAnotherDay(*season));
+    toOffDay.OnDayFinished();
+    season->CurrentDay = 1;
+    EXPECT_FALSE(toOffDay.ShouldPlayAnotherDay(*season)) << "the user's team is off today";
+
+    AutoDayRun toSeasonEnd(AutoDayRun::Target::EndOfRegularSeason, user);
+    toSeasonEnd.OnDayFinished();
+    EXPECT_TRUE(toSeasonEnd.ShouldPlayAnotherDay(*season));
+    toSeasonEnd.RequestStop();
+    EXPECT_FALSE(toSeasonEnd.ShouldPlayAnotherDay(*season));
+
+    AutoDayRun intoPlayoffs(AutoDayRun::Target::EndOfRegularSeason, user);
+    intoPlayoffs.OnDayFinished();
+    season->seasonType = Season::SEASON_TYPE_PLAYOFFS;
+    EXPECT_FALSE(intoPlayoffs.ShouldPlayAnotherDay(*season));
+}
+
+TEST_F(CareerRulesTest, ALogoIsFetchedAgainOnlyFromAPictureAddress) {
+    BaseballTeam& team = UserTeam();
+    team.CustomLogoUrl = SeasonHubRules::CUSTOM_LOGO_AVATAR_TAG;
+    const struct {
+        const char* stored;
+        bool isFetched;
+    } cases[] = {
+        {"https://pictures.example.com/crests/tacoma.png", true},
+        {"coach.tacoma@example.com", false},
+        {"not an address", false},
+    };
+    for (const auto& c : cases) {
+        hub.AddNewAvatar(team.Id, c.stored, false);
+        EXPECT_EQ(SeasonHubRules::CustomLogoRefreshAddress(team).has_value(), c.isFetched) << c.stored;
+    }
+    team.CustomLogoUrl = "cached-logo-id";
+    EXPECT_FALSE(SeasonHubRules::CustomLogoRefreshAddress(team)) << "a logo already in the cache";
+}
+
+} // namespace
+} // namespace xb

@@ -1,0 +1,101 @@
+// The views that sum up a finished game: the winner and its notable players,
+// the line score with extra innings, and one statistic of both clubs.
+#include "baseball/BaseballGame.h"
+#include "baseball/BaseballGameScore.h"
+#include "baseball/BaseballTeamBuilder.h"
+#include "baseball/PlayerNames.h"
+#include "model/RandomExtension.h"
+#include "ui/UiTestSupport.h"
+#include "ui/framework/TranslationService.h"
+#include "ui/hub/GameSummaryCard.h"
+#include "ui/hub/GameSummaryCell.h"
+#include "ui/hub/GameSummaryInningsTableView.h"
+
+#include <QFont>
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+using test::Scene;
+using test::TestClock;
+
+QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
+    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
+}
+
+std::shared_ptr<BaseballTeam> Club(const std::string& city, const std::string& color) {
+    auto team = std::make_shared<BaseballTeam>(city, "Owls", color);
+    BaseballTeamBuilder::GenerateTeam(*team, PlayerNames::LoadPackaged(), nullptr, nullptr, true, nullptr);
+    return team;
+}
+
+TEST(HubGameSummary, ATieNamesTheVisitorsAsWinnersWithTheirNotablePlayers) {
+    RandomExtension::Seed(77);
+    const auto home = Club("Tacoma", "#1F4E79");
+    const auto visitor = Club("Boise", "#B22222");
+    BaseballGame game(home, visitor);
+    while (!game.IsFinished)
+        game.PlayNextPitch();
+    BaseballGameScore score;
+    score.initFromGame(&game);
+    score.homeTeamScore = score.visitorTeamScore = 3;
+    Scene scene("GameSummaryCard { objectName: \"Card\" }");
+    GameSummaryCard card(scene.Item("Card"));
+
+    card.UpdateUi(score, *home, *visitor);
+
+    EXPECT_EQ(card.CardTitle->property("text").toString(), Tr("team_win_message", {std::string("Boise")}));
+    EXPECT_TRUE(card.NotablePitcherName->property("text").toString().endsWith(" - Boise"));
+    EXPECT_FALSE(card.NotablePitcherStats->property("text").toString().isEmpty());
+    EXPECT_FALSE(card.ReadArticleButton->isVisible()) << "no article tells this game";
+}
+
+TEST(HubGameSummary, ExtraInningsAreSummedBesideTheNineRegularOnes) {
+    const auto home = std::make_shared<BaseballTeam>("Tacoma", "Owls", "#1F4E79");
+    const auto visitor = std::make_shared<BaseballTeam>("Boise", "Hawks", "#B22222");
+    BaseballGameScore score;
+    score.inningsCount = 12;
+    for (int inning = 1; inning <= 12; ++inning) {
+        auto& visiting = (*score.VisitorHitResults)[inning];
+        auto& hosting = (*score.HomeHitResults)[inning];
+        visiting.emplace_back("p1", GameHit::PITCHING);
+        hosting.emplace_back("p2", GameHit::PITCHING);
+        // The visitors score once in every odd inning, the hosts twice in the tenth and once in the twelfth.
+        if (inning % 2 == 1) visiting.emplace_back("b1", GameHit::RUN);
+        for (int run = 0; run < (inning == 10 ? 2 : inning == 12 ? 1 : 0); ++run)
+            hosting.emplace_back("b2", GameHit::RUN);
+    }
+    Scene scene("GameSummaryInningsTableView { objectName: \"Table\" }");
+    GameSummaryInningsTableView table(scene.Item("Table"));
+
+    table.SetGameScore(score, *home, *visitor);
+
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(table.VisitorScoreLabels[i]->property("text").toString(), i % 2 == 0 ? "1" : "0") << i;
+        EXPECT_EQ(table.HomeScoreLabels[i]->property("text").toString(), "0") << i;
+    }
+    EXPECT_TRUE(table.OtHeader->isVisible());
+    EXPECT_EQ(table.OtVisitorValue->property("text").toString(), "1") << "innings 10 to 12";
+    EXPECT_EQ(table.OtHomeValue->property("text").toString(), "3");
+    EXPECT_EQ(table.HomeTeamLabel->property("text").toString(), "Tacoma");
+}
+
+TEST(HubGameSummary, TheLargerValueIsBoldAndEqualValuesBothAre) {
+    Scene scene("GameSummaryCell { objectName: \"Cell\" }");
+    GameSummaryCell cell(scene.Item("Cell"));
+    const auto bold = [](QQuickItem* label) { return label->property("font").value<QFont>().bold(); };
+
+    cell.SetStats("Hits", "3", "3", 0, 10, 3, 3);
+    EXPECT_TRUE(bold(cell.HomeValueLabel));
+    EXPECT_TRUE(bold(cell.VisitorValueLabel));
+
+    cell.SetStats("Runs", "5", "2", 0, 10, 5, 2);
+    TestClock::Instance().Advance(600);
+    EXPECT_TRUE(bold(cell.HomeValueLabel));
+    EXPECT_FALSE(bold(cell.VisitorValueLabel));
+    EXPECT_EQ(cell.StatsLabel->property("text").toString(), "Runs");
+}
+
+} // namespace
+} // namespace xb

@@ -1,0 +1,110 @@
+// A whole season driven from the hub of a new career: automatic days with
+// their progress and a stop, the cards and standings in mid-season, the
+// regular season into the playoffs, the rest of the playoffs played out for
+// a team that is out, the end-of-season screen, and the off-season card of
+// the next season.
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGameDay.h"
+#include "franchise/CollectableRings.h"
+#include "state/SeasonHubRules.h"
+#include "state/VornEngine.h"
+#include "ui/HubCareer.h"
+#include "ui/framework/TranslationService.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+using test::HubCareer;
+using test::HubScene;
+
+QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
+    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
+}
+
+TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
+    HubCareer career;
+    HubScene scene(career);
+    scene.Settle();
+    auto& season = *career.season;
+    const std::string user = career.UserTeam().Id;
+
+    // A run to the playoffs shows its progress and stops between days when asked.
+    scene.Click("AutoDaysSeasonButton");
+    EXPECT_TRUE(scene.IsShown("LoadingScreen"));
+    EXPECT_TRUE(scene.IsShown("StopAutoDaysButton"));
+    EXPECT_FALSE(scene.IsShown("AutoDaysRow"));
+    scene.RunUntil([&] { return season.CurrentDay >= 30; });
+    EXPECT_TRUE(scene.Text("LoadingProgressText").startsWith("Day "));
+    scene.Click("StopAutoDaysButton");
+    const int stoppedOn = season.CurrentDay;
+    scene.Settle();
+    EXPECT_LE(season.CurrentDay, stoppedOn + 1) << "the run ends after the day under way";
+    EXPECT_FALSE(scene.IsShown("LoadingScreen"));
+
+    // Mid-season: the calendar's step and the two clubs' places and records.
+    EXPECT_EQ(scene.Text("NextStepsTitle"), Tr("next_step_all_star"));
+    EXPECT_EQ(scene.Text("NextStepsText"), Tr("next_step_all_star_hint", {40}));
+    const auto game = season.GetTodayTeamGameScore(user);
+    ASSERT_TRUE(game);
+    const auto places = SeasonHubRules::ConferencePlaces(season, {game->homeTeamId, game->visitorTeamId});
+    const auto home = season.GetTeamStatsById(game->homeTeamId);
+    EXPECT_EQ(scene.Text("HomeTeamRecordLabel").toStdString(),
+              SeasonHubRules::RecordLine(places[0], home->Wins, home->Loses));
+    EXPECT_EQ(home->Wins + home->Loses, season.CurrentDay) << "every club plays every day";
+    EXPECT_LE(places[0], SeasonHubRules::TeamsPerConference(season));
+    EXPECT_LE(places[1], SeasonHubRules::TeamsPerConference(season));
+    scene.Screenshots("hub_mid_season");
+
+    // On to the end: the runs halt as the draft opens and as the playoffs begin.
+    bool sawPlayoutOverlay = false;
+    for (int run = 0; run < 20 && scene.Hub(); ++run) {
+        if (!season.IsInPlayoffs())
+            scene.Click("AutoDaysSeasonButton");
+        else
+            scene.Click("AutoDaysOffDayButton");
+        scene.RunUntil([&] {
+            NextGameScreen* hub = scene.Hub();
+            if (hub && SeasonHubRules::IsEliminated(season, user) && hub->IsBusy() &&
+                hub->LoadingScreen->isVisible())
+                sawPlayoutOverlay = true;
+            return !hub || !hub->IsBusy();
+        });
+        scene.Settle();
+    }
+    ASSERT_FALSE(scene.Hub()) << "the complete season hands over to its end";
+    ASSERT_TRUE(scene.Top());
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_END_SEASON");
+    EXPECT_EQ(scene.stack.StackSize(), 2) << "the end of the season replaces the hub";
+    EXPECT_TRUE(season.IsSeasonComplete());
+    // This league's Fogcutters go out before the finals: their remaining
+    // playoff days were played under the overlay.
+    EXPECT_TRUE(SeasonHubRules::IsEliminated(season, user));
+    EXPECT_TRUE(sawPlayoutOverlay);
+    career.saver->WaitForPendingSaves();
+    BaseballDataContainer::Instance()->RestartGame();
+    const auto stored = BaseballDataContainer::Instance()->GetSeason();
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->IsSeasonComplete()) << "the played-out playoffs were saved";
+    BaseballDataContainer::Instance()->LoadGameSave(career.season);
+
+    // The next season opens on the off-season card.
+    ASSERT_TRUE(VornEngine::StartNextSeason(career.season, career.season->GetBaseballTeamById(user),
+                                            CollectableRings{}).valid());
+    ASSERT_TRUE(season.IsOffseason);
+    scene.Screenshots("hub_offseason");
+    ASSERT_TRUE(scene.Hub());
+    EXPECT_TRUE(scene.IsShown("OffseasonCard"));
+    EXPECT_FALSE(scene.IsShown("NextGameCard"));
+    EXPECT_FALSE(scene.IsShown("NextStepsCard"));
+    EXPECT_EQ(scene.Text("OffseasonTitle"), Tr("offseason_week", {1}));
+    EXPECT_FALSE(scene.IsShown("StartSeasonButton"));
+    scene.Click("AdvanceTimeButton");
+    EXPECT_EQ(scene.Text("OffseasonTitle"), Tr("offseason_week", {2}));
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("offseason_advance_success"));
+}
+
+} // namespace
+} // namespace xb
