@@ -217,8 +217,8 @@ void NextGameScreen::OnPlayClick() {
     if (current->IsDraftOpen()) {
         NavigateToScreen("Clubhouse/DraftScreen");
     } else if (current->IsInternationalPickDay() && !IsInMyPlayerMode()) {
-        // No scouts abroad in this build offer prospects: the pick is made
-        // without one and the next rule applies in the same tap.
+        // The pick day has no screen to choose a prospect on yet: the pick is
+        // made without one and the next rule applies in the same tap.
         current->OnInternationalPickDone(*coachTeam, nullptr, ScoutingMetadataOnce());
         UpdateUi();
         OnPlayClick();
