@@ -17,6 +17,7 @@
 #include "state/GameDayContext.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
+#include "state/SeasonCollegeDraft.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
@@ -300,7 +301,8 @@ void BaseballSeason::StartFreeAgency(const GameDayContext& day, BaseballMinorTea
         if (postmanEngine) postmanEngine->SendNewFreeAgentsMessage(*playerTeam, newFreeAgents);
     }
 
-    if (isCollege && playerTeam) OrganizeDraftInCollegeMode(*playerTeam, postmanEngine);
+    if (isCollege && playerTeam)
+        SeasonCollegeDraft::OrganizeDraftInCollegeMode(*this, *playerTeam, postmanEngine, day.careers);
     if (isFranchisePlayer || isCollege || !freeAgentsTeam || !postmanEngine) return;
 
     std::vector<std::shared_ptr<SportsPlayer>> greatFreeAgents;

@@ -17,6 +17,7 @@
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/DataContainer.h"
+#include "state/DraftClassManager.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/BaseballPostmanEngine.h"
@@ -69,7 +70,8 @@ void BaseballSeason::FinishCurrentGameDay(const GameDayContext& day) {
         else
             Logger::Log("The day's news skipped: no profile, team, feed or magazine engine");
         BaseballDayGames::ManageInjuries(day);
-        if (!IsPreseason) ManageDraftClass<BaseballDraftClass>(coachTeam, &postmanEngine);
+        if (!IsPreseason)
+            DraftClassManager::ManageDraftClass<BaseballDraftClass>(coachTeam, &postmanEngine, day.franchise);
         if (!IsPreseason && coachTeam) {
             if (!isFranchisePlayerMode && !IsCollegeMode()) {
                 if (CurrentDay == kRenewMenuDay) SendRenewMenuLetter(day, *coachTeam);

@@ -8,6 +8,7 @@
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "state/GameDayContext.h"
+#include "state/SeasonReports.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void BaseballSeason::FinishPlayoffs(const GameDayContext& day) {
         player->UpdateCareerModeReputation(isCoachChampion, hasReachedPlayoffs,
                                            record ? record->Percentage() : 0);
     }
-    if (coachTeam && IsCollegeMode()) FinishCollegeSeason(*coachTeam);
+    if (coachTeam && IsCollegeMode()) SeasonReports::FinishCollegeSeason(*this, *coachTeam, day.careers);
 
     const auto champion = GetBaseballTeamById(PlayoffsChampionTeamId);
     if (champion && day.mail) day.mail->SendCupChampionMessage(*champion);
