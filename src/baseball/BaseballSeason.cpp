@@ -9,6 +9,7 @@
 #include "state/RecordRegistration.h"
 #include "state/StorageKey.h"
 #include "text/ChroniclerEngine.h"
+#include "text/IPersonaEngine.h"
 
 #include <exception>
 #include <stdexcept>

@@ -9,6 +9,7 @@
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/MinorTeamServices.h"
+#include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/RetiredPlayer.h"
 #include "stadium/ISouvenirs.h"
@@ -18,6 +19,7 @@
 #include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
 #include "state/SeasonCollegeDraft.h"
+#include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 

@@ -1,3 +1,7 @@
+#include "model/GlobalPlayerProfile.h"
+#include "model/PlayerProfile.h"
+#include "model/RetiredPlayer.h"
+#include "model/TransactionHistory.h"
 #include "state/DataContainer.h"
 
 #include "SaveStoreFixture.h"
