@@ -5,6 +5,7 @@
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
+#include "model/StandingsCalculator.h"
 #include "state/DataContainer.h"
 #include "state/RecordRegistration.h"
 #include "state/StorageKey.h"
