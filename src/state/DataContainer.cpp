@@ -3,6 +3,8 @@
 #include "baseball/BaseballDataContainer.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
+#include "model/CustomColor.h"
+#include "model/GameSaveMetadata.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/IdleGeneratorsData.h"
 #include "model/JsonConverter.h"

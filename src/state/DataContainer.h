@@ -9,8 +9,6 @@
 // encode the record on the caller's thread first. A record file that cannot be
 // read is never written over by a record the hub made up in its place.
 
-#include "model/CustomColor.h"
-#include "model/GameSaveMetadata.h"
 #include "model/MinorTeamServices.h"
 #include "state/GameType.h"
 #include "state/IDataSaver.h"
@@ -34,6 +32,7 @@ namespace xb {
 
 // Held by pointer only, so the hub's many includers need not see them.
 class BaseProceduralTextEngine;
+class GameSaveMetadata;
 class GlobalPlayerProfile;
 class IAnalyticsSender;
 class INeverendingEngine;
@@ -55,6 +54,7 @@ class TeamData;
 class TradeOffer;
 class TransactionHistory;
 struct City;
+struct CustomColor;
 struct TeamName;
 template <class TNode> class SessionMap;
 

@@ -1,3 +1,5 @@
+#include "model/CustomColor.h"
+#include "model/GameSaveMetadata.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/PlayerProfile.h"
 #include "model/RetiredPlayer.h"

@@ -1,5 +1,6 @@
 #include "ui/framework/ColoredDropdownLabel.h"
 
+#include "model/CustomColor.h"
 #include "model/Logger.h"
 #include "model/TeamData.h"
 #include "state/DataContainer.h"
