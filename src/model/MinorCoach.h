@@ -28,7 +28,7 @@ public:
     static constexpr int LEGENDARY_PRICE = 5000;
     static constexpr int MAX_COACHING_BONUS = 10;
     static constexpr int MAX_SKILL_BONUS = 100;
-    // The token of a coach's bio that becomes his age.
+    // The token of a coach's bio that becomes his age, as the template engine spells it.
     static inline const std::string AGE_TOKEN = "AGE";
 
     // A new coach: a short id, a fair coin for the gender, a drawn personality.

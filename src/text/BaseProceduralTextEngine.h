@@ -24,6 +24,7 @@ public:
     static inline const std::string NAME_TOKEN = "NAME";
     static inline const std::string FIRST_NAME_TOKEN = "FNAME";
     static inline const std::string NICKNAME_TOKEN = "NICKNAME";
+    static inline const std::string AGE_TOKEN = "AGE";
     static inline const std::string RANDOM_FIRST_NAME_TOKEN = "RFNAME";
     static inline const std::string RANDOM_FIRST_NAME_FEMALE_TOKEN = "RFFNAME";
     static inline const std::string RANDOM_FIRST_NAME_MALE_TOKEN = "RFMNAME";

@@ -6,7 +6,6 @@
 
 #include "model/IdleGeneratorsData.h"
 #include "model/JsonConverter.h"
-#include "model/MinorCoach.h"
 #include "model/MinorTeam.h"
 #include "model/Resources.h"
 #include "model/Scout.h"
@@ -152,7 +151,7 @@ TEST_F(FarmContentTest, BiosUseOnlyTheTokensTheirWritersFill) {
     CheckVariants("ListScoutBios", scouting.ListScoutBios);
     CheckVariants("ListRetiredPlayerScoutBios", scouting.ListRetiredPlayerScoutBios);
     auto coachTokens = BIO_TOKENS;
-    coachTokens.insert(MinorCoach::AGE_TOKEN);
+    coachTokens.insert(BaseProceduralTextEngine::AGE_TOKEN);
     for (const auto& bio : scouting.ListCoachBios)
         CheckTokens("coach bio", bio, coachTokens);
     auto scoutTokens = coachTokens;
