@@ -57,8 +57,8 @@ protected:
         auto& hub = DataContainer::Instance();
         auto draftClass = hub.GetDraftClass<BaseballDraftClass>();
         if (!draftClass)
-            draftClass = DraftClassManager::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(), false,
-                                                                                   nullptr, nullptr);
+            draftClass = DraftClassManager::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(),
+                                                                                   false, nullptr, nullptr);
         auto order = season->ListTeams;
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a->DraftOrder < b->DraftOrder; });

@@ -1,5 +1,6 @@
 #include "ui/start/HubPlaceholderScreen.h"
 
+#include "model/GameSaveMetadata.h"
 #include "state/DataContainer.h"
 
 #include <algorithm>
