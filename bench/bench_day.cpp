@@ -7,6 +7,7 @@
 #include "BenchLeagueFixture.h"
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballTrader.h"
+#include "model/PlayerProfile.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "text/BaseballPostmanEngine.h"

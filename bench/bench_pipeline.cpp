@@ -16,6 +16,7 @@
 #include "franchise/CollectableRings.h"
 #include "model/IStringProvider.h"
 #include "model/JsonConverter.h"
+#include "model/PlayerProfile.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "state/ITextEngineFactory.h"

@@ -6,6 +6,7 @@
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
+#include "state/SeasonCollegeDraft.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -113,7 +114,8 @@ void BaseballFreeAgency::StartFreeAgency(const GameDayContext& day, BaseballMino
         if (postmanEngine) postmanEngine->SendNewFreeAgentsMessage(*playerTeam, newFreeAgents);
     }
 
-    if (isCollege && playerTeam) season.OrganizeDraftInCollegeMode(*playerTeam, postmanEngine);
+    if (isCollege && playerTeam)
+        SeasonCollegeDraft::OrganizeDraftInCollegeMode(season, *playerTeam, postmanEngine, day.careers);
     if (isFranchisePlayer || isCollege || !freeAgentsTeam || !postmanEngine) return;
 
     std::vector<std::shared_ptr<SportsPlayer>> greatFreeAgents;

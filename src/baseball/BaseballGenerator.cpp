@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballTeamBuilder.h"
+#include "model/GlobalPlayerProfile.h"
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"

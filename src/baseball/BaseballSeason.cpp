@@ -12,8 +12,14 @@
 #include "baseball/BaseballSeasonTraining.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/ListExtensions.h"
+#include "model/Logger.h"
+#include "model/StandingsCalculator.h"
+#include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "state/RecordRegistration.h"
+#include "state/StorageKey.h"
+#include "text/ChroniclerEngine.h"
+#include "text/IPersonaEngine.h"
 
 #include <stdexcept>
 #include <utility>

@@ -11,9 +11,7 @@
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballGameDayStore.h"
 #include "baseball/BaseballTeam.h"
-#include "baseball/PlayerNames.h"
 #include "model/Season.h"
-#include "model/StandingsCalculator.h"
 
 #include <algorithm>
 #include <cereal/types/base_class.hpp>
@@ -33,6 +31,7 @@ namespace xb {
 class BaseballMinorTeam;
 class CollectableRings;
 class IPersonaEngine;
+class PlayerNames;
 class PlayerProfile;
 class ScoutingMetadata;
 struct GameDayContext;

@@ -2,12 +2,20 @@
 
 #include "baseball/BaseballSeason.h"
 #include "franchise/IContractPersonalities.h"
+#include "franchise/IPlayerTraits.h"
+#include "model/DotNetFormat.h"
+#include "model/Logger.h"
 #include "model/MinorTeam.h"
+#include "model/MinorTeamServices.h"
+#include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "state/AnalyticsConstants.h"
 #include "state/GameDayContext.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
+#include "state/SeasonCollegeDraft.h"
+#include "text/BaseProceduralTextEngine.h"
+#include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
+#include "model/StandingsCalculator.h"
 #include "stadium/ISouvenirCollector.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"

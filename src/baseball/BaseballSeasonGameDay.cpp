@@ -21,6 +21,7 @@
 #include "stadium/Stadium.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
+#include "state/DraftClassManager.h"
 #include "state/GameDayContext.h"
 #include "state/IAnalyticsSender.h"
 #include "state/IMinorTeamKeeper.h"
@@ -94,7 +95,8 @@ void BaseballSeasonGameDay::FinishCurrentGameDay() {
         else
             Logger::Log("The day's news skipped: no profile, team, feed or magazine engine");
         BaseballDayGames::ManageInjuries(day);
-        if (!season.IsPreseason) season.ManageDraftClass<BaseballDraftClass>(coachTeam, &postmanEngine);
+        if (!season.IsPreseason)
+            DraftClassManager::ManageDraftClass<BaseballDraftClass>(coachTeam, &postmanEngine, day.franchise);
         if (!season.IsPreseason && coachTeam) {
             if (!isFranchisePlayerMode && !season.IsCollegeMode()) {
                 if (season.CurrentDay == kRenewMenuDay) SendRenewMenuLetter(day, *coachTeam);

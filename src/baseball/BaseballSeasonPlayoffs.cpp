@@ -7,6 +7,7 @@
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "state/GameDayContext.h"
+#include "state/SeasonReports.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void BaseballSeasonPlayoffs::FinishPlayoffs(const GameDayContext& day) {
         player->UpdateCareerModeReputation(isCoachChampion, hasReachedPlayoffs,
                                            record ? record->Percentage() : 0);
     }
-    if (coachTeam && season.IsCollegeMode()) season.FinishCollegeSeason(*coachTeam);
+    if (coachTeam && season.IsCollegeMode()) SeasonReports::FinishCollegeSeason(season, *coachTeam, day.careers);
 
     const auto champion = season.GetBaseballTeamById(season.PlayoffsChampionTeamId);
     if (champion && day.mail) day.mail->SendCupChampionMessage(*champion);

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballMinorTeam.h"
+#include "model/GameSaveMetadata.h"
 #include "state/DataContainer.h"
 #include "state/SlotChanges.h"
 

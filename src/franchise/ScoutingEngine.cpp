@@ -15,6 +15,7 @@
 #include "state/DataContainer.h"
 #include "state/WorkerPool.h"
 #include "text/BaseProceduralTextEngine.h"
+#include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>

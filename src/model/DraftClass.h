@@ -2,15 +2,13 @@
 // One season's draft prospects and what the user knows of them: the watch
 // list, the prospects revealed by scouting with their reports, and the titles
 // some prospects carry. Each sport derives it and supplies the prospects; a new
-// class is made by GenerateDraftClass, which also places every prospect in a
-// university.
+// class is made, and scouted day by day, by the state's DraftClassManager.
 //
 // A sport's class serialises its own fields after cereal::base_class<DraftClass>
 // and registers with XB_REGISTER_RECORD, so the state hub can store it.
 
 #include "model/ScoutingReport.h"
 #include "model/SportsPlayer.h"
-#include "state/DataContainer.h"
 
 #include <cereal/types/map.hpp>
 #include <cereal/types/string.hpp>
@@ -24,10 +22,7 @@
 
 namespace xb {
 
-class IPersonaEngine;
-class IPostmanEngine;
 class SportsPlayer;
-class SportsTeam;
 class UniversityData;
 
 class DraftClass {
@@ -81,30 +76,13 @@ public:
     bool IsRevealed(const SportsPlayer& player) const;
     int GetRevealedPlayersCount() const { return static_cast<int>(listRevealedPlayers.size()); }
 
-    // One scouting attempt on the first watched prospect not yet revealed; true
-    // when he was revealed. A failed roll ends the attempt there.
-    bool PotentiallySendScoutReport(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine);
-    // Reveals the prospect (even a second time) and keeps the report the
-    // scouting engine writes on him, if any.
-    void ForceRevealPlayer(const SportsTeam* coachTeam, const SportsPlayer& player,
-                           IPostmanEngine* postmanEngine);
     void AddScoutingReport(const ScoutingReport& report) { listScoutingReports.push_back(report); }
     std::optional<ScoutingReport> GetProspectScoutingReport(const SportsPlayer& player) const;
     // -1 for a prospect without a title.
     int GetPlayerTitleId(const std::string& playerId) const;
 
-    static void AddPlayerNickname(IPersonaEngine* personaEngine, SportsPlayer& player);
-
-    // A new class of T with its prospects placed in the save's universities,
-    // titled and stored; the friendly universities then tip off their best.
-    template <class T>
-    static std::shared_ptr<T> GenerateDraftClass(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
-                                                 bool isWomenLeague);
-
-    // Friendly universities reveal their best prospect, the closest friends all
-    // of them with a letter.
-    void SendUniversityReportFromDraftClass(IPostmanEngine* postmanEngine,
-                                            const UniversityProspectsList& mapUniversityIdAndPlayers);
+    // Titles a prospect without one; false when he already has one.
+    bool GiveTitle(const SportsPlayer& player, int titleId);
 
     // Kept in shuffled order.
     std::vector<std::string> listFavoritePlayers;
@@ -122,25 +100,6 @@ public:
 
 protected:
     DraftClass() = default;
-
-private:
-    // Everything of the generation after the sport made its prospects: each is
-    // placed in a university, and the titles are handed out.
-    UniversityProspectsList PlaceAndTitleProspects(const PlayerList& prospects, IPersonaEngine* personaEngine,
-                                                   bool isWomenLeague);
-    // Titles a prospect without one; false when he already has one.
-    bool GiveTitle(const SportsPlayer& player, int titleId);
 };
-
-template <class T>
-std::shared_ptr<T> DraftClass::GenerateDraftClass(IPersonaEngine* personaEngine,
-                                                  IPostmanEngine* postmanEngine, bool isWomenLeague) {
-    auto draftClass = std::make_shared<T>();
-    const auto placed =
-        draftClass->PlaceAndTitleProspects(draftClass->GeneratePlayers(), personaEngine, isWomenLeague);
-    DataContainer::Instance().SaveDraftClass(draftClass);
-    draftClass->SendUniversityReportFromDraftClass(postmanEngine, placed);
-    return draftClass;
-}
 
 } // namespace xb

@@ -4,7 +4,6 @@
 #include "model/IStaffLetters.h"
 #include "model/RandomExtension.h"
 #include "model/ScoutingMetadata.h"
-#include "state/RecordRegistration.h"
 
 namespace xb {
 namespace {
@@ -97,5 +96,3 @@ int DraftScout::GetNameBonusForDraft() const {
 }
 
 } // namespace xb
-
-XB_REGISTER_RECORD(xb::DraftScout)

@@ -1,11 +1,10 @@
 #include "model/MinorCoach.h"
 
 #include "franchise/MinorCoachSkillMetadata.h"
+#include "model/IFirstNames.h"
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
 #include "model/StringExtensions.h"
-#include "text/BaseProceduralTextEngine.h"
-#include "text/ProceduralTextMetadata.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,14 +136,13 @@ void MinorCoach::UpgradeSkill(const MinorCoachSkillMetadata& skillMetadata) {
     }
 }
 
-void MinorCoach::GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata) {
-    FirstName = Gender == GENDER_MALE ? metadata.ListFirstNamesMale.GenerateText()
-                                      : metadata.ListFirstNamesFemale.GenerateText();
+void MinorCoach::GenerateFirstNameFromGender(const IFirstNames& metadata) {
+    FirstName = metadata.GenerateFirstName(Gender == GENDER_MALE);
 }
 
 std::shared_ptr<MinorCoach> MinorCoach::GenerateMinorCoach(const std::string& name, const std::string& bio,
                                                            int maxUniversityId,
-                                                           const ProceduralTextMetadata* firstNames) {
+                                                           const IFirstNames* firstNames) {
     auto coach = std::make_shared<MinorCoach>();
     coach->Name = name;
     coach->Bio = bio;
@@ -157,8 +155,7 @@ std::shared_ptr<MinorCoach> MinorCoach::GenerateMinorCoach(const std::string& na
     if (firstNames) coach->GenerateFirstNameFromGender(*firstNames);
     // He coaches three seasons at least.
     coach->RetirementAge = std::max(coach->RetirementAge, coach->Age + 3);
-    coach->Bio = BaseProceduralTextEngine::ReplaceEvery(coach->Bio, BaseProceduralTextEngine::AGE_TOKEN,
-                                                        std::to_string(coach->Age));
+    coach->Bio = StringExtensions::ReplaceEvery(coach->Bio, AGE_TOKEN, std::to_string(coach->Age));
     coach->UniversityId = RandomExtension::NextInt(0, std::max(0, maxUniversityId - 1));
     coach->DrawAvatar();
     return coach;

@@ -16,8 +16,8 @@
 
 namespace xb {
 
+class IFirstNames;
 class MinorCoachSkillMetadata;
-class ProceduralTextMetadata;
 class SportsPlayer;
 
 class MinorCoach : public INpc {
@@ -28,6 +28,8 @@ public:
     static constexpr int LEGENDARY_PRICE = 5000;
     static constexpr int MAX_COACHING_BONUS = 10;
     static constexpr int MAX_SKILL_BONUS = 100;
+    // The token of a coach's bio that becomes his age, as the template engine spells it.
+    static inline const std::string AGE_TOKEN = "AGE";
 
     // A new coach: a short id, a fair coin for the gender, a drawn personality.
     MinorCoach();
@@ -67,7 +69,7 @@ public:
     // The learnt skill with that id, or null.
     MinorCoachSkill* GetSkill(const std::string& skillId);
     void UpgradeSkill(const MinorCoachSkillMetadata& skillMetadata);
-    void GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata);
+    void GenerateFirstNameFromGender(const IFirstNames& metadata);
     // A former player who coaches keeps his first name and gender, with a
     // portrait to match.
     void AdoptIdentityOf(const SportsPlayer& player);
@@ -75,8 +77,7 @@ public:
     // A random coach; every "AGE" of the bio becomes his age. A first name is
     // drawn when the word lists are given.
     static std::shared_ptr<MinorCoach> GenerateMinorCoach(const std::string& name, const std::string& bio,
-                                                          int maxUniversityId,
-                                                          const ProceduralTextMetadata* firstNames);
+                                                          int maxUniversityId, const IFirstNames* firstNames);
 
     std::string Id;
     std::string FirstName;

@@ -11,9 +11,9 @@
 
 namespace xb {
 
+class IFirstNames;
 class IStaffLetters;
 class MinorCoach;
-class ProceduralTextMetadata;
 class ScoutingMetadata;
 
 struct MinorTeamServices {
@@ -21,7 +21,7 @@ struct MinorTeamServices {
     using CoachBioWriter = std::function<std::string(const MinorCoach& coach, const std::string& bio)>;
 
     const std::vector<std::string>* lastNames = nullptr;
-    const ProceduralTextMetadata* firstNames = nullptr;
+    const IFirstNames* firstNames = nullptr;
     const ScoutingMetadata* scouting = nullptr;
     CoachBioWriter completeCoachBio;
     IStaffLetters* letters = nullptr;

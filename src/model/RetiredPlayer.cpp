@@ -1,7 +1,5 @@
 #include "model/RetiredPlayer.h"
 
-#include "state/RecordRegistration.h"
-
 #include <utility>
 
 namespace xb {
@@ -11,5 +9,3 @@ RetiredPlayer::RetiredPlayer(std::string id, std::string name) : Npc(std::move(i
 }
 
 } // namespace xb
-
-XB_REGISTER_RECORD(xb::RetiredPlayer)

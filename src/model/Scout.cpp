@@ -1,11 +1,10 @@
 #include "model/Scout.h"
 
+#include "model/IFirstNames.h"
 #include "model/IStaffLetters.h"
 #include "model/RandomExtension.h"
 #include "model/ScoutingMetadata.h"
 #include "model/SportsPlayer.h"
-#include "state/RecordRegistration.h"
-#include "text/ProceduralTextMetadata.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -63,9 +62,8 @@ bool Scout::CanLevelUp(const ScoutingMetadata& metadata) const {
     return index < required.size() && ScoutedPlayers >= required[index] && DraftedPlayers > 0;
 }
 
-void Scout::GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata) {
-    FirstName = Gender == GENDER_MALE ? metadata.ListFirstNamesMale.GenerateText()
-                                      : metadata.ListFirstNamesFemale.GenerateText();
+void Scout::GenerateFirstNameFromGender(const IFirstNames& metadata) {
+    FirstName = metadata.GenerateFirstName(Gender == GENDER_MALE);
 }
 
 bool Scout::HasPositiveAttitude() const {
@@ -137,5 +135,3 @@ int Scout::GetNextTrainingLevelPrice(const ScoutingMetadata& metadata) const {
 }
 
 } // namespace xb
-
-XB_REGISTER_RECORD(xb::Scout)

@@ -17,8 +17,8 @@
 
 namespace xb {
 
+class IFirstNames;
 class IStaffLetters;
-class ProceduralTextMetadata;
 class ScoutingMetadata;
 class SportsPlayer;
 
@@ -54,7 +54,7 @@ public:
 
     std::string GetFirstNameOrName() const { return FirstName.empty() ? Name : FirstName; }
     bool IsBusy() const { return ScoutedPlayerId.has_value(); }
-    void GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata);
+    void GenerateFirstNameFromGender(const IFirstNames& metadata);
     bool HasPositiveAttitude() const;
 
     void StartScouting(const SportsPlayer& prospect);

@@ -3,7 +3,9 @@
 // champion, the trade block, the hall of fame, the dynamic-difficulty level, the
 // cup countdowns and the league's options. Each sport derives its season and
 // supplies the calendar sizes, its teams, records and players, and its day and
-// season pipelines.
+// season pipelines. The steps that reach the engines and the state hub (the
+// draft class, the hall-of-fame letter, the training news, the college draft)
+// live in src/state.
 //
 // A sport's season serialises its own fields after cereal::base_class<Season>
 // and registers with XB_REGISTER_RECORD (state/RecordRegistration.h), so the store can keep the season as a
@@ -14,7 +16,6 @@
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
 #include "model/SportsTeamStats.h"
-#include "state/DataContainer.h"
 
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
@@ -74,37 +75,15 @@ public:
                                         const std::shared_ptr<SportsTeam>& coachTeam,
                                         const std::shared_ptr<SportsPlayer>& player,
                                         IPostmanEngine* postmanEngine, bool shouldSendMessage);
-    // Inducts the player into `team`'s hall of fame and, when `sendMessage`, sends
-    // the hall-of-fame letter (none without an inbox). The coach's team is the
-    // sports' to use.
-    virtual void AddPlayerToHallOfFame(const std::shared_ptr<SportsTeam>& team,
-                                       const std::shared_ptr<SportsTeam>& coachTeam,
-                                       const std::shared_ptr<SportsPlayer>& player,
-                                       IPostmanEngine* postmanEngine, bool sendMessage);
     virtual bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) = 0;
-    // Tells the university engine where the coach's team finished in the ranked
-    // standings (0 = first), and whether it reached the playoffs and won them.
-    virtual void FinishCollegeSeason(const SportsTeam& coachTeam);
     // Players aged 20 or more rated above 90, in league order.
     virtual std::vector<std::shared_ptr<SportsPlayer>> GetListEarlyDraftees();
     // The two weakest teams of conference 0 swap with the two best of conference 1.
     virtual void CollegeChangeDivisions();
-    // The daily upkeep of the stored draft class of type TDraftClass: one
-    // scouting attempt (the draft scouts are stored when it revealed someone),
-    // then the class is stored again. Nothing happens while no class is stored.
-    template <class TDraftClass>
-    void ManageDraftClass(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine);
-
+    // The college league's draft (state/SeasonCollegeDraft.h) takes at most
+    // this many players; free agents older than the graduate age graduate.
     static constexpr int COLLEGE_DRAFTED_PLAYERS = 60;
-    // Free agents older than this graduate.
     static constexpr int COLLEGE_GRADUATE_AGE = 21;
-    // The college league's players leave for the professional draft: the
-    // graduates among the free agents and the best early draftees, 60 at most,
-    // by rating with a little luck. Graduates leave the league whether drafted
-    // or not; drafted early draftees leave their teams. Returns the drafted
-    // players in draft order.
-    std::vector<std::shared_ptr<SportsPlayer>> OrganizeDraftInCollegeMode(SportsTeam& coachTeam,
-                                                                          IPostmanEngine* postmanEngine);
 
     void StartSeason();
     // Prepares the same season object for the next year.
@@ -151,16 +130,6 @@ public:
     // The team pays the next level of that stat, then the player trains it.
     void TrainPlayerFromTeam(SportsPlayer& player, SportsTeam& team,
                              SportsPlayer::SportsTrainingType trainingType);
-    // The user's training of one stat; then every other team of `listTeams`
-    // trains its best player below the top general level in the same stat, and
-    // now and then the feed posts about it and the chronicle records it.
-    template <class TTeam>
-    void TrainPlayer(const std::vector<std::shared_ptr<TTeam>>& listTeams, SportsPlayer& selectedPlayer,
-                     SportsTeam& selectedTeam, SportsPlayer::SportsTrainingType trainingType) {
-        TrainPlayerFromTeam(selectedPlayer, selectedTeam, trainingType);
-        TrainOtherTeams(std::vector<std::shared_ptr<SportsTeam>>(listTeams.begin(), listTeams.end()),
-                        selectedPlayer, selectedTeam, trainingType);
-    }
 
     std::string Id;
     int CurrentDay = 0;
@@ -214,22 +183,6 @@ public:
 
 protected:
     Season() = default;
-
-private:
-    // Scouting staff bookkeeping after a daily reveal.
-    static void OnDraftProspectRevealed();
-    void TrainOtherTeams(const std::vector<std::shared_ptr<SportsTeam>>& listTeams,
-                         SportsPlayer& selectedPlayer, SportsTeam& selectedTeam,
-                         SportsPlayer::SportsTrainingType trainingType);
 };
-
-template <class TDraftClass>
-void Season::ManageDraftClass(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine) {
-    auto& hub = DataContainer::Instance();
-    const auto draftClass = hub.GetDraftClass<TDraftClass>();
-    if (!draftClass) return;
-    if (draftClass->PotentiallySendScoutReport(playerTeam, postmanEngine)) OnDraftProspectRevealed();
-    hub.SaveDraftClass(draftClass);
-}
 
 } // namespace xb

@@ -10,6 +10,7 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
+#include "model/SportsTeamStats.h"
 #include "model/StringExtensions.h"
 
 namespace xb {
@@ -110,6 +111,10 @@ void SportsTeam::ChangeCoach(const std::string& newCoachName) {
 
 std::string SportsTeam::ToString() const {
     return City + " " + Name;
+}
+
+double SportsTeam::GetStandingsPoints(const SportsTeamStats& record) const {
+    return record.Percentage();
 }
 
 void SportsTeam::SetTeamMoney(double money) {

@@ -23,6 +23,8 @@
 
 namespace xb {
 
+class SportsTeamStats;
+
 class SportsTeam : public ITeam {
 public:
     static constexpr int CONFERENCE_WEST = 0;
@@ -53,6 +55,8 @@ public:
     static constexpr int POPULARITY_MAX = GameConsts::MAX_FANS_POPULARITY;
     // The storyline's rival coaches carry this surname and keep their names.
     static constexpr const char* RIVAL_COACH_SURNAME = "Morvath";
+    // A league's conference size in the shared standings unless a sport says otherwise.
+    static constexpr int STANDINGS_TEAMS_PER_CONFERENCE = 10;
 
     using TeamNeeds = std::vector<std::pair<std::string, double>>;
 
@@ -79,6 +83,10 @@ public:
     // A new coach, a newly drawn economy strategy, and a rebuilding season.
     virtual void ChangeCoach(const std::string& newCoachName);
     virtual std::string ToString() const;
+    // The shared standings rank this team's record by win percentage and, when
+    // it heads the league, give each conference 10 teams; a sport may differ.
+    virtual double GetStandingsPoints(const SportsTeamStats& record) const;
+    virtual int GetStandingsTeamsPerConference() const { return STANDINGS_TEAMS_PER_CONFERENCE; }
 
     double TeamMoney() const { return teamMoney_; }
     // Never stores less than 0.

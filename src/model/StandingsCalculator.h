@@ -1,18 +1,17 @@
 #pragma once
-// Ranks a league's teams conference by conference. Generic over the sport's team
-// class: hockey and soccer teams rank by season points, every other team by win
-// percentage. Football and hockey conferences hold 16 teams, soccer leagues 20,
-// every other league 10. Nothing here is stored.
+// Ranks a league's teams conference by conference. Generic over the team class
+// and its record class: a sports team ranks its record as its sport says
+// (SportsTeam::GetStandingsPoints, by win percentage unless a sport overrides
+// it), any other team by win percentage. A league of 10 teams per conference
+// unless its first team's sport or its record class says otherwise. Nothing
+// here is stored.
 
+#include "model/SportsTeam.h"
 #include "model/SportsTeamStats.h"
-#include "sports/football/FootballTeam.h"
-#include "sports/hockey/HockeyTeam.h"
-#include "sports/hockey/HockeyTeamStats.h"
-#include "sports/soccer/SoccerTeam.h"
-#include "sports/soccer/SoccerTeamStats.h"
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -26,33 +25,42 @@
 
 namespace xb {
 
+// A sport's own record class: one that declares how many teams its conferences hold.
+template <class TStats>
+concept SportStandingsRecord = std::is_base_of_v<SportsTeamStats, TStats> && requires {
+    { TStats::TEAMS_PER_CONFERENCE } -> std::convertible_to<int>;
+};
+
+// The record as the sport's own class; a record of another sport is an error.
+template <class TStats>
+const TStats& StandingsRecordAs(const SportsTeamStats& record, const std::string& teamId) {
+    const auto* typed = dynamic_cast<const TStats*>(&record);
+    if (!typed)
+        throw std::invalid_argument("Standings: the record of team " + teamId + " is of another sport");
+    return *typed;
+}
+
 template <class TTeam> class StandingsCalculator {
 public:
     using TeamPtr = std::shared_ptr<TTeam>;
     using StatsPtr = std::shared_ptr<SportsTeamStats>;
-    using HockeyStatsPtr = std::shared_ptr<HockeyTeamStats>;
-    using SoccerStatsPtr = std::shared_ptr<SoccerTeamStats>;
 
-    static constexpr int DEFAULT_TEAMS_PER_CONFERENCE = 10;
-    static constexpr int FOOTBALL_TEAMS_PER_CONFERENCE = 16;
-    static constexpr int HOCKEY_TEAMS_PER_CONFERENCE = 16;
-    static constexpr int SOCCER_TEAMS_PER_CONFERENCE = 20;
+    static constexpr int DEFAULT_TEAMS_PER_CONFERENCE = SportsTeam::STANDINGS_TEAMS_PER_CONFERENCE;
 
     // Missing records, two records of one team and null entries are errors.
     StandingsCalculator(std::vector<TeamPtr> teams, std::vector<StatsPtr> stats)
         : listTeams(std::move(teams)), listTeamsStats(std::move(stats)),
           mapTeamsStats(ByTeamId(listTeamsStats)) {
-        if (!listTeams.empty() && listTeams.front() && IsOfSport<FootballTeam>(*listTeams.front()))
-            TeamsPerConference = FOOTBALL_TEAMS_PER_CONFERENCE;
+        if constexpr (IsSportsTeam)
+            if (!listTeams.empty() && listTeams.front())
+                TeamsPerConference = listTeams.front()->GetStandingsTeamsPerConference();
         Rank();
     }
-    StandingsCalculator(std::vector<TeamPtr> teams, const std::vector<HockeyStatsPtr>& stats)
+    // A league of one sport's records takes that sport's conference size.
+    template <SportStandingsRecord TStats>
+    StandingsCalculator(std::vector<TeamPtr> teams, const std::vector<std::shared_ptr<TStats>>& stats)
         : StandingsCalculator(std::move(teams), AsBaseStats(stats)) {
-        TeamsPerConference = HOCKEY_TEAMS_PER_CONFERENCE;
-    }
-    StandingsCalculator(std::vector<TeamPtr> teams, const std::vector<SoccerStatsPtr>& stats)
-        : StandingsCalculator(std::move(teams), AsBaseStats(stats)) {
-        TeamsPerConference = SOCCER_TEAMS_PER_CONFERENCE;
+        TeamsPerConference = TStats::TEAMS_PER_CONFERENCE;
     }
 
     // The ranked list: each conference in order of first appearance, best first.
@@ -83,12 +91,14 @@ public:
     }
 
     // The whole league by season points, highest first, equal points in list order.
+    template <SportStandingsRecord TStats>
+    requires requires(const TStats& record) { record.GetSeasonPoints(); }
     static std::vector<TeamPtr> SortTeamsByWinPoints(const std::vector<TeamPtr>& teams,
-                                                     const std::vector<SoccerStatsPtr>& stats) {
+                                                     const std::vector<std::shared_ptr<TStats>>& stats) {
         const auto map = ByTeamId(AsBaseStats(stats));
         return OrderByKey(teams, [&](const TTeam& team) {
             return static_cast<double>(
-                RecordAs<SoccerTeamStats>(RecordOf(map, team.Id), team).GetSeasonPoints());
+                StandingsRecordAs<TStats>(*RecordOf(map, team.Id), team.Id).GetSeasonPoints());
         });
     }
 
@@ -101,20 +111,16 @@ public:
         calculator.TeamsPerConference = teamsPerConference;
         return calculator.PlacesInConference(teams, teamIds);
     }
-    static std::vector<int> GetRankingOfTeams(const std::vector<TeamPtr>& teams,
-                                              const std::vector<HockeyStatsPtr>& stats,
-                                              const std::vector<std::string>& teamIds,
-                                              int teamsPerConference) {
-        return GetRankingOfTeams(teams, AsBaseStats(stats), teamIds, teamsPerConference);
-    }
-    static std::vector<int> GetRankingOfTeams(const std::vector<TeamPtr>& teams,
-                                              const std::vector<SoccerStatsPtr>& stats,
-                                              const std::vector<std::string>& teamIds,
-                                              int teamsPerConference) {
+    template <SportStandingsRecord TStats>
+    static std::vector<int>
+    GetRankingOfTeams(const std::vector<TeamPtr>& teams, const std::vector<std::shared_ptr<TStats>>& stats,
+                      const std::vector<std::string>& teamIds, int teamsPerConference) {
         return GetRankingOfTeams(teams, AsBaseStats(stats), teamIds, teamsPerConference);
     }
 
 private:
+    static constexpr bool IsSportsTeam = std::is_base_of_v<SportsTeam, TTeam>;
+
     template <class TStats>
     static std::vector<StatsPtr> AsBaseStats(const std::vector<std::shared_ptr<TStats>>& stats) {
         return std::vector<StatsPtr>(stats.begin(), stats.end());
@@ -136,27 +142,12 @@ private:
         return found->second;
     }
 
-    template <class TStats> static const TStats& RecordAs(const StatsPtr& record, const TTeam& team) {
-        const auto* typed = dynamic_cast<const TStats*>(record.get());
-        if (!typed)
-            throw std::invalid_argument("Standings: the record of team " + team.Id + " is of another sport");
-        return *typed;
-    }
-
-    template <class TSport> static bool IsOfSport(const TTeam& team) {
-        if constexpr (std::is_base_of_v<TSport, TTeam>)
-            return true;
-        else if constexpr (std::is_polymorphic_v<TTeam>)
-            return dynamic_cast<const TSport*>(&team) != nullptr;
-        else
-            return false;
-    }
-
     static double RankingPoints(const TTeam& team, const std::map<std::string, StatsPtr>& map) {
         const StatsPtr& record = RecordOf(map, team.Id);
-        if (IsOfSport<HockeyTeam>(team)) return RecordAs<HockeyTeamStats>(record, team).GetSeasonPoints();
-        if (IsOfSport<SoccerTeam>(team)) return RecordAs<SoccerTeamStats>(record, team).GetSeasonPoints();
-        return record->Percentage();
+        if constexpr (IsSportsTeam)
+            return team.GetStandingsPoints(*record);
+        else
+            return record->Percentage();
     }
 
     // Each key is computed once, so the sort always sees one consistent order; a

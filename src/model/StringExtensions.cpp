@@ -108,6 +108,16 @@ std::string StringExtensions::ReplaceFirst(std::string_view text, std::string_vi
     return result;
 }
 
+std::string StringExtensions::ReplaceEvery(std::string text, std::string_view token, std::string_view value) {
+    if (token.empty()) return text;
+    std::size_t pos = text.find(token);
+    while (pos != std::string::npos) {
+        text.replace(pos, token.size(), value);
+        pos = text.find(token, pos + value.size());
+    }
+    return text;
+}
+
 int StringExtensions::CompareCulture(std::string_view a, std::string_view b) {
     auto fold = [](char c) {
         return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));

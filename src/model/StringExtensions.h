@@ -34,6 +34,9 @@ public:
     // The first occurrence of `search` replaced; unchanged when it does not
     // occur or is empty.
     static std::string ReplaceFirst(std::string_view text, std::string_view search, std::string_view replace);
+    // Every occurrence replaced, left to right, never rescanning what was put
+    // in; unchanged when `token` is empty.
+    static std::string ReplaceEvery(std::string text, std::string_view token, std::string_view value);
     // Orders texts as a reader expects in a list: letters compare without regard
     // to case first, then lower case before upper case. Gives <0, 0 or >0.
     static int CompareCulture(std::string_view a, std::string_view b);

@@ -14,7 +14,6 @@
 
 namespace xb {
 
-class BaseballPlayer;
 class SportsPlayer;
 
 class UniversityData {
@@ -46,15 +45,8 @@ public:
     // Specialties are drawn from 0 to this value, both included.
     static int GetMaxStrategyRandomId(int gameType);
 
-    // A first-league university applies both specialties to its prospect.
-    void ApplySpecialtiesOnPlayer(BaseballPlayer* player) const;
-    // Raises (or, for a pitcher, lowers) a freshly generated prospect's seeded
-    // career figure by 5 % of its value; a missing player is ignored.
-    static void ApplySpecialtyOnPlayer(BaseballPlayer* player, int strategy);
-
-    // Ranks this university's prospects of a new draft class, best first.
-    void OnListPlayersGenerated(const std::vector<std::shared_ptr<BaseballPlayer>>& listPlayers);
-    // The prospect's place in that ranking (0 the best), -1 when absent.
+    // The prospect's place in the ranking of its prospects of the last draft
+    // class (0 the best), -1 when absent.
     int GetPlayerUniversityRanking(const SportsPlayer& player) const;
 
     int Friendship() const { return friendship; }

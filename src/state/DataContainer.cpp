@@ -3,18 +3,35 @@
 #include "baseball/BaseballDataContainer.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
+#include "model/CustomColor.h"
+#include "model/GameSaveMetadata.h"
+#include "model/GlobalPlayerProfile.h"
+#include "model/IdleGeneratorsData.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
+#include "model/MinorTeam.h"
+#include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
+#include "model/RetiredPlayer.h"
 #include "model/Season.h"
 #include "model/SportsTeam.h"
+#include "model/TeamData.h"
+#include "model/TimeUtils.h"
+#include "model/TradeOffer.h"
+#include "model/TransactionHistory.h"
 #include "sports/football/FootballDataContainer.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/GameSaveCatalogue.h"
+#include "state/IAnalyticsSender.h"
 #include "state/ISeasonDayEngine.h"
+#include "state/ISportDataContainer.h"
+#include "state/ITextEngineFactory.h"
 #include "state/SettledTasks.h"
+#include "text/BaseProceduralTextEngine.h"
 #include "text/ChroniclerEngine.h"
+#include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
 
@@ -216,6 +233,15 @@ void DataContainer::SaveGlobalPlayerProfile(std::shared_ptr<::xb::GlobalPlayerPr
 
 std::shared_ptr<MinorTeam> DataContainer::FindMinorTeam() {
     if (!minorTeam) minorTeam = LoadRecord<MinorTeam>(PREFS_MINOR_TEAM, true);
+    return minorTeam;
+}
+
+std::shared_ptr<MinorTeam> DataContainer::FindOrCreateMinorTeam(const MinorTeamFactory& create) {
+    if (!FindMinorTeam()) {
+        if (HasUnreadableRecord(PREFS_MINOR_TEAM)) return nullptr;
+        const auto catalogue = GetTeamData();
+        minorTeam = create(catalogue->listTeamNames, catalogue->listCities, GetListLastNames());
+    }
     return minorTeam;
 }
 

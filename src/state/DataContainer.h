@@ -9,31 +9,16 @@
 // encode the record on the caller's thread first. A record file that cannot be
 // read is never written over by a record the hub made up in its place.
 
-#include "model/CustomColor.h"
-#include "model/GameSaveMetadata.h"
-#include "model/GlobalPlayerProfile.h"
-#include "model/IStringProvider.h"
-#include "model/IdleGeneratorsData.h"
-#include "model/MinorTeam.h"
 #include "model/MinorTeamServices.h"
-#include "model/PlayerProfile.h"
-#include "model/RetiredPlayer.h"
-#include "model/TeamData.h"
-#include "model/TradeOffer.h"
-#include "model/TransactionHistory.h"
 #include "state/GameType.h"
-#include "state/IAnalyticsSender.h"
 #include "state/IDataSaver.h"
-#include "state/ISportDataContainer.h"
-#include "state/ITextEngineFactory.h"
-#include "text/BaseProceduralTextEngine.h"
-#include "text/IPersonaEngine.h"
 
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -45,13 +30,32 @@
 
 namespace xb {
 
-class Season;
-class SportsTeam;
+// Held by pointer only, so the hub's many includers need not see them.
+class BaseProceduralTextEngine;
+class GameSaveMetadata;
+class GlobalPlayerProfile;
+class IAnalyticsSender;
+class INeverendingEngine;
+class IPersonaEngine;
 class IPostmanEngine;
 class IQuilloEngine;
-class INeverendingEngine;
+class ISportDataContainer;
+class IStringProvider;
+class ITextEngineFactory;
+class IdleGeneratorsData;
+class MinorTeam;
+class PlayerProfile;
+class RetiredPlayer;
 class ScenarioMetadatas;
+class Season;
 class SessionMapMetadatas;
+class SportsTeam;
+class TeamData;
+class TradeOffer;
+class TransactionHistory;
+struct City;
+struct CustomColor;
+struct TeamName;
 template <class TNode> class SessionMap;
 
 class DataContainer {
@@ -269,6 +273,13 @@ public:
 private:
     // The slot and key a load or save mark is kept under.
     std::string RecordMark(const std::string& key, bool useGameId) const;
+    // Makes a farm team of the caller's class from the catalogue's names and cities and the surnames.
+    using MinorTeamFactory = std::function<std::shared_ptr<MinorTeam>(
+        const std::vector<TeamName>& listTeamNames, const std::vector<City>& listCities,
+        const std::vector<std::string>& listLastNames)>;
+    // The cached or stored farm team, else a new one from `create`, cached but
+    // not saved; null when the stored file cannot be read.
+    std::shared_ptr<MinorTeam> FindOrCreateMinorTeam(const MinorTeamFactory& create);
     // Loads `key`, remembering whether its file could not be read.
     template <class T> std::shared_ptr<T> LoadRecord(const std::string& key, bool useGameId);
     // Saves a record the caller handed over; an unreadable file is replaced on purpose.
@@ -300,13 +311,11 @@ private:
 };
 
 template <class T> std::shared_ptr<T> DataContainer::GetMinorTeam() {
-    if (!FindMinorTeam()) {
-        if (HasUnreadableRecord(PREFS_MINOR_TEAM)) return nullptr;
-        const auto catalogue = GetTeamData();
-        minorTeam = MinorTeam::CreateNewMinorTeam<T>(catalogue->listTeamNames, catalogue->listCities,
-                                                     GetListLastNames());
-    }
-    return std::dynamic_pointer_cast<T>(minorTeam);
+    return std::dynamic_pointer_cast<T>(FindOrCreateMinorTeam(
+        [](const std::vector<TeamName>& listTeamNames, const std::vector<City>& listCities,
+           const std::vector<std::string>& listLastNames) {
+            return T::template CreateNewMinorTeam<T>(listTeamNames, listCities, listLastNames);
+        }));
 }
 
 template <class T> std::shared_ptr<T> DataContainer::GetPersonaEngine() {

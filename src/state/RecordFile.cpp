@@ -1,9 +1,13 @@
 #include "state/RecordFile.h"
 
 #include <array>
+#include <cereal/types/polymorphic.hpp>
 #include <cstring>
 #include <openssl/evp.h>
 #include <stdexcept>
+
+// Every record passes through here, so the model's registrations come along.
+CEREAL_FORCE_DYNAMIC_INIT(xb_model_records)
 
 namespace xb {
 namespace {

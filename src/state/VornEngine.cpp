@@ -10,6 +10,7 @@
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
+#include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"

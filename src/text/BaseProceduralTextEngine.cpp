@@ -82,13 +82,7 @@ std::string WithoutBraces(std::string text) {
 
 std::string BaseProceduralTextEngine::ReplaceEvery(std::string text, const std::string& token,
                                                    const std::string& value) {
-    if (token.empty()) return text;
-    std::size_t pos = text.find(token);
-    while (pos != std::string::npos) {
-        text.replace(pos, token.size(), value);
-        pos = text.find(token, pos + value.size());
-    }
-    return text;
+    return StringExtensions::ReplaceEvery(std::move(text), token, value);
 }
 
 std::string BaseProceduralTextEngine::ReplaceAllProceduralText(const std::string& text) const {

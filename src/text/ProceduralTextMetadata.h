@@ -2,6 +2,7 @@
 // The packaged word lists, synonyms and plot fragments of the template engine.
 // Read-only once loaded; engines share one copy.
 
+#include "model/IFirstNames.h"
 #include "text/ProceduralTextSample.h"
 #include "text/ProceduralTextSynonym.h"
 
@@ -12,7 +13,7 @@
 
 namespace xb {
 
-class ProceduralTextMetadata {
+class ProceduralTextMetadata : public IFirstNames {
 public:
     static constexpr const char* RESOURCE_PATH = "Data/Scriptables/ProceduralTextMetadata";
 
@@ -46,6 +47,10 @@ public:
     std::vector<std::string> ListPlotGoalTransitions;
     std::vector<std::string> ListPlotTimePeriods;
     std::vector<std::string> ListPlotActivities;
+
+    std::string GenerateFirstName(bool isMale) const override {
+        return isMale ? ListFirstNamesMale.GenerateText() : ListFirstNamesFemale.GenerateText();
+    }
 
     // The first entry whose token equals `token` in lower case.
     std::optional<ProceduralTextSynonym> GetSynonymForToken(const std::string& token) const;

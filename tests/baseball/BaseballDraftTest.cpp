@@ -10,6 +10,7 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "state/DraftClassManager.h"
 #include "support/ControllerFakes.h"
 #include "support/SeededRolls.h"
 #include "support/TestEnvironment.h"
@@ -418,19 +419,18 @@ TEST_F(BaseballDraftTest, TheStoredClassKeepsItsProspectsAndGetsItsDailyScouting
     draftClass->listFavoritePlayers = {favourite->Id};
     auto& hub = DataContainer::Instance();
 
-    BaseballSeason season;
     // No class stored: nothing is written.
-    season.ManageDraftClass<BaseballDraftClass>(nullptr, nullptr);
+    DraftClassManager::ManageDraftClass<BaseballDraftClass>(nullptr, nullptr, franchise.get());
     EXPECT_EQ(hub.GetDraftClass<BaseballDraftClass>(), nullptr);
 
     hub.SaveDraftClass(draftClass);
     // Scouts without skill never reveal anyone.
     HireStaff(ScoutingReport::ScoutingReportAccuracy::HIGH, 0);
-    season.ManageDraftClass<BaseballDraftClass>(nullptr, nullptr);
+    DraftClassManager::ManageDraftClass<BaseballDraftClass>(nullptr, nullptr, franchise.get());
     EXPECT_TRUE(log.Calls().empty());
     // The best scouts always do; the report and the staff are stored.
     HireStaff(ScoutingReport::ScoutingReportAccuracy::LOW, 100);
-    season.ManageDraftClass<BaseballDraftClass>(nullptr, nullptr);
+    DraftClassManager::ManageDraftClass<BaseballDraftClass>(nullptr, nullptr, franchise.get());
     EXPECT_EQ(log.Calls(), (std::vector<std::string>{"franchise.OnDraftProspectScouted " + favourite->Id,
                                                      "franchise.SaveDraftScouts"}));
 

@@ -1,3 +1,5 @@
+#include "baseball/BaseballUniversity.h"
+
 #include "BaseballFixtures.h"
 #include "baseball/BaseballRatingHelper.h"
 #include "model/RandomExtension.h"
@@ -44,7 +46,7 @@ TEST(BaseballUniversity, SpecialtiesOfAFirstLeagueUniversity) {
                        {3, 3, 200, 40, 30, 70}};
     for (const auto& c : batterCases) {
         const auto batter = Batter();
-        University(c.first, c.second).ApplySpecialtiesOnPlayer(batter.get());
+        BaseballUniversity::ApplySpecialtiesOnPlayer(University(c.first, c.second), batter.get());
         EXPECT_EQ(batter->initialHits, c.hits) << c.first << c.second;
         EXPECT_EQ(batter->initialHomeruns, c.homeruns) << c.first << c.second;
         EXPECT_EQ(batter->initialSteals, c.steals) << c.first << c.second;
@@ -56,7 +58,7 @@ TEST(BaseballUniversity, SpecialtiesOfAFirstLeagueUniversity) {
     } pitcherCases[] = {{4, 0, 38, 19, 100, 50}, {5, 6, 40, 19, 105, 50}, {3, 1, 40, 19, 100, 60}};
     for (const auto& c : pitcherCases) {
         const auto pitcher = Pitcher();
-        University(c.first, c.second).ApplySpecialtiesOnPlayer(pitcher.get());
+        BaseballUniversity::ApplySpecialtiesOnPlayer(University(c.first, c.second), pitcher.get());
         EXPECT_EQ(pitcher->initialHits, c.hits) << c.first << c.second;
         EXPECT_EQ(pitcher->initialHomeruns, c.homeruns) << c.first << c.second;
         EXPECT_EQ(pitcher->initialStrikeouts, c.strikeouts) << c.first << c.second;
@@ -67,17 +69,17 @@ TEST(BaseballUniversity, SpecialtiesOfAFirstLeagueUniversity) {
 // 5 % of 19 home runs truncates to nothing; of 40 it takes 2 away.
 TEST(BaseballUniversity, PitcherAmountsAreTruncatedThenNegated) {
     const auto pitcher = Pitcher();
-    University(5, 5).ApplySpecialtiesOnPlayer(pitcher.get());
+    BaseballUniversity::ApplySpecialtiesOnPlayer(University(5, 5), pitcher.get());
     EXPECT_EQ(pitcher->initialHomeruns, 19);
     pitcher->initialHomeruns = 40;
-    UniversityData::ApplySpecialtyOnPlayer(pitcher.get(), UniversityData::STRATEGY_COMMAND);
+    BaseballUniversity::ApplySpecialtyOnPlayer(pitcher.get(), UniversityData::STRATEGY_COMMAND);
     EXPECT_EQ(pitcher->initialHomeruns, 38);
-    UniversityData::ApplySpecialtyOnPlayer(nullptr, UniversityData::STRATEGY_COMMAND);
+    BaseballUniversity::ApplySpecialtyOnPlayer(nullptr, UniversityData::STRATEGY_COMMAND);
 }
 
 TEST(BaseballUniversity, SecondLeagueAppliesNoSpecialty) {
     const auto batter = Batter();
-    University(1, 3, false).ApplySpecialtiesOnPlayer(batter.get());
+    BaseballUniversity::ApplySpecialtiesOnPlayer(University(1, 3, false), batter.get());
     EXPECT_EQ(batter->initialHomeruns, 40);
     EXPECT_EQ(batter->DefenseRating, 50);
 }
@@ -97,7 +99,7 @@ TEST(BaseballUniversity, ProspectsOfTheClassAreRankedBestFirst) {
     elsewhere->UniversityId = 3;
     ASSERT_GT(BaseballRatingHelper::GetDraftRating(*strong),
               1.2 * BaseballRatingHelper::GetDraftRating(*weak));
-    university.OnListPlayersGenerated({weak, elsewhere, strong, nullptr});
+    BaseballUniversity::OnListPlayersGenerated(university, {weak, elsewhere, strong, nullptr});
     EXPECT_EQ(university.listUniversityRankedPlayers, (std::vector<std::string>{strong->Id, weak->Id}));
     EXPECT_EQ(university.GetPlayerUniversityRanking(*strong), 0);
     EXPECT_EQ(university.GetPlayerUniversityRanking(*elsewhere), -1);

@@ -11,6 +11,7 @@
 #include "baseball/CalendarFixtures.h"
 #include "franchise/CollectableRings.h"
 #include "model/ScoutingMetadata.h"
+#include "state/DraftClassManager.h"
 #include "state/RecordCodec.h"
 #include "text/BaseballQuilloEngine.h"
 #include "text/QuilloData.h"
@@ -57,7 +58,8 @@ protected:
         auto& hub = DataContainer::Instance();
         auto draftClass = hub.GetDraftClass<BaseballDraftClass>();
         if (!draftClass)
-            draftClass = DraftClass::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(), false);
+            draftClass = DraftClassManager::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(),
+                                                                                   false, nullptr, nullptr);
         auto order = season->ListTeams;
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a->DraftOrder < b->DraftOrder; });

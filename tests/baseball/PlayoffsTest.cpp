@@ -1,7 +1,6 @@
 #include "baseball/BaseballPlayoffsEngine.h"
 #include "baseball/SeasonFixtures.h"
 #include "model/PlayerProfile.h"
-#include "state/ControllerEngines.h"
 #include "state/GameDayContext.h"
 #include "support/ControllerFakes.h"
 
@@ -231,16 +230,12 @@ TEST_F(PlayoffsTest, TheWildcardWinnersJoinTheFirstRoundWithoutTheirWildcardWin)
 
 class PlayoffsEndTest : public PlayoffsTest {
 protected:
-    void SetUp() override {
-        // The college season's end reaches the careers through the controller's engines.
-        ControllerEngines::Attach({.careers = careers});
-    }
-    void TearDown() override { ControllerEngines::Attach({}); }
-
-    // The day of the user of `profile`, whose team is the one named, with the franchise engine.
+    // The day of the user of `profile`, whose team is the one named, with the
+    // franchise engine and the careers, which hear of a college season's end.
     GameDayContext UserDay(PlayerProfile* profile, const std::string& userTeamId) {
         GameDayContext day(*season, profile, userTeamId);
         day.franchise = franchise.get();
+        day.careers = careers.get();
         return day;
     }
 

@@ -6,6 +6,7 @@
 #include "baseball/BaseballGenerator.h"
 #include "baseball/BaseballTrader.h"
 #include "baseball/DayFixtures.h"
+#include "model/PlayerProfile.h"
 #include "model/Resources.h"
 #include "state/GameDayContext.h"
 

@@ -9,6 +9,7 @@
 #include "franchise/FranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "state/ControllerEngines.h"
+#include "state/DraftClassManager.h"
 #include "state/SeasonTransition.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +59,8 @@ protected:
         staff->SetNewPitchingScout(staff->ListAvailableScouts.front());
         staff->SetNewBattingScout(staff->ListAvailableScouts.front());
         engine.SaveDraftScouts();
-        const auto draftClass =
-            DraftClass::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(), false);
+        const auto draftClass = DraftClassManager::GenerateDraftClass<BaseballDraftClass>(
+            feed.get(), postman.get(), false, nullptr, franchise.get());
         ASSERT_TRUE(draftClass->AutoScoutDraft());
         hub.SaveDraftClass(draftClass);
     }

@@ -1,5 +1,6 @@
 #include "ControllerFixture.h"
 #include "baseball/BaseballGenerator.h"
+#include "model/GameSaveMetadata.h"
 #include "model/MinorTeam.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"

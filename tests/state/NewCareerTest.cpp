@@ -2,7 +2,9 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "franchise/Scenario.h"
+#include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
+#include "model/PlayerProfile.h"
 #include "model/Resources.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"

@@ -1,4 +1,5 @@
 #include "ControllerFixture.h"
+#include "model/GameSaveMetadata.h"
 
 namespace xb::test {
 namespace {

@@ -1,11 +1,12 @@
 // The season's steps that reach the feed, the inbox, the chronicle and the
 // university engine, over the game's hub in a temporary data folder.
 
+#include "state/SeasonReports.h"
+
 #include "SaveStoreFixture.h"
 #include "model/FakeSeason.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "support/ControllerFakes.h"
 #include "text/ChroniclerEngine.h"
@@ -41,10 +42,8 @@ protected:
         hub.TextEngineFactory = textEngines;
         hub.AddNewSave();
         ChroniclerEngine::GetInstance().RestartGame();
-        ControllerEngines::Attach({.careers = careers});
     }
     ~SeasonReportsTest() override {
-        ControllerEngines::Attach({});
         hub.RestartGame();
         hub.DataSaver.reset();
         hub.TextEngineFactory.reset();
@@ -93,7 +92,7 @@ TEST_F(SeasonReportsTest, EveryOtherTeamTrainsItsBestPlayerStillBelowTheTopLevel
     const int price = first->GetNextTrainingLevelPrice(Stat::Stat3);
     std::vector<std::shared_ptr<FakeTeam>> league = season.teams;
     league.push_back(userAgain);
-    season.TrainPlayer(league, *selected, *user, Stat::Stat3);
+    SeasonReports::TrainPlayer(season, league, *selected, *user, Stat::Stat3);
 
     EXPECT_EQ(selected->TrainingBonusStats3, 1);
     EXPECT_EQ(userStar->TrainingBonusStats3, 0);
@@ -111,7 +110,8 @@ TEST_F(SeasonReportsTest, TrainingNowAndThenReachesTheFeedAndTheChronicle) {
     const auto player = Player(*user, "u1", 40);
     constexpr int kTrainings = 100;
     for (int i = 0; i < kTrainings; ++i)
-        season.TrainPlayer(season.teams, *player, *user, SportsPlayer::SportsTrainingType::Stat2);
+        SeasonReports::TrainPlayer(season, season.teams, *player, *user,
+                                   SportsPlayer::SportsTrainingType::Stat2);
 
     // One roll in 20 posts and one in 11 records, each about the trained player.
     const auto posts = hub.GetPersonaEngine()->GetListMessages().size();
@@ -133,7 +133,8 @@ TEST_F(SeasonReportsTest, TrainingStandsWhenTheFeedCannotTakeIt) {
     const auto user = season.AddTeam("U", 0);
     const auto player = Player(*user, "u1", 40);
     for (int i = 0; i < 40; ++i)
-        season.TrainPlayer(season.teams, *player, *user, SportsPlayer::SportsTrainingType::Stat2);
+        SeasonReports::TrainPlayer(season, season.teams, *player, *user,
+                                   SportsPlayer::SportsTrainingType::Stat2);
     EXPECT_EQ(player->TrainingBonusStats2, 40);
 }
 
@@ -151,7 +152,7 @@ TEST_F(SeasonReportsTest, AHallOfFamerGetsHisLetterOnlyWhenAsked) {
     for (const auto& c : cases) {
         auto player = std::make_shared<FakePlayer>();
         player->Id = c.id;
-        season.AddPlayerToHallOfFame(team, coachTeam, player, c.postman, c.sendMessage);
+        SeasonReports::AddPlayerToHallOfFame(season, team, coachTeam, player, c.postman, c.sendMessage);
         EXPECT_EQ(season.MapHallOfFame["A"].back(), player) << c.id;
         EXPECT_EQ(log.Count("letter.Hof A " + std::string(c.id)), c.letters) << c.id;
     }
@@ -177,18 +178,18 @@ TEST_F(SeasonReportsTest, ACollegeSeasonEndsWithTheCoachsPlaceInTheStandings) {
         season.PlayoffsChampionTeamId = c.champion;
         season.ListPlayoffsTeamIds = c.playoffs;
         log.Clear();
-        season.FinishCollegeSeason(*coach);
+        SeasonReports::FinishCollegeSeason(season, *coach, careers.get());
         EXPECT_EQ(log.Calls(), std::vector<std::string>{"careers.OnCollegeSeasonFinished " + c.expected});
     }
 
     const auto last = season.GetTeamById("W2");
     log.Clear();
-    season.FinishCollegeSeason(*last);
+    SeasonReports::FinishCollegeSeason(season, *last, careers.get());
     EXPECT_EQ(log.Calls(), std::vector<std::string>{"careers.OnCollegeSeasonFinished W2 3 0 0"});
 
     FakeTeam stranger;
     stranger.Id = "X";
-    EXPECT_THROW(season.FinishCollegeSeason(stranger), std::out_of_range);
+    EXPECT_THROW(SeasonReports::FinishCollegeSeason(season, stranger, careers.get()), std::out_of_range);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "baseball/BaseballSeasonHistory.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
+#include "model/PlayerProfile.h"
+#include "model/TransactionHistory.h"
 #include "state/GameDayContext.h"
 #include "state/ISeasonEndEngine.h"
 #include "state/StorageKey.h"

@@ -13,6 +13,7 @@
 #include "franchise/IPersonalityRecords.h"
 #include "franchise/IScoutingStaff.h"
 #include "model/MinorCoach.h"
+#include "model/PlayerProfile.h"
 #include "model/Resources.h"
 #include "model/Scout.h"
 #include "model/ScoutingMetadata.h"

@@ -3,6 +3,8 @@
 // on the creation screen, the season hub; then a second launch that lists the
 // saved career and opens it. Every screen is written into the build folder in
 // light and dark mode.
+#include "model/GameSaveMetadata.h"
+#include "model/PlayerProfile.h"
 #include "state/DataContainer.h"
 #include "state/SettingsService.h"
 #include "ui/AppRoadFixture.h"

@@ -1,3 +1,4 @@
+#include "model/CustomColor.h"
 #include "state/DataContainer.h"
 #include "ui/GameFixtures.h"
 #include "ui/framework/ColorsPickerScreen.h"

@@ -1,4 +1,5 @@
 // The new-career screen and the scenario picker as a player meets them.
+#include "model/GameSaveMetadata.h"
 #include "state/DataContainer.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/UiTestSupport.h"

@@ -1,3 +1,4 @@
+#include "model/CustomColor.h"
 #include "model/TeamData.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"

@@ -1,6 +1,8 @@
 // The start of the app: the scene start-ups, the main menu with its terms and
 // sound switch, the loading screen's backup and the saved-careers list.
 #include "baseball/BaseballDataContainer.h"
+#include "model/GameSaveMetadata.h"
+#include "model/PlayerProfile.h"
 #include "state/AnalyticsConstants.h"
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"

@@ -5,6 +5,11 @@
 
 namespace xb {
 
-class FootballTeam : public SportsTeam {};
+class FootballTeam : public SportsTeam {
+public:
+    static constexpr int TEAMS_PER_CONFERENCE = 16;
+
+    int GetStandingsTeamsPerConference() const override { return TEAMS_PER_CONFERENCE; }
+};
 
 } // namespace xb

@@ -5,6 +5,10 @@
 
 namespace xb {
 
-class HockeyTeam : public SportsTeam {};
+class HockeyTeam : public SportsTeam {
+public:
+    // Throws std::invalid_argument for a record of another sport.
+    double GetStandingsPoints(const SportsTeamStats& record) const override;
+};
 
 } // namespace xb

@@ -9,6 +9,9 @@ class HockeyTeamStats : public SportsTeamStats {
 public:
     using SportsTeamStats::SportsTeamStats;
 
+    // A league ranked from hockey records holds this many teams per conference.
+    static constexpr int TEAMS_PER_CONFERENCE = 16;
+
     // 2 per win and 1 per overtime loss.
     int GetSeasonPoints() const;
 

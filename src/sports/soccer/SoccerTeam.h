@@ -5,6 +5,10 @@
 
 namespace xb {
 
-class SoccerTeam : public SportsTeam {};
+class SoccerTeam : public SportsTeam {
+public:
+    // Throws std::invalid_argument for a record of another sport.
+    double GetStandingsPoints(const SportsTeamStats& record) const override;
+};
 
 } // namespace xb

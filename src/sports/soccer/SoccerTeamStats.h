@@ -9,6 +9,9 @@ class SoccerTeamStats : public SportsTeamStats {
 public:
     using SportsTeamStats::SportsTeamStats;
 
+    // A league ranked from soccer records holds this many teams per conference.
+    static constexpr int TEAMS_PER_CONFERENCE = 20;
+
     // 3 per win and 1 per draw.
     int GetSeasonPoints() const;
 

@@ -1,6 +1,8 @@
 #include "ui/framework/ColoredDropdownLabel.h"
 
+#include "model/CustomColor.h"
 #include "model/Logger.h"
+#include "model/TeamData.h"
 #include "state/DataContainer.h"
 #include "ui/framework/ColorUtils.h"
 

@@ -1,10 +1,12 @@
 #include "ui/framework/TeamLogoPicker.h"
 
 #include "model/Logger.h"
+#include "model/PlayerProfile.h"
 #include "model/Season.h"
 #include "model/TeamData.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
+#include "state/IAnalyticsSender.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/GamePopup.h"

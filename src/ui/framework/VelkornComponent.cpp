@@ -5,6 +5,7 @@
 #include "online/PellumService.h"
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"
+#include "state/IAnalyticsSender.h"
 #include "state/SettingsService.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/IGameSession.h"

@@ -6,6 +6,7 @@
 #include "model/Strings.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
+#include "state/IAnalyticsSender.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ColorUtils.h"

@@ -1,5 +1,6 @@
 #include "ui/start/MainMenuScreen.h"
 
+#include "model/GameSaveMetadata.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"

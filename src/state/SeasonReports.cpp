@@ -1,14 +1,12 @@
-// The season's steps that reach the feed, the inbox, the chronicle and the
-// university engine, apart from the season's own rules.
+#include "state/SeasonReports.h"
 
 #include "careers/ICareerEngines.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
-#include "model/Season.h"
 #include "model/StandingsCalculator.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "text/ChroniclerEngine.h"
+#include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -32,9 +30,9 @@ template <class Note> void WriteSideNote(const char* what, Note note) {
 
 } // namespace
 
-void Season::TrainOtherTeams(const std::vector<std::shared_ptr<SportsTeam>>& listTeams,
-                             SportsPlayer& selectedPlayer, SportsTeam& selectedTeam,
-                             SportsPlayer::SportsTrainingType trainingType) {
+void SeasonReports::TrainOtherTeams(Season& season, const std::vector<std::shared_ptr<SportsTeam>>& listTeams,
+                                    SportsPlayer& selectedPlayer, SportsTeam& selectedTeam,
+                                    SportsPlayer::SportsTrainingType trainingType) {
     for (const auto& team : listTeams) {
         if (!team || team->Id == selectedTeam.Id) continue;
         std::shared_ptr<SportsPlayer> best;
@@ -42,7 +40,7 @@ void Season::TrainOtherTeams(const std::vector<std::shared_ptr<SportsTeam>>& lis
             if (player && player->TrainingBonus < kMaxTrainingBonusOfOthers &&
                 (!best || player->GetPlayerRating() > best->GetPlayerRating()))
                 best = player;
-        if (best) TrainPlayerFromTeam(*best, *team, trainingType);
+        if (best) season.TrainPlayerFromTeam(*best, *team, trainingType);
     }
     if (RandomExtension::RollD100() <= kTrainingPostRoll)
         WriteSideNote("The training post", [&] {
@@ -57,12 +55,12 @@ void Season::TrainOtherTeams(const std::vector<std::shared_ptr<SportsTeam>>& lis
         });
 }
 
-void Season::AddPlayerToHallOfFame(const std::shared_ptr<SportsTeam>& team,
-                                   const std::shared_ptr<SportsTeam>&,
-                                   const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
-                                   bool sendMessage) {
+void SeasonReports::AddPlayerToHallOfFame(Season& season, const std::shared_ptr<SportsTeam>& team,
+                                          const std::shared_ptr<SportsTeam>&,
+                                          const std::shared_ptr<SportsPlayer>& player,
+                                          IPostmanEngine* postmanEngine, bool sendMessage) {
     if (!team || !player) throw std::invalid_argument("Season: a hall-of-famer needs a team and a player");
-    AddPlayerToHallOfFame(team->Id, player);
+    season.AddPlayerToHallOfFame(team->Id, player);
     if (!sendMessage) return;
     if (postmanEngine)
         postmanEngine->SendHofMessage(*team, *player);
@@ -70,8 +68,9 @@ void Season::AddPlayerToHallOfFame(const std::shared_ptr<SportsTeam>& team,
         Logger::Log("The hall-of-fame letter is left out: no inbox is given");
 }
 
-void Season::FinishCollegeSeason(const SportsTeam& coachTeam) {
-    const StandingsCalculator<SportsTeam> standings(GetListTeams(), GetListTeamsStats());
+void SeasonReports::FinishCollegeSeason(Season& season, const SportsTeam& coachTeam,
+                                        ICareerEngines* careers) {
+    const StandingsCalculator<SportsTeam> standings(season.GetListTeams(), season.GetListTeamsStats());
     const auto& ranked = standings.listTeams;
     const auto place =
         std::find_if(ranked.begin(), ranked.end(),
@@ -79,10 +78,11 @@ void Season::FinishCollegeSeason(const SportsTeam& coachTeam) {
     if (place == ranked.end())
         throw std::out_of_range("Season: the coach's team " + coachTeam.Id + " is not in the league");
     const int ranking = static_cast<int>(place - ranked.begin());
-    const bool madePlayoffs = std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(),
-                                        coachTeam.Id) != ListPlayoffsTeamIds.end();
-    const bool isChampion = !coachTeam.Id.empty() && coachTeam.Id == PlayoffsChampionTeamId;
-    if (const auto careers = ControllerEngines::Get().careers)
+    const auto& playoffTeams = season.ListPlayoffsTeamIds;
+    const bool madePlayoffs =
+        std::find(playoffTeams.begin(), playoffTeams.end(), coachTeam.Id) != playoffTeams.end();
+    const bool isChampion = !coachTeam.Id.empty() && coachTeam.Id == season.PlayoffsChampionTeamId;
+    if (careers)
         careers->OnCollegeSeasonFinished(coachTeam, ranking, madePlayoffs, isChampion);
     else
         Logger::Log("The university's season end is left out: no career engine is attached");

@@ -1,15 +1,15 @@
-#include "model/DraftClass.h"
+#include "state/DraftClassManager.h"
 
-#include "FakeSeason.h"
-#include "FakeSports.h"
 #include "careers/MyUniversityData.h"
 #include "careers/UniversityEngine.h"
+#include "model/FakeSeason.h"
+#include "model/FakeSports.h"
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/RecordRegistration.h"
+#include "state/SeasonCollegeDraft.h"
 #include "support/IdleEngines.h"
 #include "support/SeededRolls.h"
 #include "support/TestEnvironment.h"
@@ -105,7 +105,6 @@ protected:
         saver->Init();
         saver->SetCurrentGameId(RandomExtension::GenerateId());
         DataContainer::Instance().DataSaver = saver;
-        ControllerEngines::Attach({.careers = careers, .franchise = scouting});
         auto catalogue = std::make_shared<UniversityMetadatas>();
         for (int id = 1; id <= 3; ++id) {
             catalogue->ListMetadatas.push_back(
@@ -116,20 +115,22 @@ protected:
         RandomExtension::Seed(7);
     }
     void TearDown() override {
-        ControllerEngines::Attach({});
         UniversityEngine::GetInstance().InitMetadata(nullptr);
         DataContainer::Instance().DataSaver = nullptr;
     }
 
     std::shared_ptr<FakeDraftClass> Generate(std::vector<int> ratings, IPostmanEngine* postman = nullptr) {
         FakeDraftClass::ratings = std::move(ratings);
-        return DraftClass::GenerateDraftClass<FakeDraftClass>(nullptr, postman, false);
+        return DraftClassManager::GenerateDraftClass<FakeDraftClass>(nullptr, postman, false, careersEngine,
+                                                                     scouting.get());
     }
 
     TempDir temp;
     std::shared_ptr<DataSaver> saver;
     std::shared_ptr<DraftCareers> careers = std::make_shared<DraftCareers>();
     std::shared_ptr<DraftScouting> scouting = std::make_shared<DraftScouting>();
+    // The career engine the draft is given; none leaves the universities out.
+    ICareerEngines* careersEngine = careers.get();
 };
 
 TEST_F(DraftClassTest, AScoutingAttemptTriesOnlyTheFirstUnrevealedProspect) {
@@ -147,7 +148,9 @@ TEST_F(DraftClassTest, AScoutingAttemptTriesOnlyTheFirstUnrevealedProspect) {
         scouting->scouted.clear();
 
         SeedForRolls({c.roll});
-        EXPECT_EQ(draftClass.PotentiallySendScoutReport(nullptr, nullptr), c.revealed) << c.roll;
+        EXPECT_EQ(DraftClassManager::PotentiallySendScoutReport(draftClass, nullptr, nullptr, scouting.get()),
+                  c.revealed)
+            << c.roll;
 
         const auto& second = *draftClass.prospects[1];
         EXPECT_EQ(draftClass.IsRevealed(second), c.revealed) << c.roll;
@@ -160,10 +163,10 @@ TEST_F(DraftClassTest, AScoutingAttemptTriesOnlyTheFirstUnrevealedProspect) {
 
 TEST_F(DraftClassTest, AWatchListWithNothingLeftToRevealAnswersFalse) {
     FakeDraftClass draftClass;
-    EXPECT_FALSE(draftClass.PotentiallySendScoutReport(nullptr, nullptr));
+    EXPECT_FALSE(DraftClassManager::PotentiallySendScoutReport(draftClass, nullptr, nullptr, scouting.get()));
     draftClass.listFavoritePlayers = {"gone"};
     SeedForRolls({1});
-    EXPECT_FALSE(draftClass.PotentiallySendScoutReport(nullptr, nullptr));
+    EXPECT_FALSE(DraftClassManager::PotentiallySendScoutReport(draftClass, nullptr, nullptr, scouting.get()));
     EXPECT_EQ(draftClass.GetRevealedPlayersCount(), 0);
 }
 
@@ -246,7 +249,7 @@ TEST_F(DraftClassTest, AnEmptyUniversityListLeavesTheProspectsUnplaced) {
     EXPECT_EQ(draftClass->GetPlayersCount(), 3);
     EXPECT_FALSE(draftClass->MapPlayerIdAndTitles.empty());
 
-    ControllerEngines::Attach({});
+    careersEngine = nullptr;
     EXPECT_EQ(Generate({})->GetPlayersCount(), 0);
 }
 
@@ -266,7 +269,8 @@ TEST_F(DraftClassTest, FriendlyUniversitiesRevealTheirBestProspects) {
         draftClass.GeneratePlayers();
         const DraftClass::UniversityProspectsList placed = {
             {careers->universities[0], {draftClass.prospects[0], draftClass.prospects[1]}}};
-        draftClass.SendUniversityReportFromDraftClass(&postman, placed);
+        DraftClassManager::SendUniversityReportFromDraftClass(draftClass, &postman, placed, careers.get(),
+                                                              scouting.get());
 
         const auto& best = draftClass.prospects[1]->Id;
         EXPECT_EQ(
@@ -301,7 +305,8 @@ TEST_F(CollegeDraftTest, ASmallPoolIsDraftedWholeAndLeavesTheLeague) {
     const auto graduate = Add(*season.freeAgents, 22, 60, "coach");
     const auto stays = Add(*season.freeAgents, 21, 70, "other");
 
-    const auto drafted = season.OrganizeDraftInCollegeMode(*coach, nullptr);
+    const auto drafted =
+        SeasonCollegeDraft::OrganizeDraftInCollegeMode(season, *coach, nullptr, careers.get());
 
     ASSERT_EQ(drafted.size(), 2u);
     EXPECT_EQ(drafted[0], early);
@@ -315,7 +320,8 @@ TEST_F(CollegeDraftTest, AtMostSixtyAreDraftedAndTheRestOfTheGraduatesLeaveToo) 
     const auto coach = season.AddTeam("coach", 0);
     for (int i = 0; i < 70; ++i)
         Add(*season.freeAgents, 23, 10 + i);
-    const auto drafted = season.OrganizeDraftInCollegeMode(*coach, nullptr);
+    const auto drafted =
+        SeasonCollegeDraft::OrganizeDraftInCollegeMode(season, *coach, nullptr, careers.get());
     EXPECT_EQ(drafted.size(), 60u);
     EXPECT_TRUE(season.freeAgents->players.empty());
     EXPECT_EQ(careers->draftedCounts, (std::vector<int>{0}));

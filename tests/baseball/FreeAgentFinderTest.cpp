@@ -1,4 +1,4 @@
-#include "model/FreeAgentFinder.h"
+#include "baseball/FreeAgentFinder.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"

@@ -1,4 +1,4 @@
-#include "model/FreeAgentFinder.h"
+#include "baseball/FreeAgentFinder.h"
 
 #include "baseball/BaseballPlayer.h"
 #include "model/NumberExtensions.h"

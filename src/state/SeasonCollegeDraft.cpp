@@ -1,11 +1,11 @@
-// The college mode's draft of the season, apart from the rest of the season's rules.
+#include "state/SeasonCollegeDraft.h"
 
 #include "careers/ICareerEngines.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/Season.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
 
@@ -13,13 +13,14 @@
 
 namespace xb {
 
-std::vector<std::shared_ptr<SportsPlayer>> Season::OrganizeDraftInCollegeMode(SportsTeam& coachTeam,
-                                                                              IPostmanEngine* postmanEngine) {
-    const auto earlyDraftees = GetListEarlyDraftees();
+std::vector<std::shared_ptr<SportsPlayer>>
+SeasonCollegeDraft::OrganizeDraftInCollegeMode(Season& season, SportsTeam& coachTeam,
+                                               IPostmanEngine* postmanEngine, ICareerEngines* careers) {
+    const auto earlyDraftees = season.GetListEarlyDraftees();
     std::vector<std::shared_ptr<SportsPlayer>> graduates;
-    if (const auto freeAgents = GetFreeAgentsTeamAsSportsTeam()) {
+    if (const auto freeAgents = season.GetFreeAgentsTeamAsSportsTeam()) {
         for (const auto& player : freeAgents->GetListAllPlayers())
-            if (player && player->Age > COLLEGE_GRADUATE_AGE) graduates.push_back(player);
+            if (player && player->Age > Season::COLLEGE_GRADUATE_AGE) graduates.push_back(player);
         freeAgents->RemoveGivenPlayers(graduates);
     }
 
@@ -36,7 +37,8 @@ std::vector<std::shared_ptr<SportsPlayer>> Season::OrganizeDraftInCollegeMode(Sp
     std::stable_sort(pool.begin(), pool.end(), [](const Candidate& first, const Candidate& second) {
         return first.score > second.score;
     });
-    if (pool.size() > static_cast<std::size_t>(COLLEGE_DRAFTED_PLAYERS)) pool.resize(COLLEGE_DRAFTED_PLAYERS);
+    if (pool.size() > static_cast<std::size_t>(Season::COLLEGE_DRAFTED_PLAYERS))
+        pool.resize(Season::COLLEGE_DRAFTED_PLAYERS);
 
     std::vector<std::shared_ptr<SportsPlayer>> drafted;
     std::vector<std::shared_ptr<SportsPlayer>> coachDrafted;
@@ -45,7 +47,7 @@ std::vector<std::shared_ptr<SportsPlayer>> Season::OrganizeDraftInCollegeMode(Sp
         if (candidate.player->LastTeamId == coachTeam.Id || coachTeam.getPlayerById(candidate.player->Id))
             coachDrafted.push_back(candidate.player);
     }
-    if (const auto careers = ControllerEngines::Get().careers)
+    if (careers)
         careers->OnCollegeModeDraftPlayed(static_cast<int>(coachDrafted.size()));
     else
         Logger::Log("The university's draft record is left out: no career engine is attached");
@@ -54,10 +56,10 @@ std::vector<std::shared_ptr<SportsPlayer>> Season::OrganizeDraftInCollegeMode(Sp
 
     IQuilloEngine::TeamAndPlayerList picks;
     for (const auto& candidate : pool) {
-        picks.push_back({GetTeamById(candidate.player->LastTeamId), candidate.player});
+        picks.push_back({season.GetTeamById(candidate.player->LastTeamId), candidate.player});
         // The team that holds him, which his last-team mark may not name.
         if (candidate.isEarlyDraftee)
-            if (const auto team = GetPlayerTeamById(candidate.player->Id))
+            if (const auto team = season.GetPlayerTeamById(candidate.player->Id))
                 team->RemoveGivenPlayers({candidate.player});
     }
     auto& hub = DataContainer::Instance();

@@ -1,0 +1,17 @@
+#pragma once
+// First names drawn by gender, as the template engine's word lists give them,
+// for the staff the model generates.
+
+#include <string>
+
+namespace xb {
+
+class IFirstNames {
+public:
+    virtual ~IFirstNames() = default;
+
+    // Empty text when the list of that gender has no names.
+    virtual std::string GenerateFirstName(bool isMale) const = 0;
+};
+
+} // namespace xb
