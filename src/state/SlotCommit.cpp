@@ -271,12 +271,17 @@ bool FinishMarked(const fs::path& folder, const SlotCommit::BeforeReplace& befor
 // How many files unfinished commits left, with the marker.
 std::size_t RemoveLeftovers(const fs::path& folder) {
     std::vector<fs::path> leftovers;
+    bool marked = false;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
+        marked = marked || name.starts_with(SlotCommit::MARKER_PREFIX);
         if (name.starts_with(SlotCommit::PENDING_PREFIX) || name.starts_with(SlotCommit::MARKER_PREFIX) ||
             name == std::string(SlotCommit::COMMIT_FILE) + std::string(TEMPORARY_EXTENSION))
             leftovers.push_back(entry.path());
     }
+    // The last marked commit's moves may not have been synced yet: they must
+    // last before its marker goes.
+    if (marked) DurableFiles::SyncFolder(folder);
     for (const auto& path : leftovers)
         fs::remove(path);
     return leftovers.size();
