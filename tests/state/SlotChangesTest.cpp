@@ -199,7 +199,8 @@ TEST_F(SlotChangesTest, StartFinishesACommitACrashInterrupted) {
 }
 
 // The marker names the pending files of its commit and of the one before, whose
-// moves may not have reached the disk: both are finished, the older first.
+// moves may not have reached the disk: both are finished, the older first, and
+// a commit file, only ever written after them, last.
 TEST_F(SlotChangesTest, StartFinishesTheCommitsAMarkerNames) {
     saver.Save("PREFS_SEASON", Make<std::string>("before"));
     const auto leave = [&](const std::string& id, const std::string& key, const std::string& text) {
@@ -211,13 +212,14 @@ TEST_F(SlotChangesTest, StartFinishesTheCommitsAMarkerNames) {
     leave("5f0ax3", "PREFS_PLAYER", "after");
     leave("5f0ax4", DAY_1, "never committed");
     WriteBytes(SlotFolder() / ".committed-5f0a-1-2-3", "");
+    LeaveCommitted("5f0b", {{"PREFS_SEASON", "latest"}}, {});
     saver.Init();
-    EXPECT_EQ(StoredText("PREFS_SEASON"), "after");
+    EXPECT_EQ(StoredText("PREFS_SEASON"), "latest");
     EXPECT_EQ(StoredText("PREFS_PLAYER"), "after");
     EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary",
                                                               "PREFS_SEASON.binary.tmp.vknbk"}));
     saver.TrySoftRestoreSeason();
-    EXPECT_EQ(StoredText("PREFS_SEASON"), "older");
+    EXPECT_EQ(StoredText("PREFS_SEASON"), "after");
 }
 
 TEST_F(SlotChangesTest, StartDropsWhatAnUncommittedSaveLeft) {
