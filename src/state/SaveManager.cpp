@@ -269,8 +269,15 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
     std::shared_lock folders(folderLock);
     const auto commitLock = PathLock(folder);
     std::lock_guard oneCommitAtATime(*commitLock);
-    // The next slot changes may be writing ahead already: their pending files stay.
-    if (TakeFolderToRecover(folder)) RecoverCommit(folder, SlotCommit::Leftovers::Keep);
+    if (TakeFolderToRecover(folder)) {
+        // The next slot changes may be writing ahead already: their pending files stay.
+        try {
+            RecoverCommit(folder, SlotCommit::Leftovers::Keep);
+        } catch (...) {
+            MarkFolderToRecover(folder);
+            throw;
+        }
+    }
     std::vector<std::reference_wrapper<const SlotCommit::Change>> needed;
     std::vector<std::pair<fs::path, std::string>> written;
     for (const auto& change : changes) {

@@ -222,6 +222,27 @@ TEST_F(SlotChangesTest, StartFinishesTheCommitsAMarkerNames) {
     EXPECT_EQ(StoredText("PREFS_SEASON"), "after");
 }
 
+// A record that cannot be moved into place (a folder stands in its way) fails
+// the commit after it was made: what it wrote ahead stays, and the change is
+// finished once the way is clear, never half undone.
+TEST_F(SlotChangesTest, ACommitMadeButNotPutInPlaceIsFinishedLater) {
+    saver.Save("PREFS_PLAYER", Make<std::string>("before"));
+    saver.Save(DAY_1, Make<std::string>("before"));
+    fs::remove(SlotFolder() / "PREFS_PLAYER.binary");
+    fs::create_directories(SlotFolder() / "PREFS_PLAYER.binary" / "in the way");
+    {
+        LogCapture quiet;
+        SlotChanges changes(saver);
+        saver.Save(DAY_1, Make<std::string>("after"));
+        saver.Save("PREFS_PLAYER", Make<std::string>("after"));
+        EXPECT_THROW(changes.Commit(), SlotCommit::NotCarriedOut);
+    }
+    fs::remove_all(SlotFolder() / "PREFS_PLAYER.binary");
+    saver.Init();
+    EXPECT_EQ(StoredText(DAY_1), "after");
+    EXPECT_EQ(StoredText("PREFS_PLAYER"), "after");
+}
+
 TEST_F(SlotChangesTest, StartDropsWhatAnUncommittedSaveLeft) {
     saver.Save("PREFS_SEASON", Make<std::string>("before"));
     WriteBytes(SlotFolder() / ".pending-77-PREFS_SEASON.binary",
