@@ -9,12 +9,12 @@
 #include "state/RecordInputArchive.h"
 #include "state/RecordOutputArchive.h"
 
+#include <atomic>
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
-#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>

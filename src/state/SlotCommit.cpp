@@ -52,8 +52,8 @@ const std::string& ProcessTag() {
 std::string NewPendingName(const std::string& fileName) {
     static std::atomic<std::uint64_t> counter{0};
     std::ostringstream out;
-    out << SlotCommit::PENDING_PREFIX << ProcessTag() << "x" << std::hex << counter.fetch_add(1) << "-" << fileName
-        << RECORD_EXTENSION;
+    out << SlotCommit::PENDING_PREFIX << ProcessTag() << "x" << std::hex << counter.fetch_add(1) << "-"
+        << fileName << RECORD_EXTENSION;
     return out.str();
 }
 
@@ -132,7 +132,8 @@ bool MoveRecords(const fs::path& folder, const std::vector<Written>& written,
 // Carries out what a commit file names and removes it. Its removal lasts before
 // anything later is done: a marker found with it is carried out first, and
 // removals already done must not be done again over a later commit's writes.
-void CarryOut(const fs::path& folder, const Journal& journal, const SlotCommit::BeforeReplace& beforeReplace) {
+void CarryOut(const fs::path& folder, const Journal& journal,
+              const SlotCommit::BeforeReplace& beforeReplace) {
     MoveRecords(folder, journal.written, beforeReplace);
     for (const auto& name : journal.removed)
         fs::remove(RecordPath(folder, name));
@@ -257,7 +258,8 @@ bool FinishMarked(const fs::path& folder, const SlotCommit::BeforeReplace& befor
         }
         std::vector<Written> marked;
         for (const auto& id : *ids)
-            if (const auto found = pendingById.find(id); found != pendingById.end()) marked.push_back(found->second);
+            if (const auto found = pendingById.find(id); found != pendingById.end())
+                marked.push_back(found->second);
         if (MoveRecords(folder, marked, beforeReplace)) moved = true;
     }
     if (moved) {
@@ -320,14 +322,16 @@ void RemoveAll(const std::vector<fs::path>& paths) {
 }
 
 // A plain durable replace: the record's rename is the whole change.
-void ReplaceOne(const fs::path& folder, const Written& record, const SlotCommit::BeforeReplace& beforeReplace) {
+void ReplaceOne(const fs::path& folder, const Written& record,
+                const SlotCommit::BeforeReplace& beforeReplace) {
     const fs::path target = RecordPath(folder, record.fileName);
     if (beforeReplace) beforeReplace(target);
     fs::rename(folder / record.pendingFile, target);
     DurableFiles::SyncFolder(folder);
 }
 
-void CommitByFile(const fs::path& folder, const Journal& journal, const SlotCommit::BeforeReplace& beforeReplace,
+void CommitByFile(const fs::path& folder, const Journal& journal,
+                  const SlotCommit::BeforeReplace& beforeReplace,
                   std::vector<std::pair<fs::path, std::string_view>>& files) {
     // The commit file is written with the last records; only its rename, once
     // every one of them is synced, makes the change.

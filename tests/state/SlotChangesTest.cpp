@@ -121,9 +121,9 @@ TEST_F(SlotChangesTest, InnerChangesJoinTheOuterOnes) {
     EXPECT_EQ(StoredText("PREFS_SEASON"), "inner");
     EXPECT_EQ(SlotFiles(), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary"}));
     const auto commitFiles = CommitFiles();
-    EXPECT_TRUE(std::none_of(commitFiles.begin(), commitFiles.end(),
-                             [](const std::string& name) { return name.starts_with(SlotCommit::PENDING_PREFIX); }))
-        << "what was written ahead is left behind";
+    EXPECT_TRUE(std::none_of(commitFiles.begin(), commitFiles.end(), [](const std::string& name) {
+        return name.starts_with(SlotCommit::PENDING_PREFIX);
+    })) << "what was written ahead is left behind";
 }
 
 // A commit of a few records renames the marker the last one left, so the folder
@@ -217,7 +217,7 @@ TEST_F(SlotChangesTest, StartFinishesTheCommitsAMarkerNames) {
     EXPECT_EQ(StoredText("PREFS_SEASON"), "latest");
     EXPECT_EQ(StoredText("PREFS_PLAYER"), "after");
     EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary",
-                                                              "PREFS_SEASON.binary.tmp.vknbk"}));
+                                                               "PREFS_SEASON.binary.tmp.vknbk"}));
     saver.TrySoftRestoreSeason();
     EXPECT_EQ(StoredText("PREFS_SEASON"), "after");
 }
