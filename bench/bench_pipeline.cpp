@@ -6,7 +6,8 @@
 // without saving, on a store in memory, once on the real store with the
 // season and the profile saved after every day.
 // Target in a release build: under 1 s with the per-day saves. Beside them,
-// encoding the season's record in mid-season, which every per-day save does.
+// encoding the season's record in mid-season, which every per-day save does,
+// and that per-day save alone.
 
 #include "BenchLeagueFixture.h"
 #include "baseball/BaseballDataContainer.h"
@@ -189,5 +190,24 @@ void BM_EncodeMidSeasonRecord(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(fileBytes);
 }
 BENCHMARK(BM_EncodeMidSeasonRecord)->Unit(benchmark::kMillisecond);
+
+// The season, the day's games and the profile saved at the end of a day, each
+// after a day played in mid-season. A fixed count of days keeps the season
+// short of its end.
+void BM_SaveDayMidSeason(benchmark::State& state) {
+    BenchLeague league(BenchLeague::Store::Durable);
+    league.NewLeague();
+    for (int day = 0; day < MID_SEASON_DAYS; ++day)
+        league.PlayDay();
+    // The days played so far are written once, as no day's save would.
+    xb::BaseballVornEngine::SaveSeasonAndPlayer(league.season, true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        league.PlayDay();
+        state.ResumeTiming();
+        xb::BaseballVornEngine::SaveSeasonAndPlayer(league.season, true);
+    }
+}
+BENCHMARK(BM_SaveDayMidSeason)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace

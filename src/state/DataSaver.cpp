@@ -40,6 +40,19 @@ template <class Job> void TryTwice(const Job& job) {
     }
 }
 
+// A commit that failed before it was made is tried once more; one that was
+// made is left to recovery to finish, and never made again.
+void CommitTryingTwice(const std::string& folder, const std::vector<SaveManager::RecordChange>& changes) {
+    try {
+        SaveManager::Commit(folder, changes);
+    } catch (const SlotCommit::NotCarriedOut&) {
+        throw;
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        SaveManager::Commit(folder, changes);
+    }
+}
+
 std::function<void()> WriteJob(const std::string& key, const std::string& folder,
                                std::optional<std::string> recordFile) {
     if (!recordFile) return [key, folder] { SaveManager::Delete(key, folder); };
@@ -314,7 +327,7 @@ std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
                             for (const auto& change : *shared)
                                 writes_.Run(QueueKey(folder, change.fileName), [] {});
                             try {
-                                TryTwice([&] { SaveManager::Commit(folder, *shared); });
+                                CommitTryingTwice(folder, *shared);
                             } catch (const SlotCommit::NotCarriedOut&) {
                                 // The commit names its pending files: they stay for its recovery.
                                 throw;

@@ -9,6 +9,7 @@
 #include "state/RecordInputArchive.h"
 #include "state/RecordOutputArchive.h"
 
+#include <atomic>
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>
@@ -25,9 +26,13 @@ public:
     // The whole file: header and payload. Throws when the record cannot be
     // written (an unregistered polymorphic member, a record too large).
     template <class T> static std::string Encode(const std::shared_ptr<T>& record) {
-        RecordOutputArchive archive(RecordFile::HEADER_SIZE);
+        // A record is mostly saved again at about its last size: room for it
+        // spares growing the buffer through copies of a season's half megabyte.
+        static std::atomic<std::size_t> lastSize{0};
+        RecordOutputArchive archive(RecordFile::HEADER_SIZE, lastSize.load(std::memory_order_relaxed));
         archive(record);
         std::string file = archive.TakeBytes();
+        lastSize.store(file.size() + file.size() / 8, std::memory_order_relaxed);
         RecordFile::Seal(file);
         return file;
     }

@@ -23,9 +23,10 @@ class RecordOutputArchive
     : public cereal::OutputArchive<RecordOutputArchive, cereal::AllowEmptyClassElision> {
 public:
     // The first `reservedFront` bytes are left for the caller to fill, a file
-    // header for instance.
-    explicit RecordOutputArchive(std::size_t reservedFront = 0) : OutputArchive(this), used_(reservedFront) {
-        bytes_.resize(reservedFront + INITIAL_ROOM);
+    // header for instance. Room for `expectedSize` bytes in all is made at once.
+    explicit RecordOutputArchive(std::size_t reservedFront = 0, std::size_t expectedSize = 0)
+        : OutputArchive(this), used_(reservedFront) {
+        bytes_.resize(std::max(reservedFront + INITIAL_ROOM, expectedSize));
         // The flag cereal's writer starts with: the values that follow are little-endian.
         const std::uint8_t littleEndian = 1;
         saveBinary<1>(&littleEndian, 1);

@@ -103,8 +103,8 @@ void KeepSeasonVersion(const fs::path& target) {
 }
 
 // Finishes or undoes a commit a crash or a failed move left in `folder`.
-void RecoverCommit(const fs::path& folder) {
-    if (SlotCommit::Recover(folder, KeepSeasonVersion)) storedVersions.ForgetUnder(folder);
+void RecoverCommit(const fs::path& folder, SlotCommit::Leftovers leftovers) {
+    if (SlotCommit::Recover(folder, KeepSeasonVersion, leftovers)) storedVersions.ForgetUnder(folder);
 }
 
 // Folders whose last commit could not be finished, to finish before the next.
@@ -198,7 +198,7 @@ void SaveManager::Init(const fs::path& persistentDataFolder) {
                 fs::remove_all(entry);
         }
         for (const auto& entry : fs::directory_iterator(base))
-            if (entry.is_directory()) RecoverCommit(entry.path());
+            if (entry.is_directory()) RecoverCommit(entry.path(), SlotCommit::Leftovers::Remove);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -269,7 +269,15 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
     std::shared_lock folders(folderLock);
     const auto commitLock = PathLock(folder);
     std::lock_guard oneCommitAtATime(*commitLock);
-    if (TakeFolderToRecover(folder)) RecoverCommit(folder);
+    if (TakeFolderToRecover(folder)) {
+        // The next slot changes may be writing ahead already: their pending files stay.
+        try {
+            RecoverCommit(folder, SlotCommit::Leftovers::Keep);
+        } catch (...) {
+            MarkFolderToRecover(folder);
+            throw;
+        }
+    }
     std::vector<std::reference_wrapper<const SlotCommit::Change>> needed;
     std::vector<std::pair<fs::path, std::string>> written;
     for (const auto& change : changes) {
@@ -298,7 +306,7 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
         Logger::LogException(e);
         MarkFolderToRecover(folder);
         try {
-            RecoverCommit(folder);
+            RecoverCommit(folder, SlotCommit::Leftovers::Keep);
         } catch (const std::exception&) {
             throw e;
         }
@@ -400,7 +408,7 @@ void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string
         Logger::Log("Dir for copy doesn't exist: " + DetermineSavePath(sourceDirName));
         return;
     }
-    RecoverCommit(source);
+    RecoverCommit(source, SlotCommit::Leftovers::Remove);
     const fs::path staging = WithSuffix(target, STAGING_SUFFIX);
     fs::remove_all(staging);
     try {
@@ -427,7 +435,7 @@ void SaveManager::RestoreFolder(const std::string& source, const std::string& de
     }
     ReplaceFolder(from, to);
     storedVersions.ForgetUnder(to);
-    RecoverCommit(to);
+    RecoverCommit(to, SlotCommit::Leftovers::Remove);
 }
 
 } // namespace xb

@@ -2,12 +2,25 @@
 // Record writes and removals in one folder that the next load sees whole or not
 // at all, as an embedded database commits a transaction. Each new record is
 // written and synced under a pending name of its own, as soon as it is known;
-// then a small commit file naming the change is synced and renamed into place,
-// and that rename is the moment the change happens. Only then are the records
-// moved to their real names and the removed ones deleted; the commit file goes
-// last. A commit file found later (after a crash or a failed move) is carried
-// out again, which is safe to repeat; pending files that no commit file names
-// were left before their commit, and are removed.
+// one rename then makes the change, and the records are moved to their real
+// names after it:
+// - a change of one record is that record's own rename into place;
+// - a change of a few records renames the folder's empty marker file to a name
+//   that lists their pending files (and the last such commit's, whose moves
+//   the folder's sync makes last only now). The marker stays for the next
+//   commit to rename, so such a commit creates, syncs and removes no file of
+//   its own;
+// - a change with removals, or too many records for a name, writes a small
+//   commit file naming it, synced and renamed into place, and removed once the
+//   change is carried out.
+// A marker or commit file found later (after a crash or a failed move) is
+// carried out again, which is safe to repeat: a pending file is moved only
+// while it exists. Pending files that nothing names were left before their
+// commit, and are removed.
+//
+// Durability rests on what the common file systems give: a synced new file
+// keeps its name, and a folder sync makes every rename and removal in it
+// made before it last; renames not synced yet may reach the disk in any order.
 
 #include <filesystem>
 #include <functional>
@@ -39,7 +52,12 @@ public:
     };
 
     static constexpr std::string_view COMMIT_FILE = ".commit";
+    static constexpr std::string_view MARKER_PREFIX = ".committed-";
     static constexpr std::string_view PENDING_PREFIX = ".pending-";
+
+    // Whether recovery removes the pending files no commit names. Only while no
+    // slot changes are being written ahead in the folder, as at start.
+    enum class Leftovers { Remove, Keep };
 
     // Writes and syncs `recordFile` under a new pending name for `fileName`; returns the name.
     static std::string WritePending(const std::filesystem::path& folder, const std::string& fileName,
@@ -50,9 +68,11 @@ public:
     static void Commit(const std::filesystem::path& folder,
                        const std::vector<std::reference_wrapper<const Change>>& changes,
                        const BeforeReplace& beforeReplace);
-    // Finishes the commit found in `folder`, if any, and removes what an
-    // unfinished one left. True when it changed anything.
-    static bool Recover(const std::filesystem::path& folder, const BeforeReplace& beforeReplace);
+    // Finishes the commits found in `folder`, if any, and with
+    // Leftovers::Remove removes what an unfinished one left and the marker.
+    // True when it changed a record or removed a leftover.
+    static bool Recover(const std::filesystem::path& folder, const BeforeReplace& beforeReplace,
+                        Leftovers leftovers);
 };
 
 } // namespace xb

@@ -111,12 +111,13 @@ protected:
     }
 
     std::filesystem::path SlotFolder() const { return temp.Path() / "XB21" / ("Save_" + slotId); }
-    // Every stored file of the save folder with its bytes, by path.
+    // Every stored file of the save folder with its bytes, by path, but for the
+    // commits' own dot files, which hold no record.
     std::map<std::string, std::string> StoredFiles() const {
         saver->WaitForPendingSaves();
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.Path() / "XB21"))
-            if (entry.is_regular_file())
+            if (entry.is_regular_file() && !entry.path().filename().string().starts_with("."))
                 files[entry.path().lexically_relative(temp.Path()).string()] = ReadBytes(entry.path());
         return files;
     }

@@ -30,6 +30,12 @@ protected:
         std::erase_if(names, [](const std::string& name) { return name.starts_with("."); });
         return names;
     }
+    // What a commit writes ahead or marks itself with, beside the records.
+    std::vector<std::string> CommitFiles() const {
+        auto names = FilesIn(SlotFolder());
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("."); });
+        return names;
+    }
 
     // A commit file naming `written` and `removed`, with pending files for `written`,
     // as a crash right after the commit leaves them.
@@ -113,8 +119,31 @@ TEST_F(SlotChangesTest, InnerChangesJoinTheOuterOnes) {
     }
     EXPECT_THROW(outer.Commit(), std::logic_error);
     EXPECT_EQ(StoredText("PREFS_SEASON"), "inner");
-    EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary"}))
-        << "what was written ahead is left behind";
+    EXPECT_EQ(SlotFiles(), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary"}));
+    const auto commitFiles = CommitFiles();
+    EXPECT_TRUE(std::none_of(commitFiles.begin(), commitFiles.end(), [](const std::string& name) {
+        return name.starts_with(SlotCommit::PENDING_PREFIX);
+    })) << "what was written ahead is left behind";
+}
+
+// A commit of a few records renames the marker the last one left, so the folder
+// keeps one marker while the game runs, and none after the next start.
+TEST_F(SlotChangesTest, CommitsOfAFewRecordsShareOneMarker) {
+    for (const std::string day : {"1", "2", "3"}) {
+        SlotChanges changes(saver);
+        saver.Save("PREFS_SEASON", Make<std::string>("day " + day));
+        saver.SaveAsync(DAY_1, Make<std::string>("games of day " + day));
+        changes.Commit();
+        const auto commitFiles = CommitFiles();
+        ASSERT_EQ(commitFiles.size(), 1u);
+        EXPECT_TRUE(commitFiles.front().starts_with(SlotCommit::MARKER_PREFIX));
+    }
+    DataSaver fresh(temp.Path(), pool);
+    fresh.Init();
+    fresh.SetCurrentGameId(SLOT_A);
+    EXPECT_EQ(*fresh.Load<std::string>("PREFS_SEASON"), "day 3");
+    EXPECT_EQ(*fresh.Load<std::string>(DAY_1), "games of day 3");
+    EXPECT_TRUE(CommitFiles().empty());
 }
 
 TEST_F(SlotChangesTest, PurgesWhileHeldDeleteAtCommitAndSpareLaterWrites) {
@@ -167,6 +196,51 @@ TEST_F(SlotChangesTest, StartFinishesACommitACrashInterrupted) {
     EXPECT_EQ(StoredText("PREFS_SEASON"), "after");
     EXPECT_EQ(StoredText("PREFS_PLAYER"), "after");
     EXPECT_EQ(SlotFiles(), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary"}));
+}
+
+// The marker names the pending files of its commit and of the one before, whose
+// moves may not have reached the disk: both are finished, the older first, and
+// a commit file, only ever written after them, last.
+TEST_F(SlotChangesTest, StartFinishesTheCommitsAMarkerNames) {
+    saver.Save("PREFS_SEASON", Make<std::string>("before"));
+    const auto leave = [&](const std::string& id, const std::string& key, const std::string& text) {
+        WriteBytes(SlotFolder() / (".pending-" + id + "-" + key + ".binary"),
+                   RecordCodec::Encode(std::make_shared<std::string>(text)));
+    };
+    leave("5f0ax1", "PREFS_SEASON", "older");
+    leave("5f0ax2", "PREFS_SEASON", "after");
+    leave("5f0ax3", "PREFS_PLAYER", "after");
+    leave("5f0ax4", DAY_1, "never committed");
+    WriteBytes(SlotFolder() / ".committed-5f0a-1-2-3", "");
+    LeaveCommitted("5f0b", {{"PREFS_SEASON", "latest"}}, {});
+    saver.Init();
+    EXPECT_EQ(StoredText("PREFS_SEASON"), "latest");
+    EXPECT_EQ(StoredText("PREFS_PLAYER"), "after");
+    EXPECT_EQ(FilesIn(SlotFolder()), (std::vector<std::string>{"PREFS_PLAYER.binary", "PREFS_SEASON.binary",
+                                                               "PREFS_SEASON.binary.tmp.vknbk"}));
+    saver.TrySoftRestoreSeason();
+    EXPECT_EQ(StoredText("PREFS_SEASON"), "after");
+}
+
+// A record that cannot be moved into place (a folder stands in its way) fails
+// the commit after it was made: what it wrote ahead stays, and the change is
+// finished once the way is clear, never half undone.
+TEST_F(SlotChangesTest, ACommitMadeButNotPutInPlaceIsFinishedLater) {
+    saver.Save("PREFS_PLAYER", Make<std::string>("before"));
+    saver.Save(DAY_1, Make<std::string>("before"));
+    fs::remove(SlotFolder() / "PREFS_PLAYER.binary");
+    fs::create_directories(SlotFolder() / "PREFS_PLAYER.binary" / "in the way");
+    {
+        LogCapture quiet;
+        SlotChanges changes(saver);
+        saver.Save(DAY_1, Make<std::string>("after"));
+        saver.Save("PREFS_PLAYER", Make<std::string>("after"));
+        EXPECT_THROW(changes.Commit(), SlotCommit::NotCarriedOut);
+    }
+    fs::remove_all(SlotFolder() / "PREFS_PLAYER.binary");
+    saver.Init();
+    EXPECT_EQ(StoredText(DAY_1), "after");
+    EXPECT_EQ(StoredText("PREFS_PLAYER"), "after");
 }
 
 TEST_F(SlotChangesTest, StartDropsWhatAnUncommittedSaveLeft) {

@@ -2,7 +2,8 @@
 // of spring training, season changes with their backup, hard restores) and is
 // killed at random moments; after each kill a new store opens the slot as the
 // next start would and must find it whole: season, game days, profile and
-// history all from one save, no day missing and none left over.
+// history all from one save, no day missing and none left over, and a record
+// saved alone either old or new.
 
 #include "TestRecords.h"
 #include "model/RandomExtension.h"
@@ -29,6 +30,7 @@ const std::string SLOT = "6c7d8e9f-0011-4223-8445-566778899001";
 const std::string SEASON = "PREFS_SEASON";
 const std::string PROFILE = "PREFS_PLAYER";
 const std::string HISTORY = "PREFS_SEASON_HISTORY";
+const std::string INBOX = "PREFS_INBOX";
 
 // Kills in the quick suite; the soak run sets XB_CRASH_KILLS higher.
 int KillCount() {
@@ -101,6 +103,13 @@ struct Slot {
             changes.Commit();
     }
 
+    // A save that changes one record only, as a read letter does.
+    static void ReadLetter(DataSaver& saver, long long version) {
+        SlotChanges changes(saver);
+        saver.Save(INBOX, std::make_shared<Prospect>(Record(version, 2000)));
+        changes.Commit();
+    }
+
     // The spring days go and the season's calendar comes, in one save.
     void EndSpringTraining(DataSaver& saver, long long version) {
         SlotChanges changes(saver);
@@ -137,6 +146,7 @@ struct Slot {
         for (long long version = firstVersion; version < firstVersion + 100000; ++version) {
             switch (version % 17) {
             case 5: slot.EndSpringTraining(saver, version); break;
+            case 8: Slot::ReadLetter(saver, version); break;
             case 11: slot.ChangeSeason(saver, version); break;
             case 14:
                 saver.RestoreSaveFolder();
@@ -167,6 +177,8 @@ std::string CheckWhole(const fs::path& dataFolder, const std::string& slotId, co
             return key + " is of save " + std::to_string(record.record->level) + ", the season of " +
                    std::to_string(version);
     }
+    const auto inbox = reader.TryLoad<Prospect>(INBOX);
+    if (inbox.status == LoadStatus::Unreadable) return "the inbox cannot be read: " + inbox.error;
     std::set<std::string> stored;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename();
