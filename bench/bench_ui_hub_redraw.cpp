@@ -4,14 +4,8 @@
 // once with the frame it makes rendered. The days in between are not timed.
 // Target in a release build: at most 30 ms a redraw.
 
-#include "BenchLeagueFixture.h"
-#include "baseball/BaseballDataContainer.h"
-#include "model/PlayerProfile.h"
-#include "state/ControllerEngines.h"
-#include "state/DataContainer.h"
+#include "HubControllerFixture.h"
 #include "state/VornEngine.h"
-#include "state/GameTextEngineFactory.h"
-#include "text/ChroniclerEngine.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/ScreenRoutes.h"
@@ -37,20 +31,11 @@ namespace {
 
 constexpr int LAST_DAY = 70;
 
-class HubOnScreen : public xb::bench::BenchLeagueFixture {
+class HubOnScreen : public xb::bench::HubControllerFixture {
 public:
-    HubOnScreen() : BenchLeagueFixture("xb21-bench-hub-redraw", Store::Durable) {
-        auto& hub = xb::DataContainer::Instance();
-        hub.StringProvider = xb::TranslationService::Instance();
-        engine.DataSaver = saver_;
-        engine.TextEngineFactory = std::make_shared<xb::GameTextEngineFactory>(saver_);
-        engine.WorkerPool = pool;
-        engine.MainThread = std::make_shared<xb::QtMainThread>();
-        engine.LoadDataAssets();
-        xb::ControllerEngines::Attach({});
-        engine.Init(xb::GameType::Baseball);
-        hub.AddNewSave();
-        sources_ = xb::BaseballGenerator::PackagedSources();
+    HubOnScreen()
+        : HubControllerFixture("xb21-bench-hub-redraw", xb::TranslationService::Instance(),
+                               std::make_shared<xb::QtMainThread>()) {
         xb::UiEnvironment::Instance().SetDataFolder(std::filesystem::temp_directory_path());
         xb::UiEnvironment::Instance().SetGameSession(std::make_shared<xb::BaseballGameSession>());
 
@@ -73,27 +58,13 @@ public:
     ~HubOnScreen() {
         screens.reset();
         root.reset();
-        WaitForPendingSaves();
-        auto& hub = xb::DataContainer::Instance();
         xb::UiEnvironment::Instance().SetGameSession(nullptr);
-        xb::VornEngine::SetTaskThreads(nullptr, nullptr);
-        hub.RestartGame();
-        xb::BaseballDataContainer::Instance()->RestartGame();
-        xb::BaseballDataContainer::Instance()->DataSaver.reset();
-        xb::ChroniclerEngine::GetInstance().RestartGame();
-        hub.TextEngineFactory.reset();
-        hub.DataSaver.reset();
     }
 
     // A new league on its opening day, the hub opened on it.
     void NewLeague() {
         if (hubScreen) screens->GoBack(false, nullptr);
-        const auto team = CreateLeague();
-        const auto& store = xb::BaseballDataContainer::Instance();
-        store->LoadGameSave(season);
-        store->SaveSeason(season, true);
-        xb::DataContainer::Instance().SavePlayer(std::make_shared<xb::PlayerProfile>(team->Id));
-        WaitForPendingSaves();
+        StartCareer();
         hubScreen = qobject_cast<xb::NextGameScreen*>(screens->LoadScreen("NextGameScreen", nullptr, false));
         QCoreApplication::processEvents();
     }
@@ -106,8 +77,6 @@ public:
         day.get();
     }
 
-    std::shared_ptr<xb::WorkerPool> pool = std::make_shared<xb::WorkerPool>(2);
-    xb::VornEngine engine;
     QQmlEngine qml;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> root;

@@ -4,6 +4,7 @@
 // same day plays again afterwards.
 #include "ControllerFixture.h"
 #include "baseball/BaseballMinorTeam.h"
+#include "model/GameSaveMetadata.h"
 #include "model/MinorTeam.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
