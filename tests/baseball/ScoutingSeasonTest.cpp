@@ -11,6 +11,7 @@
 #include "state/ControllerEngines.h"
 #include "state/DraftClassManager.h"
 #include "state/SeasonTransition.h"
+#include "support/ScoutingRecords.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -89,17 +90,7 @@ protected:
         engine.CloseScoutingSeason(finder, postman.get(), *pool).get();
     }
 
-    // The six records as the engine holds them.
-    std::vector<std::string> ScoutingRecords() {
-        engine.LoadProspects();
-        return {RecordCodec::Encode(std::make_shared<ScoutingEngine::ScoutList>(engine.GetListScouts())),
-                RecordCodec::Encode(
-                    std::make_shared<ScoutingEngine::ReportList>(engine.GetListScoutingReports())),
-                RecordCodec::Encode(engine.GetDraftScouts()),
-                RecordCodec::Encode(engine.ListScoutedBatters()),
-                RecordCodec::Encode(engine.ListScoutedPitchers()),
-                RecordCodec::Encode(engine.ListScoutedPlayers())};
-    }
+    std::vector<std::string> ScoutingRecords() { return test::EncodedScoutingRecords(engine); }
 
     void ExpectScoutingReloadsEqual() {
         const auto saved = ScoutingRecords();

@@ -1,5 +1,5 @@
 #include "ScoutingFixture.h"
-#include "state/RecordCodec.h"
+#include "support/ScoutingRecords.h"
 
 namespace xb::test {
 namespace {
@@ -28,17 +28,7 @@ protected:
         engine.SaveDraftScouts();
     }
 
-    // The six records as the engine holds them.
-    std::vector<std::string> Records() {
-        engine.LoadProspects();
-        return {RecordCodec::Encode(std::make_shared<ScoutingEngine::ScoutList>(engine.GetListScouts())),
-                RecordCodec::Encode(
-                    std::make_shared<ScoutingEngine::ReportList>(engine.GetListScoutingReports())),
-                RecordCodec::Encode(engine.GetDraftScouts()),
-                RecordCodec::Encode(engine.ListScoutedBatters()),
-                RecordCodec::Encode(engine.ListScoutedPitchers()),
-                RecordCodec::Encode(engine.ListScoutedPlayers())};
-    }
+    std::vector<std::string> Records() { return EncodedScoutingRecords(engine); }
 };
 
 TEST_F(ScoutingRecordsTest, ANewSlotHasNoScoutsNoReportsAndAnEmptyStaffThatIsNotWritten) {
