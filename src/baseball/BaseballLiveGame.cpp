@@ -1,7 +1,9 @@
 #include "baseball/BaseballLiveGame.h"
 
 #include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballGameResults.h"
 #include "model/PlayerProfile.h"
+#include "state/GameDayContext.h"
 
 #include <stdexcept>
 
@@ -37,6 +39,16 @@ std::shared_ptr<BaseballGame> BaseballLiveGame::StartOrResume(const BaseballSeas
 void BaseballLiveGame::PlayToEnd(BaseballGame& game) {
     while (!game.IsFinished)
         game.PlayNextPitch();
+}
+
+BaseballGameScore BaseballLiveGame::Close(const GameDayContext& day, const BaseballGame& game) {
+    if (!game.IsFinished) throw std::logic_error("The game is not finished");
+    BaseballGameScore gameScore;
+    gameScore.initFromGame(&game);
+    BaseballGameResults::UpdateTeamsFromGame(day, game);
+    day.season.UpdateGameScoreForTeamAndDay(gameScore);
+    day.season.PrepareToFinishDay();
+    return gameScore;
 }
 
 } // namespace xb

@@ -15,6 +15,7 @@
 namespace xb {
 
 class PlayerProfile;
+struct GameDayContext;
 
 class BaseballLiveGame {
 public:
@@ -31,6 +32,10 @@ public:
 
     // Plays the remaining plate appearances; nothing for a finished game.
     static void PlayToEnd(BaseballGame& game);
+
+    // A finished game into the day's season: both teams, the day's schedule,
+    // and the mark that the day is to be finished. Returns the stored result.
+    static BaseballGameScore Close(const GameDayContext& day, const BaseballGame& game);
 };
 
 } // namespace xb

@@ -7,6 +7,7 @@
 #include "baseball/LiveGamePace.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
+#include "state/GameDayContext.h"
 #include "state/RecordCodec.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,25 @@ TEST_F(LiveGameTest, ANewGameTakesTheSeasonsOptionsAndTheChallengeMakesItHarder)
     EXPECT_THROW(BaseballLiveGame::StartOrResume(*today.season, &profile, *today.gameScore, nullptr,
                                                  today.coachId),
                  std::invalid_argument);
+}
+
+TEST_F(LiveGameTest, TheFinishedGameIsTheDaysResultAndTheDayIsToBeFinished) {
+    Today today = MakeToday();
+    PlayerProfile profile(today.coachId);
+    GameDayContext day(*today.season, &profile, today.coachId);
+    day.mail = postman.get();
+    const auto game = BaseballLiveGame::StartOrResume(*today.season, &profile, *today.gameScore, nullptr, today.coachId);
+    EXPECT_THROW(BaseballLiveGame::Close(day, *game), std::logic_error);
+    BaseballLiveGame::PlayToEnd(*game);
+
+    const BaseballGameScore result = BaseballLiveGame::Close(day, *game);
+    EXPECT_TRUE(today.season->HasToFinishDay);
+    EXPECT_TRUE(today.gameScore->HasBeenPlayed());
+    EXPECT_EQ(today.gameScore->homeTeamScore, game->HomeTeamScore);
+    EXPECT_EQ(today.gameScore->visitorTeamScore, game->VisitorTeamScore);
+    EXPECT_EQ(result.GetWinnerTeamId(), game->WinnerTeam().Id);
+    const auto& stats = *today.season->GetTeamStatsById(today.coachId);
+    EXPECT_EQ(stats.Wins + stats.Loses, 1);
 }
 
 TEST(LiveGamePaceTest, TheWaitFollowsTheViewTheSpeedAndTheTune) {
