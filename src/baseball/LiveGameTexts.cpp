@@ -2,6 +2,9 @@
 
 #include "model/StringExtensions.h"
 #include "text/BaseProceduralTextEngine.h"
+#include "text/OutsideText.h"
+
+#include <regex>
 
 namespace xb {
 namespace {
@@ -50,6 +53,13 @@ LiveGameTexts::HalfInning LiveGameTexts::DescribeHalfInning(const BaseballTeam& 
 std::string LiveGameTexts::FieldDiagramName(const BaseballGame& game) {
     return StringExtensions::Format("field_color_{0}_{1}_{2}", game.RunnerOnFirstBase() ? 1 : 0,
                                     game.RunnerOnSecondBase() ? 1 : 0, game.RunnerOnThirdBase() ? 1 : 0);
+}
+
+std::string LiveGameTexts::ToRichText(std::string_view lines) {
+    static const std::regex link("<link=([^>]*)>");
+    static const std::regex linkEnd("</link>");
+    const std::string anchors = std::regex_replace(std::string(lines), link, "<a href=\"$1\">");
+    return OutsideText::Unseal(std::regex_replace(anchors, linkEnd, "</a>"));
 }
 
 std::span<const GameHit> LiveGameTexts::InningOf(const GameHitsByInning* results, int inning) {

@@ -42,6 +42,10 @@ public:
     // "field_color_{0}_{1}_{2}", 1 or 0 for a runner on first, second and third.
     static std::string FieldDiagramName(const BaseballGame& game);
 
+    // Lines as a label's rich text: sealed names unsealed and escaped, player
+    // links as anchors ("<a href=\"player/ID\">").
+    static std::string ToRichText(std::string_view lines);
+
     // The entries of an inning of a side, empty when it has none yet.
     static std::span<const GameHit> InningOf(const GameHitsByInning* results, int inning);
 };

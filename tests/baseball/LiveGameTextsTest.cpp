@@ -50,6 +50,11 @@ TEST(LiveGameTextsTest, AHalfInningListsEveryEntryAndCountsItsRuns) {
     EXPECT_EQ(half.runs, 2);
 }
 
+TEST(LiveGameTextsTest, PlayerLinksBecomeAnchorsWithTheirNamesEscaped) {
+    const std::string line = BaseProceduralTextEngine::MakePlayerLink("p7", "Rook <Jr>", false) + " scores<br/>";
+    EXPECT_EQ(LiveGameTexts::ToRichText(line), "<a href=\"player/p7\">Rook &lt;Jr&gt;</a> scores<br/>");
+}
+
 TEST(LiveGameTextsTest, TheBasesDiagramIsNamedAfterTheOccupiedBases) {
     BaseballGame game(test::MakeTeam({"home"}), test::MakeTeam({"away"}));
     EXPECT_EQ(LiveGameTexts::FieldDiagramName(game), "field_color_0_0_0");
