@@ -44,7 +44,7 @@ Card {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.spacingM
-        height: width * 0.92
+        height: width * 0.9
         clip: true
         Rectangle { anchors.fill: parent; radius: Theme.radiusM; color: Theme.field }
         // Outfield stripes.
@@ -58,7 +58,7 @@ Card {
             width: park.width * 0.42; height: width
             rotation: 45
             x: (park.width - width) / 2
-            y: park.height * 0.48
+            y: park.height * 0.3
             color: "#C98E5A"
             radius: 6
             Rectangle { anchors.centerIn: parent; width: parent.width * 0.72; height: width; color: Theme.field; radius: 4 }

@@ -187,7 +187,7 @@ ScreenLayout {
         anchors.right: parent.right
         anchors.leftMargin: Theme.spacingL
         anchors.rightMargin: Theme.spacingL
-        height: 132
+        height: 150
         PlayerSlot { prefix: "CurrentAwayPlayer"; x: Theme.spacingL; y: Theme.spacingM }
         PlayerSlot { prefix: "CurrentHomePlayer"; x: parent.width - 150 - Theme.spacingL; y: Theme.spacingM }
         Item {
@@ -196,8 +196,8 @@ ScreenLayout {
             function celebrate() { glow.restart() }
             readonly property var bases: diagram.split("_").slice(2).map(Number)
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.spacingM
-            width: 64; height: 56
+            y: 70
+            width: 64; height: 40
             // Second on top, first on the right, third on the left.
             Repeater {
                 model: [{ x: 44, y: 20, i: 0 }, { x: 24, y: 0, i: 1 }, { x: 4, y: 20, i: 2 }]
@@ -226,7 +226,8 @@ ScreenLayout {
         AppText {
             objectName: "OutsLabel"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.spacingM + 62
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacingS
             font.pixelSize: Theme.fontLabel
             font.weight: Font.Bold
             color: Theme.text
