@@ -10,14 +10,14 @@ Card {
     component Spot: Item {
         id: spot
         property string playerName
-        property color teamColor: Theme.primary
+        property color teamColor: "transparent"
         width: 110
         height: 44
         Rectangle {
             id: dot
             anchors.horizontalCenter: parent.horizontalCenter
             width: 18; height: 18; radius: 9
-            color: spot.teamColor
+            color: spot.teamColor.a === 0 ? Theme.primary : spot.teamColor
             border.width: 2; border.color: "white"
         }
         Rectangle {

@@ -68,13 +68,13 @@ ScreenLayout {
         }
         AppText {
             objectName: prefix + "Name"
-            property color teamColor: Theme.text
+            property color teamColor: "transparent"
             function fadeIn() { fade.restart() }
             width: 150
             elide: Text.ElideRight
             font.pixelSize: Theme.fontBody
             font.weight: Font.Bold
-            color: Theme.dark ? Theme.text : teamColor
+            color: Theme.dark || teamColor.a === 0 ? Theme.text : teamColor
             NumberAnimation on opacity { id: fade; running: false; from: 0; to: 1; duration: 400 }
         }
         AppText {

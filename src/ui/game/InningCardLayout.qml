@@ -10,12 +10,12 @@ Card {
     component HalfHeader: Rectangle {
         id: header
         property string prefix
-        property color teamColor: Theme.primary
+        property color teamColor: "transparent"
         width: parent.width
         height: 30
         radius: Theme.radiusS
-        color: Theme.dark ? Theme.cardRaised : Qt.rgba(teamColor.r, teamColor.g, teamColor.b, 0.12)
-        Rectangle { width: 4; height: parent.height - 10; radius: 2; x: Theme.spacingS; anchors.verticalCenter: parent.verticalCenter; color: header.teamColor }
+        color: Theme.dark || teamColor.a === 0 ? Theme.cardRaised : Qt.rgba(teamColor.r, teamColor.g, teamColor.b, 0.12)
+        Rectangle { width: 4; height: parent.height - 10; radius: 2; x: Theme.spacingS; anchors.verticalCenter: parent.verticalCenter; color: header.teamColor.a === 0 ? Theme.primary : header.teamColor }
         AppText {
             objectName: header.prefix + "TeamName"
             x: Theme.spacingL

@@ -27,12 +27,12 @@ Item {
     MouseArea { id: area; anchors.fill: parent; onClicked: cell.clicked() }
     Rectangle {
         objectName: "LineupDottedLine"
-        property color badgeColor: Theme.primary
+        property color badgeColor: "transparent"
         visible: false
         width: 4; radius: 2
         anchors.left: parent.left; anchors.top: parent.top; anchors.bottom: parent.bottom
         anchors.margins: Theme.spacingS
-        color: badgeColor
+        color: badgeColor.a === 0 ? Theme.primary : badgeColor
     }
     Item {
         id: badge
@@ -43,13 +43,13 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         Rectangle {
             objectName: "LevelImage"
-            property color badgeColor: Theme.primary
+            property color badgeColor: "transparent"
             property int level: 0
             property bool isPitcher: false
             property bool isLegendary: false
             anchors.centerIn: parent
             width: 28; height: 28; rotation: 45; radius: 5
-            color: isLegendary ? Theme.accent : badgeColor
+            color: isLegendary ? Theme.accent : badgeColor.a === 0 ? Theme.primary : badgeColor
             AppText {
                 anchors.centerIn: parent
                 rotation: -45
@@ -101,12 +101,12 @@ Item {
                 width: 46
                 height: 20
                 AppText {
-                objectName: modelData
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.fontLabel
-                font.weight: Font.DemiBold
-                color: Theme.text
+                    objectName: modelData
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.fontLabel
+                    font.weight: Font.DemiBold
+                    color: Theme.text
                 }
             }
         }
