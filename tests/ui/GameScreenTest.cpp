@@ -132,5 +132,53 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     EXPECT_FALSE(BaseballDataContainer::Instance()->GetCurrentGame());
 }
 
+TEST_F(GameScreenTest, AnEmptyBullpenToastsAndTheGameGoesOn) {
+    SetPlayByPlay(false);
+    HubScene scene(career);
+    scene.Settle();
+    scene.Click("PlayButton");
+    GameScreen* game = Game(scene);
+    ASSERT_TRUE(game && game->CurrentGame());
+    BaseballTeam& team = career.UserTeam();
+    BullpenManager& bullpen = game->CurrentGame()->GetBullpenManager(team);
+    for (const auto& reliever : team.ListRelievers())
+        bullpen.listUsedRelieversId.push_back(reliever->Id);
+
+    scene.Click("BullpenButton");
+    EXPECT_FALSE(game->IsLoopStopped());
+    EXPECT_EQ(scene.stack.ShownToast(), QString::fromStdString(game->GetString("bullpen_empty")));
+    const std::string before = Standing(*game->CurrentGame());
+    scene.Advance(1000);
+    EXPECT_NE(Standing(*game->CurrentGame()), before);
+}
+
+TEST_F(GameScreenTest, PauseAndResumeNeverDoubleThePaceNorPlayAtOnce) {
+    SetPlayByPlay(false);
+    HubScene scene(career);
+    scene.Settle();
+    scene.Click("PlayButton");
+    GameScreen* game = Game(scene);
+    ASSERT_TRUE(game && game->CurrentGame());
+    // Paused and resumed at once after the entry's play: no extra play now.
+    const std::string entered = Standing(*game->CurrentGame());
+    scene.Click("PauseButton");
+    EXPECT_TRUE(scene.IsShown("ResumeGameIcon"));
+    scene.Click("PauseButton");
+    EXPECT_EQ(Standing(*game->CurrentGame()), entered);
+    scene.Advance(500);
+    // Paused again later: the resumed chain alone plays, one play per 900 ms.
+    scene.Click("PauseButton");
+    scene.Advance(200);
+    scene.Click("PauseButton");
+    const std::string resumed = Standing(*game->CurrentGame());
+    scene.Advance(860);
+    EXPECT_EQ(Standing(*game->CurrentGame()), resumed);
+    scene.Advance(64);
+    const std::string next = Standing(*game->CurrentGame());
+    EXPECT_NE(next, resumed);
+    scene.Advance(800);
+    EXPECT_EQ(Standing(*game->CurrentGame()), next);
+}
+
 } // namespace
 } // namespace xb

@@ -193,6 +193,7 @@ ScreenLayout {
         Item {
             objectName: "FieldImage"
             property string diagram: "field_color_0_0_0"
+            id: fieldImage
             function celebrate() { glow.restart() }
             readonly property var bases: diagram.split("_").slice(2).map(Number)
             anchors.horizontalCenter: parent.horizontalCenter
@@ -204,9 +205,9 @@ ScreenLayout {
                 Rectangle {
                     x: modelData.x; y: modelData.y
                     width: 16; height: 16; rotation: 45; radius: 2
-                    color: parent.bases[modelData.i] === 1 ? Theme.accent : "transparent"
+                    color: fieldImage.bases[modelData.i] === 1 ? Theme.accent : "transparent"
                     border.width: 2
-                    border.color: parent.bases[modelData.i] === 1 ? Theme.accent : Theme.divider
+                    border.color: fieldImage.bases[modelData.i] === 1 ? Theme.accent : Theme.divider
                 }
             }
             Rectangle {
