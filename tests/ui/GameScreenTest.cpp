@@ -132,6 +132,26 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     EXPECT_FALSE(BaseballDataContainer::Instance()->GetCurrentGame());
 }
 
+TEST_F(GameScreenTest, SkippingPlaysTheRestAtOnceAndClosesOnce) {
+    SetPlayByPlay(false);
+    HubScene scene(career);
+    scene.Settle();
+    scene.Click("PlayButton");
+    GameScreen* game = Game(scene);
+    ASSERT_TRUE(game && game->CurrentGame());
+    const auto played = game->CurrentGame();
+    scene.Click("SkipGameButton");
+    EXPECT_TRUE(played->IsFinished);
+    ASSERT_TRUE(scene.Top());
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_GAMESCORE");
+    EXPECT_EQ(career.analytics->Count("EVENT_GAME_SKIP"), 1);
+    scene.Advance(2000);
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_GAMESCORE");
+    EXPECT_EQ(scene.stack.StackSize(), 3);
+    const auto& stats = *career.season->GetTeamStatsById(career.UserTeam().Id);
+    EXPECT_EQ(stats.Wins + stats.Loses, 1);
+}
+
 TEST_F(GameScreenTest, AnEmptyBullpenToastsAndTheGameGoesOn) {
     SetPlayByPlay(false);
     HubScene scene(career);
