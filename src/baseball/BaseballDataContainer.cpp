@@ -7,6 +7,7 @@
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
 
+#include <chrono>
 #include <future>
 #include <stdexcept>
 
@@ -91,27 +92,29 @@ void BaseballDataContainer::SaveCurrentGame(const std::shared_ptr<BaseballGame>&
             std::lock_guard lock(mutex);
             currentGame.reset();
         }
-        // Queued behind any store still running, so a closed game never comes back.
+        // The saver writes one key in the order asked, so this waits for every queued store.
         Saver().Delete(PREFS_CURRENT_GAME);
+        IsCurrentGameSaveLocked();
         return;
     }
-    if (isCurrentGameSaveLocked.exchange(true)) return;
-    std::shared_future<void> write;
-    try {
-        write = Saver().SaveAsync(PREFS_CURRENT_GAME, game);
-    } catch (...) {
-        isCurrentGameSaveLocked = false;
-        throw;
-    }
-    // A failed store releases the flag too, so later games are still saved.
-    pendingGameSave = std::async(std::launch::async, [this, write] {
+    auto write = Saver().SaveAsync(PREFS_CURRENT_GAME, game);
+    std::lock_guard lock(mutex);
+    currentGame = game;
+    pendingGameSaves.push_back(std::move(write));
+}
+
+bool BaseballDataContainer::IsCurrentGameSaveLocked() {
+    std::lock_guard lock(mutex);
+    std::erase_if(pendingGameSaves, [](const std::shared_future<void>& write) {
+        if (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         try {
             write.get();
         } catch (const std::exception& e) {
             Logger::LogException(e);
         }
-        isCurrentGameSaveLocked = false;
+        return true;
     });
+    return !pendingGameSaves.empty();
 }
 
 void BaseballDataContainer::RestartGame() {

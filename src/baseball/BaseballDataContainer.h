@@ -14,7 +14,6 @@
 #include "baseball/BaseballSeasonStatsHistory.h"
 #include "state/ISportDataContainer.h"
 
-#include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -58,11 +57,13 @@ public:
     void LoadGameSave(std::shared_ptr<BaseballSeason> season);
 
     std::shared_ptr<BaseballGame> GetCurrentGame();
-    // Stores the game in the background, or with none forgets and deletes the
-    // stored one. A store asked while another is still running is skipped; a
-    // deletion never is.
+    // Keeps the game as the current one and stores it in the background, or
+    // with none forgets and deletes the stored one. Every store is encoded when
+    // asked and queued behind the ones still running, so none is lost; a
+    // deletion is queued behind them all, so a closed game never comes back.
     void SaveCurrentGame(const std::shared_ptr<BaseballGame>& game);
-    bool IsCurrentGameSaveLocked() const { return isCurrentGameSaveLocked.load(); }
+    // Whether a store of the current game is still on its way to the disk.
+    bool IsCurrentGameSaveLocked();
 
     // Drops every cached record of the slot, the snapshots included.
     void RestartGame() override;
@@ -82,9 +83,8 @@ private:
     mutable std::mutex mutex;
     std::shared_ptr<BaseballSeason> season;
     std::shared_ptr<BaseballGame> currentGame;
-    std::atomic<bool> isCurrentGameSaveLocked{false};
-    // Releases the flag once the running store of the game has ended.
-    std::future<void> pendingGameSave;
+    // The stores of the current game not yet known to have ended.
+    std::vector<std::shared_future<void>> pendingGameSaves;
     // Years in the order they were first read.
     std::vector<std::pair<int, std::shared_ptr<BaseballSeasonStatsHistory>>>
         mapCacheYearAndBaseballStatsHistory;

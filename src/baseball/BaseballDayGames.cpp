@@ -33,19 +33,6 @@ bool IsUnplayed(const BaseballGameScore& gameScore) {
            gameScore.visitorTeamScore == 0;
 }
 
-BaseballGameConfig MakeGameConfig(const BaseballSeason& season, const PlayerProfile* player) {
-    const SeasonConfig& config = Config(season);
-    BaseballGameConfig gameConfig;
-    gameConfig.IsHardMode = config.IsHardMode;
-    gameConfig.IsExtremeMode = config.IsExtremeMode;
-    if (const auto* baseballConfig = dynamic_cast<const BaseballSeasonConfig*>(&config))
-        gameConfig.IsRetroMode = baseballConfig->IsRetroMode;
-    gameConfig.IsSuperLegendsMode = config.IsSuperLegendsMode;
-    if (player) gameConfig.UserTeamId = player->TeamId;
-    if (config.IsDynamicDifficultyOn) gameConfig.DdaLevel = season.DdaLevel;
-    return gameConfig;
-}
-
 // The winner of a heavy loss of the user's team becomes its rival.
 void MaybeCreateRival(const GameDayContext& day, const BaseballGameScore& gameScore,
                       const BaseballDayGames::TeamsById& teams) {
@@ -89,6 +76,19 @@ void RunLeagueDay(const GameDayContext& day) {
 }
 
 } // namespace
+
+BaseballGameConfig BaseballDayGames::MakeGameConfig(const BaseballSeason& season, const PlayerProfile* player) {
+    const SeasonConfig& config = Config(season);
+    BaseballGameConfig gameConfig;
+    gameConfig.IsHardMode = config.IsHardMode;
+    gameConfig.IsExtremeMode = config.IsExtremeMode;
+    if (const auto* baseballConfig = dynamic_cast<const BaseballSeasonConfig*>(&config))
+        gameConfig.IsRetroMode = baseballConfig->IsRetroMode;
+    gameConfig.IsSuperLegendsMode = config.IsSuperLegendsMode;
+    if (player) gameConfig.UserTeamId = player->TeamId;
+    if (config.IsDynamicDifficultyOn) gameConfig.DdaLevel = season.DdaLevel;
+    return gameConfig;
+}
 
 void BaseballDayGames::GenerateGamesForCurrentDay(const GameDayContext& day) {
     // Without an inbox the day fails before any game is played.

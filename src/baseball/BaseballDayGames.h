@@ -5,6 +5,7 @@
 // league's pitching balance, the day's injury, the chance of a press interview
 // and the franchise player's line of the day. Nothing here advances the day.
 
+#include "baseball/BaseballGameConfig.h"
 #include "baseball/BaseballSeason.h"
 
 #include <memory>
@@ -38,6 +39,9 @@ public:
     // otherwise); without the user's profile and team, or the storyline, no
     // rival is made.
     static void GenerateGamesForCurrentDay(const GameDayContext& day);
+    // The options of a game of the season: its difficulty modes, the user's
+    // team and the director's level when dynamic difficulty is on.
+    static BaseballGameConfig MakeGameConfig(const BaseballSeason& season, const PlayerProfile* player);
     // A game whose teams are not both in the map is left unplayed.
     static void GenerateScoreForGameScore(const GameDayContext& day, BaseballGameScore& gameScore,
                                           const TeamsById& mapIdsAndTeams);

@@ -100,19 +100,24 @@ TEST_F(BaseballDataContainerTest, AFailedAsynchronousSaveFailsItsTask) {
     EXPECT_ANY_THROW(saved.get());
 }
 
-TEST_F(BaseballDataContainerTest, ASecondGameStoreWhileOneRunsIsSkippedButADeletionIsNot) {
+TEST_F(BaseballDataContainerTest, GameStoresWhileOneRunsAreQueuedAndTheDeletionComesLast) {
     auto gate = HoldThePool();
-    store->SaveCurrentGame(GameWithScore(1));
+    auto game = GameWithScore(1);
+    store->SaveCurrentGame(game);
+    game->HomeTeamScore = 7;
     store->SaveCurrentGame(GameWithScore(2));
     EXPECT_TRUE(store->IsCurrentGameSaveLocked());
+    EXPECT_EQ(store->GetCurrentGame()->HomeTeamScore, 2);
     gate.set_value();
     WaitForGameSave();
+    EXPECT_FALSE(store->IsCurrentGameSaveLocked());
     store->RestartGame();
     ASSERT_TRUE(store->GetCurrentGame());
-    EXPECT_EQ(store->GetCurrentGame()->HomeTeamScore, 1);
+    EXPECT_EQ(store->GetCurrentGame()->HomeTeamScore, 2);
 
     gate = HoldThePool();
     store->SaveCurrentGame(GameWithScore(3));
+    store->SaveCurrentGame(GameWithScore(4));
     std::thread deletion([this] { store->SaveCurrentGame(nullptr); });
     gate.set_value();
     deletion.join();

@@ -15,7 +15,7 @@ struct Frame {
 
 // Every route the hub, its cards and its bottom bar open.
 constexpr Frame FRAMES[] = {
-    {"Game/GameScreen", "SCREEN_GAME", "frame_title_game"},
+    {"Game/GameScoreScreen", "SCREEN_GAMESCORE", "frame_title_game_score"},
     {"Game/TeamMatchup", "SCREEN_TEAM_MATCHUP", "frame_title_matchup"},
     {"Game/Interviews", "SCREEN_INTERVIEWS", "frame_title_interviews"},
     {"EndSeasonScreen", "SCREEN_END_SEASON", "frame_title_end_season"},

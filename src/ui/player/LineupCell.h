@@ -1,0 +1,49 @@
+#pragma once
+// The roster row of a baseball player, shared by every roster list: name and
+// position (in roster mode with the contract or asking price), three or four
+// statistic columns of the user's choice, the level badge, morale and energy
+// bars. The row holds no action of its own: each host connects its tap.
+
+#include "baseball/BaseballPlayer.h"
+#include "baseball/RosterColumns.h"
+#include "ui/framework/VelkornComponent.h"
+
+#include <QColor>
+#include <memory>
+#include <optional>
+
+namespace xb {
+
+class LineupCell : public VelkornComponent {
+    Q_OBJECT
+
+public:
+    LineupCell(QQuickItem* root, QObject* parent);
+
+    void SetPlayer(const std::shared_ptr<BaseballPlayer>& player, const QColor& color, bool isInLineup,
+                   bool isRosterMode, bool isFreeAgent, int statsDisplay,
+                   const std::optional<RosterColumns::Config>& playerStatsDisplayConfig, bool isCollegeMode);
+    // Hides the four columns.
+    void SetMinorTeamMode();
+
+    QPointer<QQuickItem> CellBackground;
+    QPointer<QQuickItem> EnergyBar;
+    QPointer<QQuickItem> MoraleBar;
+    QPointer<QQuickItem> PlayerName;
+    QPointer<QQuickItem> LevelImage;
+    QPointer<QQuickItem> LevelImageButton;
+    QPointer<QQuickItem> LineupDottedLine;
+    QPointer<QQuickItem> Stat1;
+    QPointer<QQuickItem> Stat2;
+    QPointer<QQuickItem> Stat3;
+    QPointer<QQuickItem> Stat4;
+    QPointer<QQuickItem> ClearButton;
+
+    std::shared_ptr<BaseballPlayer> Player;
+
+private:
+    void UpdateBackground(bool isInLineup);
+    void UpdateEnergyBars(const BaseballPlayer& player);
+};
+
+} // namespace xb

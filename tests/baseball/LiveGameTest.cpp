@@ -1,0 +1,168 @@
+// The user's game as the live screen plays it: one game whatever the way it is
+// followed, a stored game taken up only when it is today's, and the pace of
+// timed and tapped plays.
+
+#include "baseball/BaseballLiveGame.h"
+#include "baseball/DayFixtures.h"
+#include "baseball/LiveGamePace.h"
+#include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
+#include "state/GameDayContext.h"
+#include "state/RecordCodec.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+class LiveGameTest : public test::DayLeagueTest {
+protected:
+    struct Today {
+        std::shared_ptr<BaseballSeason> season;
+        std::shared_ptr<BaseballGameScore> gameScore;
+        std::string coachId;
+    };
+
+    // The same league and the same game stream for every call.
+    Today MakeToday() {
+        RandomExtension::Seed(41);
+        Today today;
+        today.season = MakeGeneratedLeague(4, 10);
+        today.coachId = today.season->ListTeams.front()->Id;
+        today.gameScore = today.season->GetTodayTeamGameScore(today.coachId);
+        RandomExtension::Seed(2027);
+        return today;
+    }
+
+    static std::string Played(const BaseballGame& game) {
+        return std::to_string(game.HomeTeamScore) + "-" + std::to_string(game.VisitorTeamScore) +
+               RecordCodec::Encode(game.homeHitResults) + RecordCodec::Encode(game.visitorHitResults);
+    }
+};
+
+TEST_F(LiveGameTest, SkippedOrPlayedWithABreakAndAReloadItIsTheSameGame) {
+    Today skipped = MakeToday();
+    auto straight = BaseballLiveGame::StartOrResume(*skipped.season, nullptr, *skipped.gameScore, nullptr,
+                                                    skipped.coachId);
+    BaseballLiveGame::PlayToEnd(*straight);
+
+    Today watched = MakeToday();
+    auto first = BaseballLiveGame::StartOrResume(*watched.season, nullptr, *watched.gameScore, nullptr,
+                                                 watched.coachId);
+    for (int play = 0; play < 25; ++play)
+        first->PlayNextPitch();
+    // Left and taken up again from the stored copy, as after the app was closed.
+    store->SaveCurrentGame(first);
+    saver->WaitForPendingSaves();
+    store->RestartGame();
+    const auto stored = store->GetCurrentGame();
+    ASSERT_TRUE(stored);
+    ASSERT_NE(stored, first);
+    auto resumed = BaseballLiveGame::StartOrResume(*watched.season, nullptr, *watched.gameScore, stored,
+                                                   watched.coachId);
+    EXPECT_EQ(resumed, stored);
+    EXPECT_EQ(Played(*resumed), Played(*first));
+    EXPECT_EQ(resumed->currentInning, first->currentInning);
+    EXPECT_EQ(resumed->numberOfOuts, first->numberOfOuts);
+    EXPECT_EQ(resumed->currentTurn, first->currentTurn);
+    for (int base = 0; base < 3; ++base) {
+        const BaseballBatter* before[] = {first->RunnerOnFirstBase(), first->RunnerOnSecondBase(),
+                                          first->RunnerOnThirdBase()};
+        const BaseballBatter* after[] = {resumed->RunnerOnFirstBase(), resumed->RunnerOnSecondBase(),
+                                         resumed->RunnerOnThirdBase()};
+        EXPECT_EQ(before[base] ? before[base]->Id : "", after[base] ? after[base]->Id : "");
+    }
+    BaseballLiveGame::PlayToEnd(*resumed);
+
+    EXPECT_TRUE(straight->IsFinished);
+    EXPECT_EQ(Played(*resumed), Played(*straight));
+}
+
+TEST_F(LiveGameTest, AStoredGameOfOtherTeamsIsNotResumed) {
+    Today today = MakeToday();
+    const auto& teams = today.season->ListTeams;
+    const auto& home = today.season->GetBaseballTeamById(today.gameScore->homeTeamId);
+    const auto& visitor = today.season->GetBaseballTeamById(today.gameScore->visitorTeamId);
+    std::shared_ptr<BaseballTeam> stranger;
+    for (const auto& team : teams)
+        if (team != home && team != visitor) stranger = team;
+    ASSERT_TRUE(stranger);
+
+    const struct {
+        std::shared_ptr<BaseballGame> stored;
+        bool isResumed;
+    } cases[] = {
+        {std::make_shared<BaseballGame>(home, visitor), true},
+        {std::make_shared<BaseballGame>(visitor, home), false},
+        {std::make_shared<BaseballGame>(home, stranger), false},
+        {std::make_shared<BaseballGame>(), false},
+    };
+    for (const auto& c : cases) {
+        const auto game =
+            BaseballLiveGame::StartOrResume(*today.season, nullptr, *today.gameScore, c.stored, today.coachId);
+        EXPECT_EQ(game == c.stored, c.isResumed);
+        EXPECT_TRUE(BaseballLiveGame::IsGameOf(*game, *today.gameScore));
+        EXPECT_EQ(game->CoachTeamId, today.coachId);
+    }
+}
+
+TEST_F(LiveGameTest, ANewGameTakesTheSeasonsOptionsAndTheChallengeMakesItHarder) {
+    Today today = MakeToday();
+    today.season->ShouldBalancePitching = 2;
+    PlayerProfile profile(today.coachId);
+    profile.IsNextGameDuzevuridiChallenge = true;
+    const auto game =
+        BaseballLiveGame::StartOrResume(*today.season, &profile, *today.gameScore, nullptr, today.coachId);
+    EXPECT_EQ(game->shouldBalancePitching, 2);
+    ASSERT_TRUE(game->GameConfig);
+    EXPECT_EQ(game->GameConfig->UserTeamId, today.coachId);
+    EXPECT_TRUE(game->GameConfig->IsHardMode);
+
+    today.gameScore->homeTeamId = "gone";
+    EXPECT_THROW(BaseballLiveGame::StartOrResume(*today.season, &profile, *today.gameScore, nullptr,
+                                                 today.coachId),
+                 std::invalid_argument);
+}
+
+TEST_F(LiveGameTest, TheFinishedGameIsTheDaysResultAndTheDayIsToBeFinished) {
+    Today today = MakeToday();
+    PlayerProfile profile(today.coachId);
+    GameDayContext day(*today.season, &profile, today.coachId);
+    day.mail = postman.get();
+    const auto game = BaseballLiveGame::StartOrResume(*today.season, &profile, *today.gameScore, nullptr, today.coachId);
+    EXPECT_THROW(BaseballLiveGame::Close(day, *game), std::logic_error);
+    BaseballLiveGame::PlayToEnd(*game);
+
+    const BaseballGameScore result = BaseballLiveGame::Close(day, *game);
+    EXPECT_TRUE(today.season->HasToFinishDay);
+    EXPECT_TRUE(today.gameScore->HasBeenPlayed());
+    EXPECT_EQ(today.gameScore->homeTeamScore, game->HomeTeamScore);
+    EXPECT_EQ(today.gameScore->visitorTeamScore, game->VisitorTeamScore);
+    EXPECT_EQ(result.GetWinnerTeamId(), game->WinnerTeam().Id);
+    const auto& stats = *today.season->GetTeamStatsById(today.coachId);
+    EXPECT_EQ(stats.Wins + stats.Loses, 1);
+}
+
+TEST(LiveGamePaceTest, TheWaitFollowsTheViewTheSpeedAndTheTune) {
+    const struct {
+        bool slow, field;
+        int tune, expected;
+    } cases[] = {{false, false, -1, 900}, {false, true, -1, 1200}, {true, false, -1, 1200},
+                 {true, true, 0, 1200},   {false, false, 1, 1},     {true, true, 400, 400}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LiveGamePace::LoopDuration(c.slow, c.field, c.tune), c.expected);
+}
+
+TEST(LiveGamePaceTest, PlaysCloserThanAThirdOfASecondToTheLastAreRefused) {
+    LiveGamePace pace;
+    EXPECT_TRUE(pace.TryStartPlay(0.0));
+    EXPECT_FALSE(pace.TryStartPlay(0.2));
+    // A refused play does not move the mark.
+    EXPECT_TRUE(pace.TryStartPlay(0.3));
+    EXPECT_FALSE(pace.TryStartPlay(0.59));
+    EXPECT_TRUE(pace.TryStartPlay(5.0));
+}
+
+} // namespace
+} // namespace xb
