@@ -2,6 +2,7 @@
 
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/WidgetGallery.h"
+#include "ui/franchise/DraftScreen.h"
 #include "ui/franchise/ScoutingProspectsScreen.h"
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
@@ -26,6 +27,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<LoadGamesScreen>("MainMenu/LoadGames", QStringLiteral("start/LoadGamesScreen.qml"));
         app.Add<CreateTeamScreen>("CreateTeamScreen", QStringLiteral("newgame/CreateTeamScreen.qml"));
         app.Add<ScenariosScreen>("Creation/Scenarios", QStringLiteral("newgame/ScenariosScreen.qml"));
+        app.Add<DraftScreen>("Clubhouse/DraftScreen", QStringLiteral("franchise/DraftScreen.qml"));
         app.Add<ScoutingProspectsScreen>("Scouting/ScoutingProspects",
                                          QStringLiteral("franchise/ScoutingProspectsScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
