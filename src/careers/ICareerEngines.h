@@ -68,6 +68,8 @@ public:
     // statistics afresh before the votes, and the universities are stored after them.
     virtual void OnMyUniversityResetSeasonStats() {}
     virtual void SaveListUniversities() {}
+    // The draft is over: the universities' rankings follow their new points.
+    virtual void OnDraftEnded() {}
     // Whether the coach has settled this year's budget of his own university;
     // true when he owns none.
     virtual bool HasDecidedMyUniversityBudget() { return true; }

@@ -59,6 +59,16 @@ void FranchiseEngines::SaveDraftScouts() {
     scouting.SaveDraftScouts();
 }
 
+void FranchiseEngines::GeneratePostDraftScoutingReport(
+    const SportsTeam& coachTeam, const DraftClass& draftClass,
+    const std::vector<std::shared_ptr<SportsPlayer>>& picks, IPostmanEngine* postmanEngine) {
+    scouting.GeneratePostDraftScoutingReport(coachTeam, draftClass, picks, postmanEngine);
+}
+
+void FranchiseEngines::AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostmanEngine* postmanEngine) {
+    scouting.AddScoutOfYearTitle(coachTeam, postmanEngine);
+}
+
 void FranchiseEngines::OnEpicSeasonEnd(Season&, SportsTeam&, int) {
     LeftOut("The epic tiers' season end", "epic tiers engine");
 }

@@ -30,6 +30,10 @@ public:
                                                          IPostmanEngine* postmanEngine) override;
     std::shared_ptr<DraftScouts> GetDraftScouts() override;
     void SaveDraftScouts() override;
+    void GeneratePostDraftScoutingReport(const SportsTeam& coachTeam, const DraftClass& draftClass,
+                                         const std::vector<std::shared_ptr<SportsPlayer>>& picks,
+                                         IPostmanEngine* postmanEngine) override;
+    void AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostmanEngine* postmanEngine) override;
 
     void OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) override;
     void OnScoutingSeasonEnds(const std::vector<std::string>& listNames,

@@ -14,6 +14,7 @@
 namespace xb {
 
 class Achievements;
+class DraftClass;
 class DraftScouts;
 class BaseballGoalMetadatas;
 class ChallengeModels;
@@ -57,6 +58,13 @@ public:
     // The user's draft-scout staff; none while scouting keeps none.
     virtual std::shared_ptr<DraftScouts> GetDraftScouts() { return nullptr; }
     virtual void SaveDraftScouts() {}
+    // After the draft: the lead scout compares his reports on the user's
+    // picks with what they are, and the staff may be named scouts of the year.
+    virtual void GeneratePostDraftScoutingReport(const SportsTeam& /*coachTeam*/,
+                                                 const DraftClass& /*draftClass*/,
+                                                 const std::vector<std::shared_ptr<SportsPlayer>>& /*picks*/,
+                                                 IPostmanEngine* /*postmanEngine*/) {}
+    virtual void AddScoutOfYearTitle(const SportsTeam& /*coachTeam*/, IPostmanEngine* /*postmanEngine*/) {}
     // The personalities of the coach's players close their season.
     virtual void OnPlayoffsSeasonEnded(SportsTeam& /*coachTeam*/, bool /*hasWonCup*/) {}
     // The top tier level of the epic tuning; none without the tuning.

@@ -336,6 +336,10 @@ void VornEngine::SetTaskThreads(std::shared_ptr<::xb::WorkerPool> pool,
     CurrentTaskThreads() = {std::move(pool), std::move(mainThread)};
 }
 
+std::shared_ptr<WorkerPool> VornEngine::TaskPool() {
+    return RequirePool();
+}
+
 std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<BaseballSeason> season,
                                                    std::shared_ptr<IAnalyticsSender> analyticsSender,
                                                    bool shouldSave) {

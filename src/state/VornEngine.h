@@ -105,6 +105,8 @@ public:
     // Where the static operations run their tasks; Init sets them from the fields.
     static void SetTaskThreads(std::shared_ptr<::xb::WorkerPool> pool,
                                std::shared_ptr<IMainThreadDispatcher> mainThread);
+    // The pool the controller's tasks run on; throws std::logic_error while none is set.
+    static std::shared_ptr<::xb::WorkerPool> TaskPool();
 
     // Finishes the season's current game day as one task on the worker pool,
     // then, when `shouldSave`, saves the season with its game days, the profile

@@ -5,13 +5,13 @@
 // off-season with free agency, the international pick and spring training.
 
 #include "baseball/BaseballDraftClass.h"
-#include "baseball/BaseballDraftEngine.h"
 #include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/CalendarFixtures.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "model/ScoutingMetadata.h"
-#include "state/DraftClassManager.h"
+#include "state/BaseballLiveDraft.h"
 #include "state/RecordCodec.h"
 #include "text/BaseballQuilloEngine.h"
 #include "text/QuilloData.h"
@@ -39,7 +39,11 @@ protected:
         scouting.ListContinents = {continent};
         quillo.Init(std::make_shared<const QuilloData>(
             JsonConverter::FromResFile<QuilloData>(QuilloData::RESOURCE_PATH)));
+        // The draft's letters name the picks' universities.
+        UniversityEngine::GetInstance().InitMetadata(std::make_shared<const UniversityMetadatas>(
+            JsonConverter::FromResFile<UniversityMetadatas>(UniversityMetadatas::RESOURCE_PATH)));
     }
+    ~LeagueSeasonTest() override { UniversityEngine::GetInstance().InitMetadata(nullptr); }
 
     // The league's own season end, and the magazine for the news.
     GameDayContext Day() override {
@@ -51,34 +55,23 @@ protected:
 
     void FinishDayWithNews() { season->FinishCurrentGameDay(Day()); }
 
-    // The draft as the draft screen holds it: every team picks in draft
-    // order, round after round, and each prospect joins his team on a farm
-    // contract. Returns the prospects drafted.
+    // The draft as the draft screen holds it, every pick the engine's: the
+    // order from the standings, round after round, and its end with every
+    // pick on his club's farm contract. Returns the prospects drafted.
     std::vector<std::shared_ptr<SportsPlayer>> HoldTheDraft() {
         auto& hub = DataContainer::Instance();
-        auto draftClass = hub.GetDraftClass<BaseballDraftClass>();
-        if (!draftClass)
-            draftClass = DraftClassManager::GenerateDraftClass<BaseballDraftClass>(feed.get(), postman.get(),
-                                                                                   false, nullptr, nullptr);
-        auto order = season->ListTeams;
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a->DraftOrder < b->DraftOrder; });
-        BaseballDraftEngine engine;
+        const BaseballLiveDraft::Engines engines{postman.get(), feed.get(), &quillo, nullptr, nullptr};
+        const auto profile = hub.GetPlayer();
+        const int originYear =
+            season->SeasonConfig ? season->SeasonConfig->OriginYear : SeasonConfig{}.OriginYear;
+        const int draftYear = originYear + profile->SeasonsCount - 1;
+        BaseballLiveDraft draft(season, BaseballLiveDraft::LoadOrMakeDraftClass(*season, engines),
+                                UserTeam().Id, false, draftYear);
+        draft.PickToTheEnd();
+        draft.Finish(engines, profile.get());
         std::vector<std::shared_ptr<SportsPlayer>> drafted;
-        for (int round = 1; round <= season->DraftRoundsNumber(); ++round) {
-            for (const auto& team : order) {
-                const auto pick = engine.ChoosePlayerToDraft(*draftClass, *team);
-                if (!pick) continue;
-                draftClass->RemovePlayerFromList(dynamic_cast<const BaseballPlayer&>(*pick));
-                pick->DraftRound = round;
-                pick->DraftTeamId = team->Id;
-                pick->CurrentContract = std::make_shared<SportsContract>(1, 0, false, true);
-                team->AddNewPlayer(pick, true);
-                drafted.push_back(pick);
-            }
-        }
-        season->SetHasDraftedPlayers(true);
-        hub.SaveDraftClass<BaseballDraftClass>(nullptr);
+        for (const auto& [teamId, picks] : draft.PicksByTeam())
+            drafted.insert(drafted.end(), picks.begin(), picks.end());
         return drafted;
     }
 

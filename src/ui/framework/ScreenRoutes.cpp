@@ -2,6 +2,8 @@
 
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/WidgetGallery.h"
+#include "ui/franchise/DraftScreen.h"
+#include "ui/franchise/ScoutingProspectsScreen.h"
 #include "ui/game/GameScreen.h"
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
@@ -27,6 +29,9 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<CreateTeamScreen>("CreateTeamScreen", QStringLiteral("newgame/CreateTeamScreen.qml"));
         app.Add<ScenariosScreen>("Creation/Scenarios", QStringLiteral("newgame/ScenariosScreen.qml"));
         app.Add<GameScreen>("Game/GameScreen", QStringLiteral("game/GameScreen.qml"));
+        app.Add<DraftScreen>("Clubhouse/DraftScreen", QStringLiteral("franchise/DraftScreen.qml"));
+        app.Add<ScoutingProspectsScreen>("Scouting/ScoutingProspects",
+                                         QStringLiteral("franchise/ScoutingProspectsScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
+#include "franchise/ScoutingEngine.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
@@ -217,8 +218,12 @@ void NextGameScreen::OnPlayClick() {
     if (current->IsDraftOpen()) {
         NavigateToScreen("Clubhouse/DraftScreen");
     } else if (current->IsInternationalPickDay() && !IsInMyPlayerMode()) {
-        // The pick day has no screen to choose a prospect on yet: the pick is
-        // made without one and the next rule applies in the same tap.
+        if (HasInternationalProspects()) {
+            NavigateToScreen("Scouting/ScoutingProspects");
+            return;
+        }
+        // Nobody to choose: the pick is made without one and the next rule
+        // applies in the same tap.
         current->OnInternationalPickDone(*coachTeam, nullptr, ScoutingMetadataOnce());
         UpdateUi();
         OnPlayClick();
@@ -228,6 +233,17 @@ void NextGameScreen::OnPlayClick() {
         NavigateToScreen("Clubhouse/AlumniCup");
     } else if (SeasonHubRules::TodaysGame(*current, coachTeam->Id)) {
         NavigateToScreen("Game/GameScreen");
+    }
+}
+
+bool NextGameScreen::HasInternationalProspects() {
+    try {
+        auto& scouting = ScoutingEngine::GetInstance();
+        scouting.LoadProspects();
+        return !scouting.GetListAvailableProspects().empty();
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        return false;
     }
 }
 

@@ -163,6 +163,8 @@ private:
     void PlayBackgroundMusic();
     void ReportTeamMetadata();
     static const ScoutingMetadata& ScoutingMetadataOnce();
+    // The scouts found prospects that wait for the pick day.
+    static bool HasInternationalProspects();
     bool CanStartDay() const;
     void DrawNextGame(BaseballSeason& season, const BaseballGameScore& game);
     void DrawShortcuts(BaseballSeason& season, bool isHomeGame);

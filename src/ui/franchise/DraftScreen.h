@@ -1,0 +1,100 @@
+#pragma once
+// The amateur draft. Before the draft it lists the class for scouting; while
+// the draft is open it runs the live draft: the computer clubs pick one
+// after another at a watchable pace, and the loop stops on each of the
+// user's picks until he drafts a prospect from the details sheet or lets the
+// lead scout pick. The last pick ends the draft: the picks are signed and
+// the screen closes. The pick loop and its end are BaseballLiveDraft's.
+
+#include "state/BaseballLiveDraft.h"
+#include "state/DraftFilterChips.h"
+#include "state/DraftProspectQuery.h"
+#include "ui/framework/AbstractPlayerScreen.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QQmlComponent;
+
+namespace xb {
+
+class GameBottomSheet;
+
+class DraftScreen : public AbstractPlayerScreen {
+    Q_OBJECT
+
+public:
+    // One computer pick every this many milliseconds (48 in the franchise-player career).
+    static constexpr int COMPUTER_PICK_MS = 350;
+    static constexpr int MY_PLAYER_PICK_MS = 48;
+
+    explicit DraftScreen(QQuickItem* root);
+
+    void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
+    std::string GetScreenNameForAnalytics() const override { return "SCREEN_NEXT_GAME"; }
+    // The draft cannot be left while it is held.
+    void OnBackPressed() override;
+
+    void OnStartDraftDayClick();
+    void OnPlayerClick(const std::shared_ptr<BaseballPlayer>& player);
+    void OnDraftPlayerClick();
+    void OnAutoPickClick();
+    void OnRevealPlayerClick();
+    void OnBattersClick();
+    void OnPitchersClick();
+    void CloseDetailsDialog();
+
+    bool IsDraftDay() const { return isDraftDay; }
+    bool IsUsersTurn() const { return isUsersTurn; }
+    const BaseballLiveDraft* Draft() const { return draft.get(); }
+    const std::shared_ptr<BaseballDraftClass>& Class() const { return draftClass; }
+
+    QPointer<QQuickItem> DraftHint;
+    QPointer<QQuickItem> DraftTitle;
+    QPointer<QQuickItem> PlayersList;
+    QPointer<QQuickItem> DraftDayHint;
+    QPointer<QQuickItem> CoachDraftTurnLabel;
+    QPointer<QQuickItem> EmptyListCard;
+    QPointer<QQuickItem> BottomBar;
+    QPointer<QQuickItem> LoadingScreen;
+    QPointer<QQuickItem> LoadingTitle;
+    QPointer<QQuickItem> LoadingImage;
+    QPointer<QQuickItem> DraftYourTurnLayout;
+    QPointer<QQuickItem> AutoPickButtonMenu;
+    QPointer<QQuickItem> RatingLabel;
+    QPointer<QQuickItem> DetailsPlayerName;
+    QPointer<QQuickItem> PlayerDescription;
+    QPointer<QQuickItem> PotentialLabel;
+    QPointer<QQuickItem> DraftButton;
+    QPointer<QQuickItem> RevealButton;
+    QPointer<QQuickItem> RevealButtonText;
+    QPointer<QQmlComponent> DraftCellTemplate;
+    GameBottomSheet* DraftDetailsDialog = nullptr;
+
+private:
+    std::shared_ptr<BaseballSeason> Season() const;
+    BaseballLiveDraft::Engines Engines() const;
+    void PlayDraft();
+    void GeneratePick();
+    void DraftPlayer(const std::shared_ptr<BaseballPlayer>& player);
+    void FinishDraft();
+    // The list of the kind shown; the query runs on the worker pool and an
+    // answer a newer query overtook is dropped.
+    void DisplayPlayersList();
+    void ShowPlayers(const std::vector<std::shared_ptr<BaseballPlayer>>& players);
+    void FillDetails();
+    void UpdateDraftTurnLabel();
+
+    std::shared_ptr<BaseballDraftClass> draftClass;
+    std::unique_ptr<BaseballLiveDraft> draft;
+    DraftFilterChips chips;
+    std::shared_ptr<BaseballPlayer> selectedPlayer;
+    std::uint64_t listGeneration = 0;
+    bool isDraftDay = false;
+    bool isShowingBatters = true;
+    bool hasStartedPicking = false;
+    bool isUsersTurn = false;
+};
+
+} // namespace xb
