@@ -84,4 +84,64 @@ music music_rivalry.wav 0.9 E3+G3+B3 C4+E4+G4 D4+F#4+A4 B3+D#4+F#4
 music music_world_cup.wav 1.1 D4+F#4+A4 G3+B3+D4 A3+C#4+E4 D4+F#4+A4
 music music_chef_challenge.wav 0.8 F4+A4+C5 Bb3+D4+F4 C4+E4+G4 F4+A4+C5
 
+# The stadium of the live game.
+# noise OUT DURATION SYNTH-ARGS... : shaped noise, soft at both ends.
+noise() {
+  local out=$1 dur=$2; shift 2
+  sox -R -n -r $rate -c 1 -b 16 "$out" synth "$dur" "$@"
+}
+
+# Crowd under the game: a long, even murmur, looped.
+noise stadium_crowd_1.wav 6 pinknoise band 700 900 tremolo 0.5 15 fade q 0.5 6 0.5 gain -16
+noise stadium_crowd_2.wav 6 brownnoise band 1000 1100 tremolo 0.3 20 fade q 0.5 6 0.5 gain -12
+
+# Cheers: a swell of many voices, rising and dying away.
+noise crowd_cheer_1.wav 2.2 pinknoise band 1100 900 tremolo 9 35 fade q 0.25 2.2 1.2 gain -7
+noise crowd_cheer_2.wav 2.6 pinknoise band 1400 1100 tremolo 7 40 fade q 0.4 2.6 1.4 gain -7
+noise crowd_cheer_3.wav 1.9 brownnoise band 1200 1000 tremolo 11 30 fade q 0.15 1.9 1.0 gain -3
+
+# The crack of the bat: a bright knock over a burst of noise.
+for i in 1 2 3; do
+  pitch=$(( 1400 + 250 * i ))
+  tone "$tmp/knock.wav" 0.09 sine "$pitch:$((pitch / 3))" gain -3
+  noise "$tmp/snap.wav" 0.09 whitenoise gain -8 highpass 2500 fade q 0.001 0.09 0.08
+  sox -R -m "$tmp/knock.wav" "$tmp/snap.wav" "bat_hit_$i.wav" gain -n -3
+done
+
+# A home run: the crack, then a rising whistle over the crowd's roar.
+for i in 1 2; do
+  tone "$tmp/crack.wav" 0.08 sine 2000:600 gain -2
+  tone "$tmp/whistle.wav" 1.2 sine "$((500 + 150 * i)):$((1600 + 200 * i))" tremolo 6 20 gain -12
+  noise "$tmp/roar.wav" 1.2 pinknoise band 1200 1000 tremolo 8 30 fade q 0.2 1.2 0.6 gain -9
+  sox -R -m "$tmp/whistle.wav" "$tmp/roar.wav" "$tmp/tail.wav"
+  sequence "homerun_$i.wav" "$tmp/crack.wav" "$tmp/tail.wav"
+done
+
+# A strikeout: the ball popping into the catcher's glove.
+tone "$tmp/pop.wav" 0.12 sine 160:70 gain -1
+noise "$tmp/leather.wav" 0.06 brownnoise gain -6 lowpass 900 fade q 0.001 0.06 0.05
+sox -R -m "$tmp/pop.wav" "$tmp/leather.wav" strikeout_1.wav gain -n -2
+tone "$tmp/pop.wav" 0.14 sine 140:60 gain -1
+noise "$tmp/leather.wav" 0.07 brownnoise gain -6 lowpass 700 fade q 0.001 0.07 0.06
+sox -R -m "$tmp/pop.wav" "$tmp/leather.wav" strikeout_2.wav gain -n -2
+
+# Between plays: the organ's call to the crowd, and the stands clapping along.
+organ() {
+  local out=$1; shift
+  local parts=() n=0
+  for note in "$@"; do
+    n=$((n + 1))
+    tone "$tmp/organ_$n.wav" 0.18 square "$note" square "$note" remix - gain -14 lowpass 2400
+    parts+=("$tmp/organ_$n.wav")
+  done
+  sox -R "${parts[@]}" "$out" reverb 40
+}
+organ stadium_organ_1.wav G4 C5 E5 G5 G5 E5 G5
+organ stadium_organ_2.wav C5 D5 E5 C5 G5 G5 A5 G5
+clap() { noise "$1" 0.05 whitenoise band 1800 1200 fade q 0.001 0.05 0.04 gain -6; }
+clap "$tmp/clap.wav"
+sox -R -n -r $rate -c 1 -b 16 "$tmp/rest.wav" trim 0 0.22
+sequence stadium_claps_1.wav "$tmp/clap.wav" "$tmp/rest.wav" "$tmp/clap.wav" "$tmp/rest.wav" \
+  "$tmp/clap.wav" "$tmp/clap.wav" "$tmp/rest.wav" "$tmp/clap.wav" "$tmp/rest.wav"
+
 echo "Sounds written to $(pwd)"

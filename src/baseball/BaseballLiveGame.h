@@ -14,7 +14,7 @@
 
 namespace xb {
 
-class PlayerProfile;
+class GlobalPlayerProfile;
 struct GameDayContext;
 
 class BaseballLiveGame {
@@ -23,12 +23,12 @@ public:
     static bool IsGameOf(const BaseballGame& game, const BaseballGameScore& gameScore);
 
     // The stored game when it is today's, else a new game of today's two teams
-    // of the season (std::invalid_argument when one is missing); either way
-    // with the user's team as its coach team.
-    static std::shared_ptr<BaseballGame> StartOrResume(const BaseballSeason& season, const PlayerProfile* player,
+    // of the day's season (std::invalid_argument when one is missing); either
+    // way with the user's team as its coach team and the day's chronicle and
+    // personalities attached, as the day's other games have them.
+    static std::shared_ptr<BaseballGame> StartOrResume(const GameDayContext& day,
                                                        const BaseballGameScore& gameScore,
-                                                       std::shared_ptr<BaseballGame> stored,
-                                                       const std::string& coachTeamId);
+                                                       std::shared_ptr<BaseballGame> stored);
 
     // Plays the remaining plate appearances; nothing for a finished game.
     static void PlayToEnd(BaseballGame& game);
@@ -36,6 +36,16 @@ public:
     // A finished game into the day's season: both teams, the day's schedule,
     // and the mark that the day is to be finished. Returns the stored result.
     static BaseballGameScore Close(const GameDayContext& day, const BaseballGame& game);
+
+    // The end of the level for analytics, won when the coach's team won (a
+    // failure is logged), then one more game of the session in the profile.
+    static void SendGameAnalytics(const GameDayContext& day, const BaseballGame& game);
+    // The feed's posts on the finished game: two fans, the summary and the
+    // team's own; a failure is logged, and a feed of another sport writes none.
+    static void AddPersonaMessages(const GameDayContext& day, const BaseballGameScore& gameScore);
+    // A tutorial still running ends with a game played after the first day.
+    // True when it ended.
+    static bool FinishTutorial(GlobalPlayerProfile& profile, int currentDay);
 };
 
 } // namespace xb

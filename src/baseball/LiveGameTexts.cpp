@@ -1,5 +1,6 @@
 #include "baseball/LiveGameTexts.h"
 
+#include "baseball/RosterColumns.h"
 #include "model/StringExtensions.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/OutsideText.h"
@@ -67,6 +68,10 @@ std::span<const GameHit> LiveGameTexts::InningOf(const GameHitsByInning* results
     const auto found = results->find(inning);
     if (found == results->end()) return {};
     return {found->second.data(), found->second.size()};
+}
+
+std::string LiveGameTexts::PinchHitterRow(const BaseballBatter& batter) {
+    return batter.Name + " (" + RosterColumns::HandAcronym(batter) + " - " + batter.preferedPosition + ")";
 }
 
 } // namespace xb

@@ -4,6 +4,7 @@
 // error with the fielder's name) with the runs they hold, and the name of the
 // bases diagram for the runners on base.
 
+#include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/GameHit.h"
@@ -45,6 +46,9 @@ public:
     // Lines as a label's rich text: sealed names unsealed and escaped, player
     // links as anchors ("<a href=\"player/ID\">").
     static std::string ToRichText(std::string_view lines);
+
+    // A pinch hitter as the picker lists him: "name (hand - position)".
+    static std::string PinchHitterRow(const BaseballBatter& batter);
 
     // The entries of an inning of a side, empty when it has none yet.
     static std::span<const GameHit> InningOf(const GameHitsByInning* results, int inning);

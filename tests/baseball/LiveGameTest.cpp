@@ -2,13 +2,17 @@
 // followed, a stored game taken up only when it is today's, and the pace of
 // timed and tapped plays.
 
+#include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/LiveGamePace.h"
+#include "franchise/IPersonalityEvents.h"
+#include "model/GlobalPlayerProfile.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "state/GameDayContext.h"
 #include "state/RecordCodec.h"
+#include "text/IChronicleRecorder.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -16,12 +20,37 @@
 namespace xb {
 namespace {
 
+// What a game reports to the chronicle and the personalities, as lines.
+class Recorder : public IChronicleRecorder, public IPersonalityEvents {
+public:
+    void AddChronicle(ChronicleType type, const std::string& playerId, const std::string& teamId,
+                      const std::string& team2Id) override {
+        lines.push_back(std::to_string(static_cast<int>(type)) + " " + playerId + " " + teamId + " " +
+                        team2Id);
+    }
+    void AddChronicle(ChronicleType type, const std::string& winnerTeamId, const std::string& loserTeamId,
+                      int winnerScore, int loserScore) override {
+        lines.push_back(std::to_string(static_cast<int>(type)) + " " + winnerTeamId + " " + loserTeamId +
+                        " " + std::to_string(winnerScore) + "-" + std::to_string(loserScore));
+    }
+    void OnPlayerScoring(const SportsTeam& coachTeam, const SportsPlayer& player) override {
+        lines.push_back("scoring " + coachTeam.Id + " " + player.Id);
+    }
+    void OnPlayerHumiliatedByTeam(const SportsTeam& coachTeam, const SportsPlayer& player,
+                                  const SportsTeam& secondTeam) override {
+        lines.push_back("humiliated " + coachTeam.Id + " " + player.Id + " " + secondTeam.Id);
+    }
+    std::vector<std::string> lines;
+};
+
 class LiveGameTest : public test::DayLeagueTest {
 protected:
     struct Today {
         std::shared_ptr<BaseballSeason> season;
         std::shared_ptr<BaseballGameScore> gameScore;
         std::string coachId;
+
+        GameDayContext Day(PlayerProfile* profile = nullptr) const { return {*season, profile, coachId}; }
     };
 
     // The same league and the same game stream for every call.
@@ -43,13 +72,11 @@ protected:
 
 TEST_F(LiveGameTest, SkippedOrPlayedWithABreakAndAReloadItIsTheSameGame) {
     Today skipped = MakeToday();
-    auto straight = BaseballLiveGame::StartOrResume(*skipped.season, nullptr, *skipped.gameScore, nullptr,
-                                                    skipped.coachId);
+    auto straight = BaseballLiveGame::StartOrResume(skipped.Day(), *skipped.gameScore, nullptr);
     BaseballLiveGame::PlayToEnd(*straight);
 
     Today watched = MakeToday();
-    auto first = BaseballLiveGame::StartOrResume(*watched.season, nullptr, *watched.gameScore, nullptr,
-                                                 watched.coachId);
+    auto first = BaseballLiveGame::StartOrResume(watched.Day(), *watched.gameScore, nullptr);
     for (int play = 0; play < 25; ++play)
         first->PlayNextPitch();
     // Left and taken up again from the stored copy, as after the app was closed.
@@ -59,8 +86,7 @@ TEST_F(LiveGameTest, SkippedOrPlayedWithABreakAndAReloadItIsTheSameGame) {
     const auto stored = store->GetCurrentGame();
     ASSERT_TRUE(stored);
     ASSERT_NE(stored, first);
-    auto resumed = BaseballLiveGame::StartOrResume(*watched.season, nullptr, *watched.gameScore, stored,
-                                                   watched.coachId);
+    auto resumed = BaseballLiveGame::StartOrResume(watched.Day(), *watched.gameScore, stored);
     EXPECT_EQ(resumed, stored);
     EXPECT_EQ(Played(*resumed), Played(*first));
     EXPECT_EQ(resumed->currentInning, first->currentInning);
@@ -99,8 +125,7 @@ TEST_F(LiveGameTest, AStoredGameOfOtherTeamsIsNotResumed) {
         {std::make_shared<BaseballGame>(), false},
     };
     for (const auto& c : cases) {
-        const auto game =
-            BaseballLiveGame::StartOrResume(*today.season, nullptr, *today.gameScore, c.stored, today.coachId);
+        const auto game = BaseballLiveGame::StartOrResume(today.Day(), *today.gameScore, c.stored);
         EXPECT_EQ(game == c.stored, c.isResumed);
         EXPECT_TRUE(BaseballLiveGame::IsGameOf(*game, *today.gameScore));
         EXPECT_EQ(game->CoachTeamId, today.coachId);
@@ -112,25 +137,23 @@ TEST_F(LiveGameTest, ANewGameTakesTheSeasonsOptionsAndTheChallengeMakesItHarder)
     today.season->ShouldBalancePitching = 2;
     PlayerProfile profile(today.coachId);
     profile.IsNextGameDuzevuridiChallenge = true;
-    const auto game =
-        BaseballLiveGame::StartOrResume(*today.season, &profile, *today.gameScore, nullptr, today.coachId);
+    const auto game = BaseballLiveGame::StartOrResume(today.Day(&profile), *today.gameScore, nullptr);
     EXPECT_EQ(game->shouldBalancePitching, 2);
     ASSERT_TRUE(game->GameConfig);
     EXPECT_EQ(game->GameConfig->UserTeamId, today.coachId);
     EXPECT_TRUE(game->GameConfig->IsHardMode);
 
     today.gameScore->homeTeamId = "gone";
-    EXPECT_THROW(BaseballLiveGame::StartOrResume(*today.season, &profile, *today.gameScore, nullptr,
-                                                 today.coachId),
+    EXPECT_THROW(BaseballLiveGame::StartOrResume(today.Day(&profile), *today.gameScore, nullptr),
                  std::invalid_argument);
 }
 
 TEST_F(LiveGameTest, TheFinishedGameIsTheDaysResultAndTheDayIsToBeFinished) {
     Today today = MakeToday();
     PlayerProfile profile(today.coachId);
-    GameDayContext day(*today.season, &profile, today.coachId);
+    GameDayContext day = today.Day(&profile);
     day.mail = postman.get();
-    const auto game = BaseballLiveGame::StartOrResume(*today.season, &profile, *today.gameScore, nullptr, today.coachId);
+    const auto game = BaseballLiveGame::StartOrResume(day, *today.gameScore, nullptr);
     EXPECT_THROW(BaseballLiveGame::Close(day, *game), std::logic_error);
     BaseballLiveGame::PlayToEnd(*game);
 
@@ -144,12 +167,61 @@ TEST_F(LiveGameTest, TheFinishedGameIsTheDaysResultAndTheDayIsToBeFinished) {
     EXPECT_EQ(stats.Wins + stats.Loses, 1);
 }
 
+TEST_F(LiveGameTest, TheLiveGameReportsToTheDaysEnginesAsTheDaysOwnGamesDo) {
+    std::size_t reported = 0;
+    for (const int seed : {3, 5, 8, 13, 21}) {
+        std::vector<std::string> lines[2];
+        for (const bool live : {true, false}) {
+            Today today = MakeToday();
+            RandomExtension::Seed(static_cast<std::uint64_t>(seed));
+            PlayerProfile profile(today.coachId);
+            Recorder recorder;
+            GameDayContext day = today.Day(&profile);
+            day.mail = postman.get();
+            day.chronicle = &recorder;
+            day.gamePersonalities = &recorder;
+            if (live) {
+                BaseballLiveGame::PlayToEnd(*BaseballLiveGame::StartOrResume(day, *today.gameScore, nullptr));
+            } else {
+                BaseballDayGames::TeamsById teams;
+                for (const auto& team : today.season->ListTeams)
+                    teams.emplace(team->Id, team);
+                BaseballDayGames::GenerateScoreForGameScore(day, *today.gameScore, teams);
+            }
+            lines[live] = recorder.lines;
+        }
+        EXPECT_EQ(lines[true], lines[false]) << "seed " << seed;
+        reported += lines[true].size();
+    }
+    EXPECT_GT(reported, 0u);
+}
+
+TEST(LiveGameTutorialTest, ATutorialEndsWithAGamePlayedAfterTheFirstDay) {
+    const struct {
+        int step;
+        bool finished;
+        int day;
+        bool ends;
+    } cases[] = {{1, false, 2, true},
+                 {3, false, 40, true},
+                 {1, false, 1, false},
+                 {0, false, 5, false},
+                 {2, true, 5, false}};
+    for (const auto& c : cases) {
+        GlobalPlayerProfile profile;
+        profile.CurrentTutorialStep = c.step;
+        profile.HasFinishedTutorial = c.finished;
+        EXPECT_EQ(BaseballLiveGame::FinishTutorial(profile, c.day), c.ends) << c.step << " " << c.day;
+        EXPECT_EQ(profile.HasFinishedTutorial, c.finished || c.ends);
+    }
+}
+
 TEST(LiveGamePaceTest, TheWaitFollowsTheViewTheSpeedAndTheTune) {
     const struct {
         bool slow, field;
         int tune, expected;
     } cases[] = {{false, false, -1, 900}, {false, true, -1, 1200}, {true, false, -1, 1200},
-                 {true, true, 0, 1200},   {false, false, 1, 1},     {true, true, 400, 400}};
+                 {true, true, 0, 1200},   {false, false, 1, 1},    {true, true, 400, 400}};
     for (const auto& c : cases)
         EXPECT_EQ(LiveGamePace::LoopDuration(c.slow, c.field, c.tune), c.expected);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// An analytics sender that records the events sent and the training points
-// spent, and answers every remote setting with its default.
+// An analytics sender that records the events sent, the levels started and
+// completed and the training points spent, and answers every remote setting
+// with its default.
 
 #include "state/IAnalyticsSender.h"
 
@@ -18,8 +19,10 @@ public:
     void SendEvent(const std::string& eventName, const AnalyticsBundle&) override {
         events.push_back(eventName);
     }
-    void OnLevelStart(int) override {}
-    void OnLevelComplete(bool, int, const AnalyticsBundle&) override {}
+    void OnLevelStart(int day) override { levelStarts.push_back(day); }
+    void OnLevelComplete(bool isSuccess, int day, const AnalyticsBundle& args) override {
+        levelEnds.push_back({isSuccess, day, args});
+    }
     void OnStadiumMoneyEarned(float) override {}
     void OnStadiumMoneySpent(float) override {}
     void OnTrainingPointsEarned(int, const std::string&) override {}
@@ -44,6 +47,13 @@ public:
 
     std::vector<std::string> events;
     std::vector<std::pair<int, std::string>> spent;
+    struct LevelEnd {
+        bool isSuccess;
+        int day;
+        AnalyticsBundle args;
+    };
+    std::vector<int> levelStarts;
+    std::vector<LevelEnd> levelEnds;
 };
 
 } // namespace xb::test

@@ -2,17 +2,27 @@
 // taps, a reliever brought in, left and taken up again, then played on the
 // timer to the end and closed into the final score.
 
+#include "ui/game/GameScreen.h"
+
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGameScore.h"
+#include "baseball/GameHit.h"
+#include "model/RandomExtension.h"
+#include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
+#include "text/IPersonaEngine.h"
 #include "ui/HubCareer.h"
+#include "ui/UiTestSupport.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/game/BullpenBottomSheet.h"
-#include "ui/game/GameScreen.h"
+#include "ui/game/GameFxManager.h"
 #include "ui/hub/LayoutFrameScreen.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -25,8 +35,9 @@ using test::HubScene;
 // Where the game stands: every plate appearance moves a batting order on.
 std::string Standing(const BaseballGame& game) {
     return std::to_string(game.currentInning) + "/" + std::to_string(game.currentTurn) + "/" +
-           std::to_string(game.homeCurrentBatterIndex) + "/" + std::to_string(game.visitorCurrentBatterIndex) +
-           "/" + std::to_string(game.HomeTeamScore) + "-" + std::to_string(game.VisitorTeamScore);
+           std::to_string(game.homeCurrentBatterIndex) + "/" +
+           std::to_string(game.visitorCurrentBatterIndex) + "/" + std::to_string(game.HomeTeamScore) + "-" +
+           std::to_string(game.VisitorTeamScore);
 }
 
 class GameScreenTest : public ::testing::Test {
@@ -34,7 +45,9 @@ protected:
     GameScreenTest() { SetPlayByPlay(true); }
     ~GameScreenTest() override { SetPlayByPlay(false); }
 
-    static void SetPlayByPlay(bool on) { SettingsService::GetInstance().GetGameSettings()->HasPlayByPlayEnabled = on; }
+    static void SetPlayByPlay(bool on) {
+        SettingsService::GetInstance().GetGameSettings()->HasPlayByPlayEnabled = on;
+    }
     GameScreen* Game(HubScene& scene) const { return qobject_cast<GameScreen*>(scene.Top()); }
     void Screenshots(HubScene& scene, const std::string& name) {
         auto& ui = UiEnvironment::Instance();
@@ -45,6 +58,15 @@ protected:
         }
         ui.SetDarkModeEnabled(false);
         scene.Advance(16);
+    }
+
+    // Taps on until `shown` is shown; false when the game ends first.
+    static bool TapUntilShown(HubScene& scene, const char* shown) {
+        for (int tap = 0; tap < 200 && !scene.IsShown(shown); ++tap) {
+            scene.Advance(320);
+            scene.Click("NextPlayButton");
+        }
+        return scene.IsShown(shown);
     }
 
     HubCareer career;
@@ -59,6 +81,15 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     ASSERT_TRUE(game->CurrentGame());
     EXPECT_TRUE(scene.IsShown("NextPlayButton"));
     EXPECT_FALSE(scene.IsShown("PauseButton"));
+    // Every clip the layout names is a packaged sound.
+    const GameFxManager& fx = *game->Sounds();
+    for (const QList<QUrl>* family :
+         {&fx.ListBackgroundCrowds, &fx.ListExtraBackgroundSounds, &fx.ListCrowdPositiveReactions,
+          &fx.ListStrikeoutSounds, &fx.ListHomerunSounds, &fx.ListHitSounds}) {
+        EXPECT_FALSE(family->isEmpty());
+        for (const QUrl& clip : *family)
+            EXPECT_TRUE(QFile::exists(QLatin1Char(':') + clip.path())) << clip.toString().toStdString();
+    }
 
     // The first play came with the entry; taps less than 0.3 s apart play once.
     const std::string first = Standing(*game->CurrentGame());
@@ -117,7 +148,8 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     scene.Advance(64);
     EXPECT_NE(Standing(*played), resumed);
 
-    scene.RunUntil([&] { return scene.Top() && scene.Top()->GetScreenNameForAnalytics() == "SCREEN_GAMESCORE"; });
+    scene.RunUntil(
+        [&] { return scene.Top() && scene.Top()->GetScreenNameForAnalytics() == "SCREEN_GAMESCORE"; });
     EXPECT_TRUE(played->IsFinished);
     const auto* frame = qobject_cast<LayoutFrameScreen*>(scene.Top());
     ASSERT_TRUE(frame);
@@ -130,6 +162,104 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     EXPECT_EQ(gameScore->visitorTeamScore, played->VisitorTeamScore);
     EXPECT_TRUE(career.season->HasToFinishDay);
     EXPECT_FALSE(BaseballDataContainer::Instance()->GetCurrentGame());
+    // Both entries started the level; the close completed it with the final score.
+    EXPECT_EQ(career.analytics->levelStarts,
+              (std::vector<int>{career.season->CurrentDay, career.season->CurrentDay}));
+    ASSERT_EQ(career.analytics->levelEnds.size(), 1u);
+    const auto& level = career.analytics->levelEnds.front();
+    EXPECT_EQ(level.isSuccess, played->WinnerTeam().Id == career.UserTeam().Id);
+    EXPECT_EQ(level.args.at("ARG_GAME_HOME_SCORE"), std::to_string(played->HomeTeamScore));
+    EXPECT_EQ(level.args.at("ARG_GAME_VISITOR_SCORE"), std::to_string(played->VisitorTeamScore));
+    EXPECT_FALSE(DataContainer::Instance().GetPersonaEngine()->GetListMessages().empty());
+}
+
+TEST_F(GameScreenTest, TheCoachVisitsTheMoundAndSendsAPinchHitterThenTheGameGoesOn) {
+    HubScene scene(career);
+    scene.Settle();
+    scene.Click("PlayButton");
+    GameScreen* game = Game(scene);
+    ASSERT_TRUE(game && game->CurrentGame());
+    const std::string coachId = career.UserTeam().Id;
+    BaseballGame& played = *game->CurrentGame();
+
+    // On the mound only while the coach's team pitches.
+    ASSERT_TRUE(TapUntilShown(scene, "MoundVisitButton"));
+    EXPECT_EQ(played.CurrentTeamPitch().Id, coachId);
+    EXPECT_FALSE(scene.IsShown("PinchHitButton"));
+    scene.Click("MoundVisitButton");
+    scene.Advance(200);
+    EXPECT_TRUE(game->IsLoopStopped());
+    EXPECT_TRUE(scene.IsShown("MoundVisitText"));
+    EXPECT_EQ(
+        scene.Text("MoundVisitPitchesCount").toStdString(),
+        game->GetString("game_pitches_count",
+                        std::to_string(played.GetBullpenManager(career.UserTeam()).CurrentPitchesCount)));
+    EXPECT_EQ(career.analytics->Count("EVENT_MOUND_VISIT"), 1);
+    Screenshots(scene, "game_mound_visit");
+    scene.Click("MoundVisitBackButton");
+    scene.Advance(200);
+    EXPECT_FALSE(game->IsLoopStopped());
+    EXPECT_FALSE(scene.IsShown("MoundVisitText"));
+
+    // A pinch hitter only while the coach's team bats: the picker lists the
+    // bench, and the chosen one comes to the plate.
+    ASSERT_TRUE(TapUntilShown(scene, "PinchHitButton"));
+    EXPECT_EQ(played.CurrentTeamAtBat().Id, coachId);
+    EXPECT_FALSE(scene.IsShown("MoundVisitButton"));
+    const auto bench = played.GetPotentialPinchHitters(coachId);
+    ASSERT_FALSE(bench.empty());
+    const std::string replaced = played.currentBatter->Id;
+    scene.Click("PinchHitButton");
+    scene.Advance(200);
+    EXPECT_TRUE(game->IsLoopStopped());
+    const auto rows = game->PinchHitPicker()->Content->childItems();
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(bench.size()));
+    EXPECT_EQ(game->PinchHitPicker()->Title->property("text").toString().toStdString(),
+              game->GetString("lineup_replace_by", played.currentBatter->Name));
+    Screenshots(scene, "game_pinch_hit");
+    const std::string standing = Standing(played);
+    test::Scene::Click(rows.back());
+    scene.Advance(300);
+    EXPECT_FALSE(game->IsLoopStopped());
+    ASSERT_TRUE(played.currentBatter);
+    EXPECT_EQ(played.currentBatter->Id, bench.back()->Id);
+    EXPECT_NE(played.currentBatter->Id, replaced);
+    // The picker's answer plays nothing by itself in play-by-play mode.
+    EXPECT_EQ(Standing(played), standing);
+}
+
+TEST_F(GameScreenTest, InPlayByPlayEveryReturnFromACoveringScreenPlaysOnceAndThenWaitsForATap) {
+    HubScene scene(career);
+    scene.Settle();
+    scene.Click("PlayButton");
+    GameScreen* game = Game(scene);
+    ASSERT_TRUE(game && game->CurrentGame());
+    const BaseballGame& played = *game->CurrentGame();
+    for (int visit = 0; visit < 2; ++visit) {
+        scene.Advance(400);
+        // A player's card opened from the innings list covers the game.
+        const auto* batter = played.currentBatter;
+        ASSERT_TRUE(batter);
+        QObject* lines = scene.Find("VisitorHits");
+        ASSERT_TRUE(lines);
+        QMetaObject::invokeMethod(
+            lines, "linkActivated",
+            Q_ARG(QString, QStringLiteral("player/") + QString::fromStdString(batter->Id)));
+        scene.Advance(100);
+        ASSERT_NE(scene.Top(), game);
+        EXPECT_TRUE(game->IsLoopStopped());
+        const std::string covered = Standing(played);
+        scene.Advance(1000);
+        EXPECT_EQ(Standing(played), covered);
+
+        scene.Click("BackButton");
+        scene.Advance(16);
+        ASSERT_EQ(scene.Top(), game);
+        const std::string returned = Standing(played);
+        EXPECT_NE(returned, covered);
+        scene.Advance(2000);
+        EXPECT_EQ(Standing(played), returned);
+    }
 }
 
 TEST_F(GameScreenTest, SkippingPlaysTheRestAtOnceAndClosesOnce) {
@@ -198,6 +328,163 @@ TEST_F(GameScreenTest, PauseAndResumeNeverDoubleThePaceNorPlayAtOnce) {
     EXPECT_NE(next, resumed);
     scene.Advance(800);
     EXPECT_EQ(Standing(*game->CurrentGame()), next);
+}
+
+// The scene's music player, silent.
+class MusicOutput : public FxManager::SoundOutput {
+public:
+    void PlayClip(const QUrl&, double) override {}
+    void LoadMusic(const QUrl& track) override { track_ = track; }
+    bool HasMusic() const override { return !track_.isEmpty(); }
+    void PlayMusicLooping() override {}
+    void PauseMusic() override {}
+    void SetMusicVolume(double) override {}
+
+private:
+    QUrl track_;
+};
+
+// A stadium player that keeps what it was asked to play, and plays until stopped.
+class RecordingPlayer : public GameFxManager::Player {
+public:
+    RecordingPlayer(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    bool IsPlaying() const override { return playing; }
+    void Play(const QUrl& clip, double pitch) override {
+        playing = true;
+        log.push_back(name + " " + clip.toString().toStdString());
+        pitches.push_back(pitch);
+    }
+    std::vector<std::string>& log;
+    std::string name;
+    bool playing = false;
+    std::vector<double> pitches;
+};
+
+class GameFxManagerTest : public ::testing::Test {
+protected:
+    GameFxManagerTest() {
+        test::SetSoundSetting(true);
+        GameFxManager::SetPlayerFactory([this](bool looping) {
+            static const char* names[] = {"crowd", "extra", "front", "bat"};
+            auto player = std::make_unique<RecordingPlayer>(log, names[players.size() % 4]);
+            EXPECT_EQ(looping, players.empty());
+            players.push_back(player.get());
+            return player;
+        });
+    }
+    ~GameFxManagerTest() override {
+        GameFxManager::SetPlayerFactory(nullptr);
+        test::SetSoundSetting(false);
+    }
+
+    std::unique_ptr<GameFxManager> Make() {
+        players.clear();
+        log.clear();
+        // The families as the layout sets them.
+        for (const auto& [family, clip] : {std::pair{"listBackgroundCrowds", "qrc:/crowd"},
+                                           {"listExtraBackgroundSounds", "qrc:/organ"},
+                                           {"listCrowdPositiveReactions", "qrc:/cheer"},
+                                           {"listStrikeoutSounds", "qrc:/glove"},
+                                           {"listHomerunSounds", "qrc:/blast"},
+                                           {"listHitSounds", "qrc:/crack"}})
+            layout.setProperty(family, QVariantList{QUrl(QString::fromLatin1(clip))});
+        auto fx = std::make_unique<GameFxManager>(&layout, nullptr);
+        crowd = log;
+        log.clear();
+        return fx;
+    }
+    RecordingPlayer& Player(int index) { return *players.at(static_cast<std::size_t>(index)); }
+
+    QQuickItem layout;
+    std::vector<std::string> log, crowd;
+    std::vector<RecordingPlayer*> players;
+};
+
+TEST_F(GameFxManagerTest, EachPlayIsHeardOnItsPlayer) {
+    const struct {
+        int result;
+        bool homeBatting;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {GameHit::SINGLE, false, {"bat qrc:/crack"}},
+        {GameHit::DOUBLE, true, {"front qrc:/cheer", "bat qrc:/crack"}},
+        {GameHit::TRIPLE, false, {"front qrc:/cheer", "bat qrc:/crack"}},
+        {GameHit::HOMERUN, true, {"bat qrc:/blast", "front qrc:/cheer"}},
+        // The cheer waits while the glove still pops on the same player.
+        {GameHit::STRIKEOUT, false, {"front qrc:/glove"}},
+        {GameHit::STRIKEOUT, true, {}},
+        {GameHit::OUT, false, {}},
+        {GameHit::WALK, true, {}},
+    };
+    for (const auto& c : cases) {
+        auto fx = Make();
+        fx->OnAction(c.result, c.homeBatting);
+        EXPECT_EQ(log, c.heard) << c.result << " " << c.homeBatting;
+    }
+}
+
+TEST_F(GameFxManagerTest, AHomeRunIsAlwaysHeardAndOtherSoundsWaitForTheirPlayer) {
+    auto fx = Make();
+    fx->OnAction(GameHit::SINGLE, false);
+    fx->OnAction(GameHit::SINGLE, false);
+    fx->OnAction(GameHit::HOMERUN, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"bat qrc:/crack", "bat qrc:/blast", "front qrc:/cheer"}));
+    // Hits are pitched a little up or down, the blast as it is.
+    const auto& pitches = Player(3).pitches;
+    ASSERT_EQ(pitches.size(), 2u);
+    EXPECT_GE(pitches[0], 0.9);
+    EXPECT_LE(pitches[0], 1.1);
+    EXPECT_EQ(pitches[1], 1.0);
+}
+
+TEST_F(GameFxManagerTest, TheCrowdStartsWithTheGameAndTheExtraSoundComesAfterTenSeconds) {
+    FxManager music(std::make_shared<MusicOutput>());
+    music.MainMusic = QUrl("qrc:/main");
+    music.PlayMusic(FxManager::MAIN, false);
+    auto fx = Make();
+    ASSERT_EQ(players.size(), 4u);
+    EXPECT_EQ(crowd, std::vector<std::string>{"crowd qrc:/crowd"});
+    EXPECT_EQ(music.CurrentMusic(), FxManager::NONE);
+
+    test::TestClock::Instance().Advance(9000);
+    fx->OnAction(GameHit::OUT, false);
+    EXPECT_TRUE(log.empty());
+    test::TestClock::Instance().Advance(1500);
+    fx->OnAction(GameHit::OUT, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"extra qrc:/organ"}));
+    Player(1).playing = false;
+    fx->OnAction(GameHit::OUT, false);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(GameFxManagerTest, WithSoundOffNothingIsHeardAndTheMusicPlaysOn) {
+    FxManager music(std::make_shared<MusicOutput>());
+    music.MainMusic = QUrl("qrc:/main");
+    music.PlayMusic(FxManager::MAIN, false);
+    test::SetSoundSetting(false);
+    auto fx = Make();
+    for (const int result : {GameHit::SINGLE, GameHit::HOMERUN, GameHit::STRIKEOUT})
+        fx->OnAction(result, false);
+    test::TestClock::Instance().Advance(10500);
+    fx->OnAction(GameHit::OUT, false);
+    EXPECT_TRUE(players.empty());
+    EXPECT_TRUE(crowd.empty());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(music.CurrentMusic(), FxManager::MAIN);
+}
+
+TEST_F(GameFxManagerTest, WhatIsHeardNeverMovesTheGamesRandomStream) {
+    RandomExtension::Seed(5);
+    const int untouched = RandomExtension::NextInt(0, 1 << 30);
+    RandomExtension::Seed(5);
+    auto fx = Make();
+    fx->ListHitSounds = {QUrl("qrc:/crack1"), QUrl("qrc:/crack2"), QUrl("qrc:/crack3")};
+    for (int play = 0; play < 20; ++play) {
+        Player(3).playing = false;
+        fx->OnAction(GameHit::SINGLE, false);
+    }
+    EXPECT_EQ(log.size(), 20u);
+    EXPECT_EQ(RandomExtension::NextInt(0, 1 << 30), untouched);
 }
 
 } // namespace

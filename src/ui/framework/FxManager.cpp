@@ -1,17 +1,25 @@
 #include "ui/framework/FxManager.h"
 
-#include "model/RandomExtension.h"
 #include "state/SettingsService.h"
 #include "ui/framework/AnimationUtils.h"
+
+#include <random>
 
 namespace xb {
 namespace {
 
 FxManager* current = nullptr;
 
+// Sounds draw apart from the game's random stream: a click heard during the
+// live game must not change the game.
+std::minstd_rand& SoundRandom() {
+    static std::minstd_rand random(std::random_device{}());
+    return random;
+}
+
 QUrl Sample(const QList<QUrl>& clips) {
     if (clips.isEmpty()) return {};
-    return clips[RandomExtension::NextInt(0, static_cast<int>(clips.size()) - 1)];
+    return clips[std::uniform_int_distribution<qsizetype>(0, clips.size() - 1)(SoundRandom())];
 }
 
 } // namespace
@@ -70,7 +78,8 @@ void FxManager::PlaySound(int sound) {
 
 void FxManager::PlaySound(const QUrl& clip, bool modulate) {
     if (!isSoundEnabled || clip.isEmpty()) return;
-    output_->PlayClip(clip, modulate ? RandomExtension::NextDouble(0.85, 1.15) : 1.0);
+    output_->PlayClip(clip,
+                      modulate ? std::uniform_real_distribution<double>(0.85, 1.15)(SoundRandom()) : 1.0);
 }
 
 QUrl FxManager::TrackOf(AvailableMusics music) const {

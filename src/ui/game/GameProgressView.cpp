@@ -29,14 +29,18 @@ GameProgressView::GameProgressView(QQuickItem* root, QObject* parent) : VelkornC
     BindWidget(FieldImage, "FieldImage");
     BindWidget(NextPlayButton, "NextPlayButton");
     BindWidget(BullpenButton, "BullpenButton");
+    BindWidget(MoundVisitButton, "MoundVisitButton");
+    BindWidget(PinchHitButton, "PinchHitButton");
 }
 
-void GameProgressView::SetSlot(QQuickItem* name, QQuickItem* stats, QQuickItem* role, const BaseballPlayer* player,
-                               const std::string& line, const BaseballTeam& team, bool isBatter) {
+void GameProgressView::SetSlot(QQuickItem* name, QQuickItem* stats, QQuickItem* role,
+                               const BaseballPlayer* player, const std::string& line,
+                               const BaseballTeam& team, bool isBatter) {
     if (name) {
         const QString newName = QString::fromStdString(player ? player->Name : std::string());
         // A new batter fades in; the same one after a steal or a pitching change does not.
-        if (isBatter && !name->property("text").toString().isEmpty() && name->property("text").toString() != newName)
+        if (isBatter && !name->property("text").toString().isEmpty() &&
+            name->property("text").toString() != newName)
             QMetaObject::invokeMethod(name, "fadeIn");
         name->setProperty("text", newName);
         name->setProperty("teamColor", TeamUiUtils::GetTeamColor(team.Color, false));
@@ -65,13 +69,13 @@ void GameProgressView::UpdateUi(const BaseballGame& game, bool isPlayByPlay) {
                                                                  *game.currentPitcher, *battingResults);
     // The batter stands in his team's slot, the pitcher in the other.
     if (visitorBatting) {
-        SetSlot(CurrentAwayPlayerName, CurrentAwayPlayerStats, CurrentAwayPlayerRole, game.currentBatter, batterLine,
-                batting, true);
+        SetSlot(CurrentAwayPlayerName, CurrentAwayPlayerStats, CurrentAwayPlayerRole, game.currentBatter,
+                batterLine, batting, true);
         SetSlot(CurrentHomePlayerName, CurrentHomePlayerStats, CurrentHomePlayerRole, game.currentPitcher,
                 pitcherLine, pitching, false);
     } else {
-        SetSlot(CurrentHomePlayerName, CurrentHomePlayerStats, CurrentHomePlayerRole, game.currentBatter, batterLine,
-                batting, true);
+        SetSlot(CurrentHomePlayerName, CurrentHomePlayerStats, CurrentHomePlayerRole, game.currentBatter,
+                batterLine, batting, true);
         SetSlot(CurrentAwayPlayerName, CurrentAwayPlayerStats, CurrentAwayPlayerRole, game.currentPitcher,
                 pitcherLine, pitching, false);
     }
@@ -81,6 +85,9 @@ void GameProgressView::UpdateUi(const BaseballGame& game, bool isPlayByPlay) {
         if (game.IsLastHitHomerun()) QMetaObject::invokeMethod(FieldImage, "celebrate");
     }
     SetVisible(NextPlayButton, isPlayByPlay);
+    const std::string coachTeamId = game.CoachTeamId.value_or(std::string());
+    SetVisible(MoundVisitButton, !game.IsFinished && pitching.Id == coachTeamId);
+    SetVisible(PinchHitButton, !game.IsFinished && batting.Id == coachTeamId);
 }
 
 } // namespace xb

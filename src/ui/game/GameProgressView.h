@@ -15,6 +15,8 @@ class GameProgressView : public VelkornComponent {
 public:
     GameProgressView(QQuickItem* root, QObject* parent);
 
+    // The mound visit is offered while the coach's team pitches, the pinch
+    // hitter while it bats.
     void UpdateUi(const BaseballGame& game, bool isPlayByPlay);
 
     QPointer<QQuickItem> CurrentHomePlayerName;
@@ -27,6 +29,8 @@ public:
     QPointer<QQuickItem> FieldImage;
     QPointer<QQuickItem> NextPlayButton;
     QPointer<QQuickItem> BullpenButton;
+    QPointer<QQuickItem> MoundVisitButton;
+    QPointer<QQuickItem> PinchHitButton;
 
 private:
     void SetSlot(QQuickItem* name, QQuickItem* stats, QQuickItem* role, const BaseballPlayer* player,

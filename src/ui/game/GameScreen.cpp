@@ -3,12 +3,16 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/LiveGameTexts.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "state/GameSettings.h"
-#include "text/IPostmanEngine.h"
+#include "state/GatheredDay.h"
+#include "state/IAnalyticsSender.h"
+#include "text/IPersonaEngine.h"
 #include "ui/framework/FrameTicker.h"
+#include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/ScreenManager.h"
@@ -16,8 +20,10 @@
 #include "ui/framework/UiTasks.h"
 #include "ui/game/BullpenBottomSheet.h"
 #include "ui/game/FieldView.h"
+#include "ui/game/GameFxManager.h"
 #include "ui/game/GameProgressView.h"
 #include "ui/game/InningCard.h"
+#include "ui/game/MoundVisitSheet.h"
 
 #include <QMetaObject>
 #include <QQmlComponent>
@@ -37,6 +43,19 @@ void SetText(QQuickItem* item, const std::string& text) {
 
 } // namespace
 
+std::unique_ptr<GatheredDay> GameScreen::GatherDay(BaseballSeason& current) const {
+    auto& hub = DataContainer::Instance();
+    HubTextEngines textEngines;
+    try {
+        textEngines = HubTextEngines::ForDayEnd(hub);
+    } catch (const std::exception& e) {
+        // The game plays without them; the close logs what it cannot do.
+        Logger::LogException(e);
+    }
+    return std::make_unique<GatheredDay>(current, playerProfile, coachTeam->Id, std::move(textEngines),
+                                         hub.AnalyticsSender.get());
+}
+
 GameScreen::GameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(HomeTeamLabel, "HomeTeamLabel", WidgetKind::Text);
     BindWidget(VisitorTeamLabel, "VisitorTeamLabel", WidgetKind::Text);
@@ -53,23 +72,35 @@ GameScreen::GameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(Content, "Content");
     BindWidget(InningsView, "InningsView");
     BindWidget(FieldButtonText, "FieldButtonText", WidgetKind::Text);
+    BindWidget(MoundVisitText, "MoundVisitText", WidgetKind::Text);
+    BindWidget(MoundVisitPitchesCount, "MoundVisitPitchesCount", WidgetKind::Text);
     if (root) InningCardTemplate = root->property("inningCardTemplate").value<QQmlComponent*>();
 
     gameProgressView = new GameProgressView(Child(root, "GameProgressView"), this);
     fieldView = new FieldView(Child(root, "FieldView"), gameProgressView, this);
     bullpenSheet = new BullpenBottomSheet(Child(root, "BullpenBottomSheet"), this);
+    gameFx = new GameFxManager(Child(root, "GameFxManager"), this);
+    moundVisitSheet = new MoundVisitSheet(Child(root, "MoundVisitSheet"), this);
+    // The picker's own names stay inside its tree.
+    if (QQuickItem* picker = Child(root, "PinchHitPicker"))
+        pinchHitPicker = new GenericStringPickerPopup(picker, picker);
 
     ConnectClick("NextPlayButton", [this] { OnNextPlayClick(); });
     ConnectClick("SkipGameButton", [this] { OnSkipGameClick(); });
     ConnectClick("PauseButton", [this] { OnPauseOrResumeClick(); });
     ConnectClick("FieldButton", [this] { OnFieldButtonClick(); });
     ConnectClick("BullpenButton", [this] { OnCallToBullpenClick(); });
+    ConnectClick("MoundVisitButton", [this] { OnMoundVisitClick(); });
+    ConnectClick("PinchHitButton", [this] { OnPinchHitClick(); });
 
     clock = new FrameTicker([this](double seconds) { clockSeconds += seconds; }, this);
     clock->start();
 }
 
-GameScreen::~GameScreen() = default;
+GameScreen::~GameScreen() {
+    // The stored game outlives the day gathered here.
+    if (currentGame) currentGame->AttachEngines({});
+}
 
 std::shared_ptr<BaseballSeason> GameScreen::BaseballSeasonOfScreen() const {
     return std::dynamic_pointer_cast<BaseballSeason>(season);
@@ -89,9 +120,9 @@ void GameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBa
         try {
             homeTeam = current->GetBaseballTeamById(gameScore->homeTeamId);
             visitorTeam = current->GetBaseballTeamById(gameScore->visitorTeamId);
-            currentGame = BaseballLiveGame::StartOrResume(*current, playerProfile.get(), *gameScore,
-                                                          BaseballDataContainer::Instance()->GetCurrentGame(),
-                                                          coachTeam->Id);
+            gatheredDay = GatherDay(*current);
+            currentGame = BaseballLiveGame::StartOrResume(
+                gatheredDay->Context(), *gameScore, BaseballDataContainer::Instance()->GetCurrentGame());
         } catch (const std::exception& e) {
             Logger::LogException(e);
             currentGame.reset();
@@ -114,6 +145,8 @@ void GameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBa
     UpdateHeaderUi();
     UpdateInGameUi();
     UpdateFieldViewUi();
+    if (const auto& analytics = DataContainer::Instance().AnalyticsSender)
+        analytics->OnLevelStart(current->CurrentDay);
     StartLoop();
 }
 
@@ -131,12 +164,23 @@ void GameScreen::StartLoop() {
     PlayChain(++loopChain, true);
 }
 
+void GameScreen::StopLoop() {
+    shouldStopGameLoop = true;
+    ++loopChain;
+}
+
+void GameScreen::ResumeAfterSheet() {
+    if (!shouldStopGameLoop || isFinishingGame) return;
+    shouldStopGameLoop = false;
+    if (!isPlayByPlay) StartLoop();
+}
+
 void GameScreen::PlayChain(int chain, bool shouldSave) {
     if (chain != loopChain) return;
     OnNextPlayClick(shouldSave, false);
     if (isPlayByPlay || shouldStopGameLoop || !currentGame || currentGame->IsFinished) return;
-    const int wait = LiveGamePace::LoopDuration(settings && settings->HasEnabledSlowGames, hasEnabledFieldView,
-                                                gameSpeedFromGameTune);
+    const int wait = LiveGamePace::LoopDuration(settings && settings->HasEnabledSlowGames,
+                                                hasEnabledFieldView, gameSpeedFromGameTune);
     UiTasks::Delay(this, wait, [this, chain, shouldSave] { PlayChain(chain, shouldSave); });
 }
 
@@ -144,8 +188,12 @@ void GameScreen::OnNextPlayClick(bool shouldSave, bool isSkipGame) {
     if (shouldStopGameLoop || !currentGame || currentGame->IsFinished) return;
     if (!pace.TryStartPlay(clockSeconds)) return;
     try {
-        currentGame->PlayNextPitch();
-        if (!isSkipGame) UpdateInGameUi();
+        const bool homeIsBatting = currentGame->currentTurn == BaseballGame::GAME_TURN_HOME;
+        const int result = currentGame->PlayNextPitch();
+        if (!isSkipGame) {
+            UpdateInGameUi();
+            gameFx->OnAction(result, homeIsBatting);
+        }
         if (shouldSave) BaseballDataContainer::Instance()->SaveCurrentGame(currentGame);
     } catch (const std::exception& e) {
         // The chain ends here; pause and resume, or a tap, starts it again.
@@ -158,8 +206,7 @@ void GameScreen::OnNextPlayClick(bool shouldSave, bool isSkipGame) {
 
 void GameScreen::OnSkipGameClick() {
     if (!currentGame || isFinishingGame) return;
-    shouldStopGameLoop = true;
-    ++loopChain;
+    StopLoop();
     BaseballLiveGame::PlayToEnd(*currentGame);
     BaseballDataContainer::Instance()->SaveCurrentGame(currentGame);
     CheckToCloseGame();
@@ -169,8 +216,7 @@ void GameScreen::OnSkipGameClick() {
 void GameScreen::OnPauseOrResumeClick() {
     if (!currentGame || isFinishingGame) return;
     if (!shouldStopGameLoop) {
-        shouldStopGameLoop = true;
-        ++loopChain;
+        StopLoop();
         if (PauseGameIcon) PauseGameIcon->setVisible(false);
         if (ResumeGameIcon) ResumeGameIcon->setVisible(true);
         SendEvent("EVENT_GAME_PAUSE");
@@ -189,10 +235,7 @@ void GameScreen::OnFieldButtonClick() {
 
 void GameScreen::OnCallToBullpenClick() {
     if (!currentGame || isFinishingGame || !coachTeam) return;
-    if (bullpenSheet->Show(playerProfile.get(), *currentGame, *coachTeam)) {
-        shouldStopGameLoop = true;
-        ++loopChain;
-    }
+    if (bullpenSheet->Show(playerProfile.get(), *currentGame, *coachTeam)) StopLoop();
 }
 
 void GameScreen::OnRelieverSelected(const BaseballPitcher& pitcher) {
@@ -202,16 +245,59 @@ void GameScreen::OnRelieverSelected(const BaseballPitcher& pitcher) {
 }
 
 void GameScreen::OnBullpenHidden() {
-    if (!shouldStopGameLoop || isFinishingGame) return;
-    shouldStopGameLoop = false;
-    if (!isPlayByPlay) StartLoop();
+    ResumeAfterSheet();
+}
+
+void GameScreen::OnMoundVisitClick() {
+    if (!currentGame || isFinishingGame || !coachTeam || !currentGame->currentPitcher) return;
+    if (currentGame->CurrentTeamPitch().Id != coachTeam->Id) return;
+    StopLoop();
+    std::string message;
+    try {
+        if (const auto feed = DataContainer::Instance().GetPersonaEngine())
+            message = feed->GetMoundVisitMessage(*currentGame->currentPitcher);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+    moundVisitSheet->Show();
+    SetText(MoundVisitText, message);
+    SetText(MoundVisitPitchesCount,
+            GetString("game_pitches_count",
+                      std::to_string(currentGame->GetBullpenManager(*coachTeam).CurrentPitchesCount)));
+    SendEvent("EVENT_MOUND_VISIT");
+}
+
+void GameScreen::OnMoundVisitHidden() {
+    ResumeAfterSheet();
+}
+
+void GameScreen::OnPinchHitClick() {
+    if (!currentGame || isFinishingGame || !coachTeam || !currentGame->currentBatter || !pinchHitPicker)
+        return;
+    if (currentGame->CurrentTeamAtBat().Id != coachTeam->Id) return;
+    StopLoop();
+    const auto candidates = currentGame->GetPotentialPinchHitters(coachTeam->Id);
+    std::vector<std::string> rows;
+    for (const auto& batter : candidates)
+        rows.push_back(LiveGameTexts::PinchHitterRow(*batter));
+    pinchHitPicker->Show(GetString("lineup_replace_by", currentGame->currentBatter->Name), rows, -1)
+        .then(this, [this, candidates](int chosen) {
+            if (chosen >= 0 && static_cast<std::size_t>(chosen) < candidates.size() && currentGame &&
+                !isFinishingGame) {
+                currentGame->ReplacePinchHitter(coachTeam->Id,
+                                                candidates[static_cast<std::size_t>(chosen)]->Id);
+                UpdateInGameUi();
+            }
+            ResumeAfterSheet();
+        });
 }
 
 void GameScreen::UpdateHeaderUi() {
     if (!homeTeam || !visitorTeam) return;
     SetText(HomeTeamLabel, homeTeam->City);
     SetText(VisitorTeamLabel, visitorTeam->City);
-    for (auto [image, team] : {std::pair{HomeTeamLogo.data(), homeTeam.get()}, {VisitorTeamLogo.data(), visitorTeam.get()}})
+    for (auto [image, team] :
+         {std::pair{HomeTeamLogo.data(), homeTeam.get()}, {VisitorTeamLogo.data(), visitorTeam.get()}})
         if (image)
             PictureCache::ShowIn(image, QStringLiteral("game_logo/") + QString::fromStdString(team->Id),
                                  TeamUiUtils::GetTeamLogo(*team));
@@ -250,8 +336,8 @@ void GameScreen::UpdateInningsUi() {
             if (children.size() > 1) item->stackBefore(children.front());
             found = mapInningAndCard.emplace(inning, new InningCard(item, this)).first;
         }
-        found->second->SetInningData(inning, currentGame->homeHitResults.get(), currentGame->visitorHitResults.get(),
-                                     *homeTeam, *visitorTeam);
+        found->second->SetInningData(inning, currentGame->homeHitResults.get(),
+                                     currentGame->visitorHitResults.get(), *homeTeam, *visitorTeam);
     }
 }
 
@@ -281,18 +367,18 @@ void GameScreen::CheckToCloseGame() {
 
 void GameScreen::CloseGame() {
     const auto current = BaseballSeasonOfScreen();
-    if (!current || !coachTeam) return;
-    auto& hub = DataContainer::Instance();
-    const auto mail = hub.GetPostmanEngine();
-    GameDayContext day(*current, playerProfile.get(), coachTeam->Id);
-    day.mail = mail.get();
-    BaseballLiveGame::Close(day, *currentGame);
-    if (playerProfile) {
-        ++playerProfile->GamesInSession;
-        SavePlayer();
-    }
+    if (!current || !gatheredDay) return;
+    const GameDayContext& day = gatheredDay->Context();
+    BaseballLiveGame::SendGameAnalytics(day, *currentGame);
+    const BaseballGameScore result = BaseballLiveGame::Close(day, *currentGame);
+    BaseballLiveGame::AddPersonaMessages(day, result);
+    SavePlayer();
     BaseballDataContainer::Instance()->SaveSeason(true);
     BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
+    auto& hub = DataContainer::Instance();
+    if (const auto global = hub.GetGlobalPlayerProfile();
+        global && BaseballLiveGame::FinishTutorial(*global, current->CurrentDay))
+        hub.SaveGlobalPlayerProfile();
 }
 
 } // namespace xb

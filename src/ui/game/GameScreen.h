@@ -4,8 +4,9 @@
 // or with slow games) or one play per tap in play-by-play mode. Every play is
 // drawn, heard and stored, so a game left half-way is taken up again where it
 // stood; the coach can pause, skip to the end, switch between the innings
-// list and the field, and bring a reliever in from the bullpen. The finished
-// game goes into the day's season and the screen hands over to the final score.
+// list and the field, bring a reliever in from the bullpen, visit the mound
+// and send a pinch hitter. The finished game goes into the day's season and
+// the screen hands over to the final score.
 //
 // Each timed chain of plays carries a number; starting a new chain retires the
 // old one, so a pause and resume never leaves two chains playing.
@@ -27,6 +28,10 @@ class BaseballSeason;
 class BullpenBottomSheet;
 class FieldView;
 class FrameTicker;
+class GameFxManager;
+class GatheredDay;
+class GenericStringPickerPopup;
+class MoundVisitSheet;
 class GameProgressView;
 class InningCard;
 struct GameSettings;
@@ -51,6 +56,9 @@ public:
     void OnCallToBullpenClick();
     void OnRelieverSelected(const BaseballPitcher& pitcher);
     void OnBullpenHidden();
+    void OnMoundVisitClick();
+    void OnMoundVisitHidden();
+    void OnPinchHitClick();
 
     void UpdateHeaderUi();
     void UpdateInGameUi();
@@ -62,6 +70,8 @@ public:
     bool IsPlayByPlay() const { return isPlayByPlay; }
     bool HasEnabledFieldView() const { return hasEnabledFieldView; }
     BullpenBottomSheet* Bullpen() const { return bullpenSheet; }
+    GameFxManager* Sounds() const { return gameFx; }
+    GenericStringPickerPopup* PinchHitPicker() const { return pinchHitPicker; }
 
     QPointer<QQuickItem> HomeTeamLabel;
     QPointer<QQuickItem> VisitorTeamLabel;
@@ -78,11 +88,18 @@ public:
     QPointer<QQuickItem> Content;
     QPointer<QQuickItem> InningsView;
     QPointer<QQuickItem> FieldButtonText;
+    QPointer<QQuickItem> MoundVisitText;
+    QPointer<QQuickItem> MoundVisitPitchesCount;
 
 private:
     std::shared_ptr<BaseballSeason> BaseballSeasonOfScreen() const;
+    // Today as the day's games see it, held while the game is on screen.
+    std::unique_ptr<GatheredDay> GatherDay(BaseballSeason& current) const;
     // Starts a new timed chain (or one play in play-by-play mode), retiring any other.
     void StartLoop();
+    // Stops the loop for a sheet or a picker; its closing lets the game go on.
+    void StopLoop();
+    void ResumeAfterSheet();
     void PlayChain(int chain, bool shouldSave);
     void CheckToCloseGame();
     void CloseGame();
@@ -93,6 +110,7 @@ private:
     std::shared_ptr<BaseballTeam> homeTeam;
     std::shared_ptr<BaseballTeam> visitorTeam;
     std::shared_ptr<GameSettings> settings;
+    std::unique_ptr<GatheredDay> gatheredDay;
     bool isPlayByPlay = false;
     bool hasEnabledFieldView = false;
     bool shouldStopGameLoop = false;
@@ -108,6 +126,9 @@ private:
     GameProgressView* gameProgressView = nullptr;
     FieldView* fieldView = nullptr;
     BullpenBottomSheet* bullpenSheet = nullptr;
+    GameFxManager* gameFx = nullptr;
+    MoundVisitSheet* moundVisitSheet = nullptr;
+    GenericStringPickerPopup* pinchHitPicker = nullptr;
 };
 
 } // namespace xb

@@ -271,6 +271,25 @@ ScreenLayout {
             AppText { anchors.centerIn: parent; text: "⚾"; color: Theme.primary; font.pixelSize: Theme.fontBody }
         }
         GameControl {
+            objectName: "MoundVisitButton"
+            visible: false
+            label: Translations.get("game_mound_visit")
+            // A speech bubble: the coach walks out for a word.
+            Rectangle {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -2
+                width: 20; height: 14; radius: 4
+                color: Theme.primary
+                Rectangle { x: 4; y: 10; width: 7; height: 7; rotation: 45; color: Theme.primary }
+            }
+        }
+        GameControl {
+            objectName: "PinchHitButton"
+            visible: false
+            label: Translations.get("game_pinch_hit")
+            AppText { anchors.centerIn: parent; text: "⇄"; color: Theme.primary; font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold }
+        }
+        GameControl {
             objectName: "NextPlayButton"
             highlighted: true
             visible: false
@@ -312,4 +331,44 @@ ScreenLayout {
     }
 
     BullpenSheetLayout { objectName: "BullpenBottomSheet" }
+
+    GameBottomSheet {
+        objectName: "MoundVisitSheet"
+        title: Translations.get("game_mound_visit")
+        AppText {
+            objectName: "MoundVisitText"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontBody
+            font.italic: true
+        }
+        AppText {
+            objectName: "MoundVisitPitchesCount"
+            width: parent.width
+            font.pixelSize: Theme.fontLabel
+            font.weight: Font.DemiBold
+            color: Theme.textSecondary
+        }
+        AppButton {
+            objectName: "MoundVisitBackButton"
+            width: parent.width
+            text: Translations.get("game_mound_visit_done")
+        }
+    }
+
+    GenericStringPickerPopup { objectName: "PinchHitPicker" }
+
+    // The stadium's sound families; each time one clip of a family is drawn.
+    Item {
+        objectName: "GameFxManager"
+        readonly property string folder: "qrc:/assets/Sounds/"
+        property var listBackgroundCrowds: [folder + "stadium_crowd_1.wav", folder + "stadium_crowd_2.wav"]
+        property var listExtraBackgroundSounds: [folder + "stadium_organ_1.wav", folder + "stadium_organ_2.wav",
+                                                 folder + "stadium_claps_1.wav"]
+        property var listCrowdPositiveReactions: [folder + "crowd_cheer_1.wav", folder + "crowd_cheer_2.wav",
+                                                  folder + "crowd_cheer_3.wav"]
+        property var listStrikeoutSounds: [folder + "strikeout_1.wav", folder + "strikeout_2.wav"]
+        property var listHomerunSounds: [folder + "homerun_1.wav", folder + "homerun_2.wav"]
+        property var listHitSounds: [folder + "bat_hit_1.wav", folder + "bat_hit_2.wav", folder + "bat_hit_3.wav"]
+    }
 }
