@@ -6,6 +6,7 @@
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/DayFixtures.h"
 #include "baseball/LiveGamePace.h"
+#include "baseball/LiveGameRandom.h"
 #include "franchise/IPersonalityEvents.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/PlayerProfile.h"
@@ -15,6 +16,7 @@
 #include "text/IChronicleRecorder.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <stdexcept>
 
 namespace xb {
@@ -214,6 +216,17 @@ TEST(LiveGameTutorialTest, ATutorialEndsWithAGamePlayedAfterTheFirstDay) {
         EXPECT_EQ(BaseballLiveGame::FinishTutorial(profile, c.day), c.ends) << c.step << " " << c.day;
         EXPECT_EQ(profile.HasFinishedTutorial, c.finished || c.ends);
     }
+}
+
+TEST(LiveGameRandomTest, DrawsApartFromTheGameLeaveItsStreamAndStillVary) {
+    RandomExtension::Seed(9);
+    const int next = RandomExtension::NextInt(0, 1 << 30);
+    RandomExtension::Seed(9);
+    std::set<int> apart;
+    for (int draw = 0; draw < 20; ++draw)
+        apart.insert(LiveGameRandom::Apart([] { return RandomExtension::NextInt(0, 1 << 30); }));
+    EXPECT_EQ(RandomExtension::NextInt(0, 1 << 30), next);
+    EXPECT_GT(apart.size(), 1u);
 }
 
 TEST(LiveGamePaceTest, TheWaitFollowsTheViewTheSpeedAndTheTune) {

@@ -11,6 +11,7 @@
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
+#include "text/BaseballInGameMessages.h"
 #include "text/IPersonaEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/UiEnvironment.h"
 #include "ui/game/BullpenBottomSheet.h"
 #include "ui/game/GameFxManager.h"
+#include "ui/game/OnCourtPersonaCard.h"
 #include "ui/hub/LayoutFrameScreen.h"
 
 #include <QFile>
@@ -39,6 +41,36 @@ std::string Standing(const BaseballGame& game) {
            std::to_string(game.visitorCurrentBatterIndex) + "/" + std::to_string(game.HomeTeamScore) + "-" +
            std::to_string(game.VisitorTeamScore);
 }
+
+// The scene's music player, silent.
+class MusicOutput : public FxManager::SoundOutput {
+public:
+    void PlayClip(const QUrl&, double) override {}
+    void LoadMusic(const QUrl& track) override { track_ = track; }
+    bool HasMusic() const override { return !track_.isEmpty(); }
+    void PlayMusicLooping() override {}
+    void PauseMusic() override {}
+    void SetMusicVolume(double) override {}
+
+private:
+    QUrl track_;
+};
+
+// A stadium player that keeps what it was asked to play, and plays until stopped.
+class RecordingPlayer : public GameFxManager::Player {
+public:
+    RecordingPlayer(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    bool IsPlaying() const override { return playing; }
+    void Play(const QUrl& clip, double pitch) override {
+        playing = true;
+        log.push_back(name + " " + clip.toString().toStdString());
+        pitches.push_back(pitch);
+    }
+    std::vector<std::string>& log;
+    std::string name;
+    bool playing = false;
+    std::vector<double> pitches;
+};
 
 class GameScreenTest : public ::testing::Test {
 protected:
@@ -262,6 +294,69 @@ TEST_F(GameScreenTest, InPlayByPlayEveryReturnFromACoveringScreenPlaysOnceAndThe
     }
 }
 
+TEST_F(GameScreenTest, TheCardSoundsAndMoundWordsAroundAPlayNeverMoveTheGamesStream) {
+    std::vector<std::string> heard;
+    struct Sound {
+        explicit Sound(std::vector<std::string>& heard) {
+            test::SetSoundSetting(true);
+            GameFxManager::SetPlayerFactory(
+                [&heard](bool) { return std::make_unique<RecordingPlayer>(heard, "player"); });
+        }
+        ~Sound() {
+            GameFxManager::SetPlayerFactory(nullptr);
+            test::SetSoundSetting(false);
+        }
+    } sound(heard);
+    HubScene scene(career);
+    scene.Settle();
+    scene.Click("PlayButton");
+    GameScreen* game = Game(scene);
+    ASSERT_TRUE(game && game->CurrentGame());
+    const BaseballGame& played = *game->CurrentGame();
+    // A line after every home run and strikeout of the middle innings.
+    auto lines = std::make_shared<BaseballInGameMessages>();
+    lines->ProbabilityForHomerunMessage = 101;
+    lines->ProbabilityForStrikeoutMessage = 101;
+    using Trigger = BaseballInGameMessage::MessageTrigger;
+    lines->ListMessages = {{{Trigger::HOMERUN}, "PLAYER takes it deep, {over the wall|gone}."},
+                           {{Trigger::STRIKEOUT}, "PITCHER gets BATTER looking."}};
+    game->InGameMessages = lines;
+
+    const auto isBigPlay = [&] {
+        return played.currentInning >= BaseballInGameMessages::FIRST_INNING &&
+               played.currentInning <= BaseballInGameMessages::LAST_INNING &&
+               (played.IsLastHitHomerun() || played.IsLastHitOfType(GameHit::STRIKEOUT));
+    };
+    for (int tap = 0; tap < 300 && !isBigPlay(); ++tap) {
+        scene.Advance(320);
+        scene.Click("NextPlayButton");
+    }
+    ASSERT_TRUE(isBigPlay());
+    OnCourtPersonaCard& card = *game->PersonaCard();
+    EXPECT_TRUE(card.IsShowing());
+    const QString line = card.PersonaCardText->property("text").toString();
+    const BaseballPlayer* named = played.IsLastHitHomerun()
+                                      ? static_cast<const BaseballPlayer*>(played.LastBatter)
+                                      : played.LastPitcher;
+    EXPECT_TRUE(line.contains(QString::fromStdString(named->Name))) << line.toStdString();
+    scene.Advance(300);
+    Screenshots(scene, "game_persona_card");
+    EXPECT_FALSE(heard.empty());
+
+    // Drawing the play again, the stadium's sounds and a mound visit leave the
+    // stream as the next play will find it.
+    const std::mt19937_64 stream = RandomExtension::Engine();
+    game->UpdateInGameUi();
+    for (const int result : {GameHit::SINGLE, GameHit::HOMERUN, GameHit::STRIKEOUT})
+        game->Sounds()->OnAction(result, false);
+    if (played.CurrentTeamPitch().Id == career.UserTeam().Id) scene.Click("MoundVisitButton");
+    EXPECT_TRUE(RandomExtension::Engine() == stream);
+
+    scene.Advance(OnCourtPersonaCard::SHOW_DURATION_MS + 2 * OnCourtPersonaCard::FADE_DURATION_MS);
+    EXPECT_FALSE(card.IsShowing());
+    EXPECT_FALSE(scene.IsShown("OnCourtPersonaCard"));
+}
+
 TEST_F(GameScreenTest, SkippingPlaysTheRestAtOnceAndClosesOnce) {
     SetPlayByPlay(false);
     HubScene scene(career);
@@ -328,37 +423,19 @@ TEST_F(GameScreenTest, PauseAndResumeNeverDoubleThePaceNorPlayAtOnce) {
     EXPECT_NE(next, resumed);
     scene.Advance(800);
     EXPECT_EQ(Standing(*game->CurrentGame()), next);
+
+    // Paused, the game stays paused when the bullpen sheet closes.
+    scene.Click("PauseButton");
+    const std::string paused = Standing(*game->CurrentGame());
+    scene.Click("BullpenButton");
+    scene.Advance(200);
+    game->Bullpen()->Hide(true);
+    scene.Advance(2000);
+    EXPECT_EQ(Standing(*game->CurrentGame()), paused);
+    EXPECT_TRUE(scene.IsShown("ResumeGameIcon"));
+    scene.Click("PauseButton");
+    EXPECT_NE(Standing(*game->CurrentGame()), paused);
 }
-
-// The scene's music player, silent.
-class MusicOutput : public FxManager::SoundOutput {
-public:
-    void PlayClip(const QUrl&, double) override {}
-    void LoadMusic(const QUrl& track) override { track_ = track; }
-    bool HasMusic() const override { return !track_.isEmpty(); }
-    void PlayMusicLooping() override {}
-    void PauseMusic() override {}
-    void SetMusicVolume(double) override {}
-
-private:
-    QUrl track_;
-};
-
-// A stadium player that keeps what it was asked to play, and plays until stopped.
-class RecordingPlayer : public GameFxManager::Player {
-public:
-    RecordingPlayer(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
-    bool IsPlaying() const override { return playing; }
-    void Play(const QUrl& clip, double pitch) override {
-        playing = true;
-        log.push_back(name + " " + clip.toString().toStdString());
-        pitches.push_back(pitch);
-    }
-    std::vector<std::string>& log;
-    std::string name;
-    bool playing = false;
-    std::vector<double> pitches;
-};
 
 class GameFxManagerTest : public ::testing::Test {
 protected:

@@ -3,13 +3,17 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/LiveGameRandom.h"
 #include "baseball/LiveGameTexts.h"
+#include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "state/GameSettings.h"
 #include "state/GatheredDay.h"
 #include "state/IAnalyticsSender.h"
+#include "state/VornEngine.h"
+#include "text/BaseballInGameMessages.h"
 #include "text/IPersonaEngine.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/GenericStringPickerPopup.h"
@@ -24,6 +28,8 @@
 #include "ui/game/GameProgressView.h"
 #include "ui/game/InningCard.h"
 #include "ui/game/MoundVisitSheet.h"
+#include "ui/game/OnCourtPersonaCard.h"
+#include "ui/start/SceneStart.h"
 
 #include <QMetaObject>
 #include <QQmlComponent>
@@ -39,6 +45,18 @@ QQuickItem* Child(QQuickItem* root, const char* name) {
 
 void SetText(QQuickItem* item, const std::string& text) {
     if (item) item->setProperty("text", QString::fromStdString(text));
+}
+
+std::shared_ptr<const BaseballInGameMessages> LoadInGameMessages() {
+    if (const VornEngine* engine = SceneStart::Engine(); engine && engine->BaseballInGameMessages)
+        return engine->BaseballInGameMessages;
+    try {
+        return std::make_shared<const BaseballInGameMessages>(
+            JsonConverter::FromResFile<BaseballInGameMessages>(BaseballInGameMessages::RESOURCE_PATH));
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -80,6 +98,9 @@ GameScreen::GameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     fieldView = new FieldView(Child(root, "FieldView"), gameProgressView, this);
     bullpenSheet = new BullpenBottomSheet(Child(root, "BullpenBottomSheet"), this);
     gameFx = new GameFxManager(Child(root, "GameFxManager"), this);
+    if (QQuickItem* card = Child(root, "OnCourtPersonaCard"))
+        personaCard = new OnCourtPersonaCard(card, card);
+    InGameMessages = LoadInGameMessages();
     moundVisitSheet = new MoundVisitSheet(Child(root, "MoundVisitSheet"), this);
     // The picker's own names stay inside its tree.
     if (QQuickItem* picker = Child(root, "PinchHitPicker"))
@@ -109,6 +130,7 @@ std::shared_ptr<BaseballSeason> GameScreen::BaseballSeasonOfScreen() const {
 void GameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) {
+        if (isPaused) return;
         shouldStopGameLoop = false;
         StartLoop();
         return;
@@ -170,7 +192,7 @@ void GameScreen::StopLoop() {
 }
 
 void GameScreen::ResumeAfterSheet() {
-    if (!shouldStopGameLoop || isFinishingGame) return;
+    if (!shouldStopGameLoop || isFinishingGame || isPaused) return;
     shouldStopGameLoop = false;
     if (!isPlayByPlay) StartLoop();
 }
@@ -215,13 +237,15 @@ void GameScreen::OnSkipGameClick() {
 
 void GameScreen::OnPauseOrResumeClick() {
     if (!currentGame || isFinishingGame) return;
-    if (!shouldStopGameLoop) {
+    if (!isPaused) {
+        isPaused = true;
         StopLoop();
         if (PauseGameIcon) PauseGameIcon->setVisible(false);
         if (ResumeGameIcon) ResumeGameIcon->setVisible(true);
         SendEvent("EVENT_GAME_PAUSE");
         return;
     }
+    isPaused = false;
     shouldStopGameLoop = false;
     if (PauseGameIcon) PauseGameIcon->setVisible(true);
     if (ResumeGameIcon) ResumeGameIcon->setVisible(false);
@@ -255,7 +279,8 @@ void GameScreen::OnMoundVisitClick() {
     std::string message;
     try {
         if (const auto feed = DataContainer::Instance().GetPersonaEngine())
-            message = feed->GetMoundVisitMessage(*currentGame->currentPitcher);
+            message = LiveGameRandom::Apart(
+                [&] { return feed->GetMoundVisitMessage(*currentGame->currentPitcher); });
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -322,6 +347,22 @@ void GameScreen::UpdateInGameUi() {
     TopSign->setProperty("active", visitorBatting);
     if (BottomSign) BottomSign->setProperty("active", !visitorBatting);
     UpdateInningsUi();
+    ShowInGameMessage();
+}
+
+void GameScreen::ShowInGameMessage() {
+    if (!personaCard || !InGameMessages) return;
+    try {
+        const auto message =
+            LiveGameRandom::Apart([this] { return InGameMessages->ShouldShowMessage(*currentGame); });
+        if (!message) return;
+        Logger::Log("In-game message: " + *message);
+        const BaseballTeam& logoTeam = currentGame->IsLastHitHomerun() ? currentGame->CurrentTeamAtBat()
+                                                                       : currentGame->CurrentTeamPitch();
+        personaCard->Show(*message, logoTeam, false);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 }
 
 void GameScreen::UpdateInningsUi() {

@@ -24,6 +24,7 @@ class QQmlComponent;
 
 namespace xb {
 
+class BaseballInGameMessages;
 class BaseballSeason;
 class BullpenBottomSheet;
 class FieldView;
@@ -32,6 +33,7 @@ class GameFxManager;
 class GatheredDay;
 class GenericStringPickerPopup;
 class MoundVisitSheet;
+class OnCourtPersonaCard;
 class GameProgressView;
 class InningCard;
 struct GameSettings;
@@ -71,6 +73,7 @@ public:
     bool HasEnabledFieldView() const { return hasEnabledFieldView; }
     BullpenBottomSheet* Bullpen() const { return bullpenSheet; }
     GameFxManager* Sounds() const { return gameFx; }
+    OnCourtPersonaCard* PersonaCard() const { return personaCard; }
     GenericStringPickerPopup* PinchHitPicker() const { return pinchHitPicker; }
 
     QPointer<QQuickItem> HomeTeamLabel;
@@ -90,6 +93,8 @@ public:
     QPointer<QQuickItem> FieldButtonText;
     QPointer<QQuickItem> MoundVisitText;
     QPointer<QQuickItem> MoundVisitPitchesCount;
+    // The commentary lines of the card; none leaves the card out.
+    std::shared_ptr<const BaseballInGameMessages> InGameMessages;
 
 private:
     std::shared_ptr<BaseballSeason> BaseballSeasonOfScreen() const;
@@ -103,6 +108,8 @@ private:
     void PlayChain(int chain, bool shouldSave);
     void CheckToCloseGame();
     void CloseGame();
+    // The card's line after the play just drawn, if the table has one for it.
+    void ShowInGameMessage();
     void RestartScoreAnimation(QQuickItem* score, int newScore);
 
     std::shared_ptr<BaseballGame> currentGame;
@@ -114,6 +121,8 @@ private:
     bool isPlayByPlay = false;
     bool hasEnabledFieldView = false;
     bool shouldStopGameLoop = false;
+    // A paused game stays paused behind a sheet or a covering screen.
+    bool isPaused = false;
     bool isFinishingGame = false;
     int gameSpeedFromGameTune = -1;
     int loopChain = 0;
@@ -127,6 +136,7 @@ private:
     FieldView* fieldView = nullptr;
     BullpenBottomSheet* bullpenSheet = nullptr;
     GameFxManager* gameFx = nullptr;
+    OnCourtPersonaCard* personaCard = nullptr;
     MoundVisitSheet* moundVisitSheet = nullptr;
     GenericStringPickerPopup* pinchHitPicker = nullptr;
 };
