@@ -319,8 +319,8 @@ void GameScreen::OnPinchHitClick() {
 
 void GameScreen::UpdateHeaderUi() {
     if (!homeTeam || !visitorTeam) return;
-    SetText(HomeTeamLabel, homeTeam->City);
-    SetText(VisitorTeamLabel, visitorTeam->City);
+    SetText(HomeTeamLabel, homeTeam->teamCompleteName());
+    SetText(VisitorTeamLabel, visitorTeam->teamCompleteName());
     for (auto [image, team] :
          {std::pair{HomeTeamLogo.data(), homeTeam.get()}, {VisitorTeamLogo.data(), visitorTeam.get()}})
         if (image)

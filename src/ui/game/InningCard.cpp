@@ -46,7 +46,7 @@ void InningCard::GenerateInningText(const BaseballTeam& team, const BaseballTeam
         hitDetails->setVisible(!hits.empty());
     }
     if (teamScore) teamScore->setProperty("text", QString::number(half.runs));
-    if (teamLabel) teamLabel->setProperty("text", QString::fromStdString(team.City + " " + team.Name));
+    if (teamLabel) teamLabel->setProperty("text", QString::fromStdString(team.teamCompleteName()));
     if (header) header->setProperty("teamColor", TeamUiUtils::GetTeamColor(team.Color, false));
 }
 
