@@ -4,7 +4,6 @@
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/LiveGameRandom.h"
-#include "baseball/LiveGameTexts.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
@@ -14,7 +13,6 @@
 #include "state/IAnalyticsSender.h"
 #include "state/VornEngine.h"
 #include "text/BaseballInGameMessages.h"
-#include "text/IPersonaEngine.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/NavigationArgs.h"
@@ -255,66 +253,6 @@ void GameScreen::OnPauseOrResumeClick() {
 void GameScreen::OnFieldButtonClick() {
     hasEnabledFieldView = !hasEnabledFieldView;
     UpdateFieldViewUi();
-}
-
-void GameScreen::OnCallToBullpenClick() {
-    if (!currentGame || isFinishingGame || !coachTeam) return;
-    if (bullpenSheet->Show(playerProfile.get(), *currentGame, *coachTeam)) StopLoop();
-}
-
-void GameScreen::OnRelieverSelected(const BaseballPitcher& pitcher) {
-    if (!currentGame || !coachTeam) return;
-    currentGame->CoachCallsForBullpen(coachTeam->Id, pitcher.Id);
-    SendEvent("EVENT_GAME_BULLPEN");
-}
-
-void GameScreen::OnBullpenHidden() {
-    ResumeAfterSheet();
-}
-
-void GameScreen::OnMoundVisitClick() {
-    if (!currentGame || isFinishingGame || !coachTeam || !currentGame->currentPitcher) return;
-    if (currentGame->CurrentTeamPitch().Id != coachTeam->Id) return;
-    StopLoop();
-    std::string message;
-    try {
-        if (const auto feed = DataContainer::Instance().GetPersonaEngine())
-            message = LiveGameRandom::Apart(
-                [&] { return feed->GetMoundVisitMessage(*currentGame->currentPitcher); });
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
-    moundVisitSheet->Show();
-    SetText(MoundVisitText, message);
-    SetText(MoundVisitPitchesCount,
-            GetString("game_pitches_count",
-                      std::to_string(currentGame->GetBullpenManager(*coachTeam).CurrentPitchesCount)));
-    SendEvent("EVENT_MOUND_VISIT");
-}
-
-void GameScreen::OnMoundVisitHidden() {
-    ResumeAfterSheet();
-}
-
-void GameScreen::OnPinchHitClick() {
-    if (!currentGame || isFinishingGame || !coachTeam || !currentGame->currentBatter || !pinchHitPicker)
-        return;
-    if (currentGame->CurrentTeamAtBat().Id != coachTeam->Id) return;
-    StopLoop();
-    const auto candidates = currentGame->GetPotentialPinchHitters(coachTeam->Id);
-    std::vector<std::string> rows;
-    for (const auto& batter : candidates)
-        rows.push_back(LiveGameTexts::PinchHitterRow(*batter));
-    pinchHitPicker->Show(GetString("lineup_replace_by", currentGame->currentBatter->Name), rows, -1)
-        .then(this, [this, candidates](int chosen) {
-            if (chosen >= 0 && static_cast<std::size_t>(chosen) < candidates.size() && currentGame &&
-                !isFinishingGame) {
-                currentGame->ReplacePinchHitter(coachTeam->Id,
-                                                candidates[static_cast<std::size_t>(chosen)]->Id);
-                UpdateInGameUi();
-            }
-            ResumeAfterSheet();
-        });
 }
 
 void GameScreen::UpdateHeaderUi() {

@@ -330,77 +330,17 @@ ScreenLayout {
         anchors.rightMargin: Theme.spacingL
     }
 
-    // The commentary card: a line after a big play, over the bottom of the game.
-    Card {
+    OnCourtPersonaCardLayout {
         objectName: "OnCourtPersonaCard"
-        function shake() { shakeAnimation.restart() }
-        visible: false
-        opacity: 0
-        z: 50
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Theme.spacingL
-        height: Math.max(personaLogo.height, personaText.implicitHeight) + 2 * Theme.spacingM
-        border.width: 2
-        border.color: Theme.accent
-        transform: Translate { id: shift }
-        SequentialAnimation {
-            id: shakeAnimation
-            NumberAnimation { target: shift; property: "x"; to: 6; duration: 50 }
-            NumberAnimation { target: shift; property: "x"; to: -6; duration: 80 }
-            NumberAnimation { target: shift; property: "x"; to: 3; duration: 70 }
-            NumberAnimation { target: shift; property: "x"; to: 0; duration: 60 }
-        }
-        Image {
-            id: personaLogo
-            objectName: "PersonaCardLogo"
-            x: Theme.spacingM
-            anchors.verticalCenter: parent.verticalCenter
-            width: 40; height: 40
-            sourceSize: Qt.size(80, 80)
-            fillMode: Image.PreserveAspectFit
-            smooth: true; mipmap: true
-        }
-        AppText {
-            id: personaText
-            objectName: "PersonaCardText"
-            anchors.left: personaLogo.right
-            anchors.leftMargin: Theme.spacingM
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spacingM
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.StyledText
-            wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontBody
-        }
     }
 
     BullpenSheetLayout { objectName: "BullpenBottomSheet" }
 
-    GameBottomSheet {
-        objectName: "MoundVisitSheet"
-        title: Translations.get("game_mound_visit")
-        AppText {
-            objectName: "MoundVisitText"
-            width: parent.width
-            wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontBody
-            font.italic: true
-        }
-        AppText {
-            objectName: "MoundVisitPitchesCount"
-            width: parent.width
-            font.pixelSize: Theme.fontLabel
-            font.weight: Font.DemiBold
-            color: Theme.textSecondary
-        }
-        AppButton {
-            objectName: "MoundVisitBackButton"
-            width: parent.width
-            text: Translations.get("game_mound_visit_done")
-        }
-    }
+    MoundVisitSheetLayout { objectName: "MoundVisitSheet" }
 
     GenericStringPickerPopup { objectName: "PinchHitPicker" }
 
