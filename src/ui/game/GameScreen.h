@@ -30,12 +30,12 @@ class BullpenBottomSheet;
 class FieldView;
 class FrameTicker;
 class GameFxManager;
+class GameProgressView;
 class GatheredDay;
 class GenericStringPickerPopup;
+class InningCard;
 class MoundVisitSheet;
 class OnCourtPersonaCard;
-class GameProgressView;
-class InningCard;
 struct GameSettings;
 
 class GameScreen : public AbstractPlayerScreen {
