@@ -28,8 +28,8 @@ public:
     void AddSouvenir(Souvenir::SouvenirType type, const std::string& labelOrPlayerId,
                      const std::string& playerName);
     // An empty `playerName` leaves the souvenir without one.
-    void AddSouvenir(const PlayerProfile& profile, Souvenir::SouvenirType type, const std::string& labelOrPlayerId,
-                     const std::string& playerName);
+    void AddSouvenir(const PlayerProfile& profile, Souvenir::SouvenirType type,
+                     const std::string& labelOrPlayerId, const std::string& playerName);
     // Appends it, drops the oldest beyond MAX_SOUVENIRS and saves.
     void AddSouvenir(Souvenir souvenir);
     void SaveSouvenirs();

@@ -25,7 +25,8 @@ void SouvenirRecorder::AddSouvenir(const PlayerProfile& profile, SouvenirType ty
                                               playerName);
 }
 
-void SouvenirRecorder::AddSouvenir(int type, const std::string& labelOrPlayerId, const std::string& playerName) {
+void SouvenirRecorder::AddSouvenir(int type, const std::string& labelOrPlayerId,
+                                   const std::string& playerName) {
     if (!IsKnownType(type)) {
         Logger::LogWarning("No souvenir kind " + std::to_string(type));
         return;

@@ -16,7 +16,8 @@ public:
     // `profile` may be none; the state hub's then dates the souvenirs.
     explicit SouvenirRecorder(const PlayerProfile* profile) : profile_(profile) {}
 
-    void AddSouvenir(SouvenirType type, const std::string& labelOrPlayerId, const std::string& playerName) override;
+    void AddSouvenir(SouvenirType type, const std::string& labelOrPlayerId,
+                     const std::string& playerName) override;
     void AddSouvenir(const PlayerProfile& profile, SouvenirType type, const std::string& label,
                      const std::string& playerName) override;
     void AddSouvenir(int type, const std::string& labelOrPlayerId, const std::string& playerName) override;

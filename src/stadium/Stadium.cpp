@@ -111,12 +111,14 @@ void Stadium::BuildExtension() {
 
 void Stadium::ReorganizeMenu(const std::vector<std::int32_t>& listAvailableFoodIds) {
     const auto count = std::min<std::size_t>(StadiumFood::MAX_FOOD_ON_MENU, listAvailableFoodIds.size());
-    ListFoodItems.assign(listAvailableFoodIds.begin(), listAvailableFoodIds.begin() + static_cast<long>(count));
+    ListFoodItems.assign(listAvailableFoodIds.begin(),
+                         listAvailableFoodIds.begin() + static_cast<long>(count));
 }
 
 StadiumPopulationData& Stadium::GetPopulationDataById(int id) {
-    const auto found = std::find_if(listPopulations.begin(), listPopulations.end(),
-                                    [id](const StadiumPopulationData& data) { return data.PopulationMetaId == id; });
+    const auto found =
+        std::find_if(listPopulations.begin(), listPopulations.end(),
+                     [id](const StadiumPopulationData& data) { return data.PopulationMetaId == id; });
     if (found != listPopulations.end()) return *found;
     return listPopulations.emplace_back(id);
 }
@@ -140,7 +142,8 @@ int Stadium::GetProbabilityToHaveGuest(const StadiumPopulationMetadata* populati
 
 void Stadium::ManageSpecialGuests(const std::vector<std::shared_ptr<StadiumGuest>>& listPotentialGuests,
                                   bool isSecondChanceDay, bool isAiTeam,
-                                  const StadiumPopulationMetadata* populationMeta, IPostmanEngine* postmanEngine) {
+                                  const StadiumPopulationMetadata* populationMeta,
+                                  IPostmanEngine* postmanEngine) {
     if (!StadiumGuestId.empty()) return;
     int probability = GetProbabilityToHaveGuest(populationMeta);
     if (isSecondChanceDay) probability /= 2;
@@ -213,7 +216,8 @@ int Stadium::GetAwardsCount(int award) const {
 }
 
 Stadium::StadiumPrice Stadium::GetAveragePrice() const {
-    const int sum = static_cast<int>(FoodPrice) + static_cast<int>(TicketsPrice) + static_cast<int>(ShoppingPrice);
+    const int sum =
+        static_cast<int>(FoodPrice) + static_cast<int>(TicketsPrice) + static_cast<int>(ShoppingPrice);
     return sum < 3 ? StadiumPrice::LOW : StadiumPrice::MEDIUM;
 }
 
@@ -228,7 +232,8 @@ void Stadium::AddPlayerJerseySales(const std::string& playerId, int sales) {
 
 int Stadium::GetTotalJerseySales() const {
     int total = JerseySalesGeneric;
-    for (const auto& [playerId, sales] : mapPlayerIdAndJerseySales) total += sales;
+    for (const auto& [playerId, sales] : mapPlayerIdAndJerseySales)
+        total += sales;
     return total;
 }
 

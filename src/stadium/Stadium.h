@@ -44,7 +44,12 @@ public:
     static constexpr double INITIAL_MONEY = 7.0;
 
     // The computer's building preference.
-    enum class StadiumStrategy : std::int32_t { BUILD_SHOPS = 0, BUILD_DECORATIONS = 1, MAKE_EVENTS = 2, BUILD_BIGGER = 3 };
+    enum class StadiumStrategy : std::int32_t {
+        BUILD_SHOPS = 0,
+        BUILD_DECORATIONS = 1,
+        MAKE_EVENTS = 2,
+        BUILD_BIGGER = 3
+    };
     enum class StadiumPrice : std::int32_t { LOW = 0, MEDIUM = 1, HIGH = 2 };
 
     using JerseySales = std::vector<std::pair<std::string, std::int32_t>>;
@@ -103,8 +108,8 @@ public:
     int GetProbabilityToHaveGuest(const StadiumPopulationMetadata* populationMeta);
     // The user's stadium (not `isAiTeam`) announces its guest by letter.
     void ManageSpecialGuests(const std::vector<std::shared_ptr<StadiumGuest>>& listPotentialGuests,
-                             bool isSecondChanceDay, bool isAiTeam, const StadiumPopulationMetadata* populationMeta,
-                             IPostmanEngine* postmanEngine);
+                             bool isSecondChanceDay, bool isAiTeam,
+                             const StadiumPopulationMetadata* populationMeta, IPostmanEngine* postmanEngine);
     int GetGuestAttendanceBonus(const StadiumData& stadiumData, double baseAttendance) const;
     float GetGuestFoodBonus(const StadiumData& stadiumData, int populationId) const;
     float GetGuestShoppingMoneyPercentageBonus(const StadiumData& stadiumData) const;
@@ -179,8 +184,8 @@ public:
         ar(TeamId, Name, Size, Money, DirectorName, SeasonTicketHolders, BrilmontPoints, UnlockedShopsSpots,
            IsBuilding, Strategy, LastGameGameDayId, LastGameGamescoreId, ListShops, ListSeasonAttendances,
            ListSeasonEarnings, ListAwards, ListFoodItems, SpecialtyFoodItem, FoodFansPoints, FoodFamilyPoints,
-           TouristsValuePoints, ListLassitudeFoodItems, TrendyFood, UntrendyFood, UpcomingEvent, LastEvent, Chef,
-           StadiumGuestId, IsCuisineShowAvailable, IsCuisineShowFinished, listPopulations, FoodPrice,
+           TouristsValuePoints, ListLassitudeFoodItems, TrendyFood, UntrendyFood, UpcomingEvent, LastEvent,
+           Chef, StadiumGuestId, IsCuisineShowAvailable, IsCuisineShowFinished, listPopulations, FoodPrice,
            ShoppingPrice, TicketsPrice, JerseySalesGeneric, mapPlayerIdAndJerseySales);
     }
 };

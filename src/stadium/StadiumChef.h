@@ -33,7 +33,9 @@ public:
     // The skill of the food's course.
     float GetFoodBonus(const StadiumFood& food) const;
     // The hiring price in training points.
-    int GetPrice(int basePrice) const { return basePrice + 2 * (StarterSkill + MainDishSkill + DessertSkill); }
+    int GetPrice(int basePrice) const {
+        return basePrice + 2 * (StarterSkill + MainDishSkill + DessertSkill);
+    }
 
     std::int32_t RetirementAge = 0;
     std::string RestaurantName;

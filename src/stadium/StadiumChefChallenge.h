@@ -33,8 +33,8 @@ public:
     std::optional<std::vector<std::pair<std::string, std::int32_t>>> mapChefIdAndGrade;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(ListJudgesId, ListParticipantIds, ListRemainingParticipants, CurrentRound, CurrentRoundIngredientTheme,
-           mapChefIdAndMeal, mapChefIdAndGrade);
+        ar(ListJudgesId, ListParticipantIds, ListRemainingParticipants, CurrentRound,
+           CurrentRoundIngredientTheme, mapChefIdAndMeal, mapChefIdAndGrade);
     }
 };
 

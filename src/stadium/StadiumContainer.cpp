@@ -55,8 +55,9 @@ std::shared_ptr<Stadium> StadiumContainer::GetStadiumByTeamId(const std::string&
 std::shared_ptr<Stadium> StadiumContainer::GetNullableStadiumByTeamId(const std::string& teamId) {
     const auto list = GetListStadiums();
     if (!list) return nullptr;
-    const auto found = std::find_if(list->begin(), list->end(),
-                                    [&](const auto& stadium) { return stadium && stadium->TeamId == teamId; });
+    const auto found = std::find_if(list->begin(), list->end(), [&](const auto& stadium) {
+        return stadium && stadium->TeamId == teamId;
+    });
     return found == list->end() ? nullptr : *found;
 }
 

@@ -22,7 +22,8 @@ const StadiumPopulationMetadata* StadiumData::GetPopulationMetaById(int id) cons
 }
 
 std::shared_ptr<const StadiumGuest> StadiumData::GetGuestById(const std::string& id) const {
-    const auto* guest = FindFirst(ListPotentialGuests, [&id](const auto& entry) { return entry && entry->Id == id; });
+    const auto* guest =
+        FindFirst(ListPotentialGuests, [&id](const auto& entry) { return entry && entry->Id == id; });
     return guest ? *guest : nullptr;
 }
 
@@ -31,7 +32,8 @@ const StadiumFood* StadiumData::GetFoodById(int id) const {
 }
 
 const SouvenirMetadata* StadiumData::GetSouvenirMetadataByType(Souvenir::SouvenirType type) const {
-    return FindFirst(ListSouvenirMetadatas, [type](const SouvenirMetadata& metadata) { return metadata.Type == type; });
+    return FindFirst(ListSouvenirMetadatas,
+                     [type](const SouvenirMetadata& metadata) { return metadata.Type == type; });
 }
 
 const SouvenirTextMetadata*
@@ -44,7 +46,8 @@ StadiumData::GetRandomSouvenirTextMetadataByType(StadiumSouvenir::SouvenirMonume
 
 int StadiumData::GetHighestShopLevel() const {
     int highest = -1;
-    for (const auto& shop : ListShops) highest = std::max(highest, shop.Level);
+    for (const auto& shop : ListShops)
+        highest = std::max(highest, shop.Level);
     return highest;
 }
 

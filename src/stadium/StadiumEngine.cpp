@@ -21,7 +21,8 @@ bool Holds(const std::vector<std::int32_t>& ids, std::int32_t id) {
 }
 
 float TrendFactor(StadiumFood::FoodCategory category, StadiumFood::FoodCategory trendy,
-                  StadiumFood::FoodCategory untrendy, float trendyFactor, float untrendyFactor, float otherFactor) {
+                  StadiumFood::FoodCategory untrendy, float trendyFactor, float untrendyFactor,
+                  float otherFactor) {
     if (category == trendy) return trendyFactor;
     if (category == untrendy) return untrendyFactor;
     return otherFactor;
@@ -65,7 +66,8 @@ std::vector<const StadiumFood*> StadiumEngine::GetMenu(const Stadium& stadium) c
     return menu;
 }
 
-int StadiumEngine::SumMenu(Stadium& stadium, int populationMetadataId, std::int32_t StadiumFood::*value) const {
+int StadiumEngine::SumMenu(Stadium& stadium, int populationMetadataId,
+                           std::int32_t StadiumFood::*value) const {
     int points = 0;
     for (const StadiumFood* food : GetMenu(stadium))
         points += static_cast<int>(GetFoodFactor(stadium, *food, populationMetadataId) * (food->*value));
@@ -84,7 +86,8 @@ int StadiumEngine::GetTouristFoodPoints(Stadium& stadium) const {
     return SumMenu(stadium, StadiumPopulationMetadata::POPULATION_TOURIST_ID, &StadiumFood::TouristValue);
 }
 
-float StadiumEngine::GetFoodFactor(Stadium& stadium, const StadiumFood& food, int populationMetadataId) const {
+float StadiumEngine::GetFoodFactor(Stadium& stadium, const StadiumFood& food,
+                                   int populationMetadataId) const {
     const StadiumPopulationMetadata* meta =
         StadiumData ? StadiumData->GetPopulationMetaById(populationMetadataId) : nullptr;
     float factor = 0;
@@ -93,7 +96,8 @@ float StadiumEngine::GetFoodFactor(Stadium& stadium, const StadiumFood& food, in
         if (meta->CanHaveTheirOwnFoodTrend) {
             const auto& population = stadium.GetPopulationDataById(populationMetadataId);
             factor = TrendFactor(food.Category, population.TrendyFood, population.UntrendyFood,
-                                 meta->FoodTrendTrendyFactor, meta->FoodTrendUntrendyFactor, meta->DefaultFoodFactor);
+                                 meta->FoodTrendTrendyFactor, meta->FoodTrendUntrendyFactor,
+                                 meta->DefaultFoodFactor);
         } else {
             factor = TrendFactor(food.Category, stadium.TrendyFood, stadium.UntrendyFood, TRENDY_FACTOR,
                                  UNTRENDY_FACTOR, meta->DefaultFoodFactor);

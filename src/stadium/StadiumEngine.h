@@ -54,7 +54,8 @@ public:
         for (const auto& team : listTeams) {
             if (!team) continue;
             auto stadium = std::make_shared<Stadium>(
-                team->Id, StringExtensions::Format(ListExtensions::Sample(stadiumNameFormatters), team->Name));
+                team->Id,
+                StringExtensions::Format(ListExtensions::Sample(stadiumNameFormatters), team->Name));
             stadium->DirectorName = ListExtensions::Sample(listNames);
             list->push_back(std::move(stadium));
         }

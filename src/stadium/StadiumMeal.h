@@ -25,7 +25,9 @@ public:
     MealDifficulty Difficulty = MealDifficulty::Regular;
     std::vector<StadiumFood::FoodIngredient> ListIngredients;
 
-    template <class Archive> void serialize(Archive& ar) { ar(Id, Name, Category, Difficulty, ListIngredients); }
+    template <class Archive> void serialize(Archive& ar) {
+        ar(Id, Name, Category, Difficulty, ListIngredients);
+    }
 };
 
 void from_json(const nlohmann::json& json, StadiumMeal& meal);

@@ -15,7 +15,8 @@ const StadiumPopulationMetadata* FindMetadata(std::int32_t id) {
 }
 
 StadiumFood::FoodCategory RandomTrendCategory() {
-    return static_cast<StadiumFood::FoodCategory>(RandomExtension::NextInt(0, StadiumFood::LAST_TREND_CATEGORY));
+    return static_cast<StadiumFood::FoodCategory>(
+        RandomExtension::NextInt(0, StadiumFood::LAST_TREND_CATEGORY));
 }
 
 } // namespace

@@ -20,8 +20,8 @@ int CountShops(const Stadium& stadium, bool decorations) {
 // An empty range would divide by zero: wanting nothing is having all one wants.
 int NeedLevel(int offered, int wanted) {
     if (wanted == 0) return StadiumPopulationMetadata::NEED_MET;
-    return static_cast<int>(NumberExtensions::Remap(static_cast<float>(offered), 0, static_cast<float>(wanted),
-                                                    0, StadiumPopulationMetadata::NEED_MET));
+    return static_cast<int>(NumberExtensions::Remap(
+        static_cast<float>(offered), 0, static_cast<float>(wanted), 0, StadiumPopulationMetadata::NEED_MET));
 }
 
 } // namespace

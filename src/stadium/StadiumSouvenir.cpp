@@ -10,8 +10,8 @@ namespace xb {
 StadiumSouvenir::StadiumSouvenir() : Id(RandomExtension::GenerateShortId()) {}
 
 StadiumSouvenir::StadiumSouvenir(SouvenirSection section, Souvenir::SouvenirType souvenirType,
-                                 SouvenirMonumentType monumentType, std::string entityId, std::string entityName,
-                                 std::string description, int year)
+                                 SouvenirMonumentType monumentType, std::string entityId,
+                                 std::string entityName, std::string description, int year)
     : Id(RandomExtension::GenerateShortId()), Section(section), SouvenirType(souvenirType),
       MonumentType(monumentType), EntityId(std::move(entityId)), EntityName(std::move(entityName)),
       Description(std::move(description)), Year(year) {}

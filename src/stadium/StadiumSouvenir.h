@@ -31,8 +31,9 @@ public:
 
     // A new short id; used by the store's reader too.
     StadiumSouvenir();
-    StadiumSouvenir(SouvenirSection section, Souvenir::SouvenirType souvenirType, SouvenirMonumentType monumentType,
-                    std::string entityId, std::string entityName, std::string description, int year);
+    StadiumSouvenir(SouvenirSection section, Souvenir::SouvenirType souvenirType,
+                    SouvenirMonumentType monumentType, std::string entityId, std::string entityName,
+                    std::string description, int year);
 
     // True until `EndBuilding`; the clock's now unless a time is given.
     bool IsBuilding() const;
@@ -52,7 +53,8 @@ public:
     std::int32_t Year = 1;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(Id, Section, SouvenirType, MonumentType, Rarity, EntityId, EntityName, Description, EndBuilding, Year);
+        ar(Id, Section, SouvenirType, MonumentType, Rarity, EntityId, EntityName, Description, EndBuilding,
+           Year);
     }
 };
 

@@ -1,6 +1,5 @@
-#include "stadium/StadiumEngine.h"
-
 #include "StadiumFixture.h"
+#include "stadium/StadiumEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +64,8 @@ TEST_F(FoodFactor, APopulationThatWantsAChefEatsNothingWithoutOne) {
 
     stadium.Chef = std::make_shared<StadiumChef>();
     stadium.Chef->DessertSkill = 0;
-    EXPECT_FLOAT_EQ(engine.GetFoodFactor(stadium, Food(5, Category::Sushis), 1), gourmets.FoodTrendTrendyFactor);
+    EXPECT_FLOAT_EQ(engine.GetFoodFactor(stadium, Food(5, Category::Sushis), 1),
+                    gourmets.FoodTrendTrendyFactor);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "stadium/SouvenirEngine.h"
 
+#include "StadiumFixture.h"
 #include "baseball/BaseballSeason.h"
 #include "model/PlayerProfile.h"
 #include "stadium/SouvenirRecorder.h"
 #include "state/GatheredDay.h"
-#include "StadiumFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ TEST_F(Souvenirs, AnHonourIsDatedAndStoredAtOnce) {
 TEST_F(Souvenirs, TheNewestTwoHundredAreKept) {
     PlayerProfile profile("team-1");
     auto& stored = souvenirs.GetListSouvenirs();
-    for (int index = 0; index < 200; ++index) stored.emplace_back(Type::HOF, std::to_string(index), 1);
+    for (int index = 0; index < 200; ++index)
+        stored.emplace_back(Type::HOF, std::to_string(index), 1);
     souvenirs.AddSouvenir(profile, Type::HOF, "200", "");
     DataContainer::Instance().RestartGame();
 
@@ -89,7 +90,8 @@ TEST_F(Souvenirs, TheDaysAwardsBecomeSouvenirs) {
     EXPECT_EQ(list[1].Type, Type::COTY);
     EXPECT_EQ(list[2].Type, Type::HOF);
     EXPECT_EQ(list[2].PlayerName, "Vale");
-    for (const auto& souvenir : list) EXPECT_EQ(souvenir.Year, 3);
+    for (const auto& souvenir : list)
+        EXPECT_EQ(souvenir.Year, 3);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "stadium/StadiumContainer.h"
 
+#include "StadiumFixture.h"
 #include "stadium/Stadium.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumSouvenir.h"
-#include "StadiumFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -67,7 +67,8 @@ TEST_F(StadiumStore, EveryFieldOfAStadiumSurvivesTheSlot) {
     stadium->TicketsPrice = Stadium::StadiumPrice::LOW;
     stadium->AddPlayerJerseySales("p2", 30);
     stadium->AddPlayerJerseySales("p1", 60);
-    Store().SaveListStadiums(std::make_shared<IStadiumContainer::StadiumList>(IStadiumContainer::StadiumList{stadium}));
+    Store().SaveListStadiums(
+        std::make_shared<IStadiumContainer::StadiumList>(IStadiumContainer::StadiumList{stadium}));
     Store().RestartGame();
 
     const auto loaded = Store().GetNullableStadiumByTeamId("team-1");

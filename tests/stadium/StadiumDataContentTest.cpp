@@ -1,9 +1,8 @@
-#include "stadium/StadiumData.h"
-
 #include "baseball/BaseballSeason.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
 #include "stadium/Stadium.h"
+#include "stadium/StadiumData.h"
 #include "support/TestEnvironment.h"
 #include "text/ContentChecks.h"
 
@@ -20,7 +19,8 @@ void ExpectOnlyTokens(const std::vector<std::string>& texts, const std::set<std:
                       const std::string& list) {
     for (const auto& text : texts) {
         EXPECT_FALSE(text.empty()) << list;
-        for (const auto& word : UpperCaseWords(text)) EXPECT_TRUE(tokens.contains(word)) << list << ": " << text;
+        for (const auto& word : UpperCaseWords(text))
+            EXPECT_TRUE(tokens.contains(word)) << list << ": " << text;
     }
 }
 
@@ -45,7 +45,8 @@ TEST_F(ShippedStadiumData, ShopsCoverEveryLevelOfTheGenerators) {
     const int highest = data.GetHighestShopLevel();
     ASSERT_GE(highest, 0);
     ASSERT_EQ(data.ListGenerators.size(), static_cast<std::size_t>(highest + 1));
-    for (const auto& generator : data.ListGenerators) EXPECT_TRUE(IsPositiveCurve(generator));
+    for (const auto& generator : data.ListGenerators)
+        EXPECT_TRUE(IsPositiveCurve(generator));
     EXPECT_TRUE(IsPositiveCurve(data.MonumentGenerator));
 
     std::set<int> ids;
@@ -66,7 +67,8 @@ TEST_F(ShippedStadiumData, ShopsCoverEveryLevelOfTheGenerators) {
             ++decorations;
         else
             shopLevels.insert(shop.Level);
-        for (const int food : shop.ListUnlockedFoods) EXPECT_TRUE(data.GetFoodById(food)) << shop.Name;
+        for (const int food : shop.ListUnlockedFoods)
+            EXPECT_TRUE(data.GetFoodById(food)) << shop.Name;
     }
     EXPECT_EQ(shopLevels.size(), static_cast<std::size_t>(highest + 1));
     EXPECT_GE(decorations, 5);
@@ -75,13 +77,15 @@ TEST_F(ShippedStadiumData, ShopsCoverEveryLevelOfTheGenerators) {
 TEST_F(ShippedStadiumData, EveryFoodIsInRangeAndSomeShopServesIt) {
     ASSERT_GE(data.ListStadiumFood.size(), static_cast<std::size_t>(StadiumFood::MAX_FOOD_ON_MENU));
     std::set<int> served;
-    for (const auto& shop : data.ListShops) served.insert(shop.ListUnlockedFoods.begin(), shop.ListUnlockedFoods.end());
+    for (const auto& shop : data.ListShops)
+        served.insert(shop.ListUnlockedFoods.begin(), shop.ListUnlockedFoods.end());
     std::set<int> ids;
     for (const auto& food : data.ListStadiumFood) {
         EXPECT_TRUE(ids.insert(food.Id).second) << food.Id;
         EXPECT_FALSE(food.Name.empty());
         EXPECT_FALSE(food.Icon.empty()) << food.Name;
-        EXPECT_LE(static_cast<int>(food.SuperCategory), static_cast<int>(StadiumFood::FoodSuperCategory::Dessert));
+        EXPECT_LE(static_cast<int>(food.SuperCategory),
+                  static_cast<int>(StadiumFood::FoodSuperCategory::Dessert));
         EXPECT_LE(static_cast<int>(food.Category), static_cast<int>(StadiumFood::FoodCategory::Misc));
         for (const int value : {food.FansValue, food.FamilyValue, food.TouristValue}) {
             EXPECT_GE(value, 0) << food.Name;
@@ -136,9 +140,10 @@ TEST_F(ShippedStadiumData, TouristsWantSomethingOfEveryKind) {
             EXPECT_LE(factor, 2) << population.Name;
         }
         EXPECT_GT(population.FoodTrendTrendyFactor, population.FoodTrendUntrendyFactor) << population.Name;
-        for (const auto* list : {&population.ListMessagesFoodMissing, &population.ListMessagesMemorabiliaMissing,
-                                 &population.ListMessagesMonumentsMissing, &population.ListMessagesEventsMissing,
-                                 &population.ListMessagesAllNeedsFilled}) {
+        for (const auto* list :
+             {&population.ListMessagesFoodMissing, &population.ListMessagesMemorabiliaMissing,
+              &population.ListMessagesMonumentsMissing, &population.ListMessagesEventsMissing,
+              &population.ListMessagesAllNeedsFilled}) {
             EXPECT_FALSE(list->empty()) << population.Name;
             ExpectOnlyTokens(*list, {}, population.Name);
         }
@@ -176,7 +181,8 @@ TEST_F(ShippedStadiumData, EveryHonourAndMonumentHasItsCardAndTexts) {
         ASSERT_TRUE(metadata) << type;
         EXPECT_FALSE(metadata->Label.empty()) << type;
         EXPECT_FALSE(metadata->Image.empty()) << type;
-        EXPECT_TRUE(metadata->Color.size() == 7 && metadata->Color[0] == '#' && IsHexColour(metadata->Color.substr(1)))
+        EXPECT_TRUE(metadata->Color.size() == 7 && metadata->Color[0] == '#' &&
+                    IsHexColour(metadata->Color.substr(1)))
             << metadata->Color;
         EXPECT_GT(metadata->Price, 0) << type;
         EXPECT_FALSE(metadata->ListCompatibleTypes.empty()) << type;
@@ -184,8 +190,8 @@ TEST_F(ShippedStadiumData, EveryHonourAndMonumentHasItsCardAndTexts) {
             EXPECT_LE(static_cast<int>(monument), StadiumSouvenir::LAST_MONUMENT_TYPE) << type;
     }
     for (int type = 0; type <= StadiumSouvenir::LAST_MONUMENT_TYPE; ++type) {
-        const auto* texts =
-            data.GetRandomSouvenirTextMetadataByType(static_cast<StadiumSouvenir::SouvenirMonumentType>(type));
+        const auto* texts = data.GetRandomSouvenirTextMetadataByType(
+            static_cast<StadiumSouvenir::SouvenirMonumentType>(type));
         ASSERT_TRUE(texts) << type;
         ASSERT_FALSE(texts->Descriptions.empty()) << type;
         for (const auto& description : texts->Descriptions) {
@@ -236,20 +242,23 @@ TEST_F(ShippedStadiumData, TheCookingShowHasItsCastTextsAndMeals) {
     }
 
     EXPECT_GE(show.ListChefBios.size(), test::MIN_VARIANTS);
-    ExpectOnlyTokens(show.ListChefBios,
-                     {"OCITY", "CRESTAURANT", "NICKNAME", "FNAME", "NAME", "AGE", "UHEA", "HEA", "OWN", "HER"},
-                     "chef bios");
+    ExpectOnlyTokens(
+        show.ListChefBios,
+        {"OCITY", "CRESTAURANT", "NICKNAME", "FNAME", "NAME", "AGE", "UHEA", "HEA", "OWN", "HER"},
+        "chef bios");
     ASSERT_GE(show.ListShowInitTexts.size(), static_cast<std::size_t>(StadiumChefData::ROUNDS));
-    for (const auto* list : {&show.ListShowInitTexts, &show.ListShowMealIntros, &show.ListShowMealSelectionTexts,
-                             &show.ListShowResultIntros, &show.ListShowResultBad, &show.ListShowResultMedium,
-                             &show.ListShowResultHigh, &show.ListShowFinalWin, &show.ListShowFinalLoss}) {
+    for (const auto* list :
+         {&show.ListShowInitTexts, &show.ListShowMealIntros, &show.ListShowMealSelectionTexts,
+          &show.ListShowResultIntros, &show.ListShowResultBad, &show.ListShowResultMedium,
+          &show.ListShowResultHigh, &show.ListShowFinalWin, &show.ListShowFinalLoss}) {
         EXPECT_GE(list->size(), test::MIN_VARIANTS);
         ExpectOnlyTokens(*list, {"SHOW"}, "show texts");
     }
     EXPECT_FALSE(show.ListSkinColors.empty());
     EXPECT_FALSE(show.ListHairColors.empty());
     for (const auto* palette : {&show.ListSkinColors, &show.ListHairColors})
-        for (const auto& colour : *palette) EXPECT_TRUE(IsHexColour(colour)) << colour;
+        for (const auto& colour : *palette)
+            EXPECT_TRUE(IsHexColour(colour)) << colour;
 
     std::set<std::string> mealIds;
     ASSERT_GE(show.ListMeals.size(), 10u);

@@ -37,7 +37,8 @@ inline std::shared_ptr<StadiumData> SmallCatalogue() {
                        shop(3, StadiumShop::ShopType::TYPE_MEMORABILIA, 1),
                        shop(4, StadiumShop::ShopType::TYPE_DECORATIONS, 0),
                        shop(5, StadiumShop::ShopType::TYPE_DECORATIONS, 0)};
-    for (int id = 6; id <= 9; ++id) data->ListShops.push_back(shop(id, StadiumShop::ShopType::TYPE_MEMORABILIA, 0));
+    for (int id = 6; id <= 9; ++id)
+        data->ListShops.push_back(shop(id, StadiumShop::ShopType::TYPE_MEMORABILIA, 0));
     StadiumFood burger;
     burger.Id = 1;
     burger.Category = StadiumFood::FoodCategory::Burger;

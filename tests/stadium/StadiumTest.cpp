@@ -1,10 +1,10 @@
 #include "stadium/Stadium.h"
 
+#include "StadiumFixture.h"
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
 #include "stadium/StadiumGuest.h"
-#include "StadiumFixture.h"
 #include "support/SeededRolls.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,8 @@ TEST(StadiumRecord, SizeSetsExtensionPriceAndCapacity) {
         int size;
         double price;
         int maxAttendance;
-    } cases[] = {{0, 700, 20000}, {1, 10000, 30000}, {2, 300000, 40000}, {3, 1000000, 50000}, {4, 3000000, 60000}};
+    } cases[] = {
+        {0, 700, 20000}, {1, 10000, 30000}, {2, 300000, 40000}, {3, 1000000, 50000}, {4, 3000000, 60000}};
     for (const auto& c : cases) {
         Stadium stadium("t", "Park");
         stadium.Size = c.size;
@@ -325,7 +326,7 @@ TEST(StadiumFood, StarsFromTheAppeal) {
         bool areTouristsEnabled;
         int stars;
     } cases[] = {{2, 2, 0, false, 2}, {1, 1, 0, false, 1}, {1, 1, 7, true, 3}, {3, 3, 0, false, 3},
-                 {1, 1, 3, true, 1}, {1, 1, 4, true, 2}, {1, 1, 7, false, 1}};
+                 {1, 1, 3, true, 1},  {1, 1, 4, true, 2},  {1, 1, 7, false, 1}};
     for (const auto& c : cases) {
         StadiumFood food;
         food.FansValue = c.fans;
