@@ -28,7 +28,8 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
                          const std::string& userTeamId, HubTextEngines textEngines,
                          IAnalyticsSender* analytics)
     : profile(std::move(profile)), textEngines(std::move(textEngines)), engines(ControllerEngines::Get()),
-      minorTeams(DataContainer::Instance()), souvenirs(this->profile.get()), context(season, this->profile.get(), userTeamId) {
+      minorTeams(DataContainer::Instance()), souvenirs(this->profile.get()),
+      context(season, this->profile.get(), userTeamId) {
     auto& hub = DataContainer::Instance();
     context.strings = hub.StringProvider.get();
     context.analytics = analytics;
