@@ -21,6 +21,7 @@
 #include "model/TransactionHistory.h"
 #include "sports/football/FootballDataContainer.h"
 #include "stadium/IStadiumEngine.h"
+#include "stadium/SouvenirEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/GameSaveCatalogue.h"
@@ -453,6 +454,7 @@ void DataContainer::RestartGame() {
     if (engines.franchise) engines.franchise->RestartGame();
     if (const auto& stadiums = StadiumEngine::GetInstance().StadiumContainer) stadiums->RestartGame();
     if (engines.stadium) engines.stadium->RestartGame();
+    SouvenirEngine::GetInstance().RestartGame();
     ChroniclerEngine::GetInstance().RestartGame();
     if (engines.careers) engines.careers->RestartGame();
     if (engines.seasonDay) engines.seasonDay->RestartGame();

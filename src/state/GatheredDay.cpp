@@ -28,7 +28,8 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
                          const std::string& userTeamId, HubTextEngines textEngines,
                          IAnalyticsSender* analytics)
     : profile(std::move(profile)), textEngines(std::move(textEngines)), engines(ControllerEngines::Get()),
-      minorTeams(DataContainer::Instance()), context(season, this->profile.get(), userTeamId) {
+      minorTeams(DataContainer::Instance()), souvenirs(this->profile.get()),
+      context(season, this->profile.get(), userTeamId) {
     auto& hub = DataContainer::Instance();
     context.strings = hub.StringProvider.get();
     context.analytics = analytics;
@@ -43,6 +44,8 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
     context.leaders = engines.leaders.get();
     context.internationalScouting = engines.internationalScouting.get();
     context.minorTeams = &minorTeams;
+    context.souvenirCollector = &souvenirs;
+    context.souvenirs = &souvenirs;
 }
 
 } // namespace xb

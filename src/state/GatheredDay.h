@@ -7,6 +7,7 @@
 
 #include "state/ControllerEngines.h"
 #include "state/GameDayContext.h"
+#include "stadium/SouvenirRecorder.h"
 #include "state/HubMinorTeamKeeper.h"
 
 #include <memory>
@@ -54,6 +55,7 @@ private:
     HubTextEngines textEngines;
     ControllerEngines engines;
     HubMinorTeamKeeper minorTeams;
+    SouvenirRecorder souvenirs;
     GameDayContext context;
 };
 

@@ -12,6 +12,7 @@
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
+#include "state/NewLeagueEngines.h"
 
 #include <algorithm>
 #include <fstream>
@@ -164,6 +165,7 @@ std::shared_ptr<BaseballSeason> NewCareer::Create(const Choices& choices, IAnaly
         hub.Saver().TryLoad<BaseballSeason>(DataContainer::PREFS_SEASON).status != LoadStatus::Missing)
         throw std::runtime_error("The current slot already holds a career");
     auto sources = BaseballGenerator::PackagedSources();
+    sources.engines = std::make_shared<NewLeagueEngines>();
     const auto team = BuildTeam(choices, *sources.teamData);
     const auto config = BuildConfig(choices);
     if (choices.scenario)

@@ -17,6 +17,8 @@
 #include "model/UniversityMetadatas.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
+#include "stadium/StadiumData.h"
+#include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DayChanges.h"
@@ -256,6 +258,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
+    LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
 }
 
 void VornEngine::Init(GameType type) {
@@ -288,6 +291,7 @@ void VornEngine::Init(GameType type) {
     const auto stadiums = engines.stadium;
     const auto careers = engines.careers;
     const auto franchise = engines.franchise;
+    StadiumEngine::GetInstance().InitStadiumData(StadiumData);
     if (stadiums) stadiums->InitStadiumData(StadiumData);
     if (careers) careers->InitUniversityMetadata(UniversityMetadatas);
     if (franchise) {

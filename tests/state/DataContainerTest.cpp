@@ -11,6 +11,7 @@
 #include "model/Resources.h"
 #include "model/RetiredPlayer.h"
 #include "model/TransactionHistory.h"
+#include "stadium/StadiumContainer.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/HubMinorTeamKeeper.h"
@@ -88,9 +89,12 @@ public:
     int restarts = 0;
 };
 
-class CountingStadiums : public IStadiumContainer {
+class CountingStadiums : public StadiumContainer {
 public:
-    void RestartGame() override { ++restarts; }
+    void RestartGame() override {
+        ++restarts;
+        StadiumContainer::RestartGame();
+    }
     int restarts = 0;
 };
 
@@ -318,6 +322,7 @@ TEST_F(DataContainerTest, RestartDropsEveryCacheOfTheSlot) {
     auto stadiums = std::make_shared<CountingStadiums>();
     hub.SetSportDataContainer(GameType::Baseball, sport);
     hub.SetSportDataContainer(GameType::Hockey, otherSport);
+    const auto engineStore = StadiumEngine::GetInstance().StadiumContainer;
     StadiumEngine::GetInstance().StadiumContainer = stadiums;
     test::CallLog log;
     ControllerEngines::Attach({.seasonDay = std::make_shared<test::PlayingSeasonDay>(log),
@@ -351,7 +356,7 @@ TEST_F(DataContainerTest, RestartDropsEveryCacheOfTheSlot) {
     other.Save(DataContainer::PREFS_PLAYER, std::make_shared<PlayerProfile>("t9"));
 
     hub.RestartGame();
-    StadiumEngine::GetInstance().StadiumContainer.reset();
+    StadiumEngine::GetInstance().StadiumContainer = engineStore;
     ControllerEngines::Attach({});
 
     EXPECT_TRUE(ChroniclerEngine::GetInstance().GetChronicles().empty());

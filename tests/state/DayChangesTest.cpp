@@ -1,11 +1,13 @@
-// A day end is one change of the slot: what the inbox, the feed, the chronicle
-// and the farm team store on their own during the day is dropped with the day
+// A day end is one change of the slot: what the inbox, the feed, the chronicle,
+// the farm team and the souvenirs store on their own during the day is dropped with the day
 // when a later step or the day's save fails, on disk and in memory, and the
 // same day plays again afterwards.
 #include "ControllerFixture.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "model/GameSaveMetadata.h"
 #include "model/MinorTeam.h"
+#include "stadium/ISouvenirCollector.h"
+#include "stadium/SouvenirEngine.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
 #include "text/IChronicleRecorder.h"
@@ -28,6 +30,7 @@ public:
         day.chronicle->AddChronicle(ChronicleType::BigWin, day.userTeamId, "other", 9, 1);
         day.minorTeams->GetMinorTeam()->Name = "Renamed in the day";
         day.minorTeams->SaveMinorTeam();
+        day.souvenirCollector->AddSouvenir(ISouvenirCollector::SouvenirType::CUP, day.userTeamId, "");
     }
 };
 
@@ -63,7 +66,8 @@ protected:
         for (const auto& post : hub.GetPersonaEngine()->GetListMessages())
             state += "post:" + post.Content + ";";
         state += "chronicles:" + std::to_string(ChroniclerEngine::GetInstance().GetChronicles().size()) + ";";
-        state += "farm:" + hub.FindMinorTeam()->Name;
+        state += "farm:" + hub.FindMinorTeam()->Name + ";";
+        state += "souvenirs:" + std::to_string(SouvenirEngine::GetInstance().GetListSouvenirs().size());
         return state;
     }
 

@@ -3,6 +3,7 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
+#include "stadium/StadiumEngine.h"
 #include "state/GatheredDay.h"
 
 namespace xb::test {
@@ -28,6 +29,8 @@ TEST_F(VornEngineInitTest, HandsEveryAssetToItsEngineInOrder) {
                                                "careers.InitHighSchoolMetadatas",
                                                "franchise.InitPlayerGoals"};
     EXPECT_EQ(log.Calls(), expected);
+    ASSERT_TRUE(engine.StadiumData);
+    EXPECT_EQ(StadiumEngine::GetInstance().StadiumData, engine.StadiumData);
     EXPECT_EQ(hub.ProceduralTextEngine->GetProceduralTextMetadata(), engine.ProceduralTextMetadata);
     const auto feed = std::dynamic_pointer_cast<BasePersonaEngine>(hub.GetPersonaEngine());
     ASSERT_TRUE(feed);
@@ -96,6 +99,7 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     EXPECT_TRUE(loaded.NeverendingData);
     EXPECT_TRUE(loaded.ScenarioMetadatas);
     EXPECT_TRUE(loaded.BaseballInGameMessages);
+    EXPECT_TRUE(loaded.StadiumData);
 }
 
 TEST_F(VornEngineInitTest, TheLeaguesOwnEnginesFillOnlyTheSlotsLeftEmpty) {

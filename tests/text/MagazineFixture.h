@@ -151,7 +151,10 @@ public:
         frontOffice->leader->Name = "Garrow";
         auto stadium = std::make_shared<Stadium>();
         stadium->Name = "Tide Park";
-        stadium->Chef = Person("Mina", "Sole", Npc::GENDER_FEMALE);
+        stadium->Chef = std::make_shared<StadiumChef>();
+        stadium->Chef->FirstName = "Mina";
+        stadium->Chef->Name = "Sole";
+        stadium->Chef->Gender = Npc::GENDER_FEMALE;
         stadium->ListFoodItems = {4};
         stadium->SpecialtyFoodItem = 4;
         stadium->StadiumGuestId = "guest";

@@ -1,0 +1,102 @@
+#include "stadium/StadiumContainer.h"
+
+#include "model/Logger.h"
+#include "stadium/Stadium.h"
+#include "stadium/StadiumChefChallenge.h"
+#include "stadium/StadiumSouvenir.h"
+#include "state/DataContainer.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace xb {
+namespace {
+
+IDataSaver& Saver() {
+    const auto& saver = DataContainer::Instance().DataSaver;
+    if (!saver) throw std::logic_error("StadiumContainer: no save adapter");
+    return *saver;
+}
+
+} // namespace
+
+std::shared_ptr<IStadiumContainer::StadiumList> StadiumContainer::GetListStadiums() {
+    if (!listStadiums) listStadiums = Saver().Load<StadiumList>(PREFS_STADIUMS);
+    return listStadiums;
+}
+
+void StadiumContainer::SaveListStadiums() {
+    // Saving null would delete the slot's stadiums, which were never read.
+    if (listStadiums) Saver().Save(PREFS_STADIUMS, listStadiums);
+}
+
+void StadiumContainer::SaveListStadiums(std::shared_ptr<StadiumList> listStadiums) {
+    if (listStadiums) this->listStadiums = std::move(listStadiums);
+    SaveListStadiums();
+}
+
+void StadiumContainer::DeleteStadiums() {
+    Saver().Delete(PREFS_STADIUMS);
+}
+
+// A miss is not retried against the slot: reloading would throw away what the
+// day changed in the cached stadiums. And the first stadium belongs to a team of
+// its own, so a missing team is given a new one rather than that one.
+std::shared_ptr<Stadium> StadiumContainer::GetStadiumByTeamId(const std::string& teamId) {
+    if (auto stadium = GetNullableStadiumByTeamId(teamId)) return stadium;
+    if (!listStadiums || listStadiums->size() != LEAGUE_STADIUMS) return nullptr;
+    Logger::LogWarning("Team " + teamId + " had no stadium; it gets a new one");
+    auto stadium = std::make_shared<Stadium>(teamId, REPLACEMENT_STADIUM_NAME);
+    listStadiums->push_back(stadium);
+    return stadium;
+}
+
+std::shared_ptr<Stadium> StadiumContainer::GetNullableStadiumByTeamId(const std::string& teamId) {
+    const auto list = GetListStadiums();
+    if (!list) return nullptr;
+    const auto found = std::find_if(list->begin(), list->end(), [&](const auto& stadium) {
+        return stadium && stadium->TeamId == teamId;
+    });
+    return found == list->end() ? nullptr : *found;
+}
+
+void StadiumContainer::RestartGame() {
+    listStadiums.reset();
+    listSouvenirs.reset();
+    chefChallenge.reset();
+}
+
+IStadiumContainer::SouvenirList& StadiumContainer::GetListSouvenirs() {
+    if (!listSouvenirs) {
+        listSouvenirs = Saver().Load<SouvenirList>(PREFS_STADIUM_SOUVENIRS);
+        if (!listSouvenirs) listSouvenirs = std::make_shared<SouvenirList>();
+    }
+    return *listSouvenirs;
+}
+
+void StadiumContainer::SaveListSouvenirs() {
+    if (listSouvenirs) Saver().Save(PREFS_STADIUM_SOUVENIRS, listSouvenirs);
+}
+
+std::shared_ptr<StadiumChefChallenge> StadiumContainer::GetChefChallenge() {
+    if (!chefChallenge) chefChallenge = Saver().Load<StadiumChefChallenge>(PREFS_STADIUM_CHEF_CHALLENGE);
+    return chefChallenge;
+}
+
+void StadiumContainer::SaveChefChallenge(std::shared_ptr<StadiumChefChallenge> challengeToSet) {
+    if (challengeToSet) chefChallenge = std::move(challengeToSet);
+    SaveChefChallenge();
+}
+
+void StadiumContainer::SaveChefChallenge() {
+    // Without a contest there is nothing to write; ResetChefChallenge deletes one.
+    if (chefChallenge) Saver().Save(PREFS_STADIUM_CHEF_CHALLENGE, chefChallenge);
+}
+
+void StadiumContainer::ResetChefChallenge() {
+    Saver().Delete(PREFS_STADIUM_CHEF_CHALLENGE);
+    chefChallenge.reset();
+}
+
+} // namespace xb

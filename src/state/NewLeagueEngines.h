@@ -1,0 +1,21 @@
+#pragma once
+// The neighbouring engines' records of a new career's league, from the engines
+// this build has: the stadiums. The other steps are logged as skipped until
+// their engines are part of the build.
+
+#include "baseball/INewLeagueEngines.h"
+
+namespace xb {
+
+class NewLeagueEngines : public INewLeagueEngines {
+public:
+    void SetUpMinorTeam() override;
+    void GenerateUniversitiesForTeams(const std::vector<std::string>& listLastNames) override;
+    void GenerateStadiumsForTeams(const std::vector<std::shared_ptr<BaseballTeam>>& listTeams,
+                                  const std::vector<std::string>& listLastNames,
+                                  const std::vector<std::string>& stadiumNameFormats) override;
+    void InitFirstStarterChallenge() override;
+    void JoinMyUniversityInCollegeMode(BaseballTeam& playerTeam) override;
+};
+
+} // namespace xb
