@@ -126,6 +126,11 @@ TEST(DraftDayTest, BeforeTheDraftATapMarksAFavouriteAndTheFilterKeepsTheChosenPo
     ASSERT_TRUE(draft);
     ASSERT_FALSE(draft->IsDraftDay());
     scene.RunUntil([&] { return scene.Find("DraftPlayerCell_3") != nullptr; });
+    // The order of picks is not fixed before the regular season's end.
+    ASSERT_EQ(career.UserTeam().DraftOrder, -1);
+    scene.Click("ListPicksButton");
+    EXPECT_EQ(scene.stack.ShownToast(), "The order of picks is not set yet.");
+    scene.Advance(4000);
 
     const auto marked = draft->ListModel()->At(3);
     test::Scene::Click(scene.Find("DraftPlayerCell_3"));
