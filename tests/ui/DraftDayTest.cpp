@@ -6,7 +6,10 @@
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballPitcher.h"
+#include "franchise/IFranchiseEngines.h"
+#include "model/DraftScouts.h"
 #include "model/ScoutingMetadata.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -159,6 +162,15 @@ TEST(DraftDayTest, BeforeTheDraftATapMarksAFavouriteAndTheFilterKeepsTheChosenPo
     for (int index = 0; index < catchers; ++index)
         EXPECT_EQ(draft->ListModel()->At(index)->GetPositionLetter(), "C");
     scene.ScreenshotsInPlace("draft_scouting");
+
+    // Without a lead scout nobody chooses the favourites, and the screen stays.
+    if (const auto franchise = ControllerEngines::Get().franchise)
+        if (const auto scouts = franchise->GetDraftScouts()) scouts->LeaderScout.reset();
+    scene.Advance(4000);
+    scene.Click("AutoScoutButtonMenu");
+    EXPECT_EQ(scene.stack.ShownToast(), "Hire a lead, a batting and a pitching scout to let them choose.");
+    EXPECT_EQ(scene.Top(), draft);
+    EXPECT_FALSE(draft->Class()->HasUsedAutoScouting);
 }
 
 TEST(DraftDetailsTest, TheProjectionAndTheDescriptionFollowTheRatingBands) {
