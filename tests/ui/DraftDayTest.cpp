@@ -1,12 +1,24 @@
 // The draft from the hub on its day: the play button opens it, a paid
 // reveal is stored with the season, the user drafts his pick, the computer
 // clubs pick to the end, and every pick is found on his club's farm contract.
+// Before the draft the list marks favourites and filters by position; the
+// details sheet's bands and the list's model are checked on their own.
+#include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballPitcher.h"
+#include "franchise/IFranchiseEngines.h"
+#include "model/DraftScouts.h"
+#include "model/ScoutingMetadata.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/franchise/DraftDetailsDialog.h"
+#include "ui/franchise/DraftFilterSheet.h"
+#include "ui/franchise/DraftProspectListModel.h"
 #include "ui/franchise/DraftScreen.h"
 
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -14,6 +26,10 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
+
+QString TextOf(QQuickItem* label) {
+    return label ? label->property("text").toString() : QString();
+}
 
 TEST(DraftDayTest, TheHubOpensTheDraftWhereTheUserPicksAndTheClubsPickToTheEnd) {
     HubCareer career;
@@ -37,30 +53,44 @@ TEST(DraftDayTest, TheHubOpensTheDraftWhereTheUserPicksAndTheClubsPickToTheEnd) 
     scene.Click("StartDraftButton");
     scene.RunUntil([&] { return draft->IsUsersTurn(); });
     const int picksBefore = draft->Draft()->PickingTeamIndex() + (draft->Draft()->CurrentRound() - 1) * 30;
+    // Every batter left is listed, once the newest query has answered.
+    scene.RunUntil([&] {
+        return draft->ListModel()->rowCount() == static_cast<int>(draft->Class()->listBatters.size());
+    });
+    scene.ScreenshotsInPlace("draft_mid_way");
 
     // A reveal is paid for and stored with the season at once.
-    auto* list = qobject_cast<QQuickItem*>(scene.Find("PlayersList"));
-    ASSERT_TRUE(list);
-    scene.RunUntil([&] { return !list->childItems().isEmpty(); });
-    scene.stack.scene.Screenshot("draft_mid_way_light.png");
-    QObject* row = scene.Find("DraftPlayerCell_0");
+    auto* row = qobject_cast<QQuickItem*>(scene.Find("DraftPlayerCell_0"));
     ASSERT_TRUE(row);
+    const auto first = draft->ListModel()->At(0);
     test::Scene::Click(row);
     scene.Advance(300);
-    EXPECT_EQ(scene.Text("RatingLabel"), "?");
+    DraftDetailsDialog* details = draft->DetailsDialog;
+    ASSERT_TRUE(details);
+    EXPECT_EQ(TextOf(details->RatingLabel), "?");
+    EXPECT_EQ(TextOf(details->PlayerDescription), "Nobody on your staff has seen him play yet.");
     scene.Click("RevealButton");
     EXPECT_EQ(career.UserTeam().TrainingPoints(), 100);
-    EXPECT_NE(scene.Text("RatingLabel"), "?");
+    EXPECT_NE(TextOf(details->RatingLabel), "?");
+    EXPECT_FALSE(details->RevealButton->isVisible()) << "a revealed prospect has nothing left to reveal";
     career.saver->WaitForPendingSaves();
     const auto storedClass = DataContainer::Instance().GetDraftClass<BaseballDraftClass>();
     ASSERT_TRUE(storedClass);
     EXPECT_EQ(storedClass->GetRevealedPlayersCount(), draft->Class()->GetRevealedPlayersCount());
     EXPECT_GT(storedClass->GetRevealedPlayersCount(), 0);
-    scene.stack.scene.Screenshot("draft_details_light.png");
+    scene.ScreenshotsInPlace("draft_details");
+
+    // The list keeps its rows: the revealed prospect leads in the row he had.
+    scene.Advance(100);
+    EXPECT_EQ(draft->ListModel()->At(0), first);
+    EXPECT_EQ(qobject_cast<QQuickItem*>(scene.Find("DraftPlayerCell_0")), row);
+    EXPECT_EQ(
+        TextOf(qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(row, "ScoutingStatusButtonText"))),
+        "Report");
 
     scene.Click("DraftButton");
     EXPECT_FALSE(draft->IsUsersTurn());
-    // Later picks of the user go to the lead scout's choice, or the first row.
+    // Later picks of the user go to the first row.
     scene.RunUntil([&] {
         if (scene.Top() != draft) return true;
         if (draft->IsUsersTurn()) {
@@ -85,6 +115,130 @@ TEST(DraftDayTest, TheHubOpensTheDraftWhereTheUserPicksAndTheClubsPickToTheEnd) 
     career.saver->WaitForPendingSaves();
     EXPECT_FALSE(DataContainer::Instance().GetDraftClass<BaseballDraftClass>())
         << "the closed draft deletes its class";
+}
+
+TEST(DraftDayTest, BeforeTheDraftATapMarksAFavouriteAndTheFilterKeepsTheChosenPositions) {
+    HubCareer career;
+    career.season->CurrentDay = 30;
+    ASSERT_FALSE(career.season->IsDraftOpen());
+    HubScene scene(career);
+    scene.Settle();
+    scene.stack.screens->LoadScreen("Clubhouse/DraftScreen", nullptr, false);
+    scene.Advance(400);
+    auto* draft = qobject_cast<DraftScreen*>(scene.Top());
+    ASSERT_TRUE(draft);
+    ASSERT_FALSE(draft->IsDraftDay());
+    scene.RunUntil([&] { return scene.Find("DraftPlayerCell_3") != nullptr; });
+    // The order of picks is not fixed before the regular season's end.
+    ASSERT_EQ(career.UserTeam().DraftOrder, -1);
+    scene.Click("ListPicksButton");
+    EXPECT_EQ(scene.stack.ShownToast(), "The order of picks is not set yet.");
+    scene.Advance(4000);
+
+    const auto marked = draft->ListModel()->At(3);
+    test::Scene::Click(scene.Find("DraftPlayerCell_3"));
+    scene.RunUntil([&] { return draft->ListModel()->At(0) == marked; });
+    EXPECT_EQ(scene.stack.ShownToast(),
+              QString::fromStdString("Your scouts will keep an eye on " + marked->Name + "."));
+    career.saver->WaitForPendingSaves();
+    const auto stored = DataContainer::Instance().GetDraftClass<BaseballDraftClass>();
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->IsFavorite(*marked)) << "the favourite is stored with the class";
+    auto* row = qobject_cast<QQuickItem*>(scene.Find("DraftPlayerCell_0"));
+    EXPECT_EQ(TextOf(qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(row, "ScoutingStatusLabel"))),
+              "Your scouts are watching him");
+
+    // Catchers only: the chip of "C" is the first.
+    scene.Click("FiltersButton");
+    scene.Advance(300);
+    test::Scene::Click(scene.Find("FilterChip_0"));
+    scene.ScreenshotsInPlace("draft_filters");
+    scene.Click("ApplyFiltersButton");
+    const int catchers = static_cast<int>(
+        std::count_if(draft->Class()->listBatters.begin(), draft->Class()->listBatters.end(),
+                      [](const auto& batter) { return batter->GetPositionLetter() == "C"; }));
+    ASSERT_GT(catchers, 0);
+    scene.RunUntil([&] { return draft->ListModel()->rowCount() == catchers; });
+    for (int index = 0; index < catchers; ++index)
+        EXPECT_EQ(draft->ListModel()->At(index)->GetPositionLetter(), "C");
+    scene.ScreenshotsInPlace("draft_scouting");
+
+    // Without a lead scout nobody chooses the favourites, and the screen stays.
+    if (const auto franchise = ControllerEngines::Get().franchise)
+        if (const auto scouts = franchise->GetDraftScouts()) scouts->LeaderScout.reset();
+    scene.Advance(4000);
+    scene.Click("AutoScoutButtonMenu");
+    EXPECT_EQ(scene.stack.ShownToast(), "Hire a lead, a batting and a pitching scout to let them choose.");
+    EXPECT_EQ(scene.Top(), draft);
+    EXPECT_FALSE(draft->Class()->HasUsedAutoScouting);
+}
+
+TEST(DraftDetailsTest, TheProjectionAndTheDescriptionFollowTheRatingBands) {
+    struct Projection {
+        bool hasScout;
+        int rating;
+        bool isPitcher;
+        int index;
+    };
+    for (const Projection& c :
+         {Projection{true, 25, true, 1}, Projection{true, 25, false, 2}, Projection{true, 34, false, 2},
+          Projection{true, 35, false, 1}, Projection{true, 54, false, 1}, Projection{true, 40, true, 0},
+          Projection{true, 55, false, 0}, Projection{false, 90, false, 3}})
+        EXPECT_EQ(DraftDetailsDialog::ProjectionIndex(c.hasScout, c.rating, c.isPitcher), c.index)
+            << c.rating << (c.isPitcher ? " pitcher" : " batter");
+
+    ScoutingMetadata metadata;
+    metadata.ListDraftReportAwfulPlayers = {"awful"};
+    metadata.ListDraftReportBadPlayers = {"bad"};
+    metadata.ListDraftReportMediumPlayers = {"medium"};
+    metadata.ListDraftReportGoodPlayers = {"good"};
+    metadata.ListDraftReportGreatPlayers = {"great"};
+    metadata.ListDraftReportAmazingPlayers = {"amazing"};
+    const std::vector<std::pair<int, std::string>> bands = {
+        {14, "awful"}, {15, "bad"},  {30, "bad"},   {31, "medium"}, {40, "medium"}, {45, "medium"},
+        {46, "good"},  {60, "good"}, {61, "great"}, {75, "great"},  {76, "amazing"}};
+    for (const auto& [rating, list] : bands)
+        EXPECT_EQ(DraftDetailsDialog::DescriptionsForRating(metadata, rating).front(), list) << rating;
+
+    BaseballBatter prospect;
+    prospect.setPlayerPotential(2);
+    EXPECT_EQ(DraftDetailsDialog::GetReportDescriptionFromRatingAndPotential(prospect, {"a", "b", "c"}), "c");
+    prospect.setPlayerPotential(SportsPlayer::POTENTIAL_MAX);
+    const std::string drawn =
+        DraftDetailsDialog::GetReportDescriptionFromRatingAndPotential(prospect, {"a", "b", "c"});
+    EXPECT_TRUE(drawn == "a" || drawn == "b" || drawn == "c") << "a potential past the list draws any entry";
+}
+
+TEST(DraftListModelTest, ANewOrderMovesTheKeptRowsAndMakesOnlyTheNewOnes) {
+    std::vector<std::shared_ptr<BaseballPlayer>> players;
+    for (int index = 0; index < 5; ++index) {
+        auto batter = std::make_shared<BaseballBatter>();
+        batter->Id = "p" + std::to_string(index);
+        players.push_back(batter);
+    }
+    DraftProspectListModel model;
+    model.SetPlayers({players[0], players[1], players[2], players[3]});
+    ASSERT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.At(3), players[3]);
+    int inserted = 0, removed = 0, moved = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { removed += last - first + 1; });
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved, [&] { ++moved; });
+
+    model.SetPlayers({players[3], players[0], players[4], players[2]});
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(removed, 1);
+    EXPECT_GE(moved, 1);
+    ASSERT_EQ(model.rowCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(model.At(row), (std::vector{players[3], players[0], players[4],
+                                              players[2]})[static_cast<std::size_t>(row)]);
+
+    inserted = removed = moved = 0;
+    model.SetPlayers({players[3], players[0], players[4], players[2]});
+    EXPECT_EQ(inserted + removed + moved, 0) << "the same order changes nothing";
 }
 
 } // namespace

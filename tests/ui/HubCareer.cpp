@@ -39,6 +39,8 @@ HubCareer::HubCareer() {
     Resources::SetRoot(AssetsDir());
     saver = std::make_shared<FailingCommitSaver>(folder.Path(), pool);
     auto& hub = DataContainer::Instance();
+    previousScenarios_ = hub.ScenarioMetadatas;
+    previousSessionMaps_ = hub.SessionMapMetadatas;
     hub.RestartGame();
     hub.AnalyticsSender = analytics;
     hub.StringProvider = TranslationService::Instance();
@@ -58,7 +60,8 @@ HubCareer::HubCareer() {
     auto team = std::make_shared<BaseballTeam>(city.name, name, city.color);
     team->Logo = sources.teamData->getLogoFromTeamName(name);
     team->Conference = city.conference;
-    season = BaseballGenerator::CreateNewSeason(team, {}, std::make_shared<BaseballSeasonConfig>(), nullptr, sources);
+    season = BaseballGenerator::CreateNewSeason(team, {}, std::make_shared<BaseballSeasonConfig>(), nullptr,
+                                                sources);
     const auto& store = BaseballDataContainer::Instance();
     store->LoadGameSave(season);
     store->SaveSeason(season, true);
@@ -79,6 +82,8 @@ HubCareer::~HubCareer() {
     hub.TextEngineFactory.reset();
     hub.StringProvider.reset();
     hub.AnalyticsSender.reset();
+    hub.ScenarioMetadatas = previousScenarios_;
+    hub.SessionMapMetadatas = previousSessionMaps_;
     // The run's own store takes over again, as the test main left it.
     hub.DataSaver = std::make_shared<DataSaver>(UiEnvironment::Instance().DataFolder(), pool);
     hub.DataSaver->Init();
@@ -102,7 +107,8 @@ void HubCareer::GiveTheUserTheDayOff() {
 void HubCareer::PlayTheUsersGame() {
     const auto game = season->GetTodayTeamGameScore(UserTeam().Id);
     if (!game) throw std::logic_error("The user's team has no game today");
-    BaseballGame live(season->GetBaseballTeamById(game->homeTeamId), season->GetBaseballTeamById(game->visitorTeamId));
+    BaseballGame live(season->GetBaseballTeamById(game->homeTeamId),
+                      season->GetBaseballTeamById(game->visitorTeamId));
     while (!live.IsFinished)
         live.PlayNextPitch();
     BaseballGameScore result;
@@ -184,6 +190,17 @@ void HubScene::Screenshots(const std::string& name) {
     }
     ui.SetDarkModeEnabled(false);
     reopen();
+}
+
+void HubScene::ScreenshotsInPlace(const std::string& name) {
+    auto& ui = UiEnvironment::Instance();
+    for (const bool dark : {false, true}) {
+        ui.SetDarkModeEnabled(dark);
+        Advance(300);
+        stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
+    }
+    ui.SetDarkModeEnabled(false);
+    Advance(300);
 }
 
 } // namespace xb::test

@@ -47,6 +47,12 @@ public:
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<BaseballSeason> season;
     VornEngine engine;
+
+private:
+    // The catalogues the controller installs in the state hub, put back as
+    // they were: a later test's screens must not see this career's scenarios.
+    std::shared_ptr<const ScenarioMetadatas> previousScenarios_;
+    std::shared_ptr<const SessionMapMetadatas> previousSessionMaps_;
 };
 
 // The game's screen stack opened on the career's hub, with the ways a test
@@ -70,6 +76,8 @@ public:
     void Settle();
     // Both looks of the hub into the build folder: "<name>_light.png" and "<name>_dark.png".
     void Screenshots(const std::string& name);
+    // Both looks of the top screen as it stands, the look switched under it.
+    void ScreenshotsInPlace(const std::string& name);
 
     HubCareer& career;
     StackScene stack;

@@ -82,12 +82,18 @@ TEST_F(PickDayTest, AnUndoneCountdownSignsNobodyAndTheNextTapSignsTheProspect) {
         ObjectTreeUtils::FindDeepChild(firstCard, QStringLiteral("ScoutLabel"))->property("text").toString(),
         "Scouted by ")
         << "the report's scout is gone";
-    View().stack.scene.Screenshot("pick_day_light.png");
+    View().ScreenshotsInPlace("pick_day");
 
     test::Scene::Click(CardButton(0));
     View().Advance(1000);
     EXPECT_TRUE(View().IsShown("LoadingLayout"));
     EXPECT_TRUE(PickDay()->IsCounting());
+    // The bar drains with the time left to undo.
+    ASSERT_TRUE(View().IsShown("CountdownBar"));
+    const double left = View().Find("CountdownBar")->property("progress").toDouble();
+    EXPECT_GT(left, 0.6);
+    EXPECT_LT(left, 0.8);
+    View().ScreenshotsInPlace("pick_day_countdown");
     View().Click("UndoButton");
     View().Advance(4000);
     EXPECT_FALSE(IsOnUsersTeam("p-lind")) << "an undo within the countdown signs nothing";
@@ -102,7 +108,8 @@ TEST_F(PickDayTest, AnUndoneCountdownSignsNobodyAndTheNextTapSignsTheProspect) {
     EXPECT_FALSE(IsOnUsersTeam("p-lind"));
     EXPECT_FALSE(career.season->IsInternationalPickDay()) << "one prospect per pick day";
     View().Advance(400);
-    View().stack.scene.Screenshot("pick_day_signed.png");
+    EXPECT_FALSE(View().IsShown("CountdownBar"));
+    View().ScreenshotsInPlace("pick_day_signed");
 
     // A tap on the overlay goes back to the hub.
     View().Click("LoadingLayout");

@@ -2,6 +2,11 @@
 // classes bind exists and is unique within the screen's own tree (nested
 // views and popups keep names of their own), and no name repeats within one
 // layout file. A screenshot of each is written into the build folder.
+#include "franchise/Scenario.h"
+#include "model/JsonConverter.h"
+#include "model/Resources.h"
+#include "state/DataContainer.h"
+#include "support/TestEnvironment.h"
 #include "ui/GameFixtures.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -67,11 +72,29 @@ void CheckComponent(const VelkornComponent& component, const std::string& route)
     }
 }
 
+// The packaged scenarios, as the app has them, whatever ran before: the
+// scenario screen shows its cells in every run.
+class PackagedScenarios {
+public:
+    PackagedScenarios() : previous_(DataContainer::Instance().ScenarioMetadatas) {
+        Resources::SetRoot(test::AssetsDir());
+        DataContainer::Instance().ScenarioMetadatas = std::make_shared<const ScenarioMetadatas>(
+            JsonConverter::FromResFile<ScenarioMetadatas>(ScenarioMetadatas::RESOURCE_PATH));
+    }
+    ~PackagedScenarios() { DataContainer::Instance().ScenarioMetadatas = previous_; }
+    PackagedScenarios(const PackagedScenarios&) = delete;
+    PackagedScenarios& operator=(const PackagedScenarios&) = delete;
+
+private:
+    std::shared_ptr<const ScenarioMetadatas> previous_;
+};
+
 class ScreenInventory : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScreenInventory, BuildsWithEveryNamedWidget) {
     const std::string route = GetParam();
     test::GameWorld world;
+    const PackagedScenarios scenarios;
     StackScene stack(ScreenRoutes::App());
     AbstractScreen* screen = stack.screens->LoadScreen(route, nullptr, true);
     ASSERT_TRUE(screen);

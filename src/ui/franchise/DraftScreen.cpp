@@ -1,9 +1,10 @@
 #include "ui/franchise/DraftScreen.h"
 
-#include "careers/ICareerEngines.h"
+#include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/DraftScouts.h"
 #include "model/Logger.h"
+#include "model/StringExtensions.h"
 #include "model/Strings.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
@@ -13,13 +14,12 @@
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "ui/framework/AnimationUtils.h"
-#include "ui/framework/ClickRelay.h"
-#include "ui/framework/GameBottomSheet.h"
-#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/TeamVisuals.h"
 #include "ui/framework/UiTasks.h"
-
-#include <QQmlComponent>
+#include "ui/franchise/DraftDetailsDialog.h"
+#include "ui/franchise/DraftFilterSheet.h"
+#include "ui/franchise/DraftProspectListModel.h"
 
 namespace xb {
 namespace {
@@ -30,6 +30,11 @@ void SetText(QQuickItem* label, const std::string& text) {
 
 void SetVisible(QQuickItem* item, bool visible) {
     if (item) item->setVisible(visible);
+}
+
+std::shared_ptr<DraftScouts> UsersDraftScouts() {
+    const auto franchise = ControllerEngines::Get().franchise;
+    return franchise ? franchise->GetDraftScouts() : nullptr;
 }
 
 // The banner of the user's turn stays this long, then fades.
@@ -50,20 +55,31 @@ DraftScreen::DraftScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(LoadingImage, "LoadingImage", WidgetKind::Image);
     BindWidget(DraftYourTurnLayout, "DraftYourTurnLayout");
     BindWidget(AutoPickButtonMenu, "AutoPickButtonMenu");
-    BindWidget(RatingLabel, "RatingLabel", WidgetKind::Text);
-    BindWidget(DetailsPlayerName, "DetailsPlayerName", WidgetKind::Text);
-    BindWidget(PlayerDescription, "PlayerDescription", WidgetKind::Text);
-    BindWidget(PotentialLabel, "PotentialLabel", WidgetKind::Text);
-    BindWidget(DraftButton, "DraftButton");
-    BindWidget(RevealButton, "RevealButton");
-    BindWidget(RevealButtonText, "RevealButtonText", WidgetKind::Text);
-    if (root) DraftCellTemplate = root->property("draftCellTemplate").value<QQmlComponent*>();
+    BindWidget(AutoScoutButtonMenu, "AutoScoutButtonMenu");
+    BindWidget(FiltersButton, "FiltersButton");
+    BindWidget(ListPicksButton, "ListPicksButton");
+    if (auto* cell = qobject_cast<QQuickItem*>(FindObject("DraftDetailsPlayerCell")))
+        DraftDetailsPlayerCell = new DraftPlayerCell(cell, cell);
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("DraftDetailsDialog")))
-        DraftDetailsDialog = new GameBottomSheet(sheet, sheet);
+        DetailsDialog = new DraftDetailsDialog(sheet, sheet);
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("DraftFilterSheet"))) {
+        filterSheet = new DraftFilterSheet(sheet, sheet);
+        filterSheet->OnFilterApplied = [this] { OnFilterApplied(); };
+    }
+    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("ListPicksPopup")))
+        ListPicksPopup = new GenericStringPickerPopup(popup, popup);
+    listModel = new DraftProspectListModel(this);
+    if (PlayersList) PlayersList->setProperty("model", QVariant::fromValue<QObject*>(listModel));
+    if (root) root->setProperty("controller", QVariant::fromValue<QObject*>(this));
     ConnectClick("StartDraftButton", [this] { OnStartDraftDayClick(); });
     ConnectClick("DraftButton", [this] { OnDraftPlayerClick(); });
     ConnectClick("RevealButton", [this] { OnRevealPlayerClick(); });
     ConnectClick("AutoPickButtonMenu", [this] { OnAutoPickClick(); });
+    ConnectClick("AutoScoutButtonMenu", [this] { OnAutoScoutClick(); });
+    ConnectClick("FiltersButton", [this] {
+        if (filterSheet) filterSheet->Show();
+    });
+    ConnectClick("ListPicksButton", [this] { OnListPicksClick(); });
     ConnectClick("BattersButton", [this] { OnBattersClick(); });
     ConnectClick("PitchersButton", [this] { OnPitchersClick(); });
     ConnectClick("CloseDetailsButton", [this] { CloseDetailsDialog(); });
@@ -91,6 +107,8 @@ void DraftScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromB
         return;
     }
     isDraftDay = current->IsDraftOpen();
+    if (Root()) Root()->setProperty("draftMode", isDraftDay);
+    if (draftClass->GetRevealedPlayersCount() > REVEALED_FOR_ACHIEVEMENT) UnlockAchievement(8, true);
     const bool isMyPlayer = IsInMyPlayerMode();
     SetVisible(AutoPickButtonMenu, false);
     if (isDraftDay) {
@@ -102,6 +120,7 @@ void DraftScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromB
         SetVisible(DraftHint, false);
         SetVisible(PlayersList, false);
         SetVisible(BottomBar, false);
+        SetVisible(AutoScoutButtonMenu, false);
         SetVisible(DraftDayHint, true);
         SetText(CoachDraftTurnLabel, coachTeam->DraftOrder < 0
                                          ? std::string()
@@ -111,7 +130,13 @@ void DraftScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromB
     } else {
         SetVisible(DraftDayHint, false);
         SetText(DraftHint, GetString("draft_scouting_hint"));
+        SetVisible(AutoScoutButtonMenu, !draftClass->HasUsedAutoScouting);
         DisplayPlayersList();
+    }
+    if (isMyPlayer && !isDraftDay) {
+        SetVisible(AutoScoutButtonMenu, false);
+        SetVisible(FiltersButton, false);
+        SetVisible(ListPicksButton, false);
     }
 }
 
@@ -181,43 +206,81 @@ void DraftScreen::DraftPlayer(const std::shared_ptr<BaseballPlayer>& player) {
     PlayDraft();
 }
 
+void DraftScreen::BindRow(QQuickItem* row, int index) {
+    if (!row || !draftClass) return;
+    const auto player = listModel->At(index);
+    if (!player) return;
+    auto* cell = row->findChild<DraftPlayerCell*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!cell) cell = new DraftPlayerCell(row, row);
+    row->setObjectName(QStringLiteral("DraftPlayerCell_") + QString::number(index));
+    cell->SetPlayer(this, player, draftClass->IsFavorite(*player), draftClass->IsRevealed(*player),
+                    isDraftDay, draftClass->GetPlayerTitleId(player->Id),
+                    draftClass->GetProspectScoutingReport(*player), false);
+}
+
 void DraftScreen::OnPlayerClick(const std::shared_ptr<BaseballPlayer>& player) {
     if (!player) return;
     if (IsInMyPlayerMode()) {
         ToastWithTranslation("my_player_draft_pick");
         return;
     }
+    DisplayDraftDialog(player);
+}
+
+void DraftScreen::OnFavoriteClick(const std::shared_ptr<BaseballPlayer>& player) {
+    if (!player || !draftClass) return;
+    if (IsInMyPlayerMode()) {
+        ToastWithTranslation("my_player_draft_pick");
+        listModel->Refresh(*player);
+        return;
+    }
+    if (draftClass->IsRevealed(*player)) {
+        listModel->Refresh(*player);
+        DisplayDraftDialog(player);
+        return;
+    }
+    if (isDraftDay) {
+        listModel->Refresh(*player);
+        return;
+    }
+    if (draftClass->IsFavorite(*player)) {
+        draftClass->RemoveFavoritePlayer(*player);
+    } else {
+        draftClass->AddFavoritePlayer(*player);
+        if (draftClass->GetFavoritesCount() == 1)
+            Toast(GetString("draft_set_favorite_player", {player->Name}));
+    }
+    SaveClass();
+    DisplayPlayersList();
+}
+
+void DraftScreen::DisplayDraftDialog(const std::shared_ptr<BaseballPlayer>& player) {
     selectedPlayer = player;
     FillDetails();
-    if (DraftDetailsDialog) DraftDetailsDialog->Show();
+    if (DetailsDialog) DetailsDialog->Show();
 }
 
 void DraftScreen::FillDetails() {
-    if (!selectedPlayer || !draftClass) return;
+    if (!selectedPlayer || !draftClass || !coachTeam) return;
     const bool isRevealed = draftClass->IsRevealed(*selectedPlayer);
     const auto report = draftClass->GetProspectScoutingReport(*selectedPlayer);
-    const int rating = report ? report->Rating : BaseballDraftClass::GetDraftRating(*selectedPlayer);
-    SetText(DetailsPlayerName, selectedPlayer->Name);
-    SetText(RatingLabel, isRevealed ? std::to_string(rating) : std::string("?"));
-    SetText(PotentialLabel, isRevealed ? std::to_string(selectedPlayer->Potential()) : std::string());
-    SetText(PlayerDescription, isRevealed && report && !report->ReportText.empty()
-                                   ? report->ReportText
-                                   : GetString("draft_not_scouted"));
-    const bool canReveal = coachTeam && coachTeam->TrainingPoints() >= DraftClass::DRAFT_REVEAL_PRICE;
-    SetVisible(RevealButton, isDraftDay && !isRevealed);
-    if (RevealButton) RevealButton->setProperty("enabled", canReveal);
-    SetText(RevealButtonText, GetString("draft_reveal", {DraftClass::DRAFT_REVEAL_PRICE}));
-    SetVisible(DraftButton, isDraftDay);
-    if (DraftButton) DraftButton->setProperty("enabled", isUsersTurn);
+    const int title = draftClass->GetPlayerTitleId(selectedPlayer->Id);
+    if (DraftDetailsPlayerCell)
+        DraftDetailsPlayerCell->SetPlayer(nullptr, selectedPlayer, false, isRevealed, true, title, report,
+                                          false);
+    if (!DetailsDialog) return;
+    DetailsDialog->SetPlayer(*coachTeam, selectedPlayer, BaseballDraftClass::GetDraftRating(*selectedPlayer),
+                             isRevealed, isDraftDay, report);
+    DetailsDialog->SetCanDraft(isUsersTurn);
 }
 
 void DraftScreen::CloseDetailsDialog() {
-    if (DraftDetailsDialog) DraftDetailsDialog->Hide(true);
+    if (DetailsDialog) DetailsDialog->Hide(true);
 }
 
 void DraftScreen::OnDraftPlayerClick() {
     if (!draft || !isUsersTurn || !selectedPlayer) return;
-    if (chips.HasFilters()) chips.ClearFilters();
+    if (filterSheet && filterSheet->Chips().HasFilters()) filterSheet->ClearFilters();
     isUsersTurn = false;
     CloseDetailsDialog();
     SetVisible(LoadingScreen, true);
@@ -226,8 +289,7 @@ void DraftScreen::OnDraftPlayerClick() {
 
 void DraftScreen::OnAutoPickClick() {
     if (!draft || !isUsersTurn) return;
-    const auto scouts =
-        ControllerEngines::Get().franchise ? ControllerEngines::Get().franchise->GetDraftScouts() : nullptr;
+    const auto scouts = UsersDraftScouts();
     if (!scouts || scouts->HasMissingScout()) {
         ToastWithTranslation("draft_auto_pick_error");
         return;
@@ -237,6 +299,20 @@ void DraftScreen::OnAutoPickClick() {
         Toast(GetString("draft_auto_pick_success", {scouts->LeaderScout->GetCompleteName(), pick->Name}));
     isUsersTurn = false;
     DraftPlayer(pick);
+}
+
+void DraftScreen::OnAutoScoutClick() {
+    if (isDraftDay || !draftClass) return;
+    if (!draftClass->AutoScoutDraft()) {
+        ToastWithTranslation("draft_auto_fav_error");
+        return;
+    }
+    SaveClass();
+    const auto scouts = UsersDraftScouts();
+    Toast(
+        GetString("draft_auto_fav_hint",
+                  {scouts && scouts->LeaderScout ? scouts->LeaderScout->GetCompleteName() : std::string()}));
+    Finish(true);
 }
 
 void DraftScreen::OnRevealPlayerClick() {
@@ -260,8 +336,25 @@ void DraftScreen::OnRevealPlayerClick() {
         Logger::LogException(e);
     }
     FillDetails();
+    listModel->Refresh(*selectedPlayer);
+    if (draftClass->GetRevealedPlayersCount() > REVEALED_FOR_ACHIEVEMENT) UnlockAchievement(8, true);
     DisplayPlayersList();
     SendEvent("EVENT_DRAFT_REVEAL");
+}
+
+void DraftScreen::OnListPicksClick() {
+    const auto current = Season();
+    if (!current || !coachTeam) return;
+    if (coachTeam->DraftOrder == -1) {
+        ToastWithTranslation("draft_no_order_yet");
+        return;
+    }
+    if (!ListPicksPopup) return;
+    std::vector<std::string> lines;
+    int pick = 1;
+    for (const auto& team : CommonDraftEngine::GetSortedTeamsForDraft(*current, current->ListTeams))
+        lines.push_back(StringExtensions::Format("{0}. {1}", pick++, team->getTeamCompleteName(false)));
+    ListPicksPopup->Show(GetString("draft_title"), lines, -1);
 }
 
 void DraftScreen::OnBattersClick() {
@@ -274,11 +367,24 @@ void DraftScreen::OnPitchersClick() {
     DisplayPlayersList();
 }
 
+void DraftScreen::OnFilterApplied() {
+    DisplayPlayersList();
+}
+
+void DraftScreen::SaveClass() {
+    try {
+        DataContainer::Instance().SaveDraftClass(draftClass);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
 void DraftScreen::DisplayPlayersList() {
     if (!draftClass) return;
     const std::uint64_t generation = ++listGeneration;
     auto query = std::make_shared<DraftProspectQuery>(
-        DraftProspectQuery::Snapshot(*draftClass, chips, isShowingBatters, false, generation));
+        DraftProspectQuery::Snapshot(*draftClass, filterSheet ? filterSheet->Chips() : DraftFilterChips{},
+                                     isShowingBatters, false, generation));
     std::shared_future<std::vector<std::shared_ptr<BaseballPlayer>>> answer;
     try {
         answer = VornEngine::TaskPool()->Submit([query] { return query->Run(); }).share();
@@ -300,30 +406,8 @@ void DraftScreen::DisplayPlayersList() {
 }
 
 void DraftScreen::ShowPlayers(const std::vector<std::shared_ptr<BaseballPlayer>>& players) {
-    if (PlayersList) {
-        ObjectTreeUtils::DeleteChildItems(PlayersList);
-        int index = 0;
-        for (const auto& player : players) {
-            QQuickItem* row = InstantiateTemplate(DraftCellTemplate, PlayersList, true);
-            if (!row) continue;
-            row->setObjectName(QStringLiteral("DraftPlayerCell_") + QString::number(index++));
-            const bool isRevealed = draftClass->IsRevealed(*player);
-            const auto report = draftClass->GetProspectScoutingReport(*player);
-            row->setProperty("playerName",
-                             QString::fromStdString(player->Name + " - " + player->GetPositionLetter()));
-            row->setProperty("subtitle", QString::fromStdString(GetString("draft_player_subtitle_formatter",
-                                                                          {std::string(), player->Age})));
-            row->setProperty(
-                "rating", isRevealed ? QString::number(report ? report->Rating
-                                                              : BaseballDraftClass::GetDraftRating(*player))
-                                     : QStringLiteral("?"));
-            row->setProperty("isFavorite", draftClass->IsFavorite(*player));
-            row->setProperty("isRevealed", isRevealed);
-            ClickRelay::Connect(
-                row, [this, player] { OnPlayerClick(player); }, row);
-        }
-    }
-    SetVisible(EmptyListCard, players.empty());
+    listModel->SetPlayers(players);
+    SetVisible(EmptyListCard, players.empty() && (!isDraftDay || hasStartedPicking));
     if (BottomBar) BottomBar->setProperty("showingBatters", isShowingBatters);
 }
 

@@ -2,86 +2,37 @@ import QtQuick
 import XB.Ui
 
 // The amateur draft: the round and the user's pick, the prospects of the
-// kind shown, the batters and pitchers switch, the details sheet of one
-// prospect, and the overlay of each computer club's pick.
+// kind shown, the batters and pitchers switch, the sheets of one prospect's
+// details and of the position filter, the order of picks, and the overlay of
+// each computer club's pick.
 ScreenLayout {
     id: screen
+    // Set by the screen: the draft is held (no back button) and the screen
+    // that binds the list's rows.
+    property bool draftMode: false
+    property QtObject controller
 
-    property Component draftCellTemplate: Component {
-        Card {
-            id: cell
-            signal clicked()
-            property string playerName
-            property string subtitle
-            property string rating: "?"
-            property bool isFavorite
-            property bool isRevealed
-            width: parent ? parent.width : 0
-            height: 72
-            scale: area.pressed ? 0.98 : 1
-            Rectangle {
-                id: ratingBadge
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.spacingM
-                anchors.verticalCenter: parent.verticalCenter
-                width: 46; height: 46; radius: 23
-                color: cell.isRevealed ? Theme.primary : Theme.cardRaised
-                border.width: cell.isRevealed ? 0 : 1
-                border.color: Theme.divider
-                AppText {
-                    anchors.centerIn: parent
-                    text: cell.rating
-                    color: cell.isRevealed ? Theme.textOnPrimary : Theme.textMuted
-                    font.pixelSize: Theme.fontHeadline
-                    font.weight: Font.ExtraBold
-                }
-            }
-            Column {
-                anchors.left: ratingBadge.right
-                anchors.leftMargin: Theme.spacingM
-                anchors.right: status.left
-                anchors.rightMargin: Theme.spacingS
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                AppText { width: parent.width; text: cell.playerName; font.weight: Font.Bold }
-                AppText { width: parent.width; text: cell.subtitle; color: Theme.textSecondary; font.pixelSize: Theme.fontCaption }
-            }
-            Rectangle {
-                id: status
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.spacingM
-                anchors.verticalCenter: parent.verticalCenter
-                width: statusText.implicitWidth + 2 * Theme.spacingM
-                height: 28
-                radius: 14
-                color: cell.isRevealed ? Theme.success : cell.isFavorite ? Theme.warning : Theme.primarySoft
-                AppText {
-                    id: statusText
-                    anchors.centerIn: parent
-                    text: Translations.get("draft_details_action")
-                    color: cell.isRevealed || cell.isFavorite ? "#FFFFFF" : Theme.primary
-                    font.pixelSize: Theme.fontCaption
-                    font.weight: Font.Bold
-                }
-            }
-            MouseArea { id: area; anchors.fill: parent; onClicked: cell.clicked() }
-        }
+    // A pill of the toolbar and the round band.
+    component Pill: Rectangle {
+        id: pill
+        property string text
+        signal clicked()
+        width: visible ? pillText.implicitWidth + 2 * Theme.spacingM : 0
+        height: 32
+        radius: 16
+        color: Qt.rgba(1, 1, 1, pillArea.pressed ? 0.28 : 0.14)
+        AppText { id: pillText; anchors.centerIn: parent; text: pill.text; color: Theme.textOnHeader; font.pixelSize: Theme.fontLabel; font.weight: Font.DemiBold }
+        MouseArea { id: pillArea; anchors.fill: parent; onClicked: pill.clicked() }
     }
 
     ScreenToolbar {
         id: toolbar
         title: Translations.get("draft_title")
-        showBack: false
-        Rectangle {
-            id: autoPick
-            objectName: "AutoPickButtonMenu"
-            signal clicked()
-            width: autoText.implicitWidth + 2 * Theme.spacingM
-            height: 32
-            radius: 16
-            color: Qt.rgba(1, 1, 1, autoArea.pressed ? 0.28 : 0.14)
-            AppText { id: autoText; anchors.centerIn: parent; text: Translations.get("draft_auto_pick"); color: Theme.textOnHeader; font.pixelSize: Theme.fontLabel; font.weight: Font.DemiBold }
-            MouseArea { id: autoArea; anchors.fill: parent; onClicked: autoPick.clicked() }
+        showBack: !screen.draftMode
+        Row {
+            spacing: Theme.spacingS
+            Pill { objectName: "AutoScoutButtonMenu"; text: Translations.get("draft_auto_scout") }
+            Pill { objectName: "AutoPickButtonMenu"; text: Translations.get("draft_auto_pick") }
         }
     }
 
@@ -90,95 +41,131 @@ ScreenLayout {
         anchors.top: toolbar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 56
+        height: 60
         color: Theme.header
-        AppText {
-            objectName: "DraftTitle"
+        Column {
             anchors.left: parent.left
             anchors.leftMargin: Theme.spacingL
+            anchors.right: bandActions.left
             anchors.verticalCenter: parent.verticalCenter
-            color: Theme.accent
-            font.pixelSize: Theme.fontHeadline
-            font.weight: Font.ExtraBold
+            spacing: 2
+            AppText {
+                objectName: "DraftTitle"
+                color: Theme.accent
+                font.pixelSize: Theme.fontHeadline
+                font.weight: Font.ExtraBold
+            }
+            AppText {
+                objectName: "CoachDraftTurnLabel"
+                visible: text.length > 0
+                color: Theme.textOnHeader
+                opacity: 0.85
+                font.pixelSize: Theme.fontCaption
+                font.weight: Font.DemiBold
+            }
         }
-        AppText {
-            objectName: "CoachDraftTurnLabel"
+        Row {
+            id: bandActions
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacingL
             anchors.verticalCenter: parent.verticalCenter
-            color: Theme.textOnHeader
-            opacity: 0.85
-            font.pixelSize: Theme.fontLabel
-            font.weight: Font.DemiBold
+            spacing: Theme.spacingS
+            Pill { objectName: "FiltersButton"; text: Translations.get("draft_filters") }
+            Pill { objectName: "ListPicksButton"; text: Translations.get("draft_list_picks") }
         }
     }
 
-    Flickable {
+    Item {
+        objectName: "Content"
         anchors.top: roundBand.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bottomBar.top
-        contentHeight: content.height + 2 * Theme.spacingL
-        clip: true
-        Column {
-            id: content
-            objectName: "Content"
+
+        AppText {
+            id: hint
+            objectName: "DraftHint"
+            x: Theme.spacingL
+            y: visible ? Theme.spacingM : 0
+            width: parent.width - 2 * Theme.spacingL
+            height: visible ? implicitHeight : 0
+            wrapMode: Text.WordWrap
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontLabel
+        }
+
+        ListView {
+            id: list
+            objectName: "PlayersList"
+            property QtObject controller: screen.controller
+            anchors.top: hint.bottom
+            anchors.topMargin: Theme.spacingM
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: Theme.spacingL
+            anchors.rightMargin: Theme.spacingL
+            spacing: Theme.spacingS
+            clip: true
+            bottomMargin: Theme.spacingL
+            cacheBuffer: 600
+            delegate: DraftPlayerCellLayout {
+                id: row
+                required property int index
+                required property int revision
+                width: ListView.view ? ListView.view.width : 0
+                showFavorite: !screen.draftMode
+                function bind() { if (ListView.view && ListView.view.controller) ListView.view.controller.BindRow(row, index) }
+                onIndexChanged: bind()
+                onRevisionChanged: bind()
+                Component.onCompleted: bind()
+            }
+        }
+
+        Card {
+            id: dayHint
+            objectName: "DraftDayHint"
+            visible: false
             x: Theme.spacingL
             y: Theme.spacingL
             width: parent.width - 2 * Theme.spacingL
-            spacing: Theme.spacingM
-            AppText {
-                objectName: "DraftHint"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                color: Theme.textSecondary
-                font.pixelSize: Theme.fontLabel
-            }
-            Card {
-                id: dayHint
-                objectName: "DraftDayHint"
-                visible: false
-                width: parent.width
-                height: hintColumn.implicitHeight + 2 * Theme.spacingXl
-                radius: Theme.radiusL
-                Column {
-                    id: hintColumn
-                    x: Theme.spacingXl
-                    y: Theme.spacingXl
-                    width: parent.width - 2 * Theme.spacingXl
-                    spacing: Theme.spacingM
-                    AppText {
-                        width: parent.width
-                        text: Translations.get("draft_day_heading")
-                        font.pixelSize: Theme.fontTitle
-                        font.weight: Font.ExtraBold
-                        wrapMode: Text.WordWrap
-                    }
-                    AppText {
-                        width: parent.width
-                        text: Translations.get("draft_day_intro")
-                        color: Theme.textSecondary
-                        wrapMode: Text.WordWrap
-                    }
-                    AppButton {
-                        objectName: "StartDraftButton"
-                        width: parent.width
-                        text: Translations.get("draft_start")
-                    }
+            height: hintColumn.implicitHeight + 2 * Theme.spacingXl
+            radius: Theme.radiusL
+            Column {
+                id: hintColumn
+                x: Theme.spacingXl
+                y: Theme.spacingXl
+                width: parent.width - 2 * Theme.spacingXl
+                spacing: Theme.spacingM
+                AppText {
+                    width: parent.width
+                    text: Translations.get("draft_day_heading")
+                    font.pixelSize: Theme.fontTitle
+                    font.weight: Font.ExtraBold
+                    wrapMode: Text.WordWrap
+                }
+                AppText {
+                    width: parent.width
+                    text: Translations.get("draft_day_intro")
+                    color: Theme.textSecondary
+                    wrapMode: Text.WordWrap
+                }
+                AppButton {
+                    objectName: "StartDraftButton"
+                    width: parent.width
+                    text: Translations.get("draft_start")
                 }
             }
-            Column {
-                objectName: "PlayersList"
-                width: parent.width
-                spacing: Theme.spacingS
-            }
-            Card {
-                objectName: "EmptyListCard"
-                visible: false
-                width: parent.width
-                height: 88
-                AppText { anchors.centerIn: parent; text: Translations.get("draft_empty_list"); color: Theme.textSecondary }
-            }
+        }
+
+        Card {
+            objectName: "EmptyListCard"
+            visible: false
+            x: Theme.spacingL
+            y: list.y
+            width: parent.width - 2 * Theme.spacingL
+            height: 88
+            AppText { anchors.centerIn: parent; text: Translations.get("draft_empty_list"); color: Theme.textSecondary }
         }
     }
 
@@ -285,7 +272,11 @@ ScreenLayout {
 
     GameBottomSheet {
         objectName: "DraftDetailsDialog"
-        title: ""
+        DraftPlayerCellLayout {
+            objectName: "DraftDetailsPlayerCell"
+            width: parent.width
+            showFavorite: false
+        }
         Row {
             width: parent.width
             spacing: Theme.spacingL
@@ -296,16 +287,51 @@ ScreenLayout {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 64 - Theme.spacingL
                 spacing: 2
-                AppText { objectName: "DetailsPlayerName"; font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold }
-                AppText { objectName: "PotentialLabel"; color: Theme.textSecondary; font.pixelSize: Theme.fontLabel }
+                AppText { objectName: "PotentialLabel"; visible: text.length > 0; font.weight: Font.Bold }
+                AppText { objectName: "ProjectedRoundLabel"; width: parent.width; color: Theme.textSecondary; font.pixelSize: Theme.fontLabel; wrapMode: Text.WordWrap }
+                AppText { objectName: "ArchetypeLabel"; width: parent.width; color: Theme.textSecondary; font.pixelSize: Theme.fontLabel; wrapMode: Text.WordWrap }
+                AppText { objectName: "AccuracyLabel"; width: parent.width; color: Theme.textSecondary; font.pixelSize: Theme.fontLabel; wrapMode: Text.WordWrap }
             }
+        }
+        AppText {
+            objectName: "PlayerRankingsDetails"
+            width: parent.width
+            visible: text.length > 0
+            color: Theme.accent
+            font.weight: Font.Bold
         }
         AppText {
             objectName: "PlayerDescription"
             width: parent.width
             wrapMode: Text.WordWrap
+            color: Theme.text
+        }
+        AppText {
+            objectName: "UniversitySpecialtiesLabel"
+            width: parent.width
+            visible: text.length > 0
+            wrapMode: Text.WordWrap
             color: Theme.textSecondary
+            font.pixelSize: Theme.fontLabel
+        }
+        Rectangle {
+            objectName: "NoScoutLayout"
+            width: parent.width
+            height: noScoutText.implicitHeight + 2 * Theme.spacingM
+            radius: Theme.radiusS
+            color: Theme.cardRaised
+            AppText {
+                id: noScoutText
+                x: Theme.spacingM
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 2 * Theme.spacingM
+                wrapMode: Text.WordWrap
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontLabel
+                text: Translations.get("draft_no_scout_hint")
+            }
         }
         AppButton {
             objectName: "RevealButton"
@@ -325,4 +351,58 @@ ScreenLayout {
             text: Translations.get("cancel")
         }
     }
+
+    GameBottomSheet {
+        objectName: "DraftFilterSheet"
+        title: Translations.get("draft_filters_title")
+        Flow {
+            objectName: "FilterChips"
+            width: parent.width
+            spacing: Theme.spacingS
+            Repeater {
+                model: 11
+                Rectangle {
+                    id: chip
+                    required property int index
+                    objectName: "FilterChip_" + index
+                    property string text
+                    property bool selected: false
+                    signal clicked()
+                    width: 64
+                    height: 40
+                    radius: 20
+                    color: selected ? Theme.primary : Theme.cardRaised
+                    border.width: selected ? 0 : 1
+                    border.color: Theme.divider
+                    AppText {
+                        anchors.centerIn: parent
+                        text: chip.text
+                        color: chip.selected ? Theme.textOnPrimary : Theme.text
+                        font.weight: Font.Bold
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: chip.clicked() }
+                }
+            }
+        }
+        AppText {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontCaption
+            text: Translations.get("draft_filters_hint")
+        }
+        AppButton {
+            objectName: "ApplyFiltersButton"
+            width: parent.width
+            text: Translations.get("draft_filters_apply")
+        }
+        AppButton {
+            objectName: "ClearFiltersButton"
+            width: parent.width
+            style: "quiet"
+            text: Translations.get("draft_filters_clear")
+        }
+    }
+
+    GenericStringPickerPopup { objectName: "ListPicksPopup" }
 }

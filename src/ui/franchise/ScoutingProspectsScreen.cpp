@@ -33,6 +33,7 @@ ScoutingProspectsScreen::ScoutingProspectsScreen(QQuickItem* root) : AbstractPla
     BindWidget(FireworkParticles, "FireworkParticles");
     BindWidget(LoadingText, "LoadingText", WidgetKind::Text);
     BindWidget(UndoButton, "UndoButton");
+    BindWidget(CountdownBar, "CountdownBar");
     BindWidget(EmptyListCard, "EmptyListCard");
     if (root) ProspectCellTemplate = root->property("prospectCellTemplate").value<QQmlComponent*>();
     ConnectClick("UndoButton", [this] { OnUndoClick(); });
@@ -135,6 +136,11 @@ void ScoutingProspectsScreen::OnProspectClick(const std::shared_ptr<BaseballPlay
     const int thisCountdown = ++countdown;
     SetText(LoadingText, GetString("international_prospect_signing", {prospect->Name}));
     if (UndoButton) UndoButton->setVisible(true);
+    if (CountdownBar) {
+        CountdownBar->setProperty("duration", DELAY_TO_UNDO);
+        CountdownBar->setVisible(true);
+        QMetaObject::invokeMethod(CountdownBar, "start");
+    }
     if (FireworkParticles) FireworkParticles->setVisible(false);
     FadeLoadingLayout(true);
     UiTasks::Delay(this, DELAY_TO_UNDO, [this, prospect, scout, thisCountdown] {
@@ -177,6 +183,7 @@ void ScoutingProspectsScreen::SignProspect(const std::shared_ptr<BaseballPlayer>
                         if (FireworkParticles) FireworkParticles->setVisible(true);
                         FxManager::Play(FxManager::RANDOM_EVENT_CHOICE);
                         if (UndoButton) UndoButton->setVisible(false);
+                        if (CountdownBar) CountdownBar->setVisible(false);
                     });
             } catch (const std::exception& e) {
                 Logger::LogException(e);
@@ -199,6 +206,7 @@ void ScoutingProspectsScreen::OnUndoClick() {
     if (hasProspectArrived) return;
     hasCanceled = true;
     currentProspect = nullptr;
+    if (CountdownBar) QMetaObject::invokeMethod(CountdownBar, "stop");
     FadeLoadingLayout(false);
 }
 

@@ -48,6 +48,7 @@ public:
     QPointer<QQuickItem> FireworkParticles;
     QPointer<QQuickItem> LoadingText;
     QPointer<QQuickItem> UndoButton;
+    QPointer<QQuickItem> CountdownBar;
     QPointer<QQuickItem> EmptyListCard;
 
 private:

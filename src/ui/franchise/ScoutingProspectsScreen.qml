@@ -214,6 +214,7 @@ ScreenLayout {
                 width: parent.width - 2 * Theme.spacingXl
                 spacing: Theme.spacingL
                 Item {
+                    id: fireworks
                     objectName: "FireworkParticles"
                     visible: false
                     width: parent.width
@@ -225,13 +226,13 @@ ScreenLayout {
                             readonly property real angle: index * Math.PI / 5
                             width: 10; height: 10; radius: 5
                             color: [Theme.accent, Theme.primary, Theme.success, Theme.danger][index % 4]
-                            x: parent.width / 2 - 5 + Math.cos(angle) * burst.radius
-                            y: parent.height / 2 - 5 + Math.sin(angle) * burst.radius * 0.6
+                            x: fireworks.width / 2 - 5 + Math.cos(angle) * burst.radius
+                            y: fireworks.height / 2 - 5 + Math.sin(angle) * burst.radius * 0.6
                         }
                     }
                     QtObject { id: burst; property real radius: 0 }
                     SequentialAnimation {
-                        running: parent.visible
+                        running: fireworks.visible
                         loops: Animation.Infinite
                         NumberAnimation { target: burst; property: "radius"; from: 4; to: 64; duration: 900; easing.type: Easing.OutCubic }
                         PauseAnimation { duration: 250 }
@@ -244,6 +245,26 @@ ScreenLayout {
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.fontHeadline
                     font.weight: Font.Bold
+                }
+                // Drains over the time left to undo the signing.
+                Item {
+                    id: countdownBar
+                    objectName: "CountdownBar"
+                    property real progress: 1
+                    property int duration: 3500
+                    function start() { drain.stop(); progress = 1; drain.start() }
+                    function stop() { drain.stop() }
+                    visible: false
+                    width: parent.width
+                    height: 6
+                    Rectangle { anchors.fill: parent; radius: 3; color: Theme.divider }
+                    Rectangle {
+                        width: parent.width * countdownBar.progress
+                        height: parent.height
+                        radius: 3
+                        color: Theme.accent
+                    }
+                    NumberAnimation { id: drain; target: countdownBar; property: "progress"; to: 0; duration: countdownBar.duration }
                 }
                 AppButton {
                     objectName: "UndoButton"

@@ -8,8 +8,8 @@ ScreenLayout {
     property Component scenarioCellTemplate: Component {
         Item {
             id: cell
-            objectName: "CellButton"
             signal clicked()
+            onClicked: button.clicked()
             width: parent ? parent.width : 0
             height: 112
             Rectangle {
@@ -70,6 +70,8 @@ ScreenLayout {
                 scale: area.pressed ? 0.98 : 1
             }
             MouseArea { id: area; anchors.fill: parent; onClicked: cell.clicked() }
+            // The button the cell's class binds: the screen names the row after its scenario.
+            Item { id: button; objectName: "CellButton"; signal clicked(); anchors.fill: parent }
             PlaySound { soundToPlay: FxManager.CLICK }
         }
     }
