@@ -167,6 +167,15 @@ void HubScene::RunUntil(const std::function<bool()>& done) {
     }
 }
 
+void HubScene::WaitInRealTime(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the work never ended";
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+}
+
 void HubScene::Settle() {
     RunUntil([this] {
         NextGameScreen* hub = Hub();

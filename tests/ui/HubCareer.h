@@ -70,6 +70,9 @@ public:
     void Click(const char* name);
     // Moves the clock on in frames, letting background work run meanwhile.
     void Advance(int ms);
+    // Waits for work on the worker pool without moving the test clock, so
+    // the hub's timers stand still however long the machine takes.
+    void WaitInRealTime(const std::function<bool()>& done);
     // Until `done` holds; fails the test after a minute of real time.
     void RunUntil(const std::function<bool()>& done);
     // Until no day runs and the overlay is gone (or the hub has left the stack).

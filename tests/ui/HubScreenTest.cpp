@@ -92,8 +92,8 @@ TEST_F(HubScreenTest, TheUsersFinishedGameIsSettledUnderTheOverlayForAtLeastOneS
     EXPECT_TRUE(scene.IsShown("LoadingScreen"));
     EXPECT_EQ(scene.Text("LoadingScreenText"), Tr("next_game_loading"));
     scene.Advance(SeasonHubRules::DAY_START_WAIT_MS + 16);
-    // The day's work is done long before the overlay may go.
-    scene.RunUntil([&] { return career.season->CurrentDay == 1; });
+    // However long the day's work takes, the overlay stays for its second.
+    scene.WaitInRealTime([&] { return career.season->CurrentDay == 1; });
     scene.Advance(500);
     EXPECT_TRUE(scene.IsShown("LoadingScreen")) << "shown for less than a second";
     scene.Settle();
