@@ -6,6 +6,7 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
 #include "careers/ICareerEngines.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/Scenario.h"
@@ -289,7 +290,12 @@ void VornEngine::Init(GameType type) {
     const auto careers = engines.careers;
     const auto franchise = engines.franchise;
     if (stadiums) stadiums->InitStadiumData(StadiumData);
-    if (careers) careers->InitUniversityMetadata(UniversityMetadatas);
+    // The draft's letters and the season change read the catalogue whether or
+    // not a career engine is attached to hand it on.
+    if (careers)
+        careers->InitUniversityMetadata(UniversityMetadatas);
+    else
+        UniversityEngine::GetInstance().InitMetadata(UniversityMetadatas);
     if (franchise) {
         franchise->InitAchievements(Achievements);
         franchise->InitScoutingMetadata(ScoutingMetadata);
