@@ -45,14 +45,11 @@ void BaseballDataContainer::SaveSeason(const std::shared_ptr<BaseballSeason>& se
         std::lock_guard lock(mutex);
         season = seasonToSave;
     }
-    // The game days are not part of the record, so they are written alongside
+    // The game days are not part of the record, so they are written beside
     // it, in the same commit.
     SlotChanges changes(Saver());
-    std::future<void> days;
-    if (saveGameDays)
-        days = std::async(std::launch::async, [&seasonToSave] { seasonToSave->SaveGamedays(); });
+    if (saveGameDays) seasonToSave->SaveGamedays();
     Saver().Save(PREFS_SEASON, seasonToSave);
-    if (days.valid()) days.get();
     seasonToSave->DeleteDroppedGameDays();
     changes.Commit();
 }

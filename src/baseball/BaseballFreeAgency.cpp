@@ -146,10 +146,13 @@ void BaseballFreeAgency::SignRemainingBigFreeAgents(const std::string& playerTea
     AppendStars(pool->listBatters, stars);
     AppendStars(pool->listPitchers, stars);
 
-    auto star = stars.begin();
     for (const auto& team : teams) {
-        if (star == stars.end()) return;
-        const auto& player = *star++;
+        // The first star left that the club has room for.
+        const auto star = std::find_if(stars.begin(), stars.end(),
+                                       [&team](const auto& player) { return team->HasRoomFor(*player); });
+        if (star == stars.end()) continue;
+        const auto player = *star;
+        stars.erase(star);
         const double money =
             std::min(team->moneyForFreeAgents(), static_cast<double>(player->GetPlayerPrice()));
         player->AcceptContract(std::make_shared<SportsContract>(1, money, false, false, team->Id,

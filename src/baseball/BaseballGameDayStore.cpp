@@ -7,13 +7,10 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace xb {
 namespace {
-
-constexpr std::size_t kParallelDayWrites = 8;
 
 DataContainer& Hub() {
     return DataContainer::Instance();
@@ -26,35 +23,21 @@ IDataSaver& HubSaver() {
     return *saver;
 }
 
-// Durable writes mostly wait on the disk, so a few run side by side. Plain
-// threads, not the pool: the caller may itself be a pool task. Every day is
-// tried; the stored ones leave `changedIds`, and the first failure is rethrown.
+// Every day is tried; the stored ones leave `changedIds`, and the first
+// failure is rethrown. Inside the slot's held changes a write only joins the
+// commit, so the days are written one after another on the caller's thread.
 void StoreGameDays(const std::vector<std::shared_ptr<BaseballGameDay>>& days,
                    std::set<std::string>& changedIds) {
-    const std::size_t writers = std::min(kParallelDayWrites, days.size());
-    std::vector<char> stored(days.size(), 0);
-    std::vector<std::exception_ptr> failures(writers);
-    auto write = [&days, &stored, &failures, writers](std::size_t writer) {
-        for (std::size_t i = writer; i < days.size(); i += writers) {
-            try {
-                Hub().saveGameDay(days[i]);
-                stored[i] = 1;
-            } catch (...) {
-                if (!failures[writer]) failures[writer] = std::current_exception();
-            }
+    std::exception_ptr failure;
+    for (const auto& day : days) {
+        try {
+            Hub().saveGameDay(day);
+            changedIds.erase(day->id);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
         }
-    };
-    if (writers == 1) {
-        write(0);
-    } else {
-        std::vector<std::jthread> threads;
-        for (std::size_t writer = 0; writer < writers; ++writer)
-            threads.emplace_back(write, writer);
     }
-    for (std::size_t i = 0; i < days.size(); ++i)
-        if (stored[i]) changedIds.erase(days[i]->id);
-    for (const auto& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+    if (failure) std::rethrow_exception(failure);
 }
 
 } // namespace

@@ -92,7 +92,10 @@ void BaseballSeasonContracts::ConsiderContract(const GameDayContext& day,
     std::shared_ptr<BaseballTeam> chosenTeam;
     while ((chosen = player->EvaluateListOffers(isFreeAgent, season.IsOffseason, season.SeasonConfig.get()))) {
         chosenTeam = season.GetBaseballTeamById(chosen->teamId);
-        if (chosenTeam && CanPay(*chosenTeam, *chosen)) break;
+        // A computer club with a full roster passes; the user's own moves are his to make.
+        if (chosenTeam && CanPay(*chosenTeam, *chosen) &&
+            (chosenTeam->Id == playerTeamId || chosenTeam->HasRoomFor(*player)))
+            break;
         std::erase(offers, chosen);
         chosenTeam.reset();
     }

@@ -64,6 +64,9 @@ public:
     // A starter joins the end of the rotation, any other pitcher the end of the staff.
     void AddNewPitcher(const std::shared_ptr<BaseballPitcher>& pitcher, bool reorganize);
     void RemovePlayerById(const std::string& playerId) override;
+    // Whether the player can join without the batters or the staff on the
+    // roster's contracts passing the maximum; a player already here always fits.
+    bool HasRoomFor(const SportsPlayer& player) const;
     void RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& players) override;
     // The batter with the best career wOBA; pitchers are not considered.
     std::shared_ptr<SportsPlayer> GetBestPlayer() const override;

@@ -6,6 +6,7 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
 #include "careers/ICareerEngines.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/Scenario.h"
@@ -293,7 +294,12 @@ void VornEngine::Init(GameType type) {
     const auto franchise = engines.franchise;
     StadiumEngine::GetInstance().InitStadiumData(StadiumData);
     if (stadiums) stadiums->InitStadiumData(StadiumData);
-    if (careers) careers->InitUniversityMetadata(UniversityMetadatas);
+    // The draft's letters and the season change read the catalogue whether or
+    // not a career engine is attached to hand it on.
+    if (careers)
+        careers->InitUniversityMetadata(UniversityMetadatas);
+    else
+        UniversityEngine::GetInstance().InitMetadata(UniversityMetadatas);
     if (franchise) {
         franchise->InitAchievements(Achievements);
         franchise->InitScoutingMetadata(ScoutingMetadata);

@@ -1,11 +1,12 @@
 // How players weigh their offers: patience in the off-season, negotiation,
 // offers a team cannot pay, where a signed player goes, the daily walk over
 // the league, the pool and the farm, the opening of free agency and the late
-// signings of the remaining stars.
+// signings of the remaining stars, which a full roster passes by.
 
 #include "baseball/BaseballFreeAgency.h"
 #include "baseball/ContractFixtures.h"
 #include "baseball/DayFixtures.h"
+#include "model/BaseballGameConsts.h"
 #include "state/AnalyticsConstants.h"
 #include "support/SeededRolls.h"
 
@@ -300,6 +301,32 @@ TEST_F(ContractsTest, RichestComputerTeamsSignTheRemainingStars) {
     Pool().listBatters = {bench};
     season->SignRemainingBigFreeAgents("A");
     EXPECT_EQ(Pool().listBatters, std::vector<std::shared_ptr<BaseballBatter>>{bench});
+}
+
+// A computer club whose batters are full takes no more of them: the remaining
+// star and an offered contract go to the next club instead.
+TEST_F(ContractsTest, AClubWithFullBattersSignsNoMoreBatters) {
+    const auto fill = [this](BaseballTeam& team) {
+        while (static_cast<int>(team.listBatters.size()) < BaseballGameConsts::MAX_BATTERS_COUNT)
+            AddBatter(team);
+    };
+    fill(Team("C"));
+    Team("B").SetTeamMoney(20);
+    Team("C").SetTeamMoney(30);
+    const auto star = AddBatter(Pool());
+    GiveTradePrice(*star, 18);
+    season->SignRemainingBigFreeAgents("A");
+    EXPECT_TRUE(Lists(Team("B").listBatters, *star));
+    EXPECT_EQ(static_cast<int>(Team("C").listBatters.size()), BaseballGameConsts::MAX_BATTERS_COUNT);
+
+    Team("B").SetTeamMoney(100);
+    const auto freeAgent = AddBatter(Pool());
+    GiveTradePrice(*freeAgent, 10);
+    Offer(*freeAgent, "C", 20);
+    Offer(*freeAgent, "B", 11);
+    Consider(freeAgent, Pool());
+    EXPECT_TRUE(Lists(Team("B").listBatters, *freeAgent));
+    EXPECT_TRUE(Misses(Team("C").listBatters, *freeAgent));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ControllerFixture.h"
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "stadium/StadiumEngine.h"
@@ -136,6 +137,16 @@ TEST_F(VornEngineInitTest, TheGamesScoutsComeWithItsMetaGameEnginesAndReachTheDa
     EXPECT_EQ(attached.franchise, franchise);
     EXPECT_FALSE(attached.internationalScouting);
     scouting.InitMetadata(nullptr);
+}
+
+// The draft's letters name the first pick's university even in a game with
+// no career engine to hand the catalogue on.
+TEST_F(VornEngineInitTest, TheUniversitiesReachTheDraftWithoutACareerEngine) {
+    auto& universities = UniversityEngine::GetInstance();
+    ControllerEngines::Attach({});
+    engine.Init(GameType::Baseball);
+    EXPECT_EQ(universities.UniversityMetadatas, engine.UniversityMetadatas);
+    universities.InitMetadata(nullptr);
 }
 
 } // namespace

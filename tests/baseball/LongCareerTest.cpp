@@ -1,0 +1,88 @@
+// One packaged league kept for decades through the hub's own steps, saved
+// every day: the rosters keep the game's limits, the league neither empties
+// nor swells, ages and ratings hold, the save folder grows only by the
+// history kept of each season, and the memory does not creep up. Long: it
+// plays only when XB_LONG_CAREER_SEASONS says how many seasons (CI runs fifty
+// under the "long" label).
+
+#include "model/BaseballGameConsts.h"
+#include "support/LongCareer.h"
+#include "support/TestEnvironment.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace xb {
+namespace {
+
+// Each season keeps its statistics history, and the slot's backup keeps a copy.
+constexpr int FILES_PER_SEASON = 4;
+constexpr std::uintmax_t BYTES_PER_SEASON = 768 * 1024;
+
+int SeasonsAsked() {
+    const char* seasons = std::getenv("XB_LONG_CAREER_SEASONS");
+    return seasons ? std::atoi(seasons) : 0;
+}
+
+// Draftees on farm contracts are prospects outside the roster's maximum; the
+// international prospect every club is given on pick day may pass it by one.
+template <class Players> int OnRosterContracts(const Players& players) {
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [](const auto& player) {
+        return !player->CurrentContract || !player->CurrentContract->isMinorTeam;
+    }));
+}
+
+void ExpectRostersWithinLimits(const BaseballSeason& season) {
+    for (const auto& team : season.ListTeams) {
+        SCOPED_TRACE(team->City);
+        EXPECT_GE(static_cast<int>(team->listBatters.size()), BaseballGameConsts::MIN_BATTERS_COUNT);
+        EXPECT_LE(OnRosterContracts(team->listBatters), BaseballGameConsts::MAX_BATTERS_COUNT + 1);
+        EXPECT_LE(OnRosterContracts(team->listPitchers), BaseballGameConsts::MAX_PITCHERS_COUNT + 1);
+        EXPECT_GE(static_cast<int>(team->ListStarters().size()), BaseballGameConsts::MIN_STARTERS_COUNT);
+        EXPECT_GE(static_cast<int>(team->ListRelievers().size()), BaseballGameConsts::MIN_RELIEVERS_COUNT);
+    }
+}
+
+// Against the league after its second season: a new league is generated
+// fuller than the seasons then keep it, and its first season change writes
+// the records a career keeps from then on.
+void ExpectShapeOfSecondSeason(const test::LongCareer::Figures& figures, const test::LongCareer::Figures& first) {
+    EXPECT_GE(figures.leaguePlayers, first.leaguePlayers * 9 / 10);
+    EXPECT_LE(figures.leaguePlayers, first.leaguePlayers * 11 / 10);
+    EXPECT_GE(figures.freeAgents, first.freeAgents / 3);
+    EXPECT_LE(figures.freeAgents, first.freeAgents * 2);
+    EXPECT_NEAR(figures.meanAge, first.meanAge, 1.5);
+    EXPECT_NEAR(figures.meanRating, first.meanRating, 3.0);
+    const int seasonsSince = figures.season - first.season;
+    EXPECT_LE(figures.files, first.files + FILES_PER_SEASON * seasonsSince);
+    EXPECT_LE(figures.folderBytes, first.folderBytes + BYTES_PER_SEASON * seasonsSince);
+}
+
+TEST(LongCareer, OneLeagueKeepsItsShapeForDecades) {
+    const int seasons = SeasonsAsked();
+    if (seasons <= 0) GTEST_SKIP() << "set XB_LONG_CAREER_SEASONS to play a long career";
+    test::LongCareer career(test::AssetsDir(), "xb21-long-career", 1021);
+    test::LongCareer::Figures first;
+    long settledMemoryKb = 0;
+    std::cout << "season players free-agents mean-age mean-rating files folder-KB resident-KB\n";
+    for (int year = 1; year <= seasons; ++year) {
+        SCOPED_TRACE("season " + std::to_string(year));
+        career.PlaySeason();
+        ExpectRostersWithinLimits(*career.season);
+        const auto figures = career.Measure();
+        std::cout << figures.season << ' ' << figures.leaguePlayers << ' ' << figures.freeAgents << ' '
+                  << figures.meanAge << ' ' << figures.meanRating << ' ' << figures.files << ' '
+                  << figures.folderBytes / 1024 << ' ' << figures.residentKb << std::endl;
+        if (year == 2) first = figures;
+        if (year >= 2) ExpectShapeOfSecondSeason(figures, first);
+        // The caches fill over the first seasons; after that only the
+        // history read back for the screens may add a little.
+        if (year == 10) settledMemoryKb = figures.residentKb;
+        if (settledMemoryKb > 0) EXPECT_LE(figures.residentKb, settledMemoryKb * 13 / 10);
+    }
+}
+
+} // namespace
+} // namespace xb

@@ -1,0 +1,208 @@
+#pragma once
+// A career kept for decades, played headless as the season hub plays it: a new
+// packaged 30-team league over a save folder on disk, the controller's day
+// with every engine the game attaches, saved every day; the draft held with
+// the draft screen's engines, the season change, the off-season weeks, spring
+// training and the international pick. After each season it reads the
+// figures that drift in a long career: the league's players, the free-agent
+// pool, ages and ratings, the save folder and the process's memory.
+
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGenerator.h"
+#include "careers/UniversityEngine.h"
+#include "franchise/CollectableRings.h"
+#include "model/JsonConverter.h"
+#include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
+#include "model/Resources.h"
+#include "model/ScoutingMetadata.h"
+#include "state/BaseballLiveDraft.h"
+#include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/GameTextEngineFactory.h"
+#include "state/MainThreadQueue.h"
+#include "state/OffseasonSteps.h"
+#include "state/VornEngine.h"
+#include "state/WorkerPool.h"
+#include "support/KeyStrings.h"
+#include "text/ChroniclerEngine.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace xb::test {
+
+class LongCareer {
+public:
+    struct Figures {
+        int season = 0;
+        int leaguePlayers = 0;
+        int freeAgents = 0;
+        double meanAge = 0;
+        double meanRating = 0;
+        int files = 0;
+        std::uintmax_t folderBytes = 0;
+        long residentKb = 0;
+        long peakResidentKb = 0;
+    };
+
+    // Far beyond the regular season and the longest playoffs.
+    static constexpr int MAX_DAYS = 400;
+    // The hub's off-season weeks before it starts spring training by itself.
+    static constexpr int OFFSEASON_WEEKS = 40;
+
+    LongCareer(const std::filesystem::path& assets, const std::string& folderName, unsigned seed)
+        : path_(std::filesystem::temp_directory_path() / (folderName + "-" + std::to_string(::getpid()))) {
+        Resources::SetRoot(assets);
+        RandomExtension::Seed(seed);
+        saver_ = std::make_shared<DataSaver>(path_, pool_);
+        saver_->Init();
+        auto& hub = DataContainer::Instance();
+        hub.StringProvider = std::make_shared<KeyStrings>();
+        engine_.DataSaver = saver_;
+        engine_.TextEngineFactory = std::make_shared<GameTextEngineFactory>(saver_);
+        engine_.WorkerPool = pool_;
+        engine_.MainThread = mainThread_;
+        engine_.LoadDataAssets();
+        ControllerEngines::Attach({});
+        engine_.Init(GameType::Baseball);
+        hub.AddNewSave();
+        scouting_ = JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE_PATH);
+
+        const auto sources = BaseballGenerator::PackagedSources();
+        const City& city = sources.teamData->listCities.front();
+        auto team = std::make_shared<BaseballTeam>(city.name, "Comets", city.color);
+        team->Conference = city.conference;
+        season = BaseballGenerator::CreateNewSeason(team, {}, std::make_shared<BaseballSeasonConfig>(), nullptr,
+                                                    sources);
+        season->AreInjuriesEnabled = true;
+        userTeam_ = team;
+        const auto& store = BaseballDataContainer::Instance();
+        store->LoadGameSave(season);
+        store->SaveSeason(season, true);
+        hub.SavePlayer(std::make_shared<PlayerProfile>(team->Id));
+        saver_->WaitForPendingSaves();
+    }
+    ~LongCareer() {
+        saver_->WaitForPendingSaves();
+        auto& hub = DataContainer::Instance();
+        VornEngine::SetTaskThreads(nullptr, nullptr);
+        hub.RestartGame();
+        BaseballDataContainer::Instance()->RestartGame();
+        BaseballDataContainer::Instance()->DataSaver.reset();
+        ChroniclerEngine::GetInstance().RestartGame();
+        UniversityEngine::GetInstance().InitMetadata(nullptr);
+        hub.TextEngineFactory.reset();
+        hub.StringProvider.reset();
+        hub.DataSaver.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    // The regular season, the draft on its day and the playoffs, every day
+    // saved; then the season change, the off-season and spring training up
+    // to the next opening day.
+    void PlaySeason() {
+        int days = 0;
+        while (!season->IsSeasonComplete()) {
+            if (++days > MAX_DAYS) throw std::runtime_error("The season does not end");
+            if (season->IsDraftOpen())
+                HoldTheDraft();
+            else
+                Await(VornEngine::FinishGameDay(season, nullptr, true));
+        }
+        Await(VornEngine::StartNextSeason(season, userTeam_, rings_));
+        for (int week = 0; week < OFFSEASON_WEEKS; ++week)
+            OffseasonSteps::AdvanceOffseason(*season);
+        Await(OffseasonSteps::StartSpringTraining(season));
+        days = 0;
+        while (season->IsPreseason) {
+            if (++days > MAX_DAYS) throw std::runtime_error("Spring training does not end");
+            // The hub sends the user to the pick before the first game.
+            if (season->IsInternationalPickDay()) season->OnInternationalPickDone(*userTeam_, nullptr, scouting_);
+            Await(VornEngine::FinishGameDay(season, nullptr, true));
+        }
+        saver_->WaitForPendingSaves();
+        ++seasons_;
+    }
+
+    Figures Measure() const {
+        Figures figures;
+        figures.season = seasons_;
+        int ages = 0;
+        long ratings = 0;
+        for (const auto& team : season->ListTeams)
+            for (const auto& player : team->GetListAllPlayers()) {
+                ++figures.leaguePlayers;
+                ages += player->Age;
+                ratings += player->GetPlayerRating();
+            }
+        if (figures.leaguePlayers > 0) {
+            figures.meanAge = static_cast<double>(ages) / figures.leaguePlayers;
+            figures.meanRating = static_cast<double>(ratings) / figures.leaguePlayers;
+        }
+        if (season->freeAgentsTeam)
+            figures.freeAgents = static_cast<int>(season->freeAgentsTeam->GetListAllPlayers().size());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+            if (!entry.is_regular_file()) continue;
+            ++figures.files;
+            figures.folderBytes += entry.file_size();
+        }
+        std::ifstream status("/proc/self/status");
+        std::string key;
+        long kb = 0;
+        while (status >> key) {
+            if (key == "VmRSS:" && status >> kb) figures.residentKb = kb;
+            if (key == "VmHWM:" && status >> kb) figures.peakResidentKb = kb;
+        }
+        return figures;
+    }
+
+    std::shared_ptr<BaseballSeason> season;
+
+private:
+    // The draft as the draft screen holds it, every pick the engine's.
+    void HoldTheDraft() {
+        auto& hub = DataContainer::Instance();
+        const auto engines = ControllerEngines::Get();
+        const BaseballLiveDraft::Engines draftEngines{hub.GetPostmanEngine().get(), hub.GetPersonaEngine().get(),
+                                                      hub.GetQuilloEngine().get(), engines.franchise.get(),
+                                                      engines.careers.get()};
+        const auto profile = hub.GetPlayer();
+        const int origin = season->SeasonConfig ? season->SeasonConfig->OriginYear : SeasonConfig{}.OriginYear;
+        BaseballLiveDraft draft(season, BaseballLiveDraft::LoadOrMakeDraftClass(*season, draftEngines),
+                                userTeam_->Id, false, origin + profile->SeasonsCount - 1);
+        draft.PickToTheEnd();
+        draft.Finish(draftEngines, profile.get());
+    }
+
+    // The hub's await: the main thread runs what the task posts back until it is done.
+    void Await(const std::shared_future<void>& task) {
+        while (task.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            mainThread_->WaitForPending(std::chrono::milliseconds(1));
+            mainThread_->RunPending();
+        }
+        mainThread_->RunPending();
+        task.get();
+    }
+
+    std::filesystem::path path_;
+    std::shared_ptr<WorkerPool> pool_ = std::make_shared<WorkerPool>(2);
+    std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
+    std::shared_ptr<DataSaver> saver_;
+    VornEngine engine_;
+    ScoutingMetadata scouting_;
+    CollectableRings rings_;
+    std::shared_ptr<BaseballTeam> userTeam_;
+    int seasons_ = 0;
+};
+
+} // namespace xb::test
