@@ -7,12 +7,15 @@
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
 #include "online/MpGameScore.h"
+#include "state/DataContainer.h"
+#include "text/BaseQuilloEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/GameScoreScreen.h"
+#include "ui/season/QuilloScreen.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -100,6 +103,9 @@ TEST_F(GameScoreScreenTest, APlayedGameShowsItsScoreInningsComparisonAndSharedRe
     ASSERT_TRUE(game && game->HasBeenPlayed());
     const auto home = career.season->GetBaseballTeamById(game->homeTeamId);
     const auto visitor = career.season->GetBaseballTeamById(game->visitorTeamId);
+    // The press wrote about the game, under the game's id.
+    std::dynamic_pointer_cast<BaseQuilloEngine>(DataContainer::Instance().GetQuilloEngine())
+        ->CreateQuilloArticle("j1", "Mara Lind", "A night at the park", "It went late.", game->id, false);
     const auto sounds = std::make_shared<RecordedSounds>();
     FxManager fx(sounds);
     const bool userWon = game->GetWinnerTeamId() == career.UserTeam().Id;
@@ -124,6 +130,14 @@ TEST_F(GameScoreScreenTest, APlayedGameShowsItsScoreInningsComparisonAndSharedRe
     EXPECT_EQ(content->childItems().front()->objectName(), QStringLiteral("InningCard_%1").arg(innings));
     EXPECT_EQ(content->childItems().back()->objectName(), QStringLiteral("InningCard_1"));
     Screenshots(*scene, "gamescore");
+    ASSERT_TRUE(scene->IsShown("ReadArticleButton"));
+    scene->Click("ReadArticleButton");
+    scene->Advance(400);
+    ASSERT_TRUE(qobject_cast<QuilloScreen*>(scene->Top()));
+    EXPECT_EQ(scene->Text("ArticleTitle"), QStringLiteral("A night at the park"));
+    scene->Click("BackButton");
+    scene->Advance(400);
+    ASSERT_EQ(scene->Top(), screen);
 
     // The clubs side by side; strikeouts are read from the other side's innings.
     scene->Click("StatsButton");
@@ -286,7 +300,8 @@ TEST_F(GameScoreScreenTest, AnOnlineResultShowsItsOwnClubsAndABadOneOnlyAnError)
     EXPECT_TRUE(scene.IsShown("ErrorView"));
     EXPECT_FALSE(scene.IsShown("InningsScroll"));
     EXPECT_TRUE(scene.Text("HomeTeamScore").isEmpty());
-    EXPECT_EQ(scene.stack.ShownToast(), QString::fromStdString(scene.Top()->GetString("gamescore_online_error")));
+    EXPECT_EQ(scene.Text("ErrorText"), QString::fromStdString(scene.Top()->GetString("gamescore_online_error")));
+    EXPECT_FALSE(scene.IsShown("ShareButton"));
     Screenshots(scene, "gamescore_online_error");
 }
 

@@ -33,7 +33,6 @@ BoxscoreScreen::BoxscoreScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
         CellTemplate = root->property("cellTemplate").value<QQmlComponent*>();
         BattersHeaderTemplate = root->property("battersHeaderTemplate").value<QQmlComponent*>();
         PitchersHeaderTemplate = root->property("pitchersHeaderTemplate").value<QQmlComponent*>();
-        CellSummaryBackgroundColor = root->property("cellSummaryBackgroundColor").value<QColor>();
     }
     ConnectClick("HomeTab", [this] { SelectTeam(true); });
     ConnectClick("VisitorTab", [this] { SelectTeam(false); });
@@ -165,10 +164,9 @@ BoxscoreCell* BoxscoreScreen::AddSummaryCell(const std::string& objectName) {
     QQuickItem* row = InstantiateTemplate(CellTemplate, Content, true);
     if (!row) return nullptr;
     row->setObjectName(QString::fromStdString(objectName));
+    // The layout paints a total row in its summary colour, in either look.
     row->setProperty("isSummary", true);
-    auto* cell = new BoxscoreCell(row, row);
-    if (cell->CellBackground) cell->CellBackground->setProperty("color", CellSummaryBackgroundColor);
-    return cell;
+    return new BoxscoreCell(row, row);
 }
 
 BoxscoreCell* BoxscoreScreen::AddBattingSummaryCell(const BoxscoreBatting& batting) {

@@ -39,7 +39,6 @@ public:
     QPointer<QQuickItem> Content;
     std::array<QPointer<QQuickItem>, 2> ToolbarItemSelectors;
     std::array<QPointer<QQuickItem>, 2> ToolbarItemLabels;
-    QColor CellSummaryBackgroundColor;
     QPointer<QQmlComponent> CellTemplate;
     QPointer<QQmlComponent> BattersHeaderTemplate;
     QPointer<QQmlComponent> PitchersHeaderTemplate;

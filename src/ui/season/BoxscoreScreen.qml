@@ -83,7 +83,8 @@ ScreenLayout {
                 objectName: "CellBackground"
                 anchors.fill: parent
                 radius: row.isSummary ? Theme.radiusS : 0
-                color: area.pressed && !row.isSummary ? Theme.cardRaised : Theme.card
+                color: row.isSummary ? screen.cellSummaryBackgroundColor
+                                     : (area.pressed ? Theme.cardRaised : Theme.card)
             }
             Rectangle {
                 visible: !row.isSummary

@@ -130,10 +130,10 @@ void GameScoreScreen::ShowError(const std::string& key) {
         ErrorView->setVisible(true);
         SetText(Child(ErrorView, "ErrorText"), GetString(key));
     }
-    for (QQuickItem* item : {InningsScroll.data(), StatsSummaryScroll.data(), BoxscoreButton.data()})
+    for (QQuickItem* item : {InningsScroll.data(), StatsSummaryScroll.data()})
         if (item) item->setVisible(false);
-    if (QQuickItem* actions = Child(Root(), "GameScoreActions")) actions->setVisible(false);
-    ToastWithTranslation(key);
+    for (const char* name : {"GameScoreActions", "ScoreBoard", "ShareButton"})
+        if (QQuickItem* item = Child(Root(), name)) item->setVisible(false);
 }
 
 void GameScoreScreen::UpdateGamescoreUi() {

@@ -102,6 +102,7 @@ ScreenLayout {
             }
         }
         Row {
+            objectName: "ScoreBoard"
             anchors.centerIn: parent
             spacing: 0
             Side { prefix: "HomeTeam" }
