@@ -244,6 +244,7 @@ TEST_F(GameScoreScreenTest, AStreetGameInExtraInningsShowsEveryInningAndNoBoxSco
     score->homeTeamId = street->Id;
     score->visitorTeamId = career.UserTeam().Id;
     score->homeTeamScore = score->visitorTeamScore = 2;
+    score->inningsCount = 12;
     for (int inning = 1; inning <= 12; ++inning) {
         (*score->VisitorHitResults)[inning].emplace_back("p", GameHit::PITCHING);
         if (inning < 12) (*score->HomeHitResults)[inning].emplace_back("q", GameHit::PITCHING);
@@ -257,6 +258,13 @@ TEST_F(GameScoreScreenTest, AStreetGameInExtraInningsShowsEveryInningAndNoBoxSco
     EXPECT_FALSE(scene.IsShown("BoxscoreButton"));
     EXPECT_EQ(scene.Text("HomeTeamLabel"), QStringLiteral("The Memphis Alley Cats"));
     EXPECT_EQ(scene.Text("VisitorTeamLabel"), QString::fromStdString(career.UserTeam().teamCompleteName()));
+    EXPECT_EQ(scene.Text("CardTitle"),
+              QString::fromStdString(scene.Top()->GetString("team_win_message", career.UserTeam().City)))
+        << "a tie names the visitors as winners";
+    scene.Click("StatsButton");
+    EXPECT_TRUE(scene.IsShown("OtHeader")) << "innings 10 to 12 summed beside the nine";
+    EXPECT_TRUE(scene.Find("StatsRow_box_score_score")) << "a 2-2 tie has runs on both sides";
+    EXPECT_FALSE(scene.Find("StatsRow_hits")) << "no hits on either side: no row";
 }
 
 std::string OnlineTeam(const char* id, const char* city, const char* batter, const char* pitcher) {

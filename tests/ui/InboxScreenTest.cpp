@@ -232,6 +232,13 @@ TEST_F(InboxScreenTest, NewsCardsFollowTheirOrderMarkEverythingReadAndOpenArticl
         EXPECT_EQ(card->findChild<QObject*>(QStringLiteral("BackgroundImage")) != nullptr, i % 7 == 0) << i;
     }
     EXPECT_FALSE(scene.Find("NewsCell_16")) << "only the sixteen newest";
+    const auto animating = [&](const char* card) {
+        QObject* item = scene.Find(card);
+        QObject* animation = item ? item->findChild<QObject*>(QStringLiteral("BackgroundAnimation")) : nullptr;
+        return animation && animation->property("running").toBool();
+    };
+    EXPECT_TRUE(animating("NewsCell_0"));
+    EXPECT_FALSE(animating("NewsCell_7")) << "only the first large card moves";
     for (const auto& letter : postman->GetListAllMessages())
         EXPECT_TRUE(letter->IsRead) << letter->subject;
     Screenshots(scene, "news");
