@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballGameScore.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 namespace xb {

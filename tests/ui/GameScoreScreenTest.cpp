@@ -81,25 +81,24 @@ protected:
         ui.SetDarkModeEnabled(false);
         scene.Advance(16);
     }
-    // The user's game of today played by the engine and the day finished by the hub.
-    std::shared_ptr<BaseballGameScore> PlayedGame(HubScene*& scene) {
+    // The user's game of today played by the engine, then the hub that finishes the day.
+    HubScene& PlayTheUsersGameAndOpenTheHub() {
         career.PlayTheUsersGame();
         dayId = career.season->CurrentGameDay()->id;
-        auto game = career.season->GetTodayTeamGameScore(career.UserTeam().Id);
+        game = career.season->GetTodayTeamGameScore(career.UserTeam().Id);
         hubScene = std::make_unique<HubScene>(career);
         hubScene->Settle();
-        scene = hubScene.get();
-        return game;
+        return *hubScene;
     }
 
     HubCareer career;
     std::unique_ptr<HubScene> hubScene;
     std::string dayId;
+    std::shared_ptr<BaseballGameScore> game;
 };
 
 TEST_F(GameScoreScreenTest, APlayedGameShowsItsScoreInningsComparisonAndSharedResult) {
-    HubScene* scene = nullptr;
-    const auto game = PlayedGame(scene);
+    HubScene* scene = &PlayTheUsersGameAndOpenTheHub();
     ASSERT_TRUE(game && game->HasBeenPlayed());
     const auto home = career.season->GetBaseballTeamById(game->homeTeamId);
     const auto visitor = career.season->GetBaseballTeamById(game->visitorTeamId);

@@ -7,7 +7,6 @@
 #include "baseball/BaseballGameScore.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
-#include <QColor>
 #include <array>
 #include <memory>
 

@@ -14,8 +14,9 @@ void GameScoreShare::ShareText(const VelkornComponent& from, const std::string& 
         Logger::Log("No clipboard to share " + title);
         return;
     }
+    // The desktop has no share sheet to title: the text waits on the clipboard.
     clipboard->setText(QString::fromStdString(text));
-    from.Toast(from.GetString("share_copied", title));
+    from.ToastWithTranslation("share_copied");
 }
 
 } // namespace xb

@@ -115,7 +115,11 @@ ScreenLayout {
                     AppText {
                         id: chipLabel
                         anchors.centerIn: parent
-                        text: icon.length > 0 ? Translations.get("inbox_tag_" + icon) : ""
+                        text: icon === "draft" ? Translations.get("inbox_tag_draft")
+                            : icon === "ballpark" ? Translations.get("inbox_tag_ballpark")
+                            : icon === "free_agents" ? Translations.get("inbox_tag_free_agents")
+                            : icon === "trades" ? Translations.get("inbox_tag_trades")
+                            : icon === "university" ? Translations.get("inbox_tag_university") : ""
                         color: Theme.primary
                         font.pixelSize: Theme.fontOverline
                         font.weight: Font.Bold
