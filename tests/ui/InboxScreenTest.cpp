@@ -9,6 +9,7 @@
 #include "text/IPostmanEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/hub/LayoutFrameScreen.h"
 #include "ui/season/ArticleText.h"
 #include "ui/season/InboxScreen.h"
 #include "ui/season/QuilloScreen.h"
@@ -214,6 +215,58 @@ TEST_F(InboxScreenTest, LettersOfEveryTopicOpenReadAndLeadWhereTheirTagsSay) {
     EXPECT_FALSE(scene.Find("InboxCell_0"));
     EXPECT_EQ(postman->GetListMessagesForInbox(true).size(), 1u);
     Screenshots(scene, "inbox_empty");
+}
+
+TEST_F(InboxScreenTest, AContractLetterOffersAgainWithItsTermsAndTheOnlineLetterLeavesForTheOnlineMode) {
+    auto hub = OpenHub();
+    HubScene& scene = *hub;
+    BaseballTeam& user = career.UserTeam();
+    std::shared_ptr<SportsPlayer> eligible;
+    for (const auto& player : user.GetListAllPlayers())
+        if (!eligible && player->isEligibleForExtension()) eligible = player;
+    ASSERT_TRUE(eligible) << "the fixture league has a player to extend";
+    Letter("Back to the table?", std::string("Mp"));
+    const auto refusal = Letter("Not at that price", std::string("Contracts"), eligible->Id, user.Id);
+    refusal->CanReofferContract = true;
+    refusal->ContractMoney = 4.5;
+    refusal->ContractYears = 3;
+    scene.Click("InboxButton");
+    scene.Advance(400);
+    auto* inbox = qobject_cast<InboxScreen*>(scene.Top());
+    ASSERT_TRUE(inbox);
+
+    OpenLetter(scene, 0);
+    EXPECT_EQ(scene.Text("ActionButtonText"), QString::fromStdString(inbox->GetString("contract_reoffer")));
+    scene.Click("ActionButton");
+    scene.Advance(400);
+    auto* offer = qobject_cast<LayoutFrameScreen*>(scene.Top());
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->GetScreenNameForAnalytics(), "SCREEN_CONTRACT_OFFER");
+    const auto terms = std::dynamic_pointer_cast<ContractOfferArgs>(offer->Args());
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->PlayerId, eligible->Id);
+    EXPECT_TRUE(terms->HasProvidedOverrideValues);
+    EXPECT_EQ(terms->Years, 3);
+    EXPECT_DOUBLE_EQ(terms->Money, 4.5);
+    BackTo(scene, inbox);
+    CloseLetter(scene);
+
+    // A tag the inbox does not know offers nothing.
+    OpenLetter(scene, 1);
+    EXPECT_FALSE(scene.IsShown("ActionButton"));
+    CloseLetter(scene);
+
+    postman->GetListAllMessages().push_back(std::make_shared<PostmanMessage>(
+        "id_mp", "Nora Quist", "Play online", "Clubs are waiting.", std::string("Multiplayer mode"),
+        std::nullopt, std::nullopt, false));
+    inbox->UpdateUi();
+    scene.Advance(100);
+    OpenLetter(scene, 0);
+    scene.Click("ActionButton");
+    scene.Advance(400);
+    const auto open = scene.stack.screens->Screens();
+    EXPECT_EQ(std::find(open.begin(), open.end(), inbox), open.end()) << "the inbox closed";
+    EXPECT_EQ(TopName(scene), "SCREEN_MP_LOGIN") << "the hub went on to the online mode";
 }
 
 TEST_F(InboxScreenTest, NewsCardsFollowTheirOrderMarkEverythingReadAndOpenArticles) {

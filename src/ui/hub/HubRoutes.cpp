@@ -53,6 +53,8 @@ constexpr Frame FRAMES[] = {
     {"Scouting/DraftScouts", "SCREEN_DRAFT_SCOUTS", "frame_title_scouts"},
     {"Scouting/DraftScoutDetails", "SCREEN_DRAFT_SCOUT_DETAILS", "frame_title_scouts"},
     {"Scouting/Scouting", "SCREEN_SCOUTING", "frame_title_scouts"},
+    {"MP/MpLogin", "SCREEN_MP_LOGIN", "frame_title_online"},
+    {"MP/MpDashboard", "SCREEN_MP_DASHBOARD", "frame_title_online"},
 };
 
 } // namespace
