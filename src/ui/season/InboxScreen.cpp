@@ -54,7 +54,10 @@ InboxScreen::InboxScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
 
     model = new InboxListModel(this);
     if (ScrollView) ScrollView->setProperty("model", QVariant::fromValue(static_cast<QObject*>(model)));
-    connect(model, &InboxListModel::messageClicked, this, [this](int row) { OnMessageClick(model->At(row)); });
+    connect(model, &InboxListModel::messageClicked, this, [this](int row) {
+        // A delegate may still report a row of the list before the last rebuild.
+        if (row >= 0 && row < model->rowCount()) OnMessageClick(model->At(row));
+    });
     if (DetailsText) connect(DetailsText, SIGNAL(linkActivated(QString)), this, SLOT(OnLinkActivated(QString)));
 
     ConnectClick("ActionButton", [this] { OnInboxActionClick(); });
