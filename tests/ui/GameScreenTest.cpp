@@ -21,8 +21,9 @@
 #include "ui/framework/UiEnvironment.h"
 #include "ui/game/BullpenBottomSheet.h"
 #include "ui/game/GameFxManager.h"
+#include "ui/game/GameScreen.h"
 #include "ui/game/OnCourtPersonaCard.h"
-#include "ui/hub/LayoutFrameScreen.h"
+#include "ui/season/GameScoreScreen.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -183,13 +184,11 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     scene.RunUntil(
         [&] { return scene.Top() && scene.Top()->GetScreenNameForAnalytics() == "SCREEN_GAMESCORE"; });
     EXPECT_TRUE(played->IsFinished);
-    const auto* frame = qobject_cast<LayoutFrameScreen*>(scene.Top());
-    ASSERT_TRUE(frame);
-    const auto args = std::dynamic_pointer_cast<GameScoreArgs>(frame->Args());
-    ASSERT_TRUE(args);
-    EXPECT_TRUE(args->HasJustFinishedGame);
+    const auto* scoreScreen = qobject_cast<GameScoreScreen*>(scene.Top());
+    ASSERT_TRUE(scoreScreen);
     const auto gameScore = career.season->GetTodayTeamGameScore(career.UserTeam().Id);
-    EXPECT_EQ(args->GameScoreId, gameScore->id);
+    ASSERT_TRUE(scoreScreen->currentGamescore);
+    EXPECT_EQ(scoreScreen->currentGamescore->id, gameScore->id);
     EXPECT_EQ(gameScore->homeTeamScore, played->HomeTeamScore);
     EXPECT_EQ(gameScore->visitorTeamScore, played->VisitorTeamScore);
     EXPECT_TRUE(career.season->HasToFinishDay);

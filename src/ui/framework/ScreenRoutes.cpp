@@ -8,6 +8,11 @@
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
+#include "ui/season/BoxscoreScreen.h"
+#include "ui/season/GameScoreScreen.h"
+#include "ui/season/InboxNewsScreen.h"
+#include "ui/season/InboxScreen.h"
+#include "ui/season/QuilloScreen.h"
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
@@ -32,6 +37,11 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<DraftScreen>("Clubhouse/DraftScreen", QStringLiteral("franchise/DraftScreen.qml"));
         app.Add<ScoutingProspectsScreen>("Scouting/ScoutingProspects",
                                          QStringLiteral("franchise/ScoutingProspectsScreen.qml"));
+        app.Add<GameScoreScreen>("Game/GameScoreScreen", QStringLiteral("season/GameScoreScreen.qml"));
+        app.Add<BoxscoreScreen>("Game/Boxscore", QStringLiteral("season/BoxscoreScreen.qml"));
+        app.Add<InboxScreen>("InboxScreen", QStringLiteral("season/InboxScreen.qml"));
+        app.Add<InboxNewsScreen>("InboxNewsScreen", QStringLiteral("season/InboxNewsScreen.qml"));
+        app.Add<QuilloScreen>("Inbox/QuilloScreen", QStringLiteral("season/QuilloScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

@@ -114,7 +114,7 @@ void DraftPlayerCell::UpdateStatsChips() {
     // The rating formulas go below zero for the weakest prospects; the chip shows no less than 0.
     const auto chip = [this](std::size_t index, const char* key, int rating) {
         rating = std::max(rating, 0);
-        Chips[index]->SetDetailsWithColor(GetString(key, {rating}), rating, false);
+        Chips[index]->SetDetailsWithColor(GetString(key) + " " + std::to_string(rating), rating, false);
     };
     if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(player.get())) {
         chip(0, "draft_era", BaseballRatingHelper::GetEraRating(*pitcher));

@@ -41,6 +41,20 @@ constexpr Frame FRAMES[] = {
     {"MyPlayer/MyFranchisePlayerCreate", "SCREEN_MY_FRANCHISE_PLAYER_CREATE", "frame_title_franchise_player"},
     {"More/MoreScreen", "SCREEN_MORE", "frame_title_more"},
     {"More/Help", "SCREEN_HELP", "frame_title_help"},
+    {"Clubhouse/UniversitiesList", "SCREEN_UNIVERSITIES_LIST", "frame_title_universities"},
+    {"Clubhouse/University", "SCREEN_UNIVERSITY", "frame_title_universities"},
+    {"Clubhouse/TradesListScreen", "SCREEN_LIST_TRADES", "frame_title_trades"},
+    {"Clubhouse/TradesScreen", "SCREEN_TRADE", "frame_title_trades"},
+    {"Clubhouse/MinorTeamScreen", "SCREEN_MINOR_TEAM", "frame_title_minor_team"},
+    {"Clubhouse/FrontOffice", "SCREEN_FRONT_OFFICE", "frame_title_front_office"},
+    {"Clubhouse/Duzevuridi", "SCREEN_DUZEVURIDI", "frame_title_duzevuridi"},
+    {"Lineup/FavoritePlayer", "SCREEN_FAVORITE_PLAYER", "frame_title_favorite_player"},
+    {"Lineup/ContractOfferScreen", "SCREEN_CONTRACT_OFFER", "frame_title_contract_offer"},
+    {"Scouting/DraftScouts", "SCREEN_DRAFT_SCOUTS", "frame_title_scouts"},
+    {"Scouting/DraftScoutDetails", "SCREEN_DRAFT_SCOUT_DETAILS", "frame_title_scouts"},
+    {"Scouting/Scouting", "SCREEN_SCOUTING", "frame_title_scouts"},
+    {"MP/MpLogin", "SCREEN_MP_LOGIN", "frame_title_online"},
+    {"MP/MpDashboard", "SCREEN_MP_DASHBOARD", "frame_title_online"},
 };
 
 } // namespace
