@@ -8,6 +8,9 @@
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
+#include "ui/season/EndSeasonScreen.h"
+#include "ui/season/PressInterviewScreen.h"
+#include "ui/season/VictoryScreen.h"
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
@@ -32,6 +35,9 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<DraftScreen>("Clubhouse/DraftScreen", QStringLiteral("franchise/DraftScreen.qml"));
         app.Add<ScoutingProspectsScreen>("Scouting/ScoutingProspects",
                                          QStringLiteral("franchise/ScoutingProspectsScreen.qml"));
+        app.Add<EndSeasonScreen>("EndSeasonScreen", QStringLiteral("season/EndSeasonScreen.qml"));
+        app.Add<VictoryScreen>("Victory", QStringLiteral("season/VictoryScreen.qml"));
+        app.Add<PressInterviewScreen>("Game/Interviews", QStringLiteral("season/PressInterviewScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;
