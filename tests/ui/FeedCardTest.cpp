@@ -54,6 +54,21 @@ bool CellShows(HubScene& scene, int cell, const char* name) {
     return item && item->isVisible();
 }
 
+// Both looks of the hub scrolled down to its feed card.
+void FeedScreenshots(HubScene& scene, const std::string& name) {
+    QQuickItem* flickable = qobject_cast<QQuickItem*>(scene.Find("PersonaCard"));
+    while (flickable && !flickable->property("contentY").isValid())
+        flickable = flickable->parentItem();
+    ASSERT_TRUE(flickable);
+    flickable->setProperty("contentY", flickable->property("contentHeight").toDouble() - flickable->height());
+    for (const bool dark : {false, true}) {
+        UiEnvironment::Instance().SetDarkModeEnabled(dark);
+        scene.Advance(600);
+        scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
+    }
+    UiEnvironment::Instance().SetDarkModeEnabled(false);
+}
+
 TEST(FeedCardTest, TheCardShowsTheThreeNewestOfFivePostsByPriority) {
     HubCareer career;
     auto& hub = DataContainer::Instance();
@@ -97,7 +112,7 @@ TEST(FeedCardTest, TheCardShowsTheThreeNewestOfFivePostsByPriority) {
     EXPECT_DOUBLE_EQ(InCell(scene, 2, "PollOption1ProgressBar")->property("share").toDouble(), 0.75);
     EXPECT_EQ(InCell(scene, 2, "LikesImage")->property("band").toInt(), 2);
     EXPECT_FALSE(CellShows(scene, 2, "Separator")) << "the last post";
-    scene.Screenshots("hub_feed");
+    FeedScreenshots(scene, "hub_feed");
 
     // A fan's picture opens nothing; a journalist's opens the bio.
     auto* sheet = ObjectTreeUtils::FindDeepChild(scene.Find("PersonaBioDialog"), "FadeGroup");

@@ -101,8 +101,8 @@ void EndSeasonScreen::UpdateUi() {
 }
 
 void EndSeasonScreen::UpdateHeaderUi() {
-    teamHeader->SetTeam(*coachTeam, false);
-    SetText(TeamName, coachTeam->teamCompleteName());
+    // The header band writes the club's complete name into its TeamName.
+    teamHeader->SetTeam(*coachTeam, true);
 }
 
 void EndSeasonScreen::UnlockAchievements(int rankFromPlayoffs) {

@@ -72,14 +72,13 @@ ScreenLayout {
                     spacing: Theme.spacingM
 
                     AppText {
-                        objectName: "TeamName"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
+                        text: Translations.get("end_season_overline")
                         color: Theme.textSecondary
                         font.pixelSize: Theme.fontLabel
                         font.weight: Font.Bold
                         font.letterSpacing: 1
-                        font.capitalization: Font.AllUppercase
                     }
                     AppText {
                         objectName: "RankingTitle"
