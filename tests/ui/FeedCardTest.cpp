@@ -94,7 +94,7 @@ TEST(FeedCardTest, TheCardShowsTheThreeNewestOfFivePostsByPriority) {
     EXPECT_FALSE(scene.Find("PersonaCell_3")) << "three of five";
 
     EXPECT_EQ(CellText(scene, 0, "PersonaAuthor"), "Booth Voice");
-    EXPECT_EQ(CellText(scene, 0, "PersonaText"), QString::fromUtf8("Play ball \u26BE tonight"));
+    EXPECT_EQ(CellText(scene, 0, "PersonaText"), QString::fromUtf8("Play ball \u25CF tonight"));
     EXPECT_EQ(CellText(scene, 0, "LikesLabel"), "56K");
     EXPECT_EQ(InCell(scene, 0, "LikesImage")->property("band").toInt(), 1);
     EXPECT_TRUE(CellShows(scene, 0, "VerifiedAccountCheck"));

@@ -102,9 +102,11 @@ void DailyBonusView::UpdateCells() {
                 ObjectTreeUtils::FindDeepChild(Root(), QStringLiteral("DayCell%1").arg(i))));
     currentBonusDay = global->CurrentDailyBonusDay;
     nextBonusTs = global->LastDailyBonus + GlobalPlayerProfile::DAILY_BONUS_DELAY_MS;
-    for (int i = 0; i < static_cast<int>(DayCells.size()); ++i)
-        if (DayCells[i] && i != DailyBonusRules::LEGEND_CELL)
-            DayCells[i]->setProperty("collected", DailyBonusRules::IsCellCollected(i, currentBonusDay));
+    for (int i = 0; i < static_cast<int>(DayCells.size()); ++i) {
+        if (!DayCells[i] || i == DailyBonusRules::LEGEND_CELL) continue;
+        DayCells[i]->setProperty("collected", DailyBonusRules::IsCellCollected(i, currentBonusDay));
+        DayCells[i]->setProperty("points", DailyBonusRules::PointsFor(i));
+    }
     const int days = DailyBonusRules::DaysToLegend(currentBonusDay);
     SetText(LegendaryPlayerLabel, GetString("daily_bonus_player_time", {days, Strings::pluralize("day", days)}));
     UpdateCountdown();

@@ -14,6 +14,7 @@ Item {
         id: cell
         property int day
         property bool collected: false
+        property int points
         property bool legend: false
         width: (cells.width - 4 * cells.spacing) / 5
         height: width * 1.15
@@ -27,7 +28,7 @@ Item {
             spacing: 2
             AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: cell.legend ? "★" : (cell.collected ? "✓" : "+" + (cell.day * 80))
+                text: cell.legend ? "★" : (cell.collected ? "✓" : "+" + cell.points)
                 color: cell.legend ? Theme.accent : cell.collected ? Theme.textOnPrimary : Theme.text
                 font.pixelSize: cell.legend || cell.collected ? Theme.fontHeadline : Theme.fontCaption
                 font.weight: Font.Bold

@@ -24,17 +24,18 @@ struct SpriteSymbol {
     const char* symbol;
 };
 
-// Our sprite sheet: symbols the game's fonts carry on every platform.
+// Our sprite sheet: symbols of the game's bundled font, so the feed looks
+// the same on every machine.
 constexpr SpriteSymbol SPRITE_SYMBOLS[] = {
     {"<sprite name=\"1f60d\">", "\u2665"},    {"<sprite name=\"star\">", "\u2605"},
-    {"<sprite index=\"7\">", "\u263A"},       {"<sprite index=\"0\">", "\u2639"},
-    {"<sprite index=\"9\">", "\u2639"},       {"<sprite index=\"4\">", "\u263A"},
-    {"<sprite name=\"baseball\">", "\u26BE"}, {"<sprite name=\"fire\">", "\u2739"},
-    {"<sprite name=\"thumb\">", "\u270C"},    {"<sprite name=\"check\">", "\u2714"},
-    {"<sprite name=\"fiesta\">", "\u2728"},   {"<sprite name=\"king\">", "\u265B"},
-    {"<sprite name=\"fireworks\">", "\u273A"}, {"<sprite name=\"music\">", "\u266B"},
-    {"<sprite name=\"flex\">", "\u270A"},     {"<sprite name=\"think\">", "\u2753"},
-    {"<sprite name=\"monocle\">", "\u25C9"},
+    {"<sprite index=\"7\">", "\u2600"},       {"<sprite index=\"0\">", "\u203C"},
+    {"<sprite index=\"9\">", "\u2198"},       {"<sprite index=\"4\">", "\u263C"},
+    {"<sprite name=\"baseball\">", "\u25CF"}, {"<sprite name=\"fire\">", "\u25B2"},
+    {"<sprite name=\"thumb\">", "\u2191"},    {"<sprite name=\"check\">", "\u2713"},
+    {"<sprite name=\"fiesta\">", "\u2756"},   {"<sprite name=\"king\">", "\u25C6"},
+    {"<sprite name=\"fireworks\">", "\u2042"}, {"<sprite name=\"music\">", "\u2764"},
+    {"<sprite name=\"flex\">", "\u2B06"},     {"<sprite name=\"think\">", "\u2049"},
+    {"<sprite name=\"monocle\">", "\u2606"},
 };
 
 } // namespace
