@@ -5,9 +5,13 @@
 #include "franchise/CollectableRings.h"
 #include "model/GlobalPlayerProfile.h"
 #include "state/DataContainer.h"
+#include "state/GameSettings.h"
+#include "state/NotificationHelper.h"
+#include "state/SettingsService.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/framework/DesktopNotifications.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 
@@ -19,6 +23,16 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
+
+class RecordingNotifications : public ILocalNotifications {
+public:
+    void Schedule(const std::string& channel, const std::string&, const std::string&,
+                  std::chrono::milliseconds delay) override {
+        calls.push_back(channel + " in " + std::to_string(delay.count()));
+    }
+    void Cancel(const std::string& channel) override { calls.push_back("cancel " + channel); }
+    std::vector<std::string> calls;
+};
 
 QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
     return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
@@ -36,6 +50,9 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
     auto& hub = DataContainer::Instance();
     hub.GetGlobalPlayerProfile()->LastDailyBonus = 0;
     const int pointsBefore = career.UserTeam().TrainingPoints();
+    EXPECT_FALSE(DesktopNotifications::ForPlatform()) << "the offscreen platform shows none";
+    const auto notifications = std::make_shared<RecordingNotifications>();
+    NotificationHelper::SetService(notifications);
     HubScene scene(career);
     scene.Settle();
 
@@ -52,6 +69,7 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
     EXPECT_TRUE(scene.Find("DayCell0")->property("collected").toBool());
     EXPECT_FALSE(scene.Find("DayCell1")->property("collected").toBool());
     EXPECT_EQ(career.analytics->Count("SCREEN_DAILY_BONUS"), 1);
+    EXPECT_EQ(notifications->calls, std::vector<std::string>{"daily_bonus in 86400000"}) << "the next reminder";
 
     // The reward and its strip in both looks, then the strip alone.
     for (const bool dark : {false, true}) {
@@ -74,10 +92,24 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
     EXPECT_FALSE(scene.IsShown("DailyBonusView"));
     EXPECT_FALSE(scene.IsShown("DailyBonusButton")) << "the next bonus is a day away";
 
-    // Saved: the season with the points and the device's cycle.
+    // Turned off, the reminder of the next bonus is cancelled instead.
+    const auto settings = SettingsService::GetInstance().GetGameSettings();
+    ASSERT_TRUE(settings);
+    settings->HasEnabledDailyBonusNotifications = false;
+    hub.GetGlobalPlayerProfile()->LastDailyBonus = 0;
+    scene.stack.screens->GoBack(false, nullptr);
+    scene.stack.screens->LoadScreen("NextGameScreen", nullptr, false);
+    scene.Settle();
+    scene.Click("DailyBonusButton");
+    settings->HasEnabledDailyBonusNotifications = true;
+    EXPECT_EQ(notifications->calls.back(), "cancel daily_bonus");
+    EXPECT_EQ(hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay, 2) << "the second collection";
+    NotificationHelper::SetService(nullptr);
+
+    // Saved: the device's cycle.
     career.saver->WaitForPendingSaves();
     hub.RestartGame();
-    EXPECT_EQ(hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay, 1);
+    EXPECT_EQ(hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay, 2);
 }
 
 } // namespace
