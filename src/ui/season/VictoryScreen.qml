@@ -14,25 +14,6 @@ ScreenLayout {
         }
     }
 
-    // Confetti drifting down behind the trophy.
-    Repeater {
-        model: 18
-        Rectangle {
-            required property int index
-            width: 8; height: 14; radius: 2
-            color: [Theme.accent, "#FFFFFF", Theme.success, Theme.caution][index % 4]
-            x: (index * 97) % screen.width
-            rotation: index * 37
-            opacity: 0.8
-            NumberAnimation on y {
-                from: -40 - (index * 53) % 300
-                to: screen.height + 40
-                duration: 5200 + (index % 5) * 700
-                loops: Animation.Infinite
-            }
-        }
-    }
-
     Column {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.spacingXl
