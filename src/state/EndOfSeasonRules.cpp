@@ -67,6 +67,11 @@ int EndOfSeasonRules::LeaderboardScore(int seasonScore) {
     return std::min(seasonScore, LEADERBOARD_MAX_SCORE);
 }
 
+bool EndOfSeasonRules::IsScenarioOver(const BaseballSeason& season, int seasonsCount) {
+    const auto& config = season.SeasonConfig;
+    return config && config->IsTimeLimited && seasonsCount >= config->MaxSeasons;
+}
+
 std::string EndOfSeasonRules::LeaderboardSuffix(const BaseballSeason& season) {
     if (season.IsCollegeMode()) return "_college";
     if (season.SeasonConfig && season.SeasonConfig->IsExtremeMode) return "_extreme";

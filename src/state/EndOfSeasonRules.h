@@ -39,6 +39,8 @@ public:
     static int CupTitles(const SportsTeam& champion);
     static std::string VictoryKey(int cupTitles);
     static int LeaderboardScore(int seasonScore);
+    // A time-limited career has played its last season: no next season is offered.
+    static bool IsScenarioOver(const BaseballSeason& season, int seasonsCount);
     // "_college" in college mode, else "_extreme", "_hard" or "".
     static std::string LeaderboardSuffix(const BaseballSeason& season);
 };

@@ -84,7 +84,7 @@ TEST(EndOfSeasonRules, AChallengeCoachBelowHalfOfHisGamesIsFired) {
     }
 }
 
-TEST(EndOfSeasonRules, CupsLeaderboardAndSuffixes) {
+TEST(EndOfSeasonRules, CupsLeaderboardSuffixesAndTheScenariosLastSeason) {
     BaseballTeam champion("Boise", "Owls", "#224466");
     EXPECT_EQ(EndOfSeasonRules::CupTitles(champion), 1);
     champion.ListTeamTitles = {SportsTeam::AWARD_BASEBALL_CUP_CHAMPION, 3, SportsTeam::AWARD_BASEBALL_CUP_CHAMPION};
@@ -98,6 +98,12 @@ TEST(EndOfSeasonRules, CupsLeaderboardAndSuffixes) {
     EXPECT_EQ(EndOfSeasonRules::LeaderboardScore(900), 900);
 
     auto season = League();
+    EXPECT_FALSE(EndOfSeasonRules::IsScenarioOver(*season, 40)) << "no limit";
+    season->SeasonConfig->IsTimeLimited = true;
+    season->SeasonConfig->MaxSeasons = 3;
+    EXPECT_FALSE(EndOfSeasonRules::IsScenarioOver(*season, 2));
+    EXPECT_TRUE(EndOfSeasonRules::IsScenarioOver(*season, 3));
+    season->SeasonConfig->IsTimeLimited = false;
     EXPECT_EQ(EndOfSeasonRules::LeaderboardSuffix(*season), "");
     season->SeasonConfig->IsHardMode = true;
     EXPECT_EQ(EndOfSeasonRules::LeaderboardSuffix(*season), "_hard");

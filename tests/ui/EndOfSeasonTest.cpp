@@ -160,5 +160,18 @@ TEST(EndOfSeasonTest, AChallengeCoachWithALosingRecordIsFired) {
     Screenshots(scene, "end_season_fired");
 }
 
+TEST(EndOfSeasonTest, AScenarioEndsWithItsLastSeason) {
+    HubCareer career;
+    career.season->SeasonConfig->IsTimeLimited = true;
+    career.season->SeasonConfig->MaxSeasons = 1;
+    EndThePlayoffs(career, "");
+    HubScene scene(career);
+    scene.Settle();
+
+    ASSERT_TRUE(Review(scene));
+    EXPECT_EQ(scene.Text("RankingText"), Tr("scenarios_end"));
+    EXPECT_FALSE(scene.IsShown("NextSeasonButton"));
+}
+
 } // namespace
 } // namespace xb

@@ -93,6 +93,7 @@ void EndSeasonScreen::UpdateUi() {
         SetVisible(NextSeasonButton, !summary.isFired);
         SetVisible(RateGameButton, !summary.isFired);
         UpdateUiFromCareerMode();
+        UpdateUiFromScenario();
         // After the mode steps: a good place shows the rate button again.
         ShowStars(summary.place);
     } catch (const std::exception& e) {
@@ -125,6 +126,14 @@ void EndSeasonScreen::UpdateUiFromCareerMode() {
                 " / Owner reputation: " + std::to_string(playerProfile->OwnerReputation));
     SetText(CareerModeLabel, GetString(current->CanKeepTeamInCareerMode(*playerProfile) ? "career_mode_keep_team"
                                                                                         : "career_mode_fired"));
+}
+
+void EndSeasonScreen::UpdateUiFromScenario() {
+    if (!playerProfile || !EndOfSeasonRules::IsScenarioOver(*Season(), playerProfile->SeasonsCount)) return;
+    // The scenario's victory conditions are not judged yet: its end is told the same way for every career.
+    SetText(RankingText, GetString("scenarios_end"));
+    SetVisible(RateGameButton, false);
+    SetVisible(NextSeasonButton, false);
 }
 
 void EndSeasonScreen::ShowStars(int place) {

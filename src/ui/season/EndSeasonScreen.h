@@ -37,6 +37,7 @@ public:
     void UpdateHeaderUi();
     void UnlockAchievements(int rankFromPlayoffs);
     void UpdateUiFromCareerMode();
+    void UpdateUiFromScenario();
     void OnStartNewSeasonClick() { StartNextSeason(); }
     void OnRateGameClick();
     void StartNextSeason();
