@@ -34,8 +34,8 @@ EndOfSeasonSummary EndOfSeasonRules::Summarize(BaseballSeason& season, const std
         throw std::invalid_argument("The season has no team " + teamId);
     EndOfSeasonSummary summary;
     summary.playoffPlace = season.GetTeamPlayoffsRanking(teamId);
-    summary.place =
-        summary.playoffPlace >= 1 ? summary.playoffPlace : SeasonHubRules::ConferencePlaces(season, {teamId})[0];
+    summary.place = summary.playoffPlace >= 1 ? summary.playoffPlace
+                                              : SeasonHubRules::ConferencePlaces(season, {teamId})[0];
     summary.stars = std::max(0, 4 - summary.place);
     const double percentage = stats->Percentage();
     summary.rankingKey = RankingKey(season, summary.playoffPlace);
@@ -52,7 +52,9 @@ EndOfSeasonSummary EndOfSeasonRules::Summarize(BaseballSeason& season, const std
 
 int EndOfSeasonRules::CupTitles(const SportsTeam& champion) {
     const auto& titles = champion.ListTeamTitles;
-    return static_cast<int>(std::count(titles.begin(), titles.end(), SportsTeam::AWARD_BASEBALL_CUP_CHAMPION)) + 1;
+    return static_cast<int>(
+               std::count(titles.begin(), titles.end(), SportsTeam::AWARD_BASEBALL_CUP_CHAMPION)) +
+           1;
 }
 
 std::string EndOfSeasonRules::VictoryKey(int cupTitles) {

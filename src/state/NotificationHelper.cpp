@@ -10,7 +10,8 @@ namespace {
 
 class SilentNotifications : public ILocalNotifications {
 public:
-    void Schedule(const std::string&, const std::string&, const std::string&, std::chrono::milliseconds) override {}
+    void Schedule(const std::string&, const std::string&, const std::string&,
+                  std::chrono::milliseconds) override {}
     void Cancel(const std::string&) override {}
 };
 
@@ -37,15 +38,16 @@ std::shared_ptr<ILocalNotifications> NotificationHelper::Service() {
     return CurrentService();
 }
 
-void NotificationHelper::ScheduleDailyBonusNotification(const GameSettings& settings, const std::string& title,
-                                                        const std::string& text) {
+void NotificationHelper::ScheduleDailyBonusNotification(const GameSettings& settings,
+                                                        const std::string& title, const std::string& text) {
     const auto service = Service();
     if (!settings.HasEnabledDailyBonusNotifications) {
         service->Cancel(DAILY_BONUS_CHANNEL);
         return;
     }
-    service->Schedule(DAILY_BONUS_CHANNEL, title, text,
-                      std::chrono::milliseconds(static_cast<long long>(GlobalPlayerProfile::DAILY_BONUS_DELAY_MS)));
+    service->Schedule(
+        DAILY_BONUS_CHANNEL, title, text,
+        std::chrono::milliseconds(static_cast<long long>(GlobalPlayerProfile::DAILY_BONUS_DELAY_MS)));
 }
 
 } // namespace xb

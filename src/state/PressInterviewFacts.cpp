@@ -32,8 +32,8 @@ std::shared_ptr<IInterviewMoods>& Moods() {
 int Count(const GameHitsByInning& innings, int result) {
     int count = 0;
     for (const auto& [inning, hits] : innings)
-        count += static_cast<int>(
-            std::count_if(hits.begin(), hits.end(), [result](const GameHit& hit) { return hit.result == result; }));
+        count += static_cast<int>(std::count_if(
+            hits.begin(), hits.end(), [result](const GameHit& hit) { return hit.result == result; }));
     return count;
 }
 
@@ -55,7 +55,7 @@ void PressInterviewFacts::SetMoods(std::shared_ptr<IInterviewMoods> moods) {
 }
 
 std::shared_ptr<BaseballGameScore> PressInterviewFacts::FindGame(BaseballSeason& season,
-                                                                  const std::string& coachTeamId) {
+                                                                 const std::string& coachTeamId) {
     if (season.CurrentDay <= 0 || season.IsOffseason) return nullptr;
     const bool isShort = season.SeasonConfig && season.SeasonConfig->IsShortSeason;
     const int position = season.CurrentDay - (isShort ? 2 : 1);
@@ -67,7 +67,8 @@ std::shared_ptr<BaseballGameScore> PressInterviewFacts::FindGame(BaseballSeason&
     return nullptr;
 }
 
-std::optional<PressInterviewFacts> PressInterviewFacts::Gather(BaseballSeason& season, const BaseballTeam& coachTeam,
+std::optional<PressInterviewFacts> PressInterviewFacts::Gather(BaseballSeason& season,
+                                                               const BaseballTeam& coachTeam,
                                                                const PlayerProfile& profile,
                                                                const std::string& journalistName) {
     const auto game = FindGame(season, coachTeam.Id);
@@ -89,7 +90,8 @@ std::optional<PressInterviewFacts> PressInterviewFacts::Gather(BaseballSeason& s
     const bool isWin = game->GetWinnerTeamId() == coachTeam.Id;
     const int winnerScore = std::max(game->GetHomeTeamScore(), game->GetVisitorTeamScore());
     const int loserScore = std::min(game->GetHomeTeamScore(), game->GetVisitorTeamScore());
-    const auto opponent = season.GetBaseballTeamById(isWin ? game->GetLoserTeamId() : game->GetWinnerTeamId());
+    const auto opponent =
+        season.GetBaseballTeamById(isWin ? game->GetLoserTeamId() : game->GetWinnerTeamId());
     const auto stats = season.GetTeamStatsById(coachTeam.Id);
     const auto [bestBatter, bestLine] = BaseballGameHelper::FindNotableBatter(coachTeam, batting);
 
@@ -106,7 +108,8 @@ std::optional<PressInterviewFacts> PressInterviewFacts::Gather(BaseballSeason& s
     for (const auto& batter : coachTeam.listBatters) {
         if (!batter) continue;
         if (!mvp || batter->SeasonOps() > mvp->SeasonOps()) mvp = batter;
-        if (!slumping && batter->SeasonOps() < SLUMP_OPS && batter->BaseCareerOps - batter->SeasonOps() > SLUMP_GAP)
+        if (!slumping && batter->SeasonOps() < SLUMP_OPS &&
+            batter->BaseCareerOps - batter->SeasonOps() > SLUMP_GAP)
             slumping = batter;
     }
     int mood = 0;
@@ -139,11 +142,13 @@ std::optional<PressInterviewFacts> PressInterviewFacts::Gather(BaseballSeason& s
         {"BestPlayerLevel", bestBatter ? bestBatter->PlayerLevel : 0},
         {"BestPlayerAge", bestBatter ? bestBatter->Age : 0},
         {"BestPlayerHer", bestBatter ? bestBatter->GetGenderQualifier() : std::string()},
-        // The best batter's line is at-bats, hits, runs, home runs and walks; a home run is its fourth figure.
+        // The best batter's line is at-bats, hits, runs, home runs and walks; a home run is its fourth
+        // figure.
         {"BestPlayerHadHomeRun", bestBatter && bestLine.Hr > 0},
         {"PlayerExpiringContract", expiring},
         {"SecondTeamName", opponent ? opponent->Name : std::string()},
-        {"IsRivalryGame", opponent && !coachTeam.RivalTeamId.empty() && opponent->Id == coachTeam.RivalTeamId},
+        {"IsRivalryGame",
+         opponent && !coachTeam.RivalTeamId.empty() && opponent->Id == coachTeam.RivalTeamId},
         {"PlayersReputation", static_cast<int>(profile.PlayersReputation)},
         {"PressReputation", static_cast<int>(profile.PressReputation)},
         {"RandomPlayerName", randomPlayer},
@@ -155,9 +160,10 @@ std::optional<PressInterviewFacts> PressInterviewFacts::Gather(BaseballSeason& s
 
     const auto home = season.GetBaseballTeamById(game->homeTeamId);
     const auto visitor = season.GetBaseballTeamById(game->visitorTeamId);
-    facts.scoreLabel = CityStart(home ? home->City : std::string()) +
-                       DotNetFormat::Format(" {0}-{1} ", {game->GetHomeTeamScore(), game->GetVisitorTeamScore()}) +
-                       CityStart(visitor ? visitor->City : std::string());
+    facts.scoreLabel =
+        CityStart(home ? home->City : std::string()) +
+        DotNetFormat::Format(" {0}-{1} ", {game->GetHomeTeamScore(), game->GetVisitorTeamScore()}) +
+        CityStart(visitor ? visitor->City : std::string());
     return facts;
 }
 

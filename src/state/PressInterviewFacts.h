@@ -33,13 +33,17 @@ public:
     // The game the interview is about: the first game of the coach team on
     // the day before the current one (two before in a short season); none on
     // day 0, in the off-season or on an off day.
-    static std::shared_ptr<BaseballGameScore> FindGame(BaseballSeason& season, const std::string& coachTeamId);
+    static std::shared_ptr<BaseballGameScore> FindGame(BaseballSeason& season,
+                                                       const std::string& coachTeamId);
     // None without a game or when its starting pitcher has left the coach team.
     static std::optional<PressInterviewFacts> Gather(BaseballSeason& season, const BaseballTeam& coachTeam,
-                                                     const PlayerProfile& profile, const std::string& journalistName);
+                                                     const PlayerProfile& profile,
+                                                     const std::string& journalistName);
 
     // Every variable, in the order they are set.
-    const std::vector<std::pair<std::string, ConversationRunner::Value>>& Variables() const { return variables; }
+    const std::vector<std::pair<std::string, ConversationRunner::Value>>& Variables() const {
+        return variables;
+    }
     void SetOn(ConversationRunner& runner) const;
     // "Bos 5-3 Chi": three letters of the home city, the score, three of the visitor's.
     const std::string& ScoreLabel() const { return scoreLabel; }

@@ -111,7 +111,9 @@ void ConversationRunner::Choose(int responseIndex) {
     const auto& response = node.responses[responseIndex];
     for (const auto& effect : response.effects) {
         const double now = GetNumber(effect.variable);
-        const double next = effect.op == '=' ? effect.value : effect.op == '+' ? now + effect.value : now - effect.value;
+        const double next = effect.op == '='   ? effect.value
+                            : effect.op == '+' ? now + effect.value
+                                               : now - effect.value;
         const auto found = variables.find(effect.variable);
         const bool isInt = found == variables.end() || std::holds_alternative<int>(found->second);
         variables[effect.variable] = isInt ? Value(static_cast<int>(std::lround(next))) : Value(next);

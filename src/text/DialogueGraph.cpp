@@ -68,7 +68,8 @@ std::vector<DialogueClause> DialogueClause::Parse(const std::string& condition) 
     std::size_t from = 0;
     while (true) {
         const auto at = condition.find("&&", from);
-        clauses.push_back(ParseClause(condition.substr(from, at == std::string::npos ? std::string::npos : at - from)));
+        clauses.push_back(
+            ParseClause(condition.substr(from, at == std::string::npos ? std::string::npos : at - from)));
         if (at == std::string::npos) return clauses;
         from = at + 2;
     }

@@ -1,8 +1,9 @@
 // The daily bonus: the points of each place of the ten-day cycle, the legend
 // of the tenth collection, a bonus refused during a game, and the countdown.
+#include "state/DailyBonusRules.h"
+
 #include "baseball/BaseballTeam.h"
 #include "model/GlobalPlayerProfile.h"
-#include "state/DailyBonusRules.h"
 
 #include <gtest/gtest.h>
 

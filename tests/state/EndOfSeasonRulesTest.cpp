@@ -1,10 +1,11 @@
 // The end of a season as its screens read it: the place and stars of the
 // coach team, the text that tells its season, the firing of a losing
 // challenge-mode coach, the cup count of a champion and the leaderboard score.
+#include "state/EndOfSeasonRules.h"
+
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "model/SportsTeamStats.h"
-#include "state/EndOfSeasonRules.h"
 
 #include <gtest/gtest.h>
 
@@ -87,11 +88,12 @@ TEST(EndOfSeasonRules, AChallengeCoachBelowHalfOfHisGamesIsFired) {
 TEST(EndOfSeasonRules, CupsLeaderboardSuffixesAndTheScenariosLastSeason) {
     BaseballTeam champion("Boise", "Owls", "#224466");
     EXPECT_EQ(EndOfSeasonRules::CupTitles(champion), 1);
-    champion.ListTeamTitles = {SportsTeam::AWARD_BASEBALL_CUP_CHAMPION, 3, SportsTeam::AWARD_BASEBALL_CUP_CHAMPION};
+    champion.ListTeamTitles = {SportsTeam::AWARD_BASEBALL_CUP_CHAMPION, 3,
+                               SportsTeam::AWARD_BASEBALL_CUP_CHAMPION};
     EXPECT_EQ(EndOfSeasonRules::CupTitles(champion), 3);
-    const std::pair<int, const char*> keys[] = {{1, "end_season_victory_first"},  {2, "end_season_victory_second"},
-                                                {3, "end_season_victory_third"},  {4, "end_season_victory_fourth"},
-                                                {9, "end_season_victory_fourth"}, {10, "end_season_victory_dozen"}};
+    const std::pair<int, const char*> keys[] = {
+        {1, "end_season_victory_first"},  {2, "end_season_victory_second"}, {3, "end_season_victory_third"},
+        {4, "end_season_victory_fourth"}, {9, "end_season_victory_fourth"}, {10, "end_season_victory_dozen"}};
     for (const auto& [cups, key] : keys)
         EXPECT_EQ(EndOfSeasonRules::VictoryKey(cups), key) << cups;
     EXPECT_EQ(EndOfSeasonRules::LeaderboardScore(1600), 1500);

@@ -1,7 +1,8 @@
 // The daily bonus reminder reaches the platform's notifications only while
 // the player keeps them on.
-#include "state/GameSettings.h"
 #include "state/NotificationHelper.h"
+
+#include "state/GameSettings.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -27,8 +28,9 @@ TEST(NotificationHelper, TheDailyBonusReminderFollowsThePlayersSetting) {
     NotificationHelper::ScheduleDailyBonusNotification(settings, "Bonus", "Collect it");
     settings.HasEnabledDailyBonusNotifications = false;
     NotificationHelper::ScheduleDailyBonusNotification(settings, "Bonus", "Collect it");
-    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"schedule daily_bonus Bonus / Collect it in 86400000",
-                                                         "cancel daily_bonus"}));
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"schedule daily_bonus Bonus / Collect it in 86400000",
+                                        "cancel daily_bonus"}));
 
     NotificationHelper::SetService(nullptr);
     ASSERT_TRUE(NotificationHelper::Service()) << "a silent service stands in";

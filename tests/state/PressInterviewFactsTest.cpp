@@ -2,10 +2,11 @@
 // short season), the result from the coach team's side, the score line, the
 // slumping batter only when there is one, and no conference once the
 // starting pitcher has left the club.
+#include "state/PressInterviewFacts.h"
+
 #include "ControllerFixture.h"
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballGameScore.h"
-#include "state/PressInterviewFacts.h"
 
 #include <algorithm>
 
@@ -24,7 +25,8 @@ protected:
         const auto& opponent = *season->ListTeams[1];
         // Each side's first entry names the pitcher the other side faced.
         (*game->HomeHitResults)[1].push_back(GameHit(opponent.listPitchers.front()->Id, GameHit::PITCHING));
-        (*game->VisitorHitResults)[1].push_back(GameHit(UserTeam().listPitchers.front()->Id, GameHit::PITCHING));
+        (*game->VisitorHitResults)[1].push_back(
+            GameHit(UserTeam().listPitchers.front()->Id, GameHit::PITCHING));
         (*game->VisitorHitResults)[1].push_back(GameHit(opponent.listBatters.front()->Id, GameHit::ERROR));
         season->CurrentDay = 1;
         return game;
@@ -32,7 +34,8 @@ protected:
 
     ConversationRunner::Value Fact(const PressInterviewFacts& facts, const std::string& name) {
         const auto& all = facts.Variables();
-        const auto found = std::find_if(all.begin(), all.end(), [&](const auto& fact) { return fact.first == name; });
+        const auto found =
+            std::find_if(all.begin(), all.end(), [&](const auto& fact) { return fact.first == name; });
         if (found == all.end()) ADD_FAILURE() << name << " is not set";
         return found == all.end() ? ConversationRunner::Value() : found->second;
     }
@@ -49,7 +52,8 @@ TEST_F(PressInterviewFactsTest, TheResultIsToldFromTheCoachTeamsSide) {
         EXPECT_EQ(std::get<int>(Fact(*facts, "ErrorsCommitted")), 1);
         EXPECT_EQ(std::get<std::string>(Fact(*facts, "StarterName")), UserTeam().listPitchers.front()->Name);
         EXPECT_EQ(std::get<std::string>(Fact(*facts, "JournalistName")), "Rae Vance");
-        EXPECT_EQ(facts->ScoreLabel(), "Tac " + std::to_string(home) + "-" + std::to_string(visitor) + " Boi");
+        EXPECT_EQ(facts->ScoreLabel(),
+                  "Tac " + std::to_string(home) + "-" + std::to_string(visitor) + " Boi");
         EXPECT_EQ(facts->Variables().front().first, "CoachName");
         EXPECT_EQ(facts->Variables().back().first, "IsConversationFinished");
     }
@@ -73,7 +77,8 @@ TEST_F(PressInterviewFactsTest, AReleasedStarterCallsTheConferenceOffAndNoSlumpS
     const auto facts = PressInterviewFacts::Gather(*season, UserTeam(), Profile(), "Rae Vance");
     ASSERT_TRUE(facts);
     const auto& all = facts->Variables();
-    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const auto& fact) { return fact.first == "SlumpingPlayerName"; }));
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(),
+                             [](const auto& fact) { return fact.first == "SlumpingPlayerName"; }));
 
     UserTeam().listPitchers.erase(UserTeam().listPitchers.begin());
     EXPECT_FALSE(PressInterviewFacts::Gather(*season, UserTeam(), Profile(), "Rae Vance"));

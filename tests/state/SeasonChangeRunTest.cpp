@@ -1,10 +1,11 @@
 // The season change as the end-of-season screen starts it: a failed change
 // clears its guard and leaves the finished season in place, so the same
 // button can start it again.
+#include "state/SeasonChangeRun.h"
+
 #include "ControllerFixture.h"
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
-#include "state/SeasonChangeRun.h"
 
 namespace xb::test {
 namespace {

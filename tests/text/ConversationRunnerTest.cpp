@@ -2,10 +2,11 @@
 // start fill the lines and steer the branches, responses change them by
 // their effects, menus wait for a choice, and the shipped press conference
 // ends on every path.
+#include "text/ConversationRunner.h"
+
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
 #include "support/TestEnvironment.h"
-#include "text/ConversationRunner.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -62,7 +63,8 @@ TEST(ConversationRunner, VariablesFillLinesSteerBranchesAndTakeEffects) {
         EXPECT_EQ(transcript.calls[0], "start Press");
         EXPECT_EQ(transcript.calls[1], "Hello Ada, 50% sure");
         ASSERT_TRUE(runner.IsActive());
-        EXPECT_EQ(transcript.menu.size(), c.isWin ? 3u : 2u) << "a response whose condition fails is not offered";
+        EXPECT_EQ(transcript.menu.size(), c.isWin ? 3u : 2u)
+            << "a response whose condition fails is not offered";
         if (c.isWin) EXPECT_EQ(transcript.menu[1].text, "Only when Ada won");
 
         runner.Choose(7);

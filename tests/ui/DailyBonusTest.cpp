@@ -10,10 +10,10 @@
 #include "state/SettingsService.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
-#include "ui/framework/UiEnvironment.h"
 #include "ui/framework/DesktopNotifications.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/framework/UiEnvironment.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -44,7 +44,8 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
     auto& season = *career.season;
     season.seasonType = Season::SEASON_TYPE_PLAYOFFS;
     season.arePlayoffsFinished = true;
-    ASSERT_NO_THROW(VornEngine::StartNextSeason(career.season, career.season->GetBaseballTeamById(career.UserTeam().Id),
+    ASSERT_NO_THROW(VornEngine::StartNextSeason(career.season,
+                                                career.season->GetBaseballTeamById(career.UserTeam().Id),
                                                 CollectableRings{})
                         .get());
     auto& hub = DataContainer::Instance();
@@ -62,14 +63,16 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
     EXPECT_TRUE(scene.IsShown("BonusLayout"));
     EXPECT_EQ(scene.Text("BonusRewardLabel"), Tr("challenge_reward_formatter_training", {80}));
     EXPECT_EQ(scene.Text("LegendaryPlayerLabel"), Tr("daily_bonus_player_time", {9, "days"}));
-    EXPECT_TRUE(scene.Text("NextBonusLabel").contains("23:59:") || scene.Text("NextBonusLabel").contains("24:00:00"))
+    EXPECT_TRUE(scene.Text("NextBonusLabel").contains("23:59:") ||
+                scene.Text("NextBonusLabel").contains("24:00:00"))
         << scene.Text("NextBonusLabel").toStdString();
     EXPECT_EQ(career.UserTeam().TrainingPoints(), pointsBefore + 80);
     EXPECT_EQ(hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay, 1);
     EXPECT_TRUE(scene.Find("DayCell0")->property("collected").toBool());
     EXPECT_FALSE(scene.Find("DayCell1")->property("collected").toBool());
     EXPECT_EQ(career.analytics->Count("SCREEN_DAILY_BONUS"), 1);
-    EXPECT_EQ(notifications->calls, std::vector<std::string>{"daily_bonus in 86400000"}) << "the next reminder";
+    EXPECT_EQ(notifications->calls, std::vector<std::string>{"daily_bonus in 86400000"})
+        << "the next reminder";
 
     // The reward and its strip in both looks, then the strip alone.
     for (const bool dark : {false, true}) {

@@ -8,8 +8,8 @@
 #include "model/SportsTeamStats.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
-#include "ui/framework/UiEnvironment.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/framework/UiEnvironment.h"
 #include "ui/season/EndSeasonScreen.h"
 
 #include <QClipboard>
@@ -33,7 +33,8 @@ QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
 void EndThePlayoffs(HubCareer& career, const std::string& championId, int wins = 95) {
     auto& season = *career.season;
     const std::string user = career.UserTeam().Id;
-    const std::string rival = season.ListTeams[1]->Id == user ? season.ListTeams[2]->Id : season.ListTeams[1]->Id;
+    const std::string rival =
+        season.ListTeams[1]->Id == user ? season.ListTeams[2]->Id : season.ListTeams[1]->Id;
     const auto stats = season.GetTeamStatsById(user);
     stats->Wins = wins;
     stats->Loses = 162 - wins;

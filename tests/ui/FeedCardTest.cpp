@@ -6,8 +6,8 @@
 #include "text/BasePersonaEngine.h"
 #include "text/IPersonaEngine.h"
 #include "ui/HubCareer.h"
-#include "ui/framework/UiEnvironment.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/UiEnvironment.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>

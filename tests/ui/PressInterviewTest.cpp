@@ -6,9 +6,9 @@
 #include "model/PlayerProfile.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
-#include "ui/framework/UiEnvironment.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/framework/UiEnvironment.h"
 #include "ui/season/PressInterviewScreen.h"
 
 #include <QCoreApplication>
@@ -51,7 +51,9 @@ TEST(PressInterviewTest, TheCoachAnswersEveryQuestionAndHisReputationsAreStored)
     EXPECT_EQ(scene.Text("ActorLabel").toStdString(), interview->journalistName);
     EXPECT_FALSE(scene.Text("QuestionText").isEmpty());
     EXPECT_FALSE(scene.Text("QuestionText").contains('{')) << "alternatives are chosen";
-    EXPECT_TRUE(scene.Text("GamescoreLabel").contains(QStringLiteral(" %1-%2 ").arg(game->homeTeamScore).arg(game->visitorTeamScore)));
+    EXPECT_TRUE(
+        scene.Text("GamescoreLabel")
+            .contains(QStringLiteral(" %1-%2 ").arg(game->homeTeamScore).arg(game->visitorTeamScore)));
     ASSERT_TRUE(FirstResponse(scene));
     EXPECT_FALSE(scene.IsShown("ContinueButton"));
     for (const bool dark : {false, true}) {

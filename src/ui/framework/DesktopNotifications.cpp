@@ -36,7 +36,9 @@ void DesktopNotifications::Schedule(const std::string& channel, const std::strin
     timer->setSingleShot(true);
     const auto ms = std::min<long long>(delay.count(), std::numeric_limits<int>::max());
     connect(timer.get(), &QTimer::timeout, this,
-            [this, title = QString::fromStdString(title), text = QString::fromStdString(text)] { Show(title, text); });
+            [this, title = QString::fromStdString(title), text = QString::fromStdString(text)] {
+                Show(title, text);
+            });
     timer->start(static_cast<int>(std::max<long long>(ms, 0)));
 }
 

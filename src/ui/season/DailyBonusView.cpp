@@ -66,8 +66,8 @@ void DailyBonusView::GrantBonus() {
     const auto userTeam = season->GetBaseballTeamById(hub.getPlayerTeamId());
     if (!userTeam) return;
 
-    const auto collection =
-        DailyBonusRules::Collect(*global, *userTeam, store->GetCurrentGame() != nullptr, TimeUtils::GetCurrentTimestamp());
+    const auto collection = DailyBonusRules::Collect(*global, *userTeam, store->GetCurrentGame() != nullptr,
+                                                     TimeUtils::GetCurrentTimestamp());
     if (collection.outcome == DailyBonusRules::Outcome::GameInProgress) {
         ToastWithTranslation("daily_bonus_game_progress");
         return;
@@ -82,9 +82,11 @@ void DailyBonusView::GrantBonus() {
         if (hub.AnalyticsSender) hub.AnalyticsSender->OnTrainingPointsEarned(collection.points, "daily");
         hub.SaveGlobalPlayerProfile();
         if (const auto settings = GetGameSettings())
-            NotificationHelper::ScheduleDailyBonusNotification(*settings, GetString("daily_bonus_notification_title"),
+            NotificationHelper::ScheduleDailyBonusNotification(*settings,
+                                                               GetString("daily_bonus_notification_title"),
                                                                GetString("daily_bonus_notification_text"));
-        const bool legendsDisabled = season->SeasonConfig && season->SeasonConfig->AreLegendsDisabledInDailyBonus;
+        const bool legendsDisabled =
+            season->SeasonConfig && season->SeasonConfig->AreLegendsDisabledInDailyBonus;
         // The legends' catalogue is not in the game yet: the tenth collection brings its points.
         if (collection.withLegend && !legendsDisabled) Logger::Log("Daily bonus legend: no legend catalogue");
         Logger::Log(std::string("Daily bonus legends disabled: ") + (legendsDisabled ? "true" : "false"));
@@ -108,7 +110,8 @@ void DailyBonusView::UpdateCells() {
         DayCells[i]->setProperty("points", DailyBonusRules::PointsFor(i));
     }
     const int days = DailyBonusRules::DaysToLegend(currentBonusDay);
-    SetText(LegendaryPlayerLabel, GetString("daily_bonus_player_time", {days, Strings::pluralize("day", days)}));
+    SetText(LegendaryPlayerLabel,
+            GetString("daily_bonus_player_time", {days, Strings::pluralize("day", days)}));
     UpdateCountdown();
 }
 
@@ -116,7 +119,8 @@ void DailyBonusView::UpdateCountdown() {
     const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
     if (!global) return;
     SetText(NextBonusLabel,
-            GetString("daily_bonus_next_label", {DailyBonusRules::CountdownText(*global, TimeUtils::GetCurrentTimestamp())}));
+            GetString("daily_bonus_next_label",
+                      {DailyBonusRules::CountdownText(*global, TimeUtils::GetCurrentTimestamp())}));
 }
 
 void DailyBonusView::OnBonusLayoutClick() {

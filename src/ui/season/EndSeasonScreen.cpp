@@ -113,7 +113,8 @@ void EndSeasonScreen::UnlockAchievements(int rankFromPlayoffs) {
         if (std::count(titles.begin(), titles.end(), SportsTeam::AWARD_BASEBALL_CUP_CHAMPION) > 48)
             UnlockAchievement(ACHIEVEMENT_FIFTY_CUPS, true);
     }
-    if (playerProfile && playerProfile->SeasonsCount == 99) UnlockAchievement(ACHIEVEMENT_HUNDREDTH_SEASON, true);
+    if (playerProfile && playerProfile->SeasonsCount == 99)
+        UnlockAchievement(ACHIEVEMENT_HUNDREDTH_SEASON, true);
 }
 
 void EndSeasonScreen::UpdateUiFromCareerMode() {
@@ -124,8 +125,9 @@ void EndSeasonScreen::UpdateUiFromCareerMode() {
     if (!isCareer || !playerProfile) return;
     Logger::Log("Coaching reputation: " + std::to_string(playerProfile->CoachReputation) +
                 " / Owner reputation: " + std::to_string(playerProfile->OwnerReputation));
-    SetText(CareerModeLabel, GetString(current->CanKeepTeamInCareerMode(*playerProfile) ? "career_mode_keep_team"
-                                                                                        : "career_mode_fired"));
+    SetText(CareerModeLabel,
+            GetString(current->CanKeepTeamInCareerMode(*playerProfile) ? "career_mode_keep_team"
+                                                                       : "career_mode_fired"));
 }
 
 void EndSeasonScreen::UpdateUiFromScenario() {

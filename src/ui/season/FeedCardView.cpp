@@ -60,8 +60,8 @@ void FeedCardView::UpdateUi(const SportsTeam& coachTeam) {
 void FeedCardView::DisplayBioDialog(const PersonaMessage& post) {
     const auto feed = DataContainer::Instance().GetPersonaEngine();
     if (!feed) return;
-    const auto author =
-        post.AuthorId.starts_with('c') ? feed->GetCommentatorById(post.AuthorId) : feed->GetJournalistById(post.AuthorId);
+    const auto author = post.AuthorId.starts_with('c') ? feed->GetCommentatorById(post.AuthorId)
+                                                       : feed->GetJournalistById(post.AuthorId);
     if (!author) return;
     if (DialogTitle) DialogTitle->setProperty("text", QString::fromStdString(author->name));
     if (PersonaBio) PersonaBio->setProperty("text", QString::fromStdString(author->bio));

@@ -27,14 +27,14 @@ struct SpriteSymbol {
 // Our sprite sheet: symbols of the game's bundled font, so the feed looks
 // the same on every machine.
 constexpr SpriteSymbol SPRITE_SYMBOLS[] = {
-    {"<sprite name=\"1f60d\">", "\u2665"},    {"<sprite name=\"star\">", "\u2605"},
-    {"<sprite index=\"7\">", "\u2600"},       {"<sprite index=\"0\">", "\u203C"},
-    {"<sprite index=\"9\">", "\u2198"},       {"<sprite index=\"4\">", "\u263C"},
-    {"<sprite name=\"baseball\">", "\u25CF"}, {"<sprite name=\"fire\">", "\u25B2"},
-    {"<sprite name=\"thumb\">", "\u2191"},    {"<sprite name=\"check\">", "\u2713"},
-    {"<sprite name=\"fiesta\">", "\u2756"},   {"<sprite name=\"king\">", "\u25C6"},
+    {"<sprite name=\"1f60d\">", "\u2665"},     {"<sprite name=\"star\">", "\u2605"},
+    {"<sprite index=\"7\">", "\u2600"},        {"<sprite index=\"0\">", "\u203C"},
+    {"<sprite index=\"9\">", "\u2198"},        {"<sprite index=\"4\">", "\u263C"},
+    {"<sprite name=\"baseball\">", "\u25CF"},  {"<sprite name=\"fire\">", "\u25B2"},
+    {"<sprite name=\"thumb\">", "\u2191"},     {"<sprite name=\"check\">", "\u2713"},
+    {"<sprite name=\"fiesta\">", "\u2756"},    {"<sprite name=\"king\">", "\u25C6"},
     {"<sprite name=\"fireworks\">", "\u2042"}, {"<sprite name=\"music\">", "\u2764"},
-    {"<sprite name=\"flex\">", "\u2B06"},     {"<sprite name=\"think\">", "\u2049"},
+    {"<sprite name=\"flex\">", "\u2B06"},      {"<sprite name=\"think\">", "\u2049"},
     {"<sprite name=\"monocle\">", "\u2606"},
 };
 
@@ -81,7 +81,8 @@ void FeedPostCell::SetMessage(AbstractScreen* screen, const PersonaMessage& post
     SetVisible(ReadArticleButton, hasArticle);
     if (hasArticle && screen && ReadArticleButton)
         ClickRelay::Connect(
-            ReadArticleButton, [screen, id = *post.GamescoreId] { screen->DisplayQuilloArticle(id); }, Root());
+            ReadArticleButton, [screen, id = *post.GamescoreId] { screen->DisplayQuilloArticle(id); },
+            Root());
 
     bool verified = PersonaFeedRules::HasVerifiedMark(post.AuthorId, coachTeam.Id);
     const bool isCoach = post.AuthorId == coachTeam.Id && post.Author == "Coach " + coachTeam.CoachName;
@@ -97,7 +98,8 @@ void FeedPostCell::SetMessage(AbstractScreen* screen, const PersonaMessage& post
 
 void FeedPostCell::UpdatePollUi() {
     SetVisible(PollContainer, true);
-    const auto [first, second] = PersonaFeedRules::PollPercentages(message.PollOption1Votes, message.PollOption2Votes);
+    const auto [first, second] =
+        PersonaFeedRules::PollPercentages(message.PollOption1Votes, message.PollOption2Votes);
     if (PollOption1ProgressBar) PollOption1ProgressBar->setProperty("share", first / 100.0);
     if (PollOption2ProgressBar) PollOption2ProgressBar->setProperty("share", second / 100.0);
     SetText(PollOption1Text, DotNetFormat::Format("{0} - {1}%", {message.PollOption1, first}));
@@ -110,7 +112,8 @@ void FeedPostCell::SetAuthorImage(const SportsTeam& coachTeam) {
     const Kind kind = PersonaFeedRules::KindOf(message.AuthorId, coachTeam.Id);
     Root()->setProperty("authorKind", static_cast<int>(kind));
     if (kind == Kind::User && PersonaImage)
-        PictureCache::ShowIn(PersonaImage, QStringLiteral("feed_logo/") + QString::fromStdString(coachTeam.Id),
+        PictureCache::ShowIn(PersonaImage,
+                             QStringLiteral("feed_logo/") + QString::fromStdString(coachTeam.Id),
                              TeamUiUtils::GetTeamLogo(coachTeam));
 }
 

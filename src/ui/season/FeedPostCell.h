@@ -19,7 +19,8 @@ class FeedPostCell : public VelkornComponent {
 public:
     explicit FeedPostCell(QQuickItem* root, QObject* parent = nullptr);
 
-    void SetMessage(AbstractScreen* screen, const PersonaMessage& post, const SportsTeam& coachTeam, bool isLast);
+    void SetMessage(AbstractScreen* screen, const PersonaMessage& post, const SportsTeam& coachTeam,
+                    bool isLast);
     void UpdatePollUi();
     // The feed's sprite tags as the symbols our text widgets draw.
     static std::string ShowEmojis(const std::string& text);

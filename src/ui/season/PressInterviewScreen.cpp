@@ -81,10 +81,11 @@ void PressInterviewScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, b
     gameScore = facts->Game();
     facts->SetOn(*runner);
     SetText(GamescoreLabel, facts->ScoreLabel());
-    runner->Start({[this](const std::string& actor) { OnConversationStart(actor); },
-                   [this](const ConversationRunner::Line& line) { OnConversationLine(line); },
-                   [this](const std::vector<ConversationRunner::Response>& menu) { OnConversationResponseMenu(menu); },
-                   [this](const std::string& actor) { OnConversationEnd(actor); }});
+    runner->Start(
+        {[this](const std::string& actor) { OnConversationStart(actor); },
+         [this](const ConversationRunner::Line& line) { OnConversationLine(line); },
+         [this](const std::vector<ConversationRunner::Response>& menu) { OnConversationResponseMenu(menu); },
+         [this](const std::string& actor) { OnConversationEnd(actor); }});
 }
 
 void PressInterviewScreen::OnConversationStart(const std::string& actor) {
@@ -112,7 +113,8 @@ void PressInterviewScreen::OnConversationLine(const ConversationRunner::Line& li
     AnimateOnNewText();
 }
 
-void PressInterviewScreen::OnConversationResponseMenu(const std::vector<ConversationRunner::Response>& responses) {
+void PressInterviewScreen::OnConversationResponseMenu(
+    const std::vector<ConversationRunner::Response>& responses) {
     Logger::Log("Showing conversation response menu. " + std::to_string(responses.size()));
     if (ResponsesContent) ObjectTreeUtils::DeleteChildItems(ResponsesContent);
     for (const auto& response : responses)
@@ -158,10 +160,12 @@ void PressInterviewScreen::AddResponseCell(const ConversationRunner::Response& r
     QQuickItem* cell = InstantiateTemplate(ResponseCellTemplate, ResponsesContent, true);
     if (!cell) return;
     cell->setObjectName(QStringLiteral("InterviewResponseCell_%1").arg(response.index));
-    if (auto* text = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("CellText"))))
+    if (auto* text =
+            qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("CellText"))))
         text->setProperty("text", QString::fromStdString(response.text));
     auto* button = ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("CellButton"));
-    ClickRelay::Connect(button ? button : cell, [this, index = response.index] { OnResponseClick(index); }, cell);
+    ClickRelay::Connect(
+        button ? button : cell, [this, index = response.index] { OnResponseClick(index); }, cell);
 }
 
 void PressInterviewScreen::OnResponseClick(int responseIndex) {

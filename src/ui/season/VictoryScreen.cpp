@@ -32,8 +32,9 @@ void VictoryScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fro
         SeasonScoreLabel->setProperty("text", QString::number(current->GetSeasonScore(coachTeam->Id)));
     cupTitles = EndOfSeasonRules::CupTitles(*coachTeam);
     if (VictoryText)
-        VictoryText->setProperty("text", QString::fromStdString(GetString(
-                                             EndOfSeasonRules::VictoryKey(cupTitles), {coachTeam->CoachName, cupTitles})));
+        VictoryText->setProperty("text",
+                                 QString::fromStdString(GetString(EndOfSeasonRules::VictoryKey(cupTitles),
+                                                                  {coachTeam->CoachName, cupTitles})));
 }
 
 std::string VictoryScreen::ShareText() const {
