@@ -35,6 +35,11 @@ void EndThePlayoffs(HubCareer& career, const std::string& championId, int wins =
     const std::string user = career.UserTeam().Id;
     const std::string rival =
         season.ListTeams[1]->Id == user ? season.ListTeams[2]->Id : season.ListTeams[1]->Id;
+    // Every other club at .500, so a losing record ranks low in its conference.
+    for (const auto& clubStats : season.ListTeamsStats) {
+        clubStats->Wins = 81;
+        clubStats->Loses = 81;
+    }
     const auto stats = season.GetTeamStatsById(user);
     stats->Wins = wins;
     stats->Loses = 162 - wins;
@@ -158,6 +163,8 @@ TEST(EndOfSeasonTest, AChallengeCoachWithALosingRecordIsFired) {
     ASSERT_TRUE(Review(scene));
     EXPECT_EQ(scene.Text("RankingText"), Tr("end_season_fired"));
     EXPECT_FALSE(scene.IsShown("NextSeasonButton"));
+    EXPECT_FALSE(scene.IsShown("RateGameButton"));
+    EXPECT_TRUE(scene.IsShown("NoResultSeasonImage")) << "last of its conference";
     Screenshots(scene, "end_season_fired");
 }
 
