@@ -65,7 +65,9 @@ TEST(ConversationRunner, VariablesFillLinesSteerBranchesAndTakeEffects) {
         ASSERT_TRUE(runner.IsActive());
         EXPECT_EQ(transcript.menu.size(), c.isWin ? 3u : 2u)
             << "a response whose condition fails is not offered";
-        if (c.isWin) EXPECT_EQ(transcript.menu[1].text, "Only when Ada won");
+        if (c.isWin) {
+            EXPECT_EQ(transcript.menu[1].text, "Only when Ada won");
+        }
 
         runner.Choose(7);
         EXPECT_TRUE(runner.IsActive()) << "a choice outside the menu is ignored";
