@@ -45,8 +45,9 @@ TEST_F(HubScreenTest, OpensOnTheOpeningDayWithTheUsersGameAndTheDraftStep) {
     EXPECT_FALSE(scene.Text("AwayTeamStarterName").isEmpty());
     EXPECT_EQ(scene.Text("TrainingPointsLabel").toInt(), career.UserTeam().TrainingPoints());
     // The widgets of later parts are in place and hidden.
-    for (const char* name : {"DailyBonusButton", "RandomEventView", "PersonaCard", "TutorialView",
-                             "LiveOpsMessageView", "NewPlayerPopup", "OffseasonCard", "LoadingScreen"}) {
+    EXPECT_TRUE(scene.IsShown("PersonaCard")) << "the feed card";
+    for (const char* name : {"DailyBonusButton", "RandomEventView", "TutorialView", "LiveOpsMessageView",
+                             "NewPlayerPopup", "OffseasonCard", "LoadingScreen"}) {
         ASSERT_TRUE(scene.Find(name)) << name;
         EXPECT_FALSE(scene.IsShown(name)) << name;
     }

@@ -4,6 +4,8 @@
 #include "model/Logger.h"
 #include "model/Resources.h"
 #include "model/TeamData.h"
+#include "state/NotificationHelper.h"
+#include "ui/framework/DesktopNotifications.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/QtSoundOutput.h"
@@ -209,6 +211,7 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
         return 1;
     }
     UiEnvironment::Instance().SetDataFolder(folder.toStdString());
+    NotificationHelper::SetService(DesktopNotifications::ForPlatform());
 
     try {
         LoadTextsAndFonts();

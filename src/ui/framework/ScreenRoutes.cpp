@@ -9,10 +9,13 @@
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
 #include "ui/season/BoxscoreScreen.h"
+#include "ui/season/EndSeasonScreen.h"
 #include "ui/season/GameScoreScreen.h"
 #include "ui/season/InboxNewsScreen.h"
 #include "ui/season/InboxScreen.h"
+#include "ui/season/PressInterviewScreen.h"
 #include "ui/season/QuilloScreen.h"
+#include "ui/season/VictoryScreen.h"
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
@@ -42,6 +45,9 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<InboxScreen>("InboxScreen", QStringLiteral("season/InboxScreen.qml"));
         app.Add<InboxNewsScreen>("InboxNewsScreen", QStringLiteral("season/InboxNewsScreen.qml"));
         app.Add<QuilloScreen>("Inbox/QuilloScreen", QStringLiteral("season/QuilloScreen.qml"));
+        app.Add<EndSeasonScreen>("EndSeasonScreen", QStringLiteral("season/EndSeasonScreen.qml"));
+        app.Add<VictoryScreen>("Victory", QStringLiteral("season/VictoryScreen.qml"));
+        app.Add<PressInterviewScreen>("Game/Interviews", QStringLiteral("season/PressInterviewScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

@@ -19,6 +19,8 @@
 #include "ui/hub/NextGameCardDetails.h"
 #include "ui/hub/NextStepsCard.h"
 #include "ui/hub/OffseasonCard.h"
+#include "ui/season/DailyBonusView.h"
+#include "ui/season/FeedCardView.h"
 
 #include <QPropertyAnimation>
 
@@ -104,6 +106,12 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("AutoDaysOffDayButton", [this] { StartAutoDays(AutoDayRun::Target::NextOffDay); });
     ConnectClick("AutoDaysSeasonButton", [this] { StartAutoDays(AutoDayRun::Target::EndOfRegularSeason); });
     ConnectClick("StopAutoDaysButton", [this] { StopAutoDays(); });
+    dailyBonusView = new DailyBonusView(Child(root, "DailyBonusView"), this);
+    dailyBonusView->OnClosed = [this] {
+        if (season) SetVisible(DailyBonusButton, DailyBonusView::IsDue(*season, HasGameInProgress()));
+    };
+    ConnectClick("DailyBonusButton", [this] { dailyBonusView->Show(); });
+    feedCard = new FeedCardView(Child(root, "PersonaView"), Child(root, "PersonaBioDialog"), this, this);
 }
 
 NextGameScreen::~NextGameScreen() = default;
@@ -141,7 +149,7 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     PlayBackgroundMusic();
     Logger::Log("Welcome home " + coachTeam->teamCompleteName());
     UpdateHeaderUi();
-    SetVisible(DailyBonusButton, false);
+    SetVisible(DailyBonusButton, DailyBonusView::IsDue(*season, HasGameInProgress()));
     if (fromBack && hub.WantsToVisitMp && !IsInMyPlayerMode()) {
         UiTasks::Delay(this, 32, [this] {
             DataContainer::Instance().WantsToVisitMp = false;

@@ -31,6 +31,8 @@ class BaseballGameScore;
 class BaseballSeason;
 class BottomView;
 class ConfirmPopup;
+class DailyBonusView;
+class FeedCardView;
 class NextGameCardDetails;
 class NextStepsCard;
 class OffseasonCard;
@@ -152,6 +154,8 @@ public:
     OffseasonCard* offseasonCard = nullptr;
     NextGameCardDetails* nextGameCardDetails = nullptr;
     ConfirmPopup* interviewPopup = nullptr;
+    DailyBonusView* dailyBonusView = nullptr;
+    FeedCardView* feedCard = nullptr;
 
 private:
     struct PendingDay;

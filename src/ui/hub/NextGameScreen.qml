@@ -398,13 +398,12 @@ ScreenLayout {
                 }
             }
 
-            // The social feed comes with a later part of the game.
             Card {
                 objectName: "PersonaCard"
                 width: parent.width
-                height: 120
+                height: feedView.implicitHeight
                 visible: false
-                Item { objectName: "PersonaView"; anchors.fill: parent }
+                FeedCardView { id: feedView; objectName: "PersonaView"; width: parent.width }
             }
         }
     }
@@ -423,6 +422,12 @@ ScreenLayout {
     Item { objectName: "LiveOpsMessageView"; anchors.fill: parent; visible: false; z: 40 }
     Item { objectName: "UnlockedAchievementContainer"; anchors.top: parent.top; anchors.left: parent.left; anchors.right: parent.right; height: 96; z: 60 }
     Item { objectName: "PopupContainer"; anchors.fill: parent; z: 50 }
+    DailyBonusView { objectName: "DailyBonusView" }
+    GameBottomSheet {
+        objectName: "PersonaBioDialog"
+        AppText { objectName: "DialogTitle"; width: parent.width; font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold }
+        AppText { objectName: "PersonaBio"; width: parent.width; wrapMode: Text.WordWrap; elide: Text.ElideNone; color: Theme.textSecondary; lineHeight: 1.2 }
+    }
 
     // While a day runs: it swallows every tap, so the season cannot change.
     Rectangle {

@@ -20,6 +20,7 @@
 #include "ui/hub/NextGameScreen.h"
 #include "ui/hub/NextStepsCard.h"
 #include "ui/hub/OffseasonCard.h"
+#include "ui/season/FeedCardView.h"
 
 #include <QPropertyAnimation>
 
@@ -96,6 +97,8 @@ void NextGameScreen::UpdateUi() {
             LaunchEndSeasonScreen();
             return;
         }
+        SetVisible(PersonaCard, true);
+        feedCard->UpdateUi(*coachTeam);
         UpdateHeaderActionsUi();
     } catch (const std::exception& e) {
         Logger::LogException(e);

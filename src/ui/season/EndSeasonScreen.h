@@ -1,0 +1,75 @@
+#pragma once
+// The end of a season: the coach team's place with its stars, its win
+// percentage and season score, the challenge-mode firing and the coach
+// career's verdict, and the start button that carries the save into the next
+// season and back to the hub. A champion sees the victory screen first.
+//
+// The season change runs under the guard of a SeasonChangeRun: a second tap
+// while it runs does nothing, and a failed change leaves the finished season
+// in the slot and offers to try again.
+
+#include "franchise/CollectableRings.h"
+#include "state/SeasonChangeRun.h"
+#include "ui/framework/AbstractPlayerScreen.h"
+
+namespace xb {
+
+class BaseballSeason;
+class BottomView;
+class ConfirmPopup;
+class TeamHeaderOrion;
+
+class EndSeasonScreen : public AbstractPlayerScreen {
+    Q_OBJECT
+
+public:
+    // Achievements of a season's end.
+    static constexpr int ACHIEVEMENT_CHAMPION = 14;
+    static constexpr int ACHIEVEMENT_HUNDREDTH_SEASON = 47;
+    static constexpr int ACHIEVEMENT_FIFTY_CUPS = 49;
+
+    explicit EndSeasonScreen(QQuickItem* root);
+
+    void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
+    std::string GetScreenNameForAnalytics() const override { return "SCREEN_END_SEASON"; }
+
+    void UpdateUi();
+    void UpdateHeaderUi();
+    void UnlockAchievements(int rankFromPlayoffs);
+    void UpdateUiFromCareerMode();
+    void UpdateUiFromScenario();
+    void OnStartNewSeasonClick() { StartNextSeason(); }
+    void OnRateGameClick();
+    void StartNextSeason();
+
+    bool IsStartingSeason() const { return seasonChange.IsStartingSeason(); }
+    // Shown once per finished season while the app runs.
+    static inline bool hasSeenVictoryScreen = false;
+
+    CollectableRings Rings;
+
+    QPointer<QQuickItem> TeamName;
+    QPointer<QQuickItem> RankingTitle;
+    QPointer<QQuickItem> RankingText;
+    QPointer<QQuickItem> SeasonScore;
+    QPointer<QQuickItem> CareerModeLabel;
+    QPointer<QQuickItem> NoResultSeasonImage;
+    QPointer<QQuickItem> StarsContainer;
+    QPointer<QQuickItem> RateGameButton;
+    QPointer<QQuickItem> NextSeasonButton;
+    QPointer<QQuickItem> CareerChangeTeamAnywayButton;
+    QPointer<QObject> GoodRankAnimator;
+    std::vector<QPointer<QQuickItem>> Stars;
+
+private:
+    std::shared_ptr<BaseballSeason> Season() const;
+    void ShowStars(int place);
+    void OnSeasonChangeFailed();
+
+    TeamHeaderOrion* teamHeader = nullptr;
+    BottomView* bottomView = nullptr;
+    ConfirmPopup* retryPopup = nullptr;
+    SeasonChangeRun seasonChange;
+};
+
+} // namespace xb

@@ -1,0 +1,54 @@
+#include "ui/season/VictoryScreen.h"
+
+#include "baseball/BaseballSeason.h"
+#include "model/Strings.h"
+#include "state/EndOfSeasonRules.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace xb {
+namespace {
+
+// The desktop's share sheet: the text goes to the clipboard, ready to paste.
+void ShareOnDesktop(const std::string& text) {
+    if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(text));
+}
+
+} // namespace
+
+VictoryScreen::VictoryScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
+    BindWidget(SeasonScoreLabel, "SeasonScoreLabel", WidgetKind::Text);
+    BindWidget(VictoryText, "VictoryText", WidgetKind::Text);
+    ConnectClick("ShareButton", [this] { OnShareClick(); });
+    ConnectClick("ContinueButton", [this] { Finish(true); });
+}
+
+void VictoryScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
+    AbstractPlayerScreen::OnNavigateTo(args, fromBack);
+    const auto current = std::dynamic_pointer_cast<BaseballSeason>(season);
+    if (fromBack || !current || !coachTeam) return;
+    if (SeasonScoreLabel)
+        SeasonScoreLabel->setProperty("text", QString::number(current->GetSeasonScore(coachTeam->Id)));
+    cupTitles = EndOfSeasonRules::CupTitles(*coachTeam);
+    if (VictoryText)
+        VictoryText->setProperty("text",
+                                 QString::fromStdString(GetString(EndOfSeasonRules::VictoryKey(cupTitles),
+                                                                  {coachTeam->CoachName, cupTitles})));
+}
+
+std::string VictoryScreen::ShareText() const {
+    const auto current = std::dynamic_pointer_cast<BaseballSeason>(season);
+    if (!current || !coachTeam) return {};
+    return GetString("end_season_share", {Strings::getOrdinalFor(cupTitles), coachTeam->City, coachTeam->Name,
+                                          current->GetSeasonScore(coachTeam->Id)});
+}
+
+void VictoryScreen::OnShareClick() {
+    const std::string text = ShareText();
+    if (text.empty()) return;
+    ShareOnDesktop(text);
+    ToastWithTranslation("end_season_share_copied");
+}
+
+} // namespace xb

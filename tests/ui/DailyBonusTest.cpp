@@ -1,0 +1,119 @@
+// The daily bonus collected from the hub: the first collection's points and
+// days to the legend, the strip and countdown, the reward dismissed, the
+// popup closed and the button gone until the next bonus is due.
+#include "baseball/BaseballDataContainer.h"
+#include "franchise/CollectableRings.h"
+#include "model/GlobalPlayerProfile.h"
+#include "state/DataContainer.h"
+#include "state/GameSettings.h"
+#include "state/NotificationHelper.h"
+#include "state/SettingsService.h"
+#include "state/VornEngine.h"
+#include "ui/HubCareer.h"
+#include "ui/framework/DesktopNotifications.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/TranslationService.h"
+#include "ui/framework/UiEnvironment.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+using test::HubCareer;
+using test::HubScene;
+
+class RecordingNotifications : public ILocalNotifications {
+public:
+    void Schedule(const std::string& channel, const std::string&, const std::string&,
+                  std::chrono::milliseconds delay) override {
+        calls.push_back(channel + " in " + std::to_string(delay.count()));
+    }
+    void Cancel(const std::string& channel) override { calls.push_back("cancel " + channel); }
+    std::vector<std::string> calls;
+};
+
+QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
+    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
+}
+
+TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) {
+    HubCareer career;
+    // The bonus is collected in the off-season of the next season.
+    auto& season = *career.season;
+    season.seasonType = Season::SEASON_TYPE_PLAYOFFS;
+    season.arePlayoffsFinished = true;
+    ASSERT_NO_THROW(VornEngine::StartNextSeason(career.season,
+                                                career.season->GetBaseballTeamById(career.UserTeam().Id),
+                                                CollectableRings{})
+                        .get());
+    auto& hub = DataContainer::Instance();
+    hub.GetGlobalPlayerProfile()->LastDailyBonus = 0;
+    const int pointsBefore = career.UserTeam().TrainingPoints();
+    EXPECT_FALSE(DesktopNotifications::ForPlatform()) << "the offscreen platform shows none";
+    const auto notifications = std::make_shared<RecordingNotifications>();
+    NotificationHelper::SetService(notifications);
+    HubScene scene(career);
+    scene.Settle();
+
+    ASSERT_TRUE(scene.IsShown("DailyBonusButton"));
+    scene.Click("DailyBonusButton");
+    EXPECT_TRUE(scene.IsShown("DailyBonusView"));
+    EXPECT_TRUE(scene.IsShown("BonusLayout"));
+    EXPECT_EQ(scene.Text("BonusRewardLabel"), Tr("challenge_reward_formatter_training", {80}));
+    EXPECT_EQ(scene.Text("LegendaryPlayerLabel"), Tr("daily_bonus_player_time", {9, "days"}));
+    EXPECT_TRUE(scene.Text("NextBonusLabel").contains("23:59:") ||
+                scene.Text("NextBonusLabel").contains("24:00:00"))
+        << scene.Text("NextBonusLabel").toStdString();
+    EXPECT_EQ(career.UserTeam().TrainingPoints(), pointsBefore + 80);
+    EXPECT_EQ(hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay, 1);
+    EXPECT_TRUE(scene.Find("DayCell0")->property("collected").toBool());
+    EXPECT_FALSE(scene.Find("DayCell1")->property("collected").toBool());
+    EXPECT_EQ(career.analytics->Count("SCREEN_DAILY_BONUS"), 1);
+    EXPECT_EQ(notifications->calls, std::vector<std::string>{"daily_bonus in 86400000"})
+        << "the next reminder";
+
+    // The reward and its strip in both looks, then the strip alone.
+    for (const bool dark : {false, true}) {
+        UiEnvironment::Instance().SetDarkModeEnabled(dark);
+        scene.Advance(100);
+        scene.stack.scene.Screenshot(std::string("daily_bonus_reward") + (dark ? "_dark.png" : "_light.png"));
+    }
+    scene.Click("BonusLayout");
+    scene.Advance(400);
+    EXPECT_FALSE(scene.IsShown("BonusLayout"));
+    for (const bool dark : {false, true}) {
+        UiEnvironment::Instance().SetDarkModeEnabled(dark);
+        scene.Advance(100);
+        scene.stack.scene.Screenshot(std::string("daily_bonus_strip") + (dark ? "_dark.png" : "_light.png"));
+    }
+    UiEnvironment::Instance().SetDarkModeEnabled(false);
+
+    scene.Click("CloseButton");
+    scene.Advance(400);
+    EXPECT_FALSE(scene.IsShown("DailyBonusView"));
+    EXPECT_FALSE(scene.IsShown("DailyBonusButton")) << "the next bonus is a day away";
+
+    // Turned off, the reminder of the next bonus is cancelled instead.
+    const auto settings = SettingsService::GetInstance().GetGameSettings();
+    ASSERT_TRUE(settings);
+    settings->HasEnabledDailyBonusNotifications = false;
+    hub.GetGlobalPlayerProfile()->LastDailyBonus = 0;
+    scene.stack.screens->GoBack(false, nullptr);
+    scene.stack.screens->LoadScreen("NextGameScreen", nullptr, false);
+    scene.Settle();
+    scene.Click("DailyBonusButton");
+    settings->HasEnabledDailyBonusNotifications = true;
+    EXPECT_EQ(notifications->calls.back(), "cancel daily_bonus");
+    EXPECT_EQ(hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay, 2) << "the second collection";
+    NotificationHelper::SetService(nullptr);
+
+    // Saved: the device's cycle.
+    career.saver->WaitForPendingSaves();
+    hub.RestartGame();
+    EXPECT_EQ(hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay, 2);
+}
+
+} // namespace
+} // namespace xb

@@ -1,0 +1,185 @@
+// The end of a season reached through the hub: the champion's victory screen
+// and its share text, the season review with its place and stars, the start
+// of the next season back to the hub, a failed change that keeps the
+// finished season and starts again on a retry, and a fired challenge coach.
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballSeasonConfig.h"
+#include "baseball/BaseballSeasonHistory.h"
+#include "model/SportsTeamStats.h"
+#include "state/DataContainer.h"
+#include "ui/HubCareer.h"
+#include "ui/framework/TranslationService.h"
+#include "ui/framework/UiEnvironment.h"
+#include "ui/season/EndSeasonScreen.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+using test::HubCareer;
+using test::HubScene;
+
+QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
+    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
+}
+
+// The career's season fast-forwarded to the end of its playoffs: the user's
+// club and one rival met in the final, `championId` won it.
+void EndThePlayoffs(HubCareer& career, const std::string& championId, int wins = 95) {
+    auto& season = *career.season;
+    const std::string user = career.UserTeam().Id;
+    const std::string rival =
+        season.ListTeams[1]->Id == user ? season.ListTeams[2]->Id : season.ListTeams[1]->Id;
+    // Every other club at .500, so a losing record ranks low in its conference.
+    for (const auto& clubStats : season.ListTeamsStats) {
+        clubStats->Wins = 81;
+        clubStats->Loses = 81;
+    }
+    const auto stats = season.GetTeamStatsById(user);
+    stats->Wins = wins;
+    stats->Loses = 162 - wins;
+    season.ListPlayoffsTeamIds = {user, rival};
+    season.ListPlayoffsFinaleTeamIds = {user, rival};
+    season.PlayoffsChampionTeamId = championId.empty() ? rival : championId;
+    season.seasonType = Season::SEASON_TYPE_PLAYOFFS;
+    season.arePlayoffsFinished = true;
+    BaseballDataContainer::Instance()->SaveSeason(career.season, true);
+    career.saver->WaitForPendingSaves();
+}
+
+EndSeasonScreen* Review(HubScene& scene) {
+    return qobject_cast<EndSeasonScreen*>(scene.Top());
+}
+
+// Both looks of the top screen into the build folder.
+void Screenshots(HubScene& scene, const std::string& name) {
+    for (const bool dark : {false, true}) {
+        UiEnvironment::Instance().SetDarkModeEnabled(dark);
+        scene.Advance(700);
+        scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
+    }
+    UiEnvironment::Instance().SetDarkModeEnabled(false);
+}
+
+int Cups(const SportsTeam& team) {
+    return static_cast<int>(std::count(team.ListTeamTitles.begin(), team.ListTeamTitles.end(),
+                                       SportsTeam::AWARD_BASEBALL_CUP_CHAMPION));
+}
+
+TEST(EndOfSeasonTest, AChampionCelebratesSharesAndStartsTheNextSeason) {
+    HubCareer career;
+    auto& user = career.UserTeam();
+    user.ListTeamTitles = {SportsTeam::AWARD_BASEBALL_CUP_CHAMPION, SportsTeam::AWARD_BASEBALL_CUP_CHAMPION};
+    EndThePlayoffs(career, user.Id);
+    HubScene scene(career);
+    scene.Settle();
+
+    // The hub hands the complete season over; the champion sees the victory first.
+    ASSERT_FALSE(scene.Hub());
+    ASSERT_TRUE(scene.Top());
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_VICTORY");
+    EXPECT_EQ(scene.Text("VictoryText"), Tr("end_season_victory_third", {user.CoachName, 3}));
+    EXPECT_EQ(scene.Text("SeasonScoreLabel"), QString::number(career.season->GetSeasonScore(user.Id)));
+    scene.Click("ShareButton");
+    const QString shared = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(shared.contains("3rd")) << shared.toStdString();
+    EXPECT_TRUE(shared.contains(QString::fromStdString(user.City)));
+    Screenshots(scene, "victory");
+
+    scene.Click("ContinueButton");
+    scene.Advance(400);
+    ASSERT_TRUE(Review(scene));
+    EXPECT_EQ(scene.Text("RankingTitle"), "1st");
+    for (const char* star : {"Star0", "Star1", "Star2"})
+        EXPECT_TRUE(scene.IsShown(star)) << star;
+    EXPECT_FALSE(scene.IsShown("NoResultSeasonImage"));
+    EXPECT_TRUE(scene.IsShown("NextSeasonButton"));
+    Screenshots(scene, "end_season_champion");
+
+    // The start button carries the league into its next season and back to the hub.
+    const std::string userId = user.Id;
+    scene.Click("NextSeasonButton");
+    scene.Settle();
+    ASSERT_TRUE(scene.Hub());
+    EXPECT_EQ(scene.Top(), scene.Hub());
+    for (AbstractScreen* screen : scene.stack.screens->Screens())
+        EXPECT_FALSE(qobject_cast<EndSeasonScreen*>(screen)) << "the review is closed";
+    auto& hub = DataContainer::Instance();
+    EXPECT_EQ(hub.GetPlayer()->SeasonsCount, 2);
+    EXPECT_TRUE(career.season->IsOffseason);
+    EXPECT_TRUE(career.season->PlayoffsChampionTeamId.empty());
+    EXPECT_EQ(Cups(*career.season->GetBaseballTeamById(userId)), 3) << "the cup reaches the titles";
+    const auto history = hub.GetSeasonHistory<BaseballSeasonHistory>();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_TRUE(scene.IsShown("OffseasonCard"));
+    EXPECT_FALSE(EndSeasonScreen::hasSeenVictoryScreen);
+}
+
+TEST(EndOfSeasonTest, AFailedSeasonChangeKeepsTheSeasonAndStartsOnARetry) {
+    HubCareer career;
+    EndThePlayoffs(career, "");
+    HubScene scene(career);
+    scene.Settle();
+
+    // A losing finalist: second, two stars, no victory screen.
+    ASSERT_TRUE(Review(scene));
+    EXPECT_EQ(scene.Text("RankingTitle"), "2nd");
+    EXPECT_TRUE(scene.IsShown("Star0"));
+    EXPECT_TRUE(scene.IsShown("Star1"));
+    EXPECT_FALSE(scene.IsShown("Star2"));
+    EXPECT_EQ(scene.Text("RankingText"), Tr("end_season_label_playoffs", {"0.586", "0.5"}));
+
+    career.saver->failNextCommit = true;
+    scene.Click("NextSeasonButton");
+    scene.Advance(400);
+    ASSERT_TRUE(Review(scene)) << "the review stays";
+    EXPECT_FALSE(Review(scene)->IsStartingSeason()) << "the guard is cleared";
+    EXPECT_TRUE(scene.IsShown("SeasonChangeFailedPopup"));
+    EXPECT_TRUE(career.season->IsSeasonComplete()) << "the finished season is intact";
+    EXPECT_EQ(DataContainer::Instance().GetPlayer()->SeasonsCount, 1);
+    Screenshots(scene, "end_season_change_failed");
+
+    scene.Click("ConfirmButton");
+    scene.Settle();
+    ASSERT_TRUE(scene.Hub());
+    EXPECT_EQ(DataContainer::Instance().GetPlayer()->SeasonsCount, 2);
+    EXPECT_TRUE(career.season->IsOffseason);
+}
+
+TEST(EndOfSeasonTest, AChallengeCoachWithALosingRecordIsFired) {
+    HubCareer career;
+    career.season->SeasonConfig->IsChallengeMode = true;
+    EndThePlayoffs(career, "", 79);
+    career.season->ListPlayoffsTeamIds.clear();
+    career.season->ListPlayoffsFinaleTeamIds.clear();
+    HubScene scene(career);
+    scene.Settle();
+
+    ASSERT_TRUE(Review(scene));
+    EXPECT_EQ(scene.Text("RankingText"), Tr("end_season_fired"));
+    EXPECT_FALSE(scene.IsShown("NextSeasonButton"));
+    EXPECT_FALSE(scene.IsShown("RateGameButton"));
+    EXPECT_TRUE(scene.IsShown("NoResultSeasonImage")) << "last of its conference";
+    Screenshots(scene, "end_season_fired");
+}
+
+TEST(EndOfSeasonTest, AScenarioEndsWithItsLastSeason) {
+    HubCareer career;
+    career.season->SeasonConfig->IsTimeLimited = true;
+    career.season->SeasonConfig->MaxSeasons = 1;
+    EndThePlayoffs(career, "");
+    HubScene scene(career);
+    scene.Settle();
+
+    ASSERT_TRUE(Review(scene));
+    EXPECT_EQ(scene.Text("RankingText"), Tr("scenarios_end"));
+    EXPECT_FALSE(scene.IsShown("NextSeasonButton"));
+}
+
+} // namespace
+} // namespace xb
