@@ -1,5 +1,6 @@
 #include "state/GatheredDay.h"
 
+#include "franchise/IFranchiseEngines.h"
 #include "state/DataContainer.h"
 
 #include <utility>
@@ -43,6 +44,7 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
     context.leaders = engines.leaders.get();
     context.internationalScouting = engines.internationalScouting.get();
     context.minorTeams = &minorTeams;
+    if (engines.franchise) engines.franchise->AttachToDay(context);
 }
 
 } // namespace xb

@@ -8,6 +8,9 @@
 #include "careers/ICareerEngines.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
+#include "franchise/MirelMetadata.h"
+#include "franchise/RandomEvents.h"
+#include "franchise/WillData.h"
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/GameSaveMetadata.h"
@@ -256,6 +259,15 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
+    LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
+    if (!WillData) {
+        auto traits = std::make_shared<::xb::WillData>();
+        traits->RefreshTraits();
+        WillData = std::move(traits);
+    }
+    if (!RandomEvents)
+        RandomEvents = std::make_shared<::xb::RandomEvents>(
+            JsonConverter::FromResFile<::xb::RandomEvents>(::xb::RandomEvents::RESOURCE_PATH));
 }
 
 void VornEngine::Init(GameType type) {
@@ -296,6 +308,7 @@ void VornEngine::Init(GameType type) {
     }
     if (careers) careers->InitProdigyMetadata(ProdigyMetadata, ProceduralTextMetadata);
     if (franchise) franchise->InitWillData(WillData);
+    InitRandomEvents();
 
     ChroniclerEngine::GetInstance().GetChronicles();
 
