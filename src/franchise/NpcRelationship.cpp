@@ -29,10 +29,10 @@ int DailyChange(Temperament temperament) {
 NpcRelationship::NpcRelationship()
     : Id(RandomExtension::GenerateShortId()), HealthPoints(RandomExtension::NextInt(30, 80)) {}
 
-NpcRelationship::NpcRelationship(RelationshipType type, GenericNpc npc) : NpcRelationship() {
-    Type = type;
-    RelationshipNpc = std::move(npc);
-}
+// The person is taken as given: no other one is made, so nothing more is drawn.
+NpcRelationship::NpcRelationship(RelationshipType type, GenericNpc npc)
+    : Id(RandomExtension::GenerateShortId()), Type(type), RelationshipNpc(std::move(npc)),
+      HealthPoints(RandomExtension::NextInt(30, 80)) {}
 
 void NpcRelationship::OnDayPassed(NpcPersonnality& personality, const MirelMetadata& metadata,
                                   const std::string& playerId) {
