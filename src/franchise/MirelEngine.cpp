@@ -57,7 +57,8 @@ MirelEngine::PersonalityMap& MirelEngine::GetPersonnalities() {
     return *personalities;
 }
 
-std::shared_ptr<NpcPersonnality> MirelEngine::GetNpcPersonnality(const std::string& npcId, bool shouldCreate) {
+std::shared_ptr<NpcPersonnality> MirelEngine::GetNpcPersonnality(const std::string& npcId,
+                                                                 bool shouldCreate) {
     auto& map = GetPersonnalities();
     const auto found = map.find(npcId);
     if (found != map.end() && found->second) return found->second;
@@ -67,7 +68,8 @@ std::shared_ptr<NpcPersonnality> MirelEngine::GetNpcPersonnality(const std::stri
     return created;
 }
 
-std::shared_ptr<NpcPersonnality> MirelEngine::GetNpcPersonnality(const SportsPlayer& player, bool shouldCreate) {
+std::shared_ptr<NpcPersonnality> MirelEngine::GetNpcPersonnality(const SportsPlayer& player,
+                                                                 bool shouldCreate) {
     return GetNpcPersonnality(player.Id, shouldCreate);
 }
 
@@ -96,8 +98,12 @@ void MirelEngine::OnGamePlayed(const SeasonConfig* seasonConfig, const SportsTea
     if (coachTeamScore == aiTeamScore) return;
     const bool isWin = coachTeamScore > aiTeamScore;
     const bool isHumiliation = !isWin && aiTeamScore - coachTeamScore >= humiliationThreshold;
-    NpcDeed deed(isWin ? "Win" : isHumiliation ? "Humiliation" : "Loss",
-                 isWin ? Deed::Win : isHumiliation ? Deed::Humiliation : Deed::Loss);
+    NpcDeed deed(isWin           ? "Win"
+                 : isHumiliation ? "Humiliation"
+                                 : "Loss",
+                 isWin           ? Deed::Win
+                 : isHumiliation ? Deed::Humiliation
+                                 : Deed::Loss);
     deed.DeedSourceTeamId = secondTeam.Id;
     ApplyDeedToTeam(coachTeam, deed);
 
@@ -202,11 +208,13 @@ std::optional<NpcMessage> MirelEngine::GetCriticizeReplyMessage(const SportsPlay
     return GetReplyFittingMood(player, Metadata().ListCriticizeReactionMessages);
 }
 
-std::optional<NpcMessage> MirelEngine::GetMemoryReplyMessage(const SportsPlayer& player, const NpcMemory& memory) {
+std::optional<NpcMessage> MirelEngine::GetMemoryReplyMessage(const SportsPlayer& player,
+                                                             const NpcMemory& memory) {
     return GetReplyTelling(player, memory.Type);
 }
 
-std::optional<NpcMessage> MirelEngine::GetReplyTelling(const SportsPlayer& player, NpcMemory::MemoryType type) {
+std::optional<NpcMessage> MirelEngine::GetReplyTelling(const SportsPlayer& player,
+                                                       NpcMemory::MemoryType type) {
     GetNpcPersonnality(player, true);
     std::vector<const NpcMessage*> fitting;
     for (const auto& message : Metadata().ListMemoryReplies)

@@ -49,7 +49,9 @@ public:
     MirelEngine(const MirelEngine&) = delete;
     MirelEngine& operator=(const MirelEngine&) = delete;
 
-    void SetMetadata(std::shared_ptr<const ::xb::MirelMetadata> metadata) { mirelMetadata = std::move(metadata); }
+    void SetMetadata(std::shared_ptr<const ::xb::MirelMetadata> metadata) {
+        mirelMetadata = std::move(metadata);
+    }
     // The tuning, or the record's defaults before any was handed over.
     const ::xb::MirelMetadata& Metadata() const;
 
@@ -72,10 +74,11 @@ public:
     // ---- What happens in the season ----
 
     // A tie changes nothing and saves nothing.
-    void OnGamePlayed(const SeasonConfig* seasonConfig, const SportsTeam& coachTeam, const SportsTeam& secondTeam,
-                      int coachTeamScore, int aiTeamScore, int humiliationThreshold);
-    void OnBaseballGamePlayed(const SeasonConfig& seasonConfig, const BaseballGame& game, const BaseballTeam& team,
-                              const BaseballTeam& otherTeam) override;
+    void OnGamePlayed(const SeasonConfig* seasonConfig, const SportsTeam& coachTeam,
+                      const SportsTeam& secondTeam, int coachTeamScore, int aiTeamScore,
+                      int humiliationThreshold);
+    void OnBaseballGamePlayed(const SeasonConfig& seasonConfig, const BaseballGame& game,
+                              const BaseballTeam& team, const BaseballTeam& otherTeam) override;
     void OnSeasonEnded(const SportsTeam& coachTeam, bool hasWonCup);
     void OnAwardWon(const SportsTeam& coachTeam, const SportsPlayer& awardedPlayer) override;
     void OnPlayerScoring(const SportsTeam& coachTeam, const SportsPlayer& player) override;

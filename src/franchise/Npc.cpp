@@ -21,7 +21,8 @@ void Npc::GenerateNames(const ProceduralTextMetadata& metadata) {
 }
 
 void Npc::GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata) {
-    FirstName = IsFemale() ? metadata.ListFirstNamesFemale.GenerateText() : metadata.ListFirstNamesMale.GenerateText();
+    FirstName = IsFemale() ? metadata.ListFirstNamesFemale.GenerateText()
+                           : metadata.ListFirstNamesMale.GenerateText();
 }
 
 } // namespace xb

@@ -65,7 +65,8 @@ public:
     // about the teammate. Without a text engine a new friend has no first
     // name or city; without a feed nothing is posted.
     void UpdateRelationships(const SportsPlayer& player, const SeasonConfig* seasonConfig,
-                             const MirelMetadata& metadata, const BaseProceduralTextEngine* proceduralTextEngine,
+                             const MirelMetadata& metadata,
+                             const BaseProceduralTextEngine* proceduralTextEngine,
                              IPersonaEngine* personaEngine);
     void MayBecomeFriendWithTeammate(const SportsPlayer& player, const SportsTeam& team,
                                      const MirelMetadata& metadata);
@@ -90,8 +91,8 @@ public:
     int daysSinceLastTalk = 0;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(PersonalityArchetype, ListMemories, ListRelationships, Openness, Conscience, Extraversion, Friendly,
-           Sensitivity, Pleasure, Arousal, Dominance, daysSinceLastTalk);
+        ar(PersonalityArchetype, ListMemories, ListRelationships, Openness, Conscience, Extraversion,
+           Friendly, Sensitivity, Pleasure, Arousal, Dominance, daysSinceLastTalk);
     }
 
 private:

@@ -3,7 +3,6 @@
 // and the feed posts about a teammate.
 
 #include "franchise/NpcPersonnality.h"
-
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/SeasonConfig.h"
@@ -30,8 +29,9 @@ constexpr int GENDER_FLIP_CHANCE = 4;
 } // namespace
 
 const NpcRelationship* NpcPersonnality::GetLoveRelationship() const {
-    const auto love = std::find_if(ListRelationships.begin(), ListRelationships.end(),
-                                   [](const NpcRelationship& relationship) { return relationship.IsLoveInterest(); });
+    const auto love =
+        std::find_if(ListRelationships.begin(), ListRelationships.end(),
+                     [](const NpcRelationship& relationship) { return relationship.IsLoveInterest(); });
     return love == ListRelationships.end() ? nullptr : &*love;
 }
 
@@ -45,7 +45,8 @@ void NpcPersonnality::UpdateRelationships(const SportsPlayer& player, const Seas
     // A wedding names the player, so that the magazine hears of it.
     for (std::size_t i = 0; i < ListRelationships.size(); ++i)
         ListRelationships[i].OnDayPassed(*this, metadata, player.Id);
-    std::erase_if(ListRelationships, [](const NpcRelationship& relationship) { return relationship.IsDead(); });
+    std::erase_if(ListRelationships,
+                  [](const NpcRelationship& relationship) { return relationship.IsDead(); });
     if (RandomExtension::RollD100() < metadata.ProbabilityToBalanceHumors) BalancePadIfPossible();
     ManageTeammateRelationship(player, metadata, personaEngine);
 }
@@ -72,8 +73,9 @@ void NpcPersonnality::MakeNewFriend(const SportsPlayer& player, const SeasonConf
 
 void NpcPersonnality::MayBecomeFriendWithTeammate(const SportsPlayer& player, const SportsTeam& team,
                                                   const MirelMetadata& metadata) {
-    const bool hasTeammate = std::any_of(ListRelationships.begin(), ListRelationships.end(),
-                                         [](const NpcRelationship& link) { return link.Type == Type::Teammates; });
+    const bool hasTeammate =
+        std::any_of(ListRelationships.begin(), ListRelationships.end(),
+                    [](const NpcRelationship& link) { return link.Type == Type::Teammates; });
     if (hasTeammate || RandomExtension::RollD100() > metadata.ProbabilityToCreateNewRelationships) return;
     auto teammates = team.GetListAllPlayers();
     std::erase_if(teammates, [&](const auto& teammate) { return !teammate || teammate->Id == player.Id; });
@@ -90,8 +92,9 @@ void NpcPersonnality::MayBecomeFriendWithTeammate(const SportsPlayer& player, co
 
 void NpcPersonnality::ManageTeammateRelationship(const SportsPlayer& player, const MirelMetadata& metadata,
                                                  IPersonaEngine* personaEngine) {
-    const auto link = std::find_if(ListRelationships.begin(), ListRelationships.end(),
-                                   [](const NpcRelationship& relationship) { return relationship.Type == Type::Teammates; });
+    const auto link = std::find_if(
+        ListRelationships.begin(), ListRelationships.end(),
+        [](const NpcRelationship& relationship) { return relationship.Type == Type::Teammates; });
     if (link == ListRelationships.end()) return;
     if (RandomExtension::RollD100() >= metadata.ProbabilityToPostAboutTeammatesRelationship) return;
     const std::vector<std::string>* texts = nullptr;
@@ -102,7 +105,8 @@ void NpcPersonnality::ManageTeammateRelationship(const SportsPlayer& player, con
     if (!texts || texts->empty()) return;
     std::string text = RandomExtension::GetRandomElementOfList(*texts);
     // The names are sealed: the feed expands the text, never the names.
-    text = BaseProceduralTextEngine::ReplaceEvery(text, "PLAYER2", OutsideText::Seal(link->RelationshipNpc.Name));
+    text = BaseProceduralTextEngine::ReplaceEvery(text, "PLAYER2",
+                                                  OutsideText::Seal(link->RelationshipNpc.Name));
     text = BaseProceduralTextEngine::ReplaceEvery(text, "PLAYER", OutsideText::Seal(player.Name));
     text = BaseProceduralTextEngine::ReplaceGenderTexts(text, player);
     if (!personaEngine) return;

@@ -11,15 +11,19 @@ namespace {
 
 int DailyChange(Temperament temperament) {
     switch (temperament) {
-        case Temperament::Exuberant:
-        case Temperament::Dependent:
-        case Temperament::Relaxed:
-        case Temperament::Docile: return RandomExtension::NextInt(0, 2);
-        case Temperament::Bored:
-        case Temperament::Anxious: return RandomExtension::NextInt(-2, 1);
-        case Temperament::Disdainful:
-        case Temperament::Hostile: return RandomExtension::NextInt(-3, 0);
-        case Temperament::Neutral: break;
+    case Temperament::Exuberant:
+    case Temperament::Dependent:
+    case Temperament::Relaxed:
+    case Temperament::Docile:
+        return RandomExtension::NextInt(0, 2);
+    case Temperament::Bored:
+    case Temperament::Anxious:
+        return RandomExtension::NextInt(-2, 1);
+    case Temperament::Disdainful:
+    case Temperament::Hostile:
+        return RandomExtension::NextInt(-3, 0);
+    case Temperament::Neutral:
+        break;
     }
     return RandomExtension::NextInt(-1, 1);
 }
@@ -73,7 +77,8 @@ void NpcRelationship::OnDayPassed(NpcPersonnality& personality, const MirelMetad
 }
 
 void NpcRelationship::AddDeedFromRelationship(NpcPersonnality& personality, NpcDeed::DeedType type,
-                                              const MirelMetadata& metadata, const std::string& playerId) const {
+                                              const MirelMetadata& metadata,
+                                              const std::string& playerId) const {
     NpcDeed deed(std::string(NpcDeed::TypeName(type)) + " with " + RelationshipNpc.GetCompleteName(), type);
     deed.DeedNpcSource = &RelationshipNpc;
     personality.ApplyDeed(deed, metadata, playerId);

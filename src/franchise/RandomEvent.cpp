@@ -29,16 +29,19 @@ std::string Replace(std::string text, const std::string& token, const std::strin
 } // namespace
 
 const RandomEventCondition* RandomEvent::GetCondition(Condition type) const {
-    const auto found = std::find_if(ListConditions.begin(), ListConditions.end(),
-                                    [&](const RandomEventCondition& condition) { return condition.Type == type; });
+    const auto found =
+        std::find_if(ListConditions.begin(), ListConditions.end(),
+                     [&](const RandomEventCondition& condition) { return condition.Type == type; });
     return found == ListConditions.end() ? nullptr : &*found;
 }
 
-void RandomEvent::GenerateTokens(const PlayerProfile& playerProfile, const std::vector<std::string>& listNames,
+void RandomEvent::GenerateTokens(const PlayerProfile& playerProfile,
+                                 const std::vector<std::string>& listNames,
                                  const std::vector<std::string>& listBands,
                                  const UniversityMetadatas* universityMetadatas) {
     MapTokensAndValues.clear();
-    if (Contains(Text, UNIVERSITY_TOKEN) && universityMetadatas && !universityMetadatas->ListMetadatas.empty())
+    if (Contains(Text, UNIVERSITY_TOKEN) && universityMetadatas &&
+        !universityMetadatas->ListMetadatas.empty())
         MapTokensAndValues[UNIVERSITY_TOKEN] =
             RandomExtension::GetRandomElementOfList(universityMetadatas->ListMetadatas).Name;
     if (Contains(Text, NAME_TOKEN) && !listNames.empty())
@@ -64,8 +67,10 @@ std::string RandomEvent::GetTransformedText(const BaseProceduralTextEngine& proc
                                             const std::string& text, const SportsTeam& team,
                                             const MinorTeam* minorTeam) const {
     // The players' names are sealed, so the expansion puts them back escaped as its last step.
-    std::string result = Replace(text, PLAYER2_TOKEN, SecondaryPlayer ? OutsideText::Seal(SecondaryPlayer->Name) : "");
-    result = Replace(std::move(result), PLAYER_TOKEN, SelectedPlayer ? OutsideText::Seal(SelectedPlayer->Name) : "");
+    std::string result =
+        Replace(text, PLAYER2_TOKEN, SecondaryPlayer ? OutsideText::Seal(SecondaryPlayer->Name) : "");
+    result = Replace(std::move(result), PLAYER_TOKEN,
+                     SelectedPlayer ? OutsideText::Seal(SelectedPlayer->Name) : "");
     for (const auto& [token, value] : MapTokensAndValues)
         if (token != NAME_TOKEN) result = Replace(std::move(result), token, value);
     if (SelectedPlayer) result = BaseProceduralTextEngine::ReplaceGenderTexts(result, *SelectedPlayer);
@@ -74,7 +79,8 @@ std::string RandomEvent::GetTransformedText(const BaseProceduralTextEngine& proc
     // After the expansion: sealed again, so no later token rewrites a name, and unsealed once at the end.
     if (const auto name = MapTokensAndValues.find(NAME_TOKEN); name != MapTokensAndValues.end())
         result = Replace(std::move(result), NAME_TOKEN, OutsideText::Seal(name->second));
-    result = Replace(std::move(result), "MINORCOACH", minorTeam ? OutsideText::Seal(minorTeam->CoachName) : "");
+    result =
+        Replace(std::move(result), "MINORCOACH", minorTeam ? OutsideText::Seal(minorTeam->CoachName) : "");
     result = Replace(std::move(result), "COACH", OutsideText::Seal(team.CoachName));
     result = Replace(std::move(result), "CITY", OutsideText::Seal(team.City));
     result = Replace(std::move(result), "UTEAM", "The " + OutsideText::Seal(team.City + " " + team.Name));

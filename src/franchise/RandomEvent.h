@@ -121,13 +121,15 @@ public:
     // The university, name and band the body asks for, then what an earlier
     // event's saved choice remembers.
     void GenerateTokens(const PlayerProfile& playerProfile, const std::vector<std::string>& listNames,
-                        const std::vector<std::string>& listBands, const UniversityMetadatas* universityMetadatas);
+                        const std::vector<std::string>& listBands,
+                        const UniversityMetadatas* universityMetadatas);
     void GenerateTokensFromPreviousEvent(const PlayerProfile& playerProfile);
     // Every token replaced; names from outside the packaged content go in
     // after the template expansion, escaped. Without a minor team its coach's
     // token is left out.
-    std::string GetTransformedText(const BaseProceduralTextEngine& proceduralTextEngine, const std::string& text,
-                                   const SportsTeam& team, const MinorTeam* minorTeam) const;
+    std::string GetTransformedText(const BaseProceduralTextEngine& proceduralTextEngine,
+                                   const std::string& text, const SportsTeam& team,
+                                   const MinorTeam* minorTeam) const;
     // Ends the showing; what the choice leaves for later events, if anything.
     std::optional<RandomEventSavedData> OnChoicePicked(int choiceIndex);
 

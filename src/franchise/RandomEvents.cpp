@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillData.h"
 #include "franchise/WillEngine.h"
@@ -11,7 +12,6 @@
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/SportsTeamStats.h"
-#include "careers/UniversityEngine.h"
 #include "state/DataContainer.h"
 
 #include <algorithm>
@@ -38,7 +38,8 @@ int WinningStreak(Season& season, const SportsTeam& coachTeam) {
     const auto win = stats->Streak.find('W');
     if (win == std::string::npos) return 0;
     int streak = 0;
-    for (std::size_t i = win + 1; i < stats->Streak.size() && std::isdigit(static_cast<unsigned char>(stats->Streak[i])); ++i)
+    for (std::size_t i = win + 1;
+         i < stats->Streak.size() && std::isdigit(static_cast<unsigned char>(stats->Streak[i])); ++i)
         streak = streak * 10 + (stats->Streak[i] - '0');
     return streak;
 }
@@ -74,42 +75,65 @@ void RandomEvents::BindTraits(const WillData& willData) {
             }
 }
 
-bool RandomEvents::IsEligible(const RandomEvent& event, const PlayerProfile& playerProfile, const Season& season,
-                              const MinorTeam* minorTeam, int winningStreak) const {
+bool RandomEvents::IsEligible(const RandomEvent& event, const PlayerProfile& playerProfile,
+                              const Season& season, const MinorTeam* minorTeam, int winningStreak) const {
     if (event.IsUnique && Has(playerProfile.ListUniqueEvents, event.Id)) return false;
     for (const auto& condition : event.ListConditions) {
         const int value = condition.Value;
         bool holds = true;
         switch (condition.Type) {
-            case Condition::MIN_DAY: holds = season.CurrentDay >= value; break;
-            case Condition::MAX_DAY: holds = season.CurrentDay <= value; break;
-            case Condition::SPRING_TRAINING: holds = season.IsPreseason; break;
-            case Condition::WINNING_STREAK: holds = winningStreak >= value; break;
-            case Condition::PREVIOUS_EVENT: holds = Has(playerProfile.ListUniqueEvents, condition.StringValue); break;
-            case Condition::PREVIOUS_CHOICE:
-                holds = std::any_of(playerProfile.ListSavedEventsData.begin(), playerProfile.ListSavedEventsData.end(),
-                                    [&](const RandomEventSavedData& saved) { return saved.ChoiceId == condition.StringValue; });
-                break;
-            case Condition::DUZEVURIDI_MIN_WINS: holds = playerProfile.DuzevuridiWins >= value; break;
-            case Condition::DUZEVURIDI_MIN_LOSES: holds = playerProfile.DuzevuridiLoses >= value; break;
-            case Condition::MINOR_TEAM_LOSSES: holds = minorTeam && minorTeam->Losses >= value; break;
-            case Condition::MISSING_SCOUT: holds = ScoutingEngine::GetInstance().GetDraftScouts()->HasMissingScout(); break;
-            case Condition::INTERNATIONAL_NOT_OPEN:
-                holds = dynamic_cast<const BaseballSeason*>(&season) && !season.IsInternationalScoutingOpen();
-                break;
-            case Condition::MIN_SEASONS_COUNT: holds = playerProfile.SeasonsCount > value; break;
-            case Condition::INJURY:
-            case Condition::PERSONALITY:
-            case Condition::TRAIT:
-            case Condition::TRAIT_TRIGGER:
-            case Condition::FRANCHISE_PLAYER_LEVEL: break;
+        case Condition::MIN_DAY:
+            holds = season.CurrentDay >= value;
+            break;
+        case Condition::MAX_DAY:
+            holds = season.CurrentDay <= value;
+            break;
+        case Condition::SPRING_TRAINING:
+            holds = season.IsPreseason;
+            break;
+        case Condition::WINNING_STREAK:
+            holds = winningStreak >= value;
+            break;
+        case Condition::PREVIOUS_EVENT:
+            holds = Has(playerProfile.ListUniqueEvents, condition.StringValue);
+            break;
+        case Condition::PREVIOUS_CHOICE:
+            holds = std::any_of(
+                playerProfile.ListSavedEventsData.begin(), playerProfile.ListSavedEventsData.end(),
+                [&](const RandomEventSavedData& saved) { return saved.ChoiceId == condition.StringValue; });
+            break;
+        case Condition::DUZEVURIDI_MIN_WINS:
+            holds = playerProfile.DuzevuridiWins >= value;
+            break;
+        case Condition::DUZEVURIDI_MIN_LOSES:
+            holds = playerProfile.DuzevuridiLoses >= value;
+            break;
+        case Condition::MINOR_TEAM_LOSSES:
+            holds = minorTeam && minorTeam->Losses >= value;
+            break;
+        case Condition::MISSING_SCOUT:
+            holds = ScoutingEngine::GetInstance().GetDraftScouts()->HasMissingScout();
+            break;
+        case Condition::INTERNATIONAL_NOT_OPEN:
+            holds = dynamic_cast<const BaseballSeason*>(&season) && !season.IsInternationalScoutingOpen();
+            break;
+        case Condition::MIN_SEASONS_COUNT:
+            holds = playerProfile.SeasonsCount > value;
+            break;
+        case Condition::INJURY:
+        case Condition::PERSONALITY:
+        case Condition::TRAIT:
+        case Condition::TRAIT_TRIGGER:
+        case Condition::FRANCHISE_PLAYER_LEVEL:
+            break;
         }
         if (!holds) return false;
     }
     return true;
 }
 
-std::shared_ptr<SportsPlayer> RandomEvents::ChoosePlayer(const RandomEvent& event, const SportsTeam& coachTeam,
+std::shared_ptr<SportsPlayer> RandomEvents::ChoosePlayer(const RandomEvent& event,
+                                                         const SportsTeam& coachTeam,
                                                          WillEngine& willEngine) const {
     const auto* team = dynamic_cast<const BaseballTeam*>(&coachTeam);
     if (!team) return nullptr;
@@ -117,12 +141,16 @@ std::shared_ptr<SportsPlayer> RandomEvents::ChoosePlayer(const RandomEvent& even
         event.RequiresABatter || (!event.RequiresAPitcher && RandomExtension::GetRandomBool());
     Players candidates = takesBatters ? AsPlayers(team->BattingLineup()) : AsPlayers(team->listPitchers);
     if (event.RequiresAnAllStar)
-        std::erase_if(candidates, [](const auto& player) { return player->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ALL_STAR; });
+        std::erase_if(candidates, [](const auto& player) {
+            return player->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ALL_STAR;
+        });
     if (const auto* personality = event.GetCondition(Condition::PERSONALITY))
-        std::erase_if(candidates, [&](const auto& player) { return player->Personality != personality->Value; });
-    if (const auto* trait = event.GetCondition(Condition::TRAIT))
         std::erase_if(candidates,
-                      [&](const auto& player) { return !willEngine.HasPlayerTrait(*player, trait->StringValue); });
+                      [&](const auto& player) { return player->Personality != personality->Value; });
+    if (const auto* trait = event.GetCondition(Condition::TRAIT))
+        std::erase_if(candidates, [&](const auto& player) {
+            return !willEngine.HasPlayerTrait(*player, trait->StringValue);
+        });
     // Nobody left is no event: the lineup's first batter would not fit what the event asked for.
     if (candidates.empty()) return nullptr;
     return RandomExtension::GetRandomElementOfList(candidates);
@@ -157,13 +185,14 @@ void RandomEvents::PrepareRandomEvent(RandomEvent& randomEvent, const PlayerProf
     auto& hub = DataContainer::Instance();
     const std::vector<std::string> bands =
         hub.StringProvider ? hub.StringProvider->GetStringArray(BANDS_ARRAY) : std::vector<std::string>{};
-    const auto universities = UniversityMetadatas ? UniversityMetadatas : UniversityEngine::GetInstance().UniversityMetadatas;
+    const auto universities =
+        UniversityMetadatas ? UniversityMetadatas : UniversityEngine::GetInstance().UniversityMetadatas;
     randomEvent.GenerateTokens(playerProfile, hub.GetListLastNames(), bands, universities.get());
 }
 
 RandomEvent* RandomEvents::GetEventById(std::string_view id) {
-    const auto found =
-        std::find_if(ListEvents.begin(), ListEvents.end(), [&](const RandomEvent& event) { return event.Id == id; });
+    const auto found = std::find_if(ListEvents.begin(), ListEvents.end(),
+                                    [&](const RandomEvent& event) { return event.Id == id; });
     return found == ListEvents.end() ? nullptr : &*found;
 }
 

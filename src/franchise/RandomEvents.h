@@ -43,8 +43,8 @@ public:
 
     // The day's draw, prepared and ready to show; null for none.
     RandomEvent* GetRandomEvent(const PlayerProfile& playerProfile, Season& season,
-                                const SportsTeam& coachTeam, const MinorTeam* minorTeam, WillEngine& willEngine,
-                                int eventProbability);
+                                const SportsTeam& coachTeam, const MinorTeam* minorTeam,
+                                WillEngine& willEngine, int eventProbability);
     // The player, when given, becomes the one the event is about; then the
     // tokens are filled with the packaged names, bands and universities.
     void PrepareRandomEvent(RandomEvent& randomEvent, const PlayerProfile& playerProfile,

@@ -29,7 +29,8 @@ std::vector<std::shared_ptr<SportsPlayer>> Others(const std::vector<std::shared_
 }
 
 // The other person a template names, drawn from the team; none when nobody fits.
-std::optional<std::string> DrawOtherName(const SportsPlayer& player, const SportsTeam& team, Condition condition) {
+std::optional<std::string> DrawOtherName(const SportsPlayer& player, const SportsTeam& team,
+                                         Condition condition) {
     const auto* baseballTeam = dynamic_cast<const BaseballTeam*>(&team);
     if (!baseballTeam) return std::nullopt;
     std::vector<std::shared_ptr<SportsPlayer>> candidates;
@@ -90,7 +91,8 @@ void WillEngine::RemoveTraitFromPlayer(const SportsPlayer& player, const WillTra
     auto& map = GetMapPlayerIdAndTraits();
     const auto found = map.find(player.Id);
     if (found != map.end())
-        std::erase_if(found->second, [&](const WillTrait& trait) { return trait.MetadataId == traitMetadata.Id; });
+        std::erase_if(found->second,
+                      [&](const WillTrait& trait) { return trait.MetadataId == traitMetadata.Id; });
     SaveWillTraits();
 }
 

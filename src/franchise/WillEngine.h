@@ -43,7 +43,8 @@ public:
     std::vector<WillTrait> GetTraitsForPlayer(const SportsPlayer& player);
     // At most one trait per template; a template naming someone else gives
     // nothing when the team has nobody to name. Saves when it adds.
-    void AddTraitToPlayer(const SportsPlayer& player, const SportsTeam& team, const WillTraitMetadata& traitMetadata);
+    void AddTraitToPlayer(const SportsPlayer& player, const SportsTeam& team,
+                          const WillTraitMetadata& traitMetadata);
     void RemoveTraitFromPlayer(const SportsPlayer& player, const WillTraitMetadata& traitMetadata);
     bool HasPlayerTrait(const SportsPlayer& player, const std::string& traitId);
     // Not saved: the off-season start saves once it is done.

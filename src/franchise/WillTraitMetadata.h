@@ -12,7 +12,13 @@ namespace xb {
 
 class WillTraitMetadata {
 public:
-    enum class OtherPlayerCondition : std::int32_t { NONE = 0, PLAYER = 1, BATTER = 2, PITCHER = 3, COACH = 4 };
+    enum class OtherPlayerCondition : std::int32_t {
+        NONE = 0,
+        PLAYER = 1,
+        BATTER = 2,
+        PITCHER = 3,
+        COACH = 4
+    };
 
     std::string Id;
     std::string Name;

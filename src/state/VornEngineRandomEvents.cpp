@@ -26,8 +26,9 @@ void VornEngine::InitRandomEvents() {
     ::xb::RandomEvents::SetCurrent(RandomEvents);
 }
 
-std::optional<std::string> VornEngine::ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
-                                                               const std::shared_ptr<BaseballSeason>& season) {
+std::optional<std::string>
+VornEngine::ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
+                                    const std::shared_ptr<BaseballSeason>& season) {
     if (choiceIndex < 0 || choiceIndex >= static_cast<int>(randomEvent.ListChoices.size()))
         throw std::out_of_range("The story event " + randomEvent.Id + " has no choice " +
                                 std::to_string(choiceIndex));
@@ -50,7 +51,8 @@ std::optional<std::string> VornEngine::ApplyRandomEventRewards(RandomEvent& rand
     };
     const auto followUp =
         RandomEventRewards::Apply(randomEvent.ListChoices[static_cast<std::size_t>(choiceIndex)], targets);
-    if (const auto saved = randomEvent.OnChoicePicked(choiceIndex)) profile->ListSavedEventsData.push_back(*saved);
+    if (const auto saved = randomEvent.OnChoicePicked(choiceIndex))
+        profile->ListSavedEventsData.push_back(*saved);
     if (randomEvent.IsUnique) profile->ListUniqueEvents.push_back(randomEvent.Id);
     SaveSeasonAndPlayer(season, false);
     return followUp;

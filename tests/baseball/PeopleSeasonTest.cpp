@@ -75,8 +75,8 @@ protected:
         while (event) {
             ++eventsAnswered;
             const auto player = event->SelectedPlayer;
-            const std::string text = event->GetTransformedText(*hub.ProceduralTextEngine, event->Text, UserTeam(),
-                                                               farm.GetMinorTeam());
+            const std::string text = event->GetTransformedText(*hub.ProceduralTextEngine, event->Text,
+                                                               UserTeam(), farm.GetMinorTeam());
             EXPECT_EQ(text.find("PLAYER"), std::string::npos) << text;
             const auto followUp = VornEngine::ApplyRandomEventRewards(*event, 0, season);
             event = followUp ? events.GetEventById(*followUp) : nullptr;
@@ -114,7 +114,8 @@ protected:
 
     MirelEngine& mirel = MirelEngine::GetInstance();
     WillEngine& will = WillEngine::GetInstance();
-    std::shared_ptr<FranchiseEngines> franchise = std::make_shared<FranchiseEngines>(ScoutingEngine::GetInstance());
+    std::shared_ptr<FranchiseEngines> franchise =
+        std::make_shared<FranchiseEngines>(ScoutingEngine::GetInstance());
     HubMinorTeamKeeper farm{DataContainer::Instance()};
     RandomEvents events;
     int eventsAnswered = 0;
@@ -125,7 +126,8 @@ TEST_F(PeopleSeasonTest, ThePeopleOfTheUserTeamLiveTheirSeasonAndReloadAsSaved) 
     RandomExtension::Seed(8080);
     const auto results = [&] {
         const auto& team = UserTeam();
-        return std::pair(team.OverallWins + team.OverallPlayoffsWins, team.OverallLosses + team.OverallPlayoffsLosses);
+        return std::pair(team.OverallWins + team.OverallPlayoffsWins,
+                         team.OverallLosses + team.OverallPlayoffsLosses);
     };
     // The mean change of pleasure over the days the user's team only won, and only lost.
     double afterWins = 0;

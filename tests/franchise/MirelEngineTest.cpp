@@ -35,9 +35,11 @@ protected:
 };
 
 TEST_F(MirelEngineTest, AResultIsAWinALossOrAHumiliationForTheWholeTeamAndIsStored) {
-    const std::tuple<int, int, Memory> games[] = {{2, 10, Memory::Humiliation}, {2, 9, Memory::Loss}, {12, 1, Memory::Win}};
+    const std::tuple<int, int, Memory> games[] = {
+        {2, 10, Memory::Humiliation}, {2, 9, Memory::Loss}, {12, 1, Memory::Win}};
     for (const auto& [scored, conceded, expected] : games) {
-        mirel.OnGamePlayed(nullptr, coachTeam, opponent, scored, conceded, MirelEngine::BASEBALL_HUMILIATION_MARGIN);
+        mirel.OnGamePlayed(nullptr, coachTeam, opponent, scored, conceded,
+                           MirelEngine::BASEBALL_HUMILIATION_MARGIN);
         EXPECT_EQ(LastMemories(), std::vector<Memory>(players, expected)) << scored << "-" << conceded;
     }
     EXPECT_EQ(mirel.GetPersonnalities().size(), players);
@@ -82,7 +84,8 @@ TEST_F(MirelEngineTest, ACupIsRememberedOnceAndOutlivesTheNewSeasonWhileLeaversA
     farm.ListBatters.push_back(sentDown);
     EXPECT_TRUE(mirel.GetNpcPersonnality(*traded, false));
 
-    mirel.GetNpcPersonnality(*coachTeam.listPitchers[0], false)->AddMemory(Memory::Win, 5, 1, std::string(), std::string());
+    mirel.GetNpcPersonnality(*coachTeam.listPitchers[0], false)
+        ->AddMemory(Memory::Win, 5, 1, std::string(), std::string());
     mirel.OnNewSeasonStarted(coachTeam, farm);
     EXPECT_FALSE(mirel.GetNpcPersonnality(*traded, false));
     EXPECT_TRUE(mirel.GetNpcPersonnality(*sentDown, false));
@@ -117,14 +120,16 @@ TEST_F(MirelEngineTest, RepliesFitTheMoodOrTheMemory) {
     const auto& player = *coachTeam.listBatters[0];
     const auto person = mirel.GetNpcPersonnality(player, true);
     for (int temperament = 0; temperament <= static_cast<int>(Temperament::Neutral); ++temperament) {
-        const int sign[8][3] = {{1, 1, 1}, {-1, -1, -1}, {1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {-1, 1, -1}, {1, -1, -1}, {-1, 1, 1}};
+        const int sign[8][3] = {{1, 1, 1},  {-1, -1, -1}, {1, 1, -1},  {-1, -1, 1},
+                                {1, -1, 1}, {-1, 1, -1},  {1, -1, -1}, {-1, 1, 1}};
         const int scale = temperament == static_cast<int>(Temperament::Neutral) ? 0 : 40;
         const auto& s = sign[temperament % 8];
         person->Pleasure = s[0] * scale;
         person->Arousal = s[1] * scale;
         person->Dominance = s[2] * scale;
         ASSERT_EQ(static_cast<int>(person->GetCurrentTemperament()), temperament);
-        for (const auto& reply : {mirel.GetCongratulateReplyMessage(player), mirel.GetCriticizeReplyMessage(player)}) {
+        for (const auto& reply :
+             {mirel.GetCongratulateReplyMessage(player), mirel.GetCriticizeReplyMessage(player)}) {
             ASSERT_TRUE(reply) << temperament;
             const auto& moods = reply->ListTemperamentConditions;
             EXPECT_NE(std::find(moods.begin(), moods.end(), person->GetCurrentTemperament()), moods.end());

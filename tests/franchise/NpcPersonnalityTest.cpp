@@ -2,6 +2,7 @@
 // memories they leave.
 
 #include "franchise/NpcPersonnality.h"
+
 #include "model/RandomExtension.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,12 @@ NpcPersonnality Person(int sensitivity, int conscience) {
 
 TEST(NpcPersonnalityTest, TheMoodReadsAsItsOctantOrNeutral) {
     const std::tuple<int, int, int, Temperament> cases[] = {
-        {5, -9, 9, Temperament::Neutral},    {0, 0, 10, Temperament::Exuberant}, {30, 30, 30, Temperament::Exuberant},
-        {-30, -30, -30, Temperament::Bored}, {30, 30, -30, Temperament::Dependent},
-        {-30, -30, 30, Temperament::Disdainful}, {30, -30, 30, Temperament::Relaxed},
-        {-30, 30, -30, Temperament::Anxious}, {30, -30, -30, Temperament::Docile},
-        {-30, 30, 30, Temperament::Hostile}, {-10, 0, 0, Temperament::Hostile}};
+        {5, -9, 9, Temperament::Neutral},      {0, 0, 10, Temperament::Exuberant},
+        {30, 30, 30, Temperament::Exuberant},  {-30, -30, -30, Temperament::Bored},
+        {30, 30, -30, Temperament::Dependent}, {-30, -30, 30, Temperament::Disdainful},
+        {30, -30, 30, Temperament::Relaxed},   {-30, 30, -30, Temperament::Anxious},
+        {30, -30, -30, Temperament::Docile},   {-30, 30, 30, Temperament::Hostile},
+        {-10, 0, 0, Temperament::Hostile}};
     for (const auto& [p, a, d, expected] : cases) {
         NpcPersonnality person;
         person.Pleasure = p;
@@ -84,9 +86,11 @@ TEST(NpcPersonnalityTest, MoodsStayInRangeWhateverTheDeeds) {
     RandomExtension::Seed(11);
     GenericNpc partner;
     partner.FirstName = "Maren";
-    for (const Deed deed : {Deed::Wedding, Deed::Divorce, Deed::Humiliation, Deed::ContractSuccess, Deed::CupWon}) {
+    for (const Deed deed :
+         {Deed::Wedding, Deed::Divorce, Deed::Humiliation, Deed::ContractSuccess, Deed::CupWon}) {
         auto person = Person(100, 100);
-        person.Pleasure = person.Arousal = person.Dominance = deed == Deed::Divorce || deed == Deed::Humiliation ? -95 : 95;
+        person.Pleasure = person.Arousal = person.Dominance =
+            deed == Deed::Divorce || deed == Deed::Humiliation ? -95 : 95;
         NpcDeed applied("deed", deed);
         applied.DeedNpcSource = &partner;
         for (int i = 0; i < 3; ++i)

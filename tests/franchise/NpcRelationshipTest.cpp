@@ -130,8 +130,10 @@ TEST_F(NpcRelationshipTest, AFriendInAMensLeagueIsAWomanAndAWomensLeagueFriendAM
     NpcPersonnality inMen;
     NpcPersonnality inWomen;
     for (int day = 0; day < 30; ++day) {
-        inMen.UpdateRelationships(Player(), &men, tuning, DataContainer::Instance().ProceduralTextEngine.get(), nullptr);
-        inWomen.UpdateRelationships(Player(), &women, tuning, DataContainer::Instance().ProceduralTextEngine.get(), nullptr);
+        inMen.UpdateRelationships(Player(), &men, tuning,
+                                  DataContainer::Instance().ProceduralTextEngine.get(), nullptr);
+        inWomen.UpdateRelationships(Player(), &women, tuning,
+                                    DataContainer::Instance().ProceduralTextEngine.get(), nullptr);
     }
     int menWomen = 0;
     int womenMen = 0;
@@ -153,7 +155,8 @@ TEST_F(NpcRelationshipTest, OnlyAVeryStrongOrBrokenTeammateLinkIsPosted) {
     tuning.ProbabilityToPostAboutTeammatesRelationship = 101;
     tuning.ListTeammatesLoveMessages = {"PLAYER and PLAYER2 are close; HEA says so."};
     tuning.ListTeammatesHateMessages = {"PLAYER and PLAYER2 are feuding."};
-    const std::pair<int, std::string> cases[] = {{95, "love"}, {50, ""}, {91, "love"}, {90, ""}, {9, "hate"}, {10, ""}};
+    const std::pair<int, std::string> cases[] = {{95, "love"}, {50, ""},    {91, "love"},
+                                                 {90, ""},     {9, "hate"}, {10, ""}};
     for (const auto& [health, kind] : cases) {
         NpcPersonnality person;
         auto link = Link(Type::Teammates, health);
@@ -163,8 +166,8 @@ TEST_F(NpcRelationshipTest, OnlyAVeryStrongOrBrokenTeammateLinkIsPosted) {
         UpdateDay(person, feed.get());
         const auto posts = feed->GetListMessages();
         ASSERT_EQ(posts.size(), before + (kind.empty() ? 0 : 1)) << health;
-        const std::string expected = kind == "love" ? "Abara and O'Hara are close; he says so."
-                                                    : "Abara and O'Hara are feuding.";
+        const std::string expected =
+            kind == "love" ? "Abara and O'Hara are close; he says so." : "Abara and O'Hara are feuding.";
         if (!kind.empty()) {
             EXPECT_EQ(posts.back().Content, expected);
         }

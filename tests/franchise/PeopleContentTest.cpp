@@ -27,10 +27,11 @@ protected:
 
 TEST_F(PeopleContentTest, ThePersonalityTuningHasAReplyForEveryMoodAndMemory) {
     const auto tuning = JsonConverter::FromResFile<MirelMetadata>(MirelMetadata::RESOURCE_PATH);
-    for (const int chance : {tuning.MemoryWinProbability, tuning.MemoryContractFailureProbability,
-                             tuning.RelationshipUpdateProbability, tuning.ProbabilityToCreateNewRelationships,
-                             tuning.ProbabilityToBalanceHumors, tuning.ProbabilityToSendMemoryMessage,
-                             tuning.ProbabilityToLeakToPress, tuning.ProbabilityToPostAboutTeammatesRelationship}) {
+    for (const int chance :
+         {tuning.MemoryWinProbability, tuning.MemoryContractFailureProbability,
+          tuning.RelationshipUpdateProbability, tuning.ProbabilityToCreateNewRelationships,
+          tuning.ProbabilityToBalanceHumors, tuning.ProbabilityToSendMemoryMessage,
+          tuning.ProbabilityToLeakToPress, tuning.ProbabilityToPostAboutTeammatesRelationship}) {
         EXPECT_GE(chance, 0);
         EXPECT_LE(chance, 100);
     }
@@ -42,7 +43,8 @@ TEST_F(PeopleContentTest, ThePersonalityTuningHasAReplyForEveryMoodAndMemory) {
         EXPECT_GE(list->size(), kVariety);
     for (const auto& text : tuning.ListTeammatesLoveMessages)
         EXPECT_TRUE(text.find("PLAYER2") != std::string::npos) << text;
-    for (const auto* replies : {&tuning.ListCongratulateReactionMessages, &tuning.ListCriticizeReactionMessages}) {
+    for (const auto* replies :
+         {&tuning.ListCongratulateReactionMessages, &tuning.ListCriticizeReactionMessages}) {
         EXPECT_GE(replies->size(), kVariety);
         std::set<Temperament> moods;
         for (const auto& reply : *replies)
@@ -72,7 +74,8 @@ TEST_F(PeopleContentTest, TheTraitTemplatesNameSomeoneExactlyWhenTheirConditionA
 TEST_F(PeopleContentTest, TheTraitFolderSkipsWhatIsNoTrait) {
     test::TempDir root;
     std::filesystem::create_directories(root.Path() / WillData::RESOURCE_FOLDER);
-    std::ofstream(root.Path() / WillData::RESOURCE_FOLDER / "a.json") << R"({"Kind": "Trait", "Id": "a", "Name": "A"})";
+    std::ofstream(root.Path() / WillData::RESOURCE_FOLDER / "a.json")
+        << R"({"Kind": "Trait", "Id": "a", "Name": "A"})";
     std::ofstream(root.Path() / WillData::RESOURCE_FOLDER / "b.json") << R"({"Kind": "Item", "Id": "b"})";
     std::ofstream(root.Path() / WillData::RESOURCE_FOLDER / "c.json") << R"([1, 2])";
     Resources::SetRoot(root.Path());
@@ -100,17 +103,20 @@ TEST_F(PeopleContentTest, TheStoryEventsAreVariedAndEveryNameTheyUseExists) {
         EXPECT_GE(event.ListChoices.size(), 2u) << event.Id;
         aboutPlayers += event.RequiresAPlayer;
         forEveryDay += !event.IsUnique && !event.IsRareEvent;
-        for (const auto& condition : event.ListConditions)
-            if (condition.Type == RandomEventCondition::ConditionType::PREVIOUS_EVENT)
+        for (const auto& condition : event.ListConditions) {
+            if (condition.Type == RandomEventCondition::ConditionType::PREVIOUS_EVENT) {
                 EXPECT_TRUE(ids.count(condition.StringValue)) << event.Id;
+            }
+        }
         for (const auto& choice : event.ListChoices) {
             EXPECT_FALSE(choice.Text.empty());
             EXPECT_FALSE(choice.Consequence.empty());
             EXPECT_FALSE(choice.ListRewards.empty()) << event.Id;
             for (const auto& reward : choice.ListRewards) {
-                if (!reward.TraitId.empty()) EXPECT_TRUE(reward.Trait);
-                if (reward.RewardValueType == RandomEventReward::RewardType::OTHER_EVENT)
+                EXPECT_EQ(reward.TraitId.empty(), reward.Trait == nullptr) << event.Id;
+                if (reward.RewardValueType == RandomEventReward::RewardType::OTHER_EVENT) {
                     EXPECT_TRUE(ids.count(reward.RandomEventId)) << event.Id;
+                }
             }
         }
     }

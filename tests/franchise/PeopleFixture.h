@@ -45,8 +45,8 @@ protected:
         feed->InitMetadata(textMetadata);
         tuning = JsonConverter::FromResFile<MirelMetadata>(MirelMetadata::RESOURCE_PATH);
         UseTuning();
-        for (const char* name : {"Abara", "Brisco", "Calloway", "Dunmore", "Ellery", "Fontaine", "Greer", "Hollis",
-                                 "Ives", "Jansen"})
+        for (const char* name : {"Abara", "Brisco", "Calloway", "Dunmore", "Ellery", "Fontaine", "Greer",
+                                 "Hollis", "Ives", "Jansen"})
             coachTeam.listBatters.push_back(BaseballPlayerGenerator::GenerateBatter(name, "SS", 1, 0));
         for (const char* name : {"Kessler", "Lowry", "Maddox", "Nakamura", "Orsini"})
             coachTeam.listPitchers.push_back(BaseballPlayerGenerator::GeneratePitcher(name, 1, true, 0));

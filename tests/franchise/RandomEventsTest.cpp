@@ -2,11 +2,12 @@
 // an event is about, the texts with their tokens, what a choice remembers
 // and what its rewards give.
 
+#include "franchise/RandomEvents.h"
+
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "franchise/PeopleFixture.h"
 #include "franchise/RandomEventRewards.h"
-#include "franchise/RandomEvents.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsTeamStats.h"
 
@@ -86,14 +87,22 @@ TEST_F(RandomEventsTest, EveryConditionMustHold) {
     profile.ListSavedEventsData = {{"first", "yes", {}}};
     farm.Losses = 3;
     const std::tuple<RandomEventCondition, bool> cases[] = {
-        {If(Condition::MIN_DAY, 10), true},          {If(Condition::MIN_DAY, 11), false},
-        {If(Condition::MAX_DAY, 10), true},          {If(Condition::MAX_DAY, 9), false},
-        {If(Condition::SPRING_TRAINING, 0), false},  {If(Condition::WINNING_STREAK, 5), true},
-        {If(Condition::WINNING_STREAK, 6), false},   {If(Condition::PREVIOUS_EVENT, 0, "first"), true},
-        {If(Condition::PREVIOUS_EVENT, 0, "other"), false}, {If(Condition::PREVIOUS_CHOICE, 0, "yes"), true},
-        {If(Condition::PREVIOUS_CHOICE, 0, "no"), false},   {If(Condition::MINOR_TEAM_LOSSES, 3), true},
-        {If(Condition::MINOR_TEAM_LOSSES, 4), false},       {If(Condition::MIN_SEASONS_COUNT, 1), true},
-        {If(Condition::MIN_SEASONS_COUNT, 2), false},       {If(Condition::DUZEVURIDI_MIN_WINS, 1), false},
+        {If(Condition::MIN_DAY, 10), true},
+        {If(Condition::MIN_DAY, 11), false},
+        {If(Condition::MAX_DAY, 10), true},
+        {If(Condition::MAX_DAY, 9), false},
+        {If(Condition::SPRING_TRAINING, 0), false},
+        {If(Condition::WINNING_STREAK, 5), true},
+        {If(Condition::WINNING_STREAK, 6), false},
+        {If(Condition::PREVIOUS_EVENT, 0, "first"), true},
+        {If(Condition::PREVIOUS_EVENT, 0, "other"), false},
+        {If(Condition::PREVIOUS_CHOICE, 0, "yes"), true},
+        {If(Condition::PREVIOUS_CHOICE, 0, "no"), false},
+        {If(Condition::MINOR_TEAM_LOSSES, 3), true},
+        {If(Condition::MINOR_TEAM_LOSSES, 4), false},
+        {If(Condition::MIN_SEASONS_COUNT, 1), true},
+        {If(Condition::MIN_SEASONS_COUNT, 2), false},
+        {If(Condition::DUZEVURIDI_MIN_WINS, 1), false},
         {If(Condition::INJURY, 99), true}};
     for (const auto& [condition, expected] : cases)
         EXPECT_EQ(Drawable(Event("e", {condition})), expected)
@@ -169,9 +178,10 @@ TEST_F(RandomEventsTest, NamesGoInAfterTheExpansionEscapedAndUntouchedByTokens) 
     coachTeam.City = "Tacoma & Co";
     const std::string text = "PLAYER2 and PLAYER met NAME at the BAND show; HEA told MINORCOACH and COACH "
                              "that UTEAM of CITY beat TEAM.";
-    EXPECT_EQ(event.GetTransformedText(*DataContainer::Instance().ProceduralTextEngine, text, coachTeam, &farm),
-              "Coachman and Heath &lt;b&gt; met Teamworth at the The Rosin Bags show; he told Cityfield and "
-              "Whitcombe that The Tacoma &amp; Co Comets of Tacoma &amp; Co beat the Tacoma &amp; Co Comets.");
+    EXPECT_EQ(
+        event.GetTransformedText(*DataContainer::Instance().ProceduralTextEngine, text, coachTeam, &farm),
+        "Coachman and Heath &lt;b&gt; met Teamworth at the The Rosin Bags show; he told Cityfield and "
+        "Whitcombe that The Tacoma &amp; Co Comets of Tacoma &amp; Co beat the Tacoma &amp; Co Comets.");
     event.SelectedPlayer.reset();
     EXPECT_EQ(event.GetTransformedText(*DataContainer::Instance().ProceduralTextEngine, "PLAYER! MINORCOACH.",
                                        coachTeam, nullptr),
@@ -215,16 +225,22 @@ TEST_F(RandomEventsTest, RewardsGoToThePlayerOrTheTeamAndNameTheFollowUp) {
         r.RandomEventId = type == Reward::OTHER_EVENT ? text : "";
         return r;
     };
-    choice.ListRewards = {reward(Reward::TRAINING_POINTS, 20), reward(Reward::MORALE, -10),
-                          reward(Reward::NICKNAME, 0, "{The Hammer|The Hammer}"), reward(Reward::TRAIT, 0),
-                          reward(Reward::INJURY, 3), reward(Reward::OTHER_EVENT, 0, "next"),
+    choice.ListRewards = {reward(Reward::TRAINING_POINTS, 20),
+                          reward(Reward::MORALE, -10),
+                          reward(Reward::NICKNAME, 0, "{The Hammer|The Hammer}"),
+                          reward(Reward::TRAIT, 0),
+                          reward(Reward::INJURY, 3),
+                          reward(Reward::OTHER_EVENT, 0, "next"),
                           reward(Reward::DUZEVURIDI_CHALLENGE, 0)};
     choice.ListRewards[3].Trait = std::make_shared<const WillTraitMetadata>(owl);
     const int points = coachTeam.TrainingPoints();
     const int morale = player->Morale();
-    const auto followUp = RandomEventRewards::Apply(
-        choice, {.team = coachTeam, .player = player.get(), .profile = &profile, .traits = &will,
-                 .text = DataContainer::Instance().ProceduralTextEngine.get()});
+    const auto followUp =
+        RandomEventRewards::Apply(choice, {.team = coachTeam,
+                                           .player = player.get(),
+                                           .profile = &profile,
+                                           .traits = &will,
+                                           .text = DataContainer::Instance().ProceduralTextEngine.get()});
     EXPECT_EQ(followUp, "next");
     EXPECT_EQ(coachTeam.TrainingPoints(), points + 20);
     EXPECT_EQ(player->Morale(), morale - 10);

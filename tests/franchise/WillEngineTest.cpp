@@ -74,7 +74,8 @@ TEST_F(WillEngineTest, ThePlayersListIsACopyAndTheStoreFollowsEveryChange) {
 
     const auto early = Template("early", "Early bird", Condition::NONE);
     will.AddTraitToPlayer(Batter(), coachTeam, early);
-    will.AddTraitToPlayer(*coachTeam.listBatters[1], coachTeam, Template("owl", "Night owl", Condition::NONE));
+    will.AddTraitToPlayer(*coachTeam.listBatters[1], coachTeam,
+                          Template("owl", "Night owl", Condition::NONE));
     auto stored = saver->Load<WillEngine::TraitMap>(WillEngine::PREFS_WILL);
     ASSERT_TRUE(stored);
     EXPECT_EQ(*stored, will.GetMapPlayerIdAndTraits());
@@ -82,7 +83,8 @@ TEST_F(WillEngineTest, ThePlayersListIsACopyAndTheStoreFollowsEveryChange) {
     will.RemoveTraitFromPlayer(Batter(), early);
     EXPECT_FALSE(will.HasPlayerTrait(Batter(), "early"));
     will.OnPlayerRetired(*coachTeam.listBatters[1]);
-    EXPECT_EQ(saver->Load<WillEngine::TraitMap>(WillEngine::PREFS_WILL)->count(coachTeam.listBatters[1]->Id), 1u);
+    EXPECT_EQ(saver->Load<WillEngine::TraitMap>(WillEngine::PREFS_WILL)->count(coachTeam.listBatters[1]->Id),
+              1u);
     will.SaveWillTraits();
     stored = saver->Load<WillEngine::TraitMap>(WillEngine::PREFS_WILL);
     EXPECT_EQ(stored->count(coachTeam.listBatters[1]->Id), 0u);

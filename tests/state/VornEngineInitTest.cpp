@@ -4,9 +4,9 @@
 #include "franchise/FranchiseEngines.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/RandomEvents.h"
-#include "franchise/WillEngine.h"
-#include "franchise/WillData.h"
 #include "franchise/ScoutingEngine.h"
+#include "franchise/WillData.h"
+#include "franchise/WillEngine.h"
 #include "state/GatheredDay.h"
 
 namespace xb::test {
