@@ -158,6 +158,14 @@ public:
     // throws std::out_of_range before anything changes.
     static std::optional<std::string> ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
                                                               const std::shared_ptr<BaseballSeason>& season);
+    // The same answer for the event popup: applied on the caller's thread,
+    // with the records read at once and written on the worker pool.
+    struct RandomEventAnswer {
+        std::optional<std::string> FollowUpEventId;
+        std::shared_future<void> Saved;
+    };
+    static RandomEventAnswer ApplyRandomEventRewardsAsync(RandomEvent& randomEvent, int choiceIndex,
+                                                          const std::shared_ptr<BaseballSeason>& season);
     // The same save with the records read at once, on the caller's thread, and
     // written on the worker pool; the future carries a failed write.
     static std::shared_future<void> SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,

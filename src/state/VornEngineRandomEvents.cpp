@@ -26,9 +26,11 @@ void VornEngine::InitRandomEvents() {
     ::xb::RandomEvents::SetCurrent(RandomEvents);
 }
 
-std::optional<std::string>
-VornEngine::ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
-                                    const std::shared_ptr<BaseballSeason>& season) {
+namespace {
+
+// The rewards and what the profile keeps of the answer; the caller saves.
+std::optional<std::string> AnswerRandomEvent(RandomEvent& randomEvent, int choiceIndex,
+                                             const std::shared_ptr<BaseballSeason>& season) {
     if (choiceIndex < 0 || choiceIndex >= static_cast<int>(randomEvent.ListChoices.size()))
         throw std::out_of_range("The story event " + randomEvent.Id + " has no choice " +
                                 std::to_string(choiceIndex));
@@ -54,8 +56,24 @@ VornEngine::ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
     if (const auto saved = randomEvent.OnChoicePicked(choiceIndex))
         profile->ListSavedEventsData.push_back(*saved);
     if (randomEvent.IsUnique) profile->ListUniqueEvents.push_back(randomEvent.Id);
+    return followUp;
+}
+
+} // namespace
+
+std::optional<std::string>
+VornEngine::ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
+                                    const std::shared_ptr<BaseballSeason>& season) {
+    const auto followUp = AnswerRandomEvent(randomEvent, choiceIndex, season);
     SaveSeasonAndPlayer(season, false);
     return followUp;
+}
+
+VornEngine::RandomEventAnswer
+VornEngine::ApplyRandomEventRewardsAsync(RandomEvent& randomEvent, int choiceIndex,
+                                         const std::shared_ptr<BaseballSeason>& season) {
+    auto followUp = AnswerRandomEvent(randomEvent, choiceIndex, season);
+    return {std::move(followUp), SaveSeasonAndPlayerAsync(season, false)};
 }
 
 } // namespace xb

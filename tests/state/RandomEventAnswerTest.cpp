@@ -53,5 +53,17 @@ TEST_F(RandomEventAnswerTest, TheAnswerIsRewardedRememberedAndStored) {
     EXPECT_EQ(store->GetSeason()->GetBaseballTeamById(UserTeam().Id)->TrainingPoints(), points + 25);
 }
 
+TEST_F(RandomEventAnswerTest, ThePopupsAnswerIsAppliedAtOnceAndStoredOnThePool) {
+    const int points = UserTeam().TrainingPoints();
+    const auto answer = VornEngine::ApplyRandomEventRewardsAsync(concert, 0, season);
+    EXPECT_EQ(answer.FollowUpEventId, "encore");
+    EXPECT_EQ(UserTeam().TrainingPoints(), points + 25);
+    Await(answer.Saved);
+    answer.Saved.get();
+    const auto stored = saver->Load<PlayerProfile>(DataContainer::PREFS_PLAYER);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ListUniqueEvents, std::vector<std::string>{"concert"});
+}
+
 } // namespace
 } // namespace xb::test
