@@ -1,7 +1,10 @@
 #include "franchise/FranchiseEngines.h"
 
+#include "franchise/MirelEngine.h"
 #include "franchise/ScoutingEngine.h"
+#include "franchise/WillEngine.h"
 #include "model/Logger.h"
+#include "state/GameDayContext.h"
 
 #include <utility>
 
@@ -14,6 +17,9 @@ void LeftOut(const char* step, const char* engine) {
 
 } // namespace
 
+FranchiseEngines::FranchiseEngines(ScoutingEngine& scouting)
+    : FranchiseEngines(scouting, MirelEngine::GetInstance(), WillEngine::GetInstance()) {}
+
 void FranchiseEngines::InitAchievements(std::shared_ptr<const Achievements>) {
     LeftOut("Binding the achievements", "achievements engine");
 }
@@ -22,12 +28,12 @@ void FranchiseEngines::InitScoutingMetadata(std::shared_ptr<const ScoutingMetada
     scouting.InitMetadata(std::move(metadata));
 }
 
-void FranchiseEngines::InitWillData(std::shared_ptr<const WillData>) {
-    LeftOut("Binding the player traits", "traits engine");
+void FranchiseEngines::InitWillData(std::shared_ptr<const WillData> data) {
+    will.InitMetadata(std::move(data));
 }
 
-void FranchiseEngines::SetMirelMetadata(std::shared_ptr<const MirelMetadata>) {
-    LeftOut("Binding the personalities", "personality engine");
+void FranchiseEngines::SetMirelMetadata(std::shared_ptr<const MirelMetadata> metadata) {
+    mirel.SetMetadata(std::move(metadata));
 }
 
 void FranchiseEngines::InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>,
@@ -69,6 +75,28 @@ void FranchiseEngines::AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostman
     scouting.AddScoutOfYearTitle(coachTeam, postmanEngine);
 }
 
+void FranchiseEngines::OnPlayoffsSeasonEnded(SportsTeam& coachTeam, bool hasWonCup) {
+    mirel.OnSeasonEnded(coachTeam, hasWonCup);
+}
+
+void FranchiseEngines::AttachToDay(GameDayContext& day) {
+    day.gamePersonalities = &mirel;
+    day.personalities = &mirel;
+    day.awardPersonalities = &mirel;
+    day.contractPersonalities = &mirel;
+    day.memories = &mirel;
+    day.traits = &will;
+    day.seasonStartPersonalities = this;
+}
+
+void FranchiseEngines::OnNewSeasonStarted(SportsTeam& coachTeam, MinorTeam& minorTeam) {
+    mirel.OnNewSeasonStarted(coachTeam, minorTeam);
+}
+
+void FranchiseEngines::SaveWillTraits() {
+    will.SaveWillTraits();
+}
+
 void FranchiseEngines::OnEpicSeasonEnd(Season&, SportsTeam&, int) {
     LeftOut("The epic tiers' season end", "epic tiers engine");
 }
@@ -85,6 +113,8 @@ void FranchiseEngines::OnFrontOfficeSeasonEnds(const std::vector<std::string>&, 
 
 void FranchiseEngines::RestartGame() {
     scouting.RestartGame();
+    mirel.RestartGame();
+    will.RestartGame();
 }
 
 } // namespace xb

@@ -1,18 +1,24 @@
 #pragma once
 // The meta-game engines the game runs, as the controller reaches them: the
-// scouting calls go to the scouting engine; the engines not built yet are
-// left out, each call with a log line.
+// scouting calls go to the scouting engine, the personalities and traits to
+// theirs; the engines not built yet are left out, each call with a log line.
 
 #include "franchise/IFranchiseEngines.h"
+#include "franchise/ISeasonStartPersonalities.h"
 
 namespace xb {
 
+class MirelEngine;
 class ScoutingEngine;
+class WillEngine;
 
-class FranchiseEngines : public IFranchiseEngines {
+class FranchiseEngines : public IFranchiseEngines, public ISeasonStartPersonalities {
 public:
-    // The engine must outlive this object.
-    explicit FranchiseEngines(ScoutingEngine& scouting) : scouting(scouting) {}
+    // The engines must outlive this object; the personalities and traits are
+    // the game's own unless given.
+    explicit FranchiseEngines(ScoutingEngine& scouting);
+    FranchiseEngines(ScoutingEngine& scouting, MirelEngine& mirel, WillEngine& will)
+        : scouting(scouting), mirel(mirel), will(will) {}
 
     void InitAchievements(std::shared_ptr<const Achievements> achievements) override;
     void InitScoutingMetadata(std::shared_ptr<const ScoutingMetadata> metadata) override;
@@ -34,6 +40,11 @@ public:
                                          const std::vector<std::shared_ptr<SportsPlayer>>& picks,
                                          IPostmanEngine* postmanEngine) override;
     void AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostmanEngine* postmanEngine) override;
+    void OnPlayoffsSeasonEnded(SportsTeam& coachTeam, bool hasWonCup) override;
+    void AttachToDay(GameDayContext& day) override;
+
+    void OnNewSeasonStarted(SportsTeam& coachTeam, MinorTeam& minorTeam) override;
+    void SaveWillTraits() override;
 
     void OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) override;
     void OnScoutingSeasonEnds(const std::vector<std::string>& listNames,
@@ -46,6 +57,8 @@ public:
 
 private:
     ScoutingEngine& scouting;
+    MirelEngine& mirel;
+    WillEngine& will;
 };
 
 } // namespace xb

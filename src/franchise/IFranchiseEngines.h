@@ -19,6 +19,7 @@ class DraftScouts;
 class BaseballGoalMetadatas;
 class ChallengeModels;
 class EpicTiersMetadata;
+struct GameDayContext;
 class IPostmanEngine;
 class MinorCoachSkillMetadatas;
 class MirelMetadata;
@@ -67,6 +68,9 @@ public:
     virtual void AddScoutOfYearTitle(const SportsTeam& /*coachTeam*/, IPostmanEngine* /*postmanEngine*/) {}
     // The personalities of the coach's players close their season.
     virtual void OnPlayoffsSeasonEnded(SportsTeam& /*coachTeam*/, bool /*hasWonCup*/) {}
+    // Attaches the engines a game day reports its deeds to (the players'
+    // personalities and traits) to the day's context.
+    virtual void AttachToDay(GameDayContext& /*day*/) {}
     // The top tier level of the epic tuning; none without the tuning.
     virtual std::optional<int> GetEpicTiersMaxLevel() const { return std::nullopt; }
 

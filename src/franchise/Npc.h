@@ -66,10 +66,13 @@ public:
     virtual std::string GetCompleteName() const { return FirstName + " " + Name; }
     virtual void OnSeasonEnded() { ++Age; }
 
+    bool IsFemale() const { return Gender == GENDER_FEMALE; }
     std::string GetGenderArticle() const { return Gender == GENDER_FEMALE ? "she" : "he"; }
     std::string GetGenderOwning() const { return Gender == GENDER_FEMALE ? "her" : "his"; }
     std::string GetGenderQualifier() const { return Gender == GENDER_FEMALE ? "her" : "him"; }
 
+    // A last name, then a first name that suits the character's gender, from the word lists.
+    void GenerateNames(const ProceduralTextMetadata& metadata);
     // A first name from the word lists that suits the character's gender.
     void GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata);
 

@@ -1,5 +1,6 @@
 #include "state/GatheredDay.h"
 
+#include "franchise/IFranchiseEngines.h"
 #include "state/DataContainer.h"
 
 #include <utility>
@@ -46,6 +47,7 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
     context.minorTeams = &minorTeams;
     context.souvenirCollector = &souvenirs;
     context.souvenirs = &souvenirs;
+    if (engines.franchise) engines.franchise->AttachToDay(context);
 }
 
 } // namespace xb

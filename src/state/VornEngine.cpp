@@ -9,8 +9,11 @@
 #include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
+#include "franchise/MirelMetadata.h"
+#include "franchise/RandomEvents.h"
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
+#include "franchise/WillData.h"
 #include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
@@ -260,6 +263,15 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
     LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
+    LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
+    if (!WillData) {
+        auto traits = std::make_shared<::xb::WillData>();
+        traits->RefreshTraits();
+        WillData = std::move(traits);
+    }
+    if (!RandomEvents)
+        RandomEvents = std::make_shared<::xb::RandomEvents>(
+            JsonConverter::FromResFile<::xb::RandomEvents>(::xb::RandomEvents::RESOURCE_PATH));
 }
 
 void VornEngine::Init(GameType type) {
@@ -306,6 +318,7 @@ void VornEngine::Init(GameType type) {
     }
     if (careers) careers->InitProdigyMetadata(ProdigyMetadata, ProceduralTextMetadata);
     if (franchise) franchise->InitWillData(WillData);
+    InitRandomEvents();
 
     ChroniclerEngine::GetInstance().GetChronicles();
 

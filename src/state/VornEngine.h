@@ -10,6 +10,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace xb {
@@ -36,6 +37,8 @@ class PlayerProfile;
 class ProceduralTextMetadata;
 class ProdigyMetadata;
 class QuilloData;
+class RandomEvent;
+class RandomEvents;
 class ScenarioMetadatas;
 class ScoutingMetadata;
 class Season;
@@ -89,6 +92,9 @@ public:
     std::shared_ptr<const ::xb::MinorCoachSkillMetadatas> MinorCoachSkillMetadatas;
     std::shared_ptr<const ::xb::PersonaFlavorData> PersonaFlavorData;
     std::shared_ptr<const ::xb::HighSchoolMetadatas> HighSchoolMetadatas;
+    // The season hub's story events; Init binds their traits and makes them
+    // the current catalogue.
+    std::shared_ptr<::xb::RandomEvents> RandomEvents;
 
     // Fills every asset field that the game ships a file for under
     // "Data/Scriptables"; a missing or malformed file throws.
@@ -99,6 +105,8 @@ public:
     // touched. May run once per scene: a second run binds the same assets again
     // and loads no packaged file twice.
     void Init(GameType type);
+    // Binds the story events' traits and makes them the hub's catalogue.
+    void InitRandomEvents();
     // Hands the challenge templates over once the current save slot is set.
     void OnGameSaveLoaded();
 
@@ -142,6 +150,22 @@ public:
     // other sports saves as baseball; those throw std::logic_error, having no
     // season in this build.
     static void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays);
+
+    // The user's answer to a story event: the choice's rewards go to his team
+    // and the event's player, the profile remembers the answer (and a unique
+    // event as done), and season and profile are saved. Returns the id of the
+    // follow-up event the choice names, if any. A choice index out of range
+    // throws std::out_of_range before anything changes.
+    static std::optional<std::string> ApplyRandomEventRewards(RandomEvent& randomEvent, int choiceIndex,
+                                                              const std::shared_ptr<BaseballSeason>& season);
+    // The same answer for the event popup: applied on the caller's thread,
+    // with the records read at once and written on the worker pool.
+    struct RandomEventAnswer {
+        std::optional<std::string> FollowUpEventId;
+        std::shared_future<void> Saved;
+    };
+    static RandomEventAnswer ApplyRandomEventRewardsAsync(RandomEvent& randomEvent, int choiceIndex,
+                                                          const std::shared_ptr<BaseballSeason>& season);
     // The same save with the records read at once, on the caller's thread, and
     // written on the worker pool; the future carries a failed write.
     static std::shared_future<void> SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,

@@ -3,7 +3,11 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
+#include "franchise/MirelEngine.h"
+#include "franchise/RandomEvents.h"
 #include "franchise/ScoutingEngine.h"
+#include "franchise/WillData.h"
+#include "franchise/WillEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "state/GatheredDay.h"
 
@@ -79,12 +83,12 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     const auto shipped = AssetsDir() / "Data" / "Scriptables";
     ASSERT_TRUE(std::filesystem::is_directory(shipped));
     for (const auto& file : std::filesystem::directory_iterator(shipped)) {
-        // A copy of the assets without this one file: loading must miss it.
+        // A copy of the assets without this one file or folder: loading must miss it.
         TempDir root;
         std::filesystem::create_directories(root.Path() / "Data");
         std::filesystem::copy(shipped, root.Path() / "Data" / "Scriptables",
                               std::filesystem::copy_options::recursive);
-        std::filesystem::remove(root.Path() / "Data" / "Scriptables" / file.path().filename());
+        std::filesystem::remove_all(root.Path() / "Data" / "Scriptables" / file.path().filename());
         Resources::SetRoot(root.Path());
         VornEngine fresh;
         EXPECT_THROW(fresh.LoadDataAssets(), std::runtime_error) << file.path().filename();
@@ -101,6 +105,11 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     EXPECT_TRUE(loaded.ScenarioMetadatas);
     EXPECT_TRUE(loaded.BaseballInGameMessages);
     EXPECT_TRUE(loaded.StadiumData);
+    EXPECT_TRUE(loaded.MirelMetadata);
+    ASSERT_TRUE(loaded.WillData);
+    EXPECT_FALSE(loaded.WillData->listWillTraitMetadatas.empty());
+    ASSERT_TRUE(loaded.RandomEvents);
+    EXPECT_FALSE(loaded.RandomEvents->ListEvents.empty());
 }
 
 TEST_F(VornEngineInitTest, TheLeaguesOwnEnginesFillOnlyTheSlotsLeftEmpty) {
@@ -147,6 +156,33 @@ TEST_F(VornEngineInitTest, TheUniversitiesReachTheDraftWithoutACareerEngine) {
     engine.Init(GameType::Baseball);
     EXPECT_EQ(universities.UniversityMetadatas, engine.UniversityMetadatas);
     universities.InitMetadata(nullptr);
+}
+
+TEST_F(VornEngineInitTest, ThePlayersPeopleEnginesReachTheDayAndTheStoryEventsTheHub) {
+    auto& mirel = MirelEngine::GetInstance();
+    auto& will = WillEngine::GetInstance();
+    ControllerEngines::Attach({});
+    Resources::SetRoot(AssetsDir());
+    engine.LoadDataAssets();
+    engine.Init(GameType::Baseball);
+    EXPECT_EQ(&mirel.Metadata(), engine.MirelMetadata.get());
+    EXPECT_EQ(will.GetWillData(), engine.WillData);
+    EXPECT_EQ(RandomEvents::Current(), engine.RandomEvents);
+
+    const GatheredDay gathered(*season, hub.GetPlayer(), UserTeam().Id, {}, nullptr);
+    const GameDayContext& day = gathered.Context();
+    EXPECT_EQ(day.personalities, static_cast<IBaseballGamePersonalities*>(&mirel));
+    EXPECT_EQ(day.gamePersonalities, static_cast<IPersonalityEvents*>(&mirel));
+    EXPECT_EQ(day.awardPersonalities, static_cast<IAwardPersonalities*>(&mirel));
+    EXPECT_EQ(day.contractPersonalities, static_cast<IContractPersonalities*>(&mirel));
+    EXPECT_EQ(day.memories, static_cast<IPlayerMemories*>(&mirel));
+    EXPECT_EQ(day.traits, static_cast<IPlayerTraits*>(&will));
+    EXPECT_TRUE(day.seasonStartPersonalities);
+
+    mirel.SetMetadata(nullptr);
+    will.InitMetadata(nullptr);
+    RandomEvents::SetCurrent(nullptr);
+    ScoutingEngine::GetInstance().InitMetadata(nullptr);
 }
 
 } // namespace

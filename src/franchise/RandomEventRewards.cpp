@@ -1,0 +1,95 @@
+#include "franchise/RandomEventRewards.h"
+
+#include "franchise/RandomEvent.h"
+#include "franchise/WillEngine.h"
+#include "model/Logger.h"
+#include "model/PlayerProfile.h"
+#include "model/SportsPlayer.h"
+#include "model/SportsTeam.h"
+#include "stadium/IStadiumEngine.h"
+#include "stadium/Stadium.h"
+#include "text/BaseProceduralTextEngine.h"
+#include "text/IPersonaEngine.h"
+#include "text/OutsideText.h"
+
+namespace xb {
+
+std::optional<std::string> RandomEventRewards::Apply(const RandomEventChoice& choice,
+                                                     const Targets& targets) {
+    using Type = RandomEventReward::RewardType;
+    SportsTeam& team = targets.team;
+    SportsPlayer* player = targets.player;
+    std::optional<std::string> followUp;
+    bool stadiumsChanged = false;
+    for (const auto& reward : choice.ListRewards) {
+        const int value = reward.RewardValue;
+        switch (reward.RewardValueType) {
+        case Type::TRAINING_POINTS:
+            team.AddTrainingPoints(value);
+            break;
+        case Type::STADIUM_MONEY:
+            if (targets.stadiums)
+                if (const auto stadium = targets.stadiums->GetStadiumOfTeam(team.Id)) {
+                    stadium->Money += value;
+                    stadiumsChanged = true;
+                }
+            break;
+        case Type::MORALE:
+        case Type::POSTMAN_MESSAGE:
+            if (player)
+                player->addOrRemoveMorale(value);
+            else
+                team.ApplyMoraleBonus(value);
+            break;
+        case Type::ENERGY:
+            if (player)
+                player->addOrRemoveEnergy(value);
+            else
+                team.ApplyEnergyBonus(value);
+            break;
+        case Type::POPULARITY:
+            if (player) player->AddPopularity(value);
+            break;
+        case Type::FANS:
+            team.AddPopularity(value);
+            break;
+        case Type::NICKNAME:
+            if (player && player->Nickname.empty() && !reward.RewardStringValue.empty() && targets.text)
+                player->Nickname = targets.text->ReplaceAlternativeTexts(reward.RewardStringValue, '|');
+            break;
+        case Type::TRAIT:
+            if (player && reward.Trait && targets.traits)
+                targets.traits->AddTraitToPlayer(*player, team, *reward.Trait);
+            break;
+        case Type::TRAIT_REMOVE:
+            if (player && reward.Trait && targets.traits)
+                targets.traits->RemoveTraitFromPlayer(*player, *reward.Trait);
+            break;
+        case Type::DUZEVURIDI_CHALLENGE:
+            if (targets.profile) targets.profile->PrepareDuzevuridiChallenge();
+            break;
+        case Type::OTHER_EVENT:
+            followUp = reward.RandomEventId;
+            break;
+        case Type::INJURY:
+            if (player) player->GetAnInjury(false, value);
+            break;
+        case Type::MY_PLAYER_TP:
+        case Type::MY_PLAYER_FRIEND:
+            Logger::Log("A franchise-player reward is left out outside the franchise-player career");
+            break;
+        case Type::PERSONA_MESSAGE:
+            if (player && targets.feed && !reward.PersonaMessageToPost.empty()) {
+                const std::string text = BaseProceduralTextEngine::ReplaceEvery(
+                    reward.PersonaMessageToPost, "PLAYER", OutsideText::Seal(player->Name));
+                targets.feed->AddGenericMessage(targets.feed->GetRandomReporter(), text, true, 0,
+                                                std::nullopt);
+            }
+            break;
+        }
+    }
+    if (stadiumsChanged) targets.stadiums->SaveListStadiums();
+    return followUp;
+}
+
+} // namespace xb
