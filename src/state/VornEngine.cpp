@@ -5,6 +5,7 @@
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
+#include "baseball/WorldMetadatas.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
@@ -256,6 +257,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
+    LoadAsset(WorldMetadatas, ::xb::WorldMetadatas::RESOURCE_PATH);
 }
 
 void VornEngine::Init(GameType type) {

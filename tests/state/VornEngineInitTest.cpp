@@ -96,6 +96,7 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     EXPECT_TRUE(loaded.NeverendingData);
     EXPECT_TRUE(loaded.ScenarioMetadatas);
     EXPECT_TRUE(loaded.BaseballInGameMessages);
+    EXPECT_TRUE(loaded.WorldMetadatas);
 }
 
 TEST_F(VornEngineInitTest, TheLeaguesOwnEnginesFillOnlyTheSlotsLeftEmpty) {
