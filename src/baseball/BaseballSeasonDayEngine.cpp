@@ -1,6 +1,7 @@
 #include "baseball/BaseballSeasonDayEngine.h"
 
 #include "baseball/BaseballSeason.h"
+#include "baseball/WorldCupEngine.h"
 #include "baseball/WorldEngine.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
@@ -23,6 +24,10 @@ void BaseballSeasonDayEngine::SimulateWorld(BaseballSeason& season) {
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
+}
+
+void BaseballSeasonDayEngine::RestartGame() {
+    WorldCupEngine::GetInstance().RestartGame();
 }
 
 } // namespace xb

@@ -12,8 +12,8 @@ public:
     void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) override;
     // A failure of the world's day is logged: it never undoes the league's day.
     void SimulateWorld(BaseballSeason& season) override;
-    // Nothing of the save slot is cached here: the world data is packaged.
-    void RestartGame() override {}
+    // Forgets the cup cached from the save slot; the world's tuning is packaged.
+    void RestartGame() override;
 };
 
 } // namespace xb

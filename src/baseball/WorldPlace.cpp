@@ -32,7 +32,8 @@ void from_json(const nlohmann::json& json, WorldPlace::WorldPlaceAction& action)
     JsonRead(json, "OrganizationType", action.OrganizationType);
     int actionType = 0;
     JsonRead(json, "OrganizationActionType", actionType);
-    action.OrganizationActionType = static_cast<WorldPlace::WorldPlaceAction::OrganizationActionsType>(actionType);
+    action.OrganizationActionType =
+        static_cast<WorldPlace::WorldPlaceAction::OrganizationActionsType>(actionType);
 }
 
 void from_json(const nlohmann::json& json, WorldPlace& place) {

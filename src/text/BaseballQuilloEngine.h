@@ -89,7 +89,8 @@ public:
                                     const std::shared_ptr<SportsTeam>& winnerTeam,
                                     const std::shared_ptr<SportsTeam>& loserTeam,
                                     const QuilloTeamStats& winnerStats, const QuilloTeamStats& loserStats,
-                                    bool isPlayoffs, bool isInPlayoffsFinale, bool addPersonaMessage) override;
+                                    bool isPlayoffs, bool isInPlayoffsFinale,
+                                    bool addPersonaMessage) override;
     std::string CreateArticleAboutGamescore(const Season& season, const GameScore& gameScore,
                                             const std::shared_ptr<SportsTeam>& winnerTeam,
                                             const std::shared_ptr<SportsTeam>& loserTeam,
@@ -148,15 +149,18 @@ private:
     std::string GenerateArticleIntroduction(const SportsTeam& winnerTeam, const SportsTeam& loserTeam,
                                             const SportsTeam& homeTeam, int winnerScore, int loserScore,
                                             int gameType) const;
-    std::string GetArticleTitle(int gameType, const SportsTeam& winnerTeam, const SportsTeam& loserTeam) const;
+    std::string GetArticleTitle(int gameType, const SportsTeam& winnerTeam,
+                                const SportsTeam& loserTeam) const;
     std::string GeneratePitchingReports(const BaseballGameScore& gameScore, const BaseballTeam& homeTeam,
-                                        const BaseballTeam& visitorTeam, const std::vector<Inning>& homeInnings,
+                                        const BaseballTeam& visitorTeam,
+                                        const std::vector<Inning>& homeInnings,
                                         const std::vector<Inning>& visitorInnings) const;
     std::string GeneratePitcherReport(const BaseballGameScore& gameScore, const BaseballTeam& team,
                                       const std::vector<Inning>& opponentInnings) const;
     std::string GenerateArticleConclusion(const SportsTeam& winnerTeam, const SportsTeam& loserTeam,
-                                          const QuilloTeamStats& winnerStats, const QuilloTeamStats& loserStats,
-                                          int winnerScore, int loserScore, int gameType, bool isPlayoffs) const;
+                                          const QuilloTeamStats& winnerStats,
+                                          const QuilloTeamStats& loserStats, int winnerScore, int loserScore,
+                                          int gameType, bool isPlayoffs) const;
     std::string DescribeTeamStandings(const SportsTeam& team, const QuilloTeamStats& stats) const;
     std::string DescribeSameDivisionTeamsStandings(const SportsTeam& winnerTeam, const SportsTeam& loserTeam,
                                                    const QuilloTeamStats& winnerStats,
@@ -184,12 +188,14 @@ private:
     std::string TransformArticleForInning(bool shouldSummarizeInning, bool shouldAddAdditionalInfo,
                                           const Inning& inning, const BaseballTeam& battingTeam,
                                           const BaseballTeam& pitchingTeam, std::string text,
-                                          const QuilloGameData& gameData, const BaseballPitcher& pitcher) const;
+                                          const QuilloGameData& gameData,
+                                          const BaseballPitcher& pitcher) const;
 
     // A random word of a list; empty for an empty list.
     static std::string Word(const std::vector<std::string>& words);
     // The item of a naming list; std::runtime_error when the strings lack it.
-    static const std::string& Item(const std::vector<std::string>& items, std::size_t index, const char* listName);
+    static const std::string& Item(const std::vector<std::string>& items, std::size_t index,
+                                   const char* listName);
     std::string Expand(const std::string& text) const;
 
     std::shared_ptr<const IStringProvider> strings_;

@@ -56,8 +56,8 @@ std::string RemoveEvery(std::string text, const std::string& part) {
 }
 
 int CountRuns(const std::vector<GameHit>& hits) {
-    return static_cast<int>(
-        std::count_if(hits.begin(), hits.end(), [](const GameHit& hit) { return hit.result == GameHit::RUN; }));
+    return static_cast<int>(std::count_if(hits.begin(), hits.end(),
+                                          [](const GameHit& hit) { return hit.result == GameHit::RUN; }));
 }
 
 } // namespace
@@ -134,12 +134,14 @@ std::string BaseballQuilloEngine::DescribeInning(BaseballPersonaEngine* personaE
     const int inningScoringType =
         GetScoringType(hotspot.isHomeTeam, hotspot.beforeHomeScore, hotspot.afterHomeScore,
                        hotspot.beforeVisitorScore, hotspot.afterVisitorScore);
-    std::string text = GetInningIntroduction(hotspot.isHomeTeam, battingTeam, inningScoringType, inning.inning);
+    std::string text =
+        GetInningIntroduction(hotspot.isHomeTeam, battingTeam, inningScoringType, inning.inning);
 
     int homeScore = hotspot.beforeHomeScore;
     int visitorScore = hotspot.beforeVisitorScore;
     int& battingScore = hotspot.isHomeTeam ? homeScore : visitorScore;
-    const int originalAfterTeamScore = hotspot.isHomeTeam ? hotspot.afterHomeScore : hotspot.afterVisitorScore;
+    const int originalAfterTeamScore =
+        hotspot.isHomeTeam ? hotspot.afterHomeScore : hotspot.afterVisitorScore;
     int outs = 0;
     int hits = 0;
     int k = 0;
@@ -205,16 +207,17 @@ std::string BaseballQuilloEngine::DescribeInning(BaseballPersonaEngine* personaE
         }
     }
 
-    const bool shouldAddAdditionalInfo = hotspot.IsTakingLeadInning() && gameData.gameType == GAME_TYPE_DOMINANT;
+    const bool shouldAddAdditionalInfo =
+        hotspot.IsTakingLeadInning() && gameData.gameType == GAME_TYPE_DOMINANT;
     return TransformArticleForInning(shouldSummarizeInning, shouldAddAdditionalInfo, inning, battingTeam,
                                      pitchingTeam, std::move(text), gameData, *pitcher);
 }
 
 std::string BaseballQuilloEngine::GetInningIntroduction(bool isHomeTeam, const BaseballTeam& battingTeam,
                                                         int scoringType, int inning) const {
-    const auto& sample = P::Pick(Content().InningIntros,
-                                 [scoringType](const QuilloSample& s) { return s.Type == scoringType; },
-                                 "InningIntros");
+    const auto& sample = P::Pick(
+        Content().InningIntros, [scoringType](const QuilloSample& s) { return s.Type == scoringType; },
+        "InningIntros");
     // The visitors bat first: the home side's half is the bottom of the inning.
     return Expand(F::Replace(sample.Text, {{"OTEAM", F::Sealed(battingTeam.City)},
                                            {"INNINGDIR", isHomeTeam ? bottomLabel : topLabel},
@@ -235,46 +238,63 @@ std::vector<GameHit> BaseballQuilloEngine::GetRunsForAction(const Inning& inning
 }
 
 std::string BaseballQuilloEngine::GetHitDescription(BaseballPersonaEngine* personaEngine,
-                                                    const BaseballTeam& battingTeam, const BaseballPitcher& pitcher,
+                                                    const BaseballTeam& battingTeam,
+                                                    const BaseballPitcher& pitcher,
                                                     const BaseballBatter& batter, int hitType, int hitsCount,
                                                     bool isFollow, const std::vector<GameHit>& runs,
                                                     int scoringType) const {
     std::string verb = "hit";
     switch (hitType) {
-    case GameHit::SINGLE: verb = "singled"; break;
-    case GameHit::DOUBLE: verb = "doubled"; break;
-    case GameHit::TRIPLE: verb = "tripled"; break;
-    case GameHit::HOMERUN: verb = "homered"; break;
-    case GameHit::SACRIFICE: verb = "hit a sac fly"; break;
-    case GameHit::ERROR: verb = "advanced on an error"; break;
-    default: break;
+    case GameHit::SINGLE:
+        verb = "singled";
+        break;
+    case GameHit::DOUBLE:
+        verb = "doubled";
+        break;
+    case GameHit::TRIPLE:
+        verb = "tripled";
+        break;
+    case GameHit::HOMERUN:
+        verb = "homered";
+        break;
+    case GameHit::SACRIFICE:
+        verb = "hit a sac fly";
+        break;
+    case GameHit::ERROR:
+        verb = "advanced on an error";
+        break;
+    default:
+        break;
     }
-    const auto& sample = P::Pick(Content().HitsLabels,
-                                 [hitsCount](const QuilloHitSample& s) { return P::Fits(s.HitsCount, hitsCount); },
-                                 "HitsLabels");
+    const auto& sample = P::Pick(
+        Content().HitsLabels,
+        [hitsCount](const QuilloHitSample& s) { return P::Fits(s.HitsCount, hitsCount); }, "HitsLabels");
     std::string text = F::Replace(sample.Text, {{"BATTER", Mark(batter)},
                                                 {"PITCHER", Mark(pitcher)},
                                                 {"PITCH", Word(pitchLabels)},
                                                 {"SPEED", Speed()},
                                                 {"HITVERB", verb}});
     text = BaseProceduralTextEngine::ReplaceGenderTexts(text, batter);
-    if (isFollow) text = JoinWithLink(Word(linkLabels), RemoveEvery(std::move(text), " from " + Mark(pitcher)));
-    text += runs.empty() ? std::string(". ")
-                         : GetScoringLabel(personaEngine, battingTeam, runs, scoringType, hitType, batter, pitcher);
+    if (isFollow)
+        text = JoinWithLink(Word(linkLabels), RemoveEvery(std::move(text), " from " + Mark(pitcher)));
+    text += runs.empty()
+                ? std::string(". ")
+                : GetScoringLabel(personaEngine, battingTeam, runs, scoringType, hitType, batter, pitcher);
     return Expand(text);
 }
 
 std::string BaseballQuilloEngine::GetScoringLabel(BaseballPersonaEngine* personaEngine,
                                                   const BaseballTeam& battingTeam,
-                                                  const std::vector<GameHit>& actions, int scoringType, int hitType,
-                                                  const BaseballBatter& batter,
+                                                  const std::vector<GameHit>& actions, int scoringType,
+                                                  int hitType, const BaseballBatter& batter,
                                                   const BaseballPitcher& pitcher) const {
     if (actions.empty()) return ". ";
     std::vector<std::string> scorers;
     for (const auto& run : actions) {
         if (run.hitterId() == batter.Id) continue;
         // A runner no longer on the roster is left out rather than named blank.
-        if (const auto runner = FindById(battingTeam.listBatters, run.hitterId())) scorers.push_back(Mark(*runner));
+        if (const auto runner = FindById(battingTeam.listBatters, run.hitterId()))
+            scorers.push_back(Mark(*runner));
     }
     std::string phrase = ", scoring ";
     for (std::size_t i = 0; i < scorers.size(); ++i) {
@@ -282,18 +302,18 @@ std::string BaseballQuilloEngine::GetScoringLabel(BaseballPersonaEngine* persona
         phrase += scorers[i];
     }
     const std::string runWord = actions.size() == 1 ? "run" : "runs";
-    const auto& label = P::Pick(Content().RunsLabels,
-                                [scoringType](const QuilloSample& s) { return s.Type == scoringType; },
-                                "RunsLabels");
+    const auto& label = P::Pick(
+        Content().RunsLabels, [scoringType](const QuilloSample& s) { return s.Type == scoringType; },
+        "RunsLabels");
     std::string runPhrase = F::Replace(label.Text, {{"RUN", runWord}});
     // With no runner to name the phrase follows "scoring " directly.
     if (scorers.empty() && runPhrase.rfind(' ', 0) == 0) runPhrase.erase(0, 1);
     phrase += runPhrase;
 
     const int quoteType = hitType == GameHit::HOMERUN ? SCORING_HOME_RUN : scoringType;
-    const auto& interview = P::Pick(Content().RunsInterviews,
-                                    [quoteType](const QuilloInterviewSample& s) { return s.Type == quoteType; },
-                                    "RunsInterviews");
+    const auto& interview = P::Pick(
+        Content().RunsInterviews, [quoteType](const QuilloInterviewSample& s) { return s.Type == quoteType; },
+        "RunsInterviews");
     std::string quote = F::Replace(interview.Text, {{"PITCHERD", GetPitcherDescription(pitcher)},
                                                     {"PITCHER", Mark(pitcher)},
                                                     {"BATTERD", GetBatterDescription(batter)},
@@ -306,13 +326,13 @@ std::string BaseballQuilloEngine::GetScoringLabel(BaseballPersonaEngine* persona
     return phrase + LINE_BREAK + quote;
 }
 
-std::string BaseballQuilloEngine::GetOutDescription(const BaseballPitcher& pitcher, const BaseballBatter& batter,
-                                                    int hits, int outs, bool isOutFollow) const {
-    const auto& sample = P::Pick(Content().OutsLabels,
-                                 [hits, outs](const QuilloOutSample& s) {
-                                     return P::Fits(s.Outs, outs) && P::Fits(s.Hits, hits);
-                                 },
-                                 "OutsLabels");
+std::string BaseballQuilloEngine::GetOutDescription(const BaseballPitcher& pitcher,
+                                                    const BaseballBatter& batter, int hits, int outs,
+                                                    bool isOutFollow) const {
+    const auto& sample = P::Pick(
+        Content().OutsLabels,
+        [hits, outs](const QuilloOutSample& s) { return P::Fits(s.Outs, outs) && P::Fits(s.Hits, hits); },
+        "OutsLabels");
     const std::string pitcherMark = Mark(pitcher);
     std::string text = F::Replace(sample.Text, {{"PITCHERD", GetPitcherDescription(pitcher)},
                                                 {"PITCHER", pitcherMark},
@@ -325,19 +345,20 @@ std::string BaseballQuilloEngine::GetOutDescription(const BaseballPitcher& pitch
     text = BaseProceduralTextEngine::ReplaceGenderTexts(text, batter);
     if (isOutFollow) {
         if (text.rfind(pitcherMark, 0) == 0)
-            text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), pitcherMark, pitcher.GetGenderArticle());
+            text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), pitcherMark,
+                                                          pitcher.GetGenderArticle());
         text = JoinWithLink(Word(linkLabels), text);
     }
     return Expand(text);
 }
 
-std::string BaseballQuilloEngine::GetKDescription(const BaseballPitcher& pitcher, const BaseballBatter& batter,
-                                                  int k, int outs, bool isFollow) const {
-    const auto& sample = P::Pick(Content().KLabels,
-                                 [k, outs](const QuilloKSample& s) {
-                                     return P::Fits(s.KCount, k) && P::Fits(s.Outs, outs);
-                                 },
-                                 "KLabels");
+std::string BaseballQuilloEngine::GetKDescription(const BaseballPitcher& pitcher,
+                                                  const BaseballBatter& batter, int k, int outs,
+                                                  bool isFollow) const {
+    const auto& sample = P::Pick(
+        Content().KLabels,
+        [k, outs](const QuilloKSample& s) { return P::Fits(s.KCount, k) && P::Fits(s.Outs, outs); },
+        "KLabels");
     const std::string pitcherMark = Mark(pitcher);
     std::string text = F::Replace(sample.Text, {{"PITCHERD", GetPitcherDescription(pitcher)},
                                                 {"PITCHER", pitcherMark},
@@ -357,15 +378,14 @@ std::string BaseballQuilloEngine::GetKDescription(const BaseballPitcher& pitcher
 std::string BaseballQuilloEngine::GetWalkDescription(const BaseballPitcher& pitcher,
                                                      const BaseballBatter& batter) const {
     const auto& sample = P::PickAny(Content().WalkLabels, "WalkLabels");
-    return F::Replace(sample.Text, {{"PITCHER", Mark(pitcher)}, {"BATTER", Mark(batter)}, {"PITCH", Word(pitchLabels)}});
+    return F::Replace(sample.Text,
+                      {{"PITCHER", Mark(pitcher)}, {"BATTER", Mark(batter)}, {"PITCH", Word(pitchLabels)}});
 }
 
-std::string BaseballQuilloEngine::TransformArticleForInning(bool shouldSummarizeInning,
-                                                            bool shouldAddAdditionalInfo, const Inning& inning,
-                                                            const BaseballTeam& battingTeam,
-                                                            const BaseballTeam& pitchingTeam, std::string text,
-                                                            const QuilloGameData& gameData,
-                                                            const BaseballPitcher& pitcher) const {
+std::string BaseballQuilloEngine::TransformArticleForInning(
+    bool shouldSummarizeInning, bool shouldAddAdditionalInfo, const Inning& inning,
+    const BaseballTeam& battingTeam, const BaseballTeam& pitchingTeam, std::string text,
+    const QuilloGameData& gameData, const BaseballPitcher& pitcher) const {
     const std::string battingName = "the " + F::Sealed(battingTeam.Name);
     const std::string pitchingName = "the " + F::Sealed(pitchingTeam.Name);
     const int runs = CountRuns(inning.listHits);
@@ -377,9 +397,10 @@ std::string BaseballQuilloEngine::TransformArticleForInning(bool shouldSummarize
     }
     if (shouldAddAdditionalInfo) {
         const int gameType = gameData.gameType;
-        text += F::Replace(P::Pick(Content().InningAdditionnalInfo,
-                                   [gameType](const QuilloSample& s) { return s.Type == gameType; },
-                                   "InningAdditionnalInfo")
+        text += F::Replace(P::Pick(
+                               Content().InningAdditionnalInfo,
+                               [gameType](const QuilloSample& s) { return s.Type == gameType; },
+                               "InningAdditionnalInfo")
                                .Text,
                            {{"BATTINGTEAM", battingName}, {"PITCHINGTEAM", pitchingName}});
     }
@@ -392,9 +413,9 @@ std::string BaseballQuilloEngine::TransformArticleForInning(bool shouldSummarize
     // A sentence that ends with the pitcher and a next one that begins with
     // him: the second begins with the pronoun instead.
     const std::string pitcherMark = Mark(pitcher);
-    return BaseProceduralTextEngine::ReplaceEvery(
-        std::move(text), pitcherMark + ". " + pitcherMark,
-        pitcherMark + ". " + StringExtensions::UcFirst(pitcher.GetGenderArticle()));
+    return BaseProceduralTextEngine::ReplaceEvery(std::move(text), pitcherMark + ". " + pitcherMark,
+                                                  pitcherMark + ". " +
+                                                      StringExtensions::UcFirst(pitcher.GetGenderArticle()));
 }
 
 } // namespace xb

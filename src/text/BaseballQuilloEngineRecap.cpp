@@ -34,8 +34,8 @@ constexpr int LEAD_CHANGES_BACK_AND_FORTH = 4;
 constexpr std::size_t TOLD_HOTSPOTS = 3;
 
 int CountRuns(const std::vector<GameHit>& hits) {
-    return static_cast<int>(
-        std::count_if(hits.begin(), hits.end(), [](const GameHit& hit) { return hit.result == GameHit::RUN; }));
+    return static_cast<int>(std::count_if(hits.begin(), hits.end(),
+                                          [](const GameHit& hit) { return hit.result == GameHit::RUN; }));
 }
 
 const GameHitsByInning& SideResults(const std::shared_ptr<GameHitsByInning>& results) {
@@ -147,8 +147,8 @@ std::string BaseballQuilloEngine::Expand(const std::string& text) const {
     return ExpandSealed(text);
 }
 
-BaseballQuilloEngine::QuilloGameData BaseballQuilloEngine::DetermineGameType(const BaseballGameScore& gameScore,
-                                                                             HotspotList& gameHotspots) {
+BaseballQuilloEngine::QuilloGameData
+BaseballQuilloEngine::DetermineGameType(const BaseballGameScore& gameScore, HotspotList& gameHotspots) {
     const GameHitsByInning& home = SideResults(gameScore.HomeHitResults);
     const GameHitsByInning& visitor = SideResults(gameScore.VisitorHitResults);
     QuilloGameData gameData;
@@ -217,9 +217,8 @@ std::string BaseballQuilloEngine::GetArticleAboutGame(const PersonaCommentator& 
     }
     const std::string reports = GeneratePitchingReports(*score, *gameData.homeTeam, *gameData.visitorTeam,
                                                         homeInnings, visitorInnings);
-    const std::string conclusion = GenerateArticleConclusion(*winner, *loser, winnerStats, loserStats,
-                                                             winnerScore, loserScore, gameData.gameType,
-                                                             isPlayoffs);
+    const std::string conclusion = GenerateArticleConclusion(
+        *winner, *loser, winnerStats, loserStats, winnerScore, loserScore, gameData.gameType, isPlayoffs);
     const std::string content =
         introduction + PARAGRAPH_SEPARATOR + description + reports + PARAGRAPH_SEPARATOR + conclusion;
     const std::string title = Expand(GetArticleTitle(gameData.gameType, *winner, *loser));
@@ -228,13 +227,10 @@ std::string BaseballQuilloEngine::GetArticleAboutGame(const PersonaCommentator& 
         ->Content;
 }
 
-std::string BaseballQuilloEngine::CreateArticleAboutGamescore(const Season& season, const GameScore& gameScore,
-                                                              const std::shared_ptr<SportsTeam>& winnerTeam,
-                                                              const std::shared_ptr<SportsTeam>& loserTeam,
-                                                              const QuilloTeamStats& winnerStats,
-                                                              const QuilloTeamStats& loserStats,
-                                                              const PersonaCommentator& commentator,
-                                                              bool addPersonaMessage) {
+std::string BaseballQuilloEngine::CreateArticleAboutGamescore(
+    const Season& season, const GameScore& gameScore, const std::shared_ptr<SportsTeam>& winnerTeam,
+    const std::shared_ptr<SportsTeam>& loserTeam, const QuilloTeamStats& winnerStats,
+    const QuilloTeamStats& loserStats, const PersonaCommentator& commentator, bool addPersonaMessage) {
     const bool isInPlayoffsFinale = !season.ListPlayoffsFinaleTeamIds.empty() && winnerStats.PlayoffsWins > 3;
     return GetArticleAboutGame(commentator, gameScore, winnerTeam, loserTeam, winnerStats, loserStats,
                                season.IsInPlayoffs(), isInPlayoffsFinale, addPersonaMessage);
@@ -244,26 +240,27 @@ std::string BaseballQuilloEngine::GenerateArticleIntroduction(const SportsTeam& 
                                                               const SportsTeam& loserTeam,
                                                               const SportsTeam& homeTeam, int winnerScore,
                                                               int loserScore, int gameType) const {
-    const auto& sample = P::Pick(Content().ArticleIntros,
-                                 [gameType](const QuilloSample& s) { return s.Type == gameType; },
-                                 "ArticleIntros");
+    const auto& sample = P::Pick(
+        Content().ArticleIntros, [gameType](const QuilloSample& s) { return s.Type == gameType; },
+        "ArticleIntros");
     const std::string adjective =
         strings_ ? Strings::getAdjectiveForScore(*strings_, winnerScore, loserScore) : std::string();
     // A team's complete name begins with a lower-case "the".
-    return StringExtensions::UcFirst(Expand(F::Replace(sample.Text, {{"GAMECITY", F::SealedBold(homeTeam.City)},
-                                           {"WINNERSCORE", std::to_string(winnerScore)},
-                                           {"LOSERSCORE", std::to_string(loserScore)},
-                                           {"ADJSCORE", adjective},
-                                           {"SCORE", StringExtensions::Format("{0}-{1}", winnerScore, loserScore)},
-                                           {"WINNER", CompleteName(winnerTeam)},
-                                           {"LOSER", CompleteName(loserTeam)}})));
+    return StringExtensions::UcFirst(Expand(
+        F::Replace(sample.Text, {{"GAMECITY", F::SealedBold(homeTeam.City)},
+                                 {"WINNERSCORE", std::to_string(winnerScore)},
+                                 {"LOSERSCORE", std::to_string(loserScore)},
+                                 {"ADJSCORE", adjective},
+                                 {"SCORE", StringExtensions::Format("{0}-{1}", winnerScore, loserScore)},
+                                 {"WINNER", CompleteName(winnerTeam)},
+                                 {"LOSER", CompleteName(loserTeam)}})));
 }
 
 std::string BaseballQuilloEngine::GetArticleTitle(int gameType, const SportsTeam& winnerTeam,
                                                   const SportsTeam& loserTeam) const {
-    const auto& sample = P::Pick(Content().ListArticleTitles,
-                                 [gameType](const QuilloSample& s) { return P::Fits(s.Type, gameType); },
-                                 "ListArticleTitles");
+    const auto& sample = P::Pick(
+        Content().ListArticleTitles, [gameType](const QuilloSample& s) { return P::Fits(s.Type, gameType); },
+        "ListArticleTitles");
     return StringExtensions::UcFirst(F::Replace(sample.Text, {{"PTEAM", CompleteName(winnerTeam)},
                                                               {"LOSER", F::Sealed(loserTeam.Name)},
                                                               {"OTEAM", CompleteName(loserTeam)}}));
@@ -289,7 +286,8 @@ std::string BaseballQuilloEngine::GeneratePitchingReports(const BaseballGameScor
                                                           const std::vector<Inning>& visitorInnings) const {
     const std::string homeReport = GeneratePitcherReport(gameScore, homeTeam, visitorInnings);
     const std::string visitorReport = GeneratePitcherReport(gameScore, visitorTeam, homeInnings);
-    return homeReport + PARAGRAPH_SEPARATOR + Word(pitchersReportLinks) + StringExtensions::LcFirst(visitorReport);
+    return homeReport + PARAGRAPH_SEPARATOR + Word(pitchersReportLinks) +
+           StringExtensions::LcFirst(visitorReport);
 }
 
 std::string BaseballQuilloEngine::GeneratePitcherReport(const BaseballGameScore& gameScore,
@@ -321,9 +319,10 @@ std::string BaseballQuilloEngine::GeneratePitcherReport(const BaseballGameScore&
         }
     }
 
-    const auto& first = P::Pick(Content().PitcherPerformance,
-                                [performance](const QuilloPitcherSample& s) { return s.Performance == performance; },
-                                "PitcherPerformance");
+    const auto& first = P::Pick(
+        Content().PitcherPerformance,
+        [performance](const QuilloPitcherSample& s) { return s.Performance == performance; },
+        "PitcherPerformance");
     const auto& second = P::Pick(
         Content().PitcherPerformanceExpectations,
         [ratingCategory, gameScoreType](const QuilloPitcherSample& s) {
@@ -347,12 +346,9 @@ std::string BaseballQuilloEngine::GeneratePitcherReport(const BaseballGameScore&
     return Expand(BaseProceduralTextEngine::ReplaceGenderTexts(text, *pitcher));
 }
 
-std::string BaseballQuilloEngine::GenerateArticleConclusion(const SportsTeam& winnerTeam,
-                                                            const SportsTeam& loserTeam,
-                                                            const QuilloTeamStats& winnerStats,
-                                                            const QuilloTeamStats& loserStats, int winnerScore,
-                                                            int loserScore, int gameType,
-                                                            bool isPlayoffs) const {
+std::string BaseballQuilloEngine::GenerateArticleConclusion(
+    const SportsTeam& winnerTeam, const SportsTeam& loserTeam, const QuilloTeamStats& winnerStats,
+    const QuilloTeamStats& loserStats, int winnerScore, int loserScore, int gameType, bool isPlayoffs) const {
     const auto fill = [&](const std::string& text) {
         return F::Replace(text, {{"WINNERCITY", F::Sealed(winnerTeam.City)},
                                  {"LOSERCITY", F::Sealed(loserTeam.City)},
@@ -365,9 +361,10 @@ std::string BaseballQuilloEngine::GenerateArticleConclusion(const SportsTeam& wi
     };
     if (isPlayoffs)
         return fill(P::PickAny(Content().ArticleConclusionsPlayoffs, "ArticleConclusionsPlayoffs").Text);
-    std::string text = fill(P::Pick(Content().ArticleConclusions,
-                                    [gameType](const QuilloSample& s) { return P::Fits(s.Type, gameType); },
-                                    "ArticleConclusions")
+    std::string text = fill(P::Pick(
+                                Content().ArticleConclusions,
+                                [gameType](const QuilloSample& s) { return P::Fits(s.Type, gameType); },
+                                "ArticleConclusions")
                                 .Text) +
                        LINE_BREAK;
     if (winnerTeam.Conference == loserTeam.Conference)
@@ -376,15 +373,17 @@ std::string BaseballQuilloEngine::GenerateArticleConclusion(const SportsTeam& wi
            DescribeTeamStandings(loserTeam, loserStats);
 }
 
-std::string BaseballQuilloEngine::DescribeTeamStandings(const SportsTeam& team, const QuilloTeamStats& stats) const {
+std::string BaseballQuilloEngine::DescribeTeamStandings(const SportsTeam& team,
+                                                        const QuilloTeamStats& stats) const {
     const bool isBehind = stats.rank > 1;
-    const auto& sample =
-        P::Pick(Content().ArticleConclusionsStanding,
-                [isBehind](const QuilloConclusionSample& s) { return s.Behind == isBehind; },
-                "ArticleConclusionsStanding");
+    const auto& sample = P::Pick(
+        Content().ArticleConclusionsStanding,
+        [isBehind](const QuilloConclusionSample& s) { return s.Behind == isBehind; },
+        "ArticleConclusionsStanding");
     std::string text;
     if (!isBehind) {
-        text = F::Replace(sample.Text, {{"LEAD", std::to_string(stats.lead)}, {"GAME", Games(stats.lead < 2)}});
+        text =
+            F::Replace(sample.Text, {{"LEAD", std::to_string(stats.lead)}, {"GAME", Games(stats.lead < 2)}});
     } else {
         const SportsTeam& leader = stats.firstRankedTeam ? *stats.firstRankedTeam : team;
         text = F::Replace(sample.Text, {{"GB", std::to_string(stats.gb)},
@@ -395,19 +394,20 @@ std::string BaseballQuilloEngine::DescribeTeamStandings(const SportsTeam& team, 
     return Expand(CapitaliseLeadingThe(std::move(text)));
 }
 
-std::string BaseballQuilloEngine::DescribeSameDivisionTeamsStandings(const SportsTeam& winnerTeam,
-                                                                     const SportsTeam& loserTeam,
-                                                                     const QuilloTeamStats& winnerStats,
-                                                                     const QuilloTeamStats& loserStats) const {
-    const auto& sample = P::PickAny(Content().ArticleConclusionsSameDivision, "ArticleConclusionsSameDivision");
+std::string BaseballQuilloEngine::DescribeSameDivisionTeamsStandings(
+    const SportsTeam& winnerTeam, const SportsTeam& loserTeam, const QuilloTeamStats& winnerStats,
+    const QuilloTeamStats& loserStats) const {
+    const auto& sample =
+        P::PickAny(Content().ArticleConclusionsSameDivision, "ArticleConclusionsSameDivision");
     const bool isWinnerBetter = winnerStats.rank < loserStats.rank;
     const SportsTeam& better = isWinnerBetter ? winnerTeam : loserTeam;
     const SportsTeam& worse = isWinnerBetter ? loserTeam : winnerTeam;
     const int gb = (isWinnerBetter ? loserStats : winnerStats).gb;
-    return CapitaliseLeadingThe(F::Replace(sample.Text, {{"GB", std::to_string(gb)},
-                                                         {"GAME", Games(gb == 1)},
-                                                         {"FIRSTTEAM", "<b>" + CompleteName(better) + "</b>"},
-                                                         {"SECONDTEAM", "<b>" + CompleteName(worse) + "</b>"}}));
+    return CapitaliseLeadingThe(
+        F::Replace(sample.Text, {{"GB", std::to_string(gb)},
+                                 {"GAME", Games(gb == 1)},
+                                 {"FIRSTTEAM", "<b>" + CompleteName(better) + "</b>"},
+                                 {"SECONDTEAM", "<b>" + CompleteName(worse) + "</b>"}}));
 }
 
 } // namespace xb

@@ -27,8 +27,10 @@ public:
             RandomExtension::NextInt(0, static_cast<int>(matching.size()) - 1))];
     }
 
-    template <class Sample> static const Sample& PickAny(const std::vector<Sample>& list, const char* listName) {
-        return Pick(list, [](const Sample&) { return true; }, listName);
+    template <class Sample>
+    static const Sample& PickAny(const std::vector<Sample>& list, const char* listName) {
+        return Pick(
+            list, [](const Sample&) { return true; }, listName);
     }
 };
 

@@ -43,23 +43,52 @@ TEST(GameRecapWalk, NamesTheKindOfGame) {
         int leadChanges;
     } cases[] = {
         // A tie counts as the home side leading, so only the visitors' run flips it.
-        {"home 1-0", {1, 0, 0, 0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 0}, Engine::GAME_TYPE_DOMINANT, 0},
-        {"visitors 1-0", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0}, Engine::GAME_TYPE_CLOSE, 1},
+        {"home 1-0",
+         {1, 0, 0, 0, 0, 0, 0, 0, -1},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0},
+         Engine::GAME_TYPE_DOMINANT,
+         0},
+        {"visitors 1-0",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0},
+         Engine::GAME_TYPE_CLOSE,
+         1},
         {"5-4 in ten, one lead change in the 4th",
-         {2, 0, 0, 0, 0, 0, 0, 0, 2, 1}, {0, 0, 0, 4, 0, 0, 0, 0, 0, 0}, Engine::GAME_TYPE_EXTRA_INNING, 1},
-        {"no lead change in extras", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-         Engine::GAME_TYPE_DOMINANT, 0},
-        {"2-1 with two lead changes", {0, 0, 2, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0},
-         Engine::GAME_TYPE_CLOSE, 2},
-        {"five lead changes before the 8th", {0, 2, 0, 2, 0, 0, 0, 0, -1}, {1, 0, 2, 0, 2, 0, 0, 0, 0},
-         Engine::GAME_TYPE_BACK_FORTH, 5},
-        {"three lead changes", {0, 2, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 2, 0, 0, 0, 0, 0, 0},
-         Engine::GAME_TYPE_GENERIC, 3},
-        {"lead taken from behind in the 8th", {0, 0, 0, 0, 0, 0, 0, 3, -1}, {2, 0, 0, 0, 0, 0, 0, 0, 0},
-         Engine::GAME_TYPE_RALLY, 2},
+         {2, 0, 0, 0, 0, 0, 0, 0, 2, 1},
+         {0, 0, 0, 4, 0, 0, 0, 0, 0, 0},
+         Engine::GAME_TYPE_EXTRA_INNING,
+         1},
+        {"no lead change in extras",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         Engine::GAME_TYPE_DOMINANT,
+         0},
+        {"2-1 with two lead changes",
+         {0, 0, 2, 0, 0, 0, 0, 0, 0},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0},
+         Engine::GAME_TYPE_CLOSE,
+         2},
+        {"five lead changes before the 8th",
+         {0, 2, 0, 2, 0, 0, 0, 0, -1},
+         {1, 0, 2, 0, 2, 0, 0, 0, 0},
+         Engine::GAME_TYPE_BACK_FORTH,
+         5},
+        {"three lead changes",
+         {0, 2, 0, 0, 0, 0, 0, 0, 0},
+         {1, 0, 2, 0, 0, 0, 0, 0, 0},
+         Engine::GAME_TYPE_GENERIC,
+         3},
+        {"lead taken from behind in the 8th",
+         {0, 0, 0, 0, 0, 0, 0, 3, -1},
+         {2, 0, 0, 0, 0, 0, 0, 0, 0},
+         Engine::GAME_TYPE_RALLY,
+         2},
         // Visitors' runs in the 9th count though the home side does not bat.
-        {"visitors score in the last half", {3, 0, 0, 0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 2},
-         Engine::GAME_TYPE_DOMINANT, 0},
+        {"visitors score in the last half",
+         {3, 0, 0, 0, 0, 0, 0, 0, -1},
+         {0, 0, 0, 0, 0, 0, 0, 0, 2},
+         Engine::GAME_TYPE_DOMINANT,
+         0},
     };
     for (const auto& c : cases) {
         Engine::HotspotList hotspots;
@@ -169,9 +198,12 @@ protected:
     GameRecapTest() {
         engine.Init(LabelledContent());
         engine.SetStringProvider(std::make_shared<test::KeyStrings>(
-            std::map<std::string, std::string>{{"quillo_inning_top", "top"}, {"quillo_inning_bottom", "bottom"}},
+            std::map<std::string, std::string>{{"quillo_inning_top", "top"},
+                                               {"quillo_inning_bottom", "bottom"}},
             std::map<std::string, std::vector<std::string>>{
-                {"quillo_links", {"then"}}, {"quillo_pitches", {"slider"}}, {"quillo_outs", {"out"}},
+                {"quillo_links", {"then"}},
+                {"quillo_pitches", {"slider"}},
+                {"quillo_outs", {"out"}},
                 {"quillo_pitchers_report", {"Meanwhile, "}},
                 {"quillo_batter_alt_desc", {"a", "b", "c", "d", "e", "f"}},
                 {"quillo_pitcher_alt_desc", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}}}));
@@ -189,8 +221,8 @@ protected:
     std::string Recap(const BaseballGameScore& score, bool isHomeWinner, const QuilloTeamStats& winnerStats,
                       const QuilloTeamStats& loserStats) {
         return engine.GetArticleAboutGame({"4", "Ines", ""}, score, isHomeWinner ? home : visitor,
-                                          isHomeWinner ? visitor : home, winnerStats, loserStats, false, false,
-                                          false);
+                                          isHomeWinner ? visitor : home, winnerStats, loserStats, false,
+                                          false, false);
     }
     QuilloTeamStats Leader(int lead) const { return {10, 5, 1, 0, lead, home, 0, 0}; }
     QuilloTeamStats Behind(int gb) const { return {5, 10, 2, gb, 0, home, 0, 0}; }
@@ -214,8 +246,9 @@ std::shared_ptr<BaseballGameScore> OneHalf(const BaseballTeam& home, std::vector
 
 TEST_F(GameRecapTest, ASoloHomeRunScoresNobodyElseAndEndsTheTelling) {
     const auto& batters = visitor->listBatters;
-    const auto score = OneHalf(*home, {GameHit(batters[0]->Id, GameHit::HOMERUN), GameHit(batters[0]->Id, GameHit::RUN),
-                                       GameHit(batters[1]->Id, GameHit::SINGLE)});
+    const auto score =
+        OneHalf(*home, {GameHit(batters[0]->Id, GameHit::HOMERUN), GameHit(batters[0]->Id, GameHit::RUN),
+                        GameHit(batters[1]->Id, GameHit::SINGLE)});
     const std::string recap = Recap(*score, false, Leader(2), Behind(1));
     EXPECT_NE(recap.find("[inning 0] " + Link(*batters[0]) + " homered, scoring [runs 0]\n[quote 4] "),
               std::string::npos)
@@ -225,20 +258,21 @@ TEST_F(GameRecapTest, ASoloHomeRunScoresNobodyElseAndEndsTheTelling) {
 
 TEST_F(GameRecapTest, RunnersWhoScoreAreNamedAndFollowUpsAreLinked) {
     const auto& b = visitor->listBatters;
-    const auto score = OneHalf(
-        *home, {GameHit(b[0]->Id, GameHit::OUT), GameHit(b[1]->Id, GameHit::STRIKEOUT), GameHit(b[2]->Id, GameHit::SINGLE),
-                GameHit(b[3]->Id, GameHit::SINGLE), GameHit(b[0]->Id, GameHit::DOUBLE),
-                // The game writes the run batted in before each run.
-                GameHit(b[0]->Id, GameHit::RBI), GameHit(b[2]->Id, GameHit::RUN), GameHit(b[0]->Id, GameHit::RBI),
-                GameHit(b[3]->Id, GameHit::RUN), GameHit(b[1]->Id, GameHit::OUT)});
+    const auto score = OneHalf(*home, {GameHit(b[0]->Id, GameHit::OUT), GameHit(b[1]->Id, GameHit::STRIKEOUT),
+                                       GameHit(b[2]->Id, GameHit::SINGLE), GameHit(b[3]->Id, GameHit::SINGLE),
+                                       GameHit(b[0]->Id, GameHit::DOUBLE),
+                                       // The game writes the run batted in before each run.
+                                       GameHit(b[0]->Id, GameHit::RBI), GameHit(b[2]->Id, GameHit::RUN),
+                                       GameHit(b[0]->Id, GameHit::RBI), GameHit(b[3]->Id, GameHit::RUN),
+                                       GameHit(b[1]->Id, GameHit::OUT)});
     const std::string recap = Recap(*score, false, Leader(0), Behind(1));
     // The strikeout's pitcher is the one of the sentence before, so he goes unnamed.
-    EXPECT_NE(recap.find(Link(*b[0]) + " out, then fanned " + Link(*b[1]) + ". "),
-              std::string::npos)
+    EXPECT_NE(recap.find(Link(*b[0]) + " out, then fanned " + Link(*b[1]) + ". "), std::string::npos)
         << recap;
     // A hit that drove in nobody runs on into the next one.
     EXPECT_NE(recap.find(Link(*b[2]) + " singled, then " + Link(*b[3]) + " singled, then " + Link(*b[0]) +
-                         " doubled, scoring " + Link(*b[2]) + " and " + Link(*b[3]) + " [runs 0]\n[quote 0] "),
+                         " doubled, scoring " + Link(*b[2]) + " and " + Link(*b[3]) +
+                         " [runs 0]\n[quote 0] "),
               std::string::npos)
         << recap;
     // Both runs are told, so the last out is not.
@@ -257,8 +291,10 @@ TEST_F(GameRecapTest, StandingsLinesCountTheGamesBetweenTheTeams) {
     } cases[] = {
         {"a leader half a game up", false, Leader(0), Behind(3), "<b>The Reno Rattlers</b> lead by 0 game."},
         {"a leader two games up", false, Leader(2), Behind(3), "<b>The Reno Rattlers</b> lead by 2 games."},
-        {"one game behind", false, Leader(2), Behind(1), "<b>The Erie Otters</b> 1 game behind <b>the Erie Otters</b>."},
-        {"one division", true, Leader(2), Behind(1), "<b>The Erie Otters</b> 1 game behind <b>the Reno Rattlers</b>."},
+        {"one game behind", false, Leader(2), Behind(1),
+         "<b>The Erie Otters</b> 1 game behind <b>the Erie Otters</b>."},
+        {"one division", true, Leader(2), Behind(1),
+         "<b>The Erie Otters</b> 1 game behind <b>the Reno Rattlers</b>."},
     };
     for (const auto& c : cases) {
         visitor->Conference = c.sameDivision ? home->Conference : home->Conference + 1;
@@ -269,10 +305,12 @@ TEST_F(GameRecapTest, StandingsLinesCountTheGamesBetweenTheTeams) {
 
 TEST_F(GameRecapTest, TheStarterReportCountsHisInnings) {
     const auto& b = visitor->listBatters;
-    const auto score = OneHalf(*home, {GameHit(b[0]->Id, GameHit::STRIKEOUT), GameHit(b[1]->Id, GameHit::STRIKEOUT),
-                                       GameHit(b[2]->Id, GameHit::SINGLE), GameHit(b[2]->Id, GameHit::RUN)});
+    const auto score =
+        OneHalf(*home, {GameHit(b[0]->Id, GameHit::STRIKEOUT), GameHit(b[1]->Id, GameHit::STRIKEOUT),
+                        GameHit(b[2]->Id, GameHit::SINGLE), GameHit(b[2]->Id, GameHit::RUN)});
     const std::string recap = Recap(*score, false, Leader(1), Behind(1));
-    EXPECT_NE(recap.find(Link(*home->listPitchers.front()) + " one inning two Ks [expected]"), std::string::npos)
+    EXPECT_NE(recap.find(Link(*home->listPitchers.front()) + " one inning two Ks [expected]"),
+              std::string::npos)
         << recap;
     // The home side's starter is not on the visitors' roster: his report is empty.
     EXPECT_NE(recap.find("\n\nMeanwhile, \n\n[end]"), std::string::npos) << recap;

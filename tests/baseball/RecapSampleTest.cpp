@@ -48,8 +48,9 @@ protected:
             const auto loser = season->GetTeamById(score->GetLoserTeamId());
             ASSERT_TRUE(winner && loser);
             const auto statsOf = [&](const std::shared_ptr<SportsTeam>& team) {
-                return QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(
-                    season->GetListTeams(), season->GetListTeamsStats(), team, *season->GetTeamStatsById(team->Id));
+                return QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(season->GetListTeams(),
+                                                                        season->GetListTeamsStats(), team,
+                                                                        *season->GetTeamStatsById(team->Id));
             };
             const std::string recap =
                 magazine->CreateArticleAboutGamescore(*season, *score, winner, loser, statsOf(winner),

@@ -2,9 +2,10 @@
 // traits they ask for, and the days a world without places or a league of
 // empty rosters gets through without stopping.
 
-#include "baseball/SeasonFixtures.h"
-#include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/WorldEngine.h"
+
+#include "baseball/BaseballSeasonDayEngine.h"
+#include "baseball/SeasonFixtures.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
 

@@ -39,7 +39,8 @@ protected:
 
 TEST_F(RecapContentTest, EveryListFillsOnlyItsOwnTokens) {
     const TokenRules pitcherReport{
-        {"PITCHERD", "PITCHER", "GHITS", "GRUNS", "GIP", "GK", "ERA", "WINRECORD", "TEAM", "CITY", "COACH"}, true};
+        {"PITCHERD", "PITCHER", "GHITS", "GRUNS", "GIP", "GK", "ERA", "WINRECORD", "TEAM", "CITY", "COACH"},
+        true};
     const std::pair<const char*, std::pair<std::vector<std::string>, TokenRules>> lists[] = {
         {"ListArticleTitles", {Texts(content.ListArticleTitles), {{"PTEAM", "LOSER", "OTEAM"}}}},
         {"ArticleIntros",
@@ -49,23 +50,28 @@ TEST_F(RecapContentTest, EveryListFillsOnlyItsOwnTokens) {
         {"OutsLabels",
          {Texts(content.OutsLabels),
           {{"PITCHERD", "PITCHER", "BATTER", "POSITION", "PITCH", "SPEED", "OUTNUMBER", "OUT"}, true}}},
-        {"HitsLabels", {Texts(content.HitsLabels), {{"BATTER", "PITCHER", "PITCH", "SPEED", "HITVERB"}, true}}},
+        {"HitsLabels",
+         {Texts(content.HitsLabels), {{"BATTER", "PITCHER", "PITCH", "SPEED", "HITVERB"}, true}}},
         {"KLabels",
          {Texts(content.KLabels),
           {{"PITCHERD", "PITCHER", "BATTER", "PITCH", "SPEED", "POSITION", "OUTNUMBER"}, true}}},
         {"RunsLabels", {Texts(content.RunsLabels), {{"RUN"}}}},
         {"RunsInterviews",
-         {Texts(content.RunsInterviews), {{"PITCHERD", "PITCHER", "BATTERD", "BATTER", "RUN", "COACH"}, true}}},
+         {Texts(content.RunsInterviews),
+          {{"PITCHERD", "PITCHER", "BATTERD", "BATTER", "RUN", "COACH"}, true}}},
         {"WalkLabels", {Texts(content.WalkLabels), {{"PITCHER", "BATTER", "PITCH"}}}},
         {"InningAdditionnalInfo", {Texts(content.InningAdditionnalInfo), {{"BATTINGTEAM", "PITCHINGTEAM"}}}},
-        {"InningManyRunsLabel", {Texts(content.InningManyRunsLabel), {{"BATTINGTEAM", "PITCHINGTEAM", "RUNS"}}}},
+        {"InningManyRunsLabel",
+         {Texts(content.InningManyRunsLabel), {{"BATTINGTEAM", "PITCHINGTEAM", "RUNS"}}}},
         {"PitcherPerformance", {Texts(content.PitcherPerformance), pitcherReport}},
         {"PitcherPerformanceExpectations", {Texts(content.PitcherPerformanceExpectations), pitcherReport}},
         {"ArticleConclusions",
          {Texts(content.ArticleConclusions),
-          {{"WINNERCITY", "LOSERCITY", "WINNERSCORE", "LOSERSCORE", "WWINS", "WLOSSES", "LWINS", "LLOSSES"}}}},
+          {{"WINNERCITY", "LOSERCITY", "WINNERSCORE", "LOSERSCORE", "WWINS", "WLOSSES", "LWINS",
+            "LLOSSES"}}}},
         {"ArticleConclusionsPlayoffs",
-         {Texts(content.ArticleConclusionsPlayoffs), {{"WINNERCITY", "LOSERCITY", "WINNERSCORE", "LOSERSCORE"}}}},
+         {Texts(content.ArticleConclusionsPlayoffs),
+          {{"WINNERCITY", "LOSERCITY", "WINNERSCORE", "LOSERSCORE"}}}},
         {"ArticleConclusionsStanding",
          {Texts(content.ArticleConclusionsStanding), {{"LEAD", "GB", "GAME", "FIRSTTEAM", "TEAM"}}}},
         {"ArticleConclusionsSameDivision",
@@ -106,9 +112,11 @@ TEST_F(RecapContentTest, EveryValueAGameAsksForHasItsSentences) {
                       RARE_VARIANTS)
                 << category << "/" << type;
     // Sentences for any count, so that no count a half-inning reaches is without one.
-    EXPECT_GE(Count(content.OutsLabels, [](const QuilloOutSample& s) { return s.Outs == -1 && s.Hits == -1; }),
+    EXPECT_GE(
+        Count(content.OutsLabels, [](const QuilloOutSample& s) { return s.Outs == -1 && s.Hits == -1; }),
+        MIN_VARIANTS);
+    EXPECT_GE(Count(content.HitsLabels, [](const QuilloHitSample& s) { return s.HitsCount == -1; }),
               MIN_VARIANTS);
-    EXPECT_GE(Count(content.HitsLabels, [](const QuilloHitSample& s) { return s.HitsCount == -1; }), MIN_VARIANTS);
     EXPECT_GE(Count(content.KLabels, [](const QuilloKSample& s) { return s.KCount == -1 && s.Outs == -1; }),
               MIN_VARIANTS);
     for (const bool behind : {false, true})
@@ -119,11 +127,13 @@ TEST_F(RecapContentTest, EveryValueAGameAsksForHasItsSentences) {
 
 TEST_F(RecapContentTest, TheStringsHoldEveryWordTheRecapsRead) {
     const ShippedStrings strings;
-    const std::pair<const char*, std::size_t> arrays[] = {
-        {"quillo_pitches", MIN_VARIANTS},        {"quillo_outs", MIN_VARIANTS},
-        {"quillo_links", 3},                     {"quillo_pitchers_report", MIN_VARIANTS},
-        {"quillo_batter_alt_desc", 6},           {"quillo_pitcher_alt_desc", 10},
-        {"game_adjectives", 6}};
+    const std::pair<const char*, std::size_t> arrays[] = {{"quillo_pitches", MIN_VARIANTS},
+                                                          {"quillo_outs", MIN_VARIANTS},
+                                                          {"quillo_links", 3},
+                                                          {"quillo_pitchers_report", MIN_VARIANTS},
+                                                          {"quillo_batter_alt_desc", 6},
+                                                          {"quillo_pitcher_alt_desc", 10},
+                                                          {"game_adjectives", 6}};
     for (const auto& [key, minimum] : arrays)
         EXPECT_GE(strings.GetStringArray(key).size(), minimum) << key;
     // Links go before a sentence whose subject was dropped: "then" or "and" must end them.
