@@ -157,6 +157,11 @@ std::string BaseballQuilloEngine::DescribeInning(BaseballPersonaEngine* personaE
         if (!batter) continue;
         switch (action.result) {
         case GameHit::OUT:
+            // A runner put out on the bases made no play at the plate to tell.
+            if (action.IsRunnerOut) {
+                ++outs;
+                break;
+            }
             text += GetOutDescription(*pitcher, *batter, hits, outs, isOutFollow);
             isOutFollow = true;
             isHitFollow = false;

@@ -258,13 +258,16 @@ TEST_F(GameRecapTest, ASoloHomeRunScoresNobodyElseAndEndsTheTelling) {
 
 TEST_F(GameRecapTest, RunnersWhoScoreAreNamedAndFollowUpsAreLinked) {
     const auto& b = visitor->listBatters;
-    const auto score = OneHalf(*home, {GameHit(b[0]->Id, GameHit::OUT), GameHit(b[1]->Id, GameHit::STRIKEOUT),
-                                       GameHit(b[2]->Id, GameHit::SINGLE), GameHit(b[3]->Id, GameHit::SINGLE),
-                                       GameHit(b[0]->Id, GameHit::DOUBLE),
-                                       // The game writes the run batted in before each run.
-                                       GameHit(b[0]->Id, GameHit::RBI), GameHit(b[2]->Id, GameHit::RUN),
-                                       GameHit(b[0]->Id, GameHit::RBI), GameHit(b[3]->Id, GameHit::RUN),
-                                       GameHit(b[1]->Id, GameHit::OUT)});
+    GameHit runnerOut(b[3]->Id, GameHit::OUT);
+    runnerOut.IsRunnerOut = true;
+    const auto score =
+        OneHalf(*home, {runnerOut, GameHit(b[0]->Id, GameHit::OUT), GameHit(b[1]->Id, GameHit::STRIKEOUT),
+                        GameHit(b[2]->Id, GameHit::SINGLE), GameHit(b[3]->Id, GameHit::SINGLE),
+                        GameHit(b[0]->Id, GameHit::DOUBLE),
+                        // The game writes the run batted in before each run.
+                        GameHit(b[0]->Id, GameHit::RBI), GameHit(b[2]->Id, GameHit::RUN),
+                        GameHit(b[0]->Id, GameHit::RBI), GameHit(b[3]->Id, GameHit::RUN),
+                        GameHit(b[1]->Id, GameHit::OUT)});
     const std::string recap = Recap(*score, false, Leader(0), Behind(1));
     // The strikeout's pitcher is the one of the sentence before, so he goes unnamed.
     EXPECT_NE(recap.find(Link(*b[0]) + " out, then fanned " + Link(*b[1]) + ". "), std::string::npos)
@@ -275,6 +278,8 @@ TEST_F(GameRecapTest, RunnersWhoScoreAreNamedAndFollowUpsAreLinked) {
                          " [runs 0]\n[quote 0] "),
               std::string::npos)
         << recap;
+    // A runner out on the bases made no play to tell.
+    EXPECT_EQ(recap.find(Link(*b[3]) + " out"), std::string::npos) << recap;
     // Both runs are told, so the last out is not.
     EXPECT_EQ(recap.rfind(Link(*b[1])), recap.find(Link(*b[1]))) << recap;
 }
