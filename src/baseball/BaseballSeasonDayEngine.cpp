@@ -28,6 +28,7 @@ void BaseballSeasonDayEngine::SimulateWorld(BaseballSeason& season) {
 
 void BaseballSeasonDayEngine::RestartGame() {
     WorldCupEngine::GetInstance().RestartGame();
+    WorldEngine::GetInstance().RestartGame();
 }
 
 } // namespace xb

@@ -12,7 +12,7 @@ public:
     void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) override;
     // A failure of the world's day is logged: it never undoes the league's day.
     void SimulateWorld(BaseballSeason& season) override;
-    // Forgets the cup cached from the save slot; the world's tuning is packaged.
+    // Forgets the cup and the world record cached from the save slot.
     void RestartGame() override;
 };
 

@@ -4,6 +4,7 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "state/DataContainer.h"
+#include "state/IDataSaver.h"
 
 namespace xb {
 
@@ -51,6 +52,16 @@ void WorldEngine::LiveMoment(BaseballSeason& season, SportsPlayer& player) const
         rewardApplier(season, *team, player, action.ListRewards);
     else
         Logger::Log("The off-field rewards skipped: no reward engine is attached");
+}
+
+std::shared_ptr<WorldData> WorldEngine::GetWorldData() {
+    if (!worldData) worldData = DataContainer::Instance().Saver().Load<WorldData>(PREFS_WORLD_DATA, true);
+    if (!worldData) worldData = std::make_shared<WorldData>();
+    return worldData;
+}
+
+void WorldEngine::SaveWorld() {
+    if (worldData) DataContainer::Instance().Saver().Save(PREFS_WORLD_DATA, worldData, true);
 }
 
 bool WorldEngine::HasEveryTrait(const SportsPlayer& player, const std::vector<std::string>& traitIds) const {

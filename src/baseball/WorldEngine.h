@@ -5,6 +5,7 @@
 // for and the rewards are the meta-game's: whoever has those engines attaches
 // them here; without them a trait condition is unmet and rewards are skipped.
 
+#include "baseball/WorldData.h"
 #include "baseball/WorldMetadatas.h"
 
 #include <functional>
@@ -38,6 +39,13 @@ public:
     void SimulateWorld(BaseballSeason& season);
     static bool IsWorldSimulationEnabled();
 
+    static inline const std::string PREFS_WORLD_DATA = "PREFS_WORLD_DATA";
+    // The slot's world record: the cached one, else the stored one, else a new one.
+    std::shared_ptr<WorldData> GetWorldData();
+    // Stores the cached record; nothing when none was read.
+    void SaveWorld();
+    void RestartGame() { worldData.reset(); }
+
 private:
     void LiveMoment(BaseballSeason& season, SportsPlayer& player) const;
     bool HasEveryTrait(const SportsPlayer& player, const std::vector<std::string>& traitIds) const;
@@ -45,6 +53,7 @@ private:
     std::shared_ptr<const WorldMetadatas> worldMetadatas;
     TraitCheck traitCheck;
     RewardApplier rewardApplier;
+    std::shared_ptr<WorldData> worldData;
 };
 
 } // namespace xb

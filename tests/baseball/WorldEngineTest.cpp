@@ -119,6 +119,29 @@ TEST_F(WorldEngineTest, OnlyABaseballSaveLivesTheWorld) {
     EXPECT_TRUE(turns.empty());
 }
 
+class WorldRecordTest : public test::SeasonStoreTest {};
+
+TEST_F(WorldRecordTest, TheRecordIsReadOnceAndStoredOnlyWhenRead) {
+    auto& engine = WorldEngine::GetInstance();
+    engine.RestartGame();
+    engine.SaveWorld();
+    EXPECT_EQ(saver->Load<WorldData>(WorldEngine::PREFS_WORLD_DATA), nullptr);
+
+    const auto world = engine.GetWorldData();
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(world->ListCompanies.empty());
+    world->ListBands.emplace_back().Name = "The Infield Flies";
+    EXPECT_EQ(engine.GetWorldData(), world);
+    engine.SaveWorld();
+    engine.RestartGame();
+    const auto reloaded = engine.GetWorldData();
+    ASSERT_EQ(reloaded->ListBands.size(), 1u);
+    EXPECT_EQ(reloaded->ListBands[0].Name, "The Infield Flies");
+    EXPECT_EQ(reloaded->ListBands[0].Id, world->ListBands[0].Id);
+    EXPECT_EQ(reloaded->ListBands[0].Id.size(), 7u);
+    engine.RestartGame();
+}
+
 TEST(WorldMetadatasContent, ShipsPlacesWithActionsAndRewards) {
     Resources::SetRoot(test::AssetsDir());
     const auto world = JsonConverter::FromResFile<WorldMetadatas>(WorldMetadatas::RESOURCE_PATH);
