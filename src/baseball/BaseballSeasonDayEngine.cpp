@@ -1,8 +1,12 @@
 #include "baseball/BaseballSeasonDayEngine.h"
 
 #include "baseball/BaseballSeason.h"
+#include "baseball/WorldCupEngine.h"
+#include "baseball/WorldEngine.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
+
+#include <exception>
 
 namespace xb {
 
@@ -11,11 +15,20 @@ void BaseballSeasonDayEngine::FinishCurrentGameDay(const GameDayContext& day) {
 }
 
 void BaseballSeasonDayEngine::InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) {
-    worldMetadatas = std::move(metadatas);
+    WorldEngine::GetInstance().Init(std::move(metadatas));
 }
 
-void BaseballSeasonDayEngine::SimulateWorld(BaseballSeason& /*season*/) {
-    Logger::Log("The off-field world's day skipped: no world engine is attached");
+void BaseballSeasonDayEngine::SimulateWorld(BaseballSeason& season) {
+    try {
+        WorldEngine::GetInstance().SimulateWorld(season);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void BaseballSeasonDayEngine::RestartGame() {
+    WorldCupEngine::GetInstance().RestartGame();
+    WorldEngine::GetInstance().RestartGame();
 }
 
 } // namespace xb

@@ -1,7 +1,6 @@
 #pragma once
 // The baseball league's day as the controller reaches it: the season's own
-// game-day pipeline. The off-field world loop has no engine in this build, so
-// its day is skipped with a log line.
+// game-day pipeline, and the off-field world's day.
 
 #include "state/ISeasonDayEngine.h"
 
@@ -11,12 +10,10 @@ class BaseballSeasonDayEngine : public ISeasonDayEngine {
 public:
     void FinishCurrentGameDay(const GameDayContext& day) override;
     void InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) override;
+    // A failure of the world's day is logged: it never undoes the league's day.
     void SimulateWorld(BaseballSeason& season) override;
-    // Nothing of the save slot is cached here: the world data is packaged.
-    void RestartGame() override {}
-
-private:
-    std::shared_ptr<const WorldMetadatas> worldMetadatas;
+    // Forgets the cup and the world record cached from the save slot.
+    void RestartGame() override;
 };
 
 } // namespace xb

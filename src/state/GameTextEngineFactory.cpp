@@ -1,7 +1,11 @@
 #include "state/GameTextEngineFactory.h"
 
+#include "baseball/BaseballDraftRanking.h"
 #include "baseball/BaseballPlayer.h"
+#include "franchise/ScoutingEngine.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/HubMinorTeamKeeper.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"
@@ -26,13 +30,22 @@ std::shared_ptr<IQuilloEngine> GameTextEngineFactory::CreateQuilloEngine(GameTyp
     if (type != GameType::Baseball) return nullptr;
     // The hub keeps the article engine through restarts, so it asks the hub
     // for the feed engine of the moment rather than keeping one.
-    return std::make_shared<BaseballQuilloEngine>(
+    auto engine = std::make_shared<BaseballQuilloEngine>(
         dataSaver_, DataContainer::Instance().ProceduralTextEngine,
         [] { return DataContainer::Instance().GetPersonaEngine(); },
         [](const SportsPlayer& player) {
             const auto* baseball = dynamic_cast<const BaseballPlayer*>(&player);
             return baseball ? baseball->GetPositionLetter() : std::string();
         });
+    // The magazine's sources that this build has; the front office, the
+    // personalities, the stadiums and the expeditions join when they exist.
+    BaseballMagazineSources sources;
+    sources.draft = std::make_shared<BaseballDraftRanking>();
+    sources.careers = ControllerEngines::Get().careers;
+    sources.minorTeams = std::make_shared<HubMinorTeamKeeper>(DataContainer::Instance());
+    sources.scouting = ScoutingEngine::Shared();
+    engine->SetMagazineSources(std::move(sources));
+    return engine;
 }
 
 std::shared_ptr<INeverendingEngine> GameTextEngineFactory::CreateNeverendingEngine(GameType) {

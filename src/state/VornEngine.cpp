@@ -5,6 +5,7 @@
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
+#include "baseball/WorldMetadatas.h"
 #include "careers/ICareerEngines.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
@@ -272,6 +273,7 @@ void VornEngine::LoadDataAssets() {
     if (!RandomEvents)
         RandomEvents = std::make_shared<::xb::RandomEvents>(
             JsonConverter::FromResFile<::xb::RandomEvents>(::xb::RandomEvents::RESOURCE_PATH));
+    LoadAsset(WorldMetadatas, ::xb::WorldMetadatas::RESOURCE_PATH);
 }
 
 void VornEngine::Init(GameType type) {

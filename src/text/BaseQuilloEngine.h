@@ -115,6 +115,14 @@ protected:
     // Players ordered by rating times a factor each draws from [0.8, 1.2), best first.
     static PlayerList ShuffleByRating(const PlayerList& listPlayers);
 
+    // Template passes that leave league names sealed, for a part of an article
+    // that is expanded again when the article is stored.
+    std::string ExpandSealed(const std::string& text) const { return textEngine_->ExpandProceduralText(text); }
+    // The feed of the moment; none while the hub has none.
+    std::shared_ptr<IPersonaEngine> CurrentPersonaEngine() const {
+        return personaEngine_ ? personaEngine_() : nullptr;
+    }
+
     std::shared_ptr<const QuilloData> quilloData;
 
 private:

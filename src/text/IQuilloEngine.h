@@ -23,8 +23,10 @@
 
 namespace xb {
 
+class GameScore;
 class IPersonaEngine;
 class IPostmanEngine;
+class QuilloTeamStats;
 class Season;
 
 class IQuilloEngine {
@@ -42,6 +44,24 @@ public:
     // None when the slot holds no article of that id, or the id is not one.
     virtual std::shared_ptr<QuilloArticle> GetArticleById(const std::string& articleId) = 0;
 
+    // Writes and stores the recap of a finished game under the game's id and
+    // returns its text; the feed announces it when asked. `isInPlayoffsFinale`
+    // does not change the text. Throws when the content offers no sentence for
+    // something the game asks for; nothing is stored then.
+    virtual std::string GetArticleAboutGame(const PersonaCommentator& commentator, const GameScore& gameScore,
+                                            const std::shared_ptr<SportsTeam>& winnerTeam,
+                                            const std::shared_ptr<SportsTeam>& loserTeam,
+                                            const QuilloTeamStats& winnerStats,
+                                            const QuilloTeamStats& loserStats, bool isPlayoffs,
+                                            bool isInPlayoffsFinale, bool addPersonaMessage) = 0;
+    // The same recap, the playoff flags read from the season.
+    virtual std::string CreateArticleAboutGamescore(const Season& season, const GameScore& gameScore,
+                                                    const std::shared_ptr<SportsTeam>& winnerTeam,
+                                                    const std::shared_ptr<SportsTeam>& loserTeam,
+                                                    const QuilloTeamStats& winnerStats,
+                                                    const QuilloTeamStats& loserStats,
+                                                    const PersonaCommentator& commentator,
+                                                    bool addPersonaMessage) = 0;
     // `listSortedTeams` in ranking order; each team's PreviousPowerRanking
     // gives its move since the last ranking.
     virtual std::string CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,

@@ -102,6 +102,16 @@ public:
 
     void Init(std::shared_ptr<const QuilloData>) override {}
     std::shared_ptr<QuilloArticle> GetArticleById(const std::string&) override { return nullptr; }
+    std::string GetArticleAboutGame(const PersonaCommentator&, const GameScore&,
+                                    const std::shared_ptr<SportsTeam>&, const std::shared_ptr<SportsTeam>&,
+                                    const QuilloTeamStats&, const QuilloTeamStats&, bool, bool, bool) override {
+        return Written("recap");
+    }
+    std::string CreateArticleAboutGamescore(const Season&, const GameScore&, const std::shared_ptr<SportsTeam>&,
+                                            const std::shared_ptr<SportsTeam>&, const QuilloTeamStats&,
+                                            const QuilloTeamStats&, const PersonaCommentator&, bool) override {
+        return Written("recap");
+    }
     std::string CreateArticleAboutPowerRankings(const PersonaCommentator&, const TeamList&,
                                                 const std::string&) override {
         return Written("rankings");

@@ -110,6 +110,7 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     EXPECT_FALSE(loaded.WillData->listWillTraitMetadatas.empty());
     ASSERT_TRUE(loaded.RandomEvents);
     EXPECT_FALSE(loaded.RandomEvents->ListEvents.empty());
+    EXPECT_TRUE(loaded.WorldMetadatas);
 }
 
 TEST_F(VornEngineInitTest, TheLeaguesOwnEnginesFillOnlyTheSlotsLeftEmpty) {
