@@ -8,6 +8,8 @@
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
+#include "ui/player/FieldScreen.h"
+#include "ui/player/LineupScreen.h"
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
@@ -32,6 +34,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<DraftScreen>("Clubhouse/DraftScreen", QStringLiteral("franchise/DraftScreen.qml"));
         app.Add<ScoutingProspectsScreen>("Scouting/ScoutingProspects",
                                          QStringLiteral("franchise/ScoutingProspectsScreen.qml"));
+        app.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
+        app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

@@ -5,6 +5,8 @@
 #include "model/NumberExtensions.h"
 #include "model/StringExtensions.h"
 
+#include <QQmlProperty>
+
 namespace xb {
 namespace {
 
@@ -60,7 +62,9 @@ void LineupCell::SetPlayer(const std::shared_ptr<BaseballPlayer>& player, const 
             name += GetString(isCollegeMode ? "roster_batter_name_formatter_college" : "roster_batter_name_formatter",
                               {NumberExtensions::ToSimplePercentageString(player->CurrentContract->money),
                                std::to_string(player->CurrentContract->remainingDuration)});
-            if (player->IsContractSoonExpiring() && PlayerName) PlayerName->setProperty("font.bold", true);
+            // A grouped property: a plain setProperty would only add a dynamic one.
+            if (player->IsContractSoonExpiring() && PlayerName)
+                QQmlProperty::write(PlayerName, QStringLiteral("font.bold"), true);
         } else {
             name += GetString(isCollegeMode ? "roster_asks_for_college" : "roster_asks_for",
                               std::to_string(player->GetPlayerPrice()));

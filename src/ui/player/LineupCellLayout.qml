@@ -67,13 +67,15 @@ Item {
         anchors.left: badge.right; anchors.leftMargin: Theme.spacingS
         anchors.right: stats.left; anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -4
+        anchors.verticalCenterOffset: -5
         color: injured ? Theme.danger : Theme.text
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: Theme.fontLabel + 1
         font.weight: Font.DemiBold
+        lineHeight: 0.95
+        // One line per part (name, then the mark or the contract), each cut short alone.
         elide: Text.ElideRight
         maximumLineCount: 2
-        wrapMode: Text.WordWrap
+        wrapMode: Text.NoWrap
     }
     Row {
         anchors.left: badge.right; anchors.leftMargin: Theme.spacingS
@@ -98,7 +100,7 @@ Item {
         Repeater {
             model: ["Stat1", "Stat2", "Stat3", "Stat4"]
             Item {
-                width: 46
+                width: 42
                 height: 20
                 AppText {
                     objectName: modelData
