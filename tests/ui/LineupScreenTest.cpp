@@ -13,6 +13,7 @@
 #include "ui/framework/UiEnvironment.h"
 #include "ui/game/GameScreen.h"
 #include "ui/player/LineupCell.h"
+#include "ui/player/LineupHeaderCell.h"
 #include "ui/player/LineupScreen.h"
 
 #include <QClipboard>
@@ -90,6 +91,24 @@ protected:
 
     HubCareer career;
 };
+
+// The screen below a picker: keeps every record it is handed on return.
+class PickerOpener : public AbstractScreen {
+public:
+    using AbstractScreen::AbstractScreen;
+    void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override {
+        if (fromBack) results.push_back(std::dynamic_pointer_cast<LineupResultArgs>(args));
+    }
+    std::string GetScreenNameForAnalytics() const override { return {}; }
+    std::vector<std::shared_ptr<LineupResultArgs>> results;
+};
+
+ScreenRoutes PickerRoutes() {
+    ScreenRoutes routes;
+    routes.Add<PickerOpener>("Test/Opener", QStringLiteral("hub/LayoutFrame.qml"));
+    routes.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
+    return routes;
+}
 
 TEST_F(LineupScreenTest, DragsSwapsSharesAndTheNextGameBatsInTheNewOrder) {
     HubScene scene(career);
@@ -178,6 +197,93 @@ TEST_F(LineupScreenTest, DragsSwapsSharesAndTheNextGameBatsInTheNewOrder) {
     ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(order[1], sixth->Id);
     EXPECT_EQ(order[2], bench->Id);
+}
+
+TEST_F(LineupScreenTest, FreeAgentsShowThirtyTwoRowsUntilTheEndAndFilterByPosition) {
+    const auto pool = career.season->GetFreeAgentsTeam();
+    for (int i = static_cast<int>(pool->listBatters.size()); i < 40; ++i) {
+        auto batter = std::make_shared<BaseballBatter>();
+        batter->Name = "Walk-on " + std::to_string(i);
+        batter->preferedPosition = i % 2 ? "SS" : "C";
+        pool->listBatters.push_back(batter);
+    }
+    HubScene scene(career);
+    scene.Settle();
+    auto args = std::make_shared<LineupArgs>();
+    args->IsFreeAgents = true;
+    auto* screen = qobject_cast<LineupScreen*>(scene.stack.screens->LoadScreen("Lineup/LineupScreen", args, false));
+    ASSERT_TRUE(screen);
+    scene.Advance(300);
+    EXPECT_EQ(screen->GetScreenNameForAnalytics(), "SCREEN_FREE_AGENTS");
+    EXPECT_FALSE(screen->IsEditable());
+    EXPECT_EQ(screen->BattersModel().Count(), LineupScreen::INFINITE_SCROLL_CELLS_COUNT);
+    EXPECT_TRUE(scene.IsShown("FaFilterButton"));
+    EXPECT_FALSE(scene.IsShown("ShareButton"));
+    QQuickItem* first = Row(scene, "BatterRow", 0);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(ObjectTreeUtils::FindDeepChild(first, QStringLiteral("CellBackground"))->property("inLineup").toBool())
+        << "no free agent is in a lineup";
+
+    QMetaObject::invokeMethod(screen->BattersScrollView, "positionViewAtEnd");
+    scene.Advance(100);
+    EXPECT_EQ(screen->BattersModel().Count(), static_cast<int>(pool->listBatters.size()));
+
+    scene.Click("FaFilterButton");
+    scene.Advance(300);
+    const auto positions = screen->FreeAgentsFilterPopup->Content->childItems();
+    ASSERT_EQ(positions.size(), 10);
+    test::Scene::Click(positions[7]);
+    scene.Advance(100);
+    ASSERT_GT(screen->BattersModel().Count(), 0);
+    for (int i = 0; i < screen->BattersModel().Count(); ++i)
+        EXPECT_EQ(std::dynamic_pointer_cast<BaseballBatter>(screen->BattersModel().Player(i))->preferedPosition, "SS");
+    scene.Click("FaFilterButton");
+    scene.Advance(300);
+    test::Scene::Click(screen->FreeAgentsFilterPopup->Content->childItems()[0]);
+    scene.Advance(100);
+    EXPECT_EQ(screen->BattersModel().Count(), static_cast<int>(pool->listBatters.size()))
+        << "the cut happens once: a later rebuild lists every row";
+}
+
+TEST_F(LineupScreenTest, APickerHandsThePressedPlayerBackOnceAndAColumnChoiceStaysWithItsTab) {
+    const ScreenRoutes routes = PickerRoutes();
+    test::StackScene stack(routes);
+    auto* opener = dynamic_cast<PickerOpener*>(stack.screens->LoadScreen("Test/Opener", nullptr, false));
+    ASSERT_TRUE(opener);
+    auto args = std::make_shared<LineupArgs>();
+    args->TeamId = career.UserTeam().Id;
+    args->IsPlayerPicker = true;
+    args->NavigateToPitchers = true;
+    auto* screen = qobject_cast<LineupScreen*>(stack.screens->LoadScreen("Lineup/LineupScreen", args, false));
+    ASSERT_TRUE(screen);
+    test::TestClock::Instance().Advance(300);
+    EXPECT_FALSE(screen->IsSelectingBatters()) << "opened on the pitchers";
+
+    // A pitcher header caption changes the pitcher choice alone.
+    const auto profile = screen->playerProfile;
+    ASSERT_TRUE(profile);
+    const auto batterChoice = profile->GetPlayerStatsDisplayConfig();
+    const QString batterCaption = screen->HeaderBatters->StatsHeaderLabels[0]->property("text").toString();
+    test::Scene::Click(ObjectTreeUtils::FindDeepChild(screen->HeaderPitchersItem, QStringLiteral("StatsHeaderButton1")));
+    test::TestClock::Instance().Advance(300);
+    test::Scene::Click(screen->StatsDisplayPopup->Content->childItems()[2]);
+    test::TestClock::Instance().Advance(100);
+    EXPECT_EQ(profile->PitcherSecondStatsDisplay, 2);
+    EXPECT_EQ(profile->GetPlayerStatsDisplayConfig(), batterChoice);
+    EXPECT_EQ(screen->HeaderPitchers->StatsHeaderLabels[1]->property("text").toString().toStdString(),
+              TranslationService::Instance()->GetStringArray("lineup_pitchers_stats_options")[2]);
+    EXPECT_EQ(screen->HeaderBatters->StatsHeaderLabels[0]->property("text").toString(), batterCaption);
+
+    const auto pitcher = screen->PitchersModel().Player(0);
+    auto* row = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(screen->Root(), QStringLiteral("PitcherRow0")));
+    ASSERT_TRUE(row && pitcher);
+    test::Scene::Click(row);
+    test::Scene::Click(row);
+    test::TestClock::Instance().Advance(100);
+    ASSERT_EQ(opener->results.size(), 1u);
+    ASSERT_TRUE(opener->results[0]);
+    EXPECT_EQ(opener->results[0]->TeamId, career.UserTeam().Id);
+    EXPECT_EQ(opener->results[0]->PlayerId, pitcher->Id);
 }
 
 } // namespace

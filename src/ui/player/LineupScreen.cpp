@@ -8,6 +8,7 @@
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamUiUtils.h"
@@ -82,10 +83,10 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     for (int caption = 0; caption < 4; ++caption) {
         const QString name = QStringLiteral("StatsHeaderButton") + QString::number(caption);
         if (HeaderBattersItem)
-            ClickRelay::Connect(HeaderBattersItem->findChild<QQuickItem*>(name),
+            ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(HeaderBattersItem, name),
                                 [this, caption] { ChooseStatsDisplay(caption == 3 ? -1 : caption, false); }, this);
         if (HeaderPitchersItem && caption < 3)
-            ClickRelay::Connect(HeaderPitchersItem->findChild<QQuickItem*>(name),
+            ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(HeaderPitchersItem, name),
                                 [this, caption] { ChooseStatsDisplay(caption - 1, true); }, this);
     }
     for (QQuickItem* list : {BattersScrollView.data(), PitchersScrollView.data()})
@@ -361,7 +362,10 @@ void LineupScreen::SelectPlayer(const std::shared_ptr<BaseballPlayer>& player) {
     if (!player || !selectedTeam) return;
     FxManager::Play(FxManager::CLICK);
     if (isInPickerMode) {
-        if (ScreenManager) ScreenManager->GoBack(true, std::make_shared<LineupResultArgs>(selectedTeam->Id, player->Id));
+        // A second tap before the screen is gone must not close the one below.
+        if (hasAnsweredPicker || !ScreenManager) return;
+        hasAnsweredPicker = true;
+        ScreenManager->GoBack(true, std::make_shared<LineupResultArgs>(selectedTeam->Id, player->Id));
         return;
     }
     SeePlayerDetails(selectedTeam, player, isFreeAgents);

@@ -113,6 +113,7 @@ private:
     bool isEditable = false;
     bool isInPickerMode = false;
     bool isWorldCup = false;
+    bool hasAnsweredPicker = false;
     std::optional<int> continentToFilterId;
     std::optional<int> universityToFilterId;
     bool isSelectingBatters = true;
