@@ -3,6 +3,7 @@
 // says so when nothing is left to improve, and the sheet of a spot swaps two
 // fielders.
 #include "baseball/FieldPositions.h"
+#include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
@@ -125,6 +126,45 @@ TEST_F(FieldScreenTest, TheSheetOfASpotSwapsItsBatterWithTheChosenFielder) {
     scene.Click("FirstSuggestion");
     EXPECT_EQ(suggestions[0]->currentPosition, "CF");
     EXPECT_EQ(chosen->currentPosition, suggestedSpot);
+}
+
+TEST(FieldScreenAchievementsTest, ADefenseOfEightyUnlocksOneAndAPerfectOneBoth) {
+    const struct {
+        int rating;
+        std::vector<int> unlocked;
+    } cases[] = {{79, {}}, {80, {24}}, {100, {24, 50}}};
+    for (const auto& c : cases) {
+        test::GameWorld world;
+        for (const char* spot : BaseballBatter::POSITIONS_LIST) {
+            auto batter = std::make_shared<BaseballBatter>();
+            batter->preferedPosition = batter->currentPosition = spot;
+            batter->DefenseRating = c.rating;
+            world.coachTeam->listBatters.push_back(batter);
+        }
+        test::StackScene stack(ScreenRoutes::App());
+        auto* screen = qobject_cast<FieldScreen*>(stack.screens->LoadScreen("Lineup/FieldScreen", nullptr, false));
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(world.session->unlockedAchievements, c.unlocked) << c.rating;
+        EXPECT_EQ(screen->DefensePercentage->property("text").toString(), QString::number(c.rating) + "%");
+    }
+}
+
+TEST(FieldScreenShortLineupTest, ShowsNoDefenceAndASpotWithoutABatterOpensNothing) {
+    test::GameWorld world;
+    for (const char* spot : {"1B", "2B", "3B"}) {
+        auto batter = std::make_shared<BaseballBatter>();
+        batter->preferedPosition = batter->currentPosition = spot;
+        batter->DefenseRating = 90;
+        world.coachTeam->listBatters.push_back(batter);
+    }
+    test::StackScene stack(ScreenRoutes::App());
+    auto* screen = qobject_cast<FieldScreen*>(stack.screens->LoadScreen("Lineup/FieldScreen", nullptr, false));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->DefensePercentage->property("text").toString(), "0%");
+    for (FieldPlayerCell* cell : screen->ListFieldCells())
+        if (!cell->Player) screen->OnFieldCellClick(cell);
+    EXPECT_EQ(world.analytics->Count("EVENT_FIELD_DETAILS"), 0);
+    EXPECT_FALSE(screen->ReplaceDialog()->FadeGroup->isVisible());
 }
 
 } // namespace

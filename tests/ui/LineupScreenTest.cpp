@@ -286,5 +286,56 @@ TEST_F(LineupScreenTest, APickerHandsThePressedPlayerBackOnceAndAColumnChoiceSta
     EXPECT_EQ(opener->results[0]->PlayerId, pitcher->Id);
 }
 
+// A small club of the test league: nine batters, the first an MVP and the
+// second a legend, and a rotation of one with a closer of the year behind it.
+class LineupRosterRulesTest : public ::testing::Test {
+protected:
+    LineupRosterRulesTest() {
+        for (int i = 0; i < 9; ++i) {
+            auto batter = std::make_shared<BaseballBatter>();
+            batter->Name = "Batter " + std::to_string(i + 1);
+            world.coachTeam->listBatters.push_back(batter);
+        }
+        world.coachTeam->listBatters[0]->ListTitles.push_back(BaseballBatter::BATTER_TITLE_MVP);
+        world.coachTeam->listBatters[1]->UniqueId = "legend";
+        auto starter = std::make_shared<BaseballPitcher>();
+        auto closer = std::make_shared<BaseballPitcher>();
+        closer->IsStarter = false;
+        closer->ListTitles.push_back(BaseballPitcher::PITCHER_TITLE_CLOSER_YEAR);
+        world.coachTeam->listPitchers = {starter, closer};
+    }
+    LineupScreen* Open() {
+        auto* screen = qobject_cast<LineupScreen*>(stack.screens->LoadScreen("Lineup/LineupScreen", nullptr, false));
+        test::TestClock::Instance().Advance(100);
+        return screen;
+    }
+
+    test::GameWorld world;
+    test::StackScene stack{ScreenRoutes::App()};
+};
+
+TEST_F(LineupRosterRulesTest, TheStarAchievementsShareOneTryPerVisitAndALockedRosterTriesNone) {
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(world.session->unlockedAchievements, (std::vector<int>{15, 23}))
+        << "the legend waits for the next visit once the MVP's achievement came";
+    stack.screens->GoBack(true, nullptr);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(world.session->unlockedAchievements, (std::vector<int>{15, 23, 16}));
+
+    // During a game the own roster shows no grips, and a drop that comes anyway is refused.
+    world.session->unlockedAchievements.clear();
+    world.session->gameInProgress = true;
+    LineupScreen* locked = Open();
+    ASSERT_TRUE(locked);
+    EXPECT_FALSE(locked->IsEditable());
+    EXPECT_TRUE(world.session->unlockedAchievements.empty());
+    EXPECT_FALSE(locked->BattersScrollView->property("editable").toBool());
+    const auto first = world.coachTeam->listBatters[0];
+    locked->OnItemDropped(3, 0, false);
+    EXPECT_EQ(world.coachTeam->listBatters[0], first);
+    EXPECT_EQ(stack.ShownToast().toStdString(),
+              TranslationService::Instance()->GetString("lineup_refused_game_in_progress"));
+}
+
 } // namespace
 } // namespace xb
