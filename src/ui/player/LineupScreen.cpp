@@ -137,8 +137,9 @@ void LineupScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool from
         UpdateUi();
         UpdateSelectorsUi();
         if (record && record->NavigateToPitchers) DisplayPitchers();
-        if (isEditable && !LineupEditor::MissingMinimum(*selectedTeam).empty())
-            ToastWithTranslation(LineupEditor::MissingMinimum(*selectedTeam));
+        // The roster may have come short from elsewhere; the user learns what his club lacks.
+        if (const std::string missing = LineupEditor::MissingMinimum(*selectedTeam); isEditable && !missing.empty())
+            ToastWithTranslation(missing);
         return;
     }
     if (!selectedTeam) return;
@@ -210,7 +211,8 @@ std::vector<std::shared_ptr<T>> LineupScreen::FilterPlayersFromContinentOrUniver
     return kept;
 }
 
-void LineupScreen::DisplayBatters(const QColor&) {
+void LineupScreen::DisplayBatters(const QColor& color) {
+    rowColor = color;
     std::vector<std::shared_ptr<BaseballBatter>> batters;
     for (const auto& batter : selectedTeam->listBatters)
         if (listFilteredPositions.empty() ||
@@ -235,7 +237,8 @@ void LineupScreen::OnBattersScroll() {
     DisplayBatters(TeamColor());
 }
 
-void LineupScreen::DisplayPitchers(const QColor&) {
+void LineupScreen::DisplayPitchers(const QColor& color) {
+    rowColor = color;
     const auto starters = FilterPlayersFromContinentOrUniversity(selectedTeam->ListStarters());
     const auto relievers = FilterPlayersFromContinentOrUniversity(selectedTeam->ListRelievers());
     std::vector<std::shared_ptr<BaseballPlayer>> rows(starters.begin(), starters.end());
@@ -285,7 +288,7 @@ void LineupScreen::fillRow(QQuickItem* item, int index, bool isPitchers) {
                                                     : std::nullopt)
                                    : (playerProfile ? std::optional(playerProfile->GetPlayerStatsDisplayConfig())
                                                     : std::nullopt);
-    CellOf(item)->SetPlayer(player, TeamColor(), isInLineup, isFreeAgents || isRosterMode, isFreeAgents,
+    CellOf(item)->SetPlayer(player, rowColor, isInLineup, isFreeAgents || isRosterMode, isFreeAgents,
                             playerProfile && !isPitchers ? playerProfile->FavoriteStatsDisplay : 0, config,
                             IsCollegeMode());
 }

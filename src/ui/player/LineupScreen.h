@@ -9,6 +9,7 @@
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/player/PlayerRowsModel.h"
 
+#include <QColor>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,6 +120,8 @@ private:
     bool isSelectingBatters = true;
     std::vector<std::string> listFilteredPositions;
     std::optional<bool> hasNotLoadedAllBatters;
+    // The tint of the rows the lists make as they scroll.
+    QColor rowColor;
     PlayerRowsModel battersModel;
     PlayerRowsModel pitchersModel;
 };
