@@ -245,19 +245,28 @@ TEST_F(LineupScreenTest, FreeAgentsShowThirtyTwoRowsUntilTheEndAndFilterByPositi
         << "the cut happens once: a later rebuild lists every row";
 }
 
-TEST_F(LineupScreenTest, APickerHandsThePressedPlayerBackOnceAndAColumnChoiceStaysWithItsTab) {
+TEST_F(LineupScreenTest, AContinentPickerHandsThePressedPlayerBackOnceAndAColumnChoiceStaysWithItsTab) {
     const ScreenRoutes routes = PickerRoutes();
     test::StackScene stack(routes);
     auto* opener = dynamic_cast<PickerOpener*>(stack.screens->LoadScreen("Test/Opener", nullptr, false));
     ASSERT_TRUE(opener);
+    BaseballTeam& team = career.UserTeam();
+    constexpr int CONTINENT = 7;
+    for (const auto& player : std::vector<std::shared_ptr<BaseballPlayer>>{team.listBatters[3], team.listBatters[10],
+                                                                           team.ListStarters()[1]})
+        player->ContinentId = CONTINENT;
     auto args = std::make_shared<LineupArgs>();
-    args->TeamId = career.UserTeam().Id;
+    args->TeamId = team.Id;
     args->IsPlayerPicker = true;
     args->NavigateToPitchers = true;
+    args->ContinentToFilterId = CONTINENT;
     auto* screen = qobject_cast<LineupScreen*>(stack.screens->LoadScreen("Lineup/LineupScreen", args, false));
     ASSERT_TRUE(screen);
     test::TestClock::Instance().Advance(300);
     EXPECT_FALSE(screen->IsSelectingBatters()) << "opened on the pitchers";
+    EXPECT_EQ(screen->BattersModel().Count(), 2) << "only the continent's players, in both tabs";
+    ASSERT_EQ(screen->PitchersModel().Count(), 1);
+    EXPECT_EQ(screen->PitchersModel().Player(0), team.ListStarters()[1]);
 
     // A pitcher header caption changes the pitcher choice alone.
     const auto profile = screen->playerProfile;
