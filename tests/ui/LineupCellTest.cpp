@@ -1,6 +1,6 @@
 // The roster row filled for each kind of host: the lineup mark and its text,
 // the contract or asking price in roster mode, the injured and legendary
-// looks, and the columns of batters and pitchers.
+// looks, and the rows of a trade.
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "model/SportsContract.h"
@@ -95,6 +95,44 @@ TEST_F(LineupCellTest, InjuredAndLegendaryLooksStayOnRefill) {
     batter->InjuryDays = 0;
     cell.SetPlayer(batter, QColor("#1F4E9A"), false, false, false, 0, std::nullopt, false);
     EXPECT_TRUE(cell.PlayerName->property("injured").toBool()) << "an earlier fill's colour stays";
+}
+
+struct TradeDesk : ITradeRowsHost {
+    void OnRemovePlayer(const std::shared_ptr<BaseballPlayer>& player) override { removed.push_back(player); }
+    std::vector<std::shared_ptr<BaseballPlayer>> removed;
+};
+
+TEST_F(LineupCellTest, ATradeRowShowsPositionAndMoneyAndHandsItsPlayerBack) {
+    TradeDesk desk;
+    auto batter = std::make_shared<BaseballBatter>();
+    batter->Name = "Achebe";
+    batter->preferedPosition = "2B";
+    auto pitcher = std::make_shared<BaseballPitcher>();
+    pitcher->Name = "Vold";
+    pitcher->CurrentContract = std::make_shared<SportsContract>(2, 6.5, false, false);
+    const struct {
+        std::shared_ptr<BaseballPlayer> player;
+        const char* name;
+    } cases[] = {{batter, "Achebe (2B - M)"}, {pitcher, "Vold (6.5M)"}};
+    for (const auto& c : cases) {
+        cell.SetPlayer(c.player, QColor("#1F4E9A"), false, false, false, 0, std::nullopt, false);
+        cell.SetTradeMode(&desk);
+        EXPECT_EQ(Name().toStdString(), c.name);
+        for (QQuickItem* stat : {cell.Stat1.data(), cell.Stat2.data(), cell.Stat3.data(), cell.Stat4.data()})
+            EXPECT_FALSE(stat->isVisible()) << c.name;
+        EXPECT_TRUE(cell.ClearButton->isVisible());
+        Scene::Click(cell.ClearButton);
+    }
+    EXPECT_EQ(desk.removed, (std::vector<std::shared_ptr<BaseballPlayer>>{batter, pitcher}));
+
+    // The remove button alone keeps the row's columns.
+    Scene other{"Item { LineupCellLayout { objectName: \"Cell\" } }"};
+    LineupCell plain(other.Item("Cell"), nullptr);
+    plain.SetPlayer(batter, QColor("#1F4E9A"), false, false, false, 0, std::nullopt, false);
+    plain.EnableClearButton(&desk);
+    EXPECT_TRUE(plain.ClearButton->isVisible());
+    EXPECT_TRUE(plain.Stat4->isVisible());
+    EXPECT_EQ(plain.PlayerName->property("text").toString(), "Achebe (2B)");
 }
 
 } // namespace

@@ -113,5 +113,19 @@ Item {
             }
         }
     }
-    Item { objectName: "ClearButton"; visible: false }
+    // The remove button of a trade's rows, over the columns it replaces.
+    Rectangle {
+        id: clear
+        objectName: "ClearButton"
+        signal clicked()
+        visible: false
+        width: 32; height: 32; radius: 16
+        anchors.right: parent.right; anchors.rightMargin: Theme.spacingM
+        anchors.verticalCenter: parent.verticalCenter
+        color: clearArea.pressed ? Theme.danger : Theme.cardRaised
+        border.width: 1
+        border.color: Theme.divider
+        AppText { anchors.centerIn: parent; text: "✕"; color: clearArea.pressed ? "white" : Theme.danger; font.weight: Font.Bold }
+        MouseArea { id: clearArea; anchors.fill: parent; onClicked: clear.clicked() }
+    }
 }
