@@ -112,6 +112,7 @@ ScreenLayout {
     }
 
     RosterList {
+        id: battersList
         objectName: "BattersScrollView"
         rowPrefix: "BatterRow"
         anchors.top: headers.bottom
@@ -120,6 +121,7 @@ ScreenLayout {
         anchors.bottom: parent.bottom
     }
     RosterList {
+        id: pitchersList
         objectName: "PitchersScrollView"
         rowPrefix: "PitcherRow"
         isPitchers: true
@@ -140,6 +142,17 @@ ScreenLayout {
                 text: parent.section
             }
         }
+    }
+
+    // A filter or a club without players.
+    AppText {
+        anchors.centerIn: battersList
+        width: parent.width - 2 * Theme.spacingXxl
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: (battersList.visible && battersList.count === 0) || (pitchersList.visible && pitchersList.count === 0)
+        text: Translations.get("lineup_empty")
+        color: Theme.textSecondary
     }
 
     GenericStringPickerPopup { objectName: "SwapPickerPopup" }
