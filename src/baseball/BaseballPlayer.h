@@ -145,7 +145,6 @@ public:
            MaxHomeruns, Strategy);
     }
 
-protected:
     bool HasTitle(int title) const;
 
 private:

@@ -8,6 +8,8 @@
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
+#include "ui/player/FieldScreen.h"
+#include "ui/player/LineupScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/EndSeasonScreen.h"
 #include "ui/season/GameScoreScreen.h"
@@ -48,6 +50,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<EndSeasonScreen>("EndSeasonScreen", QStringLiteral("season/EndSeasonScreen.qml"));
         app.Add<VictoryScreen>("Victory", QStringLiteral("season/VictoryScreen.qml"));
         app.Add<PressInterviewScreen>("Game/Interviews", QStringLiteral("season/PressInterviewScreen.qml"));
+        app.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
+        app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

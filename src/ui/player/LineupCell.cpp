@@ -2,8 +2,12 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "model/DotNetFormat.h"
 #include "model/NumberExtensions.h"
 #include "model/StringExtensions.h"
+#include "ui/framework/ClickRelay.h"
+
+#include <QQmlProperty>
 
 namespace xb {
 namespace {
@@ -29,6 +33,7 @@ LineupCell::LineupCell(QQuickItem* root, QObject* parent) : VelkornComponent(roo
     BindWidget(Stat3, "Stat3", WidgetKind::Text);
     BindWidget(Stat4, "Stat4", WidgetKind::Text);
     BindWidget(ClearButton, "ClearButton");
+    ClickRelay::Connect(ClearButton, [this] { OnClearClick(); }, this);
 }
 
 void LineupCell::SetPlayer(const std::shared_ptr<BaseballPlayer>& player, const QColor& color, bool isInLineup,
@@ -60,7 +65,9 @@ void LineupCell::SetPlayer(const std::shared_ptr<BaseballPlayer>& player, const 
             name += GetString(isCollegeMode ? "roster_batter_name_formatter_college" : "roster_batter_name_formatter",
                               {NumberExtensions::ToSimplePercentageString(player->CurrentContract->money),
                                std::to_string(player->CurrentContract->remainingDuration)});
-            if (player->IsContractSoonExpiring() && PlayerName) PlayerName->setProperty("font.bold", true);
+            // A grouped property: a plain setProperty would only add a dynamic one.
+            if (player->IsContractSoonExpiring() && PlayerName)
+                QQmlProperty::write(PlayerName, QStringLiteral("font.bold"), true);
         } else {
             name += GetString(isCollegeMode ? "roster_asks_for_college" : "roster_asks_for",
                               std::to_string(player->GetPlayerPrice()));
@@ -84,6 +91,26 @@ void LineupCell::SetPlayer(const std::shared_ptr<BaseballPlayer>& player, const 
 void LineupCell::SetMinorTeamMode() {
     for (QQuickItem* item : {Stat1.data(), Stat2.data(), Stat3.data(), Stat4.data()})
         if (item) item->setVisible(false);
+}
+
+void LineupCell::SetTradeMode(ITradeRowsHost* host) {
+    if (!Player) return;
+    std::string name = Player->Name + " (";
+    if (const auto batter = std::dynamic_pointer_cast<BaseballBatter>(Player)) name += batter->preferedPosition + " - ";
+    // Without a contract the money part keeps only its unit.
+    name += Player->CurrentContract ? DotNetFormat::Format("{0}M)", {Player->CurrentContract->money}) : "M)";
+    SetText(PlayerName, name);
+    SetMinorTeamMode();
+    EnableClearButton(host);
+}
+
+void LineupCell::EnableClearButton(ITradeRowsHost* host) {
+    tradesScreen = host;
+    if (ClearButton) ClearButton->setVisible(true);
+}
+
+void LineupCell::OnClearClick() {
+    if (tradesScreen && Player) tradesScreen->OnRemovePlayer(Player);
 }
 
 void LineupCell::UpdateBackground(bool isInLineup) {

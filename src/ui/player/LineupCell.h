@@ -7,6 +7,7 @@
 #include "baseball/BaseballPlayer.h"
 #include "baseball/RosterColumns.h"
 #include "ui/framework/VelkornComponent.h"
+#include "ui/player/ITradeRowsHost.h"
 
 #include <QColor>
 #include <memory>
@@ -25,6 +26,12 @@ public:
                    const std::optional<RosterColumns::Config>& playerStatsDisplayConfig, bool isCollegeMode);
     // Hides the four columns.
     void SetMinorTeamMode();
+    // After SetPlayer: the name with position and contract money, no
+    // columns, and the remove button that hands the player to `tradesScreen`.
+    void SetTradeMode(ITradeRowsHost* tradesScreen);
+    // Shows the remove button for `tradesScreen`, nothing else.
+    void EnableClearButton(ITradeRowsHost* tradesScreen);
+    void OnClearClick();
 
     QPointer<QQuickItem> CellBackground;
     QPointer<QQuickItem> EnergyBar;
@@ -42,6 +49,7 @@ public:
     std::shared_ptr<BaseballPlayer> Player;
 
 private:
+    ITradeRowsHost* tradesScreen = nullptr;
     void UpdateBackground(bool isInLineup);
     void UpdateEnergyBars(const BaseballPlayer& player);
 };

@@ -67,13 +67,15 @@ Item {
         anchors.left: badge.right; anchors.leftMargin: Theme.spacingS
         anchors.right: stats.left; anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -4
+        anchors.verticalCenterOffset: -5
         color: injured ? Theme.danger : Theme.text
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: Theme.fontLabel + 1
         font.weight: Font.DemiBold
+        lineHeight: 0.95
+        // One line per part (name, then the mark or the contract), each cut short alone.
         elide: Text.ElideRight
         maximumLineCount: 2
-        wrapMode: Text.WordWrap
+        wrapMode: Text.NoWrap
     }
     Row {
         anchors.left: badge.right; anchors.leftMargin: Theme.spacingS
@@ -98,7 +100,7 @@ Item {
         Repeater {
             model: ["Stat1", "Stat2", "Stat3", "Stat4"]
             Item {
-                width: 46
+                width: 42
                 height: 20
                 AppText {
                     objectName: modelData
@@ -111,5 +113,19 @@ Item {
             }
         }
     }
-    Item { objectName: "ClearButton"; visible: false }
+    // The remove button of a trade's rows, over the columns it replaces.
+    Rectangle {
+        id: clear
+        objectName: "ClearButton"
+        signal clicked()
+        visible: false
+        width: 32; height: 32; radius: 16
+        anchors.right: parent.right; anchors.rightMargin: Theme.spacingM
+        anchors.verticalCenter: parent.verticalCenter
+        color: clearArea.pressed ? Theme.danger : Theme.cardRaised
+        border.width: 1
+        border.color: Theme.divider
+        AppText { anchors.centerIn: parent; text: "✕"; color: clearArea.pressed ? "white" : Theme.danger; font.weight: Font.Bold }
+        MouseArea { id: clearArea; anchors.fill: parent; onClicked: clear.clicked() }
+    }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import XB.Ui
 
-// The captions above roster rows, right-aligned with the row's four columns.
+// The captions above roster rows, right-aligned with the row's four columns;
+// a press on a caption lets its host choose that column's statistic.
 // For pitchers, Stat1 stays empty and captions 0, 1 and 2 stand over Stat3,
 // Stat4 and Stat2.
 Item {
@@ -16,8 +17,11 @@ Item {
             model: pitchers ? [3, 2, 0, 1] : [0, 1, 2, 3]
             // A hidden caption keeps its place.
             Item {
-                width: 46
-                height: 16
+                id: caption
+                objectName: "StatsHeaderButton" + modelData
+                signal clicked()
+                width: 42
+                height: 24
                 AppText {
                     objectName: "StatsHeaderLabel" + modelData
                     width: parent.width
@@ -25,7 +29,9 @@ Item {
                     font.pixelSize: Theme.fontOverline
                     font.weight: Font.Bold
                     color: Theme.textSecondary
+                    anchors.verticalCenter: parent.verticalCenter
                 }
+                MouseArea { anchors.fill: parent; onClicked: caption.clicked() }
             }
         }
     }

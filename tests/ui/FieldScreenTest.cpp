@@ -1,0 +1,171 @@
+// The field screen on a career of the real game, reached from the roster's
+// field button: the optimiser hands shortstop to a better natural shortstop,
+// says so when nothing is left to improve, and the sheet of a spot swaps two
+// fielders.
+#include "baseball/FieldPositions.h"
+#include "ui/GameFixtures.h"
+#include "ui/HubCareer.h"
+#include "ui/framework/TranslationService.h"
+#include "ui/framework/UiEnvironment.h"
+#include "ui/player/FieldPlayerCell.h"
+#include "ui/player/FieldReplaceDialog.h"
+#include "ui/player/FieldScreen.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+using test::HubCareer;
+using test::HubScene;
+
+class FieldScreenTest : public ::testing::Test {
+protected:
+    // Every fielder at his own preferred spot with a defence of 50.
+    FieldScreenTest() {
+        BaseballTeam& team = career.UserTeam();
+        team.OrganizePositions();
+        for (const auto& batter : team.BattingLineup()) {
+            batter->preferedPosition = batter->currentPosition;
+            batter->DefenseRating = 50;
+        }
+    }
+
+    FieldScreen* Open(HubScene& scene) {
+        scene.Settle();
+        scene.Click("LineupButton");
+        scene.Advance(300);
+        scene.Click("FieldButton");
+        scene.Advance(300);
+        return qobject_cast<FieldScreen*>(scene.Top());
+    }
+    void Screenshots(HubScene& scene, FieldScreen& screen, const std::string& name) {
+        auto& ui = UiEnvironment::Instance();
+        for (const bool dark : {false, true}) {
+            ui.SetDarkModeEnabled(dark);
+            screen.UpdateUi();
+            scene.Advance(400);
+            scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
+        }
+        ui.SetDarkModeEnabled(false);
+        scene.Advance(16);
+    }
+
+    HubCareer career;
+};
+
+TEST_F(FieldScreenTest, TheOptimiserMovesTheBetterNaturalShortstopAndThenHasNothingLeft) {
+    BaseballTeam& team = career.UserTeam();
+    const auto holder = FieldPositions::BatterAt(team, "SS");
+    const auto second = FieldPositions::BatterAt(team, "2B");
+    second->preferedPosition = "SS";
+    second->DefenseRating = 70;
+    HubScene scene(career);
+    FieldScreen* screen = Open(scene);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->ListFieldCells().size(), 9u);
+    EXPECT_EQ(scene.Text("DefensePercentage"), QString::number(team.TeamDefenseRating()) + "%");
+    Screenshots(scene, *screen, "field");
+
+    scene.Click("OptimizeButton");
+    EXPECT_EQ(second->currentPosition, "SS");
+    EXPECT_EQ(holder->currentPosition, "2B");
+    bool shown = false;
+    for (FieldPlayerCell* cell : screen->ListFieldCells())
+        if (cell->Position == "SS") {
+            EXPECT_EQ(cell->Player, second);
+            EXPECT_EQ(cell->PlayerLabel->property("text").toString().toStdString(),
+                      FieldPositions::CellLabel(*second, "SS"));
+            shown = true;
+        }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(career.analytics->Count("EVENT_FIELD_OPTIMIZE"), 1);
+
+    scene.Click("OptimizeButton");
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(),
+              TranslationService::Instance()->GetString("fielding_optimize_none"));
+    EXPECT_EQ(second->currentPosition, "SS");
+    EXPECT_EQ(career.analytics->Count("EVENT_FIELD_OPTIMIZE"), 2);
+}
+
+TEST_F(FieldScreenTest, TheSheetOfASpotSwapsItsBatterWithTheChosenFielder) {
+    BaseballTeam& team = career.UserTeam();
+    const auto center = FieldPositions::BatterAt(team, "CF");
+    const auto left = FieldPositions::BatterAt(team, "LF");
+    left->preferedPosition = "CF";
+    HubScene scene(career);
+    FieldScreen* screen = Open(scene);
+    ASSERT_TRUE(screen);
+    scene.Click("FieldCellCF");
+    scene.Advance(300);
+    EXPECT_EQ(career.analytics->Count("EVENT_FIELD_DETAILS"), 1);
+    EXPECT_TRUE(scene.IsShown("SuggestionsHeader"));
+    EXPECT_FALSE(scene.IsShown("NoSuggestionLabel"));
+    EXPECT_EQ(scene.Text("FirstPlayerName").toStdString(), left->Name + " (CF)");
+    Screenshots(scene, *screen, "field_replace");
+
+    // The first fielder of the list replaces the centre fielder.
+    const auto others = FieldPositions::Replacements(team, *center);
+    ASSERT_EQ(others.size(), 7u);
+    const auto chosen = others[0];
+    const std::string chosenSpot = chosen->currentPosition;
+    scene.Click("ReplacementOption0");
+    scene.Click("ValidateButton");
+    EXPECT_EQ(center->currentPosition, chosenSpot);
+    EXPECT_EQ(chosen->currentPosition, "CF");
+
+    // A suggestion takes the spot at once: both natural centre fielders are offered now.
+    scene.Advance(300);
+    scene.Click("FieldCellCF");
+    scene.Advance(300);
+    EXPECT_EQ(career.analytics->Count("EVENT_FIELD_DETAILS"), 2);
+    const auto suggestions = FieldPositions::Suggestions(team, *chosen);
+    ASSERT_EQ(suggestions.size(), 2u);
+    const std::string suggestedSpot = suggestions[0]->currentPosition;
+    scene.Click("FirstSuggestion");
+    EXPECT_EQ(suggestions[0]->currentPosition, "CF");
+    EXPECT_EQ(chosen->currentPosition, suggestedSpot);
+}
+
+TEST(FieldScreenAchievementsTest, ADefenseOfEightyUnlocksOneAndAPerfectOneBoth) {
+    const struct {
+        int rating;
+        std::vector<int> unlocked;
+    } cases[] = {{79, {}}, {80, {24}}, {100, {24, 50}}};
+    for (const auto& c : cases) {
+        test::GameWorld world;
+        for (const char* spot : BaseballBatter::POSITIONS_LIST) {
+            auto batter = std::make_shared<BaseballBatter>();
+            batter->preferedPosition = batter->currentPosition = spot;
+            batter->DefenseRating = c.rating;
+            world.coachTeam->listBatters.push_back(batter);
+        }
+        test::StackScene stack(ScreenRoutes::App());
+        auto* screen = qobject_cast<FieldScreen*>(stack.screens->LoadScreen("Lineup/FieldScreen", nullptr, false));
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(world.session->unlockedAchievements, c.unlocked) << c.rating;
+        EXPECT_EQ(screen->DefensePercentage->property("text").toString(), QString::number(c.rating) + "%");
+    }
+}
+
+TEST(FieldScreenShortLineupTest, ShowsNoDefenceAndASpotWithoutABatterOpensNothing) {
+    test::GameWorld world;
+    for (const char* spot : {"1B", "2B", "3B"}) {
+        auto batter = std::make_shared<BaseballBatter>();
+        batter->preferedPosition = batter->currentPosition = spot;
+        batter->DefenseRating = 90;
+        world.coachTeam->listBatters.push_back(batter);
+    }
+    test::StackScene stack(ScreenRoutes::App());
+    auto* screen = qobject_cast<FieldScreen*>(stack.screens->LoadScreen("Lineup/FieldScreen", nullptr, false));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->DefensePercentage->property("text").toString(), "0%");
+    for (FieldPlayerCell* cell : screen->ListFieldCells())
+        if (!cell->Player) screen->OnFieldCellClick(cell);
+    EXPECT_EQ(world.analytics->Count("EVENT_FIELD_DETAILS"), 0);
+    EXPECT_FALSE(screen->ReplaceDialog()->FadeGroup->isVisible());
+}
+
+} // namespace
+} // namespace xb
