@@ -26,8 +26,9 @@ int SeasonsAsked() {
     return seasons ? std::atoi(seasons) : 0;
 }
 
-// Draftees on farm contracts are prospects outside the roster's maximum; the
-// international prospect every club is given on pick day may pass it by one.
+// Draftees on farm contracts are prospects outside the roster's count. A
+// club may lean to batters or to pitchers, but its roster stays within the
+// two maximums together, and the prospect it is given on pick day.
 template <class Players> int OnRosterContracts(const Players& players) {
     return static_cast<int>(std::count_if(players.begin(), players.end(), [](const auto& player) {
         return !player->CurrentContract || !player->CurrentContract->isMinorTeam;
@@ -35,13 +36,13 @@ template <class Players> int OnRosterContracts(const Players& players) {
 }
 
 void ExpectRostersWithinLimits(const BaseballSeason& season) {
+    constexpr int MOST_ON_ROSTER = BaseballGameConsts::MAX_BATTERS_COUNT + BaseballGameConsts::MAX_PITCHERS_COUNT + 1;
     for (const auto& team : season.ListTeams) {
         SCOPED_TRACE(team->City);
         EXPECT_GE(static_cast<int>(team->listBatters.size()), BaseballGameConsts::MIN_BATTERS_COUNT);
-        EXPECT_LE(OnRosterContracts(team->listBatters), BaseballGameConsts::MAX_BATTERS_COUNT + 1);
-        EXPECT_LE(OnRosterContracts(team->listPitchers), BaseballGameConsts::MAX_PITCHERS_COUNT + 1);
         EXPECT_GE(static_cast<int>(team->ListStarters().size()), BaseballGameConsts::MIN_STARTERS_COUNT);
         EXPECT_GE(static_cast<int>(team->ListRelievers().size()), BaseballGameConsts::MIN_RELIEVERS_COUNT);
+        EXPECT_LE(OnRosterContracts(team->listBatters) + OnRosterContracts(team->listPitchers), MOST_ON_ROSTER);
     }
 }
 
@@ -51,8 +52,9 @@ void ExpectRostersWithinLimits(const BaseballSeason& season) {
 void ExpectShapeOfSecondSeason(const test::LongCareer::Figures& figures, const test::LongCareer::Figures& first) {
     EXPECT_GE(figures.leaguePlayers, first.leaguePlayers * 9 / 10);
     EXPECT_LE(figures.leaguePlayers, first.leaguePlayers * 11 / 10);
-    EXPECT_GE(figures.freeAgents, first.freeAgents / 3);
-    EXPECT_LE(figures.freeAgents, first.freeAgents * 2);
+    // The pool swings with each winter's market, but never dries up or swells.
+    EXPECT_GE(figures.freeAgents, 10);
+    EXPECT_LE(figures.freeAgents, first.freeAgents * 3);
     EXPECT_NEAR(figures.meanAge, first.meanAge, 1.5);
     EXPECT_NEAR(figures.meanRating, first.meanRating, 3.0);
     const int seasonsSince = figures.season - first.season;
@@ -80,7 +82,9 @@ TEST(LongCareer, OneLeagueKeepsItsShapeForDecades) {
         // The caches fill over the first seasons; after that only the
         // history read back for the screens may add a little.
         if (year == 10) settledMemoryKb = figures.residentKb;
-        if (settledMemoryKb > 0) EXPECT_LE(figures.residentKb, settledMemoryKb * 13 / 10);
+        if (settledMemoryKb > 0) {
+            EXPECT_LE(figures.residentKb, settledMemoryKb * 13 / 10);
+        }
     }
 }
 

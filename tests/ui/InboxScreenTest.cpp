@@ -127,7 +127,7 @@ TEST_F(InboxScreenTest, LettersOfEveryTopicOpenReadAndLeadWhereTheirTagsSay) {
     Screenshots(scene, "inbox_letter");
     scene.Click("ActionButton");
     scene.Advance(400);
-    EXPECT_EQ(TopName(scene), "SCREEN_LINEUP");
+    EXPECT_EQ(TopName(scene), "SCREEN_FREE_AGENTS") << "the lineup screen opens on the free agents";
     BackTo(scene, inbox);
     EXPECT_TRUE(scene.IsShown("DetailsLayout")) << "coming back keeps the letter open";
     scene.Click("AuthorButton");

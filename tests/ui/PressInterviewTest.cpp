@@ -83,8 +83,9 @@ TEST(PressInterviewTest, TheCoachAnswersEveryQuestionAndHisReputationsAreStored)
             test::Scene::Click(ObjectTreeUtils::FindDeepChild(response, "CellButton"));
         }
         scene.Advance(50);
-        if (Interview(scene) && Interview(scene)->isConversationFinished)
+        if (Interview(scene) && Interview(scene)->isConversationFinished) {
             ASSERT_TRUE(scene.IsShown("ContinueButton"));
+        }
     }
     EXPECT_TRUE(sawHeldLine);
     ASSERT_TRUE(scene.Hub()) << "the conference closes back to the hub";

@@ -7,9 +7,9 @@
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/season/BoxscoreCell.h"
-#include "ui/season/GameScoreShare.h"
 
 #include <QPropertyAnimation>
 #include <QQmlComponent>
@@ -194,8 +194,9 @@ BoxscoreCell* BoxscoreScreen::AddPitchingSummaryCell(const BoxscorePitching& pit
 
 void BoxscoreScreen::OnShareClick() {
     if (!gameScore) return;
-    GameScoreShare::ShareText(*this, GetString("box_score"),
-                              BaseballBoxscore::GetShareText(*gameScore, *homeTeam, *visitorTeam));
+    OsTaskHelper::ShareText(GetString("box_score"),
+                            BaseballBoxscore::GetShareText(*gameScore, *homeTeam, *visitorTeam));
+    ToastWithTranslation("share_copied");
 }
 
 } // namespace xb

@@ -8,6 +8,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/LinkableText.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamUiUtils.h"
@@ -17,7 +18,6 @@
 #include "ui/hub/GameSummaryCard.h"
 #include "ui/hub/GameSummaryCell.h"
 #include "ui/hub/GameSummaryInningsTableView.h"
-#include "ui/season/GameScoreShare.h"
 
 #include <QQmlComponent>
 #include <algorithm>
@@ -225,7 +225,8 @@ void GameScoreScreen::OnShareGameScoreClick() {
     if (!currentGamescore) return;
     const std::string text = GameScoreComparison::GetShareText(*TranslationService::Instance(), *currentGamescore,
                                                                *homeTeam, *visitorTeam);
-    GameScoreShare::ShareText(*this, GetString("share"), text);
+    OsTaskHelper::ShareText(GetString("share"), text);
+    ToastWithTranslation("share_copied");
     SendEvent("EVENT_GAME_SHARE");
 }
 

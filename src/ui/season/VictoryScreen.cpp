@@ -3,19 +3,9 @@
 #include "baseball/BaseballSeason.h"
 #include "model/Strings.h"
 #include "state/EndOfSeasonRules.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
+#include "ui/framework/OsTaskHelper.h"
 
 namespace xb {
-namespace {
-
-// The desktop's share sheet: the text goes to the clipboard, ready to paste.
-void ShareOnDesktop(const std::string& text) {
-    if (auto* clipboard = QGuiApplication::clipboard()) clipboard->setText(QString::fromStdString(text));
-}
-
-} // namespace
 
 VictoryScreen::VictoryScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(SeasonScoreLabel, "SeasonScoreLabel", WidgetKind::Text);
@@ -47,7 +37,7 @@ std::string VictoryScreen::ShareText() const {
 void VictoryScreen::OnShareClick() {
     const std::string text = ShareText();
     if (text.empty()) return;
-    ShareOnDesktop(text);
+    OsTaskHelper::ShareText(GetString("share"), text);
     ToastWithTranslation("end_season_share_copied");
 }
 
