@@ -1,5 +1,5 @@
-// The season saved after each day writes only the game days that changed, and
-// no change of a day is left unsaved however it was made.
+// The season saved after each day writes only the game days that changed, on
+// the saving thread, and no change of a day is left unsaved however it was made.
 
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballVornEngine.h"
@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace xb::test {
 namespace {
@@ -24,17 +26,25 @@ public:
         std::lock_guard lock(mutex);
         return dayWrites;
     }
+    std::set<std::thread::id> Writers() {
+        std::lock_guard lock(mutex);
+        return writers;
+    }
     void Clear() {
         std::lock_guard lock(mutex);
         dayWrites.clear();
+        writers.clear();
     }
     int refusedDayWrites = 0;
 
 protected:
     void WriteRecord(const std::string& key, std::optional<std::string> recordFile, bool useGameId) override {
         const std::string prefix = DataContainer::PREFS_GAMEDAY;
+        {
+            std::lock_guard lock(mutex);
+            writers.insert(std::this_thread::get_id());
+        }
         if (key.starts_with(prefix)) {
-            // Days are written from several threads at once.
             std::lock_guard lock(mutex);
             if (refusedDayWrites > 0) {
                 --refusedDayWrites;
@@ -48,6 +58,7 @@ protected:
 private:
     std::mutex mutex;
     std::vector<std::string> dayWrites;
+    std::set<std::thread::id> writers;
 };
 
 class GameDaySaveTest : public CalendarTest {
@@ -86,6 +97,8 @@ TEST_F(GameDaySaveTest, EachDaysSaveWritesTheDayPlayedAloneAndReloadsAsSaved) {
         counting->Clear();
         SaveDay();
         EXPECT_EQ(counting->DayWrites(), std::vector<std::string>{id});
+        // The day's records join the slot's commit from here; no thread is started per save.
+        EXPECT_EQ(counting->Writers(), std::set<std::thread::id>{std::this_thread::get_id()});
     }
 
     counting->WaitForPendingSaves();

@@ -67,8 +67,8 @@ TEST(LongCareer, OneLeagueKeepsItsShapeForDecades) {
     if (seasons <= 0) GTEST_SKIP() << "set XB_LONG_CAREER_SEASONS to play a long career";
     test::LongCareer career(test::AssetsDir(), "xb21-long-career", 1021);
     test::LongCareer::Figures first;
-    long settledMemoryKb = 0;
-    std::cout << "season players free-agents mean-age mean-rating files folder-KB resident-KB\n";
+    long settledPeakKb = 0;
+    std::cout << "season players free-agents mean-age mean-rating files folder-KB resident-KB peak-KB\n";
     for (int year = 1; year <= seasons; ++year) {
         SCOPED_TRACE("season " + std::to_string(year));
         career.PlaySeason();
@@ -76,14 +76,15 @@ TEST(LongCareer, OneLeagueKeepsItsShapeForDecades) {
         const auto figures = career.Measure();
         std::cout << figures.season << ' ' << figures.leaguePlayers << ' ' << figures.freeAgents << ' '
                   << figures.meanAge << ' ' << figures.meanRating << ' ' << figures.files << ' '
-                  << figures.folderBytes / 1024 << ' ' << figures.residentKb << std::endl;
+                  << figures.folderBytes / 1024 << ' ' << figures.residentKb << ' ' << figures.peakResidentKb
+                  << std::endl;
         if (year == 2) first = figures;
         if (year >= 2) ExpectShapeOfSecondSeason(figures, first);
         // The caches fill over the first seasons; after that only the
-        // history read back for the screens may add a little.
-        if (year == 10) settledMemoryKb = figures.residentKb;
-        if (settledMemoryKb > 0) {
-            EXPECT_LE(figures.residentKb, settledMemoryKb * 13 / 10);
+        // history read back for the screens may add a little to the peak.
+        if (year == 10) settledPeakKb = figures.peakResidentKb;
+        if (settledPeakKb > 0) {
+            EXPECT_LE(figures.peakResidentKb, settledPeakKb * 13 / 10);
         }
     }
 }
