@@ -7,6 +7,8 @@
 
 #include <QFuture>
 #include <gtest/gtest.h>
+#include <map>
+#include <utility>
 
 namespace xb {
 namespace {
@@ -66,6 +68,35 @@ TEST(Toasts, ATapHidesTheToastAndTheNextOneFollowsAtOnce) {
     EXPECT_EQ(ShownToast(scene), "tapped");
     TestClock::Instance().Advance(150);
     EXPECT_EQ(ShownToast(scene), "next");
+}
+
+// The pill's and the label's colours of a toast shown in a fresh scene.
+std::pair<QColor, QColor> ToastColours(const Scene& scene) {
+    return {scene.Object("FadeGroup")->property("color").value<QColor>(),
+            scene.Object("Label")->property("color").value<QColor>()};
+}
+
+TEST(Toasts, AToastFollowsALookChangedWhileItIsShown) {
+    auto& ui = UiEnvironment::Instance();
+    std::map<bool, std::pair<QColor, QColor>> fresh;
+    for (const bool dark : {false, true}) {
+        ui.SetDarkModeEnabled(dark);
+        Scene scene("Item { ToastLayer {} }");
+        ToastService::Instance()->Toast("fresh");
+        TestClock::Instance().Advance(300);
+        fresh[dark] = ToastColours(scene);
+    }
+    EXPECT_LT(fresh[true].first.lightnessF(), 0.4) << "no light pill in the dark look";
+    EXPECT_GT(fresh[true].second.lightnessF() - fresh[true].first.lightnessF(), 0.5) << "readable";
+    for (const bool startDark : {false, true}) {
+        ui.SetDarkModeEnabled(startDark);
+        Scene scene("Item { ToastLayer {} }");
+        ToastService::Instance()->Toast("switched");
+        TestClock::Instance().Advance(300);
+        ui.SetDarkModeEnabled(!startDark);
+        EXPECT_EQ(ToastColours(scene), fresh[!startDark]) << "started dark: " << startDark;
+    }
+    ui.SetDarkModeEnabled(false);
 }
 
 TEST(Toasts, TranslatesOnlyWhenAsked) {

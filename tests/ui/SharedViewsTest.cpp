@@ -15,10 +15,13 @@
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/StatsChip.h"
 #include "ui/framework/TeamHeaderOrion.h"
+#include "ui/framework/UiEnvironment.h"
 #include "ui/framework/VideoView.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -26,6 +29,10 @@ namespace {
 using test::Scene;
 using test::StackScene;
 using test::TestClock;
+
+QColor ColorOf(QQuickItem* item) {
+    return item ? item->property("color").value<QColor>() : QColor();
+}
 
 QString SourceOf(QQuickItem* image) {
     return image ? image->property("source").toString() : QString();
@@ -293,9 +300,11 @@ TEST_F(BottomViewTest, TheOnlineBadgeInvitesFromTheSecondSeasonWithoutAnAccount)
 
 TEST_F(BottomViewTest, TabsReplaceTheScreenAtTheSameDepthAndPaintTheSelectedOne) {
     TabScreen* hub = Open("NextGameScreen");
-    EXPECT_EQ(hub->bar->ButtonBackgrounds[0]->property("color").value<QColor>(), hub->bar->SelectedColor);
-    EXPECT_EQ(hub->bar->ButtonTexts[0]->property("color").value<QColor>(), QColor(Qt::white));
-    EXPECT_EQ(hub->bar->ButtonTexts[1]->property("color").value<QColor>(), hub->bar->SelectedColor);
+    const QColor selected = hub->bar->Root()->property("selectedColor").value<QColor>();
+    EXPECT_EQ(ColorOf(hub->bar->ButtonBackgrounds[0]), selected);
+    EXPECT_EQ(ColorOf(hub->bar->ButtonTexts[0]), QColor(Qt::white));
+    EXPECT_EQ(ColorOf(hub->bar->ButtonTexts[1]), selected);
+    EXPECT_EQ(ColorOf(hub->bar->ButtonBackgrounds[1]).alpha(), 0) << "an idle tab shows the bar";
     const int depth = stack.StackSize();
     Scene::Click(ObjectTreeUtils::FindDeepChild(hub->Root(), "SeasonTab"));
     TestClock::Instance().Advance(300);
@@ -304,6 +313,33 @@ TEST_F(BottomViewTest, TabsReplaceTheScreenAtTheSameDepthAndPaintTheSelectedOne)
     Scene::Click(ObjectTreeUtils::FindDeepChild(stack.screens->CurrentScreen()->Root(), "ClubhouseTab"));
     EXPECT_EQ(stack.screens->CurrentScreenName, "SeasonScreen") << "a tab without its screen keeps this one";
     EXPECT_EQ(stack.StackSize(), depth);
+}
+
+// The bar, then each tab's background, icon and label.
+std::vector<QColor> TabColours(const BottomView& bar) {
+    std::vector<QColor> colours{ColorOf(bar.Root())};
+    for (int i = 0; i < BottomView::TAB_COUNT; ++i)
+        for (const auto* parts : {&bar.ButtonBackgrounds, &bar.ButtonImages, &bar.ButtonTexts})
+            colours.push_back(ColorOf((*parts)[i]));
+    return colours;
+}
+
+TEST_F(BottomViewTest, TheTabsFollowALookChangedWhileTheyAreShown) {
+    auto& ui = UiEnvironment::Instance();
+    std::map<bool, std::vector<QColor>> fresh;
+    for (const bool dark : {false, true}) {
+        ui.SetDarkModeEnabled(dark);
+        fresh[dark] = TabColours(*Open("NextGameScreen")->bar);
+    }
+    ASSERT_NE(fresh[false], fresh[true]);
+    EXPECT_LT(fresh[true][0].lightnessF(), 0.3) << "the dark bar is dark";
+    for (const bool startDark : {false, true}) {
+        ui.SetDarkModeEnabled(startDark);
+        TabScreen* hub = Open("NextGameScreen");
+        ui.SetDarkModeEnabled(!startDark);
+        EXPECT_EQ(TabColours(*hub->bar), fresh[!startDark]) << "started dark: " << startDark;
+    }
+    ui.SetDarkModeEnabled(false);
 }
 
 TEST_F(BottomViewTest, TheOnlineTabIsHiddenInTheFranchisePlayerCareer) {

@@ -19,19 +19,6 @@ BottomView::BottomView(QQuickItem* root, QObject* parent) : VelkornComponent(roo
     }
     BindWidget(MpChip, "MpChip");
     BindWidget(MpButton, "MpButton");
-    if (root) {
-        SelectedColor = root->property("selectedColor").value<QColor>();
-        SelectedIndex = root->property("selectedIndex").toInt();
-    }
-    // The tab surface follows the theme: white in the light theme.
-    const QColor surface = root ? root->property("color").value<QColor>() : QColor(Qt::white);
-    for (int i = 0; i < TAB_COUNT; ++i) {
-        const bool selected = i == SelectedIndex;
-        if (ButtonBackgrounds[i])
-            ButtonBackgrounds[i]->setProperty("color", selected ? SelectedColor : surface);
-        for (QQuickItem* mark : {ButtonImages[i].data(), ButtonTexts[i].data()})
-            if (mark) mark->setProperty("color", selected ? QColor(Qt::white) : SelectedColor);
-    }
     const auto profile = DataContainer::Instance().GetPlayer();
     if (MpChip) MpChip->setVisible(!PellumService::GetUserAccount() && profile && profile->SeasonsCount >= 2);
 

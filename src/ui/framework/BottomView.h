@@ -6,7 +6,6 @@
 
 #include "ui/framework/VelkornComponent.h"
 
-#include <QColor>
 #include <vector>
 
 namespace xb {
@@ -21,7 +20,8 @@ public:
 
     // `root` holds "ButtonBackground<i>", "ButtonImage<i>" and "ButtonText<i>"
     // for the tabs i = 0..4 (next game, season, clubhouse, online, more),
-    // "MpButton" and "MpChip", with its `selectedColor` and `selectedIndex`.
+    // "MpButton" and "MpChip"; the layout paints the tab at its `selectedIndex`
+    // in its `selectedColor`.
     explicit BottomView(QQuickItem* root, QObject* parent = nullptr);
 
     // The owning screen calls it when it is entered.
@@ -41,8 +41,6 @@ public:
     std::vector<QPointer<QQuickItem>> ButtonTexts;
     QPointer<QQuickItem> MpChip;
     QPointer<QQuickItem> MpButton;
-    QColor SelectedColor;
-    int SelectedIndex = 0;
 
 private:
     void OpenTab(const char* route);

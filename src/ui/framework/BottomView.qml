@@ -1,8 +1,8 @@
 import QtQuick
 import XB.Ui
 
-// The bottom navigation bar of the main screens; its BottomView class paints
-// the selected tab and follows the taps.
+// The bottom navigation bar of the main screens; its BottomView class follows
+// the taps. The tabs bind their colours here so they follow a change of look.
 Rectangle {
     id: bar
     property color selectedColor: Theme.primary
@@ -20,6 +20,7 @@ Rectangle {
         property string icon
         property string label
         default property alias extra: tab.data
+        readonly property bool selected: index === bar.selectedIndex
         signal clicked()
         width: bar.width / 5
         height: bar.height
@@ -29,6 +30,7 @@ Rectangle {
             width: parent.width - Theme.spacingS
             height: parent.height - Theme.spacingM
             radius: Theme.radiusM
+            color: tab.selected ? bar.selectedColor : "transparent"
         }
         Icon {
             objectName: "ButtonImage" + tab.index
@@ -37,6 +39,7 @@ Rectangle {
             width: 22
             height: 22
             name: tab.icon
+            color: tab.selected ? Theme.textOnPrimary : bar.selectedColor
         }
         AppText {
             objectName: "ButtonText" + tab.index
@@ -45,6 +48,7 @@ Rectangle {
             width: parent.width - Theme.spacingS
             horizontalAlignment: Text.AlignHCenter
             text: tab.label
+            color: tab.selected ? Theme.textOnPrimary : bar.selectedColor
             font.pixelSize: Theme.fontOverline
             font.weight: Font.DemiBold
             fontSizeMode: Text.HorizontalFit

@@ -14,6 +14,8 @@ QtObject {
     readonly property color divider: dark ? "#2A3448" : "#E1E6EE"
     readonly property color scrim: dark ? "#B3000000" : "#8C0B1220"
     readonly property color header: dark ? "#111A2B" : "#0F2347"
+    // Raised above the screen: dark in the light look, a lifted slate in the dark one.
+    readonly property color toast: dark ? "#34405A" : "#1B2333"
 
     // Text
     readonly property color text: dark ? ColorUtils.darkModeTextColor : ColorUtils.textColor
@@ -21,6 +23,7 @@ QtObject {
     readonly property color textMuted: dark ? "#6F7B8F" : "#8A94A3"
     readonly property color textOnPrimary: "#FFFFFF"
     readonly property color textOnHeader: "#FFFFFF"
+    readonly property color textOnToast: dark ? ColorUtils.darkModeTextColor : "#FFFFFF"
 
     // Brand and states
     readonly property color primary: dark ? Qt.lighter(ColorUtils.primaryColor, 1.25) : ColorUtils.primaryColor

@@ -19,13 +19,13 @@ Item {
         width: Math.min(parent.width, label.implicitWidth + 2 * Theme.spacingXl)
         height: label.implicitHeight + 2 * Theme.spacingM + 2
         radius: height / 2
-        color: Theme.dark ? "#F2F5FA" : "#1B2333"
+        color: Theme.toast
         AppText {
             id: label
             objectName: "Label"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, toast.width - 2 * Theme.spacingXl)
-            color: Theme.dark ? "#141A24" : "#FFFFFF"
+            color: Theme.textOnToast
             font.pixelSize: Theme.fontLabel
             font.weight: Font.Medium
             wrapMode: Text.WordWrap
