@@ -19,15 +19,17 @@ Item {
             id: card
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.spacingXl
-            height: header.height + column.implicitHeight + 2 * Theme.spacingXl
+            height: Theme.spacingM + header.height + Theme.spacingL + column.implicitHeight + Theme.spacingXl
             radius: Theme.radiusL
-            clip: true
+            // Inset, so the photo's corners stay inside the card's rounded ones.
             Item {
                 id: header
                 anchors.top: parent.top
                 anchors.left: parent.left
                 anchors.right: parent.right
+                anchors.margins: Theme.spacingM
                 height: 132
+                clip: true
                 Image {
                     objectName: "EventTeamBackground"
                     anchors.fill: parent
@@ -72,7 +74,9 @@ Item {
                 anchors.top: header.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: Theme.spacingXl
+                anchors.topMargin: Theme.spacingL
+                anchors.leftMargin: Theme.spacingXl
+                anchors.rightMargin: Theme.spacingXl
                 spacing: Theme.spacingM
                 AppText {
                     objectName: "EventText"
