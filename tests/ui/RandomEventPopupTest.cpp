@@ -11,6 +11,8 @@
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/BaseballGameSession.h"
+#include "ui/season/RandomEventPopup.h"
+#include "model/Strings.h"
 
 #include <QQuickItem>
 #include <algorithm>
@@ -157,6 +159,43 @@ TEST_F(RandomEventPopupTest, TheHubShowsTheDrawnEventAndTheAnswerIsAppliedSavedA
     const auto saved = BaseballDataContainer::Instance()->GetSeason();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->GetBaseballTeamById(team.Id)->TrainingPoints(), pointsBefore + 30);
+}
+
+TEST(RandomEventRewardLabelTest, EachRewardReadsAsItsKindWithItsValue) {
+    const RandomEventPopup popup(nullptr);
+    auto trait = std::make_shared<WillTraitMetadata>();
+    trait->RewardLabel = "Night owl";
+    auto withTrait = [&](RewardType type) {
+        auto reward = Reward(type);
+        reward.Trait = trait;
+        return reward;
+    };
+    auto nickname = Reward(RewardType::NICKNAME);
+    nickname.RewardStringValue = "The Owl";
+    const struct {
+        RandomEventReward reward;
+        QString label;
+    } cases[] = {
+        {Reward(RewardType::TRAINING_POINTS, 0), Tr("event_reward_training", {"+0"})},
+        {Reward(RewardType::ENERGY, -12), Tr("event_reward_energy", {"-12"})},
+        {Reward(RewardType::MORALE, -3), Tr("event_reward_morale", {"-3"})},
+        {Reward(RewardType::MORALE, 4), Tr("event_reward_morale", {"4"})},
+        {Reward(RewardType::STADIUM_MONEY, 25000), Tr("event_reward_stadium", {Strings::FormatKNumber(25000)})},
+        {nickname, Tr("event_reward_nickname", {"The Owl"})},
+        {withTrait(RewardType::TRAIT), Tr("event_reward_trait", {"Night owl"})},
+        {withTrait(RewardType::TRAIT_REMOVE), Tr("event_reward_trait_removed", {"Night owl"})},
+        {Reward(RewardType::TRAIT), Tr("event_reward_trait", {""})},
+        {Reward(RewardType::INJURY), Tr("event_reward_injury")},
+        // A post and a letter say what they are; they are no change of morale.
+        {Reward(RewardType::PERSONA_MESSAGE, 2), Tr("event_reward_persona_message")},
+        {Reward(RewardType::POSTMAN_MESSAGE, 2), Tr("event_reward_postman_message")},
+        {Reward(RewardType::OTHER_EVENT), ""},
+        {Reward(RewardType::MY_PLAYER_FRIEND), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QString::fromStdString(popup.GetRewardLabel(c.reward)), c.label)
+            << static_cast<int>(c.reward.RewardValueType);
+    EXPECT_EQ(Tr("event_reward_energy", {"-12"}), "Energy: -12") << "the game's own strings";
 }
 
 } // namespace
