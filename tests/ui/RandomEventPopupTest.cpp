@@ -2,17 +2,18 @@
 // the answer with its consequence and labelled rewards applied and saved,
 // the achievement it earns, and the follow-up it names opened in the same
 // popup about the same player, then closed.
+#include "ui/season/RandomEventPopup.h"
+
 #include "baseball/BaseballDataContainer.h"
 #include "franchise/RandomEvents.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsPlayer.h"
+#include "model/Strings.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/BaseballGameSession.h"
-#include "ui/season/RandomEventPopup.h"
-#include "model/Strings.h"
 
 #include <QQuickItem>
 #include <algorithm>
@@ -39,6 +40,15 @@ RandomEventReward Reward(RewardType type, int value = 0) {
     return reward;
 }
 
+RandomEventChoice Choice(std::string text, std::string consequence,
+                         std::vector<RandomEventReward> rewards = {}) {
+    RandomEventChoice choice;
+    choice.Text = std::move(text);
+    choice.Consequence = std::move(consequence);
+    choice.ListRewards = std::move(rewards);
+    return choice;
+}
+
 // One event always drawn on the first season's welcome day, and its
 // follow-up, which is never drawn by itself.
 std::shared_ptr<RandomEvents> DinerCatalogue() {
@@ -49,22 +59,24 @@ std::shared_ptr<RandomEvents> DinerCatalogue() {
     diner.RequiresAPlayer = true;
     diner.Title = "Late night at the diner";
     diner.Text = "PLAYER was seen signing napkins for the night shift at a diner in CITY.";
-    RandomEventChoice praise{.Text = "Praise PLAYER in the paper",
-                             .Consequence = "The story ran on page two. Some readers loved it, others cancelled.",
-                             .ListRewards = {Reward(RewardType::FANS, -50),
-                                             Reward(RewardType::TRAINING_POINTS, 30),
-                                             Reward(RewardType::PERSONA_MESSAGE)}};
+    auto praise = Choice("Praise PLAYER in the paper",
+                         "The story ran on page two. Some readers loved it, others cancelled.",
+                         {Reward(RewardType::FANS, -50), Reward(RewardType::TRAINING_POINTS, 30),
+                          Reward(RewardType::PERSONA_MESSAGE)});
     praise.ListRewards.back().PersonaMessageToPost = "PLAYER signed my napkin at two in the morning.";
     praise.ListRewards.push_back(Reward(RewardType::OTHER_EVENT));
     praise.ListRewards.back().RandomEventId = FOLLOW_UP_ID;
-    diner.ListChoices = {praise, {.Text = "Say nothing", .Consequence = "Nobody noticed."}};
+    diner.ListChoices = {praise, Choice("Say nothing", "Nobody noticed.")};
 
     RandomEvent followUp;
     followUp.Id = FOLLOW_UP_ID;
     followUp.Title = "A thank-you note";
     followUp.Text = "The diner's owner sent PLAYER a pie.";
-    followUp.ListConditions = {{.Type = RandomEventCondition::ConditionType::MIN_DAY, .Value = 1000}};
-    followUp.ListChoices = {{.Text = "Share it with the team", .Consequence = "Gone in a minute."}};
+    RandomEventCondition never;
+    never.Type = RandomEventCondition::ConditionType::MIN_DAY;
+    never.Value = 1000;
+    followUp.ListConditions = {never};
+    followUp.ListChoices = {Choice("Share it with the team", "Gone in a minute.")};
     catalogue->ListEvents = {diner, followUp};
     return catalogue;
 }
@@ -112,7 +124,8 @@ TEST_F(RandomEventPopupTest, TheHubShowsTheDrawnEventAndTheAnswerIsAppliedSavedA
     ASSERT_TRUE(player);
     const QString name = QString::fromStdString(player->Name);
     EXPECT_EQ(scene.Text("EventTitle"), "Late night at the diner");
-    EXPECT_TRUE(scene.Text("EventText").startsWith(name + " was seen")) << scene.Text("EventText").toStdString();
+    EXPECT_TRUE(scene.Text("EventText").startsWith(name + " was seen"))
+        << scene.Text("EventText").toStdString();
     EXPECT_TRUE(scene.Text("EventText").contains(QString::fromStdString(team.City)));
     EXPECT_EQ(scene.Text("ActionButton0"), "Praise " + name + " in the paper");
     EXPECT_EQ(scene.Text("ActionButton1"), "Say nothing");
@@ -180,7 +193,8 @@ TEST(RandomEventRewardLabelTest, EachRewardReadsAsItsKindWithItsValue) {
         {Reward(RewardType::ENERGY, -12), Tr("event_reward_energy", {"-12"})},
         {Reward(RewardType::MORALE, -3), Tr("event_reward_morale", {"-3"})},
         {Reward(RewardType::MORALE, 4), Tr("event_reward_morale", {"4"})},
-        {Reward(RewardType::STADIUM_MONEY, 25000), Tr("event_reward_stadium", {Strings::FormatKNumber(25000)})},
+        {Reward(RewardType::STADIUM_MONEY, 25000),
+         Tr("event_reward_stadium", {Strings::FormatKNumber(25000)})},
         {nickname, Tr("event_reward_nickname", {"The Owl"})},
         {withTrait(RewardType::TRAIT), Tr("event_reward_trait", {"Night owl"})},
         {withTrait(RewardType::TRAIT_REMOVE), Tr("event_reward_trait_removed", {"Night owl"})},

@@ -5,8 +5,8 @@
 #include "baseball/BaseballSeason.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/WillEngine.h"
-#include "model/MinorTeam.h"
 #include "model/Logger.h"
+#include "model/MinorTeam.h"
 #include "online/PellumService.h"
 #include "state/DataContainer.h"
 #include "state/SeasonHubRules.h"
@@ -231,9 +231,9 @@ bool NextGameScreen::GenerateEventIfNeeded() {
     if (!current || !catalogue || !coachTeam || !playerProfile || !randomEventPopup) return false;
     try {
         const auto minorTeam = DataContainer::Instance().FindMinorTeam();
-        RandomEvent* event = catalogue->GetRandomEvent(*playerProfile, *current, *coachTeam, minorTeam.get(),
-                                                       WillEngine::GetInstance(),
-                                                       RandomEvents::HUB_EVENT_PROBABILITY);
+        RandomEvent* event =
+            catalogue->GetRandomEvent(*playerProfile, *current, *coachTeam, minorTeam.get(),
+                                      WillEngine::GetInstance(), RandomEvents::HUB_EVENT_PROBABILITY);
         if (!event) return false;
         randomEventPopup->Show(coachTeam, minorTeam, event);
         return true;

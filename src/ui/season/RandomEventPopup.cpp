@@ -1,13 +1,13 @@
 #include "ui/season/RandomEventPopup.h"
 
+#include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballTeam.h"
-#include "model/MinorTeam.h"
 #include "franchise/RandomEvents.h"
 #include "model/Logger.h"
+#include "model/MinorTeam.h"
 #include "model/Strings.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
-#include "baseball/BaseballDataContainer.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/OutsideText.h"
 #include "ui/framework/AnimationUtils.h"
@@ -66,7 +66,8 @@ void RandomEventPopup::Show(std::shared_ptr<BaseballTeam> team, std::shared_ptr<
     minorTeam = std::move(minor);
     randomEvent = event;
     hasPicked = false;
-    PictureCache::ShowIn(EventTeamBackground, QStringLiteral("event_city/") + QString::fromStdString(coachTeam->City),
+    PictureCache::ShowIn(EventTeamBackground,
+                         QStringLiteral("event_city/") + QString::fromStdString(coachTeam->City),
                          TeamUiUtils::GetTeamBackground(coachTeam->CustomBackgroundUrl, coachTeam->City));
     PictureCache::ShowIn(EventTeamLogo, QStringLiteral("event_logo/") + QString::fromStdString(coachTeam->Id),
                          TeamUiUtils::GetTeamLogo(*coachTeam));
@@ -92,7 +93,12 @@ void RandomEventPopup::Hide() {
 void RandomEventPopup::OnChoiceClick(int index) {
     if (!randomEvent) return;
     if (!hasPicked) {
-        Pick(index);
+        // A failed answer leaves the popup as far as it got, to be closed.
+        try {
+            Pick(index);
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
         return;
     }
     if (nextRandomEventId) {
@@ -173,25 +179,40 @@ std::string RandomEventPopup::FormatRewardValue(int value) {
 std::string RandomEventPopup::GetRewardLabel(const RandomEventReward& reward) const {
     const auto traitLabel = [&] { return reward.Trait ? reward.Trait->RewardLabel : std::string(); };
     switch (reward.RewardValueType) {
-    case RewardType::TRAINING_POINTS: return GetString("event_reward_training", {FormatRewardValue(reward.RewardValue)});
+    case RewardType::TRAINING_POINTS:
+        return GetString("event_reward_training", {FormatRewardValue(reward.RewardValue)});
     case RewardType::STADIUM_MONEY:
         return GetString("event_reward_stadium", {Strings::FormatKNumber(reward.RewardValue)});
-    case RewardType::MORALE: return GetString("event_reward_morale", {std::to_string(reward.RewardValue)});
-    case RewardType::ENERGY: return GetString("event_reward_energy", {FormatRewardValue(reward.RewardValue)});
-    case RewardType::POPULARITY: return GetString("event_reward_popularity", {FormatRewardValue(reward.RewardValue)});
-    case RewardType::FANS: return GetString("event_reward_fans", {FormatRewardValue(reward.RewardValue)});
-    case RewardType::NICKNAME: return GetString("event_reward_nickname", {reward.RewardStringValue});
-    case RewardType::TRAIT: return GetString("event_reward_trait", {traitLabel()});
-    case RewardType::TRAIT_REMOVE: return GetString("event_reward_trait_removed", {traitLabel()});
-    case RewardType::DUZEVURIDI_CHALLENGE: return GetString("event_reward_duzevuridi_challenge");
-    case RewardType::INJURY: return GetString("event_reward_injury");
-    case RewardType::MY_PLAYER_TP: return GetString("event_reward_my_player_tp", {FormatRewardValue(reward.RewardValue)});
+    case RewardType::MORALE:
+        return GetString("event_reward_morale", {std::to_string(reward.RewardValue)});
+    case RewardType::ENERGY:
+        return GetString("event_reward_energy", {FormatRewardValue(reward.RewardValue)});
+    case RewardType::POPULARITY:
+        return GetString("event_reward_popularity", {FormatRewardValue(reward.RewardValue)});
+    case RewardType::FANS:
+        return GetString("event_reward_fans", {FormatRewardValue(reward.RewardValue)});
+    case RewardType::NICKNAME:
+        return GetString("event_reward_nickname", {reward.RewardStringValue});
+    case RewardType::TRAIT:
+        return GetString("event_reward_trait", {traitLabel()});
+    case RewardType::TRAIT_REMOVE:
+        return GetString("event_reward_trait_removed", {traitLabel()});
+    case RewardType::DUZEVURIDI_CHALLENGE:
+        return GetString("event_reward_duzevuridi_challenge");
+    case RewardType::INJURY:
+        return GetString("event_reward_injury");
+    case RewardType::MY_PLAYER_TP:
+        return GetString("event_reward_my_player_tp", {FormatRewardValue(reward.RewardValue)});
     // No franchise player's friends in this build: no friend is named.
-    case RewardType::MY_PLAYER_FRIEND: return {};
+    case RewardType::MY_PLAYER_FRIEND:
+        return {};
     // A post and a letter say what they are rather than pass for morale.
-    case RewardType::PERSONA_MESSAGE: return GetString("event_reward_persona_message");
-    case RewardType::POSTMAN_MESSAGE: return GetString("event_reward_postman_message");
-    case RewardType::OTHER_EVENT: return {};
+    case RewardType::PERSONA_MESSAGE:
+        return GetString("event_reward_persona_message");
+    case RewardType::POSTMAN_MESSAGE:
+        return GetString("event_reward_postman_message");
+    case RewardType::OTHER_EVENT:
+        return {};
     }
     return {};
 }
