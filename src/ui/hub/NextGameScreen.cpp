@@ -21,6 +21,7 @@
 #include "ui/hub/OffseasonCard.h"
 #include "ui/season/DailyBonusView.h"
 #include "ui/season/FeedCardView.h"
+#include "ui/season/RandomEventPopup.h"
 
 #include <QPropertyAnimation>
 
@@ -111,6 +112,8 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
         if (season) SetVisible(DailyBonusButton, DailyBonusView::IsDue(*season, HasGameInProgress()));
     };
     ConnectClick("DailyBonusButton", [this] { dailyBonusView->Show(); });
+    randomEventPopup = new RandomEventPopup(RandomEventView, this);
+    randomEventPopup->UnlockAchievement = [this](int index, bool save) { UnlockAchievement(index, save); };
     feedCard = new FeedCardView(Child(root, "PersonaView"), Child(root, "PersonaBioDialog"), this, this);
 }
 

@@ -32,6 +32,7 @@ class BaseballSeason;
 class BottomView;
 class ConfirmPopup;
 class DailyBonusView;
+class RandomEventPopup;
 class FeedCardView;
 class NextGameCardDetails;
 class NextStepsCard;
@@ -155,6 +156,7 @@ public:
     NextGameCardDetails* nextGameCardDetails = nullptr;
     ConfirmPopup* interviewPopup = nullptr;
     DailyBonusView* dailyBonusView = nullptr;
+    RandomEventPopup* randomEventPopup = nullptr;
     FeedCardView* feedCard = nullptr;
 
 private:

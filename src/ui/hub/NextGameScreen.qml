@@ -415,7 +415,7 @@ ScreenLayout {
     }
 
     // Views of later parts of the game, placed by name and hidden.
-    Item { objectName: "RandomEventView"; anchors.fill: parent; visible: false; z: 40 }
+    RandomEventPopup { objectName: "RandomEventView" }
     Item { objectName: "NewPlayerPopup"; anchors.fill: parent; visible: false; z: 40 }
     Item { objectName: "TutorialView"; anchors.fill: parent; visible: false; z: 45 }
     Item { objectName: "TrainingChecklistDialog"; anchors.fill: parent; visible: false; z: 40 }

@@ -3,7 +3,10 @@
 // and what follows each finished day.
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballSeason.h"
+#include "franchise/RandomEvents.h"
+#include "franchise/WillEngine.h"
 #include "model/Logger.h"
+#include "model/MinorTeam.h"
 #include "online/PellumService.h"
 #include "state/DataContainer.h"
 #include "state/SeasonHubRules.h"
@@ -13,6 +16,7 @@
 #include "ui/framework/UiTasks.h"
 #include "ui/hub/HubTexts.h"
 #include "ui/hub/NextGameScreen.h"
+#include "ui/season/RandomEventPopup.h"
 
 #include <QFuture>
 #include <QPropertyAnimation>
@@ -222,8 +226,21 @@ void NextGameScreen::RunFollowUps(std::function<void()> then) {
 }
 
 bool NextGameScreen::GenerateEventIfNeeded() {
-    // The random story events and their popup come with a later part of the game.
-    return false;
+    const auto current = Season();
+    const auto catalogue = RandomEvents::Current();
+    if (!current || !catalogue || !coachTeam || !playerProfile || !randomEventPopup) return false;
+    try {
+        const auto minorTeam = DataContainer::Instance().FindMinorTeam();
+        RandomEvent* event =
+            catalogue->GetRandomEvent(*playerProfile, *current, *coachTeam, minorTeam.get(),
+                                      WillEngine::GetInstance(), RandomEvents::HUB_EVENT_PROBABILITY);
+        if (!event) return false;
+        randomEventPopup->Show(coachTeam, minorTeam, event);
+        return true;
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        return false;
+    }
 }
 
 bool NextGameScreen::GenerateDuzevuridiEventIfNeeded() {
