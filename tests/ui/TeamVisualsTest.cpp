@@ -13,6 +13,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -81,8 +83,8 @@ TEST_F(TeamVisualsTest, CacheNamesAreStableHyphenatedSha1s) {
 }
 
 TEST_F(TeamVisualsTest, FileNamesFromIdsAreCheckedFirst) {
-    for (const char* bad :
-         {"", "../../etc/passwd", "a/b", "avatar.png", "C:", std::string(65, 'a').c_str()}) {
+    for (const std::string& bad :
+         std::vector<std::string>{"", "../../etc/passwd", "a/b", "avatar.png", "C:", std::string(65, 'a')}) {
         EXPECT_FALSE(TeamUiUtils::GetAvatarFilePath(bad)) << bad;
         EXPECT_FALSE(TeamUiUtils::GetCustomLogoFilePath(bad)) << bad;
     }
