@@ -56,16 +56,6 @@ EndSeasonScreen* Review(HubScene& scene) {
     return qobject_cast<EndSeasonScreen*>(scene.Top());
 }
 
-// Both looks of the top screen into the build folder.
-void Screenshots(HubScene& scene, const std::string& name) {
-    for (const bool dark : {false, true}) {
-        UiEnvironment::Instance().SetDarkModeEnabled(dark);
-        scene.Advance(700);
-        scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
-    }
-    UiEnvironment::Instance().SetDarkModeEnabled(false);
-}
-
 int Cups(const SportsTeam& team) {
     return static_cast<int>(std::count(team.ListTeamTitles.begin(), team.ListTeamTitles.end(),
                                        SportsTeam::AWARD_BASEBALL_CUP_CHAMPION));
@@ -89,7 +79,7 @@ TEST(EndOfSeasonTest, AChampionCelebratesSharesAndStartsTheNextSeason) {
     const QString shared = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(shared.contains("3rd")) << shared.toStdString();
     EXPECT_TRUE(shared.contains(QString::fromStdString(user.City)));
-    Screenshots(scene, "victory");
+    scene.ScreenshotsInPlace("victory", 700);
 
     scene.Click("ContinueButton");
     scene.Advance(400);
@@ -99,7 +89,7 @@ TEST(EndOfSeasonTest, AChampionCelebratesSharesAndStartsTheNextSeason) {
         EXPECT_TRUE(scene.IsShown(star)) << star;
     EXPECT_FALSE(scene.IsShown("NoResultSeasonImage"));
     EXPECT_TRUE(scene.IsShown("NextSeasonButton"));
-    Screenshots(scene, "end_season_champion");
+    scene.ScreenshotsInPlace("end_season_champion", 700);
 
     // The start button carries the league into its next season and back to the hub.
     const std::string userId = user.Id;
@@ -142,7 +132,7 @@ TEST(EndOfSeasonTest, AFailedSeasonChangeKeepsTheSeasonAndStartsOnARetry) {
     EXPECT_TRUE(scene.IsShown("SeasonChangeFailedPopup"));
     EXPECT_TRUE(career.season->IsSeasonComplete()) << "the finished season is intact";
     EXPECT_EQ(DataContainer::Instance().GetPlayer()->SeasonsCount, 1);
-    Screenshots(scene, "end_season_change_failed");
+    scene.ScreenshotsInPlace("end_season_change_failed", 700);
 
     scene.Click("ConfirmButton");
     scene.Settle();
@@ -165,7 +155,7 @@ TEST(EndOfSeasonTest, AChallengeCoachWithALosingRecordIsFired) {
     EXPECT_FALSE(scene.IsShown("NextSeasonButton"));
     EXPECT_FALSE(scene.IsShown("RateGameButton"));
     EXPECT_TRUE(scene.IsShown("NoResultSeasonImage")) << "last of its conference";
-    Screenshots(scene, "end_season_fired");
+    scene.ScreenshotsInPlace("end_season_fired", 700);
 }
 
 TEST(EndOfSeasonTest, AScenarioEndsWithItsLastSeason) {

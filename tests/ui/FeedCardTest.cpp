@@ -61,12 +61,7 @@ void FeedScreenshots(HubScene& scene, const std::string& name) {
         flickable = flickable->parentItem();
     ASSERT_TRUE(flickable);
     flickable->setProperty("contentY", flickable->property("contentHeight").toDouble() - flickable->height());
-    for (const bool dark : {false, true}) {
-        UiEnvironment::Instance().SetDarkModeEnabled(dark);
-        scene.Advance(600);
-        scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
-    }
-    UiEnvironment::Instance().SetDarkModeEnabled(false);
+    scene.ScreenshotsInPlace(name, 600);
 }
 
 TEST(FeedCardTest, TheCardShowsTheThreeNewestOfFivePostsByPriority) {

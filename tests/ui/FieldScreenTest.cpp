@@ -40,17 +40,6 @@ protected:
         scene.Advance(300);
         return qobject_cast<FieldScreen*>(scene.Top());
     }
-    void Screenshots(HubScene& scene, FieldScreen& screen, const std::string& name) {
-        auto& ui = UiEnvironment::Instance();
-        for (const bool dark : {false, true}) {
-            ui.SetDarkModeEnabled(dark);
-            screen.UpdateUi();
-            scene.Advance(400);
-            scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
-        }
-        ui.SetDarkModeEnabled(false);
-        scene.Advance(16);
-    }
 
     HubCareer career;
 };
@@ -66,7 +55,7 @@ TEST_F(FieldScreenTest, TheOptimiserMovesTheBetterNaturalShortstopAndThenHasNoth
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->ListFieldCells().size(), 9u);
     EXPECT_EQ(scene.Text("DefensePercentage"), QString::number(team.TeamDefenseRating()) + "%");
-    Screenshots(scene, *screen, "field");
+    scene.ScreenshotsInPlace("field", 400, [&] { screen->UpdateUi(); });
 
     scene.Click("OptimizeButton");
     EXPECT_EQ(second->currentPosition, "SS");
@@ -103,7 +92,7 @@ TEST_F(FieldScreenTest, TheSheetOfASpotSwapsItsBatterWithTheChosenFielder) {
     EXPECT_TRUE(scene.IsShown("SuggestionsHeader"));
     EXPECT_FALSE(scene.IsShown("NoSuggestionLabel"));
     EXPECT_EQ(scene.Text("FirstPlayerName").toStdString(), left->Name + " (CF)");
-    Screenshots(scene, *screen, "field_replace");
+    scene.ScreenshotsInPlace("field_replace", 400, [&] { screen->UpdateUi(); });
 
     // The first fielder of the list replaces the centre fielder.
     const auto others = FieldPositions::Replacements(team, *center);

@@ -71,16 +71,6 @@ protected:
     GameScoreScreenTest() { test::SetSoundSetting(true); }
     ~GameScoreScreenTest() override { test::SetSoundSetting(false); }
 
-    void Screenshots(HubScene& scene, const std::string& name) {
-        auto& ui = UiEnvironment::Instance();
-        for (const bool dark : {false, true}) {
-            ui.SetDarkModeEnabled(dark);
-            scene.Advance(400);
-            scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
-        }
-        ui.SetDarkModeEnabled(false);
-        scene.Advance(16);
-    }
     // The user's game of today played by the engine, then the hub that finishes the day.
     HubScene& PlayTheUsersGameAndOpenTheHub() {
         career.PlayTheUsersGame();
@@ -128,7 +118,7 @@ TEST_F(GameScoreScreenTest, APlayedGameShowsItsScoreInningsComparisonAndSharedRe
     ASSERT_EQ(content->childItems().size(), innings);
     EXPECT_EQ(content->childItems().front()->objectName(), QStringLiteral("InningCard_%1").arg(innings));
     EXPECT_EQ(content->childItems().back()->objectName(), QStringLiteral("InningCard_1"));
-    Screenshots(*scene, "gamescore");
+    scene->ScreenshotsInPlace("gamescore");
     ASSERT_TRUE(scene->IsShown("ReadArticleButton"));
     scene->Click("ReadArticleButton");
     scene->Advance(400);
@@ -156,7 +146,7 @@ TEST_F(GameScoreScreenTest, APlayedGameShowsItsScoreInningsComparisonAndSharedRe
     if (!anySteal) {
         EXPECT_FALSE(scene->Find("StatsRow_box_score_steals_success")) << "both 0: no row";
     }
-    Screenshots(*scene, "gamescore_stats");
+    scene->ScreenshotsInPlace("gamescore_stats");
     scene->Click("StatsButton");
     EXPECT_TRUE(scene->IsShown("InningsScroll"));
 
@@ -203,7 +193,7 @@ TEST_F(GameScoreScreenTest, APlayedGameShowsItsScoreInningsComparisonAndSharedRe
     QStringList sorted = pitcherNames;
     std::stable_sort(sorted.begin(), sorted.end());
     EXPECT_EQ(pitcherNames, sorted);
-    Screenshots(*scene, "boxscore");
+    scene->ScreenshotsInPlace("boxscore");
 
     scene->Click("VisitorTab");
     EXPECT_TRUE(scene->IsShown("ToolbarItemSelector1"));
@@ -309,7 +299,7 @@ TEST_F(GameScoreScreenTest, AnOnlineResultShowsItsOwnClubsAndABadOneOnlyAnError)
     EXPECT_TRUE(scene.Text("HomeTeamScore").isEmpty());
     EXPECT_EQ(scene.Text("ErrorText"), QString::fromStdString(scene.Top()->GetString("gamescore_online_error")));
     EXPECT_FALSE(scene.IsShown("ShareButton"));
-    Screenshots(scene, "gamescore_online_error");
+    scene.ScreenshotsInPlace("gamescore_online_error");
 }
 
 } // namespace

@@ -82,16 +82,6 @@ protected:
         SettingsService::GetInstance().GetGameSettings()->HasPlayByPlayEnabled = on;
     }
     GameScreen* Game(HubScene& scene) const { return qobject_cast<GameScreen*>(scene.Top()); }
-    void Screenshots(HubScene& scene, const std::string& name) {
-        auto& ui = UiEnvironment::Instance();
-        for (const bool dark : {false, true}) {
-            ui.SetDarkModeEnabled(dark);
-            scene.Advance(300);
-            scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
-        }
-        ui.SetDarkModeEnabled(false);
-        scene.Advance(16);
-    }
 
     // Taps on until `shown` is shown; false when the game ends first.
     static bool TapUntilShown(HubScene& scene, const char* shown) {
@@ -139,11 +129,11 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     }
     EXPECT_TRUE(scene.Text("OutsLabel").endsWith(QStringLiteral("outs")));
     EXPECT_FALSE(scene.Text("CurrentInningLabel").isEmpty());
-    Screenshots(scene, "game_innings");
+    scene.ScreenshotsInPlace("game_innings");
     scene.Click("FieldButton");
     EXPECT_TRUE(scene.IsShown("FieldView"));
     EXPECT_FALSE(scene.IsShown("InningsView"));
-    Screenshots(scene, "game_field");
+    scene.ScreenshotsInPlace("game_field");
     scene.Click("FieldButton");
 
     // A reliever from the bullpen sheet.
@@ -153,7 +143,7 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     ASSERT_TRUE(rows);
     scene.Advance(200);
     ASSERT_FALSE(rows->childItems().isEmpty());
-    Screenshots(scene, "game_bullpen");
+    scene.ScreenshotsInPlace("game_bullpen");
     scene.Click(rows->childItems().front()->objectName().toUtf8().constData());
     scene.Advance(200);
     EXPECT_FALSE(game->IsLoopStopped());
@@ -226,7 +216,7 @@ TEST_F(GameScreenTest, TheCoachVisitsTheMoundAndSendsAPinchHitterThenTheGameGoes
         game->GetString("game_pitches_count",
                         std::to_string(played.GetBullpenManager(career.UserTeam()).CurrentPitchesCount)));
     EXPECT_EQ(career.analytics->Count("EVENT_MOUND_VISIT"), 1);
-    Screenshots(scene, "game_mound_visit");
+    scene.ScreenshotsInPlace("game_mound_visit");
     scene.Click("MoundVisitBackButton");
     scene.Advance(200);
     EXPECT_FALSE(game->IsLoopStopped());
@@ -247,7 +237,7 @@ TEST_F(GameScreenTest, TheCoachVisitsTheMoundAndSendsAPinchHitterThenTheGameGoes
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(bench.size()));
     EXPECT_EQ(game->PinchHitPicker()->Title->property("text").toString().toStdString(),
               game->GetString("lineup_replace_by", played.currentBatter->Name));
-    Screenshots(scene, "game_pinch_hit");
+    scene.ScreenshotsInPlace("game_pinch_hit");
     const std::string standing = Standing(played);
     test::Scene::Click(rows.back());
     scene.Advance(300);
@@ -339,7 +329,7 @@ TEST_F(GameScreenTest, TheCardSoundsAndMoundWordsAroundAPlayNeverMoveTheGamesStr
                                       : played.LastPitcher;
     EXPECT_TRUE(line.contains(QString::fromStdString(named->Name))) << line.toStdString();
     scene.Advance(300);
-    Screenshots(scene, "game_persona_card");
+    scene.ScreenshotsInPlace("game_persona_card");
     EXPECT_FALSE(heard.empty());
 
     // Drawing the play again, the stadium's sounds and a mound visit leave the

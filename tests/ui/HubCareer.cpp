@@ -201,15 +201,17 @@ void HubScene::Screenshots(const std::string& name) {
     reopen();
 }
 
-void HubScene::ScreenshotsInPlace(const std::string& name) {
+void HubScene::ScreenshotsInPlace(const std::string& name, int settleMs, const std::function<void()>& redraw) {
     auto& ui = UiEnvironment::Instance();
     for (const bool dark : {false, true}) {
         ui.SetDarkModeEnabled(dark);
-        Advance(300);
+        if (redraw) redraw();
+        Advance(settleMs);
         stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
     }
     ui.SetDarkModeEnabled(false);
-    Advance(300);
+    if (redraw) redraw();
+    Advance(settleMs);
 }
 
 } // namespace xb::test

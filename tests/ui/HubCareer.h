@@ -79,8 +79,10 @@ public:
     void Settle();
     // Both looks of the hub into the build folder: "<name>_light.png" and "<name>_dark.png".
     void Screenshots(const std::string& name);
-    // Both looks of the top screen as it stands, the look switched under it.
-    void ScreenshotsInPlace(const std::string& name);
+    // Both looks of the top screen as it stands, the look switched under it;
+    // `redraw` repaints a screen that draws from code after each switch.
+    void ScreenshotsInPlace(const std::string& name, int settleMs = 400,
+                            const std::function<void()>& redraw = {});
 
     HubCareer& career;
     StackScene stack;

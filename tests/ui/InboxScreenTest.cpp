@@ -53,16 +53,6 @@ protected:
         press->CreateQuilloArticle("j1", "Mara Lind", "Rams rise to the top", content, id, false);
         return id;
     }
-    void Screenshots(HubScene& scene, const std::string& name) {
-        auto& ui = UiEnvironment::Instance();
-        for (const bool dark : {false, true}) {
-            ui.SetDarkModeEnabled(dark);
-            scene.Advance(400);
-            scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
-        }
-        ui.SetDarkModeEnabled(false);
-        scene.Advance(16);
-    }
     bool IsBold(HubScene& scene, const char* cell) {
         QObject* row = scene.Find(cell);
         QObject* subject = row ? row->findChild<QObject*>(QStringLiteral("Subject")) : nullptr;
@@ -110,7 +100,7 @@ TEST_F(InboxScreenTest, LettersOfEveryTopicOpenReadAndLeadWhereTheirTagsSay) {
     ASSERT_TRUE(scene.Find("InboxCell_5"));
     EXPECT_FALSE(scene.Find("InboxCell_6")) << "news stay out of the inbox";
     EXPECT_TRUE(IsBold(scene, "InboxCell_0"));
-    Screenshots(scene, "inbox");
+    scene.ScreenshotsInPlace("inbox");
 
     // An unread letter opens, turns normal at once and stays read in the engine.
     OpenLetter(scene, 0);
@@ -124,7 +114,7 @@ TEST_F(InboxScreenTest, LettersOfEveryTopicOpenReadAndLeadWhereTheirTagsSay) {
     EXPECT_EQ(career.analytics->Count("SCREEN_INBOX_DETAILS"), 1);
     EXPECT_TRUE(scene.IsShown("ActionButton"));
     EXPECT_EQ(scene.Text("ActionButtonText"), QString::fromStdString(inbox->GetString("free_agents")));
-    Screenshots(scene, "inbox_letter");
+    scene.ScreenshotsInPlace("inbox_letter");
     scene.Click("ActionButton");
     scene.Advance(400);
     EXPECT_EQ(TopName(scene), "SCREEN_FREE_AGENTS") << "the lineup screen opens on the free agents";
@@ -214,7 +204,7 @@ TEST_F(InboxScreenTest, LettersOfEveryTopicOpenReadAndLeadWhereTheirTagsSay) {
     EXPECT_TRUE(scene.IsShown("EmptyView"));
     EXPECT_FALSE(scene.Find("InboxCell_0"));
     EXPECT_EQ(postman->GetListMessagesForInbox(true).size(), 1u);
-    Screenshots(scene, "inbox_empty");
+    scene.ScreenshotsInPlace("inbox_empty");
 }
 
 TEST_F(InboxScreenTest, AContractLetterOffersAgainWithItsTermsAndTheOnlineLetterLeavesForTheOnlineMode) {
@@ -294,7 +284,7 @@ TEST_F(InboxScreenTest, NewsCardsFollowTheirOrderMarkEverythingReadAndOpenArticl
     EXPECT_FALSE(animating("NewsCell_7")) << "only the first large card moves";
     for (const auto& letter : postman->GetListAllMessages())
         EXPECT_TRUE(letter->IsRead) << letter->subject;
-    Screenshots(scene, "news");
+    scene.ScreenshotsInPlace("news");
 
     // The newest card is the magazine's: it opens the article.
     EXPECT_TRUE(scene.IsShown("ReadArticleButton"));
@@ -325,7 +315,7 @@ TEST_F(InboxScreenTest, AnArticleTakesEightyUnitsALineAndClosesWhenMissing) {
         ASSERT_TRUE(page) << c.name;
         EXPECT_EQ(page->Content->height(), c.height) << c.name;
         EXPECT_EQ(scene.Text("ArticleAuthor"), QString::fromStdString(page->GetString("quillo_written_by", "Mara Lind")));
-        if (c.height == 1520) Screenshots(scene, "article");
+        if (c.height == 1520) scene.ScreenshotsInPlace("article");
         scene.Click("BackButton");
         scene.Advance(400);
     }

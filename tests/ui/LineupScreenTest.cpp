@@ -75,19 +75,6 @@ protected:
         send(QEvent::MouseButtonRelease, end, Qt::NoButton);
         scene.Advance(64);
     }
-    void Screenshots(HubScene& scene, LineupScreen& screen, const std::string& name) {
-        auto& ui = UiEnvironment::Instance();
-        for (const bool dark : {false, true}) {
-            ui.SetDarkModeEnabled(dark);
-            screen.UpdateUi();
-            screen.UpdateSelectorsUi();
-            scene.Advance(400);
-            scene.stack.scene.Screenshot(name + (dark ? "_dark.png" : "_light.png"));
-        }
-        ui.SetDarkModeEnabled(false);
-        screen.UpdateUi();
-        scene.Advance(16);
-    }
 
     HubCareer career;
 };
@@ -120,7 +107,10 @@ TEST_F(LineupScreenTest, DragsSwapsSharesAndTheNextGameBatsInTheNewOrder) {
     EXPECT_EQ(screen->SelectedTeam().get(), &team);
     EXPECT_LT(screen->BattersModel().Count(), 33);
     EXPECT_EQ(RowPlayer(Row(scene, "BatterRow", 0)), team.listBatters[0]);
-    Screenshots(scene, *screen, "lineup_batters");
+    scene.ScreenshotsInPlace("lineup_batters", 400, [&] {
+        screen->UpdateUi();
+        screen->UpdateSelectorsUi();
+    });
 
     // The sixth batter dragged onto the second bats second; the field keeps its spots.
     const auto sixth = team.listBatters[5];
@@ -144,7 +134,10 @@ TEST_F(LineupScreenTest, DragsSwapsSharesAndTheNextGameBatsInTheNewOrder) {
     ASSERT_TRUE(screen->SwapPickerPopup->Content);
     const auto picks = screen->SwapPickerPopup->Content->childItems();
     ASSERT_EQ(picks.size(), static_cast<qsizetype>(team.listBatters.size() - 1));
-    Screenshots(scene, *screen, "lineup_swap");
+    scene.ScreenshotsInPlace("lineup_swap", 400, [&] {
+        screen->UpdateUi();
+        screen->UpdateSelectorsUi();
+    });
     test::Scene::Click(picks[10]);
     scene.Advance(300);
     EXPECT_EQ(team.listBatters[2], bench);
@@ -163,7 +156,10 @@ TEST_F(LineupScreenTest, DragsSwapsSharesAndTheNextGameBatsInTheNewOrder) {
     Drag(scene, Row(scene, "PitcherRow", 0), Row(scene, "PitcherRow", static_cast<int>(starters.size())));
     EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("lineup_refused_role_change"));
     EXPECT_EQ(team.ListStarters().size(), starters.size());
-    Screenshots(scene, *screen, "lineup_pitchers");
+    scene.ScreenshotsInPlace("lineup_pitchers", 400, [&] {
+        screen->UpdateUi();
+        screen->UpdateSelectorsUi();
+    });
 
     // Shared as text.
     scene.Click("ShareButton");
