@@ -6,17 +6,20 @@
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballPitcher.h"
+#include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/DraftScouts.h"
 #include "model/ScoutingMetadata.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
+#include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/franchise/DraftDetailsDialog.h"
 #include "ui/franchise/DraftFilterSheet.h"
 #include "ui/franchise/DraftProspectListModel.h"
 #include "ui/franchise/DraftScreen.h"
+#include "ui/player/LineupScreen.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -134,6 +137,24 @@ TEST(DraftDayTest, BeforeTheDraftATapMarksAFavouriteAndTheFilterKeepsTheChosenPo
     scene.Click("ListPicksButton");
     EXPECT_EQ(scene.stack.ShownToast(), "The order of picks is not set yet.");
     scene.Advance(4000);
+
+    // Once the order is known, a line of the list opens that club's roster.
+    career.UserTeam().DraftOrder = 0;
+    scene.Click("ListPicksButton");
+    scene.Advance(300);
+    const auto lines = draft->ListPicksPopup->Content->childItems();
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(career.season->ListTeams.size()));
+    const auto first = CommonDraftEngine::GetSortedTeamsForDraft(*career.season, career.season->ListTeams).front();
+    test::Scene::Click(lines.front());
+    scene.Advance(400);
+    const auto* roster = qobject_cast<LineupScreen*>(scene.Top());
+    ASSERT_TRUE(roster);
+    ASSERT_TRUE(roster->SelectedTeam());
+    EXPECT_EQ(roster->SelectedTeam()->Id, first->Id);
+    scene.Click("BackButton");
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top(), draft);
+    career.UserTeam().DraftOrder = -1;
 
     const auto marked = draft->ListModel()->At(3);
     test::Scene::Click(scene.Find("DraftPlayerCell_3"));

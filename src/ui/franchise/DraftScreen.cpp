@@ -15,6 +15,7 @@
 #include "state/WorkerPool.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/NavigationArgs.h"
 #include "ui/framework/TeamVisuals.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/DraftDetailsDialog.h"
@@ -350,11 +351,18 @@ void DraftScreen::OnListPicksClick() {
         return;
     }
     if (!ListPicksPopup) return;
+    const auto teams = CommonDraftEngine::GetSortedTeamsForDraft(*current, current->ListTeams);
     std::vector<std::string> lines;
     int pick = 1;
-    for (const auto& team : CommonDraftEngine::GetSortedTeamsForDraft(*current, current->ListTeams))
+    for (const auto& team : teams)
         lines.push_back(StringExtensions::Format("{0}. {1}", pick++, team->getTeamCompleteName(false)));
-    ListPicksPopup->Show(GetString("draft_title"), lines, -1);
+    // Before the draft a picked line opens that club's roster.
+    ListPicksPopup->Show(GetString("draft_title"), lines, -1).then(this, [this, teams](int chosen) {
+        if (isDraftDay || chosen < 0 || static_cast<std::size_t>(chosen) >= teams.size()) return;
+        auto args = std::make_shared<LineupArgs>();
+        args->TeamId = teams[static_cast<std::size_t>(chosen)]->Id;
+        NavigateToScreen("Lineup/Lineup", args);
+    });
 }
 
 void DraftScreen::OnBattersClick() {
