@@ -158,7 +158,6 @@ public:
 
     // The farm team and the front office.
     virtual void SendMinorTeamReportMessage(const SportsTeam& playerTeam, const MinorTeam& minorTeam) = 0;
-    virtual void SendCoachRetireMessage(const MinorCoach& minorCoach) = 0;
 
     // Ballpark. The stadium's own records are read by their caller, which
     // passes the names they hold.

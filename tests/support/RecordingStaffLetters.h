@@ -21,6 +21,7 @@ public:
     void SendMinorCoachRetireMessage(const MinorTeam&, const MinorCoach& minorCoach) override {
         retiredCoaches.push_back(minorCoach.Name);
     }
+    void SendCoachRetireMessage(const MinorCoach& minorCoach) override { retiredCoaches.push_back(minorCoach.Name); }
     void SendScoutLevelUpMessage(const DraftScout&) override { ++draftScoutLevelUps; }
     void SendScoutLevelUpMessage(const Scout&) override { ++scoutLevelUps; }
     void SendScoutRetiringMessage(const std::string& name, int /*age*/) override {
