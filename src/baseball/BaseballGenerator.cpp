@@ -1,35 +1,27 @@
 #include "baseball/BaseballGenerator.h"
 
 #include "baseball/BaseballPlayerGenerator.h"
+#include "baseball/PackagedPlayers.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
-#include "model/Resources.h"
 #include "model/StringExtensions.h"
 #include "model/TimeUtils.h"
 #include "state/DataContainer.h"
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
 namespace xb {
 namespace {
 
-constexpr const char* kPackagedBatters = "Data/batters";
-constexpr const char* kPackagedPitchers = "Data/pitchers";
 constexpr const char* kScenarioBatters = "Data/Scenarios/batters_";
 constexpr const char* kScenarioPitchers = "Data/Scenarios/pitchers_";
 constexpr int kConferences = 3;
-
-template <class Roster> Roster LoadRostersIfShipped(const char* path) {
-    if (!std::filesystem::exists(Resources::Root() / (std::string(path) + ".json"))) return {};
-    return JsonConverter::FromResFile<Roster>(path);
-}
 
 bool IsHexColorBody(const std::string& text, std::size_t from) {
     return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
@@ -83,8 +75,8 @@ BaseballGenerator::LeagueSources BaseballGenerator::PackagedSources() {
     LeagueSources sources;
     sources.names = PlayerNames::LoadPackaged();
     sources.teamData = DataContainer::Instance().GetTeamData();
-    sources.existingBatters = LoadRostersIfShipped<BattersByCity>(kPackagedBatters);
-    sources.existingPitchers = LoadRostersIfShipped<PitchersByCity>(kPackagedPitchers);
+    sources.existingBatters = PackagedPlayers::Shared()->GetExistingBatters();
+    sources.existingPitchers = PackagedPlayers::Shared()->GetExistingPitchers();
     return sources;
 }
 

@@ -439,7 +439,6 @@ void DataContainer::SetSportDataContainer(GameType type, std::shared_ptr<ISportD
 void DataContainer::RestartGame() {
     postmanEngine.reset();
     personaEngine.reset();
-    neverendingEngine.reset();
     idleGeneratorsData.reset();
     Player.reset();
     minorTeam.reset();

@@ -2,10 +2,12 @@
 
 #include "baseball/BaseballDraftRanking.h"
 #include "baseball/BaseballPlayer.h"
+#include "baseball/PackagedPlayers.h"
 #include "franchise/ScoutingEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/HubMinorTeamKeeper.h"
+#include "text/BaseballNeverendingEngine.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"
@@ -48,8 +50,9 @@ std::shared_ptr<IQuilloEngine> GameTextEngineFactory::CreateQuilloEngine(GameTyp
     return engine;
 }
 
-std::shared_ptr<INeverendingEngine> GameTextEngineFactory::CreateNeverendingEngine(GameType) {
-    return nullptr;
+std::shared_ptr<INeverendingEngine> GameTextEngineFactory::CreateNeverendingEngine(GameType type) {
+    if (type != GameType::Baseball) return nullptr;
+    return std::make_shared<BaseballNeverendingEngine>(PackagedPlayers::Shared());
 }
 
 } // namespace xb

@@ -1,5 +1,6 @@
 #include "state/GatheredDay.h"
 
+#include "baseball/PackagedPlayers.h"
 #include "franchise/IFranchiseEngines.h"
 #include "state/DataContainer.h"
 
@@ -43,6 +44,7 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
     context.careers = engines.careers.get();
     context.franchise = engines.franchise.get();
     context.leaders = engines.leaders.get();
+    context.catalogue = PackagedPlayers::Shared().get();
     context.internationalScouting = engines.internationalScouting.get();
     context.minorTeams = &minorTeams;
     context.souvenirCollector = &souvenirs;

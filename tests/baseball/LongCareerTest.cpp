@@ -19,6 +19,9 @@ namespace {
 
 // Each season keeps its statistics history, and the slot's backup keeps a copy.
 constexpr int FILES_PER_SEASON = 4;
+// Records a career writes the first time it reaches a feature (souvenirs, the
+// storyline's state), whichever season that is.
+constexpr int FIRST_TIME_RECORDS = 6;
 constexpr std::uintmax_t BYTES_PER_SEASON = 768 * 1024;
 
 int SeasonsAsked() {
@@ -58,7 +61,7 @@ void ExpectShapeOfSecondSeason(const test::LongCareer::Figures& figures, const t
     EXPECT_NEAR(figures.meanAge, first.meanAge, 1.5);
     EXPECT_NEAR(figures.meanRating, first.meanRating, 3.0);
     const int seasonsSince = figures.season - first.season;
-    EXPECT_LE(figures.files, first.files + FILES_PER_SEASON * seasonsSince);
+    EXPECT_LE(figures.files, first.files + FILES_PER_SEASON * seasonsSince + FIRST_TIME_RECORDS);
     EXPECT_LE(figures.folderBytes, first.folderBytes + BYTES_PER_SEASON * seasonsSince);
 }
 
