@@ -32,6 +32,7 @@
 #include "state/SettledTasks.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/ChroniclerEngine.h"
+#include "text/INeverendingEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
@@ -172,8 +173,11 @@ std::shared_ptr<IQuilloEngine> DataContainer::GetQuilloEngine() {
 }
 
 std::shared_ptr<INeverendingEngine> DataContainer::GetNeverendingEngine() {
-    if (!neverendingEngine && TextEngineFactory && Type != GameType::Racing)
+    if (!neverendingEngine && TextEngineFactory && Type != GameType::Racing) {
         neverendingEngine = TextEngineFactory->CreateNeverendingEngine(Type);
+        // A restart drops the engine; the one made after it is bound again.
+        if (neverendingEngine && StorylineContent) neverendingEngine->Init(StorylineContent);
+    }
     return neverendingEngine;
 }
 
@@ -439,6 +443,7 @@ void DataContainer::SetSportDataContainer(GameType type, std::shared_ptr<ISportD
 void DataContainer::RestartGame() {
     postmanEngine.reset();
     personaEngine.reset();
+    neverendingEngine.reset();
     idleGeneratorsData.reset();
     Player.reset();
     minorTeam.reset();

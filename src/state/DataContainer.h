@@ -44,6 +44,7 @@ class IStringProvider;
 class ITextEngineFactory;
 class IdleGeneratorsData;
 class MinorTeam;
+class NeverendingData;
 class PlayerProfile;
 class RetiredPlayer;
 class ScenarioMetadatas;
@@ -108,6 +109,7 @@ public:
     template <class T> std::shared_ptr<T> GetPersonaEngine();
     // Kept until the process ends, through restarts.
     std::shared_ptr<IQuilloEngine> GetQuilloEngine();
+    // Made on first use after each restart, bound to StorylineContent.
     std::shared_ptr<INeverendingEngine> GetNeverendingEngine();
     template <class T> std::shared_ptr<T> GetDraftEngine() { return std::make_shared<T>(); }
 
@@ -267,6 +269,7 @@ public:
     std::shared_ptr<BaseProceduralTextEngine> ProceduralTextEngine;
     std::shared_ptr<const ::xb::ScenarioMetadatas> ScenarioMetadatas;
     std::shared_ptr<const ::xb::SessionMapMetadatas> SessionMapMetadatas;
+    std::shared_ptr<const NeverendingData> StorylineContent;
     // Set when an inbox letter leads to the online mode; the season hub clears it.
     bool WantsToVisitMp = false;
 

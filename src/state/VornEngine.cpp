@@ -297,6 +297,8 @@ void VornEngine::Init(GameType type) {
         quilloEngine->Init(QuilloData);
     else
         ControllerEngines::LogSkipped("Binding the article samples", "article engine");
+    // The hub binds the engines it makes after a restart to the same content.
+    hub.StorylineContent = NeverendingData;
     if (const auto neverendingEngine = hub.GetNeverendingEngine())
         neverendingEngine->Init(NeverendingData);
     else

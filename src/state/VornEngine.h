@@ -17,7 +17,9 @@ namespace xb {
 
 class Achievements;
 class BaseballGoalMetadatas;
+class BaseballPlayer;
 class BaseballSeason;
+class BaseballTeam;
 class ChallengeModels;
 class CollectableRings;
 class EpicTiersMetadata;
@@ -49,6 +51,7 @@ class UniversityMetadatas;
 class WillData;
 class WorkerPool;
 class WorldMetadatas;
+struct MpEventPlayer;
 struct PersonaFlavorData;
 
 class VornEngine {
@@ -170,6 +173,27 @@ public:
     // written on the worker pool; the future carries a failed write.
     static std::shared_future<void> SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,
                                                              bool saveGameDays);
+
+    // Adds (or, negative, removes) training points and reports the flow under
+    // `source`; 0 is reported as 0 spent.
+    static void AddTrainingPoints(SportsTeam& team, int amount, const std::string& source);
+    // A packaged legend joins the team (see LegendPool); null when the pool
+    // has none to give, and nothing changes then.
+    static std::shared_ptr<BaseballPlayer> AddLegendaryPlayerToTeam(BaseballTeam& team, bool isFromShop,
+                                                                    bool mustBePitcher,
+                                                                    const std::string& position,
+                                                                    const std::string& specificLegendId);
+    // That legend joins with a new id, maybe shiny, on a contract of 5 years
+    // from the shop or 2 otherwise; the user's collection remembers him.
+    static std::shared_ptr<BaseballPlayer> AddLegendaryPlayerToTeam(BaseballTeam& team,
+                                                                    std::shared_ptr<BaseballPlayer> player,
+                                                                    bool isFromShop);
+    // A live event's player bought in the event shop: a level-3 player of his
+    // position (an unknown one is drawn) on a 3-year contract; the season, the
+    // profile and the device's profile are saved.
+    static std::shared_ptr<BaseballPlayer> AddEventPlayer(const std::shared_ptr<BaseballSeason>& season,
+                                                          BaseballTeam& coachTeam,
+                                                          const MpEventPlayer& eventPlayer);
 };
 
 } // namespace xb

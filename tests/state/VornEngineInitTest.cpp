@@ -57,6 +57,13 @@ TEST_F(VornEngineInitTest, ASecondInitLoadsNothingAgainAndKeepsItsEngines) {
     EXPECT_EQ(hub.GetPersonaEngine(), feed);
 }
 
+TEST_F(VornEngineInitTest, TheStorylineMadeAfterARestartIsBoundAgain) {
+    hub.RestartGame();
+    log.Clear();
+    ASSERT_TRUE(hub.GetNeverendingEngine());
+    EXPECT_EQ(log.Calls(), std::vector<std::string>{"storyline.Init"});
+}
+
 TEST_F(VornEngineInitTest, RefusesEveryOtherGameTypeBeforeTouchingAnything) {
     for (const GameType type :
          {GameType::Basketball, GameType::Football, GameType::Hockey, GameType::Soccer, GameType::Racing}) {

@@ -1,6 +1,6 @@
 #pragma once
 // An analytics sender that records the events sent, the levels started and
-// completed and the training points spent, and answers every remote setting
+// completed and the training points earned and spent, and answers every remote setting
 // with its default.
 
 #include "state/IAnalyticsSender.h"
@@ -25,7 +25,9 @@ public:
     }
     void OnStadiumMoneyEarned(float) override {}
     void OnStadiumMoneySpent(float) override {}
-    void OnTrainingPointsEarned(int, const std::string&) override {}
+    void OnTrainingPointsEarned(int points, const std::string& source) override {
+        earned.emplace_back(points, source);
+    }
     void OnTrainingPointsSpent(int points, const std::string& source) override {
         spent.emplace_back(points, source);
     }
@@ -46,6 +48,7 @@ public:
     }
 
     std::vector<std::string> events;
+    std::vector<std::pair<int, std::string>> earned;
     std::vector<std::pair<int, std::string>> spent;
     struct LevelEnd {
         bool isSuccess;

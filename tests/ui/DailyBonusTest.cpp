@@ -115,5 +115,42 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
     EXPECT_EQ(hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay, 2);
 }
 
+TEST(DailyBonusTest, TheTenthCollectionBringsALegendToTheUserAndToAnotherClub) {
+    HubCareer career;
+    auto& season = *career.season;
+    season.seasonType = Season::SEASON_TYPE_PLAYOFFS;
+    season.arePlayoffsFinished = true;
+    ASSERT_NO_THROW(VornEngine::StartNextSeason(career.season,
+                                                career.season->GetBaseballTeamById(career.UserTeam().Id),
+                                                CollectableRings{})
+                        .get());
+    auto& hub = DataContainer::Instance();
+    hub.GetGlobalPlayerProfile()->LastDailyBonus = 0;
+    hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay = GlobalPlayerProfile::DAILY_BONUS_CYCLE_DAYS - 1;
+    const auto legends = [&] {
+        int count = 0;
+        for (const auto& team : career.season->ListTeams)
+            for (const auto& player : team->GetListAllPlayers()) count += player->IsLegendary() ? 1 : 0;
+        return count;
+    };
+    const int leagueLegends = legends();
+    const auto userPlayers = career.UserTeam().GetListAllPlayers().size();
+    HubScene scene(career);
+    scene.Settle();
+
+    scene.Click("DailyBonusButton");
+
+    ASSERT_EQ(career.UserTeam().GetListAllPlayers().size(), userPlayers + 1);
+    const auto& joined = career.UserTeam().GetListAllPlayers();
+    const auto legend = std::find_if(joined.begin(), joined.end(), [](const auto& p) { return p->IsLegendary(); });
+    ASSERT_NE(legend, joined.end());
+    EXPECT_EQ(scene.Text("BonusRewardLabel"), Tr("daily_bonus_player_joins_team", {(*legend)->Name}));
+    EXPECT_EQ(legends(), leagueLegends + 2);
+    EXPECT_EQ(hub.GetPlayer()->ListLegendaryPlayersCollected, std::vector<std::string>{(*legend)->UniqueId});
+    EXPECT_EQ(career.analytics->Count("EVENT_DAILY_BONUS_PLAYER"), 1);
+    EXPECT_EQ(hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay, 0);
+    scene.ScreenshotsInPlace("daily_bonus_legend");
+}
+
 } // namespace
 } // namespace xb

@@ -2,15 +2,19 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeam.h"
 #include "model/GlobalPlayerProfile.h"
+#include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/Strings.h"
 #include "model/TimeUtils.h"
+#include "state/AnalyticsConstants.h"
 #include "state/DailyBonusRules.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/IAnalyticsSender.h"
 #include "state/NotificationHelper.h"
+#include "state/VornEngine.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/ObjectTreeUtils.h"
 
@@ -87,11 +91,22 @@ void DailyBonusView::GrantBonus() {
                                                                GetString("daily_bonus_notification_text"));
         const bool legendsDisabled =
             season->SeasonConfig && season->SeasonConfig->AreLegendsDisabledInDailyBonus;
-        // The legends' catalogue is not in the game yet: the tenth collection brings its points.
-        if (collection.withLegend && !legendsDisabled) Logger::Log("Daily bonus legend: no legend catalogue");
+        if (collection.withLegend && !legendsDisabled) AddLegendaryPlayer(*season, *userTeam);
         Logger::Log(std::string("Daily bonus legends disabled: ") + (legendsDisabled ? "true" : "false"));
     }
     UpdateCells();
+}
+
+void DailyBonusView::AddLegendaryPlayer(BaseballSeason& season, BaseballTeam& userTeam) {
+    const auto legend = VornEngine::AddLegendaryPlayerToTeam(userTeam, false, false, "", "");
+    std::vector<std::shared_ptr<BaseballTeam>> others;
+    for (const auto& team : season.ListTeams)
+        if (team && team->Id != userTeam.Id) others.push_back(team);
+    if (!others.empty()) VornEngine::AddLegendaryPlayerToTeam(*ListExtensions::Sample(others), false, false, "", "");
+    BaseballDataContainer::Instance()->SaveSeason(false);
+    if (legend) SetText(BonusRewardLabel, GetString("daily_bonus_player_joins_team", {legend->Name}));
+    if (const auto& analytics = DataContainer::Instance().AnalyticsSender)
+        analytics->SendEvent(AnalyticsConstants::EVENT_DAILY_BONUS_PLAYER);
 }
 
 void DailyBonusView::UpdateCells() {

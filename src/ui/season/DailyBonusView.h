@@ -12,6 +12,8 @@
 
 namespace xb {
 
+class BaseballSeason;
+class BaseballTeam;
 class FrameTicker;
 class Season;
 
@@ -48,6 +50,8 @@ public:
 
 private:
     void GrantBonus();
+    // A legend joins the user's club and another a club drawn among the rest.
+    void AddLegendaryPlayer(BaseballSeason& season, BaseballTeam& userTeam);
     void UpdateCells();
     void FadeTo(QQuickItem* item, double opacity, std::function<void()> then);
 
