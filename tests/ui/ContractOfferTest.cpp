@@ -139,6 +139,21 @@ TEST_F(ContractOfferTest, AfterMidSeasonAnExtensionPassesOnlyOnThePlayersOwnTerm
     player->NextContract.reset();
     player->ListOfferedContract.clear();
     player->changeMorale(60);
+    // In the off-season the card leads to the extension.
+    career.season->IsOffseason = true;
+    {
+        HubScene scene(career);
+        scene.Settle();
+        scene.stack.screens->LoadScreen("Lineup/PlayerDetailsScreen",
+                                        std::make_shared<PlayerDetailsArgs>(team.Id, player->Id, false, false, false),
+                                        false);
+        scene.Advance(400);
+        ASSERT_TRUE(scene.IsShown("ExtensionButton"));
+        scene.Click("ExtensionButton");
+        scene.Advance(400);
+        EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_CONTRACT_OFFER");
+    }
+    career.season->IsOffseason = false;
     const int lastFreeDay = career.season->DaysInSeason() / 2 - 5;
     career.season->IsPreseason = false;
     career.season->CurrentDay = lastFreeDay;

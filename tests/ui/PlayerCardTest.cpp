@@ -162,6 +162,32 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     EXPECT_FALSE(minorTeam->GetPlayerById(batter->Id));
     TakeToast(scene);
 
+    // The info sheet tells the contract and the condition.
+    scene.Click("InfoButton");
+    scene.Advance(200);
+    EXPECT_TRUE(scene.IsShown("PlayerInfoText"));
+    EXPECT_FALSE(scene.Text("PlayerInfoText").isEmpty());
+    card->OnCloseDialogsClick();
+    scene.Advance(200);
+
+    // Nobody takes on a contract above 32 a year; a fair one is searched on the pool.
+    batter->CurrentContract = std::make_shared<SportsContract>(2, 40.0, false, false);
+    Menu(scene, "TradeAroundButton");
+    EXPECT_EQ(TakeToast(scene), Tr("trade_trade_around_contract_not_fair", {batter->Name}));
+    batter->CurrentContract = std::make_shared<SportsContract>(2, 1.0, false, false);
+    Menu(scene, "TradeAroundButton");
+    scene.RunUntil([&] { return card->TradeFinderPopup->FadeGroup->isVisible() || !scene.stack.ShownToast().isEmpty(); });
+    if (card->TradeFinderPopup->FadeGroup->isVisible()) {
+        card->TradeFinderPopup->OnItemSelected(0);
+        scene.Advance(400);
+        EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_TRADE");
+        scene.stack.screens->GoBack(true, nullptr);
+        scene.Advance(400);
+        ASSERT_EQ(scene.Top(), card);
+    } else {
+        EXPECT_EQ(TakeToast(scene), Tr("trade_trade_around_empty"));
+    }
+
     // The release asks first, then the card closes on a club without him.
     Menu(scene, "RetireButton");
     EXPECT_FALSE(scene.Text("RetirePlayerHint").isEmpty());
@@ -190,6 +216,13 @@ TEST_F(PlayerCardTest, AStarterMovesToTheBullpenAndBackOnlyWhileFiveStartAndThre
     EXPECT_EQ(card->SelectedPlayer(), starter);
     EXPECT_EQ(Chips(*card).size(), 0u);
     scene.ScreenshotsInPlace("player_card_pitcher", 400, [&] { card->UpdateUi(); });
+
+    // The wins and the ERA of the season explain themselves.
+    starter->SeasonQualityStartsCount = 4;
+    scene.Click("SeasonStat1");
+    EXPECT_EQ(TakeToast(scene), Tr("quality_starts_formatter", {4}));
+    scene.Click("SeasonStat2");
+    EXPECT_EQ(TakeToast(scene), Tr("last_gamescore_formatter", {starter->LastGameScore()}));
 
     Menu(scene, "ConvertToRelieverButton");
     EXPECT_TRUE(starter->IsSetAsReliever);
@@ -251,6 +284,29 @@ TEST_F(PlayerCardTest, AFreeAgentCardOffersAContractAndBrowsesAroundThePool) {
     scene.Click("FreeAgentButton");
     scene.Advance(400);
     EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_CONTRACT_OFFER");
+}
+
+TEST_F(PlayerCardTest, AnotherClubsPlayerLeadsToTheTradesInPlaceOfHisCard) {
+    std::shared_ptr<BaseballTeam> other;
+    for (const auto& team : career.season->GetListTeams())
+        if (team->Id != career.UserTeam().Id) other = std::dynamic_pointer_cast<BaseballTeam>(team);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(career.season->AreTradesOpen());
+    const auto player = other->listBatters.front();
+    HubScene scene(career);
+    PlayerDetailsScreen* card = Open(scene, std::make_shared<PlayerDetailsArgs>(other->Id, player->Id, false, false, false));
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->IsEditable());
+    EXPECT_TRUE(scene.IsShown("TradeButton"));
+    EXPECT_FALSE(scene.IsShown("SendMinorTeamButton"));
+    EXPECT_FALSE(scene.IsShown("TradeBlockButton"));
+    scene.Click("TradeButton");
+    scene.Advance(400);
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_TRADE");
+    // The card gave its place: back from the trades is the hub.
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+    EXPECT_TRUE(scene.Hub() && scene.Top() == scene.Hub());
 }
 
 TEST_F(PlayerCardTest, ARookieFreeAgentShowsNoStatisticsAndAStaleRecordClosesTheCard) {

@@ -11,6 +11,7 @@ ScreenLayout {
     component Stepper: Rectangle {
         id: stepper
         property string label
+        property int fontSize: Theme.fontLabel
         signal clicked()
         width: Math.max(48, stepperText.implicitWidth + 2 * Theme.spacingM)
         height: 40
@@ -21,7 +22,7 @@ ScreenLayout {
             anchors.centerIn: parent
             text: stepper.label
             color: stepperArea.pressed ? Theme.textOnPrimary : Theme.primary
-            font.pixelSize: Theme.fontLabel
+            font.pixelSize: stepper.fontSize
             font.weight: Font.Bold
         }
         MouseArea { id: stepperArea; anchors.fill: parent; onClicked: stepper.clicked() }
@@ -126,8 +127,9 @@ ScreenLayout {
                 objectName: "YearsContainer"
                 x: Theme.spacingL
                 width: parent.width - 2 * Theme.spacingL
-                height: visible ? 120 : 0
+                height: visible ? yearsColumn.implicitHeight + 2 * Theme.spacingL : 0
                 Column {
+                    id: yearsColumn
                     anchors.fill: parent
                     anchors.margins: Theme.spacingL
                     spacing: Theme.spacingM
@@ -135,7 +137,7 @@ ScreenLayout {
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: Theme.spacingXl
-                        Stepper { objectName: "DecreaseYearsButton"; label: "−"; anchors.verticalCenter: parent.verticalCenter }
+                        Stepper { objectName: "DecreaseYearsButton"; label: "−"; fontSize: Theme.fontTitle; anchors.verticalCenter: parent.verticalCenter }
                         AppText {
                             objectName: "YearsLabel"
                             width: 56
@@ -144,7 +146,7 @@ ScreenLayout {
                             font.pixelSize: Theme.fontDisplay
                             font.weight: Font.ExtraBold
                         }
-                        Stepper { objectName: "IncreaseYearsButton"; label: "+"; anchors.verticalCenter: parent.verticalCenter }
+                        Stepper { objectName: "IncreaseYearsButton"; label: "+"; fontSize: Theme.fontTitle; anchors.verticalCenter: parent.verticalCenter }
                         Stepper { objectName: "LifetimeButton"; label: Translations.get("contract_lifetime"); visible: false; anchors.verticalCenter: parent.verticalCenter }
                     }
                 }

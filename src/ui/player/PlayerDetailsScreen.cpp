@@ -100,6 +100,8 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     BindWidget(RetirePlayerHint, "RetirePlayerHint", WidgetKind::Text);
     BindWidget(PlayerInfoText, "PlayerInfoText", WidgetKind::Text);
 
+    for (QQuickItem* grid : {SeasonStats.data(), CareerStats.data()})
+        if (grid) grid->setProperty("screen", QVariant::fromValue(static_cast<QObject*>(this)));
     if (TeamHeaderOrionItem) TeamHeader = new TeamHeaderOrion(TeamHeaderOrionItem, this);
     if (AvatarViewItem) PlayerAvatar = new AvatarView(AvatarViewItem, this);
     if (StatsChips)
@@ -452,6 +454,55 @@ void PlayerDetailsScreen::OnInfoClick() {
     text += "\n" + GetString("player_info_condition", {selectedPlayer->Morale(), selectedPlayer->Energy()});
     SetText(PlayerInfoText, text);
     PlayerInfoDialog->Show();
+}
+
+namespace {
+
+// Where each explaining figure sits in the season and career grids.
+constexpr int AVERAGE_OR_WINS_CELL = 1;
+constexpr int ERA_CELL = 2;
+constexpr int WAR_CELL = 7;
+
+} // namespace
+
+void PlayerDetailsScreen::statTapped(bool isCareer, int index) {
+    if (isCareer) {
+        if (index == ERA_CELL) OnCareerEraClick();
+        return;
+    }
+    if (index == WAR_CELL) {
+        OnSeasonWarClick();
+    } else if (index == AVERAGE_OR_WINS_CELL) {
+        if (Batter())
+            OnSeasonBaClick();
+        else
+            OnPitcherWinsClick();
+    } else if (index == ERA_CELL) {
+        OnPitcherEraClick();
+    }
+}
+
+void PlayerDetailsScreen::OnCareerEraClick() {
+    if (const auto pitcher = Pitcher()) Toast(DotNetFormat::Format("Opp. BA: {0:0.000}", {pitcher->OppAverage()}));
+}
+
+void PlayerDetailsScreen::OnSeasonBaClick() {
+    if (const auto batter = Batter()) Toast(DotNetFormat::Format("wOBA: {0:0.000}", {batter->SeasonWoba()}));
+}
+
+void PlayerDetailsScreen::OnSeasonWarClick() {
+    // A projection needs three seasons behind it.
+    if (selectedPlayer && selectedPlayer->ListSeasonWars.size() > 2)
+        Toast(DotNetFormat::Format("Projected WAR: {0:0.0}", {selectedPlayer->GetProjectedWar()}));
+}
+
+void PlayerDetailsScreen::OnPitcherWinsClick() {
+    if (const auto pitcher = Pitcher())
+        Toast(GetString("quality_starts_formatter", {pitcher->SeasonQualityStartsCount}));
+}
+
+void PlayerDetailsScreen::OnPitcherEraClick() {
+    if (const auto pitcher = Pitcher()) Toast(GetString("last_gamescore_formatter", {pitcher->LastGameScore()}));
 }
 
 void PlayerDetailsScreen::OnCloseDialogsClick() {

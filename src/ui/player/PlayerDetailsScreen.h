@@ -48,6 +48,14 @@ public:
     void NavigateToFreeAgentAtIndex(int modifier);
     void OnInfoClick();
     void OnCloseDialogsClick();
+    // The figures that explain themselves when tapped.
+    void OnCareerEraClick();
+    void OnSeasonBaClick();
+    void OnSeasonWarClick();
+    void OnPitcherWinsClick();
+    void OnPitcherEraClick();
+    // A tap on the figure at `index` of the season or career grid.
+    Q_INVOKABLE void statTapped(bool isCareer, int index);
 
     // The corner menu and the actions (PlayerDetailsActions.cpp).
     void SetGameMenuOptions();

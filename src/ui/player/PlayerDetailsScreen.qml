@@ -40,33 +40,47 @@ ScreenLayout {
         PlaySound { soundToPlay: FxManager.CLICK }
     }
 
-    // Label over value, in a grid of four columns.
+    // Each figure over its label, four to a row.
     component StatsGrid: Grid {
         id: grid
         property var cells: []
+        // The card's class, told of a tap on a figure that explains itself.
+        property QtObject screen: null
+        property bool isCareer: false
         columns: 4
         rowSpacing: Theme.spacingM
         Repeater {
             model: grid.cells
-            Column {
+            Item {
+                id: cell
                 required property var modelData
+                required property int index
+                objectName: (grid.isCareer ? "CareerStat" : "SeasonStat") + index
+                signal clicked()
+                onClicked: if (grid.screen) grid.screen.statTapped(grid.isCareer, index)
                 width: grid.width / 4
-                spacing: 2
-                AppText {
+                height: figures.implicitHeight
+                Column {
+                    id: figures
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: parent.modelData.value
-                    font.pixelSize: Theme.fontHeadline
-                    font.weight: Font.Bold
+                    spacing: 2
+                    AppText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: cell.modelData.value
+                        font.pixelSize: Theme.fontHeadline
+                        font.weight: Font.Bold
+                    }
+                    AppText {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: cell.modelData.label
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontCaption
+                        font.weight: Font.DemiBold
+                    }
                 }
-                AppText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: parent.modelData.label
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontCaption
-                    font.weight: Font.DemiBold
-                }
+                MouseArea { anchors.fill: parent; onClicked: cell.clicked() }
             }
         }
     }
@@ -321,20 +335,22 @@ ScreenLayout {
                         id: seasonSection
                         objectName: "SeasonStats"
                         property var cells: []
+                        property QtObject screen: null
                         width: parent.width
                         spacing: Theme.spacingM
                         SectionHeader { text: Translations.get("player_card_season") }
-                        StatsGrid { width: parent.width; cells: seasonSection.cells }
+                        StatsGrid { width: parent.width; cells: seasonSection.cells; screen: seasonSection.screen }
                     }
                     Rectangle { width: parent.width; height: 1; color: Theme.divider; visible: seasonSection.visible && careerSection.visible }
                     Column {
                         id: careerSection
                         objectName: "CareerStats"
                         property var cells: []
+                        property QtObject screen: null
                         width: parent.width
                         spacing: Theme.spacingM
                         SectionHeader { text: Translations.get("player_card_career") }
-                        StatsGrid { width: parent.width; cells: careerSection.cells }
+                        StatsGrid { width: parent.width; cells: careerSection.cells; screen: careerSection.screen; isCareer: true }
                     }
                 }
             }
