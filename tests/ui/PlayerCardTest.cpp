@@ -162,6 +162,18 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     EXPECT_FALSE(minorTeam->GetPlayerById(batter->Id));
     TakeToast(scene);
 
+    // A new name and nickname, cleaned of stray characters; an empty name is refused.
+    Menu(scene, "RenameButton");
+    scene.Find("RenameNameField")->setProperty("text", QStringLiteral("  "));
+    scene.Click("RenameValidateButton");
+    EXPECT_EQ(TakeToast(scene), Tr("player_rename_empty"));
+    scene.Find("RenameNameField")->setProperty("text", QStringLiteral(" Quillby! "));
+    scene.Find("RenameNicknameField")->setProperty("text", QStringLiteral("The Hook"));
+    scene.Click("RenameValidateButton");
+    EXPECT_EQ(batter->Name, "Quillby");
+    EXPECT_EQ(scene.Text("PlayerName"), QStringLiteral("Quillby \"The Hook\""));
+    EXPECT_EQ(TakeToast(scene), Tr("player_rename_success", {"Quillby"}));
+
     // The info sheet tells the contract and the condition.
     scene.Click("InfoButton");
     scene.Advance(200);

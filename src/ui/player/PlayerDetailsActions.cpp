@@ -9,11 +9,13 @@
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
+#include "model/Strings.h"
 #include "model/TradeOffer.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "state/VornEngine.h"
 #include "text/BasePostmanEngine.h"
+#include "text/BaseballNeverendingEngine.h"
 #include "text/IPersonaEngine.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
@@ -68,6 +70,7 @@ void PlayerDetailsScreen::SetGameMenuOptions() {
     const bool mayRetire = college ? !season->IsOffseason
                                    : (season->SeasonConfig && season->SeasonConfig->IsGodMode) ||
                                          selectedPlayer->IsReadyForRetirement();
+    Show(RenameButton, !isMinorTeam && !isFreeAgent);
     Show(RetireButton, isEditable && !isMinorTeam && mayRetire);
     Show(ConvertToRelieverButton, pitcher && pitcher->IsStarter && isEditable);
     if (pitcher)
@@ -194,6 +197,37 @@ void PlayerDetailsScreen::OnChangePositionPicked(const std::string& position) {
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
+}
+
+void PlayerDetailsScreen::OnRenameClick() {
+    if (!PlayerRenameDialog || !selectedPlayer) return;
+    CloseMenu();
+    // The rival storyline's star keeps the name its story gives him.
+    const std::string star = BaseballNeverendingEngine::MORVATH_VETERAN_NAME;
+    if (selectedPlayer->Name == star || selectedPlayer->UniqueId == star) {
+        ToastWithTranslation("neverending_brevaunt_rename_error");
+        return;
+    }
+    if (RenameNameField) RenameNameField->setProperty("text", QString::fromStdString(selectedPlayer->Name));
+    if (RenameNicknameField)
+        RenameNicknameField->setProperty("text", QString::fromStdString(selectedPlayer->Nickname));
+    PlayerRenameDialog->Show();
+}
+
+void PlayerDetailsScreen::OnRenameValidateClick() {
+    if (!selectedPlayer || !RenameNameField) return;
+    const std::string name = Strings::CleanInput(RenameNameField->property("text").toString().toStdString());
+    if (name.empty()) {
+        ToastWithTranslation("player_rename_empty");
+        return;
+    }
+    selectedPlayer->Name = name;
+    if (RenameNicknameField)
+        selectedPlayer->Nickname = Strings::CleanInput(RenameNicknameField->property("text").toString().toStdString());
+    if (PlayerRenameDialog) PlayerRenameDialog->Hide(true);
+    SaveSeason(false);
+    UpdateHeaderUi();
+    Toast(PlayerMessage("player_rename_success"));
 }
 
 void PlayerDetailsScreen::OnRetirePlayerClick() {

@@ -90,6 +90,7 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     BindWidget(RemoveMinorTeamButton, "RemoveMinorTeamButton");
     BindWidget(TrainingButton, "TrainingButton");
     BindWidget(ChangePositionButton, "ChangePositionButton");
+    BindWidget(RenameButton, "RenameButton");
     BindWidget(RetireButton, "RetireButton");
     BindWidget(ConvertToRelieverButton, "ConvertToRelieverButton");
     BindWidget(CloserRoleButton, "CloserRoleButton");
@@ -98,6 +99,8 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     BindWidget(IndividualStrategyButton, "IndividualStrategyButton");
     BindWidget(AddToWatchlistButton, "AddToWatchlistButton");
     BindWidget(RetirePlayerHint, "RetirePlayerHint", WidgetKind::Text);
+    BindWidget(RenameNameField, "RenameNameField", WidgetKind::Text);
+    BindWidget(RenameNicknameField, "RenameNicknameField", WidgetKind::Text);
     BindWidget(PlayerInfoText, "PlayerInfoText", WidgetKind::Text);
 
     for (QQuickItem* grid : {SeasonStats.data(), CareerStats.data()})
@@ -111,6 +114,7 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
                 Chips.push_back(new StatsChip(chip, this));
     Menu = MakeSheet<GameBottomSheet>(FindObject("Menu"));
     RetirePlayerDialog = MakeSheet<GameBottomSheet>(FindObject("RetirePlayerDialog"));
+    PlayerRenameDialog = MakeSheet<GameBottomSheet>(FindObject("PlayerRenameDialog"));
     PlayerInfoDialog = MakeSheet<GameBottomSheet>(FindObject("PlayerInfoDialog"));
     IndividualStrategyPicker = MakePicker(FindObject("IndividualStrategyPicker"));
     ChangePositionDialog = MakePicker(FindObject("ChangePositionDialog"));
@@ -129,6 +133,8 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     ConnectClick("SendMinorTeamButton", [this] { OnSendMinorTeamClick(); });
     ConnectClick("RemoveMinorTeamButton", [this] { OnRemoveMinorTeamClick(); });
     ConnectClick("ChangePositionButton", [this] { OnChangePositionClick(); });
+    ConnectClick("RenameButton", [this] { OnRenameClick(); });
+    ConnectClick("RenameValidateButton", [this] { OnRenameValidateClick(); });
     ConnectClick("RetireButton", [this] { OnRetirePlayerClick(); });
     ConnectClick("RetireValidateButton", [this] { OnRetirePlayerValidateClick(); });
     ConnectClick("ConvertToRelieverButton", [this] { OnConvertToRelieverClick(); });
@@ -506,7 +512,7 @@ void PlayerDetailsScreen::OnPitcherEraClick() {
 }
 
 void PlayerDetailsScreen::OnCloseDialogsClick() {
-    for (GameBottomSheet* sheet : {PlayerInfoDialog, RetirePlayerDialog})
+    for (GameBottomSheet* sheet : {PlayerInfoDialog, RetirePlayerDialog, PlayerRenameDialog})
         if (sheet) sheet->Hide(true);
     if (TradeFinderPopup) TradeFinderPopup->OnNothingSelected();
     if (Menu) Menu->Hide(false);

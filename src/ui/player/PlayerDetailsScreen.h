@@ -66,6 +66,8 @@ public:
     void OnPickStrategyClick();
     void OnChangePositionClick();
     void OnChangePositionPicked(const std::string& position);
+    void OnRenameClick();
+    void OnRenameValidateClick();
     void OnRetirePlayerClick();
     void OnRetirePlayerValidateClick();
     void OnSendMinorTeamClick();
@@ -114,6 +116,7 @@ public:
     QPointer<QQuickItem> RemoveMinorTeamButton;
     QPointer<QQuickItem> TrainingButton;
     QPointer<QQuickItem> ChangePositionButton;
+    QPointer<QQuickItem> RenameButton;
     QPointer<QQuickItem> RetireButton;
     QPointer<QQuickItem> ConvertToRelieverButton;
     QPointer<QQuickItem> CloserRoleButton;
@@ -122,6 +125,8 @@ public:
     QPointer<QQuickItem> IndividualStrategyButton;
     QPointer<QQuickItem> AddToWatchlistButton;
     QPointer<QQuickItem> RetirePlayerHint;
+    QPointer<QQuickItem> RenameNameField;
+    QPointer<QQuickItem> RenameNicknameField;
     QPointer<QQuickItem> PlayerInfoText;
 
     TeamHeaderOrion* TeamHeader = nullptr;
@@ -129,6 +134,7 @@ public:
     std::vector<StatsChip*> Chips;
     GameBottomSheet* Menu = nullptr;
     GameBottomSheet* RetirePlayerDialog = nullptr;
+    GameBottomSheet* PlayerRenameDialog = nullptr;
     GameBottomSheet* PlayerInfoDialog = nullptr;
     GenericStringPickerPopup* IndividualStrategyPicker = nullptr;
     GenericStringPickerPopup* ChangePositionDialog = nullptr;

@@ -411,6 +411,7 @@ ScreenLayout {
         MenuRow { objectName: "TradeBlockButton" }
         MenuRow { objectName: "TradeAroundButton"; text: Translations.get("player_card_trade_around") }
         MenuRow { objectName: "AddToWatchlistButton" }
+        MenuRow { objectName: "RenameButton"; text: Translations.get("player_card_rename") }
         MenuRow { objectName: "RetireButton"; text: Translations.get("player_card_release") }
     }
 
@@ -425,6 +426,16 @@ ScreenLayout {
         }
         AppButton { objectName: "RetireValidateButton"; width: parent.width; text: Translations.get("release_player_confirm") }
         AppButton { objectName: "CloseDialogsButton"; width: parent.width; style: "quiet"; text: Translations.get("player_card_cancel") }
+    }
+
+    GameBottomSheet {
+        objectName: "PlayerRenameDialog"
+        title: Translations.get("player_rename_title")
+        SectionHeader { text: Translations.get("player_rename_name") }
+        AppTextField { objectName: "RenameNameField"; width: parent.width; maximumLength: 24 }
+        SectionHeader { text: Translations.get("player_rename_nickname") }
+        AppTextField { objectName: "RenameNicknameField"; width: parent.width; maximumLength: 16 }
+        AppButton { objectName: "RenameValidateButton"; width: parent.width; text: Translations.get("player_rename_confirm") }
     }
 
     GameBottomSheet {
