@@ -321,6 +321,20 @@ TEST_F(PlayerCardTest, AnotherClubsPlayerLeadsToTheTradesInPlaceOfHisCard) {
     EXPECT_TRUE(scene.Hub() && scene.Top() == scene.Hub());
 }
 
+TEST_F(PlayerCardTest, AHallOfFamerIsShownWithHisTitleAndNothingToChange) {
+    BaseballTeam& team = career.UserTeam();
+    const auto member = team.listBatters.back();
+    career.season->MapHallOfFame[team.Id].push_back(member);
+    HubScene scene(career);
+    PlayerDetailsScreen* card = Open(scene, std::make_shared<PlayerDetailsArgs>(team.Id, member->Id, false, false, true));
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->IsEditable());
+    for (const char* hidden : {"MenuButton", "InfoButton", "ExtensionButton", "TrainingBigButton", "TradeButton"})
+        EXPECT_FALSE(scene.IsShown(hidden)) << hidden;
+    const auto chips = Chips(*card);
+    EXPECT_NE(std::find(chips.begin(), chips.end(), QString::fromStdString(Tr("hof_title"))), chips.end());
+}
+
 TEST_F(PlayerCardTest, ARookieFreeAgentShowsNoStatisticsAndAStaleRecordClosesTheCard) {
     const auto agents = career.season->GetFreeAgentsTeam();
     const auto rookie = agents->listPitchers.front();
