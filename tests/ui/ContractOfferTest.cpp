@@ -6,6 +6,7 @@
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
+#include "text/BaseProceduralTextEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
@@ -23,6 +24,13 @@ using test::HubScene;
 
 std::string Tr(const std::string& key, std::initializer_list<FormatArg> args) {
     return DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
+}
+
+// A message about the player, his gender words in place.
+std::string About(const std::string& key, const SportsPlayer& player) {
+    return DotNetFormat::Format(
+        BaseProceduralTextEngine::ReplaceGenderTexts(TranslationService::Instance()->GetString(key), player),
+        {player.Name});
 }
 
 class ContractOfferTest : public ::testing::Test {
@@ -170,7 +178,7 @@ TEST_F(ContractOfferTest, AfterMidSeasonAnExtensionPassesOnlyOnThePlayersOwnTerm
     ASSERT_TRUE(screen);
     EXPECT_TRUE(IsValidateEnabled(scene));
     scene.Click("IncreaseYearsButton");
-    EXPECT_EQ(scene.Text("SummaryLabel").toStdString(), Tr("contract_offer_timing_error", {player->Name}));
+    EXPECT_EQ(scene.Text("SummaryLabel").toStdString(), About("contract_offer_timing_error", *player));
     EXPECT_FALSE(IsValidateEnabled(scene));
     EXPECT_TRUE(scene.Text("AssistantTitle").isEmpty());
     scene.Click("ValidateButton");
@@ -193,9 +201,7 @@ TEST_F(ContractOfferTest, AnUnhappyOrIneligiblePlayerClosesTheOfferAtOnce) {
     player->changeMorale(24);
     HubScene scene(career);
     EXPECT_FALSE(OpenExtension(scene, player));
-    std::string refusal = Tr("contract_offer_low_morale", {player->Name});
-    refusal.replace(refusal.find("HEA"), 3, player->GetGenderArticle());
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), refusal);
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), About("contract_offer_low_morale", *player));
     player->changeMorale(25);
     // Two years left: not yet eligible, and nothing is said.
     player->CurrentContract->remainingDuration = 2;

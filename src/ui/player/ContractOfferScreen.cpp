@@ -12,6 +12,7 @@
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/ToastService.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/player/PlayerMessages.h"
 
 namespace xb {
 namespace {
@@ -82,7 +83,7 @@ void ContractOfferScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
 }
 
 std::string ContractOfferScreen::PlayerMessage(const std::string& key) const {
-    return GetString(key, {selectedPlayer ? selectedPlayer->Name : std::string()});
+    return ::xb::PlayerMessage(*this, key, selectedPlayer.get());
 }
 
 std::string ContractOfferScreen::MoneyText(double money) const {
@@ -100,8 +101,7 @@ bool ContractOfferScreen::CheckForConditions() {
     }
     if (isExtensionContract && selectedPlayer->CurrentContract &&
         selectedPlayer->Morale() < ContractNegotiation::MIN_MORALE_FOR_EXTENSION) {
-        Toast(StringExtensions::ReplaceEvery(PlayerMessage("contract_offer_low_morale"), "HEA",
-                                             selectedPlayer->GetGenderArticle()));
+        Toast(PlayerMessage("contract_offer_low_morale"));
         return false;
     }
     if (isExtensionContract && !selectedPlayer->isEligibleForExtension()) return false;

@@ -60,6 +60,7 @@ public:
 private:
     // Inside the negotiation window, or the player's own terms.
     bool IsAcceptable() const;
+    // The key's text with the player's gender words and his name as {0}.
     std::string PlayerMessage(const std::string& key) const;
     // Money as the labels show it: "M", or "K" in college mode.
     std::string MoneyText(double money) const;

@@ -14,7 +14,6 @@
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "state/VornEngine.h"
-#include "text/BasePostmanEngine.h"
 #include "text/BaseballNeverendingEngine.h"
 #include "text/IPersonaEngine.h"
 #include "ui/framework/FxManager.h"
@@ -106,7 +105,7 @@ void PlayerDetailsScreen::OnContractOfferClick() {
         return;
     }
     if (isPlayerTeam && selectedPlayer->CurrentContract && selectedPlayer->Morale() < 25) {
-        Toast(PlayerMessage("contract_offer_low_morale", true));
+        Toast(PlayerMessage("contract_offer_low_morale"));
         return;
     }
     if (PlayerInfoDialog) PlayerInfoDialog->Hide(false);
@@ -233,8 +232,8 @@ void PlayerDetailsScreen::OnRenameValidateClick() {
 void PlayerDetailsScreen::OnRetirePlayerClick() {
     if (!RetirePlayerDialog || !selectedPlayer) return;
     CloseMenu();
-    Label(RetirePlayerHint, PlayerMessage(IsCollegeMode() ? "release_player_message_college" : "release_player_message",
-                                          true));
+    Label(RetirePlayerHint,
+          PlayerMessage(IsCollegeMode() ? "release_player_message_college" : "release_player_message"));
     RetirePlayerDialog->Show();
 }
 
@@ -373,7 +372,7 @@ void PlayerDetailsScreen::OnAddOrRemoveToTradeBlock() {
     } else {
         SendEvent("EVENT_TRADE_BLOCK_ADD");
         BaseballTrader::AddPlayerToTradeBlock(*season, *coachTeam, *selectedPlayer);
-        Toast(BasePostmanEngine::ReplaceGenderTexts(PlayerMessage("trade_block_success"), selectedPlayer.get()));
+        Toast(PlayerMessage("trade_block_success"));
     }
     SetGameMenuOptions();
     CloseMenu();

@@ -23,6 +23,7 @@
 #include "ui/framework/TeamHeaderOrion.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/player/PlayerMessages.h"
 
 #include <QQmlComponent>
 #include <QVariantList>
@@ -202,11 +203,8 @@ QColor PlayerDetailsScreen::ClubColor() const {
     return selectedTeam ? ColorUtils::ParseColor(selectedTeam->Color) : QColor();
 }
 
-std::string PlayerDetailsScreen::PlayerMessage(const std::string& key, bool replaceArticle) const {
-    std::string text = GetString(key, {selectedPlayer ? selectedPlayer->Name : std::string()});
-    if (replaceArticle && selectedPlayer)
-        text = StringExtensions::ReplaceEvery(std::move(text), "HEA", selectedPlayer->GetGenderArticle());
-    return text;
+std::string PlayerDetailsScreen::PlayerMessage(const std::string& key) const {
+    return ::xb::PlayerMessage(*this, key, selectedPlayer.get());
 }
 
 void PlayerDetailsScreen::UpdateUi() {

@@ -149,8 +149,8 @@ private:
     void CloseMenu();
     bool IsOnTradeBlock() const;
     bool IsOnWatchList() const;
-    // The player's name first, then `args`, with "HEA" replaced when asked.
-    std::string PlayerMessage(const std::string& key, bool replaceArticle = false) const;
+    // The key's text with the player's gender words and his name as {0}.
+    std::string PlayerMessage(const std::string& key) const;
     void FillStatsGrid(QQuickItem* grid, const std::vector<std::pair<std::string, std::string>>& cells);
 
     std::shared_ptr<BaseballTeam> selectedTeam;
