@@ -89,6 +89,8 @@ ScreenLayout {
     component MenuRow: Item {
         id: row
         property string text
+        // An action that cannot be undone reads in the warning colour.
+        property bool destructive: false
         signal clicked()
         width: parent ? parent.width : 0
         height: Theme.touchTarget
@@ -97,6 +99,7 @@ ScreenLayout {
             anchors.left: parent.left; anchors.leftMargin: Theme.spacingM
             anchors.verticalCenter: parent.verticalCenter
             text: row.text
+            color: row.destructive ? Theme.danger : Theme.text
             font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold
         }
@@ -412,7 +415,7 @@ ScreenLayout {
         MenuRow { objectName: "TradeAroundButton"; text: Translations.get("player_card_trade_around") }
         MenuRow { objectName: "AddToWatchlistButton" }
         MenuRow { objectName: "RenameButton"; text: Translations.get("player_card_rename") }
-        MenuRow { objectName: "RetireButton"; text: Translations.get("player_card_release") }
+        MenuRow { objectName: "RetireButton"; destructive: true; text: Translations.get("player_card_release") }
     }
 
     GameBottomSheet {
