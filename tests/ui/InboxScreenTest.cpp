@@ -9,7 +9,7 @@
 #include "text/IPostmanEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/UiEnvironment.h"
-#include "ui/hub/LayoutFrameScreen.h"
+#include "ui/player/ContractOfferScreen.h"
 #include "ui/season/ArticleText.h"
 #include "ui/season/InboxScreen.h"
 #include "ui/season/QuilloScreen.h"
@@ -215,6 +215,8 @@ TEST_F(InboxScreenTest, AContractLetterOffersAgainWithItsTermsAndTheOnlineLetter
     for (const auto& player : user.GetListAllPlayers())
         if (!eligible && player->isEligibleForExtension()) eligible = player;
     ASSERT_TRUE(eligible) << "the fixture league has a player to extend";
+    eligible->changeMorale(60);
+    eligible->ListOfferedContract.clear();
     Letter("Back to the table?", std::string("Mp"));
     const auto refusal = Letter("Not at that price", std::string("Contracts"), eligible->Id, user.Id);
     refusal->CanReofferContract = true;
@@ -229,15 +231,11 @@ TEST_F(InboxScreenTest, AContractLetterOffersAgainWithItsTermsAndTheOnlineLetter
     EXPECT_EQ(scene.Text("ActionButtonText"), QString::fromStdString(inbox->GetString("contract_reoffer")));
     scene.Click("ActionButton");
     scene.Advance(400);
-    auto* offer = qobject_cast<LayoutFrameScreen*>(scene.Top());
+    // The offer screen starts from the letter's money and years.
+    auto* offer = qobject_cast<ContractOfferScreen*>(scene.Top());
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->GetScreenNameForAnalytics(), "SCREEN_CONTRACT_OFFER");
-    const auto terms = std::dynamic_pointer_cast<ContractOfferArgs>(offer->Args());
-    ASSERT_TRUE(terms);
-    EXPECT_EQ(terms->PlayerId, eligible->Id);
-    EXPECT_TRUE(terms->HasProvidedOverrideValues);
-    EXPECT_EQ(terms->Years, 3);
-    EXPECT_DOUBLE_EQ(terms->Money, 4.5);
+    EXPECT_EQ(offer->Offer().Years(), 3);
+    EXPECT_EQ(offer->Offer().MoneyTenths(), 45);
     BackTo(scene, inbox);
     CloseLetter(scene);
 

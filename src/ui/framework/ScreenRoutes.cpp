@@ -8,8 +8,10 @@
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
+#include "ui/player/ContractOfferScreen.h"
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
+#include "ui/player/PlayerDetailsScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/EndSeasonScreen.h"
 #include "ui/season/GameScoreScreen.h"
@@ -52,6 +54,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<PressInterviewScreen>("Game/Interviews", QStringLiteral("season/PressInterviewScreen.qml"));
         app.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
+        app.Add<PlayerDetailsScreen>("Lineup/PlayerDetailsScreen", QStringLiteral("player/PlayerDetailsScreen.qml"));
+        app.Add<ContractOfferScreen>("Lineup/ContractOfferScreen", QStringLiteral("player/ContractOfferScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

@@ -1,0 +1,440 @@
+// The roster actions of the player card: what the corner menu and the header
+// buttons offer for each kind of card, their checks, what they change and save.
+#include "baseball/BaseballMinorTeam.h"
+#include "baseball/BaseballPlayerProgression.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTrader.h"
+#include "baseball/PlayerCardRules.h"
+#include "franchise/Trader.h"
+#include "model/DotNetFormat.h"
+#include "model/Logger.h"
+#include "model/StringExtensions.h"
+#include "model/Strings.h"
+#include "model/TradeOffer.h"
+#include "state/DataContainer.h"
+#include "state/IAnalyticsSender.h"
+#include "state/VornEngine.h"
+#include "text/BaseballNeverendingEngine.h"
+#include "text/IPersonaEngine.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/GameBottomSheet.h"
+#include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/UiTasks.h"
+#include "ui/player/PlayerDetailsScreen.h"
+
+#include <algorithm>
+
+namespace xb {
+namespace {
+
+constexpr int ACHIEVEMENT_MINOR_TEAM = 7;
+constexpr int MAX_TRADE_CANDIDATES = 7;
+
+void Show(QQuickItem* item, bool visible) {
+    if (item) item->setVisible(visible);
+}
+
+void Label(QQuickItem* item, const std::string& text) {
+    if (item) item->setProperty("text", QString::fromStdString(text));
+}
+
+} // namespace
+
+bool PlayerDetailsScreen::IsOnTradeBlock() const {
+    return coachTeam && selectedPlayer && BaseballTrader::IsPlayerInTradeBlock(*season, *coachTeam, *selectedPlayer);
+}
+
+bool PlayerDetailsScreen::IsOnWatchList() const {
+    const auto& list = DataContainer::Instance().GetWatchList();
+    return selectedPlayer && std::find(list.begin(), list.end(), selectedPlayer->Id) != list.end();
+}
+
+void PlayerDetailsScreen::CloseMenu() {
+    if (Menu) Menu->Hide(true);
+}
+
+void PlayerDetailsScreen::SetGameMenuOptions() {
+    if (!InfoButton || !selectedPlayer) return;
+    const bool college = IsCollegeMode();
+    const auto batter = Batter();
+    const auto pitcher = Pitcher();
+    Show(InfoButton, !isFreeAgent && !isHof);
+    Show(MenuButton, !isHof);
+    Show(SendMinorTeamButton, !isMinorTeam && isEditable && !college);
+    Show(RemoveMinorTeamButton, isMinorTeam && isEditable);
+    Show(TrainingButton, isEditable && HasRoute("Lineup/PlayerTraining"));
+    Show(ChangePositionButton, batter && isEditable && coachTeam &&
+                                   PlayerCardRules::CanOfferPositionChange(*coachTeam, *batter));
+    const bool mayRetire = college ? !season->IsOffseason
+                                   : (season->SeasonConfig && season->SeasonConfig->IsGodMode) ||
+                                         selectedPlayer->IsReadyForRetirement();
+    Show(RenameButton, !isMinorTeam && !isFreeAgent);
+    Show(RetireButton, isEditable && !isMinorTeam && mayRetire);
+    Show(ConvertToRelieverButton, pitcher && pitcher->IsStarter && isEditable);
+    if (pitcher)
+        Label(ConvertToRelieverButton,
+              GetString(pitcher->IsSetAsReliever ? "starter_set_back_starter" : "starter_convert_reliever"));
+    Show(CloserRoleButton, pitcher && !pitcher->IsStarter && isEditable);
+    if (pitcher)
+        Label(CloserRoleButton,
+              GetString(pitcher->IsSetAsCloser ? "reliever_set_as_non_closer" : "reliever_set_as_closer"));
+    Show(TradeBlockButton, isEditable && !college);
+    Label(TradeBlockButton, GetString(IsOnTradeBlock() ? "remove_trade_block" : "add_trade_block"));
+    Show(TradeAroundButton,
+         isEditable && season->AreTradesOpen() && !isMinorTeam && !college && HasRoute("Clubhouse/Trades"));
+    Show(IndividualStrategyButton, batter && !isMinorTeam && isEditable && !selectedPlayer->CanBeTrained());
+    Show(AddToWatchlistButton, true);
+    Label(AddToWatchlistButton, GetString(IsOnWatchList() ? "remove_watch_list" : "add_watch_list"));
+}
+
+void PlayerDetailsScreen::OnMenuClick() {
+    if (!Menu) return;
+    SetGameMenuOptions();
+    Menu->Show();
+}
+
+void PlayerDetailsScreen::OnContractOfferClick() {
+    if (!selectedPlayer || !selectedTeam) return;
+    if (HasGameInProgress()) {
+        Toast(PlayerMessage("contract_offer_game_error"));
+        return;
+    }
+    if (selectedPlayer->hasAlreadyReceivedOfferFromTeam(DataContainer::Instance().getPlayerTeamId())) {
+        Toast(PlayerMessage("contract_offer_already_sent"));
+        return;
+    }
+    if (isPlayerTeam && selectedPlayer->CurrentContract && selectedPlayer->Morale() < 25) {
+        Toast(PlayerMessage("contract_offer_low_morale"));
+        return;
+    }
+    if (PlayerInfoDialog) PlayerInfoDialog->Hide(false);
+    NavigateToScreen("Lineup/ContractOfferScreen",
+                     std::make_shared<ContractOfferArgs>(selectedTeam->Id, selectedPlayer->Id, isFreeAgent, isMinorTeam));
+}
+
+void PlayerDetailsScreen::OnTradeClick() {
+    if (!selectedPlayer || !selectedTeam || !HasRoute("Clubhouse/TradesScreen")) return;
+    auto* screens = ScreenManager.data();
+    const auto args = std::make_shared<LineupResultArgs>(selectedTeam->Id, selectedPlayer->Id);
+    Finish(false);
+    if (screens) screens->LoadScreen("Clubhouse/TradesScreen", args, true);
+}
+
+void PlayerDetailsScreen::OnTrainingClick() {
+    if (!isEditable || !selectedPlayer || !HasRoute("Lineup/PlayerTraining")) return;
+    CloseMenu();
+    NavigateToScreen("Lineup/PlayerTraining", std::make_shared<PlayerDetailsArgs>(selectedTeam->Id, selectedPlayer->Id,
+                                                                                  false, isMinorTeam, false));
+}
+
+void PlayerDetailsScreen::OnPickStrategyClick() {
+    if (!isEditable || !IndividualStrategyPicker) return;
+    const auto batter = Batter();
+    if (!batter) return;
+    if (HasGameInProgress()) {
+        ToastWithTranslation("game_in_progress_error");
+        return;
+    }
+    if (batter->CanBeTrained()) {
+        ToastWithTranslation("player_individual_strategy_training");
+        return;
+    }
+    CloseMenu();
+    IndividualStrategyPicker
+        ->Show(GetString("player_individual_strategy"), GetStringArray("individual_strategies"),
+               static_cast<int>(batter->Strategy))
+        .then(this, [this, batter](int picked) {
+            if (picked < 0) return;
+            batter->Strategy = static_cast<BaseballPlayer::IndividualStategy>(picked);
+            SaveSeason(false);
+            ToastWithTranslation("my_player_strategy_success");
+        });
+}
+
+void PlayerDetailsScreen::OnChangePositionClick() {
+    const auto batter = Batter();
+    if (!batter || !isEditable || !ChangePositionDialog || !coachTeam) return;
+    CloseMenu();
+    std::vector<std::string> positions;
+    for (const char* position : BaseballBatter::POSITIONS_LIST)
+        positions.emplace_back(position);
+    const int price = BaseballPlayerProgression::GetChangePositionPrice(*batter);
+    const auto current = std::find(positions.begin(), positions.end(), batter->preferedPosition);
+    ChangePositionDialog
+        ->Show(GetString("change_position_title", {price, coachTeam->TrainingPoints()}), positions,
+               current == positions.end() ? -1 : static_cast<int>(current - positions.begin()))
+        .then(this, [this, positions](int picked) {
+            if (picked >= 0 && static_cast<std::size_t>(picked) < positions.size())
+                OnChangePositionPicked(positions[static_cast<std::size_t>(picked)]);
+        });
+}
+
+void PlayerDetailsScreen::OnChangePositionPicked(const std::string& position) {
+    const auto batter = Batter();
+    if (!batter || !coachTeam) return;
+    const int price = BaseballPlayerProgression::GetChangePositionPrice(*batter);
+    // Only a change the club could pay is told, heard, saved and reported.
+    if (!PlayerCardRules::ChangePosition(*coachTeam, *batter, position)) {
+        Toast(PlayerMessage("training_change_position_refused"));
+        return;
+    }
+    UpdateUi();
+    Toast(PlayerMessage("training_change_position_success"));
+    FxManager::Play(FxManager::TRAINING);
+    try {
+        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), [this, price](const std::shared_future<void>& saved) {
+            try {
+                saved.get();
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
+            SendEvent("EVENT_TRAINING_CHANGE_POSITION");
+            if (const auto& sender = DataContainer::Instance().AnalyticsSender)
+                sender->OnTrainingPointsSpent(price, "change_position");
+        });
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void PlayerDetailsScreen::OnRenameClick() {
+    if (!PlayerRenameDialog || !selectedPlayer) return;
+    CloseMenu();
+    // The rival storyline's star keeps the name its story gives him.
+    const std::string star = BaseballNeverendingEngine::MORVATH_VETERAN_NAME;
+    if (selectedPlayer->Name == star || selectedPlayer->UniqueId == star) {
+        ToastWithTranslation("neverending_brevaunt_rename_error");
+        return;
+    }
+    if (RenameNameField) RenameNameField->setProperty("text", QString::fromStdString(selectedPlayer->Name));
+    if (RenameNicknameField)
+        RenameNicknameField->setProperty("text", QString::fromStdString(selectedPlayer->Nickname));
+    PlayerRenameDialog->Show();
+}
+
+void PlayerDetailsScreen::OnRenameValidateClick() {
+    if (!selectedPlayer || !RenameNameField) return;
+    const std::string name = Strings::CleanInput(RenameNameField->property("text").toString().toStdString());
+    if (name.empty()) {
+        ToastWithTranslation("player_rename_empty");
+        return;
+    }
+    selectedPlayer->Name = name;
+    if (RenameNicknameField)
+        selectedPlayer->Nickname = Strings::CleanInput(RenameNicknameField->property("text").toString().toStdString());
+    if (PlayerRenameDialog) PlayerRenameDialog->Hide(true);
+    SaveSeason(false);
+    UpdateHeaderUi();
+    Toast(PlayerMessage("player_rename_success"));
+}
+
+void PlayerDetailsScreen::OnRetirePlayerClick() {
+    if (!RetirePlayerDialog || !selectedPlayer) return;
+    CloseMenu();
+    Label(RetirePlayerHint,
+          PlayerMessage(IsCollegeMode() ? "release_player_message_college" : "release_player_message"));
+    RetirePlayerDialog->Show();
+}
+
+void PlayerDetailsScreen::OnRetirePlayerValidateClick() {
+    if (!selectedPlayer || !selectedTeam || !isEditable) return;
+    if (RetirePlayerDialog) RetirePlayerDialog->Hide(true);
+    season->RetireAndReleasePlayer(selectedTeam, coachTeam, selectedPlayer,
+                                   DataContainer::Instance().GetPostmanEngine().get(), true);
+    SaveSeason(false);
+    Toast(GetString("release_player_success", {selectedPlayer->Name, selectedTeam->getTeamCompleteName(true)}));
+    Finish(true);
+}
+
+void PlayerDetailsScreen::OnSendMinorTeamClick() {
+    if (!selectedPlayer || !selectedTeam || !isEditable || isMinorTeam) return;
+    CloseMenu();
+    if (const auto refusal = PlayerCardRules::MinorTeamRefusal(*selectedTeam, *selectedPlayer, false)) {
+        Toast(PlayerMessage(refusal->Key));
+        return;
+    }
+    const auto minorTeam = DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>();
+    if (!minorTeam) return;
+    minorTeam->AddPlayerToMinorTeam(*selectedTeam, selectedPlayer);
+    if (selectedPlayer->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ROOKIE)
+        if (const auto feed = DataContainer::Instance().GetPersonaEngine())
+            feed->AddSentToMinorsMessage(*selectedPlayer, *selectedTeam, minorTeam->Name);
+    Toast(PlayerMessage("minor_team_add_success"));
+    SaveSeason(false);
+    DataContainer::Instance().SaveMinorTeam();
+    isMinorTeam = true;
+    SetGameMenuOptions();
+    UnlockAchievement(ACHIEVEMENT_MINOR_TEAM, true);
+    SendEvent("EVENT_PLAYER_SEND_MINOR_TEAM");
+}
+
+void PlayerDetailsScreen::OnRemoveMinorTeamClick() {
+    if (!selectedPlayer || !selectedTeam || !isEditable || !isMinorTeam) return;
+    CloseMenu();
+    const auto minorTeam = DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>();
+    if (!minorTeam) return;
+    minorTeam->RecallPlayerFromMinorTeam(*selectedTeam, selectedPlayer);
+    isMinorTeam = false;
+    SetGameMenuOptions();
+    const auto afterSave = [this](const std::shared_future<void>& saved) {
+        try {
+            saved.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+        DataContainer::Instance().SaveMinorTeam();
+        Toast(PlayerMessage("minor_team_remove_success"));
+        SendEvent("EVENT_PLAYER_RELEASE_MINOR_TEAM");
+    };
+    try {
+        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), afterSave);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void PlayerDetailsScreen::OnConvertToRelieverClick() {
+    const auto pitcher = Pitcher();
+    if (!pitcher || !pitcher->IsStarter || !isEditable || !coachTeam) return;
+    CloseMenu();
+    if (const auto refusal = PlayerCardRules::RoleChangeRefusal(*coachTeam, *pitcher)) {
+        Toast(GetString(refusal->Key, {refusal->Limit.value_or(0), pitcher->Name}));
+        return;
+    }
+    SetRelieverRole(pitcher, !pitcher->IsSetAsReliever);
+}
+
+void PlayerDetailsScreen::SetRelieverRole(const std::shared_ptr<BaseballPitcher>& pitcher, bool isReliever) {
+    pitcher->IsSetAsReliever = isReliever;
+    selectedTeam->ReorganizePitchers();
+    Toast(PlayerMessage(isReliever ? "start_set_reliever_success" : "start_set_back_reliever_success"));
+    UpdateUi();
+    try {
+        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), [](const std::shared_future<void>& saved) {
+            try {
+                saved.get();
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
+        });
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void PlayerDetailsScreen::OnChangeCloserRole() {
+    const auto pitcher = Pitcher();
+    if (!pitcher || pitcher->IsStarter || !isEditable) return;
+    CloseMenu();
+    pitcher->IsSetAsCloser = !pitcher->IsSetAsCloser;
+    const bool isCloser = pitcher->IsSetAsCloser;
+    const auto afterSave = [this, isCloser](const std::shared_future<void>& saved) {
+        try {
+            saved.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+        Toast(PlayerMessage(isCloser ? "reliever_set_as_closer_success" : "reliever_set_as_non_closer_success"));
+        UpdateHeaderUi();
+        SetGameMenuOptions();
+    };
+    try {
+        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), afterSave);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void PlayerDetailsScreen::OnAddOrRemoveToWatchList() {
+    if (!selectedPlayer) return;
+    auto& list = DataContainer::Instance().GetWatchList();
+    if (IsOnWatchList()) {
+        SendEvent("EVENT_WATCH_LIST_REMOVE");
+        std::erase(list, selectedPlayer->Id);
+        Toast(PlayerMessage("watch_list_remove_success"));
+    } else {
+        SendEvent("EVENT_WATCH_LIST_ADD");
+        list.push_back(selectedPlayer->Id);
+        Toast(PlayerMessage("watch_list_add_success"));
+    }
+    DataContainer::Instance().SaveWatchList();
+    SetGameMenuOptions();
+    CloseMenu();
+}
+
+void PlayerDetailsScreen::OnAddOrRemoveToTradeBlock() {
+    if (!selectedPlayer || !coachTeam || !isEditable) return;
+    if (IsOnTradeBlock()) {
+        SendEvent("EVENT_TRADE_BLOCK_REMOVE");
+        BaseballTrader::RemovePlayerToTradeBlock(*season, *coachTeam, *selectedPlayer);
+        Toast(PlayerMessage("trade_block_remove_success"));
+    } else {
+        SendEvent("EVENT_TRADE_BLOCK_ADD");
+        BaseballTrader::AddPlayerToTradeBlock(*season, *coachTeam, *selectedPlayer);
+        Toast(PlayerMessage("trade_block_success"));
+    }
+    SetGameMenuOptions();
+    CloseMenu();
+    try {
+        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), [](const std::shared_future<void>& saved) {
+            try {
+                saved.get();
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
+        });
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void PlayerDetailsScreen::OnTradeAroundClick() {
+    const auto baseballSeason = std::dynamic_pointer_cast<BaseballSeason>(season);
+    if (!selectedPlayer || !coachTeam || !baseballSeason || !TradeFinderPopup || !isEditable) return;
+    if (!Trader::IsContractFair(*selectedPlayer)) {
+        CloseMenu();
+        Toast(PlayerMessage("trade_trade_around_contract_not_fair"));
+        return;
+    }
+    const auto pool = VornEngine::TaskPool();
+    if (!pool) return;
+    std::shared_future<std::vector<std::shared_ptr<BaseballPlayer>>> search =
+        BaseballTrader::TradeAroundGivenPlayer(coachTeam, selectedPlayer, baseballSeason, MAX_TRADE_CANDIDATES, *pool)
+            .share();
+    UiTasks::WhenReady<std::vector<std::shared_ptr<BaseballPlayer>>>(
+        this, search, [this, baseballSeason](const auto& found) {
+            std::vector<std::shared_ptr<BaseballPlayer>> candidates;
+            try {
+                candidates = found.get();
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
+            CloseMenu();
+            if (candidates.empty()) {
+                ToastWithTranslation("trade_trade_around_empty");
+                return;
+            }
+            std::vector<std::string> lines;
+            for (const auto& candidate : candidates) {
+                const auto& contract = candidate->CurrentContract;
+                lines.push_back(DotNetFormat::Format("{0} ({1}) - {2:0.0}M contract - {3}y rem.",
+                                                     {candidate->Name, candidate->GetPositionLetter(),
+                                                      contract ? contract->money : 0.0,
+                                                      contract ? contract->remainingDuration : 0}));
+            }
+            TradeFinderPopup->Show(GetString("trade_trade_around_title"), lines, -1)
+                .then(this, [this, baseballSeason, candidates](int picked) {
+                    if (picked < 0 || static_cast<std::size_t>(picked) >= candidates.size()) return;
+                    const auto& candidate = candidates[static_cast<std::size_t>(picked)];
+                    const auto team = baseballSeason->GetPlayerTeamById(candidate->Id);
+                    if (!team) return;
+                    auto offer = std::make_shared<TradeOffer>(coachTeam->Id, team->Id,
+                                                              std::vector<std::string>{selectedPlayer->Id},
+                                                              std::vector<std::string>{candidate->Id}, false, false);
+                    NavigateToScreen("Clubhouse/Trades", std::make_shared<TradeOfferArgs>(offer));
+                });
+        });
+}
+
+} // namespace xb

@@ -1,0 +1,519 @@
+#include "ui/player/PlayerDetailsScreen.h"
+
+#include "baseball/BaseballMinorTeam.h"
+#include "baseball/BaseballRatingHelper.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/PlayerCardRules.h"
+#include "baseball/RosterColumns.h"
+#include "model/DotNetFormat.h"
+#include "model/NumberExtensions.h"
+#include "model/StringExtensions.h"
+#include "model/Strings.h"
+#include "state/DataContainer.h"
+#include "ui/framework/AvatarView.h"
+#include "ui/framework/ClickRelay.h"
+#include "ui/framework/ColorUtils.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/GameBottomSheet.h"
+#include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/ScreenRoutes.h"
+#include "ui/framework/StatsChip.h"
+#include "ui/framework/TeamHeaderOrion.h"
+#include "ui/framework/TeamUiUtils.h"
+#include "ui/framework/UiTasks.h"
+#include "ui/player/PlayerMessages.h"
+
+#include <QQmlComponent>
+#include <QVariantList>
+#include <QVariantMap>
+#include <algorithm>
+
+namespace xb {
+namespace {
+
+constexpr int ACHIEVEMENT_PRODIGY = 44;
+constexpr int ACHIEVEMENT_MVP_DYNASTY = 48;
+constexpr int ACHIEVEMENT_FIFTY_HOMERUNS = 51;
+constexpr int MVP_TITLES_FOR_DYNASTY = 10;
+constexpr int FIFTY_HOMERUNS = 50;
+
+void SetText(QQuickItem* item, const std::string& text) {
+    if (item) item->setProperty("text", QString::fromStdString(text));
+}
+
+void SetVisible(QQuickItem* item, bool visible) {
+    if (item) item->setVisible(visible);
+}
+
+template <class T> GameBottomSheet* MakeSheet(QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    return item ? new T(item, item) : nullptr;
+}
+
+GenericStringPickerPopup* MakePicker(QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    return item ? new GenericStringPickerPopup(item, item) : nullptr;
+}
+
+} // namespace
+
+PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
+    BindWidget(Content, "Content");
+    BindWidget(TeamHeaderOrionItem, "TeamHeaderOrion");
+    BindWidget(PlayerName, "PlayerName", WidgetKind::Text);
+    BindWidget(PlayerPositionTitle, "PlayerPositionTitle", WidgetKind::Text);
+    BindWidget(PlayerAgeText, "PlayerAgeText", WidgetKind::Text);
+    BindWidget(PlayerHandText, "PlayerHandText", WidgetKind::Text);
+    BindWidget(AvatarViewItem, "AvatarView");
+    BindWidget(ExtensionButton, "ExtensionButton");
+    BindWidget(TrainingBigButton, "TrainingBigButton");
+    BindWidget(FreeAgentButton, "FreeAgentButton");
+    BindWidget(TradeButton, "TradeButton");
+    BindWidget(FreeAgentNextButton, "FreeAgentNextButton");
+    BindWidget(FreeAgentPreviousButton, "FreeAgentPreviousButton");
+    BindWidget(InfoButton, "InfoButton");
+    BindWidget(MenuButton, "MenuButton");
+    BindWidget(StatsChips, "StatsChips");
+    BindWidget(TrainingStars, "TrainingStars");
+    BindWidget(EpicTrainingStar, "EpicTrainingStar");
+    BindWidget(DefenseRating, "DefenseRating", WidgetKind::Text);
+    BindWidget(StatsCard, "StatsCard");
+    BindWidget(SeasonStats, "SeasonStats");
+    BindWidget(CareerStats, "CareerStats");
+    BindWidget(AwardsTitle, "AwardsTitle");
+    BindWidget(AwardsContainer, "AwardsContainer");
+    AwardChipTemplate = qobject_cast<QQmlComponent*>(FindObject("AwardChipTemplate"));
+    if (!AwardChipTemplate && AwardsContainer)
+        AwardChipTemplate = AwardsContainer->property("chipTemplate").value<QQmlComponent*>();
+    BindWidget(SendMinorTeamButton, "SendMinorTeamButton");
+    BindWidget(RemoveMinorTeamButton, "RemoveMinorTeamButton");
+    BindWidget(TrainingButton, "TrainingButton");
+    BindWidget(ChangePositionButton, "ChangePositionButton");
+    BindWidget(RenameButton, "RenameButton");
+    BindWidget(RetireButton, "RetireButton");
+    BindWidget(ConvertToRelieverButton, "ConvertToRelieverButton");
+    BindWidget(CloserRoleButton, "CloserRoleButton");
+    BindWidget(TradeBlockButton, "TradeBlockButton");
+    BindWidget(TradeAroundButton, "TradeAroundButton");
+    BindWidget(IndividualStrategyButton, "IndividualStrategyButton");
+    BindWidget(AddToWatchlistButton, "AddToWatchlistButton");
+    BindWidget(RetirePlayerHint, "RetirePlayerHint", WidgetKind::Text);
+    BindWidget(RenameNameField, "RenameNameField", WidgetKind::Text);
+    BindWidget(RenameNicknameField, "RenameNicknameField", WidgetKind::Text);
+    BindWidget(PlayerInfoText, "PlayerInfoText", WidgetKind::Text);
+
+    for (QQuickItem* grid : {SeasonStats.data(), CareerStats.data()})
+        if (grid) grid->setProperty("screen", QVariant::fromValue(static_cast<QObject*>(this)));
+    if (TeamHeaderOrionItem) TeamHeader = new TeamHeaderOrion(TeamHeaderOrionItem, this);
+    if (AvatarViewItem) PlayerAvatar = new AvatarView(AvatarViewItem, this);
+    if (StatsChips)
+        for (int i = 0; i < 4; ++i)
+            if (auto* chip = qobject_cast<QQuickItem*>(
+                    ObjectTreeUtils::FindDeepChild(StatsChips, QStringLiteral("StatsChip") + QString::number(i))))
+                Chips.push_back(new StatsChip(chip, this));
+    Menu = MakeSheet<GameBottomSheet>(FindObject("Menu"));
+    RetirePlayerDialog = MakeSheet<GameBottomSheet>(FindObject("RetirePlayerDialog"));
+    PlayerRenameDialog = MakeSheet<GameBottomSheet>(FindObject("PlayerRenameDialog"));
+    PlayerInfoDialog = MakeSheet<GameBottomSheet>(FindObject("PlayerInfoDialog"));
+    IndividualStrategyPicker = MakePicker(FindObject("IndividualStrategyPicker"));
+    ChangePositionDialog = MakePicker(FindObject("ChangePositionDialog"));
+    TradeFinderPopup = MakePicker(FindObject("TradeFinderPopup"));
+
+    ConnectClick("InfoButton", [this] { OnInfoClick(); });
+    ConnectClick("MenuButton", [this] { OnMenuClick(); });
+    ConnectClick("CloseDialogsButton", [this] { OnCloseDialogsClick(); });
+    ConnectClick("FreeAgentPreviousButton", [this] { NavigateToFreeAgentAtIndex(-1); });
+    ConnectClick("FreeAgentNextButton", [this] { NavigateToFreeAgentAtIndex(1); });
+    ConnectClick("ExtensionButton", [this] { OnContractOfferClick(); });
+    ConnectClick("FreeAgentButton", [this] { OnContractOfferClick(); });
+    ConnectClick("TradeButton", [this] { OnTradeClick(); });
+    ConnectClick("TrainingBigButton", [this] { OnTrainingClick(); });
+    ConnectClick("TrainingButton", [this] { OnTrainingClick(); });
+    ConnectClick("SendMinorTeamButton", [this] { OnSendMinorTeamClick(); });
+    ConnectClick("RemoveMinorTeamButton", [this] { OnRemoveMinorTeamClick(); });
+    ConnectClick("ChangePositionButton", [this] { OnChangePositionClick(); });
+    ConnectClick("RenameButton", [this] { OnRenameClick(); });
+    ConnectClick("RenameValidateButton", [this] { OnRenameValidateClick(); });
+    ConnectClick("RetireButton", [this] { OnRetirePlayerClick(); });
+    ConnectClick("RetireValidateButton", [this] { OnRetirePlayerValidateClick(); });
+    ConnectClick("ConvertToRelieverButton", [this] { OnConvertToRelieverClick(); });
+    ConnectClick("CloserRoleButton", [this] { OnChangeCloserRole(); });
+    ConnectClick("TradeBlockButton", [this] { OnAddOrRemoveToTradeBlock(); });
+    ConnectClick("TradeAroundButton", [this] { OnTradeAroundClick(); });
+    ConnectClick("IndividualStrategyButton", [this] { OnPickStrategyClick(); });
+    ConnectClick("AddToWatchlistButton", [this] { OnAddOrRemoveToWatchList(); });
+}
+
+void PlayerDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
+    AbstractPlayerScreen::OnNavigateTo(args, fromBack);
+    if (fromBack) {
+        if (selectedPlayer) UpdateUi();
+        return;
+    }
+    detailsArgs = std::dynamic_pointer_cast<PlayerDetailsArgs>(args);
+    const auto baseballSeason = std::dynamic_pointer_cast<BaseballSeason>(season);
+    if (detailsArgs && baseballSeason) {
+        if (detailsArgs->IsFreeAgents) {
+            selectedTeam = baseballSeason->GetFreeAgentsTeam();
+            isFreeAgent = true;
+        } else {
+            selectedTeam = baseballSeason->getTeamById(detailsArgs->TeamId);
+        }
+        if (detailsArgs->IsMinorTeam) {
+            isMinorTeam = true;
+            if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>())
+                selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(minorTeam->GetPlayerById(detailsArgs->PlayerId));
+        } else if (detailsArgs->IsHof) {
+            isHof = true;
+            if (const auto hall = season->MapHallOfFame.find(detailsArgs->TeamId); hall != season->MapHallOfFame.end())
+                for (const auto& member : hall->second)
+                    if (member && member->Id == detailsArgs->PlayerId)
+                        selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(member);
+        } else if (selectedTeam) {
+            selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(selectedTeam->getPlayerById(detailsArgs->PlayerId));
+        }
+    }
+    if (!selectedTeam || !selectedPlayer) {
+        // A stale record: close without a word, as the screen below expects.
+        selectedPlayer.reset();
+        UiTasks::Delay(this, CLOSE_DELAY_MS, [this] { Finish(true); });
+        return;
+    }
+    isPlayerTeam = selectedTeam->Id == DataContainer::Instance().getPlayerTeamId();
+    isEditable = isPlayerTeam && !HasGameInProgress() && !isHof && !IsInMyPlayerMode();
+    UnlockAchievements();
+    UpdateUi();
+}
+
+std::shared_ptr<BaseballBatter> PlayerDetailsScreen::Batter() const {
+    return std::dynamic_pointer_cast<BaseballBatter>(selectedPlayer);
+}
+
+std::shared_ptr<BaseballPitcher> PlayerDetailsScreen::Pitcher() const {
+    return std::dynamic_pointer_cast<BaseballPitcher>(selectedPlayer);
+}
+
+bool PlayerDetailsScreen::HasRoute(const std::string& route) {
+    return ScreenRoutes::App().Find(route) != nullptr;
+}
+
+QColor PlayerDetailsScreen::ClubColor() const {
+    return selectedTeam ? ColorUtils::ParseColor(selectedTeam->Color) : QColor();
+}
+
+std::string PlayerDetailsScreen::PlayerMessage(const std::string& key) const {
+    return ::xb::PlayerMessage(*this, key, selectedPlayer.get());
+}
+
+void PlayerDetailsScreen::UpdateUi() {
+    if (!selectedPlayer) return;
+    UpdateHeaderUi();
+    UpdateStatsChips();
+    UpdateTrainingStarsUi();
+    UpdateAwardsUi();
+    SetGameMenuOptions();
+}
+
+void PlayerDetailsScreen::UpdateHeaderUi() {
+    if (!selectedPlayer || !selectedTeam) return;
+    if (TeamHeader) TeamHeader->SetTeam(*selectedTeam, false);
+    std::string name = selectedPlayer->Name;
+    if (!selectedPlayer->Nickname.empty()) name += " \"" + selectedPlayer->Nickname + "\"";
+    SetText(PlayerName, name);
+    const auto levels = GetStringArray("lineup_player_levels");
+    const auto level = static_cast<std::size_t>(std::max(0, selectedPlayer->PlayerLevel));
+    const std::string position = Batter() ? Batter()->preferedPosition : selectedPlayer->GetPositionLetter();
+    SetText(PlayerPositionTitle,
+            GetString("player_card_level_position", {level < levels.size() ? levels[level] : std::string(), position}));
+    SetText(PlayerAgeText, GetString("player_card_age", {selectedPlayer->Age}));
+    SetText(PlayerHandText, GetString(Batter() ? "player_card_bats" : "player_card_throws",
+                                      {RosterColumns::HandAcronym(*selectedPlayer)}));
+
+    for (QQuickItem* button : {ExtensionButton.data(), TrainingBigButton.data(), FreeAgentButton.data(),
+                               TradeButton.data()})
+        SetVisible(button, false);
+    if (!isHof && !IsInMyPlayerMode()) {
+        QQuickItem* chosen = nullptr;
+        if (isPlayerTeam) {
+            if (season->IsOffseason && selectedPlayer->IsContractSoonExpiring() && !IsCollegeMode())
+                chosen = ExtensionButton;
+            else if (isEditable && HasRoute("Lineup/PlayerTraining"))
+                chosen = TrainingBigButton;
+        } else if (isFreeAgent) {
+            chosen = FreeAgentButton;
+        } else if (season->AreTradesOpen() && !IsCollegeMode() && HasRoute("Clubhouse/TradesScreen")) {
+            chosen = TradeButton;
+        }
+        SetVisible(chosen, true);
+    }
+    if (PlayerAvatar) PlayerAvatar->SetPlayer(selectedPlayer);
+    SetVisible(FreeAgentNextButton, isFreeAgent);
+    SetVisible(FreeAgentPreviousButton, isFreeAgent);
+}
+
+void PlayerDetailsScreen::UpdateStatsChips() {
+    if (Chips.size() < 4 || !selectedPlayer) return;
+    if (const auto batter = Batter()) {
+        Chips[0]->SetDetails(GetString("draft_hitting"), BaseballRatingHelper::GetHittingRating(*batter), false);
+        Chips[1]->SetDetails(GetString("draft_power"), BaseballRatingHelper::GetPowerRating(*batter), false);
+        Chips[2]->SetDetails(GetString("draft_speed"), BaseballRatingHelper::GetSpeedRating(*batter), false);
+    } else if (const auto pitcher = Pitcher()) {
+        Chips[0]->SetDetails(GetString("draft_era"), BaseballRatingHelper::GetEraRating(*pitcher), false);
+        Chips[1]->SetDetails(GetString("draft_command"), BaseballRatingHelper::GetCommandRating(*pitcher), false);
+        Chips[2]->SetDetails(GetString("draft_strikeouts"), BaseballRatingHelper::GetStrikeoutsRating(*pitcher), false);
+    }
+    Chips[3]->SetDetails(GetString("draft_defense"), BaseballRatingHelper::GetDefenseRating(*selectedPlayer), false);
+    DisplaySeasonStats();
+    DisplayCareerStats();
+    UpdateDefenseLabel();
+    SetVisible(SeasonStats, !isFreeAgent);
+    SetVisible(StatsCard, !(isFreeAgent && selectedPlayer->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE));
+}
+
+void PlayerDetailsScreen::FillStatsGrid(QQuickItem* grid, const std::vector<std::pair<std::string, std::string>>& cells) {
+    if (!grid) return;
+    QVariantList list;
+    for (const auto& [label, value] : cells)
+        list.push_back(QVariantMap{{QStringLiteral("label"), QString::fromStdString(label)},
+                                   {QStringLiteral("value"), QString::fromStdString(value)}});
+    grid->setProperty("cells", list);
+}
+
+namespace {
+
+std::string Whole(double value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+std::vector<std::pair<std::string, std::string>> Labelled(const std::vector<std::string>& labels,
+                                                          const std::vector<std::string>& values) {
+    std::vector<std::pair<std::string, std::string>> cells;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        cells.emplace_back(i < labels.size() ? labels[i] : std::string(), values[i]);
+    return cells;
+}
+
+} // namespace
+
+void PlayerDetailsScreen::DisplaySeasonStats() {
+    if (const auto batter = Batter()) {
+        FillStatsGrid(SeasonStats, Labelled(GetStringArray("player_card_batter_stats"),
+                                            {Whole(batter->SeasonGames),
+                                             NumberExtensions::ToPercentageString(batter->SeasonAverage()),
+                                             Whole(batter->seasonHomeruns), Whole(batter->seasonRbi),
+                                             NumberExtensions::ToPercentageString(batter->SeasonObp()),
+                                             NumberExtensions::ToPercentageString(batter->SeasonOps()),
+                                             Whole(batter->seasonSteals),
+                                             NumberExtensions::ToSimplePercentageString(batter->GetSeasonQuickWar())}));
+    } else if (const auto pitcher = Pitcher()) {
+        FillStatsGrid(SeasonStats, Labelled(GetStringArray("player_card_pitcher_stats"),
+                                            {Whole(pitcher->SeasonGames),
+                                             std::to_string(pitcher->SeasonWins) + "-" + std::to_string(pitcher->SeasonLoses),
+                                             NumberExtensions::ToDoublePercentageString(pitcher->SeasonEra()),
+                                             Strings::formatInningsPitcher(pitcher->SeasonInningsPlayed),
+                                             Whole(pitcher->seasonStrikeouts),
+                                             NumberExtensions::ToDoublePercentageString(pitcher->SeasonWhip()),
+                                             Whole(pitcher->SeasonSaves),
+                                             NumberExtensions::ToSimplePercentageString(pitcher->GetSeasonQuickWar())}));
+    }
+}
+
+void PlayerDetailsScreen::DisplayCareerStats() {
+    // A rookie has no career behind him yet.
+    SetVisible(CareerStats, selectedPlayer->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ROOKIE);
+    if (const auto batter = Batter()) {
+        FillStatsGrid(CareerStats, Labelled(GetStringArray("player_card_batter_stats"),
+                                            {Whole(batter->PlayedGames()),
+                                             NumberExtensions::ToPercentageString(batter->Average()),
+                                             Whole(batter->Homeruns()), Whole(batter->Rbi()),
+                                             NumberExtensions::ToPercentageString(batter->Obp()),
+                                             NumberExtensions::ToPercentageString(batter->CareerOps()),
+                                             Whole(batter->Steals()),
+                                             NumberExtensions::ToSimplePercentageString(batter->GetCareerQuickWar())}));
+    } else if (const auto pitcher = Pitcher()) {
+        FillStatsGrid(CareerStats, Labelled(GetStringArray("player_card_pitcher_stats"),
+                                            {Whole(pitcher->PlayedGames()),
+                                             std::to_string(pitcher->CareerWins()) + "-" +
+                                                 std::to_string(pitcher->InitialLoses + pitcher->SeasonLoses),
+                                             NumberExtensions::ToDoublePercentageString(pitcher->Era()),
+                                             Strings::formatInningsPitcher(pitcher->inningsPlayed()),
+                                             Whole(pitcher->Strikeouts()),
+                                             NumberExtensions::ToDoublePercentageString(pitcher->Whip()),
+                                             Whole(pitcher->InitialSaves + pitcher->SeasonSaves),
+                                             NumberExtensions::ToSimplePercentageString(pitcher->GetCareerQuickWar())}));
+    }
+}
+
+void PlayerDetailsScreen::UpdateDefenseLabel() {
+    if (!DefenseRating || !selectedPlayer) return;
+    const int rating = BaseballRatingHelper::GetDefenseRating(*selectedPlayer);
+    SetText(DefenseRating, GetString("defense_formatter", {rating / 10}));
+    const ColorUtils& colors = ColorUtils::Instance();
+    const QColor color = rating >= 70   ? colors.GreenChipColor
+                         : rating >= 50 ? colors.YellowChipColor
+                         : rating >= 30 ? colors.OrangeChipColor
+                                        : colors.RedChipColor;
+    DefenseRating->setProperty("color", color);
+}
+
+void PlayerDetailsScreen::UpdateTrainingStarsUi() {
+    if (!TrainingStars || !selectedPlayer) return;
+    for (int i = 0; i < TRAINING_STARS; ++i)
+        if (auto* star = qobject_cast<QQuickItem*>(
+                ObjectTreeUtils::FindDeepChild(TrainingStars, QStringLiteral("TrainingStar") + QString::number(i))))
+            star->setOpacity(i < selectedPlayer->TrainingBonus ? 1.0 : 0.4);
+    SetVisible(EpicTrainingStar, selectedPlayer->HasReceivedSixthStarTraining());
+}
+
+std::vector<std::string> PlayerDetailsScreen::GetListTitlesToDisplay() const {
+    std::vector<std::string> titles;
+    const SportsPlayer& player = *selectedPlayer;
+    if (player.IsLegendary()) {
+        titles.push_back(GetString("legendary_player_title"));
+        if (player.IsShiny) titles.push_back(GetString("legendary_player_shiny_title"));
+    }
+    if (!player.EventId.empty()) titles.push_back(GetString("event_player_title"));
+    if (player.IsBestPlayerOfAllTime) titles.push_back(GetString("best_player_all_time"));
+    if (isHof) titles.push_back(GetString("hof_title"));
+    if (player.DraftRound > 0)
+        titles.push_back(GetString("player_draft_pick_badge", {Strings::getOrdinalFor(player.DraftRound)}));
+    const std::string position = Batter() ? Batter()->preferedPosition : selectedPlayer->GetPositionLetter();
+    for (std::string& chip : PlayerCardRules::TitleChips(player.ListTitles,
+                                                         GetStringArray(Batter() ? "batter_titles" : "pitcher_titles"),
+                                                         "{0}*{1}", position))
+        titles.push_back(std::move(chip));
+    if (player.IsXbCoverAthlete) titles.push_back(GetString("xb_cover_athlete"));
+    if (selectedPlayer->IsProdigy) titles.push_back(GetString("prodigy_title"));
+    return titles;
+}
+
+void PlayerDetailsScreen::UpdateAwardsUi() {
+    if (!AwardsContainer || !selectedPlayer) return;
+    for (QQuickItem* child : AwardsContainer->childItems()) {
+        child->setParentItem(nullptr);
+        child->deleteLater();
+    }
+    const auto titles = GetListTitlesToDisplay();
+    SetVisible(AwardsTitle, !titles.empty());
+    const std::string legendary = GetString("legendary_player_title");
+    for (const std::string& text : titles) {
+        QQuickItem* chip = InstantiateTemplate(AwardChipTemplate, AwardsContainer, true);
+        if (!chip) continue;
+        chip->setProperty("text", QString::fromStdString(text));
+        chip->setProperty("chipColor", ClubColor());
+        chip->setProperty("isLegendary", text == legendary);
+        // The legends' collection opens from its chip once the game has it.
+        if (text == legendary && HasRoute("Clubhouse/LegendsCollection"))
+            ClickRelay::Connect(chip, [this] {
+                FxManager::Play(FxManager::CLICK);
+                NavigateToScreen("Clubhouse/LegendsCollection");
+            }, chip);
+    }
+}
+
+void PlayerDetailsScreen::UnlockAchievements() {
+    if (!isPlayerTeam || !selectedPlayer) return;
+    if (selectedPlayer->IsProdigy) UnlockAchievement(ACHIEVEMENT_PRODIGY, true);
+    if (selectedPlayer->IsMvp()) {
+        const int mvpTitle = Batter() ? BaseballBatter::BATTER_TITLE_MVP : BaseballPitcher::PITCHER_TITLE_MVP;
+        if (std::count(selectedPlayer->ListTitles.begin(), selectedPlayer->ListTitles.end(), mvpTitle) >=
+            MVP_TITLES_FOR_DYNASTY)
+            UnlockAchievement(ACHIEVEMENT_MVP_DYNASTY, true);
+    }
+    if (const auto batter = Batter(); batter && batter->seasonHomeruns >= FIFTY_HOMERUNS)
+        UnlockAchievement(ACHIEVEMENT_FIFTY_HOMERUNS, true);
+}
+
+void PlayerDetailsScreen::NavigateToFreeAgentAtIndex(int modifier) {
+    if (!isFreeAgent || !selectedTeam || !selectedPlayer) return;
+    std::vector<std::shared_ptr<BaseballPlayer>> list;
+    if (Batter())
+        list.assign(selectedTeam->listBatters.begin(), selectedTeam->listBatters.end());
+    else
+        list.assign(selectedTeam->listPitchers.begin(), selectedTeam->listPitchers.end());
+    if (list.empty()) return;
+    const auto found = std::find(list.begin(), list.end(), selectedPlayer);
+    long index = (found == list.end() ? 0 : found - list.begin()) + modifier;
+    if (index >= static_cast<long>(list.size())) index = 0;
+    if (index < 0) index = static_cast<long>(list.size()) - 1;
+    const std::string teamId = selectedTeam->Id;
+    const std::string playerId = list[static_cast<std::size_t>(index)]->Id;
+    auto* screens = ScreenManager.data();
+    Finish(false);
+    if (screens)
+        screens->LoadScreen("Lineup/PlayerDetails",
+                            std::make_shared<PlayerDetailsArgs>(teamId, playerId, true, false, false), true);
+}
+
+void PlayerDetailsScreen::OnInfoClick() {
+    if (!PlayerInfoDialog || !selectedPlayer) return;
+    std::string text;
+    if (const auto& contract = selectedPlayer->CurrentContract)
+        text = GetString(IsCollegeMode() ? "player_info_contract_college" : "player_info_contract",
+                         {NumberExtensions::ToSimplePercentageString(contract->money), contract->remainingDuration});
+    else
+        text = GetString("player_info_no_contract");
+    text += "\n" + GetString("player_info_condition", {selectedPlayer->Morale(), selectedPlayer->Energy()});
+    SetText(PlayerInfoText, text);
+    PlayerInfoDialog->Show();
+}
+
+namespace {
+
+// Where each explaining figure sits in the season and career grids.
+constexpr int AVERAGE_OR_WINS_CELL = 1;
+constexpr int ERA_CELL = 2;
+constexpr int WAR_CELL = 7;
+
+} // namespace
+
+void PlayerDetailsScreen::statTapped(bool isCareer, int index) {
+    if (isCareer) {
+        if (index == ERA_CELL) OnCareerEraClick();
+        return;
+    }
+    if (index == WAR_CELL) {
+        OnSeasonWarClick();
+    } else if (index == AVERAGE_OR_WINS_CELL) {
+        if (Batter())
+            OnSeasonBaClick();
+        else
+            OnPitcherWinsClick();
+    } else if (index == ERA_CELL) {
+        OnPitcherEraClick();
+    }
+}
+
+void PlayerDetailsScreen::OnCareerEraClick() {
+    if (const auto pitcher = Pitcher()) Toast(DotNetFormat::Format("Opp. BA: {0:0.000}", {pitcher->OppAverage()}));
+}
+
+void PlayerDetailsScreen::OnSeasonBaClick() {
+    if (const auto batter = Batter()) Toast(DotNetFormat::Format("wOBA: {0:0.000}", {batter->SeasonWoba()}));
+}
+
+void PlayerDetailsScreen::OnSeasonWarClick() {
+    // A projection needs three seasons behind it.
+    if (selectedPlayer && selectedPlayer->ListSeasonWars.size() > 2)
+        Toast(DotNetFormat::Format("Projected WAR: {0:0.0}", {selectedPlayer->GetProjectedWar()}));
+}
+
+void PlayerDetailsScreen::OnPitcherWinsClick() {
+    if (const auto pitcher = Pitcher())
+        Toast(GetString("quality_starts_formatter", {pitcher->SeasonQualityStartsCount}));
+}
+
+void PlayerDetailsScreen::OnPitcherEraClick() {
+    if (const auto pitcher = Pitcher()) Toast(GetString("last_gamescore_formatter", {pitcher->LastGameScore()}));
+}
+
+void PlayerDetailsScreen::OnCloseDialogsClick() {
+    for (GameBottomSheet* sheet : {PlayerInfoDialog, RetirePlayerDialog, PlayerRenameDialog})
+        if (sheet) sheet->Hide(true);
+    if (TradeFinderPopup) TradeFinderPopup->OnNothingSelected();
+    if (Menu) Menu->Hide(false);
+}
+
+} // namespace xb

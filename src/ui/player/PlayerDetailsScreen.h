@@ -1,0 +1,166 @@
+#pragma once
+// The player card: everything about one baseball player of any club, the
+// free agents or the user's minor team (header, rating chips, season and
+// career statistics, defence, training stars and titles), with the roster
+// actions the user may take on him from its corner menu and header buttons.
+// The actions live in PlayerDetailsActions.cpp.
+
+#include "baseball/BaseballTeam.h"
+#include "ui/framework/AbstractPlayerScreen.h"
+
+#include <QColor>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QQmlComponent;
+
+namespace xb {
+
+class AvatarView;
+class GameBottomSheet;
+class GenericStringPickerPopup;
+class StatsChip;
+class TeamHeaderOrion;
+
+class PlayerDetailsScreen : public AbstractPlayerScreen {
+    Q_OBJECT
+
+public:
+    static constexpr int CLOSE_DELAY_MS = 16;
+    static constexpr int TRAINING_STARS = 5;
+
+    explicit PlayerDetailsScreen(QQuickItem* root);
+
+    void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
+    std::string GetScreenNameForAnalytics() const override { return "SCREEN_PLAYER_DETAILS"; }
+
+    void UpdateUi();
+    void UpdateHeaderUi();
+    void UpdateStatsChips();
+    void UpdateTrainingStarsUi();
+    void UpdateAwardsUi();
+    void DisplaySeasonStats();
+    void DisplayCareerStats();
+    void UpdateDefenseLabel();
+    std::vector<std::string> GetListTitlesToDisplay() const;
+    void UnlockAchievements();
+    void NavigateToFreeAgentAtIndex(int modifier);
+    void OnInfoClick();
+    void OnCloseDialogsClick();
+    // The figures that explain themselves when tapped.
+    void OnCareerEraClick();
+    void OnSeasonBaClick();
+    void OnSeasonWarClick();
+    void OnPitcherWinsClick();
+    void OnPitcherEraClick();
+    // A tap on the figure at `index` of the season or career grid.
+    Q_INVOKABLE void statTapped(bool isCareer, int index);
+
+    // The corner menu and the actions (PlayerDetailsActions.cpp).
+    void SetGameMenuOptions();
+    void OnMenuClick();
+    void OnContractOfferClick();
+    void OnTradeClick();
+    void OnTrainingClick();
+    void OnPickStrategyClick();
+    void OnChangePositionClick();
+    void OnChangePositionPicked(const std::string& position);
+    void OnRenameClick();
+    void OnRenameValidateClick();
+    void OnRetirePlayerClick();
+    void OnRetirePlayerValidateClick();
+    void OnSendMinorTeamClick();
+    void OnRemoveMinorTeamClick();
+    void OnConvertToRelieverClick();
+    void SetRelieverRole(const std::shared_ptr<BaseballPitcher>& pitcher, bool isReliever);
+    void OnChangeCloserRole();
+    void OnAddOrRemoveToWatchList();
+    void OnAddOrRemoveToTradeBlock();
+    void OnTradeAroundClick();
+
+    const std::shared_ptr<BaseballTeam>& SelectedTeam() const { return selectedTeam; }
+    const std::shared_ptr<BaseballPlayer>& SelectedPlayer() const { return selectedPlayer; }
+    bool IsEditable() const { return isEditable; }
+    bool IsMinorTeam() const { return isMinorTeam; }
+
+    // Header.
+    QPointer<QQuickItem> Content;
+    QPointer<QQuickItem> TeamHeaderOrionItem;
+    QPointer<QQuickItem> PlayerName;
+    QPointer<QQuickItem> PlayerPositionTitle;
+    QPointer<QQuickItem> PlayerAgeText;
+    QPointer<QQuickItem> PlayerHandText;
+    QPointer<QQuickItem> AvatarViewItem;
+    QPointer<QQuickItem> ExtensionButton;
+    QPointer<QQuickItem> TrainingBigButton;
+    QPointer<QQuickItem> FreeAgentButton;
+    QPointer<QQuickItem> TradeButton;
+    QPointer<QQuickItem> FreeAgentNextButton;
+    QPointer<QQuickItem> FreeAgentPreviousButton;
+    QPointer<QQuickItem> InfoButton;
+    QPointer<QQuickItem> MenuButton;
+    // Ratings, training and statistics.
+    QPointer<QQuickItem> StatsChips;
+    QPointer<QQuickItem> TrainingStars;
+    QPointer<QQuickItem> EpicTrainingStar;
+    QPointer<QQuickItem> DefenseRating;
+    QPointer<QQuickItem> StatsCard;
+    QPointer<QQuickItem> SeasonStats;
+    QPointer<QQuickItem> CareerStats;
+    QPointer<QQuickItem> AwardsTitle;
+    QPointer<QQuickItem> AwardsContainer;
+    QPointer<QQmlComponent> AwardChipTemplate;
+    // The corner menu's actions.
+    QPointer<QQuickItem> SendMinorTeamButton;
+    QPointer<QQuickItem> RemoveMinorTeamButton;
+    QPointer<QQuickItem> TrainingButton;
+    QPointer<QQuickItem> ChangePositionButton;
+    QPointer<QQuickItem> RenameButton;
+    QPointer<QQuickItem> RetireButton;
+    QPointer<QQuickItem> ConvertToRelieverButton;
+    QPointer<QQuickItem> CloserRoleButton;
+    QPointer<QQuickItem> TradeBlockButton;
+    QPointer<QQuickItem> TradeAroundButton;
+    QPointer<QQuickItem> IndividualStrategyButton;
+    QPointer<QQuickItem> AddToWatchlistButton;
+    QPointer<QQuickItem> RetirePlayerHint;
+    QPointer<QQuickItem> RenameNameField;
+    QPointer<QQuickItem> RenameNicknameField;
+    QPointer<QQuickItem> PlayerInfoText;
+
+    TeamHeaderOrion* TeamHeader = nullptr;
+    AvatarView* PlayerAvatar = nullptr;
+    std::vector<StatsChip*> Chips;
+    GameBottomSheet* Menu = nullptr;
+    GameBottomSheet* RetirePlayerDialog = nullptr;
+    GameBottomSheet* PlayerRenameDialog = nullptr;
+    GameBottomSheet* PlayerInfoDialog = nullptr;
+    GenericStringPickerPopup* IndividualStrategyPicker = nullptr;
+    GenericStringPickerPopup* ChangePositionDialog = nullptr;
+    GenericStringPickerPopup* TradeFinderPopup = nullptr;
+
+private:
+    QColor ClubColor() const;
+    std::shared_ptr<BaseballBatter> Batter() const;
+    std::shared_ptr<BaseballPitcher> Pitcher() const;
+    // A screen this card opens is only offered when the game has it.
+    static bool HasRoute(const std::string& route);
+    void CloseMenu();
+    bool IsOnTradeBlock() const;
+    bool IsOnWatchList() const;
+    // The key's text with the player's gender words and his name as {0}.
+    std::string PlayerMessage(const std::string& key) const;
+    void FillStatsGrid(QQuickItem* grid, const std::vector<std::pair<std::string, std::string>>& cells);
+
+    std::shared_ptr<BaseballTeam> selectedTeam;
+    std::shared_ptr<BaseballPlayer> selectedPlayer;
+    std::shared_ptr<PlayerDetailsArgs> detailsArgs;
+    bool isPlayerTeam = false;
+    bool isFreeAgent = false;
+    bool isEditable = false;
+    bool isMinorTeam = false;
+    bool isHof = false;
+};
+
+} // namespace xb

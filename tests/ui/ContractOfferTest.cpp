@@ -1,0 +1,213 @@
+// The contract offer on a career of the real game: a free agent is offered
+// his price and takes it at the contract step, an offer far below his price
+// is stored and turned down, money below one million is refused, and after
+// mid-season an extension passes only on the player's own terms.
+#include "baseball/ContractNegotiation.h"
+#include "state/DataContainer.h"
+#include "state/GameSettings.h"
+#include "state/SettingsService.h"
+#include "text/BaseProceduralTextEngine.h"
+#include "ui/HubCareer.h"
+#include "ui/framework/ToastService.h"
+#include "ui/framework/TranslationService.h"
+#include "ui/player/ContractOfferScreen.h"
+#include "ui/player/PlayerDetailsScreen.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+using test::HubCareer;
+using test::HubScene;
+
+std::string Tr(const std::string& key, std::initializer_list<FormatArg> args) {
+    return DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
+}
+
+// A message about the player, his gender words in place.
+std::string About(const std::string& key, const SportsPlayer& player) {
+    return DotNetFormat::Format(
+        BaseProceduralTextEngine::ReplaceGenderTexts(TranslationService::Instance()->GetString(key), player),
+        {player.Name});
+}
+
+class ContractOfferTest : public ::testing::Test {
+protected:
+    ContractOfferTest() {
+        SettingsService::GetInstance().GetGameSettings()->HasPlayByPlayEnabled = false;
+        career.UserTeam().SetTeamMoney(400);
+    }
+
+    // The free agent's card, then its offer button, as a player would.
+    ContractOfferScreen* OfferFromCard(HubScene& scene, const std::shared_ptr<BaseballPlayer>& agent) {
+        scene.Settle();
+        const auto agents = career.season->GetFreeAgentsTeam();
+        scene.stack.screens->LoadScreen("Lineup/PlayerDetailsScreen",
+                                        std::make_shared<PlayerDetailsArgs>(agents->Id, agent->Id, true, false, false),
+                                        false);
+        scene.Advance(400);
+        scene.Click("FreeAgentButton");
+        scene.Advance(400);
+        return qobject_cast<ContractOfferScreen*>(scene.Top());
+    }
+    ContractOfferScreen* OpenExtension(HubScene& scene, const std::shared_ptr<BaseballPlayer>& player) {
+        scene.Settle();
+        scene.stack.screens->LoadScreen(
+            "Lineup/ContractOfferScreen",
+            std::make_shared<ContractOfferArgs>(career.UserTeam().Id, player->Id, false, false), false);
+        scene.Advance(400);
+        return qobject_cast<ContractOfferScreen*>(scene.Top());
+    }
+    static void ClickTimes(HubScene& scene, const char* name, int times) {
+        for (int i = 0; i < times; ++i)
+            scene.Click(name);
+    }
+    static bool IsValidateEnabled(HubScene& scene) { return scene.Find("ValidateButton")->property("enabled").toBool(); }
+
+    // The free agent asking the most, so that a token offer has no chance.
+    std::shared_ptr<BaseballPlayer> DearestAgent() const {
+        std::shared_ptr<BaseballPlayer> dearest;
+        for (const auto& batter : career.season->GetFreeAgentsTeam()->listBatters)
+            if (!dearest || batter->GetPlayerPriceForTrade() > dearest->GetPlayerPriceForTrade()) dearest = batter;
+        return dearest;
+    }
+
+    HubCareer career;
+};
+
+TEST_F(ContractOfferTest, AFreeAgentOfferedHisPriceSignsAndATokenOfferIsTurnedDown) {
+    const auto agents = career.season->GetFreeAgentsTeam();
+    const auto agent = agents->listBatters.front();
+    agent->ListOfferedContract.clear();
+    agent->MinAskedPriceForContract = 3;
+    HubScene scene(career);
+    ContractOfferScreen* screen = OfferFromCard(scene, agent);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->IsExtensionContract());
+    EXPECT_EQ(scene.Text("ContractMoneyField").toStdString(), Tr("contract_money", {3.0}));
+    EXPECT_EQ(scene.Text("YearsLabel").toStdString(), std::to_string(agent->GetYearsWantedForContract()));
+    EXPECT_TRUE(IsValidateEnabled(scene));
+    EXPECT_FALSE(scene.Text("AssistantTitle").isEmpty());
+    scene.ScreenshotsInPlace("contract_offer", 400, [&] { screen->UpdateUi(); });
+
+    // Down to half a million and refused; ten steps back up land on exactly one.
+    ClickTimes(scene, "Remove1MButton", 4);
+    EXPECT_EQ(scene.Text("ContractMoneyField").toStdString(), Tr("contract_money", {0.5}));
+    scene.Click("ValidateButton");
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("contract_offer_money_error", {agent->Name}));
+    EXPECT_TRUE(agent->ListOfferedContract.empty());
+    ClickTimes(scene, "Add100KButton", 5);
+    EXPECT_EQ(screen->Offer().MoneyTenths(), 10);
+    ClickTimes(scene, "Add1MButton", 2);
+    ClickTimes(scene, "IncreaseYearsButton", 9);
+    EXPECT_EQ(screen->Offer().Years(), ContractNegotiation::MAX_STEPPER_YEARS);
+    ClickTimes(scene, "DecreaseYearsButton", 9);
+    EXPECT_EQ(screen->Offer().Years(), 1);
+    // A second tap before the screen is gone stores nothing more.
+    QPointer<ContractOfferScreen> alive(screen);
+    scene.Click("ValidateButton");
+    if (alive) alive->OnValidateClick();
+    scene.Advance(200);
+    ASSERT_EQ(agent->ListOfferedContract.size(), 1u);
+    const auto offer = agent->ListOfferedContract.front();
+    EXPECT_DOUBLE_EQ(offer->money, 3.0);
+    EXPECT_EQ(offer->duration, 1);
+    EXPECT_EQ(offer->teamId, career.UserTeam().Id);
+    EXPECT_FALSE(offer->isExtension);
+    EXPECT_EQ(offer->fanFactor, career.UserTeam().Popularity());
+    EXPECT_NE(scene.Top(), screen);
+    // At or above what he asks for, the contract step takes the offer.
+    agent->MinAskedPriceForContract = 0;
+    offer->money = agent->GetPlayerPriceForTrade();
+    EXPECT_EQ(agent->EvaluateListOffers(true, false, career.season->SeasonConfig.get()), offer);
+
+    const auto dearest = DearestAgent();
+    ASSERT_GE(dearest->GetPlayerPriceForTrade(), 10);
+    dearest->ListOfferedContract.clear();
+    dearest->MinAskedPriceForContract = 0;
+    scene.stack.screens->GoBack(true, nullptr);
+    ContractOfferScreen* second = OfferFromCard(scene, dearest);
+    ASSERT_TRUE(second);
+    ClickTimes(scene, "Remove1MButton", 100);
+    ClickTimes(scene, "Add100KButton", 5);
+    scene.Click("ValidateButton");
+    scene.Advance(200);
+    ASSERT_EQ(dearest->ListOfferedContract.size(), 1u);
+    EXPECT_DOUBLE_EQ(dearest->ListOfferedContract.front()->money, 1.0);
+    EXPECT_FALSE(dearest->EvaluateListOffers(true, false, career.season->SeasonConfig.get()));
+}
+
+TEST_F(ContractOfferTest, AfterMidSeasonAnExtensionPassesOnlyOnThePlayersOwnTerms) {
+    BaseballTeam& team = career.UserTeam();
+    const auto player = team.listBatters.front();
+    player->CurrentContract = std::make_shared<SportsContract>(3, 2.0, false, false);
+    player->CurrentContract->remainingDuration = 1;
+    player->NextContract.reset();
+    player->ListOfferedContract.clear();
+    player->changeMorale(60);
+    // In the off-season the card leads to the extension.
+    career.season->IsOffseason = true;
+    {
+        HubScene scene(career);
+        scene.Settle();
+        scene.stack.screens->LoadScreen("Lineup/PlayerDetailsScreen",
+                                        std::make_shared<PlayerDetailsArgs>(team.Id, player->Id, false, false, false),
+                                        false);
+        scene.Advance(400);
+        ASSERT_TRUE(scene.IsShown("ExtensionButton"));
+        scene.Click("ExtensionButton");
+        scene.Advance(400);
+        EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_CONTRACT_OFFER");
+    }
+    career.season->IsOffseason = false;
+    const int lastFreeDay = career.season->DaysInSeason() / 2 - 5;
+    career.season->IsPreseason = false;
+    career.season->CurrentDay = lastFreeDay;
+    HubScene scene(career);
+    ContractOfferScreen* screen = OpenExtension(scene, player);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->IsExtensionContract());
+    scene.Click("IncreaseYearsButton");
+    EXPECT_TRUE(IsValidateEnabled(scene));
+    scene.stack.screens->GoBack(true, nullptr);
+
+    career.season->CurrentDay = lastFreeDay + 1;
+    screen = OpenExtension(scene, player);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(IsValidateEnabled(scene));
+    scene.Click("IncreaseYearsButton");
+    EXPECT_EQ(scene.Text("SummaryLabel").toStdString(), About("contract_offer_timing_error", *player));
+    EXPECT_FALSE(IsValidateEnabled(scene));
+    EXPECT_TRUE(scene.Text("AssistantTitle").isEmpty());
+    scene.Click("ValidateButton");
+    EXPECT_TRUE(player->ListOfferedContract.empty());
+    scene.Click("DecreaseYearsButton");
+    EXPECT_TRUE(IsValidateEnabled(scene));
+    scene.Click("ValidateButton");
+    scene.Advance(200);
+    ASSERT_EQ(player->ListOfferedContract.size(), 1u);
+    EXPECT_TRUE(player->ListOfferedContract.front()->isExtension);
+    EXPECT_EQ(player->ListOfferedContract.front()->fanFactor, SportsContract::DEFAULT_FAN_FACTOR);
+}
+
+TEST_F(ContractOfferTest, AnUnhappyOrIneligiblePlayerClosesTheOfferAtOnce) {
+    const auto player = career.UserTeam().listBatters.front();
+    player->CurrentContract = std::make_shared<SportsContract>(3, 2.0, false, false);
+    player->CurrentContract->remainingDuration = 1;
+    player->NextContract.reset();
+    player->ListOfferedContract.clear();
+    player->changeMorale(24);
+    HubScene scene(career);
+    EXPECT_FALSE(OpenExtension(scene, player));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), About("contract_offer_low_morale", *player));
+    player->changeMorale(25);
+    // Two years left: not yet eligible, and nothing is said.
+    player->CurrentContract->remainingDuration = 2;
+    EXPECT_FALSE(OpenExtension(scene, player));
+    EXPECT_TRUE(player->ListOfferedContract.empty());
+}
+
+} // namespace
+} // namespace xb
