@@ -18,6 +18,11 @@
 #include "ui/season/PressInterviewScreen.h"
 #include "ui/season/QuilloScreen.h"
 #include "ui/season/VictoryScreen.h"
+#include "ui/shell/AboutScreen.h"
+#include "ui/shell/HelpScreen.h"
+#include "ui/shell/MoreScreen.h"
+#include "ui/shell/RegisterNewsletterScreen.h"
+#include "ui/shell/WhatsNewScreen.h"
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
@@ -52,6 +57,11 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<PressInterviewScreen>("Game/Interviews", QStringLiteral("season/PressInterviewScreen.qml"));
         app.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
+        app.Add<MoreScreen>("More/MoreScreen", QStringLiteral("shell/MoreScreen.qml"));
+        app.Add<HelpScreen>("More/Help", QStringLiteral("shell/HelpScreen.qml"));
+        app.Add<AboutScreen>("More/About", QStringLiteral("shell/AboutScreen.qml"));
+        app.Add<WhatsNewScreen>("More/WhatsNew", QStringLiteral("shell/WhatsNewScreen.qml"));
+        app.Add<RegisterNewsletterScreen>("More/RegisterNewsletter", QStringLiteral("shell/RegisterNewsletterScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;
