@@ -36,7 +36,7 @@ json Message(const std::string& id, json actions) {
     const double now = TimeUtils::GetCurrentTimestamp() / 1000.0;
     return {{"Id", id},
             {"Title", "Big news, COACH"},
-            {"Text", "The TEAMC open the gates of CITY to the TEAM faithful."},
+            {"Text", "Tonight TEAMC open the gates of CITY to the TEAM faithful."},
             {"IsEnabled", true},
             {"LogoUrl", "http://pictures.velkorn.example/logo.png"},
             {"StartDate", now - 3600},
@@ -115,7 +115,7 @@ TEST_F(LiveOpsPopupTest, AMessageOfTheServerOpensOnceOnTheHubAndItsButtonLeadsTo
     const BaseballTeam& user = career.UserTeam();
     EXPECT_EQ(scene.Text("MessageTitle"), QString::fromStdString("Big news, " + user.CoachName));
     EXPECT_EQ(scene.Text("MessageText"),
-              QString::fromStdString("The " + user.teamCompleteName() + " open the gates of " + user.City + " to the " +
+              QString::fromStdString("Tonight " + user.teamCompleteName() + " open the gates of " + user.City + " to the " +
                                      user.Name + " faithful."));
     EXPECT_TRUE(scene.IsShown("MessageButton0"));
     EXPECT_TRUE(scene.IsShown("MessageButton1"));

@@ -19,6 +19,7 @@
 #include "ui/shell/TutorialSteps.h"
 #include "ui/shell/WhatsNewScreen.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QQuickItem>
 #include <QUrlQuery>
@@ -148,9 +149,12 @@ TEST_F(ShellScreensTest, TheMoreTabLeadsToHelpWhoseArticlesOpenGroupedAndLinked)
     EXPECT_FALSE(scene.Find("DetailsLayout") && scene.IsShown("DetailsLayout")) << "no visit id: the list";
     Back(scene);
 
+    const QString version = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.4.2"));
     Open(scene, "AboutButton");
+    QCoreApplication::setApplicationVersion(version);
     EXPECT_EQ(TopName(scene), "SCREEN_ABOUT");
-    EXPECT_TRUE(scene.Text("VersionLabel").startsWith(QStringLiteral("Version ")));
+    EXPECT_EQ(scene.Text("VersionLabel"), QStringLiteral("Version 1.4.2"));
     Open(scene, "PrivacyPolicyButton");
     EXPECT_EQ(links.urls.back().fragment(), QStringLiteral("privacy"));
     scene.ScreenshotsInPlace("about");
@@ -235,6 +239,7 @@ TEST_F(ShellScreensTest, WhatsNewNeedsALoginAndTheNewsletterSendsOnlyAGoodAddres
     EXPECT_EQ(scene.Top(), more) << "without a login the screen closes at once";
     EXPECT_EQ(scene.stack.ShownToast(), QString::fromStdString(more->GetString("whats_new_error")));
 
+    scene.RunUntil([&] { return scene.stack.ShownToast().isEmpty(); });
     GameBackendService::SetLoggedIn(true);
     auto previous = WhatsNewScreen::LoadNews();
     WhatsNewScreen::LoadNews() = [](QObject*, auto loaded, auto) {
@@ -253,7 +258,6 @@ TEST_F(ShellScreensTest, WhatsNewNeedsALoginAndTheNewsletterSendsOnlyAGoodAddres
     ASSERT_EQ(TopName(scene), "SCREEN_NEWSLETTER");
     QObject* field = scene.Find("EmailField");
     ASSERT_TRUE(field);
-    scene.RunUntil([&] { return scene.stack.ShownToast().isEmpty(); });
     field->setProperty("text", QStringLiteral("fan at example dot com"));
     scene.Click("ValidateButton");
     EXPECT_EQ(scene.stack.ShownToast(), QString::fromStdString(more->GetString("newsletter_error")));

@@ -32,17 +32,18 @@ Item {
         color: row.accent
         AppText {
             anchors.centerIn: parent
-            visible: row.icon.length === 0
+            visible: !iconItem.visible
             text: row.mark
             color: Theme.textOnPrimary
             font.pixelSize: Theme.fontLabel
             font.weight: Font.ExtraBold
         }
         Icon {
+            id: iconItem
             objectName: "Icon"
             anchors.centerIn: parent
             width: 22; height: 22
-            visible: row.icon.length > 0
+            visible: name.length > 0
             name: row.icon
         }
     }
@@ -58,6 +59,7 @@ Item {
             objectName: "Title"
             width: parent.width
             text: row.title
+            color: row.highlighted ? Theme.primary : Theme.text
             font.weight: Font.DemiBold
             wrapMode: Text.WordWrap
         }

@@ -10,7 +10,6 @@ TrainingChecklistCell::TrainingChecklistCell(QQuickItem* root, QObject* parent) 
     BindWidget(Icon, "Icon", WidgetKind::Image);
     BindWidget(Title, "Title", WidgetKind::Text);
     BindWidget(Hint, "Hint", WidgetKind::Text);
-    if (root) HighlightColor = root->property("highlightColor").value<QColor>();
 }
 
 void TrainingChecklistCell::SetItem(const TrainingChecklistItem& item) {
@@ -20,7 +19,7 @@ void TrainingChecklistCell::SetItem(const TrainingChecklistItem& item) {
     }
     if (Title) Title->setProperty("text", QString::fromStdString(item.Title));
     if (Hint) Hint->setProperty("text", QString::fromStdString(item.Hint));
-    if (item.IsHighlighted && CellBackground) CellBackground->setProperty("color", HighlightColor);
+    if (CellButton) CellButton->setProperty("highlighted", item.IsHighlighted);
 }
 
 } // namespace xb

@@ -1,6 +1,6 @@
 #pragma once
 // One row of the training checklist: icon, title, hint, and the highlight
-// colour for the rows worth doing first.
+// of the rows worth doing first, whose colours the layout takes from the look.
 
 #include "ui/framework/VelkornComponent.h"
 #include "ui/shell/TrainingChecklist.h"
@@ -20,7 +20,6 @@ public:
     QPointer<QQuickItem> Icon;
     QPointer<QQuickItem> Title;
     QPointer<QQuickItem> Hint;
-    QColor HighlightColor;
 };
 
 } // namespace xb

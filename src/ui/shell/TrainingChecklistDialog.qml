@@ -5,10 +5,7 @@ import XB.Ui
 Item {
     id: dialog
     property Component trainingCell: Component {
-        ShellRow {
-            property color highlightColor: Theme.primarySoft
-            accent: Theme.primary
-        }
+        ShellRow { accent: highlighted ? Theme.accent : Theme.primary }
     }
     anchors.fill: parent
     z: 100
@@ -45,7 +42,7 @@ Item {
                 }
                 Flickable {
                     width: parent.width
-                    height: Math.min(list.height, 520)
+                    height: Math.min(list.height, dialog.height - 300)
                     contentHeight: list.height
                     clip: true
                     Column {

@@ -10,8 +10,11 @@ Item {
     property bool canAutoInit: true
     property int bottomMargin: 84
     anchors.fill: parent
-    visible: true
+    visible: false
     z: 95
+
+    // No dimming: the screen below stays in full view.
+    Item { objectName: "ScrimGroup"; anchors.fill: parent; visible: false }
 
     Item {
         objectName: "FadeGroup"
