@@ -70,8 +70,9 @@ TEST(ShellData, EveryShippedArticleStepAndChecklistRowHasItsTextsAndLinks) {
         for (const HelpMessage& article : set->ListMessages) {
             EXPECT_FALSE(article.Title.empty());
             EXPECT_GT(article.Text.size(), 120u) << article.ReferenceId;
-            if (!article.RelatedArticleId.empty())
+            if (!article.RelatedArticleId.empty()) {
                 EXPECT_TRUE(set->GetMessageById(article.RelatedArticleId)) << article.ReferenceId;
+            }
         }
     }
     EXPECT_EQ(strings.GetStringArray("help_sections").size(), 9u);
@@ -84,10 +85,12 @@ TEST(ShellData, EveryShippedArticleStepAndChecklistRowHasItsTextsAndLinks) {
     const auto checklist = TrainingChecklist::Load(strings);
     for (const TrainingChecklistItem& item : checklist->ListItems) {
         EXPECT_FALSE(item.Hint.empty()) << item.Title;
-        if (item.Type == TrainingChecklistItem::TrainingType::LINK)
+        if (item.Type == TrainingChecklistItem::TrainingType::LINK) {
             EXPECT_TRUE(ScreenRoutes::App().Find(item.Link)) << item.Link;
-        if (item.Type == TrainingChecklistItem::TrainingType::HTTP)
+        }
+        if (item.Type == TrainingChecklistItem::TrainingType::HTTP) {
             EXPECT_EQ(item.HttpLink.rfind("https://", 0), 0u) << item.HttpLink;
+        }
     }
 }
 

@@ -107,8 +107,7 @@ std::string LiveOpsIamPopup::TransformText(std::string text, const SportsTeam* c
 
 void LiveOpsIamPopup::OnActionClick(AbstractScreen& parentScreen, const InAppMessageAction& action,
                                     SportsTeam* coachTeam) {
-    // The action and the message stay alive while the buttons go.
-    const auto keep = message_;
+    // A copy: the buttons that hold the action go below.
     const InAppMessageAction chosen = action;
     using Type = InAppMessageAction::ActionType;
     try {

@@ -93,7 +93,8 @@ Item {
                             objectName: "MessageButtonBackground" + index
                             anchors.fill: parent
                             radius: parent.radius
-                            color: Theme.primary
+                            // The message colours it; a plain value, so that no change of look undoes it.
+                            color: "#1E63E9"
                             scale: area.pressed ? 0.97 : 1
                         }
                         AppText {

@@ -44,13 +44,13 @@ ScreenLayout {
                 ShellRow { objectName: "WhatsNewButton"; mark: "N"; accent: Theme.caution; title: Translations.get("more_whats_new"); hint: Translations.get("more_whats_new_hint") }
                 ShellRow { objectName: "NewsletterButton"; mark: "@"; accent: Theme.accent; title: Translations.get("more_newsletter"); hint: Translations.get("more_newsletter_hint") }
                 ShellRow { objectName: "SettingsButton"; mark: "S"; accent: Theme.disabled; title: Translations.get("more_settings"); hint: Translations.get("more_settings_hint") }
-                ShellRow { objectName: "MainMenuButton"; icon: "tab_next_game"; accent: Theme.header; title: Translations.get("more_main_menu"); hint: Translations.get("more_main_menu_hint") }
+                ShellRow { objectName: "MainMenuButton"; icon: "tab_next_game"; accent: Theme.dark ? "#3A5A9A" : Theme.header; title: Translations.get("more_main_menu"); hint: Translations.get("more_main_menu_hint") }
             }
             SectionHeader { text: Translations.get("more_section_community") }
             Group {
                 ShellRow { objectName: "DiscordButton"; mark: "DC"; accent: "#5865F2"; title: Translations.get("more_discord") }
                 ShellRow { objectName: "RedditButton"; mark: "R"; accent: "#FF5700"; title: Translations.get("more_reddit") }
-                ShellRow { objectName: "TwitterButton"; mark: "X"; accent: "#1B2333"; title: Translations.get("more_twitter") }
+                ShellRow { objectName: "TwitterButton"; mark: "X"; accent: Theme.dark ? "#3D4A63" : "#1B2333"; title: Translations.get("more_twitter") }
                 ShellRow { objectName: "FacebookButton"; mark: "f"; accent: "#1877F2"; title: Translations.get("more_facebook") }
                 ShellRow { objectName: "InstagramButton"; mark: "IG"; accent: "#C13584"; title: Translations.get("more_instagram") }
                 ShellRow { objectName: "NewsletterPageButton"; mark: "W"; accent: Theme.primary; title: Translations.get("more_newsletter_page") }
@@ -58,7 +58,7 @@ ScreenLayout {
             }
             SectionHeader { text: Translations.get("more_section_apps") }
             Group {
-                ShellRow { objectName: "SteamButton"; mark: "PC"; accent: Theme.header; title: Translations.get("more_steam") }
+                ShellRow { objectName: "SteamButton"; mark: "PC"; accent: Theme.dark ? "#3A5A9A" : Theme.header; title: Translations.get("more_steam") }
                 ShellRow { objectName: "XbkButton"; mark: "BK"; accent: Theme.caution; title: Translations.get("more_xbk") }
                 ShellRow { objectName: "XfButton"; mark: "FB"; accent: Theme.field; title: Translations.get("more_xf") }
                 ShellRow { objectName: "XhButton"; mark: "HK"; accent: Theme.primary; title: Translations.get("more_xh") }
