@@ -7,6 +7,7 @@
 #include "ui/framework/IGameSession.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/shell/TutorialView.h"
 
 #include <chrono>
 
@@ -31,6 +32,7 @@ void AbstractPlayerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs>, bool f
         season = Session() ? Session()->GetSeason() : nullptr;
         if (season) {
             coachTeam = std::dynamic_pointer_cast<BaseballTeam>(season->GetTeamById(hub.getPlayerTeamId()));
+            if (coachTeam) InitTutorialIfNeeded();
             if (!coachTeam) {
                 // A damaged profile: carry on with the league's first team.
                 const auto teams = season->GetListTeams();
@@ -50,6 +52,12 @@ void AbstractPlayerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs>, bool f
         hasRestartedScene = true;
         ScreenManager::DisplayScene("GameScene");
     }
+}
+
+void AbstractPlayerScreen::InitTutorialIfNeeded() {
+    auto* overlay = Root() ? Root()->findChild<QQuickItem*>(QStringLiteral("TutorialView")) : nullptr;
+    TutorialView* tutorial = TutorialView::For(overlay);
+    if (tutorial && tutorial->CanAutoInit) tutorial->InitIfNeeded(*coachTeam, TutorialView::ScreenName(*this));
 }
 
 bool AbstractPlayerScreen::HasGameInProgress() const {

@@ -48,6 +48,8 @@ public:
     void SetDefaultAvatarToPlayer(const std::string& playerId, bool isFemale, bool shouldSave);
     // Copies the current slot's folder to its backup folder.
     void DoSpecialSaveBackup();
+    // The layout's tutorial overlay, unless it says it is started by the screen itself.
+    void InitTutorialIfNeeded();
 
     std::shared_ptr<Season> season;
     std::shared_ptr<BaseballTeam> coachTeam;

@@ -15,6 +15,7 @@
 #include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/shell/VelkornApiHelper.h"
 #include "ui/start/SceneStart.h"
 
 #include <QCommandLineParser>
@@ -236,6 +237,7 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
     if (!hasAudio) Logger::LogWarning("No audio output: the game plays without sound");
     CreateSoundPlayer(&app, !hasAudio);
     AttachToasts(window->contentItem());
+    VelkornApiHelper::InstallLiveOpsFetcher();
     try {
         ScreenManager* screens = StartScreens(window->contentItem(), folder.toStdString());
         if (screens && parser.isSet(gallery)) screens->LoadScreen("Developer/WidgetGallery", nullptr, true);

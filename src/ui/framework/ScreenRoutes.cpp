@@ -20,6 +20,11 @@
 #include "ui/season/PressInterviewScreen.h"
 #include "ui/season/QuilloScreen.h"
 #include "ui/season/VictoryScreen.h"
+#include "ui/shell/AboutScreen.h"
+#include "ui/shell/HelpScreen.h"
+#include "ui/shell/MoreScreen.h"
+#include "ui/shell/RegisterNewsletterScreen.h"
+#include "ui/shell/WhatsNewScreen.h"
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
@@ -56,6 +61,11 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
         app.Add<PlayerDetailsScreen>("Lineup/PlayerDetailsScreen", QStringLiteral("player/PlayerDetailsScreen.qml"));
         app.Add<ContractOfferScreen>("Lineup/ContractOfferScreen", QStringLiteral("player/ContractOfferScreen.qml"));
+        app.Add<MoreScreen>("More/MoreScreen", QStringLiteral("shell/MoreScreen.qml"));
+        app.Add<HelpScreen>("More/Help", QStringLiteral("shell/HelpScreen.qml"));
+        app.Add<AboutScreen>("More/About", QStringLiteral("shell/AboutScreen.qml"));
+        app.Add<WhatsNewScreen>("More/WhatsNew", QStringLiteral("shell/WhatsNewScreen.qml"));
+        app.Add<RegisterNewsletterScreen>("More/RegisterNewsletter", QStringLiteral("shell/RegisterNewsletterScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

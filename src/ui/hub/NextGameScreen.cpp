@@ -3,9 +3,11 @@
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
 #include "franchise/ScoutingEngine.h"
+#include "model/GlobalPlayerProfile.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
+#include "online/LiveOpsManager.h"
 #include "state/AnalyticsSender.h"
 #include "state/DataContainer.h"
 #include "state/SeasonHubRules.h"
@@ -22,6 +24,9 @@
 #include "ui/season/DailyBonusView.h"
 #include "ui/season/FeedCardView.h"
 #include "ui/season/RandomEventPopup.h"
+#include "ui/shell/LiveOpsIamPopup.h"
+#include "ui/shell/TrainingChecklistDialog.h"
+#include "ui/shell/TutorialView.h"
 
 #include <QPropertyAnimation>
 
@@ -102,6 +107,7 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("MyFranchisePlayerButton", [this] { OnFranchisePlayerClick(); });
     ConnectClick("CollegeButton", [this] { OnMyCollegeClick(); });
     ConnectClick("BeginnerGuideButton", [this] { OnBeginnerGuideClick(); });
+    ConnectClick("TrainingChecklistButton", [this] { OnTrainingChecklistClick(); });
     ConnectClick("ChefChallengeButton", [this] { OnChefChallengeClick(); });
     ConnectClick("ExpeditionButton", [this] { OnExpeditionClick(); });
     ConnectClick("AutoDaysOffDayButton", [this] { StartAutoDays(AutoDayRun::Target::NextOffDay); });
@@ -115,6 +121,8 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     randomEventPopup = new RandomEventPopup(RandomEventView, this);
     randomEventPopup->UnlockAchievement = [this](int index, bool save) { UnlockAchievement(index, save); };
     feedCard = new FeedCardView(Child(root, "PersonaView"), Child(root, "PersonaBioDialog"), this, this);
+    tutorialView = ::xb::TutorialView::For(TutorialView);
+    trainingChecklistDialog = new ::xb::TrainingChecklistDialog(TrainingChecklistDialog, this);
 }
 
 NextGameScreen::~NextGameScreen() = default;
@@ -159,10 +167,32 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
             GoToMpMode(ScreenManager, season);
         });
     }
+    InitTutorial(fromBack);
+    if (!fromBack) CheckForLiveOpsIam();
     if (Season()->HasToFinishDay)
         FinishCurrentGameDay(true);
     else if (fromBack || !CheckCustomLogos(false, -1, -1))
         UpdateUi();
+}
+
+void NextGameScreen::InitTutorial(bool fromBack) {
+    const bool isSpecialMode = season->SeasonConfig &&
+                               season->SeasonConfig->SpecialSelectedGameMode != SeasonConfig::SpecialGameMode::None;
+    if (!tutorialView || IsInMyPlayerMode() || isSpecialMode) return;
+    const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
+    // Only a tutorial finished before this entry hides the overlay: the last
+    // step, which finishes it as it shows, stays up to be read.
+    const bool wasFinished = global && global->HasFinishedTutorial;
+    tutorialView->InitIfNeeded(*coachTeam, ::xb::TutorialView::ScreenName(*this));
+    if (fromBack && wasFinished && tutorialView->IsShowing()) tutorialView->Hide();
+}
+
+void NextGameScreen::CheckForLiveOpsIam() {
+    const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
+    if (!global) return;
+    if (auto message = LiveOpsManager::GetInstance().GetIamToDisplay(season.get(), coachTeam.get(), *global,
+                                                                     playerProfile.get()))
+        LiveOpsIamPopup::DisplayMessageInCanvas(*this, std::move(message));
 }
 
 void NextGameScreen::ReportTeamMetadata() {
@@ -315,6 +345,10 @@ void NextGameScreen::OnMyCollegeClick() {
 
 void NextGameScreen::OnBeginnerGuideClick() {
     if (!IsBusy()) NavigateToScreen("More/Help", std::make_shared<HelpArgs>(true));
+}
+
+void NextGameScreen::OnTrainingChecklistClick() {
+    if (!IsBusy() && !IsInMyPlayerMode() && !IsCollegeMode()) trainingChecklistDialog->Show(*this);
 }
 
 void NextGameScreen::OnChefChallengeClick() {

@@ -39,6 +39,8 @@ class NextStepsCard;
 class OffseasonCard;
 class ScoutingMetadata;
 class TeamHeaderOrion;
+class TrainingChecklistDialog;
+class TutorialView;
 
 class NextGameScreen : public AbstractPlayerScreen {
     Q_OBJECT
@@ -92,6 +94,7 @@ public:
     void OnFranchisePlayerClick();
     void OnMyCollegeClick();
     void OnBeginnerGuideClick();
+    void OnTrainingChecklistClick();
     void OnChefChallengeClick();
     void OnExpeditionClick();
 
@@ -158,6 +161,8 @@ public:
     DailyBonusView* dailyBonusView = nullptr;
     RandomEventPopup* randomEventPopup = nullptr;
     FeedCardView* feedCard = nullptr;
+    ::xb::TutorialView* tutorialView = nullptr;
+    ::xb::TrainingChecklistDialog* trainingChecklistDialog = nullptr;
 
 private:
     struct PendingDay;
@@ -168,6 +173,10 @@ private:
     void ReloadCoachTeam();
     void PlayBackgroundMusic();
     void ReportTeamMetadata();
+    // The tutorial overlay on every entry, out of the franchise-player and special modes.
+    void InitTutorial(bool fromBack);
+    // The live-ops message of the day, on the first entry.
+    void CheckForLiveOpsIam();
     static const ScoutingMetadata& ScoutingMetadataOnce();
     // The scouts found prospects that wait for the pick day.
     static bool HasInternationalProspects();

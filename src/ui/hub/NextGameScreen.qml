@@ -243,6 +243,7 @@ ScreenLayout {
                             font.letterSpacing: 0.5
                         }
                         MouseArea { id: playArea; anchors.fill: parent; onClicked: play.clicked() }
+                        TutorialCursor { objectName: "PlayCursor"; radius: 31 }
                         PlaySound { soundToPlay: FxManager.MENU_CLICK }
                     }
                     Row {
@@ -322,7 +323,7 @@ ScreenLayout {
                 width: parent.width
                 spacing: Theme.spacingS
                 readonly property real tileWidth: (width - 3 * spacing) / 4
-                HubTile { objectName: "LineupButton"; width: parent.tileWidth; mark: "LU"; label: Translations.get("hub_lineup") }
+                HubTile { objectName: "LineupButton"; width: parent.tileWidth; mark: "LU"; label: Translations.get("hub_lineup"); TutorialCursor { objectName: "LineupCursor" } }
                 HubTile { objectName: "MatchupButton"; width: parent.tileWidth; mark: "VS"; label: Translations.get("hub_matchup"); accent: Theme.caution }
                 HubTile { objectName: "SeasonButton"; width: parent.tileWidth; mark: "ST"; label: Translations.get("hub_standings"); accent: Theme.success }
                 HubTile { objectName: "TrainingButton"; width: parent.tileWidth; mark: "TR"; label: Translations.get("hub_training"); accent: Theme.danger }
@@ -341,6 +342,7 @@ ScreenLayout {
                 HubTile { objectName: "ChefChallengeButton"; width: parent.tileWidth; visible: false; mark: "CC"; label: Translations.get("hub_chef") }
                 HubTile { objectName: "ExpeditionButton"; width: parent.tileWidth; visible: false; mark: "EX"; label: Translations.get("hub_expedition") }
                 HubTile { objectName: "BeginnerGuideButton"; width: parent.tileWidth; visible: false; mark: "?"; label: Translations.get("hub_guide") }
+                HubTile { objectName: "TrainingChecklistButton"; width: parent.tileWidth; mark: "✓"; accent: Theme.accent; label: Translations.get("hub_checklist") }
             }
 
             // The next steps of the calendar.
@@ -417,8 +419,8 @@ ScreenLayout {
     // Views of later parts of the game, placed by name and hidden.
     RandomEventPopup { objectName: "RandomEventView" }
     Item { objectName: "NewPlayerPopup"; anchors.fill: parent; visible: false; z: 40 }
-    Item { objectName: "TutorialView"; anchors.fill: parent; visible: false; z: 45 }
-    Item { objectName: "TrainingChecklistDialog"; anchors.fill: parent; visible: false; z: 40 }
+    TutorialView { objectName: "TutorialView"; stepIds: [1, 3]; canAutoInit: false }
+    TrainingChecklistDialog { objectName: "TrainingChecklistDialog" }
     Item { objectName: "LiveOpsMessageView"; anchors.fill: parent; visible: false; z: 40 }
     Item { objectName: "UnlockedAchievementContainer"; anchors.top: parent.top; anchors.left: parent.left; anchors.right: parent.right; height: 96; z: 60 }
     Item { objectName: "PopupContainer"; anchors.fill: parent; z: 50 }

@@ -158,4 +158,5 @@ ScreenLayout {
     GenericStringPickerPopup { objectName: "SwapPickerPopup" }
     GenericStringPickerPopup { objectName: "StatsDisplayPopup" }
     GenericStringPickerPopup { objectName: "FreeAgentsFilterPopup" }
+    TutorialView { objectName: "TutorialView"; stepIds: [2]; bottomMargin: Theme.spacingL }
 }

@@ -1,0 +1,23 @@
+#pragma once
+// The maker's pages that the shell's menus open in the browser.
+
+namespace xb {
+
+struct MakerLinks {
+    static constexpr const char* SITE = "https://velkorn.example";
+    static constexpr const char* TERMS = "https://velkorn.example/terms";
+    static constexpr const char* ABOUT = "https://velkorn.example/20/about";
+    static constexpr const char* NEWSLETTER_PAGE = "https://velkorn.example/newsletter";
+    static constexpr const char* DISCORD = "https://discord.gg/velkorn-xb21";
+    static constexpr const char* TWITTER = "https://twitter.com/velkorngames";
+    static constexpr const char* FACEBOOK = "https://www.facebook.com/velkorngames";
+    static constexpr const char* INSTAGRAM = "https://www.instagram.com/velkorngames";
+    static constexpr const char* STEAM = "https://store.steampowered.com/app/0/Velkorn_Baseball_Desk";
+    static constexpr const char* REDDIT = "https://www.reddit.com/r/velkorn";
+    static constexpr const char* XBK = "https://velkorn.example/apps/basketball";
+    static constexpr const char* XF = "https://velkorn.example/apps/football";
+    static constexpr const char* XH = "https://velkorn.example/apps/hockey";
+    static constexpr const char* XE = "https://velkorn.example/apps/racing";
+};
+
+} // namespace xb

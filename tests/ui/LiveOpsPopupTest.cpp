@@ -1,0 +1,194 @@
+// Live-ops messages of the maker's server as the player meets them: fetched
+// from a real local server, offered once on the hub, their buttons followed,
+// and hostile content refused.
+
+#include "model/GlobalPlayerProfile.h"
+#include "model/TimeUtils.h"
+#include "online/GameBackendService.h"
+#include "online/LiveOpsManager.h"
+#include "state/DataContainer.h"
+#include "ui/GameFixtures.h"
+#include "ui/HubCareer.h"
+#include "ui/MakerTestServer.h"
+#include "ui/season/InboxScreen.h"
+#include "ui/shell/LiveOpsIamPopup.h"
+#include "ui/shell/VelkornApiHelper.h"
+
+#include <QDesktopServices>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace xb {
+namespace {
+
+using nlohmann::json;
+using test::HubCareer;
+using test::HubScene;
+
+json Action(int type, const std::string& text, const std::string& link, const std::string& color = "#1FA35B") {
+    return {{"ButtonText", text}, {"ButtonColor", color}, {"ButtonAction", type}, {"ButtonActionTp", 25},
+            {"ButtonActionLink", link}, {"ButtonAnalyticsEvent", "EVENT_IAM_" + text}};
+}
+
+json Message(const std::string& id, json actions) {
+    const double now = TimeUtils::GetCurrentTimestamp() / 1000.0;
+    return {{"Id", id},
+            {"Title", "Big news, COACH"},
+            {"Text", "Tonight TEAMC open the gates of CITY to the TEAM faithful."},
+            {"IsEnabled", true},
+            {"LogoUrl", "http://pictures.velkorn.example/logo.png"},
+            {"StartDate", now - 3600},
+            {"EndDate", now + 3600},
+            {"ListActions", std::move(actions)},
+            {"ListTriggers", json::array({{{"Type", 1}, {"TriggerGames", 0}}})}};
+}
+
+class LiveOpsPopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LiveOpsManager::ResetInstance();
+        VelkornApiHelper::InstallLiveOpsFetcher();
+        GameBackendService::SetLoggedIn(true);
+        GameBackendService::SetGamerTag("Ace+1 & co");
+        QDesktopServices::setUrlHandler("https", &links, "Open");
+        QDesktopServices::setUrlHandler("http", &links, "Open");
+    }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+        GameBackendService::SetLoggedIn(false);
+        GameBackendService::SetGamerTag("");
+        LiveOpsManager::ResetInstance();
+    }
+    // Starts the manager as the backend login does and waits for the fetch to end.
+    void LoadContent() {
+        auto& manager = LiveOpsManager::GetInstance();
+        bool answered = false;
+        auto real = manager.fetcher;
+        manager.fetcher = [&answered, real](const std::string& tag, auto done) {
+            real(tag, [&answered, done](std::optional<std::string> body) {
+                done(std::move(body));
+                answered = true;
+            });
+        };
+        manager.Init("Ace+1 & co");
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!answered && std::chrono::steady_clock::now() < giveUp) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(answered);
+    }
+    LiveOpsIamPopup* Popup(HubScene& scene) {
+        QObject* item = scene.Find("LiveOpsIamPopup");
+        return item ? item->findChild<LiveOpsIamPopup*>() : nullptr;
+    }
+
+    test::MakerTestServer server;
+    test::UrlCatcher links;
+    HubCareer career;
+};
+
+TEST_F(LiveOpsPopupTest, AMessageOfTheServerOpensOnceOnTheHubAndItsButtonLeadsToTheScreen) {
+    server.Serve("live/content",
+                 json{{"ListPromoCodes", json::array({{{"Code", "OPENINGDAY"}}})},
+                      {"ListInAppMessages",
+                       {Message("opening_day", {Action(2, "Read the letter", "InboxScreen"),
+                                                Action(1, "Our site", "https://velkorn.example/opening"),
+                                                Action(0, "Later", "")})}}}
+                     .dump());
+    LoadContent();
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/xb21/api/live/content");
+    ASSERT_EQ(requests[0].params.size(), 1u);
+    EXPECT_EQ(requests[0].params[0], (std::pair<std::string, std::string>("gamerTag", "Ace+1 & co")))
+        << "the tag arrives whole: " << requests[0].query;
+    ASSERT_TRUE(LiveOpsManager::GetInstance().GetRemotePromoCodes());
+
+    HubScene scene(career);
+    scene.Settle();
+    LiveOpsIamPopup* popup = Popup(scene);
+    ASSERT_TRUE(popup);
+    const BaseballTeam& user = career.UserTeam();
+    EXPECT_EQ(scene.Text("MessageTitle"), QString::fromStdString("Big news, " + user.CoachName));
+    EXPECT_EQ(scene.Text("MessageText"),
+              QString::fromStdString("Tonight " + user.teamCompleteName() + " open the gates of " + user.City + " to the " +
+                                     user.Name + " faithful."));
+    EXPECT_TRUE(scene.IsShown("MessageButton0"));
+    EXPECT_TRUE(scene.IsShown("MessageButton1"));
+    EXPECT_EQ(scene.Text("MessageButtonText1"), QStringLiteral("Our site"));
+    EXPECT_EQ(popup->ButtonBackgrounds[0]->property("color").value<QColor>(), QColor("#1FA35B"));
+    EXPECT_FALSE(scene.Find("MessageButton2")) << "the third action has no button";
+    scene.ScreenshotsInPlace("live_ops_popup");
+
+    scene.Click("MessageButton0");
+    scene.Advance(400);
+    EXPECT_TRUE(qobject_cast<InboxScreen*>(scene.Top()));
+    EXPECT_EQ(career.analytics->Count("EVENT_IAM_Read the letter"), 1);
+    scene.Click("BackButton");
+    scene.Advance(1200);
+    EXPECT_FALSE(scene.Find("LiveOpsIamPopup")) << "the popup is gone a second after its tap";
+    const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
+    EXPECT_TRUE(global->HasSeenLiveOpsIam("opening_day"));
+
+    // Seen on this device: a new hub offers it no more.
+    scene.stack.screens->GoBack(false, nullptr);
+    scene.stack.screens->LoadScreen("NextGameScreen", nullptr, false);
+    scene.Settle();
+    EXPECT_FALSE(scene.Find("LiveOpsIamPopup"));
+}
+
+TEST_F(LiveOpsPopupTest, ForeignRoutesPlainLinksAndOversizedContentAreRefused) {
+    const std::string foreign = "foreign_" + std::to_string(TimeUtils::GetCurrentTimestamp());
+    server.Serve("live/content",
+                 json{{"ListInAppMessages",
+                       {Message(foreign, {Action(2, "Tools", "Developer/WidgetGallery"),
+                                          Action(1, "Plain", "http://velkorn.example/")}),
+                        Message(foreign + "_tp", {Action(4, "Take them", "")})}}}
+                     .dump());
+    LoadContent();
+    HubScene scene(career);
+    scene.Settle();
+    AbstractScreen* hub = scene.Top();
+    ASSERT_TRUE(Popup(scene));
+    scene.Click("MessageButton0");
+    scene.Advance(1200);
+    EXPECT_EQ(scene.Top(), hub) << "a route that is not one of ours opens nothing";
+    EXPECT_FALSE(scene.Find("LiveOpsIamPopup")) << "and closes the popup";
+
+    // The next message, shown by hand: its plain link is refused too.
+    auto& manager = LiveOpsManager::GetInstance();
+    auto global = DataContainer::Instance().GetGlobalPlayerProfile();
+    auto message = std::make_shared<LiveOpsIam>(LiveOpsContent::FromJson(
+        json{{"ListInAppMessages", json::array({Message("plain", {Action(1, "Plain", "http://velkorn.example/")})})}}
+            .dump()).ListInAppMessages.front());
+    ASSERT_TRUE(LiveOpsIamPopup::DisplayMessageInCanvas(*hub, message));
+    scene.Click("MessageButton0");
+    scene.Advance(1200);
+    EXPECT_TRUE(links.urls.empty());
+    EXPECT_FALSE(scene.Find("LiveOpsIamPopup"));
+
+    // Training points go to the user's team.
+    const int points = career.UserTeam().TrainingPoints();
+    const auto tp = manager.GetIamToDisplay(career.season.get(), &career.UserTeam(), *global, nullptr);
+    ASSERT_TRUE(tp);
+    ASSERT_TRUE(LiveOpsIamPopup::DisplayMessageInCanvas(*hub, tp));
+    EXPECT_FALSE(scene.IsShown("MessageButton1")) << "one action, one button";
+    scene.Click("MessageButton0");
+    EXPECT_EQ(career.UserTeam().TrainingPoints(), points + 25);
+
+    // A document over the size cap is not read at all.
+    LiveOpsManager::ResetInstance();
+    VelkornApiHelper::InstallLiveOpsFetcher();
+    json huge = Message("huge", json::array());
+    huge["Text"] = std::string(LiveOpsContent::MAX_DOCUMENT_BYTES, 'x');
+    server.Serve("live/content", json{{"ListInAppMessages", json::array({huge})}}.dump());
+    LoadContent();
+    EXPECT_FALSE(LiveOpsManager::GetInstance().HasContent());
+}
+
+} // namespace
+} // namespace xb
