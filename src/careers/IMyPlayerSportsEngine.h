@@ -31,7 +31,8 @@ public:
                                             const BaseballGameStats* gameStats) const = 0;
     virtual int GetApprovalCoachScore(const SportsPlayer& originalPlayer) const = 0;
     // `equippedItem` is the franchise player's item in use, none when none.
-    virtual int GetApprovalFansScore(const SportsPlayer& originalPlayer, const MyFranchisePlayer& franchisePlayer,
+    virtual int GetApprovalFansScore(const SportsPlayer& originalPlayer,
+                                     const MyFranchisePlayer& franchisePlayer,
                                      const MyPlayerItem* equippedItem) const = 0;
     virtual int GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const = 0;
     virtual int GetStartingFranchisePoints() const = 0;

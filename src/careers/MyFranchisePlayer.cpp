@@ -225,8 +225,9 @@ void MyFranchisePlayer::AddCustomFriend(const MyPlayerFriend& customFriend) {
 }
 
 MyPlayerFriend* MyFranchisePlayer::GetFriendByPlayerId(const std::string& playerId) {
-    const auto found = std::find_if(ListCustomFriends.begin(), ListCustomFriends.end(),
-                                    [&](const MyPlayerFriend& custom) { return custom.PlayerId == playerId; });
+    const auto found =
+        std::find_if(ListCustomFriends.begin(), ListCustomFriends.end(),
+                     [&](const MyPlayerFriend& custom) { return custom.PlayerId == playerId; });
     return found == ListCustomFriends.end() ? nullptr : &*found;
 }
 
@@ -283,7 +284,8 @@ void MyFranchisePlayer::AcquireCar(const MyPlayerCar& car, const std::string& pl
     CurrentCarId = car.Id;
     FollowersCount += car.FollowersBonus;
     if (personaEngine && !car.PersonaText.empty() && !playerName.empty())
-        personaEngine->AddArbitraryFanMessage(StringExtensions::ReplaceEvery(car.PersonaText, "PLAYER", playerName));
+        personaEngine->AddArbitraryFanMessage(
+            StringExtensions::ReplaceEvery(car.PersonaText, "PLAYER", playerName));
 }
 
 } // namespace xb

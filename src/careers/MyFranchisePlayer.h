@@ -155,15 +155,16 @@ public:
     std::string RivalPlayerId;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(PlayerId, Stat1, Stat2, Stat3, Stat4, Stat5, FranchisePoints, ListUnlockedBadges, LastUnlockedBadge,
-           SponsorId, SponsorLevel, SponsorReward0Count, SponsorReward1Count, SponsorReward2Count,
-           HasAskedForTrade, HasDoneActivityToday, IsAskingForATrade, DaysUntilNextTalk, ListFriendsId,
-           ListCustomFriends, FriendGameWins, FriendGameLoses, HasNewMessages, CurrentItemId, ListOwnedItems,
-           DesiredItemId, IsChallengeMode, DoesNotWantToManageStadium, HasSelectedCollegeIntro,
-           HasPlayedCollegeIntro, HasWonCollegeCup, ShouldPlayChildIntro, HasToNegotiateContract,
-           LastNegotiatedContractPrice, LastGameStats1, LastGameStats2, LastGameStats3, LastGameStats4,
-           LastGameStats5, HasToPitchTrain, mapPowerIdAndLevel, mapPowerIdAndTraining, HasForcedRetirement,
-           ListOwnedCars, CurrentCarId, listFamousFans, FollowersCount, RivalPlayerId);
+        ar(PlayerId, Stat1, Stat2, Stat3, Stat4, Stat5, FranchisePoints, ListUnlockedBadges,
+           LastUnlockedBadge, SponsorId, SponsorLevel, SponsorReward0Count, SponsorReward1Count,
+           SponsorReward2Count, HasAskedForTrade, HasDoneActivityToday, IsAskingForATrade, DaysUntilNextTalk,
+           ListFriendsId, ListCustomFriends, FriendGameWins, FriendGameLoses, HasNewMessages, CurrentItemId,
+           ListOwnedItems, DesiredItemId, IsChallengeMode, DoesNotWantToManageStadium,
+           HasSelectedCollegeIntro, HasPlayedCollegeIntro, HasWonCollegeCup, ShouldPlayChildIntro,
+           HasToNegotiateContract, LastNegotiatedContractPrice, LastGameStats1, LastGameStats2,
+           LastGameStats3, LastGameStats4, LastGameStats5, HasToPitchTrain, mapPowerIdAndLevel,
+           mapPowerIdAndTraining, HasForcedRetirement, ListOwnedCars, CurrentCarId, listFamousFans,
+           FollowersCount, RivalPlayerId);
     }
 
 private:

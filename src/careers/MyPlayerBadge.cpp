@@ -1,9 +1,9 @@
 #include "careers/MyPlayerBadge.h"
-#include "careers/MyPlayerBadgesCategories.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "careers/MyFranchisePlayer.h"
+#include "careers/MyPlayerBadgesCategories.h"
 #include "model/StringExtensions.h"
 
 #include <algorithm>

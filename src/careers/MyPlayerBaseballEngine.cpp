@@ -125,14 +125,17 @@ int MyPlayerBaseballEngine::GetCareerScore(Season& /*season*/, const SportsPlaye
                                            const MyFranchisePlayer& /*player*/) const {
     const auto& p = originalPlayer;
     if (dynamic_cast<const BaseballBatter*>(&originalPlayer))
-        return 200 * Count(p, BaseballBatter::BATTER_TITLE_MVP) + 100 * Count(p, BaseballBatter::BATTER_TITLE_ALL_STAR) +
+        return 200 * Count(p, BaseballBatter::BATTER_TITLE_MVP) +
+               100 * Count(p, BaseballBatter::BATTER_TITLE_ALL_STAR) +
                25 * Count(p, BaseballBatter::BATTER_TITLE_HR_TITLE) +
                250 * Count(p, BaseballBatter::BATTER_TITLE_ROOKIE_YEAR) +
                10 * (Count(p, BaseballBatter::BATTER_TITLE_POWER_CONTEST) +
                      Count(p, BaseballBatter::BATTER_TITLE_PLAYER_MONTH)) +
                100 * p.CupTitles;
-    return 200 * Count(p, BaseballPitcher::PITCHER_TITLE_MVP) + 100 * Count(p, BaseballPitcher::PITCHER_TITLE_ALL_STAR) +
-           30 * Count(p, BaseballPitcher::PITCHER_TITLE_ERA_TITLE) + 20 * Count(p, BaseballPitcher::PITCHER_TITLE_K_TITLE) +
+    return 200 * Count(p, BaseballPitcher::PITCHER_TITLE_MVP) +
+           100 * Count(p, BaseballPitcher::PITCHER_TITLE_ALL_STAR) +
+           30 * Count(p, BaseballPitcher::PITCHER_TITLE_ERA_TITLE) +
+           20 * Count(p, BaseballPitcher::PITCHER_TITLE_K_TITLE) +
            250 * Count(p, BaseballPitcher::PITCHER_TITLE_ROOKIE_YEAR) +
            10 * (Count(p, BaseballPitcher::PITCHER_TITLE_PITCHING_CONTEST) +
                  Count(p, BaseballPitcher::PITCHER_TITLE_PLAYER_MONTH)) +
@@ -140,7 +143,8 @@ int MyPlayerBaseballEngine::GetCareerScore(Season& /*season*/, const SportsPlaye
 }
 
 int MyPlayerBaseballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
-                                      const BaseballGameStats* gameStats, const MyPlayerMetadata& metadata) const {
+                                      const BaseballGameStats* gameStats,
+                                      const MyPlayerMetadata& metadata) const {
     if (!gameStats) return 0;
     const bool isBatter = dynamic_cast<const BaseballBatter*>(&originalPlayer) != nullptr;
     const int gameScore = isBatter ? gameStats->GetBatterGamescore() : gameStats->GetPitcherGamescore();
@@ -151,8 +155,8 @@ int MyPlayerBaseballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const 
 }
 
 bool MyPlayerBaseballEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
-                                                        const SportsPlayer& originalPlayer, Condition condition,
-                                                        int conditionValue,
+                                                        const SportsPlayer& originalPlayer,
+                                                        Condition condition, int conditionValue,
                                                         const BaseballGameStats* gameStats) const {
     if (condition == Condition::CareerGames) return originalPlayer.PlayedGames() >= conditionValue;
     const auto* batter = dynamic_cast<const BaseballBatter*>(&originalPlayer);
@@ -176,7 +180,8 @@ int MyPlayerBaseballEngine::GetApprovalCoachScore(const SportsPlayer& originalPl
         x = batter->GetSeasonHrRatio() * 100;
     else if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&originalPlayer))
         x = pitcher->CareerK9();
-    return ClampApproval(CareerNumbers::TruncateToInt(NumberExtensions::Remap(static_cast<float>(x), 0, 10, 1, 100)));
+    return ClampApproval(
+        CareerNumbers::TruncateToInt(NumberExtensions::Remap(static_cast<float>(x), 0, 10, 1, 100)));
 }
 
 int MyPlayerBaseballEngine::GetApprovalFansScore(const SportsPlayer& originalPlayer,
@@ -185,13 +190,17 @@ int MyPlayerBaseballEngine::GetApprovalFansScore(const SportsPlayer& originalPla
     const auto& p = originalPlayer;
     int score = 5 * p.PlayerLevel + Count(p, 1) + 2 * Count(p, 2);
     if (dynamic_cast<const BaseballBatter*>(&originalPlayer))
-        score += 10 * Count(p, BaseballBatter::BATTER_TITLE_MVP) + 5 * Count(p, BaseballBatter::BATTER_TITLE_HR_TITLE) +
-                 5 * (Count(p, BaseballBatter::BATTER_TITLE_ALL_STAR) + Count(p, BaseballBatter::BATTER_TITLE_DEFENDER_YEAR));
+        score += 10 * Count(p, BaseballBatter::BATTER_TITLE_MVP) +
+                 5 * Count(p, BaseballBatter::BATTER_TITLE_HR_TITLE) +
+                 5 * (Count(p, BaseballBatter::BATTER_TITLE_ALL_STAR) +
+                      Count(p, BaseballBatter::BATTER_TITLE_DEFENDER_YEAR));
     else
-        score += 10 * Count(p, BaseballPitcher::PITCHER_TITLE_MVP) + 5 * Count(p, BaseballPitcher::PITCHER_TITLE_K_TITLE) +
+        score += 10 * Count(p, BaseballPitcher::PITCHER_TITLE_MVP) +
+                 5 * Count(p, BaseballPitcher::PITCHER_TITLE_K_TITLE) +
                  5 * (Count(p, BaseballPitcher::PITCHER_TITLE_ALL_STAR) +
                       Count(p, BaseballPitcher::PITCHER_TITLE_PITCHING_CONTEST));
-    if (p.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR) score = std::max(score, ALL_STAR_LOWEST_FANS_SCORE);
+    if (p.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR)
+        score = std::max(score, ALL_STAR_LOWEST_FANS_SCORE);
     if (equippedItem) score = CareerNumbers::SaturatingAdd(score, equippedItem->FansBonus);
     return ClampApproval(score);
 }
@@ -200,7 +209,8 @@ int MyPlayerBaseballEngine::GetApprovalTeammatesScore(const SportsPlayer& origin
     if (originalPlayer.SeasonGames == 0) return 0;
     if (const auto* batter = dynamic_cast<const BaseballBatter*>(&originalPlayer)) {
         const float average = static_cast<float>(batter->SeasonAverage());
-        return ClampApproval(CareerNumbers::TruncateToInt(NumberExtensions::Remap(average, 0.2f, 0.32f, 1, 100)));
+        return ClampApproval(
+            CareerNumbers::TruncateToInt(NumberExtensions::Remap(average, 0.2f, 0.32f, 1, 100)));
     }
     const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&originalPlayer);
     const double era = pitcher ? pitcher->BaseCareerEra : 0;

@@ -14,7 +14,8 @@ public:
                        const MyFranchisePlayer& player) const override;
     int OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
                   const BaseballGameStats* gameStats, const MyPlayerMetadata& metadata) const override;
-    bool CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
+    bool CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
+                                    const SportsPlayer& originalPlayer,
                                     MyPlayerBadge::UnlockCondition condition, int conditionValue,
                                     const BaseballGameStats* gameStats) const override;
     int GetApprovalCoachScore(const SportsPlayer& originalPlayer) const override;

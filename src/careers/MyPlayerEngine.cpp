@@ -93,7 +93,8 @@ void MyPlayerEngine::ImportGameSave(std::shared_ptr<MyFranchisePlayer> player) {
 void MyPlayerEngine::CreateFranchisePlayer(SportsPlayer& originalPlayer, bool isChallengeMode,
                                            bool dontWantToManageStadium) {
     franchisePlayer = std::make_shared<MyFranchisePlayer>(originalPlayer.Id);
-    franchisePlayer->FranchisePoints = sportSpecificEngine ? sportSpecificEngine->GetStartingFranchisePoints() : 0;
+    franchisePlayer->FranchisePoints =
+        sportSpecificEngine ? sportSpecificEngine->GetStartingFranchisePoints() : 0;
     if (isChallengeMode) franchisePlayer->EnableChallengeMode();
     if (dontWantToManageStadium) franchisePlayer->DoesNotWantToManageStadium = true;
     originalPlayer.UpdateFromFranchisePlayer(franchisePlayer.get());
@@ -116,15 +117,16 @@ void MyPlayerEngine::OnGameEnd(Season& /*season*/, SportsTeam& /*coachTeam*/, Sp
     if (!record) return;
     const auto& metadata = Metadata();
     const int baseBonus = metadata.BaseBonusTpPerGamePerLevel;
-    record->AddTrainingPoints(CareerNumbers::Saturate(static_cast<std::int64_t>(baseBonus) *
-                                                      (originalPlayer.PlayerLevel + 1)));
+    record->AddTrainingPoints(
+        CareerNumbers::Saturate(static_cast<std::int64_t>(baseBonus) * (originalPlayer.PlayerLevel + 1)));
     // A rookie earns half the base bonus, rounded up, in his first games of a season.
     if (originalPlayer.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE &&
         originalPlayer.SeasonGames <= ROOKIE_HALF_BONUS_LAST_GAME)
         record->AddTrainingPoints(-(baseBonus / 2));
     if (gameStats) {
         if (sportSpecificEngine)
-            record->AddTrainingPoints(sportSpecificEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
+            record->AddTrainingPoints(
+                sportSpecificEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
         CheckForBadges(*record, originalPlayer, gameStats);
         CheckForSponsorRewards(*record, originalPlayer, gameStats);
     }
@@ -140,7 +142,13 @@ void MyPlayerEngine::OnSeasonEnd(Season& /*season*/, SportsTeam& /*coachTeam*/) 
 }
 
 void MyPlayerEngine::AddTrainingPoints(Season& /*season*/, int bonus) {
-    if (const auto record = GetPlayer()) record->AddTrainingPoints(bonus);
+    AddFranchisePoints(bonus);
+}
+
+void MyPlayerEngine::AddFranchisePoints(int bonus) {
+    const auto record = GetPlayer();
+    if (!record) return;
+    record->AddTrainingPoints(bonus);
     SaveFranchisePlayer();
 }
 
@@ -186,7 +194,8 @@ void MyPlayerEngine::OnHasPitchTrained() {
 int MyPlayerEngine::GetProposedContractAmount() {
     const auto record = GetPlayer();
     const int rating = record ? record->GetAverageRating() : 0;
-    return CareerNumbers::Saturate(static_cast<std::int64_t>(rating) * Metadata().ContractRenewalPointsPerRating);
+    return CareerNumbers::Saturate(static_cast<std::int64_t>(rating) *
+                                   Metadata().ContractRenewalPointsPerRating);
 }
 
 double MyPlayerEngine::GetRaiseRequestFactor() {
@@ -195,7 +204,8 @@ double MyPlayerEngine::GetRaiseRequestFactor() {
     return NumberExtensions::Remap(rating, LOWEST_RATING, HIGHEST_RATING, LOWEST_RAISE, HIGHEST_RAISE);
 }
 
-void MyPlayerEngine::ProlongateContract(SportsTeam& coachTeam, bool isExtension, IPostmanEngine* postmanEngine) {
+void MyPlayerEngine::ProlongateContract(SportsTeam& coachTeam, bool isExtension,
+                                        IPostmanEngine* postmanEngine) {
     const auto record = GetPlayer();
     if (!record) return;
     const auto player = coachTeam.getPlayerById(record->PlayerId);
@@ -207,7 +217,8 @@ void MyPlayerEngine::ProlongateContract(SportsTeam& coachTeam, bool isExtension,
         text = StringExtensions::ReplaceEvery(text, "CITY", coachTeam.City);
         text = StringExtensions::ReplaceEvery(text, "TEAM", coachTeam.getTeamCompleteName(true));
         text = StringExtensions::ReplaceEvery(text, "COACH", StringExtensions::Bold(coachTeam.CoachName));
-        text = StringExtensions::ReplaceEvery(text, "PLAYER", StringExtensions::Bold(player ? player->Name : ""));
+        text = StringExtensions::ReplaceEvery(text, "PLAYER",
+                                              StringExtensions::Bold(player ? player->Name : ""));
         postmanEngine->SendGenericMessage(coachTeam.CoachName, coachTeam.getTeamCompleteName(false), text,
                                           std::nullopt, false);
     }
@@ -273,7 +284,8 @@ void MyPlayerEngine::UnlockDesiredItem() {
 
 bool MyPlayerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
                                                 const SportsPlayer& originalPlayer, Condition condition,
-                                                int conditionValue, const BaseballGameStats* gameStats) const {
+                                                int conditionValue,
+                                                const BaseballGameStats* gameStats) const {
     const auto& record = franchisePlayer;
     switch (condition) {
     case Condition::SeasonGames:
@@ -283,7 +295,8 @@ bool MyPlayerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchi
     case Condition::Rings:
         return originalPlayer.CupTitles >= conditionValue;
     case Condition::Train:
-        return std::max({record.Stat1, record.Stat2, record.Stat3, record.Stat4, record.Stat5}) >= conditionValue;
+        return std::max({record.Stat1, record.Stat2, record.Stat3, record.Stat4, record.Stat5}) >=
+               conditionValue;
     case Condition::AverageRating:
         return record.GetAverageRating() >= conditionValue;
     case Condition::OwnedItemsCount:
@@ -295,23 +308,23 @@ bool MyPlayerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchi
     case Condition::CustomFriendsCount:
         return static_cast<int>(record.ListCustomFriends.size()) >= conditionValue;
     default:
-        return sportSpecificEngine &&
-               sportSpecificEngine->CheckIfConditionIsUnlocked(record, originalPlayer, condition, conditionValue,
-                                                                gameStats);
+        return sportSpecificEngine && sportSpecificEngine->CheckIfConditionIsUnlocked(
+                                          record, originalPlayer, condition, conditionValue, gameStats);
     }
 }
 
 bool MyPlayerEngine::CheckIfBadgeIsUnlocked(const MyFranchisePlayer& franchisePlayer,
                                             const SportsPlayer& originalPlayer, const MyPlayerBadge& badge,
                                             const BaseballGameStats* gameStats) const {
-    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, badge.Condition, badge.UnlockConditionValue,
-                                      gameStats);
+    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, badge.Condition,
+                                      badge.UnlockConditionValue, gameStats);
 }
 
 bool MyPlayerEngine::CheckIfBadgeIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
                                             const MyPlayerBadge& badge, const MyPlayerItem& item) const {
     return (badge.Condition == Condition::BuyEpicItem && item.Rarity == MyPlayerItem::ItemRarity::Epic) ||
-           (badge.Condition == Condition::BuyBrilmontItem && item.Rarity == MyPlayerItem::ItemRarity::Brilmont);
+           (badge.Condition == Condition::BuyBrilmontItem &&
+            item.Rarity == MyPlayerItem::ItemRarity::Brilmont);
 }
 
 void MyPlayerEngine::CheckForBadges(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
@@ -329,12 +342,14 @@ void MyPlayerEngine::CheckForBadges(MyFranchisePlayer& franchisePlayer, const Sp
     }
 }
 
-void MyPlayerEngine::CheckForItemBadges(const SportsPlayer& originalPlayer, MyFranchisePlayer& franchisePlayer,
+void MyPlayerEngine::CheckForItemBadges(const SportsPlayer& originalPlayer,
+                                        MyFranchisePlayer& franchisePlayer,
                                         const MyPlayerItem& newItem) const {
     for (const auto* category : Metadata().BadgesCategories.GetListCategoriesForPlayer(&originalPlayer)) {
         bool hasUnlocked = false;
         for (const auto& badge : category->ListBadges)
-            if (!franchisePlayer.IsBadgeUnlocked(badge.Id) && CheckIfBadgeIsUnlocked(franchisePlayer, badge, newItem)) {
+            if (!franchisePlayer.IsBadgeUnlocked(badge.Id) &&
+                CheckIfBadgeIsUnlocked(franchisePlayer, badge, newItem)) {
                 franchisePlayer.UnlockBadge(badge.Id);
                 hasUnlocked = true;
             }
@@ -343,7 +358,8 @@ void MyPlayerEngine::CheckForItemBadges(const SportsPlayer& originalPlayer, MyFr
     }
 }
 
-void MyPlayerEngine::CheckForSponsorRewards(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
+void MyPlayerEngine::CheckForSponsorRewards(MyFranchisePlayer& franchisePlayer,
+                                            const SportsPlayer& originalPlayer,
                                             const BaseballGameStats* gameStats) const {
     if (!franchisePlayer.HasSponsor()) return;
     const auto* sponsor = Metadata().GetSponsorById(franchisePlayer.SponsorId);
@@ -391,14 +407,16 @@ RandomEvent* MyPlayerEngine::GetRandomEvent(const PlayerProfile& playerProfile, 
     if (RandomExtension::RollD100() >= metadata.ProbabilityOfRandomEvent) return nullptr;
     const auto* sponsor = metadata.GetSponsorById(record->SponsorId);
     const bool fromSponsor = sponsor && RandomExtension::GetRandomBool();
-    const auto& candidates = fromSponsor ? sponsor->ListRandomEvents : metadata.GenericRandomEvents.ListEvents;
+    const auto& candidates =
+        fromSponsor ? sponsor->ListRandomEvents : metadata.GenericRandomEvents.ListEvents;
 
     std::vector<const RandomEvent*> kept;
     for (const auto& event : candidates) {
         if (event.IsUnique && Contains(playerProfile.ListUniqueEvents, event.Id)) continue;
-        const bool conditionsHold = std::all_of(
-            event.ListConditions.begin(), event.ListConditions.end(),
-            [&](const RandomEventCondition& condition) { return CheckRandomEventCondition(*record, condition); });
+        const bool conditionsHold = std::all_of(event.ListConditions.begin(), event.ListConditions.end(),
+                                                [&](const RandomEventCondition& condition) {
+                                                    return CheckRandomEventCondition(*record, condition);
+                                                });
         if (conditionsHold) kept.push_back(&event);
     }
     const RandomEvent* drawn = ListExtensions::Sample(kept);
@@ -407,7 +425,8 @@ RandomEvent* MyPlayerEngine::GetRandomEvent(const PlayerProfile& playerProfile, 
     shownEvent = std::make_unique<RandomEvent>(*drawn);
     shownEvent->SelectedPlayer = coachTeam.getPlayerById(record->PlayerId);
     std::vector<std::shared_ptr<SportsPlayer>> teammates = coachTeam.GetListAllPlayers();
-    std::erase_if(teammates, [&](const auto& teammate) { return !teammate || teammate->Id == record->PlayerId; });
+    std::erase_if(teammates,
+                  [&](const auto& teammate) { return !teammate || teammate->Id == record->PlayerId; });
     shownEvent->SecondaryPlayer = RandomExtension::GetRandomElementOfList(teammates);
     // The events carry no catalogue of their own: the tokens come from the packaged names and universities.
     RandomEvents tokens;
@@ -440,7 +459,9 @@ int MyPlayerEngine::GetCareerScore(Season& season, const SportsPlayer& originalP
     std::int64_t score = 100 * originalPlayer.PlayerLevel;
     if (player.HasSponsor()) {
         const int place = Metadata().GetSponsorIndex(player.SponsorId);
-        if (place > 0) score += static_cast<std::int64_t>(place) * player.SponsorLevel * SPONSOR_SCORE_PER_PLACE_AND_LEVEL;
+        if (place > 0)
+            score +=
+                static_cast<std::int64_t>(place) * player.SponsorLevel * SPONSOR_SCORE_PER_PLACE_AND_LEVEL;
     }
     if (sportSpecificEngine) score += sportSpecificEngine->GetCareerScore(season, originalPlayer, player);
     score += 50 * originalPlayer.CupTitles + 10 * player.GetAverageRating();

@@ -56,7 +56,8 @@ public:
     // Forgets the record, so the next use reads the newly current slot.
     void RestartGame();
     void ImportGameSave(std::shared_ptr<MyFranchisePlayer> player);
-    void CreateFranchisePlayer(SportsPlayer& originalPlayer, bool isChallengeMode, bool dontWantToManageStadium);
+    void CreateFranchisePlayer(SportsPlayer& originalPlayer, bool isChallengeMode,
+                               bool dontWantToManageStadium);
     std::shared_ptr<SportsPlayer> GetPlayerFromSeason(Season& season);
     std::shared_ptr<SportsPlayer> GetPlayerFromTeam(const SportsTeam& coachTeam);
 
@@ -65,6 +66,8 @@ public:
                    const BaseballGameStats* gameStats);
     void OnSeasonEnd(Season& season, SportsTeam& coachTeam);
     void AddTrainingPoints(Season& season, int bonus);
+    // The same for a caller without the season (a story event's reward).
+    void AddFranchisePoints(int bonus);
     void TrainPlayer(int index, int quantity, SportsPlayer& player, bool isFree);
     void LevelUpToAllStat(Season& season, int bonus);
     bool TrainPower(Season& season, const MyPlayerPower& power);
@@ -85,7 +88,8 @@ public:
     void EquipItem(const MyPlayerItem& item);
     void UnlockDesiredItem();
 
-    bool CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
+    bool CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
+                                    const SportsPlayer& originalPlayer,
                                     MyPlayerBadge::UnlockCondition condition, int conditionValue,
                                     const BaseballGameStats* gameStats) const;
     bool CheckIfBadgeIsUnlocked(const MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
@@ -107,7 +111,8 @@ public:
     // The day's career event, prepared and kept here until the next draw;
     // none without a career, before day 4, in the playoffs, without a sponsor
     // or when the roll says so.
-    RandomEvent* GetRandomEvent(const PlayerProfile& playerProfile, Season& season, const SportsTeam& coachTeam);
+    RandomEvent* GetRandomEvent(const PlayerProfile& playerProfile, Season& season,
+                                const SportsTeam& coachTeam);
 
     int GetApprovalCoachScore(const SportsPlayer& originalPlayer) const;
     int GetApprovalFansScore(const SportsPlayer& originalPlayer);

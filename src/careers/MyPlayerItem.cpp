@@ -53,8 +53,8 @@ std::string MyPlayerItem::GetEffectsLabel(const SportsPlayer* originalPlayer,
 }
 
 const MyPlayerItem* MyPlayerItems::GetItemById(std::string_view id) const {
-    const auto found =
-        std::find_if(ListItems.begin(), ListItems.end(), [&](const MyPlayerItem& item) { return item.Id == id; });
+    const auto found = std::find_if(ListItems.begin(), ListItems.end(),
+                                    [&](const MyPlayerItem& item) { return item.Id == id; });
     return found == ListItems.end() ? nullptr : &*found;
 }
 

@@ -21,8 +21,8 @@ void ReadColor(const nlohmann::json& json, std::string_view key, std::uint32_t& 
     if (member == json.end() || member->is_null()) return;
     const std::string text = member->get<std::string>();
     const bool isHex = text.size() >= 7 && text[0] == '#' &&
-                       std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(
-                                                                                  static_cast<unsigned char>(c)); });
+                       std::all_of(text.begin() + 1, text.end(),
+                                   [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
     if (!isHex || (text.size() != 7 && text.size() != 9))
         throw std::invalid_argument("The colour \"" + text + "\" is not written #RRGGBB or #RRGGBBAA");
     const auto value = static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));

@@ -29,8 +29,11 @@ MyPlayerMetadata Prices(int basePrice, double coefficient) {
 }
 
 TEST(MyFranchisePlayerTest, FranchisePointsStayBetweenZeroAndAMillion) {
-    const std::tuple<int, int, int> cases[] = {
-        {999000, 5000, 1000000}, {100, -500, 0}, {0, INT_TOP, 1000000}, {1000000, INT_BOTTOM, 0}, {250, 50, 300}};
+    const std::tuple<int, int, int> cases[] = {{999000, 5000, 1000000},
+                                               {100, -500, 0},
+                                               {0, INT_TOP, 1000000},
+                                               {1000000, INT_BOTTOM, 0},
+                                               {250, 50, 300}};
     for (const auto& [start, bonus, expected] : cases) {
         MyFranchisePlayer player;
         player.FranchisePoints = start;
@@ -54,9 +57,8 @@ TEST(MyFranchisePlayerTest, ADealTakesTenPercentInSinglePrecisionWidenedToDouble
 TEST(MyFranchisePlayerTest, TheRemoteFactorScalesPricesOnlyStrictlyBetweenATenthAndTwo) {
     const MyPlayerMetadata metadata = Prices(1000, 1.0);
     const MyFranchisePlayer player;
-    const std::tuple<double, int> cases[] = {{1.0, 1000}, {0.1, 1000},  {2.0, 1000},
-                                             {1.5, 1500}, {0.5, 500},   {0.09, 1000},
-                                             {2.5, 1000}, {std::nan(""), 1000}};
+    const std::tuple<double, int> cases[] = {{1.0, 1000}, {0.1, 1000},  {2.0, 1000}, {1.5, 1500},
+                                             {0.5, 500},  {0.09, 1000}, {2.5, 1000}, {std::nan(""), 1000}};
     for (const auto& [factor, expected] : cases)
         EXPECT_EQ(player.GetUpgradePrice(0, 1, metadata, factor), expected) << factor;
 }
@@ -82,7 +84,8 @@ TEST(MyFranchisePlayerTest, HugePricesSaturateInsteadOfOverflowing) {
     player.EnableChallengeMode();
     EXPECT_EQ(player.GetUpgradePrice(0, 30, steep, 1), INT_TOP);
     // A coefficient that makes a step infinite or not a number costs the most, never an undefined cast.
-    EXPECT_EQ(player.GetUpgradePrice(0, 1, Prices(1000, std::numeric_limits<double>::infinity()), 1), INT_TOP);
+    EXPECT_EQ(player.GetUpgradePrice(0, 1, Prices(1000, std::numeric_limits<double>::infinity()), 1),
+              INT_TOP);
 }
 
 TEST(MyFranchisePlayerTest, TrainingStopsAt99AndChargesOnlyTheStepsTaken) {
@@ -170,7 +173,10 @@ TEST(MyFranchisePlayerTest, TheSavedRecordComesBackWhole) {
     player->UnlockBadge("B1");
     player->SponsorId = "SPN";
     player->SponsorLevel = 3;
-    player->ListCustomFriends.push_back({.Id = "F1", .PlayerId = "P9", .Name = "Nadia", .Wins = 2});
+    MyPlayerFriend nadia;
+    nadia.Name = "Nadia";
+    nadia.Wins = 2;
+    player->ListCustomFriends.push_back(nadia);
     player->mapPowerIdAndLevel["SLIDER"] = 2;
     player->LastGameStats1 = 6.333;
     player->FollowersCount = 1500.5;

@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(MyPlayerBaseballEngineTest, TeammatesFollowABattersAverageFromTwoHundredToThreeTwenty) {
-    const std::tuple<int, int, int> cases[] = {{32, 100, 100}, {40, 100, 100}, {20, 100, 1}, {10, 100, 1}, {0, 0, 1}};
+    const std::tuple<int, int, int> cases[] = {
+        {32, 100, 100}, {40, 100, 100}, {20, 100, 1}, {10, 100, 1}, {0, 0, 1}};
     for (const auto& [hits, atBats, expected] : cases) {
         batter.seasonHits = hits;
         batter.seasonAtBat = atBats;
@@ -43,8 +44,9 @@ TEST_F(MyPlayerBaseballEngineTest, TeammatesFollowABattersAverageFromTwoHundredT
 
 TEST_F(MyPlayerBaseballEngineTest, TeammatesOfAPitcherReadHisBaseEraAndABadEraGivesTheLowerBound) {
     const double inf = std::numeric_limits<double>::infinity();
-    const std::tuple<double, int> cases[] = {{1.0, 100}, {0.0, 100}, {6.0, 50}, {10.9, 1}, {11.0, 1},
-                                             {std::nan(""), 1}, {inf, 1}, {-inf, 1}, {-1e300, 100}};
+    const std::tuple<double, int> cases[] = {{1.0, 100}, {0.0, 100}, {6.0, 50},
+                                             {10.9, 1},  {11.0, 1},  {std::nan(""), 1},
+                                             {inf, 1},   {-inf, 1},  {-1e300, 100}};
     for (const auto& [era, expected] : cases) {
         pitcher.BaseCareerEra = era;
         EXPECT_EQ(rules.GetApprovalTeammatesScore(pitcher), expected) << era;
@@ -128,7 +130,8 @@ TEST_F(MyPlayerBaseballEngineTest, ConditionsBelongToTheirKindOfPlayerAndStatist
         {pitcher, Condition::CareerGames, 0, nullptr, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rules.CheckIfConditionIsUnlocked(record, c.player, c.condition, c.value, c.stats), c.expected)
+        EXPECT_EQ(rules.CheckIfConditionIsUnlocked(record, c.player, c.condition, c.value, c.stats),
+                  c.expected)
             << static_cast<int>(c.condition) << " at " << c.value;
 }
 

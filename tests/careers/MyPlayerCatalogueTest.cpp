@@ -2,9 +2,8 @@
 // there, every id it looks up resolves, every condition and number is in
 // range, and every text list has enough variants for a season.
 
-#include "careers/MyPlayerMetadata.h"
-
 #include "careers/MyFranchisePlayer.h"
+#include "careers/MyPlayerMetadata.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
 #include "support/TestEnvironment.h"
@@ -100,7 +99,8 @@ TEST_F(MyPlayerCatalogueTest, ItemsComeInEveryTypeAndRarityFromOurBrands) {
         EXPECT_LE(static_cast<int>(item.Type), static_cast<int>(Type::Glove)) << item.Id;
         EXPECT_LE(static_cast<int>(item.Rarity), static_cast<int>(Rarity::Brilmont)) << item.Id;
         EXPECT_LE(static_cast<int>(item.Collection), 9) << item.Id;
-        const int bonuses = item.Stat1Bonus + item.Stat2Bonus + item.Stat3Bonus + item.Stat4Bonus + item.Stat5Bonus;
+        const int bonuses =
+            item.Stat1Bonus + item.Stat2Bonus + item.Stat3Bonus + item.Stat4Bonus + item.Stat5Bonus;
         EXPECT_GT(bonuses, 0) << item.Id;
         EXPECT_GE(item.FansBonus, 0) << item.Id;
         kinds.insert({static_cast<int>(item.Type), static_cast<int>(item.Rarity)});
@@ -117,8 +117,9 @@ TEST_F(MyPlayerCatalogueTest, SponsorsHaveBatterAndPitcherTiersAndTheirOwnEvents
         EXPECT_FALSE(sponsor.Description.empty()) << sponsor.Id;
         EXPECT_FALSE(sponsor.RewardsHint.empty()) << sponsor.Id;
         EXPECT_FALSE(sponsor.AlternateRewardsHint.empty()) << sponsor.Id;
-        EXPECT_NE(sponsor.GetUnlockConditionCompleteLabel().find(std::to_string(sponsor.UnlockConditionValue)),
-                  std::string::npos)
+        EXPECT_NE(
+            sponsor.GetUnlockConditionCompleteLabel().find(std::to_string(sponsor.UnlockConditionValue)),
+            std::string::npos)
             << sponsor.Id;
         EXPECT_TRUE(InRange(sponsor.UnlockCondition)) << sponsor.Id;
         EXPECT_TRUE(sponsor.SigningNewFriendId.empty() || c.GetFriendById(sponsor.SigningNewFriendId))

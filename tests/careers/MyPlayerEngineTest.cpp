@@ -1,13 +1,15 @@
 // The franchise-player engine: the points of each game, badge categories,
 // sponsor tiers, career events, the career score and the save slot's record.
 
-#include "careers/CareerFixture.h"
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameStats.h"
+#include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "careers/CareerFixture.h"
+#include "careers/MyPlayerPower.h"
 #include "model/PlayerProfile.h"
+#include "support/KeyStrings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,16 @@ protected:
         badge.Condition = condition;
         badge.UnlockConditionValue = value;
         return badge;
+    }
+    static MyPlayerBadgesCategory Category(const std::string& id, std::vector<MyPlayerBadge> badges,
+                                           int reward, bool isOnlyForPitchers = false) {
+        MyPlayerBadgesCategory category;
+        category.Id = id;
+        category.IsForAllPlayers = !isOnlyForPitchers;
+        category.IsOnlyForPitchers = isOnlyForPitchers;
+        category.ListBadges = std::move(badges);
+        category.RewardFranchisePoints = reward;
+        return category;
     }
     static MyPlayerSponsor::MyPlayerSponsorReward Reward(Condition condition, int value, int points) {
         return {condition, value, points};
@@ -69,7 +81,7 @@ TEST_F(MyPlayerEngineTest, ARookieEarnsHalfTheBaseBonusInHisFirstTwentyGames) {
 
 TEST_F(MyPlayerEngineTest, AGameWithoutALineStillSavesButPaysNoGameBonusNorBadges) {
     metadata->GameScoreMultiplierForBonus = 10;
-    metadata->BadgesCategories.ListCategories = {{.Id = "C", .ListBadges = {Badge("B", Condition::SeasonGames, 0)}}};
+    metadata->BadgesCategories.ListCategories = {Category("C", {Badge("B", Condition::SeasonGames, 0)}, 10)};
     StartCareer("ME");
     PlayGame(nullptr);
     engine.RestartGame();
@@ -81,14 +93,10 @@ TEST_F(MyPlayerEngineTest, AGameWithoutALineStillSavesButPaysNoGameBonusNorBadge
 
 TEST_F(MyPlayerEngineTest, ACategoryPaysItsRewardOnceInThePassThatCompletesIt) {
     metadata->BadgesCategories.ListCategories = {
-        {.Id = "ALL",
-         .ListBadges = {Badge("FIRST", Condition::SeasonGames, 1), Badge("SECOND", Condition::SeasonGames, 2)},
-         .RewardFranchisePoints = 1000},
-        {.Id = "PITCHERS",
-         .IsForAllPlayers = false,
-         .IsOnlyForPitchers = true,
-         .ListBadges = {Badge("ARM", Condition::SeasonGames, 1)},
-         .RewardFranchisePoints = 5000}};
+        Category("ALL",
+                 {Badge("FIRST", Condition::SeasonGames, 1), Badge("SECOND", Condition::SeasonGames, 2)},
+                 1000),
+        Category("PITCHERS", {Badge("ARM", Condition::SeasonGames, 1)}, 5000, true)};
     auto& record = StartCareer("ME");
     const BaseballGameStats line(4, 1, 0, 0, 0, 0, 1, 0);
     batter->SeasonGames = 1;
@@ -157,7 +165,10 @@ TEST_F(MyPlayerEngineTest, CareerEventsDrawFromTheSponsorOrTheGenericListAndHono
     RandomEvent unique = Event("seen");
     unique.IsUnique = true;
     RandomEvent later = Event("level-three");
-    later.ListConditions = {{.Type = RandomEventCondition::ConditionType::FRANCHISE_PLAYER_LEVEL, .Value = 3}};
+    RandomEventCondition levelThree;
+    levelThree.Type = RandomEventCondition::ConditionType::FRANCHISE_PLAYER_LEVEL;
+    levelThree.Value = 3;
+    later.ListConditions = {levelThree};
     metadata->GenericRandomEvents.ListEvents = {unique, later, Event("generic")};
     MyPlayerSponsor sponsor;
     sponsor.Id = "SPN";
@@ -203,6 +214,58 @@ TEST_F(MyPlayerEngineTest, TheContractLastsTwoSeasonsAndAMoveWithoutWelcomeTexts
     engine.ProlongateContract(team, false, nullptr);
     ASSERT_TRUE(batter->CurrentContract);
     EXPECT_EQ(batter->CurrentContract->remainingDuration, MyPlayerEngine::CONTRACT_SEASONS);
+}
+
+TEST_F(MyPlayerEngineTest, TheEquippedItemAddsToTheRatingsAndNamesItsEffectsByTheKindOfPlayer) {
+    MyPlayerItem item;
+    item.Id = "BAT";
+    item.Stat1Bonus = 3;
+    item.Stat2Bonus = 2;
+    item.Stat4Bonus = 1;
+    metadata->MyPlayerItems.ListItems = {item};
+    auto& record = StartCareer("ME");
+    record.Stat1 = 99;
+    EXPECT_EQ(record.GetTotalStat1Rating(), 99);
+    record.AddItemToCollection("BAT");
+    EXPECT_EQ(record.GetTotalStat1Rating(), 102);
+    EXPECT_EQ(record.GetTotalStat5Rating(), 1);
+    const test::KeyStrings strings;
+    const BaseballPitcher pitcher;
+    EXPECT_EQ(item.GetEffectsLabel(batter.get(), strings),
+              "+3 [draft_hitting], +2 [draft_power], +1 [draft_defense]");
+    EXPECT_EQ(item.GetEffectsLabel(&pitcher, strings),
+              "+3 [draft_era], +2 [draft_command], +1 [draft_defense]");
+    record.CurrentItemId = "SOLD";
+    EXPECT_EQ(record.GetTotalStat1Rating(), 99) << "an item gone from the catalogue adds nothing";
+}
+
+TEST_F(MyPlayerEngineTest, APowerStopsBelowItsMaxLevelAndEachLevelPaysMore) {
+    MyPlayerPower slider;
+    slider.Id = "SLIDER";
+    slider.TrainingPerLevel = 1;
+    slider.FranchisePointsRewardPerLevel = 100;
+    auto& record = StartCareer("ME");
+    EXPECT_TRUE(engine.TrainPower(season, slider));
+    EXPECT_EQ(record.FranchisePoints, 100);
+    EXPECT_FALSE(engine.TrainPower(season, slider));
+    EXPECT_TRUE(engine.TrainPower(season, slider));
+    EXPECT_EQ(record.FranchisePoints, 100 + 200);
+    for (int training = 0; training < 10; ++training)
+        engine.TrainPower(season, slider);
+    EXPECT_EQ(record.GetPowerLevel("SLIDER"), 3);
+}
+
+TEST_F(MyPlayerEngineTest, AContractPaysTheRatingTimesItsRateAndARefusedRaiseTheLastAmount) {
+    metadata->ContractRenewalPointsPerRating = 100;
+    auto& record = StartCareer("ME");
+    EXPECT_EQ(record.OnContractNegotiated(true, false), 0) << "a career that never negotiated";
+    record.Stat1 = record.Stat2 = record.Stat3 = record.Stat4 = record.Stat5 = 99;
+    EXPECT_FLOAT_EQ(engine.GetRaiseRequestFactor(), 0.25f);
+    EXPECT_EQ(record.OnContractNegotiated(false, false), 9900);
+    EXPECT_EQ(record.OnContractNegotiated(true, true), 12375);
+    EXPECT_EQ(record.OnContractNegotiated(true, false), 12375);
+    EXPECT_EQ(record.FranchisePoints, 9900 + 2 * 12375);
+    EXPECT_FALSE(record.HasToNegotiateContract);
 }
 
 TEST_F(MyPlayerEngineTest, AnUnreadableCareerIsKeptRatherThanDeleted) {
