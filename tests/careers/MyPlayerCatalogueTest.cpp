@@ -172,6 +172,7 @@ TEST_F(MyPlayerCatalogueTest, PowersFriendsFansAndCarsAreComplete) {
         EXPECT_FALSE(friendEntry.Name.empty()) << friendEntry.Id;
         EXPECT_FALSE(friendEntry.Subtitle.empty()) << friendEntry.Id;
         EXPECT_FALSE(friendEntry.BecomeFriendMessage.empty()) << friendEntry.Id;
+        EXPECT_TRUE(friendEntry.Avatar.starts_with("default/")) << friendEntry.Id;
     }
     EXPECT_GE(c.ListFamousFans.size(), VARIANTS);
     for (const auto& fan : c.ListFamousFans) {
