@@ -1,6 +1,6 @@
 #pragma once
 // What the league asks of the franchise-player career: the user's own player,
-// and his line of each game his team plays.
+// his line of each game his team plays, and the close of his season.
 
 namespace xb {
 
@@ -17,6 +17,7 @@ public:
     virtual const MyFranchisePlayer* GetPlayer() const = 0;
     virtual void OnGameEnd(BaseballSeason& season, BaseballTeam& coachTeam, BaseballPlayer& player,
                            const BaseballGameStats& gameStats) = 0;
+    virtual void OnSeasonEnd(BaseballSeason& /*season*/, BaseballTeam& /*coachTeam*/) {}
 };
 
 } // namespace xb

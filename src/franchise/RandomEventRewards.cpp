@@ -1,8 +1,8 @@
 #include "franchise/RandomEventRewards.h"
 
+#include "careers/MyPlayerEngine.h"
 #include "franchise/RandomEvent.h"
 #include "franchise/WillEngine.h"
-#include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
@@ -74,9 +74,13 @@ std::optional<std::string> RandomEventRewards::Apply(const RandomEventChoice& ch
         case Type::INJURY:
             if (player) player->GetAnInjury(false, value);
             break;
+        // Without a franchise-player career in the slot the engine gives nothing.
         case Type::MY_PLAYER_TP:
+            MyPlayerEngine::GetInstance().AddFranchisePoints(value);
+            break;
         case Type::MY_PLAYER_FRIEND:
-            Logger::Log("A franchise-player reward is left out outside the franchise-player career");
+            if (!reward.RewardFriendValue.empty())
+                MyPlayerEngine::GetInstance().AddFriend(reward.RewardFriendValue);
             break;
         case Type::PERSONA_MESSAGE:
             if (player && targets.feed && !reward.PersonaMessageToPost.empty()) {

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "careers/ICareerEngines.h"
+#include "careers/MyPlayerEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/CustomColor.h"
 #include "model/GameSaveMetadata.h"
@@ -461,6 +462,7 @@ void DataContainer::RestartGame() {
     SouvenirEngine::GetInstance().RestartGame();
     ChroniclerEngine::GetInstance().RestartGame();
     if (engines.careers) engines.careers->RestartGame();
+    MyPlayerEngine::GetInstance().RestartGame();
     if (engines.seasonDay) engines.seasonDay->RestartGame();
 
     const auto sport = sportDataContainers.find(Type);

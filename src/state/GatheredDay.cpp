@@ -1,6 +1,7 @@
 #include "state/GatheredDay.h"
 
 #include "baseball/PackagedPlayers.h"
+#include "careers/MyPlayerCareerHook.h"
 #include "franchise/IFranchiseEngines.h"
 #include "state/DataContainer.h"
 
@@ -49,6 +50,7 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
     context.minorTeams = &minorTeams;
     context.souvenirCollector = &souvenirs;
     context.souvenirs = &souvenirs;
+    context.franchisePlayer = &MyPlayerCareerHook::Instance();
     if (engines.franchise) engines.franchise->AttachToDay(context);
 }
 

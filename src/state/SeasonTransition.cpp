@@ -5,6 +5,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonHistory.h"
 #include "careers/ICareerEngines.h"
+#include "careers/IFranchisePlayerCareer.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "franchise/IFranchiseEngines.h"
@@ -167,6 +168,8 @@ void OpenNewSeason(const Transition& change) {
     if (config && config->IsMyFranchisePlayerMode) {
         if (day.careers)
             day.careers->OnMyPlayerSeasonEnd(season, coachTeam);
+        else if (day.franchisePlayer)
+            day.franchisePlayer->OnSeasonEnd(season, coachTeam);
         else
             ControllerEngines::LogSkipped("The franchise player's season end", "career engine");
     }

@@ -7,6 +7,8 @@
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/WorldMetadatas.h"
 #include "careers/ICareerEngines.h"
+#include "careers/MyPlayerEngine.h"
+#include "careers/MyPlayerMetadata.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
@@ -265,6 +267,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
     LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
+    LoadAsset(MyPlayerMetadata, ::xb::MyPlayerMetadata::RESOURCE_PATH);
     if (!WillData) {
         auto traits = std::make_shared<::xb::WillData>();
         traits->RefreshTraits();
@@ -329,6 +332,7 @@ void VornEngine::Init(GameType type) {
     if (franchise) franchise->SetMirelMetadata(MirelMetadata);
     if (stadiums) stadiums->InitExpeditionsData(ExpeditionsData);
     if (careers) careers->SetMyPlayerMetadata(MyPlayerMetadata);
+    MyPlayerEngine::GetInstance().MyPlayerMetadata = MyPlayerMetadata;
     if (engines.seasonDay) engines.seasonDay->InitWorldMetadatas(WorldMetadatas);
 
     if (franchise) franchise->InitEpicTiers(EpicTiersMetadata, MinorCoachSkillMetadatas);

@@ -134,6 +134,9 @@ public:
         ++seasons_;
     }
 
+    // One day of the hub as PlaySeason plays it, for a test that looks in between.
+    void PlayDay() { Await(VornEngine::FinishGameDay(season, nullptr, true)); }
+
     Figures Measure() const {
         Figures figures;
         figures.season = seasons_;

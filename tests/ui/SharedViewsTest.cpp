@@ -137,6 +137,13 @@ TEST_F(SharedViewsTest, PortraitsComeFromTheirPackagedFolder) {
     EXPECT_EQ(SourceOf(view->AvatarImage), npc + "npc_portrait_male_3") << "nothing loaded";
 }
 
+MyPlayerFriend Friend(const std::string& avatar) {
+    MyPlayerFriend dana;
+    dana.Name = "Dana";
+    dana.Avatar = avatar;
+    return dana;
+}
+
 TEST_F(SharedViewsTest, CharactersAndFriendsFallBackAsTheyShould) {
     Scene scene("AvatarView {}");
     auto* view = new AvatarView(scene.Root(), scene.Root());
@@ -150,10 +157,10 @@ TEST_F(SharedViewsTest, CharactersAndFriendsFallBackAsTheyShould) {
 
     for (const char* avatar : {"https://pictures.example/f.jpg", "npc_portrait_male_2", ""}) {
         view->Root()->setVisible(true);
-        EXPECT_FALSE(view->SetMyPlayerFriend({"Dana", avatar})) << avatar;
+        EXPECT_FALSE(view->SetMyPlayerFriend(Friend(avatar))) << avatar;
         EXPECT_FALSE(view->Root()->isVisible()) << avatar;
     }
-    EXPECT_TRUE(view->SetMyPlayerFriend({"Dana", "default/npc_portrait_female_4"}));
+    EXPECT_TRUE(view->SetMyPlayerFriend(Friend("default/npc_portrait_female_4")));
     EXPECT_TRUE(view->Root()->isVisible());
 }
 

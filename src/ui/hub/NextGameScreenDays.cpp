@@ -3,6 +3,7 @@
 // and what follows each finished day.
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballSeason.h"
+#include "careers/MyPlayerEngine.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/WillEngine.h"
 #include "model/Logger.h"
@@ -231,6 +232,11 @@ bool NextGameScreen::GenerateEventIfNeeded() {
     if (!current || !catalogue || !coachTeam || !playerProfile || !randomEventPopup) return false;
     try {
         const auto minorTeam = DataContainer::Instance().FindMinorTeam();
+        auto& career = MyPlayerEngine::GetInstance();
+        if (RandomEvent* careerEvent = career.GetRandomEvent(*playerProfile, *current, *coachTeam)) {
+            randomEventPopup->Show(coachTeam, minorTeam, careerEvent);
+            return true;
+        }
         RandomEvent* event =
             catalogue->GetRandomEvent(*playerProfile, *current, *coachTeam, minorTeam.get(),
                                       WillEngine::GetInstance(), RandomEvents::HUB_EVENT_PROBABILITY);
