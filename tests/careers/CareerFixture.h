@@ -6,6 +6,7 @@
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/RandomExtension.h"
+#include "model/Resources.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
@@ -22,6 +23,8 @@ protected:
 
     CareerTest() {
         RandomExtension::Seed(64);
+        // Career events draw their names from the packaged surnames.
+        Resources::SetRoot(AssetsDir());
         saver->Init();
         saver->SetCurrentGameId(SLOT);
         DataContainer::Instance().DataSaver = saver;
