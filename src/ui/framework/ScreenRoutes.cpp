@@ -17,6 +17,8 @@
 #include "ui/season/InboxScreen.h"
 #include "ui/season/PressInterviewScreen.h"
 #include "ui/season/QuilloScreen.h"
+#include "ui/season/SeasonScreen.h"
+#include "ui/season/TeamMatchupScreen.h"
 #include "ui/season/VictoryScreen.h"
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
@@ -52,6 +54,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<PressInterviewScreen>("Game/Interviews", QStringLiteral("season/PressInterviewScreen.qml"));
         app.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
+        app.Add<SeasonScreen>("SeasonScreen", QStringLiteral("season/SeasonScreen.qml"));
+        app.Add<TeamMatchupScreen>("Game/TeamMatchup", QStringLiteral("season/TeamMatchupScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;
