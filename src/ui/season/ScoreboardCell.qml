@@ -52,12 +52,17 @@ Card {
         AppText {
             x: side.mirrored ? Theme.radiusM + Theme.spacingS : badge.x + badge.width + Theme.spacingS
             width: side.width - badge.width - 2 * Theme.spacingM - Theme.radiusM - Theme.spacingS
+            height: 38
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: side.mirrored ? Text.AlignRight : Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
             text: side.name
             color: Theme.textOnHeader
             wrapMode: Text.WordWrap
             maximumLineCount: 2
+            elide: Text.ElideNone
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
             font.pixelSize: Theme.fontLabel
             font.weight: Font.DemiBold
         }

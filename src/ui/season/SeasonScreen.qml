@@ -130,17 +130,18 @@ ScreenLayout {
                 cacheBuffer: 600
                 delegate: Item {
                     id: row
-                    objectName: (model.isSection ? "StandingsSection_" : "StandingsTeamCell_") + index
                     width: ListView.view.width
                     height: model.isSection ? section.height : team.height
                     StandingsSectionRow {
                         id: section
+                        objectName: "StandingsSection_" + index
                         visible: model.isSection
                         width: parent.width
                         conference: model.conferenceName
                     }
                     StandingsTeamCell {
                         id: team
+                        objectName: "StandingsTeamCell_" + index
                         visible: !model.isSection
                         width: parent.width
                         teamName: model.teamName

@@ -48,6 +48,9 @@ Rectangle {
         anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
         text: cell.teamName
+        font.pixelSize: Theme.fontBody
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontCaption
         font.weight: cell.isPlayerTeam ? Font.Bold : Font.Medium
     }
     MouseArea { anchors.fill: parent; onClicked: cell.clicked() }
@@ -59,6 +62,8 @@ Rectangle {
         AppText {
             objectName: "TeamWins"
             width: 36
+            height: cell.height
+            verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
             text: cell.teamWins
             font.pixelSize: Theme.fontLabel
@@ -67,6 +72,8 @@ Rectangle {
         AppText {
             objectName: "TeamLosses"
             width: 36
+            height: cell.height
+            verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
             text: cell.teamLosses
             color: Theme.textSecondary
@@ -74,6 +81,8 @@ Rectangle {
         }
         Item {
             objectName: "TeamRecordButton"
+            signal clicked()
+            onClicked: cell.recordClicked()
             width: 58
             height: cell.height
             AppText {
@@ -86,7 +95,7 @@ Rectangle {
                 font.weight: Font.Bold
                 color: cell.isPlayerTeam ? Theme.primary : Theme.text
             }
-            MouseArea { anchors.fill: parent; onClicked: cell.recordClicked() }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
     }
     Rectangle {

@@ -34,7 +34,9 @@ ScreenLayout {
             AppText {
                 objectName: header.prefix + "TeamName"
                 width: parent.width
+                height: 34
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 color: Theme.textOnHeader
