@@ -9,9 +9,12 @@
 #include "model/Strings.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
+#include "ui/framework/ColorUtils.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/framework/UiEnvironment.h"
 #include "ui/season/SeasonScreen.h"
 #include "ui/season/SeasonStatsTab.h"
 #include "ui/season/TeamMatchupScreen.h"
@@ -95,14 +98,8 @@ protected:
         scene.Advance(400);
     }
 
-    // The season screen's tabs in both looks, its colours set from code redrawn.
-    void Screenshots(SeasonScreen& screen, const std::string& name) {
-        scene.ScreenshotsInPlace(name, 400, [&] {
-            screen.UpdateSelectorsUi();
-            screen.SeasonStats()->UpdateUi();
-            WaitForLeaders(screen);
-        });
-    }
+    // The top screen in both looks, which it follows without a redraw.
+    void Screenshots(const std::string& name) { scene.ScreenshotsInPlace(name); }
 
     // The standings as the engine ranks them.
     std::vector<std::shared_ptr<BaseballTeam>> EngineStandings() const {
@@ -129,7 +126,7 @@ TEST_F(SeasonScreensTest, OnOpeningDayOnlyTheStandingsHaveAnythingToShow) {
     EXPECT_TRUE(IsShownIn(root, "EmptyView"));
     for (const char* card : {"TeamRankingsCard", "PlayerRankingsCard", "PitchersRankingsCard"})
         EXPECT_FALSE(IsShownIn(root, card)) << card;
-    Screenshots(*screen, "season_opening_day_stats");
+    Screenshots("season_opening_day_stats");
     Back();
 
     // Before a game the matchup favours the home side at 55.
@@ -138,7 +135,7 @@ TEST_F(SeasonScreensTest, OnOpeningDayOnlyTheStandingsHaveAnythingToShow) {
     EXPECT_EQ(TextOf(matchup->Root(), "ProjectionResult"),
               Tr("team_matchup_projections_result", {"55%", matchup->homeTeam->City}));
     EXPECT_EQ(TextOf(matchup->Root(), "VisitorTeamRecord"), "0-0");
-    scene.ScreenshotsInPlace("team_matchup_opening_day", 400, [&] { matchup->UpdateUi(); });
+    Screenshots("team_matchup_opening_day");
     Back();
 
     // Without two clubs of the season the matchup closes itself.
@@ -184,6 +181,11 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     }
     EXPECT_EQ(rank, 1) << "the second conference starts again at 1";
 
+    Screenshots("season_standings");
+    EXPECT_EQ(Deep(root, "ToolbarBackground")->property("color").value<QColor>(),
+              ColorUtils::ParseColor(career.UserTeam().Color))
+        << "the bar keeps the club's colour through a change of look";
+
     // A tap on the record tells the streak; a tap on the club opens its roster.
     auto* first = Deep(root, "StandingsTeamCell_1");
     test::Scene::Click(Deep(first, "TeamRecordButton"));
@@ -194,7 +196,6 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     ASSERT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_LINEUP");
     Back();
     ASSERT_EQ(scene.Top(), screen);
-    Screenshots(*screen, "season_standings");
 
     // Scoreboard: yesterday's games with the user's first, the visitor's runs first.
     scene.Click("ScoreboardButton");
@@ -207,7 +208,7 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     EXPECT_EQ(TextOf(top, "ScoreLabel"),
               QStringLiteral("%1 - %2").arg(userGame->visitorTeamScore).arg(userGame->homeTeamScore));
     EXPECT_EQ(TextOf(top, "HomeTeamName"), Q(season.GetBaseballTeamById(userGame->homeTeamId)->teamCompleteName()));
-    Screenshots(*screen, "season_scoreboard");
+    Screenshots("season_scoreboard");
     test::Scene::Click(top);
     scene.Advance(400);
     ASSERT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_GAMESCORE");
@@ -236,7 +237,14 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\d+\\.\\d{3}$")).match(TextOf(Deep(root, "WhipCell"), "Stats")).hasMatch());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\.\\d{3}$")).match(TextOf(root, "BestAverageStats")).hasMatch());
-    Screenshots(*screen, "season_stats");
+    Screenshots("season_stats");
+    // Leader titles wear the leader's club colour in the light look only.
+    auto* hrTitle = Deep(root, "BestHrsTitle");
+    const auto hrTeam = season.GetPlayerTeamById(hitter->Id);
+    EXPECT_EQ(hrTitle->property("color").value<QColor>(), TeamUiUtils::GetTeamColor(hrTeam->Color));
+    UiEnvironment::Instance().SetDarkModeEnabled(true);
+    EXPECT_EQ(hrTitle->property("color").value<QColor>(), hrTitle->property("layoutColor").value<QColor>());
+    UiEnvironment::Instance().SetDarkModeEnabled(false);
 
     // A leader's logo opens the player's card.
     test::Scene::Click(Deep(root, "BestHrsButton"));
@@ -273,7 +281,7 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     for (const auto& batter : home.listBatters)
         mostHomeRuns = std::max(mostHomeRuns, batter->seasonHomeruns);
     EXPECT_EQ(TextOf(Deep(matchup->Root(), "HrMatchupCell"), "HomeStats").toInt(), mostHomeRuns);
-    scene.ScreenshotsInPlace("team_matchup", 400, [&] { matchup->UpdateUi(); });
+    Screenshots("team_matchup");
 }
 
 TEST_F(SeasonScreensTest, ALeaderAnswerOfAnEarlierRedrawNeverReplacesANewerOne) {
@@ -327,7 +335,7 @@ TEST_F(SeasonScreensTest, InThePlayoffsTheSeasonScreenOpensOnTheSeriesUnderWay) 
     EXPECT_EQ(TextOf(series, "VisitorTeamName"), Q(season.GetBaseballTeamById(teams[1])->teamCompleteName()));
     EXPECT_FALSE(IsShownIn(series, "ScoreLabel")) << "no game of the series is played yet";
     EXPECT_FALSE(Deep(root, QStringLiteral("PlayoffsCell_%1").arg(teams.size() / 2)));
-    Screenshots(*screen, "season_playoffs");
+    Screenshots("season_playoffs");
 
     // The standings stay one tap away and keep the regular season's ranks.
     scene.Click("StandingsButton");
@@ -344,7 +352,7 @@ TEST_F(SeasonScreensTest, InThePlayoffsTheSeasonScreenOpensOnTheSeriesUnderWay) 
     const auto record = season.GetTeamStatsById(teams[0]);
     EXPECT_EQ(TextOf(matchup->Root(), "HomeTeamRecord"), QStringLiteral("%1-%2").arg(record->Wins).arg(record->Loses));
     EXPECT_EQ(TextOf(matchup->Root(), "VisitorTeamName"), Q(season.GetBaseballTeamById(teams[1])->teamCompleteName()));
-    scene.ScreenshotsInPlace("team_matchup_playoffs", 400, [&] { matchup->UpdateUi(); });
+    Screenshots("team_matchup_playoffs");
 }
 
 } // namespace

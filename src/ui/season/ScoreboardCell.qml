@@ -59,7 +59,6 @@ Card {
             text: side.name
             color: Theme.textOnHeader
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
             elide: Text.ElideNone
             fontSizeMode: Text.Fit
             minimumPixelSize: 9

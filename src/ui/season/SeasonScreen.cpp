@@ -15,6 +15,7 @@
 #include "ui/season/SeasonStatsTab.h"
 #include "ui/season/StandingsListModel.h"
 
+#include <QQmlProperty>
 #include <QQuickItem>
 
 namespace xb {
@@ -116,7 +117,8 @@ QQuickItem* SeasonScreen::ViewOf(int tab) const {
 
 void SeasonScreen::UpdateToolbarUI() {
     if (AppConsts::IsMobile() && ToolbarBackground && coachTeam)
-        ToolbarBackground->setProperty("color", ColorUtils::ParseColor(coachTeam->Color));
+        // Written through QML so the layout's own colour binding lets go of it.
+        QQmlProperty::write(ToolbarBackground, QStringLiteral("color"), ColorUtils::ParseColor(coachTeam->Color));
     const auto current = Season();
     if (!current) return;
     if (current->IsInPlayoffs())
@@ -131,14 +133,12 @@ void SeasonScreen::UpdateToolbarUI() {
 }
 
 void SeasonScreen::UpdateSelectorsUi() {
-    const QColor primary = IsDarkMode() ? ColorUtils::Instance().PrimaryColor.lighter(125)
-                                        : ColorUtils::Instance().PrimaryColor;
-    const QColor text = IsDarkMode() ? ColorUtils::Instance().DarkModeTextColor : ColorUtils::Instance().TextColor;
     for (int tab = 0; tab < TAB_COUNT; ++tab) {
         const bool isSelected = tab == selectedTabIndex;
         QQuickItem* selector = ToolbarItemSelectors[static_cast<std::size_t>(tab)];
+        // The layout colours a selected label in the primary colour of the current look.
         if (QQuickItem* label = ToolbarItemLabels[static_cast<std::size_t>(tab)])
-            label->setProperty("color", isSelected ? primary : text);
+            label->setProperty("selected", isSelected);
         SetVisible(selector, isSelected);
         if (isSelected && selector) {
             selector->setOpacity(0);

@@ -14,7 +14,9 @@ ScreenLayout {
         height: tabs.height
         AppText {
             objectName: "ToolbarItemLabel" + tabButton.index
+            property bool selected
             anchors.centerIn: parent
+            color: selected ? Theme.primary : Theme.text
             width: parent.width - Theme.spacingS
             horizontalAlignment: Text.AlignHCenter
             text: tabButton.label

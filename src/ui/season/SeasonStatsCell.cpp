@@ -28,12 +28,9 @@ SeasonStatsCell::SeasonStatsCell(QQuickItem* root, QObject* parent, const char* 
 void SeasonStatsCell::SetStatsUi(AbstractScreen* parent, const SeasonStatsBoard::LeaderLine& leader) {
     parentScreen_ = parent;
     leader_ = leader;
-    if (Title) {
-        if (leader.Team && !IsDarkMode())
-            Title->setProperty("color", TeamUiUtils::GetTeamColor(leader.Team->Color));
-        else
-            Title->setProperty("color", Title->property("layoutColor"));
-    }
+    // The layout shows the tint in the light look only, following a change of look.
+    if (Title)
+        Title->setProperty("tint", leader.Team ? TeamUiUtils::GetTeamColor(leader.Team->Color) : QColor(Qt::transparent));
     if (TeamLogo && leader.Team)
         PictureCache::ShowIn(TeamLogo, QStringLiteral("season_logo/") + QString::fromStdString(leader.Team->Id),
                              TeamUiUtils::GetTeamLogo(*leader.Team));

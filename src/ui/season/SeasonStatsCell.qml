@@ -43,9 +43,10 @@ Item {
             AppText {
                 objectName: cell.prefix + "Title"
                 property color layoutColor: Theme.textSecondary
+                property color tint: "transparent"
                 width: parent.width
                 text: cell.title
-                color: layoutColor
+                color: !Theme.dark && tint.a > 0 ? tint : layoutColor
                 font.pixelSize: Theme.fontOverline
                 font.weight: Font.Bold
                 font.letterSpacing: 0.8

@@ -48,9 +48,7 @@ Rectangle {
         anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
         text: cell.teamName
-        font.pixelSize: Theme.fontBody
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.fontCaption
+        font.pixelSize: 14
         font.weight: cell.isPlayerTeam ? Font.Bold : Font.Medium
     }
     MouseArea { anchors.fill: parent; onClicked: cell.clicked() }

@@ -53,8 +53,7 @@ void TeamMatchupCell::SetTeams(const std::string& comparisonLabel, const Basebal
 void TeamMatchupCell::DisplayTeam(const BaseballTeam& team, const Side& side,
                                   const TeamMatchupRules::DuelSide& duelSide, TeamMatchupRules::DuelKind kind) {
     if (side.background)
-        side.background->setProperty(
-            "color", ColorUtils::Darker(ColorUtils::ParseColor(team.Color), BackgroundDarkFactor, false));
+        side.background->setProperty("color", ColorUtils::Darker(ColorUtils::ParseColor(team.Color), BackgroundDarkFactor, false));
     const auto& player = duelSide.Player;
     SetText(side.playerName,
             player ? DotNetFormat::Format("{0} ({1})", {player->Name, player->GetPositionLetter()}) : std::string());

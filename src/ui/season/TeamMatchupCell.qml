@@ -16,7 +16,8 @@ Card {
         width: cell.width / 2
         height: cell.height
         radius: Theme.radiusM
-        color: Theme.header
+        // Set from code in the club's colour.
+        color: "transparent"
         Image {
             objectName: side.prefix + "TeamLogoOverlay"
             anchors.verticalCenter: parent.verticalCenter

@@ -137,8 +137,7 @@ void TeamMatchupScreen::SetTeamHeaderUi(const BaseballTeam& team, QQuickItem* te
                                         QQuickItem* teamName, QQuickItem* teamRecord, QQuickItem* teamRecordPct,
                                         QQuickItem* teamRecordStreak) {
     if (teamBackground)
-        teamBackground->setProperty(
-            "color", ColorUtils::Darker(ColorUtils::ParseColor(team.Color), BackgroundDarkFactor, false));
+        teamBackground->setProperty("color", ColorUtils::Darker(ColorUtils::ParseColor(team.Color), BackgroundDarkFactor, false));
     ShowLogo(teamLogo, team);
     SetText(teamName, team.teamCompleteName());
     const auto current = Season();

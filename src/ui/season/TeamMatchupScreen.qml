@@ -12,7 +12,8 @@ ScreenLayout {
         objectName: prefix + "TeamBackground"
         width: (parent.width - 44) / 2
         height: parent.height
-        color: Theme.header
+        // Set from code in the club's colour.
+        color: "transparent"
         Column {
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.spacingS
