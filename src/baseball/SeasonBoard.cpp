@@ -12,8 +12,9 @@ std::vector<SeasonBoard::StandingsRow> SeasonBoard::Standings(const BaseballSeas
     std::vector<std::shared_ptr<SportsTeamStats>> records;
     for (const auto& team : season.ListTeams) {
         if (!team) continue;
-        const auto record = std::find_if(season.ListTeamsStats.begin(), season.ListTeamsStats.end(),
-                                         [&](const auto& stats) { return stats && stats->TeamId == team->Id; });
+        const auto record =
+            std::find_if(season.ListTeamsStats.begin(), season.ListTeamsStats.end(),
+                         [&](const auto& stats) { return stats && stats->TeamId == team->Id; });
         if (record == season.ListTeamsStats.end()) continue;
         teams.push_back(team);
         records.push_back(*record);

@@ -10,8 +10,8 @@ namespace xb {
 namespace {
 
 int PlaceOf(const BaseballStatsEngine::Teams& teams, const std::string& teamId) {
-    const auto found =
-        std::find_if(teams.begin(), teams.end(), [&](const auto& team) { return team && team->Id == teamId; });
+    const auto found = std::find_if(teams.begin(), teams.end(),
+                                    [&](const auto& team) { return team && team->Id == teamId; });
     return found == teams.end() ? -1 : static_cast<int>(found - teams.begin());
 }
 
@@ -44,10 +44,12 @@ SeasonStatsBoard::LeaderLine SeasonStatsBoard::FindLeader(BaseballSeason& season
             line.ValueText = DotNetFormat::Format("{0:0.000}", {batter->SeasonAverage()});
         break;
     case Leader::Runs:
-        if ((batter = BaseballStatsEngine::GetBestRunsPlayerSync(season))) line.ValueText = Whole(batter->seasonRuns);
+        if ((batter = BaseballStatsEngine::GetBestRunsPlayerSync(season)))
+            line.ValueText = Whole(batter->seasonRuns);
         break;
     case Leader::Rbi:
-        if ((batter = BaseballStatsEngine::GetBestRbiPlayerSync(season))) line.ValueText = Whole(batter->seasonRbi);
+        if ((batter = BaseballStatsEngine::GetBestRbiPlayerSync(season)))
+            line.ValueText = Whole(batter->seasonRbi);
         break;
     case Leader::HomeRuns:
         if ((batter = BaseballStatsEngine::GetBestHrPlayerSync(season)))

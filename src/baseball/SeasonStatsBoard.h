@@ -26,10 +26,10 @@ public:
     };
 
     enum class Leader { Average, Runs, Rbi, HomeRuns, Steals, Strikeouts, Era, Whip, Wins, Saves };
-    static constexpr std::array<Leader, 5> BATTING = {Leader::Average, Leader::Runs, Leader::Rbi, Leader::HomeRuns,
-                                                      Leader::Steals};
-    static constexpr std::array<Leader, 5> PITCHING = {Leader::Strikeouts, Leader::Era, Leader::Whip, Leader::Wins,
-                                                       Leader::Saves};
+    static constexpr std::array<Leader, 5> BATTING = {Leader::Average, Leader::Runs, Leader::Rbi,
+                                                      Leader::HomeRuns, Leader::Steals};
+    static constexpr std::array<Leader, 5> PITCHING = {Leader::Strikeouts, Leader::Era, Leader::Whip,
+                                                       Leader::Wins, Leader::Saves};
 
     // No player when the league has no leader yet.
     struct LeaderLine {

@@ -5,6 +5,7 @@
 #include "model/DotNetFormat.h"
 #include "model/NumberExtensions.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace xb {
@@ -17,7 +18,8 @@ TeamMatchupRules::DuelSide Best(const std::vector<std::shared_ptr<TPlayer>>& pla
     for (const auto& player : players) {
         if (!player) continue;
         const double figure = value(*player);
-        if (!best.Player || (higherIsBetter ? figure > best.Value : figure < best.Value)) best = {player, figure};
+        if (!best.Player || (higherIsBetter ? figure > best.Value : figure < best.Value))
+            best = {player, figure};
     }
     return best;
 }
@@ -36,7 +38,8 @@ bool TeamMatchupRules::HasRunsToCompare(const BaseballTeam& team) {
     return false;
 }
 
-TeamMatchupRules::Projection TeamMatchupRules::Project(const BaseballSeason& season, const BaseballTeam& visitor,
+TeamMatchupRules::Projection TeamMatchupRules::Project(const BaseballSeason& season,
+                                                       const BaseballTeam& visitor,
                                                        const BaseballTeam& home) {
     Projection projection;
     if (season.CurrentDay == 0 || !HasRunsToCompare(visitor) || !HasRunsToCompare(home)) {
@@ -69,17 +72,20 @@ int TeamMatchupRules::LineupHomeRuns(const BaseballTeam& team) {
 TeamMatchupRules::DuelSide TeamMatchupRules::BestPlayer(DuelKind kind, const BaseballTeam& team) {
     switch (kind) {
     case DuelKind::Ops:
-        return Best<BaseballBatter>(team.listBatters, [](const BaseballBatter& b) { return b.SeasonOps(); }, true);
+        return Best<BaseballBatter>(
+            team.listBatters, [](const BaseballBatter& b) { return b.SeasonOps(); }, true);
     case DuelKind::HomeRuns:
         return Best<BaseballBatter>(
-            team.listBatters, [](const BaseballBatter& b) { return static_cast<double>(b.seasonHomeruns); }, true);
+            team.listBatters, [](const BaseballBatter& b) { return static_cast<double>(b.seasonHomeruns); },
+            true);
     case DuelKind::BullpenEra: {
         auto relievers = team.ListRelievers();
         std::vector<std::shared_ptr<BaseballPitcher>> pitched;
         for (const auto& reliever : relievers)
             if (reliever && reliever->SeasonInningsPlayed > 0) pitched.push_back(reliever);
-        return Best<BaseballPitcher>(pitched.empty() ? relievers : pitched,
-                                     [](const BaseballPitcher& p) { return p.SeasonEra(); }, false);
+        return Best<BaseballPitcher>(
+            pitched.empty() ? relievers : pitched, [](const BaseballPitcher& p) { return p.SeasonEra(); },
+            false);
     }
     }
     return {};

@@ -44,7 +44,8 @@ public:
         bool IsHomeBetter = true;
     };
 
-    static Projection Project(const BaseballSeason& season, const BaseballTeam& visitor, const BaseballTeam& home);
+    static Projection Project(const BaseballSeason& season, const BaseballTeam& visitor,
+                              const BaseballTeam& home);
     static bool HasRunsToCompare(const BaseballTeam& team);
     // Season home runs of the first nine batters.
     static int LineupHomeRuns(const BaseballTeam& team);

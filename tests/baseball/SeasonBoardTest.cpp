@@ -1,4 +1,5 @@
 #include "baseball/SeasonBoard.h"
+
 #include "baseball/BaseballSeason.h"
 #include "baseball/SeasonFixtures.h"
 #include "baseball/StatsFixtures.h"
@@ -95,9 +96,8 @@ TEST_F(SeasonBoardDays, TheScoreboardShowsTheLastDayThatHadGames) {
         SCOPED_TRACE(c.name);
         StatsLeague league(8);
         auto& season = *league.season;
-        const std::shared_ptr<BaseballGameDay> days[] = {DayOfGames(season, "day0", 0),
-                                                         DayOfGames(season, "day1", 4),
-                                                         DayOfGames(season, "day2", 0)};
+        const std::shared_ptr<BaseballGameDay> days[] = {
+            DayOfGames(season, "day0", 0), DayOfGames(season, "day1", 4), DayOfGames(season, "day2", 0)};
         for (const auto& day : days)
             season.AddGameDay(day);
         league.OnDay(c.currentDay);
@@ -121,7 +121,8 @@ TEST_F(SeasonBoardDays, TheCoachTeamsGameLeadsTheScoreboardAndTheOthersKeepTheir
     league.OnDay(1);
     for (const int coach : {5, 0}) {
         SCOPED_TRACE("coach team " + std::to_string(coach));
-        const auto board = SeasonBoard::LastGameDay(season, season.ListTeams[static_cast<std::size_t>(coach)]->Id);
+        const auto board =
+            SeasonBoard::LastGameDay(season, season.ListTeams[static_cast<std::size_t>(coach)]->Id);
         std::vector<std::string> order;
         for (const auto& game : board.Games)
             order.push_back(game->id);

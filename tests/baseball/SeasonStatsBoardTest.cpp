@@ -1,4 +1,5 @@
 #include "baseball/SeasonStatsBoard.h"
+
 #include "baseball/BaseballSeason.h"
 #include "baseball/StatsFixtures.h"
 #include "model/Resources.h"
@@ -53,10 +54,8 @@ TEST(SeasonStatsBoard, EachLeaderComesWithItsClubAndItsValueAsShown) {
         const char* text;
     };
     const Case cases[] = {
-        {Leader::Average, batter, 1, "0.325"},
-        {Leader::Rbi, batter, 1, "9"},
-        {Leader::Strikeouts, pitcher, 0, "11"},
-        {Leader::Era, pitcher, 0, "2.00"},
+        {Leader::Average, batter, 1, "0.325"},  {Leader::Rbi, batter, 1, "9"},
+        {Leader::Strikeouts, pitcher, 0, "11"}, {Leader::Era, pitcher, 0, "2.00"},
         {Leader::Whip, pitcher, 0, "0.556"},
     };
     for (const auto& c : cases) {

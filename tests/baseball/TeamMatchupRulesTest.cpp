@@ -1,4 +1,5 @@
 #include "baseball/TeamMatchupRules.h"
+
 #include "baseball/BaseballSeason.h"
 #include "baseball/StatsFixtures.h"
 
@@ -64,7 +65,8 @@ TEST(TeamMatchupRules, EachDuelPicksTheBestPlayerAndTheBetterSide) {
     // OPS: the visitor's hitter is better.
     SetHitting(*homeSlugger, 100, 25);
     SetHitting(*visitorSlugger, 100, 35);
-    // Bullpen: the home reliever who pitched beats the visitor's, and an unused arm's 0.00 counts for nothing.
+    // Bullpen: the home reliever who pitched beats the visitor's, and an unused arm's 0.00 counts for
+    // nothing.
     const auto unused = league.AddPitcher(0, false, "Unused");
     const auto homeCloser = league.AddPitcher(0, false, "Home closer");
     SetPitching(*homeCloser, 18, 4);

@@ -44,7 +44,8 @@ void PlayDays(HubScene& scene, HubCareer& career, int days) {
     for (int day = 0; day < days; ++day) {
         career.season->SetHasDraftedPlayers(true);
         const auto done = VornEngine::FinishGameDay(career.season, nullptr, false);
-        scene.WaitInRealTime([&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        scene.WaitInRealTime(
+            [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         QCoreApplication::processEvents();
         done.get();
     }
@@ -103,7 +104,8 @@ protected:
 
     // The standings as the engine ranks them.
     std::vector<std::shared_ptr<BaseballTeam>> EngineStandings() const {
-        return StandingsCalculator<BaseballTeam>(career.season->ListTeams, career.season->ListTeamsStats).listTeams;
+        return StandingsCalculator<BaseballTeam>(career.season->ListTeams, career.season->ListTeamsStats)
+            .listTeams;
     }
 
     HubCareer career;
@@ -139,8 +141,9 @@ TEST_F(SeasonScreensTest, OnOpeningDayOnlyTheStandingsHaveAnythingToShow) {
     Back();
 
     // Without two clubs of the season the matchup closes itself.
-    for (const auto& args : {std::shared_ptr<INavigationArgs>(),
-                             std::shared_ptr<INavigationArgs>(std::make_shared<TeamMatchupArgs>("nobody", "none"))}) {
+    for (const auto& args :
+         {std::shared_ptr<INavigationArgs>(),
+          std::shared_ptr<INavigationArgs>(std::make_shared<TeamMatchupArgs>("nobody", "none"))}) {
         scene.stack.screens->LoadScreen("Game/TeamMatchup", args, false);
         scene.Advance(100);
         EXPECT_TRUE(scene.Hub() && scene.Top() == scene.Hub());
@@ -173,11 +176,14 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
         QObject* cell = Deep(root, QStringLiteral("StandingsTeamCell_%1").arg(row++));
         ASSERT_TRUE(cell);
         const auto record = season.GetTeamStatsById(team->Id);
-        EXPECT_EQ(TextOf(cell, "TeamName"), Q(DotNetFormat::Format("{0}. {1}", {++rank, team->teamCompleteName()})));
+        EXPECT_EQ(TextOf(cell, "TeamName"),
+                  Q(DotNetFormat::Format("{0}. {1}", {++rank, team->teamCompleteName()})));
         EXPECT_EQ(TextOf(cell, "TeamWins").toInt(), record->Wins);
-        EXPECT_EQ(TextOf(cell, "TeamRecord"),
-                  Q(DotNetFormat::Format("{0:0.000}", {static_cast<double>(record->Wins) / season.CurrentDay})));
-        EXPECT_EQ(cell->property("isPlayerTeam").toBool(), team->Id == user) << "the user's row is highlighted";
+        EXPECT_EQ(
+            TextOf(cell, "TeamRecord"),
+            Q(DotNetFormat::Format("{0:0.000}", {static_cast<double>(record->Wins) / season.CurrentDay})));
+        EXPECT_EQ(cell->property("isPlayerTeam").toBool(), team->Id == user)
+            << "the user's row is highlighted";
     }
     EXPECT_EQ(rank, 1) << "the second conference starts again at 1";
 
@@ -207,7 +213,8 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     EXPECT_TRUE(top->property("isPlayerGame").toBool());
     EXPECT_EQ(TextOf(top, "ScoreLabel"),
               QStringLiteral("%1 - %2").arg(userGame->visitorTeamScore).arg(userGame->homeTeamScore));
-    EXPECT_EQ(TextOf(top, "HomeTeamName"), Q(season.GetBaseballTeamById(userGame->homeTeamId)->teamCompleteName()));
+    EXPECT_EQ(TextOf(top, "HomeTeamName"),
+              Q(season.GetBaseballTeamById(userGame->homeTeamId)->teamCompleteName()));
     Screenshots("season_scoreboard");
     test::Scene::Click(top);
     scene.Advance(400);
@@ -222,7 +229,8 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
             if (teams[i]->Id == user) return Q(Strings::getOrdinalFor(static_cast<int>(i) + 1));
         return QString();
     };
-    EXPECT_EQ(TextOf(root, "AverageRanking"), place(BaseballStatsEngine::GetSortedTeamsByBattingAverage(season)));
+    EXPECT_EQ(TextOf(root, "AverageRanking"),
+              place(BaseballStatsEngine::GetSortedTeamsByBattingAverage(season)));
     EXPECT_EQ(TextOf(root, "EraRanking"), place(BaseballStatsEngine::GetSortedTeamsByEra(season)));
     EXPECT_EQ(TextOf(root, "DefenseRanking"), place(BaseballStatsEngine::GetSortedTeamsByDefense(season)));
     const auto hitter = BaseballStatsEngine::GetBestHrPlayerSync(season);
@@ -233,10 +241,14 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     ASSERT_TRUE(era);
     QObject* eraCell = Deep(root, "EraCell");
     EXPECT_EQ(TextOf(eraCell, "Stats"), Q(DotNetFormat::Format("{0:0.00}", {era->SeasonEra()})));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d{2}$")).match(TextOf(eraCell, "Stats")).hasMatch());
     EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^\\d+\\.\\d{3}$")).match(TextOf(Deep(root, "WhipCell"), "Stats")).hasMatch());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\.\\d{3}$")).match(TextOf(root, "BestAverageStats")).hasMatch());
+        QRegularExpression(QStringLiteral("^\\d+\\.\\d{2}$")).match(TextOf(eraCell, "Stats")).hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d{3}$"))
+                    .match(TextOf(Deep(root, "WhipCell"), "Stats"))
+                    .hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\.\\d{3}$"))
+                    .match(TextOf(root, "BestAverageStats"))
+                    .hasMatch());
     Screenshots("season_stats");
     // Leader titles wear the leader's club colour in the light look only.
     auto* hrTitle = Deep(root, "BestHrsTitle");
@@ -246,10 +258,14 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     EXPECT_EQ(hrTitle->property("color").value<QColor>(), hrTitle->property("layoutColor").value<QColor>());
     UiEnvironment::Instance().SetDarkModeEnabled(false);
 
-    // A leader's logo opens the player's card.
+    // A leader's logo opens the player's card; "see all" the pitchers' rankings.
     test::Scene::Click(Deep(root, "BestHrsButton"));
     scene.Advance(400);
     EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_PLAYER_DETAILS");
+    Back();
+    scene.Click("PitchersRankingsButton");
+    scene.Advance(400);
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_RANKINGS");
     Back();
 
     // The matchup of today's game against the engine's projection and the clubs' figures.
@@ -267,8 +283,8 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
               QStringLiteral("%1-%2").arg(visitorRecord->Wins).arg(visitorRecord->Loses));
     EXPECT_EQ(TextOf(matchup->Root(), "StatsHomeOps"),
               Q(DotNetFormat::Format("{0:0.000}", {BaseballStatsEngine::GetLineupSeasonOps(home)})));
-    int visitorWins = NumberExtensions::RoundHalfToEvenToInt(BaseballGameHelper::GetPythagoreanProjection(visitor) *
-                                                             season.DaysInSeason());
+    int visitorWins = NumberExtensions::RoundHalfToEvenToInt(
+        BaseballGameHelper::GetPythagoreanProjection(visitor) * season.DaysInSeason());
     int homeWins = NumberExtensions::RoundHalfToEvenToInt(BaseballGameHelper::GetPythagoreanProjection(home) *
                                                           season.DaysInSeason());
     if (visitorWins == homeWins) ++homeWins;
@@ -310,6 +326,20 @@ TEST_F(SeasonScreensTest, ALeaderAnswerOfAnEarlierRedrawNeverReplacesANewerOne) 
     scene.Advance(300);
     EXPECT_EQ(TextOf(screen->Root(), "BestAverageStats"), fresh);
     EXPECT_FALSE(tab.IsFilling());
+
+    // A failing query ends the fill: the cards after it keep what they showed.
+    tab.leaderQuery = [](BaseballSeason& league, SeasonStatsBoard::Leader leader) {
+        if (leader == SeasonStatsBoard::Leader::Rbi) throw std::runtime_error("The league cannot be read");
+        auto line = SeasonStatsBoard::FindLeader(league, leader);
+        line.ValueText = "new";
+        return line;
+    };
+    const QString homeRuns = TextOf(screen->Root(), "BestHrsStats");
+    tab.UpdateUi();
+    WaitForLeaders(*screen);
+    EXPECT_EQ(TextOf(screen->Root(), "BestRunsStats"), "new");
+    EXPECT_EQ(TextOf(screen->Root(), "BestHrsStats"), homeRuns);
+    EXPECT_NE(TextOf(Deep(screen->Root(), "SavesCell"), "Stats"), "new");
 }
 
 TEST_F(SeasonScreensTest, InThePlayoffsTheSeasonScreenOpensOnTheSeriesUnderWay) {
@@ -337,6 +367,30 @@ TEST_F(SeasonScreensTest, InThePlayoffsTheSeasonScreenOpensOnTheSeriesUnderWay) 
     EXPECT_FALSE(Deep(root, QStringLiteral("PlayoffsCell_%1").arg(teams.size() / 2)));
     Screenshots("season_playoffs");
 
+    // Once a series is under way its row shows the wins, the visitor's first. The days
+    // are played with the season screen on top, as the hub would play out the playoffs
+    // of a club that is out when it is entered again.
+    for (int day = 0; day < 10 && season.CurrentPlayoffsStep == BaseballSeason::PlayoffsStep::Wildcard; ++day)
+        PlayDays(scene, career, 1);
+    PlayDays(scene, career, 1);
+    ASSERT_EQ(season.CurrentPlayoffsStep, BaseballSeason::PlayoffsStep::FirstRound);
+    scene.stack.screens->LoadScreen("SeasonScreen", nullptr, false);
+    scene.Advance(400);
+    screen = qobject_cast<SeasonScreen*>(scene.Top());
+    ASSERT_TRUE(screen);
+    root = screen->Root();
+    series = Deep(root, "PlayoffsCell_0");
+    ASSERT_TRUE(series);
+    const auto& round = season.ListPlayoffsTeamIds;
+    const int homeWins = season.GetTeamStatsById(round[0])->PlayoffsWins;
+    const int visitorWins = season.GetTeamStatsById(round[1])->PlayoffsWins;
+    ASSERT_GT(homeWins + visitorWins, 0);
+    EXPECT_EQ(TextOf(series, "RoundTitle"), Tr("playoffs_first_round"));
+    EXPECT_EQ(TextOf(series, "RoundFormatLabel"), Tr("playoffs_best_of_five"));
+    EXPECT_TRUE(IsShownIn(series, "ScoreLabel"));
+    EXPECT_EQ(TextOf(series, "ScoreLabel"), QStringLiteral("%1-%2").arg(visitorWins).arg(homeWins));
+    Screenshots("season_playoffs_first_round");
+
     // The standings stay one tap away and keep the regular season's ranks.
     scene.Click("StandingsButton");
     EXPECT_TRUE(IsShownIn(root, "Standings"));
@@ -344,14 +398,16 @@ TEST_F(SeasonScreensTest, InThePlayoffsTheSeasonScreenOpensOnTheSeriesUnderWay) 
               Q(DotNetFormat::Format("{0}. {1}", {1, EngineStandings().front()->teamCompleteName()})));
 
     // The first series' next game has its matchup, the visitor listed second.
-    Back();
-    scene.stack.screens->LoadScreen("Game/TeamMatchup", std::make_shared<TeamMatchupArgs>(teams[1], teams[0]), false);
+    scene.stack.screens->LoadScreen("Game/TeamMatchup", std::make_shared<TeamMatchupArgs>(teams[1], teams[0]),
+                                    false);
     scene.Advance(400);
     auto* matchup = qobject_cast<TeamMatchupScreen*>(scene.Top());
     ASSERT_TRUE(matchup);
     const auto record = season.GetTeamStatsById(teams[0]);
-    EXPECT_EQ(TextOf(matchup->Root(), "HomeTeamRecord"), QStringLiteral("%1-%2").arg(record->Wins).arg(record->Loses));
-    EXPECT_EQ(TextOf(matchup->Root(), "VisitorTeamName"), Q(season.GetBaseballTeamById(teams[1])->teamCompleteName()));
+    EXPECT_EQ(TextOf(matchup->Root(), "HomeTeamRecord"),
+              QStringLiteral("%1-%2").arg(record->Wins).arg(record->Loses));
+    EXPECT_EQ(TextOf(matchup->Root(), "VisitorTeamName"),
+              Q(season.GetBaseballTeamById(teams[1])->teamCompleteName()));
     Screenshots("team_matchup_playoffs");
 }
 

@@ -61,8 +61,8 @@ Card {
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             fontSizeMode: Text.Fit
-            minimumPixelSize: 9
-            font.pixelSize: Theme.fontLabel
+            minimumPixelSize: 10
+            font.pixelSize: Theme.fontCaption
             font.weight: Font.DemiBold
         }
     }

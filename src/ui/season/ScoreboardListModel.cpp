@@ -21,7 +21,9 @@ QVariant ScoreboardListModel::data(const QModelIndex& index, int role) const {
         return team ? QString::fromStdString(team->teamCompleteName()) : QString();
     };
     const auto color = [](const auto& team) { return team ? SeasonTeamVisuals::Color(*team) : QColor(); };
-    const auto logo = [](const auto& team) { return team ? SeasonTeamVisuals::LogoSource(*team) : QString(); };
+    const auto logo = [](const auto& team) {
+        return team ? SeasonTeamVisuals::LogoSource(*team) : QString();
+    };
     switch (role) {
     case HomeNameRole:
         return name(row.Home);
@@ -49,9 +51,15 @@ QVariant ScoreboardListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ScoreboardListModel::roleNames() const {
-    return {{HomeNameRole, "homeName"},       {VisitorNameRole, "visitorName"}, {HomeColorRole, "homeColor"},
-            {VisitorColorRole, "visitorColor"}, {HomeLogoRole, "homeLogo"},     {VisitorLogoRole, "visitorLogo"},
-            {ScoreRole, "score"},             {RoundTitleRole, "roundTitle"},   {RoundFormatRole, "roundFormat"},
+    return {{HomeNameRole, "homeName"},
+            {VisitorNameRole, "visitorName"},
+            {HomeColorRole, "homeColor"},
+            {VisitorColorRole, "visitorColor"},
+            {HomeLogoRole, "homeLogo"},
+            {VisitorLogoRole, "visitorLogo"},
+            {ScoreRole, "score"},
+            {RoundTitleRole, "roundTitle"},
+            {RoundFormatRole, "roundFormat"},
             {IsPlayerGameRole, "isPlayerGame"}};
 }
 

@@ -21,7 +21,8 @@ SeasonScoreboardTab::SeasonScoreboardTab(QQuickItem* root, AbstractScreen* paren
     connect(model_, &ScoreboardListModel::rowClicked, this, [this](int row) { OnGameScoreClick(row); });
 }
 
-void SeasonScoreboardTab::SetSeason(std::shared_ptr<BaseballSeason> newSeason, std::shared_ptr<BaseballTeam> team) {
+void SeasonScoreboardTab::SetSeason(std::shared_ptr<BaseballSeason> newSeason,
+                                    std::shared_ptr<BaseballTeam> team) {
     season = std::move(newSeason);
     coachTeam = std::move(team);
     UpdateUi();
@@ -55,8 +56,9 @@ void SeasonScoreboardTab::SetActive(bool isActive) {
 void SeasonScoreboardTab::OnGameScoreClick(int row) {
     if (!ParentScreen || !model_->IsRow(row) || gameDayId_.empty()) return;
     try {
-        ParentScreen->NavigateToScreen("Game/GameScoreScreen",
-                                       std::make_shared<GameScoreArgs>(gameDayId_, model_->At(row).GameScoreId, false));
+        ParentScreen->NavigateToScreen(
+            "Game/GameScoreScreen",
+            std::make_shared<GameScoreArgs>(gameDayId_, model_->At(row).GameScoreId, false));
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

@@ -21,8 +21,8 @@
 namespace xb {
 namespace {
 
-constexpr const char* SELECTOR_NAMES[] = {"ToolbarItemSelector0", "ToolbarItemSelector1", "ToolbarItemSelector2",
-                                          "ToolbarItemSelector3"};
+constexpr const char* SELECTOR_NAMES[] = {"ToolbarItemSelector0", "ToolbarItemSelector1",
+                                          "ToolbarItemSelector2", "ToolbarItemSelector3"};
 constexpr const char* LABEL_NAMES[] = {"ToolbarItemLabel0", "ToolbarItemLabel1", "ToolbarItemLabel2",
                                        "ToolbarItemLabel3"};
 
@@ -55,14 +55,17 @@ SeasonScreen::SeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(StandingsScrollViewContent, "StandingsScrollViewContent");
     BindWidget(DevMenu, "DevMenu");
     if (QQuickItem* bar = Child(root, "BottomView")) bottomView_ = new BottomView(bar, this);
-    if (QQuickItem* tab = Child(root, "SeasonScoreboardTab")) scoreboardTab_ = new SeasonScoreboardTab(tab, this);
+    if (QQuickItem* tab = Child(root, "SeasonScoreboardTab"))
+        scoreboardTab_ = new SeasonScoreboardTab(tab, this);
     if (QQuickItem* tab = Child(root, "SeasonStats")) seasonStats_ = new SeasonStatsTab(tab, this);
 
     standingsModel_ = new StandingsListModel(this);
     if (StandingsScrollViewContent)
-        StandingsScrollViewContent->setProperty("model", QVariant::fromValue(static_cast<QObject*>(standingsModel_)));
+        StandingsScrollViewContent->setProperty("model",
+                                                QVariant::fromValue(static_cast<QObject*>(standingsModel_)));
     connect(standingsModel_, &StandingsListModel::teamClicked, this, [this](int row) { OnTeamClick(row); });
-    connect(standingsModel_, &StandingsListModel::recordClicked, this, [this](int row) { OnRecordClick(row); });
+    connect(standingsModel_, &StandingsListModel::recordClicked, this,
+            [this](int row) { OnRecordClick(row); });
     playoffsModel_ = new ScoreboardListModel(this);
     if (PlayoffsContent)
         PlayoffsContent->setProperty("model", QVariant::fromValue(static_cast<QObject*>(playoffsModel_)));
@@ -118,7 +121,8 @@ QQuickItem* SeasonScreen::ViewOf(int tab) const {
 void SeasonScreen::UpdateToolbarUI() {
     if (AppConsts::IsMobile() && ToolbarBackground && coachTeam)
         // Written through QML so the layout's own colour binding lets go of it.
-        QQmlProperty::write(ToolbarBackground, QStringLiteral("color"), ColorUtils::ParseColor(coachTeam->Color));
+        QQmlProperty::write(ToolbarBackground, QStringLiteral("color"),
+                            ColorUtils::ParseColor(coachTeam->Color));
     const auto current = Season();
     if (!current) return;
     if (current->IsInPlayoffs())
@@ -208,7 +212,8 @@ void SeasonScreen::UpdatePlayoffsUi() {
                 row.ScoreText = DotNetFormat::Format("{0}-{1}", {visitorWins, homeWins});
             row.RoundTitle = GetString(round.TitleKey);
             row.RoundFormat = GetString(round.FormatKey);
-            row.IsPlayerGame = coachTeam && (coachTeam->Id == series.FirstTeamId || coachTeam->Id == series.SecondTeamId);
+            row.IsPlayerGame =
+                coachTeam && (coachTeam->Id == series.FirstTeamId || coachTeam->Id == series.SecondTeamId);
             rows.push_back(std::move(row));
         }
     }

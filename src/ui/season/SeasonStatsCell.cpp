@@ -20,9 +20,12 @@ SeasonStatsCell::SeasonStatsCell(QQuickItem* root, QObject* parent, const char* 
     bind(Stats, "Stats", WidgetKind::Text);
     // The logo's button opens whoever leads when it is tapped.
     if (TeamLogo && TeamLogo->parentItem())
-        ClickRelay::Connect(TeamLogo->parentItem(), [this] {
-            if (parentScreen_) parentScreen_->SeePlayerDetails(leader_.Team, leader_.Player, false);
-        }, this);
+        ClickRelay::Connect(
+            TeamLogo->parentItem(),
+            [this] {
+                if (parentScreen_) parentScreen_->SeePlayerDetails(leader_.Team, leader_.Player, false);
+            },
+            this);
 }
 
 void SeasonStatsCell::SetStatsUi(AbstractScreen* parent, const SeasonStatsBoard::LeaderLine& leader) {
@@ -30,9 +33,11 @@ void SeasonStatsCell::SetStatsUi(AbstractScreen* parent, const SeasonStatsBoard:
     leader_ = leader;
     // The layout shows the tint in the light look only, following a change of look.
     if (Title)
-        Title->setProperty("tint", leader.Team ? TeamUiUtils::GetTeamColor(leader.Team->Color) : QColor(Qt::transparent));
+        Title->setProperty("tint", leader.Team ? TeamUiUtils::GetTeamColor(leader.Team->Color)
+                                               : QColor(Qt::transparent));
     if (TeamLogo && leader.Team)
-        PictureCache::ShowIn(TeamLogo, QStringLiteral("season_logo/") + QString::fromStdString(leader.Team->Id),
+        PictureCache::ShowIn(TeamLogo,
+                             QStringLiteral("season_logo/") + QString::fromStdString(leader.Team->Id),
                              TeamUiUtils::GetTeamLogo(*leader.Team));
     if (Label)
         Label->setProperty("text", leader.Player ? QString::fromStdString(leader.Player->Name) : QString());

@@ -51,7 +51,8 @@ SeasonStatsTab::SeasonStatsTab(QQuickItem* root, AbstractScreen* seasonScreen)
     ConnectClick("PitchersRankingsButton", [this] { OnPitchersRankingsClick(); });
 }
 
-void SeasonStatsTab::SetSeason(std::shared_ptr<BaseballSeason> newSeason, std::shared_ptr<BaseballTeam> team) {
+void SeasonStatsTab::SetSeason(std::shared_ptr<BaseballSeason> newSeason,
+                               std::shared_ptr<BaseballTeam> team) {
     season = std::move(newSeason);
     coachTeam = std::move(team);
     UpdateUi();
@@ -97,18 +98,21 @@ void SeasonStatsTab::FillLeader(std::size_t index, std::uint64_t generation) {
         isFilling_ = false;
         return;
     }
-    UiTasks::WhenReady<SeasonStatsBoard::LeaderLine>(this, answer, [this, index, generation](const auto& done) {
-        if (generation != generation_) return;
-        try {
-            if (SeasonStatsCell* cell = CellOf(index)) cell->SetStatsUi(seasonScreen_, done.get());
-        } catch (const std::exception& e) {
-            // A failed query leaves this card and the later ones as they are.
-            Logger::LogException(e);
-            isFilling_ = false;
-            return;
-        }
-        FillLeader(index + 1, generation);
-    });
+    UiTasks::WhenReady<SeasonStatsBoard::LeaderLine>(this, answer,
+                                                     [this, index, generation](const auto& done) {
+                                                         if (generation != generation_) return;
+                                                         try {
+                                                             if (SeasonStatsCell* cell = CellOf(index))
+                                                                 cell->SetStatsUi(seasonScreen_, done.get());
+                                                         } catch (const std::exception& e) {
+                                                             // A failed query leaves this card and the later
+                                                             // ones as they are.
+                                                             Logger::LogException(e);
+                                                             isFilling_ = false;
+                                                             return;
+                                                         }
+                                                         FillLeader(index + 1, generation);
+                                                     });
 }
 
 void SeasonStatsTab::OnPitchersRankingsClick() {

@@ -24,7 +24,8 @@ class SeasonStatsTab : public VelkornComponent {
     Q_OBJECT
 
 public:
-    using LeaderQuery = std::function<SeasonStatsBoard::LeaderLine(BaseballSeason&, SeasonStatsBoard::Leader)>;
+    using LeaderQuery =
+        std::function<SeasonStatsBoard::LeaderLine(BaseballSeason&, SeasonStatsBoard::Leader)>;
 
     SeasonStatsTab(QQuickItem* root, AbstractScreen* seasonScreen);
 

@@ -5,8 +5,8 @@
 
 namespace xb {
 
-void StandingsListModel::SetRows(std::vector<SeasonBoard::StandingsRow> rows, std::vector<std::string> conferenceNames,
-                                 const std::string& coachTeamId) {
+void StandingsListModel::SetRows(std::vector<SeasonBoard::StandingsRow> rows,
+                                 std::vector<std::string> conferenceNames, const std::string& coachTeamId) {
     beginResetModel();
     rows_ = std::move(rows);
     conferenceNames_ = std::move(conferenceNames);
@@ -27,16 +27,18 @@ QVariant StandingsListModel::data(const QModelIndex& index, int role) const {
         return row.IsSection;
     case ConferenceNameRole: {
         const auto conference = static_cast<std::size_t>(row.Conference);
-        return row.Conference >= 0 && conference < conferenceNames_.size() ? text(conferenceNames_[conference])
-                                                                          : QString::number(row.Conference + 1);
+        return row.Conference >= 0 && conference < conferenceNames_.size()
+                   ? text(conferenceNames_[conference])
+                   : QString::number(row.Conference + 1);
     }
     case TeamNameRole:
         return row.Team ? text(DotNetFormat::Format("{0}. {1}", {row.Rank + 1, row.Team->teamCompleteName()}))
                         : QString();
     case TeamRecordRole:
-        return row.Record ? text(DotNetFormat::Format(
-                                "{0:0.000}", {SeasonBoard::WinPercentage(row.Record->Wins, row.Record->Loses)}))
-                          : QString();
+        return row.Record
+                   ? text(DotNetFormat::Format(
+                         "{0:0.000}", {SeasonBoard::WinPercentage(row.Record->Wins, row.Record->Loses)}))
+                   : QString();
     case TeamWinsRole:
         return row.Record ? row.Record->Wins : 0;
     case TeamLossesRole:
@@ -55,11 +57,16 @@ QVariant StandingsListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> StandingsListModel::roleNames() const {
-    return {{IsSectionRole, "isSection"},       {ConferenceNameRole, "conferenceName"},
-            {TeamNameRole, "teamName"},         {TeamRecordRole, "teamRecord"},
-            {TeamWinsRole, "teamWins"},         {TeamLossesRole, "teamLosses"},
-            {LogoRole, "logo"},                 {TeamColorRole, "teamColor"},
-            {IsPlayerTeamRole, "isPlayerTeam"}, {IsOddRole, "isOdd"}};
+    return {{IsSectionRole, "isSection"},
+            {ConferenceNameRole, "conferenceName"},
+            {TeamNameRole, "teamName"},
+            {TeamRecordRole, "teamRecord"},
+            {TeamWinsRole, "teamWins"},
+            {TeamLossesRole, "teamLosses"},
+            {LogoRole, "logo"},
+            {TeamColorRole, "teamColor"},
+            {IsPlayerTeamRole, "isPlayerTeam"},
+            {IsOddRole, "isOdd"}};
 }
 
 } // namespace xb

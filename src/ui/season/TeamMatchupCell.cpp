@@ -40,7 +40,8 @@ void TeamMatchupCell::SetTeams(const std::string& comparisonLabel, const Basebal
                                const BaseballTeam& visitorTeam, TeamMatchupRules::DuelKind kind) {
     SetText(ComparisonLabel, comparisonLabel);
     const auto duel = TeamMatchupRules::MakeDuel(kind, homeTeam, visitorTeam);
-    DisplayTeam(homeTeam, {HomeBackground, HomePlayerName, HomeStats, homeAvatar_, HomeTeamLogo, HomeTeamLogoOverlay},
+    DisplayTeam(homeTeam,
+                {HomeBackground, HomePlayerName, HomeStats, homeAvatar_, HomeTeamLogo, HomeTeamLogoOverlay},
                 duel.Home, kind);
     DisplayTeam(visitorTeam,
                 {VisitorBackground, VisitorPlayerName, VisitorStats, visitorAvatar_, VisitorTeamLogo,
@@ -51,12 +52,15 @@ void TeamMatchupCell::SetTeams(const std::string& comparisonLabel, const Basebal
 }
 
 void TeamMatchupCell::DisplayTeam(const BaseballTeam& team, const Side& side,
-                                  const TeamMatchupRules::DuelSide& duelSide, TeamMatchupRules::DuelKind kind) {
+                                  const TeamMatchupRules::DuelSide& duelSide,
+                                  TeamMatchupRules::DuelKind kind) {
     if (side.background)
-        side.background->setProperty("color", ColorUtils::Darker(ColorUtils::ParseColor(team.Color), BackgroundDarkFactor, false));
+        side.background->setProperty(
+            "color", ColorUtils::Darker(ColorUtils::ParseColor(team.Color), BackgroundDarkFactor, false));
     const auto& player = duelSide.Player;
     SetText(side.playerName,
-            player ? DotNetFormat::Format("{0} ({1})", {player->Name, player->GetPositionLetter()}) : std::string());
+            player ? DotNetFormat::Format("{0} ({1})", {player->Name, player->GetPositionLetter()})
+                   : std::string());
     SetText(side.stats, player ? TeamMatchupRules::ValueText(kind, duelSide.Value) : std::string("-"));
     const bool hasAvatar = side.avatar && player && side.avatar->SetPlayer(player);
     const QImage logo = TeamUiUtils::GetTeamLogo(team);

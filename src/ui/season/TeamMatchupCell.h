@@ -8,7 +8,6 @@
 namespace xb {
 
 class AvatarView;
-class BaseballTeam;
 
 class TeamMatchupCell : public VelkornComponent {
     Q_OBJECT
@@ -16,8 +15,8 @@ class TeamMatchupCell : public VelkornComponent {
 public:
     explicit TeamMatchupCell(QQuickItem* root, QObject* parent = nullptr);
 
-    void SetTeams(const std::string& comparisonLabel, const BaseballTeam& homeTeam, const BaseballTeam& visitorTeam,
-                  TeamMatchupRules::DuelKind kind);
+    void SetTeams(const std::string& comparisonLabel, const BaseballTeam& homeTeam,
+                  const BaseballTeam& visitorTeam, TeamMatchupRules::DuelKind kind);
 
     QPointer<QQuickItem> ComparisonLabel;
     QPointer<QQuickItem> VisitorBackground;

@@ -107,8 +107,9 @@ void TeamMatchupScreen::UpdateUi() {
     UpdateHeaderUi();
     UpdateProjectionUi();
     using Kind = TeamMatchupRules::DuelKind;
-    const std::pair<TeamMatchupCell*, Kind> duels[] = {
-        {opsMatchupCell_, Kind::Ops}, {hrMatchupCell_, Kind::HomeRuns}, {bullpenMatchupCell_, Kind::BullpenEra}};
+    const std::pair<TeamMatchupCell*, Kind> duels[] = {{opsMatchupCell_, Kind::Ops},
+                                                       {hrMatchupCell_, Kind::HomeRuns},
+                                                       {bullpenMatchupCell_, Kind::BullpenEra}};
     for (const auto& [cell, kind] : duels)
         if (cell) cell->SetTeams(GetString(TeamMatchupRules::LabelKey(kind)), *homeTeam, *visitorTeam, kind);
 }
@@ -116,28 +117,31 @@ void TeamMatchupScreen::UpdateUi() {
 void TeamMatchupScreen::UpdateHeaderUi() {
     SetTeamHeaderUi(*visitorTeam, VisitorTeamBackground, VisitorTeamLogo, VisitorTeamName, VisitorTeamRecord,
                     VisitorTeamRecordPct, VisitorTeamRecordStreak);
-    SetTeamHeaderUi(*homeTeam, HomeTeamBackground, HomeTeamLogo, HomeTeamName, HomeTeamRecord, HomeTeamRecordPct,
-                    HomeTeamRecordStreak);
+    SetTeamHeaderUi(*homeTeam, HomeTeamBackground, HomeTeamLogo, HomeTeamName, HomeTeamRecord,
+                    HomeTeamRecordPct, HomeTeamRecordStreak);
     SetTeamStatsUi(*visitorTeam, StatsVisitorOps, StatsVisitorHr9, StatsVisitorEra, StatsVisitorBullpenEra,
                    StatsVisitorDefense);
-    SetTeamStatsUi(*homeTeam, StatsHomeOps, StatsHomeHr9, StatsHomeEra, StatsHomeBullpenEra, StatsHomeDefense);
+    SetTeamStatsUi(*homeTeam, StatsHomeOps, StatsHomeHr9, StatsHomeEra, StatsHomeBullpenEra,
+                   StatsHomeDefense);
 }
 
 void TeamMatchupScreen::SetTeamStatsUi(const BaseballTeam& team, QQuickItem* ops, QQuickItem* homeRuns,
                                        QQuickItem* era, QQuickItem* bullpenEra, QQuickItem* defense) {
     SetText(ops, DotNetFormat::Format("{0:0.000}", {BaseballStatsEngine::GetLineupSeasonOps(team)}));
     SetText(homeRuns, DotNetFormat::Format("{0}", {TeamMatchupRules::LineupHomeRuns(team)}));
-    SetText(era, DotNetFormat::Format("{0:0.00}", {BaseballStatsEngine::GetTeamSeasonEraAverage(team, true)}));
+    SetText(era,
+            DotNetFormat::Format("{0:0.00}", {BaseballStatsEngine::GetTeamSeasonEraAverage(team, true)}));
     SetText(bullpenEra,
             DotNetFormat::Format("{0:0.00}", {BaseballStatsEngine::GetTeamSeasonBullpenEraAverage(team)}));
     SetText(defense, DotNetFormat::Format("{0}%", {BaseballStatsEngine::GetTeamDefenseAverage(team)}));
 }
 
-void TeamMatchupScreen::SetTeamHeaderUi(const BaseballTeam& team, QQuickItem* teamBackground, QQuickItem* teamLogo,
-                                        QQuickItem* teamName, QQuickItem* teamRecord, QQuickItem* teamRecordPct,
-                                        QQuickItem* teamRecordStreak) {
+void TeamMatchupScreen::SetTeamHeaderUi(const BaseballTeam& team, QQuickItem* teamBackground,
+                                        QQuickItem* teamLogo, QQuickItem* teamName, QQuickItem* teamRecord,
+                                        QQuickItem* teamRecordPct, QQuickItem* teamRecordStreak) {
     if (teamBackground)
-        teamBackground->setProperty("color", ColorUtils::Darker(ColorUtils::ParseColor(team.Color), BackgroundDarkFactor, false));
+        teamBackground->setProperty(
+            "color", ColorUtils::Darker(ColorUtils::ParseColor(team.Color), BackgroundDarkFactor, false));
     ShowLogo(teamLogo, team);
     SetText(teamName, team.teamCompleteName());
     const auto current = Season();
@@ -168,11 +172,12 @@ void TeamMatchupScreen::UpdateProjectionUi() {
         ProjectionBalanceChart->setProperty("scoreText", QString::fromStdString(scoreText));
         ProjectionBalanceChart->setProperty("isVisitorWinner", projection.IsVisitorWinner);
     }
-    SetText(ProjectionVisitorWins, projection.IsPreview ? std::string()
-                                                        : GetString("team_matchup_projected_wins",
-                                                                    {projection.VisitorWins}));
-    SetText(ProjectionHomeWins,
-            projection.IsPreview ? std::string() : GetString("team_matchup_projected_wins", {projection.HomeWins}));
+    SetText(ProjectionVisitorWins, projection.IsPreview
+                                       ? std::string()
+                                       : GetString("team_matchup_projected_wins", {projection.VisitorWins}));
+    SetText(ProjectionHomeWins, projection.IsPreview
+                                    ? std::string()
+                                    : GetString("team_matchup_projected_wins", {projection.HomeWins}));
     const BaseballTeam& winner = projection.IsVisitorWinner ? *visitorTeam : *homeTeam;
     ShowLogo(ProjectedWinnerLogoOverlay, winner);
     SetText(ProjectionResult, GetString("team_matchup_projections_result", {scoreText, winner.City}));
