@@ -296,7 +296,12 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
     int mostHomeRuns = 0;
     for (const auto& batter : home.listBatters)
         mostHomeRuns = std::max(mostHomeRuns, batter->seasonHomeruns);
-    EXPECT_EQ(TextOf(Deep(matchup->Root(), "HrMatchupCell"), "HomeStats").toInt(), mostHomeRuns);
+    QObject* hrDuel = Deep(matchup->Root(), "HrMatchupCell");
+    EXPECT_EQ(TextOf(hrDuel, "HomeStats").toInt(), mostHomeRuns);
+    for (const char* side : {"Home", "Visitor"})
+        EXPECT_NE(IsShownIn(hrDuel, QStringLiteral("%1TeamLogo").arg(side)),
+                  IsShownIn(hrDuel, QStringLiteral("%1PlayerAvatar").arg(side)))
+            << side << ": the club's logo stands in for a missing portrait";
     Screenshots("team_matchup");
 }
 
