@@ -14,8 +14,6 @@ Rectangle {
     property bool isPlayerTeam
     property bool isOdd
     property bool oddCellColorEnabled: true
-    // Rows that rank on one figure alone show it without the wins and losses.
-    property bool showsWinsAndLosses: true
     property color highlightColor: Theme.dark ? "#1C3766" : "#E3ECFD"
     property color oddCellColor: Theme.dark ? "#1A2131" : "#F6F8FB"
     signal clicked()
@@ -61,7 +59,6 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         AppText {
             objectName: "TeamWins"
-            visible: cell.showsWinsAndLosses
             width: 36
             height: cell.height
             verticalAlignment: Text.AlignVCenter
@@ -72,7 +69,6 @@ Rectangle {
         }
         AppText {
             objectName: "TeamLosses"
-            visible: cell.showsWinsAndLosses
             width: 36
             height: cell.height
             verticalAlignment: Text.AlignVCenter
