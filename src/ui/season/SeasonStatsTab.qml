@@ -138,6 +138,17 @@ Item {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.spacingXxl
         spacing: Theme.spacingM
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 88; height: 88; radius: 44
+            color: Theme.primarySoft
+            Icon {
+                anchors.centerIn: parent
+                width: 40; height: 40
+                name: "tab_season"
+                color: Theme.primary
+            }
+        }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
