@@ -19,6 +19,8 @@
 #include "ui/season/InboxScreen.h"
 #include "ui/season/PressInterviewScreen.h"
 #include "ui/season/QuilloScreen.h"
+#include "ui/season/SeasonScreen.h"
+#include "ui/season/TeamMatchupScreen.h"
 #include "ui/season/VictoryScreen.h"
 #include "ui/shell/AboutScreen.h"
 #include "ui/shell/HelpScreen.h"
@@ -66,6 +68,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<AboutScreen>("More/About", QStringLiteral("shell/AboutScreen.qml"));
         app.Add<WhatsNewScreen>("More/WhatsNew", QStringLiteral("shell/WhatsNewScreen.qml"));
         app.Add<RegisterNewsletterScreen>("More/RegisterNewsletter", QStringLiteral("shell/RegisterNewsletterScreen.qml"));
+        app.Add<SeasonScreen>("SeasonScreen", QStringLiteral("season/SeasonScreen.qml"));
+        app.Add<TeamMatchupScreen>("Game/TeamMatchup", QStringLiteral("season/TeamMatchupScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

@@ -55,6 +55,7 @@ constexpr Frame FRAMES[] = {
     {"Scouting/Scouting", "SCREEN_SCOUTING", "frame_title_scouts"},
     {"MP/MpLogin", "SCREEN_MP_LOGIN", "frame_title_online"},
     {"MP/MpDashboard", "SCREEN_MP_DASHBOARD", "frame_title_online"},
+    {"Lineup/RankingsScreen", "SCREEN_RANKINGS", "frame_title_rankings"},
 };
 
 } // namespace
