@@ -319,8 +319,11 @@ TEST_F(TradesScreenTest, AComputerOfferFromTheInboxIsAcceptedAsItStandsAndLeaves
 TEST_F(TradesScreenTest, TheTeamPickerSortsSwitchesTheClubAndAnAwaitedPickEndsWhenDismissed) {
     HubScene scene(career);
     scene.Settle();
-    auto* trades = OpenTrades(scene, nullptr);
-    ASSERT_TRUE(trades);
+    scene.Click("TradesButton");
+    scene.Advance(400);
+    auto* trades = qobject_cast<TradesScreen*>(scene.Top());
+    ASSERT_TRUE(trades) << "the hub's tile opens the builder when no offer waits";
+    Scored(scene, trades);
     TeamPickerPopup* picker = trades->TeamPicker();
     ASSERT_TRUE(picker);
     const auto& teams = picker->ListTeams();

@@ -256,9 +256,10 @@ void TradesScreen::UpdateSecondTeamUi() {
     SetText(SecondTeamOfferTitle, GetString("trade_second_team_offer_formatter", {secondTeam->teamCompleteName()}));
     SetText(SecondTeamPayroll, GetString("trade_team_payroll",
                                          {DotNetFormat::Format("{0:0.0}", {secondTeam->moneyForFreeAgents()})}));
-    const QColor tint = IsDarkMode() ? QColor(Qt::white) : TeamUiUtils::GetTeamColor(secondTeam->Color);
+    // The layout shows white in dark mode.
+    const QColor tint = TeamUiUtils::GetTeamColor(secondTeam->Color);
     for (QQuickItem* label : {SecondTeamOfferTitle.data(), FeedbackTradeTitle.data()})
-        if (label) label->setProperty("color", tint);
+        if (label) label->setProperty("teamColor", tint);
 }
 
 void TradesScreen::UpdateSelectedPlayersUi(QQuickItem* container, const std::shared_ptr<BaseballTeam>& team,

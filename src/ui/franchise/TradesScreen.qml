@@ -110,6 +110,8 @@ ScreenLayout {
                             spacing: 2
                             AppText {
                                 objectName: "SecondTeamOfferTitle"
+                                property color teamColor: Theme.text
+                                color: Theme.dark ? "white" : teamColor
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
@@ -231,6 +233,8 @@ ScreenLayout {
                     spacing: Theme.spacingS
                     AppText {
                         objectName: "FeedbackTradeTitle"
+                        property color teamColor: Theme.text
+                        color: Theme.dark ? "white" : teamColor
                         width: parent.width
                         visible: false
                         font.pixelSize: Theme.fontLabel

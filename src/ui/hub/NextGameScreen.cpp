@@ -99,6 +99,7 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("SeasonButton", [this] { OnSeasonClick(); });
     ConnectClick("StadiumButton", [this] { OnStadiumClick(); });
     ConnectClick("TrainingButton", [this] { OnTrainingClick(); });
+    ConnectClick("TradesButton", [this] { if (!IsBusy()) NavigateToScreen(DataContainer::Instance().getListTradeOffers().empty() ? "Clubhouse/TradesScreen" : "Clubhouse/TradesListScreen"); });
     ConnectClick("MyFranchisePlayerButton", [this] { OnFranchisePlayerClick(); });
     ConnectClick("CollegeButton", [this] { OnMyCollegeClick(); });
     ConnectClick("BeginnerGuideButton", [this] { OnBeginnerGuideClick(); });
