@@ -5,6 +5,7 @@
 // and its awaited answer; and the history after a reload.
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballTrader.h"
 #include "franchise/TradeNegotiation.h"
 #include "model/TradeOffer.h"
 #include "state/DataContainer.h"
@@ -142,13 +143,22 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     EXPECT_FALSE(trades->IsMakingDeal()) << "a refused trade cannot be validated";
     scene.ScreenshotsInPlace("trades_refused");
 
+    // A completion searched for a trade the user has changed since is dropped.
+    const auto block = career.season->TradeBlock.find(other.Id);
+    ASSERT_TRUE(BaseballTrader::MakeItWork(user, {weak}, {star},
+                                           block == career.season->TradeBlock.end() ? nullptr : &block->second))
+        << "a completion exists for the unchanged trade";
+    test::Scene::Click(scene.Find("MakeItWorkButton"));
+    test::Scene::Click(ObjectTreeUtils::FindDeepChild(scene.Find("CoachTeamRow_0"), QStringLiteral("ClearButton")));
+    scene.Advance(500);
+    EXPECT_TRUE(trades->CoachSide().empty());
+    EXPECT_FALSE(scene.IsShown("FeedbackTradeTitle")) << "an empty side is not scored";
+
     // Their weakest batter for our best one: accepted.
     const auto theirWeak = Batter(other, false);
     const auto ourBest = Batter(user, true);
     Remove(scene, trades, "SecondTeamRow_0");
     PickThroughLineup(scene, trades, "SecondTeamAddPlayerButton", theirWeak);
-    Remove(scene, trades, "CoachTeamRow_0");
-    EXPECT_FALSE(scene.IsShown("FeedbackTradeTitle")) << "an empty side is not scored";
     PickThroughLineup(scene, trades, "CoachTeamAddPlayerButton", ourBest);
     ASSERT_EQ(trades->Feedback().verdict, TradeFeedback::Verdict::Acceptable);
     EXPECT_EQ(scene.Text("FeedbackTradeLabel").toStdString(), Tr("trade_feedback_okay"));
@@ -360,6 +370,45 @@ TEST_F(TradesScreenTest, TheTeamPickerSortsSwitchesTheClubAndAnAwaitedPickEndsWh
     scene.Click("TeamPickerCell_3");
     ASSERT_TRUE(tapped.isFinished());
     EXPECT_EQ(tapped.result(), career.season->ListTeams[3]) << "in the caller's order";
+}
+
+TEST_F(TradesScreenTest, GodModeForcesATradeMoneyForbidsAndClosedTradesCloseTheScreen) {
+    HubScene scene(career);
+    scene.Settle();
+    BaseballTeam& user = career.UserTeam();
+    const auto mine = Batter(user, true);
+
+    career.season->SeasonConfig->AreTradesOpen = false;
+    scene.stack.screens->LoadScreen("Clubhouse/TradesScreen", nullptr, false);
+    scene.Advance(10);
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("scenarios_trade_not_allowed"));
+    scene.Advance(400);
+    EXPECT_EQ(scene.Top(), scene.Hub());
+    career.season->SeasonConfig->AreTradesOpen = true;
+
+    // The card's form: the user's own player lands on his side.
+    career.season->SeasonConfig->IsGodMode = true;
+    auto* trades = OpenTrades(scene, std::make_shared<LineupResultArgs>(user.Id, mine->Id));
+    ASSERT_TRUE(trades);
+    ASSERT_EQ(trades->CoachSide(), TradesScreen::PlayerList{mine});
+    BaseballTeam& other = *trades->SecondTeam();
+    const auto theirs = Batter(other, true);
+    // The other club cannot pay for anyone.
+    other.SetTeamMoney(0);
+    PickThroughLineup(scene, trades, "SecondTeamAddPlayerButton", theirs);
+    ASSERT_EQ(trades->Feedback().verdict, TradeFeedback::Verdict::MoneyError);
+    EXPECT_EQ(trades->Feedback().textKey, "trade_error_money_second_team");
+    EXPECT_FALSE(scene.IsShown("ValidateTradeButton"));
+    EXPECT_TRUE(scene.IsShown("ForceTradeButton")) << "god mode ignores money while rosters hold";
+    scene.ScreenshotsInPlace("trades_money_error");
+
+    scene.Click("ForceTradeButton");
+    EXPECT_TRUE(IsOn(other, *mine)) << "forced at once, without a countdown";
+    EXPECT_TRUE(IsOn(user, *theirs));
+    EXPECT_TRUE(mine->IsNeter);
+    EXPECT_TRUE(theirs->IsNeter);
+    const auto& events = career.analytics->events;
+    EXPECT_EQ(std::count(events.begin(), events.end(), "EVENT_TRADE_FORCE_GOD_MODE"), 1);
 }
 
 } // namespace
