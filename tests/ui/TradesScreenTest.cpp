@@ -193,8 +193,19 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     EXPECT_TRUE(IsOn(user, *ourBest)) << "both countdowns were undone";
     EXPECT_EQ(scene.Top(), trades);
 
+    // A full history of older trades: the new one drops the oldest.
+    auto& older = DataContainer::Instance().GetTradeHistory();
+    older.clear();
+    for (int i = 0; i < 100; ++i) {
+        auto entry = std::make_shared<TransactionHistory>();
+        entry->Id = "old" + std::to_string(i);
+        entry->FirstTeamId = user.Id;
+        entry->SecondTeamId = Club(2).Id;
+        older.push_back(entry);
+    }
+    DataContainer::Instance().SaveTradeHistory();
+
     // Without an undo the trade applies after 3.5 s, is logged and closes the screen.
-    const std::size_t historyBefore = DataContainer::Instance().GetTradeHistory().size();
     scene.Click("ValidateTradeButton");
     scene.Advance(3400);
     EXPECT_TRUE(IsOn(user, *ourBest)) << "not before 3.5 s";
@@ -205,7 +216,8 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
     const auto& history = DataContainer::Instance().GetTradeHistory();
-    ASSERT_EQ(history.size(), historyBefore + 1);
+    ASSERT_EQ(history.size(), 100U);
+    EXPECT_EQ(history.front()->Id, "old1");
     EXPECT_EQ(history.back()->FirstTeamId, user.Id);
     EXPECT_EQ(history.back()->SecondTeamId, other.Id);
     ASSERT_EQ(history.back()->ListFirstTeamGivenPlayers.size(), 1U);
@@ -216,7 +228,8 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     scene.Advance(400);
     auto* transactions = qobject_cast<TransactionsScreen*>(scene.Top());
     ASSERT_TRUE(transactions);
-    ASSERT_EQ(transactions->Transactions().front(), history.back());
+    ASSERT_EQ(transactions->Transactions().size(), 100U);
+    ASSERT_EQ(transactions->Transactions().front(), history.back()) << "newest first";
     EXPECT_FALSE(scene.IsShown("EmptyView"));
     scene.RunUntil([&] { return scene.Find("TransactionCell_0") != nullptr; });
     QObject* row = scene.Find("TransactionCell_0");
@@ -385,6 +398,14 @@ TEST_F(TradesScreenTest, GodModeForcesATradeMoneyForbidsAndClosedTradesCloseTheS
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
     career.season->SeasonConfig->AreTradesOpen = true;
+
+    // Without a trade yet, the history says so.
+    scene.stack.screens->LoadScreen("Clubhouse/Transactions", nullptr, false);
+    scene.Advance(400);
+    EXPECT_TRUE(scene.IsShown("EmptyView"));
+    scene.ScreenshotsInPlace("trades_transactions_empty", 100);
+    scene.Click("BackButton");
+    scene.Advance(400);
 
     // The card's form: the user's own player lands on his side.
     career.season->SeasonConfig->IsGodMode = true;
