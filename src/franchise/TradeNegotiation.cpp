@@ -24,7 +24,8 @@ struct RosterCounts {
 
 RosterCounts CountAfterTrade(const BaseballTeam& team, const TradeNegotiation::PlayerList& received,
                              const TradeNegotiation::PlayerList& given) {
-    RosterCounts counts{static_cast<int>(team.listBatters.size()), static_cast<int>(team.ListStarters().size()),
+    RosterCounts counts{static_cast<int>(team.listBatters.size()),
+                        static_cast<int>(team.ListStarters().size()),
                         static_cast<int>(team.ListRelievers().size())};
     for (const auto& player : received) {
         if (std::dynamic_pointer_cast<BaseballBatter>(player)) ++counts.batters;
@@ -71,7 +72,8 @@ TradeFeedback TradeNegotiation::Evaluate(const Proposal& proposal) {
     const BaseballTeam& coach = *proposal.coachTeam;
     const BaseballTeam& second = *proposal.secondTeam;
     const bool rostersPass =
-        BaseballTrader::IsTradeAcceptableRegardingRosterSize(coach, proposal.coachSide, proposal.secondSide) &&
+        BaseballTrader::IsTradeAcceptableRegardingRosterSize(coach, proposal.coachSide,
+                                                             proposal.secondSide) &&
         BaseballTrader::IsTradeAcceptableRegardingRosterSize(second, proposal.secondSide, proposal.coachSide);
     if (!BaseballTrader::IsTradeAcceptableWithMoneyAndRoster(coach, second, proposal.secondSide,
                                                              proposal.coachSide)) {
@@ -85,7 +87,7 @@ TradeFeedback TradeNegotiation::Evaluate(const Proposal& proposal) {
     feedback.rostersPass = rostersPass;
     feedback.isScored = true;
     feedback.score = BaseballTrader::IsTradeAcceptableForSecondTeam(proposal.coachSide, proposal.secondSide,
-                                                                   proposal.tradeBlock.get());
+                                                                    proposal.tradeBlock.get());
     feedback.interest = InterestForScore(feedback.score);
     const bool accepts = feedback.score < 1 || proposal.isUnchangedComputerOffer;
     feedback.verdict = accepts ? TradeFeedback::Verdict::Acceptable : TradeFeedback::Verdict::Refused;
@@ -104,7 +106,8 @@ TradeFeedback TradeNegotiation::RosterSizeError(const Proposal& proposal) {
     const std::string batters = std::to_string(BaseballTrader::MIN_BATTERS);
     const std::string starters = std::to_string(BaseballTrader::MIN_STARTERS);
     const std::string relievers = std::to_string(BaseballTrader::MIN_RELIEVERS);
-    if (mine.batters < BaseballTrader::MIN_BATTERS) return error("trade_error_roster_team_batters", {batters});
+    if (mine.batters < BaseballTrader::MIN_BATTERS)
+        return error("trade_error_roster_team_batters", {batters});
     if (theirs.batters < BaseballTrader::MIN_BATTERS)
         return error("trade_error_roster_other_team_batters", {second.City, batters});
     if (mine.starters < BaseballTrader::MIN_STARTERS)

@@ -36,7 +36,8 @@ std::string TransactionPressText::PickMessage(const TransactionHistory& transact
     return list.empty() ? std::string() : list[MessageIndex(transaction, list.size())];
 }
 
-std::string TransactionPressText::ReplaceMediaText(const std::string& text, const TransactionHistory& transaction,
+std::string TransactionPressText::ReplaceMediaText(const std::string& text,
+                                                   const TransactionHistory& transaction,
                                                    const SportsTeam& firstTeam, const SportsTeam& secondTeam,
                                                    const BaseProceduralTextEngine* textEngine) {
     const GenericNpc* lead = nullptr;

@@ -21,7 +21,8 @@ public:
     // characters of the first team's id and of the transaction's id; at most count − 1.
     static std::size_t MessageIndex(const TransactionHistory& transaction, std::size_t count);
     // The line of the two-way list or of the generic one; empty when that list is.
-    static std::string PickMessage(const TransactionHistory& transaction, const PersonaFlavorData& flavorData);
+    static std::string PickMessage(const TransactionHistory& transaction,
+                                   const PersonaFlavorData& flavorData);
     // The tokens filled, gender words for the lead player, the procedural
     // passes run (sealed names are only unsealed without an engine), in quotes.
     static std::string ReplaceMediaText(const std::string& text, const TransactionHistory& transaction,

@@ -1,11 +1,12 @@
 // The other club's answer in the trade builder: the distance texts, the first
 // roster and money failures in their fixed order, and the score, which is the
 // trader's own.
+#include "franchise/TradeNegotiation.h"
+
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballFixtures.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTrader.h"
-#include "franchise/TradeNegotiation.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ std::shared_ptr<BaseballTeam> MinimumTeam(const std::string& city) {
 
 TradeNegotiation::Proposal Between(const std::shared_ptr<BaseballTeam>& coach,
                                    const std::shared_ptr<BaseballTeam>& second,
-                                   TradeNegotiation::PlayerList coachSide, TradeNegotiation::PlayerList secondSide) {
+                                   TradeNegotiation::PlayerList coachSide,
+                                   TradeNegotiation::PlayerList secondSide) {
     TradeNegotiation::Proposal proposal;
     proposal.coachTeam = coach;
     proposal.secondTeam = second;
@@ -61,10 +63,10 @@ TEST(TradeNegotiation, TheScoreSaysHowFarTheClubIsFromAYes) {
         const char* key;
         int interest;
     } cases[] = {
-        {-40, "trade_feedback_okay", 140}, {0, "trade_feedback_okay", 100},
-        {1, "trade_feedback_ko_small", 99}, {9, "trade_feedback_ko_small", 91},
-        {10, "trade_feedback_ko_medium", 90}, {24, "trade_feedback_ko_medium", 76},
-        {25, "trade_feedback_ko_high", 75}, {49, "trade_feedback_ko_high", 51},
+        {-40, "trade_feedback_okay", 140},     {0, "trade_feedback_okay", 100},
+        {1, "trade_feedback_ko_small", 99},    {9, "trade_feedback_ko_small", 91},
+        {10, "trade_feedback_ko_medium", 90},  {24, "trade_feedback_ko_medium", 76},
+        {25, "trade_feedback_ko_high", 75},    {49, "trade_feedback_ko_high", 51},
         {50, "trade_feedback_ko_extreme", 50}, {1000, "trade_feedback_ko_extreme", 0},
     };
     for (const auto& c : cases) {
@@ -76,7 +78,8 @@ TEST(TradeNegotiation, TheScoreSaysHowFarTheClubIsFromAYes) {
 TEST(TradeNegotiation, AnIncompleteTradeIsNotScored) {
     const auto coach = MinimumTeam("Reno");
     const auto second = MinimumTeam("Tulsa");
-    const TradeFeedback feedback = TradeNegotiation::Evaluate(Between(coach, second, {coach->listBatters[0]}, {}));
+    const TradeFeedback feedback =
+        TradeNegotiation::Evaluate(Between(coach, second, {coach->listBatters[0]}, {}));
     EXPECT_EQ(feedback.verdict, Verdict::Incomplete);
     EXPECT_TRUE(feedback.textKey.empty());
     EXPECT_FALSE(feedback.isScored);
@@ -86,16 +89,16 @@ TEST(TradeNegotiation, TheUsersBattersAreTheFirstRosterRuleEvenWhenTheOtherClubF
     const auto coach = MinimumTeam("Reno");
     const auto second = MinimumTeam("Tulsa");
     // A batter for a starter: Reno drops to 11 batters, Tulsa to 3 starters.
-    const TradeFeedback feedback =
-        TradeNegotiation::Evaluate(Between(coach, second, {coach->listBatters[0]}, {second->listPitchers[0]}));
+    const TradeFeedback feedback = TradeNegotiation::Evaluate(
+        Between(coach, second, {coach->listBatters[0]}, {second->listPitchers[0]}));
     EXPECT_EQ(feedback.verdict, Verdict::RosterError);
     EXPECT_EQ(feedback.textKey, "trade_error_roster_team_batters");
     EXPECT_EQ(feedback.textArgs, std::vector<std::string>{"12"});
     EXPECT_FALSE(feedback.rostersPass);
 
     // A reliever for a starter: Reno keeps its batters but lacks a reliever.
-    const TradeFeedback relievers =
-        TradeNegotiation::Evaluate(Between(coach, second, {coach->listPitchers[5]}, {second->listPitchers[0]}));
+    const TradeFeedback relievers = TradeNegotiation::Evaluate(
+        Between(coach, second, {coach->listPitchers[5]}, {second->listPitchers[0]}));
     EXPECT_EQ(relievers.textKey, "trade_error_roster_team_relievers");
     EXPECT_EQ(relievers.textArgs, (std::vector<std::string>{"Reno", "2"}));
 }

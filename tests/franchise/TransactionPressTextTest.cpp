@@ -1,7 +1,8 @@
 // The press line under a logged trade: the line a transaction draws, the
 // club its bare tokens name, and names that no template pass may touch.
-#include "baseball/BaseballTeam.h"
 #include "franchise/TransactionPressText.h"
+
+#include "baseball/BaseballTeam.h"
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
 #include "support/TestEnvironment.h"
@@ -19,8 +20,8 @@ GenericNpc Player(const std::string& name, int gender = Npc::GENDER_MALE) {
     return npc;
 }
 
-TransactionHistory Logged(const std::string& id, const std::string& firstTeamId, std::vector<GenericNpc> given,
-                          std::vector<GenericNpc> received) {
+TransactionHistory Logged(const std::string& id, const std::string& firstTeamId,
+                          std::vector<GenericNpc> given, std::vector<GenericNpc> received) {
     TransactionHistory transaction;
     transaction.Id = id;
     transaction.FirstTeamId = firstTeamId;
@@ -49,8 +50,10 @@ TEST(TransactionPressText, TheSameTransactionAlwaysDrawsTheSameLine) {
     PersonaFlavorData flavor;
     flavor.ListTransactionTwoPlayersMessages = {"two"};
     flavor.ListTransactionGenericMessages = {"one way"};
-    EXPECT_EQ(TransactionPressText::PickMessage(Logged("7abcdef", "A", {Player("X")}, {Player("Y")}), flavor), "two");
-    EXPECT_EQ(TransactionPressText::PickMessage(Logged("7abcdef", "A", {}, {Player("Y")}), flavor), "one way");
+    EXPECT_EQ(TransactionPressText::PickMessage(Logged("7abcdef", "A", {Player("X")}, {Player("Y")}), flavor),
+              "two");
+    EXPECT_EQ(TransactionPressText::PickMessage(Logged("7abcdef", "A", {}, {Player("Y")}), flavor),
+              "one way");
 }
 
 class TransactionPressTextTeams : public ::testing::Test {
@@ -63,9 +66,10 @@ protected:
 TEST_F(TransactionPressTextTeams, ADigitLeadingTheIdFeaturesTheSecondClub) {
     const std::string text = "CITY1/CITY2 UTEAM1 TEAM2 PLAYER1/PLAYER2 PLAYER UTEAM TEAM CITY";
     const auto digit = Logged("7abcdef", "first", {Player("Ann Lowe")}, {Player("Bo Vance")});
-    EXPECT_EQ(TransactionPressText::ReplaceMediaText(text, digit, first, second, nullptr),
-              "\"Reno/Tulsa The Reno Owls the Tulsa Comets Ann Lowe/Bo Vance Ann Lowe The Tulsa Comets the Tulsa "
-              "Comets Tulsa\"");
+    EXPECT_EQ(
+        TransactionPressText::ReplaceMediaText(text, digit, first, second, nullptr),
+        "\"Reno/Tulsa The Reno Owls the Tulsa Comets Ann Lowe/Bo Vance Ann Lowe The Tulsa Comets the Tulsa "
+        "Comets Tulsa\"");
     // With nothing given by the first club, the lead is the second club's first player.
     const auto letter = Logged("kabcdef", "first", {}, {Player("Bo Vance")});
     EXPECT_EQ(TransactionPressText::ReplaceMediaText("PLAYER1|PLAYER|CITY", letter, first, second, nullptr),
@@ -81,7 +85,8 @@ TEST_F(TransactionPressTextTeams, NamesGoInAfterTheTemplatePassesEscaped) {
         Logged("kabcdef", "first", {Player("Jo {Lee|Kim} <b>CITY2</b> [syn:great]", Npc::GENDER_FEMALE)}, {});
     const std::string reaction = TransactionPressText::ReplaceMediaText(
         "PLAYER packs OWN bags for CITY2. {A|A} deal.", transaction, first, second, &engine);
-    EXPECT_EQ(reaction, "\"Jo {Lee|Kim} &lt;b&gt;CITY2&lt;/b&gt; [syn:great] packs her bags for Tulsa. A deal.\"");
+    EXPECT_EQ(reaction,
+              "\"Jo {Lee|Kim} &lt;b&gt;CITY2&lt;/b&gt; [syn:great] packs her bags for Tulsa. A deal.\"");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // an acceptance, undos that always hold, the trade applied and logged; a
 // computer club's offer answered from the inbox; the team picker's orders
 // and its awaited answer; and the history after a reload.
+#include "ui/franchise/TradesScreen.h"
+
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballTrader.h"
@@ -19,7 +21,6 @@
 #include "ui/framework/TranslationService.h"
 #include "ui/franchise/TeamPickerPopup.h"
 #include "ui/franchise/TradesListScreen.h"
-#include "ui/franchise/TradesScreen.h"
 #include "ui/franchise/TransactionsScreen.h"
 #include "ui/player/LineupScreen.h"
 
@@ -145,11 +146,12 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
 
     // A completion searched for a trade the user has changed since is dropped.
     const auto block = career.season->TradeBlock.find(other.Id);
-    ASSERT_TRUE(BaseballTrader::MakeItWork(user, {weak}, {star},
-                                           block == career.season->TradeBlock.end() ? nullptr : &block->second))
+    ASSERT_TRUE(BaseballTrader::MakeItWork(
+        user, {weak}, {star}, block == career.season->TradeBlock.end() ? nullptr : &block->second))
         << "a completion exists for the unchanged trade";
     test::Scene::Click(scene.Find("MakeItWorkButton"));
-    test::Scene::Click(ObjectTreeUtils::FindDeepChild(scene.Find("CoachTeamRow_0"), QStringLiteral("ClearButton")));
+    test::Scene::Click(
+        ObjectTreeUtils::FindDeepChild(scene.Find("CoachTeamRow_0"), QStringLiteral("ClearButton")));
     scene.Advance(500);
     EXPECT_TRUE(trades->CoachSide().empty());
     EXPECT_FALSE(scene.IsShown("FeedbackTradeTitle")) << "an empty side is not scored";
@@ -233,7 +235,8 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     EXPECT_FALSE(scene.IsShown("EmptyView"));
     scene.RunUntil([&] { return scene.Find("TransactionCell_0") != nullptr; });
     QObject* row = scene.Find("TransactionCell_0");
-    const QString label = ObjectTreeUtils::FindDeepChild(row, QStringLiteral("Label"))->property("text").toString();
+    const QString label =
+        ObjectTreeUtils::FindDeepChild(row, QStringLiteral("Label"))->property("text").toString();
     EXPECT_TRUE(label.contains(QString::fromStdString(ourBest->Name))) << label.toStdString();
     EXPECT_TRUE(label.contains(QString::fromStdString(theirWeak->Name))) << label.toStdString();
     const QString press =
@@ -265,16 +268,17 @@ TEST_F(TradesScreenTest, AComputerOfferFromTheInboxIsAcceptedAsItStandsAndLeaves
     const auto wanted = Batter(user, false);
     auto offer = std::make_shared<TradeOffer>(other.Id, user.Id, std::vector<std::string>{offered->Id},
                                               std::vector<std::string>{wanted->Id}, false, false);
-    auto refused = std::make_shared<TradeOffer>(Club(9).Id, user.Id, std::vector<std::string>{Batter(Club(9), true)->Id},
-                                                std::vector<std::string>{Batter(user, true)->Id}, false, false);
+    auto refused =
+        std::make_shared<TradeOffer>(Club(9).Id, user.Id, std::vector<std::string>{Batter(Club(9), true)->Id},
+                                     std::vector<std::string>{Batter(user, true)->Id}, false, false);
     DataContainer::Instance().saveTradeOffers({refused, offer});
     HubScene scene(career);
     scene.Settle();
     auto postman = DataContainer::Instance().GetPostmanEngine();
     postman->GetListAllMessages().clear();
-    postman->GetListAllMessages().push_back(std::make_shared<PostmanMessage>(
-        "id_trades", "Nora Quist", "Trade talk", "Two clubs called.", std::string("Trades"), std::nullopt,
-        std::nullopt, false));
+    postman->GetListAllMessages().push_back(
+        std::make_shared<PostmanMessage>("id_trades", "Nora Quist", "Trade talk", "Two clubs called.",
+                                         std::string("Trades"), std::nullopt, std::nullopt, false));
 
     scene.Click("InboxButton");
     scene.Advance(400);
@@ -287,12 +291,15 @@ TEST_F(TradesScreenTest, AComputerOfferFromTheInboxIsAcceptedAsItStandsAndLeaves
     ASSERT_TRUE(list) << "pending offers open the list";
     ASSERT_EQ(list->Offers().size(), 2U);
     const QString details =
-        ObjectTreeUtils::FindDeepChild(scene.Find("TradeCell_1"), QStringLiteral("OfferDetails"))->property("text").toString();
+        ObjectTreeUtils::FindDeepChild(scene.Find("TradeCell_1"), QStringLiteral("OfferDetails"))
+            ->property("text")
+            .toString();
     EXPECT_TRUE(details.contains(QString::fromStdString(offered->Name))) << details.toStdString();
     scene.ScreenshotsInPlace("trades_offers");
 
     // Refusing one keeps the other listed and saved.
-    test::Scene::Click(ObjectTreeUtils::FindDeepChild(scene.Find("TradeCell_0"), QStringLiteral("RefuseButton")));
+    test::Scene::Click(
+        ObjectTreeUtils::FindDeepChild(scene.Find("TradeCell_0"), QStringLiteral("RefuseButton")));
     scene.Advance(100);
     ASSERT_EQ(list->Offers().size(), 1U);
     EXPECT_EQ(DataContainer::Instance().getListTradeOffers().size(), 1U);
@@ -351,7 +358,8 @@ TEST_F(TradesScreenTest, TheTeamPickerSortsSwitchesTheClubAndAnAwaitedPickEndsWh
     ASSERT_TRUE(picker);
     const auto& teams = picker->ListTeams();
     ASSERT_EQ(teams.size(), career.season->ListTeams.size() - 1);
-    EXPECT_TRUE(std::is_sorted(teams.begin(), teams.end(), [](const auto& a, const auto& b) { return a->City < b->City; }));
+    EXPECT_TRUE(std::is_sorted(teams.begin(), teams.end(),
+                               [](const auto& a, const auto& b) { return a->City < b->City; }));
 
     scene.Click("TeamPickerButton");
     scene.Advance(400);
@@ -398,6 +406,7 @@ TEST_F(TradesScreenTest, GodModeForcesATradeMoneyForbidsAndClosedTradesCloseTheS
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
     career.season->SeasonConfig->AreTradesOpen = true;
+    scene.Advance(4000);
 
     // Without a trade yet, the history says so.
     scene.stack.screens->LoadScreen("Clubhouse/Transactions", nullptr, false);

@@ -21,8 +21,9 @@ void TeamPickerCell::SetTeam(const SportsTeam& team) {
     if (TeamName) TeamName->setProperty("text", QString::fromStdString(team.teamCompleteName()));
     if (TeamPayroll)
         TeamPayroll->setProperty(
-            "text", QString::fromStdString(GetString(
-                        "trade_team_payroll", {DotNetFormat::Format("{0:0.0}", {team.moneyForFreeAgents()})})));
+            "text",
+            QString::fromStdString(GetString(
+                "trade_team_payroll", {DotNetFormat::Format("{0:0.0}", {team.moneyForFreeAgents()})})));
 }
 
 } // namespace xb

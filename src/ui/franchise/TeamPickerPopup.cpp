@@ -14,7 +14,9 @@ TeamPickerPopup::TeamPickerPopup(QQuickItem* root, QObject* parent) : GamePopup(
     BindWidget(Content, "Content");
     BindWidget(SortButton, "SortButton");
     if (root) TeamPickerCell = root->property("cellTemplate").value<QQmlComponent*>();
-    if (ScrimGroup) ClickRelay::Connect(ScrimGroup, [this] { Hide(); }, this);
+    if (ScrimGroup)
+        ClickRelay::Connect(
+            ScrimGroup, [this] { Hide(); }, this);
     ConnectClick("SortButton", [this] { OnSortClick(); });
 }
 
@@ -52,8 +54,9 @@ void TeamPickerPopup::OnSortClick() {
         SortOptionPopup = GenericStringPickerPopup::InstantiateNewPopup(
             *this, Root()->property("sortPopupTemplate").value<QQmlComponent*>(), Root()->parentItem());
     if (!SortOptionPopup) return;
-    SortOptionPopup->Show(GetString("search_sort_by"), GetStringArray("team_picker_sort_options"),
-                          currentSortingOptionSelection)
+    SortOptionPopup
+        ->Show(GetString("search_sort_by"), GetStringArray("team_picker_sort_options"),
+               currentSortingOptionSelection)
         .then(this, [this](int picked) {
             if (picked < 0) return;
             currentSortingOptionSelection = picked;
@@ -79,7 +82,8 @@ void TeamPickerPopup::FillRows(const TeamList& teams, bool isAwaited) {
         if (!row || !team) continue;
         row->setObjectName(QStringLiteral("TeamPickerCell_%1").arg(i));
         (new xb::TeamPickerCell(row, row))->SetTeam(*team);
-        ClickRelay::Connect(row, [this, team, isAwaited] { OnRowClick(team, isAwaited); }, row);
+        ClickRelay::Connect(
+            row, [this, team, isAwaited] { OnRowClick(team, isAwaited); }, row);
     }
 }
 

@@ -37,7 +37,8 @@ public:
     void SetTeamList(ITeamPickerListener* owner, TeamList teams, bool canSort);
 
     using GamePopup::Show;
-    template <class T> QFuture<std::shared_ptr<SportsTeam>> Show(const std::vector<std::shared_ptr<T>>& teams) {
+    template <class T>
+    QFuture<std::shared_ptr<SportsTeam>> Show(const std::vector<std::shared_ptr<T>>& teams) {
         return ShowForAnswer(TeamList(teams.begin(), teams.end()));
     }
     QFuture<std::shared_ptr<SportsTeam>> ShowForAnswer(const TeamList& teams);

@@ -32,8 +32,8 @@ void TradeCell::SetOffer(const TradeOffer& offer, const SportsTeam& coachTeam, c
         OfferDetails->setProperty(
             "text", QString::fromStdString(GetString("trade_details", {secondTeam.City, offered, wanted})));
     if (OfferPlayer)
-        OfferPlayer->setProperty("text",
-                                 QString::fromStdString(GetString("trade_offer_card_title", {secondTeam.City})));
+        OfferPlayer->setProperty(
+            "text", QString::fromStdString(GetString("trade_offer_card_title", {secondTeam.City})));
     if (OfferLogo)
         PictureCache::ShowIn(OfferLogo, QStringLiteral("offer_logo/") + QString::fromStdString(secondTeam.Id),
                              TeamUiUtils::GetTeamLogo(secondTeam));

@@ -45,10 +45,12 @@ void TradesListScreen::AddTradeCell(const std::shared_ptr<TradeOffer>& offer, in
     if (!row) return;
     row->setObjectName(QStringLiteral("TradeCell_") + QString::number(index));
     (new TradeCell(row, row))->SetOffer(*offer, *coachTeam, *offering);
-    ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(row, QStringLiteral("Button")),
-                        [this, offer] { OnSeeTradeOfferClick(offer); }, row);
-    ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(row, QStringLiteral("RefuseButton")),
-                        [this, offer] { OnRefuseOfferClick(offer); }, row);
+    ClickRelay::Connect(
+        ObjectTreeUtils::FindDeepChild(row, QStringLiteral("Button")),
+        [this, offer] { OnSeeTradeOfferClick(offer); }, row);
+    ClickRelay::Connect(
+        ObjectTreeUtils::FindDeepChild(row, QStringLiteral("RefuseButton")),
+        [this, offer] { OnRefuseOfferClick(offer); }, row);
 }
 
 void TradesListScreen::OnSeeTradeOfferClick(const std::shared_ptr<TradeOffer>& offer) {

@@ -8,8 +8,8 @@
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
-#include "text/BaseballNeverendingEngine.h"
 #include "text/BaseProceduralTextEngine.h"
+#include "text/BaseballNeverendingEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/IPersonaEngine.h"
 #include "ui/framework/ClickRelay.h"
@@ -50,8 +50,7 @@ std::vector<std::string> Names(const TradesScreen::PlayerList& side) {
 
 // The ids of one side are exactly the offer's ids, in any order.
 bool SameIds(const TradesScreen::PlayerList& side, const std::vector<std::string>& ids) {
-    return side.size() == ids.size() &&
-           std::all_of(side.begin(), side.end(), [&](const auto& player) {
+    return side.size() == ids.size() && std::all_of(side.begin(), side.end(), [&](const auto& player) {
                return std::find(ids.begin(), ids.end(), player->Id) != ids.end();
            });
 }
@@ -139,30 +138,33 @@ void TradesScreen::CheckForTradePossibility() {
 void TradesScreen::FillTradeOfferFromArgs(const TradeOfferArgs& args) {
     if (!args.TradeOffer) return;
     tradeOffer = args.TradeOffer;
-    const std::string& otherId = tradeOffer->proposingTeamId != coachTeam->Id ? tradeOffer->proposingTeamId
-                                                                               : tradeOffer->secondTeamId;
+    const std::string& otherId =
+        tradeOffer->proposingTeamId != coachTeam->Id ? tradeOffer->proposingTeamId : tradeOffer->secondTeamId;
     if (const auto other = SeasonTeam(otherId)) secondTeam = other;
     if (!secondTeam) return;
     UpdateSecondTeamUi();
-    const auto addFrom = [this](const std::shared_ptr<BaseballTeam>& team, const std::vector<std::string>& ids) {
+    const auto addFrom = [this](const std::shared_ptr<BaseballTeam>& team,
+                                const std::vector<std::string>& ids) {
         for (const auto& id : ids)
             if (const auto player = team->getPlayerById(id)) OnPlayerToAddSelected(team, player);
     };
     addFrom(secondTeam->Id == tradeOffer->proposingTeamId ? secondTeam : coachTeam,
             tradeOffer->listProposingTeamPlayersId);
-    addFrom(secondTeam->Id == tradeOffer->secondTeamId ? secondTeam : coachTeam, tradeOffer->listWantedPlayersId);
+    addFrom(secondTeam->Id == tradeOffer->secondTeamId ? secondTeam : coachTeam,
+            tradeOffer->listWantedPlayersId);
 }
 
-void TradesScreen::OnPlayerPicked(const LineupResultArgs& result, bool mayPostRumour) {
+void TradesScreen::OnPlayerPicked(const LineupResultArgs& result) {
     const bool isSecondSide = secondTeam && result.TeamId == secondTeam->Id;
     const auto team = isSecondSide ? secondTeam : coachTeam;
     const auto player = std::dynamic_pointer_cast<BaseballPlayer>(team->getPlayerById(result.PlayerId));
     if (!player) {
-        // A player of a third club: the trade is now with that club.
+        // A player of a third club: the trade is now with that club, and the
+        // retried pick rolls its own rumour. The user's own club is no partner.
         const auto other = SeasonTeam(result.TeamId);
         if (!other || other->Id == coachTeam->Id || !other->getPlayerById(result.PlayerId)) return;
         OnTeamClick(other);
-        OnPlayerPicked(result, true);
+        OnPlayerPicked(result);
         return;
     }
     const auto& side = isSecondSide ? listSecondTeamSelectedPlayers : listCoachTeamSelectedPlayers;
@@ -180,7 +182,7 @@ void TradesScreen::OnPlayerPicked(const LineupResultArgs& result, bool mayPostRu
             OnPlayerToAddSelected(team, player);
         }
     }
-    if (mayPostRumour && secondTeam && RandomExtension::RollD100() < 4) {
+    if (secondTeam && RandomExtension::RollD100() < 4) {
         if (const auto persona = DataContainer::Instance().GetPersonaEngine())
             persona->AddTradeRumorMessage(*player, *coachTeam, *secondTeam);
     }
@@ -251,11 +253,14 @@ void TradesScreen::UpdateUi() {
 void TradesScreen::UpdateSecondTeamUi() {
     if (!secondTeam) return;
     if (SecondTeamLogo)
-        PictureCache::ShowIn(SecondTeamLogo, QStringLiteral("trade_logo/") + QString::fromStdString(secondTeam->Id),
+        PictureCache::ShowIn(SecondTeamLogo,
+                             QStringLiteral("trade_logo/") + QString::fromStdString(secondTeam->Id),
                              TeamUiUtils::GetTeamLogo(*secondTeam));
-    SetText(SecondTeamOfferTitle, GetString("trade_second_team_offer_formatter", {secondTeam->teamCompleteName()}));
-    SetText(SecondTeamPayroll, GetString("trade_team_payroll",
-                                         {DotNetFormat::Format("{0:0.0}", {secondTeam->moneyForFreeAgents()})}));
+    SetText(SecondTeamOfferTitle,
+            GetString("trade_second_team_offer_formatter", {secondTeam->teamCompleteName()}));
+    SetText(SecondTeamPayroll,
+            GetString("trade_team_payroll",
+                      {DotNetFormat::Format("{0:0.0}", {secondTeam->moneyForFreeAgents()})}));
     // The layout shows white in dark mode.
     const QColor tint = TeamUiUtils::GetTeamColor(secondTeam->Color);
     for (QQuickItem* label : {SecondTeamOfferTitle.data(), FeedbackTradeTitle.data()})
@@ -290,7 +295,8 @@ void TradesScreen::UpdateSelectedPlayersUi(QQuickItem* container, const std::sha
 }
 
 void TradesScreen::UpdateAddButtonVisibility(const BaseballTeam& team, const PlayerList& players) {
-    QQuickItem* button = coachTeam && team.Id == coachTeam->Id ? CoachTeamAddPlayerButton : SecondTeamAddPlayerButton;
+    QQuickItem* button =
+        coachTeam && team.Id == coachTeam->Id ? CoachTeamAddPlayerButton : SecondTeamAddPlayerButton;
     SetVisible(button, static_cast<int>(players.size()) < MAX_PLAYERS_IN_TRADE);
 }
 
@@ -461,8 +467,8 @@ void TradesScreen::OnPlayerCompareClick() {
         PickForComparison(coach, [this, second, coach, secondIndex](int coachIndex) {
             if (coachIndex < 0 || !secondTeam) return;
             NavigateToScreen("Lineup/PlayerCompare",
-                             std::make_shared<PlayerCompareArgs>(coachTeam->Id, coach[coachIndex]->Id, secondTeam->Id,
-                                                                 second[secondIndex]->Id));
+                             std::make_shared<PlayerCompareArgs>(coachTeam->Id, coach[coachIndex]->Id,
+                                                                 secondTeam->Id, second[secondIndex]->Id));
         });
     });
 }
@@ -511,9 +517,9 @@ void TradesScreen::OnTransactionsClick() {
 void TradesScreen::ValidateTradeForReal() {
     if (!coachTeam || !secondTeam) return;
     isTradeMade = true;
-    const bool receivesAllStar =
-        std::any_of(listSecondTeamSelectedPlayers.begin(), listSecondTeamSelectedPlayers.end(),
-                    [](const auto& player) { return player->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR; });
+    const bool receivesAllStar = std::any_of(
+        listSecondTeamSelectedPlayers.begin(), listSecondTeamSelectedPlayers.end(),
+        [](const auto& player) { return player->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR; });
     const std::vector<std::string> givenNames = Names(listCoachTeamSelectedPlayers);
     const std::vector<std::string> receivedNames = Names(listSecondTeamSelectedPlayers);
     PlayerList given = listCoachTeamSelectedPlayers;

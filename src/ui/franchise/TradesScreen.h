@@ -13,6 +13,7 @@
 #include "ui/player/ITradeRowsHost.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,7 +88,7 @@ public:
 private:
     std::shared_ptr<BaseballTeam> SeasonTeam(const std::string& teamId) const;
     void FillTradeOfferFromArgs(const TradeOfferArgs& args);
-    void OnPlayerPicked(const LineupResultArgs& result, bool mayPostRumour = true);
+    void OnPlayerPicked(const LineupResultArgs& result);
     void OnPlayerToAddSelected(const std::shared_ptr<BaseballTeam>& team,
                                const std::shared_ptr<SportsPlayer>& player);
     void UpdateUi();

@@ -41,7 +41,8 @@ std::string TransactionCell::GetTeamSideLabel(const std::vector<GenericNpc>& lis
 }
 
 void TransactionCell::SetTransaction(const TransactionHistory& transaction, const SportsTeam& firstTeam,
-                                     const SportsTeam& secondTeam, const PersonaFlavorData& personaFlavorData) {
+                                     const SportsTeam& secondTeam,
+                                     const PersonaFlavorData& personaFlavorData) {
     ShowLogo(FirstTeamLogo, firstTeam);
     if (transaction.Type == TransactionHistory::TransactionType::Trade) {
         ShowLogo(SecondTeamLogo, secondTeam);
@@ -57,9 +58,10 @@ void TransactionCell::SetTransaction(const TransactionHistory& transaction, cons
     }
     const std::string message = TransactionPressText::PickMessage(transaction, personaFlavorData);
     const std::string reaction =
-        message.empty() ? std::string()
-                        : TransactionPressText::ReplaceMediaText(message, transaction, firstTeam, secondTeam,
-                                                                 DataContainer::Instance().ProceduralTextEngine.get());
+        message.empty()
+            ? std::string()
+            : TransactionPressText::ReplaceMediaText(message, transaction, firstTeam, secondTeam,
+                                                     DataContainer::Instance().ProceduralTextEngine.get());
     if (MediaFeedback) MediaFeedback->setProperty("text", QString::fromStdString(reaction));
 }
 

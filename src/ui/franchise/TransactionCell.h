@@ -20,7 +20,8 @@ public:
     void SetTransaction(const TransactionHistory& transaction, const SportsTeam& firstTeam,
                         const SportsTeam& secondTeam, const PersonaFlavorData& personaFlavorData);
     // The players' names, then one badge per pick, joined with ", ".
-    std::string GetTeamSideLabel(const std::vector<GenericNpc>& listPlayers, const std::vector<std::int32_t>& listPicks) const;
+    std::string GetTeamSideLabel(const std::vector<GenericNpc>& listPlayers,
+                                 const std::vector<std::int32_t>& listPicks) const;
 
     QPointer<QQuickItem> FirstTeamLogo;
     QPointer<QQuickItem> SecondTeamLogo;

@@ -60,7 +60,8 @@ void TransactionsScreen::BindRow(QQuickItem* row, int index) {
     auto* cell = row->findChild<TransactionCell*>(QString(), Qt::FindDirectChildrenOnly);
     if (!cell) cell = new TransactionCell(row, row);
     row->setObjectName(QStringLiteral("TransactionCell_") + QString::number(index));
-    cell->SetTransaction(*transaction, *first, *second, PersonaFlavorData ? *PersonaFlavorData : ::xb::PersonaFlavorData{});
+    cell->SetTransaction(*transaction, *first, *second,
+                         PersonaFlavorData ? *PersonaFlavorData : ::xb::PersonaFlavorData{});
 }
 
 } // namespace xb
