@@ -129,6 +129,9 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
               trades->GetString("trade_second_team_offer_formatter", {other.teamCompleteName()}));
     EXPECT_FALSE(scene.IsShown("ValidateTradeButton"));
     EXPECT_TRUE(scene.IsShown("MakeItWorkButton")) << "one side is filled";
+    EXPECT_TRUE(trades->FeedbackAnimation);
+    scene.Click("CompareButton");
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("trade_compare_no_player"));
 
     // Their star for our weakest batter: refused, with how far they are.
     PickThroughLineup(scene, trades, "CoachTeamAddPlayerButton", weak);

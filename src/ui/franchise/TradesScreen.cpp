@@ -466,9 +466,14 @@ void TradesScreen::OnPlayerCompareClick() {
         if (secondIndex < 0) return;
         PickForComparison(coach, [this, second, coach, secondIndex](int coachIndex) {
             if (coachIndex < 0 || !secondTeam) return;
-            NavigateToScreen("Lineup/PlayerCompare",
-                             std::make_shared<PlayerCompareArgs>(coachTeam->Id, coach[coachIndex]->Id,
-                                                                 secondTeam->Id, second[secondIndex]->Id));
+            // Answered after a picker: no click handler is there to catch a failed opening.
+            try {
+                NavigateToScreen("Lineup/PlayerCompare", std::make_shared<PlayerCompareArgs>(
+                                                             coachTeam->Id, coach[coachIndex]->Id,
+                                                             secondTeam->Id, second[secondIndex]->Id));
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
         });
     });
 }
