@@ -21,7 +21,8 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.margins: Theme.spacingS
-        color: Theme.primary
+        // A plain value: the team colour set from code must outlive a theme switch.
+        color: "transparent"
     }
     Image {
         objectName: "TeamLogo"

@@ -110,8 +110,8 @@ ScreenLayout {
                             spacing: 2
                             AppText {
                                 objectName: "SecondTeamOfferTitle"
-                                property color teamColor: Theme.text
-                                color: Theme.dark ? "white" : teamColor
+                                property color teamColor: "transparent"
+                                color: Theme.dark ? "white" : teamColor.a === 0 ? Theme.text : teamColor
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
@@ -233,8 +233,8 @@ ScreenLayout {
                     spacing: Theme.spacingS
                     AppText {
                         objectName: "FeedbackTradeTitle"
-                        property color teamColor: Theme.text
-                        color: Theme.dark ? "white" : teamColor
+                        property color teamColor: "transparent"
+                        color: Theme.dark ? "white" : teamColor.a === 0 ? Theme.text : teamColor
                         width: parent.width
                         visible: false
                         font.pixelSize: Theme.fontLabel
