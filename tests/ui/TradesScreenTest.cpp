@@ -7,6 +7,7 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGame.h"
 #include "baseball/BaseballTrader.h"
 #include "franchise/TradeNegotiation.h"
 #include "model/TradeOffer.h"
@@ -396,7 +397,7 @@ TEST_F(TradesScreenTest, TheTeamPickerSortsSwitchesTheClubAndAnAwaitedPickEndsWh
     EXPECT_EQ(tapped.result(), career.season->ListTeams[3]) << "in the caller's order";
 }
 
-TEST_F(TradesScreenTest, GodModeForcesATradeMoneyForbidsAndClosedTradesCloseTheScreen) {
+TEST_F(TradesScreenTest, GodModeForcesATradeMoneyForbidsAndClosedTradesOrAGameInProgressCloseTheScreen) {
     HubScene scene(career);
     scene.Settle();
     BaseballTeam& user = career.UserTeam();
@@ -409,6 +410,18 @@ TEST_F(TradesScreenTest, GodModeForcesATradeMoneyForbidsAndClosedTradesCloseTheS
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
     career.season->SeasonConfig->AreTradesOpen = true;
+    scene.Advance(4000);
+
+    // Not while a game of the day is being played.
+    BaseballDataContainer::Instance()->SaveCurrentGame(
+        std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
+    scene.stack.screens->LoadScreen("Clubhouse/TradesScreen", nullptr, false);
+    scene.Advance(10);
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("trade_error_game_progress"));
+    scene.Advance(400);
+    EXPECT_EQ(scene.Top(), scene.Hub());
+    BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
+    career.saver->WaitForPendingSaves();
     scene.Advance(4000);
 
     // Without a trade yet, the history says so.
