@@ -22,6 +22,7 @@
 #include "ui/framework/TranslationService.h"
 #include "ui/franchise/TeamPickerPopup.h"
 #include "ui/franchise/TradesListScreen.h"
+#include "ui/franchise/TransactionCell.h"
 #include "ui/franchise/TransactionsScreen.h"
 #include "ui/player/LineupScreen.h"
 
@@ -275,7 +276,11 @@ TEST_F(TradesScreenTest, AComputerOfferFromTheInboxIsAcceptedAsItStandsAndLeaves
     auto refused =
         std::make_shared<TradeOffer>(Club(9).Id, user.Id, std::vector<std::string>{Batter(Club(9), true)->Id},
                                      std::vector<std::string>{Batter(user, true)->Id}, false, false);
-    DataContainer::Instance().saveTradeOffers({refused, offer});
+    // An offer whose wanted player has left the user's club since.
+    auto stale =
+        std::make_shared<TradeOffer>(Club(3).Id, user.Id, std::vector<std::string>{Batter(Club(3), true)->Id},
+                                     std::vector<std::string>{"gone"}, false, false);
+    DataContainer::Instance().saveTradeOffers({refused, stale, offer});
     HubScene scene(career);
     scene.Settle();
     auto postman = DataContainer::Instance().GetPostmanEngine();
@@ -293,7 +298,8 @@ TEST_F(TradesScreenTest, AComputerOfferFromTheInboxIsAcceptedAsItStandsAndLeaves
     scene.Advance(400);
     auto* list = qobject_cast<TradesListScreen*>(scene.Top());
     ASSERT_TRUE(list) << "pending offers open the list";
-    ASSERT_EQ(list->Offers().size(), 2U);
+    ASSERT_EQ(list->Offers().size(), 2U) << "the stale offer is cleaned away";
+    EXPECT_EQ(DataContainer::Instance().getListTradeOffers().size(), 2U);
     const QString details =
         ObjectTreeUtils::FindDeepChild(scene.Find("TradeCell_1"), QStringLiteral("OfferDetails"))
             ->property("text")
@@ -455,6 +461,15 @@ TEST_F(TradesScreenTest, GodModeForcesATradeMoneyForbidsAndClosedTradesOrAGameIn
     EXPECT_TRUE(theirs->IsNeter);
     const auto& events = career.analytics->events;
     EXPECT_EQ(std::count(events.begin(), events.end(), "EVENT_TRADE_FORCE_GOD_MODE"), 1);
+}
+
+TEST(TransactionCellTest, PicksFollowThePlayerNamesAsOrdinalBadges) {
+    const TransactionCell cell(nullptr, nullptr);
+    GenericNpc player("p1");
+    player.Name = "Ann & Lowe";
+    EXPECT_EQ(cell.GetTeamSideLabel({player}, {0, 2}),
+              "Ann &amp; Lowe, " + cell.GetString("player_draft_pick_badge", {std::string("1st")}) + ", " +
+                  cell.GetString("player_draft_pick_badge", {std::string("3rd")}));
 }
 
 } // namespace
