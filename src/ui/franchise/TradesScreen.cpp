@@ -328,9 +328,11 @@ void TradesScreen::UpdateTradeNegociation() {
         ShowFeedback(TradeNegotiation::Evaluate(proposal));
         return;
     }
+    ++pendingPoolTasks;
     std::shared_future<TradeFeedback> answer =
         pool->Submit([proposal] { return TradeNegotiation::Evaluate(proposal); }).share();
     UiTasks::WhenReady<TradeFeedback>(this, answer, [this, generation](const auto& ready) {
+        --pendingPoolTasks;
         if (generation != scoringGeneration) return;
         shownGeneration = generation;
         try {
@@ -425,8 +427,10 @@ void TradesScreen::OnMakeItWorkClick() {
         apply(search());
         return;
     }
+    ++pendingPoolTasks;
     std::shared_future<std::optional<PlayerList>> answer = pool->Submit(search).share();
     UiTasks::WhenReady<std::optional<PlayerList>>(this, answer, [this, generation, apply](const auto& ready) {
+        --pendingPoolTasks;
         // The user changed the trade meanwhile: the completion was for another one.
         if (generation != scoringGeneration || isMakingDeal || isTradeMade) return;
         try {

@@ -105,6 +105,8 @@ private:
     TradeNegotiation::Proposal Snapshot() const;
     void CheckForTradePossibility();
     void ValidateTradeForReal();
+    // The countdown's end: applies once the pool has let go of the clubs.
+    void ApplyWhenPoolIsIdle(std::uint64_t token);
     void ShowCountdown(bool isShown);
     // Asks which player of the side to compare; -1 when cancelled.
     void PickForComparison(const PlayerList& side, std::function<void(int)> then);
@@ -124,6 +126,9 @@ private:
     std::uint64_t shownGeneration = 0;
     // Each validation holds its own token; an undo or a newer validation retires it.
     std::uint64_t countdownToken = 0;
+    // Scorings and completions still reading the clubs on the worker pool,
+    // the dropped ones included: no trade moves players under them.
+    int pendingPoolTasks = 0;
 };
 
 } // namespace xb

@@ -73,10 +73,18 @@ void TradesScreen::OnValidateClick() {
     ShowCountdown(true);
     const std::uint64_t token = ++countdownToken;
     UiTasks::Delay(this, VALIDATION_DELAY_MS, [this, token] {
-        // An undo, a newer validation or an edit retired this countdown.
-        if (token != countdownToken || isTradeMade) return;
-        ValidateTradeForReal();
+        ApplyWhenPoolIsIdle(token);
     });
+}
+
+void TradesScreen::ApplyWhenPoolIsIdle(std::uint64_t token) {
+    // An undo, a newer validation or an edit retired this countdown.
+    if (token != countdownToken || isTradeMade) return;
+    if (pendingPoolTasks > 0) {
+        UiTasks::Delay(this, 16, [this, token] { ApplyWhenPoolIsIdle(token); });
+        return;
+    }
+    ValidateTradeForReal();
 }
 
 void TradesScreen::OnUndoClick() {
@@ -87,7 +95,7 @@ void TradesScreen::OnUndoClick() {
 }
 
 void TradesScreen::OnForceTradeClick() {
-    if (isTradeMade || !RostersPass()) return;
+    if (isTradeMade || pendingPoolTasks > 0 || !RostersPass()) return;
     isMakingDeal = true;
     ++countdownToken;
     SendEvent("EVENT_TRADE_FORCE_GOD_MODE");
