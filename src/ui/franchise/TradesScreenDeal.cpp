@@ -72,9 +72,7 @@ void TradesScreen::OnValidateClick() {
     isMakingDeal = true;
     ShowCountdown(true);
     const std::uint64_t token = ++countdownToken;
-    UiTasks::Delay(this, VALIDATION_DELAY_MS, [this, token] {
-        ApplyWhenPoolIsIdle(token);
-    });
+    UiTasks::Delay(this, VALIDATION_DELAY_MS, [this, token] { ApplyWhenPoolIsIdle(token); });
 }
 
 void TradesScreen::ApplyWhenPoolIsIdle(std::uint64_t token) {
