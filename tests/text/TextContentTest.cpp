@@ -146,6 +146,10 @@ TEST_F(TextContentTest, EveryFeedListUsesTheTokensOfItsPost) {
         {"ListPowerContestMessages", persona.ListPowerContestMessages, contest},
         {"ListPitchingContestMessages", persona.ListPitchingContestMessages, contest},
         {"ListMilestoneWinsMessages", flavor.ListMilestoneWinsMessages, {{"COACH", "WINS"}}},
+        {"ListTransactionTwoPlayersMessages", flavor.ListTransactionTwoPlayersMessages,
+         {{"CITY1", "CITY2", "UTEAM1", "UTEAM2", "TEAM1", "TEAM2", "PLAYER1", "PLAYER2", "PLAYER", "UTEAM", "TEAM", "CITY"}}},
+        {"ListTransactionGenericMessages", flavor.ListTransactionGenericMessages,
+         {{"CITY1", "CITY2", "UTEAM1", "UTEAM2", "TEAM1", "TEAM2", "PLAYER1", "PLAYER2", "PLAYER", "UTEAM", "TEAM", "CITY"}, true}},
     };
     for (const auto& list : lists)
         CheckList(list.name, list.list, list.rules);

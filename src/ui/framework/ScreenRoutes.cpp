@@ -4,6 +4,9 @@
 #include "ui/framework/WidgetGallery.h"
 #include "ui/franchise/DraftScreen.h"
 #include "ui/franchise/ScoutingProspectsScreen.h"
+#include "ui/franchise/TradesListScreen.h"
+#include "ui/franchise/TradesScreen.h"
+#include "ui/franchise/TransactionsScreen.h"
 #include "ui/game/GameScreen.h"
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
@@ -51,6 +54,9 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<DraftScreen>("Clubhouse/DraftScreen", QStringLiteral("franchise/DraftScreen.qml"));
         app.Add<ScoutingProspectsScreen>("Scouting/ScoutingProspects",
                                          QStringLiteral("franchise/ScoutingProspectsScreen.qml"));
+        app.Add<TradesScreen>("Clubhouse/TradesScreen", QStringLiteral("franchise/TradesScreen.qml"));
+        app.Add<TradesListScreen>("Clubhouse/TradesListScreen", QStringLiteral("franchise/TradesListScreen.qml"));
+        app.Add<TransactionsScreen>("Clubhouse/Transactions", QStringLiteral("franchise/TransactionsScreen.qml"));
         app.Add<GameScoreScreen>("Game/GameScoreScreen", QStringLiteral("season/GameScoreScreen.qml"));
         app.Add<BoxscoreScreen>("Game/Boxscore", QStringLiteral("season/BoxscoreScreen.qml"));
         app.Add<InboxScreen>("InboxScreen", QStringLiteral("season/InboxScreen.qml"));

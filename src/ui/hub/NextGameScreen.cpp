@@ -104,6 +104,11 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("SeasonButton", [this] { OnSeasonClick(); });
     ConnectClick("StadiumButton", [this] { OnStadiumClick(); });
     ConnectClick("TrainingButton", [this] { OnTrainingClick(); });
+    ConnectClick("TradesButton", [this] {
+        if (IsBusy()) return;
+        const bool hasOffers = !DataContainer::Instance().getListTradeOffers().empty();
+        NavigateToScreen(hasOffers ? "Clubhouse/TradesListScreen" : "Clubhouse/TradesScreen");
+    });
     ConnectClick("MyFranchisePlayerButton", [this] { OnFranchisePlayerClick(); });
     ConnectClick("CollegeButton", [this] { OnMyCollegeClick(); });
     ConnectClick("BeginnerGuideButton", [this] { OnBeginnerGuideClick(); });

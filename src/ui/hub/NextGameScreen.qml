@@ -335,6 +335,7 @@ ScreenLayout {
                     accent: Theme.field
                     labelItem.objectName: "StadiumButtonText"
                 }
+                HubTile { objectName: "TradesButton"; width: parent.tileWidth; mark: "TD"; label: Translations.get("hub_trades"); accent: Theme.accent }
                 HubTile { objectName: "MyFranchisePlayerButton"; width: parent.tileWidth; visible: false; mark: "FP"; label: Translations.get("hub_franchise_player") }
                 HubTile { objectName: "CollegeButton"; width: parent.tileWidth; visible: false; mark: "U"; label: Translations.get("hub_college") }
                 HubTile { objectName: "InternationalButton"; width: parent.tileWidth; visible: false; mark: "IS"; label: Translations.get("hub_international") }

@@ -65,7 +65,8 @@ Item {
         objectName: "PlayerName"
         property bool injured: false
         anchors.left: badge.right; anchors.leftMargin: Theme.spacingS
-        anchors.right: stats.left; anchors.rightMargin: Theme.spacingS
+        // A trade's row hides the columns: the name runs up to the remove button.
+        anchors.right: clear.visible ? clear.left : stats.left; anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -5
         color: injured ? Theme.danger : Theme.text

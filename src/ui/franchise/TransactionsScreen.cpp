@@ -1,0 +1,67 @@
+#include "ui/franchise/TransactionsScreen.h"
+
+#include "model/JsonConverter.h"
+#include "model/Logger.h"
+#include "state/DataContainer.h"
+#include "state/VornEngine.h"
+#include "ui/franchise/TransactionCell.h"
+#include "ui/start/SceneStart.h"
+
+#include <algorithm>
+
+namespace xb {
+namespace {
+
+std::shared_ptr<const PersonaFlavorData> LoadFlavorData() {
+    if (const VornEngine* engine = SceneStart::Engine(); engine && engine->PersonaFlavorData)
+        return engine->PersonaFlavorData;
+    try {
+        return std::make_shared<const PersonaFlavorData>(
+            JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH));
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        return std::make_shared<const PersonaFlavorData>();
+    }
+}
+
+} // namespace
+
+TransactionsScreen::TransactionsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
+    BindWidget(Content, "Content");
+    BindWidget(EmptyView, "EmptyView");
+    if (root) root->setProperty("controller", QVariant::fromValue<QObject*>(this));
+}
+
+void TransactionsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
+    AbstractPlayerScreen::OnNavigateTo(args, fromBack);
+    if (!fromBack) UpdateUi();
+}
+
+void TransactionsScreen::UpdateUi() {
+    PersonaFlavorData = LoadFlavorData();
+    listTransactions.clear();
+    if (season) {
+        const auto& history = DataContainer::Instance().GetTradeHistory();
+        // A transaction naming a club that no longer exists gets no row.
+        for (auto it = history.rbegin(); it != history.rend(); ++it)
+            if (*it && season->GetTeamById((*it)->FirstTeamId) && season->GetTeamById((*it)->SecondTeamId))
+                listTransactions.push_back(*it);
+    }
+    if (EmptyView) EmptyView->setVisible(DataContainer::Instance().GetTradeHistory().empty());
+    if (Content) Content->setProperty("model", static_cast<int>(listTransactions.size()));
+}
+
+void TransactionsScreen::BindRow(QQuickItem* row, int index) {
+    if (!row || !season || index < 0 || index >= static_cast<int>(listTransactions.size())) return;
+    const auto& transaction = listTransactions[static_cast<std::size_t>(index)];
+    const auto first = season->GetTeamById(transaction->FirstTeamId);
+    const auto second = season->GetTeamById(transaction->SecondTeamId);
+    if (!first || !second) return;
+    auto* cell = row->findChild<TransactionCell*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!cell) cell = new TransactionCell(row, row);
+    row->setObjectName(QStringLiteral("TransactionCell_") + QString::number(index));
+    cell->SetTransaction(*transaction, *first, *second,
+                         PersonaFlavorData ? *PersonaFlavorData : ::xb::PersonaFlavorData{});
+}
+
+} // namespace xb
