@@ -1,5 +1,6 @@
 #include "franchise/FranchiseEngines.h"
 
+#include "franchise/AchievementsEngine.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"
@@ -20,8 +21,8 @@ void LeftOut(const char* step, const char* engine) {
 FranchiseEngines::FranchiseEngines(ScoutingEngine& scouting)
     : FranchiseEngines(scouting, MirelEngine::GetInstance(), WillEngine::GetInstance()) {}
 
-void FranchiseEngines::InitAchievements(std::shared_ptr<const Achievements>) {
-    LeftOut("Binding the achievements", "achievements engine");
+void FranchiseEngines::InitAchievements(std::shared_ptr<const Achievements> achievements) {
+    AchievementsEngine::GetInstance().Init(std::move(achievements));
 }
 
 void FranchiseEngines::InitScoutingMetadata(std::shared_ptr<const ScoutingMetadata> metadata) {
@@ -89,6 +90,14 @@ void FranchiseEngines::AttachToDay(GameDayContext& day) {
     day.seasonStartPersonalities = this;
 }
 
+bool FranchiseEngines::UnlockAchievement(const Season& season, int achievementIndex, bool save) {
+    return AchievementsEngine::GetInstance().UnlockAchievement(season, achievementIndex, save);
+}
+
+void FranchiseEngines::SaveAchievements() {
+    AchievementsEngine::GetInstance().SaveAchievements();
+}
+
 void FranchiseEngines::OnNewSeasonStarted(SportsTeam& coachTeam, MinorTeam& minorTeam) {
     mirel.OnNewSeasonStarted(coachTeam, minorTeam);
 }
@@ -113,6 +122,7 @@ void FranchiseEngines::OnFrontOfficeSeasonEnds(const std::vector<std::string>&, 
 
 void FranchiseEngines::RestartGame() {
     scouting.RestartGame();
+    AchievementsEngine::GetInstance().RestartGame();
     mirel.RestartGame();
     will.RestartGame();
 }

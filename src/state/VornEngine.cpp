@@ -15,6 +15,7 @@
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillData.h"
+#include "model/Achievements.h"
 #include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
@@ -265,6 +266,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
     LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
+    LoadAsset(Achievements, ::xb::Achievements::RESOURCE_PATH);
     if (!WillData) {
         auto traits = std::make_shared<::xb::WillData>();
         traits->RefreshTraits();
