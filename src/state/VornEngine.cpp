@@ -8,6 +8,7 @@
 #include "baseball/WorldMetadatas.h"
 #include "careers/ICareerEngines.h"
 #include "careers/UniversityEngine.h"
+#include "franchise/ChallengeModels.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/MirelMetadata.h"
@@ -267,6 +268,8 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
     LoadAsset(Achievements, ::xb::Achievements::RESOURCE_PATH);
+    LoadAsset(ChallengeModels, ::xb::ChallengeModels::RESOURCE_PATH);
+    LoadAsset(StarterChallengeModels, ::xb::ChallengeModels::STARTER_RESOURCE_PATH);
     if (!WillData) {
         auto traits = std::make_shared<::xb::WillData>();
         traits->RefreshTraits();

@@ -1,6 +1,7 @@
 #include "ui/season/EndSeasonScreen.h"
 
 #include "baseball/BaseballSeason.h"
+#include "franchise/Scenario.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/Logger.h"
 #include "model/Strings.h"
@@ -132,8 +133,14 @@ void EndSeasonScreen::UpdateUiFromCareerMode() {
 
 void EndSeasonScreen::UpdateUiFromScenario() {
     if (!playerProfile || !EndOfSeasonRules::IsScenarioOver(*Season(), playerProfile->SeasonsCount)) return;
-    // The scenario's victory conditions are not judged yet: its end is told the same way for every career.
-    SetText(RankingText, GetString("scenarios_end"));
+    const auto& scenarios = DataContainer::Instance().ScenarioMetadatas;
+    const auto* scenario =
+        scenarios && Season()->SeasonConfig ? scenarios->GetScenarioById(Season()->SeasonConfig->ScenarioId) : nullptr;
+    if (scenario && scenario->HasVictoryConditions && coachTeam)
+        SetText(RankingText, scenario->IsWon(*Season(), coachTeam->Id) ? GetString("scenarios_end_win", scenario->Name)
+                                                                       : GetString("scenarios_end_loss"));
+    else
+        SetText(RankingText, GetString("scenarios_end"));
     SetVisible(RateGameButton, false);
     SetVisible(NextSeasonButton, false);
 }
