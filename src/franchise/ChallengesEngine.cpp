@@ -42,7 +42,14 @@ void ChallengesEngine::InitData(std::shared_ptr<const ChallengeModels> models,
     UpdateChallenges(false);
 }
 
+bool ChallengesEngine::IsMpDisabled(const Season& season) {
+    return !season.SeasonConfig || !season.SeasonConfig->CanPlayMpMode || season.SeasonConfig->IsMyFranchisePlayerMode;
+}
+
 bool ChallengesEngine::UpdateChallenges(bool isMpDisabled) {
+    // Without the catalogues nothing could be drawn, and stamping the profile
+    // would hold the first real sets back by a day.
+    if (!challengeModels) return false;
     const auto profile = DataContainer::Instance().GetPlayer();
     if (!profile) return false;
     const double now = GetCurrentTimestamp();

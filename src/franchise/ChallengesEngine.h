@@ -52,9 +52,12 @@ public:
     const std::shared_ptr<const ChallengeModels>& GetChallengeModels() const { return challengeModels; }
     const std::shared_ptr<const ChallengeModels>& GetStarterChallengeModels() const { return starterChallengeModels; }
 
+    // Online challenges are not drawn for a save without online play or in
+    // franchise-player mode.
+    static bool IsMpDisabled(const Season& season);
     // Drops expired challenges and draws the sets that are due; saves the
     // profile and the list when anything changed, and tells so. Nothing
-    // happens while the slot has no profile.
+    // happens before InitData or while the slot has no profile.
     bool UpdateChallenges(bool isMpDisabled);
     // Both append a set and stamp the profile; nothing without a profile.
     void GenerateDailyChallenges(bool isMpDisabled);

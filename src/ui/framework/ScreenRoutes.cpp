@@ -11,6 +11,7 @@
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
 #include "ui/season/BoxscoreScreen.h"
+#include "ui/season/ChallengesScreen.h"
 #include "ui/season/EndSeasonScreen.h"
 #include "ui/season/GameScoreScreen.h"
 #include "ui/season/InboxNewsScreen.h"
@@ -52,6 +53,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<PressInterviewScreen>("Game/Interviews", QStringLiteral("season/PressInterviewScreen.qml"));
         app.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
+        app.Add<ChallengesScreen>("Challenges", QStringLiteral("season/ChallengesScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

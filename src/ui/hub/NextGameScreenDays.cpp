@@ -3,6 +3,7 @@
 // and what follows each finished day.
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballSeason.h"
+#include "franchise/ChallengesEngine.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/WillEngine.h"
 #include "model/Logger.h"
@@ -215,6 +216,9 @@ void NextGameScreen::RunFollowUps(std::function<void()> then) {
         return;
     }
     const bool eventShown = GenerateEventIfNeeded();
+    if (coachTeam)
+        ChallengesEngine::GetInstance().GenerateProceduralChallengeIfNeeded(
+            *coachTeam, DataContainer::Instance().GetPostmanEngine().get(), nullptr);
     UnlockAchievements(*current);
     SendOnlineInvitationIfNeeded(*current);
     if (eventShown || GenerateDuzevuridiEventIfNeeded() || autoRun_) {
