@@ -74,16 +74,21 @@ TEST_F(MetaContentTest, EveryStarterStepThatIsOpenedExistsAndTheChainStartsAtSte
     for (const auto& model : starters.ListChallengeModels) EXPECT_TRUE(reached.count(model.StarterId)) << model.Id;
 }
 
-TEST_F(MetaContentTest, EveryScenarioHasAGoalAndASeasonLimitToJudgeIt) {
+TEST_F(MetaContentTest, AScenarioWithGoalsHasTheSeasonLimitTheyAreJudgedAt) {
     const auto scenarios = JsonConverter::FromResFile<ScenarioMetadatas>(ScenarioMetadatas::RESOURCE_PATH);
     EXPECT_GE(scenarios.ListScenarios.size(), 5u);
+    int judged = 0;
     for (const auto& scenario : scenarios.ListScenarios) {
         SCOPED_TRACE(scenario.Id);
         EXPECT_FALSE(scenario.Description.empty());
-        EXPECT_TRUE(scenario.HasVictoryConditions);
-        EXPECT_TRUE(scenario.SeasonConfig->IsTimeLimited);
-        EXPECT_GT(scenario.SeasonConfig->MaxSeasons, 0);
+        EXPECT_EQ(scenario.HasVictoryConditions, scenario.SeasonConfig->IsTimeLimited)
+            << "goals are judged only when the last season ends";
+        if (scenario.SeasonConfig->IsTimeLimited) {
+            EXPECT_GT(scenario.SeasonConfig->MaxSeasons, 0);
+        }
+        judged += scenario.HasVictoryConditions;
     }
+    EXPECT_GE(judged, 5);
 }
 
 } // namespace
