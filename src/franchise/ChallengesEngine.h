@@ -36,6 +36,13 @@ public:
     static constexpr const char* PREFS_CHALLENGES = "PREFS_CHALLENGES";
     static constexpr double DAY_DURATION_TS = 86400000;
     static constexpr double WEEK_DURATION_TS = 7 * DAY_DURATION_TS;
+    // Starter steps the screens accomplish.
+    static constexpr int STARTER_LINEUP_OPENED = 0;
+    static constexpr int STARTER_DRAFT_FAVOURITE = 8;
+    static constexpr int STARTER_NEXT_SEASON = 11;
+    static constexpr int STARTER_CHAMPION = 12;
+    static constexpr int STARTER_SECOND_TITLE = 13;
+    static constexpr int STARTER_THIRD_TITLE = 14;
 
     static ChallengesEngine& GetInstance();
     // Tests make their own; the game uses the single instance.
@@ -106,6 +113,9 @@ public:
     // for its reward and opens the steps its template lists.
     void InitFirstStarterChallenge();
     void AccomplishStarterChallenge(int starterId);
+    // The end-of-season screen started the next season: a champion who kept
+    // his club also reaches the title steps his team's trophies allow.
+    void OnNextSeasonStarted(bool isChampionOfSameTeam, const std::vector<int>& teamTitles);
 
     // The player challenge: drawn at 1 in 100 while none exists, tied to a
     // random batter, and announced by the leader coach when there is one.

@@ -62,6 +62,17 @@ void ChallengesEngine::AccomplishStarterChallenge(int starterId) {
     SaveChallenges();
 }
 
+void ChallengesEngine::OnNextSeasonStarted(bool isChampionOfSameTeam, const std::vector<int>& teamTitles) {
+    AccomplishStarterChallenge(STARTER_NEXT_SEASON);
+    if (!isChampionOfSameTeam) return;
+    AccomplishStarterChallenge(STARTER_CHAMPION);
+    const auto holds = [&teamTitles](int award) {
+        return std::find(teamTitles.begin(), teamTitles.end(), award) != teamTitles.end();
+    };
+    if (holds(SportsTeam::AWARD_FOLWEN_AWARD)) AccomplishStarterChallenge(STARTER_SECOND_TITLE);
+    if (holds(SportsTeam::AWARD_BREMMIK_AWARD)) AccomplishStarterChallenge(STARTER_THIRD_TITLE);
+}
+
 const Challenge* ChallengesEngine::GetProceduralChallengeForPlayerId() const {
     const auto found = std::find_if(ListChallenges.begin(), ListChallenges.end(),
                                     [](const Challenge& challenge) { return challenge.PlayerId.has_value(); });

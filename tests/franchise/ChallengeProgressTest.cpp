@@ -118,6 +118,25 @@ TEST_F(ChallengeProgressTest, TheStarterChainOpensTheStepsItsTemplateListsOnce) 
     EXPECT_EQ(Stored().size(), before + 2);
 }
 
+TEST_F(ChallengeProgressTest, ANewSeasonAccomplishesTheTitleStepsTheChampionsTrophiesAllow) {
+    for (const bool isChampion : {false, true}) {
+        SCOPED_TRACE(isChampion);
+        engine.ListChallenges.clear();
+        for (const int step : {11, 12, 13, 14}) {
+            auto model = Template("S", Type::STARTER, false, false, 0, 1, 1);
+            model.StarterId = step;
+            engine.GenerateChallengeFromModel(&model, false, 0);
+        }
+        engine.OnNextSeasonStarted(isChampion, {SportsTeam::AWARD_BASEBALL_CUP_CHAMPION, SportsTeam::AWARD_FOLWEN_AWARD});
+        std::vector<State> states;
+        for (const auto& step : engine.ListChallenges) states.push_back(step.State);
+        const std::vector<State> expected =
+            isChampion ? std::vector<State>{State::WAITING, State::WAITING, State::WAITING, State::IN_PROGRESS}
+                       : std::vector<State>{State::WAITING, State::IN_PROGRESS, State::IN_PROGRESS, State::IN_PROGRESS};
+        EXPECT_EQ(states, expected);
+    }
+}
+
 TEST_F(ChallengeProgressTest, ARewardIsPaidOnceAndADailyOneCountsForTheMeta) {
     EarningsAnalytics analytics;
     Challenge& meta = Make(Type::CHALLENGE_ACCOMPLISHED, 5);

@@ -1,6 +1,7 @@
 #include "ui/season/EndSeasonScreen.h"
 
 #include "baseball/BaseballSeason.h"
+#include "franchise/ChallengesEngine.h"
 #include "franchise/Scenario.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/Logger.h"
@@ -171,12 +172,16 @@ void EndSeasonScreen::StartNextSeason() {
     const auto current = Season();
     if (!current || !coachTeam || seasonChange.IsStartingSeason()) return;
     const int seasonScore = current->GetSeasonScore(coachTeam->Id);
+    const bool wasChampion = current->PlayoffsChampionTeamId == coachTeam->Id;
+    const std::string teamId = coachTeam->Id;
     const auto result = seasonChange.Start(current, coachTeam, Rings);
     if (result.outcome == SeasonChangeRun::Outcome::AlreadyRunning) return;
     if (result.outcome == SeasonChangeRun::Outcome::Failed) {
         OnSeasonChangeFailed();
         return;
     }
+    ChallengesEngine::GetInstance().OnNextSeasonStarted(
+        wasChampion && DataContainer::Instance().getPlayerTeamId() == teamId, coachTeam->ListTeamTitles);
     // The slot of the new season becomes the backup.
     DoSpecialSaveBackup();
     SendEvent("EVENT_END_SEASON_KEEP");
