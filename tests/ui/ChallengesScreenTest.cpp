@@ -3,6 +3,8 @@
 // their countdowns, a finished challenge claimed once with its banner, and
 // the back key home.
 
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGame.h"
 #include "franchise/ChallengesEngine.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
@@ -112,11 +114,20 @@ TEST_F(ChallengesScreenTest, TabsCountdownsAndAClaimPaidOnce) {
     EXPECT_FALSE(Cell(scene, 6));
     scene.ScreenshotsInPlace("challenges_daily");
 
-    // A tap on a row still in progress does nothing; the done one pays once.
+    // A tap on a row still in progress does nothing, nor does a claim while a
+    // live game is unfinished; then the done one pays once.
     const int points = career.UserTeam().TrainingPoints();
     scene.Click("ChallengeCell_1");
     scene.Advance(100);
     EXPECT_FALSE(scene.IsShown("RewardLayout"));
+    const auto& store = BaseballDataContainer::Instance();
+    store->SaveCurrentGame(std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
+    scene.Click("ChallengeCell_0");
+    scene.Advance(100);
+    EXPECT_FALSE(scene.IsShown("RewardLayout"));
+    EXPECT_EQ(career.UserTeam().TrainingPoints(), points);
+    EXPECT_NE(challenges.FindChallenge(doneId), nullptr);
+    store->SaveCurrentGame(nullptr);
     scene.Click("ChallengeCell_0");
     scene.Advance(100);
     EXPECT_EQ(career.UserTeam().TrainingPoints(), points + reward);
