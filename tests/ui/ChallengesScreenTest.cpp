@@ -164,6 +164,22 @@ TEST_F(ChallengesScreenTest, TabsCountdownsAndAClaimPaidOnce) {
     EXPECT_EQ(scene.Top(), scene.Hub());
 }
 
+TEST_F(ChallengesScreenTest, ACollegeSaveKeepsToTheDailyTabWithNeitherOnlineNorBallparkChallenges) {
+    career.season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::College;
+    HubScene scene(career);
+    scene.Settle();
+    ChallengesScreen* screen = Open(scene);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->SelectedTabIndex, ChallengesScreen::TAB_DAILY);
+    EXPECT_FALSE(scene.IsShown("StarterTabButton"));
+    ASSERT_EQ(challenges.GetDailyChallenges().size(), 6u);
+    for (const auto& challenge : challenges.ListChallenges) {
+        EXPECT_FALSE(challenge.IsTiedToMp()) << challenge.Title;
+        EXPECT_FALSE(challenge.IsStadiumRelated()) << challenge.Title;
+    }
+    ASSERT_TRUE(Cell(scene, 5));
+}
+
 TEST(ChallengesCountdown, CountdownsReadInHoursOrInDaysAndNeverBelowZero) {
     const struct {
         double remaining;
