@@ -43,7 +43,8 @@ void ChallengesEngine::InitData(std::shared_ptr<const ChallengeModels> models,
 }
 
 bool ChallengesEngine::IsMpDisabled(const Season& season) {
-    return !season.SeasonConfig || !season.SeasonConfig->CanPlayMpMode || season.SeasonConfig->IsMyFranchisePlayerMode;
+    return !season.SeasonConfig || !season.SeasonConfig->CanPlayMpMode ||
+           season.SeasonConfig->IsMyFranchisePlayerMode;
 }
 
 bool ChallengesEngine::UpdateChallenges(bool isMpDisabled) {
@@ -101,7 +102,8 @@ void ChallengesEngine::GenerateWeeklyChallenges(bool isMpDisabled) {
 void ChallengesEngine::GenerateDaily(PlayerProfile& profile, bool isMpDisabled, double now) {
     auto templates = SetTemplates(&ChallengeModel::IsDaily, isMpDisabled);
     if (templates.size() > CHALLENGES_TO_GENERATE) templates.resize(CHALLENGES_TO_GENERATE);
-    for (const auto* model : templates) GenerateChallengeFromModel(model, true, 0);
+    for (const auto* model : templates)
+        GenerateChallengeFromModel(model, true, 0);
     if (challengeModels) {
         const auto& all = challengeModels->ListChallengeModels;
         const auto meta = std::find_if(all.begin(), all.end(), [](const ChallengeModel& model) {
@@ -115,7 +117,8 @@ void ChallengesEngine::GenerateDaily(PlayerProfile& profile, bool isMpDisabled, 
 void ChallengesEngine::GenerateWeekly(PlayerProfile& profile, bool isMpDisabled, double now) {
     auto templates = SetTemplates(&ChallengeModel::IsWeekly, isMpDisabled);
     if (templates.size() > WEEKLY_CHALLENGES_TO_GENERATE) templates.resize(WEEKLY_CHALLENGES_TO_GENERATE);
-    for (const auto* model : templates) GenerateChallengeFromModel(model, false, 0);
+    for (const auto* model : templates)
+        GenerateChallengeFromModel(model, false, 0);
     profile.OnWeeklyChallengesGenerated(now);
 }
 
@@ -133,7 +136,8 @@ Challenge* ChallengesEngine::GenerateChallengeFromModel(const ChallengeModel* mo
     challenge.StarterId = model->StarterId;
     challenge.ModelTemplateId = model->Id;
     challenge.Title = model->Title;
-    challenge.Description = StringExtensions::ReplaceEvery(model->Description, " X ", " " + std::to_string(target) + " ");
+    challenge.Description =
+        StringExtensions::ReplaceEvery(model->Description, " X ", " " + std::to_string(target) + " ");
     challenge.Type = model->Type;
     challenge.IsDaily = isDaily;
     challenge.IsStarter = model->Type == ChallengeType::STARTER;
@@ -146,10 +150,12 @@ Challenge* ChallengesEngine::GenerateChallengeFromModel(const ChallengeModel* mo
 }
 
 void ChallengesEngine::ReplaceMpChallengesIfNeeded(const Season* season) {
-    const bool isMyPlayerMode = season && season->SeasonConfig && season->SeasonConfig->IsMyFranchisePlayerMode;
+    const bool isMyPlayerMode =
+        season && season->SeasonConfig && season->SeasonConfig->IsMyFranchisePlayerMode;
     const bool isStadiumAllowed = !(season && season->IsCollegeMode());
     const auto mustGo = [isStadiumAllowed](ChallengeType type) {
-        return ChallengeModel::IsTiedToMp(type) || (!isStadiumAllowed && ChallengeModel::IsStadiumRelated(type));
+        return ChallengeModel::IsTiedToMp(type) ||
+               (!isStadiumAllowed && ChallengeModel::IsStadiumRelated(type));
     };
     std::vector<std::string> replaced;
     std::vector<bool> replacedIsDaily;
@@ -216,14 +222,17 @@ std::vector<Challenge> ChallengesEngine::GetStarterChallenges() const {
 }
 
 bool ChallengesEngine::HasWaitingChallenges(bool isCollegeMode) const {
-    return std::any_of(ListChallenges.begin(), ListChallenges.end(), [isCollegeMode](const Challenge& challenge) {
-        return challenge.State == Challenge::ChallengeState::WAITING && !(isCollegeMode && challenge.IsStarter);
-    });
+    return std::any_of(ListChallenges.begin(), ListChallenges.end(),
+                       [isCollegeMode](const Challenge& challenge) {
+                           return challenge.State == Challenge::ChallengeState::WAITING &&
+                                  !(isCollegeMode && challenge.IsStarter);
+                       });
 }
 
 Challenge* ChallengesEngine::FindChallenge(const std::string& challengeId) {
-    const auto found = std::find_if(ListChallenges.begin(), ListChallenges.end(),
-                                    [&challengeId](const Challenge& challenge) { return challenge.Id == challengeId; });
+    const auto found =
+        std::find_if(ListChallenges.begin(), ListChallenges.end(),
+                     [&challengeId](const Challenge& challenge) { return challenge.Id == challengeId; });
     return found == ListChallenges.end() ? nullptr : &*found;
 }
 

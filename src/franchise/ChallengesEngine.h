@@ -57,7 +57,9 @@ public:
     void InitData(std::shared_ptr<const ChallengeModels> models,
                   std::shared_ptr<const ChallengeModels> starterModels);
     const std::shared_ptr<const ChallengeModels>& GetChallengeModels() const { return challengeModels; }
-    const std::shared_ptr<const ChallengeModels>& GetStarterChallengeModels() const { return starterChallengeModels; }
+    const std::shared_ptr<const ChallengeModels>& GetStarterChallengeModels() const {
+        return starterChallengeModels;
+    }
 
     // Online challenges are not drawn for a save without online play or in
     // franchise-player mode.

@@ -1,9 +1,8 @@
 // How the rest of the game advances the challenges, the starter chain, the
 // player challenge and the payment of rewards.
 
-#include "franchise/ChallengesEngine.h"
-
 #include "baseball/BaseballTeam.h"
+#include "franchise/ChallengesEngine.h"
 #include "franchise/IFrontOfficeStaff.h"
 #include "model/ListExtensions.h"
 #include "model/MinorCoach.h"
@@ -52,11 +51,13 @@ void ChallengesEngine::InitFirstStarterChallenge() {
 }
 
 void ChallengesEngine::AccomplishStarterChallenge(int starterId) {
-    const auto step = std::find_if(ListChallenges.begin(), ListChallenges.end(),
-                                   [starterId](const Challenge& challenge) { return challenge.StarterId == starterId; });
+    const auto step =
+        std::find_if(ListChallenges.begin(), ListChallenges.end(),
+                     [starterId](const Challenge& challenge) { return challenge.StarterId == starterId; });
     if (step == ListChallenges.end() || step->State != Challenge::ChallengeState::IN_PROGRESS) return;
     step->State = Challenge::ChallengeState::WAITING;
-    if (const auto* model = starterChallengeModels ? starterChallengeModels->GetStarterModel(starterId) : nullptr)
+    if (const auto* model =
+            starterChallengeModels ? starterChallengeModels->GetStarterModel(starterId) : nullptr)
         for (const int next : model->UnlockedChallengeId)
             GenerateChallengeFromModel(starterChallengeModels->GetStarterModel(next), false, 0);
     SaveChallenges();
@@ -74,8 +75,9 @@ void ChallengesEngine::OnNextSeasonStarted(bool isChampionOfSameTeam, const std:
 }
 
 const Challenge* ChallengesEngine::GetProceduralChallengeForPlayerId() const {
-    const auto found = std::find_if(ListChallenges.begin(), ListChallenges.end(),
-                                    [](const Challenge& challenge) { return challenge.PlayerId.has_value(); });
+    const auto found =
+        std::find_if(ListChallenges.begin(), ListChallenges.end(),
+                     [](const Challenge& challenge) { return challenge.PlayerId.has_value(); });
     return found == ListChallenges.end() ? nullptr : &*found;
 }
 
@@ -100,7 +102,8 @@ Challenge* ChallengesEngine::AddProceduralChallengeForPlayerIfNeeded(const Sport
     return challenge;
 }
 
-bool ChallengesEngine::GenerateProceduralChallengeIfNeeded(const SportsTeam& coachTeam, IPostmanEngine* postmanEngine,
+bool ChallengesEngine::GenerateProceduralChallengeIfNeeded(const SportsTeam& coachTeam,
+                                                           IPostmanEngine* postmanEngine,
                                                            IFrontOfficeStaff* frontOffice) {
     const Challenge* challenge = AddProceduralChallengeForPlayerIfNeeded(coachTeam);
     if (!challenge) return false;
@@ -110,7 +113,8 @@ bool ChallengesEngine::GenerateProceduralChallengeIfNeeded(const SportsTeam& coa
     if (!leader || !model || !player || !postmanEngine) return false;
     // The template's own words first; the names go in sealed afterwards, so
     // nothing in a name is ever read as a token.
-    const std::string withGender = BaseProceduralTextEngine::ReplaceGenderTexts(model->PlayerProceduralMessage, *player);
+    const std::string withGender =
+        BaseProceduralTextEngine::ReplaceGenderTexts(model->PlayerProceduralMessage, *player);
     const std::string body = TemplateFill::Replace(
         withGender, {{"PLAYER", BaseProceduralTextEngine::MakePlayerLink(*player, true)},
                      {"FASSISTANT", TemplateFill::Sealed(leader->GetFirstName())},
@@ -120,7 +124,8 @@ bool ChallengesEngine::GenerateProceduralChallengeIfNeeded(const SportsTeam& coa
     return true;
 }
 
-std::shared_future<void> ChallengesEngine::FinishChallenge(const std::string& challengeId, SportsTeam& coachTeam,
+std::shared_future<void> ChallengesEngine::FinishChallenge(const std::string& challengeId,
+                                                           SportsTeam& coachTeam,
                                                            IAnalyticsSender* analytics) {
     Challenge* challenge = FindChallenge(challengeId);
     if (!challenge) {
@@ -133,8 +138,8 @@ std::shared_future<void> ChallengesEngine::FinishChallenge(const std::string& ch
     if (finished.IsDaily) AddProgressToChallengesOfType(ChallengeType::CHALLENGE_ACCOMPLISHED, 1, false);
     coachTeam.AddTrainingPoints(finished.RewardValue);
     if (analytics)
-        analytics->OnTrainingPointsEarned(finished.RewardValue,
-                                          std::string("challenge_") + (finished.IsDaily ? "daily" : "weekly"));
+        analytics->OnTrainingPointsEarned(finished.RewardValue, std::string("challenge_") +
+                                                                    (finished.IsDaily ? "daily" : "weekly"));
     return SaveChallenges();
 }
 

@@ -12,7 +12,8 @@ int Count(const GameHitsByInning* results, const std::function<bool(const GameHi
     int total = 0;
     if (!results) return total;
     for (const auto& [inning, hits] : *results)
-        for (const auto& hit : hits) total += counts(hit) ? 1 : 0;
+        for (const auto& hit : hits)
+            total += counts(hit) ? 1 : 0;
     return total;
 }
 
@@ -29,16 +30,17 @@ void GameChallengeProgress::OnGamePlayed(ChallengesEngine& challenges, const Bas
     using Type = ChallengeModel::ChallengeType;
 
     challenges.AddProgressToChallengesOfType(Type::PLAY_X_GAMES, 1, false);
-    challenges.SetProgressToChallengesOfType(Type::SCORE_POINTS, static_cast<float>(game.GetTeamScore(userTeamId)),
-                                             false);
+    challenges.SetProgressToChallengesOfType(Type::SCORE_POINTS,
+                                             static_cast<float>(game.GetTeamScore(userTeamId)), false);
     challenges.AddHrs(Count(batting, [](const GameHit& hit) { return hit.result == GameHit::HOMERUN; }));
     challenges.AddProgressToChallengesOfType(
         Type::STEALS_X_BASES,
-        static_cast<float>(Count(batting, [](const GameHit& hit) {
-            return hit.result == GameHit::STEAL && !hit.IsCaughtStealing;
-        })),
+        static_cast<float>(
+            Count(batting,
+                  [](const GameHit& hit) { return hit.result == GameHit::STEAL && !hit.IsCaughtStealing; })),
         false);
-    challenges.AddStrikeouts(Count(pitching, [](const GameHit& hit) { return hit.result == GameHit::STRIKEOUT; }));
+    challenges.AddStrikeouts(
+        Count(pitching, [](const GameHit& hit) { return hit.result == GameHit::STRIKEOUT; }));
 
     // The starter is the first of the user's pitchers on the mound.
     std::string starterId;
@@ -63,8 +65,8 @@ void GameChallengeProgress::OnGamePlayed(ChallengesEngine& challenges, const Bas
         challenges.FindChallenge(found->Id)->AddProgress(static_cast<float>(homers));
     }
 
-    const bool hasWon = game.GetTeamScore(userTeamId) > game.GetTeamScore(isHome ? game.VisitorTeam->Id
-                                                                                 : game.HomeTeam->Id);
+    const bool hasWon =
+        game.GetTeamScore(userTeamId) > game.GetTeamScore(isHome ? game.VisitorTeam->Id : game.HomeTeam->Id);
     if (hasWon) challenges.AccomplishStarterChallenge(STARTER_FIRST_WIN);
     if (seasonDay > EARLY_GAME_AFTER_DAY) challenges.AccomplishStarterChallenge(STARTER_EARLY_GAME);
     if (seasonDay > SUMMER_GAME_AFTER_DAY) challenges.AccomplishStarterChallenge(STARTER_SUMMER_GAME);

@@ -20,8 +20,8 @@ public:
     static constexpr int COMPLETE_GAME_INNINGS = 9;
 
     // Nothing for a game the user's team did not play. Saves once at the end.
-    static void OnGamePlayed(ChallengesEngine& challenges, const BaseballGame& game, const std::string& userTeamId,
-                             int seasonDay);
+    static void OnGamePlayed(ChallengesEngine& challenges, const BaseballGame& game,
+                             const std::string& userTeamId, int seasonDay);
 };
 
 } // namespace xb

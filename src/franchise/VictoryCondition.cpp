@@ -1,7 +1,6 @@
 // The judging of a scenario's victory conditions at the end of its last season.
 
 #include "franchise/Scenario.h"
-
 #include "model/Season.h"
 #include "model/SportsTeam.h"
 #include "stadium/StadiumEngine.h"
@@ -38,7 +37,9 @@ bool VictoryCondition::IsConditionSatisfied(Season& season, const std::string& c
 
 bool Scenario::IsWon(Season& season, const std::string& coachTeamId) const {
     return std::all_of(ListVictoryConditions.begin(), ListVictoryConditions.end(),
-                       [&](const VictoryCondition& condition) { return condition.IsConditionSatisfied(season, coachTeamId); });
+                       [&](const VictoryCondition& condition) {
+                           return condition.IsConditionSatisfied(season, coachTeamId);
+                       });
 }
 
 int VictoryCondition::GetWonCups(const Season& season, const SportsTeam& coachTeam) {
@@ -49,7 +50,8 @@ int VictoryCondition::GetWonCups(const Season& season, const SportsTeam& coachTe
 
 bool VictoryCondition::HasTeamMvpPlayer(const SportsTeam& team) {
     const auto players = team.GetListAllPlayers();
-    return std::any_of(players.begin(), players.end(), [](const auto& player) { return player && player->IsMvp(); });
+    return std::any_of(players.begin(), players.end(),
+                       [](const auto& player) { return player && player->IsMvp(); });
 }
 
 int VictoryCondition::GetAllStarsCount(const SportsTeam& team) {

@@ -58,16 +58,19 @@ TEST(ChallengeSeason, ChallengesRunThroughASeasonAndTheScenarioIsJudgedAtItsEnd)
         now += HOURS_PER_GAME_DAY * HOUR;
         // The hub opens: expired challenges leave, due sets are drawn.
         std::set<std::string> before;
-        for (const auto& challenge : challenges.ListChallenges) before.insert(challenge.Id);
+        for (const auto& challenge : challenges.ListChallenges)
+            before.insert(challenge.Id);
         challenges.UpdateChallenges(ChallengesEngine::IsMpDisabled(season));
-        for (const auto& id : before) expired += challenges.FindChallenge(id) ? 0 : 1;
+        for (const auto& id : before)
+            expired += challenges.FindChallenge(id) ? 0 : 1;
         remember();
 
         // The user plays his game on the game screen.
         if (const auto today = season.GetTodayTeamGameScore(user.Id); today && !season.IsPreseason) {
             BaseballGame live(season.GetBaseballTeamById(today->homeTeamId),
                               season.GetBaseballTeamById(today->visitorTeamId));
-            while (!live.IsFinished) live.PlayNextPitch();
+            while (!live.IsFinished)
+                live.PlayNextPitch();
             GameChallengeProgress::OnGamePlayed(challenges, live, user.Id, season.CurrentDay);
             BaseballGameScore result;
             result.initFromGame(&live);
@@ -106,7 +109,8 @@ TEST(ChallengeSeason, ChallengesRunThroughASeasonAndTheScenarioIsJudgedAtItsEnd)
     EXPECT_GT(expired, 0);
     EXPECT_GT(paid, 5);
     EXPECT_GT(reloads, 5);
-    EXPECT_EQ(challenges.GetStarterChallenges().size(), 1u) << "a starter step waits for its screen, unexpired";
+    EXPECT_EQ(challenges.GetStarterChallenges().size(), 1u)
+        << "a starter step waits for its screen, unexpired";
 
     // The scenario's one season is over and judged by its single condition.
     ASSERT_TRUE(EndOfSeasonRules::IsScenarioOver(season, 1));

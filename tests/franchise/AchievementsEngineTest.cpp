@@ -2,8 +2,9 @@
 // them, a completed category's experience paid once and stored with the list
 // that earned it, and the shipped catalogue.
 
-#include "baseball/BaseballSeason.h"
 #include "franchise/AchievementsEngine.h"
+
+#include "baseball/BaseballSeason.h"
 #include "franchise/SlotFixture.h"
 #include "model/JsonConverter.h"
 
@@ -95,7 +96,8 @@ TEST_F(AchievementsEngineTest, SavesThatMayNotEarnAchievementsUnlockNothing) {
         season.SeasonConfig = std::make_shared<SeasonConfig>();
         configure(*season.SeasonConfig);
         EXPECT_FALSE(AchievementsEngine::CanUnlockAchievementsInSave(season));
-        for (int index = 0; index < 4; ++index) EXPECT_FALSE(engine.UnlockAchievement(season, index, true));
+        for (int index = 0; index < 4; ++index)
+            EXPECT_FALSE(engine.UnlockAchievement(season, index, true));
     }
     EXPECT_TRUE(engine.GetListUnlockedAchievements().empty());
     EXPECT_TRUE(engine.ListAchievementsToUnlock.empty());

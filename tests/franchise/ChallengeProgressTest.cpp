@@ -1,10 +1,9 @@
 // How the game advances the challenges: progress by type, the starter chain,
 // the challenge tied to one player with its letter, and rewards paid once.
 
-#include "franchise/ChallengesFixture.h"
-
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballTeam.h"
+#include "franchise/ChallengesFixture.h"
 #include "franchise/IFrontOfficeStaff.h"
 #include "model/MinorCoach.h"
 #include "support/RecordingAnalytics.h"
@@ -18,7 +17,9 @@ namespace {
 
 class EarningsAnalytics : public test::RecordingAnalytics {
 public:
-    void OnTrainingPointsEarned(int points, const std::string& source) override { earned.emplace_back(points, source); }
+    void OnTrainingPointsEarned(int points, const std::string& source) override {
+        earned.emplace_back(points, source);
+    }
     std::vector<std::pair<int, std::string>> earned;
 };
 
@@ -127,12 +128,16 @@ TEST_F(ChallengeProgressTest, ANewSeasonAccomplishesTheTitleStepsTheChampionsTro
             model.StarterId = step;
             engine.GenerateChallengeFromModel(&model, false, 0);
         }
-        engine.OnNextSeasonStarted(isChampion, {SportsTeam::AWARD_BASEBALL_CUP_CHAMPION, SportsTeam::AWARD_FOLWEN_AWARD});
+        engine.OnNextSeasonStarted(isChampion,
+                                   {SportsTeam::AWARD_BASEBALL_CUP_CHAMPION, SportsTeam::AWARD_FOLWEN_AWARD});
         std::vector<State> states;
-        for (const auto& step : engine.ListChallenges) states.push_back(step.State);
+        for (const auto& step : engine.ListChallenges)
+            states.push_back(step.State);
         const std::vector<State> expected =
-            isChampion ? std::vector<State>{State::WAITING, State::WAITING, State::WAITING, State::IN_PROGRESS}
-                       : std::vector<State>{State::WAITING, State::IN_PROGRESS, State::IN_PROGRESS, State::IN_PROGRESS};
+            isChampion
+                ? std::vector<State>{State::WAITING, State::WAITING, State::WAITING, State::IN_PROGRESS}
+                : std::vector<State>{State::WAITING, State::IN_PROGRESS, State::IN_PROGRESS,
+                                     State::IN_PROGRESS};
         EXPECT_EQ(states, expected);
     }
 }

@@ -2,9 +2,8 @@
 // periods, expiry, the drawn targets, online challenges replaced in a save
 // without online play, and the list kept in the slot.
 
-#include "franchise/ChallengesFixture.h"
-
 #include "baseball/BaseballSeason.h"
+#include "franchise/ChallengesFixture.h"
 
 #include <set>
 
@@ -20,7 +19,8 @@ TEST_F(ChallengesEngineTest, ANewSaveDrawsFiveDailiesTheMetaAndFourWeekliesUnder
     EXPECT_EQ(daily.back().Type, Type::CHALLENGE_ACCOMPLISHED);
     EXPECT_EQ(daily.back().ValueToAchieve, 5);
     EXPECT_EQ(engine.GetWeeklyChallenges().size(), 4u);
-    for (const auto& challenge : daily) EXPECT_FALSE(challenge.PlayerId) << "player templates are never drawn";
+    for (const auto& challenge : daily)
+        EXPECT_FALSE(challenge.PlayerId) << "player templates are never drawn";
     EXPECT_EQ(Profile()->LastDailyChallengesGen, START);
     EXPECT_EQ(Profile()->LastWeeklyChallengesGen, START);
     EXPECT_EQ(Stored().size(), 10u);
@@ -40,7 +40,8 @@ TEST_F(ChallengesEngineTest, TheDailySetIsRedrawnOnlyOnceItsTwentyFourHoursHaveP
     const auto secondDaily = engine.GetDailyChallenges();
     ASSERT_EQ(secondDaily.size(), 6u);
     for (const auto& old : firstDaily)
-        for (const auto& fresh : secondDaily) EXPECT_NE(old.Id, fresh.Id);
+        for (const auto& fresh : secondDaily)
+            EXPECT_NE(old.Id, fresh.Id);
     EXPECT_EQ(engine.GetWeeklyChallenges().size(), weekly.size());
     EXPECT_EQ(Profile()->LastDailyChallengesGen, now);
     EXPECT_EQ(Profile()->LastWeeklyChallengesGen, START);

@@ -30,13 +30,15 @@ protected:
         for (int i = 0; i < 6; ++i)
             models->ListChallengeModels.push_back(
                 Template("W" + std::to_string(i), Type::PLAY_X_GAMES, false, true, 3, 5, 9));
-        models->ListChallengeModels.push_back(Template("META", Type::CHALLENGE_ACCOMPLISHED, true, false, 10, 5, 6));
+        models->ListChallengeModels.push_back(
+            Template("META", Type::CHALLENGE_ACCOMPLISHED, true, false, 10, 5, 6));
         auto player = Template("P", Type::HR, true, false, 20, 1, 3);
         player.IsEligibleForPlayerProcedural = true;
         player.Description = "Get X home runs from PLAYER.";
         player.PlayerProceduralMessage = "COACH, PLAYER is ready. FASSISTANT / ASSISTANT";
         models->ListChallengeModels.push_back(player);
-        for (const auto& [step, unlocks] : std::vector<std::pair<int, std::vector<int>>>{{0, {3, 4}}, {3, {}}, {4, {9}}}) {
+        for (const auto& [step, unlocks] :
+             std::vector<std::pair<int, std::vector<int>>>{{0, {3, 4}}, {3, {}}, {4, {9}}}) {
             auto model = Template("S" + std::to_string(step), Type::STARTER, false, false, 0, 1, 1);
             model.StarterId = step;
             model.UnlockedChallengeId = unlocks;
@@ -44,8 +46,8 @@ protected:
         }
     }
 
-    static ChallengeModel Template(const std::string& id, Type type, bool isDaily, bool isWeekly, float factor,
-                                   float min, float max) {
+    static ChallengeModel Template(const std::string& id, Type type, bool isDaily, bool isWeekly,
+                                   float factor, float min, float max) {
         ChallengeModel model;
         model.Id = id;
         model.Title = id;

@@ -71,7 +71,8 @@ TEST_F(MetaContentTest, EveryStarterStepThatIsOpenedExistsAndTheChainStartsAtSte
             reached.insert(next);
         }
     }
-    for (const auto& model : starters.ListChallengeModels) EXPECT_TRUE(reached.count(model.StarterId)) << model.Id;
+    for (const auto& model : starters.ListChallengeModels)
+        EXPECT_TRUE(reached.count(model.StarterId)) << model.Id;
 }
 
 TEST_F(MetaContentTest, AScenarioWithGoalsHasTheSeasonLimitTheyAreJudgedAt) {

@@ -26,7 +26,8 @@ protected:
         }
         for (const char* name : {"Abara", "Brisco", "Calloway"})
             coach->listBatters.push_back(BaseballPlayerGenerator::GenerateBatter(name, "SS", 1, 0));
-        for (const auto& batter : coach->listBatters) batter->PlayerLevel = SportsPlayer::PLAYER_LEVEL_NORMAL;
+        for (const auto& batter : coach->listBatters)
+            batter->PlayerLevel = SportsPlayer::PLAYER_LEVEL_NORMAL;
         coach->listBatters[0]->FirstName = "Teo";
     }
 
@@ -79,7 +80,8 @@ TEST_F(ScenarioVerdictTest, KeepThisPlayerChecksTheNamedPlayerIsStillOnTheRoster
 
 TEST_F(ScenarioVerdictTest, AScenarioIsWonOnlyWhenEveryConditionHolds) {
     Scenario scenario;
-    scenario.ListVictoryConditions = {{ConditionType::COACH_TEAM_PLAYOFFS, 0, ""}, {ConditionType::CUPS_WON, 1, ""}};
+    scenario.ListVictoryConditions = {{ConditionType::COACH_TEAM_PLAYOFFS, 0, ""},
+                                      {ConditionType::CUPS_WON, 1, ""}};
     season.ListPlayoffsTeamIds = {coach->Id};
     EXPECT_FALSE(scenario.IsWon(season, coach->Id));
     season.PlayoffsChampionTeamId = coach->Id;
@@ -101,12 +103,14 @@ TEST_F(ScenarioVerdictTest, TheDirectorMovesOneLevelADayFromDayElevenWithinItsBo
 
     season.IsPreseason = false;
     season.CurrentDay = 11;
-    for (int day = 0; day < 14; ++day) director.OnSeasonDayEnded(season, coach->Id);
+    for (int day = 0; day < 14; ++day)
+        director.OnSeasonDayEnded(season, coach->Id);
     EXPECT_EQ(season.DdaLevel, 10);
     stats.Streak = "L2";
     director.OnSeasonDayEnded(season, coach->Id);
     EXPECT_EQ(season.DdaLevel, 9);
-    for (int day = 0; day < 20; ++day) director.OnSeasonDayEnded(season, coach->Id);
+    for (int day = 0; day < 20; ++day)
+        director.OnSeasonDayEnded(season, coach->Id);
     EXPECT_EQ(season.DdaLevel, -5);
 }
 

@@ -3,13 +3,14 @@
 // their countdowns, a finished challenge claimed once with its banner, and
 // the back key home.
 
+#include "ui/season/ChallengesScreen.h"
+
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGame.h"
 #include "franchise/ChallengesEngine.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "ui/HubCareer.h"
-#include "ui/season/ChallengesScreen.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -43,7 +44,9 @@ protected:
         scene.Advance(400);
         return qobject_cast<ChallengesScreen*>(scene.Top());
     }
-    QQuickItem* Cell(HubScene& scene, int row) { return qobject_cast<QQuickItem*>(scene.Find(("ChallengeCell_" + std::to_string(row)).c_str())); }
+    QQuickItem* Cell(HubScene& scene, int row) {
+        return qobject_cast<QQuickItem*>(scene.Find(("ChallengeCell_" + std::to_string(row)).c_str()));
+    }
     static QString ChildText(QQuickItem* cell, const char* name) {
         QObject* child = cell ? cell->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
         return child ? child->property("text").toString() : QString();
@@ -121,7 +124,8 @@ TEST_F(ChallengesScreenTest, TabsCountdownsAndAClaimPaidOnce) {
     scene.Advance(100);
     EXPECT_FALSE(scene.IsShown("RewardLayout"));
     const auto& store = BaseballDataContainer::Instance();
-    store->SaveCurrentGame(std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
+    store->SaveCurrentGame(
+        std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
     scene.Click("ChallengeCell_0");
     scene.Advance(100);
     EXPECT_FALSE(scene.IsShown("RewardLayout"));
@@ -142,7 +146,8 @@ TEST_F(ChallengesScreenTest, TabsCountdownsAndAClaimPaidOnce) {
     EXPECT_FALSE(scene.IsShown("RewardLayout"));
     EXPECT_TRUE(scene.IsShown("Content"));
     EXPECT_EQ(challenges.FindChallenge(doneId), nullptr);
-    for (const auto& stored : Stored()) EXPECT_NE(stored.Id, doneId) << "a reload cannot pay it again";
+    for (const auto& stored : Stored())
+        EXPECT_NE(stored.Id, doneId) << "a reload cannot pay it again";
     EXPECT_EQ(challenges.GetDailyChallenges().back().Progress, 1) << "the daily sweep counts the claim";
     ASSERT_TRUE(Cell(scene, 4));
     EXPECT_FALSE(Cell(scene, 5));
@@ -192,7 +197,8 @@ TEST(ChallengesCountdown, CountdownsReadInHoursOrInDaysAndNeverBelowZero) {
         {-5000, true, "0:00:00:00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChallengesScreen::FormatRemaining(START + c.remaining, START, c.isWeekly), c.text) << c.text;
+        EXPECT_EQ(ChallengesScreen::FormatRemaining(START + c.remaining, START, c.isWeekly), c.text)
+            << c.text;
 }
 
 } // namespace

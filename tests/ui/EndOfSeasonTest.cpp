@@ -191,8 +191,8 @@ TEST(EndOfSeasonTest, AScenarioWithGoalsIsWonOrLostByThem) {
         scene.Settle();
 
         ASSERT_TRUE(Review(scene));
-        EXPECT_EQ(scene.Text("RankingText"), c.isWon ? Tr("scenarios_end_win", {std::string(c.name)})
-                                                     : Tr("scenarios_end_loss"));
+        EXPECT_EQ(scene.Text("RankingText"),
+                  c.isWon ? Tr("scenarios_end_win", {std::string(c.name)}) : Tr("scenarios_end_loss"));
         EXPECT_FALSE(scene.IsShown("NextSeasonButton"));
     }
 }

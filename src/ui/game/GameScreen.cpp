@@ -352,7 +352,8 @@ void GameScreen::CloseGame() {
     const GameDayContext& day = gatheredDay->Context();
     BaseballLiveGame::SendGameAnalytics(day, *currentGame);
     const BaseballGameScore result = BaseballLiveGame::Close(day, *currentGame);
-    GameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId, current->CurrentDay);
+    GameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId,
+                                        current->CurrentDay);
     BaseballLiveGame::AddPersonaMessages(day, result);
     SavePlayer();
     BaseballDataContainer::Instance()->SaveSeason(true);

@@ -192,7 +192,7 @@ void NextGameScreen::UpdateHeaderUi() {
     if (!coachTeam) return;
     teamHeader->SetTeam(*coachTeam, true);
     SetVisible(EventsUnreadChip, IsBeginnerMode(3) || ChallengesEngine::GetInstance().HasWaitingChallenges(
-                                                           season && season->IsCollegeMode()));
+                                                          season && season->IsCollegeMode()));
     UpdateHeaderActionsUi();
     if (!coachTeam->CustomLogoUrl.empty() && teamHeader->TeamLogo &&
         teamHeader->TeamLogo->property("source").toUrl().isEmpty())

@@ -11,7 +11,8 @@ void ChallengesListModel::SetChallenges(std::vector<Challenge> challenges) {
 }
 
 QString ChallengesListModel::ProgressText(const Challenge& challenge) {
-    return QString::fromStdString(StringExtensions::Format("{0}/{1}", challenge.Progress, challenge.ValueToAchieve));
+    return QString::fromStdString(
+        StringExtensions::Format("{0}/{1}", challenge.Progress, challenge.ValueToAchieve));
 }
 
 int ChallengesListModel::rowCount(const QModelIndex& parent) const {
@@ -47,15 +48,9 @@ QVariant ChallengesListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ChallengesListModel::roleNames() const {
-    return {{TitleRole, "title"},
-            {DescriptionRole, "description"},
-            {RewardRole, "reward"},
-            {IsWaitingRole, "isWaiting"},
-            {ShowsProgressRole, "showsProgress"},
-            {ProgressRole, "progress"},
-            {TargetRole, "target"},
-            {ProgressTextRole, "progressText"},
-            {IsStarterRole, "isStarter"}};
+    return {{TitleRole, "title"},         {DescriptionRole, "description"},     {RewardRole, "reward"},
+            {IsWaitingRole, "isWaiting"}, {ShowsProgressRole, "showsProgress"}, {ProgressRole, "progress"},
+            {TargetRole, "target"},       {ProgressTextRole, "progressText"},   {IsStarterRole, "isStarter"}};
 }
 
 } // namespace xb

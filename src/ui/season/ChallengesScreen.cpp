@@ -34,7 +34,8 @@ ChallengesScreen::ChallengesScreen(QQuickItem* root) : AbstractPlayerScreen(root
     BindWidget(AllTasksDoneLayout, "AllTasksDoneLayout");
     static constexpr const char* SELECTORS[TABS] = {"ToolbarItemSelector0", "ToolbarItemSelector1",
                                                     "ToolbarItemSelector2"};
-    static constexpr const char* LABELS[TABS] = {"ToolbarItemLabel0", "ToolbarItemLabel1", "ToolbarItemLabel2"};
+    static constexpr const char* LABELS[TABS] = {"ToolbarItemLabel0", "ToolbarItemLabel1",
+                                                 "ToolbarItemLabel2"};
     for (int tab = 0; tab < TABS; ++tab) {
         BindWidget(ToolbarItemSelectors[tab], SELECTORS[tab]);
         BindWidget(ToolbarItemLabels[tab], LABELS[tab], WidgetKind::Text);
@@ -46,7 +47,8 @@ ChallengesScreen::ChallengesScreen(QQuickItem* root) : AbstractPlayerScreen(root
     BindWidget(StarterEventsAllDone, "StarterEventsAllDone");
 
     model = new ChallengesListModel(
-        [this](int rewardValue) { return GetString("challenge_reward_formatter_training", {rewardValue}); }, this);
+        [this](int rewardValue) { return GetString("challenge_reward_formatter_training", {rewardValue}); },
+        this);
     if (Content) Content->setProperty("model", QVariant::fromValue(static_cast<QObject*>(model)));
     connect(model, &ChallengesListModel::rowTapped, this, [this](int row) {
         // A delegate may still report a row of the list before the last rebuild.
@@ -89,7 +91,8 @@ void ChallengesScreen::ChooseStarterTab() {
     }
     // The step furthest along the chain; ties and ids of 0 keep the first.
     int currentId = 0;
-    for (const auto& step : starters) currentId = std::max(currentId, step.StarterId);
+    for (const auto& step : starters)
+        currentId = std::max(currentId, step.StarterId);
     const auto& models = challenges.GetStarterChallengeModels();
     const ChallengeModel* last = nullptr;
     if (models)
@@ -193,7 +196,8 @@ void ChallengesScreen::ShowReward(const Challenge& challenge) {
         RewardLayout->setVisible(true);
     }
     SetText(RewardChallengeName, challenge.Title);
-    SetText(RewardLayoutRewardLabel, GetString("challenge_reward_formatter_training", {challenge.RewardValue}));
+    SetText(RewardLayoutRewardLabel,
+            GetString("challenge_reward_formatter_training", {challenge.RewardValue}));
     UiTasks::Delay(this, REWARD_SHOWN_MS, [this] {
         if (!isHidingRewards) HideRewardLayout();
     });

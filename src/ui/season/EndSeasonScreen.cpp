@@ -135,11 +135,13 @@ void EndSeasonScreen::UpdateUiFromCareerMode() {
 void EndSeasonScreen::UpdateUiFromScenario() {
     if (!playerProfile || !EndOfSeasonRules::IsScenarioOver(*Season(), playerProfile->SeasonsCount)) return;
     const auto& scenarios = DataContainer::Instance().ScenarioMetadatas;
-    const auto* scenario =
-        scenarios && Season()->SeasonConfig ? scenarios->GetScenarioById(Season()->SeasonConfig->ScenarioId) : nullptr;
+    const auto* scenario = scenarios && Season()->SeasonConfig
+                               ? scenarios->GetScenarioById(Season()->SeasonConfig->ScenarioId)
+                               : nullptr;
     if (scenario && scenario->HasVictoryConditions && coachTeam)
-        SetText(RankingText, scenario->IsWon(*Season(), coachTeam->Id) ? GetString("scenarios_end_win", scenario->Name)
-                                                                       : GetString("scenarios_end_loss"));
+        SetText(RankingText, scenario->IsWon(*Season(), coachTeam->Id)
+                                 ? GetString("scenarios_end_win", scenario->Name)
+                                 : GetString("scenarios_end_loss"));
     else
         SetText(RankingText, GetString("scenarios_end"));
     SetVisible(RateGameButton, false);
