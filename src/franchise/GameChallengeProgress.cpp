@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballGame.h"
 #include "franchise/ChallengesEngine.h"
+#include "model/Logger.h"
 
 #include <functional>
 
@@ -21,6 +22,16 @@ int Count(const GameHitsByInning* results, const std::function<bool(const GameHi
 
 void GameChallengeProgress::OnGamePlayed(ChallengesEngine& challenges, const BaseballGame& game,
                                          const std::string& userTeamId, int seasonDay) {
+    try {
+        Advance(challenges, game, userTeamId, seasonDay);
+    } catch (const std::exception& e) {
+        // The game itself is closed and saved whatever becomes of its challenges.
+        Logger::LogException(e);
+    }
+}
+
+void GameChallengeProgress::Advance(ChallengesEngine& challenges, const BaseballGame& game,
+                                    const std::string& userTeamId, int seasonDay) {
     const bool isHome = game.HomeTeam && game.HomeTeam->Id == userTeamId;
     const bool isVisitor = game.VisitorTeam && game.VisitorTeam->Id == userTeamId;
     if (!isHome && !isVisitor) return;

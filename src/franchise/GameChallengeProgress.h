@@ -19,9 +19,14 @@ public:
     static constexpr int SUMMER_GAME_AFTER_DAY = 38;
     static constexpr int COMPLETE_GAME_INNINGS = 9;
 
-    // Nothing for a game the user's team did not play. Saves once at the end.
+    // Nothing for a game the user's team did not play. Saves once at the end;
+    // a failure is logged and ends only this step.
     static void OnGamePlayed(ChallengesEngine& challenges, const BaseballGame& game,
                              const std::string& userTeamId, int seasonDay);
+
+private:
+    static void Advance(ChallengesEngine& challenges, const BaseballGame& game, const std::string& userTeamId,
+                        int seasonDay);
 };
 
 } // namespace xb

@@ -153,7 +153,11 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     if (!fromBack) ReportTeamMetadata();
     PlayBackgroundMusic();
     Logger::Log("Welcome home " + coachTeam->teamCompleteName());
-    ChallengesEngine::GetInstance().UpdateChallenges(ChallengesEngine::IsMpDisabled(*Season()));
+    try {
+        ChallengesEngine::GetInstance().UpdateChallenges(ChallengesEngine::IsMpDisabled(*Season()));
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
     UpdateHeaderUi();
     SetVisible(DailyBonusButton, DailyBonusView::IsDue(*season, HasGameInProgress()));
     if (fromBack && hub.WantsToVisitMp && !IsInMyPlayerMode()) {

@@ -216,9 +216,13 @@ void NextGameScreen::RunFollowUps(std::function<void()> then) {
         return;
     }
     const bool eventShown = GenerateEventIfNeeded();
-    if (coachTeam)
-        ChallengesEngine::GetInstance().GenerateProceduralChallengeIfNeeded(
-            *coachTeam, DataContainer::Instance().GetPostmanEngine().get(), nullptr);
+    try {
+        if (coachTeam)
+            ChallengesEngine::GetInstance().GenerateProceduralChallengeIfNeeded(
+                *coachTeam, DataContainer::Instance().GetPostmanEngine().get(), nullptr);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
     UnlockAchievements(*current);
     SendOnlineInvitationIfNeeded(*current);
     if (eventShown || GenerateDuzevuridiEventIfNeeded() || autoRun_) {

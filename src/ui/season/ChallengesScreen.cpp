@@ -177,8 +177,13 @@ void ChallengesScreen::FinishChallenge(const Challenge& challenge) {
     }
     if (!coachTeam) return;
     SendEvent("EVENT_CHALLENGE_REWARDED");
-    ChallengesEngine::GetInstance().FinishChallenge(challenge.Id, *coachTeam,
-                                                    DataContainer::Instance().AnalyticsSender.get());
+    try {
+        ChallengesEngine::GetInstance().FinishChallenge(challenge.Id, *coachTeam,
+                                                        DataContainer::Instance().AnalyticsSender.get());
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        return;
+    }
     UpdateUi();
     ShowReward(challenge);
     SendEvent(challenge.IsStarter ? "EVENT_CHALLENGE_STARTER"
