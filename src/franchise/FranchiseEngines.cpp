@@ -1,5 +1,8 @@
 #include "franchise/FranchiseEngines.h"
 
+#include "franchise/AchievementsEngine.h"
+#include "franchise/AiDirector.h"
+#include "franchise/ChallengesEngine.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"
@@ -20,8 +23,8 @@ void LeftOut(const char* step, const char* engine) {
 FranchiseEngines::FranchiseEngines(ScoutingEngine& scouting)
     : FranchiseEngines(scouting, MirelEngine::GetInstance(), WillEngine::GetInstance()) {}
 
-void FranchiseEngines::InitAchievements(std::shared_ptr<const Achievements>) {
-    LeftOut("Binding the achievements", "achievements engine");
+void FranchiseEngines::InitAchievements(std::shared_ptr<const Achievements> achievements) {
+    AchievementsEngine::GetInstance().Init(std::move(achievements));
 }
 
 void FranchiseEngines::InitScoutingMetadata(std::shared_ptr<const ScoutingMetadata> metadata) {
@@ -46,9 +49,9 @@ void FranchiseEngines::InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMe
     LeftOut("Binding the favourite-player goals", "goals engine");
 }
 
-void FranchiseEngines::InitChallenges(std::shared_ptr<const ChallengeModels>,
-                                      std::shared_ptr<const ChallengeModels>) {
-    LeftOut("Binding the challenges", "challenges engine");
+void FranchiseEngines::InitChallenges(std::shared_ptr<const ChallengeModels> challengeModels,
+                                      std::shared_ptr<const ChallengeModels> starterChallengeModels) {
+    ChallengesEngine::GetInstance().InitData(std::move(challengeModels), std::move(starterChallengeModels));
 }
 
 std::optional<ScoutingReport> FranchiseEngines::OnDraftProspectScouted(const SportsPlayer& player,
@@ -87,6 +90,16 @@ void FranchiseEngines::AttachToDay(GameDayContext& day) {
     day.memories = &mirel;
     day.traits = &will;
     day.seasonStartPersonalities = this;
+    day.challenges = &ChallengesEngine::GetInstance();
+    day.difficultyDirector = &AiDirector::GetInstance();
+}
+
+bool FranchiseEngines::UnlockAchievement(const Season& season, int achievementIndex, bool save) {
+    return AchievementsEngine::GetInstance().UnlockAchievement(season, achievementIndex, save);
+}
+
+void FranchiseEngines::SaveAchievements() {
+    AchievementsEngine::GetInstance().SaveAchievements();
 }
 
 void FranchiseEngines::OnNewSeasonStarted(SportsTeam& coachTeam, MinorTeam& minorTeam) {
@@ -113,6 +126,8 @@ void FranchiseEngines::OnFrontOfficeSeasonEnds(const std::vector<std::string>&, 
 
 void FranchiseEngines::RestartGame() {
     scouting.RestartGame();
+    AchievementsEngine::GetInstance().RestartGame();
+    ChallengesEngine::GetInstance().RestartGame();
     mirel.RestartGame();
     will.RestartGame();
 }

@@ -42,6 +42,8 @@ public:
     void AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostmanEngine* postmanEngine) override;
     void OnPlayoffsSeasonEnded(SportsTeam& coachTeam, bool hasWonCup) override;
     void AttachToDay(GameDayContext& day) override;
+    bool UnlockAchievement(const Season& season, int achievementIndex, bool save) override;
+    void SaveAchievements() override;
 
     void OnNewSeasonStarted(SportsTeam& coachTeam, MinorTeam& minorTeam) override;
     void SaveWillTraits() override;

@@ -73,6 +73,14 @@ public:
     virtual void AttachToDay(GameDayContext& /*day*/) {}
     // The top tier level of the epic tuning; none without the tuning.
     virtual std::optional<int> GetEpicTiersMaxLevel() const { return std::nullopt; }
+    // Unlocks the achievement at that catalogue index once per save; false when
+    // the season may not unlock achievements, it is unlocked already or the
+    // index is outside the catalogue.
+    virtual bool UnlockAchievement(const Season& /*season*/, int /*achievementIndex*/, bool /*save*/) {
+        return false;
+    }
+    // Stores the unlocked list, for callers that unlocked several with save false.
+    virtual void SaveAchievements() {}
 
     // Season ends, in the order the season change calls them.
     virtual void OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) = 0;

@@ -14,6 +14,9 @@
 
 namespace xb {
 
+class Season;
+class SportsTeam;
+
 struct VictoryCondition {
     enum class VictoryConditionType : int {
         CUPS_WON = 0,
@@ -28,8 +31,19 @@ struct VictoryCondition {
 
     VictoryConditionType Type = VictoryConditionType::CUPS_WON;
     int ConditionIntValue = 0;
-    // A city name for OTHER_TEAM_PLAYOFFS.
+    // A city name for OTHER_TEAM_PLAYOFFS, the player's name for KEEP_PLAYER.
     std::string ConditionStringValue;
+
+    // Judged on the season that ends the scenario; false without the coach's team.
+    bool IsConditionSatisfied(Season& season, const std::string& coachTeamId) const;
+    // The stored titles plus the one this season's playoffs just gave.
+    static int GetWonCups(const Season& season, const SportsTeam& coachTeam);
+    static bool HasTeamMvpPlayer(const SportsTeam& team);
+    static int GetAllStarsCount(const SportsTeam& team);
+    // 0 without a stadium.
+    static int GetStadiumMoney(const SportsTeam& coachTeam);
+    // Still on the coach's roster, by full name or by surname alone.
+    static bool HasKeptPlayer(const SportsTeam& coachTeam, const std::string& playerName);
 };
 
 struct Scenario {
@@ -49,6 +63,8 @@ struct Scenario {
 
     // A new configuration with this scenario's options, for one career.
     std::shared_ptr<BaseballSeasonConfig> CopySeasonConfig() const;
+    // Every victory condition holds for the coach's team at the end of the season.
+    bool IsWon(Season& season, const std::string& coachTeamId) const;
 };
 
 class ScenarioMetadatas {

@@ -10,6 +10,8 @@
 namespace xb {
 
 struct Achievements {
+    static constexpr const char* RESOURCE_PATH = "Data/Scriptables/Achievements";
+
     std::vector<Achievement> ListAchievements;
 
     // The first definition with exactly that id; null when none.

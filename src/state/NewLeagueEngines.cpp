@@ -1,5 +1,6 @@
 #include "state/NewLeagueEngines.h"
 
+#include "franchise/ChallengesEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 
@@ -20,7 +21,7 @@ void NewLeagueEngines::GenerateStadiumsForTeams(const std::vector<std::shared_pt
 }
 
 void NewLeagueEngines::InitFirstStarterChallenge() {
-    ControllerEngines::LogSkipped("The new league's first starter challenge", "challenge engine");
+    ChallengesEngine::GetInstance().InitFirstStarterChallenge();
 }
 
 void NewLeagueEngines::JoinMyUniversityInCollegeMode(BaseballTeam&) {

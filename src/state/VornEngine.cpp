@@ -10,6 +10,7 @@
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "careers/UniversityEngine.h"
+#include "franchise/ChallengeModels.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/MirelMetadata.h"
@@ -17,6 +18,7 @@
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillData.h"
+#include "model/Achievements.h"
 #include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
@@ -268,6 +270,9 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
     LoadAsset(MyPlayerMetadata, ::xb::MyPlayerMetadata::RESOURCE_PATH);
+    LoadAsset(Achievements, ::xb::Achievements::RESOURCE_PATH);
+    LoadAsset(ChallengeModels, ::xb::ChallengeModels::RESOURCE_PATH);
+    LoadAsset(StarterChallengeModels, ::xb::ChallengeModels::STARTER_RESOURCE_PATH);
     if (!WillData) {
         auto traits = std::make_shared<::xb::WillData>();
         traits->RefreshTraits();

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -111,19 +112,12 @@ public:
     // saved; then the season change, the off-season and spring training up
     // to the next opening day.
     void PlaySeason() {
-        int days = 0;
-        while (!season->IsSeasonComplete()) {
-            if (++days > MAX_DAYS) throw std::runtime_error("The season does not end");
-            if (season->IsDraftOpen())
-                HoldTheDraft();
-            else
-                Await(VornEngine::FinishGameDay(season, nullptr, true));
-        }
+        PlayToSeasonEnd();
         Await(VornEngine::StartNextSeason(season, userTeam_, rings_));
         for (int week = 0; week < OFFSEASON_WEEKS; ++week)
             OffseasonSteps::AdvanceOffseason(*season);
         Await(OffseasonSteps::StartSpringTraining(season));
-        days = 0;
+        int days = 0;
         while (season->IsPreseason) {
             if (++days > MAX_DAYS) throw std::runtime_error("Spring training does not end");
             // The hub sends the user to the pick before the first game.
@@ -136,6 +130,21 @@ public:
 
     // One day of the hub as PlaySeason plays it, for a test that looks in between.
     void PlayDay() { Await(VornEngine::FinishGameDay(season, nullptr, true)); }
+
+    // The regular season, the draft on its day and the playoffs, every day
+    // saved, each game day after BeforeEachDay when one is set.
+    void PlayToSeasonEnd() {
+        int days = 0;
+        while (!season->IsSeasonComplete()) {
+            if (++days > MAX_DAYS) throw std::runtime_error("The season does not end");
+            if (season->IsDraftOpen()) {
+                HoldTheDraft();
+                continue;
+            }
+            if (BeforeEachDay) BeforeEachDay();
+            Await(VornEngine::FinishGameDay(season, nullptr, true));
+        }
+    }
 
     Figures Measure() const {
         Figures figures;
@@ -170,6 +179,10 @@ public:
     }
 
     std::shared_ptr<BaseballSeason> season;
+    // What the hub does before it finishes a day: open screens, play the game.
+    std::function<void()> BeforeEachDay;
+
+    const std::shared_ptr<BaseballTeam>& UserTeam() const { return userTeam_; }
 
 private:
     // The draft as the draft screen holds it, every pick the engine's.

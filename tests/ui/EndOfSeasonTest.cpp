@@ -171,5 +171,31 @@ TEST(EndOfSeasonTest, AScenarioEndsWithItsLastSeason) {
     EXPECT_FALSE(scene.IsShown("NextSeasonButton"));
 }
 
+TEST(EndOfSeasonTest, AScenarioWithGoalsIsWonOrLostByThem) {
+    // The user's club reaches the final and loses it: the playoffs goal is
+    // met, the two cups of the dynasty are not.
+    const struct {
+        const char* scenarioId;
+        const char* name;
+        bool isWon;
+    } cases[] = {{"SPRINT", "One-Year Sprint", true}, {"DYNASTY", "Five-Year Dynasty", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenarioId);
+        HubCareer career;
+        auto& config = *career.season->SeasonConfig;
+        config.ScenarioId = c.scenarioId;
+        config.IsTimeLimited = true;
+        config.MaxSeasons = 1;
+        EndThePlayoffs(career, "");
+        HubScene scene(career);
+        scene.Settle();
+
+        ASSERT_TRUE(Review(scene));
+        EXPECT_EQ(scene.Text("RankingText"),
+                  c.isWon ? Tr("scenarios_end_win", {std::string(c.name)}) : Tr("scenarios_end_loss"));
+        EXPECT_FALSE(scene.IsShown("NextSeasonButton"));
+    }
+}
+
 } // namespace
 } // namespace xb

@@ -16,6 +16,7 @@
 #include "ui/player/LineupScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
 #include "ui/season/BoxscoreScreen.h"
+#include "ui/season/ChallengesScreen.h"
 #include "ui/season/EndSeasonScreen.h"
 #include "ui/season/GameScoreScreen.h"
 #include "ui/season/InboxNewsScreen.h"
@@ -76,6 +77,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<RegisterNewsletterScreen>("More/RegisterNewsletter", QStringLiteral("shell/RegisterNewsletterScreen.qml"));
         app.Add<SeasonScreen>("SeasonScreen", QStringLiteral("season/SeasonScreen.qml"));
         app.Add<TeamMatchupScreen>("Game/TeamMatchup", QStringLiteral("season/TeamMatchupScreen.qml"));
+        app.Add<ChallengesScreen>("Challenges", QStringLiteral("season/ChallengesScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

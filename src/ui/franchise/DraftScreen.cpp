@@ -1,5 +1,6 @@
 #include "ui/franchise/DraftScreen.h"
 
+#include "franchise/ChallengesEngine.h"
 #include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/DraftScouts.h"
@@ -248,6 +249,7 @@ void DraftScreen::OnFavoriteClick(const std::shared_ptr<BaseballPlayer>& player)
         draftClass->RemoveFavoritePlayer(*player);
     } else {
         draftClass->AddFavoritePlayer(*player);
+        ChallengesEngine::GetInstance().AccomplishStarterChallenge(ChallengesEngine::STARTER_DRAFT_FAVOURITE);
         if (draftClass->GetFavoritesCount() == 1)
             Toast(GetString("draft_set_favorite_player", {player->Name}));
     }

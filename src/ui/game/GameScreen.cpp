@@ -4,6 +4,8 @@
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/LiveGameRandom.h"
+#include "franchise/ChallengesEngine.h"
+#include "franchise/GameChallengeProgress.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
@@ -350,6 +352,8 @@ void GameScreen::CloseGame() {
     const GameDayContext& day = gatheredDay->Context();
     BaseballLiveGame::SendGameAnalytics(day, *currentGame);
     const BaseballGameScore result = BaseballLiveGame::Close(day, *currentGame);
+    GameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId,
+                                        current->CurrentDay);
     BaseballLiveGame::AddPersonaMessages(day, result);
     SavePlayer();
     BaseballDataContainer::Instance()->SaveSeason(true);

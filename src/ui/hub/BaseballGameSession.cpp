@@ -3,8 +3,10 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballSeason.h"
+#include "franchise/IFranchiseEngines.h"
 #include "model/PlayerProfile.h"
 #include "model/TeamData.h"
+#include "state/ControllerEngines.h"
 #include "state/SettledTasks.h"
 #include "state/VornEngine.h"
 
@@ -27,8 +29,9 @@ std::shared_future<void> BaseballGameSession::SaveSeasonAsync(bool fullSave) {
     return BaseballDataContainer::Instance()->SaveSeasonAsync(fullSave);
 }
 
-bool BaseballGameSession::UnlockAchievement(const std::shared_ptr<Season>&, int, bool) {
-    return false;
+bool BaseballGameSession::UnlockAchievement(const std::shared_ptr<Season>& season, int index, bool save) {
+    const auto franchise = ControllerEngines::Get().franchise;
+    return season && franchise && franchise->UnlockAchievement(*season, index, save);
 }
 
 std::shared_future<void> BaseballGameSession::UnlockLogo(const std::shared_ptr<Season>& season,

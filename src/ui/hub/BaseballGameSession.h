@@ -13,7 +13,7 @@ public:
     bool HasGameInProgress() override;
     void SaveSeason(bool fullSave) override;
     std::shared_future<void> SaveSeasonAsync(bool fullSave) override;
-    // No achievement engine is attached in this build: nothing unlocks.
+    // Through the attached franchise engines; nothing unlocks without them.
     bool UnlockAchievement(const std::shared_ptr<Season>& season, int index, bool save) override;
     std::shared_future<void> UnlockLogo(const std::shared_ptr<Season>& season,
                                         const std::shared_ptr<PlayerProfile>& profile,

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
+#include "franchise/ChallengesEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/JsonConverter.h"
@@ -123,6 +124,7 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
         if (season) SetVisible(DailyBonusButton, DailyBonusView::IsDue(*season, HasGameInProgress()));
     };
     ConnectClick("DailyBonusButton", [this] { dailyBonusView->Show(); });
+    ConnectClick("EventsButton", [this] { NavigateToScreen("Challenges"); });
     randomEventPopup = new RandomEventPopup(RandomEventView, this);
     randomEventPopup->UnlockAchievement = [this](int index, bool save) { UnlockAchievement(index, save); };
     feedCard = new FeedCardView(Child(root, "PersonaView"), Child(root, "PersonaBioDialog"), this, this);
@@ -164,6 +166,11 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     if (!fromBack) ReportTeamMetadata();
     PlayBackgroundMusic();
     Logger::Log("Welcome home " + coachTeam->teamCompleteName());
+    try {
+        ChallengesEngine::GetInstance().UpdateChallenges(ChallengesEngine::IsMpDisabled(*Season()));
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
     UpdateHeaderUi();
     SetVisible(DailyBonusButton, DailyBonusView::IsDue(*season, HasGameInProgress()));
     if (fromBack && hub.WantsToVisitMp && !IsInMyPlayerMode()) {
@@ -223,7 +230,8 @@ void NextGameScreen::PlayBackgroundMusic() {
 void NextGameScreen::UpdateHeaderUi() {
     if (!coachTeam) return;
     teamHeader->SetTeam(*coachTeam, true);
-    SetVisible(EventsUnreadChip, IsBeginnerMode(3));
+    SetVisible(EventsUnreadChip, IsBeginnerMode(3) || ChallengesEngine::GetInstance().HasWaitingChallenges(
+                                                          season && season->IsCollegeMode()));
     UpdateHeaderActionsUi();
     if (!coachTeam->CustomLogoUrl.empty() && teamHeader->TeamLogo &&
         teamHeader->TeamLogo->property("source").toUrl().isEmpty())

@@ -4,6 +4,7 @@
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/MyPlayerEngine.h"
+#include "franchise/ChallengesEngine.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/WillEngine.h"
 #include "model/Logger.h"
@@ -216,6 +217,13 @@ void NextGameScreen::RunFollowUps(std::function<void()> then) {
         return;
     }
     const bool eventShown = GenerateEventIfNeeded();
+    try {
+        if (coachTeam)
+            ChallengesEngine::GetInstance().GenerateProceduralChallengeIfNeeded(
+                *coachTeam, DataContainer::Instance().GetPostmanEngine().get(), nullptr);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
     UnlockAchievements(*current);
     SendOnlineInvitationIfNeeded(*current);
     if (eventShown || GenerateDuzevuridiEventIfNeeded() || autoRun_) {

@@ -2,6 +2,7 @@
 
 #include "baseball/LineupEditor.h"
 #include "baseball/LineupShareText.h"
+#include "franchise/ChallengesEngine.h"
 #include "model/BaseballGameConsts.h"
 #include "state/DataContainer.h"
 #include "ui/framework/ClickRelay.h"
@@ -102,6 +103,7 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
 void LineupScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (!season) return;
+    ChallengesEngine::GetInstance().AccomplishStarterChallenge(ChallengesEngine::STARTER_LINEUP_OPENED);
     if (!fromBack) {
         const auto record = std::dynamic_pointer_cast<LineupArgs>(args);
         std::string teamId = DataContainer::Instance().getPlayerTeamId();

@@ -1,6 +1,8 @@
 #include "ui/season/EndSeasonScreen.h"
 
 #include "baseball/BaseballSeason.h"
+#include "franchise/ChallengesEngine.h"
+#include "franchise/Scenario.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/Logger.h"
 #include "model/Strings.h"
@@ -132,8 +134,16 @@ void EndSeasonScreen::UpdateUiFromCareerMode() {
 
 void EndSeasonScreen::UpdateUiFromScenario() {
     if (!playerProfile || !EndOfSeasonRules::IsScenarioOver(*Season(), playerProfile->SeasonsCount)) return;
-    // The scenario's victory conditions are not judged yet: its end is told the same way for every career.
-    SetText(RankingText, GetString("scenarios_end"));
+    const auto& scenarios = DataContainer::Instance().ScenarioMetadatas;
+    const auto* scenario = scenarios && Season()->SeasonConfig
+                               ? scenarios->GetScenarioById(Season()->SeasonConfig->ScenarioId)
+                               : nullptr;
+    if (scenario && scenario->HasVictoryConditions && coachTeam)
+        SetText(RankingText, scenario->IsWon(*Season(), coachTeam->Id)
+                                 ? GetString("scenarios_end_win", scenario->Name)
+                                 : GetString("scenarios_end_loss"));
+    else
+        SetText(RankingText, GetString("scenarios_end"));
     SetVisible(RateGameButton, false);
     SetVisible(NextSeasonButton, false);
 }
@@ -164,12 +174,16 @@ void EndSeasonScreen::StartNextSeason() {
     const auto current = Season();
     if (!current || !coachTeam || seasonChange.IsStartingSeason()) return;
     const int seasonScore = current->GetSeasonScore(coachTeam->Id);
+    const bool wasChampion = current->PlayoffsChampionTeamId == coachTeam->Id;
+    const std::string teamId = coachTeam->Id;
     const auto result = seasonChange.Start(current, coachTeam, Rings);
     if (result.outcome == SeasonChangeRun::Outcome::AlreadyRunning) return;
     if (result.outcome == SeasonChangeRun::Outcome::Failed) {
         OnSeasonChangeFailed();
         return;
     }
+    ChallengesEngine::GetInstance().OnNextSeasonStarted(
+        wasChampion && DataContainer::Instance().getPlayerTeamId() == teamId, coachTeam->ListTeamTitles);
     // The slot of the new season becomes the backup.
     DoSpecialSaveBackup();
     SendEvent("EVENT_END_SEASON_KEEP");

@@ -1,0 +1,18 @@
+#include "franchise/AiDirector.h"
+
+#include "model/Season.h"
+
+namespace xb {
+AiDirector& AiDirector::GetInstance() {
+    static AiDirector instance;
+    return instance;
+}
+
+void AiDirector::OnSeasonDayEnded(Season& season, const std::string& coachTeamId) {
+    if (season.IsPreseason || season.CurrentDay < FIRST_DIRECTED_DAY) return;
+    const auto stats = season.GetTeamStatsById(coachTeamId);
+    const bool isWinning = stats && stats->Streak.find('W') != std::string::npos;
+    season.ChangeDdaLevel(isWinning ? 1 : -1, epicTiersMaxLevel);
+}
+
+} // namespace xb
