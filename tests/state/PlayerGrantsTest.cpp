@@ -10,6 +10,7 @@
 #include "support/RecordingAnalytics.h"
 #include "state/VornEngine.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace xb::test {
@@ -116,10 +117,11 @@ TEST_F(PlayerGrantsTest, AnEventPlayerJoinsAtAKnownPosition) {
         } else {
             const auto batter = std::dynamic_pointer_cast<BaseballBatter>(player);
             ASSERT_TRUE(batter);
-            if (c.position == "SS") EXPECT_EQ(batter->preferedPosition, "SS");
-            EXPECT_NE(std::find(BaseballBatter::POSITIONS.begin(), BaseballBatter::POSITIONS.end(),
+            // The generator makes a few batters of any position designated hitters.
+            if (c.position == "SS") EXPECT_THAT(batter->preferedPosition, testing::AnyOf("SS", "DH"));
+            EXPECT_NE(std::find(BaseballBatter::POSITIONS_LIST.begin(), BaseballBatter::POSITIONS_LIST.end(),
                                 batter->preferedPosition),
-                      BaseballBatter::POSITIONS.end());
+                      BaseballBatter::POSITIONS_LIST.end());
         }
         EXPECT_EQ(player->EventId, "spring-fest");
         EXPECT_EQ(player->Age, 24);
