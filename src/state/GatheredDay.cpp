@@ -1,5 +1,6 @@
 #include "state/GatheredDay.h"
 
+#include "careers/UniversityEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "state/DataContainer.h"
 
@@ -47,6 +48,7 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
     context.minorTeams = &minorTeams;
     context.souvenirCollector = &souvenirs;
     context.souvenirs = &souvenirs;
+    context.universities = &UniversityEngine::GetInstance();
     if (engines.franchise) engines.franchise->AttachToDay(context);
 }
 

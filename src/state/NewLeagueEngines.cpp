@@ -1,6 +1,9 @@
 #include "state/NewLeagueEngines.h"
 
+#include "baseball/BaseballTeam.h"
+#include "careers/UniversityEngine.h"
 #include "stadium/StadiumEngine.h"
+#include "state/DataContainer.h"
 #include "state/ControllerEngines.h"
 
 namespace xb {
@@ -9,8 +12,10 @@ void NewLeagueEngines::SetUpMinorTeam() {
     ControllerEngines::LogSkipped("The new league's farm team", "minor-team engine");
 }
 
-void NewLeagueEngines::GenerateUniversitiesForTeams(const std::vector<std::string>&) {
-    ControllerEngines::LogSkipped("The new league's universities", "university engine");
+void NewLeagueEngines::GenerateUniversitiesForTeams(const std::vector<std::string>& listLastNames) {
+    auto& universities = UniversityEngine::GetInstance();
+    universities.GenerateUniversitiesForTeams(listLastNames);
+    universities.SaveListUniversities();
 }
 
 void NewLeagueEngines::GenerateStadiumsForTeams(const std::vector<std::shared_ptr<BaseballTeam>>& listTeams,
@@ -23,8 +28,9 @@ void NewLeagueEngines::InitFirstStarterChallenge() {
     ControllerEngines::LogSkipped("The new league's first starter challenge", "challenge engine");
 }
 
-void NewLeagueEngines::JoinMyUniversityInCollegeMode(BaseballTeam&) {
-    ControllerEngines::LogSkipped("Joining the coach's university", "university engine");
+void NewLeagueEngines::JoinMyUniversityInCollegeMode(BaseballTeam& playerTeam) {
+    UniversityEngine::GetInstance().JoinMyUniversityInCollegeMode(playerTeam,
+                                                                  DataContainer::Instance().GetPersonaEngine().get());
 }
 
 } // namespace xb

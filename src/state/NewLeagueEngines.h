@@ -1,6 +1,6 @@
 #pragma once
 // The neighbouring engines' records of a new career's league, from the engines
-// this build has: the stadiums. The other steps are logged as skipped until
+// this build has: the stadiums and the universities. The other steps are logged as skipped until
 // their engines are part of the build.
 
 #include "baseball/INewLeagueEngines.h"
