@@ -46,6 +46,20 @@ void ExpectRostersWithinLimits(const BaseballSeason& season) {
     }
 }
 
+// Every home game of the season settled in its ballpark, the computer's
+// ballparks built, six awards a season, one university champion a year with
+// the leagues kept at ten, and the change of season cleared the ballparks.
+void ExpectBallparksOfSeason(const test::LongCareer::Ballparks& ballparks, int seasons) {
+    EXPECT_GT(ballparks.gamesPlayed, 0);
+    EXPECT_EQ(ballparks.homeGamesSettled, ballparks.gamesPlayed);
+    EXPECT_EQ(ballparks.stadiumsWithoutGames, 0);
+    EXPECT_GT(ballparks.computerShops, 0);
+    EXPECT_EQ(ballparks.awards, 6 * seasons);
+    EXPECT_EQ(ballparks.universityTitles, seasons);
+    EXPECT_EQ(ballparks.firstLeagueUniversities, 10);
+    EXPECT_TRUE(ballparks.isSeasonCleared);
+}
+
 // Against the league after its second season: a new league is generated
 // fuller than the seasons then keep it, and its first season change writes
 // the records a career keeps from then on.
@@ -73,6 +87,7 @@ TEST(LongCareer, OneLeagueKeepsItsShapeForDecades) {
         SCOPED_TRACE("season " + std::to_string(year));
         career.PlaySeason();
         ExpectRostersWithinLimits(*career.season);
+        ExpectBallparksOfSeason(career.LastBallparks(), year);
         const auto figures = career.Measure();
         std::cout << figures.season << ' ' << figures.leaguePlayers << ' ' << figures.freeAgents << ' '
                   << figures.meanAge << ' ' << figures.meanRating << ' ' << figures.files << ' '
