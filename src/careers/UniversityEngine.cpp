@@ -76,6 +76,12 @@ std::shared_ptr<UniversityEngine::UniversityList> UniversityEngine::GetListUnive
     return listUniversities;
 }
 
+UniversityEngine::UniversityList UniversityEngine::GetStoredUniversities() {
+    if (!listUniversities && !DataContainer::Instance().DataSaver) return {};
+    const auto list = GetListUniversities();
+    return list ? *list : UniversityList{};
+}
+
 UniversityEngine::UniversityList UniversityEngine::GetRankedListUniversities() {
     const auto list = GetListUniversities();
     if (!list) return {};

@@ -44,6 +44,9 @@ public:
 
     // Null while the slot stores none.
     std::shared_ptr<UniversityList> GetListUniversities();
+    // A copy of the slot's universities; empty when none are stored or no
+    // save adapter is there to read them.
+    UniversityList GetStoredUniversities();
     // First-league universities first, each league by ranking.
     UniversityList GetRankedListUniversities();
     std::shared_ptr<UniversityData> GetUniversityById(int id);

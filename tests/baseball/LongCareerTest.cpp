@@ -20,6 +20,9 @@ namespace {
 // Each season keeps its statistics history, and the slot's backup keeps a copy.
 constexpr int FILES_PER_SEASON = 4;
 constexpr std::uintmax_t BYTES_PER_SEASON = 768 * 1024;
+// The season's calendar in the slot, and the last one with its playoffs in the
+// backup, playoffs shorter than a regular season.
+constexpr int CALENDARS_KEPT = 3;
 
 int SeasonsAsked() {
     const char* seasons = std::getenv("XB_LONG_CAREER_SEASONS");
@@ -72,7 +75,12 @@ void ExpectShapeOfSecondSeason(const test::LongCareer::Figures& figures, const t
     EXPECT_NEAR(figures.meanAge, first.meanAge, 1.5);
     EXPECT_NEAR(figures.meanRating, first.meanRating, 3.0);
     const int seasonsSince = figures.season - first.season;
-    EXPECT_LE(figures.files, first.files + FILES_PER_SEASON * seasonsSince);
+    // The backup's copy of the last season's calendar grows and shrinks with
+    // the length of its playoffs, so the game days are held to the calendars
+    // the slot keeps, and the other records to the history of each season.
+    EXPECT_LE(figures.files - figures.gameDayFiles,
+              first.files - first.gameDayFiles + FILES_PER_SEASON * seasonsSince);
+    EXPECT_LE(figures.gameDayFiles, CALENDARS_KEPT * figures.calendarDays);
     EXPECT_LE(figures.folderBytes, first.folderBytes + BYTES_PER_SEASON * seasonsSince);
 }
 

@@ -54,6 +54,10 @@ public:
         double meanAge = 0;
         double meanRating = 0;
         int files = 0;
+        // Of those, the stored game days: the season's calendar in the slot
+        // and the last season's in its backup.
+        int gameDayFiles = 0;
+        int calendarDays = 0;
         std::uintmax_t folderBytes = 0;
         long residentKb = 0;
         long peakResidentKb = 0;
@@ -173,11 +177,13 @@ public:
             figures.meanAge = static_cast<double>(ages) / figures.leaguePlayers;
             figures.meanRating = static_cast<double>(ratings) / figures.leaguePlayers;
         }
+        figures.calendarDays = static_cast<int>(season->ListGamedaysIds.size());
         if (season->freeAgentsTeam)
             figures.freeAgents = static_cast<int>(season->freeAgentsTeam->GetListAllPlayers().size());
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
             if (!entry.is_regular_file()) continue;
             ++figures.files;
+            if (entry.path().filename().string().starts_with(DataContainer::PREFS_GAMEDAY)) ++figures.gameDayFiles;
             figures.folderBytes += entry.file_size();
         }
         std::ifstream status("/proc/self/status");
