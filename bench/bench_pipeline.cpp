@@ -212,6 +212,12 @@ void BM_PipelineSeasonSavedEveryDay(benchmark::State& state) {
 }
 BENCHMARK(BM_PipelineSeasonSavedEveryDay)->Unit(benchmark::kMillisecond);
 
+// The ballparks' share of the day alone, beside the season without saves.
+void BM_PipelineSeasonWithBallparksWithoutSaves(benchmark::State& state) {
+    PlaySeason(state, false, true);
+}
+BENCHMARK(BM_PipelineSeasonWithBallparksWithoutSaves)->Unit(benchmark::kMillisecond);
+
 void BM_PipelineSeasonWithBallparksSavedEveryDay(benchmark::State& state) {
     PlaySeason(state, true, true);
 }

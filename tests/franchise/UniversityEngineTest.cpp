@@ -25,6 +25,20 @@ TEST_F(UniversityTest, ANewSaveHasTwoLeaguesOfTenKeptInTheSlot) {
     }
 }
 
+TEST_F(UniversityTest, AnOlderSaveWithoutUniversitiesGetsThemOnce) {
+    saver->Delete(UniversityEngine::PREFS_UNIVERSITIES);
+    engine.RestartGame();
+    ASSERT_FALSE(engine.GetListUniversities());
+
+    engine.UpgradeUniversityDataIfNeeded();
+    engine.RestartGame();
+    ASSERT_TRUE(engine.GetListUniversities());
+    ById(3).ChampionTitles = 4;
+    engine.UpgradeUniversityDataIfNeeded();
+    EXPECT_EQ(ById(3).ChampionTitles, 4);
+    EXPECT_EQ(engine.GetListUniversities()->size(), 20u);
+}
+
 TEST_F(UniversityTest, OwnershipNeedsWinsAndTitlesByRanking) {
     const int COTY = UniversityEngine::AWARD_COACH_YEAR;
     const int CUP = UniversityEngine::AWARD_BASEBALL_CUP_CHAMPION;
