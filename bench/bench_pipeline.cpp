@@ -190,7 +190,8 @@ private:
 void PlaySeason(benchmark::State& state, bool saveEveryDay, bool withBallparks = false) {
     // Without saves nothing reaches the disk, not even the records the
     // season writes on its own (the calendar, the chronicle, the letters).
-    BenchLeague league(saveEveryDay ? BenchLeague::Store::Durable : BenchLeague::Store::InMemory, withBallparks);
+    BenchLeague league(saveEveryDay ? BenchLeague::Store::Durable : BenchLeague::Store::InMemory,
+                       withBallparks);
     for (auto _ : state) {
         state.PauseTiming();
         league.NewLeague();

@@ -44,19 +44,21 @@ void DrawOffer(std::vector<std::string>& offer, const std::vector<Entry>& catalo
 
 MyUniversityData::MyUniversityData(int universityId) : UniversityId(universityId) {}
 
-std::vector<const MyUniversityPolicy*> MyUniversityData::GetAvailablePolicies(const UniversityData& university,
-                                                                              const UniversityMetadatas& metadatas,
-                                                                              bool isCollegeMode) {
+std::vector<const MyUniversityPolicy*>
+MyUniversityData::GetAvailablePolicies(const UniversityData& university, const UniversityMetadatas& metadatas,
+                                       bool isCollegeMode) {
     DrawOffer(ListAvailablePolicies, metadatas.ListPolicies, metadatas.AvailablePolicies,
-              [&](const MyUniversityPolicy& policy) { return IsPolicyConditionFilled(university, policy, isCollegeMode); });
+              [&](const MyUniversityPolicy& policy) {
+                  return IsPolicyConditionFilled(university, policy, isCollegeMode);
+              });
     std::vector<const MyUniversityPolicy*> policies;
     for (const auto& id : ListAvailablePolicies)
         if (const auto* policy = metadatas.GetPolicyById(id)) policies.push_back(policy);
     return policies;
 }
 
-bool MyUniversityData::IsPolicyConditionFilled(const UniversityData& university, const MyUniversityPolicy& policy,
-                                               bool isCollegeMode) const {
+bool MyUniversityData::IsPolicyConditionFilled(const UniversityData& university,
+                                               const MyUniversityPolicy& policy, bool isCollegeMode) const {
     if (isCollegeMode && !policy.IsCompatibleWithCollegeMode) return false;
     if (!policy.HasConditions) return true;
     if (policy.MinReputation < NO_MIN_REPUTATION && Reputation < policy.MinReputation) return false;
@@ -65,11 +67,13 @@ bool MyUniversityData::IsPolicyConditionFilled(const UniversityData& university,
     return policy.MaxRanking < 1 || university.Ranking <= policy.MaxRanking;
 }
 
-std::vector<const MyUniversityBuilding*> MyUniversityData::GetAvailableFacilities(const UniversityData& university,
-                                                                                  const UniversityMetadatas& metadatas) {
+std::vector<const MyUniversityBuilding*>
+MyUniversityData::GetAvailableFacilities(const UniversityData& university,
+                                         const UniversityMetadatas& metadatas) {
     DrawOffer(ListAvailableFacilities, metadatas.ListBuildings, metadatas.AvailableBuildings,
               [&](const MyUniversityBuilding& building) {
-                  return IsBuildingConditionFilled(university, building) && !Holds(ListBuiltFacilities, building.Id);
+                  return IsBuildingConditionFilled(university, building) &&
+                         !Holds(ListBuiltFacilities, building.Id);
               });
     std::vector<const MyUniversityBuilding*> buildings;
     for (const auto& id : ListAvailableFacilities)
@@ -87,7 +91,8 @@ bool MyUniversityData::IsBuildingConditionFilled(const UniversityData& universit
 
 void MyUniversityData::SetBudget(const SportsTeam& coachTeam, const UniversityMetadatas& metadatas,
                                  UniversityData& universityData, int marketing, int hiring, int training,
-                                 int facilities, const std::vector<const MyUniversityPolicy*>& listSelectedPolicies,
+                                 int facilities,
+                                 const std::vector<const MyUniversityPolicy*>& listSelectedPolicies,
                                  const std::vector<const MyUniversityBuilding*>& listSelectedBuildings,
                                  IPersonaEngine* personaEngine) {
     using Policy = MyUniversityPolicy::PolicyType;
@@ -99,17 +104,28 @@ void MyUniversityData::SetBudget(const SportsTeam& coachTeam, const UniversityMe
     for (const auto* policy : listSelectedPolicies) {
         if (!policy) continue;
         switch (policy->Type) {
-        case Policy::BetMarketing: marketing += GetPolicyReward(*policy); break;
-        case Policy::BetHiring: hiring += GetPolicyReward(*policy); break;
-        case Policy::BetTraining: training += GetPolicyReward(*policy); break;
-        case Policy::BetFacilities: facilities += GetPolicyReward(*policy); break;
-        case Policy::CoachReputation: Reputation += GetPolicyReward(*policy); break;
+        case Policy::BetMarketing:
+            marketing += GetPolicyReward(*policy);
+            break;
+        case Policy::BetHiring:
+            hiring += GetPolicyReward(*policy);
+            break;
+        case Policy::BetTraining:
+            training += GetPolicyReward(*policy);
+            break;
+        case Policy::BetFacilities:
+            facilities += GetPolicyReward(*policy);
+            break;
+        case Policy::CoachReputation:
+            Reputation += GetPolicyReward(*policy);
+            break;
         case Policy::FireCoach: {
             const auto* metadata = metadatas.GetMetadataById(universityData.Id);
             const std::string name = universityData.OverrideName && !universityData.OverrideName->empty()
                                          ? *universityData.OverrideName
                                          : (metadata ? metadata->Name : std::string());
-            if (personaEngine) personaEngine->AddMyUniversityCoachFiredMessage(coachTeam, name, universityData.CoachName);
+            if (personaEngine)
+                personaEngine->AddMyUniversityCoachFiredMessage(coachTeam, name, universityData.CoachName);
             universityData.FireCoach(ListExtensions::Sample(DataContainer::Instance().GetListLastNames()));
             break;
         }
@@ -120,7 +136,8 @@ void MyUniversityData::SetBudget(const SportsTeam& coachTeam, const UniversityMe
         if (!building) continue;
         FacilityPoints -= building->Price;
         ListBuiltFacilities.push_back(building->Id);
-        if (building->Type == Bonus::Reputation && RandomExtension::RollD100() <= building->ProbabilityToGenerateBonus)
+        if (building->Type == Bonus::Reputation &&
+            RandomExtension::RollD100() <= building->ProbabilityToGenerateBonus)
             Reputation += building->Bonus;
     }
     for (const auto& id : ListBuiltFacilities) {
@@ -128,13 +145,23 @@ void MyUniversityData::SetBudget(const SportsTeam& coachTeam, const UniversityMe
         if (!building) continue;
         int* line = nullptr;
         switch (building->Type) {
-        case Bonus::Marketing: line = &marketing; break;
-        case Bonus::Hiring: line = &hiring; break;
-        case Bonus::Training: line = &training; break;
-        case Bonus::Facilities: line = &facilities; break;
-        default: break;
+        case Bonus::Marketing:
+            line = &marketing;
+            break;
+        case Bonus::Hiring:
+            line = &hiring;
+            break;
+        case Bonus::Training:
+            line = &training;
+            break;
+        case Bonus::Facilities:
+            line = &facilities;
+            break;
+        default:
+            break;
         }
-        if (line && RandomExtension::RollD100() < building->ProbabilityToGenerateBonus) *line += building->Bonus;
+        if (line && RandomExtension::RollD100() < building->ProbabilityToGenerateBonus)
+            *line += building->Bonus;
     }
 
     BudgetMarketing = marketing;
@@ -153,7 +180,8 @@ int MyUniversityData::GetPolicyReward(const MyUniversityPolicy& policy) {
     return policy.RewardValue;
 }
 
-void MyUniversityData::OnSeasonEnd(const UniversityData& university, bool isCollegeMode, int uniCountPerConference) {
+void MyUniversityData::OnSeasonEnd(const UniversityData& university, bool isCollegeMode,
+                                   int uniCountPerConference) {
     const int n = uniCountPerConference;
     const int last = university.LastYearRanking;
     const int now = university.Ranking;

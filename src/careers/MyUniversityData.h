@@ -38,11 +38,12 @@ public:
                                  bool isCollegeMode) const;
     std::vector<const MyUniversityBuilding*> GetAvailableFacilities(const UniversityData& university,
                                                                     const UniversityMetadatas& metadatas);
-    bool IsBuildingConditionFilled(const UniversityData& university, const MyUniversityBuilding& building) const;
+    bool IsBuildingConditionFilled(const UniversityData& university,
+                                   const MyUniversityBuilding& building) const;
     // Applies the year's budget with the chances of the chosen policies and
     // the built facilities; the caller saves.
-    void SetBudget(const SportsTeam& coachTeam, const UniversityMetadatas& metadatas, UniversityData& universityData,
-                   int marketing, int hiring, int training, int facilities,
+    void SetBudget(const SportsTeam& coachTeam, const UniversityMetadatas& metadatas,
+                   UniversityData& universityData, int marketing, int hiring, int training, int facilities,
                    const std::vector<const MyUniversityPolicy*>& listSelectedPolicies,
                    const std::vector<const MyUniversityBuilding*>& listSelectedBuildings,
                    IPersonaEngine* personaEngine);

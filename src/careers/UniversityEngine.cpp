@@ -46,7 +46,8 @@ UniversityEngine::UniversityList League(const UniversityEngine::UniversityList& 
     UniversityEngine::UniversityList league;
     for (const auto& university : all)
         if (university && university->IsInFirstLeague == isFirstLeague) league.push_back(university);
-    std::stable_sort(league.begin(), league.end(), [](const auto& a, const auto& b) { return a->Ranking < b->Ranking; });
+    std::stable_sort(league.begin(), league.end(),
+                     [](const auto& a, const auto& b) { return a->Ranking < b->Ranking; });
     return league;
 }
 
@@ -94,7 +95,8 @@ UniversityEngine::UniversityList UniversityEngine::GetRankedListUniversities() {
 std::shared_ptr<UniversityData> UniversityEngine::GetUniversityById(int id) {
     const auto list = GetListUniversities();
     if (!list) return nullptr;
-    const auto found = std::find_if(list->begin(), list->end(), [id](const auto& u) { return u && u->Id == id; });
+    const auto found =
+        std::find_if(list->begin(), list->end(), [id](const auto& u) { return u && u->Id == id; });
     return found == list->end() ? nullptr : *found;
 }
 
@@ -134,7 +136,8 @@ void UniversityEngine::CalculateUniversitiesRankings(bool resetRankingPoints) {
     const auto key = [](const UniversityData& u) {
         return u.RankingPoints + (u.IsInFirstLeague ? FIRST_LEAGUE_RANKING_BONUS : 0);
     };
-    std::stable_sort(order.begin(), order.end(), [&key](const auto& a, const auto& b) { return key(*a) > key(*b); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&key](const auto& a, const auto& b) { return key(*a) > key(*b); });
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i]->SetRanking(static_cast<int>(i));
         if (resetRankingPoints) order[i]->ReinitRankingPoints();
@@ -153,18 +156,20 @@ void UniversityEngine::GenerateUniversitiesRanking(const SportsTeam& coachTeam,
     const auto first = League(*list, true);
     const auto second = League(*list, false);
 
-    const auto bestFriend = std::find_if(first.begin(), first.end(),
-                                         [](const auto& u) { return u->Friendship() > BEST_FRIEND_FRIENDSHIP; });
+    const auto bestFriend = std::find_if(
+        first.begin(), first.end(), [](const auto& u) { return u->Friendship() > BEST_FRIEND_FRIENDSHIP; });
     if (bestFriend != first.end() && std::distance(bestFriend, first.end()) <= PROMOTED_PER_YEAR) {
         if (const auto* metadata = UniversityMetadatas->GetMetadataById((*bestFriend)->Id)) {
-            if (postmanEngine) postmanEngine->SendUniversityBestFriendFiredMessage(coachTeam, **bestFriend, *metadata);
+            if (postmanEngine)
+                postmanEngine->SendUniversityBestFriendFiredMessage(coachTeam, **bestFriend, *metadata);
             if (IsBaseball()) OfferCoachToFarmTeam(**bestFriend);
         }
     }
 
     for (const auto& university : *list)
         if (university) university->OnSeasonEnd();
-    for (std::size_t i = first.size() >= PROMOTED_PER_YEAR ? first.size() - PROMOTED_PER_YEAR : 0; i < first.size(); ++i)
+    for (std::size_t i = first.size() >= PROMOTED_PER_YEAR ? first.size() - PROMOTED_PER_YEAR : 0;
+         i < first.size(); ++i)
         first[i]->DemoteToSecondLeague(ListExtensions::Sample(lastNames));
     for (std::size_t i = 0; i < second.size() && i < PROMOTED_PER_YEAR; ++i)
         second[i]->PromoteToNewLeague();
@@ -190,16 +195,19 @@ void UniversityEngine::OfferCoachToFarmTeam(const UniversityData& university) {
     const auto* metadata = UniversityMetadatas->GetMetadataById(university.Id);
     if (!minorTeam || !metadata) return;
     const std::string name = OverrideOr(university.OverrideName, metadata->Name);
-    if (minorTeam->OnUniversityCoachRetires(university.CoachName, university, name, hub.GetMinorTeamServices()))
+    if (minorTeam->OnUniversityCoachRetires(university.CoachName, university, name,
+                                            hub.GetMinorTeamServices()))
         hub.SaveMinorTeam();
 }
 
-const UniversityData* UniversityEngine::Resolve(const UniversityMetadata& metadata, const UniversityData* data) {
+const UniversityData* UniversityEngine::Resolve(const UniversityMetadata& metadata,
+                                                const UniversityData* data) {
     if (data) return data;
     return GetUniversityById(metadata.Id).get();
 }
 
-std::string UniversityEngine::GetUniversityName(const UniversityMetadata& metadata, const UniversityData* data) {
+std::string UniversityEngine::GetUniversityName(const UniversityMetadata& metadata,
+                                                const UniversityData* data) {
     const auto* university = Resolve(metadata, data);
     return university ? OverrideOr(university->OverrideName, metadata.Name) : metadata.Name;
 }
@@ -207,15 +215,18 @@ std::string UniversityEngine::GetUniversityName(const UniversityMetadata& metada
 std::string UniversityEngine::GetUniversityDescription(const UniversityMetadata& metadata,
                                                        const UniversityData* data) {
     const auto* university = Resolve(metadata, data);
-    return university ? OverrideOr(university->OverrideDescription, metadata.Description) : metadata.Description;
+    return university ? OverrideOr(university->OverrideDescription, metadata.Description)
+                      : metadata.Description;
 }
 
-std::string UniversityEngine::GetUniversityMotto(const UniversityMetadata& metadata, const UniversityData* data) {
+std::string UniversityEngine::GetUniversityMotto(const UniversityMetadata& metadata,
+                                                 const UniversityData* data) {
     const auto* university = Resolve(metadata, data);
     return university ? OverrideOr(university->OverrideMotto, metadata.Motto) : metadata.Motto;
 }
 
-std::string UniversityEngine::GetUniversityColor(const UniversityMetadata& metadata, const UniversityData* data) {
+std::string UniversityEngine::GetUniversityColor(const UniversityMetadata& metadata,
+                                                 const UniversityData* data) {
     const auto* university = Resolve(metadata, data);
     return university ? OverrideOr(university->OverrideColor, metadata.Color) : metadata.Color;
 }
@@ -296,19 +307,22 @@ int UniversityEngine::OnMyUniversityBudgetSet(SportsTeam& coachTeam, IPostmanEng
         RandomExtension::RollD100() < UniversityMetadatas->ProbabilityToBeFired) {
         const UniversityData& university = RequireMyUniversity();
         const auto* metadata = UniversityMetadatas->GetMetadataById(university.Id);
-        if (postmanEngine && metadata) postmanEngine->SendMyUniversityFiredMessage(coachTeam, university, *metadata);
+        if (postmanEngine && metadata)
+            postmanEngine->SendMyUniversityFiredMessage(coachTeam, university, *metadata);
         record->LeaveUniversity();
         SaveMyUniversityData();
     }
     if (!isCollegeMode) return 0;
     coachTeam.AddMoneyBonus(record->BudgetHiring);
-    const int points = record->BudgetTraining * POINTS_PER_TRAINING_BUDGET + record->Reputation * POINTS_PER_REPUTATION;
+    const int points =
+        record->BudgetTraining * POINTS_PER_TRAINING_BUDGET + record->Reputation * POINTS_PER_REPUTATION;
     coachTeam.AddTrainingPoints(points);
     coachTeam.AddSkillPoints(points);
     return points;
 }
 
-void UniversityEngine::OnCollegeSeasonFinished(const SportsTeam&, int ranking, bool madePlayoffs, bool isChampion) {
+void UniversityEngine::OnCollegeSeasonFinished(const SportsTeam&, int ranking, bool madePlayoffs,
+                                               bool isChampion) {
     RequireMyUniversity().SetRanking(ranking);
     FinishSeasonForMyUniversity(true);
     GetMyUniversityData()->IncreaseReputation(isChampion ? 2 : madePlayoffs ? 1 : -1);
@@ -329,12 +343,14 @@ void UniversityEngine::RetirePlayerInCollegeMode() {
     SaveMyUniversityData();
 }
 
-void UniversityEngine::JoinMyUniversityInCollegeMode(const SportsTeam& coachTeam, IPersonaEngine* personaEngine) {
+void UniversityEngine::JoinMyUniversityInCollegeMode(const SportsTeam& coachTeam,
+                                                     IPersonaEngine* personaEngine) {
     if (!UniversityMetadatas || UniversityMetadatas->ListMetadatas.empty())
         throw std::logic_error("The university catalogue is empty");
     const auto& metadatas = UniversityMetadatas->ListMetadatas;
-    const auto sameCity = std::find_if(metadatas.begin(), metadatas.end(),
-                                       [&coachTeam](const UniversityMetadata& m) { return m.City == coachTeam.City; });
+    const auto sameCity =
+        std::find_if(metadatas.begin(), metadatas.end(),
+                     [&coachTeam](const UniversityMetadata& m) { return m.City == coachTeam.City; });
     int universityId = metadatas.front().Id;
     if (sameCity != metadatas.end()) {
         universityId = sameCity->Id;
@@ -349,7 +365,8 @@ void UniversityEngine::JoinMyUniversityInCollegeMode(const SportsTeam& coachTeam
 void UniversityEngine::OnMyUniversityResetSeasonStats() {
     const auto record = GetMyUniversityData();
     if (!record) return;
-    if (const auto university = GetUniversityById(record->UniversityId)) university->ResetSeasonStatsForCollege();
+    if (const auto university = GetUniversityById(record->UniversityId))
+        university->ResetSeasonStatsForCollege();
 }
 
 } // namespace xb

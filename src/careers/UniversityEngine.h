@@ -65,7 +65,8 @@ public:
     // The user's overrides where set, else the catalogue's texts; a null
     // record reads the slot's university of the metadata's id.
     std::string GetUniversityName(const UniversityMetadata& metadata, const UniversityData* data = nullptr);
-    std::string GetUniversityDescription(const UniversityMetadata& metadata, const UniversityData* data = nullptr);
+    std::string GetUniversityDescription(const UniversityMetadata& metadata,
+                                         const UniversityData* data = nullptr);
     std::string GetUniversityMotto(const UniversityMetadata& metadata, const UniversityData* data = nullptr);
     // The colour text ("#1B2A4A").
     std::string GetUniversityColor(const UniversityMetadata& metadata, const UniversityData* data = nullptr);
@@ -82,7 +83,8 @@ public:
     // A low reputation may cost the coach his university; in college mode the
     // budget pays the team, and the points granted are returned.
     int OnMyUniversityBudgetSet(SportsTeam& coachTeam, IPostmanEngine* postmanEngine, bool isCollegeMode);
-    void OnCollegeSeasonFinished(const SportsTeam& coachTeam, int ranking, bool madePlayoffs, bool isChampion);
+    void OnCollegeSeasonFinished(const SportsTeam& coachTeam, int ranking, bool madePlayoffs,
+                                 bool isChampion);
     void OnCollegeModeDraftPlayed(int coachDraftedPlayers);
     void RetirePlayerInCollegeMode();
     // The university of the team's city, else the first one under the team's name.

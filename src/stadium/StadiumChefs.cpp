@@ -34,8 +34,8 @@ constexpr const char* CHEF_SHOW_SOURCE = "chef_show";
 std::vector<StadiumFood::FoodIngredient> DrawIngredients() {
     std::vector<StadiumFood::FoodIngredient> ingredients;
     for (int draw = 0; draw < INGREDIENT_DRAWS; ++draw) {
-        const auto ingredient =
-            static_cast<StadiumFood::FoodIngredient>(RandomExtension::NextInt(0, StadiumFood::LAST_INGREDIENT));
+        const auto ingredient = static_cast<StadiumFood::FoodIngredient>(
+            RandomExtension::NextInt(0, StadiumFood::LAST_INGREDIENT));
         if (std::find(ingredients.begin(), ingredients.end(), ingredient) == ingredients.end())
             ingredients.push_back(ingredient);
     }
@@ -68,8 +68,8 @@ StadiumChef StadiumEngine::GenerateChef(const BaseProceduralTextEngine& procedur
         chef.RestaurantName = words->ListRestaurants.GenerateText();
     }
     chef.Bio = GenerateChefBio(chef, proceduralTextEngine);
-    chef.ListSpecialties = {
-        static_cast<StadiumFood::FoodCategory>(RandomExtension::NextInt(0, StadiumFood::LAST_TREND_CATEGORY))};
+    chef.ListSpecialties = {static_cast<StadiumFood::FoodCategory>(
+        RandomExtension::NextInt(0, StadiumFood::LAST_TREND_CATEGORY))};
     chef.ListSpecialtyIngredients = DrawIngredients();
     chef.ListUnskilledIngredients = DrawIngredients();
     std::erase_if(chef.ListUnskilledIngredients, [&chef](StadiumFood::FoodIngredient ingredient) {
@@ -105,7 +105,8 @@ StadiumEngine::GetListAvailableChefs(const BaseProceduralTextEngine& proceduralT
     return listAvailableChefs;
 }
 
-void StadiumEngine::RecruitChef(Stadium& stadium, std::shared_ptr<StadiumChef> chef, const std::string& coachTeamId) {
+void StadiumEngine::RecruitChef(Stadium& stadium, std::shared_ptr<StadiumChef> chef,
+                                const std::string& coachTeamId) {
     stadium.RecruitChef(std::move(chef));
     FillEmptyChefsSpot(coachTeamId);
 }
@@ -137,17 +138,20 @@ void StadiumEngine::ManageChefChallenge(Season& season, const PlayerProfile& pla
 
 bool StadiumEngine::IsChefChallengeAvailable(Season& season, const std::string& coachTeamId) {
     if (season.IsInPlayoffs() || season.IsPreseason) return false;
-    if (!StadiumContainer->GetChefChallenge() && season.CurrentDay > SHOW_LAST_DAY_WITHOUT_CONTEST) return false;
+    if (!StadiumContainer->GetChefChallenge() && season.CurrentDay > SHOW_LAST_DAY_WITHOUT_CONTEST)
+        return false;
     const auto stadium = StadiumContainer->GetNullableStadiumByTeamId(coachTeamId);
     return stadium && stadium->Chef && stadium->IsCuisineShowAvailable && !stadium->IsCuisineShowFinished;
 }
 
 bool StadiumEngine::IsChefChallengeInProgress(const std::string& coachTeamId) {
     const auto stadium = StadiumContainer->GetNullableStadiumByTeamId(coachTeamId);
-    return stadium && stadium->Chef && StadiumContainer->GetChefChallenge() && !stadium->IsCuisineShowFinished;
+    return stadium && stadium->Chef && StadiumContainer->GetChefChallenge() &&
+           !stadium->IsCuisineShowFinished;
 }
 
-bool StadiumEngine::CloseChefShow(SportsTeam& coachTeam, Stadium& stadium, const StadiumChefChallenge& chefChallenge) {
+bool StadiumEngine::CloseChefShow(SportsTeam& coachTeam, Stadium& stadium,
+                                  const StadiumChefChallenge& chefChallenge) {
     bool rewarded = false;
     if (chefChallenge.IsFinished()) {
         const auto& tuning = RequireData().StadiumChefData;

@@ -39,9 +39,10 @@ double StadiumEngine::GetLevelPrice(const Stadium& stadium, int level) const {
     if (level < 0 || static_cast<std::size_t>(level) >= generators.size())
         throw std::out_of_range("No money generator for shop level " + std::to_string(level));
     const auto built = GetListStadiumShops(stadium);
-    const int count = static_cast<int>(std::count_if(built.begin(), built.end(), [level](const StadiumShop& owned) {
-        return !owned.IsDecoration() && owned.Level == level;
-    }));
+    const int count =
+        static_cast<int>(std::count_if(built.begin(), built.end(), [level](const StadiumShop& owned) {
+            return !owned.IsDecoration() && owned.Level == level;
+        }));
     return IdleGenerator::GetNextLevelPrice(generators[static_cast<std::size_t>(level)], count);
 }
 
@@ -61,7 +62,8 @@ int StadiumEngine::GetShopExtraSpotPrice(const Stadium& stadium) const {
 
 bool StadiumEngine::BuyExtraSpot(Stadium& stadium) const {
     const int price = GetShopExtraSpotPrice(stadium);
-    if (!(stadium.Money > price) || stadium.UnlockedShopsSpots >= stadium.GetMaxUnlockableSpots()) return false;
+    if (!(stadium.Money > price) || stadium.UnlockedShopsSpots >= stadium.GetMaxUnlockableSpots())
+        return false;
     stadium.UnlockExtraSpot();
     stadium.AddMoney(-price, false);
     return true;
@@ -115,8 +117,9 @@ void StadiumEngine::BuildSomethingIfNeeded(Stadium& stadium) const {
         AddNewShop(stadium, stadium.Money);
         ReorganizeStadiumMenu(stadium);
     }
-    const int decorationOdds = stadium.Strategy == Strategy::BUILD_DECORATIONS ? DECORATION_ODDS_BUILD_DECORATIONS
-                                                                                : DECORATION_ODDS_OTHER;
+    const int decorationOdds = stadium.Strategy == Strategy::BUILD_DECORATIONS
+                                   ? DECORATION_ODDS_BUILD_DECORATIONS
+                                   : DECORATION_ODDS_OTHER;
     if (RandomExtension::RollD100() < decorationOdds) AddNewDecoration(stadium, stadium.Money);
     if (stadium.Money > stadium.GetExtensionPrice() && stadium.CanBuildExtension()) stadium.BuildExtension();
 }

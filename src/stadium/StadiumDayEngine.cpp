@@ -36,12 +36,14 @@ double StadiumDayEngine::OnGameEnded(Stadium& stadium, int seasonDay, int homeTe
                                      const std::string& gameScoreId, bool isRivalryOrPlayoffs,
                                      int visitorConference, IPersonaEngine* personaEngine,
                                      IPostmanEngine* postmanEngine) {
-    return engine.OnGameEnded(stadium, seasonDay, homeTeamFans, visitorTeamFans, streak, shouldBuild, gameDayId,
-                              gameScoreId, isRivalryOrPlayoffs, visitorConference, personaEngine, postmanEngine);
+    return engine.OnGameEnded(stadium, seasonDay, homeTeamFans, visitorTeamFans, streak, shouldBuild,
+                              gameDayId, gameScoreId, isRivalryOrPlayoffs, visitorConference, personaEngine,
+                              postmanEngine);
 }
 
-void StadiumDayEngine::GiveAwards(Season& season, const std::string& coachTeamId, IPersonaEngine* personaEngine,
-                                  IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine) {
+void StadiumDayEngine::GiveAwards(Season& season, const std::string& coachTeamId,
+                                  IPersonaEngine* personaEngine, IQuilloEngine* quilloEngine,
+                                  IPostmanEngine* postmanEngine) {
     engine.GiveAwards(season, coachTeamId, personaEngine, quilloEngine, postmanEngine);
 }
 

@@ -101,17 +101,19 @@ double StadiumEngine::GetMoneyMadeForShopsOfLevel(const Stadium&, const std::vec
     const auto count = std::count_if(shops.begin(), shops.end(), [level](const StadiumShop& shop) {
         return !shop.IsDecoration() && shop.Level == level;
     });
-    return IdleGenerator::GetRevenuePerClick(generators[static_cast<std::size_t>(level)], static_cast<int>(count));
+    return IdleGenerator::GetRevenuePerClick(generators[static_cast<std::size_t>(level)],
+                                             static_cast<int>(count));
 }
 
-double StadiumEngine::GetMoneyMadeForGame(const Stadium& stadium, const std::vector<StadiumShop>& shops) const {
+double StadiumEngine::GetMoneyMadeForGame(const Stadium& stadium,
+                                          const std::vector<StadiumShop>& shops) const {
     const auto& data = RequireData();
     double made = 0;
     for (std::size_t level = 0; level < data.ListGenerators.size(); ++level)
         made += GetMoneyMadeForShopsOfLevel(stadium, shops, static_cast<int>(level));
     made *= 1 + stadium.GetGuestShoppingMoneyPercentageBonus(data);
-    const auto decorations =
-        std::count_if(shops.begin(), shops.end(), [](const StadiumShop& shop) { return shop.IsDecoration(); });
+    const auto decorations = std::count_if(shops.begin(), shops.end(),
+                                           [](const StadiumShop& shop) { return shop.IsDecoration(); });
     return made + data.MonumentGenerator.initialRevenue * static_cast<double>(decorations);
 }
 
@@ -160,7 +162,8 @@ double StadiumEngine::OnGameEnded(Stadium& stadium, int seasonDay, int homeTeamF
         stadium.ManageSpecialGuests(data.ListPotentialGuests, seasonDay == data.seasonDay2ForSpecialGuest,
                                     shouldBuild, touristMeta, postmanEngine);
     AddFoodPoints(stadium, touristMeta);
-    if (stadium.UpcomingEvent) EndBookedEvent(stadium, !shouldBuild, attendance, personaEngine, postmanEngine);
+    if (stadium.UpcomingEvent)
+        EndBookedEvent(stadium, !shouldBuild, attendance, personaEngine, postmanEngine);
 
     if (shouldBuild)
         BuildSomethingIfNeeded(stadium);
@@ -176,7 +179,8 @@ void StadiumEngine::EndBookedEvent(Stadium& stadium, bool isUserStadium, int att
         if (personaEngine && !event.personaTexts.empty()) {
             std::string text = ListExtensions::Sample(event.personaTexts);
             text = StringExtensions::ReplaceEvery(text, Stadium::EVENT_NAME_TOKEN, event.EventAttractionName);
-            personaEngine->AddArbitraryFanMessage(StringExtensions::ReplaceEvery(text, Stadium::PARK_NAME_TOKEN, stadium.Name));
+            personaEngine->AddArbitraryFanMessage(
+                StringExtensions::ReplaceEvery(text, Stadium::PARK_NAME_TOKEN, stadium.Name));
         }
         if (postmanEngine)
             postmanEngine->SendStadiumAfterEventMessage(stadium.Name, stadium.DirectorName, event.Name,

@@ -95,7 +95,8 @@ public:
                        IPostmanEngine* postmanEngine);
 
     StadiumChef GenerateChef(const BaseProceduralTextEngine& proceduralTextEngine) const;
-    std::string GenerateChefBio(const StadiumChef& chef, const BaseProceduralTextEngine& proceduralTextEngine) const;
+    std::string GenerateChefBio(const StadiumChef& chef,
+                                const BaseProceduralTextEngine& proceduralTextEngine) const;
     // The chefs for hire; five new ones once two or fewer are left.
     const std::vector<std::shared_ptr<StadiumChef>>&
     GetListAvailableChefs(const BaseProceduralTextEngine& proceduralTextEngine);

@@ -50,7 +50,8 @@ bool GivesTeamRewards() {
 }
 
 StadiumFood::FoodCategory RandomCategory() {
-    return static_cast<StadiumFood::FoodCategory>(RandomExtension::NextInt(0, StadiumFood::LAST_TREND_CATEGORY));
+    return static_cast<StadiumFood::FoodCategory>(
+        RandomExtension::NextInt(0, StadiumFood::LAST_TREND_CATEGORY));
 }
 
 } // namespace
@@ -60,13 +61,15 @@ void StadiumEngine::ManageJerseySales(const std::vector<std::shared_ptr<SportsTe
         if (!team) continue;
         const auto stadium = StadiumContainer->GetStadiumByTeamId(team->Id);
         if (!stadium) continue;
-        stadium->AddGenericJerseySales(static_cast<int>(stadium->GetAverageAttendance() * GENERIC_JERSEY_SHARE *
-                                                        RandomExtension::NextDouble(JERSEY_LUCK_MIN, JERSEY_LUCK_MAX)));
+        stadium->AddGenericJerseySales(
+            static_cast<int>(stadium->GetAverageAttendance() * GENERIC_JERSEY_SHARE *
+                             RandomExtension::NextDouble(JERSEY_LUCK_MIN, JERSEY_LUCK_MAX)));
         if (!dynamic_cast<const BaseballTeam*>(team.get())) continue;
         for (const auto& player : team->GetListAllPlayers())
             if (player && player->Popularity() > 0)
                 stadium->AddPlayerJerseySales(
-                    player->Id, RandomExtension::NextInt(PLAYER_JERSEYS_MIN, PLAYER_JERSEYS_MAX) * player->Popularity());
+                    player->Id,
+                    RandomExtension::NextInt(PLAYER_JERSEYS_MIN, PLAYER_JERSEYS_MAX) * player->Popularity());
     }
 }
 
@@ -87,7 +90,8 @@ void StadiumEngine::GiveAwards(Season& season, const std::string& coachTeamId, I
     }
     std::shared_ptr<Stadium> museum;
     if (DataContainer::Instance().Type == GameType::Baseball) {
-        museum = Best(*stadiums, [&coachTeamId](const Stadium& s) { return s.GetMuseumValue(s.TeamId == coachTeamId); });
+        museum = Best(*stadiums,
+                      [&coachTeamId](const Stadium& s) { return s.GetMuseumValue(s.TeamId == coachTeamId); });
         AddAwardToStadium(season, *museum, Stadium::AWARD_BEST_MUSEUM);
     }
 
@@ -108,17 +112,19 @@ void StadiumEngine::GiveAwards(Season& season, const std::string& coachTeamId, I
 void StadiumEngine::AddAwardToStadium(Season& season, Stadium& stadium, int award) const {
     stadium.AddAward(award);
     if (!GivesTeamRewards()) return;
-    if (const auto team = season.GetTeamById(stadium.TeamId)) team->AddTrainingPoints(RequireData().AwardsTpReward);
+    if (const auto team = season.GetTeamById(stadium.TeamId))
+        team->AddTrainingPoints(RequireData().AwardsTpReward);
     stadium.AddMoney(AWARD_MONEY, false);
 }
 
 void StadiumEngine::GiveMoneyForLegendsContest(const SportsTeam* team, int money) {
     if (!team) return;
-    if (const auto stadium = StadiumContainer->GetNullableStadiumByTeamId(team->Id)) stadium->AddMoney(money, true);
+    if (const auto stadium = StadiumContainer->GetNullableStadiumByTeamId(team->Id))
+        stadium->AddMoney(money, true);
 }
 
-void StadiumEngine::OnSeasonEnded(IStadiumContainer::StadiumList& listStadiums, const std::string& playerTeamId,
-                                  IPostmanEngine* postmanEngine) {
+void StadiumEngine::OnSeasonEnded(IStadiumContainer::StadiumList& listStadiums,
+                                  const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
     const auto trendy = RandomCategory();
     const auto untrendy = RandomCategory();
     for (const auto& stadium : listStadiums) {

@@ -38,7 +38,8 @@ const UniversityMetadata* MetadataOf(const UniversityData& university) {
 }
 
 std::vector<std::shared_ptr<UniversityData>> ListUniversities(ICareerEngines* careers) {
-    auto universities = careers ? careers->GetListUniversities() : UniversityEngine::GetInstance().GetStoredUniversities();
+    auto universities =
+        careers ? careers->GetListUniversities() : UniversityEngine::GetInstance().GetStoredUniversities();
     std::erase(universities, nullptr);
     return universities;
 }

@@ -29,8 +29,8 @@ void NewLeagueEngines::InitFirstStarterChallenge() {
 }
 
 void NewLeagueEngines::JoinMyUniversityInCollegeMode(BaseballTeam& playerTeam) {
-    UniversityEngine::GetInstance().JoinMyUniversityInCollegeMode(playerTeam,
-                                                                  DataContainer::Instance().GetPersonaEngine().get());
+    const auto feed = DataContainer::Instance().GetPersonaEngine();
+    UniversityEngine::GetInstance().JoinMyUniversityInCollegeMode(playerTeam, feed.get());
 }
 
 } // namespace xb

@@ -2,6 +2,7 @@
 // the budget with the chances of both, and the reputation at the year's end.
 
 #include "careers/MyUniversityData.h"
+
 #include "baseball/BaseballTeam.h"
 #include "model/UniversityData.h"
 #include "model/UniversityMetadatas.h"
@@ -11,7 +12,8 @@
 namespace xb {
 namespace {
 
-MyUniversityPolicy Policy(const std::string& id, MyUniversityPolicy::PolicyType type, int reward, int chance) {
+MyUniversityPolicy Policy(const std::string& id, MyUniversityPolicy::PolicyType type, int reward,
+                          int chance) {
     MyUniversityPolicy policy;
     policy.Id = id;
     policy.Type = type;
@@ -20,7 +22,8 @@ MyUniversityPolicy Policy(const std::string& id, MyUniversityPolicy::PolicyType 
     return policy;
 }
 
-MyUniversityBuilding Building(const std::string& id, MyUniversityBuilding::BonusType type, int bonus, int chance) {
+MyUniversityBuilding Building(const std::string& id, MyUniversityBuilding::BonusType type, int bonus,
+                              int chance) {
     MyUniversityBuilding building;
     building.Id = id;
     building.Type = type;
@@ -35,7 +38,8 @@ TEST(MyUniversity, ANewRecordStartsWithItsDefaults) {
     EXPECT_EQ(record.Reputation, 5);
     EXPECT_EQ(record.CollegePoints, 2);
     EXPECT_EQ(record.BudgetMarketing, 1);
-    EXPECT_EQ(record.BudgetHiring + record.BudgetTraining + record.BudgetFacilities + record.FacilityPoints, 0);
+    EXPECT_EQ(record.BudgetHiring + record.BudgetTraining + record.BudgetFacilities + record.FacilityPoints,
+              0);
     EXPECT_FALSE(record.HasDecidedTheBudget);
     EXPECT_FALSE(record.HasLeft);
 }
@@ -64,8 +68,8 @@ TEST(MyUniversity, PolicyConditionsReadReputationAndRanking) {
         {"a ranking above the minimum rank", with([](auto& p) { p.MinRanking = 9; }), false, false},
         {"a ranking within the maximum", with([](auto& p) { p.MaxRanking = 8; }), false, true},
         {"a ranking beyond the maximum", with([](auto& p) { p.MaxRanking = 7; }), false, false},
-        {"no college policy in college mode", with([](auto& p) { p.IsCompatibleWithCollegeMode = false; }), true,
-         false},
+        {"no college policy in college mode", with([](auto& p) { p.IsCompatibleWithCollegeMode = false; }),
+         true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

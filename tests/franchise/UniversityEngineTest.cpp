@@ -48,8 +48,8 @@ TEST_F(UniversityTest, OwnershipNeedsWinsAndTitlesByRanking) {
         int ranking;
         bool canTake;
     } cases[] = {
-        {99, {}, 19, false},  {100, {}, 10, false},       {100, {}, 11, true},       {100, {}, 19, true},
-        {100, {CUP}, 5, false}, {100, {CUP, CUP}, 5, true}, {100, {CUP}, 6, true},  {100, {COTY}, 0, true},
+        {99, {}, 19, false},    {100, {}, 10, false},       {100, {}, 11, true},   {100, {}, 19, true},
+        {100, {CUP}, 5, false}, {100, {CUP, CUP}, 5, true}, {100, {CUP}, 6, true}, {100, {COTY}, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.wins) + " wins, ranking " + std::to_string(c.ranking));
@@ -112,7 +112,8 @@ TEST_F(UniversityTest, TheYearlyRankingMovesTwoEachWayAndCrownsTheBest) {
     EXPECT_FALSE(ById(8).IsInFirstLeague);
     EXPECT_FALSE(ById(9).IsInFirstLeague);
     const auto list = engine.GetListUniversities();
-    EXPECT_EQ(std::count_if(list->begin(), list->end(), [](const auto& u) { return u->IsInFirstLeague; }), 10);
+    EXPECT_EQ(std::count_if(list->begin(), list->end(), [](const auto& u) { return u->IsInFirstLeague; }),
+              10);
     EXPECT_TRUE(std::all_of(list->begin(), list->end(), [](const auto& u) { return u->RankingPoints == 0; }));
     // The last of the second league offers itself to a coach of 100 wins.
     ASSERT_EQ(letters.hiring.size(), 1u);

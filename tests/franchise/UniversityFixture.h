@@ -75,7 +75,8 @@ protected:
     UniversityData& ById(int id) { return *engine.GetUniversityById(id); }
 
     TempDir temp;
-    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(1));
+    std::shared_ptr<DataSaver> saver =
+        std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(1));
     UniversityEngine& engine;
     std::shared_ptr<const UniversityMetadatas> previous;
     UniversityLetters letters{saver, DataContainer::Instance().ProceduralTextEngine};

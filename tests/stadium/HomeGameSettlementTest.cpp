@@ -27,8 +27,8 @@ protected:
 
     // A game of the user's stadium on an ordinary day.
     double Settle(int homeFans, int visitorFans, int streak, bool isRivalry = false) {
-        return engine.OnGameEnded(stadium, 5, homeFans, visitorFans, streak, false, "day", "game", isRivalry, 0,
-                                  nullptr, nullptr);
+        return engine.OnGameEnded(stadium, 5, homeFans, visitorFans, streak, false, "day", "game", isRivalry,
+                                  0, nullptr, nullptr);
     }
 
     Stadium stadium{"home", "Harbor Park"};
@@ -65,7 +65,8 @@ TEST_F(HomeGame, ShopsEarnByLevelAndTheFactorAddsStreakSizeAndDerby) {
     stadium.Size = 1;
     const double made = 2 * 10 + 50 + 5;
     EXPECT_DOUBLE_EQ(engine.GetMoneyMadeForGame(stadium, engine.GetListStadiumShops(stadium)), made);
-    EXPECT_EQ(engine.GetShopsAttendanceBonus(engine.GetListStadiumShops(stadium), stadium), 100 * (1 + 1 + 3));
+    EXPECT_EQ(engine.GetShopsAttendanceBonus(engine.GetListStadiumShops(stadium), stadium),
+              100 * (1 + 1 + 3));
 
     const double money = Settle(30, 10, 3, true);
     EXPECT_DOUBLE_EQ(money, made * (1 + 0.03 + 0.02 + 0.1));

@@ -183,7 +183,8 @@ public:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
             if (!entry.is_regular_file()) continue;
             ++figures.files;
-            if (entry.path().filename().string().starts_with(DataContainer::PREFS_GAMEDAY)) ++figures.gameDayFiles;
+            if (entry.path().filename().string().starts_with(DataContainer::PREFS_GAMEDAY))
+                ++figures.gameDayFiles;
             figures.folderBytes += entry.file_size();
         }
         std::ifstream status("/proc/self/status");
