@@ -6,7 +6,8 @@
 // without saving, on a store in memory, once on the real store with the
 // season and the profile saved after every day, and once more so with the
 // ballparks and universities of the league at work: every home game settled
-// before the day's pipeline, the stadiums saved with each day.
+// before the day's pipeline, the stadiums saved with each day in the day's
+// one commit, as the hub's day end stores it.
 // Target in a release build: under 1 s with the per-day saves, ballparks included. Beside them,
 // encoding the season's record in mid-season, which every per-day save does,
 // and that per-day save alone.
@@ -32,6 +33,7 @@
 #include "state/NewLeagueEngines.h"
 #include "state/RecordCodec.h"
 #include "state/SeasonTransition.h"
+#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
@@ -43,6 +45,7 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -156,8 +159,13 @@ public:
     // From the first day of spring training to the first day of the next one.
     void PlayWholeSeason(bool saveEveryDay) {
         for (int day = 0; day < MAX_DAYS && !season->IsSeasonComplete(); ++day) {
+            // With the ballparks the day is stored as the hub's day end stores
+            // it: everything the day wrote, the stadiums included, in one commit.
+            std::optional<xb::SlotChanges> dayChanges;
+            if (saveEveryDay && stadiums_) dayChanges.emplace(*saver_);
             PlayDay();
             if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
+            if (dayChanges) dayChanges->Commit();
         }
         xb::SeasonTransition::StartNextSeason(season, Day(), rings_);
         for (int press = 0; press < xb::BaseballOffseason::FREE_AGENCY_DAY; ++press)
