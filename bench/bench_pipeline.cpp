@@ -4,8 +4,11 @@
 // next spring training, with the inbox, the feed, the award posts and the
 // magazine writing their texts. Once
 // without saving, on a store in memory, once on the real store with the
-// season and the profile saved after every day.
-// Target in a release build: under 1 s with the per-day saves. Beside them,
+// season and the profile saved after every day, and once more so with the
+// ballparks and universities of the league at work: every home game settled
+// before the day's pipeline, the stadiums saved with each day in the day's
+// one commit, as the hub's day end stores it.
+// Target in a release build: under 1 s with the per-day saves, ballparks included. Beside them,
 // encoding the season's record in mid-season, which every per-day save does,
 // and that per-day save alone.
 
@@ -14,15 +17,24 @@
 #include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "model/IStringProvider.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
+#include "model/UniversityMetadatas.h"
+#include "stadium/StadiumData.h"
+#include "stadium/StadiumDayEngine.h"
+#include "stadium/StadiumEngine.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "state/ITextEngineFactory.h"
+#include "state/NewLeagueEngines.h"
 #include "state/RecordCodec.h"
 #include "state/SeasonTransition.h"
+#include "state/SlotChanges.h"
+#include "state/VornEngine.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"
@@ -33,6 +45,7 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -66,7 +79,8 @@ public:
 
 class BenchLeague : public xb::bench::BenchLeagueFixture {
 public:
-    explicit BenchLeague(Store store) : BenchLeagueFixture("xb21-bench-pipeline", store) {
+    explicit BenchLeague(Store store, bool withBallparks = false)
+        : BenchLeagueFixture("xb21-bench-pipeline", store) {
         auto& hub = xb::DataContainer::Instance();
         hub.DataSaver = saver_;
         saver_->SetCurrentGameId(hub.AddNewSave());
@@ -91,6 +105,7 @@ public:
             xb::JsonConverter::FromResFile<xb::QuilloData>(xb::QuilloData::RESOURCE_PATH)));
         hub.TextEngineFactory = std::make_shared<BenchTextEngines>(postman_, feed_, magazine_);
         sources_ = xb::BaseballGenerator::PackagedSources();
+        if (withBallparks) AttachBallparks();
     }
     ~BenchLeague() {
         WaitForPendingSaves();
@@ -100,6 +115,7 @@ public:
         xb::BaseballDataContainer::Instance()->RestartGame();
         xb::BaseballDataContainer::Instance()->DataSaver.reset();
         xb::ChroniclerEngine::GetInstance().RestartGame();
+        xb::ControllerEngines::Attach({});
         hub.DataSaver.reset();
     }
 
@@ -121,16 +137,35 @@ public:
         day.magazine = magazine_.get();
         day.mail = postman_.get();
         day.seasonEnd = &seasonEnd_;
+        day.stadiums = stadiums_.get();
+        if (stadiums_) day.universities = &xb::UniversityEngine::GetInstance();
         return day;
     }
 
-    void PlayDay() { season->FinishCurrentGameDay(Day()); }
+    int StadiumAwards() const {
+        int awards = 0;
+        if (const auto list = xb::StadiumEngine::GetInstance().StadiumContainer->GetListStadiums())
+            for (const auto& stadium : *list)
+                awards += static_cast<int>(stadium->ListAwards.size());
+        return awards;
+    }
+
+    // The controller's stadium work first, as the day end runs it.
+    void PlayDay() {
+        if (stadiums_) xb::VornEngine::ManageStadiums(*season, nullptr);
+        season->FinishCurrentGameDay(Day());
+    }
 
     // From the first day of spring training to the first day of the next one.
     void PlayWholeSeason(bool saveEveryDay) {
         for (int day = 0; day < MAX_DAYS && !season->IsSeasonComplete(); ++day) {
+            // With the ballparks the day is stored as the hub's day end stores
+            // it: everything the day wrote, the stadiums included, in one commit.
+            std::optional<xb::SlotChanges> dayChanges;
+            if (saveEveryDay && stadiums_) dayChanges.emplace(*saver_);
             PlayDay();
             if (saveEveryDay) xb::BaseballVornEngine::SaveSeasonAndPlayer(season, true);
+            if (dayChanges) dayChanges->Commit();
         }
         xb::SeasonTransition::StartNextSeason(season, Day(), rings_);
         for (int press = 0; press < xb::BaseballOffseason::FREE_AGENCY_DAY; ++press)
@@ -140,6 +175,18 @@ public:
     }
 
 private:
+    // A new league gets its stadiums and universities, and the day end finds the stadium engine.
+    void AttachBallparks() {
+        sources_.engines = std::make_shared<xb::NewLeagueEngines>();
+        xb::StadiumEngine::GetInstance().InitStadiumData(std::make_shared<const xb::StadiumData>(
+            xb::JsonConverter::FromResFile<xb::StadiumData>(xb::StadiumData::RESOURCE_PATH)));
+        xb::UniversityEngine::GetInstance().InitMetadata(std::make_shared<const xb::UniversityMetadatas>(
+            xb::JsonConverter::FromResFile<xb::UniversityMetadatas>(xb::UniversityMetadatas::RESOURCE_PATH)));
+        stadiums_ = std::make_shared<xb::StadiumDayEngine>();
+        xb::ControllerEngines::Attach({.stadium = stadiums_});
+    }
+
+    std::shared_ptr<xb::StadiumDayEngine> stadiums_;
     std::shared_ptr<xb::BaseballPostmanEngine> postman_;
     std::shared_ptr<xb::BaseballPersonaEngine> feed_;
     std::shared_ptr<xb::BaseballQuilloEngine> magazine_;
@@ -148,10 +195,11 @@ private:
     xb::BaseballSeasonEndEngine seasonEnd_;
 };
 
-void PlaySeason(benchmark::State& state, bool saveEveryDay) {
+void PlaySeason(benchmark::State& state, bool saveEveryDay, bool withBallparks = false) {
     // Without saves nothing reaches the disk, not even the records the
     // season writes on its own (the calendar, the chronicle, the letters).
-    BenchLeague league(saveEveryDay ? BenchLeague::Store::Durable : BenchLeague::Store::InMemory);
+    BenchLeague league(saveEveryDay ? BenchLeague::Store::Durable : BenchLeague::Store::InMemory,
+                       withBallparks);
     for (auto _ : state) {
         state.PauseTiming();
         league.NewLeague();
@@ -159,6 +207,8 @@ void PlaySeason(benchmark::State& state, bool saveEveryDay) {
         league.PlayWholeSeason(saveEveryDay);
         benchmark::DoNotOptimize(league.season.get());
     }
+    // Shows the ballparks were at work: six awards a season.
+    if (withBallparks) state.counters["stadium_awards"] = league.StadiumAwards();
 }
 
 void BM_PipelineSeasonWithoutSaves(benchmark::State& state) {
@@ -170,6 +220,17 @@ void BM_PipelineSeasonSavedEveryDay(benchmark::State& state) {
     PlaySeason(state, true);
 }
 BENCHMARK(BM_PipelineSeasonSavedEveryDay)->Unit(benchmark::kMillisecond);
+
+// The ballparks' share of the day alone, beside the season without saves.
+void BM_PipelineSeasonWithBallparksWithoutSaves(benchmark::State& state) {
+    PlaySeason(state, false, true);
+}
+BENCHMARK(BM_PipelineSeasonWithBallparksWithoutSaves)->Unit(benchmark::kMillisecond);
+
+void BM_PipelineSeasonWithBallparksSavedEveryDay(benchmark::State& state) {
+    PlaySeason(state, true, true);
+}
+BENCHMARK(BM_PipelineSeasonWithBallparksSavedEveryDay)->Unit(benchmark::kMillisecond);
 
 // Spring training and half of the regular season played, so the players carry
 // a season's worth of figures.

@@ -22,6 +22,8 @@ class StadiumChefChallenge {
 public:
     static constexpr std::int32_t FINISHED_ROUND = 5;
 
+    bool IsFinished() const { return CurrentRound == FINISHED_ROUND; }
+
     std::vector<std::string> ListJudgesId;
     std::vector<std::string> ListParticipantIds;
     std::vector<std::string> ListRemainingParticipants;

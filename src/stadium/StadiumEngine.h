@@ -1,7 +1,10 @@
 #pragma once
 // The single stadium engine: the catalogue handed over at start-up, the store
-// of the slot's stadiums, the food ratings of a menu, and one new stadium per
-// team when a league is created.
+// of the slot's stadiums, the settlement of every home game with its food
+// ratings, the prices and the computer's purchases, the season's calendar
+// work (jerseys, awards, season end), the chefs and the cooking show, and one
+// new stadium per team when a league is created. Stadium money counts in
+// thousands; a purchase the money does not cover does nothing.
 
 #include "model/ListExtensions.h"
 #include "model/StringExtensions.h"
@@ -15,7 +18,18 @@
 
 namespace xb {
 
+class BaseProceduralTextEngine;
+class BaseballTeam;
+class IChallengeProgress;
+class IExpeditionProgress;
 class IMuseum;
+class IPersonaEngine;
+class IPostmanEngine;
+class IQuilloEngine;
+class PlayerProfile;
+class Season;
+class SportsTeam;
+class StadiumChefChallenge;
 
 class StadiumEngine {
 public:
@@ -34,6 +48,68 @@ public:
 
     // The catalogue's shops and decorations the stadium built, in catalogue order.
     std::vector<StadiumShop> GetListStadiumShops(const Stadium& stadium) const;
+
+    // Settles one home game into attendance, money, food and tourist points,
+    // the special guest and the end of a booked event, and returns the money
+    // earned. Computer stadiums (`shouldBuild`) then buy what they can.
+    double OnGameEnded(Stadium& stadium, int seasonDay, int homeTeamFans, int visitorTeamFans, int streak,
+                       bool shouldBuild, const std::string& gameDayId, const std::string& gamescoreId,
+                       bool isRivalryOrPlayoffs, int visitorConference, IPersonaEngine* personaEngine,
+                       IPostmanEngine* postmanEngine);
+    // 100 x the sum of (2 x level + 1) over the shops that are no decorations.
+    int GetShopsAttendanceBonus(const std::vector<StadiumShop>& shops, const Stadium& stadium) const;
+    double GetMoneyMadeForShopsOfLevel(const Stadium& stadium, const std::vector<StadiumShop>& shops,
+                                       int level) const;
+    double GetMoneyMadeForGame(const Stadium& stadium, const std::vector<StadiumShop>& shops) const;
+    // One game's food ratings of the menu, and the tourists' daily value.
+    void AddFoodPoints(Stadium& stadium, const StadiumPopulationMetadata* touristMeta) const;
+
+    // Prices grow with what the stadium already owns of that kind.
+    double GetShopPrice(const Stadium& stadium, const StadiumShop& shop) const;
+    double GetMonumentPrice(const Stadium& stadium) const;
+    int GetShopExtraSpotPrice(const Stadium& stadium) const;
+    // True when a spot was bought: the money must exceed the price.
+    bool BuyExtraSpot(Stadium& stadium) const;
+    // The computer's purchases within `budget`.
+    void AddNewShop(Stadium& stadium, double budget) const;
+    void AddNewDecoration(Stadium& stadium, double budget) const;
+    void AddNewEvent(Stadium& stadium, double budget) const;
+    // The computer's purchases after one of its home games.
+    void BuildSomethingIfNeeded(Stadium& stadium) const;
+    // The foods the built shops unlock, in catalogue order, duplicates kept.
+    std::vector<std::int32_t> GetListAvailableFoodItems(const Stadium& stadium) const;
+    // The computer's menu: five of its ten best-numbered foods.
+    void ReorganizeStadiumMenu(Stadium& stadium) const;
+
+    // One day of jersey sales for every team.
+    void ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>& listTeams);
+    // The season's stadium awards, their article and its letter.
+    void GiveAwards(Season& season, const std::string& coachTeamId, IPersonaEngine* personaEngine,
+                    IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine);
+    void AddAwardToStadium(Season& season, Stadium& stadium, int award) const;
+    // The prize counts as a game earning; nothing for a team without a stadium.
+    void GiveMoneyForLegendsContest(const SportsTeam* team, int money);
+    // Every stadium's season end: new trends, the computer's season choices,
+    // retiring chefs, new chefs for computer stadiums and no cooking contest.
+    void OnSeasonEnded(IStadiumContainer::StadiumList& listStadiums, const std::string& playerTeamId,
+                       IPostmanEngine* postmanEngine);
+
+    StadiumChef GenerateChef(const BaseProceduralTextEngine& proceduralTextEngine) const;
+    std::string GenerateChefBio(const StadiumChef& chef,
+                                const BaseProceduralTextEngine& proceduralTextEngine) const;
+    // The chefs for hire; five new ones once two or fewer are left.
+    const std::vector<std::shared_ptr<StadiumChef>>&
+    GetListAvailableChefs(const BaseProceduralTextEngine& proceduralTextEngine);
+    void RecruitChef(Stadium& stadium, std::shared_ptr<StadiumChef> chef, const std::string& coachTeamId);
+    void RecruitAiChef(Stadium& stadium) const;
+    // A chef for every computer stadium without one, in baseball when the catalogue offers chefs.
+    void FillEmptyChefsSpot(const std::string& coachTeamId) const;
+    // Opens the user's cooking show on every seventh day from the second season on.
+    void ManageChefChallenge(Season& season, const PlayerProfile& playerProfile);
+    bool IsChefChallengeAvailable(Season& season, const std::string& coachTeamId);
+    bool IsChefChallengeInProgress(const std::string& coachTeamId);
+    // Ends the user's show, with its reward when the contest is finished; true then.
+    bool CloseChefShow(SportsTeam& coachTeam, Stadium& stadium, const StadiumChefChallenge& chefChallenge);
 
     // The current menu's food ratings for the fans, the families and the tourists.
     int GetFanPoints(Stadium& stadium) const;
@@ -69,6 +145,10 @@ public:
     std::shared_ptr<IStadiumContainer> StadiumContainer;
     // The user's museum; none counts as no attraction.
     std::shared_ptr<IMuseum> Museum;
+    // The user's expedition, told of each of his home games; none is skipped.
+    std::shared_ptr<IExpeditionProgress> Expedition;
+    // The user's running challenges, told when one of his events took place.
+    std::shared_ptr<IChallengeProgress> Challenges;
     // Chefs offered for hire.
     std::vector<std::shared_ptr<StadiumChef>> listAvailableChefs;
 
@@ -78,6 +158,12 @@ private:
     // The catalogue foods of the menu; none while it holds more than a menu may.
     std::vector<const StadiumFood*> GetMenu(const Stadium& stadium) const;
     int SumMenu(Stadium& stadium, int populationMetadataId, std::int32_t StadiumFood::*value) const;
+    // The fan post, the letter and the challenge of the user's event, then the event's end.
+    void EndBookedEvent(Stadium& stadium, bool isUserStadium, int attendance, IPersonaEngine* personaEngine,
+                        IPostmanEngine* postmanEngine) const;
+    // What the next shop of that level costs the stadium.
+    double GetLevelPrice(const Stadium& stadium, int level) const;
+    const ::xb::StadiumData& RequireData() const;
 };
 
 } // namespace xb

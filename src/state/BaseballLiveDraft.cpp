@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "careers/ICareerEngines.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/Logger.h"
@@ -138,6 +139,9 @@ void BaseballLiveDraft::Finish(const Engines& engines, PlayerProfile* profile) {
     if (engines.careers) {
         engines.careers->OnDraftEnded();
         engines.careers->SaveListUniversities();
+    } else if (UniversityEngine::GetInstance().GetListUniversities()) {
+        UniversityEngine::GetInstance().OnDraftEnded();
+        UniversityEngine::GetInstance().SaveListUniversities();
     }
     if (profile) {
         profile->OnDraftEnd();
@@ -148,7 +152,7 @@ void BaseballLiveDraft::Finish(const Engines& engines, PlayerProfile* profile) {
 
 void BaseballLiveDraft::SignThePicks(ICareerEngines* careers) {
     const auto universities =
-        careers ? careers->GetListUniversities() : std::vector<std::shared_ptr<UniversityData>>{};
+        careers ? careers->GetListUniversities() : UniversityEngine::GetInstance().GetStoredUniversities();
     std::set<std::string> signedIds;
     for (const auto& [teamId, picks] : mapTeamIdDraftedPlayers) {
         const auto team = season->GetBaseballTeamById(teamId);

@@ -3,6 +3,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "careers/ICareerEngines.h"
 #include "careers/MyPlayerEngine.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/CustomColor.h"
 #include "model/GameSaveMetadata.h"
@@ -460,6 +461,7 @@ void DataContainer::RestartGame() {
     if (const auto& stadiums = StadiumEngine::GetInstance().StadiumContainer) stadiums->RestartGame();
     if (engines.stadium) engines.stadium->RestartGame();
     SouvenirEngine::GetInstance().RestartGame();
+    UniversityEngine::GetInstance().RestartGame();
     ChroniclerEngine::GetInstance().RestartGame();
     if (engines.careers) engines.careers->RestartGame();
     MyPlayerEngine::GetInstance().RestartGame();

@@ -38,11 +38,8 @@ const UniversityMetadata* MetadataOf(const UniversityData& university) {
 }
 
 std::vector<std::shared_ptr<UniversityData>> ListUniversities(ICareerEngines* careers) {
-    if (!careers) {
-        Logger::Log("The draft class has no universities: no career engine is attached");
-        return {};
-    }
-    auto universities = careers->GetListUniversities();
+    auto universities =
+        careers ? careers->GetListUniversities() : UniversityEngine::GetInstance().GetStoredUniversities();
     std::erase(universities, nullptr);
     return universities;
 }

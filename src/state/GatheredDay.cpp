@@ -2,6 +2,7 @@
 
 #include "baseball/PackagedPlayers.h"
 #include "careers/MyPlayerCareerHook.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "state/DataContainer.h"
 
@@ -51,6 +52,7 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
     context.souvenirCollector = &souvenirs;
     context.souvenirs = &souvenirs;
     context.franchisePlayer = &MyPlayerCareerHook::Instance();
+    context.universities = &UniversityEngine::GetInstance();
     if (engines.franchise) engines.franchise->AttachToDay(context);
 }
 

@@ -1,8 +1,11 @@
 #include "state/NewLeagueEngines.h"
 
+#include "baseball/BaseballTeam.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/ChallengesEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
 
 namespace xb {
 
@@ -10,8 +13,10 @@ void NewLeagueEngines::SetUpMinorTeam() {
     ControllerEngines::LogSkipped("The new league's farm team", "minor-team engine");
 }
 
-void NewLeagueEngines::GenerateUniversitiesForTeams(const std::vector<std::string>&) {
-    ControllerEngines::LogSkipped("The new league's universities", "university engine");
+void NewLeagueEngines::GenerateUniversitiesForTeams(const std::vector<std::string>& listLastNames) {
+    auto& universities = UniversityEngine::GetInstance();
+    universities.GenerateUniversitiesForTeams(listLastNames);
+    universities.SaveListUniversities();
 }
 
 void NewLeagueEngines::GenerateStadiumsForTeams(const std::vector<std::shared_ptr<BaseballTeam>>& listTeams,
@@ -24,8 +29,9 @@ void NewLeagueEngines::InitFirstStarterChallenge() {
     ChallengesEngine::GetInstance().InitFirstStarterChallenge();
 }
 
-void NewLeagueEngines::JoinMyUniversityInCollegeMode(BaseballTeam&) {
-    ControllerEngines::LogSkipped("Joining the coach's university", "university engine");
+void NewLeagueEngines::JoinMyUniversityInCollegeMode(BaseballTeam& playerTeam) {
+    const auto feed = DataContainer::Instance().GetPersonaEngine();
+    UniversityEngine::GetInstance().JoinMyUniversityInCollegeMode(playerTeam, feed.get());
 }
 
 } // namespace xb

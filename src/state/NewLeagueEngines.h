@@ -1,7 +1,8 @@
 #pragma once
 // The neighbouring engines' records of a new career's league, from the engines
-// this build has: the stadiums and the first starter challenge. The other
-// steps are logged as skipped until their engines are part of the build.
+// this build has: the stadiums, the universities and the first starter
+// challenge. The other steps are logged as skipped until their engines are
+// part of the build.
 
 #include "baseball/INewLeagueEngines.h"
 

@@ -27,6 +27,7 @@
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "stadium/StadiumData.h"
+#include "stadium/StadiumDayEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
@@ -247,6 +248,7 @@ void AttachLeagueEngines() {
     auto engines = ControllerEngines::Get();
     const bool hasMetaGame = engines.franchise || engines.internationalScouting;
     if (engines.seasonDay && engines.seasonEnd && hasMetaGame) return;
+    if (!engines.stadium) engines.stadium = std::make_shared<StadiumDayEngine>();
     if (!engines.seasonDay) engines.seasonDay = std::make_shared<BaseballSeasonDayEngine>();
     if (!engines.seasonEnd) engines.seasonEnd = std::make_shared<BaseballSeasonEndEngine>();
     if (!hasMetaGame) {

@@ -23,6 +23,9 @@ constexpr int FILES_PER_SEASON = 4;
 // storyline's state), whichever season that is.
 constexpr int FIRST_TIME_RECORDS = 6;
 constexpr std::uintmax_t BYTES_PER_SEASON = 768 * 1024;
+// The season's calendar in the slot, and the last one with its playoffs in the
+// backup, playoffs shorter than a regular season.
+constexpr int CALENDARS_KEPT = 3;
 
 int SeasonsAsked() {
     const char* seasons = std::getenv("XB_LONG_CAREER_SEASONS");
@@ -49,6 +52,20 @@ void ExpectRostersWithinLimits(const BaseballSeason& season) {
     }
 }
 
+// Every home game of the season settled in its ballpark, the computer's
+// ballparks built, six awards a season, one university champion a year with
+// the leagues kept at ten, and the change of season cleared the ballparks.
+void ExpectBallparksOfSeason(const test::LongCareer::Ballparks& ballparks, int seasons) {
+    EXPECT_GT(ballparks.gamesPlayed, 0);
+    EXPECT_EQ(ballparks.homeGamesSettled, ballparks.gamesPlayed);
+    EXPECT_EQ(ballparks.stadiumsWithoutGames, 0);
+    EXPECT_GT(ballparks.computerShops, 0);
+    EXPECT_EQ(ballparks.awards, 6 * seasons);
+    EXPECT_EQ(ballparks.universityTitles, seasons);
+    EXPECT_EQ(ballparks.firstLeagueUniversities, 10);
+    EXPECT_TRUE(ballparks.isSeasonCleared);
+}
+
 // Against the league after its second season: a new league is generated
 // fuller than the seasons then keep it, and its first season change writes
 // the records a career keeps from then on.
@@ -61,7 +78,12 @@ void ExpectShapeOfSecondSeason(const test::LongCareer::Figures& figures, const t
     EXPECT_NEAR(figures.meanAge, first.meanAge, 1.5);
     EXPECT_NEAR(figures.meanRating, first.meanRating, 3.0);
     const int seasonsSince = figures.season - first.season;
-    EXPECT_LE(figures.files, first.files + FILES_PER_SEASON * seasonsSince + FIRST_TIME_RECORDS);
+    // The backup's copy of the last season's calendar grows and shrinks with
+    // the length of its playoffs, so the game days are held to the calendars
+    // the slot keeps, and the other records to the history of each season.
+    EXPECT_LE(figures.files - figures.gameDayFiles,
+              first.files - first.gameDayFiles + FILES_PER_SEASON * seasonsSince + FIRST_TIME_RECORDS);
+    EXPECT_LE(figures.gameDayFiles, CALENDARS_KEPT * figures.calendarDays);
     EXPECT_LE(figures.folderBytes, first.folderBytes + BYTES_PER_SEASON * seasonsSince);
 }
 
@@ -76,6 +98,7 @@ TEST(LongCareer, OneLeagueKeepsItsShapeForDecades) {
         SCOPED_TRACE("season " + std::to_string(year));
         career.PlaySeason();
         ExpectRostersWithinLimits(*career.season);
+        ExpectBallparksOfSeason(career.LastBallparks(), year);
         const auto figures = career.Measure();
         std::cout << figures.season << ' ' << figures.leaguePlayers << ' ' << figures.freeAgents << ' '
                   << figures.meanAge << ' ' << figures.meanRating << ' ' << figures.files << ' '

@@ -5,7 +5,8 @@
 // the draft screen's engines, the season change, the off-season weeks, spring
 // training and the international pick. After each season it reads the
 // figures that drift in a long career: the league's players, the free-agent
-// pool, ages and ratings, the save folder and the process's memory.
+// pool, ages and ratings, the save folder and the process's memory; and what
+// the ballparks and the universities did with the season.
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGenerator.h"
@@ -22,12 +23,16 @@
 #include "state/DataSaver.h"
 #include "state/GameTextEngineFactory.h"
 #include "state/MainThreadQueue.h"
+#include "state/NewLeagueEngines.h"
 #include "state/OffseasonSteps.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "support/KeyStrings.h"
+#include "stadium/StadiumChefChallenge.h"
+#include "stadium/StadiumEngine.h"
 #include "text/ChroniclerEngine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -50,9 +55,29 @@ public:
         double meanAge = 0;
         double meanRating = 0;
         int files = 0;
+        // Of those, the stored game days: the season's calendar in the slot
+        // and the last season's in its backup.
+        int gameDayFiles = 0;
+        int calendarDays = 0;
         std::uintmax_t folderBytes = 0;
         long residentKb = 0;
         long peakResidentKb = 0;
+    };
+
+    // The ballparks and universities at the end of a season's playoffs, and
+    // after its change of season.
+    struct Ballparks {
+        // The games of the season's calendar.
+        int gamesPlayed = 0;
+        int homeGamesSettled = 0;
+        int stadiumsWithoutGames = 0;
+        int computerShops = 0;
+        int awards = 0;
+        int universityTitles = 0;
+        int firstLeagueUniversities = 0;
+        // After the change: every stadium's season counters cleared, one
+        // trend for all and no cooking contest stored.
+        bool isSeasonCleared = false;
     };
 
     // Far beyond the regular season and the longest playoffs.
@@ -78,7 +103,8 @@ public:
         hub.AddNewSave();
         scouting_ = JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE_PATH);
 
-        const auto sources = BaseballGenerator::PackagedSources();
+        auto sources = BaseballGenerator::PackagedSources();
+        sources.engines = std::make_shared<NewLeagueEngines>();
         const City& city = sources.teamData->listCities.front();
         auto team = std::make_shared<BaseballTeam>(city.name, "Comets", city.color);
         team->Conference = city.conference;
@@ -113,7 +139,9 @@ public:
     // to the next opening day.
     void PlaySeason() {
         PlayToSeasonEnd();
+        ballparks_ = ReadBallparks();
         Await(VornEngine::StartNextSeason(season, userTeam_, rings_));
+        ballparks_.isSeasonCleared = IsStadiumSeasonCleared();
         for (int week = 0; week < OFFSEASON_WEEKS; ++week)
             OffseasonSteps::AdvanceOffseason(*season);
         Await(OffseasonSteps::StartSpringTraining(season));
@@ -161,11 +189,14 @@ public:
             figures.meanAge = static_cast<double>(ages) / figures.leaguePlayers;
             figures.meanRating = static_cast<double>(ratings) / figures.leaguePlayers;
         }
+        figures.calendarDays = static_cast<int>(season->ListGamedaysIds.size());
         if (season->freeAgentsTeam)
             figures.freeAgents = static_cast<int>(season->freeAgentsTeam->GetListAllPlayers().size());
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
             if (!entry.is_regular_file()) continue;
             ++figures.files;
+            if (entry.path().filename().string().starts_with(DataContainer::PREFS_GAMEDAY))
+                ++figures.gameDayFiles;
             figures.folderBytes += entry.file_size();
         }
         std::ifstream status("/proc/self/status");
@@ -178,6 +209,9 @@ public:
         return figures;
     }
 
+    // Of the last season played.
+    const Ballparks& LastBallparks() const { return ballparks_; }
+
     std::shared_ptr<BaseballSeason> season;
     // What the hub does before it finishes a day: open screens, play the game.
     std::function<void()> BeforeEachDay;
@@ -185,6 +219,42 @@ public:
     const std::shared_ptr<BaseballTeam>& UserTeam() const { return userTeam_; }
 
 private:
+    Ballparks ReadBallparks() const {
+        Ballparks figures;
+        // The calendar holds the regular season and the playoffs: spring
+        // training's days were dropped on opening day.
+        for (const auto& id : season->ListGamedaysIds)
+            if (const auto gameDay = season->GetNullableGameDayById(id))
+                figures.gamesPlayed += static_cast<int>(gameDay->listGameScores.size());
+        if (const auto stadiums = StadiumEngine::GetInstance().StadiumContainer->GetListStadiums())
+            for (const auto& stadium : *stadiums) {
+                const int games = static_cast<int>(stadium->ListSeasonAttendances.size());
+                figures.homeGamesSettled += games;
+                if (games == 0) ++figures.stadiumsWithoutGames;
+                figures.awards += static_cast<int>(stadium->ListAwards.size());
+                if (stadium->TeamId != userTeam_->Id)
+                    figures.computerShops += static_cast<int>(stadium->ListShops.size());
+            }
+        if (const auto universities = UniversityEngine::GetInstance().GetListUniversities())
+            for (const auto& university : *universities) {
+                figures.universityTitles += university->ChampionTitles;
+                if (university->IsInFirstLeague) ++figures.firstLeagueUniversities;
+            }
+        return figures;
+    }
+
+    bool IsStadiumSeasonCleared() const {
+        auto& store = *StadiumEngine::GetInstance().StadiumContainer;
+        const auto stadiums = store.GetListStadiums();
+        if (!stadiums || stadiums->empty() || store.GetChefChallenge()) return false;
+        const auto& first = *stadiums->front();
+        return std::all_of(stadiums->begin(), stadiums->end(), [&first](const auto& stadium) {
+            return stadium->ListSeasonAttendances.empty() && stadium->ListSeasonEarnings.empty() &&
+                   stadium->GetTotalJerseySales() == 0 && stadium->FoodFansPoints == 0 &&
+                   stadium->TrendyFood == first.TrendyFood && stadium->UntrendyFood == first.UntrendyFood;
+        });
+    }
+
     // The draft as the draft screen holds it, every pick the engine's.
     void HoldTheDraft() {
         auto& hub = DataContainer::Instance();
@@ -219,6 +289,7 @@ private:
     CollectableRings rings_;
     std::shared_ptr<BaseballTeam> userTeam_;
     int seasons_ = 0;
+    Ballparks ballparks_;
 };
 
 } // namespace xb::test

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/GlobalPlayerProfile.h"
@@ -164,6 +165,8 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     }
     if (!Season() || !coachTeam) return;
     if (!fromBack) ReportTeamMetadata();
+    // A save begun before the universities existed gets them on its first visit.
+    if (!fromBack) UniversityEngine::GetInstance().UpgradeUniversityDataIfNeeded();
     PlayBackgroundMusic();
     Logger::Log("Welcome home " + coachTeam->teamCompleteName());
     try {

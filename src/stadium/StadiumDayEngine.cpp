@@ -1,0 +1,71 @@
+#include "stadium/StadiumDayEngine.h"
+
+#include "model/Logger.h"
+#include "stadium/StadiumEngine.h"
+
+namespace xb {
+
+StadiumDayEngine::StadiumDayEngine() : StadiumDayEngine(StadiumEngine::GetInstance()) {}
+
+void StadiumDayEngine::InitStadiumData(std::shared_ptr<const StadiumData> data) {
+    engine.InitStadiumData(std::move(data));
+}
+
+void StadiumDayEngine::InitExpeditionsData(std::shared_ptr<const ExpeditionsData>) {
+    Logger::Log("Binding the expedition data skipped: the expedition engine is not part of this build");
+}
+
+std::shared_ptr<IStadiumEngine::StadiumList> StadiumDayEngine::GetListStadiums() {
+    return engine.StadiumContainer->GetListStadiums();
+}
+
+std::shared_ptr<Stadium> StadiumDayEngine::GetStadiumOfTeam(const std::string& teamId) {
+    return engine.StadiumContainer->GetStadiumByTeamId(teamId);
+}
+
+void StadiumDayEngine::SaveListStadiums() {
+    engine.StadiumContainer->SaveListStadiums();
+}
+
+void StadiumDayEngine::RestartGame() {
+    engine.StadiumContainer->RestartGame();
+}
+
+double StadiumDayEngine::OnGameEnded(Stadium& stadium, int seasonDay, int homeTeamFans, int visitorTeamFans,
+                                     int streak, bool shouldBuild, const std::string& gameDayId,
+                                     const std::string& gameScoreId, bool isRivalryOrPlayoffs,
+                                     int visitorConference, IPersonaEngine* personaEngine,
+                                     IPostmanEngine* postmanEngine) {
+    return engine.OnGameEnded(stadium, seasonDay, homeTeamFans, visitorTeamFans, streak, shouldBuild,
+                              gameDayId, gameScoreId, isRivalryOrPlayoffs, visitorConference, personaEngine,
+                              postmanEngine);
+}
+
+void StadiumDayEngine::GiveAwards(Season& season, const std::string& coachTeamId,
+                                  IPersonaEngine* personaEngine, IQuilloEngine* quilloEngine,
+                                  IPostmanEngine* postmanEngine) {
+    engine.GiveAwards(season, coachTeamId, personaEngine, quilloEngine, postmanEngine);
+}
+
+void StadiumDayEngine::GiveMoneyForLegendsContest(SportsTeam& team, int money) {
+    engine.GiveMoneyForLegendsContest(&team, money);
+}
+
+void StadiumDayEngine::ManageChefChallenge(Season& season, PlayerProfile& playerProfile) {
+    engine.ManageChefChallenge(season, playerProfile);
+}
+
+void StadiumDayEngine::ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>& listTeams) {
+    engine.ManageJerseySales(listTeams);
+}
+
+void StadiumDayEngine::OnSeasonEnded(StadiumList& listStadiums, const std::string& playerTeamId,
+                                     IPostmanEngine* postmanEngine) {
+    engine.OnSeasonEnded(listStadiums, playerTeamId, postmanEngine);
+}
+
+double StadiumDayEngine::GetExtensionPrice(const Stadium& stadium) {
+    return stadium.GetExtensionPrice();
+}
+
+} // namespace xb

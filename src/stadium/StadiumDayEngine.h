@@ -1,0 +1,40 @@
+#pragma once
+// The game's own stadium engine as the controller reaches it: every call goes
+// to the single stadium engine and its store. Expeditions are not part of
+// this build, so their data is left unbound.
+
+#include "stadium/IStadiumEngine.h"
+
+namespace xb {
+
+class StadiumEngine;
+
+class StadiumDayEngine : public IStadiumEngine {
+public:
+    StadiumDayEngine();
+    explicit StadiumDayEngine(StadiumEngine& engine) : engine(engine) {}
+
+    void InitStadiumData(std::shared_ptr<const StadiumData> data) override;
+    void InitExpeditionsData(std::shared_ptr<const ExpeditionsData> data) override;
+    std::shared_ptr<StadiumList> GetListStadiums() override;
+    std::shared_ptr<Stadium> GetStadiumOfTeam(const std::string& teamId) override;
+    void SaveListStadiums() override;
+    void RestartGame() override;
+    double OnGameEnded(Stadium& stadium, int seasonDay, int homeTeamFans, int visitorTeamFans, int streak,
+                       bool shouldBuild, const std::string& gameDayId, const std::string& gameScoreId,
+                       bool isRivalryOrPlayoffs, int visitorConference, IPersonaEngine* personaEngine,
+                       IPostmanEngine* postmanEngine) override;
+    void GiveAwards(Season& season, const std::string& coachTeamId, IPersonaEngine* personaEngine,
+                    IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine) override;
+    void GiveMoneyForLegendsContest(SportsTeam& team, int money) override;
+    void ManageChefChallenge(Season& season, PlayerProfile& playerProfile) override;
+    void ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>& listTeams) override;
+    void OnSeasonEnded(StadiumList& listStadiums, const std::string& playerTeamId,
+                       IPostmanEngine* postmanEngine) override;
+    double GetExtensionPrice(const Stadium& stadium) override;
+
+private:
+    StadiumEngine& engine;
+};
+
+} // namespace xb
