@@ -117,7 +117,9 @@ protected:
         result.talliedGames = road.tally.Games();
         road.StartNextSeason(shot("end_of_season"));
         road.AdvanceToSpringTraining(shot("next_season"));
-        // Spring training opens on the international pick.
+        // Spring training opens on the international pick. This league's
+        // world cup falls on this spring: until its screen is built the play
+        // button opens its stand-in, and the spring's games wait for it.
         road.PlayDay({Watch::Skip, {}});
         road.PlayDay({Watch::Skip, shot("spring_training_game")});
         road.DismissHubPopups();
