@@ -300,8 +300,13 @@ void NextGameScreen::GenerateInterviewIfNeeded(std::function<void()> then) {
         then();
         return;
     }
-    interviewPopup->ShowForAnswer().then(this, [this, then = std::move(then)](bool accepted) {
-        if (accepted) NavigateToScreen("Game/Interviews");
+    // The offer still up when the hub closes (the app quits) is answered from
+    // the popup's destructor, after the hub has gone: a continuation bound to
+    // the hub as its context would then have none.
+    QPointer<NextGameScreen> self(this);
+    interviewPopup->ShowForAnswer().then([self, then = std::move(then)](bool accepted) {
+        if (!self) return;
+        if (accepted) self->NavigateToScreen("Game/Interviews");
         then();
     });
 }

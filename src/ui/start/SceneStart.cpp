@@ -104,8 +104,12 @@ const char* SceneStart::SoundEvent() {
 }
 
 std::shared_ptr<WorkerPool> SceneStart::Pool() {
-    // Save adapters come and go with the scenes; their threads stay.
-    static const auto pool = std::make_shared<WorkerPool>();
+    // Save adapters come and go with the scenes; their threads stay. One
+    // worker: each worker draws from a random stream of its own, so with more
+    // the day's numbers would hang on which worker took it, and the same seed
+    // and taps would not give the same league. Tasks also run in the order
+    // they were handed out, never side by side.
+    static const auto pool = std::make_shared<WorkerPool>(1);
     return pool;
 }
 

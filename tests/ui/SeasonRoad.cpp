@@ -1,0 +1,303 @@
+#include "ui/SeasonRoad.h"
+
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGameDay.h"
+#include "baseball/BaseballGameScore.h"
+#include "baseball/BaseballSeason.h"
+#include "state/GameSettings.h"
+#include "state/SettingsService.h"
+#include "ui/UiTestSupport.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/franchise/DraftScreen.h"
+#include "ui/franchise/ScoutingProspectsScreen.h"
+#include "ui/game/GameScreen.h"
+#include "ui/hub/NextGameScreen.h"
+#include "ui/season/BoxscoreScreen.h"
+#include "ui/season/EndSeasonScreen.h"
+#include "ui/season/GameScoreScreen.h"
+#include "ui/season/VictoryScreen.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace xb::test {
+namespace {
+
+// The play-by-play switch of the game settings.
+void SetPlayByPlay(bool on) {
+    SettingsService::GetInstance().GetGameSettings()->HasPlayByPlayEnabled = on;
+}
+
+QObject* Inside(QObject* parent, const char* name) {
+    return parent ? ObjectTreeUtils::FindDeepChild(parent, QString::fromLatin1(name)) : nullptr;
+}
+
+bool IsOnShow(QObject* item) {
+    auto* quick = qobject_cast<QQuickItem*>(item);
+    return quick && quick->isVisible() && quick->opacity() > 0;
+}
+
+} // namespace
+
+AbstractScreen* SeasonRoad::Top() const {
+    if (!app.screens) return nullptr;
+    const auto screens = app.screens->Screens();
+    return screens.empty() ? nullptr : screens.back();
+}
+
+NextGameScreen* SeasonRoad::Hub() const {
+    if (!app.screens) return nullptr;
+    for (AbstractScreen* screen : app.screens->Screens())
+        if (auto* hub = qobject_cast<NextGameScreen*>(screen)) return hub;
+    return nullptr;
+}
+
+std::shared_ptr<BaseballSeason> SeasonRoad::Season() const {
+    return BaseballDataContainer::Instance()->GetSeason();
+}
+
+void SeasonRoad::Frames(int ms) const {
+    for (int done = 0; done < ms; done += 16) {
+        QCoreApplication::processEvents();
+        TestClock::Instance().Advance(16);
+    }
+}
+
+void SeasonRoad::RunUntil(const std::function<bool()>& done, const std::string& what) const {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            throw std::runtime_error("The road never got to " + what + " (on " + app.CurrentRoute() + ")");
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        Frames(16);
+    }
+}
+
+void SeasonRoad::Settle() {
+    const auto rests = [this] {
+        NextGameScreen* hub = Hub();
+        if (!hub || Top() != hub) return true;
+        // A day's follow-ups wait for the answers to what they put up.
+        AnswerShownPopup();
+        return !hub->IsBusy() && !(hub->LoadingScreen && hub->LoadingScreen->isVisible());
+    };
+    try {
+        RunUntil(rests, "a resting hub");
+    } catch (const std::runtime_error& e) {
+        NextGameScreen* hub = Hub();
+        const auto season = Season();
+        throw std::runtime_error(std::string(e.what()) + ": busy " + std::to_string(hub && hub->IsBusy()) +
+                                 ", failed day " + std::to_string(hub && hub->HasFailedDay()) + ", day " +
+                                 std::to_string(season ? season->CurrentDay : -1) + ", toast \"" +
+                                 app.ShownToast().toStdString() + "\"");
+    }
+}
+
+bool SeasonRoad::AnswerShownPopup() {
+    if (app.IsShown("InterviewPopup")) {
+        Scene::Click(Inside(app.Find("InterviewPopup"), "CancelButton"));
+    } else if (app.IsShown("RandomEventView")) {
+        Scene::Click(Inside(app.Find("RandomEventView"), "ActionButton0"));
+    } else {
+        return false;
+    }
+    ++popupsAnswered;
+    return true;
+}
+
+void SeasonRoad::DismissHubPopups() {
+    NextGameScreen* hub = Hub();
+    if (!hub || Top() != hub) return;
+    for (int round = 0; round < 4 && AnswerShownPopup(); ++round)
+        Frames(600);
+    for (const char* overlay : {"InterviewPopup", "RandomEventView"})
+        if (app.IsShown(overlay)) throw std::runtime_error(std::string("The hub's ") + overlay + " stays up");
+    for (const char* overlay : {"NewPlayerPopup", "TutorialView", "TrainingChecklistDialog", "LiveOpsMessageView"})
+        if (IsOnShow(app.Find(overlay))) throw std::runtime_error(std::string("The hub's ") + overlay + " is up");
+}
+
+void SeasonRoad::TallySeason() {
+    const auto season = Season();
+    for (int day = 0; day < static_cast<int>(season->ListGamedaysIds.size()); ++day)
+        if (const auto games = season->GetGameDay(day)) tally.Add(*games);
+}
+
+void SeasonRoad::PlayDay(const Day& day) {
+    Settle();
+    NextGameScreen* hub = Hub();
+    if (!hub || Top() != hub) throw std::runtime_error("No hub to play a day from, but " + TopName());
+    DismissHubPopups();
+    const auto season = Season();
+    if (season->IsOffseason) throw std::logic_error("The hub is in the off-season");
+    const bool isDraft = season->IsDraftOpen();
+    const bool isPick = season->IsInternationalPickDay();
+    const int dayBefore = season->CurrentDay;
+    // The live game reads the setting as it opens.
+    SetPlayByPlay(day.watch == Watch::PlayByPlay);
+    app.Click("PlayButton");
+    Frames(400);
+    if (TopAs<GameScreen>())
+        PlayUsersGame(day);
+    else if (isDraft && TopAs<DraftScreen>())
+        DraftToTheEnd();
+    else if (isPick && TopAs<ScoutingProspectsScreen>())
+        PickAProspect();
+    else if (TopName() == "SCREEN_WORLD_CUP")
+        LookAtTheWorldCup();
+    else if (Top() == hub && !hub->IsBusy() && season->CurrentDay == dayBefore &&
+             season->IsInternationalPickDay() == isPick)
+        throw std::runtime_error("The play button did nothing on day " + std::to_string(dayBefore));
+    SetPlayByPlay(false);
+    Settle();
+}
+
+std::string SeasonRoad::TopName() const {
+    AbstractScreen* top = Top();
+    return top ? top->GetScreenNameForAnalytics() : std::string("no screen");
+}
+
+void SeasonRoad::PlayUsersGame(const Day& day) {
+    const auto* game = TopAs<GameScreen>();
+    if (!game || !game->CurrentGame()) throw std::runtime_error("The live game opened without a game");
+    ++gamesOnScreen;
+    const auto played = game->CurrentGame();
+    if (day.watch == Watch::PlayByPlay) {
+        for (int tap = 0; tap < 40 && !played->IsFinished; ++tap) {
+            Frames(320);
+            app.Click("NextPlayButton");
+        }
+        if (!day.shot.empty()) app.Screenshot(day.shot + "_live.png");
+        SetPlayByPlay(false);
+        app.Click("SkipGameButton");
+    } else if (day.watch == Watch::AutoPlay) {
+        RunUntil([&] { return played->IsFinished || !TopAs<GameScreen>(); }, "the end of an auto-played game");
+    } else {
+        app.Click("SkipGameButton");
+    }
+    RunUntil([this] { return TopAs<GameScoreScreen>() != nullptr; }, "the game score");
+    if (!played->IsFinished) throw std::runtime_error("The game score came before the game's end");
+    LookAtTheScore(day);
+}
+
+void SeasonRoad::LookAtTheScore(const Day& day) {
+    auto* score = TopAs<GameScoreScreen>();
+    Frames(400);
+    if (!score->currentGamescore) throw std::runtime_error("The game score shows no game");
+    if (IsOnShow(app.Find("ErrorView"))) throw std::runtime_error("The game score shows an error");
+    if (!day.shot.empty()) app.Screenshot(day.shot + "_score.png");
+    app.Click("BoxscoreButton");
+    Frames(400);
+    if (!TopAs<BoxscoreScreen>()) throw std::runtime_error("The box score did not open");
+    ++boxscoresSeen;
+    if (!day.shot.empty()) app.Screenshot(day.shot + "_boxscore.png");
+    PressBack();
+    Frames(400);
+    if (TopAs<GameScoreScreen>() != score) throw std::runtime_error("The back key left the box score elsewhere");
+    app.Click("BackButton");
+    Frames(400);
+}
+
+void SeasonRoad::DraftToTheEnd() {
+    auto* draft = TopAs<DraftScreen>();
+    app.Click("StartDraftButton");
+    bool shot = false;
+    RunUntil(
+        [&] {
+            if (TopAs<DraftScreen>() != draft) return true;
+            if (draft->IsUsersTurn() && app.Find("DraftPlayerCell_0")) {
+                if (!shot) {
+                    Frames(400);
+                    app.Screenshot("season_road_draft" + look + ".png");
+                    shot = true;
+                }
+                Scene::Click(app.Find("DraftPlayerCell_0"));
+                Frames(300);
+                app.Click("DraftButton");
+            }
+            return false;
+        },
+        "the end of the draft");
+}
+
+void SeasonRoad::PickAProspect() {
+    auto* pick = TopAs<ScoutingProspectsScreen>();
+    QObject* card = Inside(app.Find("ProspectCell_0"), "CardButton");
+    if (!card) throw std::runtime_error("The pick day lists no prospect");
+    app.Screenshot("season_road_pick_day" + look + ".png");
+    Scene::Click(card);
+    Frames(ScoutingProspectsScreen::DELAY_TO_UNDO + 400);
+    RunUntil([&] { return pick->HasProspectArrived(); }, "the prospect's arrival");
+    app.Click("LoadingLayout");
+    Frames(400);
+}
+
+void SeasonRoad::LookAtTheWorldCup() {
+    // The cup's own screen is not built yet: its frame stands in, and the
+    // season waits for the cup to be played.
+    ++worldCupsWaiting;
+    Frames(400);
+    app.Screenshot("season_road_world_cup" + look + ".png");
+    PressBack();
+    Frames(400);
+    if (Top() != Hub()) throw std::runtime_error("The back key left the world cup for " + TopName());
+}
+
+void SeasonRoad::PlayUntil(const std::function<bool(const BaseballSeason&)>& stop,
+                           const std::function<Day(const BaseballSeason&)>& dayFor) {
+    for (int step = 0; step < 1000; ++step) {
+        Settle();
+        NextGameScreen* hub = Hub();
+        if (!hub || Top() != hub) return;
+        DismissHubPopups();
+        const auto season = Season();
+        if (stop(*season)) return;
+        PlayDay(dayFor(*season));
+    }
+    throw std::runtime_error("The season never ended");
+}
+
+void SeasonRoad::StartNextSeason(const std::string& shot) {
+    RunUntil([this] { return TopAs<VictoryScreen>() || TopAs<EndSeasonScreen>(); }, "the end of the season");
+    if (TopAs<VictoryScreen>()) {
+        Frames(700);
+        app.Screenshot(shot + "_victory.png");
+        app.Click("ContinueButton");
+        Frames(400);
+    }
+    if (!TopAs<EndSeasonScreen>()) throw std::runtime_error("The season review did not open");
+    Frames(700);
+    app.Screenshot(shot + ".png");
+    app.Click("NextSeasonButton");
+    RunUntil([this] { return Hub() && Top() == Hub(); }, "the next season's hub");
+    Settle();
+}
+
+void SeasonRoad::AdvanceToSpringTraining(const std::string& shot) {
+    Settle();
+    if (!Season()->IsOffseason) throw std::runtime_error("The hub is not in the off-season");
+    app.Screenshot(shot + "_offseason.png");
+    for (int week = 0; week < 60 && Season()->IsOffseason; ++week) {
+        if (IsOnShow(app.Find("StartSeasonButton"))) {
+            app.Click("StartSeasonButton");
+        } else {
+            app.Click("AdvanceTimeButton");
+        }
+        Settle();
+    }
+    if (Season()->IsOffseason) throw std::runtime_error("Spring training never began");
+    Frames(400);
+    app.Screenshot(shot + "_spring_training.png");
+}
+
+void SeasonRoad::PressBack() const {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(app.window, &press);
+    QCoreApplication::sendEvent(app.window, &release);
+    Frames(100);
+}
+
+} // namespace xb::test

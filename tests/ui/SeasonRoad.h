@@ -1,0 +1,92 @@
+#pragma once
+// A season of a career played through the app's own window as a player
+// plays it: from the hub, day after day, the user's games in the live game
+// screen (watched play by play, auto-played or skipped to the end), each
+// followed by its score and a look at its box score; the draft, the
+// international pick, the end of the season and the off-season weeks.
+
+#include "support/BoxscoreTally.h"
+#include "ui/AppRoadFixture.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace xb {
+class AbstractScreen;
+class BaseballSeason;
+class NextGameScreen;
+} // namespace xb
+
+namespace xb::test {
+
+class SeasonRoad {
+public:
+    // How the user's game of a day is followed.
+    enum class Watch { PlayByPlay, AutoPlay, Skip };
+    // What a day of the road is played with; `shot` names the screenshots of
+    // its game score and box score when not empty.
+    struct Day {
+        Watch watch = Watch::Skip;
+        std::string shot;
+    };
+
+    // `look` ends the names of the screenshots the road takes by itself.
+    SeasonRoad(AppRoad& app, std::string look) : app(app), look(std::move(look)) {}
+
+    AbstractScreen* Top() const;
+    // The hub while it is on the stack, else null.
+    NextGameScreen* Hub() const;
+    std::shared_ptr<BaseballSeason> Season() const;
+    // The top screen's name, for messages.
+    std::string TopName() const;
+    template <class T> T* TopAs() const { return qobject_cast<T*>(Top()); }
+
+    // Moves the clock on in frames, letting the worker pool run meanwhile.
+    void Frames(int ms) const;
+    // Until `done` holds; throws after two minutes of real time.
+    void RunUntil(const std::function<bool()>& done, const std::string& what) const;
+    // Until the hub rests (no day under way, its overlay gone) or hands over.
+    void Settle();
+    // Answers what the hub puts up after a day: the interview offer is
+    // declined, a story event takes its first choice. Throws when a known
+    // overlay stays up.
+    void DismissHubPopups();
+    // One tap on the popup the hub shows, as DismissHubPopups answers it;
+    // false when none is up.
+    bool AnswerShownPopup();
+
+    // The hub's next step played through: the user's game as `day` says, the
+    // draft, the pick of a prospect, or the days the hub plays by itself.
+    void PlayDay(const Day& day);
+    // Days from the hub until `stop` holds on the resting hub or the hub
+    // hands the season over; `dayFor` chooses how each day is followed.
+    void PlayUntil(const std::function<bool(const BaseballSeason&)>& stop,
+                   const std::function<Day(const BaseballSeason&)>& dayFor);
+    // The end of the season through its screens into the next season's hub.
+    void StartNextSeason(const std::string& shot);
+    // The off-season weeks on the hub's card, then spring training.
+    void AdvanceToSpringTraining(const std::string& shot);
+    // Adds every played game of the season's calendar to the tally.
+    void TallySeason();
+    // The back key, as the phone's.
+    void PressBack() const;
+
+    AppRoad& app;
+    std::string look;
+    BoxscoreTally tally;
+    int gamesOnScreen = 0;
+    int boxscoresSeen = 0;
+    int popupsAnswered = 0;
+    // Times the play button opened the world cup, which holds the season up.
+    int worldCupsWaiting = 0;
+
+private:
+    void PlayUsersGame(const Day& day);
+    void LookAtTheScore(const Day& day);
+    void DraftToTheEnd();
+    void PickAProspect();
+    void LookAtTheWorldCup();
+};
+
+} // namespace xb::test
