@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 
 namespace xb {
 namespace {
@@ -12,9 +13,19 @@ namespace {
 // 10000-01-01 00:00 UTC, the end of the calendar that dates are shown in.
 constexpr double maxTimestamp = 253402300800000.0;
 
+std::function<double()>& TestClock() {
+    static std::function<double()> clock;
+    return clock;
+}
+
 } // namespace
 
+void TimeUtils::SetClock(std::function<double()> clock) {
+    TestClock() = std::move(clock);
+}
+
 double TimeUtils::GetCurrentTimestamp() {
+    if (const auto& clock = TestClock()) return clock();
     const auto now =
         std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
     return static_cast<double>(now.time_since_epoch().count());

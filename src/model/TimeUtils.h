@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,10 @@ public:
     static constexpr std::string_view DAY_FORMATTER = R"({0:hh\:mm\:ss})";
     static constexpr std::string_view WEEK_FORMATTER = R"({0:d\dhh\:mm\:ss})";
 
+    // The game's one clock: the system's, unless a test set its own.
     static double GetCurrentTimestamp();
+    // None puts the system clock back. Set it before anything reads the time.
+    static void SetClock(std::function<double()> clock);
 
     // The time left until `target` as a countdown text, or none when the target
     // is not in the future: `overrideFormat` when given, else WEEK_FORMATTER from

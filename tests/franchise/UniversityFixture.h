@@ -4,6 +4,7 @@
 // records the university letters; all put back afterwards.
 
 #include "careers/UniversityEngine.h"
+#include "model/Resources.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
@@ -47,6 +48,8 @@ public:
 class UniversityTest : public ::testing::Test {
 protected:
     UniversityTest() : engine(UniversityEngine::GetInstance()), previous(engine.UniversityMetadatas) {
+        // An older save's universities take the packaged surnames.
+        Resources::SetRoot(AssetsDir());
         saver->Init();
         saver->SetCurrentGameId("5c1d2e3f-4a5b-4c6d-8e7f-9a0b1c2d3e4f");
         auto& hub = DataContainer::Instance();

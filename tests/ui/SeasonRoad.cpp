@@ -115,8 +115,12 @@ void SeasonRoad::DismissHubPopups() {
         Frames(600);
     for (const char* overlay : {"InterviewPopup", "RandomEventView"})
         if (app.IsShown(overlay)) throw std::runtime_error(std::string("The hub's ") + overlay + " stays up");
-    for (const char* overlay : {"NewPlayerPopup", "TutorialView", "TrainingChecklistDialog", "LiveOpsMessageView"})
+    for (const char* overlay : {"NewPlayerPopup", "LiveOpsMessageView"})
         if (IsOnShow(app.Find(overlay))) throw std::runtime_error(std::string("The hub's ") + overlay + " is up");
+    // These two stay in the layout and show their sheet only when asked.
+    for (const char* overlay : {"TutorialView", "TrainingChecklistDialog"})
+        if (IsOnShow(Inside(app.Find(overlay), "FadeGroup")))
+            throw std::runtime_error(std::string("The hub's ") + overlay + " is up");
 }
 
 void SeasonRoad::TallySeason() {

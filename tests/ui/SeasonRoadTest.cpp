@@ -9,6 +9,7 @@
 // own, and both leave the same save, byte for byte.
 #include "baseball/BaseballSeason.h"
 #include "model/RandomExtension.h"
+#include "model/TimeUtils.h"
 #include "state/SettingsService.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/SeasonRoad.h"
@@ -156,7 +157,12 @@ protected:
 TEST_F(SeasonRoadTest, OneRoad) {
     const QString out = qEnvironmentVariable("XB_SEASON_ROAD_OUT");
     if (out.isEmpty()) GTEST_SKIP() << "run by the road test in a process of its own";
+    // The saves keep timestamps: the road's time runs with the frames it plays,
+    // from one fixed morning.
+    constexpr double ROAD_START = 1'790'000'000'000.0;
+    TimeUtils::SetClock([] { return ROAD_START + static_cast<double>(test::TestClock::Instance().elapsed()); });
     const Road road = PlayTheRoad(qEnvironmentVariable("XB_SEASON_ROAD_LOOK") == QLatin1String("dark"));
+    TimeUtils::SetClock(nullptr);
     EXPECT_TRUE(road.statsDifferences.empty())
         << road.statsDifferences.size() << " batters differ, first: " << road.statsDifferences.front();
     EXPECT_GE(road.talliedGames, 15 * 80) << "every game of the season was added";
@@ -196,7 +202,9 @@ TEST(SeasonRoadTwiceTest, ASeasonThroughTheScreensIsTheEnginesAndTheSameTapsGive
     }
     for (const auto& [name, bytes] : saves[1])
         if (!saves[0].contains(name)) differing.push_back(name);
-    EXPECT_TRUE(differing.empty()) << differing.size() << " saved files differ, first: " << differing.front();
+    std::string names;
+    for (const auto& name : differing) names += "\n  " + name;
+    EXPECT_TRUE(differing.empty()) << differing.size() << " saved files differ:" << names;
 }
 
 } // namespace
