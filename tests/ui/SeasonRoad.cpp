@@ -4,14 +4,20 @@
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeam.h"
+#include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/franchise/DraftScreen.h"
 #include "ui/franchise/ScoutingProspectsScreen.h"
+#include "ui/franchise/TeamPickerPopup.h"
+#include "ui/franchise/TradesListScreen.h"
+#include "ui/franchise/TradesScreen.h"
 #include "ui/game/GameScreen.h"
 #include "ui/hub/NextGameScreen.h"
+#include "ui/player/LineupScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/EndSeasonScreen.h"
 #include "ui/season/GameScoreScreen.h"
@@ -19,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -121,6 +128,93 @@ void SeasonRoad::DismissHubPopups() {
     for (const char* overlay : {"TutorialView", "TrainingChecklistDialog"})
         if (IsOnShow(Inside(app.Find(overlay), "FadeGroup")))
             throw std::runtime_error(std::string("The hub's ") + overlay + " is up");
+}
+
+namespace {
+
+// ListView.Contain, as QML spells the position mode.
+constexpr int LIST_VIEW_CONTAIN = 4;
+
+std::shared_ptr<BaseballBatter> BatterByRating(const BaseballTeam& team, bool best) {
+    const auto compare = [](const auto& a, const auto& b) { return a->GetPlayerRating() < b->GetPlayerRating(); };
+    const auto& batters = team.listBatters;
+    if (batters.empty()) return nullptr;
+    return best ? *std::max_element(batters.begin(), batters.end(), compare)
+                : *std::min_element(batters.begin(), batters.end(), compare);
+}
+
+} // namespace
+
+void SeasonRoad::PickInLineup(const char* addButton, const std::shared_ptr<BaseballBatter>& batter) {
+    app.Click(addButton);
+    Frames(400);
+    auto* lineup = TopAs<LineupScreen>();
+    if (!lineup) throw std::runtime_error(std::string(addButton) + " opened " + TopName());
+    int index = -1;
+    for (int i = 0; i < lineup->BattersModel().Count(); ++i)
+        if (lineup->BattersModel().Player(i) == batter) index = i;
+    if (index < 0) throw std::runtime_error("The lineup picker does not list " + batter->Name);
+    QMetaObject::invokeMethod(app.Find("BattersScrollView"), "positionViewAtIndex", Q_ARG(int, index),
+                              Q_ARG(int, LIST_VIEW_CONTAIN));
+    const std::string row = "BatterRow" + std::to_string(index);
+    RunUntil([&] { return app.Find(row.c_str()) != nullptr; }, row);
+    app.Click(row.c_str());
+    Frames(400);
+}
+
+std::pair<std::string, std::string> SeasonRoad::MakeATrade(const std::string& shot) {
+    DismissHubPopups();
+    app.Click("TradesButton");
+    Frames(400);
+    // While computer clubs' offers wait, the tile lists them: the first one is
+    // taken into the builder as it stands.
+    if (TopAs<TradesListScreen>()) {
+        Scene::Click(Inside(app.Find("TradeCell_0"), "Button"));
+        Frames(400);
+    }
+    auto* trades = TopAs<TradesScreen>();
+    if (!trades) throw std::runtime_error("The trades tile opened " + TopName());
+    const auto scored = [&] { RunUntil([&] { return !trades->IsScoring(); }, "the trade's score"); };
+    const auto user = Season()->GetBaseballTeamById(DataContainer::Instance().getPlayerTeamId());
+    const auto validate = [&]() -> std::pair<std::string, std::string> {
+        const std::string gone = trades->CoachSide().front()->Id;
+        const std::string arrived = trades->SecondSide().front()->Id;
+        app.Screenshot(shot + ".png");
+        app.Click("ValidateTradeButton");
+        // An applied trade closes the builder.
+        AbstractScreen* builder = trades;
+        RunUntil([&] { return Top() != builder; }, "the end of the trade's countdown");
+        Frames(400);
+        if (user->getPlayerById(gone)) throw std::runtime_error("The validated trade did not apply");
+        while (Top() != Hub()) {
+            PressBack();
+            Frames(400);
+        }
+        return {gone, arrived};
+    };
+    scored();
+    const auto acceptable = [&] {
+        return !trades->CoachSide().empty() && !trades->SecondSide().empty() &&
+               trades->Feedback().verdict == TradeFeedback::Verdict::Acceptable;
+    };
+    if (acceptable()) return validate();
+
+    const auto ours = BatterByRating(*user, true);
+    const int clubs = static_cast<int>(trades->TeamPicker()->ListTeams().size());
+    for (int club = 0; club < clubs; ++club) {
+        app.Click("TeamPickerButton");
+        Frames(400);
+        app.Click(("TeamPickerCell_" + std::to_string(club)).c_str());
+        Frames(400);
+        scored();
+        const auto theirs = BatterByRating(*trades->SecondTeam(), false);
+        if (!theirs) continue;
+        PickInLineup("SecondTeamAddPlayerButton", theirs);
+        if (trades->CoachSide().empty()) PickInLineup("CoachTeamAddPlayerButton", ours);
+        scored();
+        if (acceptable()) return validate();
+    }
+    throw std::runtime_error("No club took the trade");
 }
 
 void SeasonRoad::TallySeason() {

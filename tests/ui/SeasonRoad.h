@@ -11,9 +11,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace xb {
 class AbstractScreen;
+class BaseballBatter;
 class BaseballSeason;
 class NextGameScreen;
 } // namespace xb
@@ -67,6 +69,10 @@ public:
     void StartNextSeason(const std::string& shot);
     // The off-season weeks on the hub's card, then spring training.
     void AdvanceToSpringTraining(const std::string& shot);
+    // A trade from the hub's trades tile: one of the user's best batters for a
+    // weaker one of the first club, in the team picker's order, that takes
+    // it, validated and left to apply. The ids of the two batters.
+    std::pair<std::string, std::string> MakeATrade(const std::string& shot);
     // Adds every played game of the season's calendar to the tally.
     void TallySeason();
     // The back key, as the phone's.
@@ -87,6 +93,8 @@ private:
     void DraftToTheEnd();
     void PickAProspect();
     void LookAtTheWorldCup();
+    // The batter picked through the lineup screen the side's add button opens.
+    void PickInLineup(const char* addButton, const std::shared_ptr<BaseballBatter>& batter);
 };
 
 } // namespace xb::test

@@ -8,8 +8,10 @@
 // and the same taps, the second time in dark mode, each in a process of its
 // own, and both leave the same save, byte for byte.
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
 #include "model/TimeUtils.h"
+#include "state/DataContainer.h"
 #include "state/SettingsService.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/SeasonRoad.h"
@@ -105,8 +107,10 @@ protected:
 
         road.PlayUntil([](const BaseballSeason& season) { return season.CurrentDay >= TRADE_DAY; }, dayFor);
         app.Screenshot(shot("hub_trade_deadline") + ".png");
-        // The trade before the deadline goes here, made in the trade builder
-        // once that screen is on the road; until then the road skips it.
+        const auto [gone, arrived] = road.MakeATrade(shot("trade_before_deadline"));
+        const auto user = road.Season()->GetBaseballTeamById(DataContainer::Instance().getPlayerTeamId());
+        EXPECT_FALSE(user->getPlayerById(gone));
+        EXPECT_TRUE(user->getPlayerById(arrived));
 
         road.PlayUntil([](const BaseballSeason& season) { return season.IsInPlayoffs(); }, dayFor);
         if (road.Hub()) app.Screenshot(shot("hub_playoffs") + ".png");
