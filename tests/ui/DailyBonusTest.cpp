@@ -38,9 +38,8 @@ QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
     return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
 }
 
-TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) {
-    HubCareer career;
-    // The bonus is collected in the off-season of the next season.
+// The bonus is collected in the off-season of the next season.
+void StartTheOffseason(HubCareer& career) {
     auto& season = *career.season;
     season.seasonType = Season::SEASON_TYPE_PLAYOFFS;
     season.arePlayoffsFinished = true;
@@ -48,6 +47,11 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
                                                 career.season->GetBaseballTeamById(career.UserTeam().Id),
                                                 CollectableRings{})
                         .get());
+}
+
+TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) {
+    HubCareer career;
+    StartTheOffseason(career);
     auto& hub = DataContainer::Instance();
     hub.GetGlobalPlayerProfile()->LastDailyBonus = 0;
     const int pointsBefore = career.UserTeam().TrainingPoints();
@@ -117,13 +121,7 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
 
 TEST(DailyBonusTest, TheTenthCollectionBringsALegendToTheUserAndToAnotherClub) {
     HubCareer career;
-    auto& season = *career.season;
-    season.seasonType = Season::SEASON_TYPE_PLAYOFFS;
-    season.arePlayoffsFinished = true;
-    ASSERT_NO_THROW(VornEngine::StartNextSeason(career.season,
-                                                career.season->GetBaseballTeamById(career.UserTeam().Id),
-                                                CollectableRings{})
-                        .get());
+    StartTheOffseason(career);
     auto& hub = DataContainer::Instance();
     hub.GetGlobalPlayerProfile()->LastDailyBonus = 0;
     hub.GetGlobalPlayerProfile()->CurrentDailyBonusDay = GlobalPlayerProfile::DAILY_BONUS_CYCLE_DAYS - 1;

@@ -182,20 +182,11 @@ void PlayerDetailsScreen::OnChangePositionPicked(const std::string& position) {
     UpdateUi();
     Toast(PlayerMessage("training_change_position_success"));
     FxManager::Play(FxManager::TRAINING);
-    try {
-        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), [this, price](const std::shared_future<void>& saved) {
-            try {
-                saved.get();
-            } catch (const std::exception& e) {
-                Logger::LogException(e);
-            }
-            SendEvent("EVENT_TRAINING_CHANGE_POSITION");
-            if (const auto& sender = DataContainer::Instance().AnalyticsSender)
-                sender->OnTrainingPointsSpent(price, "change_position");
-        });
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
+    SaveSeasonThen([this, price] {
+        SendEvent("EVENT_TRAINING_CHANGE_POSITION");
+        if (const auto& sender = DataContainer::Instance().AnalyticsSender)
+            sender->OnTrainingPointsSpent(price, "change_position");
+    });
 }
 
 void PlayerDetailsScreen::OnRenameClick() {
@@ -277,21 +268,11 @@ void PlayerDetailsScreen::OnRemoveMinorTeamClick() {
     minorTeam->RecallPlayerFromMinorTeam(*selectedTeam, selectedPlayer);
     isMinorTeam = false;
     SetGameMenuOptions();
-    const auto afterSave = [this](const std::shared_future<void>& saved) {
-        try {
-            saved.get();
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
+    SaveSeasonThen([this] {
         DataContainer::Instance().SaveMinorTeam();
         Toast(PlayerMessage("minor_team_remove_success"));
         SendEvent("EVENT_PLAYER_RELEASE_MINOR_TEAM");
-    };
-    try {
-        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), afterSave);
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
+    });
 }
 
 void PlayerDetailsScreen::OnConvertToRelieverClick() {
@@ -310,17 +291,7 @@ void PlayerDetailsScreen::SetRelieverRole(const std::shared_ptr<BaseballPitcher>
     selectedTeam->ReorganizePitchers();
     Toast(PlayerMessage(isReliever ? "start_set_reliever_success" : "start_set_back_reliever_success"));
     UpdateUi();
-    try {
-        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), [](const std::shared_future<void>& saved) {
-            try {
-                saved.get();
-            } catch (const std::exception& e) {
-                Logger::LogException(e);
-            }
-        });
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
+    SaveSeasonThen();
 }
 
 void PlayerDetailsScreen::OnChangeCloserRole() {
@@ -329,21 +300,11 @@ void PlayerDetailsScreen::OnChangeCloserRole() {
     CloseMenu();
     pitcher->IsSetAsCloser = !pitcher->IsSetAsCloser;
     const bool isCloser = pitcher->IsSetAsCloser;
-    const auto afterSave = [this, isCloser](const std::shared_future<void>& saved) {
-        try {
-            saved.get();
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
+    SaveSeasonThen([this, isCloser] {
         Toast(PlayerMessage(isCloser ? "reliever_set_as_closer_success" : "reliever_set_as_non_closer_success"));
         UpdateHeaderUi();
         SetGameMenuOptions();
-    };
-    try {
-        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), afterSave);
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
+    });
 }
 
 void PlayerDetailsScreen::OnAddOrRemoveToWatchList() {
@@ -376,17 +337,7 @@ void PlayerDetailsScreen::OnAddOrRemoveToTradeBlock() {
     }
     SetGameMenuOptions();
     CloseMenu();
-    try {
-        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), [](const std::shared_future<void>& saved) {
-            try {
-                saved.get();
-            } catch (const std::exception& e) {
-                Logger::LogException(e);
-            }
-        });
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
+    SaveSeasonThen();
 }
 
 void PlayerDetailsScreen::OnTradeAroundClick() {
@@ -435,6 +386,22 @@ void PlayerDetailsScreen::OnTradeAroundClick() {
                     NavigateToScreen("Clubhouse/Trades", std::make_shared<TradeOfferArgs>(offer));
                 });
         });
+}
+
+void PlayerDetailsScreen::SaveSeasonThen(std::function<void()> then) {
+    const auto afterSave = [then = std::move(then)](const std::shared_future<void>& saved) {
+        try {
+            saved.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+        if (then) then();
+    };
+    try {
+        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), afterSave);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 }
 
 } // namespace xb
