@@ -9,7 +9,7 @@
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
-#include "state/IAnalyticsSender.h"
+#include "state/VornEngine.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/ProceduralTextMetadata.h"
 
@@ -158,13 +158,7 @@ bool StadiumEngine::CloseChefShow(SportsTeam& coachTeam, Stadium& stadium,
         const auto& remaining = chefChallenge.ListRemainingParticipants;
         const bool won = std::find(remaining.begin(), remaining.end(), stadium.TeamId) != remaining.end();
         const int amount = won ? tuning.ShowRewardTp : tuning.ShowRewardFinalLossTp;
-        coachTeam.AddTrainingPoints(amount);
-        if (const auto& analytics = DataContainer::Instance().AnalyticsSender) {
-            if (amount >= 1)
-                analytics->OnTrainingPointsEarned(amount, CHEF_SHOW_SOURCE);
-            else
-                analytics->OnTrainingPointsSpent(-amount, CHEF_SHOW_SOURCE);
-        }
+        VornEngine::AddTrainingPoints(coachTeam, amount, CHEF_SHOW_SOURCE);
         rewarded = true;
     }
     StadiumContainer->ResetChefChallenge();

@@ -132,9 +132,6 @@ void SeasonRoad::DismissHubPopups() {
 
 namespace {
 
-// ListView.Contain, as QML spells the position mode.
-constexpr int LIST_VIEW_CONTAIN = 4;
-
 std::shared_ptr<BaseballBatter> BatterByRating(const BaseballTeam& team, bool best) {
     const auto compare = [](const auto& a, const auto& b) { return a->GetPlayerRating() < b->GetPlayerRating(); };
     const auto& batters = team.listBatters;
@@ -154,8 +151,7 @@ void SeasonRoad::PickInLineup(const char* addButton, const std::shared_ptr<Baseb
     for (int i = 0; i < lineup->BattersModel().Count(); ++i)
         if (lineup->BattersModel().Player(i) == batter) index = i;
     if (index < 0) throw std::runtime_error("The lineup picker does not list " + batter->Name);
-    QMetaObject::invokeMethod(app.Find("BattersScrollView"), "positionViewAtIndex", Q_ARG(int, index),
-                              Q_ARG(int, LIST_VIEW_CONTAIN));
+    BringRowIntoView(app.Find("BattersScrollView"), index);
     const std::string row = "BatterRow" + std::to_string(index);
     RunUntil([&] { return app.Find(row.c_str()) != nullptr; }, row);
     app.Click(row.c_str());

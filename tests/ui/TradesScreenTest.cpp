@@ -57,9 +57,6 @@ std::shared_ptr<BaseballBatter> Batter(const BaseballTeam& team, bool best) {
     return found;
 }
 
-// ListView.Contain, as QML spells the position mode.
-constexpr int LIST_VIEW_CONTAIN = 4;
-
 bool IsOn(const BaseballTeam& team, const SportsPlayer& player) {
     return team.getPlayerById(player.Id) != nullptr;
 }
@@ -99,9 +96,7 @@ protected:
         for (int i = 0; i < lineup->BattersModel().Count(); ++i)
             if (lineup->BattersModel().Player(i) == player) index = i;
         ASSERT_GE(index, 0);
-        // The list makes rows only where it shows them: bring the player's row into view.
-        QMetaObject::invokeMethod(scene.Find("BattersScrollView"), "positionViewAtIndex", Q_ARG(int, index),
-                                  Q_ARG(int, LIST_VIEW_CONTAIN));
+        test::BringRowIntoView(scene.Find("BattersScrollView"), index);
         scene.RunUntil([&] { return scene.Find(("BatterRow" + std::to_string(index)).c_str()) != nullptr; });
         scene.Click(("BatterRow" + std::to_string(index)).c_str());
         scene.Advance(400);

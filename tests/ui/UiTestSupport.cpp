@@ -16,6 +16,12 @@ void SetSoundSetting(bool on) {
     SettingsService::GetInstance().GetGameSettings()->HasSoundEnabled = on;
 }
 
+void BringRowIntoView(QObject* listView, int index) {
+    // ListView.Contain, as QML spells the position mode.
+    constexpr int CONTAIN = 4;
+    QMetaObject::invokeMethod(listView, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, CONTAIN));
+}
+
 TestClock& TestClock::Instance() {
     static TestClock* clock = new TestClock();
     return *clock;

@@ -18,6 +18,10 @@ namespace xb::test {
 // it says otherwise).
 void SetSoundSetting(bool on);
 
+// A list view makes rows only where it shows them: this scrolls the row at
+// `index` into view so that a test can tap it.
+void BringRowIntoView(QObject* listView, int index);
+
 // Installed once by the test main: animations only move when a test says so.
 class TestClock : public QAnimationDriver {
 public:

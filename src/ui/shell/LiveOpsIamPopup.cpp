@@ -1,15 +1,16 @@
 #include "ui/shell/LiveOpsIamPopup.h"
 
 #include "model/Logger.h"
-#include "ui/framework/ScreenManager.h"
 #include "online/LiveOpsManager.h"
 #include "online/MakerServer.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
+#include "state/VornEngine.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/OsTaskHelper.h"
+#include "ui/framework/ScreenManager.h"
 #include "ui/framework/ScreenRoutes.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/framework/Varnel.h"
@@ -130,9 +131,7 @@ void LiveOpsIamPopup::OnActionClick(AbstractScreen& parentScreen, const InAppMes
             break;
         case Type::Tp:
             if (coachTeam && chosen.ButtonActionTp > 0) {
-                coachTeam->AddTrainingPoints(chosen.ButtonActionTp);
-                if (const auto analytics = DataContainer::Instance().AnalyticsSender)
-                    analytics->OnTrainingPointsEarned(chosen.ButtonActionTp, "iam");
+                VornEngine::AddTrainingPoints(*coachTeam, chosen.ButtonActionTp, "iam");
             }
             break;
         default:
