@@ -444,7 +444,7 @@ ScreenLayout {
             Rectangle {
                 objectName: modelData.button
                 signal clicked()
-                width: parent.width
+                width: parent ? parent.width : 0
                 height: 48
                 radius: Theme.radiusS
                 color: Theme.cardRaised
@@ -485,7 +485,7 @@ ScreenLayout {
                     { label: "configure_god_mode", name: "GodModeToggle" }
                 ]
                 Item {
-                    width: (parent.width - Theme.spacingM) / 2
+                    width: parent ? (parent.width - Theme.spacingM) / 2 : 0
                     height: 44
                     AppText {
                         anchors.left: parent.left
