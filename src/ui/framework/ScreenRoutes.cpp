@@ -15,6 +15,7 @@
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
+#include "ui/player/TeamSummaryScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
 #include "ui/season/EndSeasonScreen.h"
@@ -25,6 +26,7 @@
 #include "ui/season/QuilloScreen.h"
 #include "ui/season/SeasonScreen.h"
 #include "ui/season/TeamMatchupScreen.h"
+#include "ui/season/TeamRankingsScreen.h"
 #include "ui/season/VictoryScreen.h"
 #include "ui/shell/AboutScreen.h"
 #include "ui/shell/HelpScreen.h"
@@ -78,6 +80,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<SeasonScreen>("SeasonScreen", QStringLiteral("season/SeasonScreen.qml"));
         app.Add<TeamMatchupScreen>("Game/TeamMatchup", QStringLiteral("season/TeamMatchupScreen.qml"));
         app.Add<ChallengesScreen>("Challenges", QStringLiteral("season/ChallengesScreen.qml"));
+        app.Add<TeamSummaryScreen>("Lineup/TeamSummary", QStringLiteral("player/TeamSummaryScreen.qml"));
+        app.Add<TeamRankingsScreen>("Lineup/TeamRankings", QStringLiteral("season/TeamRankingsScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

@@ -67,6 +67,7 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(ShareButton, "ShareButton");
     BindWidget(FieldButton, "FieldButton");
     BindWidget(HelpButton, "HelpButton");
+    BindWidget(TeamSummaryButton, "TeamSummaryButton");
     BindWidget(FaFilterButton, "FaFilterButton");
     HeaderBatters = new LineupHeaderCell(HeaderBattersItem, this);
     HeaderPitchers = new LineupHeaderCell(HeaderPitchersItem, this);
@@ -78,6 +79,7 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("ShareButton", [this] { OnShareLineupClick(); });
     ConnectClick("FieldButton", [this] { OnFieldClick(); });
     ConnectClick("HelpButton", [this] { OnHelpClick(); });
+    ConnectClick("TeamSummaryButton", [this] { OnTeamSummaryClick(); });
     ConnectClick("FaFilterButton", [this] { OnFilterFreeAgentsClick(); });
     // Batter captions 0 to 2 choose the configured columns, caption 3 the
     // favourite; pitcher caption k its configuration element k.
@@ -300,6 +302,7 @@ void LineupScreen::UpdateMenuUi() {
     SetVisible(ShareButton, ownRoster && !isFreeAgents && !isWorldCup);
     SetVisible(FieldButton, ownRoster && !isFreeAgents && !isWorldCup);
     SetVisible(HelpButton, !isFreeAgents && !isWorldCup);
+    SetVisible(TeamSummaryButton, !isFreeAgents && !isWorldCup);
     SetVisible(FaFilterButton, isFreeAgents && !isWorldCup);
 }
 
@@ -378,6 +381,13 @@ void LineupScreen::SelectPlayer(const std::shared_ptr<BaseballPlayer>& player) {
 
 void LineupScreen::OnHelpClick() {
     ToastWithTranslation("lineup_help");
+}
+
+void LineupScreen::OnTeamSummaryClick() {
+    if (!selectedTeam) return;
+    auto args = std::make_shared<LineupArgs>();
+    args->TeamId = selectedTeam->Id;
+    NavigateToScreen("Lineup/TeamSummary", args);
 }
 
 void LineupScreen::OnFieldClick() {

@@ -50,6 +50,7 @@ public:
     void SelectPlayer(const std::shared_ptr<BaseballPlayer>& player);
     void OnHelpClick();
     void OnFieldClick();
+    void OnTeamSummaryClick();
 
     // Editing of the own roster.
     void OnItemDropped(int fromRow, int toRow, bool isPitchers);
@@ -88,6 +89,7 @@ public:
     QPointer<QQuickItem> ShareButton;
     QPointer<QQuickItem> FieldButton;
     QPointer<QQuickItem> HelpButton;
+    QPointer<QQuickItem> TeamSummaryButton;
     QPointer<QQuickItem> FaFilterButton;
     LineupHeaderCell* HeaderBatters = nullptr;
     LineupHeaderCell* HeaderPitchers = nullptr;
