@@ -4,6 +4,8 @@
 #include "ui/framework/WidgetGallery.h"
 #include "ui/franchise/DraftScreen.h"
 #include "ui/franchise/ScoutingProspectsScreen.h"
+#include "ui/franchise/ScoutingScoutScreen.h"
+#include "ui/franchise/ScoutingScreen.h"
 #include "ui/franchise/TradesListScreen.h"
 #include "ui/franchise/TradesScreen.h"
 #include "ui/franchise/TransactionsScreen.h"
@@ -81,6 +83,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<TeamMatchupScreen>("Game/TeamMatchup", QStringLiteral("season/TeamMatchupScreen.qml"));
         app.Add<ChallengesScreen>("Challenges", QStringLiteral("season/ChallengesScreen.qml"));
         app.Add<TeamSummaryScreen>("Lineup/TeamSummary", QStringLiteral("player/TeamSummaryScreen.qml"));
+        app.Add<ScoutingScreen>("Scouting/Scouting", QStringLiteral("franchise/ScoutingScreen.qml"));
+        app.Add<ScoutingScoutScreen>("Scouting/ScoutingScout", QStringLiteral("franchise/ScoutingScoutScreen.qml"));
         app.Add<TeamRankingsScreen>("Lineup/TeamRankings", QStringLiteral("season/TeamRankingsScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
