@@ -2,6 +2,9 @@
 
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/WidgetGallery.h"
+#include "ui/franchise/DraftAvailableScoutsScreen.h"
+#include "ui/franchise/DraftScoutDetailsScreen.h"
+#include "ui/franchise/DraftScoutsScreen.h"
 #include "ui/franchise/DraftScreen.h"
 #include "ui/franchise/ScoutingProspectsScreen.h"
 #include "ui/franchise/ScoutingScoutScreen.h"
@@ -85,6 +88,11 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<TeamSummaryScreen>("Lineup/TeamSummary", QStringLiteral("player/TeamSummaryScreen.qml"));
         app.Add<ScoutingScreen>("Scouting/Scouting", QStringLiteral("franchise/ScoutingScreen.qml"));
         app.Add<ScoutingScoutScreen>("Scouting/ScoutingScout", QStringLiteral("franchise/ScoutingScoutScreen.qml"));
+        app.Add<DraftScoutsScreen>("Scouting/DraftScouts", QStringLiteral("franchise/DraftScoutsScreen.qml"));
+        app.Add<DraftScoutDetailsScreen>("Scouting/DraftScoutDetails",
+                                         QStringLiteral("franchise/DraftScoutDetailsScreen.qml"));
+        app.Add<DraftAvailableScoutsScreen>("Scouting/DraftAvailableScouts",
+                                            QStringLiteral("franchise/DraftAvailableScoutsScreen.qml"));
         app.Add<TeamRankingsScreen>("Lineup/TeamRankings", QStringLiteral("season/TeamRankingsScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
