@@ -42,7 +42,7 @@ TeamSummaryScreen::TeamSummaryScreen(QQuickItem* root) : AbstractPlayerScreen(ro
     BindWidget(StatsEra, "StatsEra", WidgetKind::Text);
     BindWidget(StatsBullpenEra, "StatsBullpenEra", WidgetKind::Text);
     if (auto* header = qobject_cast<QQuickItem*>(FindObject("TeamHeader")))
-        teamHeader_ = new TeamHeaderOrion(header, this);
+        teamHeader_ = new TeamHeaderOrion(header, header);
     for (std::size_t i = 0; i < LEADER_CELLS.size(); ++i)
         if (auto* cell = qobject_cast<QQuickItem*>(FindObject(LEADER_CELLS[i].first)))
             leaderCells_[i] = new TeamSummaryPlayerCell(cell, this, this);

@@ -49,10 +49,14 @@ ScreenLayout {
             width: scroll.width
             spacing: Theme.spacingL
 
-            TeamHeaderOrion {
-                objectName: "TeamHeader"
+            // The club's name over its header band, which shows the colours and logo only.
+            Item {
                 width: parent.width
-                implicitHeight: 120
+                height: 120
+                TeamHeaderOrion {
+                    objectName: "TeamHeader"
+                    anchors.fill: parent
+                }
                 AppText {
                     objectName: "TeamName"
                     anchors.left: parent.left
