@@ -1,5 +1,7 @@
 #include "ui/framework/IconArtwork.h"
 
+#include "ui/framework/ClubhouseIconArtwork.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
@@ -165,19 +167,20 @@ const std::map<QString, Drawing>& Drawings() {
 } // namespace
 
 bool IconArtwork::Exists(const QString& name) {
-    return Drawings().count(name) > 0;
+    return Drawings().count(name) > 0 || ClubhouseIconArtwork::Exists(name);
 }
 
 QImage IconArtwork::Draw(const QString& name, const QColor& color, int size) {
     const auto found = Drawings().find(name);
-    if (found == Drawings().end()) return {};
+    if (found == Drawings().end() && !ClubhouseIconArtwork::Exists(name)) return {};
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color.isValid() ? color : QColor(Qt::white));
-    found->second(painter, size);
+    if (found != Drawings().end()) found->second(painter, size);
+    else ClubhouseIconArtwork::Draw(name, painter, size);
     return image;
 }
 

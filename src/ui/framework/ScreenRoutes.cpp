@@ -2,6 +2,7 @@
 
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/WidgetGallery.h"
+#include "ui/franchise/ClubhouseScreen.h"
 #include "ui/franchise/DraftAvailableScoutsScreen.h"
 #include "ui/franchise/DraftScoutDetailsScreen.h"
 #include "ui/franchise/DraftScoutsScreen.h"
@@ -88,6 +89,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<TeamSummaryScreen>("Lineup/TeamSummary", QStringLiteral("player/TeamSummaryScreen.qml"));
         app.Add<ScoutingScreen>("Scouting/Scouting", QStringLiteral("franchise/ScoutingScreen.qml"));
         app.Add<ScoutingScoutScreen>("Scouting/ScoutingScout", QStringLiteral("franchise/ScoutingScoutScreen.qml"));
+        app.Add<ClubhouseScreen>("Clubhouse/ClubhouseScreen", QStringLiteral("franchise/ClubhouseScreen.qml"));
         app.Add<DraftScoutsScreen>("Scouting/DraftScouts", QStringLiteral("franchise/DraftScoutsScreen.qml"));
         app.Add<DraftScoutDetailsScreen>("Scouting/DraftScoutDetails",
                                          QStringLiteral("franchise/DraftScoutDetailsScreen.qml"));
