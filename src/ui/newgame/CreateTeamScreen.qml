@@ -353,29 +353,9 @@ ScreenLayout {
                                 font.weight: Font.Bold
                             }
                         }
-                        Flow {
-                            id: swatches
+                        ColorSwatches {
                             objectName: "CustomColorSpinner"
-                            signal clicked()
-                            property var model: []
-                            property int currentIndex: -1
                             width: parent.width
-                            spacing: Theme.spacingS
-                            Repeater {
-                                model: swatches.model
-                                Rectangle {
-                                    objectName: "ColorSwatch" + index
-                                    signal clicked()
-                                    width: 34
-                                    height: 34
-                                    radius: 17
-                                    color: modelData.code
-                                    border.width: swatches.currentIndex === index ? 3 : 1
-                                    border.color: swatches.currentIndex === index ? Theme.text : Theme.divider
-                                    onClicked: { swatches.currentIndex = index; swatches.clicked() }
-                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                                }
-                            }
                         }
                     }
                 }
