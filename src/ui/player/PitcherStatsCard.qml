@@ -16,6 +16,7 @@ Column {
     }
 
     Column {
+        id: seasonSection
         objectName: "SeasonStats"
         width: parent.width
         spacing: Theme.spacingS
@@ -37,7 +38,7 @@ Column {
             StatFigure { valueName: "StatsWar"; caption: Translations.get("stats_caption_war") }
         }
     }
-    Rectangle { width: parent.width; height: 1; color: Theme.divider; visible: career.visible }
+    Rectangle { width: parent.width; height: 1; color: Theme.divider; visible: seasonSection.visible && career.visible }
     Column {
         id: career
         objectName: "CareerStats"

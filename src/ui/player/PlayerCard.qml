@@ -66,11 +66,20 @@ Card {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.spacingXs
         AppText {
+            id: team
             objectName: "PlayerCardTeam"
             width: parent.width
+            visible: text.length > 0
             font.weight: Font.Bold
             wrapMode: Text.WordWrap
             maximumLineCount: 2
+        }
+        // A free agent plays for nobody.
+        AppText {
+            visible: !team.visible
+            text: Translations.get("player_card_free_agent")
+            color: Theme.textSecondary
+            font.weight: Font.Bold
         }
         Rectangle {
             id: injury
