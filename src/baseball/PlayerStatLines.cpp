@@ -21,27 +21,51 @@ std::string Tenths(double value) {
 } // namespace
 
 BatterStatLine PlayerStatLines::BatterSeason(const BaseballBatter& batter, double averageRunsPerOut) {
-    return {Whole(batter.seasonAtBat), Whole(batter.seasonHits), Whole(batter.seasonHomeruns),
-            Whole(batter.seasonRuns), Whole(batter.seasonRbi), Whole(batter.seasonWalks),
-            Rate(batter.SeasonAverage()), Rate(batter.SeasonObp()), Rate(batter.SeasonSluggingAverage()),
-            Rate(batter.SeasonOps()), Tenths(batter.SeasonRunsCreated()),
+    return {Whole(batter.seasonAtBat),
+            Whole(batter.seasonHits),
+            Whole(batter.seasonHomeruns),
+            Whole(batter.seasonRuns),
+            Whole(batter.seasonRbi),
+            Whole(batter.seasonWalks),
+            Rate(batter.SeasonAverage()),
+            Rate(batter.SeasonObp()),
+            Rate(batter.SeasonSluggingAverage()),
+            Rate(batter.SeasonOps()),
+            Tenths(batter.SeasonRunsCreated()),
             Tenths(batter.GetSeasonWar(averageRunsPerOut)),
             Whole(batter.seasonSteals) + "/" + Whole(batter.seasonStealsAttempts)};
 }
 
 BatterStatLine PlayerStatLines::BatterCareer(const BaseballBatter& batter) {
     // Truncated in double precision: a rate of 0.29 shows 28%.
-    return {Whole(batter.AtBat()), Whole(batter.Hits()), Whole(batter.Homeruns()), Whole(batter.Runs()),
-            Whole(batter.Rbi()), Whole(batter.Walks()), Rate(batter.Average()), Rate(batter.Obp()),
-            Rate(batter.SluggingAverage()), Rate(batter.CareerOps()), Tenths(batter.CareerRunsCreated()),
-            std::nullopt, Whole(batter.StealPercentage() * 100) + "%"};
+    return {Whole(batter.AtBat()),
+            Whole(batter.Hits()),
+            Whole(batter.Homeruns()),
+            Whole(batter.Runs()),
+            Whole(batter.Rbi()),
+            Whole(batter.Walks()),
+            Rate(batter.Average()),
+            Rate(batter.Obp()),
+            Rate(batter.SluggingAverage()),
+            Rate(batter.CareerOps()),
+            Tenths(batter.CareerRunsCreated()),
+            std::nullopt,
+            Whole(batter.StealPercentage() * 100) + "%"};
 }
 
 BatterStatLine PlayerStatLines::BatterHistory(const BaseballPlayerHistory& history) {
-    return {Whole(history.SeasonAtBat), Whole(history.SeasonHits), Whole(history.SeasonHomeruns),
-            Whole(history.SeasonRuns), Whole(history.SeasonRbis), Whole(history.SeasonWalks),
-            Rate(history.SeasonAverage()), Rate(history.SeasonObp()), Rate(history.SeasonSluggingAverage()),
-            Rate(history.SeasonOps()), std::nullopt, Tenths(history.SeasonWar),
+    return {Whole(history.SeasonAtBat),
+            Whole(history.SeasonHits),
+            Whole(history.SeasonHomeruns),
+            Whole(history.SeasonRuns),
+            Whole(history.SeasonRbis),
+            Whole(history.SeasonWalks),
+            Rate(history.SeasonAverage()),
+            Rate(history.SeasonObp()),
+            Rate(history.SeasonSluggingAverage()),
+            Rate(history.SeasonOps()),
+            std::nullopt,
+            Tenths(history.SeasonWar),
             Whole(history.SeasonStealsPercentage()) + "%"};
 }
 

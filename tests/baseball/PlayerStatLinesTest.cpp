@@ -1,5 +1,6 @@
-#include "BaseballFixtures.h"
 #include "baseball/PlayerStatLines.h"
+
+#include "BaseballFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ TEST(PlayerStatLinesTest, ABattersStealsReadMadeOverAttemptsThisSeasonAndATrunca
     } cases[] = {{5, 7, "71%"}, {29, 100, "28%"}, {0, 0, "0%"}};
     for (const auto& c : cases) {
         auto batter = MakeBatter("Runner");
-        test::SetSeason(*batter, SeasonLine{.atBats = 40, .hits = 12, .steals = c.made, .stealAttempts = c.attempts});
+        test::SetSeason(*batter,
+                        SeasonLine{.atBats = 40, .hits = 12, .steals = c.made, .stealAttempts = c.attempts});
         const auto season = PlayerStatLines::BatterSeason(*batter, 0.2);
         EXPECT_EQ(season.Steals, std::to_string(c.made) + "/" + std::to_string(c.attempts));
         EXPECT_EQ(PlayerStatLines::BatterCareer(*batter).Steals, c.career) << c.made << "/" << c.attempts;

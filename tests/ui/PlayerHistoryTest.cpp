@@ -9,8 +9,8 @@
 #include "ui/player/PlayerHistoryScreen.h"
 
 #include <QQuickItem>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace xb {
@@ -36,7 +36,8 @@ protected:
                      const std::function<void(BaseballPlayerHistory&, int)>& edit = {}) {
         for (int year = 1; year <= 5; ++year) {
             if (without.count(year)) continue;
-            auto snapshot = std::make_shared<BaseballSeasonStatsHistory>(*career.season, year, career.UserTeam().Id);
+            auto snapshot =
+                std::make_shared<BaseballSeasonStatsHistory>(*career.season, year, career.UserTeam().Id);
             if (edit) edit(snapshot->MapPlayerIdAndHistory.at(player.Id), year);
             career.saver->Save(BaseballDataContainer::SeasonStatsHistoryKey(year), snapshot);
         }
@@ -97,7 +98,9 @@ TEST_F(PlayerHistoryTest, ThreeSeasonsComeFirstThenTheOlderOnesOnRequest) {
     EXPECT_EQ(newest->findChild<QQuickItem*>("StatsSb")->property("text").toString(), "71%");
     EXPECT_EQ(newest->findChild<QQuickItem*>("TeamName")->property("text").toString().toStdString(),
               Tr("history_player_team", {career.UserTeam().getTeamCompleteName(true)}));
-    EXPECT_FALSE(newest->findChild<QQuickItem*>("PitcherStatsCard")->findChild<QQuickItem*>("FirstStatsLayout")->isVisible());
+    EXPECT_FALSE(newest->findChild<QQuickItem*>("PitcherStatsCard")
+                     ->findChild<QQuickItem*>("FirstStatsLayout")
+                     ->isVisible());
     scene.ScreenshotsInPlace("player_history", 400);
 
     scene.Click("LoadMoreButton");
@@ -130,7 +133,9 @@ TEST_F(PlayerHistoryTest, ARelieversSeasonsSkipTheOnesWithoutHimAndReadSavesWith
     EXPECT_EQ(newest->findChild<QQuickItem*>("SeasonWinsHeader")->property("text").toString().toStdString(),
               TranslationService::Instance()->GetString("pitcher_wins_loses"));
     EXPECT_EQ(newest->findChild<QQuickItem*>("StatsIp")->property("text").toString(), "40.2");
-    EXPECT_FALSE(newest->findChild<QQuickItem*>("BatterStatsCard")->findChild<QQuickItem*>("FirstStatsLayout")->isVisible());
+    EXPECT_FALSE(newest->findChild<QQuickItem*>("BatterStatsCard")
+                     ->findChild<QQuickItem*>("FirstStatsLayout")
+                     ->isVisible());
     scene.ScreenshotsInPlace("player_history_reliever", 400);
 }
 

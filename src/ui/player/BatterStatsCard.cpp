@@ -40,7 +40,8 @@ BatterStatsCard::BatterStatsCard(QQuickItem* root, QObject* parent) : VelkornCom
 }
 
 void BatterStatsCard::SetPlayer(const BaseballSeason& season, const BaseballBatter& selectedPlayer) {
-    FillSeason(PlayerStatLines::BatterSeason(selectedPlayer, BaseballStatsEngine::GetAverageRunsPerOut(season)));
+    FillSeason(
+        PlayerStatLines::BatterSeason(selectedPlayer, BaseballStatsEngine::GetAverageRunsPerOut(season)));
     const BatterStatLine career = PlayerStatLines::BatterCareer(selectedPlayer);
     StatsCardText::Set(CareerStatsAb, career.AtBats);
     StatsCardText::Set(CareerStatsHits, career.Hits);

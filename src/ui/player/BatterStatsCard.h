@@ -23,8 +23,8 @@ public:
     QPointer<QQuickItem> StatsAb, StatsHits, StatsHr, StatsRuns, StatsRbi, StatsWalks, StatsBattingAverage,
         StatsObp, StatsSlg, StatsOps, StatsRc, StatsWar, StatsSb;
     QPointer<QQuickItem> CareerStatsAb, CareerStatsHits, CareerStatsHr, CareerStatsRuns, CareerStatsRbi,
-        CareerStatsWalks, CareerStatsBattingAverage, CareerStatsObp, CareerStatsSlg, CareerStatsOps, CareerStatsRc,
-        CareerStatsSb;
+        CareerStatsWalks, CareerStatsBattingAverage, CareerStatsObp, CareerStatsSlg, CareerStatsOps,
+        CareerStatsRc, CareerStatsSb;
     // The sections a screen may hide.
     QPointer<QQuickItem> SeasonStats, CareerStats, FirstStatsLayout, AdvancedStatsLayout;
 

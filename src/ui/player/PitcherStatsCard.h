@@ -22,8 +22,8 @@ public:
     // The first cell joins the two counts with a dash; the captions stay.
     void SetPlayerHistory(const BaseballPlayerHistory& history, bool isReliever);
 
-    QPointer<QQuickItem> StatsWins, StatsHits, StatsIp, StatsK, StatsWalks, StatsWhip, StatsEra, StatsK9, StatsWalks9,
-        StatsWar;
+    QPointer<QQuickItem> StatsWins, StatsHits, StatsIp, StatsK, StatsWalks, StatsWhip, StatsEra, StatsK9,
+        StatsWalks9, StatsWar;
     QPointer<QQuickItem> CareerStatsWins, CareerStatsHits, CareerStatsIp, CareerStatsK, CareerStatsWalks,
         CareerStatsWhip, CareerStatsEra, CareerStatsK9, CareerStatsWalks9;
     QPointer<QQuickItem> SeasonWinsHeader, CareerWinsHeader;

@@ -14,7 +14,8 @@ PlayerCard::PlayerCard(QQuickItem* root, QObject* parent) : VelkornComponent(roo
     BindWidget(MoraleImage, "MoraleImage", WidgetKind::Image);
     BindWidget(EnergyImage, "EnergyImage", WidgetKind::Image);
     if (root) EnergyImages = root->property("energyImages").toStringList();
-    ClickRelay::Connect(InjuryStatus, [this] { OnInjuryClick(); }, this);
+    ClickRelay::Connect(
+        InjuryStatus, [this] { OnInjuryClick(); }, this);
 }
 
 void PlayerCard::SetPlayer(const SportsTeam& selectedTeam, const std::shared_ptr<SportsPlayer>& player,
@@ -31,11 +32,14 @@ void PlayerCard::SetPlayer(const SportsTeam& selectedTeam, const std::shared_ptr
         PlayerCardJersey->setProperty("color", teamColor);
         PlayerCardJersey->setVisible(!isFreeAgent);
     }
-    if (PlayerCardJerseyNumber) PlayerCardJerseyNumber->setProperty("text", QString::number(player->JerseyNumber));
+    if (PlayerCardJerseyNumber)
+        PlayerCardJerseyNumber->setProperty("text", QString::number(player->JerseyNumber));
     ShowBand(MoraleImage, player->Morale());
     ShowBand(EnergyImage, player->Energy());
     if (InjuryStatus) InjuryStatus->setVisible(player->IsInjured());
-    if (InjuryText) InjuryText->setProperty("text", QString::fromStdString(GetString("status_injured", {player->InjuryDays})));
+    if (InjuryText)
+        InjuryText->setProperty("text",
+                                QString::fromStdString(GetString("status_injured", {player->InjuryDays})));
 }
 
 void PlayerCard::ShowBand(QQuickItem* image, int value) const {

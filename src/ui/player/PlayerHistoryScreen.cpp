@@ -45,9 +45,11 @@ void PlayerHistoryScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
     selectedTeam = details->IsFreeAgents ? league->GetFreeAgentsTeam() : league->getTeamById(details->TeamId);
     if (details->IsMinorTeam) {
         if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>())
-            selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(minorTeam->GetPlayerById(details->PlayerId));
+            selectedPlayer =
+                std::dynamic_pointer_cast<BaseballPlayer>(minorTeam->GetPlayerById(details->PlayerId));
     } else if (details->IsHof) {
-        if (const auto hall = league->MapHallOfFame.find(details->TeamId); hall != league->MapHallOfFame.end())
+        if (const auto hall = league->MapHallOfFame.find(details->TeamId);
+            hall != league->MapHallOfFame.end())
             for (const auto& member : hall->second)
                 if (member && member->Id == details->PlayerId) {
                     selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(member);
@@ -55,7 +57,8 @@ void PlayerHistoryScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
                 }
         historyToDisplay *= HOF_HISTORY_FACTOR;
     } else if (selectedTeam) {
-        selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(selectedTeam->getPlayerById(details->PlayerId));
+        selectedPlayer =
+            std::dynamic_pointer_cast<BaseballPlayer>(selectedTeam->getPlayerById(details->PlayerId));
     }
     if (!selectedPlayer) {
         CloseSoon();
@@ -114,18 +117,19 @@ void PlayerHistoryScreen::UpdateUi() {
         return;
     }
     const int range = historyToDisplay;
-    UiTasks::WhenReady<History>(this, answer, [this, generation, range](const std::shared_future<History>& done) {
-        if (generation != generation_) return;
-        isLoading_ = false;
-        try {
-            const History& history = done.get();
-            if (history.HasOlderSeason) maxKnownHistory = range;
-            Draw(history);
-        } catch (const std::exception& e) {
-            // A snapshot that cannot be read leaves the rows as they were.
-            Logger::LogException(e);
-        }
-    });
+    UiTasks::WhenReady<History>(this, answer,
+                                [this, generation, range](const std::shared_future<History>& done) {
+                                    if (generation != generation_) return;
+                                    isLoading_ = false;
+                                    try {
+                                        const History& history = done.get();
+                                        if (history.HasOlderSeason) maxKnownHistory = range;
+                                        Draw(history);
+                                    } catch (const std::exception& e) {
+                                        // A snapshot that cannot be read leaves the rows as they were.
+                                        Logger::LogException(e);
+                                    }
+                                });
 }
 
 void PlayerHistoryScreen::Draw(const History& history) {
@@ -150,14 +154,15 @@ void PlayerHistoryScreen::Draw(const History& history) {
     if (row > 0 && maxKnownHistory >= row && maxKnownHistory < MAX_HISTORY) {
         if (QQuickItem* more = InstantiateTemplate(LoadMoreCellTemplate, Content, true)) {
             more->setObjectName(QStringLiteral("LoadMoreCell"));
-            ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(more, QStringLiteral("LoadMoreButton")),
-                                [this] { OnLoadMoreClick(); }, more);
+            ClickRelay::Connect(
+                ObjectTreeUtils::FindDeepChild(more, QStringLiteral("LoadMoreButton")),
+                [this] { OnLoadMoreClick(); }, more);
         }
     }
     if (EmptyHistoryCard) EmptyHistoryCard->setVisible(row == 0);
     if (row == 0 && EmptyHistoryText)
-        EmptyHistoryText->setProperty("text",
-                                      QString::fromStdString(GetString("history_player_none", selectedPlayer->Name)));
+        EmptyHistoryText->setProperty(
+            "text", QString::fromStdString(GetString("history_player_none", selectedPlayer->Name)));
 }
 
 void PlayerHistoryScreen::OnLoadMoreClick() {

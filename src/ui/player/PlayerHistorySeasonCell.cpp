@@ -13,7 +13,8 @@ void SetVisible(QQuickItem* item, bool visible) {
 
 } // namespace
 
-PlayerHistorySeasonCell::PlayerHistorySeasonCell(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
+PlayerHistorySeasonCell::PlayerHistorySeasonCell(QQuickItem* root, QObject* parent)
+    : VelkornComponent(root, parent) {
     BindWidget(YearTitle, "YearTitle", WidgetKind::Text);
     BindWidget(TeamName, "TeamName", WidgetKind::Text);
     BindWidget(TeamLogo, "TeamLogo", WidgetKind::Image);
@@ -33,9 +34,10 @@ PlayerHistorySeasonCell::PlayerHistorySeasonCell(QQuickItem* root, QObject* pare
     }
 }
 
-void PlayerHistorySeasonCell::SetHistory(const BaseballPlayerHistory& history, int year, const SportsTeam* team,
-                                         bool isBatter, bool isReliever) {
-    if (YearTitle) YearTitle->setProperty("text", QString::fromStdString(GetString("history_player_year", {year})));
+void PlayerHistorySeasonCell::SetHistory(const BaseballPlayerHistory& history, int year,
+                                         const SportsTeam* team, bool isBatter, bool isReliever) {
+    if (YearTitle)
+        YearTitle->setProperty("text", QString::fromStdString(GetString("history_player_year", {year})));
     if (TeamName)
         TeamName->setProperty("text", team ? QString::fromStdString(GetString(
                                                  "history_player_team", team->getTeamCompleteName(true)))
