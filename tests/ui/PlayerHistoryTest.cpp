@@ -131,7 +131,7 @@ TEST_F(PlayerHistoryTest, ARelieversSeasonsSkipTheOnesWithoutHimAndReadSavesWith
     ASSERT_TRUE(newest);
     EXPECT_EQ(newest->findChild<QQuickItem*>("StatsWins")->property("text").toString(), "15-20");
     EXPECT_EQ(newest->findChild<QQuickItem*>("SeasonWinsHeader")->property("text").toString().toStdString(),
-              TranslationService::Instance()->GetString("pitcher_wins_loses"));
+              TranslationService::Instance()->GetString("saves"));
     EXPECT_EQ(newest->findChild<QQuickItem*>("StatsIp")->property("text").toString(), "40.2");
     EXPECT_FALSE(newest->findChild<QQuickItem*>("BatterStatsCard")
                      ->findChild<QQuickItem*>("FirstStatsLayout")

@@ -62,6 +62,8 @@ void PitcherStatsCard::SetPlayer(const BaseballSeason& season, const BaseballPit
 
 void PitcherStatsCard::SetPlayerHistory(const BaseballPlayerHistory& history, bool isReliever) {
     const PitcherStatLine line = PlayerStatLines::PitcherHistory(history, isReliever);
+    // Saves under a wins-and-losses caption would misread the row.
+    StatsCardText::Set(SeasonWinsHeader, GetString(isReliever ? "saves" : "pitcher_wins_loses"));
     FillSeason(line, std::to_string(line.FirstCount) + "-" + std::to_string(line.SecondCount));
 }
 

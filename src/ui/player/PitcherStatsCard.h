@@ -19,7 +19,8 @@ public:
     PitcherStatsCard(QQuickItem* root, QObject* parent);
 
     void SetPlayer(const BaseballSeason& season, const BaseballPitcher& selectedPlayer);
-    // The first cell joins the two counts with a dash; the captions stay.
+    // The first cell joins the two counts with a dash under the caption of
+    // the reliever's or the starter's role.
     void SetPlayerHistory(const BaseballPlayerHistory& history, bool isReliever);
 
     QPointer<QQuickItem> StatsWins, StatsHits, StatsIp, StatsK, StatsWalks, StatsWhip, StatsEra, StatsK9,
