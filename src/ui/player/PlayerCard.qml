@@ -38,6 +38,13 @@ Card {
         }
     }
 
+    // A soft disc keeps a dark team colour readable on the dark card.
+    Rectangle {
+        anchors.centerIn: jersey
+        width: 60; height: 60; radius: 30
+        visible: jersey.visible
+        color: Theme.dark ? Qt.rgba(1, 1, 1, 0.12) : Theme.cardRaised
+    }
     Icon {
         id: jersey
         objectName: "PlayerCardJersey"
