@@ -22,6 +22,7 @@
 #include "ui/player/LineupScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
+#include "ui/player/PlayerHistoryScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
 #include "ui/season/EndSeasonScreen.h"
@@ -78,6 +79,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
         app.Add<PlayerDetailsScreen>("Lineup/PlayerDetailsScreen", QStringLiteral("player/PlayerDetailsScreen.qml"));
         app.Add<ContractOfferScreen>("Lineup/ContractOfferScreen", QStringLiteral("player/ContractOfferScreen.qml"));
+        app.Add<PlayerHistoryScreen>("Lineup/PlayerHistory", QStringLiteral("player/PlayerHistoryScreen.qml"));
         app.Add<MoreScreen>("More/MoreScreen", QStringLiteral("shell/MoreScreen.qml"));
         app.Add<HelpScreen>("More/Help", QStringLiteral("shell/HelpScreen.qml"));
         app.Add<AboutScreen>("More/About", QStringLiteral("shell/AboutScreen.qml"));
