@@ -133,10 +133,13 @@ TEST_F(FieldScreenTest, ACellIsBoldOnlyAtItsPreferredSpotAndTheSheetShowsTheReal
         const bool atPreferred = cell->Position != "CF";
         EXPECT_EQ(bold(cell->PlayerLabel), atPreferred) << cell->Position;
         EXPECT_EQ(bold(cell->PositionLabel), atPreferred) << cell->Position;
-        if (cell->Position == "CF") EXPECT_EQ(cell->PlayerLabel->property("text").toString().toStdString(),
-                                              center->Name + " (LF-40%)");
-        if (cell->Position == "DH") EXPECT_EQ(cell->PlayerLabel->property("text").toString().toStdString(),
-                                              hitter->Name + " (DH-40%)");
+        const std::string text = cell->PlayerLabel->property("text").toString().toStdString();
+        if (cell->Position == "CF") {
+            EXPECT_EQ(text, center->Name + " (LF-40%)");
+        }
+        if (cell->Position == "DH") {
+            EXPECT_EQ(text, hitter->Name + " (DH-40%)");
+        }
     }
 
     // The designated hitter by preference defends at most 5 in the sheet, and
