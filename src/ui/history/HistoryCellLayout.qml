@@ -1,0 +1,106 @@
+import QtQuick
+import XB.Ui
+
+// A finished season: the champion's crest and name, the user's and the
+// league's best record, the award winners and the leaders.
+Card {
+    id: cell
+    width: parent ? parent.width : 360
+    height: column.implicitHeight + 2 * Theme.spacingL
+
+    Column {
+        id: column
+        x: Theme.spacingL
+        y: Theme.spacingL
+        width: parent.width - 2 * Theme.spacingL
+        spacing: Theme.spacingS
+
+        Row {
+            width: parent.width
+            spacing: Theme.spacingM
+            Image {
+                objectName: "ChampionTeamLogo"
+                width: 52; height: 52
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(104, 104)
+                smooth: true
+            }
+            Column {
+                width: parent.width - 52 - Theme.spacingM
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                AppText {
+                    objectName: "YearTitle"
+                    width: parent.width
+                    font.pixelSize: Theme.fontHeadline
+                    font.weight: Font.Bold
+                }
+                Row {
+                    spacing: Theme.spacingXs
+                    AppText {
+                        text: Translations.get("history_champion")
+                        font.pixelSize: Theme.fontCaption
+                        font.weight: Font.DemiBold
+                        color: Theme.accent
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    AppText {
+                        objectName: "ChampionTeamName"
+                        textFormat: Text.StyledText
+                        font.weight: Font.DemiBold
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
+        Grid {
+            columns: 2
+            columnSpacing: Theme.spacingM
+            rowSpacing: Theme.spacingXs
+            width: parent.width
+            AppText {
+                text: Translations.get("history_your_record")
+                font.pixelSize: Theme.fontLabel
+                color: Theme.textSecondary
+            }
+            AppText {
+                objectName: "TeamRecord"
+                font.pixelSize: Theme.fontLabel
+                font.weight: Font.DemiBold
+            }
+            AppText {
+                text: Translations.get("history_best_record")
+                font.pixelSize: Theme.fontLabel
+                color: Theme.textSecondary
+            }
+            AppText {
+                objectName: "BestRecord"
+                width: column.width - 110
+                elide: Text.ElideRight
+                textFormat: Text.StyledText
+                font.pixelSize: Theme.fontLabel
+                font.weight: Font.DemiBold
+            }
+        }
+        SectionHeader {
+            topPadding: Theme.spacingS
+            text: Translations.get("history_awards")
+        }
+        HistoryLine { objectName: "MvpBatterPlayer" }
+        HistoryLine { objectName: "MvpPitcherPlayer" }
+        HistoryLine { objectName: "CupMvpPlayer" }
+        HistoryLine { objectName: "CoachYear" }
+        SectionHeader {
+            topPadding: Theme.spacingS
+            text: Translations.get("history_leaders")
+        }
+        HistoryLine { objectName: "AvgStatsLeader" }
+        HistoryLine { objectName: "OpsStatsLeader" }
+        HistoryLine { objectName: "HrStatsLeader" }
+        HistoryLine { objectName: "BatterWarLeader" }
+        HistoryLine { objectName: "EraStatsLeader" }
+        HistoryLine { objectName: "KStatsPlayer" }
+        HistoryLine { objectName: "PitcherWarLeader" }
+    }
+}
