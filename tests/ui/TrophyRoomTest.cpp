@@ -233,6 +233,10 @@ TEST_F(TrophyRoomTest, TheTrophyRoomLightsWhatTheTeamWonAndUnlocksOnlyForTheUser
     EXPECT_TRUE(achievements.HasUnlockedAchievement(list[AwardsScreen::ACHIEVEMENT_COACH_YEAR].Id));
     EXPECT_FALSE(achievements.HasUnlockedAchievement(list[AwardsScreen::ACHIEVEMENT_BREMMIK_AWARD].Id));
     scene.ScreenshotsInPlace("trophy_awards");
+    QObject* scroll = scene.Find("AwardsScroll");
+    ASSERT_TRUE(scroll);
+    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->property("height").toDouble());
+    scene.ScreenshotsInPlace("trophy_awards_end");
 
     TrophyRoomCareer::PressBack(scene);
     auto* other = Open<AwardsScreen>(scene, "Clubhouse/AwardsScreen", std::make_shared<AwardsArgs>(rival.Id));

@@ -11,6 +11,7 @@ ScreenLayout {
         title: Translations.get("awards_title")
     }
     Flickable {
+        objectName: "AwardsScroll"
         anchors.top: toolbar.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -12,7 +12,7 @@ Item {
     property string position
     property bool isUnlocked: false
     property bool isSuperLegend: false
-    property string lockedLabel: "?"
+    property string lockedLabel: Translations.get("legends_locked")
     height: isSection ? 40 : 60
 
     Item {

@@ -77,7 +77,7 @@ Card {
             AppText {
                 objectName: "BestRecord"
                 width: column.width - 110
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
                 font.pixelSize: Theme.fontLabel
                 font.weight: Font.DemiBold
@@ -85,22 +85,30 @@ Card {
         }
         SectionHeader {
             topPadding: Theme.spacingS
+            visible: batterMvp.visible || pitcherMvp.visible || cupMvp.visible || coachYear.visible
             text: Translations.get("history_awards")
         }
-        HistoryLine { objectName: "MvpBatterPlayer" }
-        HistoryLine { objectName: "MvpPitcherPlayer" }
-        HistoryLine { objectName: "CupMvpPlayer" }
-        HistoryLine { objectName: "CoachYear" }
+        HistoryLine { id: batterMvp; objectName: "MvpBatterPlayer" }
+        HistoryLine { id: pitcherMvp; objectName: "MvpPitcherPlayer" }
+        HistoryLine { id: cupMvp; objectName: "CupMvpPlayer" }
+        HistoryLine { id: coachYear; objectName: "CoachYear" }
         SectionHeader {
             topPadding: Theme.spacingS
+            visible: (avg.visible || ops.visible || hr.visible || batterWar.visible
+                                                      || era.visible || strikeouts.visible || pitcherWar.visible)
             text: Translations.get("history_leaders")
         }
-        HistoryLine { objectName: "AvgStatsLeader" }
-        HistoryLine { objectName: "OpsStatsLeader" }
-        HistoryLine { objectName: "HrStatsLeader" }
-        HistoryLine { objectName: "BatterWarLeader" }
-        HistoryLine { objectName: "EraStatsLeader" }
-        HistoryLine { objectName: "KStatsPlayer" }
-        HistoryLine { objectName: "PitcherWarLeader" }
+        Column {
+            id: leaders
+            width: parent.width
+            spacing: Theme.spacingS
+            HistoryLine { id: avg; objectName: "AvgStatsLeader" }
+            HistoryLine { id: ops; objectName: "OpsStatsLeader" }
+            HistoryLine { id: hr; objectName: "HrStatsLeader" }
+            HistoryLine { id: batterWar; objectName: "BatterWarLeader" }
+            HistoryLine { id: era; objectName: "EraStatsLeader" }
+            HistoryLine { id: strikeouts; objectName: "KStatsPlayer" }
+            HistoryLine { id: pitcherWar; objectName: "PitcherWarLeader" }
+        }
     }
 }

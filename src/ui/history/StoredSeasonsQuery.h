@@ -25,7 +25,7 @@ public:
 
     // `compute` runs on the pool (or here without one) and must read nothing
     // of the screen; `then` runs on the main thread with its answer. A failed
-    // read is logged and answers nothing.
+    // read is logged and changes nothing shown.
     template <class R>
     void Run(QObject* context, std::function<R(Seasons)> compute, std::function<void(R)> then) {
         const std::uint64_t generation = ++generation_;
@@ -34,17 +34,17 @@ public:
         };
         std::shared_future<R> answer;
         try {
-            const auto pool = VornEngine::TaskPool();
-            if (pool) {
-                answer = pool->Submit(std::move(work)).share();
-            } else {
-                std::promise<R> done;
-                done.set_value(work());
-                answer = done.get_future().share();
-            }
+            answer = VornEngine::TaskPool()->Submit(work).share();
         } catch (const std::exception& e) {
+            // Without the pool (a screen shown outside a career) the read runs here.
             Logger::LogException(e);
-            return;
+            std::promise<R> done;
+            try {
+                done.set_value(work());
+            } catch (...) {
+                done.set_exception(std::current_exception());
+            }
+            answer = done.get_future().share();
         }
         UiTasks::WhenReady<R>(context, answer, [this, generation, then = std::move(then)](const auto& done) {
             if (generation != generation_) return;
