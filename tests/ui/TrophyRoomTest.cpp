@@ -7,6 +7,7 @@
 #include "ui/history/HistoryScreen.h"
 #include "ui/history/HofScreen.h"
 #include "ui/history/LeagueRecordsScreen.h"
+#include "ui/history/StoredSeasonsQuery.h"
 
 #include "baseball/BaseballSeason.h"
 #include "franchise/AchievementsEngine.h"
@@ -104,6 +105,22 @@ TEST_F(TrophyRoomTest, RecordsComeFromTheStoredSeasonsAndCareerRecordsOpenTheirH
     EXPECT_EQ(scene.Top(), records);
     EXPECT_FALSE(records->IsLoading()) << "coming back reads nothing again";
     EXPECT_EQ(records->Rows().size(), rows);
+}
+
+TEST_F(TrophyRoomTest, AReadOvertakenByANewerOneNeverReplacesItsAnswer) {
+    HubScene scene(career);
+    QObject context;
+    StoredSeasonsQuery query;
+    std::vector<std::string> answers;
+    query.Run<std::string>(
+        &context, [](StoredSeasonsQuery::Seasons) { return std::string("older"); },
+        [&](std::string answer) { answers.push_back(answer); });
+    query.Run<std::string>(
+        &context, [](StoredSeasonsQuery::Seasons seasons) { return std::to_string(seasons.size()); },
+        [&](std::string answer) { answers.push_back(answer); });
+    scene.RunUntil([&] { return !query.IsRunning(); });
+    scene.Advance(100);
+    EXPECT_EQ(answers, std::vector<std::string>{"3"});
 }
 
 TEST_F(TrophyRoomTest, HistoryShowsEverySeasonNewestFirstWithItsCalendarYear) {

@@ -58,6 +58,8 @@ AwardsScreen::AwardsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("HofButton", [this] { NavigateToScreen("Clubhouse/HofScreen"); });
     ConnectClick("RecordsButton", [this] { NavigateToScreen("Clubhouse/LeagueRecords"); });
     ConnectClick("RingsButton", [this] { NavigateToScreen("Clubhouse/CollectableRings"); });
+    ConnectClick("LegendsButton", [this] { NavigateToScreen("Clubhouse/LegendsCollection"); });
+    ConnectClick("AchievementsButton", [this] { NavigateToScreen("Clubhouse/Achievements"); });
 }
 
 void AwardsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {

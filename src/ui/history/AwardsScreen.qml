@@ -142,6 +142,8 @@ ScreenLayout {
                     AppButton { objectName: "HofButton"; width: (parent.width - Theme.spacingS) / 2; style: "secondary"; text: Translations.get("awards_open_hof") }
                     AppButton { objectName: "RecordsButton"; width: (parent.width - Theme.spacingS) / 2; style: "secondary"; text: Translations.get("awards_open_records") }
                     AppButton { objectName: "RingsButton"; width: (parent.width - Theme.spacingS) / 2; style: "secondary"; text: Translations.get("awards_open_rings") }
+                    AppButton { objectName: "LegendsButton"; width: (parent.width - Theme.spacingS) / 2; style: "secondary"; text: Translations.get("awards_open_legends") }
+                    AppButton { objectName: "AchievementsButton"; width: (parent.width - Theme.spacingS) / 2; style: "secondary"; text: Translations.get("awards_open_achievements") }
                 }
             }
         }
