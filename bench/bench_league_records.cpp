@@ -26,8 +26,8 @@ constexpr int TEAMS = 30;
 Seasons MakeCareer(int count) {
     Seasons seasons;
     for (int year = 1; year <= count; ++year) {
-        auto season = std::make_shared<BaseballSeasonHistory>(year, "team-" + std::to_string(year % TEAMS), true,
-                                                              "team-0", 80 + year % 20, 82 - year % 20);
+        auto season = std::make_shared<BaseballSeasonHistory>(year, "team-" + std::to_string(year % TEAMS),
+                                                              true, "team-0", 80 + year % 20, 82 - year % 20);
         for (int team = 0; team < TEAMS; ++team) {
             auto stats = std::make_shared<xb::SportsTeamStats>("team-" + std::to_string(team));
             stats->Wins = 60 + (team * 7 + year) % 45;
@@ -56,7 +56,8 @@ Seasons MakeCareer(int count) {
 }
 
 void BM_RecordsFromTheStoredSeasons(benchmark::State& state) {
-    const auto stored = xb::RecordCodec::Encode(std::make_shared<Seasons>(MakeCareer(static_cast<int>(state.range(0)))));
+    const auto stored =
+        xb::RecordCodec::Encode(std::make_shared<Seasons>(MakeCareer(static_cast<int>(state.range(0)))));
     const std::string_view payload = std::string_view(stored).substr(xb::RecordFile::HEADER_SIZE);
     for (auto _ : state) {
         const auto loaded = xb::RecordCodec::Decode<Seasons>(payload);
@@ -67,6 +68,11 @@ void BM_RecordsFromTheStoredSeasons(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RecordsFromTheStoredSeasons)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RecordsFromTheStoredSeasons)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

@@ -36,8 +36,7 @@ struct Row {
     const char* pattern;
 };
 
-Reader Leader(double (*value)(const BaseballSeasonHistory&),
-              std::string BaseballSeasonHistory::*name,
+Reader Leader(double (*value)(const BaseballSeasonHistory&), std::string BaseballSeasonHistory::*name,
               BaseballSeasonHistory::PlayerAndTeamId BaseballSeasonHistory::*ids) {
     return [=](const BaseballSeasonHistory& season) -> std::optional<Candidate> {
         if ((season.*ids).Item1.empty()) return std::nullopt;
@@ -57,9 +56,11 @@ using H = BaseballSeasonHistory;
 
 const std::array<Row, 20>& Rows() {
     static const std::array<Row, 20> rows = {{
-        {"records_best_avg", Leader([](const H& s) { return s.BestAvg; }, &H::AvgChampionName, &H::AvgChampionAndTeamId),
+        {"records_best_avg",
+         Leader([](const H& s) { return s.BestAvg; }, &H::AvgChampionName, &H::AvgChampionAndTeamId),
          Choice::Highest, "0.000"},
-        {"records_best_ops", Leader([](const H& s) { return s.BestOps; }, &H::OpsChampionName, &H::OpsChampionAndTeamId),
+        {"records_best_ops",
+         Leader([](const H& s) { return s.BestOps; }, &H::OpsChampionName, &H::OpsChampionAndTeamId),
          Choice::Highest, "0.000"},
         {"records_most_hr",
          Leader([](const H& s) { return static_cast<double>(s.MostHomeruns); }, &H::HomerunsChampionName,
@@ -75,7 +76,8 @@ const std::array<Row, 20>& Rows() {
         {"records_most_hits_career", Entry(Type::CareerHits), Choice::Highest, ""},
         {"records_most_hr_career", Entry(Type::CareerHr), Choice::Highest, ""},
         {"records_most_steals_career", Entry(Type::CareerSteals), Choice::Highest, ""},
-        {"records_best_era", Leader([](const H& s) { return s.BestEra; }, &H::EraChampionName, &H::EraChampionAndTeamId),
+        {"records_best_era",
+         Leader([](const H& s) { return s.BestEra; }, &H::EraChampionName, &H::EraChampionAndTeamId),
          Choice::Lowest, "0.00"},
         {"records_most_k",
          Leader([](const H& s) { return static_cast<double>(s.MostStrikeouts); }, &H::StrikeoutsChampionName,
@@ -84,7 +86,8 @@ const std::array<Row, 20>& Rows() {
         {"records_best_whip",
          Leader([](const H& s) { return s.BestWhip; }, &H::WhipChampionName, &H::WhipChampionAndTeamId),
          Choice::Lowest, "0.000"},
-        {"records_best_bb9", Leader([](const H& s) { return s.BestBb9; }, &H::Bb9ChampionName, &H::Bb9ChampionAndTeamId),
+        {"records_best_bb9",
+         Leader([](const H& s) { return s.BestBb9; }, &H::Bb9ChampionName, &H::Bb9ChampionAndTeamId),
          Choice::Lowest, "0.0"},
         {"records_most_wins", Entry(Type::Wins), Choice::Highest, ""},
         {"records_most_war", Entry(Type::PitcherWar), Choice::Highest, "0.0"},
@@ -111,14 +114,12 @@ void LeagueRecordsBook::Add(const BaseballSeasonHistory& season) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto candidate = rows[i].read(season);
         Holder& holder = holders_[i];
-        if (!candidate || !Beats(rows[i].choice, candidate->value, holder.isHeld, holder.record.Value)) continue;
+        if (!candidate || !Beats(rows[i].choice, candidate->value, holder.isHeld, holder.record.Value))
+            continue;
         holder.isHeld = true;
-        holder.record = {rows[i].labelKey,
-                         candidate->playerName,
-                         candidate->playerId,
-                         candidate->teamId,
-                         candidate->value,
-                         DotNetFormat::FormatNumber(candidate->value, rows[i].pattern),
+        holder.record = {rows[i].labelKey,    candidate->playerName,
+                         candidate->playerId, candidate->teamId,
+                         candidate->value,    DotNetFormat::FormatNumber(candidate->value, rows[i].pattern),
                          season.Year};
     }
 }

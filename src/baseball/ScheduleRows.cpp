@@ -40,7 +40,8 @@ std::vector<ScheduleRows::Row> ScheduleRows::ClubSeason(BaseballSeason& season, 
     return rows;
 }
 
-std::vector<ScheduleRows::Row> ScheduleRows::LeagueDay(BaseballSeason& season, int day, const std::string& teamId) {
+std::vector<ScheduleRows::Row> ScheduleRows::LeagueDay(BaseballSeason& season, int day,
+                                                       const std::string& teamId) {
     std::vector<Row> rows;
     const auto gameDay = season.GetGameDay(day);
     if (!gameDay) return rows;

@@ -27,22 +27,28 @@ TeamAwards TeamAwards::Of(const BaseballTeam& team) {
     awards.CoachOfYear = team.GetAwardsCount(SportsTeam::AWARD_COACH_YEAR);
     awards.HasFolwenAward = team.GetAwardsCount(SportsTeam::AWARD_FOLWEN_AWARD) > 0;
     awards.HasBremmikAward = team.GetAwardsCount(SportsTeam::AWARD_BREMMIK_AWARD) > 0;
-    awards.MvpBatters = std::max(team.MvpBattersCount, Holding(team.listBatters, BaseballBatter::BATTER_TITLE_MVP));
+    awards.MvpBatters =
+        std::max(team.MvpBattersCount, Holding(team.listBatters, BaseballBatter::BATTER_TITLE_MVP));
     awards.MvpPitchers =
         std::max(team.MvpPitchersCount, Holding(team.listPitchers, BaseballPitcher::PITCHER_TITLE_MVP));
     awards.AllStars = CountAllStars(team.listBatters) + CountAllStars(team.listPitchers);
-    awards.RookiesOfYear =
-        std::max(team.RookieYearCount, Holding(team.listBatters, BaseballBatter::BATTER_TITLE_ROOKIE_YEAR) +
-                                           Holding(team.listPitchers, BaseballPitcher::PITCHER_TITLE_ROOKIE_YEAR));
+    awards.RookiesOfYear = std::max(
+        team.RookieYearCount, Holding(team.listBatters, BaseballBatter::BATTER_TITLE_ROOKIE_YEAR) +
+                                  Holding(team.listPitchers, BaseballPitcher::PITCHER_TITLE_ROOKIE_YEAR));
     awards.CurrentClosers = Holding(team.listPitchers, BaseballPitcher::PITCHER_TITLE_CLOSER_YEAR);
     awards.Closers = std::max(team.CloserYearCount, awards.CurrentClosers);
 
     const int mvps = std::max(team.MvpBattersCount + team.MvpPitchersCount,
                               Holding(team.listBatters, BaseballBatter::BATTER_TITLE_MVP) +
                                   Holding(team.listPitchers, BaseballPitcher::PITCHER_TITLE_MVP));
-    awards.Shelf = {awards.ConferenceTitles > 0, awards.CupTitles > 0,   awards.HasFolwenAward,
-                    awards.HasBremmikAward,      mvps > 0,               awards.RookiesOfYear > 0,
-                    awards.CurrentClosers > 0,   awards.CoachOfYear > 0};
+    awards.Shelf = {awards.ConferenceTitles > 0,
+                    awards.CupTitles > 0,
+                    awards.HasFolwenAward,
+                    awards.HasBremmikAward,
+                    mvps > 0,
+                    awards.RookiesOfYear > 0,
+                    awards.CurrentClosers > 0,
+                    awards.CoachOfYear > 0};
     return awards;
 }
 

@@ -119,7 +119,8 @@ TEST(LeagueRecordsBookTest, RecordsNobodySetAddNoRowAndTheRowsKeepTheirOrder) {
 
     const auto book = LeagueRecordsBook::Of({first, second});
     std::vector<std::string> batterKeys;
-    for (const auto& row : book.Batters()) batterKeys.push_back(row.LabelKey);
+    for (const auto& row : book.Batters())
+        batterKeys.push_back(row.LabelKey);
     EXPECT_EQ(batterKeys, (std::vector<std::string>{"records_most_hr", "records_most_war"}));
     EXPECT_EQ(book.Batters()[0].ValueText, "41");
     EXPECT_EQ(book.Batters()[1].ValueText, "7.5");

@@ -1,5 +1,6 @@
-#include "baseball/BaseballFixtures.h"
 #include "baseball/TeamAwards.h"
+
+#include "baseball/BaseballFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -69,10 +70,9 @@ TEST(TeamAwardsTest, PlayerAwardsCountTheTeamsCountersOrItsCurrentWinnersWhichev
 }
 
 TEST(TeamAwardsTest, BestAndWorstSeasonsGoToTheFirstSeasonThatReachedThem) {
-    const auto best = TeamBestSeasons::Of(
-        {Standing(1, "team-a", 88, 74), Standing(2, "team-a", 95, 67), Standing(3, "team-a", 95, 74),
-         Standing(4, "team-b", 120, 42)},
-        "team-a");
+    const auto best = TeamBestSeasons::Of({Standing(1, "team-a", 88, 74), Standing(2, "team-a", 95, 67),
+                                           Standing(3, "team-a", 95, 74), Standing(4, "team-b", 120, 42)},
+                                          "team-a");
     ASSERT_TRUE(best.MostWins && best.MostLosses);
     EXPECT_EQ(best.MostWins->value, 95);
     EXPECT_EQ(best.MostWins->year, 2);

@@ -2,18 +2,17 @@
 // against the packaged catalogue, legends collected from the roster, the
 // achievement cards with their share, and both schedule views.
 
-#include "ui/history/AchievementsScreen.h"
-#include "ui/history/CoachScheduleScreen.h"
-#include "ui/history/CollectableRingsScreen.h"
-#include "ui/history/LegendsCollectionScreen.h"
-#include "ui/history/ScheduleScreen.h"
-
 #include "baseball/PackagedPlayers.h"
 #include "franchise/AchievementsEngine.h"
 #include "state/DataContainer.h"
 #include "ui/TrophyRoomFixture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/history/AchievementsScreen.h"
+#include "ui/history/CoachScheduleScreen.h"
+#include "ui/history/CollectableRingsScreen.h"
+#include "ui/history/LegendsCollectionScreen.h"
+#include "ui/history/ScheduleScreen.h"
 #include "ui/season/GameScoreScreen.h"
 
 #include <QClipboard>
@@ -57,7 +56,8 @@ TEST_F(CollectionsScreensTest, TheRingAlbumCountsTheTeamsRingsAndShowsTheWonOnes
         const bool isWon = ring.Id == "ring_ember_ruby";
         EXPECT_EQ(TrophyRoomCareer::TextOf(cell, "RingName"),
                   isWon ? ring.Name : TranslationService::Instance()->GetString("rings_locked"));
-        auto* canvas = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("CellCanvas")));
+        auto* canvas =
+            qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("CellCanvas")));
         ASSERT_TRUE(canvas);
         EXPECT_EQ(canvas->opacity() == 1.0, isWon) << ring.Id;
     }
@@ -144,14 +144,17 @@ TEST_F(CollectionsScreensTest, TheLeagueDayStartsOnDayOneAndItsButtonsStopAtBoth
     EXPECT_EQ(scene.Text("CurrentDayLabel").toStdString(), "Day 1");
     ASSERT_FALSE(day->Rows().empty());
     const auto& clubGame = *day->Rows().front().gameScore;
-    EXPECT_TRUE(clubGame.homeTeamId == career.UserTeam().Id || clubGame.visitorTeamId == career.UserTeam().Id);
-    for (const auto& row : day->Rows()) EXPECT_FALSE(row.isClickable) << "nothing is played yet";
+    EXPECT_TRUE(clubGame.homeTeamId == career.UserTeam().Id ||
+                clubGame.visitorTeamId == career.UserTeam().Id);
+    for (const auto& row : day->Rows())
+        EXPECT_FALSE(row.isClickable) << "nothing is played yet";
     scene.ScreenshotsInPlace("schedule_league_day");
 
     scene.Click("PreviousDayButton");
     EXPECT_EQ(day->CurrentDay(), 0);
     const int last = career.season->DaysInSeason() - 1;
-    for (int i = 0; i < last + 5; ++i) scene.Click("NextDayButton");
+    for (int i = 0; i < last + 5; ++i)
+        scene.Click("NextDayButton");
     EXPECT_EQ(day->CurrentDay(), last) << "the next-day button stops on the last day";
     EXPECT_EQ(scene.Text("CurrentDayLabel").toStdString(), "Day " + std::to_string(last + 1));
 }
@@ -162,7 +165,8 @@ TEST_F(CollectionsScreensTest, TheClubScheduleMarksTodayBeforeItsMilestonesAndOp
     auto* schedule = Open<CoachScheduleScreen>(scene, "Season/CoachSchedule");
     ASSERT_TRUE(schedule);
     const auto& rows = schedule->Rows();
-    const auto today = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.isCurrentDay; });
+    const auto today =
+        std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.isCurrentDay; });
     ASSERT_NE(today, rows.end());
     ASSERT_NE(today + 1, rows.end());
     EXPECT_EQ((today + 1)->sectionKey, "draft_reveal_day") << "today's title comes before the milestone";
@@ -173,7 +177,8 @@ TEST_F(CollectionsScreensTest, TheClubScheduleMarksTodayBeforeItsMilestonesAndOp
         }
     scene.ScreenshotsInPlace("schedule_club");
 
-    const auto played = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.isClickable; });
+    const auto played =
+        std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.isClickable; });
     ASSERT_NE(played, rows.end());
     const int index = static_cast<int>(played - rows.begin());
     test::BringRowIntoView(scene.Find("ScrollView"), index);

@@ -1,10 +1,10 @@
 #include "ui/TrophyRoomFixture.h"
 
 #include "state/DataContainer.h"
+#include "ui/framework/ObjectTreeUtils.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include "ui/framework/ObjectTreeUtils.h"
 
 namespace xb::test {
 namespace {

@@ -3,12 +3,6 @@
 // trophy room of a team, each checked against the stored seasons, with
 // their taps and the back key.
 
-#include "ui/history/AwardsScreen.h"
-#include "ui/history/HistoryScreen.h"
-#include "ui/history/HofScreen.h"
-#include "ui/history/LeagueRecordsScreen.h"
-#include "ui/history/StoredSeasonsQuery.h"
-
 #include "baseball/BaseballSeason.h"
 #include "franchise/AchievementsEngine.h"
 #include "model/RetiredPlayer.h"
@@ -17,6 +11,11 @@
 #include "ui/UiTestSupport.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/history/AwardsScreen.h"
+#include "ui/history/HistoryScreen.h"
+#include "ui/history/HofScreen.h"
+#include "ui/history/LeagueRecordsScreen.h"
+#include "ui/history/StoredSeasonsQuery.h"
 #include "ui/player/PlayerDetailsScreen.h"
 
 #include <QQuickItem>
@@ -32,11 +31,14 @@ std::string Tr(const std::string& key) {
     return TranslationService::Instance()->GetString(key);
 }
 
-const LeagueRecordsScreen::Row* RowOf(const LeagueRecordsScreen& screen, const std::string& key, bool pitchers) {
+const LeagueRecordsScreen::Row* RowOf(const LeagueRecordsScreen& screen, const std::string& key,
+                                      bool pitchers) {
     bool inPitchers = false;
     for (const auto& row : screen.Rows()) {
-        if (row.isSection) inPitchers = row.title == Tr("pitchers");
-        else if (row.record.LabelKey == key && inPitchers == pitchers) return &row;
+        if (row.isSection)
+            inPitchers = row.title == Tr("pitchers");
+        else if (row.record.LabelKey == key && inPitchers == pitchers)
+            return &row;
     }
     return nullptr;
 }
@@ -47,7 +49,8 @@ int IndexOf(const LeagueRecordsScreen& screen, const LeagueRecordsScreen::Row* r
 
 class TrophyRoomTest : public ::testing::Test {
 protected:
-    template <class Screen> Screen* Open(HubScene& scene, const char* route, std::shared_ptr<INavigationArgs> args = {}) {
+    template <class Screen>
+    Screen* Open(HubScene& scene, const char* route, std::shared_ptr<INavigationArgs> args = {}) {
         scene.stack.screens->LoadScreen(route, std::move(args), false);
         scene.Advance(400);
         return qobject_cast<Screen*>(scene.Top());
@@ -70,7 +73,8 @@ TEST_F(TrophyRoomTest, RecordsComeFromTheStoredSeasonsAndCareerRecordsOpenTheirH
 
     const auto* average = RowOf(*records, "records_best_avg", false);
     ASSERT_TRUE(average);
-    EXPECT_EQ(average->record.PlayerName, career.seasons[0]->AvgChampionName) << "the earlier season wins a tie";
+    EXPECT_EQ(average->record.PlayerName, career.seasons[0]->AvgChampionName)
+        << "the earlier season wins a tie";
     const auto* careerEra = RowOf(*records, "records_best_era_career", true);
     ASSERT_TRUE(careerEra);
     EXPECT_EQ(careerEra->record.ValueText, "2.10");
@@ -90,7 +94,8 @@ TEST_F(TrophyRoomTest, RecordsComeFromTheStoredSeasonsAndCareerRecordsOpenTheirH
     scene.ScreenshotsInPlace("trophy_records");
 
     // A season leader's row does nothing; a career record opens its free agent's card.
-    QObject* averageRow = Row(scene, QStringLiteral("RecordRow_") + QString::number(IndexOf(*records, average)));
+    QObject* averageRow =
+        Row(scene, QStringLiteral("RecordRow_") + QString::number(IndexOf(*records, average)));
     test::Scene::Click(ObjectTreeUtils::FindDeepChild(averageRow, QStringLiteral("CellButton")));
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), records);
@@ -137,14 +142,17 @@ TEST_F(TrophyRoomTest, HistoryShowsEverySeasonNewestFirstWithItsCalendarYear) {
     EXPECT_EQ(TrophyRoomCareer::TextOf(newest, "TeamRecord"), "95-67 (0.586)");
     QObject* second = Row(scene, QStringLiteral("HistoryCell_1"));
     EXPECT_EQ(TrophyRoomCareer::TextOf(second, "YearTitle"), "2024 Season");
-    EXPECT_EQ(TrophyRoomCareer::TextOf(second, "ChampionTeamName"), career.Club(3).getTeamCompleteName(false));
+    EXPECT_EQ(TrophyRoomCareer::TextOf(second, "ChampionTeamName"),
+              career.Club(3).getTeamCompleteName(false));
     const std::string bestRecord = TrophyRoomCareer::TextOf(second, "BestRecord");
     EXPECT_NE(bestRecord.find("  - 96-66 (0.593)"), std::string::npos) << bestRecord;
-    EXPECT_NE(TrophyRoomCareer::TextOf(second, "CupMvpPlayer").find(career.seasons[1]->CupMvpName), std::string::npos);
+    EXPECT_NE(TrophyRoomCareer::TextOf(second, "CupMvpPlayer").find(career.seasons[1]->CupMvpName),
+              std::string::npos);
     EXPECT_NE(TrophyRoomCareer::TextOf(second, "PitcherWarLeader").find("6.1"), std::string::npos);
     const auto redraw = [&] {
         for (int i = 0; i < 3; ++i)
-            if (auto* row = qobject_cast<QQuickItem*>(scene.Find(("HistoryCell_" + std::to_string(i)).c_str())))
+            if (auto* row =
+                    qobject_cast<QQuickItem*>(scene.Find(("HistoryCell_" + std::to_string(i)).c_str())))
                 history->BindRow(row, i);
     };
     scene.ScreenshotsInPlace("trophy_history", 400, redraw);
@@ -174,12 +182,14 @@ TEST_F(TrophyRoomTest, TheUsersTeamHeadsTheHallOfFameAndItsPlayersOpenInHallOfFa
     EXPECT_EQ(hof->HallOfFame().front().first->Id, career.Club(0).Id) << "the user's team comes first";
     EXPECT_FALSE(scene.IsShown("EmptyView"));
 
-    QObject* closer = Row(scene, QStringLiteral("HofPlayer_") + QString::fromStdString(career.Club(0).Id) + "_0");
-    EXPECT_EQ(TrophyRoomCareer::TextOf(closer, "PlayerPosition"), career.userHallOfFamer->GetPositionLetter() +
-                                                                       " 2*All-Star - 3*rings");
+    QObject* closer =
+        Row(scene, QStringLiteral("HofPlayer_") + QString::fromStdString(career.Club(0).Id) + "_0");
+    EXPECT_EQ(TrophyRoomCareer::TextOf(closer, "PlayerPosition"),
+              career.userHallOfFamer->GetPositionLetter() + " 2*All-Star - 3*rings");
     EXPECT_EQ(TrophyRoomCareer::TextOf(closer, "PlayerStats").rfind("120/140 SV 612IP 701K ", 0), 0U);
     EXPECT_EQ(TrophyRoomCareer::TextOf(closer, "PlayerName"), "Okonkwo \"Lights Out\"");
-    QObject* shortstop = Row(scene, QStringLiteral("HofPlayer_") + QString::fromStdString(career.Club(1).Id) + "_0");
+    QObject* shortstop =
+        Row(scene, QStringLiteral("HofPlayer_") + QString::fromStdString(career.Club(1).Id) + "_0");
     EXPECT_EQ(TrophyRoomCareer::TextOf(shortstop, "PlayerPosition"), "SS 1*All-Star - 1*MVP");
 
     // Entering unlocked the hall-of-famer achievement and listed him with the retired players.
@@ -188,11 +198,13 @@ TEST_F(TrophyRoomTest, TheUsersTeamHeadsTheHallOfFameAndItsPlayersOpenInHallOfFa
     EXPECT_TRUE(AchievementsEngine::GetInstance().HasUnlockedAchievement(
         catalogue->ListAchievements[HofScreen::ACHIEVEMENT_HALL_OF_FAMER].Id));
     const auto retired = DataContainer::Instance().GetListRetiredPlayers();
-    EXPECT_TRUE(std::any_of(retired.begin(), retired.end(),
-                            [&](const auto& entry) { return entry && entry->Id == career.userHallOfFamer->Id; }));
+    EXPECT_TRUE(std::any_of(retired.begin(), retired.end(), [&](const auto& entry) {
+        return entry && entry->Id == career.userHallOfFamer->Id;
+    }));
     scene.ScreenshotsInPlace("trophy_hof", 400, [&] {
         for (int i = 0; i < 2; ++i)
-            if (auto* row = qobject_cast<QQuickItem*>(scene.Find(("HofTeamCell_" + std::to_string(i)).c_str())))
+            if (auto* row =
+                    qobject_cast<QQuickItem*>(scene.Find(("HofTeamCell_" + std::to_string(i)).c_str())))
                 hof->BindRow(row, i);
     });
 
@@ -233,7 +245,8 @@ TEST_F(TrophyRoomTest, TheTrophyRoomLightsWhatTheTeamWonAndUnlocksOnlyForTheUser
     scene.RunUntil([&] { return !awards->IsLoadingHistory(); });
     scene.Advance(50);
     std::vector<bool> lit;
-    for (const auto& item : awards->AwardsShelfItems) lit.push_back(item && item->property("lit").toBool());
+    for (const auto& item : awards->AwardsShelfItems)
+        lit.push_back(item && item->property("lit").toBool());
     EXPECT_EQ(lit, (std::vector<bool>{true, true, true, false, true, false, false, true}));
     EXPECT_EQ(scene.Text("AwardsBaseballCupChampion").toStdString(), "2");
     EXPECT_EQ(scene.Text("AwardsConferenceChampion").toStdString(), "2");
@@ -252,7 +265,8 @@ TEST_F(TrophyRoomTest, TheTrophyRoomLightsWhatTheTeamWonAndUnlocksOnlyForTheUser
     scene.ScreenshotsInPlace("trophy_awards");
     QObject* scroll = scene.Find("AwardsScroll");
     ASSERT_TRUE(scroll);
-    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->property("height").toDouble());
+    scroll->setProperty("contentY",
+                        scroll->property("contentHeight").toDouble() - scroll->property("height").toDouble());
     scene.ScreenshotsInPlace("trophy_awards_end");
 
     TrophyRoomCareer::PressBack(scene);

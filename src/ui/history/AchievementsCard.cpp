@@ -37,12 +37,13 @@ void AchievementsCard::SetAchievements(const Achievements& achievements, QQmlCom
         ++total;
         if (isUnlocked) {
             ++unlocked;
-            ClickRelay::Connect(cell->CellButton, [this, achievement] { OnShareClick(achievement); }, row);
+            ClickRelay::Connect(
+                cell->CellButton, [this, achievement] { OnShareClick(achievement); }, row);
         }
         xp += achievement.Xp;
     }
-    HistoryTexts::SetText(CardSubtitle,
-                          GetString("achievement_category_info_formatter", {unlocked, total, static_cast<int>(xp)}));
+    HistoryTexts::SetText(CardSubtitle, GetString("achievement_category_info_formatter",
+                                                  {unlocked, total, static_cast<int>(xp)}));
 }
 
 void AchievementsCard::OnShareClick(const Achievement& achievement) {

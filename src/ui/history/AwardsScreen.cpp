@@ -107,9 +107,9 @@ void AwardsScreen::UpdateHeaderUi() {
     SetText(CoachName, selectedTeam->CoachName);
     const int decided = selectedTeam->OverallWins + selectedTeam->OverallLosses;
     const double share = decided > 0 ? static_cast<double>(selectedTeam->OverallWins) / decided : 0.0;
-    SetText(CoachOverallRecord, DotNetFormat::Format("{0}-{1} ({2})", {selectedTeam->OverallWins,
-                                                                       selectedTeam->OverallLosses,
-                                                                       DotNetFormat::FormatNumber(share, "0.000")}));
+    SetText(CoachOverallRecord,
+            DotNetFormat::Format("{0}-{1} ({2})", {selectedTeam->OverallWins, selectedTeam->OverallLosses,
+                                                   DotNetFormat::FormatNumber(share, "0.000")}));
     SetText(CoachSubtitle, GetString("awards_subtitle", {selectedTeam->getTeamCompleteName(true)}));
 }
 
@@ -142,7 +142,8 @@ void AwardsScreen::UpdatePlayerAwardsUi() {
     if (IsCollegeMode()) {
         const auto myUniversity = UniversityEngine::GetInstance().GetMyUniversityData();
         const auto university =
-            myUniversity ? UniversityEngine::GetInstance().GetUniversityById(myUniversity->UniversityId) : nullptr;
+            myUniversity ? UniversityEngine::GetInstance().GetUniversityById(myUniversity->UniversityId)
+                         : nullptr;
         SetText(AwardsRoty, std::to_string(university ? university->TotalDraftedPlayers : 0));
         SetText(AwardsRotyLabel, GetString("awards_college_roty_drafted"));
     } else {
@@ -164,7 +165,8 @@ void AwardsScreen::UpdateCoachAwardsUi() {
 
 void AwardsScreen::UpdateBallparkAwardsUi() {
     const auto& container = StadiumEngine::GetInstance().StadiumContainer;
-    const auto stadium = selectedTeam && container ? container->GetStadiumByTeamId(selectedTeam->Id) : nullptr;
+    const auto stadium =
+        selectedTeam && container ? container->GetStadiumByTeamId(selectedTeam->Id) : nullptr;
     SetVisible(AwardsBallparkCard, stadium != nullptr);
     if (!stadium) return;
     const auto count = [&](int award) {

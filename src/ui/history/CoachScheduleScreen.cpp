@@ -17,7 +17,8 @@ void CoachScheduleScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
 
 void CoachScheduleScreen::UpdateUi() {
     auto* league = dynamic_cast<BaseballSeason*>(season.get());
-    rows_ = league && coachTeam ? ScheduleRows::ClubSeason(*league, coachTeam->Id) : std::vector<ScheduleRows::Row>{};
+    rows_ = league && coachTeam ? ScheduleRows::ClubSeason(*league, coachTeam->Id)
+                                : std::vector<ScheduleRows::Row>{};
     if (!ScrollView) return;
     ScrollView->setProperty("model", static_cast<int>(rows_.size()));
     // Today's section heads the view.
@@ -25,11 +26,6 @@ void CoachScheduleScreen::UpdateUi() {
     for (std::size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i].isCurrentDay) today = static_cast<int>(i);
     QMetaObject::invokeMethod(ScrollView, "positionViewAtIndex", Q_ARG(int, today), Q_ARG(int, 1));
-}
-
-double CoachScheduleScreen::VerticalNormalizedPosition() const {
-    const auto days = season ? season->ListGamedaysIds.size() : 0;
-    return days == 0 ? 1.0 : 1.0 - static_cast<double>(season->CurrentDay) / static_cast<double>(days);
 }
 
 void CoachScheduleScreen::BindRow(QQuickItem* row, int index) {
@@ -40,9 +36,10 @@ void CoachScheduleScreen::BindRow(QQuickItem* row, int index) {
     row->setProperty("isSection", entry.IsSection());
     row->setProperty("isCurrentDay", entry.isCurrentDay);
     if (entry.IsSection()) {
-        row->setProperty("title", QString::fromStdString(entry.isCurrentDay
-                                                             ? GetString(entry.sectionKey, {entry.sectionArgument})
-                                                             : GetString(entry.sectionKey)));
+        row->setProperty("title",
+                         QString::fromStdString(entry.isCurrentDay
+                                                    ? GetString(entry.sectionKey, {entry.sectionArgument})
+                                                    : GetString(entry.sectionKey)));
         return;
     }
     ScoreboardRow::Bind(row, *league, entry, GetString("schedule_day", {entry.day + 1}), true);
@@ -51,11 +48,14 @@ void CoachScheduleScreen::BindRow(QQuickItem* row, int index) {
 void CoachScheduleScreen::OnRowClick(int index) {
     if (index < 0 || index >= static_cast<int>(rows_.size())) return;
     const auto& entry = rows_[static_cast<std::size_t>(index)];
-    if (entry.isClickable && entry.gameDay && entry.gameScore) OnGameScoreClick(*entry.gameDay, *entry.gameScore);
+    if (entry.isClickable && entry.gameDay && entry.gameScore)
+        OnGameScoreClick(*entry.gameDay, *entry.gameScore);
 }
 
-void CoachScheduleScreen::OnGameScoreClick(const BaseballGameDay& gameday, const BaseballGameScore& gamescore) {
-    NavigateToScreen("Game/GameScoreScreen", std::make_shared<GameScoreArgs>(gameday.id, gamescore.id, false));
+void CoachScheduleScreen::OnGameScoreClick(const BaseballGameDay& gameday,
+                                           const BaseballGameScore& gamescore) {
+    NavigateToScreen("Game/GameScoreScreen",
+                     std::make_shared<GameScoreArgs>(gameday.id, gamescore.id, false));
 }
 
 } // namespace xb

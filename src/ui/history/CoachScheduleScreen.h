@@ -23,8 +23,6 @@ public:
     void OnGameScoreClick(const BaseballGameDay& gameday, const BaseballGameScore& gamescore);
 
     const std::vector<ScheduleRows::Row>& Rows() const { return rows_; }
-    // Where the list opens: 1 at the top (day 0), 0 at the end.
-    double VerticalNormalizedPosition() const;
 
     QPointer<QQuickItem> ScrollView;
 

@@ -15,7 +15,6 @@ public:
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
     std::string GetScreenNameForAnalytics() const override { return "SCREEN_RINGS"; }
-    static std::string GetScreenLink() { return "Clubhouse/CollectableRings"; }
 
     Q_INVOKABLE void BindRow(QQuickItem* row, int index);
     bool IsUnlocked(const CollectableRing& ring) const;

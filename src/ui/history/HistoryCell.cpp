@@ -53,23 +53,25 @@ HistoryCell::HistoryCell(QQuickItem* root, QObject* parent) : VelkornComponent(r
 void HistoryCell::SetHistory(const BaseballSeasonHistory& history, Season& season, bool isMyPlayerMode) {
     using HistoryTexts::City;
     using HistoryTexts::CompleteName;
-    SetText(YearTitle, GetString("history_year_formatter",
-                                 {HistoryTexts::CalendarYear(&season, history.Year)}));
+    SetText(YearTitle,
+            GetString("history_year_formatter", {HistoryTexts::CalendarYear(&season, history.Year)}));
 
     const auto champion = history.ChampionId.empty() ? nullptr : season.GetTeamById(history.ChampionId);
     if (ChampionTeamLogo) {
         if (champion)
-            PictureCache::ShowIn(ChampionTeamLogo, QStringLiteral("history_logo/") + QString::fromStdString(champion->Id),
+            PictureCache::ShowIn(ChampionTeamLogo,
+                                 QStringLiteral("history_logo/") + QString::fromStdString(champion->Id),
                                  TeamUiUtils::GetTeamLogo(*champion));
         ChampionTeamLogo->setVisible(champion != nullptr);
     }
     SetText(ChampionTeamName, champion ? CompleteName(&season, champion->Id) : "-");
     if (ChampionTeamName && champion)
-        ChampionTeamName->setProperty("color", IsDarkMode() ? QColor(Qt::white)
-                                                            : TeamUiUtils::GetTeamColor(champion->Color, false));
+        ChampionTeamName->setProperty(
+            "color", IsDarkMode() ? QColor(Qt::white) : TeamUiUtils::GetTeamColor(champion->Color, false));
 
     std::string record = Record(history.CoachWins, history.CoachLoses);
-    if (isMyPlayerMode && !history.CoachTeamId.empty()) record += "(" + City(&season, history.CoachTeamId) + ")";
+    if (isMyPlayerMode && !history.CoachTeamId.empty())
+        record += "(" + City(&season, history.CoachTeamId) + ")";
     SetText(TeamRecord, record);
 
     const auto& [batterMvpId, batterMvpTeam] = history.BatterMvpAndTeamId;
@@ -82,42 +84,44 @@ void HistoryCell::SetHistory(const BaseballSeasonHistory& history, Season& seaso
                                                    : GetString("history_stats_mvp_pitcher",
                                                                {Bold(history.PitcherMvpName),
                                                                 CompleteName(&season, pitcherMvpTeam)}));
-    SetText(HrStatsLeader, history.HomerunsChampionAndTeamId.Item1.empty()
-                               ? std::string()
-                               : GetString("history_stats_hr",
-                                           {Bold(history.HomerunsChampionName),
-                                            City(&season, history.HomerunsChampionAndTeamId.Item2),
-                                            history.MostHomeruns}));
+    SetText(HrStatsLeader,
+            history.HomerunsChampionAndTeamId.Item1.empty()
+                ? std::string()
+                : GetString("history_stats_hr",
+                            {Bold(history.HomerunsChampionName),
+                             City(&season, history.HomerunsChampionAndTeamId.Item2), history.MostHomeruns}));
     if (!history.AvgChampionAndTeamId.Item1.empty()) {
-        SetText(AvgStatsLeader, GetString("history_stats_avg",
-                                          {Bold(history.AvgChampionName),
-                                           City(&season, history.AvgChampionAndTeamId.Item2),
-                                           DotNetFormat::FormatNumber(history.BestAvg, "0.000")}));
-        SetText(OpsStatsLeader, GetString("history_stats_ops",
-                                          {Bold(history.OpsChampionName),
-                                           City(&season, history.OpsChampionAndTeamId.Item2),
-                                           DotNetFormat::FormatNumber(history.BestOps, "0.000")}));
+        SetText(AvgStatsLeader,
+                GetString("history_stats_avg",
+                          {Bold(history.AvgChampionName), City(&season, history.AvgChampionAndTeamId.Item2),
+                           DotNetFormat::FormatNumber(history.BestAvg, "0.000")}));
+        SetText(OpsStatsLeader,
+                GetString("history_stats_ops",
+                          {Bold(history.OpsChampionName), City(&season, history.OpsChampionAndTeamId.Item2),
+                           DotNetFormat::FormatNumber(history.BestOps, "0.000")}));
     } else {
         SetText(AvgStatsLeader, "");
         SetText(OpsStatsLeader, "");
     }
-    SetText(EraStatsLeader, history.EraChampionAndTeamId.Item1.empty()
-                                ? std::string()
-                                : GetString("history_stats_era",
-                                            {Bold(history.EraChampionName),
-                                             City(&season, history.EraChampionAndTeamId.Item2),
-                                             DotNetFormat::FormatNumber(history.BestEra, "0.00")}));
-    SetText(KStatsPlayer, history.StrikeoutsChampionAndTeamId.Item1.empty()
-                              ? std::string()
-                              : GetString("history_stats_k",
-                                          {Bold(history.StrikeoutsChampionName),
-                                           City(&season, history.StrikeoutsChampionAndTeamId.Item2),
-                                           history.MostStrikeouts}));
+    SetText(EraStatsLeader,
+            history.EraChampionAndTeamId.Item1.empty()
+                ? std::string()
+                : GetString("history_stats_era",
+                            {Bold(history.EraChampionName), City(&season, history.EraChampionAndTeamId.Item2),
+                             DotNetFormat::FormatNumber(history.BestEra, "0.00")}));
+    SetText(KStatsPlayer,
+            history.StrikeoutsChampionAndTeamId.Item1.empty()
+                ? std::string()
+                : GetString("history_stats_k", {Bold(history.StrikeoutsChampionName),
+                                                City(&season, history.StrikeoutsChampionAndTeamId.Item2),
+                                                history.MostStrikeouts}));
 
-    const auto coachTeam = history.CoachYearTeamId.empty() ? nullptr : season.GetTeamById(history.CoachYearTeamId);
-    SetText(CoachYear, coachTeam ? GetString("history_awards_coty", {OutsideText::Escape(history.CoachYearTeamName),
-                                                                     CompleteName(&season, coachTeam->Id)})
-                                 : std::string());
+    const auto coachTeam =
+        history.CoachYearTeamId.empty() ? nullptr : season.GetTeamById(history.CoachYearTeamId);
+    SetText(CoachYear, coachTeam
+                           ? GetString("history_awards_coty", {OutsideText::Escape(history.CoachYearTeamName),
+                                                               CompleteName(&season, coachTeam->Id)})
+                           : std::string());
     SetVisible(CoachYear, coachTeam != nullptr);
     const bool hasCupMvp = !history.CupMvpAndTeamId.Item1.empty();
     SetText(CupMvpPlayer, hasCupMvp ? GetString("history_stats_cup_mvp",
@@ -137,7 +141,8 @@ void HistoryCell::SetHistory(const BaseballSeasonHistory& history, Season& seaso
                                                                  WinShare(best->Wins, best->Loses)}));
 
     for (const auto& [type, label, key] :
-         {std::tuple{SportsSeasonHistory::HistoryType::BatterWar, BatterWarLeader.data(), "history_stats_war_batter"},
+         {std::tuple{SportsSeasonHistory::HistoryType::BatterWar, BatterWarLeader.data(),
+                     "history_stats_war_batter"},
           std::tuple{SportsSeasonHistory::HistoryType::PitcherWar, PitcherWarLeader.data(),
                      "history_stats_war_pitcher"}}) {
         const auto war = history.GetRecordByType(type);

@@ -17,7 +17,8 @@ std::string City(Season* season, const std::string& teamId) {
 }
 
 int CalendarYear(const Season* season, int seasonNumber) {
-    const int origin = season && season->SeasonConfig ? season->SeasonConfig->OriginYear : SeasonConfig{}.OriginYear;
+    const int origin =
+        season && season->SeasonConfig ? season->SeasonConfig->OriginYear : SeasonConfig{}.OriginYear;
     return LeagueRecordsBook::CalendarYear(origin, seasonNumber);
 }
 

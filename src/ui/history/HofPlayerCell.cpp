@@ -36,8 +36,8 @@ std::string HofPlayerCell::GetPositionAndHonours(const SportsPlayer& player) {
     std::string text = (baseball ? baseball->GetPositionLetter() : std::string()) + " ";
     const bool isPitcher = dynamic_cast<const BaseballPitcher*>(&player) != nullptr;
     const int allStars = Count(player.ListTitles, BaseballBatter::BATTER_TITLE_ALL_STAR);
-    const int mvps =
-        Count(player.ListTitles, isPitcher ? BaseballPitcher::PITCHER_TITLE_MVP : BaseballBatter::BATTER_TITLE_MVP);
+    const int mvps = Count(player.ListTitles,
+                           isPitcher ? BaseballPitcher::PITCHER_TITLE_MVP : BaseballBatter::BATTER_TITLE_MVP);
     if (allStars > 0) text += DotNetFormat::Format("{0}*All-Star", {allStars});
     if (mvps > 0) text += DotNetFormat::Format(" - {0}*MVP", {mvps});
     if (player.CupTitles > 0) text += DotNetFormat::Format(" - {0}*rings", {player.CupTitles});
@@ -53,10 +53,11 @@ std::string HofPlayerCell::GetPlayerStatsSummary(const SportsPlayer& player) {
         const std::string record =
             pitcher->IsStarter
                 ? std::to_string(pitcher->CareerWins()) + "-" + std::to_string(pitcher->CareerLoses()) + " "
-                : std::to_string(pitcher->CareerSaves()) + "/" + std::to_string(pitcher->CareerSaveAttempts()) +
-                      " SV ";
-        return record + Whole(pitcher->inningsPlayed()) + "IP " + std::to_string(pitcher->CareerStrikeouts()) +
-               "K " + DotNetFormat::FormatNumber(pitcher->Era(), "0.000") + " ERA";
+                : std::to_string(pitcher->CareerSaves()) + "/" +
+                      std::to_string(pitcher->CareerSaveAttempts()) + " SV ";
+        return record + Whole(pitcher->inningsPlayed()) + "IP " +
+               std::to_string(pitcher->CareerStrikeouts()) + "K " +
+               DotNetFormat::FormatNumber(pitcher->Era(), "0.000") + " ERA";
     }
     return {};
 }

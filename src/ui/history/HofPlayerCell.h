@@ -15,11 +15,13 @@ class HofPlayerCell : public VelkornComponent {
     Q_OBJECT
 
 public:
-    using ClickCallback = std::function<void(const std::shared_ptr<SportsTeam>&, const std::shared_ptr<SportsPlayer>&)>;
+    using ClickCallback =
+        std::function<void(const std::shared_ptr<SportsTeam>&, const std::shared_ptr<SportsPlayer>&)>;
 
     HofPlayerCell(QQuickItem* root, QObject* parent);
 
-    void SetPlayer(std::shared_ptr<SportsPlayer> player, std::shared_ptr<SportsTeam> team, ClickCallback clickCallback);
+    void SetPlayer(std::shared_ptr<SportsPlayer> player, std::shared_ptr<SportsTeam> team,
+                   ClickCallback clickCallback);
     // Career figures, integers truncated: average, home runs, OPS and wOBA of
     // a batter; record (or saves of a reliever), innings, strikeouts and ERA
     // of a pitcher.

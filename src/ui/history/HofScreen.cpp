@@ -52,9 +52,11 @@ void HofScreen::BindRow(QQuickItem* row, int index) {
     });
 }
 
-void HofScreen::OnPlayerClick(const std::shared_ptr<SportsTeam>& team, const std::shared_ptr<SportsPlayer>& player) {
+void HofScreen::OnPlayerClick(const std::shared_ptr<SportsTeam>& team,
+                              const std::shared_ptr<SportsPlayer>& player) {
     if (!team || !player) return;
-    NavigateToScreen("Lineup/PlayerDetails", std::make_shared<PlayerDetailsArgs>(team->Id, player->Id, false, false, true));
+    NavigateToScreen("Lineup/PlayerDetails",
+                     std::make_shared<PlayerDetailsArgs>(team->Id, player->Id, false, false, true));
 }
 
 void HofScreen::AddRetiredPlayersIfNeeded(const std::vector<TeamAndPlayers>& map) {

@@ -37,9 +37,11 @@ void LeagueRecordsScreen::UpdateUi(const LeagueRecordsBook& book, bool hasHistor
     HistoryTexts::SetVisible(NoHistoryMessage, !hasHistory);
     if (hasHistory) {
         rows_.push_back({GetString("batters_title"), {}, true});
-        for (const auto& record : book.Batters()) rows_.push_back({GetString(record.LabelKey), record, false});
+        for (const auto& record : book.Batters())
+            rows_.push_back({GetString(record.LabelKey), record, false});
         rows_.push_back({GetString("pitchers"), {}, true});
-        for (const auto& record : book.Pitchers()) rows_.push_back({GetString(record.LabelKey), record, false});
+        for (const auto& record : book.Pitchers())
+            rows_.push_back({GetString(record.LabelKey), record, false});
     }
     if (Content) Content->setProperty("model", static_cast<int>(rows_.size()));
 }
@@ -55,10 +57,10 @@ void LeagueRecordsScreen::BindRow(QQuickItem* row, int index) {
     const std::string team = HistoryTexts::CompleteName(season.get(), record.TeamId);
     row->setProperty("playerText", QString::fromStdString(OutsideText::Escape(record.PlayerName) + " (" +
                                                           record.ValueText + ")"));
-    row->setProperty("teamText",
-                     QString::fromStdString(team + " (" +
-                                            std::to_string(HistoryTexts::CalendarYear(season.get(), record.Year)) +
-                                            ")"));
+    row->setProperty(
+        "teamText",
+        QString::fromStdString(team + " (" +
+                               std::to_string(HistoryTexts::CalendarYear(season.get(), record.Year)) + ")"));
     row->setProperty("isTappable", !record.PlayerId.empty());
 }
 

@@ -97,10 +97,12 @@ void LegendsCollectionScreen::UpdateUi() {
     int unlocked = 0;
     for (const auto& [position, players] : mapPositionAndPlayers) {
         if (players.empty()) continue;
-        const int sectionUnlocked = static_cast<int>(std::count_if(
-            players.begin(), players.end(), [this](const auto& player) { return IsPlayerUnlocked(*player); }));
+        const int sectionUnlocked =
+            static_cast<int>(std::count_if(players.begin(), players.end(),
+                                           [this](const auto& player) { return IsPlayerUnlocked(*player); }));
         rows_.push_back({position, nullptr, static_cast<int>(players.size()), sectionUnlocked});
-        for (const auto& player : players) rows_.push_back({position, player, 0, 0});
+        for (const auto& player : players)
+            rows_.push_back({position, player, 0, 0});
         total += static_cast<int>(players.size());
         unlocked += sectionUnlocked;
     }
@@ -125,8 +127,9 @@ void LegendsCollectionScreen::BindRow(QQuickItem* row, int index) {
     row->setProperty("isUnlocked", isUnlocked);
     row->setProperty("isSuperLegend", isSuperLegend);
     row->setProperty("position", QString::fromStdString(entry.position));
-    row->setProperty("name", isUnlocked ? QString::fromStdString(entry.player->FirstName + " " + entry.player->Name)
-                                        : row->property("lockedLabel").toString());
+    row->setProperty("name", isUnlocked
+                                 ? QString::fromStdString(entry.player->FirstName + " " + entry.player->Name)
+                                 : row->property("lockedLabel").toString());
 }
 
 } // namespace xb

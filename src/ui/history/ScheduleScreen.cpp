@@ -53,8 +53,8 @@ void ScheduleScreen::BindRow(QQuickItem* row, int index) {
     row->setObjectName(QStringLiteral("ScheduleGame_") + QString::number(index));
     row->setProperty("isSection", false);
     const auto& game = rows_[static_cast<std::size_t>(index)];
-    const bool isClub = coachTeam &&
-                        (game.gameScore->homeTeamId == coachTeam->Id || game.gameScore->visitorTeamId == coachTeam->Id);
+    const bool isClub = coachTeam && (game.gameScore->homeTeamId == coachTeam->Id ||
+                                      game.gameScore->visitorTeamId == coachTeam->Id);
     row->setProperty("isHighlighted", isClub);
     ScoreboardRow::Bind(row, *league, game, std::string(), true);
 }
@@ -69,7 +69,8 @@ void ScheduleScreen::OnGameScoreClick(const BaseballGameScore& gamescore) {
     auto* league = dynamic_cast<BaseballSeason*>(season.get());
     const auto gameDay = league ? league->GetGameDay(currentDay) : nullptr;
     if (!gameDay) return;
-    NavigateToScreen("Game/GameScoreScreen", std::make_shared<GameScoreArgs>(gameDay->id, gamescore.id, false));
+    NavigateToScreen("Game/GameScoreScreen",
+                     std::make_shared<GameScoreArgs>(gameDay->id, gamescore.id, false));
 }
 
 } // namespace xb

@@ -10,7 +10,8 @@ namespace {
 void BindSide(QQuickItem* row, const char* prefix, const std::shared_ptr<SportsTeam>& team, int runs,
               bool showScore) {
     const QString side = QString::fromLatin1(prefix);
-    row->setProperty((side + "Name").toUtf8().constData(), team ? QString::fromStdString(team->City) : QString("-"));
+    row->setProperty((side + "Name").toUtf8().constData(),
+                     team ? QString::fromStdString(team->City) : QString("-"));
     row->setProperty((side + "Score").toUtf8().constData(), showScore ? QString::number(runs) : QString());
     if (!team) return;
     if (QObject* logo = ObjectTreeUtils::FindDeepChild(row, side.at(0).toUpper() + side.mid(1) + "TeamLogo"))
