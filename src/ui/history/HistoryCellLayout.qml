@@ -36,8 +36,10 @@ Card {
                     font.weight: Font.Bold
                 }
                 Row {
+                    width: parent.width
                     spacing: Theme.spacingXs
                     AppText {
+                        id: championLabel
                         text: Translations.get("history_champion")
                         font.pixelSize: Theme.fontCaption
                         font.weight: Font.DemiBold
@@ -46,6 +48,8 @@ Card {
                     }
                     AppText {
                         objectName: "ChampionTeamName"
+                        width: parent.width - championLabel.implicitWidth - Theme.spacingXs
+                        elide: Text.ElideRight
                         textFormat: Text.StyledText
                         font.weight: Font.DemiBold
                         anchors.verticalCenter: parent.verticalCenter
