@@ -14,6 +14,15 @@
 #include "ui/franchise/TradesScreen.h"
 #include "ui/franchise/TransactionsScreen.h"
 #include "ui/game/GameScreen.h"
+#include "ui/history/AchievementsScreen.h"
+#include "ui/history/AwardsScreen.h"
+#include "ui/history/CoachScheduleScreen.h"
+#include "ui/history/CollectableRingsScreen.h"
+#include "ui/history/HistoryScreen.h"
+#include "ui/history/HofScreen.h"
+#include "ui/history/LeagueRecordsScreen.h"
+#include "ui/history/LegendsCollectionScreen.h"
+#include "ui/history/ScheduleScreen.h"
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
@@ -98,6 +107,15 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<DraftAvailableScoutsScreen>("Scouting/DraftAvailableScouts",
                                             QStringLiteral("franchise/DraftAvailableScoutsScreen.qml"));
         app.Add<TeamRankingsScreen>("Lineup/TeamRankings", QStringLiteral("season/TeamRankingsScreen.qml"));
+        app.Add<AwardsScreen>("Clubhouse/AwardsScreen", QStringLiteral("history/AwardsScreen.qml"));
+        app.Add<HistoryScreen>("Clubhouse/HistoryScreen", QStringLiteral("history/HistoryScreen.qml"));
+        app.Add<HofScreen>("Clubhouse/HofScreen", QStringLiteral("history/HofScreen.qml"));
+        app.Add<LeagueRecordsScreen>("Clubhouse/LeagueRecords", QStringLiteral("history/LeagueRecordsScreen.qml"));
+        app.Add<CollectableRingsScreen>("Clubhouse/CollectableRings", QStringLiteral("history/CollectableRingsScreen.qml"));
+        app.Add<LegendsCollectionScreen>("Clubhouse/LegendsCollection", QStringLiteral("history/LegendsCollectionScreen.qml"));
+        app.Add<AchievementsScreen>("Clubhouse/Achievements", QStringLiteral("history/AchievementsScreen.qml"));
+        app.Add<CoachScheduleScreen>("Season/CoachSchedule", QStringLiteral("history/CoachScheduleScreen.qml"));
+        app.Add<ScheduleScreen>("Season/Schedule", QStringLiteral("history/ScheduleScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

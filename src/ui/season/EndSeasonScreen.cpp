@@ -57,7 +57,7 @@ EndSeasonScreen::EndSeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) 
     retryPopup = new ConfirmPopup(Child(root, "SeasonChangeFailedPopup"), this);
     if (root)
         for (const QVariant& ring : root->property("ringIds").toList())
-            Rings.ListRings.push_back({ring.toString().toStdString()});
+            Rings.ListRings.push_back({ring.toString().toStdString(), {}, {}});
     ConnectClick("NextSeasonButton", [this] { OnStartNewSeasonClick(); });
     ConnectClick("RateGameButton", [this] { OnRateGameClick(); });
 }
