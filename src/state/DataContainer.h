@@ -48,6 +48,7 @@ class NeverendingData;
 class PlayerProfile;
 class RetiredPlayer;
 class ScenarioMetadatas;
+class CollectableRings;
 class Season;
 class SessionMapMetadatas;
 class SportsTeam;
@@ -268,6 +269,8 @@ public:
     std::shared_ptr<ITextEngineFactory> TextEngineFactory;
     std::shared_ptr<BaseProceduralTextEngine> ProceduralTextEngine;
     std::shared_ptr<const ::xb::ScenarioMetadatas> ScenarioMetadatas;
+    // The rings a club can win; none before the controller loads the catalogues.
+    std::shared_ptr<const ::xb::CollectableRings> RingCatalogue;
     std::shared_ptr<const ::xb::SessionMapMetadatas> SessionMapMetadatas;
     std::shared_ptr<const NeverendingData> StorylineContent;
     // Set when an inbox letter leads to the online mode; the season hub clears it.

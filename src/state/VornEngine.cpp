@@ -11,6 +11,7 @@
 #include "careers/MyPlayerMetadata.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/ChallengeModels.h"
+#include "franchise/CollectableRings.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/MirelMetadata.h"
@@ -273,6 +274,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
     LoadAsset(MyPlayerMetadata, ::xb::MyPlayerMetadata::RESOURCE_PATH);
     LoadAsset(Achievements, ::xb::Achievements::RESOURCE_PATH);
+    LoadAsset(RingCatalogue, ::xb::CollectableRings::RESOURCE_PATH);
     LoadAsset(ChallengeModels, ::xb::ChallengeModels::RESOURCE_PATH);
     LoadAsset(StarterChallengeModels, ::xb::ChallengeModels::STARTER_RESOURCE_PATH);
     if (!WillData) {
@@ -303,6 +305,7 @@ void VornEngine::Init(GameType type) {
     AttachLeagueEngines();
 
     hub.Init(ScenarioMetadatas, SessionMapMetadatas);
+    hub.RingCatalogue = RingCatalogue;
     if (const auto quilloEngine = hub.GetQuilloEngine())
         quilloEngine->Init(QuilloData);
     else

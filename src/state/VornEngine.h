@@ -16,6 +16,7 @@
 namespace xb {
 
 class Achievements;
+class CollectableRings;
 class BaseballGoalMetadatas;
 class BaseballPlayer;
 class BaseballSeason;
@@ -79,6 +80,7 @@ public:
     std::shared_ptr<const ::xb::ChallengeModels> StarterChallengeModels;
     std::shared_ptr<const ::xb::UniversityMetadatas> UniversityMetadatas;
     std::shared_ptr<const ::xb::Achievements> Achievements;
+    std::shared_ptr<const ::xb::CollectableRings> RingCatalogue;
     std::shared_ptr<const ::xb::ScoutingMetadata> ScoutingMetadata;
     std::shared_ptr<const ::xb::ProdigyMetadata> ProdigyMetadata;
     std::shared_ptr<const ::xb::ProceduralTextMetadata> ProceduralTextMetadata;

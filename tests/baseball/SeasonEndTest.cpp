@@ -66,7 +66,7 @@ protected:
     }
 
     std::shared_ptr<BaseballSeason> season;
-    CollectableRings rings{{{"ring-gold"}}};
+    CollectableRings rings{{{"ring-gold", {}, {}}}};
     TrophyPostman postman;
 };
 

@@ -79,9 +79,10 @@ TEST_F(PlayerGrantsTest, AskedLegendWinsAndRepeatsComeOnlyWithManyLegends) {
         team.listBatters.push_back(BaseballRosters::Copy(*all[i]));
     for (int draw = 0; draw < 40; ++draw) {
         const auto drawn = LegendPool::Draw(team, *PackagedPlayers::Shared(), false, "", "");
-        if (const auto batter = std::dynamic_pointer_cast<BaseballBatter>(drawn))
+        if (const auto batter = std::dynamic_pointer_cast<BaseballBatter>(drawn)) {
             EXPECT_TRUE(std::none_of(team.listBatters.begin(), team.listBatters.end(),
                                      [&](const auto& held) { return held->UniqueId == batter->UniqueId; }));
+        }
     }
     team.listBatters.push_back(BaseballRosters::Copy(*all[1]));
     bool repeated = false;
@@ -118,7 +119,9 @@ TEST_F(PlayerGrantsTest, AnEventPlayerJoinsAtAKnownPosition) {
             const auto batter = std::dynamic_pointer_cast<BaseballBatter>(player);
             ASSERT_TRUE(batter);
             // The generator makes a few batters of any position designated hitters.
-            if (c.position == "SS") EXPECT_THAT(batter->preferedPosition, testing::AnyOf("SS", "DH"));
+            if (c.position == "SS") {
+                EXPECT_THAT(batter->preferedPosition, testing::AnyOf("SS", "DH"));
+            }
             EXPECT_NE(std::find(BaseballBatter::POSITIONS_LIST.begin(), BaseballBatter::POSITIONS_LIST.end(),
                                 batter->preferedPosition),
                       BaseballBatter::POSITIONS_LIST.end());

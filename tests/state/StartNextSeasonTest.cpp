@@ -42,7 +42,7 @@ protected:
                                    .careers = careers,
                                    .franchise = franchise,
                                    .seasonEnd = seasonEnd});
-        rings.ListRings = {{"ring-gold"}, {"ring-onyx"}};
+        rings.ListRings = {{"ring-gold", {}, {}}, {"ring-onyx", {}, {}}};
     }
     ~StartNextSeasonTest() override { UniversityEngine::GetInstance().InitMetadata(nullptr); }
 

@@ -1,7 +1,6 @@
 #include "ui/history/CollectableRingsScreen.h"
 
-#include "model/JsonConverter.h"
-#include "model/Logger.h"
+#include "state/DataContainer.h"
 #include "ui/history/CollectableRingCell.h"
 #include "ui/history/HistoryTexts.h"
 
@@ -18,14 +17,9 @@ CollectableRingsScreen::CollectableRingsScreen(QQuickItem* root) : AbstractPlaye
 void CollectableRingsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) return;
-    try {
-        CollectableRings =
-            JsonConverter::FromResFile<::xb::CollectableRings>(::xb::CollectableRings::RESOURCE_PATH);
-    } catch (const std::exception& e) {
-        // Without its catalogue the album shows only the count of rings won.
-        Logger::LogException(e);
-        CollectableRings = {};
-    }
+    // Without its catalogue the album shows only the count of rings won.
+    const auto catalogue = DataContainer::Instance().RingCatalogue;
+    CollectableRings = catalogue ? *catalogue : ::xb::CollectableRings{};
     UpdateUi();
 }
 
