@@ -18,6 +18,7 @@
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/stadium/StadiumEventsScreen.h"
+#include "ui/stadium/StadiumJerseySalesScreen.h"
 #include "ui/stadium/StadiumMainScreen.h"
 #include "ui/stadium/StadiumRankingsScreen.h"
 #include "ui/stadium/StadiumReportScreen.h"
@@ -84,6 +85,7 @@ protected:
     }
     StadiumMainScreen* OpenFromTheSeasonHub(HubScene& scene) {
         scene.Settle();
+        EXPECT_TRUE(scene.IsShown("StadiumButton"));
         scene.Click("StadiumButton");
         scene.Advance(400);
         return qobject_cast<StadiumMainScreen*>(scene.Top());
@@ -403,6 +405,57 @@ TEST_F(StadiumScreensTest, AnEmptyConcertNameBringsABandAndAPromotionBooksInOneT
     ASSERT_TRUE(stadium.UpcomingEvent);
     EXPECT_EQ(stadium.UpcomingEvent->EventAttractionName, expected.Name);
     EXPECT_DOUBLE_EQ(stadium.Money, before - expected.Price);
+}
+
+TEST_F(StadiumScreensTest, JerseySalesAndTheListsThatHaveNothingToShow) {
+    Stadium& stadium = UserStadium();
+    const auto lineup = career.UserTeam().BattingLineup();
+    ASSERT_GE(lineup.size(), 2u);
+    stadium.AddPlayerJerseySales(lineup[1]->Id, 30);
+    stadium.AddPlayerJerseySales(lineup[0]->Id, 12);
+    stadium.AddGenericJerseySales(5);
+    HubScene scene(career);
+    StadiumMainScreen* hub = OpenFromTheSeasonHub(scene);
+    ASSERT_TRUE(hub);
+
+    scene.Click("JerseySalesButton");
+    scene.Advance(400);
+    auto* sales = qobject_cast<StadiumJerseySalesScreen*>(scene.Top());
+    ASSERT_TRUE(sales);
+    QObject* total = scene.Find("JerseySalesRow_0");
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->property("label").toString(), Tr("stadium_jersey_sales_total"));
+    EXPECT_EQ(total->property("record").toString(), QStringLiteral("47"));
+    EXPECT_TRUE(total->property("isPlayerTeam").toBool());
+    EXPECT_EQ(scene.Find("JerseySalesRow_1")->property("label").toString().toStdString(), "1. " + lineup[1]->Name);
+    EXPECT_EQ(scene.Find("JerseySalesRow_2")->property("label").toString().toStdString(), "2. " + lineup[0]->Name);
+    scene.Click("TabButton1");
+    scene.Advance(300);
+    EXPECT_FALSE(scene.IsShown("EmptyView"));
+    EXPECT_EQ(scene.Find("JerseySalesRow_0")->property("label").toString().toStdString(), "1. " + lineup[1]->Name);
+    EXPECT_TRUE(scene.Find("JerseySalesRow_0")->property("isPlayerTeam").toBool());
+    scene.Click("TeamRankingsButton");
+    scene.Advance(400);
+    auto* rankings = qobject_cast<StadiumRankingsScreen*>(scene.Top());
+    ASSERT_TRUE(rankings);
+    EXPECT_EQ(rankings->SelectedTabIndex, 5) << "the jersey-sales tab";
+    EXPECT_EQ(rankings->listRows.front()->TeamId, stadium.TeamId);
+    scene.Click("BackButton");
+    scene.Advance(400);
+    scene.Click("BackButton");
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top(), hub);
+
+    // Nothing built yet: the visit shows why and closes by itself.
+    scene.Click("SeeShopsButton");
+    scene.Advance(0);
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("stadium_shops_no_shop"));
+    scene.Advance(100);
+    EXPECT_EQ(scene.Top(), hub);
+    scene.Advance(3600);
+    scene.Click("SeeRetiredPlayersButton");
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("stadium_retired_none"));
+    EXPECT_EQ(scene.Top(), hub);
 }
 
 } // namespace
