@@ -182,8 +182,9 @@ void StadiumEngine::EndBookedEvent(Stadium& stadium, bool isUserStadium, int att
             // Typed names go in sealed: the post's expansion must not read them as tokens.
             text = StringExtensions::ReplaceEvery(text, Stadium::EVENT_NAME_TOKEN,
                                                   OutsideText::Seal(event.EventAttractionName));
+            const std::string park = OutsideText::Seal(stadium.Name);
             personaEngine->AddArbitraryFanMessage(
-                StringExtensions::ReplaceEvery(text, Stadium::PARK_NAME_TOKEN, OutsideText::Seal(stadium.Name)));
+                StringExtensions::ReplaceEvery(text, Stadium::PARK_NAME_TOKEN, park));
         }
         if (postmanEngine)
             postmanEngine->SendStadiumAfterEventMessage(stadium.Name, stadium.DirectorName, event.Name,

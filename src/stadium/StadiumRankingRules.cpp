@@ -24,8 +24,8 @@ int StadiumRankingRules::StatOf(const Stadium& stadium, int tab, const StadiumDa
     }
 }
 
-IStadiumContainer::StadiumList StadiumRankingRules::Sort(const IStadiumContainer::StadiumList& stadiums, int tab,
-                                                         const StadiumData& data) {
+IStadiumContainer::StadiumList StadiumRankingRules::Sort(const IStadiumContainer::StadiumList& stadiums,
+                                                         int tab, const StadiumData& data) {
     IStadiumContainer::StadiumList sorted;
     for (const auto& stadium : stadiums)
         if (stadium) sorted.push_back(stadium);
@@ -33,22 +33,23 @@ IStadiumContainer::StadiumList StadiumRankingRules::Sort(const IStadiumContainer
     std::vector<std::pair<int, std::shared_ptr<Stadium>>> keyed;
     for (const auto& stadium : sorted)
         keyed.emplace_back(StatOf(*stadium, tab, data), stadium);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i)
         sorted[i] = keyed[i].second;
     return sorted;
 }
 
-int StadiumRankingRules::PlaceOf(const IStadiumContainer::StadiumList& stadiums, const Stadium& stadium, int tab,
-                                 const StadiumData& data) {
+int StadiumRankingRules::PlaceOf(const IStadiumContainer::StadiumList& stadiums, const Stadium& stadium,
+                                 int tab, const StadiumData& data) {
     const auto sorted = Sort(stadiums, tab, data);
     for (std::size_t i = 0; i < sorted.size(); ++i)
         if (sorted[i].get() == &stadium) return static_cast<int>(i) + 1;
     return 0;
 }
 
-Stadium::PlayerJerseySales StadiumRankingRules::LeagueJerseySales(const IStadiumContainer::StadiumList& stadiums,
-                                                                  const TeamOf& teamOf) {
+Stadium::PlayerJerseySales
+StadiumRankingRules::LeagueJerseySales(const IStadiumContainer::StadiumList& stadiums, const TeamOf& teamOf) {
     Stadium::PlayerJerseySales merged;
     for (const auto& stadium : stadiums) {
         if (!stadium) continue;
@@ -63,7 +64,8 @@ Stadium::PlayerJerseySales StadiumRankingRules::LeagueJerseySales(const IStadium
                 known->second += sales;
         }
     }
-    std::stable_sort(merged.begin(), merged.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     return merged;
 }
 

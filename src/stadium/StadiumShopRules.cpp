@@ -13,7 +13,8 @@ bool IsBuilt(const Stadium& stadium, int shopId) {
 
 } // namespace
 
-StadiumShopRules::StadiumShopRules(const StadiumEngine& engine, const StadiumData& data, const Stadium& stadium)
+StadiumShopRules::StadiumShopRules(const StadiumEngine& engine, const StadiumData& data,
+                                   const Stadium& stadium)
     : engine_(engine), data_(data), stadium_(stadium) {
     const int highest = data.GetHighestShopLevel();
     for (int level = 0; level <= highest; ++level) {
@@ -47,25 +48,27 @@ std::vector<StadiumShop> StadiumShopRules::ListFor(Mode mode) const {
 
 double StadiumShopRules::PriceOf(const StadiumShop& shop) const {
     if (shop.IsDecoration()) return engine_.GetMonumentPrice(stadium_);
-    if (shop.Level < 0 || shop.Level >= static_cast<int>(levelPrices_.size())) return engine_.GetShopPrice(stadium_, shop);
+    if (shop.Level < 0 || shop.Level >= static_cast<int>(levelPrices_.size()))
+        return engine_.GetShopPrice(stadium_, shop);
     return levelPrices_[static_cast<std::size_t>(shop.Level)];
 }
 
 int StadiumShopRules::BuiltShopsCount() const {
     const auto built = engine_.GetListStadiumShops(stadium_);
-    return static_cast<int>(
-        std::count_if(built.begin(), built.end(), [](const StadiumShop& shop) { return !shop.IsDecoration(); }));
+    return static_cast<int>(std::count_if(built.begin(), built.end(),
+                                          [](const StadiumShop& shop) { return !shop.IsDecoration(); }));
 }
 
 int StadiumShopRules::BuiltDecorationsCount() const {
     const auto built = engine_.GetListStadiumShops(stadium_);
-    return static_cast<int>(
-        std::count_if(built.begin(), built.end(), [](const StadiumShop& shop) { return shop.IsDecoration(); }));
+    return static_cast<int>(std::count_if(built.begin(), built.end(),
+                                          [](const StadiumShop& shop) { return shop.IsDecoration(); }));
 }
 
 std::string StadiumShopRules::PurchaseRefusal(const StadiumShop& shop) const {
     if (stadium_.IsBuilding) return "stadium_shop_already_building";
-    if (!shop.IsDecoration() && BuiltShopsCount() >= stadium_.GetMaxShopsCount()) return "stadium_max_shops_error";
+    if (!shop.IsDecoration() && BuiltShopsCount() >= stadium_.GetMaxShopsCount())
+        return "stadium_max_shops_error";
     if (PriceOf(shop) > stadium_.Money) return "stadium_new_shop_error_money";
     return {};
 }
@@ -89,7 +92,8 @@ std::string StadiumShopRules::NewShopRefusal(bool hasGameInProgress) const {
     if (hasGameInProgress) return "stadium_error_game_progress";
     if (stadium_.IsBuilding) return "stadium_shop_already_building";
     const int count = BuiltShopsCount();
-    if (stadium_.UnlockedShopsSpots == stadium_.GetMaxUnlockableSpots() && count == stadium_.GetMaxShopsCount())
+    if (stadium_.UnlockedShopsSpots == stadium_.GetMaxUnlockableSpots() &&
+        count == stadium_.GetMaxShopsCount())
         return "stadium_max_spots_error";
     if (count < stadium_.GetMaxShopsCount()) return {};
     return "stadium_max_shops_error";

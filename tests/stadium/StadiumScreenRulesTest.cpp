@@ -181,7 +181,10 @@ TEST_F(ShopRulesTest, AchievementsCountWhatWasBuiltBeforeThePurchase) {
     const Case cases[] = {
         {0, 3, 45, {StadiumShopRules::ACHIEVEMENT_FOUR_DECORATIONS}},
         {0, 2, 45, {}},
-        {0, 7, 49, {StadiumShopRules::ACHIEVEMENT_FOUR_DECORATIONS, StadiumShopRules::ACHIEVEMENT_MANY_DECORATIONS}},
+        {0,
+         7,
+         49,
+         {StadiumShopRules::ACHIEVEMENT_FOUR_DECORATIONS, StadiumShopRules::ACHIEVEMENT_MANY_DECORATIONS}},
         {5, 0, 6, {StadiumShopRules::ACHIEVEMENT_SIX_SHOPS}},
         {4, 9, 6, {}},
         {25, 0, 26, {StadiumShopRules::ACHIEVEMENT_SIX_SHOPS, StadiumShopRules::ACHIEVEMENT_MANY_SHOPS}},
@@ -206,7 +209,8 @@ TEST(StadiumEventBookingTest, AttractionNamesComeFromTheUserOrTheEventsKind) {
 
     event.type = StadiumEvent::EventType::TYPE_CONCERT;
     EXPECT_EQ(StadiumEventBooking::AttractionName(event, "", {}, &metadata), "The Rain Delays");
-    EXPECT_EQ(StadiumEventBooking::AttractionName(event, "  <i>Neon</i> \"Owls\" ", {}, &metadata), "Neon Owls");
+    EXPECT_EQ(StadiumEventBooking::AttractionName(event, "  <i>Neon</i> \"Owls\" ", {}, &metadata),
+              "Neon Owls");
     event.type = StadiumEvent::EventType::TYPE_MOVIE;
     EXPECT_EQ(StadiumEventBooking::AttractionName(event, " ", {}, &metadata), "Return of the Lighthouse");
     event.type = StadiumEvent::EventType::TYPE_PLAYER_PROMO;
@@ -217,9 +221,12 @@ TEST(StadiumEventBookingTest, AttractionNamesComeFromTheUserOrTheEventsKind) {
 }
 
 TEST(StadiumEventBookingTest, TheFoodQuestionNeedsThreeFoodsOnTheMenu) {
-    EXPECT_EQ(StadiumEventBooking::NextStep(StadiumEventBooking::STEP_AUDIENCE, 3), StadiumEventBooking::STEP_FOOD);
-    EXPECT_EQ(StadiumEventBooking::NextStep(StadiumEventBooking::STEP_AUDIENCE, 2), StadiumEventBooking::STEP_ENDING);
-    EXPECT_EQ(StadiumEventBooking::NextStep(StadiumEventBooking::STEP_FOOD, 3), StadiumEventBooking::STEP_ENDING);
+    EXPECT_EQ(StadiumEventBooking::NextStep(StadiumEventBooking::STEP_AUDIENCE, 3),
+              StadiumEventBooking::STEP_FOOD);
+    EXPECT_EQ(StadiumEventBooking::NextStep(StadiumEventBooking::STEP_AUDIENCE, 2),
+              StadiumEventBooking::STEP_ENDING);
+    EXPECT_EQ(StadiumEventBooking::NextStep(StadiumEventBooking::STEP_FOOD, 3),
+              StadiumEventBooking::STEP_ENDING);
     EXPECT_EQ(StadiumEventBooking::NextStep(StadiumEventBooking::STEP_ENDING, 0), StadiumEventBooking::STEPS);
 }
 
@@ -250,7 +257,8 @@ TEST_F(RankingRulesTest, HighestFirstWithTiesInStoreOrder) {
     EXPECT_EQ(Order(StadiumRankingRules::ATTENDANCE), (std::vector<std::string>{"b", "a", "c", "d"}))
         << "20000.5 truncates to 20000 for a and c, which keep the store's order";
     EXPECT_EQ(Order(StadiumRankingRules::FOOD), (std::vector<std::string>{"b", "d", "c", "a"}));
-    EXPECT_EQ(Order(17), (std::vector<std::string>{"a", "b", "c", "d"})) << "an unknown tab keeps the store's order";
+    EXPECT_EQ(Order(17), (std::vector<std::string>{"a", "b", "c", "d"}))
+        << "an unknown tab keeps the store's order";
     EXPECT_EQ(StadiumRankingRules::StatOf(*user, 17, *catalogue), 20000);
     EXPECT_EQ(StadiumRankingRules::PlaceOf(stadiums, *user, StadiumRankingRules::ATTENDANCE, *catalogue), 3);
     EXPECT_EQ(Strings::getOrdinalFor(3), "3rd");
@@ -287,9 +295,11 @@ TEST(RetiredNumberRulesTest, PickerLinesNameThePlayerHisPositionAndNumber) {
     RetiredPlayer plain("p1", "Vance");
     plain.Position = "SS";
     plain.JerseyNumber = 12;
-    EXPECT_EQ(RetiredNumberRules::PickerLine(plain), "Vance (SS) - N\xC2\xB0" "12");
+    EXPECT_EQ(RetiredNumberRules::PickerLine(plain), "Vance (SS) - N\xC2\xB0"
+                                                     "12");
     plain.Nickname = "Rocket";
-    EXPECT_EQ(RetiredNumberRules::PickerLine(plain), "Vance \"Rocket\" (SS) - N\xC2\xB0" "12");
+    EXPECT_EQ(RetiredNumberRules::PickerLine(plain), "Vance \"Rocket\" (SS) - N\xC2\xB0"
+                                                     "12");
 }
 
 TEST(RetiredNumberRulesTest, RefusalsComeInTheirOrder) {
@@ -317,9 +327,10 @@ TEST(RetiredNumberRulesTest, RefusalsComeInTheirOrder) {
     for (const Case& c : cases) {
         stadium.Size = c.size;
         stadium.Money = c.money;
-        EXPECT_EQ(RetiredNumberRules::Refusal(c.isCareer, c.inGame, stadium,
-                                              c.withCandidate ? players : RetiredNumberRules::Players{honoured}),
-                  c.refusal);
+        EXPECT_EQ(
+            RetiredNumberRules::Refusal(c.isCareer, c.inGame, stadium,
+                                        c.withCandidate ? players : RetiredNumberRules::Players{honoured}),
+            c.refusal);
     }
     EXPECT_EQ(RetiredNumberRules::Candidates(players), RetiredNumberRules::Players{candidate});
 }

@@ -12,6 +12,8 @@
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
 #include "text/BaseProceduralTextEngine.h"
+#include "text/IPersonaEngine.h"
+#include "text/PersonaMessage.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/GenericStringPickerPopup.h"
@@ -47,14 +49,16 @@ protected:
     ~StadiumScreensTest() override { BaseballDataContainer::Instance()->SaveCurrentGame(nullptr); }
 
     Stadium& UserStadium() {
-        auto stadium = StadiumEngine::GetInstance().StadiumContainer->GetStadiumByTeamId(career.UserTeam().Id);
+        auto stadium =
+            StadiumEngine::GetInstance().StadiumContainer->GetStadiumByTeamId(career.UserTeam().Id);
         EXPECT_TRUE(stadium);
         return *stadium;
     }
     // The user's stadium as the slot stores it.
     std::shared_ptr<Stadium> SavedUserStadium() {
         career.saver->WaitForPendingSaves();
-        const auto list = career.saver->Load<IStadiumContainer::StadiumList>(StadiumContainer::PREFS_STADIUMS);
+        const auto list =
+            career.saver->Load<IStadiumContainer::StadiumList>(StadiumContainer::PREFS_STADIUMS);
         if (list)
             for (const auto& stadium : *list)
                 if (stadium && stadium->TeamId == career.UserTeam().Id) return stadium;
@@ -68,8 +72,9 @@ protected:
     // The user's game stored as under way.
     void StartTheUsersGame() {
         const auto teams = career.season->GetListTeams();
-        BaseballDataContainer::Instance()->SaveCurrentGame(std::make_shared<BaseballGame>(
-            career.season->GetBaseballTeamById(teams[0]->Id), career.season->GetBaseballTeamById(teams[1]->Id)));
+        BaseballDataContainer::Instance()->SaveCurrentGame(
+            std::make_shared<BaseballGame>(career.season->GetBaseballTeamById(teams[0]->Id),
+                                           career.season->GetBaseballTeamById(teams[1]->Id)));
     }
     void TapRow(HubScene& scene, const char* list, const std::string& rowName, int index) {
         test::BringRowIntoView(scene.Find(list), index);
@@ -97,6 +102,8 @@ protected:
 TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     Stadium& stadium = UserStadium();
     stadium.Money = 2000;
+    // A typed name that reads like a template token.
+    stadium.Name = "BAND Yard";
     HubScene scene(career);
     StadiumMainScreen* hub = OpenFromTheSeasonHub(scene);
     ASSERT_TRUE(hub);
@@ -121,9 +128,18 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
         EXPECT_LE(shop.SizeRequired, 0) << shop.Name;
     EXPECT_GE(shops->listShops.front().Level, shops->listShops.back().Level);
     scene.ScreenshotsInPlace("stadium_shops");
-    const StadiumShop bought = shops->listShops.front();
-    TapRow(scene, "Content", "StadiumShopCell_", 0);
+    const auto withPark =
+        std::find_if(shops->listShops.begin(), shops->listShops.end(), [](const StadiumShop& shop) {
+            return shop.PersonaText.find(Stadium::PARK_NAME_TOKEN) != std::string::npos;
+        });
+    ASSERT_NE(withPark, shops->listShops.end());
+    const StadiumShop bought = *withPark;
+    TapRow(scene, "Content", "StadiumShopCell_", static_cast<int>(withPark - shops->listShops.begin()));
     ASSERT_EQ(scene.Top(), hub) << "a purchase goes back to the hub";
+    const auto posts = DataContainer::Instance().GetPersonaEngine()->GetListMessages();
+    ASSERT_FALSE(posts.empty());
+    EXPECT_NE(posts.back().Content.find("BAND Yard"), std::string::npos)
+        << "the ballpark's name enters the fan post untouched: " << posts.back().Content;
     EXPECT_EQ(stadium.ListShops, std::vector<std::int32_t>{bought.Id});
     EXPECT_TRUE(stadium.IsBuilding);
     EXPECT_FALSE(scene.Find("AddShopButton")->property("enabled").toBool());
@@ -146,16 +162,19 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     ASSERT_EQ(scene.Top(), hub);
     EXPECT_EQ(stadium.ListShops.back(), decoration.Id) << "the tapped row is the one bought";
     EXPECT_LT(stadium.Money, afterGame);
-    EXPECT_EQ(scene.Text("ShopSubtitle"), Tr("stadium_shops_subtitle", {1, 10})) << "decorations are not shops";
+    EXPECT_EQ(scene.Text("ShopSubtitle"), Tr("stadium_shops_subtitle", {1, 10}))
+        << "decorations are not shops";
 
     // A concert under the name typed, after its questionnaire.
     scene.Click("AddEventButton");
     scene.Advance(400);
     auto* events = qobject_cast<StadiumEventsScreen*>(scene.Top());
     ASSERT_TRUE(events);
-    const auto concert = std::find_if(events->listEvents.begin(), events->listEvents.end(), [](const StadiumEvent& e) {
-        return e.type == StadiumEvent::EventType::TYPE_CONCERT && e.HasAdvancedCustomization;
-    });
+    scene.ScreenshotsInPlace("stadium_events");
+    const auto concert =
+        std::find_if(events->listEvents.begin(), events->listEvents.end(), [](const StadiumEvent& e) {
+            return e.type == StadiumEvent::EventType::TYPE_CONCERT && e.HasAdvancedCustomization;
+        });
     ASSERT_NE(concert, events->listEvents.end());
     const std::string catalogueName = concert->EventAttractionName;
     TapRow(scene, "Content", "StadiumEventCell_", static_cast<int>(concert - events->listEvents.begin()));
@@ -195,13 +214,16 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
               Tr("stadium_attendance_last_game_formatter", {stadium.ListSeasonAttendances.back()}));
     EXPECT_EQ(scene.Text("AttendanceAverage"),
               Tr("stadium_attendance_average_formatter", {stadium.GetAverageAttendance()}));
-    EXPECT_TRUE(scene.Text("RankingsAttendanceLabel").startsWith(Tr("stadium_rankings_attendance", {std::string("1st")})))
+    EXPECT_TRUE(scene.Text("RankingsAttendanceLabel")
+                    .startsWith(Tr("stadium_rankings_attendance", {std::string("1st")})))
         << "the only park that has played leads";
     scene.ScreenshotsInPlace("stadium_report");
     scene.Click("EditPricesButton");
     scene.Advance(300);
-    auto* ticketHigh = ObjectTreeUtils::FindDeepChild(scene.Find("TicketPriceCell"), QStringLiteral("PriceLevel2"));
-    auto* foodLow = ObjectTreeUtils::FindDeepChild(scene.Find("FoodPriceCell"), QStringLiteral("PriceLevel0"));
+    auto* ticketHigh =
+        ObjectTreeUtils::FindDeepChild(scene.Find("TicketPriceCell"), QStringLiteral("PriceLevel2"));
+    auto* foodLow =
+        ObjectTreeUtils::FindDeepChild(scene.Find("FoodPriceCell"), QStringLiteral("PriceLevel0"));
     ASSERT_TRUE(ticketHigh && foodLow);
     test::Scene::Click(ticketHigh);
     test::Scene::Click(foodLow);
@@ -242,7 +264,8 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     scene.Click("ValidateButton");
     scene.Advance(300);
     EXPECT_EQ(other->Name, "RiversideYards");
-    EXPECT_EQ(scene.Find("StadiumRankingRow_3")->property("label").toString(), QStringLiteral("4. RiversideYards"));
+    EXPECT_EQ(scene.Find("StadiumRankingRow_3")->property("label").toString(),
+              QStringLiteral("4. RiversideYards"));
     career.saver->WaitForPendingSaves();
     const auto saved = career.saver->Load<IStadiumContainer::StadiumList>(StadiumContainer::PREFS_STADIUMS);
     ASSERT_TRUE(saved);
@@ -266,7 +289,8 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     const double beforeExtension = stadium.Money;
     scene.Click("UpgradeButton");
     scene.Advance(300);
-    EXPECT_EQ(scene.Text("UpgradeValidateButton"), Tr("stadium_upgrade_price", {Strings::FormatKNumber(700)}));
+    EXPECT_EQ(scene.Text("UpgradeValidateButton"),
+              Tr("stadium_upgrade_price", {Strings::FormatKNumber(700)}));
     scene.Click("UpgradeValidateButton");
     scene.Advance(400);
     EXPECT_EQ(stadium.Size, 1);
@@ -300,7 +324,8 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     EXPECT_EQ(scene.stack.ShownToast(), Tr("stadium_retired_no_retired_yet"));
     scene.Click("SeeRetiredPlayersButton");
     scene.Advance(400);
-    EXPECT_EQ(scene.Find("RetiredPlayerName")->property("text").toString(), QStringLiteral("Okafor \"Iron\""));
+    EXPECT_EQ(scene.Find("RetiredPlayerName")->property("text").toString(),
+              QStringLiteral("Okafor \"Iron\""));
     EXPECT_EQ(scene.Find("RetiredPlayerSubtitle")->property("text").toString(), Tr("starter"));
 }
 
@@ -340,7 +365,8 @@ TEST_F(StadiumScreensTest, TheHubsLimitsAndRefusals) {
     stadium.Money = 100000;
     stadium.Size = 2;
     DataContainer::Instance().SaveListRetiredPlayers({std::make_shared<RetiredPlayer>("legend-2", "Vance")});
-    for (const char* button : {"UnlockSpotButton", "RetirePlayerButton", "AddEventButton", "AddDecorationButton"}) {
+    for (const char* button :
+         {"UnlockSpotButton", "RetirePlayerButton", "AddEventButton", "AddDecorationButton"}) {
         scene.Click(button);
         EXPECT_EQ(scene.stack.ShownToast(), Tr("stadium_error_game_progress", {stadium.Name})) << button;
         scene.Advance(3600);
@@ -373,8 +399,9 @@ TEST_F(StadiumScreensTest, AnEmptyConcertNameBringsABandAndAPromotionBooksInOneT
     scene.Advance(400);
     auto* events = qobject_cast<StadiumEventsScreen*>(scene.Top());
     ASSERT_TRUE(events);
-    EXPECT_TRUE(std::is_sorted(events->listEvents.begin(), events->listEvents.end(),
-                               [](const StadiumEvent& a, const StadiumEvent& b) { return a.Price < b.Price; }));
+    EXPECT_TRUE(
+        std::is_sorted(events->listEvents.begin(), events->listEvents.end(),
+                       [](const StadiumEvent& a, const StadiumEvent& b) { return a.Price < b.Price; }));
     const auto index = [&](StadiumEvent::EventType type) {
         return static_cast<int>(std::find_if(events->listEvents.begin(), events->listEvents.end(),
                                              [type](const StadiumEvent& e) { return e.type == type; }) -
@@ -427,12 +454,15 @@ TEST_F(StadiumScreensTest, JerseySalesAndTheListsThatHaveNothingToShow) {
     EXPECT_EQ(total->property("label").toString(), Tr("stadium_jersey_sales_total"));
     EXPECT_EQ(total->property("record").toString(), QStringLiteral("47"));
     EXPECT_TRUE(total->property("isPlayerTeam").toBool());
-    EXPECT_EQ(scene.Find("JerseySalesRow_1")->property("label").toString().toStdString(), "1. " + lineup[1]->Name);
-    EXPECT_EQ(scene.Find("JerseySalesRow_2")->property("label").toString().toStdString(), "2. " + lineup[0]->Name);
+    EXPECT_EQ(scene.Find("JerseySalesRow_1")->property("label").toString().toStdString(),
+              "1. " + lineup[1]->Name);
+    EXPECT_EQ(scene.Find("JerseySalesRow_2")->property("label").toString().toStdString(),
+              "2. " + lineup[0]->Name);
     scene.Click("TabButton1");
     scene.Advance(300);
     EXPECT_FALSE(scene.IsShown("EmptyView"));
-    EXPECT_EQ(scene.Find("JerseySalesRow_0")->property("label").toString().toStdString(), "1. " + lineup[1]->Name);
+    EXPECT_EQ(scene.Find("JerseySalesRow_0")->property("label").toString().toStdString(),
+              "1. " + lineup[1]->Name);
     EXPECT_TRUE(scene.Find("JerseySalesRow_0")->property("isPlayerTeam").toBool());
     scene.Click("TeamRankingsButton");
     scene.Advance(400);
@@ -445,6 +475,19 @@ TEST_F(StadiumScreensTest, JerseySalesAndTheListsThatHaveNothingToShow) {
     scene.Click("BackButton");
     scene.Advance(400);
     ASSERT_EQ(scene.Top(), hub);
+
+    // The menu, tourists and monuments open their routes.
+    for (const auto& [button, screen] : {std::pair{"FoodButton", "SCREEN_STADIUM_FOOD"},
+                                         std::pair{"TouristsButton", "SCREEN_STADIUM_TOURISTS"},
+                                         std::pair{"SouvenirsButton", "SCREEN_SOUVENIRS_LIST"}}) {
+        scene.Click(button);
+        scene.Advance(400);
+        ASSERT_NE(scene.Top(), hub) << button;
+        EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), screen);
+        scene.Click("BackButton");
+        scene.Advance(400);
+        ASSERT_EQ(scene.Top(), hub);
+    }
 
     // Nothing built yet: the visit shows why and closes by itself.
     scene.Click("SeeShopsButton");

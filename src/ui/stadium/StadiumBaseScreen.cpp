@@ -11,8 +11,9 @@ namespace xb {
 void StadiumBaseScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     StadiumEngine& engine = StadiumEngine::GetInstance();
-    stadium = coachTeam && engine.StadiumContainer ? engine.StadiumContainer->GetStadiumByTeamId(coachTeam->Id)
-                                                   : nullptr;
+    stadium = coachTeam && engine.StadiumContainer
+                  ? engine.StadiumContainer->GetStadiumByTeamId(coachTeam->Id)
+                  : nullptr;
     stadiumData = engine.StadiumData;
 }
 
@@ -49,7 +50,8 @@ void StadiumBaseScreen::ReportMoneySpent(double money) const {
 }
 
 void StadiumBaseScreen::UpdateTabSelectors(const std::vector<QPointer<QQuickItem>>& selectors,
-                                           const std::vector<QPointer<QQuickItem>>& labels, int selectedIndex) {
+                                           const std::vector<QPointer<QQuickItem>>& labels,
+                                           int selectedIndex) {
     for (std::size_t tab = 0; tab < labels.size(); ++tab)
         if (labels[tab]) labels[tab]->setProperty("selected", static_cast<int>(tab) == selectedIndex);
     for (std::size_t tab = 0; tab < selectors.size(); ++tab) {

@@ -88,14 +88,16 @@ void StadiumEventsScreen::UpdateUi() {
             {QStringLiteral("name"), QString::fromStdString(event.Name)},
             {QStringLiteral("description"), QString::fromStdString(event.Description)},
             {QStringLiteral("price"), QString::fromStdString(Strings::FormatKNumber(event.Price))},
-            {QStringLiteral("bonus"), QString::fromStdString(GetString("stadium_event_bonus_formatter", {event.Bonus}))},
+            {QStringLiteral("bonus"),
+             QString::fromStdString(GetString("stadium_event_bonus_formatter", {event.Bonus}))},
             {QStringLiteral("picture"), PictureOf(event.type)},
         });
     if (Content) Content->setProperty("model", rows);
 }
 
 void StadiumEventsScreen::OnRowTapped(int row) {
-    if (row >= 0 && row < static_cast<int>(listEvents.size())) OnEventClick(listEvents[static_cast<std::size_t>(row)]);
+    if (row >= 0 && row < static_cast<int>(listEvents.size()))
+        OnEventClick(listEvents[static_cast<std::size_t>(row)]);
 }
 
 void StadiumEventsScreen::OnEventClick(const StadiumEvent& event) {
@@ -199,8 +201,8 @@ void StadiumEventsScreen::UpdateAdvancedConfigUi() {
     SetText(CustomizationQuestionLabel, Expand(question));
     if (CustomizationQuestionLabel) {
         CustomizationQuestionLabel->setOpacity(0);
-        AnimationUtils::Tween(CustomizationQuestionLabel, "opacity", 1.0, AnimationUtils::MEDIUM_ANIMATION_TIME_MS,
-                              AnimationUtils::GetShowEase());
+        AnimationUtils::Tween(CustomizationQuestionLabel, "opacity", 1.0,
+                              AnimationUtils::MEDIUM_ANIMATION_TIME_MS, AnimationUtils::GetShowEase());
     }
     const std::string coach = OutsideText::Seal(coachTeam ? coachTeam->CoachName : std::string());
     for (int i = 0; i < OPTIONS; ++i) {
@@ -208,8 +210,8 @@ void StadiumEventsScreen::UpdateAdvancedConfigUi() {
         const bool shown = slot < labels.size();
         SetVisible(CustomizationOptions[slot], shown);
         if (!shown) continue;
-        SetText(CustomizationLabels[slot],
-                Expand(BaseProceduralTextEngine::ReplaceEvery(labels[slot], BaseProceduralTextEngine::COACH_TOKEN, coach)));
+        SetText(CustomizationLabels[slot], Expand(BaseProceduralTextEngine::ReplaceEvery(
+                                               labels[slot], BaseProceduralTextEngine::COACH_TOKEN, coach)));
         if (CustomizationImages[slot])
             CustomizationImages[slot]->setProperty("source", i < pictures.size() ? pictures[i] : QString());
     }

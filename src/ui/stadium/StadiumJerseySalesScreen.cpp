@@ -32,8 +32,9 @@ void StadiumJerseySalesScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> arg
     if (!fromBack) UpdateUi();
 }
 
-QVariantMap StadiumJerseySalesScreen::SalesRow(const std::string& label, int count, const std::string& playerId,
-                                              bool shouldBeHighlighted, int rank) {
+QVariantMap StadiumJerseySalesScreen::SalesRow(const std::string& label, int count,
+                                               const std::string& playerId, bool shouldBeHighlighted,
+                                               int rank) {
     rowPlayerIds.push_back(playerId);
     return QVariantMap{
         {QStringLiteral("label"), QString::fromStdString(label)},
@@ -51,11 +52,13 @@ void StadiumJerseySalesScreen::UpdateUi() {
     if (selectedTabIndex == TAB_TEAM) {
         SetVisible(EmptyView, false);
         if (stadium && coachTeam) {
-            rows.append(SalesRow(GetString("stadium_jersey_sales_total"), stadium->GetTotalJerseySales(), {}, true, 0));
+            rows.append(SalesRow(GetString("stadium_jersey_sales_total"), stadium->GetTotalJerseySales(), {},
+                                 true, 0));
             int rank = 0;
             for (const auto& [player, sales] : stadium->GetSpecialPlayerJerseySalesMap(*coachTeam)) {
                 ++rank;
-                rows.append(SalesRow(std::to_string(rank) + ". " + player->Name, sales, player->Id, false, rank));
+                rows.append(
+                    SalesRow(std::to_string(rank) + ". " + player->Name, sales, player->Id, false, rank));
             }
         }
     } else {
@@ -69,7 +72,8 @@ void StadiumJerseySalesScreen::UpdateUi() {
         for (const auto& [player, sales] : merged) {
             ++rank;
             const bool isOurs = coachTeam && coachTeam->getPlayerById(player->Id);
-            rows.append(SalesRow(std::to_string(rank) + ". " + player->Name, sales, player->Id, isOurs, rank));
+            rows.append(
+                SalesRow(std::to_string(rank) + ". " + player->Name, sales, player->Id, isOurs, rank));
         }
         SetVisible(EmptyView, merged.empty());
     }

@@ -68,7 +68,8 @@ StadiumMainScreen::StadiumMainScreen(QQuickItem* root) : StadiumBaseScreen(root)
     BindWidget(TouristToastLabel, "TouristToastLabel", WidgetKind::Text);
 
     if (QQuickItem* sheet = Child(root, "UpgradeDialog")) UpgradeDialog = new GameBottomSheet(sheet, sheet);
-    if (QQuickItem* sheet = Child(root, "UnlockSpotSheet")) UnlockSpotSheet = new GameBottomSheet(sheet, sheet);
+    if (QQuickItem* sheet = Child(root, "UnlockSpotSheet"))
+        UnlockSpotSheet = new GameBottomSheet(sheet, sheet);
     if (QQuickItem* picker = Child(root, "RetirePlayerPicker"))
         RetirePlayerPicker = new GenericStringPickerPopup(picker, picker);
     if (QQuickItem* sheet = Child(root, "StadiumRenameDialog")) {
@@ -143,7 +144,8 @@ void StadiumMainScreen::UpdateBonusUi() {
 }
 
 void StadiumMainScreen::UnlockAchievements() {
-    if (stadium && std::count(stadium->ListAwards.begin(), stadium->ListAwards.end(), Stadium::AWARD_BEST_BALLPARK))
+    if (stadium &&
+        std::count(stadium->ListAwards.begin(), stadium->ListAwards.end(), Stadium::AWARD_BEST_BALLPARK))
         UnlockAchievement(ACHIEVEMENT_BEST_BALLPARK, true);
 }
 
@@ -155,14 +157,15 @@ void StadiumMainScreen::UpdateAttendanceUi() {
             SetVisible(LastGameMoneyLabel, false);
             return;
         }
-        SetText(AttendanceLabel, StringExtensions::FromHtml(GetString(
-                                     "stadium_attendance_formatter", {stadium->ListSeasonAttendances.back()})));
+        SetText(AttendanceLabel,
+                StringExtensions::FromHtml(
+                    GetString("stadium_attendance_formatter", {stadium->ListSeasonAttendances.back()})));
         SetVisible(LastGameMoneyLabel, true);
         if (stadium->Money > 0) {
             if (stadium->ListSeasonEarnings.empty()) throw std::out_of_range("No earning behind the money");
-            SetText(LastGameMoneyLabel,
-                    StringExtensions::FromHtml(GetString(
-                        "stadium_money_formatter", {Strings::FormatKNumber(stadium->ListSeasonEarnings.back())})));
+            SetText(LastGameMoneyLabel, StringExtensions::FromHtml(GetString(
+                                            "stadium_money_formatter",
+                                            {Strings::FormatKNumber(stadium->ListSeasonEarnings.back())})));
         } else {
             SetText(LastGameMoneyLabel, GetString("stadium_money_zero"));
         }
@@ -188,11 +191,12 @@ void StadiumMainScreen::UpdateShopsUi() {
 void StadiumMainScreen::UpdateEventsUi() {
     if (!stadium) return;
     if (stadium->UpcomingEvent)
-        SetText(EventsHint, StringExtensions::FromHtml(GetString("stadium_events_hint_coming_up",
-                                                                 stadium->UpcomingEvent->EventAttractionName)));
-    else if (stadium->LastEvent)
         SetText(EventsHint,
-                StringExtensions::FromHtml(GetString("stadium_events_hint", stadium->LastEvent->EventAttractionName)));
+                StringExtensions::FromHtml(
+                    GetString("stadium_events_hint_coming_up", stadium->UpcomingEvent->EventAttractionName)));
+    else if (stadium->LastEvent)
+        SetText(EventsHint, StringExtensions::FromHtml(
+                                GetString("stadium_events_hint", stadium->LastEvent->EventAttractionName)));
     else
         SetText(EventsHint, GetString("stadium_events_hint_no_last_event"));
     const bool isFree = !stadium->UpcomingEvent;
@@ -202,7 +206,8 @@ void StadiumMainScreen::UpdateEventsUi() {
 
 void StadiumMainScreen::UpdateRetiredNumbersUi() {
     const auto retired = RetiredNumberRules::Retired(DataContainer::Instance().GetListRetiredPlayers());
-    SetText(RetiredNumbersSubtitle, GetString("stadium_retired_subtitle", {static_cast<int>(retired.size())}));
+    SetText(RetiredNumbersSubtitle,
+            GetString("stadium_retired_subtitle", {static_cast<int>(retired.size())}));
 }
 
 void StadiumMainScreen::OnShopBuilt(const StadiumShop& shop) {
@@ -257,8 +262,8 @@ void StadiumMainScreen::OnValidateUpgradeClick() {
 
 void StadiumMainScreen::OnAddShopClick() {
     if (!stadium || !stadiumData) return;
-    const std::string refusal =
-        StadiumShopRules(StadiumEngine::GetInstance(), *stadiumData, *stadium).NewShopRefusal(HasGameInProgress());
+    const std::string refusal = StadiumShopRules(StadiumEngine::GetInstance(), *stadiumData, *stadium)
+                                    .NewShopRefusal(HasGameInProgress());
     if (!refusal.empty()) {
         ToastRefusal(refusal);
         return;
@@ -348,7 +353,8 @@ void StadiumMainScreen::OnRetirePlayerClick() {
     QPointer<StadiumMainScreen> self(this);
     RetirePlayerPicker->Show(GetString("stadium_retired_pick_title"), lines, -1)
         .then(this, [self, players, candidates](int chosen) {
-            if (!self || !self->stadium || chosen < 0 || chosen >= static_cast<int>(candidates.size())) return;
+            if (!self || !self->stadium || chosen < 0 || chosen >= static_cast<int>(candidates.size()))
+                return;
             // The stadium's money may have changed while the picker was open.
             if (self->stadium->Money < RetiredNumberRules::PRICE) {
                 self->ToastWithTranslation("stadium_retired_money_error");
@@ -359,8 +365,8 @@ void StadiumMainScreen::OnRetirePlayerClick() {
             DataContainer::Instance().SaveListRetiredPlayers(players);
             self->stadium->AddMoney(-RetiredNumberRules::PRICE, false);
             self->SaveListStadiums();
-            self->Toast(self->GetString("stadium_retired_pick_success",
-                                        {player->Name, player->JerseyNumber}));
+            self->Toast(
+                self->GetString("stadium_retired_pick_success", {player->Name, player->JerseyNumber}));
             self->UpdateUi();
         });
 }
@@ -389,7 +395,8 @@ void StadiumMainScreen::OnScrollValueChanged(QPointF scroll) {
     }
     if (s < t) {
         const double k = t > 0 ? std::clamp(s / t, 0.0, 1.0) : 1.0;
-        ToolbarBackground->setProperty("color", Blend(ToolbarBaseBackgroundColor, toolbarScrolledBackgroundColor, k));
+        ToolbarBackground->setProperty("color",
+                                       Blend(ToolbarBaseBackgroundColor, toolbarScrolledBackgroundColor, k));
     }
 }
 

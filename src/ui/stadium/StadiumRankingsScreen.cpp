@@ -19,16 +19,19 @@ StadiumRankingsScreen::StadiumRankingsScreen(QQuickItem* root) : StadiumBaseScre
     static constexpr const char* SELECTORS[TABS] = {"ToolbarItemSelector0", "ToolbarItemSelector1",
                                                     "ToolbarItemSelector2", "ToolbarItemSelector3",
                                                     "ToolbarItemSelector4", "ToolbarItemSelector5"};
-    static constexpr const char* LABELS[TABS] = {"ToolbarItemLabel0", "ToolbarItemLabel1", "ToolbarItemLabel2",
-                                                 "ToolbarItemLabel3", "ToolbarItemLabel4", "ToolbarItemLabel5"};
+    static constexpr const char* LABELS[TABS] = {"ToolbarItemLabel0", "ToolbarItemLabel1",
+                                                 "ToolbarItemLabel2", "ToolbarItemLabel3",
+                                                 "ToolbarItemLabel4", "ToolbarItemLabel5"};
     for (int tab = 0; tab < TABS; ++tab) {
         BindWidget(ToolbarItemSelectors[static_cast<std::size_t>(tab)], SELECTORS[tab]);
         BindWidget(ToolbarItemLabels[static_cast<std::size_t>(tab)], LABELS[tab], WidgetKind::Text);
     }
     TransitionAnimation = FindObject("TransitionAnimation");
-    if (QQuickItem* picker = root ? root->findChild<QQuickItem*>(QStringLiteral("ClickSelectionPopup")) : nullptr)
+    if (QQuickItem* picker =
+            root ? root->findChild<QQuickItem*>(QStringLiteral("ClickSelectionPopup")) : nullptr)
         ClickSelectionPopup = new GenericStringPickerPopup(picker, picker);
-    if (QQuickItem* sheet = root ? root->findChild<QQuickItem*>(QStringLiteral("StadiumRenameDialog")) : nullptr) {
+    if (QQuickItem* sheet =
+            root ? root->findChild<QQuickItem*>(QStringLiteral("StadiumRenameDialog")) : nullptr) {
         RenameDialog = new StadiumRenameDialog(sheet, this);
         // The new name shows at once rather than on the next tab change.
         connect(RenameDialog, &StadiumRenameDialog::Renamed, this, [this] { UpdateUi(); });
@@ -57,7 +60,8 @@ void StadiumRankingsScreen::UpdateUi() {
         const Stadium& row = *listRows[i];
         const auto team = season ? season->GetTeamById(row.TeamId) : nullptr;
         rows.append(QVariantMap{
-            {QStringLiteral("label"), QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(row.Name))},
+            {QStringLiteral("label"),
+             QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(row.Name))},
             {QStringLiteral("record"), GetStatsToDisplay(row, SelectedTabIndex)},
             {QStringLiteral("logo"), team ? SeasonTeamVisuals::LogoSource(*team) : QString()},
             {QStringLiteral("teamColor"), team ? SeasonTeamVisuals::Color(*team) : QColor()},

@@ -23,7 +23,8 @@ StadiumReportScreen::StadiumReportScreen(QQuickItem* root) : StadiumBaseScreen(r
     BindWidget(StadiumExtensionLabel, "StadiumExtensionLabel", WidgetKind::Text);
     BindWidget(StadiumExtensionCard, "StadiumExtensionCard");
     BindWidget(StadiumExtensionBuildButton, "StadiumExtensionBuildButton");
-    if (QQuickItem* sheet = root ? root->findChild<QQuickItem*>(QStringLiteral("StadiumPricesSheet")) : nullptr)
+    if (QQuickItem* sheet =
+            root ? root->findChild<QQuickItem*>(QStringLiteral("StadiumPricesSheet")) : nullptr)
         PricesSheet = new StadiumPricesSheet(sheet);
     ConnectClick("StadiumExtensionBuildButton", [this] { OnExtensionBuildClick(); });
     ConnectClick("RankingsButton", [this] { OnRankingsClick(); });
@@ -53,7 +54,8 @@ void StadiumReportScreen::UpdateAttendanceUi() {
     if (!stadium) return;
     const int last = stadium->ListSeasonAttendances.empty() ? 0 : stadium->ListSeasonAttendances.back();
     SetText(AttendanceLastGame, GetString("stadium_attendance_last_game_formatter", {last}));
-    SetText(AttendanceAverage, GetString("stadium_attendance_average_formatter", {stadium->GetAverageAttendance()}));
+    SetText(AttendanceAverage,
+            GetString("stadium_attendance_average_formatter", {stadium->GetAverageAttendance()}));
     SetText(AttendanceSeasonTicketHolders,
             GetString("stadium_season_ticket_holders_formatter", {stadium->SeasonTicketHolders}));
 }
@@ -65,14 +67,17 @@ void StadiumReportScreen::UpdateRankingsUi() {
     const auto place = [&](int tab) {
         return Strings::getOrdinalFor(StadiumRankingRules::PlaceOf(*stadiums, *stadium, tab, *stadiumData));
     };
-    SetText(RankingsAttendanceLabel, GetString("stadium_rankings_attendance", place(StadiumRankingRules::ATTENDANCE)));
+    SetText(RankingsAttendanceLabel,
+            GetString("stadium_rankings_attendance", place(StadiumRankingRules::ATTENDANCE)));
     SetText(RankingsFoodLabel, GetString("stadium_rankings_food", place(StadiumRankingRules::FOOD)));
     SetText(FamilyLabel, GetString("stadium_rankings_ticket_holders", place(StadiumRankingRules::FAMILY)));
-    SetText(RankingsShoppingLabel, GetString("stadium_rankings_shopping", place(StadiumRankingRules::SHOPPING)));
+    SetText(RankingsShoppingLabel,
+            GetString("stadium_rankings_shopping", place(StadiumRankingRules::SHOPPING)));
 }
 
 void StadiumReportScreen::UpdateMoneyUi() {
-    if (stadium) SetText(MoneyEarned, GetString("stadium_budgect_available", DotNetFormat::ToString(stadium->Money)));
+    if (stadium)
+        SetText(MoneyEarned, GetString("stadium_budgect_available", DotNetFormat::ToString(stadium->Money)));
 }
 
 void StadiumReportScreen::UpdateExtensionUi() {

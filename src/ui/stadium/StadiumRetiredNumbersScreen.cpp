@@ -57,8 +57,9 @@ void StadiumRetiredNumbersScreen::OnRowTapped(int row) {
 
 void StadiumRetiredNumbersScreen::OnHoferClick(const RetiredPlayer& player) {
     FxManager::Play(FxManager::CLICK);
-    NavigateToScreen("Lineup/PlayerDetails", std::make_shared<PlayerDetailsArgs>(coachTeam ? coachTeam->Id : std::string(),
-                                                                                  player.Id, false, false, true));
+    NavigateToScreen("Lineup/PlayerDetails",
+                     std::make_shared<PlayerDetailsArgs>(coachTeam ? coachTeam->Id : std::string(), player.Id,
+                                                         false, false, true));
 }
 
 } // namespace xb

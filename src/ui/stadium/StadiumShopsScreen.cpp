@@ -84,7 +84,8 @@ void StadiumShopsScreen::UpdateUi() {
 }
 
 void StadiumShopsScreen::OnRowTapped(int row) {
-    if (row >= 0 && row < static_cast<int>(listShops.size())) OnShopClick(listShops[static_cast<std::size_t>(row)]);
+    if (row >= 0 && row < static_cast<int>(listShops.size()))
+        OnShopClick(listShops[static_cast<std::size_t>(row)]);
 }
 
 void StadiumShopsScreen::OnShopClick(const StadiumShop& shop) {
@@ -99,9 +100,10 @@ void StadiumShopsScreen::OnShopClick(const StadiumShop& shop) {
     const std::vector<int> achievements = rules.AchievementsOfPurchase(shop);
     stadium->BuildShop(shop, price);
     SaveListStadiums();
-    if (const auto persona = DataContainer::Instance().GetPersonaEngine(); persona && !shop.PersonaText.empty())
-        persona->AddArbitraryFanMessage(
-            StringExtensions::ReplaceEvery(shop.PersonaText, Stadium::PARK_NAME_TOKEN, OutsideText::Seal(stadium->Name)));
+    if (const auto persona = DataContainer::Instance().GetPersonaEngine();
+        persona && !shop.PersonaText.empty())
+        persona->AddArbitraryFanMessage(StringExtensions::ReplaceEvery(
+            shop.PersonaText, Stadium::PARK_NAME_TOKEN, OutsideText::Seal(stadium->Name)));
     ChallengesEngine::GetInstance().AccomplishStarterChallenge(STARTER_CHALLENGE_SHOP);
     for (int achievement : achievements)
         UnlockAchievement(achievement, true);
@@ -109,7 +111,9 @@ void StadiumShopsScreen::OnShopClick(const StadiumShop& shop) {
     ReportMoneySpent(price);
     SendEvent(shop.IsDecoration() ? "EVENT_STADIUM_DECORATION_CREATION" : "EVENT_STADIUM_SHOP_CREATION");
     // Last: going back destroys this screen.
-    if (ScreenManager) ScreenManager->GoBack(true, std::make_shared<StadiumShopCreatedArgs>(std::make_shared<StadiumShop>(shop)));
+    if (ScreenManager)
+        ScreenManager->GoBack(true,
+                              std::make_shared<StadiumShopCreatedArgs>(std::make_shared<StadiumShop>(shop)));
 }
 
 } // namespace xb
