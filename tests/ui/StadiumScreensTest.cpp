@@ -182,11 +182,18 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     scene.Click("CustomizeValidateButton");
     scene.Advance(400);
     EXPECT_TRUE(scene.IsShown("CustomizationQuestionLabel"));
+    EXPECT_EQ(scene.Text("CustomizationLabel0"),
+              QString::fromStdString(
+                  TranslationService::Instance()->GetStringArray("stadium_event_advanced_population")[0]));
+    scene.ScreenshotsInPlace("stadium_event_questions");
     EXPECT_TRUE(scene.Text("CustomizationQuestionLabel").size() > 0);
     // Fewer than three foods on the menu: the audience and ending questions only.
     scene.Click("CustomizationOption0");
     scene.Advance(300);
     ASSERT_EQ(scene.Top(), events) << "the ending question is still to come";
+    EXPECT_EQ(scene.Text("CustomizationLabel0").toStdString(),
+              concert->AdvancedCustomizationConclusionTexts[0]);
+    EXPECT_FALSE(scene.IsShown("CustomizationOption2")) << "two endings, two options";
     scene.Click("CustomizationOption1");
     scene.Advance(400);
     ASSERT_EQ(scene.Top(), hub);
@@ -220,6 +227,7 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     scene.ScreenshotsInPlace("stadium_report");
     scene.Click("EditPricesButton");
     scene.Advance(300);
+    scene.ScreenshotsInPlace("stadium_prices");
     auto* ticketHigh =
         ObjectTreeUtils::FindDeepChild(scene.Find("TicketPriceCell"), QStringLiteral("PriceLevel2"));
     auto* foodLow =

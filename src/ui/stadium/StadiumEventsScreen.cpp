@@ -8,6 +8,7 @@
 #include "text/OutsideText.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/GameBottomSheet.h"
+#include "ui/framework/ObjectTreeUtils.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -16,8 +17,9 @@
 namespace xb {
 namespace {
 
+// Deep: the option rows are a repeater's, below the visual tree only.
 QQuickItem* Child(QQuickItem* root, const QString& name) {
-    return root ? root->findChild<QQuickItem*>(name) : nullptr;
+    return qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(root, name));
 }
 
 QString PictureOf(StadiumEvent::EventType type) {

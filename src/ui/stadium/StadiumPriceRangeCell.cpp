@@ -1,7 +1,5 @@
 #include "ui/stadium/StadiumPriceRangeCell.h"
 
-#include "ui/framework/AnimationUtils.h"
-
 namespace xb {
 
 StadiumPriceRangeCell::StadiumPriceRangeCell(QQuickItem* root) : VelkornComponent(root, root) {
@@ -15,7 +13,6 @@ StadiumPriceRangeCell::StadiumPriceRangeCell(QQuickItem* root) : VelkornComponen
     PriceImage = root->property("priceImage").toString();
     TitleRes = root->property("titleRes").toString();
     DisabledColor = root->property("disabledColor").value<QColor>();
-    SelectedColor = root->property("selectedColor").value<QColor>();
     if (PriceImage.isEmpty()) return;
     for (const auto& level : PriceLevels)
         if (level) level->setProperty("picture", PriceImage);
@@ -24,10 +21,10 @@ StadiumPriceRangeCell::StadiumPriceRangeCell(QQuickItem* root) : VelkornComponen
 
 void StadiumPriceRangeCell::SetSelection(int selection) {
     Selection = selection;
+    // The layout tweens the level's colour over 0.25 s, in the current look's colours.
     for (int i = 0; i < LEVELS; ++i)
         if (QQuickItem* level = PriceLevels[static_cast<std::size_t>(i)])
-            AnimationUtils::Tween(level, "color", i == selection ? SelectedColor : DisabledColor,
-                                  AnimationUtils::MEDIUM_ANIMATION_TIME_MS, AnimationUtils::GetShowEase());
+            level->setProperty("selected", i == selection);
 }
 
 } // namespace xb

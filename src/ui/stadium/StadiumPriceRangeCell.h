@@ -24,7 +24,6 @@ public:
     QString PriceImage;
     QString TitleRes;
     QColor DisabledColor;
-    QColor SelectedColor;
     int Selection = 1;
 };
 

@@ -24,11 +24,13 @@ Column {
                 id: level
                 objectName: "PriceLevel" + index
                 property url picture
+                property bool selected: false
                 signal clicked()
                 width: parent ? (parent.width - 2 * Theme.spacingS) / 3 : 0
                 height: 84
                 radius: Theme.radiusS
-                color: cell.disabledColor
+                color: selected ? cell.selectedColor : cell.disabledColor
+                Behavior on color { ColorAnimation { duration: 250 } }
                 Image {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 8
