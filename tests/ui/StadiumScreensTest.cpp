@@ -345,8 +345,22 @@ TEST_F(StadiumScreensTest, TheHubsLimitsAndRefusals) {
     ASSERT_EQ(stadium.ListShops.size(), 10u);
     stadium.Money = stadium.GetExtensionPrice();
     HubScene scene(career);
-    ASSERT_TRUE(OpenFromTheSeasonHub(scene));
+    StadiumMainScreen* hub = OpenFromTheSeasonHub(scene);
+    ASSERT_TRUE(hub);
     EXPECT_EQ(scene.Text("ShopSubtitle"), Tr("stadium_shops_subtitle", {10, 10}));
+
+    // The toolbar takes the club's colour as the content scrolls past the threshold.
+    const auto toolbarColor = [&] {
+        return scene.Find("ToolbarBackground")->property("color").value<QColor>();
+    };
+    const QColor teamColor = hub->toolbarScrolledBackgroundColor;
+    hub->OnScrollValueChanged(QPointF(0, 1 - hub->ToolbarScrollThreshold / 2));
+    const QColor halfway = toolbarColor();
+    EXPECT_NEAR(halfway.redF(), (hub->ToolbarBaseBackgroundColor.redF() + teamColor.redF()) / 2, 0.01);
+    hub->OnScrollValueChanged(QPointF(0, 0));
+    EXPECT_EQ(toolbarColor(), teamColor);
+    hub->OnScrollValueChanged(QPointF(0, 1));
+    EXPECT_EQ(toolbarColor(), hub->ToolbarBaseBackgroundColor);
     EXPECT_TRUE(scene.IsShown("UnlockSpotButton"));
     scene.Click("AddShopButton");
     EXPECT_EQ(scene.stack.ShownToast(), Tr("stadium_max_shops_error"));
