@@ -4,6 +4,8 @@
 
 #include "StadiumFixture.h"
 #include "baseball/BaseballTeam.h"
+#include "model/JsonConverter.h"
+#include "model/Resources.h"
 #include "model/Strings.h"
 #include "stadium/RetiredNumberRules.h"
 #include "stadium/StadiumEventBooking.h"
@@ -11,6 +13,7 @@
 #include "stadium/StadiumRankingRules.h"
 #include "stadium/StadiumShopRules.h"
 #include "stadium/StadiumTypedName.h"
+#include "support/TestEnvironment.h"
 #include "text/ProceduralTextMetadata.h"
 
 #include <algorithm>
@@ -218,6 +221,17 @@ TEST(StadiumEventBookingTest, AttractionNamesComeFromTheUserOrTheEventsKind) {
     event.type = StadiumEvent::EventType::TYPE_PROMO;
     EXPECT_EQ(StadiumEventBooking::AttractionName(event, "Ignored", {}, &metadata), "Player Meet and Greet")
         << "a promotion keeps its own name";
+}
+
+// The packaged lists an unnamed concert or film draws from.
+TEST(StadiumEventBookingTest, TheShippedBandAndFilmListsOfferVariety) {
+    Resources::SetRoot(test::AssetsDir());
+    const auto metadata =
+        JsonConverter::FromResFile<ProceduralTextMetadata>(ProceduralTextMetadata::RESOURCE_PATH);
+    EXPECT_GE(metadata.ListBands.ListWords.size(), 5u);
+    EXPECT_EQ(metadata.ListComplexMovies.Type, ProceduralTextSample::TWO_WORDS);
+    EXPECT_GE(metadata.ListComplexMovies.ListWords.size(), 5u);
+    EXPECT_GE(metadata.ListComplexMovies.ListSecondWords.size(), 5u);
 }
 
 TEST(StadiumEventBookingTest, TheFoodQuestionNeedsThreeFoodsOnTheMenu) {
