@@ -9,6 +9,7 @@
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
+#include "text/OutsideText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -178,9 +179,12 @@ void StadiumEngine::EndBookedEvent(Stadium& stadium, bool isUserStadium, int att
     if (isUserStadium) {
         if (personaEngine && !event.personaTexts.empty()) {
             std::string text = ListExtensions::Sample(event.personaTexts);
-            text = StringExtensions::ReplaceEvery(text, Stadium::EVENT_NAME_TOKEN, event.EventAttractionName);
+            // Typed names go in sealed: the post's expansion must not read them as tokens.
+            text = StringExtensions::ReplaceEvery(text, Stadium::EVENT_NAME_TOKEN,
+                                                  OutsideText::Seal(event.EventAttractionName));
+            const std::string park = OutsideText::Seal(stadium.Name);
             personaEngine->AddArbitraryFanMessage(
-                StringExtensions::ReplaceEvery(text, Stadium::PARK_NAME_TOKEN, stadium.Name));
+                StringExtensions::ReplaceEvery(text, Stadium::PARK_NAME_TOKEN, park));
         }
         if (postmanEngine)
             postmanEngine->SendStadiumAfterEventMessage(stadium.Name, stadium.DirectorName, event.Name,

@@ -4,6 +4,8 @@
 
 #include "StadiumFixture.h"
 #include "stadium/StadiumEngine.h"
+#include "text/BasePersonaEngine.h"
+#include "text/OutsideText.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -94,6 +96,28 @@ TEST_F(HomeGame, ABookedEventFillsSeatsAndEndsWithTheGame) {
     EXPECT_FALSE(stadium.UpcomingEvent);
     ASSERT_TRUE(stadium.LastEvent);
     EXPECT_EQ(stadium.FoodFansPoints, 7);
+}
+
+// The user's event posts a fan message; the typed names go in sealed, so the
+// feed's expansion can never read "BAND" in a ballpark's name as its token.
+TEST_F(HomeGame, TheEventsFanPostCarriesTheTypedNamesSealed) {
+    class RecordingFeed : public BasePersonaEngine {
+    public:
+        RecordingFeed() : BasePersonaEngine(nullptr) {}
+        void AddArbitraryFanMessage(const std::string& message) override { posts.push_back(message); }
+        std::vector<std::string> posts;
+    } feed;
+    StadiumEvent concert;
+    concert.personaTexts = {"EVENT rocked PARK"};
+    concert.EventAttractionName = "COACH and the Sluggers";
+    stadium.Name = "BAND Yard";
+    stadium.UpcomingEvent = std::make_shared<StadiumEvent>(concert);
+
+    engine.OnGameEnded(stadium, 5, 30, 10, 0, false, "day", "game", false, 0, &feed, nullptr);
+
+    ASSERT_EQ(feed.posts.size(), 1u);
+    EXPECT_EQ(feed.posts[0],
+              OutsideText::Seal("COACH and the Sluggers") + " rocked " + OutsideText::Seal("BAND Yard"));
 }
 
 TEST_F(HomeGame, OnlyAMenuOfFiveAtMostEarnsFoodPoints) {

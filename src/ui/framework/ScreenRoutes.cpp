@@ -52,6 +52,13 @@
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
+#include "ui/stadium/StadiumEventsScreen.h"
+#include "ui/stadium/StadiumJerseySalesScreen.h"
+#include "ui/stadium/StadiumMainScreen.h"
+#include "ui/stadium/StadiumRankingsScreen.h"
+#include "ui/stadium/StadiumReportScreen.h"
+#include "ui/stadium/StadiumRetiredNumbersScreen.h"
+#include "ui/stadium/StadiumShopsScreen.h"
 
 #include <stdexcept>
 
@@ -116,6 +123,15 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<AchievementsScreen>("Clubhouse/Achievements", QStringLiteral("history/AchievementsScreen.qml"));
         app.Add<CoachScheduleScreen>("Season/CoachSchedule", QStringLiteral("history/CoachScheduleScreen.qml"));
         app.Add<ScheduleScreen>("Season/Schedule", QStringLiteral("history/ScheduleScreen.qml"));
+        app.Add<StadiumMainScreen>("Stadium/StadiumMainScreen", QStringLiteral("stadium/StadiumMainScreen.qml"));
+        app.Add<StadiumShopsScreen>("Stadium/StadiumShopsScreen", QStringLiteral("stadium/StadiumShopsScreen.qml"));
+        app.Add<StadiumEventsScreen>("Stadium/StadiumEventsScreen", QStringLiteral("stadium/StadiumEventsScreen.qml"));
+        app.Add<StadiumReportScreen>("Stadium/StadiumReportScreen", QStringLiteral("stadium/StadiumReportScreen.qml"));
+        app.Add<StadiumRankingsScreen>("Stadium/StadiumRankings", QStringLiteral("stadium/StadiumRankingsScreen.qml"));
+        app.Add<StadiumJerseySalesScreen>("Stadium/StadiumJerseySales",
+                                          QStringLiteral("stadium/StadiumJerseySalesScreen.qml"));
+        app.Add<StadiumRetiredNumbersScreen>("Stadium/StadiumRetiredNumbers",
+                                             QStringLiteral("stadium/StadiumRetiredNumbersScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

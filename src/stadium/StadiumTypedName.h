@@ -1,0 +1,24 @@
+#pragma once
+// Names the user types for a ballpark, its director or an event's attraction:
+// quotes, slashes, backslashes and markup tags go, so a name can neither
+// break a saved text nor inject rich text, and the outer blanks are trimmed.
+
+#include <string>
+#include <string_view>
+
+namespace xb {
+
+class StadiumTypedName {
+public:
+    static constexpr int MIN_LENGTH = 2;
+    static constexpr int MAX_LENGTH = 48;
+
+    static std::string Clean(std::string_view typed);
+    // At most MAX_LENGTH characters (whole UTF-8 characters), as the inputs cap them.
+    static std::string Capped(std::string_view text);
+    // Characters, not bytes, so an accented name counts as it reads.
+    static int Length(std::string_view text);
+    static bool IsValid(std::string_view cleaned);
+};
+
+} // namespace xb
