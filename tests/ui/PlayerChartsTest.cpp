@@ -194,6 +194,7 @@ TEST_F(PlayerChartsTest, TwoBattersAreComparedAfterTheWrongPicksAreTurnedDown) {
     Back(std::make_shared<LineupResultArgs>(user.Id, user.listPitchers.front()->Id));
     EXPECT_EQ(scene.stack.ShownToast(), Tr("player_details_advanced_compare_pick_error_type"));
     EXPECT_TRUE(IsShownIn(root, "PickerPlayerCard")) << "a rejected pick changes nothing";
+    scene.Advance(5000);
 
     compare->OnTeamClick(season.ListTeams.at(1));
     scene.Advance(400);
@@ -239,9 +240,11 @@ TEST_F(PlayerChartsTest, TwoBattersAreComparedAfterTheWrongPicksAreTurnedDown) {
             EXPECT_EQ(Deep(bar, "FirstStatsValue")->property("isBold").toBool(), figure.FirstValue > figure.SecondValue);
         }
     }
-    scene.ScreenshotsInPlace("player_compare_batters");
+    // The compared values take a lighter tint on the dark look.
+    const auto redraw = [compare] { compare->UpdateChartsUi(); };
+    scene.ScreenshotsInPlace("player_compare_batters", 1500, redraw);
     Deep(root, "CompareScroll")->setProperty("contentY", 700);
-    scene.ScreenshotsInPlace("player_compare_batters_bars");
+    scene.ScreenshotsInPlace("player_compare_batters_bars", 1500, redraw);
 
     // A slice's caption opens its ranking: home runs.
     test::Scene::Click(Deep(pie, "Button_2"));
@@ -275,7 +278,7 @@ TEST_F(PlayerChartsTest, TwoPitchersFromTheTradesRecordShowAtOnce) {
                                         static_cast<float>(bars[0].Value))
                   .Score);
     EXPECT_EQ(TextOf(Deep(root, "ChartBar_0"), "ChartLabel"), Tr("player_details_advanced_era_plus"));
-    scene.ScreenshotsInPlace("player_compare_pitchers");
+    scene.ScreenshotsInPlace("player_compare_pitchers", 1500, [compare] { compare->UpdateChartsUi(); });
 
     // The player buttons open the cards.
     scene.Click("SecondPlayerButtonBackground");
@@ -289,6 +292,11 @@ TEST_F(PlayerChartsTest, TheAdvancedStatisticsOfAVeteranDrawHisFiguresAndTheGame
     batter->Age = 33;
     batter->ListSeasonWars = {2.5, 3.1, 4.2, 3.6};
     batter->ListTitles = {BaseballBatter::BATTER_TITLE_ALL_STAR, BaseballBatter::BATTER_TITLE_ALL_STAR};
+    batter->MaxHits = 181;
+    batter->MaxHomeruns = 34;
+    batter->MaxRuns = 102;
+    batter->MaxRbi = 111;
+    batter->MaxSteals = 12;
     auto* advanced = Open<PlayerAdvancedStatsScreen>(
         "Lineup/PlayerAdvancedStats", std::make_shared<PlayerDetailsArgs>(user.Id, batter->Id, false, false, false));
     ASSERT_TRUE(advanced);
@@ -319,7 +327,7 @@ TEST_F(PlayerChartsTest, TheAdvancedStatisticsOfAVeteranDrawHisFiguresAndTheGame
     EXPECT_EQ(Deep(root, "CareerHigh_0")->property("text").toString(),
               "<b>" + Tr("player_details_highs_hits") + ":</b> " + QString::number(batter->MaxHits));
     scene.ScreenshotsInPlace("player_advanced_batter");
-    Deep(root, "AdvancedScroll")->setProperty("contentY", 560);
+    Deep(root, "AdvancedScroll")->setProperty("contentY", 380);
     scene.ScreenshotsInPlace("player_advanced_batter_projection");
 
     // A young pitcher's three game scores: bad, default and quality colours.

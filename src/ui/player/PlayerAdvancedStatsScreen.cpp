@@ -20,7 +20,8 @@ namespace xb {
 namespace {
 
 constexpr int CLOSE_DELAY_MS = 16;
-constexpr float LINE_WIDTH = 4;
+// Four units of the design's 1080-wide canvas, about two of the phone layout's.
+constexpr float LINE_WIDTH = 2;
 constexpr float SCORE_LINES[] = {0.4F, 0.5F};
 constexpr float WAR_LINES[] = {0.09F, 0.55F};
 // The current age is the third of the five points.

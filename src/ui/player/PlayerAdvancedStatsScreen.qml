@@ -167,7 +167,7 @@ ScreenLayout {
                 BalanceChartView {
                     objectName: "HofChart"
                     width: parent.width
-                    minColor: Theme.textMuted
+                    minColor: "#8A94A3"
                     maxColor: Theme.accent
                 }
                 EmptyText {

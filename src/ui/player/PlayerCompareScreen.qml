@@ -13,7 +13,8 @@ ScreenLayout {
         signal clicked()
         height: 40
         radius: 20
-        color: Theme.primary
+        // The team's colour, set by the screen's code.
+        color: "#7C8BA6"
         AppText {
             id: buttonText
             anchors.centerIn: parent

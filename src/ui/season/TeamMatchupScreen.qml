@@ -208,13 +208,12 @@ ScreenLayout {
                         }
                         SmallLogo { id: homeLogo; anchors.right: parent.right; logoName: "ProjectionHomeTeamLogo" }
                     }
-                    // The balance of the two projections: the visitor's share from the left.
+                    // The balance of the two projections: the visitor's share, measured from his side on the left.
                     BalanceChartView {
                         objectName: "ProjectionBalanceChart"
                         width: parent.width
                         showScore: false
-                        maxColor: Theme.primary
-                        minColor: Theme.accent
+                        mirrored: true
                     }
                     Row {
                         spacing: Theme.spacingM

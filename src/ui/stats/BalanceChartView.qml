@@ -11,6 +11,8 @@ Item {
     property color minColor: Theme.danger
     property color maxColor: Theme.success
     property bool showScore: true
+    // Runs from the better end on the left: for a bar whose better side is drawn on the left.
+    property bool mirrored: false
     // Set by the chart's code once the marker has moved.
     property real ratio: 0
 
@@ -44,6 +46,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 24
+        transform: Scale { origin.x: track.width / 2; xScale: chart.mirrored ? -1 : 1 }
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
@@ -78,7 +81,8 @@ Item {
                 objectName: "ScoreObjectBackground"
                 anchors.fill: parent
                 radius: width / 2
-                color: chart.minColor
+                // Set by the chart's code.
+                color: "#7C8BA6"
                 border.width: 3
                 border.color: Theme.card
             }

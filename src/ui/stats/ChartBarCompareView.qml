@@ -30,7 +30,8 @@ Item {
                 radius: height / 2
                 width: Math.max(0, parent.width * Math.min(1, parent.fraction))
                 x: side.mirrored ? parent.width - width : 0
-                color: Theme.primary
+                // The team's colour, set by the chart's code.
+                color: "#7C8BA6"
                 Behavior on width { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
             }
         }
@@ -50,7 +51,6 @@ Item {
         color: Theme.textSecondary
         font.pixelSize: Theme.fontCaption
         font.weight: Font.Bold
-        font.capitalization: Font.AllUppercase
         font.letterSpacing: 0.6
     }
     Value {

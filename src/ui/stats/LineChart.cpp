@@ -98,6 +98,7 @@ QQuickItem* LineChart::AddDataPoint(QPointF data, QSizeF chartSize, bool forceHi
     if (!marker) return nullptr;
     marker->setObjectName(QStringLiteral("Data point %1").arg(listDataPoints.size()));
     marker->setSize({DataPointSize, DataPointSize});
+    marker->setProperty("color", DataLinesColor);
     Place(marker, {xr * chartSize.width(), yr * chartSize.height() - 0.5 * DataPointSize});
     listDataPoints.emplace_back(marker);
     if (ShowLegend) {

@@ -24,7 +24,8 @@ Item {
         property real anchoredX
         property real anchoredY
         radius: 3
-        color: chart.dataLinesColor
+        // Set by the chart's code.
+        color: "#7C8BA6"
         border.width: 2
         border.color: Theme.card
     }
@@ -45,6 +46,15 @@ Item {
         onCenterXChanged: x = centerX - width / 2
         onWidthChanged: x = centerX - width / 2
         color: Theme.textSecondary
+        // A plate behind the text keeps it readable over the chart's lines.
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.margins: -2
+            radius: 3
+            color: Theme.card
+            opacity: 0.9
+        }
         font.pixelSize: Theme.fontCaption
         font.weight: Font.DemiBold
     }

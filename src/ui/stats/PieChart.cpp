@@ -23,6 +23,13 @@ QColor WithAlpha(QColor color, float alpha) {
     return color;
 }
 
+// Opaque, and half way to white on the dark look, so that a dark team colour stays readable.
+QColor ReadableTextColor(const QColor& color, bool isDarkMode) {
+    if (!isDarkMode) return WithAlpha(color, 1);
+    const auto toWhite = [](float channel) { return (channel + 1.F) / 2; };
+    return QColor::fromRgbF(toWhite(color.redF()), toWhite(color.greenF()), toWhite(color.blueF()));
+}
+
 } // namespace
 
 PieChart::PieChart(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
@@ -64,8 +71,7 @@ void PieChart::SetText(int index, const std::string& label, const std::string& v
         return;
     }
     QQuickItem* part = Parts.at(static_cast<std::size_t>(index));
-    // The compared value in its slice's colour, opaque so that it stays readable.
-    const QColor color = part ? WithAlpha(part->property("color").value<QColor>(), 1) : QColor();
+    const QColor color = part ? ReadableTextColor(part->property("color").value<QColor>(), IsDarkMode()) : QColor();
     const std::string current = text->property("text").toString().toStdString();
     text->setProperty("text", QString::fromStdString(StringExtensions::Bold(current) + "<br><font color=\"" +
                                                      color.name(QColor::HexRgb).toStdString() + "\">" + value +

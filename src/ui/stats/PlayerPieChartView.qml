@@ -16,7 +16,16 @@ Item {
     component Slice: Canvas {
         id: slice
         property int wedge: 0
-        property color color: Theme.primary
+        // A compared player's slice also gets an edge, so that both shapes read where they overlap.
+        property bool outlined: false
+        // On the dark look a team colour is lifted towards white so that the slice reads.
+        readonly property bool dark: Theme.dark
+        readonly property color shown: dark ? Qt.rgba(color.r + (1 - color.r) * 0.4, color.g + (1 - color.g) * 0.4,
+                                                       color.b + (1 - color.b) * 0.4, color.a)
+                                            : color
+        onShownChanged: requestPaint()
+        // Set by the chart's code; a plain start value, as a theme binding would undo it on a change of look.
+        property color color: "#7C8BA6"
         function grow(ratio, delayMs) {
             growth.stop()
             slice.scale = 0
@@ -28,7 +37,6 @@ Item {
         height: chart.height
         scale: 0
         transformOrigin: Item.Center
-        onColorChanged: requestPaint()
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
         onPaint: {
@@ -40,8 +48,14 @@ Item {
             ctx.moveTo(chart.center.x, chart.center.y)
             ctx.arc(chart.center.x, chart.center.y, chart.radius, start, end, false)
             ctx.closePath()
-            ctx.fillStyle = slice.color
+            ctx.fillStyle = slice.shown
             ctx.fill()
+            if (outlined) {
+                ctx.lineWidth = 2.5
+                ctx.lineJoin = "round"
+                ctx.strokeStyle = Qt.rgba(slice.shown.r, slice.shown.g, slice.shown.b, 1)
+                ctx.stroke()
+            }
         }
         SequentialAnimation {
             id: growth
@@ -79,6 +93,14 @@ Item {
         }
     }
 
+    Rectangle {
+        x: chart.center.x - chart.radius
+        y: chart.center.y - chart.radius
+        width: chart.radius * 2
+        height: width
+        radius: width / 2
+        color: Theme.dark ? "#222B3E" : "#EEF2F7"
+    }
     // The disc behind the slices, in the team colour set from code.
     Rectangle {
         objectName: "Background"
@@ -87,7 +109,7 @@ Item {
         width: chart.radius * 2
         height: width
         radius: width / 2
-        color: Theme.divider
+        color: "#7C8BA6"
         opacity: 0.45
     }
     // Rings at every quarter of the leader's value and the slice borders.
@@ -95,7 +117,7 @@ Item {
         id: grid
         anchors.fill: parent
         z: 1
-        property color lineColor: Theme.card
+        property color lineColor: Theme.dark ? "#3A465E" : "#FFFFFF"
         onLineColorChanged: requestPaint()
         onWidthChanged: requestPaint()
         onHeightChanged: requestPaint()
@@ -124,11 +146,11 @@ Item {
     Slice { objectName: "Part_2"; wedge: 2 }
     Slice { objectName: "Part_3"; wedge: 3 }
     Slice { objectName: "Part_4"; wedge: 4 }
-    Slice { objectName: "Part_5"; wedge: 0 }
-    Slice { objectName: "Part_6"; wedge: 1 }
-    Slice { objectName: "Part_7"; wedge: 2 }
-    Slice { objectName: "Part_8"; wedge: 3 }
-    Slice { objectName: "Part_9"; wedge: 4 }
+    Slice { objectName: "Part_5"; wedge: 0; outlined: true }
+    Slice { objectName: "Part_6"; wedge: 1; outlined: true }
+    Slice { objectName: "Part_7"; wedge: 2; outlined: true }
+    Slice { objectName: "Part_8"; wedge: 3; outlined: true }
+    Slice { objectName: "Part_9"; wedge: 4; outlined: true }
     Caption { index: 0 }
     Caption { index: 1 }
     Caption { index: 2 }
