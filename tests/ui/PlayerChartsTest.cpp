@@ -177,7 +177,7 @@ TEST_F(PlayerChartsTest, TwoBattersAreComparedAfterTheWrongPicksAreTurnedDown) {
     scene.ScreenshotsInPlace("player_compare_picker");
 
     // The user picks the club, then the list picks a player.
-    scene.Click("PickTeamButton");
+    scene.Click("PickerCardButton");
     scene.Advance(300);
     ASSERT_TRUE(compare->TeamPicker());
     const auto& listed = compare->TeamPicker()->ListTeams();

@@ -33,6 +33,8 @@ ScreenLayout {
         Rectangle {
             objectName: "PickTeamButton"
             signal clicked()
+            // The picker card has its own button; once comparing, this one changes the second player.
+            visible: !pickerCard.visible
             width: pickLabel.implicitWidth + 2 * Theme.spacingM
             height: 32
             radius: 16
@@ -40,7 +42,7 @@ ScreenLayout {
             AppText {
                 id: pickLabel
                 anchors.centerIn: parent
-                text: Translations.get("player_compare_pick")
+                text: Translations.get("player_compare_change")
                 color: Theme.textOnHeader
                 font.pixelSize: Theme.fontLabel
                 font.weight: Font.DemiBold
@@ -69,6 +71,7 @@ ScreenLayout {
             spacing: Theme.spacingM
 
             Card {
+                id: pickerCard
                 objectName: "PickerPlayerCard"
                 width: parent.width
                 height: pickerColumn.height + 2 * Theme.spacingXl
