@@ -6,7 +6,6 @@
 #include "baseball/BaseballSeasonHistory.h"
 #include "careers/ICareerEngines.h"
 #include "careers/IFranchisePlayerCareer.h"
-#include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/Logger.h"
@@ -20,6 +19,7 @@
 #include "state/ISeasonEndEngine.h"
 #include "state/InPlaceSnapshot.h"
 #include "state/SlotChanges.h"
+#include "state/StaffCandidatePools.h"
 #include "text/ChroniclerEngine.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPersonaEngine.h"
@@ -151,14 +151,9 @@ void OpenNewSeason(const Transition& change) {
     }
 
     if (day.franchise) {
-        std::vector<std::string> cities;
-        for (const auto& city : hub.GetTeamData()->listCities)
-            cities.push_back(city.name);
-        const auto& universities = UniversityEngine::GetInstance().UniversityMetadatas;
-        const int maxUniversityId =
-            universities && !universities->ListMetadatas.empty() ? universities->ListMetadatas.back().Id : 0;
-        day.franchise->OnScoutingSeasonEnds(hub.GetListLastNames(), cities, maxUniversityId, mailEngine);
-        day.franchise->OnFrontOfficeSeasonEnds(hub.GetListLastNames(), mailEngine);
+        const auto pools = StaffCandidatePools::From(hub);
+        day.franchise->OnScoutingSeasonEnds(pools.names, pools.cities, pools.maxUniversityId, mailEngine);
+        day.franchise->OnFrontOfficeSeasonEnds(pools.names, mailEngine);
     } else {
         ControllerEngines::LogSkipped("The scouting and front-office season ends", "franchise engine");
     }

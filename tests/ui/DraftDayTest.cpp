@@ -18,6 +18,7 @@
 #include "ui/franchise/DraftDetailsDialog.h"
 #include "ui/franchise/DraftFilterSheet.h"
 #include "ui/franchise/DraftProspectListModel.h"
+#include "ui/franchise/DraftScoutsScreen.h"
 #include "ui/franchise/DraftScreen.h"
 #include "ui/player/LineupScreen.h"
 
@@ -192,6 +193,11 @@ TEST(DraftDayTest, BeforeTheDraftATapMarksAFavouriteAndTheFilterKeepsTheChosenPo
     EXPECT_EQ(scene.stack.ShownToast(), "Hire a lead, a batting and a pitching scout to let them choose.");
     EXPECT_EQ(scene.Top(), draft);
     EXPECT_FALSE(draft->Class()->HasUsedAutoScouting);
+
+    // The scouts' button opens the staff, who can be hired from there.
+    scene.Click("ScoutsButton");
+    scene.Advance(300);
+    EXPECT_TRUE(qobject_cast<DraftScoutsScreen*>(scene.Top()));
 }
 
 TEST(DraftDetailsTest, TheProjectionAndTheDescriptionFollowTheRatingBands) {

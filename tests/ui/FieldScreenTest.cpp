@@ -11,6 +11,7 @@
 #include "ui/player/FieldReplaceDialog.h"
 #include "ui/player/FieldScreen.h"
 
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,37 @@ TEST_F(FieldScreenTest, TheSheetOfASpotSwapsItsBatterWithTheChosenFielder) {
     scene.Click("FirstSuggestion");
     EXPECT_EQ(suggestions[0]->currentPosition, "CF");
     EXPECT_EQ(chosen->currentPosition, suggestedSpot);
+}
+
+TEST_F(FieldScreenTest, ACellIsBoldOnlyAtItsPreferredSpotAndTheSheetShowsTheRealDefense) {
+    BaseballTeam& team = career.UserTeam();
+    const auto center = FieldPositions::BatterAt(team, "CF");
+    center->preferedPosition = "LF";
+    center->DefenseRating = 67;
+    const auto hitter = FieldPositions::BatterAt(team, "DH");
+    hitter->DefenseRating = 47;
+    HubScene scene(career);
+    FieldScreen* screen = Open(scene);
+    ASSERT_TRUE(screen);
+    const auto bold = [](QQuickItem* label) { return QQmlProperty::read(label, "font.bold").toBool(); };
+    for (FieldPlayerCell* cell : screen->ListFieldCells()) {
+        const bool atPreferred = cell->Position != "CF";
+        EXPECT_EQ(bold(cell->PlayerLabel), atPreferred) << cell->Position;
+        EXPECT_EQ(bold(cell->PositionLabel), atPreferred) << cell->Position;
+        if (cell->Position == "CF") EXPECT_EQ(cell->PlayerLabel->property("text").toString().toStdString(),
+                                              center->Name + " (LF-40%)");
+        if (cell->Position == "DH") EXPECT_EQ(cell->PlayerLabel->property("text").toString().toStdString(),
+                                              hitter->Name + " (DH-40%)");
+    }
+
+    // The designated hitter by preference defends at most 5 in the sheet, and
+    // nobody else prefers his spot: all eight others are in the list.
+    scene.Click("FieldCellDH");
+    scene.Advance(300);
+    EXPECT_EQ(scene.Text("CurrentPlayerDefense"), "0%");
+    EXPECT_TRUE(scene.IsShown("NoSuggestionLabel"));
+    EXPECT_FALSE(scene.IsShown("SuggestionsHeader"));
+    EXPECT_EQ(scene.Find("ReplacementSpinner")->property("options").toStringList().size(), 8);
 }
 
 TEST(FieldScreenAchievementsTest, ADefenseOfEightyUnlocksOneAndAPerfectOneBoth) {

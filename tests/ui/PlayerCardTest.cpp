@@ -101,7 +101,7 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     const auto titles = TranslationService::Instance()->GetStringArray("batter_titles");
     EXPECT_EQ(Chips(*card), (std::vector<QString>{QString::fromStdString(titles[4] + "*2"),
                                                   QString::fromStdString(titles[17] + "*3")}));
-    EXPECT_EQ(scene.Find("SeasonStats")->property("cells").toList().size(), 8);
+    EXPECT_EQ(scene.Text("StatsAb"), QString::number(batter->seasonAtBat));
     EXPECT_TRUE(scene.IsShown("CareerStats"));
     EXPECT_EQ(scene.Text("DefenseRating").toStdString(),
               Tr("defense_formatter", {BaseballRatingHelper::GetDefenseRating(*batter) / 10}));
@@ -231,9 +231,9 @@ TEST_F(PlayerCardTest, AStarterMovesToTheBullpenAndBackOnlyWhileFiveStartAndThre
 
     // The wins and the ERA of the season explain themselves.
     starter->SeasonQualityStartsCount = 4;
-    scene.Click("SeasonStat1");
+    scene.Click("StatsWins");
     EXPECT_EQ(TakeToast(scene), Tr("quality_starts_formatter", {4}));
-    scene.Click("SeasonStat2");
+    scene.Click("StatsEra");
     EXPECT_EQ(TakeToast(scene), Tr("last_gamescore_formatter", {starter->LastGameScore()}));
 
     Menu(scene, "ConvertToRelieverButton");

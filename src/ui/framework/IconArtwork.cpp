@@ -1,5 +1,7 @@
 #include "ui/framework/IconArtwork.h"
 
+#include "ui/framework/ClubhouseIconArtwork.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
@@ -25,6 +27,21 @@ Drawing Arrow(qreal degrees) {
         p.drawLine(QPointF(0, s * 0.3), QPointF(0, -s * 0.28));
         p.drawLine(QPointF(-s * 0.22, -s * 0.06), QPointF(0, -s * 0.28));
         p.drawLine(QPointF(s * 0.22, -s * 0.06), QPointF(0, -s * 0.28));
+    };
+}
+
+// Five rising bars, the first `level` + 1 lit: a condition from worn out (0) to fresh (4).
+Drawing Condition(int level) {
+    return [level](QPainter& p, qreal s) {
+        const QColor lit = p.brush().color();
+        QColor unlit = lit;
+        unlit.setAlphaF(lit.alphaF() * 0.28);
+        for (int bar = 0; bar < 5; ++bar) {
+            const qreal height = s * (0.28 + 0.14 * bar);
+            p.setBrush(bar <= level ? lit : unlit);
+            p.drawRoundedRect(QRectF(s * (0.06 + 0.19 * bar), s * 0.9 - height, s * 0.14, height), s * 0.04,
+                              s * 0.04);
+        }
     };
 }
 
@@ -136,6 +153,11 @@ const std::map<QString, Drawing>& Drawings() {
              p.drawLine(QPointF(s * 0.5, s * 0.2), QPointF(s * 0.5, s * 0.8));
              p.drawLine(QPointF(s * 0.2, s * 0.5), QPointF(s * 0.8, s * 0.5));
          }},
+        {QStringLiteral("condition_0"), Condition(0)},
+        {QStringLiteral("condition_1"), Condition(1)},
+        {QStringLiteral("condition_2"), Condition(2)},
+        {QStringLiteral("condition_3"), Condition(3)},
+        {QStringLiteral("condition_4"), Condition(4)},
         {QStringLiteral("jersey_base"), [](QPainter& p, qreal s) { p.drawPath(Shirt(s)); }},
         {QStringLiteral("jersey_color"),
          [](QPainter& p, qreal s) {
@@ -165,19 +187,20 @@ const std::map<QString, Drawing>& Drawings() {
 } // namespace
 
 bool IconArtwork::Exists(const QString& name) {
-    return Drawings().count(name) > 0;
+    return Drawings().count(name) > 0 || ClubhouseIconArtwork::Exists(name);
 }
 
 QImage IconArtwork::Draw(const QString& name, const QColor& color, int size) {
     const auto found = Drawings().find(name);
-    if (found == Drawings().end()) return {};
+    if (found == Drawings().end() && !ClubhouseIconArtwork::Exists(name)) return {};
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color.isValid() ? color : QColor(Qt::white));
-    found->second(painter, size);
+    if (found != Drawings().end()) found->second(painter, size);
+    else ClubhouseIconArtwork::Draw(name, painter, size);
     return image;
 }
 

@@ -2,8 +2,14 @@
 
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/WidgetGallery.h"
+#include "ui/franchise/ClubhouseScreen.h"
+#include "ui/franchise/DraftAvailableScoutsScreen.h"
+#include "ui/franchise/DraftScoutDetailsScreen.h"
+#include "ui/franchise/DraftScoutsScreen.h"
 #include "ui/franchise/DraftScreen.h"
 #include "ui/franchise/ScoutingProspectsScreen.h"
+#include "ui/franchise/ScoutingScoutScreen.h"
+#include "ui/franchise/ScoutingScreen.h"
 #include "ui/franchise/TradesListScreen.h"
 #include "ui/franchise/TradesScreen.h"
 #include "ui/franchise/TransactionsScreen.h"
@@ -18,6 +24,8 @@
 #include "ui/player/PlayerCompareScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
 #include "ui/player/RankingsScreen.h"
+#include "ui/player/TeamSummaryScreen.h"
+#include "ui/player/PlayerHistoryScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
 #include "ui/season/EndSeasonScreen.h"
@@ -28,6 +36,7 @@
 #include "ui/season/QuilloScreen.h"
 #include "ui/season/SeasonScreen.h"
 #include "ui/season/TeamMatchupScreen.h"
+#include "ui/season/TeamRankingsScreen.h"
 #include "ui/season/VictoryScreen.h"
 #include "ui/shell/AboutScreen.h"
 #include "ui/shell/HelpScreen.h"
@@ -77,6 +86,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<PlayerCompareScreen>("Lineup/PlayerCompare", QStringLiteral("player/PlayerCompareScreen.qml"));
         app.Add<PlayerAdvancedStatsScreen>("Lineup/PlayerAdvancedStats",
                                            QStringLiteral("player/PlayerAdvancedStatsScreen.qml"));
+        app.Add<PlayerHistoryScreen>("Lineup/PlayerHistory", QStringLiteral("player/PlayerHistoryScreen.qml"));
         app.Add<MoreScreen>("More/MoreScreen", QStringLiteral("shell/MoreScreen.qml"));
         app.Add<HelpScreen>("More/Help", QStringLiteral("shell/HelpScreen.qml"));
         app.Add<AboutScreen>("More/About", QStringLiteral("shell/AboutScreen.qml"));
@@ -85,6 +95,16 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<SeasonScreen>("SeasonScreen", QStringLiteral("season/SeasonScreen.qml"));
         app.Add<TeamMatchupScreen>("Game/TeamMatchup", QStringLiteral("season/TeamMatchupScreen.qml"));
         app.Add<ChallengesScreen>("Challenges", QStringLiteral("season/ChallengesScreen.qml"));
+        app.Add<TeamSummaryScreen>("Lineup/TeamSummary", QStringLiteral("player/TeamSummaryScreen.qml"));
+        app.Add<ScoutingScreen>("Scouting/Scouting", QStringLiteral("franchise/ScoutingScreen.qml"));
+        app.Add<ScoutingScoutScreen>("Scouting/ScoutingScout", QStringLiteral("franchise/ScoutingScoutScreen.qml"));
+        app.Add<ClubhouseScreen>("Clubhouse/ClubhouseScreen", QStringLiteral("franchise/ClubhouseScreen.qml"));
+        app.Add<DraftScoutsScreen>("Scouting/DraftScouts", QStringLiteral("franchise/DraftScoutsScreen.qml"));
+        app.Add<DraftScoutDetailsScreen>("Scouting/DraftScoutDetails",
+                                         QStringLiteral("franchise/DraftScoutDetailsScreen.qml"));
+        app.Add<DraftAvailableScoutsScreen>("Scouting/DraftAvailableScouts",
+                                            QStringLiteral("franchise/DraftAvailableScoutsScreen.qml"));
+        app.Add<TeamRankingsScreen>("Lineup/TeamRankings", QStringLiteral("season/TeamRankingsScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

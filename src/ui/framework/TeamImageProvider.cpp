@@ -17,6 +17,7 @@ const QString kCityPrefix = QStringLiteral("gfx/cities/city_");
 const QString kCachePrefix = QStringLiteral("cache/");
 const QString kPortraitPrefix = QStringLiteral("gfx/portraits/");
 const QString kIconPrefix = QStringLiteral("gfx/icons/");
+const QString kContinentPrefix = QStringLiteral("gfx/continents/");
 
 int SideOf(const QSize& requested, int fallback) {
     const int side = std::max(requested.width(), requested.height());
@@ -53,6 +54,10 @@ QImage TeamImageProvider::requestImage(const QString& id, QSize* size, const QSi
         const QString city = path.mid(kCityPrefix.size());
         picture = TeamArtwork::DrawBackground(NameOf(city), BackgroundSize(requestedSize),
                                               TeamUiUtils::ColorOfCity(city.toStdString()));
+    } else if (path.startsWith(kContinentPrefix)) {
+        // A scouting destination's skyline, its tone drawn from its name.
+        picture = TeamArtwork::DrawBackground(NameOf(path.mid(kContinentPrefix.size())),
+                                              BackgroundSize(requestedSize), QColor());
     } else if (path == QLatin1String("gfx/cities/epic_game_background")) {
         picture = TeamArtwork::DrawBackground(QString(), BackgroundSize(requestedSize));
     } else if (path.startsWith(kPortraitPrefix)) {

@@ -59,6 +59,7 @@ DraftScreen::DraftScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(AutoPickButtonMenu, "AutoPickButtonMenu");
     BindWidget(AutoScoutButtonMenu, "AutoScoutButtonMenu");
     BindWidget(FiltersButton, "FiltersButton");
+    BindWidget(ScoutsButton, "ScoutsButton");
     BindWidget(ListPicksButton, "ListPicksButton");
     if (auto* cell = qobject_cast<QQuickItem*>(FindObject("DraftDetailsPlayerCell")))
         DraftDetailsPlayerCell = new DraftPlayerCell(cell, cell);
@@ -82,6 +83,7 @@ DraftScreen::DraftScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
         if (filterSheet) filterSheet->Show();
     });
     ConnectClick("ListPicksButton", [this] { OnListPicksClick(); });
+    ConnectClick("ScoutsButton", [this] { NavigateToScreen("Scouting/DraftScouts"); });
     ConnectClick("BattersButton", [this] { OnBattersClick(); });
     ConnectClick("PitchersButton", [this] { OnPitchersClick(); });
     ConnectClick("CloseDetailsButton", [this] { CloseDetailsDialog(); });
@@ -139,6 +141,7 @@ void DraftScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromB
         SetVisible(AutoScoutButtonMenu, false);
         SetVisible(FiltersButton, false);
         SetVisible(ListPicksButton, false);
+        SetVisible(ScoutsButton, false);
     }
 }
 

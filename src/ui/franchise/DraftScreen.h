@@ -76,6 +76,7 @@ public:
     QPointer<QQuickItem> AutoPickButtonMenu;
     QPointer<QQuickItem> AutoScoutButtonMenu;
     QPointer<QQuickItem> FiltersButton;
+    QPointer<QQuickItem> ScoutsButton;
     QPointer<QQuickItem> ListPicksButton;
     DraftDetailsDialog* DetailsDialog = nullptr;
     DraftPlayerCell* DraftDetailsPlayerCell = nullptr;

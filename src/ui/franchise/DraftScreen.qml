@@ -70,6 +70,7 @@ ScreenLayout {
             anchors.rightMargin: Theme.spacingL
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.spacingS
+            Pill { objectName: "ScoutsButton"; text: Translations.get("draft_scouts_button") }
             Pill { objectName: "FiltersButton"; text: Translations.get("draft_filters") }
             Pill { objectName: "ListPicksButton"; text: Translations.get("draft_list_picks") }
         }

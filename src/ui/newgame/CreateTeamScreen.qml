@@ -353,29 +353,9 @@ ScreenLayout {
                                 font.weight: Font.Bold
                             }
                         }
-                        Flow {
-                            id: swatches
+                        ColorSwatches {
                             objectName: "CustomColorSpinner"
-                            signal clicked()
-                            property var model: []
-                            property int currentIndex: -1
                             width: parent.width
-                            spacing: Theme.spacingS
-                            Repeater {
-                                model: swatches.model
-                                Rectangle {
-                                    objectName: "ColorSwatch" + index
-                                    signal clicked()
-                                    width: 34
-                                    height: 34
-                                    radius: 17
-                                    color: modelData.code
-                                    border.width: swatches.currentIndex === index ? 3 : 1
-                                    border.color: swatches.currentIndex === index ? Theme.text : Theme.divider
-                                    onClicked: { swatches.currentIndex = index; swatches.clicked() }
-                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                                }
-                            }
                         }
                     }
                 }
@@ -444,7 +424,7 @@ ScreenLayout {
             Rectangle {
                 objectName: modelData.button
                 signal clicked()
-                width: parent.width
+                width: parent ? parent.width : 0
                 height: 48
                 radius: Theme.radiusS
                 color: Theme.cardRaised
@@ -485,7 +465,7 @@ ScreenLayout {
                     { label: "configure_god_mode", name: "GodModeToggle" }
                 ]
                 Item {
-                    width: (parent.width - Theme.spacingM) / 2
+                    width: parent ? (parent.width - Theme.spacingM) / 2 : 0
                     height: 44
                     AppText {
                         anchors.left: parent.left

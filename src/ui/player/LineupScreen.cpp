@@ -14,6 +14,7 @@
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/franchise/EditTeamSheet.h"
 #include "ui/player/LineupCell.h"
 #include "ui/player/LineupHeaderCell.h"
 
@@ -67,6 +68,8 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(ShareButton, "ShareButton");
     BindWidget(FieldButton, "FieldButton");
     BindWidget(HelpButton, "HelpButton");
+    BindWidget(TeamSummaryButton, "TeamSummaryButton");
+    BindWidget(EditTeamButton, "EditTeamButton");
     BindWidget(FaFilterButton, "FaFilterButton");
     HeaderBatters = new LineupHeaderCell(HeaderBattersItem, this);
     HeaderPitchers = new LineupHeaderCell(HeaderPitchersItem, this);
@@ -78,6 +81,10 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("ShareButton", [this] { OnShareLineupClick(); });
     ConnectClick("FieldButton", [this] { OnFieldClick(); });
     ConnectClick("HelpButton", [this] { OnHelpClick(); });
+    ConnectClick("TeamSummaryButton", [this] { OnTeamSummaryClick(); });
+    ConnectClick("EditTeamButton", [this] { OnEditTeamClick(); });
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("EditTeamSheet")))
+        editTeamSheet_ = new EditTeamSheet(sheet, sheet);
     ConnectClick("FaFilterButton", [this] { OnFilterFreeAgentsClick(); });
     // Batter captions 0 to 2 choose the configured columns, caption 3 the
     // favourite; pitcher caption k its configuration element k.
@@ -300,6 +307,8 @@ void LineupScreen::UpdateMenuUi() {
     SetVisible(ShareButton, ownRoster && !isFreeAgents && !isWorldCup);
     SetVisible(FieldButton, ownRoster && !isFreeAgents && !isWorldCup);
     SetVisible(HelpButton, !isFreeAgents && !isWorldCup);
+    SetVisible(TeamSummaryButton, !isFreeAgents && !isWorldCup);
+    SetVisible(EditTeamButton, !ownRoster && !isFreeAgents && !isWorldCup);
     SetVisible(FaFilterButton, isFreeAgents && !isWorldCup);
 }
 
@@ -378,6 +387,19 @@ void LineupScreen::SelectPlayer(const std::shared_ptr<BaseballPlayer>& player) {
 
 void LineupScreen::OnHelpClick() {
     ToastWithTranslation("lineup_help");
+}
+
+void LineupScreen::OnEditTeamClick() {
+    if (!editTeamSheet_ || !selectedTeam) return;
+    editTeamSheet_->SetTeams(selectedTeam, coachTeam);
+    editTeamSheet_->Show();
+}
+
+void LineupScreen::OnTeamSummaryClick() {
+    if (!selectedTeam) return;
+    auto args = std::make_shared<LineupArgs>();
+    args->TeamId = selectedTeam->Id;
+    NavigateToScreen("Lineup/TeamSummary", args);
 }
 
 void LineupScreen::OnFieldClick() {

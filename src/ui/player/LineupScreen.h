@@ -17,6 +17,7 @@
 namespace xb {
 
 class GenericStringPickerPopup;
+class EditTeamSheet;
 class LineupCell;
 class LineupHeaderCell;
 
@@ -50,6 +51,8 @@ public:
     void SelectPlayer(const std::shared_ptr<BaseballPlayer>& player);
     void OnHelpClick();
     void OnFieldClick();
+    void OnTeamSummaryClick();
+    void OnEditTeamClick();
 
     // Editing of the own roster.
     void OnItemDropped(int fromRow, int toRow, bool isPitchers);
@@ -88,6 +91,8 @@ public:
     QPointer<QQuickItem> ShareButton;
     QPointer<QQuickItem> FieldButton;
     QPointer<QQuickItem> HelpButton;
+    QPointer<QQuickItem> TeamSummaryButton;
+    QPointer<QQuickItem> EditTeamButton;
     QPointer<QQuickItem> FaFilterButton;
     LineupHeaderCell* HeaderBatters = nullptr;
     LineupHeaderCell* HeaderPitchers = nullptr;
@@ -96,6 +101,7 @@ public:
     GenericStringPickerPopup* FreeAgentsFilterPopup = nullptr;
 
 private:
+    EditTeamSheet* editTeamSheet_ = nullptr;
     template <class T>
     std::vector<std::shared_ptr<T>> FilterPlayersFromContinentOrUniversity(
         const std::vector<std::shared_ptr<T>>& listPlayers) const;

@@ -51,6 +51,8 @@ ScreenLayout {
         ToolbarAction { objectName: "FaFilterButton"; label: Translations.get("lineup_filter_button"); visible: false }
         ToolbarAction { objectName: "FieldButton"; label: Translations.get("lineup_field_button") }
         ToolbarAction { objectName: "ShareButton"; label: Translations.get("lineup_share_button") }
+        ToolbarAction { objectName: "EditTeamButton"; label: Translations.get("lineup_edit_team_button"); visible: false }
+        ToolbarAction { objectName: "TeamSummaryButton"; label: Translations.get("lineup_summary_button") }
         ToolbarAction { objectName: "HelpButton"; label: "?"; width: 32 }
     }
 
@@ -159,4 +161,6 @@ ScreenLayout {
     GenericStringPickerPopup { objectName: "StatsDisplayPopup" }
     GenericStringPickerPopup { objectName: "FreeAgentsFilterPopup" }
     TutorialView { objectName: "TutorialView"; stepIds: [2]; bottomMargin: Theme.spacingL }
+
+    EditTeamSheetLayout { objectName: "EditTeamSheet" }
 }

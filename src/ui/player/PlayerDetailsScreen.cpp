@@ -23,11 +23,12 @@
 #include "ui/framework/TeamHeaderOrion.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/player/BatterStatsCard.h"
+#include "ui/player/PitcherStatsCard.h"
+#include "ui/player/PlayerCard.h"
 #include "ui/player/PlayerMessages.h"
 
 #include <QQmlComponent>
-#include <QVariantList>
-#include <QVariantMap>
 #include <algorithm>
 
 namespace xb {
@@ -80,8 +81,10 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     BindWidget(EpicTrainingStar, "EpicTrainingStar");
     BindWidget(DefenseRating, "DefenseRating", WidgetKind::Text);
     BindWidget(StatsCard, "StatsCard");
-    BindWidget(SeasonStats, "SeasonStats");
-    BindWidget(CareerStats, "CareerStats");
+    BindWidget(StatsLayout, "StatsLayout");
+    BindWidget(PlayerCardItem, "PlayerCard");
+    BindWidget(BatterStatsCardItem, "BatterStatsCard");
+    BindWidget(PitcherStatsCardItem, "PitcherStatsCard");
     BindWidget(AwardsTitle, "AwardsTitle");
     BindWidget(AwardsContainer, "AwardsContainer");
     AwardChipTemplate = qobject_cast<QQmlComponent*>(FindObject("AwardChipTemplate"));
@@ -104,8 +107,19 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     BindWidget(RenameNicknameField, "RenameNicknameField", WidgetKind::Text);
     BindWidget(PlayerInfoText, "PlayerInfoText", WidgetKind::Text);
 
-    for (QQuickItem* grid : {SeasonStats.data(), CareerStats.data()})
-        if (grid) grid->setProperty("screen", QVariant::fromValue(static_cast<QObject*>(this)));
+    if (PlayerCardItem) HeaderCard = new PlayerCard(PlayerCardItem, PlayerCardItem);
+    if (BatterStatsCardItem) {
+        BatterCard = new BatterStatsCard(BatterStatsCardItem, BatterStatsCardItem);
+        ClickRelay::Connect(BatterCard->StatsBattingAverage, [this] { OnSeasonBaClick(); }, this);
+        ClickRelay::Connect(BatterCard->StatsWar, [this] { OnSeasonWarClick(); }, this);
+    }
+    if (PitcherStatsCardItem) {
+        PitcherCard = new PitcherStatsCard(PitcherStatsCardItem, PitcherStatsCardItem);
+        ClickRelay::Connect(PitcherCard->StatsWins, [this] { OnPitcherWinsClick(); }, this);
+        ClickRelay::Connect(PitcherCard->StatsEra, [this] { OnPitcherEraClick(); }, this);
+        ClickRelay::Connect(PitcherCard->StatsWar, [this] { OnSeasonWarClick(); }, this);
+        ClickRelay::Connect(PitcherCard->CareerStatsEra, [this] { OnCareerEraClick(); }, this);
+    }
     if (TeamHeaderOrionItem) TeamHeader = new TeamHeaderOrion(TeamHeaderOrionItem, this);
     if (AvatarViewItem) PlayerAvatar = new AvatarView(AvatarViewItem, this);
     if (StatsChips)
@@ -122,6 +136,7 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     TradeFinderPopup = MakePicker(FindObject("TradeFinderPopup"));
 
     ConnectClick("InfoButton", [this] { OnInfoClick(); });
+    ConnectClick("StatsHistoryButton", [this] { OnStatsHistoryClick(); });
     ConnectClick("MenuButton", [this] { OnMenuClick(); });
     ConnectClick("CloseDialogsButton", [this] { OnCloseDialogsClick(); });
     ConnectClick("FreeAgentPreviousButton", [this] { NavigateToFreeAgentAtIndex(-1); });
@@ -225,6 +240,7 @@ void PlayerDetailsScreen::UpdateHeaderUi() {
     const auto levels = GetStringArray("lineup_player_levels");
     const auto level = static_cast<std::size_t>(std::max(0, selectedPlayer->PlayerLevel));
     const std::string position = Batter() ? Batter()->preferedPosition : selectedPlayer->GetPositionLetter();
+    if (HeaderCard) HeaderCard->SetPlayer(*selectedTeam, selectedPlayer, ClubColor(), isFreeAgent);
     SetText(PlayerPositionTitle,
             GetString("player_card_level_position", {level < levels.size() ? levels[level] : std::string(), position}));
     SetText(PlayerAgeText, GetString("player_card_age", {selectedPlayer->Age}));
@@ -268,82 +284,34 @@ void PlayerDetailsScreen::UpdateStatsChips() {
     DisplaySeasonStats();
     DisplayCareerStats();
     UpdateDefenseLabel();
-    SetVisible(SeasonStats, !isFreeAgent);
+    SetVisible(SeasonStats(), !isFreeAgent);
     SetVisible(StatsCard, !(isFreeAgent && selectedPlayer->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE));
 }
 
-void PlayerDetailsScreen::FillStatsGrid(QQuickItem* grid, const std::vector<std::pair<std::string, std::string>>& cells) {
-    if (!grid) return;
-    QVariantList list;
-    for (const auto& [label, value] : cells)
-        list.push_back(QVariantMap{{QStringLiteral("label"), QString::fromStdString(label)},
-                                   {QStringLiteral("value"), QString::fromStdString(value)}});
-    grid->setProperty("cells", list);
+QQuickItem* PlayerDetailsScreen::SeasonStats() const {
+    if (Batter()) return BatterCard ? BatterCard->SeasonStats.data() : nullptr;
+    return PitcherCard ? PitcherCard->SeasonStats.data() : nullptr;
 }
 
-namespace {
-
-std::string Whole(double value) {
-    return std::to_string(static_cast<long long>(value));
+QQuickItem* PlayerDetailsScreen::CareerStats() const {
+    if (Batter()) return BatterCard ? BatterCard->CareerStats.data() : nullptr;
+    return PitcherCard ? PitcherCard->CareerStats.data() : nullptr;
 }
-
-std::vector<std::pair<std::string, std::string>> Labelled(const std::vector<std::string>& labels,
-                                                          const std::vector<std::string>& values) {
-    std::vector<std::pair<std::string, std::string>> cells;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        cells.emplace_back(i < labels.size() ? labels[i] : std::string(), values[i]);
-    return cells;
-}
-
-} // namespace
 
 void PlayerDetailsScreen::DisplaySeasonStats() {
-    if (const auto batter = Batter()) {
-        FillStatsGrid(SeasonStats, Labelled(GetStringArray("player_card_batter_stats"),
-                                            {Whole(batter->SeasonGames),
-                                             NumberExtensions::ToPercentageString(batter->SeasonAverage()),
-                                             Whole(batter->seasonHomeruns), Whole(batter->seasonRbi),
-                                             NumberExtensions::ToPercentageString(batter->SeasonObp()),
-                                             NumberExtensions::ToPercentageString(batter->SeasonOps()),
-                                             Whole(batter->seasonSteals),
-                                             NumberExtensions::ToSimplePercentageString(batter->GetSeasonQuickWar())}));
-    } else if (const auto pitcher = Pitcher()) {
-        FillStatsGrid(SeasonStats, Labelled(GetStringArray("player_card_pitcher_stats"),
-                                            {Whole(pitcher->SeasonGames),
-                                             std::to_string(pitcher->SeasonWins) + "-" + std::to_string(pitcher->SeasonLoses),
-                                             NumberExtensions::ToDoublePercentageString(pitcher->SeasonEra()),
-                                             Strings::formatInningsPitcher(pitcher->SeasonInningsPlayed),
-                                             Whole(pitcher->seasonStrikeouts),
-                                             NumberExtensions::ToDoublePercentageString(pitcher->SeasonWhip()),
-                                             Whole(pitcher->SeasonSaves),
-                                             NumberExtensions::ToSimplePercentageString(pitcher->GetSeasonQuickWar())}));
-    }
+    const auto league = std::dynamic_pointer_cast<BaseballSeason>(season);
+    const auto batter = Batter();
+    const auto pitcher = Pitcher();
+    SetVisible(BatterStatsCardItem, batter != nullptr);
+    SetVisible(PitcherStatsCardItem, pitcher != nullptr);
+    if (!league) return;
+    if (batter && BatterCard) BatterCard->SetPlayer(*league, *batter);
+    if (pitcher && PitcherCard) PitcherCard->SetPlayer(*league, *pitcher);
 }
 
 void PlayerDetailsScreen::DisplayCareerStats() {
     // A rookie has no career behind him yet.
-    SetVisible(CareerStats, selectedPlayer->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ROOKIE);
-    if (const auto batter = Batter()) {
-        FillStatsGrid(CareerStats, Labelled(GetStringArray("player_card_batter_stats"),
-                                            {Whole(batter->PlayedGames()),
-                                             NumberExtensions::ToPercentageString(batter->Average()),
-                                             Whole(batter->Homeruns()), Whole(batter->Rbi()),
-                                             NumberExtensions::ToPercentageString(batter->Obp()),
-                                             NumberExtensions::ToPercentageString(batter->CareerOps()),
-                                             Whole(batter->Steals()),
-                                             NumberExtensions::ToSimplePercentageString(batter->GetCareerQuickWar())}));
-    } else if (const auto pitcher = Pitcher()) {
-        FillStatsGrid(CareerStats, Labelled(GetStringArray("player_card_pitcher_stats"),
-                                            {Whole(pitcher->PlayedGames()),
-                                             std::to_string(pitcher->CareerWins()) + "-" +
-                                                 std::to_string(pitcher->InitialLoses + pitcher->SeasonLoses),
-                                             NumberExtensions::ToDoublePercentageString(pitcher->Era()),
-                                             Strings::formatInningsPitcher(pitcher->inningsPlayed()),
-                                             Whole(pitcher->Strikeouts()),
-                                             NumberExtensions::ToDoublePercentageString(pitcher->Whip()),
-                                             Whole(pitcher->InitialSaves + pitcher->SeasonSaves),
-                                             NumberExtensions::ToSimplePercentageString(pitcher->GetCareerQuickWar())}));
-    }
+    SetVisible(CareerStats(), selectedPlayer->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ROOKIE);
 }
 
 void PlayerDetailsScreen::UpdateDefenseLabel() {
@@ -460,32 +428,6 @@ void PlayerDetailsScreen::OnInfoClick() {
     PlayerInfoDialog->Show();
 }
 
-namespace {
-
-// Where each explaining figure sits in the season and career grids.
-constexpr int AVERAGE_OR_WINS_CELL = 1;
-constexpr int ERA_CELL = 2;
-constexpr int WAR_CELL = 7;
-
-} // namespace
-
-void PlayerDetailsScreen::statTapped(bool isCareer, int index) {
-    if (isCareer) {
-        if (index == ERA_CELL) OnCareerEraClick();
-        return;
-    }
-    if (index == WAR_CELL) {
-        OnSeasonWarClick();
-    } else if (index == AVERAGE_OR_WINS_CELL) {
-        if (Batter())
-            OnSeasonBaClick();
-        else
-            OnPitcherWinsClick();
-    } else if (index == ERA_CELL) {
-        OnPitcherEraClick();
-    }
-}
-
 void PlayerDetailsScreen::OnCareerEraClick() {
     if (const auto pitcher = Pitcher()) Toast(DotNetFormat::Format("Opp. BA: {0:0.000}", {pitcher->OppAverage()}));
 }
@@ -507,6 +449,11 @@ void PlayerDetailsScreen::OnPitcherWinsClick() {
 
 void PlayerDetailsScreen::OnPitcherEraClick() {
     if (const auto pitcher = Pitcher()) Toast(GetString("last_gamescore_formatter", {pitcher->LastGameScore()}));
+}
+
+void PlayerDetailsScreen::OnStatsHistoryClick() {
+    FxManager::Play(FxManager::CLICK);
+    NavigateToScreen("Lineup/PlayerHistory", detailsArgs);
 }
 
 void PlayerDetailsScreen::OnCloseDialogsClick() {

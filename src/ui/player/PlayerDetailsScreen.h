@@ -19,8 +19,11 @@ class QQmlComponent;
 namespace xb {
 
 class AvatarView;
+class BatterStatsCard;
 class GameBottomSheet;
 class GenericStringPickerPopup;
+class PitcherStatsCard;
+class PlayerCard;
 class StatsChip;
 class TeamHeaderOrion;
 
@@ -55,8 +58,7 @@ public:
     void OnSeasonWarClick();
     void OnPitcherWinsClick();
     void OnPitcherEraClick();
-    // A tap on the figure at `index` of the season or career grid.
-    Q_INVOKABLE void statTapped(bool isCareer, int index);
+    void OnStatsHistoryClick();
 
     // The corner menu and the actions (PlayerDetailsActions.cpp).
     void SetGameMenuOptions();
@@ -107,8 +109,10 @@ public:
     QPointer<QQuickItem> EpicTrainingStar;
     QPointer<QQuickItem> DefenseRating;
     QPointer<QQuickItem> StatsCard;
-    QPointer<QQuickItem> SeasonStats;
-    QPointer<QQuickItem> CareerStats;
+    QPointer<QQuickItem> StatsLayout;
+    QPointer<QQuickItem> PlayerCardItem;
+    QPointer<QQuickItem> BatterStatsCardItem;
+    QPointer<QQuickItem> PitcherStatsCardItem;
     QPointer<QQuickItem> AwardsTitle;
     QPointer<QQuickItem> AwardsContainer;
     QPointer<QQmlComponent> AwardChipTemplate;
@@ -132,6 +136,9 @@ public:
 
     TeamHeaderOrion* TeamHeader = nullptr;
     AvatarView* PlayerAvatar = nullptr;
+    PlayerCard* HeaderCard = nullptr;
+    BatterStatsCard* BatterCard = nullptr;
+    PitcherStatsCard* PitcherCard = nullptr;
     std::vector<StatsChip*> Chips;
     GameBottomSheet* Menu = nullptr;
     GameBottomSheet* RetirePlayerDialog = nullptr;
@@ -155,7 +162,9 @@ private:
     bool IsOnWatchList() const;
     // The key's text with the player's gender words and his name as {0}.
     std::string PlayerMessage(const std::string& key) const;
-    void FillStatsGrid(QQuickItem* grid, const std::vector<std::pair<std::string, std::string>>& cells);
+    // The season and career sections of the card on show.
+    QQuickItem* SeasonStats() const;
+    QQuickItem* CareerStats() const;
 
     std::shared_ptr<BaseballTeam> selectedTeam;
     std::shared_ptr<BaseballPlayer> selectedPlayer;

@@ -40,51 +40,6 @@ ScreenLayout {
         PlaySound { soundToPlay: FxManager.CLICK }
     }
 
-    // Each figure over its label, four to a row.
-    component StatsGrid: Grid {
-        id: grid
-        property var cells: []
-        // The card's class, told of a tap on a figure that explains itself.
-        property QtObject screen: null
-        property bool isCareer: false
-        columns: 4
-        rowSpacing: Theme.spacingM
-        Repeater {
-            model: grid.cells
-            Item {
-                id: cell
-                required property var modelData
-                required property int index
-                objectName: (grid.isCareer ? "CareerStat" : "SeasonStat") + index
-                signal clicked()
-                onClicked: if (grid.screen) grid.screen.statTapped(grid.isCareer, index)
-                width: grid.width / 4
-                height: figures.implicitHeight
-                Column {
-                    id: figures
-                    width: parent.width
-                    spacing: 2
-                    AppText {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: cell.modelData.value
-                        font.pixelSize: Theme.fontHeadline
-                        font.weight: Font.Bold
-                    }
-                    AppText {
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: cell.modelData.label
-                        color: Theme.textSecondary
-                        font.pixelSize: Theme.fontCaption
-                        font.weight: Font.DemiBold
-                    }
-                }
-                MouseArea { anchors.fill: parent; onClicked: cell.clicked() }
-            }
-        }
-    }
-
     // One action of the corner menu.
     component MenuRow: Item {
         id: row
@@ -198,6 +153,13 @@ ScreenLayout {
                     }
                     AvatarView { id: avatar; objectName: "AvatarView"; anchors.fill: parent; anchors.margins: 4 }
                 }
+            }
+
+            PlayerCard {
+                objectName: "PlayerCard"
+                x: Theme.spacingL
+                width: parent.width - 2 * Theme.spacingL
+                height: implicitHeight
             }
 
             // Age and hand, then the one large action of this card.
@@ -331,29 +293,17 @@ ScreenLayout {
                 Column {
                     id: statsLayout
                     objectName: "StatsLayout"
-                    anchors.fill: parent
-                    anchors.margins: Theme.spacingL
+                    x: Theme.spacingL
+                    y: Theme.spacingL
+                    width: parent.width - 2 * Theme.spacingL
                     spacing: Theme.spacingL
-                    Column {
-                        id: seasonSection
-                        objectName: "SeasonStats"
-                        property var cells: []
-                        property QtObject screen: null
+                    BatterStatsCard { objectName: "BatterStatsCard"; width: parent.width }
+                    PitcherStatsCard { objectName: "PitcherStatsCard"; width: parent.width; visible: false }
+                    AppButton {
+                        objectName: "StatsHistoryButton"
                         width: parent.width
-                        spacing: Theme.spacingM
-                        SectionHeader { text: Translations.get("player_card_season") }
-                        StatsGrid { width: parent.width; cells: seasonSection.cells; screen: seasonSection.screen }
-                    }
-                    Rectangle { width: parent.width; height: 1; color: Theme.divider; visible: seasonSection.visible && careerSection.visible }
-                    Column {
-                        id: careerSection
-                        objectName: "CareerStats"
-                        property var cells: []
-                        property QtObject screen: null
-                        width: parent.width
-                        spacing: Theme.spacingM
-                        SectionHeader { text: Translations.get("player_card_career") }
-                        StatsGrid { width: parent.width; cells: careerSection.cells; screen: careerSection.screen; isCareer: true }
+                        style: "secondary"
+                        text: Translations.get("player_card_history")
                     }
                 }
             }

@@ -49,6 +49,7 @@ SeasonStatsTab::SeasonStatsTab(QQuickItem* root, AbstractScreen* seasonScreen)
         if (auto* cell = qobject_cast<QQuickItem*>(FindObject(PITCHING_CELLS[i])))
             pitchingCells_[i] = new SeasonStatsCell(cell, cell);
     ConnectClick("PitchersRankingsButton", [this] { OnPitchersRankingsClick(); });
+    ConnectClick("TeamRankingsButton", [this] { OnTeamRankingsClick(); });
 }
 
 void SeasonStatsTab::SetSeason(std::shared_ptr<BaseballSeason> newSeason,
@@ -113,6 +114,15 @@ void SeasonStatsTab::FillLeader(std::size_t index, std::uint64_t generation) {
                                                          }
                                                          FillLeader(index + 1, generation);
                                                      });
+}
+
+void SeasonStatsTab::OnTeamRankingsClick() {
+    if (!seasonScreen_) return;
+    try {
+        seasonScreen_->NavigateToScreen("Lineup/TeamRankings");
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 }
 
 void SeasonStatsTab::OnPitchersRankingsClick() {

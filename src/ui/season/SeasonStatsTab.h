@@ -32,6 +32,7 @@ public:
     void SetSeason(std::shared_ptr<BaseballSeason> season, std::shared_ptr<BaseballTeam> coachTeam);
     void UpdateUi();
     void OnPitchersRankingsClick();
+    void OnTeamRankingsClick();
     // True while leader answers of the latest redraw are still to come.
     bool IsFilling() const { return isFilling_; }
 

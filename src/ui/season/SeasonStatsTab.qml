@@ -56,7 +56,25 @@ Item {
                     y: Theme.spacingL
                     width: parent.width - 2 * Theme.spacingL
                     spacing: Theme.spacingM
-                    SectionHeader { text: Translations.get("season_stats_team_rankings") }
+                    Item {
+                        width: parent.width
+                        height: 20
+                        SectionHeader {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Translations.get("season_stats_team_rankings")
+                        }
+                        AppText {
+                            objectName: "TeamRankingsButton"
+                            signal clicked()
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Translations.get("season_stats_see_all")
+                            color: Theme.primary
+                            font.pixelSize: Theme.fontLabel
+                            font.weight: Font.DemiBold
+                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: parent.clicked() }
+                        }
+                    }
                     Row {
                         id: ranks
                         width: parent.width

@@ -1,0 +1,63 @@
+#include "baseball/PlayerUiHelper.h"
+
+#include "baseball/BaseballBatter.h"
+#include "baseball/BaseballPitcher.h"
+#include "model/DotNetFormat.h"
+#include "model/IStringProvider.h"
+#include "model/Strings.h"
+
+#include <algorithm>
+
+namespace xb {
+namespace {
+
+std::string ElementOf(const std::vector<std::string>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
+                                                               : std::string();
+}
+
+const BaseballBatter* AsSwitchHitter(const BaseballPlayer& player) {
+    const auto* batter = dynamic_cast<const BaseballBatter*>(&player);
+    return batter && batter->IsSwitchHitter ? batter : nullptr;
+}
+
+} // namespace
+
+std::string PlayerUiHelper::GetLevelAndPositionLabel(const IStringProvider& provider, const BaseballPlayer& player) {
+    return DotNetFormat::Format("{0} {1}", {ElementOf(provider.GetStringArray("player_level"), player.PlayerLevel),
+                                            GetPlayerPositionLabel(provider, &player)});
+}
+
+std::string PlayerUiHelper::GetPlayerPositionLabel(const IStringProvider& provider, const SportsPlayer* player) {
+    if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(player)) {
+        if (pitcher->IsStarter) return provider.GetString("starter");
+        return provider.GetString(pitcher->IsCloser() ? "closer" : "reliever");
+    }
+    const auto* batter = dynamic_cast<const BaseballBatter*>(player);
+    if (!batter) return {};
+    const auto acronyms = provider.GetStringArray("batter_positions_acronyms");
+    const auto found = std::find(acronyms.begin(), acronyms.end(), batter->GetPositionLetter());
+    if (found == acronyms.end()) return {};
+    return ElementOf(provider.GetStringArray("batter_positions"), static_cast<int>(found - acronyms.begin()));
+}
+
+std::string PlayerUiHelper::GetHandLabel(const IStringProvider& provider, const BaseballPlayer& player) {
+    if (AsSwitchHitter(player)) return provider.GetString("switch_hitter");
+    return provider.GetString(player.hand == BaseballPlayer::HAND_LEFT ? "left_hand" : "right_hand");
+}
+
+std::string PlayerUiHelper::GetHandLabelAcronym(const IStringProvider& provider, const BaseballPitcher& pitcher) {
+    return provider.GetString(pitcher.hand == BaseballPlayer::HAND_LEFT ? "left_hand_pitcher" : "right_hand_pitcher");
+}
+
+std::string PlayerUiHelper::GetHandLabelRegularAcronym(const IStringProvider& provider,
+                                                       const BaseballPlayer& player) {
+    if (AsSwitchHitter(player)) return provider.GetString("switch_hand_acronym");
+    return provider.GetString(player.hand == BaseballPlayer::HAND_LEFT ? "left_hand_acronym" : "right_hand_acronym");
+}
+
+std::string PlayerUiHelper::FormatInningsPitcher(double innings) {
+    return Strings::formatInningsPitcher(innings);
+}
+
+} // namespace xb

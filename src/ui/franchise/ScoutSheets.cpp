@@ -1,0 +1,56 @@
+#include "ui/franchise/ScoutSheets.h"
+
+#include "model/Scout.h"
+#include "ui/framework/AnimationUtils.h"
+#include "ui/framework/ItemProperties.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/UiTasks.h"
+
+namespace xb {
+namespace {
+
+constexpr int BAR_DELAY_MS = 350;
+constexpr int BAR_FILL_MS = 1500;
+constexpr int MIN_NAME_LENGTH = 2;
+
+} // namespace
+
+std::vector<QPointer<QQuickItem>> ScoutSheets::BindStars(QQuickItem* root) {
+    std::vector<QPointer<QQuickItem>> stars;
+    for (int i = 0; i < Scout::MAX_LEVEL; ++i)
+        stars.emplace_back(root ? qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(
+                                      root, QStringLiteral("Star%1").arg(i)))
+                                : nullptr);
+    return stars;
+}
+
+void ScoutSheets::ShowStars(const std::vector<QPointer<QQuickItem>>& stars, int level) {
+    for (std::size_t i = 0; i < stars.size(); ++i) SetVisible(stars[i], static_cast<int>(i) < level);
+}
+
+void ScoutSheets::ShowProgress(QObject* context, const ScoutStaffRules::Progress& progress,
+                               QQuickItem* progressBar, QQuickItem* bar, QQuickItem* levelUpAvailable) {
+    SetVisible(levelUpAvailable, progress.CanLevelUp);
+    const bool showsBar = !progress.CanLevelUp && !progress.IsAtMaxLevel;
+    SetVisible(progressBar, showsBar);
+    if (!showsBar || !bar) return;
+    bar->setProperty("progress", 0.0);
+    QPointer<QQuickItem> target(bar);
+    const double fraction = progress.Fraction;
+    UiTasks::Delay(context, BAR_DELAY_MS, [target, fraction] {
+        if (target)
+            AnimationUtils::Tween(target, "progress", fraction, BAR_FILL_MS, QEasingCurve(QEasingCurve::OutCubic));
+    });
+}
+
+std::string ScoutSheets::TrimmedField(QQuickItem* field) {
+    return field ? field->property("text").toString().trimmed().toStdString() : std::string();
+}
+
+std::optional<std::string> ScoutSheets::ValidName(QQuickItem* field) {
+    const QString name = field ? field->property("text").toString().trimmed() : QString();
+    if (name.size() < MIN_NAME_LENGTH) return std::nullopt;
+    return name.toStdString();
+}
+
+} // namespace xb

@@ -1,0 +1,30 @@
+#pragma once
+// What the scout pages share: the stars of a level, the bar toward the next
+// level, and the fields of the rename sheet.
+
+#include "franchise/ScoutStaffRules.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace xb {
+
+class ScoutSheets {
+public:
+    // "Star0" to "Star4" under the layout's root.
+    static std::vector<QPointer<QQuickItem>> BindStars(QQuickItem* root);
+    static void ShowStars(const std::vector<QPointer<QQuickItem>>& stars, int level);
+    // The level-up mark, or nothing at the top level, or the bar filling to
+    // the scout's progress in 1.5 s after 0.35 s.
+    static void ShowProgress(QObject* context, const ScoutStaffRules::Progress& progress, QQuickItem* progressBar,
+                             QQuickItem* bar, QQuickItem* levelUpAvailable);
+
+    static std::string TrimmedField(QQuickItem* field);
+    // The trimmed name, none when it has fewer than 2 characters.
+    static std::optional<std::string> ValidName(QQuickItem* field);
+};
+
+} // namespace xb
