@@ -142,7 +142,8 @@ TEST_F(PlayerChartsTest, EveryRankingsTabListsTheEligiblePlayersInTheRulesOrder)
     EXPECT_EQ(pitchers->SelectedTabIndex, PlayerRankings::PITCHER_TAB_SAVES);
     const auto saves = PlayerRankings::SortListPitchers(season, season.AllListPitchers(), PlayerRankings::PITCHER_TAB_SAVES);
     EXPECT_EQ(pitchers->Rows().rowCount(), static_cast<int>(saves.size()));
-    EXPECT_EQ(TextOf(pitchers->Root(), "ToolbarItemLabel_5"), Tr("saves"));
+    EXPECT_EQ(TextOf(pitchers->Root(), "ToolbarItemLabel_5"),
+              Q(TranslationService::Instance()->GetStringArray("ranking_pitchers").at(5)));
     EXPECT_FALSE(IsShownIn(pitchers->Root(), "ToolbarItemLabel_8")) << "only eight pitching tabs";
     const double runs9 = BaseballStatsEngine::GetAverageRuns9Average(season);
     for (int tab = 0; tab < 8; ++tab) {
