@@ -29,7 +29,11 @@
 #include "ui/player/ContractOfferScreen.h"
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
+#include "ui/player/PlayerAdvancedStatsScreen.h"
+#include "ui/player/PlayerCompareScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
+#include "ui/player/RankingsScreen.h"
+#include "ui/player/TeamSummaryScreen.h"
 #include "ui/player/PlayerHistoryScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
 #include "ui/season/BoxscoreScreen.h"
@@ -95,6 +99,10 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
         app.Add<PlayerDetailsScreen>("Lineup/PlayerDetailsScreen", QStringLiteral("player/PlayerDetailsScreen.qml"));
         app.Add<ContractOfferScreen>("Lineup/ContractOfferScreen", QStringLiteral("player/ContractOfferScreen.qml"));
+        app.Add<RankingsScreen>("Lineup/RankingsScreen", QStringLiteral("player/RankingsScreen.qml"));
+        app.Add<PlayerCompareScreen>("Lineup/PlayerCompare", QStringLiteral("player/PlayerCompareScreen.qml"));
+        app.Add<PlayerAdvancedStatsScreen>("Lineup/PlayerAdvancedStats",
+                                           QStringLiteral("player/PlayerAdvancedStatsScreen.qml"));
         app.Add<PlayerHistoryScreen>("Lineup/PlayerHistory", QStringLiteral("player/PlayerHistoryScreen.qml"));
         app.Add<MoreScreen>("More/MoreScreen", QStringLiteral("shell/MoreScreen.qml"));
         app.Add<HelpScreen>("More/Help", QStringLiteral("shell/HelpScreen.qml"));

@@ -12,6 +12,7 @@
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/season/TeamMatchupCell.h"
+#include "ui/stats/BalanceChart.h"
 
 #include <QQuickItem>
 
@@ -65,6 +66,7 @@ TeamMatchupScreen::TeamMatchupScreen(QQuickItem* root) : AbstractPlayerScreen(ro
         auto* item = qobject_cast<QQuickItem*>(FindObject(name));
         return item ? new TeamMatchupCell(item, item) : nullptr;
     };
+    if (ProjectionBalanceChart) projectionBalanceChart_ = new BalanceChart(ProjectionBalanceChart, ProjectionBalanceChart);
     opsMatchupCell_ = cell("OpsMatchupCell");
     hrMatchupCell_ = cell("HrMatchupCell");
     bullpenMatchupCell_ = cell("BullpenMatchupCell");
@@ -167,11 +169,8 @@ void TeamMatchupScreen::UpdateProjectionUi() {
         Logger::Log(DotNetFormat::Format("Visitor wins {0} vs Home wins {1}",
                                          {projection.VisitorWins, projection.HomeWins}));
     const std::string scoreText = DotNetFormat::Format("{0}%", {projection.WinnerPercent});
-    if (ProjectionBalanceChart) {
-        ProjectionBalanceChart->setProperty("visitorShare", projection.VisitorShare);
-        ProjectionBalanceChart->setProperty("scoreText", QString::fromStdString(scoreText));
-        ProjectionBalanceChart->setProperty("isVisitorWinner", projection.IsVisitorWinner);
-    }
+    if (projectionBalanceChart_)
+        projectionBalanceChart_->SetStat(std::string(), 0, 1, static_cast<float>(projection.VisitorShare));
     SetText(ProjectionVisitorWins, projection.IsPreview
                                        ? std::string()
                                        : GetString("team_matchup_projected_wins", {projection.VisitorWins}));

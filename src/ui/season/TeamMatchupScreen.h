@@ -11,6 +11,7 @@ namespace xb {
 
 class BaseballSeason;
 class BaseballTeam;
+class BalanceChart;
 class TeamMatchupCell;
 
 class TeamMatchupScreen : public AbstractPlayerScreen {
@@ -69,6 +70,7 @@ private:
     void SetTeamStatsUi(const BaseballTeam& team, QQuickItem* ops, QQuickItem* homeRuns, QQuickItem* era,
                         QQuickItem* bullpenEra, QQuickItem* defense);
 
+    BalanceChart* projectionBalanceChart_ = nullptr;
     TeamMatchupCell* opsMatchupCell_ = nullptr;
     TeamMatchupCell* hrMatchupCell_ = nullptr;
     TeamMatchupCell* bullpenMatchupCell_ = nullptr;

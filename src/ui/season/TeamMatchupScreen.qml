@@ -208,33 +208,12 @@ ScreenLayout {
                         }
                         SmallLogo { id: homeLogo; anchors.right: parent.right; logoName: "ProjectionHomeTeamLogo" }
                     }
-                    // The balance of the two projections: the visitor's share from the left.
-                    Item {
+                    // The balance of the two projections: the visitor's share, measured from his side on the left.
+                    BalanceChartView {
                         objectName: "ProjectionBalanceChart"
-                        property color maxColor: Theme.primary
-                        property color minColor: Theme.accent
-                        property real visitorShare: 0.5
-                        property string scoreText
-                        property bool isVisitorWinner
                         width: parent.width
-                        height: 14
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 7
-                            color: parent.minColor
-                        }
-                        Rectangle {
-                            width: Math.max(14, parent.width * parent.visitorShare)
-                            height: parent.height
-                            radius: 7
-                            color: parent.maxColor
-                        }
-                        Rectangle {
-                            x: parent.width * parent.visitorShare - 1
-                            width: 2
-                            height: parent.height
-                            color: Theme.card
-                        }
+                        showScore: false
+                        mirrored: true
                     }
                     Row {
                         spacing: Theme.spacingM
