@@ -32,9 +32,8 @@
 #include "ui/player/PlayerAdvancedStatsScreen.h"
 #include "ui/player/PlayerCompareScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
-#include "ui/player/RankingsScreen.h"
-#include "ui/player/TeamSummaryScreen.h"
 #include "ui/player/PlayerHistoryScreen.h"
+#include "ui/player/RankingsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
@@ -53,9 +52,6 @@
 #include "ui/shell/MoreScreen.h"
 #include "ui/shell/RegisterNewsletterScreen.h"
 #include "ui/shell/WhatsNewScreen.h"
-#include "ui/start/LoadGamesScreen.h"
-#include "ui/start/LoadingScreen.h"
-#include "ui/start/MainMenuScreen.h"
 #include "ui/stadium/StadiumEventsScreen.h"
 #include "ui/stadium/StadiumJerseySalesScreen.h"
 #include "ui/stadium/StadiumMainScreen.h"
@@ -63,6 +59,9 @@
 #include "ui/stadium/StadiumReportScreen.h"
 #include "ui/stadium/StadiumRetiredNumbersScreen.h"
 #include "ui/stadium/StadiumShopsScreen.h"
+#include "ui/start/LoadGamesScreen.h"
+#include "ui/start/LoadingScreen.h"
+#include "ui/start/MainMenuScreen.h"
 
 #include <stdexcept>
 
