@@ -14,6 +14,7 @@
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/MirelMetadata.h"
+#include "franchise/PlayerGoalMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
@@ -275,6 +276,8 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(Achievements, ::xb::Achievements::RESOURCE_PATH);
     LoadAsset(ChallengeModels, ::xb::ChallengeModels::RESOURCE_PATH);
     LoadAsset(StarterChallengeModels, ::xb::ChallengeModels::STARTER_RESOURCE_PATH);
+    LoadAsset(PlayerGoalGenericMetadatas, ::xb::PlayerGoalGenericMetadatas::RESOURCE_PATH);
+    LoadAsset(BaseballGoalMetadatas, ::xb::BaseballGoalMetadatas::RESOURCE_PATH);
     if (!WillData) {
         auto traits = std::make_shared<::xb::WillData>();
         traits->RefreshTraits();
