@@ -15,6 +15,7 @@
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
+#include "ui/player/PlayerTalkScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
 #include "ui/season/EndSeasonScreen.h"
@@ -69,6 +70,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
         app.Add<PlayerDetailsScreen>("Lineup/PlayerDetailsScreen", QStringLiteral("player/PlayerDetailsScreen.qml"));
+        app.Add<PlayerTalkScreen>("Lineup/PlayerTalk", QStringLiteral("player/PlayerTalkScreen.qml"));
         app.Add<ContractOfferScreen>("Lineup/ContractOfferScreen", QStringLiteral("player/ContractOfferScreen.qml"));
         app.Add<MoreScreen>("More/MoreScreen", QStringLiteral("shell/MoreScreen.qml"));
         app.Add<HelpScreen>("More/Help", QStringLiteral("shell/HelpScreen.qml"));
