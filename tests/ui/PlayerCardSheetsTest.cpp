@@ -9,6 +9,7 @@
 #include "franchise/PlayerGoalsEngine.h"
 #include "franchise/WillEngine.h"
 #include "state/DataContainer.h"
+#include "text/IPersonaEngine.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "ui/HubCareer.h"
@@ -412,6 +413,69 @@ TEST_F(PlayerCardSheetsTest, ATalkIsHeldOncePerCooldownAndTheReplyComesAfterTypi
     EXPECT_NE(std::find(lines.begin(), lines.end(), bubbles()[0].second), lines.end());
     scene.Advance(PlayerTalkScreen::MAX_REPLY_DELAY_MS + 400);
     EXPECT_TRUE(personality->HasBeenTalkedToRecently(mirel.Metadata()));
+}
+
+TEST_F(PlayerCardSheetsTest, NamesGoIntoTalksAfterTheTemplatesAndALeakedReplyReachesTheFeed) {
+    BaseballTeam& team = career.UserTeam();
+    const auto batter = team.listBatters.front();
+    batter->Name = "Ro{a|b}<i>";
+    batter->Nickname.clear();
+    team.CoachName = "[syn:great] Kay";
+    auto& mirel = MirelEngine::GetInstance();
+    MirelMetadata tuning = mirel.Metadata();
+    tuning.ProbabilityToLeakToPress = 101;
+    NpcMessage thanks;
+    thanks.Message = "Thanks, COACH. PLAYER owes you.";
+    thanks.ListTemperamentConditions = {Temperament::Exuberant, Temperament::Bored,   Temperament::Dependent,
+                                        Temperament::Disdainful, Temperament::Relaxed, Temperament::Anxious,
+                                        Temperament::Docile,    Temperament::Hostile, Temperament::Neutral};
+    thanks.CanBeLeakedToPress = true;
+    thanks.ListPlayerTweetMessages = {"PLAYER is grateful to COACH."};
+    tuning.ListCongratulateReactionMessages = {thanks};
+    NpcMessage win;
+    win.Message = "We beat TEAM, PLAYER and all.";
+    win.IsExposingMemory = true;
+    win.MemoryType = NpcMemory::MemoryType::Win;
+    tuning.ListMemoryReplies = {win};
+    mirel.SetMetadata(std::make_shared<const MirelMetadata>(tuning));
+    mirel.DeleteNpcPersonnality(batter->Id);
+    const auto& opponent = *career.season->GetListTeams().back();
+
+    HubScene scene(career);
+    scene.Settle();
+    const auto talkTo = [&] {
+        scene.stack.screens->LoadScreen("Lineup/PlayerTalk",
+                                        std::make_shared<PlayerDetailsArgs>(team.Id, batter->Id, false, false, false),
+                                        false);
+        scene.Advance(400);
+        return qobject_cast<PlayerTalkScreen*>(scene.Top());
+    };
+    const auto lastBubble = [](PlayerTalkScreen& talk) {
+        const auto bubbles = talk.Content->childItems();
+        return bubbles.isEmpty() ? std::string()
+                                 : Text(qobject_cast<QQuickItem*>(
+                                       ObjectTreeUtils::FindDeepChild(bubbles.back(), QStringLiteral("MessageText"))));
+    };
+    PlayerTalkScreen* talk = talkTo();
+    ASSERT_TRUE(talk);
+    scene.Click("CongratulateButton");
+    scene.Advance(PlayerTalkScreen::MAX_REPLY_DELAY_MS + 400);
+    EXPECT_EQ(lastBubble(*talk), "Thanks, [syn:great] Kay. Ro{a|b}&lt;i&gt; owes you.");
+    const auto feed = DataContainer::Instance().GetPersonaEngine()->GetListMessages();
+    ASSERT_FALSE(feed.empty());
+    EXPECT_EQ(feed.back().Author, batter->Name);
+    EXPECT_EQ(feed.back().AuthorId, team.Id);
+    EXPECT_EQ(feed.back().Content, "Ro{a|b}&lt;i&gt; is grateful to [syn:great] Kay.");
+
+    // His memory of a win names the beaten club.
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+    mirel.GetNpcPersonnality(*batter, true)->AddMemory(NpcMemory::MemoryType::Win, 10, 1, opponent.Id, "");
+    talk = talkTo();
+    ASSERT_TRUE(talk);
+    scene.Click("AskForNewsButton");
+    scene.Advance(PlayerTalkScreen::MAX_REPLY_DELAY_MS + 400);
+    EXPECT_EQ(lastBubble(*talk), "We beat " + opponent.getTeamCompleteName(true) + ", Ro{a|b}&lt;i&gt; and all.");
 }
 
 TEST_F(PlayerCardSheetsTest, AFavouritesGoalCountsHisGameAndHisMvpCard) {

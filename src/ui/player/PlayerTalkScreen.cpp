@@ -73,14 +73,15 @@ void PlayerTalkScreen::UpdateUi() {
     if (PlayerAvatar) PlayerAvatar->SetPlayer(selectedPlayer);
 }
 
-std::string PlayerTalkScreen::Fill(std::string text,
-                                   std::initializer_list<std::pair<std::string_view, std::string>> tokens) const {
-    text = TemplateFill::Replace(std::move(text), tokens);
+std::string PlayerTalkScreen::WithNames(std::string text) const {
     // Typed names stay sealed through the expansion and come back escaped.
     text = TemplateFill::Replace(std::move(text), {{"PLAYER", TemplateFill::Sealed(selectedPlayer->Name)},
                                                    {BaseProceduralTextEngine::COACH_TOKEN,
                                                     TemplateFill::Sealed(coachTeam->CoachName)}});
-    text = BaseProceduralTextEngine::ReplaceGenderTexts(text, *selectedPlayer);
+    return BaseProceduralTextEngine::ReplaceGenderTexts(text, *selectedPlayer);
+}
+
+std::string PlayerTalkScreen::Expanded(const std::string& text) const {
     const auto& engine = DataContainer::Instance().ProceduralTextEngine;
     return engine ? engine->ReplaceAllProceduralText(text) : OutsideText::Unseal(text);
 }
@@ -153,14 +154,15 @@ void PlayerTalkScreen::OnTalkStart(const std::optional<NpcMessage>& reply) {
 void PlayerTalkScreen::AddLeakPersonaMessageIfNeeded(const std::optional<NpcMessage>& message) {
     if (!message || !message->CanBeLeakedToPress) return;
     if (RandomExtension::RollD100() >= MirelEngine::GetInstance().Metadata().ProbabilityToLeakToPress) return;
+    // The feed expands what it posts.
     const auto feed = DataContainer::Instance().GetPersonaEngine();
     if (!feed) return;
     if (!message->ListLeakedPressMessages.empty()) {
         const std::string text = Draw(message->ListLeakedPressMessages);
-        if (!text.empty()) feed->AddGenericMessage(feed->GetRandomReporter(), Fill(text), true, 0, std::nullopt);
+        if (!text.empty()) feed->AddGenericMessage(feed->GetRandomReporter(), WithNames(text), true, 0, std::nullopt);
     } else if (!message->ListPlayerTweetMessages.empty()) {
         const std::string text = Draw(message->ListPlayerTweetMessages);
-        if (!text.empty()) feed->AddGenericMessage(selectedPlayer->Name, Fill(text), true, 0, coachTeam->Id);
+        if (!text.empty()) feed->AddGenericMessage(selectedPlayer->Name, WithNames(text), true, 0, coachTeam->Id);
     }
 }
 
@@ -179,7 +181,7 @@ void PlayerTalkScreen::SetLoading(bool isLoading) {
 }
 
 void PlayerTalkScreen::AddMessageCell(const std::string& text, bool isFromCoach) {
-    const std::string filled = Fill(text);
+    const std::string filled = Expanded(WithNames(text));
     const auto show = [this, filled, isFromCoach] {
         try {
             QQuickItem* bubble = InstantiateTemplate(isFromCoach ? MessageCellTemplate : MessagePlayerCellTemplate,

@@ -56,9 +56,10 @@ public:
 
 private:
     void OnMoodTalk(bool isCongratulation);
-    // The line with the player's and coach's names and the gender words in,
-    // expanded; `tokens` are filled first. Names are put in after expansion.
-    std::string Fill(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> tokens = {}) const;
+    // The line with the player's and coach's names sealed in and his gender words.
+    std::string WithNames(std::string text) const;
+    // The templates expanded, then the sealed names put back escaped.
+    std::string Expanded(const std::string& text) const;
     std::string Draw(const std::vector<std::string>& lines) const;
     void SetLoading(bool isLoading);
 
