@@ -4,6 +4,7 @@
 #include "baseball/BaseballTeam.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/Logger.h"
+#include "text/IPostmanEngine.h"
 
 #include <functional>
 
@@ -73,9 +74,9 @@ int PitcherCount(GoalType type, const GameHitsByInning* pitching, const std::str
 } // namespace
 
 bool FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine& goals, const BaseballGame& game,
-                                        const BaseballTeam& userTeam) {
+                                        const BaseballTeam& userTeam, IPostmanEngine* mail) {
     try {
-        return Advance(goals, game, userTeam);
+        return Advance(goals, game, userTeam, mail);
     } catch (const std::exception& e) {
         // The game itself is closed and saved whatever becomes of the goal.
         Logger::LogException(e);
@@ -83,7 +84,8 @@ bool FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine& goals, const Baseball
     }
 }
 
-bool FavoriteGoalProgress::Advance(PlayerGoalsEngine& goals, const BaseballGame& game, const BaseballTeam& userTeam) {
+bool FavoriteGoalProgress::Advance(PlayerGoalsEngine& goals, const BaseballGame& game, const BaseballTeam& userTeam,
+                                   IPostmanEngine* mail) {
     const bool isHome = game.HomeTeam && game.HomeTeam->Id == userTeam.Id;
     const bool isVisitor = game.VisitorTeam && game.VisitorTeam->Id == userTeam.Id;
     if (!isHome && !isVisitor) return false;
@@ -107,7 +109,9 @@ bool FavoriteGoalProgress::Advance(PlayerGoalsEngine& goals, const BaseballGame&
     }
     if (count <= 0) return false;
     goals.IncrementGoalCounter(*favorite, count);
-    return goals.IsLevelUpAvailable(*favorite);
+    if (!goals.IsLevelUpAvailable(*favorite)) return false;
+    if (mail) mail->SendGenericMessage(favorite->Name, metadata->Name, metadata->SuccessText, std::nullopt, false);
+    return true;
 }
 
 } // namespace xb

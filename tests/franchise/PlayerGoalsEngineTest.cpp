@@ -225,7 +225,7 @@ TEST_F(PlayerGoalsEngineTest, AGameCountsTheFavouritesOwnFiguresTowardsTheKindOf
         Bind();
         const SportsPlayer& favourite = row.forBatters ? static_cast<SportsPlayer&>(*batter) : *pitcher;
         engine.DesignateAsFavoritePlayer(favourite);
-        EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home));
+        EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr));
         EXPECT_EQ(engine.GetPlayerGoal(favourite)->CurrentProgress, row.expected);
     }
 
@@ -233,12 +233,12 @@ TEST_F(PlayerGoalsEngineTest, AGameCountsTheFavouritesOwnFiguresTowardsTheKindOf
     templates.ListGoalMetadatas = {Template("goal", GoalType::WINS, false, 1, 1)};
     Bind();
     engine.DesignateAsFavoritePlayer(*reliever);
-    EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home));
+    EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr));
     EXPECT_EQ(engine.GetPlayerGoal(*reliever)->CurrentProgress, 0);
     engine.DesignateAsFavoritePlayer(*pitcher);
-    EXPECT_TRUE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home));
-    EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home)) << "a reached goal takes no more";
-    EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *visitor)) << "the favourite is not on that team";
+    EXPECT_TRUE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr));
+    EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr)) << "a reached goal takes no more";
+    EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *visitor, nullptr)) << "the favourite is not on that team";
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "franchise/WillEngine.h"
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"
+#include "text/IPostmanEngine.h"
+#include "text/PostmanMessage.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "ui/HubCareer.h"
@@ -386,7 +388,9 @@ TEST_F(PlayerCardSheetsTest, ATalkIsHeldOncePerCooldownAndTheReplyComesAfterTypi
     ASSERT_EQ(bubbles().size(), 2u);
     EXPECT_EQ(bubbles()[1].first, "Hook");
     const auto& noMemory = mirel.Metadata().ListNoMemoryReplies;
-    EXPECT_NE(std::find(noMemory.begin(), noMemory.end(), bubbles()[1].second), noMemory.end());
+    const QString told = QString::fromStdString(bubbles()[1].second)
+                             .replace(QString::fromStdString(team.CoachName), QStringLiteral("COACH"));
+    EXPECT_NE(std::find(noMemory.begin(), noMemory.end(), told.toStdString()), noMemory.end()) << told.toStdString();
     EXPECT_FALSE(scene.IsShown("LoadingLayout"));
     const auto personality = mirel.GetNpcPersonnality(*batter, false);
     ASSERT_TRUE(personality);
@@ -481,7 +485,7 @@ TEST_F(PlayerCardSheetsTest, NamesGoIntoTalksAfterTheTemplatesAndALeakedReplyRea
 TEST_F(PlayerCardSheetsTest, AFavouritesGoalCountsHisGameAndHisMvpCard) {
     BaseballTeam& team = career.UserTeam();
     auto& goals = PlayerGoalsEngine::GetInstance();
-    const auto favourite = team.BattingLineup().front();
+    const auto favourite = team.BattingLineup()[1];
     using GoalType = BaseballPlayerGoalMetadata::GoalType;
     const auto typeOf = [&](const SportsPlayer& player) {
         const PlayerGoal* goal = goals.GetPlayerGoal(player);
@@ -490,7 +494,20 @@ TEST_F(PlayerCardSheetsTest, AFavouritesGoalCountsHisGameAndHisMvpCard) {
     for (int draw = 0; draw < 100 && (draw == 0 || typeOf(*favourite) != GoalType::HITS); ++draw)
         goals.DesignateAsFavoritePlayer(*favourite);
     ASSERT_EQ(typeOf(*favourite), GoalType::HITS);
+    // One hit short of his goal: a hit in this game brings the letter.
+    PlayerGoalData record = goals.ExportPlayerGoalData();
+    PlayerGoal& goal = record.MapPlayerIdAndGoal.at(favourite->Id);
+    goal.CurrentProgress = goal.Target - 1;
+    goals.ImportGameSave(record);
     const int hitsBefore = favourite->seasonHits;
+    const auto letters = [&] {
+        int count = 0;
+        for (const auto& letter : DataContainer::Instance().GetPostmanEngine()->GetListAllMessages())
+            count += letter->sender == favourite->Name &&
+                     letter->subject == goals.GetPlayerGoalMetadata(*goals.GetPlayerGoal(*favourite))->Name;
+        return count;
+    };
+    ASSERT_EQ(letters(), 0);
 
     HubScene scene(career);
     scene.Settle();
@@ -498,7 +515,10 @@ TEST_F(PlayerCardSheetsTest, AFavouritesGoalCountsHisGameAndHisMvpCard) {
     ASSERT_TRUE(qobject_cast<GameScreen*>(scene.Top()));
     scene.Click("SkipGameButton");
     scene.Advance(400);
-    EXPECT_EQ(goals.GetPlayerGoal(*favourite)->CurrentProgress, favourite->seasonHits - hitsBefore);
+    const int hits = favourite->seasonHits - hitsBefore;
+    EXPECT_EQ(goals.GetPlayerGoal(*favourite)->CurrentProgress, goal.Target - (hits > 0 ? 0 : 1));
+    EXPECT_EQ(letters(), hits > 0 ? 1 : 0);
+    EXPECT_EQ(goals.IsLevelUpAvailable(*favourite), hits > 0);
 
     // An MVP's card counts once per opening toward his MVP goal.
     const auto pitcher = team.listPitchers.front();

@@ -356,7 +356,9 @@ void GameScreen::CloseGame() {
     const BaseballGameScore result = BaseballLiveGame::Close(day, *currentGame);
     GameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId,
                                         current->CurrentDay);
-    if (day.userTeam) FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), *currentGame, *day.userTeam);
+    if (day.userTeam)
+        FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), *currentGame, *day.userTeam,
+                                           DataContainer::Instance().GetPostmanEngine().get());
     BaseballLiveGame::AddPersonaMessages(day, result);
     SavePlayer();
     BaseballDataContainer::Instance()->SaveSeason(true);

@@ -153,7 +153,8 @@ ScreenLayout {
                 model: 3
                 Rectangle {
                     required property int index
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Centred on the line of the typing text beside them.
+                    y: (loadingText.implicitHeight - height) / 2
                     width: 8; height: 8; radius: 4
                     color: Theme.textMuted
                     SequentialAnimation on opacity {
@@ -164,7 +165,7 @@ ScreenLayout {
                     }
                 }
             }
-            AppText { objectName: "LoadingText"; color: Theme.textSecondary; font.pixelSize: Theme.fontLabel; font.italic: true }
+            AppText { id: loadingText; objectName: "LoadingText"; color: Theme.textSecondary; font.pixelSize: Theme.fontLabel; font.italic: true }
         }
         Column {
             objectName: "WriteSection"
