@@ -126,9 +126,13 @@ void PlayerTalkScreen::OnAskForNewsClick() {
         Logger::Log("NPC has no memory to share");
     } else if ((reply = mirel.GetMemoryReplyMessage(*selectedPlayer, *memory))) {
         text = reply->Message;
-        if (!memory->OtherEntityTeamId.empty())
-            if (const auto team = season ? season->GetTeamById(memory->OtherEntityTeamId) : nullptr)
-                text = TemplateFill::Replace(std::move(text), {{"TEAM", TemplateFill::FullNameLower(*team)}});
+        const auto team = memory->OtherEntityTeamId.empty() || !season ? nullptr
+                                                                         : season->GetTeamById(memory->OtherEntityTeamId);
+        if (team)
+            text = TemplateFill::Replace(std::move(text), {{"TEAM", TemplateFill::FullNameLower(*team)}});
+        // A club that has left the league would show its token: he has nothing to tell then.
+        else if (!memory->OtherEntityTeamId.empty())
+            reply.reset();
         if (!memory->OtherEntityNpcName.empty())
             text = TemplateFill::Replace(std::move(text),
                                          {{"RELATION", TemplateFill::Sealed(memory->OtherEntityNpcName)},
