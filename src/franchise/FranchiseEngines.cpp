@@ -4,6 +4,7 @@
 #include "franchise/AiDirector.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/MirelEngine.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"
 #include "model/Logger.h"
@@ -44,9 +45,9 @@ void FranchiseEngines::InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>,
     LeftOut("Binding the epic tiers", "epic tiers engine");
 }
 
-void FranchiseEngines::InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>,
-                                       std::shared_ptr<const BaseballGoalMetadatas>) {
-    LeftOut("Binding the favourite-player goals", "goals engine");
+void FranchiseEngines::InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas,
+                                       std::shared_ptr<const BaseballGoalMetadatas> goalMetadatas) {
+    PlayerGoalsEngine::GetInstance().InitMetadata(std::move(genericMetadatas), std::move(goalMetadatas));
 }
 
 void FranchiseEngines::InitChallenges(std::shared_ptr<const ChallengeModels> challengeModels,
@@ -130,6 +131,7 @@ void FranchiseEngines::RestartGame() {
     ChallengesEngine::GetInstance().RestartGame();
     mirel.RestartGame();
     will.RestartGame();
+    PlayerGoalsEngine::GetInstance().RestartGame();
 }
 
 } // namespace xb

@@ -15,6 +15,7 @@
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/MirelMetadata.h"
+#include "franchise/PlayerGoalMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
@@ -277,6 +278,8 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(RingCatalogue, ::xb::CollectableRings::RESOURCE_PATH);
     LoadAsset(ChallengeModels, ::xb::ChallengeModels::RESOURCE_PATH);
     LoadAsset(StarterChallengeModels, ::xb::ChallengeModels::STARTER_RESOURCE_PATH);
+    LoadAsset(PlayerGoalGenericMetadatas, ::xb::PlayerGoalGenericMetadatas::RESOURCE_PATH);
+    LoadAsset(BaseballGoalMetadatas, ::xb::BaseballGoalMetadatas::RESOURCE_PATH);
     if (!WillData) {
         auto traits = std::make_shared<::xb::WillData>();
         traits->RefreshTraits();

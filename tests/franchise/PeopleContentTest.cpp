@@ -1,5 +1,5 @@
 // The shipped personality tuning, trait templates and story events load and
-// hold what the rules draw from: a reply for every mood and memory, enough
+// hold what the rules draw from: five replies for every mood and memory, enough
 // variety, traits that name someone exactly when their template says so, and
 // events whose traits, follow-ups and earlier events exist.
 
@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace xb {
@@ -45,16 +46,20 @@ TEST_F(PeopleContentTest, ThePersonalityTuningHasAReplyForEveryMoodAndMemory) {
         EXPECT_TRUE(text.find("PLAYER2") != std::string::npos) << text;
     for (const auto* replies :
          {&tuning.ListCongratulateReactionMessages, &tuning.ListCriticizeReactionMessages}) {
-        EXPECT_GE(replies->size(), kVariety);
-        std::set<Temperament> moods;
+        std::map<Temperament, std::size_t> moods;
         for (const auto& reply : *replies)
-            moods.insert(reply.ListTemperamentConditions.begin(), reply.ListTemperamentConditions.end());
+            for (const Temperament mood : reply.ListTemperamentConditions)
+                ++moods[mood];
         EXPECT_EQ(moods.size(), 9u);
+        for (const auto& [mood, count] : moods)
+            EXPECT_GE(count, kVariety) << "replies in mood " << static_cast<int>(mood);
     }
-    std::set<NpcMemory::MemoryType> told;
+    std::map<NpcMemory::MemoryType, std::size_t> told;
     for (const auto& reply : tuning.ListMemoryReplies)
-        if (reply.IsExposingMemory) told.insert(reply.MemoryType);
+        if (reply.IsExposingMemory) ++told[reply.MemoryType];
     EXPECT_EQ(told.size(), 11u);
+    for (const auto& [type, count] : told)
+        EXPECT_GE(count, kVariety) << "replies about memory " << static_cast<int>(type);
 }
 
 TEST_F(PeopleContentTest, TheTraitTemplatesNameSomeoneExactlyWhenTheirConditionAsks) {

@@ -14,6 +14,7 @@
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/player/ChangePositionDialog.h"
 #include "ui/player/PlayerDetailsScreen.h"
 
 #include <QQuickItem>
@@ -132,7 +133,9 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     scene.ScreenshotsInPlace("player_card_menu", 400, [&] { card->OnMenuClick(); });
     card->Menu->Hide(false);
     Menu(scene, "ChangePositionButton");
-    card->ChangePositionDialog->OnItemSelected(6);
+    scene.Click("TrainButton");
+    scene.Advance(300);
+    card->PositionDialog->PositionPopup->OnItemSelected(6);
     scene.Advance(0);
     EXPECT_EQ(TakeToast(scene), Tr("training_change_position_success", {batter->Name}));
     scene.RunUntil([&] { return career.analytics->Count("EVENT_TRAINING_CHANGE_POSITION") == 1; });
@@ -162,23 +165,22 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     EXPECT_FALSE(minorTeam->GetPlayerById(batter->Id));
     TakeToast(scene);
 
-    // A new name and nickname, cleaned of stray characters; an empty name is refused.
+    // A new name, cleaned of stray characters; an empty name is refused.
     Menu(scene, "RenameButton");
-    scene.Find("RenameNameField")->setProperty("text", QStringLiteral("  "));
-    scene.Click("RenameValidateButton");
-    EXPECT_EQ(TakeToast(scene), Tr("player_rename_empty"));
-    scene.Find("RenameNameField")->setProperty("text", QStringLiteral(" Quillby! "));
-    scene.Find("RenameNicknameField")->setProperty("text", QStringLiteral("The Hook"));
-    scene.Click("RenameValidateButton");
+    scene.Find("NameInput")->setProperty("text", QStringLiteral("  "));
+    scene.Click("ValidateButton");
+    EXPECT_EQ(TakeToast(scene), Tr("player_rename_invalid"));
+    scene.Find("NameInput")->setProperty("text", QStringLiteral(" Quill/by "));
+    scene.Click("ValidateButton");
     EXPECT_EQ(batter->Name, "Quillby");
-    EXPECT_EQ(scene.Text("PlayerName"), QStringLiteral("Quillby \"The Hook\""));
+    EXPECT_TRUE(scene.Text("PlayerName").startsWith(QStringLiteral("Quillby")));
     EXPECT_EQ(TakeToast(scene), Tr("player_rename_success", {"Quillby"}));
 
-    // The info sheet tells the contract and the condition.
+    // The info sheet tells the contract.
     scene.Click("InfoButton");
     scene.Advance(200);
-    EXPECT_TRUE(scene.IsShown("PlayerInfoText"));
-    EXPECT_FALSE(scene.Text("PlayerInfoText").isEmpty());
+    EXPECT_TRUE(scene.IsShown("PlayerContractMoney"));
+    EXPECT_FALSE(scene.Text("PlayerContractMoney").isEmpty());
     card->OnCloseDialogsClick();
     scene.Advance(200);
 

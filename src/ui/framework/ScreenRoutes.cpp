@@ -33,6 +33,7 @@
 #include "ui/player/PlayerCompareScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
 #include "ui/player/PlayerHistoryScreen.h"
+#include "ui/player/PlayerTalkScreen.h"
 #include "ui/player/RankingsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
 #include "ui/season/BoxscoreScreen.h"
@@ -97,6 +98,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
         app.Add<PlayerDetailsScreen>("Lineup/PlayerDetailsScreen", QStringLiteral("player/PlayerDetailsScreen.qml"));
+        app.Add<PlayerTalkScreen>("Lineup/PlayerTalk", QStringLiteral("player/PlayerTalkScreen.qml"));
         app.Add<ContractOfferScreen>("Lineup/ContractOfferScreen", QStringLiteral("player/ContractOfferScreen.qml"));
         app.Add<RankingsScreen>("Lineup/RankingsScreen", QStringLiteral("player/RankingsScreen.qml"));
         app.Add<PlayerCompareScreen>("Lineup/PlayerCompare", QStringLiteral("player/PlayerCompareScreen.qml"));

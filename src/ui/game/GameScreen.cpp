@@ -5,7 +5,9 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/LiveGameRandom.h"
 #include "franchise/ChallengesEngine.h"
+#include "franchise/FavoriteGoalProgress.h"
 #include "franchise/GameChallengeProgress.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
@@ -354,6 +356,9 @@ void GameScreen::CloseGame() {
     const BaseballGameScore result = BaseballLiveGame::Close(day, *currentGame);
     GameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId,
                                         current->CurrentDay);
+    if (day.userTeam)
+        FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), *currentGame, *day.userTeam,
+                                           DataContainer::Instance().GetPostmanEngine().get());
     BaseballLiveGame::AddPersonaMessages(day, result);
     SavePlayer();
     BaseballDataContainer::Instance()->SaveSeason(true);

@@ -9,7 +9,6 @@
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
-#include "model/Strings.h"
 #include "model/TradeOffer.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
@@ -21,7 +20,10 @@
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/player/ChangePositionDialog.h"
 #include "ui/player/PlayerDetailsScreen.h"
+#include "ui/player/PlayerInfoDialog.h"
+#include "ui/player/PlayerRenameDialog.h"
 
 #include <algorithm>
 
@@ -108,7 +110,7 @@ void PlayerDetailsScreen::OnContractOfferClick() {
         Toast(PlayerMessage("contract_offer_low_morale"));
         return;
     }
-    if (PlayerInfoDialog) PlayerInfoDialog->Hide(false);
+    if (InfoDialog) InfoDialog->Hide(false);
     NavigateToScreen("Lineup/ContractOfferScreen",
                      std::make_shared<ContractOfferArgs>(selectedTeam->Id, selectedPlayer->Id, isFreeAgent, isMinorTeam));
 }
@@ -154,20 +156,12 @@ void PlayerDetailsScreen::OnPickStrategyClick() {
 
 void PlayerDetailsScreen::OnChangePositionClick() {
     const auto batter = Batter();
-    if (!batter || !isEditable || !ChangePositionDialog || !coachTeam) return;
+    if (!batter || !isEditable || !PositionDialog || !coachTeam) return;
     CloseMenu();
-    std::vector<std::string> positions;
-    for (const char* position : BaseballBatter::POSITIONS_LIST)
-        positions.emplace_back(position);
-    const int price = BaseballPlayerProgression::GetChangePositionPrice(*batter);
-    const auto current = std::find(positions.begin(), positions.end(), batter->preferedPosition);
-    ChangePositionDialog
-        ->Show(GetString("change_position_title", {price, coachTeam->TrainingPoints()}), positions,
-               current == positions.end() ? -1 : static_cast<int>(current - positions.begin()))
-        .then(this, [this, positions](int picked) {
-            if (picked >= 0 && static_cast<std::size_t>(picked) < positions.size())
-                OnChangePositionPicked(positions[static_cast<std::size_t>(picked)]);
-        });
+    PositionDialog->OnPositionPicked = [this](ChangePositionDialog&, const std::string& position) {
+        OnChangePositionPicked(position);
+    };
+    PositionDialog->SetPlayer(*batter, *coachTeam);
 }
 
 void PlayerDetailsScreen::OnChangePositionPicked(const std::string& position) {
@@ -179,6 +173,7 @@ void PlayerDetailsScreen::OnChangePositionPicked(const std::string& position) {
         Toast(PlayerMessage("training_change_position_refused"));
         return;
     }
+    if (PositionDialog) PositionDialog->Hide(true);
     UpdateUi();
     Toast(PlayerMessage("training_change_position_success"));
     FxManager::Play(FxManager::TRAINING);
@@ -190,7 +185,7 @@ void PlayerDetailsScreen::OnChangePositionPicked(const std::string& position) {
 }
 
 void PlayerDetailsScreen::OnRenameClick() {
-    if (!PlayerRenameDialog || !selectedPlayer) return;
+    if (!RenameDialog || !selectedPlayer) return;
     CloseMenu();
     // The rival storyline's star keeps the name its story gives him.
     const std::string star = BaseballNeverendingEngine::MORVATH_VETERAN_NAME;
@@ -198,26 +193,13 @@ void PlayerDetailsScreen::OnRenameClick() {
         ToastWithTranslation("neverending_brevaunt_rename_error");
         return;
     }
-    if (RenameNameField) RenameNameField->setProperty("text", QString::fromStdString(selectedPlayer->Name));
-    if (RenameNicknameField)
-        RenameNicknameField->setProperty("text", QString::fromStdString(selectedPlayer->Nickname));
-    PlayerRenameDialog->Show();
+    RenameDialog->ShowPlayer(selectedPlayer, isPlayerTeam);
 }
 
-void PlayerDetailsScreen::OnRenameValidateClick() {
-    if (!selectedPlayer || !RenameNameField) return;
-    const std::string name = Strings::CleanInput(RenameNameField->property("text").toString().toStdString());
-    if (name.empty()) {
-        ToastWithTranslation("player_rename_empty");
-        return;
-    }
-    selectedPlayer->Name = name;
-    if (RenameNicknameField)
-        selectedPlayer->Nickname = Strings::CleanInput(RenameNicknameField->property("text").toString().toStdString());
-    if (PlayerRenameDialog) PlayerRenameDialog->Hide(true);
-    SaveSeason(false);
+void PlayerDetailsScreen::OnRenamed() {
     UpdateHeaderUi();
     Toast(PlayerMessage("player_rename_success"));
+    SaveSeasonThen([this] { SendEvent("EVENT_RENAME"); });
 }
 
 void PlayerDetailsScreen::OnRetirePlayerClick() {

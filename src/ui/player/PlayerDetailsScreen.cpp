@@ -5,7 +5,11 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/PlayerCardRules.h"
 #include "baseball/RosterColumns.h"
+#include "careers/UniversityEngine.h"
+#include "franchise/MirelEngine.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "model/DotNetFormat.h"
+#include "model/Logger.h"
 #include "model/NumberExtensions.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
@@ -24,9 +28,14 @@
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/player/BatterStatsCard.h"
+#include "ui/player/ChangePositionDialog.h"
 #include "ui/player/PitcherStatsCard.h"
+#include "ui/player/PlayerAdvancedStatsDialog.h"
 #include "ui/player/PlayerCard.h"
+#include "ui/player/PlayerInfoDialog.h"
 #include "ui/player/PlayerMessages.h"
+#include "ui/player/PlayerRenameDialog.h"
+#include "ui/player/TraitsDialog.h"
 
 #include <QQmlComponent>
 #include <algorithm>
@@ -48,7 +57,7 @@ void SetVisible(QQuickItem* item, bool visible) {
     if (item) item->setVisible(visible);
 }
 
-template <class T> GameBottomSheet* MakeSheet(QObject* object) {
+template <class T> T* MakeSheet(QObject* object) {
     auto* item = qobject_cast<QQuickItem*>(object);
     return item ? new T(item, item) : nullptr;
 }
@@ -75,6 +84,7 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     BindWidget(FreeAgentNextButton, "FreeAgentNextButton");
     BindWidget(FreeAgentPreviousButton, "FreeAgentPreviousButton");
     BindWidget(InfoButton, "InfoButton");
+    BindWidget(AdvancedStatsButton, "AdvancedStatsButton");
     BindWidget(MenuButton, "MenuButton");
     BindWidget(StatsChips, "StatsChips");
     BindWidget(TrainingStars, "TrainingStars");
@@ -103,9 +113,6 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     BindWidget(IndividualStrategyButton, "IndividualStrategyButton");
     BindWidget(AddToWatchlistButton, "AddToWatchlistButton");
     BindWidget(RetirePlayerHint, "RetirePlayerHint", WidgetKind::Text);
-    BindWidget(RenameNameField, "RenameNameField", WidgetKind::Text);
-    BindWidget(RenameNicknameField, "RenameNicknameField", WidgetKind::Text);
-    BindWidget(PlayerInfoText, "PlayerInfoText", WidgetKind::Text);
 
     if (PlayerCardItem) HeaderCard = new PlayerCard(PlayerCardItem, PlayerCardItem);
     if (BatterStatsCardItem) {
@@ -129,14 +136,30 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
                 Chips.push_back(new StatsChip(chip, this));
     Menu = MakeSheet<GameBottomSheet>(FindObject("Menu"));
     RetirePlayerDialog = MakeSheet<GameBottomSheet>(FindObject("RetirePlayerDialog"));
-    PlayerRenameDialog = MakeSheet<GameBottomSheet>(FindObject("PlayerRenameDialog"));
-    PlayerInfoDialog = MakeSheet<GameBottomSheet>(FindObject("PlayerInfoDialog"));
+    RenameDialog = MakeSheet<PlayerRenameDialog>(FindObject("PlayerRenameDialog"));
+    InfoDialog = MakeSheet<PlayerInfoDialog>(FindObject("PlayerInfoDialog"));
+    PositionDialog = MakeSheet<ChangePositionDialog>(FindObject("ChangePositionDialog"));
+    AdvancedStatsDialog = MakeSheet<PlayerAdvancedStatsDialog>(FindObject("PlayerAdvancedStatsDialog"));
+    TraitsSheet = MakeSheet<TraitsDialog>(FindObject("TraitsDialog"));
     IndividualStrategyPicker = MakePicker(FindObject("IndividualStrategyPicker"));
-    ChangePositionDialog = MakePicker(FindObject("ChangePositionDialog"));
+    if (InfoDialog) {
+        InfoDialog->Universities = UniversityEngine::GetInstance().UniversityMetadatas;
+        ClickRelay::Connect(InfoDialog->TraitsButton, [this] { OnTraitsClick(); }, this);
+        ClickRelay::Connect(InfoDialog->TalkButton, [this] { OnTalkClick(); }, this);
+        ClickRelay::Connect(InfoDialog->OfferContractButton, [this] { OnContractOfferClick(); }, this);
+    }
+    if (RenameDialog) {
+        RenameDialog->OnRenamed = [this] { OnRenamed(); };
+        if (HasRoute("Lineup/AvatarCreator"))
+            RenameDialog->OnEditAvatar = [this](const SportsPlayer& player) {
+                NavigateToScreen("Lineup/AvatarCreator", std::make_shared<AvatarEditorArgs>(player.Id, player.IsFemale()));
+            };
+    }
     TradeFinderPopup = MakePicker(FindObject("TradeFinderPopup"));
 
     ConnectClick("InfoButton", [this] { OnInfoClick(); });
     ConnectClick("StatsHistoryButton", [this] { OnStatsHistoryClick(); });
+    ConnectClick("AdvancedStatsButton", [this] { OnAdvancedStatsClick(); });
     ConnectClick("MenuButton", [this] { OnMenuClick(); });
     ConnectClick("CloseDialogsButton", [this] { OnCloseDialogsClick(); });
     ConnectClick("FreeAgentPreviousButton", [this] { NavigateToFreeAgentAtIndex(-1); });
@@ -150,7 +173,6 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     ConnectClick("RemoveMinorTeamButton", [this] { OnRemoveMinorTeamClick(); });
     ConnectClick("ChangePositionButton", [this] { OnChangePositionClick(); });
     ConnectClick("RenameButton", [this] { OnRenameClick(); });
-    ConnectClick("RenameValidateButton", [this] { OnRenameValidateClick(); });
     ConnectClick("RetireButton", [this] { OnRetirePlayerClick(); });
     ConnectClick("RetireValidateButton", [this] { OnRetirePlayerValidateClick(); });
     ConnectClick("ConvertToRelieverButton", [this] { OnConvertToRelieverClick(); });
@@ -199,6 +221,7 @@ void PlayerDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
     isPlayerTeam = selectedTeam->Id == DataContainer::Instance().getPlayerTeamId();
     isEditable = isPlayerTeam && !HasGameInProgress() && !isHof && !IsInMyPlayerMode();
     UnlockAchievements();
+    CountFavoriteMvpGoal();
     UpdateUi();
 }
 
@@ -416,16 +439,49 @@ void PlayerDetailsScreen::NavigateToFreeAgentAtIndex(int modifier) {
 }
 
 void PlayerDetailsScreen::OnInfoClick() {
-    if (!PlayerInfoDialog || !selectedPlayer) return;
-    std::string text;
-    if (const auto& contract = selectedPlayer->CurrentContract)
-        text = GetString(IsCollegeMode() ? "player_info_contract_college" : "player_info_contract",
-                         {NumberExtensions::ToSimplePercentageString(contract->money), contract->remainingDuration});
-    else
-        text = GetString("player_info_no_contract");
-    text += "\n" + GetString("player_info_condition", {selectedPlayer->Morale(), selectedPlayer->Energy()});
-    SetText(PlayerInfoText, text);
-    PlayerInfoDialog->Show();
+    const auto baseballSeason = std::dynamic_pointer_cast<BaseballSeason>(season);
+    if (!InfoDialog || !selectedPlayer || !selectedTeam || !baseballSeason) return;
+    InfoDialog->Show(*baseballSeason, *selectedPlayer, *selectedTeam, isPlayerTeam);
+}
+
+void PlayerDetailsScreen::OnAdvancedStatsClick() {
+    const auto baseballSeason = std::dynamic_pointer_cast<BaseballSeason>(season);
+    if (!AdvancedStatsDialog || !selectedPlayer || !selectedTeam || !baseballSeason) return;
+    AdvancedStatsDialog->SetPlayer(*baseballSeason, *selectedTeam, *selectedPlayer, isHof);
+}
+
+void PlayerDetailsScreen::OnTraitsClick() {
+    if (!TraitsSheet || !selectedPlayer) return;
+    if (InfoDialog) InfoDialog->Hide(false);
+    TraitsSheet->Show(*selectedPlayer);
+}
+
+void PlayerDetailsScreen::OnTalkClick() {
+    if (!selectedPlayer || !selectedTeam) return;
+    auto& mirel = MirelEngine::GetInstance();
+    // A player nobody has talked to has no personality yet and may be talked to.
+    const auto personality = mirel.GetNpcPersonnality(*selectedPlayer, false);
+    if (personality && personality->HasBeenTalkedToRecently(mirel.Metadata())) {
+        Toast(PlayerMessage("mirel_talk_talked_to_already"));
+        return;
+    }
+    if (InfoDialog) InfoDialog->Hide(false);
+    NavigateToScreen("Lineup/PlayerTalk",
+                     std::make_shared<PlayerDetailsArgs>(selectedTeam->Id, selectedPlayer->Id, false, false, false));
+}
+
+void PlayerDetailsScreen::CountFavoriteMvpGoal() {
+    if (!isPlayerTeam || !selectedPlayer || !selectedPlayer->IsMvp()) return;
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    try {
+        if (goals.GetFavoritePlayerId() != selectedPlayer->Id || goals.HasReachedMaxLevel(*selectedPlayer)) return;
+        const PlayerGoal* goal = goals.GetPlayerGoal(*selectedPlayer);
+        const BaseballPlayerGoalMetadata* metadata = goal ? goals.GetPlayerGoalMetadata(*goal) : nullptr;
+        if (metadata && metadata->Type == BaseballPlayerGoalMetadata::GoalType::MVP && !goal->IsFinished())
+            goals.IncrementGoalCounter(*selectedPlayer, 1);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 }
 
 void PlayerDetailsScreen::OnCareerEraClick() {
@@ -457,7 +513,8 @@ void PlayerDetailsScreen::OnStatsHistoryClick() {
 }
 
 void PlayerDetailsScreen::OnCloseDialogsClick() {
-    for (GameBottomSheet* sheet : {PlayerInfoDialog, RetirePlayerDialog, PlayerRenameDialog})
+    for (GameBottomSheet* sheet : std::initializer_list<GameBottomSheet*>{InfoDialog, RetirePlayerDialog, RenameDialog,
+                                                                          PositionDialog, AdvancedStatsDialog, TraitsSheet})
         if (sheet) sheet->Hide(true);
     if (TradeFinderPopup) TradeFinderPopup->OnNothingSelected();
     if (Menu) Menu->Hide(false);

@@ -20,10 +20,15 @@ namespace xb {
 
 class AvatarView;
 class BatterStatsCard;
+class ChangePositionDialog;
 class GameBottomSheet;
 class GenericStringPickerPopup;
 class PitcherStatsCard;
+class PlayerAdvancedStatsDialog;
 class PlayerCard;
+class PlayerInfoDialog;
+class PlayerRenameDialog;
+class TraitsDialog;
 class StatsChip;
 class TeamHeaderOrion;
 
@@ -49,8 +54,14 @@ public:
     void UpdateDefenseLabel();
     std::vector<std::string> GetListTitlesToDisplay() const;
     void UnlockAchievements();
+    // The favourite's MVP goal counts each opening of his card while he holds the title.
+    void CountFavoriteMvpGoal();
     void NavigateToFreeAgentAtIndex(int modifier);
     void OnInfoClick();
+    void OnAdvancedStatsClick();
+    void OnTraitsClick();
+    // A player talked to lately toasts instead of opening the talk.
+    void OnTalkClick();
     void OnCloseDialogsClick();
     // The figures that explain themselves when tapped.
     void OnCareerEraClick();
@@ -70,7 +81,7 @@ public:
     void OnChangePositionClick();
     void OnChangePositionPicked(const std::string& position);
     void OnRenameClick();
-    void OnRenameValidateClick();
+    void OnRenamed();
     void OnRetirePlayerClick();
     void OnRetirePlayerValidateClick();
     void OnSendMinorTeamClick();
@@ -102,6 +113,7 @@ public:
     QPointer<QQuickItem> FreeAgentNextButton;
     QPointer<QQuickItem> FreeAgentPreviousButton;
     QPointer<QQuickItem> InfoButton;
+    QPointer<QQuickItem> AdvancedStatsButton;
     QPointer<QQuickItem> MenuButton;
     // Ratings, training and statistics.
     QPointer<QQuickItem> StatsChips;
@@ -130,9 +142,6 @@ public:
     QPointer<QQuickItem> IndividualStrategyButton;
     QPointer<QQuickItem> AddToWatchlistButton;
     QPointer<QQuickItem> RetirePlayerHint;
-    QPointer<QQuickItem> RenameNameField;
-    QPointer<QQuickItem> RenameNicknameField;
-    QPointer<QQuickItem> PlayerInfoText;
 
     TeamHeaderOrion* TeamHeader = nullptr;
     AvatarView* PlayerAvatar = nullptr;
@@ -142,10 +151,12 @@ public:
     std::vector<StatsChip*> Chips;
     GameBottomSheet* Menu = nullptr;
     GameBottomSheet* RetirePlayerDialog = nullptr;
-    GameBottomSheet* PlayerRenameDialog = nullptr;
-    GameBottomSheet* PlayerInfoDialog = nullptr;
+    ::xb::PlayerRenameDialog* RenameDialog = nullptr;
+    ::xb::PlayerInfoDialog* InfoDialog = nullptr;
+    ::xb::ChangePositionDialog* PositionDialog = nullptr;
+    PlayerAdvancedStatsDialog* AdvancedStatsDialog = nullptr;
+    ::xb::TraitsDialog* TraitsSheet = nullptr;
     GenericStringPickerPopup* IndividualStrategyPicker = nullptr;
-    GenericStringPickerPopup* ChangePositionDialog = nullptr;
     GenericStringPickerPopup* TradeFinderPopup = nullptr;
 
 private:

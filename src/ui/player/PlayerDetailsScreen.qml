@@ -76,6 +76,7 @@ ScreenLayout {
         title: Translations.get("frame_title_player")
         ToolbarAction { objectName: "InfoButton"; label: "i" }
         ToolbarAction { objectName: "MenuButton"; label: "•••" }
+        ToolbarAction { objectName: "AdvancedStatsButton"; label: Translations.get("player_card_advanced") }
     }
 
     Flickable {
@@ -381,28 +382,12 @@ ScreenLayout {
         AppButton { objectName: "CloseDialogsButton"; width: parent.width; style: "quiet"; text: Translations.get("player_card_cancel") }
     }
 
-    GameBottomSheet {
-        objectName: "PlayerRenameDialog"
-        title: Translations.get("player_rename_title")
-        SectionHeader { text: Translations.get("player_rename_name") }
-        AppTextField { objectName: "RenameNameField"; width: parent.width; maximumLength: 24 }
-        SectionHeader { text: Translations.get("player_rename_nickname") }
-        AppTextField { objectName: "RenameNicknameField"; width: parent.width; maximumLength: 16 }
-        AppButton { objectName: "RenameValidateButton"; width: parent.width; text: Translations.get("player_rename_confirm") }
-    }
-
-    GameBottomSheet {
-        objectName: "PlayerInfoDialog"
-        title: Translations.get("player_info_title")
-        AppText {
-            objectName: "PlayerInfoText"
-            width: parent.width
-            wrapMode: Text.WordWrap
-            lineHeight: 1.3
-        }
-    }
+    PlayerRenameDialog { objectName: "PlayerRenameDialog" }
+    PlayerInfoDialog { objectName: "PlayerInfoDialog" }
+    ChangePositionDialog { objectName: "ChangePositionDialog" }
+    PlayerAdvancedStatsDialog { objectName: "PlayerAdvancedStatsDialog" }
+    TraitsDialog { objectName: "TraitsDialog" }
 
     GenericStringPickerPopup { objectName: "IndividualStrategyPicker" }
-    GenericStringPickerPopup { objectName: "ChangePositionDialog" }
     GenericStringPickerPopup { objectName: "TradeFinderPopup" }
 }

@@ -1,0 +1,151 @@
+#include "franchise/PlayerGoalsEngine.h"
+
+#include "baseball/BaseballBatter.h"
+#include "model/ListExtensions.h"
+#include "model/RandomExtension.h"
+#include "model/SportsPlayer.h"
+#include "model/SportsTeam.h"
+#include "state/DataContainer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace xb {
+
+void PlayerGoal::IncrementProgress(int count) {
+    CurrentProgress = std::min(CurrentProgress + std::abs(count), Target);
+}
+
+PlayerGoalsEngine& PlayerGoalsEngine::GetInstance() {
+    static PlayerGoalsEngine instance;
+    return instance;
+}
+
+void PlayerGoalsEngine::InitMetadata(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas,
+                                     std::shared_ptr<const BaseballGoalMetadatas> goalMetadatas) {
+    playerGoalGenericMetadatas = std::move(genericMetadatas);
+    baseballGoalMetadatas = std::move(goalMetadatas);
+}
+
+PlayerGoalData& PlayerGoalsEngine::GetPlayerGoalData() {
+    if (!playerGoalData) {
+        playerGoalData = DataContainer::Instance().Saver().Load<PlayerGoalData>(PREFS_PLAYER_GOALS);
+        if (!playerGoalData) playerGoalData = std::make_shared<PlayerGoalData>();
+    }
+    return *playerGoalData;
+}
+
+void PlayerGoalsEngine::SaveGoals() {
+    DataContainer::Instance().Saver().Save(PREFS_PLAYER_GOALS, playerGoalData, true);
+}
+
+bool PlayerGoalsEngine::HasFavoritePlayer(const std::vector<std::shared_ptr<SportsPlayer>>& listPlayers) {
+    const std::string& id = GetPlayerGoalData().FavoritePlayerId;
+    return !id.empty() && std::any_of(listPlayers.begin(), listPlayers.end(),
+                                      [&](const auto& player) { return player && player->Id == id; });
+}
+
+std::string PlayerGoalsEngine::GetFavoritePlayerId() {
+    return GetPlayerGoalData().FavoritePlayerId;
+}
+
+void PlayerGoalsEngine::DesignateAsFavoritePlayer(const SportsPlayer& favoritePlayer) {
+    PlayerGoalData& data = GetPlayerGoalData();
+    data.FavoritePlayerId = favoritePlayer.Id;
+    data.MapPlayerIdAndlevel.try_emplace(favoritePlayer.Id, 0);
+    GenerateGoalForPlayer(data, favoritePlayer);
+    SaveGoals();
+}
+
+void PlayerGoalsEngine::GenerateGoalForPlayer(PlayerGoalData& data, const SportsPlayer& player) {
+    if (!playerGoalGenericMetadatas)
+        throw std::logic_error("You need to init the PlayerGoalsEngine before using init");
+    // Only baseball is played in this build: other sports have no templates.
+    if (DataContainer::Instance().Type != GameType::Baseball || !baseballGoalMetadatas) return;
+    const bool isBatter = dynamic_cast<const BaseballBatter*>(&player) != nullptr;
+    std::vector<const BaseballPlayerGoalMetadata*> candidates;
+    for (const auto& metadata : baseballGoalMetadatas->ListGoalMetadatas)
+        if (metadata.IsForBatters == isBatter) candidates.push_back(&metadata);
+    if (candidates.empty()) return;
+    const BaseballPlayerGoalMetadata& metadata = *ListExtensions::Sample(candidates);
+    PlayerGoal goal;
+    goal.MetadataId = metadata.Id;
+    goal.Target = RandomExtension::NextInt(metadata.MinRange, metadata.MaxRange);
+    if (metadata.CanRangeBeMultipliedByLevel) goal.Target *= GetPlayerCurrentLevel(player) + 1;
+    data.MapPlayerIdAndGoal[player.Id] = goal;
+}
+
+int PlayerGoalsEngine::GetPlayerCurrentLevel(const SportsPlayer& player) {
+    const auto& levels = GetPlayerGoalData().MapPlayerIdAndlevel;
+    const auto found = levels.find(player.Id);
+    return found == levels.end() ? 0 : found->second;
+}
+
+const PlayerGoal* PlayerGoalsEngine::GetPlayerGoal(const SportsPlayer& player) {
+    const auto& goals = GetPlayerGoalData().MapPlayerIdAndGoal;
+    const auto found = goals.find(player.Id);
+    return found == goals.end() ? nullptr : &found->second;
+}
+
+const BaseballPlayerGoalMetadata* PlayerGoalsEngine::GetPlayerGoalMetadata(const PlayerGoal& goal) const {
+    if (!baseballGoalMetadatas) return nullptr;
+    for (const auto& metadata : baseballGoalMetadatas->ListGoalMetadatas)
+        if (metadata.Id == goal.MetadataId) return &metadata;
+    return nullptr;
+}
+
+void PlayerGoalsEngine::IncrementGoalCounter(const SportsPlayer& player, int count) {
+    auto& goals = GetPlayerGoalData().MapPlayerIdAndGoal;
+    if (const auto found = goals.find(player.Id); found != goals.end()) found->second.IncrementProgress(count);
+    SaveGoals();
+}
+
+bool PlayerGoalsEngine::IsLevelUpAvailable(const SportsPlayer& player) {
+    const PlayerGoal* goal = GetPlayerGoal(player);
+    return !HasReachedMaxLevel(player) && goal && goal->IsFinished();
+}
+
+int PlayerGoalsEngine::GetLevelUpPrice(const SportsPlayer& player) {
+    if (!playerGoalGenericMetadatas) return 0;
+    const auto& prices = playerGoalGenericMetadatas->TrainingPointsRequiredForLevelUp;
+    const int level = GetPlayerCurrentLevel(player);
+    return level >= 0 && static_cast<std::size_t>(level) < prices.size() ? prices[static_cast<std::size_t>(level)] : 0;
+}
+
+void PlayerGoalsEngine::LevelUpPlayer(SportsTeam& coachTeam, const SportsPlayer& player) {
+    coachTeam.AddTrainingPoints(-GetLevelUpPrice(player));
+    PlayerGoalData& data = GetPlayerGoalData();
+    ++data.MapPlayerIdAndlevel[player.Id];
+    if (!HasReachedMaxLevel(player)) GenerateGoalForPlayer(data, player);
+    SaveGoals();
+}
+
+void PlayerGoalsEngine::ResetCurrentGoal(SportsTeam& coachTeam, const SportsPlayer& player) {
+    coachTeam.AddTrainingPoints(-GetResetGoalPrice());
+    if (!HasReachedMaxLevel(player)) GenerateGoalForPlayer(GetPlayerGoalData(), player);
+    SaveGoals();
+}
+
+int PlayerGoalsEngine::GetResetGoalPrice() const {
+    return playerGoalGenericMetadatas ? playerGoalGenericMetadatas->ResetGoalPrice : 0;
+}
+
+bool PlayerGoalsEngine::CanResetGoalPrice(const SportsPlayer& player) {
+    return !HasReachedMaxLevel(player);
+}
+
+bool PlayerGoalsEngine::HasReachedMaxLevel(const SportsPlayer& player) {
+    return playerGoalGenericMetadatas && GetPlayerCurrentLevel(player) >= playerGoalGenericMetadatas->MaxLevel;
+}
+
+PlayerGoalData PlayerGoalsEngine::ExportPlayerGoalData() {
+    return GetPlayerGoalData();
+}
+
+void PlayerGoalsEngine::ImportGameSave(const PlayerGoalData& data) {
+    playerGoalData = std::make_shared<PlayerGoalData>(data);
+    SaveGoals();
+}
+
+} // namespace xb
