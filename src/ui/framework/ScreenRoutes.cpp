@@ -2,6 +2,11 @@
 
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/WidgetGallery.h"
+#include "ui/farm/MinorTeamCoachDetailsScreen.h"
+#include "ui/farm/MinorTeamCoachesScreen.h"
+#include "ui/farm/MinorTeamScreen.h"
+#include "ui/farm/MinorTeamStandingsScreen.h"
+#include "ui/farm/TrainingScreen.h"
 #include "ui/franchise/DraftScreen.h"
 #include "ui/franchise/ScoutingProspectsScreen.h"
 #include "ui/franchise/TradesListScreen.h"
@@ -15,6 +20,7 @@
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
+#include "ui/search/SearchScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
 #include "ui/season/EndSeasonScreen.h"
@@ -78,6 +84,15 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<SeasonScreen>("SeasonScreen", QStringLiteral("season/SeasonScreen.qml"));
         app.Add<TeamMatchupScreen>("Game/TeamMatchup", QStringLiteral("season/TeamMatchupScreen.qml"));
         app.Add<ChallengesScreen>("Challenges", QStringLiteral("season/ChallengesScreen.qml"));
+        app.Add<MinorTeamScreen>("Clubhouse/MinorTeamScreen", QStringLiteral("farm/MinorTeamScreen.qml"));
+        app.Add<MinorTeamCoachDetailsScreen>("Clubhouse/MinorTeam/MinorTeamCoachDetailsScreen",
+                                             QStringLiteral("farm/MinorTeamCoachDetailsScreen.qml"));
+        app.Add<MinorTeamCoachesScreen>("Clubhouse/MinorTeam/MinorTeamCoachesScreen",
+                                        QStringLiteral("farm/MinorTeamCoachesScreen.qml"));
+        app.Add<MinorTeamStandingsScreen>("Clubhouse/MinorTeam/MinorTeamStandingsScreen",
+                                          QStringLiteral("farm/MinorTeamStandingsScreen.qml"));
+        app.Add<TrainingScreen>("Clubhouse/TrainingScreen", QStringLiteral("farm/TrainingScreen.qml"));
+        app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;
