@@ -164,6 +164,8 @@ TEST_F(FarmScreensTest, ACoachIsHiredOncePaidForAndOffTheMarket) {
     ASSERT_TRUE(screen);
     auto candidates = *farm->listAvailableCoaches;
     ASSERT_GE(candidates.size(), 10u);
+    for (const auto& candidate : candidates)
+        EXPECT_FALSE(candidate->Bio.empty()) << "the hub hands the market its bios";
     const auto coach = candidates[2];
     ASSERT_TRUE(scene.Find("CoachCard2"));
 

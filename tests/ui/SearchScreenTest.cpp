@@ -4,8 +4,10 @@
 // always setting what is shown.
 #include "ui/search/SearchScreen.h"
 
+#include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "ui/HubCareer.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/player/PlayerDetailsScreen.h"
 
@@ -91,11 +93,31 @@ TEST_F(SearchScreenTest, FiltersAndSortsCombineAndTheResultsOpenACard) {
     Tap(scene, screen, "SortAgeToggle");
     Tap(scene, screen, "SortReverseToggle");
     EXPECT_FALSE(scene.Find("SortNameToggle")->property("checked").toBool()) << "one sort at a time";
+    // One position at a time from the picker; its first entry lifts the filter.
+    const auto pickPosition = [&](int row) {
+        scene.Click("PositionFilterButton");
+        scene.Advance(300);
+        auto* list = qobject_cast<QQuickItem*>(
+            ObjectTreeUtils::FindDeepChild(scene.Find("PositionFilterPopup"), QStringLiteral("Content")));
+        ASSERT_TRUE(list);
+        test::Scene::Click(list->childItems().value(row));
+        Searched(scene, screen);
+        scene.Advance(300);
+    };
+    pickPosition(8);
+    pickPosition(0);
+    EXPECT_EQ(scene.Text("PositionFilterButton").toStdString(),
+              TranslationService::Instance()->GetString("free_agents_filter_all"));
+    EXPECT_FALSE(screen->Snapshot().position);
+    pickPosition(7);
+    EXPECT_EQ(screen->Snapshot().position, std::optional<std::string>("SS"));
+
     Tap(scene, screen, "ResultsButton");
     scene.Advance(400);
     ASSERT_GT(rows.Count(), 1);
     for (int i = 0; i < rows.Count(); ++i) {
         const auto player = rows.Player(i);
+        EXPECT_EQ(std::dynamic_pointer_cast<BaseballBatter>(player)->preferedPosition, "SS");
         ASSERT_TRUE(player->CurrentContract);
         EXPECT_LE(player->CurrentContract->money, 10);
         if (i > 0) EXPECT_GE(rows.Player(i - 1)->Age, player->Age) << i;

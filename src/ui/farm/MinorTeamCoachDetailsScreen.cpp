@@ -61,6 +61,7 @@ void MinorTeamCoachDetailsScreen::UpdateUi() {
     // Back from the market, the page shows whoever coaches now.
     minorCoach = minorTeam->GetCurrentCoach();
     teamHeader->SetTeam(minorTeam->Color, minorTeam->Logo);
+    SetText(teamHeader->TeamName, minorTeam->GetTeamCompleteName(*coachTeam));
     SetText(CoachName, minorCoach->GetCompleteName());
     SetText(JobTitle, GetString("awards_subtitle", {minorTeam->GetTeamCompleteName(*coachTeam)}));
     avatar->SetNpc(minorCoach);

@@ -6,6 +6,7 @@
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "ui/framework/ClickRelay.h"
+#include "ui/framework/ColorUtils.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -331,7 +332,7 @@ void SearchScreen::fillRow(QQuickItem* item, int index, bool /*isPitchers*/) {
     if (playerProfile)
         config = resultsArePitchers ? playerProfile->GetPitcherStatsDisplayConfig()
                                     : playerProfile->GetPlayerStatsDisplayConfig();
-    CellOf(item)->SetPlayer(player, QColor(), false, true, IsOn(FreeAgentsToggle),
+    CellOf(item)->SetPlayer(player, ColorUtils::Instance().PrimaryColor, false, true, IsOn(FreeAgentsToggle),
                             playerProfile ? playerProfile->FavoriteStatsDisplay : 0, config, IsCollegeMode());
 }
 
