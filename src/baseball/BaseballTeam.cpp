@@ -1,8 +1,10 @@
 #include "baseball/BaseballTeam.h"
 
 #include "model/BaseballGameConsts.h"
+#include "model/IMinorTeam.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
+#include "state/DataContainer.h"
 
 #include <algorithm>
 #include <array>
@@ -125,6 +127,9 @@ double BaseballTeam::currentPayroll() const {
     double payroll = 0;
     for (const auto& player : GetListAllPlayers())
         if (player->CurrentContract) payroll += player->CurrentContract->money;
+    // The players sent down keep their contracts, and the club pays them.
+    if (const IMinorTeam* farm = DataContainer::Instance().FindFarmTeamOfClub(Id))
+        payroll += farm->GetCurrentPayroll();
     return payroll;
 }
 
@@ -132,6 +137,8 @@ double BaseballTeam::nextYearPayroll() const {
     double payroll = 0;
     for (const auto& player : GetListAllPlayers())
         payroll += player->getNextYearMoneyContract();
+    if (const IMinorTeam* farm = DataContainer::Instance().FindFarmTeamOfClub(Id))
+        payroll += farm->GetNextYearPayroll();
     return payroll;
 }
 

@@ -317,6 +317,8 @@ std::shared_ptr<MinorTeam::Coach> MinorTeam::GetCurrentCoach() {
 void MinorTeam::RecruitCoach(const std::shared_ptr<Coach>& selectedCoach) {
     MinorCoach = selectedCoach;
     MapPlayerIdAndTraining.clear();
+    // A hired coach is off the market, so he is never hired and paid for twice.
+    if (listAvailableCoaches) std::erase(*listAvailableCoaches, selectedCoach);
 }
 
 bool MinorTeam::OnPlayerRetires(const SportsPlayer& player, const MinorTeamServices& services) {

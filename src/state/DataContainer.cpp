@@ -5,6 +5,7 @@
 #include "careers/MyPlayerEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/IFranchiseEngines.h"
+#include "franchise/ScoutingEngine.h"
 #include "model/CustomColor.h"
 #include "model/GameSaveMetadata.h"
 #include "model/GlobalPlayerProfile.h"
@@ -277,7 +278,20 @@ MinorTeamServices DataContainer::GetMinorTeamServices() {
     services.lastNames = &GetListLastNames();
     if (ProceduralTextEngine) services.firstNames = ProceduralTextEngine->GetProceduralTextMetadata().get();
     if (TextEngineFactory && Type != GameType::Racing) services.letters = GetPostmanEngine().get();
+    ScoutingEngine& scouting = ScoutingEngine::GetInstance();
+    if (const auto metadata = scouting.GetScoutingMetadata()) {
+        services.scouting = metadata.get();
+        services.completeCoachBio = [&scouting](const MinorCoach& coach, const std::string& bio) {
+            return scouting.GenerateCoachBio(coach, bio);
+        };
+    }
     return services;
+}
+
+const IMinorTeam* DataContainer::FindFarmTeamOfClub(const std::string& teamId) {
+    // Only the user's club owns the farm; computer clubs never load it.
+    if (!Player || Player->TeamId.empty() || Player->TeamId != teamId || !DataSaver) return nullptr;
+    return FindMinorTeam().get();
 }
 
 void DataContainer::DeleteGameDay(const std::string& gamedayId) {

@@ -42,6 +42,7 @@ class IQuilloEngine;
 class ISportDataContainer;
 class IStringProvider;
 class ITextEngineFactory;
+class IMinorTeam;
 class IdleGeneratorsData;
 class MinorTeam;
 class NeverendingData;
@@ -147,6 +148,9 @@ public:
     // What the farm team's coach market and season change draw on: the
     // surnames, the first names and the inbox. Valid until the next restart.
     MinorTeamServices GetMinorTeamServices();
+    // The farm team whose payroll counts in the club's: the slot's farm team
+    // when `teamId` is the club of the cached profile, else none. Never makes one.
+    const IMinorTeam* FindFarmTeamOfClub(const std::string& teamId);
 
     // True when the last load of `key` found a file it could not read.
     bool HasUnreadableRecord(const std::string& key, bool useGameId = true) const;

@@ -22,7 +22,8 @@ TEST(IdleGenerator, PriceGrowsByTheCoefficientPerLevel) {
         double coefficient;
         int count;
         int price;
-    } cases[] = {{10, 1.15, 3, 15}, {10, 1.15, 0, 10}, {8, 1.6, 1, 12}, {100, 1.0, 9, 100}};
+    } cases[] = {{10, 1.15, 3, 15}, {10, 1.15, 0, 10}, {8, 1.6, 1, 12}, {100, 1.0, 9, 100},
+                 {100, 1.5, 0, 100}, {100, 1.5, 1, 150}, {100, 1.5, 2, 225}, {100, 2.1, 1, 210}};
     for (const auto& c : cases) {
         const auto generator = Generator(c.cost, 1, c.coefficient, c.count);
         EXPECT_EQ(generator.getNextLevelPrice(), c.price) << c.cost << " " << c.coefficient << " " << c.count;

@@ -122,6 +122,10 @@ TEST(MinorTeam, PurchasesArePaidInTheirOwnCurrency) {
     EXPECT_DOUBLE_EQ(farm.Money, 0);
     EXPECT_TRUE(farm.addFanGenerator(data));
     EXPECT_DOUBLE_EQ(farm.Fans, 0);
+    // A tenth of a fan short of the price buys nothing.
+    farm.Fans = 99.9;
+    EXPECT_FALSE(farm.addFanGenerator(Generators(1, 1, 1, 100)));
+    EXPECT_DOUBLE_EQ(farm.Fans, 99.9);
 }
 
 TEST(MinorTeam, NoPurchaseAtTheLevelCap) {
@@ -399,12 +403,16 @@ TEST_F(FarmSeasonTest, RetiredUniversityCoachMayBecomeACandidate) {
     EXPECT_FALSE(coach->IsLegendary);
 }
 
-TEST_F(FarmSeasonTest, HiringACoachClearsTrainingProgress) {
+TEST_F(FarmSeasonTest, HiringACoachClearsTrainingProgressAndTakesHimOffTheMarket) {
     farm.MapPlayerIdAndTraining["p1"] = 4;
-    auto coach = std::make_shared<MinorCoach>();
+    auto& candidates = farm.GetListAvailableCoaches(false, services);
+    const std::size_t offered = candidates.size();
+    const auto coach = candidates[3];
     farm.RecruitCoach(coach);
     EXPECT_EQ(farm.GetCurrentCoach(), coach);
     EXPECT_TRUE(farm.MapPlayerIdAndTraining.empty());
+    EXPECT_EQ(farm.GetListAvailableCoaches(false, services).size(), offered - 1);
+    EXPECT_EQ(std::ranges::count(farm.GetListAvailableCoaches(false, services), coach), 0);
     farm.MinorCoach.reset();
     EXPECT_TRUE(farm.GetCurrentCoach()->IsImmortal);
 }

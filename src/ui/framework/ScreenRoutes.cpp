@@ -1,5 +1,10 @@
 #include "ui/framework/ScreenRoutes.h"
 
+#include "ui/farm/MinorTeamCoachDetailsScreen.h"
+#include "ui/farm/MinorTeamCoachesScreen.h"
+#include "ui/farm/MinorTeamScreen.h"
+#include "ui/farm/MinorTeamStandingsScreen.h"
+#include "ui/farm/TrainingScreen.h"
 #include "ui/framework/ColorsPickerScreen.h"
 #include "ui/framework/WidgetGallery.h"
 #include "ui/franchise/ClubhouseScreen.h"
@@ -36,6 +41,7 @@
 #include "ui/player/PlayerTalkScreen.h"
 #include "ui/player/RankingsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
+#include "ui/search/SearchScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
 #include "ui/season/EndSeasonScreen.h"
@@ -141,6 +147,15 @@ const ScreenRoutes& ScreenRoutes::App() {
                                           QStringLiteral("stadium/StadiumJerseySalesScreen.qml"));
         app.Add<StadiumRetiredNumbersScreen>("Stadium/StadiumRetiredNumbers",
                                              QStringLiteral("stadium/StadiumRetiredNumbersScreen.qml"));
+        app.Add<MinorTeamScreen>("Clubhouse/MinorTeamScreen", QStringLiteral("farm/MinorTeamScreen.qml"));
+        app.Add<MinorTeamCoachDetailsScreen>("Clubhouse/MinorTeam/MinorTeamCoachDetailsScreen",
+                                             QStringLiteral("farm/MinorTeamCoachDetailsScreen.qml"));
+        app.Add<MinorTeamCoachesScreen>("Clubhouse/MinorTeam/MinorTeamCoachesScreen",
+                                        QStringLiteral("farm/MinorTeamCoachesScreen.qml"));
+        app.Add<MinorTeamStandingsScreen>("Clubhouse/MinorTeam/MinorTeamStandingsScreen",
+                                          QStringLiteral("farm/MinorTeamStandingsScreen.qml"));
+        app.Add<TrainingScreen>("Clubhouse/TrainingScreen", QStringLiteral("farm/TrainingScreen.qml"));
+        app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

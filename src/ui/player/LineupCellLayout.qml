@@ -54,7 +54,8 @@ Item {
                 anchors.centerIn: parent
                 rotation: -45
                 text: parent.isLegendary ? "★" : (parent.isPitcher ? "P" : "B") + (parent.level > 0 ? parent.level : "")
-                color: "white"
+                // Dark mode draws the badge white (LineupCell): letters stay readable on any badge.
+                color: parent.color.hslLightness > 0.75 ? "#0F1626" : "white"
                 font.pixelSize: Theme.fontCaption
                 font.weight: Font.Bold
             }

@@ -1,0 +1,32 @@
+#include "ui/farm/FarmCoachCard.h"
+
+#include "model/MinorCoach.h"
+#include "ui/farm/FarmUi.h"
+#include "ui/framework/AvatarView.h"
+
+namespace xb {
+
+FarmCoachCard::FarmCoachCard(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
+    BindWidget(CoachName, "CoachName", WidgetKind::Text);
+    BindWidget(CoachSubtitle, "CoachSubtitle", WidgetKind::Text);
+    BindWidget(CoachDescription, "CoachDescription", WidgetKind::Text);
+    BindWidget(CoachRecruitmentPrice, "CoachRecruitmentPrice", WidgetKind::Text);
+    BindWidget(CoachSkillLeadership, "CoachSkillLeadership", WidgetKind::Text);
+    BindWidget(CoachSkillPitching, "CoachSkillPitching", WidgetKind::Text);
+    BindWidget(CoachSkillBatting, "CoachSkillBatting", WidgetKind::Text);
+    avatar = new AvatarView(qobject_cast<QQuickItem*>(FindObject("AvatarView")), this);
+}
+
+void FarmCoachCard::SetCoach(const std::shared_ptr<MinorCoach>& coach) {
+    if (!coach) return;
+    FarmUi::SetText(CoachName, coach->GetCompleteName());
+    FarmUi::SetText(CoachSubtitle, GetString("minor_team_coach_subtitle", {coach->Age}));
+    FarmUi::SetText(CoachDescription, coach->Bio);
+    FarmUi::SetText(CoachRecruitmentPrice, GetString("draft_scouts_scout_price", {coach->GetPrice()}));
+    FarmUi::SetText(CoachSkillLeadership, std::to_string(10 * coach->CoachingBonus) + "%");
+    FarmUi::SetText(CoachSkillPitching, std::to_string(coach->PitchingBonus) + "%");
+    FarmUi::SetText(CoachSkillBatting, std::to_string(coach->BatterBonus) + "%");
+    avatar->SetNpc(coach);
+}
+
+} // namespace xb

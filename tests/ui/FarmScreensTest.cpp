@@ -1,0 +1,235 @@
+// The farm team through its screens in a career of the real game: players
+// sent down still count in the club's payroll; the farm screen's record,
+// rank and rows, a refused and a saved rename, and the recall of everyone;
+// the coach's page, a coach hired from the market, paid for once and off the
+// market; the standings with the farm after its equals; a generator level
+// refused, then built and stored.
+#include "ui/farm/MinorTeamScreen.h"
+
+#include "baseball/BaseballMinorTeam.h"
+#include "model/IdleGeneratorsData.h"
+#include "model/Strings.h"
+#include "state/DataContainer.h"
+#include "ui/HubCareer.h"
+#include "ui/farm/MinorTeamCoachDetailsScreen.h"
+#include "ui/farm/MinorTeamCoachesScreen.h"
+#include "ui/farm/TrainingScreen.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/TranslationService.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace xb {
+namespace {
+
+using test::HubCareer;
+using test::HubScene;
+
+std::string Tr(const std::string& key) {
+    return TranslationService::Instance()->GetString(key);
+}
+
+class FarmScreensTest : public ::testing::Test {
+protected:
+    FarmScreensTest() : farm(DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>()) {}
+
+    template <class T> T* Open(HubScene& scene, const std::string& route) {
+        scene.stack.screens->LoadScreen(route, nullptr, false);
+        scene.Advance(400);
+        return qobject_cast<T*>(scene.Top());
+    }
+
+    // The farm team as stored, read back from the slot.
+    std::shared_ptr<MinorTeam> Stored() {
+        career.saver->WaitForPendingSaves();
+        return career.saver->Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM);
+    }
+
+    void SendDown(int batters, int pitchers) {
+        BaseballTeam& club = career.UserTeam();
+        for (int i = 0; i < batters; ++i) farm->AddPlayerToMinorTeam(club, club.listBatters.back());
+        for (int i = 0; i < pitchers; ++i) farm->AddPlayerToMinorTeam(club, club.listPitchers.back());
+    }
+
+    static QObject* Inside(QObject* parent, const char* name) {
+        return ObjectTreeUtils::FindDeepChild(parent, QString::fromLatin1(name));
+    }
+
+    HubCareer career;
+    std::shared_ptr<BaseballMinorTeam> farm;
+};
+
+TEST_F(FarmScreensTest, PlayersSentDownStillCountInTheClubsPayrollOnly) {
+    BaseballTeam& club = career.UserTeam();
+    BaseballTeam& other = *career.season->ListTeams[3];
+    ASSERT_NE(other.Id, club.Id);
+    const double payroll = club.currentPayroll();
+    const double nextYear = club.nextYearPayroll();
+    const double otherPayroll = other.currentPayroll();
+    SendDown(2, 1);
+    ASSERT_EQ(farm->GetListPlayers().size(), 3u);
+    ASSERT_GT(farm->GetCurrentPayroll(), 0);
+    EXPECT_DOUBLE_EQ(club.currentPayroll(), payroll);
+    EXPECT_DOUBLE_EQ(club.nextYearPayroll(), nextYear);
+    EXPECT_DOUBLE_EQ(other.currentPayroll(), otherPayroll);
+}
+
+TEST_F(FarmScreensTest, TheFarmShowsItsRecordAndPlayersIsRenamedAndRecallsEveryone) {
+    SendDown(2, 1);
+    HubScene scene(career);
+    scene.Settle();
+    auto* screen = Open<MinorTeamScreen>(scene, "Clubhouse/MinorTeamScreen");
+    ASSERT_TRUE(screen);
+
+    // No game yet: rank 1 of the ten teams, and the hint.
+    EXPECT_EQ(scene.Text("TeamRecordLabel").toStdString(), "0-0");
+    EXPECT_TRUE(scene.Text("TeamRecordPercentageLabel").endsWith(
+        QString::fromStdString(" - " + Strings::getOrdinalFor(1) + "/10")))
+        << scene.Text("TeamRecordPercentageLabel").toStdString();
+    EXPECT_EQ(scene.Text("TeamRecordDescriptionLabel").toStdString(), Tr("minor_team_hint"));
+    EXPECT_TRUE(scene.Find("BattersHeader") && scene.Find("PitchersHeader")) << "batters and pitchers: two headers";
+    for (const char* row : {"FarmPlayer0", "FarmPlayer1", "FarmPlayer2"})
+        EXPECT_TRUE(scene.Find(row)) << row;
+    EXPECT_TRUE(scene.IsShown("RecallAllButton")) << "three players";
+    EXPECT_FALSE(scene.IsShown("EmptyTeamLabel"));
+    scene.ScreenshotsInPlace("farm_team", 400, [&] { screen->UpdateUi(); });
+
+    // A reserved name, blanks around it, changes nothing.
+    const std::string oldName = farm->Name;
+    scene.Click("EditButton");
+    scene.Advance(300);
+    EXPECT_TRUE(scene.Find("TeamNameInput"));
+    EXPECT_EQ(scene.Text("TeamNameInput").toStdString(), oldName);
+    scene.Find("TeamNameInput")->setProperty("text", QStringLiteral("  Free Agents "));
+    scene.Click("ValidateButton");
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("create_team_error_name"));
+    EXPECT_EQ(farm->Name, oldName);
+
+    scene.Find("TeamNameInput")->setProperty("text", QStringLiteral("Riverhawks"));
+    scene.Find("TeamCityInput")->setProperty("text", QStringLiteral("Boise"));
+    // The drop-down as a pick changes it: its index first, then its signal.
+    scene.Find("CustomColorSpinner")->setProperty("currentIndex", 1);
+    QMetaObject::invokeMethod(scene.Find("CustomColorSpinner"), "activated", Q_ARG(int, 1));
+    scene.ScreenshotsInPlace("farm_team_edit", 300);
+    scene.Click("ValidateButton");
+    scene.Advance(300);
+    const auto stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Name, "Riverhawks");
+    EXPECT_EQ(stored->City, "Boise");
+    EXPECT_EQ(stored->Color, DataContainer::Instance().GetTeamData()->GetSortedListColors({})[1].code);
+    EXPECT_EQ(Inside(scene.Find("TeamHeaderOrion"), "TeamName")->property("text").toString(),
+              QStringLiteral("The Boise Riverhawks"));
+
+    // Tied with every computer team before any game: ranked first above, listed last here.
+    scene.Click("StandingsButton");
+    scene.Advance(400);
+    ASSERT_NE(scene.Top(), screen);
+    ASSERT_TRUE(scene.Find("StandingRow10"));
+    EXPECT_FALSE(scene.Find("StandingRow11"));
+    EXPECT_EQ(scene.Find("StandingRow10")->property("teamName").toString(), QStringLiteral("10. The Boise Riverhawks"));
+    EXPECT_TRUE(scene.Find("StandingRow10")->property("isPlayerTeam").toBool());
+    scene.ScreenshotsInPlace("farm_standings");
+    scene.Click("BackButton");
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top(), screen);
+
+    const std::size_t clubPlayers = career.UserTeam().GetListAllPlayers().size();
+    scene.Click("RecallAllButton");
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("minor_team_recall_all_success"));
+    EXPECT_TRUE(farm->GetListPlayers().empty());
+    EXPECT_EQ(career.UserTeam().GetListAllPlayers().size(), clubPlayers + 3);
+    EXPECT_TRUE(scene.IsShown("EmptyTeamLabel"));
+    EXPECT_FALSE(scene.IsShown("RecallAllButton"));
+    EXPECT_TRUE(Stored()->GetListPlayers().empty());
+}
+
+TEST_F(FarmScreensTest, ACoachIsHiredOncePaidForAndOffTheMarket) {
+    BaseballTeam& club = career.UserTeam();
+    club.SetTrainingPoints(0);
+    HubScene scene(career);
+    scene.Settle();
+    scene.stack.screens->LoadScreen("Clubhouse/MinorTeamScreen", nullptr, false);
+    scene.Advance(400);
+    scene.Click("CoachButton");
+    scene.Advance(400);
+    auto* page = qobject_cast<MinorTeamCoachDetailsScreen*>(scene.Top());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(scene.Text("CoachName").toStdString(), farm->GetCurrentCoach()->GetCompleteName());
+    scene.ScreenshotsInPlace("farm_coach_page", 400);
+    scene.Click("NewCoachButton");
+    scene.Advance(400);
+    auto* screen = qobject_cast<MinorTeamCoachesScreen*>(scene.Top());
+    ASSERT_TRUE(screen);
+    auto candidates = *farm->listAvailableCoaches;
+    ASSERT_GE(candidates.size(), 10u);
+    for (const auto& candidate : candidates)
+        EXPECT_FALSE(candidate->Bio.empty()) << "the hub hands the market its bios";
+    const auto coach = candidates[2];
+    ASSERT_TRUE(scene.Find("CoachCard2"));
+
+    // Too poor: refused, nothing spent.
+    test::Scene::Click(Inside(scene.Find("CoachCard2"), "CardButton"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(),
+              TranslationService::Instance()->GetString("draft_scouts_confirm_error", {coach->Name}));
+
+    club.SetTrainingPoints(coach->GetPrice() + 7);
+    screen->UpdateUi();
+    scene.Advance(100);
+    EXPECT_EQ(scene.Text("TrainingPointsLabel").toStdString(), std::to_string(coach->GetPrice() + 7));
+    scene.ScreenshotsInPlace("farm_coaches", 300, [&] { screen->UpdateUi(); });
+    test::Scene::Click(Inside(scene.Find("CoachCard2"), "CardButton"));
+    scene.Advance(300);
+    EXPECT_EQ(Inside(scene.Find("ConfirmDialog"), "ConfirmTitle")->property("text").toString().toStdString(),
+              coach->Name);
+    scene.ScreenshotsInPlace("farm_coaches_confirm", 300);
+    test::Scene::Click(Inside(scene.Find("ConfirmDialog"), "ConfirmButton"));
+    scene.Advance(400);
+
+    EXPECT_EQ(farm->GetCurrentCoach(), coach);
+    EXPECT_EQ(club.TrainingPoints(), 7);
+    EXPECT_EQ(farm->listAvailableCoaches->size(), candidates.size() - 1);
+    EXPECT_EQ(std::ranges::count(*farm->listAvailableCoaches, coach), 0) << "never hired and paid for twice";
+    EXPECT_EQ(scene.Top(), page) << "the market closes";
+    EXPECT_EQ(scene.Text("CoachName").toStdString(), coach->GetCompleteName()) << "the page shows the new coach";
+    EXPECT_EQ(Stored()->MinorCoach->Id, coach->Id);
+}
+
+TEST_F(FarmScreensTest, AGeneratorLevelIsRefusedUntilTheFansCanPayThenBuilt) {
+    const auto data = DataContainer::Instance().GetIdleGeneratorsData();
+    const auto fans = MinorTeam::getGeneratorForRevenueType(*data, farm->ListFansGenerators,
+                                                            MinorTeam::REVENUE_TYPE_FANS);
+    ASSERT_TRUE(fans);
+    const int price = fans->getNextLevelPrice();
+    const int level = static_cast<int>(farm->ListFansGenerators.size());
+    farm->Fans = price - 0.1;
+    farm->Money = 2.25;
+    HubScene scene(career);
+    scene.Settle();
+    auto* screen = Open<TrainingScreen>(scene, "Clubhouse/TrainingScreen");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(scene.Text("MoneyPoints").toStdString(), "2.3");
+    EXPECT_EQ(scene.Text("FansLevel").toStdString(),
+              TranslationService::Instance()->GetString("training_level_formatter", {level}));
+    EXPECT_EQ(scene.Text("BuildFanButton").toStdString(),
+              TranslationService::Instance()->GetString("training_upgrade_with_popularity", {price}));
+
+    scene.Click("BuildFanButton");
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("training_error_fans"));
+    EXPECT_EQ(static_cast<int>(farm->ListFansGenerators.size()), level);
+
+    farm->Fans = price + 5.5;
+    scene.Click("BuildFanButton");
+    scene.Advance(200);
+    EXPECT_EQ(static_cast<int>(farm->ListFansGenerators.size()), level + 1);
+    EXPECT_DOUBLE_EQ(farm->Fans, 5.5);
+    EXPECT_EQ(scene.Text("FansPoints").toStdString(), "5.5");
+    EXPECT_EQ(scene.Text("FansLevel").toStdString(),
+              TranslationService::Instance()->GetString("training_level_formatter", {level + 1}));
+    EXPECT_EQ(Stored()->ListFansGenerators.size(), static_cast<std::size_t>(level + 1));
+    scene.ScreenshotsInPlace("farm_generators", 500);
+}
+
+} // namespace
+} // namespace xb
