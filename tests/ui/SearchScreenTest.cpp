@@ -120,7 +120,9 @@ TEST_F(SearchScreenTest, FiltersAndSortsCombineAndTheResultsOpenACard) {
         EXPECT_EQ(std::dynamic_pointer_cast<BaseballBatter>(player)->preferedPosition, "SS");
         ASSERT_TRUE(player->CurrentContract);
         EXPECT_LE(player->CurrentContract->money, 10);
-        if (i > 0) EXPECT_GE(rows.Player(i - 1)->Age, player->Age) << i;
+        if (i > 0) {
+            EXPECT_GE(rows.Player(i - 1)->Age, player->Age) << i;
+        }
     }
 
     // A name nobody has: the count says so and the panel empties.

@@ -25,10 +25,13 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <utility>
 
 namespace xb::test {
 namespace {
@@ -66,15 +69,30 @@ std::shared_ptr<BaseballSeason> SeasonRoad::Season() const {
     return BaseballDataContainer::Instance()->GetSeason();
 }
 
+namespace {
+
+double roadElapsed = 0;
+bool isWaiting = false;
+
+} // namespace
+
+double SeasonRoad::Elapsed() {
+    return roadElapsed;
+}
+
 void SeasonRoad::Frames(int ms) const {
     for (int done = 0; done < ms; done += 16) {
         QCoreApplication::processEvents();
         TestClock::Instance().Advance(16);
+        if (!isWaiting) roadElapsed += 16;
     }
 }
 
 void SeasonRoad::RunUntil(const std::function<bool()>& done, const std::string& what) const {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    // How many frames a wait takes is the machine's business, not the game's.
+    const bool wasWaiting = std::exchange(isWaiting, true);
+    const auto restore = qScopeGuard([wasWaiting] { isWaiting = wasWaiting; });
     while (!done()) {
         if (std::chrono::steady_clock::now() > giveUp)
             throw std::runtime_error("The road never got to " + what + " (on " + app.CurrentRoute() + ")");

@@ -46,6 +46,10 @@ public:
 
     // Moves the clock on in frames, letting the worker pool run meanwhile.
     void Frames(int ms) const;
+    // The game's time on the road: frames played on purpose count, frames
+    // played while waiting on background work do not, so the saves' time
+    // stamps never depend on the machine's speed.
+    static double Elapsed();
     // Until `done` holds; throws after two minutes of real time.
     void RunUntil(const std::function<bool()>& done, const std::string& what) const;
     // Until the hub rests (no day under way, its overlay gone) or hands over.

@@ -161,10 +161,10 @@ protected:
 TEST_F(SeasonRoadTest, OneRoad) {
     const QString out = qEnvironmentVariable("XB_SEASON_ROAD_OUT");
     if (out.isEmpty()) GTEST_SKIP() << "run by the road test in a process of its own";
-    // The saves keep timestamps: the road's time runs with the frames it plays,
-    // from one fixed morning.
+    // The saves keep timestamps: the road's time runs with the frames it plays
+    // on purpose, from one fixed morning.
     constexpr double ROAD_START = 1'790'000'000'000.0;
-    TimeUtils::SetClock([] { return ROAD_START + static_cast<double>(test::TestClock::Instance().elapsed()); });
+    TimeUtils::SetClock([] { return ROAD_START + SeasonRoad::Elapsed(); });
     const Road road = PlayTheRoad(qEnvironmentVariable("XB_SEASON_ROAD_LOOK") == QLatin1String("dark"));
     TimeUtils::SetClock(nullptr);
     EXPECT_TRUE(road.statsDifferences.empty())
