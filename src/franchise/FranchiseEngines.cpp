@@ -3,11 +3,14 @@
 #include "franchise/AchievementsEngine.h"
 #include "franchise/AiDirector.h"
 #include "franchise/ChallengesEngine.h"
+#include "franchise/EpicEngine.h"
+#include "franchise/FrontOfficeEngine.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
+#include "text/IPostmanEngine.h"
 
 #include <utility>
 
@@ -39,9 +42,9 @@ void FranchiseEngines::SetMirelMetadata(std::shared_ptr<const MirelMetadata> met
     mirel.SetMetadata(std::move(metadata));
 }
 
-void FranchiseEngines::InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>,
-                                     std::shared_ptr<const MinorCoachSkillMetadatas>) {
-    LeftOut("Binding the epic tiers", "epic tiers engine");
+void FranchiseEngines::InitEpicTiers(std::shared_ptr<const EpicTiersMetadata> metadata,
+                                     std::shared_ptr<const MinorCoachSkillMetadatas> coachSkills) {
+    EpicEngine::GetInstance().Init(std::move(metadata), std::move(coachSkills));
 }
 
 void FranchiseEngines::InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas>,
@@ -92,6 +95,15 @@ void FranchiseEngines::AttachToDay(GameDayContext& day) {
     day.seasonStartPersonalities = this;
     day.challenges = &ChallengesEngine::GetInstance();
     day.difficultyDirector = &AiDirector::GetInstance();
+    day.frontOffice = &FrontOfficeEngine::GetInstance();
+    day.skillPoints = &EpicEngine::GetInstance();
+    day.skills = &EpicEngine::GetInstance();
+}
+
+std::optional<int> FranchiseEngines::GetEpicTiersMaxLevel() const {
+    const auto& epic = EpicEngine::GetInstance();
+    if (!epic.HasMetadata()) return std::nullopt;
+    return epic.Metadata().MaxLevel;
 }
 
 bool FranchiseEngines::UnlockAchievement(const Season& season, int achievementIndex, bool save) {
@@ -110,8 +122,8 @@ void FranchiseEngines::SaveWillTraits() {
     will.SaveWillTraits();
 }
 
-void FranchiseEngines::OnEpicSeasonEnd(Season&, SportsTeam&, int) {
-    LeftOut("The epic tiers' season end", "epic tiers engine");
+void FranchiseEngines::OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) {
+    EpicEngine::GetInstance().OnSeasonEnd(season, coachTeam, ddaLevel);
 }
 
 void FranchiseEngines::OnScoutingSeasonEnds(const std::vector<std::string>& listNames,
@@ -120,8 +132,9 @@ void FranchiseEngines::OnScoutingSeasonEnds(const std::vector<std::string>& list
     scouting.OnSeasonEnds(listNames, listCities, maxUniversityId, postmanEngine);
 }
 
-void FranchiseEngines::OnFrontOfficeSeasonEnds(const std::vector<std::string>&, IPostmanEngine*) {
-    LeftOut("The front office's season end", "front-office engine");
+void FranchiseEngines::OnFrontOfficeSeasonEnds(const std::vector<std::string>& listNames,
+                                               IPostmanEngine* postmanEngine) {
+    FrontOfficeEngine::GetInstance().OnSeasonEnds(listNames, postmanEngine);
 }
 
 void FranchiseEngines::RestartGame() {
@@ -130,6 +143,8 @@ void FranchiseEngines::RestartGame() {
     ChallengesEngine::GetInstance().RestartGame();
     mirel.RestartGame();
     will.RestartGame();
+    FrontOfficeEngine::GetInstance().RestartGame();
+    EpicEngine::GetInstance().RestartGame();
 }
 
 } // namespace xb
