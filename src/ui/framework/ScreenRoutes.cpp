@@ -15,6 +15,9 @@
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
+#include "ui/player/PlayerSkillAbilitiesScreen.h"
+#include "ui/player/PlayerSkillsTreeScreen.h"
+#include "ui/player/PlayerTrainingScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
 #include "ui/season/EndSeasonScreen.h"
@@ -70,6 +73,10 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
         app.Add<PlayerDetailsScreen>("Lineup/PlayerDetailsScreen", QStringLiteral("player/PlayerDetailsScreen.qml"));
         app.Add<ContractOfferScreen>("Lineup/ContractOfferScreen", QStringLiteral("player/ContractOfferScreen.qml"));
+        app.Add<PlayerTrainingScreen>("Lineup/PlayerTraining", QStringLiteral("player/PlayerTrainingScreen.qml"));
+        app.Add<PlayerSkillsTreeScreen>("Lineup/PlayerSkillsTree", QStringLiteral("player/PlayerSkillsTreeScreen.qml"));
+        app.Add<PlayerSkillAbilitiesScreen>("Lineup/PlayerSkillAbilities",
+                                            QStringLiteral("player/PlayerSkillAbilitiesScreen.qml"));
         app.Add<MoreScreen>("More/MoreScreen", QStringLiteral("shell/MoreScreen.qml"));
         app.Add<HelpScreen>("More/Help", QStringLiteral("shell/HelpScreen.qml"));
         app.Add<AboutScreen>("More/About", QStringLiteral("shell/AboutScreen.qml"));
