@@ -232,5 +232,67 @@ TEST_F(PlayerTrainingTest, TheTreeSellsTheNextBadgeLocksMasteryAndLeadsToTheAbil
     scene.ScreenshotsInPlace("skill_abilities", 400, [&] { abilities->UpdateUi(); });
 }
 
+TEST_F(PlayerTrainingTest, AFullyTrainedStarIsOfferedTheSixthStarAndTheScreenClosesAfterIt) {
+    batter->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
+    batter->Age = 30;
+    batter->TrainingBonus = batter->TrainingPowerLevel = batter->TrainingSpeedOrCommandLevel = 5;
+    batter->HasTrainedDefense = true;
+    BaseballTeam& team = career.UserTeam();
+    team.SetTrainingPoints(1900);
+    HubScene scene(career);
+    auto* screen = Open<PlayerTrainingScreen>(scene, "Lineup/PlayerTraining");
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(scene.IsShown("SixthStarCard"));
+    EXPECT_EQ(scene.Text("SixthStarHint").toStdString(), Text("training_sixth_star_hint", {batter->Name, 1900}));
+    for (PlayerTrainingCard* card : screen->ListCards())
+        EXPECT_FALSE(card->TrainButton->isVisible());
+    scene.ScreenshotsInPlace("player_training_sixth_star", 400, [&] { screen->UpdateUi(); });
+    scene.Click("SixthStarValidateButton");
+    scene.Advance(300);
+    EXPECT_EQ(batter->TrainingPowerLevel, 6);
+    EXPECT_EQ(batter->TrainingSpeedOrCommandLevel, 6);
+    EXPECT_EQ(team.TrainingPoints(), 0);
+    EXPECT_NE(scene.Top(), screen) << "the screen closes after the sixth star";
+    EXPECT_EQ(career.analytics->Count("EVENT_TRAINING_EPIC"), 1);
+}
+
+TEST_F(PlayerTrainingTest, TheTreesTabsOpenByEpicLevelAndAPitcherSeesHisOwnTree) {
+    career.season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::EpicTiers;
+    auto& progression = EpicEngine::GetInstance().GetProgression();
+    struct Case { int owned; bool franchisePlayer; int training; bool hero, masteryBlocked; };
+    const Case cases[] = {{19, false, 5, false, false}, {20, false, 5, true, false}, {8, false, 5, false, true},
+                          {9, true, 0, false, false},  {9, false, 4, false, true}};
+    HubScene scene(career);
+    scene.Settle();
+    for (const auto& c : cases) {
+        progression.MapPlayerIdAndUnlockedSkills[batter->Id].assign(static_cast<std::size_t>(c.owned), "retired-badge");
+        career.season->SeasonConfig->IsMyFranchisePlayerMode = c.franchisePlayer;
+        batter->TrainingBonus = batter->TrainingPowerLevel = batter->TrainingSpeedOrCommandLevel = c.training;
+        batter->HasTrainedDefense = c.training == 5;
+        auto* tree = qobject_cast<PlayerSkillsTreeScreen*>(scene.stack.screens->LoadScreen(
+            "Lineup/PlayerSkillsTree",
+            std::make_shared<PlayerDetailsArgs>(career.UserTeam().Id, batter->Id, false, false, false), false));
+        ASSERT_TRUE(tree);
+        scene.Advance(100);
+        tree->UpdateTabIndex(1);
+        EXPECT_EQ(scene.IsShown("HeroTab"), c.hero) << "epic level " << c.owned + 1;
+        EXPECT_EQ(scene.IsShown("MasteryBlockedOverlay"), c.masteryBlocked) << c.owned + 1 << " " << c.training;
+        if (c.masteryBlocked && c.owned == 8) scene.ScreenshotsInPlace("skills_tree_mastery_locked", 400);
+    }
+
+    const auto pitcher = career.UserTeam().listPitchers.front();
+    auto* tree = qobject_cast<PlayerSkillsTreeScreen*>(scene.stack.screens->LoadScreen(
+        "Lineup/PlayerSkillsTree",
+        std::make_shared<PlayerDetailsArgs>(career.UserTeam().Id, pitcher->Id, false, false, false), false));
+    ASSERT_TRUE(tree);
+    scene.Advance(300);
+    EXPECT_FALSE(scene.IsShown("AbilitiesButton"));
+    EXPECT_EQ(scene.Text("PositionSkillsLabel").toStdString(),
+              TranslationService::Instance()->GetString("epic_tiers_category_position_pitching"));
+    const auto& first = EpicEngine::GetInstance().Metadata().PitcherSkillsTree.front();
+    EXPECT_TRUE(scene.Find(("Badge_" + first.Id).c_str()));
+    scene.ScreenshotsInPlace("skills_tree_pitcher", 400, [&] { tree->UpdateUi(); });
+}
+
 } // namespace
 } // namespace xb
