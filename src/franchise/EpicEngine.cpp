@@ -69,8 +69,8 @@ const EpicTiersMetadata& EpicEngine::Metadata() const {
 
 EpicTiersProgression& EpicEngine::GetProgression() const {
     if (!progression) {
-        progression =
-            DataContainer::Instance().Saver().Load<EpicTiersProgression>(EpicTiersProgression::PREFS_EPIC_TIERS);
+        progression = DataContainer::Instance().Saver().Load<EpicTiersProgression>(
+            EpicTiersProgression::PREFS_EPIC_TIERS);
         if (!progression) progression = std::make_shared<EpicTiersProgression>();
     }
     return *progression;
@@ -81,8 +81,8 @@ void EpicEngine::SaveProgression() const {
     DataContainer::Instance().Saver().Save(EpicTiersProgression::PREFS_EPIC_TIERS, progression);
 }
 
-void EpicEngine::OnGameEnd(bool isWinner, int winnerScore, int loserScore, SportsTeam& coachTeam, bool isPlayoffs,
-                           float multiplier) {
+void EpicEngine::OnGameEnd(bool isWinner, int winnerScore, int loserScore, SportsTeam& coachTeam,
+                           bool isPlayoffs, float multiplier) {
     if (!isWinner) return;
     int margin = winnerScore - loserScore;
     if (isPlayoffs) margin *= 2;
@@ -101,7 +101,8 @@ void EpicEngine::OnSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel
     const auto stats = season.GetTeamStatsById(coachTeam.Id);
     const int wins = stats ? stats->Wins : 0;
     for (const auto* goal : goals)
-        if (IsGoalMet(*goal, season, coachTeam, players, ids, wins)) coachTeam.AddSkillPoints(goal->RewardSkillPoints);
+        if (IsGoalMet(*goal, season, coachTeam, players, ids, wins))
+            coachTeam.AddSkillPoints(goal->RewardSkillPoints);
     const auto& tuning = Metadata();
     coachTeam.AddSkillPoints(tuning.EndSeasonSkillPointsReward);
     coachTeam.AddSkillPoints(ddaLevel * tuning.EndSeasonSkillPointsRewardPerLevel);
@@ -149,8 +150,10 @@ void EpicEngine::ApplyEpicReward(SportsTeam& coachTeam, int choice) {
         if (dynamic_cast<BaseballTeam*>(&coachTeam)) {
             const auto name = ListExtensions::Sample(DataContainer::Instance().GetListLastNames());
             const std::string position = ListExtensions::Sample(BaseballBatter::POSITIONS);
-            auto batter = BaseballPlayerGenerator::GenerateBatter(name, position, SportsPlayer::PLAYER_LEVEL_ALL_STAR, 0);
-            batter->CurrentContract = std::make_shared<SportsContract>(REWARD_CONTRACT_YEARS, 0, false, false);
+            auto batter = BaseballPlayerGenerator::GenerateBatter(name, position,
+                                                                  SportsPlayer::PLAYER_LEVEL_ALL_STAR, 0);
+            batter->CurrentContract =
+                std::make_shared<SportsContract>(REWARD_CONTRACT_YEARS, 0, false, false);
             coachTeam.AddNewPlayer(batter, false);
         }
         break;

@@ -35,7 +35,9 @@ public:
     bool HasMetadata() const { return metadata != nullptr; }
     // The bound tuning, or an empty one before Init.
     const EpicTiersMetadata& Metadata() const;
-    std::shared_ptr<const MinorCoachSkillMetadatas> GetMinorCoachSkillMetadatas() const { return coachSkills; }
+    std::shared_ptr<const MinorCoachSkillMetadatas> GetMinorCoachSkillMetadatas() const {
+        return coachSkills;
+    }
 
     EpicTiersProgression& GetProgression() const;
     void SaveProgression() const;
@@ -63,7 +65,8 @@ public:
     static int GetLevelUpPrice(int level);
     int GetLevelUpPrice(const SportsPlayer& player) const;
     // A tree is climbed in order; of a pair the player takes one, and either opens the next skill.
-    bool IsSkillUnlockable(const SportsPlayer& player, const Tree& skillsTree, const EpicSportsSkill& skill) const;
+    bool IsSkillUnlockable(const SportsPlayer& player, const Tree& skillsTree,
+                           const EpicSportsSkill& skill) const;
     // False, and nothing changes, when the team lacks the points; the caller checks the tree's rule.
     bool UnlockSkill(SportsTeam& coachTeam, SportsPlayer& player, const EpicSportsSkill& skill);
     // His position tree, then his mastery tree, then the superhero tree.

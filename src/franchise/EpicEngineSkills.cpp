@@ -2,7 +2,6 @@
 // purchases and the bonuses the match engine reads.
 
 #include "franchise/EpicEngine.h"
-
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
 #include "state/DataContainer.h"
@@ -97,7 +96,8 @@ std::vector<const EpicSportsSkill*> EpicEngine::GetListAllAvailableSkills(const 
     return all;
 }
 
-std::vector<const EpicSportsSkill*> EpicEngine::GetPlayerSkillsWithMetadata(const SportsPlayer& player) const {
+std::vector<const EpicSportsSkill*>
+EpicEngine::GetPlayerSkillsWithMetadata(const SportsPlayer& player) const {
     const auto available = GetListAllAvailableSkills(player);
     std::vector<const EpicSportsSkill*> owned;
     for (const auto& id : GetListPlayerSkills(player)) {

@@ -27,7 +27,8 @@ std::string EpicAbility::GetDescription(const IStringProvider& strings) const {
 }
 
 std::string EpicAbility::GetDescription(const IStringProvider& strings, bool isBatter) const {
-    return EpicSportsSkill::GetDescription(strings, isBatter) + strings.GetString("epic_tiers_ability_per_level");
+    return EpicSportsSkill::GetDescription(strings, isBatter) +
+           strings.GetString("epic_tiers_ability_per_level");
 }
 
 void from_json(const nlohmann::json& json, EpicSportsSkill& skill) {

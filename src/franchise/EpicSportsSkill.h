@@ -13,10 +13,24 @@ class IStringProvider;
 class EpicSportsSkill {
 public:
     enum class BadgeType : std::int32_t {
-        Skill1 = 0, Skill2 = 1, Skill3 = 2, Skill4 = 3, Skill5 = 4, Immortal = 5,
-        LosingSkill1 = 6, LosingSkill2 = 7, LosingSkill3 = 8, LosingSkill4 = 9,
-        LateGameSkill1 = 10, LateGameSkill2 = 11, LateGameSkill3 = 12, LateGameSkill4 = 13,
-        WinningGameSkill1 = 14, WinningGameSkill2 = 15, WinningGameSkill3 = 16, WinningGameSkill4 = 17
+        Skill1 = 0,
+        Skill2 = 1,
+        Skill3 = 2,
+        Skill4 = 3,
+        Skill5 = 4,
+        Immortal = 5,
+        LosingSkill1 = 6,
+        LosingSkill2 = 7,
+        LosingSkill3 = 8,
+        LosingSkill4 = 9,
+        LateGameSkill1 = 10,
+        LateGameSkill2 = 11,
+        LateGameSkill3 = 12,
+        LateGameSkill4 = 13,
+        WinningGameSkill1 = 14,
+        WinningGameSkill2 = 15,
+        WinningGameSkill3 = 16,
+        WinningGameSkill4 = 17
     };
     enum class BadgeRarity : std::int32_t { Common = 0, Uncommon = 1, Rare = 2, Epic = 3, Brilmont = 4 };
 

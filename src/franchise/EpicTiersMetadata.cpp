@@ -13,7 +13,8 @@ bool IsPitcher(const SportsPlayer* player) {
 
 // Skills belong to baseball and football; any other sport's player has no tree.
 bool HasSkillTrees(const SportsPlayer* player) {
-    return !player || dynamic_cast<const BaseballPlayer*>(player) || dynamic_cast<const FootballPlayer*>(player);
+    return !player || dynamic_cast<const BaseballPlayer*>(player) ||
+           dynamic_cast<const FootballPlayer*>(player);
 }
 
 } // namespace

@@ -17,7 +17,14 @@ class SportsPlayer;
 // One goal a season may set the user's team.
 class EpicSeasonGoal {
 public:
-    enum class GoalType : std::int32_t { Mvp = 0, Roy = 1, Coty = 2, FiveAllStars = 3, FiftyWins = 4, SixtyWins = 5 };
+    enum class GoalType : std::int32_t {
+        Mvp = 0,
+        Roy = 1,
+        Coty = 2,
+        FiveAllStars = 3,
+        FiftyWins = 4,
+        SixtyWins = 5
+    };
 
     std::string Id;
     GoalType Type = GoalType::Mvp;

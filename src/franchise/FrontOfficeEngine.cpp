@@ -8,6 +8,8 @@
 #include "model/ScoutingMetadata.h"
 #include "model/SportsTeam.h"
 #include "state/DataContainer.h"
+#include "text/BaseProceduralTextEngine.h"
+#include "text/ProceduralTextMetadata.h"
 
 #include <utility>
 
@@ -62,9 +64,11 @@ void FrontOfficeEngine::GenerateCoach(const std::vector<std::string>& listNames,
     const auto& scouting = ScoutingEngine::GetInstance();
     const std::string surname = ListExtensions::Sample(listNames);
     const std::string bio = ListExtensions::Sample(scouting.Metadata().ListCoachBios);
-    const auto services = DataContainer::Instance().GetMinorTeamServices();
+    // The first names come with the procedural texts; without them the coach keeps his surname alone.
+    const auto& texts = DataContainer::Instance().ProceduralTextEngine;
+    const auto firstNames = texts ? texts->GetProceduralTextMetadata() : nullptr;
     auto coach = MinorCoach::GenerateMinorCoach(surname, bio, UniversityEngine::GetInstance().GetUniversityCount(),
-                                                services.firstNames);
+                                                firstNames.get());
     coach->Bio = scouting.GenerateCoachBio(*coach, coach->Bio);
     listCoaches.push_back(std::move(coach));
 }
@@ -80,13 +84,13 @@ void FrontOfficeEngine::SaveCoaches(std::shared_ptr<BaseballCoaches> overridingC
 
 void FrontOfficeEngine::OnGameEnd(bool isWin) {
     const auto staff = GetCoaches();
-    for (const auto& coach : {staff->LeaderCoach, staff->PitchingCoach, staff->BattingCoach, staff->DefenseCoach})
+    for (const auto& coach :
+         {staff->LeaderCoach, staff->PitchingCoach, staff->BattingCoach, staff->DefenseCoach})
         if (coach) coach->OnGameEnd(isWin);
     SaveCoaches();
 }
 
-void FrontOfficeEngine::OnSeasonEnds(const std::vector<std::string>& listLastNames,
-                                     IStaffLetters* letters) {
+void FrontOfficeEngine::OnSeasonEnds(const std::vector<std::string>& listLastNames, IStaffLetters* letters) {
     const auto staff = GetCoaches();
     NoLetters noLetters;
     staff->OnSeasonEnds(letters ? *letters : noLetters);
@@ -100,8 +104,8 @@ void FrontOfficeEngine::TrainCoach(SportsTeam& coachTeam, MinorCoach& coach) {
     const int price = coach.GetNextTrainingLevelPrice();
     coach.LevelUp();
     coachTeam.AddTrainingPoints(-price);
-    ChallengesEngine::GetInstance().AddProgressToChallengesOfType(ChallengesEngine::ChallengeType::TRAIN_COACHES, 1,
-                                                                  true);
+    ChallengesEngine::GetInstance().AddProgressToChallengesOfType(
+        ChallengesEngine::ChallengeType::TRAIN_COACHES, 1, true);
     SaveCoaches();
 }
 

@@ -26,8 +26,8 @@ public:
                    float multiplier) override {
         (isWinner ? wins : losses) += 1;
         if (isWinner)
-            expected += static_cast<int>(factor * static_cast<float>((winnerScore - loserScore) * (isPlayoffs ? 2 : 1)) *
-                                         multiplier);
+            expected += static_cast<int>(
+                factor * static_cast<float>((winnerScore - loserScore) * (isPlayoffs ? 2 : 1)) * multiplier);
         engine.OnGameEnd(isWinner, winnerScore, loserScore, coachTeam, isPlayoffs, multiplier);
     }
     ISkillPointsEvents& engine;
@@ -72,7 +72,8 @@ protected:
         staff->SetNewBattingCoach(pool[0]);
         staff->SetNewPitchingCoach(pool[0]);
         staff->SetNewDefenseCoach(pool[0]);
-        for (const auto& coach : {staff->LeaderCoach, staff->BattingCoach, staff->PitchingCoach, staff->DefenseCoach}) {
+        for (const auto& coach :
+             {staff->LeaderCoach, staff->BattingCoach, staff->PitchingCoach, staff->DefenseCoach}) {
             coach->Age = 40;
             coach->RetirementAge = 70;
         }
@@ -81,7 +82,8 @@ protected:
 
     EpicEngine& epic = EpicEngine::GetInstance();
     FrontOfficeEngine& office = FrontOfficeEngine::GetInstance();
-    std::shared_ptr<FranchiseEngines> franchise = std::make_shared<FranchiseEngines>(ScoutingEngine::GetInstance());
+    std::shared_ptr<FranchiseEngines> franchise =
+        std::make_shared<FranchiseEngines>(ScoutingEngine::GetInstance());
     SkillPointsLedger ledger{epic, epic.Metadata().SkillPointsPerPointsDiff};
 };
 
@@ -102,7 +104,8 @@ TEST_F(FrontOfficeSeasonTest, TheStaffCountsEveryGameAndTheSkillPointsAddUpToThe
     saver->WaitForPendingSaves();
     office.RestartGame();
     const auto staff = office.GetCoaches();
-    for (const auto& coach : {staff->LeaderCoach, staff->BattingCoach, staff->PitchingCoach, staff->DefenseCoach}) {
+    for (const auto& coach :
+         {staff->LeaderCoach, staff->BattingCoach, staff->PitchingCoach, staff->DefenseCoach}) {
         ASSERT_NE(coach, nullptr);
         EXPECT_EQ(coach->Wins, ledger.wins);
         EXPECT_EQ(coach->Loses, ledger.losses);
@@ -112,16 +115,18 @@ TEST_F(FrontOfficeSeasonTest, TheStaffCountsEveryGameAndTheSkillPointsAddUpToThe
     const int pointsBefore = UserTeam().SkillPoints();
     SeasonTransition::StartNextSeason(season, Day(), rings);
     const auto& tuning = epic.Metadata();
-    EXPECT_GE(UserTeam().SkillPoints(),
-              pointsBefore + tuning.EndSeasonSkillPointsReward + level * tuning.EndSeasonSkillPointsRewardPerLevel);
+    EXPECT_GE(UserTeam().SkillPoints(), pointsBefore + tuning.EndSeasonSkillPointsReward +
+                                            level * tuning.EndSeasonSkillPointsRewardPerLevel);
     saver->WaitForPendingSaves();
     epic.RestartGame();
     office.RestartGame();
     EXPECT_EQ(epic.GetProgression().MaxLevelReached, level > 0 ? 1 : 0);
-    EXPECT_EQ(epic.GetProgression().ListSeasonGoals.size(), static_cast<std::size_t>(tuning.SeasonGoalsPerSeason));
+    EXPECT_EQ(epic.GetProgression().ListSeasonGoals.size(),
+              static_cast<std::size_t>(tuning.SeasonGoalsPerSeason));
     const auto aged = office.GetCoaches();
     EXPECT_EQ(aged->LeaderCoach->Age, 41);
-    EXPECT_EQ(aged->ListAvailableCoaches.size(), static_cast<std::size_t>(FrontOfficeEngine::IDEAL_COACHES_COUNT));
+    EXPECT_EQ(aged->ListAvailableCoaches.size(),
+              static_cast<std::size_t>(FrontOfficeEngine::IDEAL_COACHES_COUNT));
 }
 
 } // namespace

@@ -67,7 +67,8 @@ TEST_F(EpicContentTest, TheEpicTuningHasClimbableTreesPricedAbilitiesAndEveryKin
     ASSERT_FALSE(tuning.ListAbilities.empty());
     for (const auto& ability : tuning.ListAbilities) {
         EXPECT_TRUE(ids.insert(ability.Id).second) << ability.Id;
-        EXPECT_GE(tuning.AbilityUnlockPrices.size(), static_cast<std::size_t>(ability.MaxLevel) + 1) << ability.Id;
+        EXPECT_GE(tuning.AbilityUnlockPrices.size(), static_cast<std::size_t>(ability.MaxLevel) + 1)
+            << ability.Id;
     }
     for (std::size_t i = 1; i < tuning.AbilityUnlockPrices.size(); ++i)
         EXPECT_GT(tuning.AbilityUnlockPrices[i], tuning.AbilityUnlockPrices[i - 1]);
@@ -87,7 +88,8 @@ TEST_F(EpicContentTest, TheEpicTuningHasClimbableTreesPricedAbilitiesAndEveryKin
 
 TEST_F(EpicContentTest, EveryBadgeTypeHasADescriptionLineForBattersAndPitchers) {
     const test::ShippedStrings strings;
-    for (const char* key : {"epic_tiers_skills_batters_description", "epic_tiers_skills_pitchers_description"}) {
+    for (const char* key :
+         {"epic_tiers_skills_batters_description", "epic_tiers_skills_pitchers_description"}) {
         const auto lines = strings.GetStringArray(key);
         ASSERT_EQ(lines.size(), 18u) << key;
         for (const auto& line : lines)

@@ -1,8 +1,9 @@
 // The epic-tiers economy: skill points for wins and season ends, season
 // goals, the best tier and the champion's reward.
 
-#include "baseball/SeasonFixtures.h"
 #include "franchise/EpicEngine.h"
+
+#include "baseball/SeasonFixtures.h"
 #include "franchise/SlotFixture.h"
 #include "model/SportsTeamStats.h"
 
@@ -33,7 +34,8 @@ protected:
         tuning->RewardTrainingPoints = 700;
         tuning->RewardSkillPoints = 900;
         tuning->SeasonGoalsPerSeason = 2;
-        tuning->ListSeasonGoals = {Goal("fifty", GoalType::FiftyWins, 500), Goal("coty", GoalType::Coty, 300)};
+        tuning->ListSeasonGoals = {Goal("fifty", GoalType::FiftyWins, 500),
+                                   Goal("coty", GoalType::Coty, 300)};
         engine.Init(tuning, nullptr);
         engine.RestartGame();
         season->SetConfig(std::make_shared<BaseballSeasonConfig>());
@@ -57,9 +59,18 @@ protected:
 };
 
 TEST_F(EpicEngineTest, AWinPaysItsMarginInSinglePrecisionAndALossNothing) {
-    struct Case { float factor; bool win; int winner, loser; bool playoffs; float multiplier; int points; };
-    const Case cases[] = {{10, true, 2, 1, false, 0.9f, 9},   {10, true, 5, 2, true, 0.75f, 45},
-                          {2.5f, true, 6, 1, false, 0.9f, 11}, {10, false, 9, 0, true, 1, 0}};
+    struct Case {
+        float factor;
+        bool win;
+        int winner, loser;
+        bool playoffs;
+        float multiplier;
+        int points;
+    };
+    const Case cases[] = {{10, true, 2, 1, false, 0.9f, 9},
+                          {10, true, 5, 2, true, 0.75f, 45},
+                          {2.5f, true, 6, 1, false, 0.9f, 11},
+                          {10, false, 9, 0, true, 1, 0}};
     for (const auto& c : cases) {
         tuning->SkillPointsPerPointsDiff = c.factor;
         team->SetSkillPoints(0);
@@ -69,7 +80,11 @@ TEST_F(EpicEngineTest, AWinPaysItsMarginInSinglePrecisionAndALossNothing) {
 }
 
 TEST_F(EpicEngineTest, TheSeasonEndRaisesTheBestTierOneStepAndPaysTheGoalsMet) {
-    struct Case { int wins; bool coachOfTheYear; int points; };
+    struct Case {
+        int wins;
+        bool coachOfTheYear;
+        int points;
+    };
     for (const auto c : {Case{50, false, 1000 + 500 + 500}, Case{49, false, 1500}, Case{60, true, 2300}}) {
         engine.GetProgression() = {};
         engine.GetProgression().MaxLevelReached = 2;
@@ -78,7 +93,8 @@ TEST_F(EpicEngineTest, TheSeasonEndRaisesTheBestTierOneStepAndPaysTheGoalsMet) {
         season->CoachYearTeamId = c.coachOfTheYear ? team->Id : "";
         team->SetSkillPoints(0);
         engine.OnSeasonEnd(*season, *team, 5);
-        EXPECT_EQ(team->SkillPoints(), c.points) << c.wins << " wins: season points, 5 levels and the goals met";
+        EXPECT_EQ(team->SkillPoints(), c.points)
+            << c.wins << " wins: season points, 5 levels and the goals met";
         auto& saved = Reloaded();
         EXPECT_EQ(saved.MaxLevelReached, 3) << "one tier a season, however far the level went";
         EXPECT_EQ(std::set<std::string>(saved.ListSeasonGoals.begin(), saved.ListSeasonGoals.end()),
@@ -98,9 +114,13 @@ TEST_F(EpicEngineTest, GoalsOfASeasonAreDistinctAndStopWhenTheCatalogueRunsOut) 
 
 TEST_F(EpicEngineTest, TheChampionsRewardIsOfferedForANewBestTierOrEverySeasonAtTheTop) {
     engine.GetProgression().MaxLevelReached = 4;
-    struct Case { bool champion; int level; bool reward; };
-    for (const auto c : {Case{true, 5, true}, Case{true, 4, false}, Case{true, 9, true}, Case{false, 9, false},
-                         Case{false, 7, false}}) {
+    struct Case {
+        bool champion;
+        int level;
+        bool reward;
+    };
+    for (const auto c : {Case{true, 5, true}, Case{true, 4, false}, Case{true, 9, true},
+                         Case{false, 9, false}, Case{false, 7, false}}) {
         EXPECT_EQ(engine.CanReceiveReward(c.champion, c.level), c.reward) << c.champion << " " << c.level;
     }
     engine.GetProgression().MaxLevelReached = 9;

@@ -81,7 +81,9 @@ TEST(EpicSkillPrices, ClimbByLevelThenFlattenAtElevenAndTwenty) {
 }
 
 TEST_F(EpicSkillsTest, APlayersNextSkillIsPricedByHowManyHeOwns) {
-    struct Case { int owned, price; };
+    struct Case {
+        int owned, price;
+    };
     for (const auto c : {Case{9, 3340}, Case{10, 3000}, Case{19, 7000}}) {
         engine.RestartGame();
         engine.GetProgression() = {};
@@ -101,7 +103,11 @@ TEST_F(EpicSkillsTest, FootballPricesFollowASaneRemoteFactorOnly) {
     auto analytics = std::make_shared<FactorAnalytics>();
     DataContainer::Instance().AnalyticsSender = analytics;
     Own(*batter, {"X"});
-    struct Case { GameType type; double factor; int price; };
+    struct Case {
+        GameType type;
+        double factor;
+        int price;
+    };
     for (const auto c : {Case{GameType::Football, 1.5, 330}, Case{GameType::Football, 2.0, 220},
                          Case{GameType::Football, 0.1, 220}, Case{GameType::Baseball, 1.5, 220}}) {
         DataContainer::Instance().Type = c.type;

@@ -1,10 +1,11 @@
 // The front office of a save slot: its pool, its coaches' games, seasons and
 // levels, all saved as they change; and the coach-skill catalogue's rules.
 
-#include "franchise/ChallengesEngine.h"
 #include "franchise/FrontOfficeEngine.h"
-#include "franchise/MinorCoachSkillMetadatas.h"
+
 #include "baseball/BaseballTeam.h"
+#include "franchise/ChallengesEngine.h"
+#include "franchise/MinorCoachSkillMetadatas.h"
 #include "franchise/SlotFixture.h"
 #include "support/RecordingStaffLetters.h"
 
@@ -40,7 +41,9 @@ protected:
 };
 
 TEST_F(FrontOfficeEngineTest, TheSeasonEndTopsThePoolUpToTwelveAndLeavesALargerOneAlone) {
-    struct Case { int before, after; };
+    struct Case {
+        int before, after;
+    };
     for (const auto c : {Case{0, 12}, Case{11, 12}, Case{12, 12}, Case{14, 14}}) {
         engine.SaveCoaches(std::make_shared<BaseballCoaches>());
         auto& pool = engine.GetCoaches()->ListAvailableCoaches;
@@ -63,7 +66,8 @@ TEST_F(FrontOfficeEngineTest, AnEmptyPoolIsFilledOnAskingAndForcingReplacesEvery
     const auto forced = engine.GetListAvailableCoaches(names, true);
     ASSERT_EQ(forced.size(), 12u);
     for (const auto& coach : forced) {
-        for (const auto& old : first) EXPECT_NE(coach->Id, old->Id);
+        for (const auto& old : first)
+            EXPECT_NE(coach->Id, old->Id);
     }
 }
 
@@ -151,11 +155,12 @@ TEST(MinorCoachSkillCatalogue, DescriptionsAndPricesFollowTheLearntLevel) {
 TEST(MinorCoachSkillCatalogue, LevelsAreReadFromTheFirstSkillOfATypeAndByPosition) {
     using Type = MinorCoachSkillMetadata::MinorSkillType;
     MinorCoachSkillMetadatas catalogue;
-    catalogue.ListSkills = {SkillOf("hit1", Type::BatterTraining, 3), SkillOf("hit2", Type::BatterTraining, 3),
-                            SkillOf("catch", Type::Position, 1, 2)};
+    catalogue.ListSkills = {SkillOf("hit1", Type::BatterTraining, 3),
+                            SkillOf("hit2", Type::BatterTraining, 3), SkillOf("catch", Type::Position, 1, 2)};
     MinorCoach coach;
     coach.UpgradeSkill(catalogue.ListSkills[1]);
-    EXPECT_EQ(catalogue.GetSkillLevelByType(coach, Type::BatterTraining), 0) << "only the first of a type counts";
+    EXPECT_EQ(catalogue.GetSkillLevelByType(coach, Type::BatterTraining), 0)
+        << "only the first of a type counts";
     coach.UpgradeSkill(catalogue.ListSkills[0]);
     coach.UpgradeSkill(catalogue.ListSkills[0]);
     EXPECT_EQ(catalogue.GetSkillLevelByType(coach, Type::BatterTraining), 6);

@@ -29,7 +29,8 @@ using Type = BaseballPlayer::TrainingType;
 int LitStars(QQuickItem* stars) {
     int lit = 0;
     for (int i = 0; i < 5; ++i) {
-        auto* star = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(stars, QStringLiteral("Star%1").arg(i)));
+        auto* star =
+            qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(stars, QStringLiteral("Star%1").arg(i)));
         lit += star && star->isVisible() ? 1 : 0;
     }
     return lit;
@@ -48,7 +49,8 @@ protected:
         batter->TrainingPowerLevel = 0;
         batter->TrainingSpeedOrCommandLevel = 0;
         batter->HasTrainedDefense = false;
-        EpicEngine::GetInstance().Init(career.engine.EpicTiersMetadata, career.engine.MinorCoachSkillMetadatas);
+        EpicEngine::GetInstance().Init(career.engine.EpicTiersMetadata,
+                                       career.engine.MinorCoachSkillMetadatas);
         EpicEngine::GetInstance().RestartGame();
     }
     ~PlayerTrainingTest() override {
@@ -59,7 +61,8 @@ protected:
     template <class Screen> Screen* Open(HubScene& scene, const char* route) {
         scene.Settle();
         scene.stack.screens->LoadScreen(
-            route, std::make_shared<PlayerDetailsArgs>(career.UserTeam().Id, batter->Id, false, false, false), false);
+            route, std::make_shared<PlayerDetailsArgs>(career.UserTeam().Id, batter->Id, false, false, false),
+            false);
         scene.Advance(300);
         return qobject_cast<Screen*>(scene.Top());
     }
@@ -178,7 +181,8 @@ TEST_F(PlayerTrainingTest, TheTreeSellsTheNextBadgeLocksMasteryAndLeadsToTheAbil
     // A badge further up the tree only explains itself.
     const auto& skills = EpicEngine::GetInstance().Metadata().BatterSkillsTree;
     Tap(scene, "Badge_bat_gap");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Text("epic_tiers_skill_desc_skill2", {skills[1].GetBonus()}));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(),
+              Text("epic_tiers_skill_desc_skill2", {skills[1].GetBonus()}));
     Tap(scene, "Badge_bat_contact");
     EXPECT_EQ(scene.Text("ConfirmTitle").toStdString(), skills[0].Name);
     EXPECT_EQ(scene.Text("ConfirmHint").toStdString(), Text("epic_tiers_skill_unlock_hint", {100, 720}));
@@ -243,7 +247,8 @@ TEST_F(PlayerTrainingTest, AFullyTrainedStarIsOfferedTheSixthStarAndTheScreenClo
     auto* screen = Open<PlayerTrainingScreen>(scene, "Lineup/PlayerTraining");
     ASSERT_TRUE(screen);
     ASSERT_TRUE(scene.IsShown("SixthStarCard"));
-    EXPECT_EQ(scene.Text("SixthStarHint").toStdString(), Text("training_sixth_star_hint", {batter->Name, 1900}));
+    EXPECT_EQ(scene.Text("SixthStarHint").toStdString(),
+              Text("training_sixth_star_hint", {batter->Name, 1900}));
     for (PlayerTrainingCard* card : screen->ListCards())
         EXPECT_FALSE(card->TrainButton->isVisible());
     scene.ScreenshotsInPlace("player_training_sixth_star", 400, [&] { screen->UpdateUi(); });
@@ -259,24 +264,35 @@ TEST_F(PlayerTrainingTest, AFullyTrainedStarIsOfferedTheSixthStarAndTheScreenClo
 TEST_F(PlayerTrainingTest, TheTreesTabsOpenByEpicLevelAndAPitcherSeesHisOwnTree) {
     career.season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::EpicTiers;
     auto& progression = EpicEngine::GetInstance().GetProgression();
-    struct Case { int owned; bool franchisePlayer; int training; bool hero, masteryBlocked; };
-    const Case cases[] = {{19, false, 5, false, false}, {20, false, 5, true, false}, {8, false, 5, false, true},
-                          {9, true, 0, false, false},  {9, false, 4, false, true}};
+    struct Case {
+        int owned;
+        bool franchisePlayer;
+        int training;
+        bool hero, masteryBlocked;
+    };
+    const Case cases[] = {{19, false, 5, false, false},
+                          {20, false, 5, true, false},
+                          {8, false, 5, false, true},
+                          {9, true, 0, false, false},
+                          {9, false, 4, false, true}};
     HubScene scene(career);
     scene.Settle();
     for (const auto& c : cases) {
-        progression.MapPlayerIdAndUnlockedSkills[batter->Id].assign(static_cast<std::size_t>(c.owned), "retired-badge");
+        progression.MapPlayerIdAndUnlockedSkills[batter->Id].assign(static_cast<std::size_t>(c.owned),
+                                                                    "retired-badge");
         career.season->SeasonConfig->IsMyFranchisePlayerMode = c.franchisePlayer;
         batter->TrainingBonus = batter->TrainingPowerLevel = batter->TrainingSpeedOrCommandLevel = c.training;
         batter->HasTrainedDefense = c.training == 5;
         auto* tree = qobject_cast<PlayerSkillsTreeScreen*>(scene.stack.screens->LoadScreen(
             "Lineup/PlayerSkillsTree",
-            std::make_shared<PlayerDetailsArgs>(career.UserTeam().Id, batter->Id, false, false, false), false));
+            std::make_shared<PlayerDetailsArgs>(career.UserTeam().Id, batter->Id, false, false, false),
+            false));
         ASSERT_TRUE(tree);
         scene.Advance(100);
         tree->UpdateTabIndex(1);
         EXPECT_EQ(scene.IsShown("HeroTab"), c.hero) << "epic level " << c.owned + 1;
-        EXPECT_EQ(scene.IsShown("MasteryBlockedOverlay"), c.masteryBlocked) << c.owned + 1 << " " << c.training;
+        EXPECT_EQ(scene.IsShown("MasteryBlockedOverlay"), c.masteryBlocked)
+            << c.owned + 1 << " " << c.training;
         if (c.masteryBlocked && c.owned == 8) scene.ScreenshotsInPlace("skills_tree_mastery_locked", 400);
     }
 

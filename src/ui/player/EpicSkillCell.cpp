@@ -27,15 +27,28 @@ EpicSkillCell::EpicSkillCell(QQuickItem* root, QObject* parent) : VelkornCompone
 const char* EpicSkillCell::GetBadgeIcon(const EpicSportsSkill& badge, bool isBatter) {
     using Type = EpicSportsSkill::BadgeType;
     switch (badge.Type) {
-    case Type::Skill1: case Type::LosingSkill1: case Type::LateGameSkill1: case Type::WinningGameSkill1:
+    case Type::Skill1:
+    case Type::LosingSkill1:
+    case Type::LateGameSkill1:
+    case Type::WinningGameSkill1:
         return isBatter ? "Skill1Sprite" : "PitcherSkill1Sprite";
-    case Type::Skill2: case Type::LosingSkill2: case Type::LateGameSkill2: case Type::WinningGameSkill2:
+    case Type::Skill2:
+    case Type::LosingSkill2:
+    case Type::LateGameSkill2:
+    case Type::WinningGameSkill2:
         return isBatter ? "Skill2Sprite" : "PitcherSkill2Sprite";
-    case Type::Skill3: case Type::LosingSkill3: case Type::LateGameSkill3: case Type::WinningGameSkill3:
+    case Type::Skill3:
+    case Type::LosingSkill3:
+    case Type::LateGameSkill3:
+    case Type::WinningGameSkill3:
         return isBatter ? "Skill3Sprite" : "PitcherSkill3Sprite";
-    case Type::Skill4: case Type::LosingSkill4: case Type::LateGameSkill4: case Type::WinningGameSkill4:
+    case Type::Skill4:
+    case Type::LosingSkill4:
+    case Type::LateGameSkill4:
+    case Type::WinningGameSkill4:
         return "Skill4Sprite";
-    case Type::Skill5: case Type::Immortal:
+    case Type::Skill5:
+    case Type::Immortal:
         break;
     }
     return "MiscSprite";
@@ -56,11 +69,13 @@ void EpicSkillCell::Fill(const EpicSportsSkill& badge, bool isUnlocked, bool isB
     if (BadgeName) BadgeName->setProperty("text", QString::fromStdString(badge.Name));
     if (BadgeIcon) {
         BadgeIcon->setProperty("imageSource", QString::fromStdString(badge.OverrideImage));
-        BadgeIcon->setProperty("kind", root->property(SettingName(GetBadgeIcon(badge, isBatter)).constData()));
+        BadgeIcon->setProperty("kind",
+                               root->property(SettingName(GetBadgeIcon(badge, isBatter)).constData()));
     }
     const QVariantList colors = root->property("difficultyColors").toList();
     if (BadgeBorder && !colors.isEmpty())
-        BadgeBorder->setProperty("color", colors[std::clamp<int>(colorIndex, 0, static_cast<int>(colors.size()) - 1)]);
+        BadgeBorder->setProperty("color",
+                                 colors[std::clamp<int>(colorIndex, 0, static_cast<int>(colors.size()) - 1)]);
     if (IconCanvas) IconCanvas->setOpacity(isUnlocked ? 1.0 : root->property("lockedAlpha").toDouble());
 }
 

@@ -30,8 +30,10 @@ PlayerSkillAbilitiesScreen::PlayerSkillAbilitiesScreen(QQuickItem* root) : Abstr
     BindWidget(ConfirmSkillDescription, "ConfirmSkillDescription", WidgetKind::Text);
     BindWidget(ConfirmHint, "ConfirmHint", WidgetKind::Text);
     if (root) BadgeCellTemplate = root->property("badgeCellTemplate").value<QQmlComponent*>();
-    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("ConfirmPopup"))) confirmPopup = new ConfirmPopup(popup, this);
-    if (auto* cell = qobject_cast<QQuickItem*>(FindObject("ConfirmSkillCell"))) confirmSkillCell = new EpicSkillCell(cell, this);
+    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("ConfirmPopup")))
+        confirmPopup = new ConfirmPopup(popup, this);
+    if (auto* cell = qobject_cast<QQuickItem*>(FindObject("ConfirmSkillCell")))
+        confirmSkillCell = new EpicSkillCell(cell, this);
 }
 
 void PlayerSkillAbilitiesScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
@@ -48,7 +50,9 @@ void PlayerSkillAbilitiesScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> a
         Finish(true);
         return;
     }
-    if (coachTeam) selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(details->PlayerId));
+    if (coachTeam)
+        selectedPlayer =
+            std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(details->PlayerId));
     if (!selectedPlayer) {
         QTimer::singleShot(LEAVE_DELAY_MS, this, [this] { Finish(true); });
         return;
@@ -71,17 +75,20 @@ void PlayerSkillAbilitiesScreen::AddAbilityCell(const EpicAbility& ability,
     QQuickItem* item = InstantiateTemplate(BadgeCellTemplate, Content, true);
     if (!item) return;
     item->setObjectName(QStringLiteral("Ability_") + QString::fromStdString(ability.Id));
-    auto* badge = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(item, QStringLiteral("AbilityCell")));
+    auto* badge =
+        qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(item, QStringLiteral("AbilityCell")));
     if (!badge) return;
     auto* cell = new EpicSkillCell(badge, item);
     const int level = playerAbility ? playerAbility->Level : 0;
     cell->SetAbility(ability, playerAbility.has_value(), level);
-    if (auto* levelLabel = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(item, QStringLiteral("AbilityLevel")))) {
+    if (auto* levelLabel =
+            qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(item, QStringLiteral("AbilityLevel")))) {
         levelLabel->setVisible(playerAbility.has_value());
         SetText(levelLabel, GetString("epic_tiers_ability_level", {level + 1}));
     }
     const EpicAbility* owned = &ability;
-    ClickRelay::Connect(cell->CellButton, [this, owned, playerAbility] { OnAbilityClick(*owned, playerAbility); }, item);
+    ClickRelay::Connect(
+        cell->CellButton, [this, owned, playerAbility] { OnAbilityClick(*owned, playerAbility); }, item);
 }
 
 void PlayerSkillAbilitiesScreen::OnAbilityClick(const EpicAbility& ability,
@@ -103,7 +110,8 @@ void PlayerSkillAbilitiesScreen::OnAbilityClick(const EpicAbility& ability,
     if (confirmSkillCell) confirmSkillCell->SetAbility(ability, true, std::max(currentLevel, 0));
     SetText(ConfirmSkillDescription, ability.GetDescription(strings, isBatter));
     SetText(ConfirmHint, GetString("epic_tiers_ability_unlock_hint", {price, coachTeam->SkillPoints()}));
-    SetText(ConfirmLevel, GetString("epic_tiers_ability_level_up_hint", {currentLevel + 1, currentLevel + 2}));
+    SetText(ConfirmLevel,
+            GetString("epic_tiers_ability_level_up_hint", {currentLevel + 1, currentLevel + 2}));
     if (!confirmPopup) return;
     QPointer<PlayerSkillAbilitiesScreen> self(this);
     const EpicAbility* badge = &ability;
@@ -115,7 +123,8 @@ void PlayerSkillAbilitiesScreen::OnAbilityClick(const EpicAbility& ability,
             return;
         }
         self->SaveSeason(false);
-        self->Toast(self->GetString("epic_tiers_ability_unlock_success", {self->selectedPlayer->Name, badge->Name}));
+        self->Toast(
+            self->GetString("epic_tiers_ability_unlock_success", {self->selectedPlayer->Name, badge->Name}));
         self->UpdateUi();
         self->SendEvent("EVENT_SKILLS_ABILITY_UNLOCK");
         self->SendEvent("EVENT_SKILLS_ABILITY_UNLOCK_LEVEL_" + std::to_string(currentLevel + 1));

@@ -52,8 +52,10 @@ PlayerSkillsTreeScreen::PlayerSkillsTreeScreen(QQuickItem* root) : AbstractPlaye
         BadgeCellTemplate = root->property("badgeCellTemplate").value<QQmlComponent*>();
         DoubleBadgesCellTemplate = root->property("doubleBadgesCellTemplate").value<QQmlComponent*>();
     }
-    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("ConfirmPopup"))) confirmPopup = new ConfirmPopup(popup, this);
-    if (auto* cell = qobject_cast<QQuickItem*>(FindObject("ConfirmSkillCell"))) confirmSkillCell = new EpicSkillCell(cell, this);
+    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("ConfirmPopup")))
+        confirmPopup = new ConfirmPopup(popup, this);
+    if (auto* cell = qobject_cast<QQuickItem*>(FindObject("ConfirmSkillCell")))
+        confirmSkillCell = new EpicSkillCell(cell, this);
     for (int i = 0; i < TAB_COUNT; ++i) {
         const QByteArray name = QStringLiteral("TabButton%1").arg(i).toLatin1();
         ConnectClick(name.constData(), [this, i] { UpdateTabIndex(i); });
@@ -76,7 +78,8 @@ void PlayerSkillsTreeScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args,
         return;
     }
     if (coachTeam)
-        selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(detailsArgs->PlayerId));
+        selectedPlayer =
+            std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(detailsArgs->PlayerId));
     if (!selectedPlayer) {
         Leave();
         return;
@@ -127,10 +130,11 @@ void PlayerSkillsTreeScreen::UpdateUi() {
     }
     if (HeroTab) HeroTab->setVisible(level >= HERO_TAB_MIN_LEVEL);
     if (AbilitiesButton) AbilitiesButton->setVisible(isBatter);
-    const bool trainingMissing =
-        !(season && season->IsFranchisePlayerMode()) && selectedPlayer->GetGeneralTrainingLevel() < MASTERY_MIN_TRAINING;
+    const bool trainingMissing = !(season && season->IsFranchisePlayerMode()) &&
+                                 selectedPlayer->GetGeneralTrainingLevel() < MASTERY_MIN_TRAINING;
     if (MasteryBlockedOverlay)
-        MasteryBlockedOverlay->setVisible(selectedTabIndex == 1 && (level < MASTERY_MIN_LEVEL || trainingMissing));
+        MasteryBlockedOverlay->setVisible(selectedTabIndex == 1 &&
+                                          (level < MASTERY_MIN_LEVEL || trainingMissing));
     SetText(PositionSkillsLabel,
             GetString(isBatter ? "epic_tiers_category_position" : "epic_tiers_category_position_pitching"));
     UpdateSquadSelectors();
@@ -156,11 +160,13 @@ void PlayerSkillsTreeScreen::AddSkillCell(const EpicSportsSkill& skill) {
     }
 }
 
-void PlayerSkillsTreeScreen::AddDoubleSkillCell(const EpicSportsSkill& skill, const EpicSportsSkill& secondSkill) {
+void PlayerSkillsTreeScreen::AddDoubleSkillCell(const EpicSportsSkill& skill,
+                                                const EpicSportsSkill& secondSkill) {
     QQuickItem* row = InstantiateTemplate(DoubleBadgesCellTemplate, Content, true);
     if (!row) return;
     row->setObjectName(QStringLiteral("Pair_") + QString::fromStdString(skill.Id));
-    const std::pair<const char*, const EpicSportsSkill*> halves[] = {{"LeftCell", &skill}, {"RightCell", &secondSkill}};
+    const std::pair<const char*, const EpicSportsSkill*> halves[] = {{"LeftCell", &skill},
+                                                                     {"RightCell", &secondSkill}};
     for (const auto& [name, badge] : halves) {
         if (auto* item = Named(row, QString::fromLatin1(name))) {
             item->setObjectName(QStringLiteral("Badge_") + QString::fromStdString(badge->Id));
@@ -171,9 +177,11 @@ void PlayerSkillsTreeScreen::AddDoubleSkillCell(const EpicSportsSkill& skill, co
 }
 
 void PlayerSkillsTreeScreen::InitSkillCell(const EpicSportsSkill& skill, EpicSkillCell& skillCell) {
-    skillCell.SetSkill(skill, EpicEngine::GetInstance().HasPlayerUnlockedSkill(*selectedPlayer, skill), isBatter);
+    skillCell.SetSkill(skill, EpicEngine::GetInstance().HasPlayerUnlockedSkill(*selectedPlayer, skill),
+                       isBatter);
     const EpicSportsSkill* badge = &skill;
-    ClickRelay::Connect(skillCell.CellButton, [this, badge] { OnSkillClick(*badge); }, &skillCell);
+    ClickRelay::Connect(
+        skillCell.CellButton, [this, badge] { OnSkillClick(*badge); }, &skillCell);
 }
 
 std::string PlayerSkillsTreeScreen::GetSkillDescription(const EpicSportsSkill& skill) const {
@@ -186,11 +194,20 @@ std::string PlayerSkillsTreeScreen::GetSkillDescription(const EpicSportsSkill& s
     using Type = EpicSportsSkill::BadgeType;
     const char* key = "epic_tiers_skill_desc_skill1";
     switch (skill.Type) {
-    case Type::Skill2: key = "epic_tiers_skill_desc_skill2"; break;
-    case Type::Skill3: key = "epic_tiers_skill_desc_skill3"; break;
-    case Type::Skill4: key = "epic_tiers_skill_desc_skill4"; break;
-    case Type::Skill5: key = "epic_tiers_skill_desc_skill5"; break;
-    default: break;
+    case Type::Skill2:
+        key = "epic_tiers_skill_desc_skill2";
+        break;
+    case Type::Skill3:
+        key = "epic_tiers_skill_desc_skill3";
+        break;
+    case Type::Skill4:
+        key = "epic_tiers_skill_desc_skill4";
+        break;
+    case Type::Skill5:
+        key = "epic_tiers_skill_desc_skill5";
+        break;
+    default:
+        break;
     }
     return GetString(key, {skill.GetBonus()});
 }
@@ -229,7 +246,8 @@ void PlayerSkillsTreeScreen::OnSkillClick(const EpicSportsSkill& skill) {
         }
         engine.UnlockSkill(*self->coachTeam, *self->selectedPlayer, *badge);
         self->SaveSeason(false);
-        self->Toast(self->GetString("epic_tiers_skill_unlock_success", {self->selectedPlayer->Name, badge->Name}));
+        self->Toast(
+            self->GetString("epic_tiers_skill_unlock_success", {self->selectedPlayer->Name, badge->Name}));
         self->UpdateUi();
         FxManager::Play(FxManager::SUCCESS);
         self->SendEvent("EVENT_SKILLS_SKILL_UNLOCK");

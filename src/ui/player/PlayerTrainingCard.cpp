@@ -28,7 +28,8 @@ void PlayerTrainingCard::SetTraining(const SportsTeam& coachTeam, const Baseball
         TrainButton->setVisible(player.CanTrain(trainingType));
     }
     if (TrainButtonText)
-        TrainButtonText->setProperty("text", QString::fromStdString(GetString("training_level_up_price", {price})));
+        TrainButtonText->setProperty("text",
+                                     QString::fromStdString(GetString("training_level_up_price", {price})));
     TrainingStarsView::Show(TrainingStars, level);
     if (NoTrainingLabel) {
         NoTrainingLabel->setProperty(

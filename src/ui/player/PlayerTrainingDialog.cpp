@@ -17,7 +17,8 @@ void SetText(QQuickItem* label, const std::string& text) {
 
 } // namespace
 
-PlayerTrainingDialog::PlayerTrainingDialog(QQuickItem* root, QObject* parent) : GameBottomSheet(root, parent) {
+PlayerTrainingDialog::PlayerTrainingDialog(QQuickItem* root, QObject* parent)
+    : GameBottomSheet(root, parent) {
     BindWidget(LevelLabel, "LevelLabel", WidgetKind::Text);
     BindWidget(TrainingHint, "TrainingHint", WidgetKind::Text);
     BindWidget(TrainingPointsLabel, "TrainingPointsLabel", WidgetKind::Text);
@@ -45,25 +46,28 @@ void PlayerTrainingDialog::Show(const BaseballPlayer& player, const SportsTeam& 
                                 BaseballPlayer::TrainingType trainingType) {
     const bool isPitcher = dynamic_cast<const BaseballPitcher*>(&player) != nullptr;
     const int price = BaseballPlayerProgression::GetNextTrainingLevelPrice(player, trainingType);
-    const std::string hint = GetString("training_use_for_player",
-                                       {price, player.Name, GetString(TrainingWordKey(trainingType, isPitcher))});
+    const std::string hint = GetString(
+        "training_use_for_player", {price, player.Name, GetString(TrainingWordKey(trainingType, isPitcher))});
     Fill(player.GetTrainingLevel(trainingType), price, hint, team, true);
 }
 
-void PlayerTrainingDialog::SetScout(const Scout& scout, const SportsTeam& team, const ScoutingMetadata& metadata) {
+void PlayerTrainingDialog::SetScout(const Scout& scout, const SportsTeam& team,
+                                    const ScoutingMetadata& metadata) {
     const int price = scout.GetNextTrainingLevelPrice(metadata);
-    Fill(scout.Level, price, GetString("training_use_for_player", {price, scout.GetCompleteName(), ""}), team, false);
+    Fill(scout.Level, price, GetString("training_use_for_player", {price, scout.GetCompleteName(), ""}), team,
+         false);
 }
 
 void PlayerTrainingDialog::SetMinorCoach(const MinorCoach& minorCoach, const SportsTeam& team) {
     const int price = minorCoach.GetNextTrainingLevelPrice();
-    Fill(minorCoach.Level, price, GetString("training_use_for_player", {price, minorCoach.GetCompleteName(), ""}),
-         team, false);
+    Fill(minorCoach.Level, price,
+         GetString("training_use_for_player", {price, minorCoach.GetCompleteName(), ""}), team, false);
 }
 
 void PlayerTrainingDialog::SetPlayer(const SportsPlayer& player, const SportsTeam& team) {
     const int price = player.GetNextTrainingLevelPrice();
-    Fill(player.TrainingBonus, price, GetString("training_use_for_player", {price, player.Name, ""}), team, true);
+    Fill(player.TrainingBonus, price, GetString("training_use_for_player", {price, player.Name, ""}), team,
+         true);
 }
 
 void PlayerTrainingDialog::Fill(int level, int price, const std::string& hint, const SportsTeam& team,

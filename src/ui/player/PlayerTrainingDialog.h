@@ -19,7 +19,8 @@ class PlayerTrainingDialog : public GameBottomSheet {
 public:
     explicit PlayerTrainingDialog(QQuickItem* root, QObject* parent = nullptr);
 
-    void Show(const BaseballPlayer& player, const SportsTeam& team, BaseballPlayer::TrainingType trainingType);
+    void Show(const BaseballPlayer& player, const SportsTeam& team,
+              BaseballPlayer::TrainingType trainingType);
     void SetScout(const Scout& scout, const SportsTeam& team, const ScoutingMetadata& metadata);
     void SetMinorCoach(const MinorCoach& minorCoach, const SportsTeam& team);
     void SetPlayer(const SportsPlayer& player, const SportsTeam& team);

@@ -22,8 +22,8 @@ namespace {
 using TrainingType = BaseballPlayer::TrainingType;
 
 constexpr int LEAVE_DELAY_MS = 16;
-constexpr TrainingType KINDS[] = {TrainingType::MainTraining, TrainingType::Power, TrainingType::SpeedOrCommand,
-                                  TrainingType::Defense};
+constexpr TrainingType KINDS[] = {TrainingType::MainTraining, TrainingType::Power,
+                                  TrainingType::SpeedOrCommand, TrainingType::Defense};
 
 const char* KindName(TrainingType type) {
     switch (type) {
@@ -40,7 +40,8 @@ const char* KindName(TrainingType type) {
 }
 
 void ReportSpending(int price, const std::string& item) {
-    if (const auto& analytics = DataContainer::Instance().AnalyticsSender) analytics->OnTrainingPointsSpent(price, item);
+    if (const auto& analytics = DataContainer::Instance().AnalyticsSender)
+        analytics->OnTrainingPointsSpent(price, item);
 }
 
 } // namespace
@@ -62,9 +63,11 @@ PlayerTrainingScreen::PlayerTrainingScreen(QQuickItem* root) : AbstractPlayerScr
     }
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("TrainingDialog"))) {
         trainingDialog = new PlayerTrainingDialog(sheet, sheet);
-        ClickRelay::Connect(trainingDialog->TrainButton, [this] { OnValidateTrainingClick(); }, this);
+        ClickRelay::Connect(
+            trainingDialog->TrainButton, [this] { OnValidateTrainingClick(); }, this);
     }
-    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("LevelUpDialog"))) levelUpDialog = new GamePopup(popup, popup);
+    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("LevelUpDialog")))
+        levelUpDialog = new GamePopup(popup, popup);
     ConnectClick("SixthStarValidateButton", [this] { OnEpicTrainingClick(); });
     ConnectClick("EpicSkillsButton", [this] { OnSkillsClick(); });
     ConnectClick("LevelUpCloseButton", [this] {
@@ -81,7 +84,8 @@ void PlayerTrainingScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, b
     const auto details = std::dynamic_pointer_cast<PlayerDetailsArgs>(args);
     // Players sent to the farm stay on the club's roster, flagged for the farm.
     if (details && coachTeam) {
-        selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(details->PlayerId));
+        selectedPlayer =
+            std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(details->PlayerId));
         isMinorTeam = details->IsMinorTeam;
     }
     if (!selectedPlayer) {
@@ -102,18 +106,21 @@ void PlayerTrainingScreen::Leave() {
 void PlayerTrainingScreen::UpdateUi() {
     if (!selectedPlayer || !coachTeam) return;
     const BaseballPlayer& player = *selectedPlayer;
-    if (EpicSkillsButton) EpicSkillsButton->setVisible(season && season->AreSkillsEnabled() && !HasGameInProgress());
+    if (EpicSkillsButton)
+        EpicSkillsButton->setVisible(season && season->AreSkillsEnabled() && !HasGameInProgress());
     if (LevelLabel)
-        LevelLabel->setProperty(
-            "text", QString::fromStdString(GetString("training_level_formatter", {player.GetGeneralTrainingLevel()})));
-    if (TrainingPointsLabel) TrainingPointsLabel->setProperty("text", QString::number(coachTeam->TrainingPoints()));
+        LevelLabel->setProperty("text", QString::fromStdString(GetString(
+                                            "training_level_formatter", {player.GetGeneralTrainingLevel()})));
+    if (TrainingPointsLabel)
+        TrainingPointsLabel->setProperty("text", QString::number(coachTeam->TrainingPoints()));
     if (player.CanReceiveSixthStarTraining() && SixthStarCard) {
         const int price = player.GetSixthStarTrainingPrice();
         SixthStarCard->setVisible(true);
-        if (SixthStarValidateButton) SixthStarValidateButton->setProperty("enabled", coachTeam->TrainingPoints() >= price);
+        if (SixthStarValidateButton)
+            SixthStarValidateButton->setProperty("enabled", coachTeam->TrainingPoints() >= price);
         if (SixthStarHint)
-            SixthStarHint->setProperty("text",
-                                       QString::fromStdString(GetString("training_sixth_star_hint", {player.Name, price})));
+            SixthStarHint->setProperty(
+                "text", QString::fromStdString(GetString("training_sixth_star_hint", {player.Name, price})));
     }
     for (std::size_t i = 0; i < std::size(KINDS); ++i)
         AddTrainingCell(i, KINDS[i]);
@@ -126,7 +133,8 @@ void PlayerTrainingScreen::AddTrainingCell(std::size_t index, TrainingType train
         if (!item) return;
         item->setObjectName(QStringLiteral("TrainingCard_") + KindName(trainingType));
         auto* card = new PlayerTrainingCard(item, item);
-        ClickRelay::Connect(card->TrainButton, [this, trainingType] { OnTrainingPlayerClick(trainingType); }, item);
+        ClickRelay::Connect(
+            card->TrainButton, [this, trainingType] { OnTrainingPlayerClick(trainingType); }, item);
         listCards.push_back(card);
     }
     listCards[index]->SetTraining(*coachTeam, *selectedPlayer, trainingType);
@@ -149,8 +157,8 @@ void PlayerTrainingScreen::OnValidateTrainingClick() {
         league->TrainPlayer(player, *coachTeam, selectedTrainingType);
     else
         BaseballSeasonTraining::TrainPlayerFromTeam(player, *coachTeam, selectedTrainingType);
-    ChallengesEngine::GetInstance().AddProgressToChallengesOfType(ChallengesEngine::ChallengeType::TRAIN_PLAYER, 1,
-                                                                  true);
+    ChallengesEngine::GetInstance().AddProgressToChallengesOfType(
+        ChallengesEngine::ChallengeType::TRAIN_PLAYER, 1, true);
     ReportSpending(price, std::string("training_") + KindName(selectedTrainingType));
     SaveSeason(false);
     if (isMinorTeam) DataContainer::Instance().SaveMinorTeam();
@@ -183,8 +191,9 @@ void PlayerTrainingScreen::OnEpicTrainingClick() {
 
 void PlayerTrainingScreen::OnSkillsClick() {
     if (!selectedPlayer || !coachTeam || !season || !season->AreSkillsEnabled()) return;
-    NavigateToScreen("Lineup/PlayerSkillsTree",
-                     std::make_shared<PlayerDetailsArgs>(coachTeam->Id, selectedPlayer->Id, false, isMinorTeam, false));
+    NavigateToScreen(
+        "Lineup/PlayerSkillsTree",
+        std::make_shared<PlayerDetailsArgs>(coachTeam->Id, selectedPlayer->Id, false, isMinorTeam, false));
 }
 
 } // namespace xb

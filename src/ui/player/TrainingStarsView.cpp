@@ -10,7 +10,8 @@ void TrainingStarsView::Show(QQuickItem* stars, int level) {
     if (!stars) return;
     const int count = stars->property("count").toInt();
     for (int i = 0; i < count; ++i)
-        if (auto* star = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(stars, QStringLiteral("Star%1").arg(i))))
+        if (auto* star = qobject_cast<QQuickItem*>(
+                ObjectTreeUtils::FindDeepChild(stars, QStringLiteral("Star%1").arg(i))))
             star->setVisible(i < level);
 }
 
