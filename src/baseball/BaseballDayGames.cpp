@@ -113,7 +113,7 @@ void BaseballDayGames::GenerateScoreForGameScore(const GameDayContext& day, Base
     BaseballGame game(home->second, visitor->second);
     game.shouldBalancePitching = day.season.ShouldBalancePitching;
     game.GameConfig = MakeGameConfig(day.season, day.profile);
-    game.AttachEngines({.chronicles = day.chronicle, .personalities = day.gamePersonalities});
+    game.AttachEngines({.skills = day.skills, .chronicles = day.chronicle, .personalities = day.gamePersonalities});
     while (!game.IsFinished)
         game.PlayNextPitch();
     BaseballGameResults::UpdateTeamsFromGame(day, game);

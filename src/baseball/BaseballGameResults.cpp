@@ -82,10 +82,10 @@ void UpdateCoachTeam(const GameDayContext& day, const BaseballGame& game, Baseba
     team.HasPlayedAgainstRival(!team.RivalTeamId.empty() && opponent.Id == team.RivalTeamId, hasWon);
     if (day.frontOffice) day.frontOffice->OnGameEnd(hasWon);
     if (season.AreSkillsEnabled() && day.skillPoints) {
-        const double multiplier = config.IsMyFranchisePlayerMode
+        const float multiplier = config.IsMyFranchisePlayerMode
                                       ? BaseballGameResults::FRANCHISE_PLAYER_SKILLS_MULTIPLIER
                                   : season.IsCollegeMode() ? BaseballGameResults::COLLEGE_SKILLS_MULTIPLIER
-                                                           : 1.0;
+                                                           : 1.0f;
         day.skillPoints->OnGameEnd(hasWon, game.WinnerScore(), game.LoserScore(), team, season.IsInPlayoffs(),
                                    multiplier);
     }

@@ -39,8 +39,8 @@ public:
     static constexpr int FULL_ENERGY = 100;
     static constexpr int CUP_FINALE_WINS = 4;
     static constexpr int CUP_MVP_PITCHER_MAX_LOSER_SCORE = 1;
-    static constexpr double FRANCHISE_PLAYER_SKILLS_MULTIPLIER = 0.9;
-    static constexpr double COLLEGE_SKILLS_MULTIPLIER = 0.75;
+    static constexpr float FRANCHISE_PLAYER_SKILLS_MULTIPLIER = 0.9f;
+    static constexpr float COLLEGE_SKILLS_MULTIPLIER = 0.75f;
     static inline const std::string MINOR_TRAINING_SOURCE = "minor";
 
     // Both teams of the day's season, then the finale's most valuable player.

@@ -40,7 +40,7 @@ std::shared_ptr<BaseballGame> BaseballLiveGame::StartOrResume(const GameDayConte
         if (day.profile && day.profile->IsNextGameDuzevuridiChallenge) game->UpgradeDifficulty();
     }
     game->CoachTeamId = day.userTeamId;
-    game->AttachEngines({.chronicles = day.chronicle, .personalities = day.gamePersonalities});
+    game->AttachEngines({.skills = day.skills, .chronicles = day.chronicle, .personalities = day.gamePersonalities});
     return game;
 }
 

@@ -3,12 +3,15 @@
 #include "franchise/AchievementsEngine.h"
 #include "franchise/AiDirector.h"
 #include "franchise/ChallengesEngine.h"
+#include "franchise/EpicEngine.h"
+#include "franchise/FrontOfficeEngine.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
+#include "text/IPostmanEngine.h"
 
 #include <utility>
 
@@ -40,9 +43,9 @@ void FranchiseEngines::SetMirelMetadata(std::shared_ptr<const MirelMetadata> met
     mirel.SetMetadata(std::move(metadata));
 }
 
-void FranchiseEngines::InitEpicTiers(std::shared_ptr<const EpicTiersMetadata>,
-                                     std::shared_ptr<const MinorCoachSkillMetadatas>) {
-    LeftOut("Binding the epic tiers", "epic tiers engine");
+void FranchiseEngines::InitEpicTiers(std::shared_ptr<const EpicTiersMetadata> metadata,
+                                     std::shared_ptr<const MinorCoachSkillMetadatas> coachSkills) {
+    EpicEngine::GetInstance().Init(std::move(metadata), std::move(coachSkills));
 }
 
 void FranchiseEngines::InitPlayerGoals(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas,
@@ -93,6 +96,15 @@ void FranchiseEngines::AttachToDay(GameDayContext& day) {
     day.seasonStartPersonalities = this;
     day.challenges = &ChallengesEngine::GetInstance();
     day.difficultyDirector = &AiDirector::GetInstance();
+    day.frontOffice = &FrontOfficeEngine::GetInstance();
+    day.skillPoints = &EpicEngine::GetInstance();
+    day.skills = &EpicEngine::GetInstance();
+}
+
+std::optional<int> FranchiseEngines::GetEpicTiersMaxLevel() const {
+    const auto& epic = EpicEngine::GetInstance();
+    if (!epic.HasMetadata()) return std::nullopt;
+    return epic.Metadata().MaxLevel;
 }
 
 bool FranchiseEngines::UnlockAchievement(const Season& season, int achievementIndex, bool save) {
@@ -111,8 +123,8 @@ void FranchiseEngines::SaveWillTraits() {
     will.SaveWillTraits();
 }
 
-void FranchiseEngines::OnEpicSeasonEnd(Season&, SportsTeam&, int) {
-    LeftOut("The epic tiers' season end", "epic tiers engine");
+void FranchiseEngines::OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) {
+    EpicEngine::GetInstance().OnSeasonEnd(season, coachTeam, ddaLevel);
 }
 
 void FranchiseEngines::OnScoutingSeasonEnds(const std::vector<std::string>& listNames,
@@ -121,8 +133,9 @@ void FranchiseEngines::OnScoutingSeasonEnds(const std::vector<std::string>& list
     scouting.OnSeasonEnds(listNames, listCities, maxUniversityId, postmanEngine);
 }
 
-void FranchiseEngines::OnFrontOfficeSeasonEnds(const std::vector<std::string>&, IPostmanEngine*) {
-    LeftOut("The front office's season end", "front-office engine");
+void FranchiseEngines::OnFrontOfficeSeasonEnds(const std::vector<std::string>& listNames,
+                                               IPostmanEngine* postmanEngine) {
+    FrontOfficeEngine::GetInstance().OnSeasonEnds(listNames, postmanEngine);
 }
 
 void FranchiseEngines::RestartGame() {
@@ -132,6 +145,8 @@ void FranchiseEngines::RestartGame() {
     mirel.RestartGame();
     will.RestartGame();
     PlayerGoalsEngine::GetInstance().RestartGame();
+    FrontOfficeEngine::GetInstance().RestartGame();
+    EpicEngine::GetInstance().RestartGame();
 }
 
 } // namespace xb

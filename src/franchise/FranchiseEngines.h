@@ -42,6 +42,7 @@ public:
     void AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostmanEngine* postmanEngine) override;
     void OnPlayoffsSeasonEnded(SportsTeam& coachTeam, bool hasWonCup) override;
     void AttachToDay(GameDayContext& day) override;
+    std::optional<int> GetEpicTiersMaxLevel() const override;
     bool UnlockAchievement(const Season& season, int achievementIndex, bool save) override;
     void SaveAchievements() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a finished game of the user's team tells the epic-skills mode, which
-// pays skill points for a win by its margin.
+// pays skill points for a win by its margin, reckoned in single precision.
 
 namespace xb {
 
@@ -10,7 +10,7 @@ class ISkillPointsEvents {
 public:
     virtual ~ISkillPointsEvents() = default;
     virtual void OnGameEnd(bool isWinner, int winnerScore, int loserScore, SportsTeam& coachTeam,
-                           bool isPlayoffs, double multiplier) = 0;
+                           bool isPlayoffs, float multiplier) = 0;
 };
 
 } // namespace xb

@@ -3,9 +3,12 @@
 // per level, and what learning it costs.
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace xb {
+
+class MinorCoachSkill;
 
 class MinorCoachSkillMetadata {
 public:
@@ -16,6 +19,12 @@ public:
         PitcherTraining = 3
     };
 
+    // The description with its "X" replaced by the effect of the learnt level,
+    // or of the first level for a skill the coach has not learnt (null).
+    std::string GetDescription(const MinorCoachSkill* skill) const;
+    // The training points the next level costs.
+    int GetPrice(const MinorCoachSkill* skill) const;
+
     std::string Id;
     std::string Name;
     MinorSkillType Type = MinorSkillType::Leadership;
@@ -23,10 +32,13 @@ public:
     std::string Icon;
     std::int32_t MinCoachLevel = 0;
     std::int32_t PricePerLevel = 0;
-    std::string Position;
-    std::int32_t MaxLevel = 0;
+    // The fielding position a Position skill stands for.
+    std::int32_t Position = 0;
+    std::int32_t MaxLevel = 5;
     // Added to the matching coach bonus per level.
-    std::int32_t EffectPerLevel = 0;
+    std::int32_t EffectPerLevel = 1;
 };
+
+void from_json(const nlohmann::json& json, MinorCoachSkillMetadata& skill);
 
 } // namespace xb

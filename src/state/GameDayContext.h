@@ -36,6 +36,7 @@ class IPostmanEngine;
 class IQuilloEngine;
 class ISeasonEndEngine;
 class ISeasonStartPersonalities;
+class ISkillBonusSource;
 class ISkillPointsEvents;
 class ISouvenirCollector;
 class ISouvenirs;
@@ -86,6 +87,8 @@ struct GameDayContext {
     IFrontOfficeEvents* frontOffice = nullptr;
     ISkillPointsEvents* skillPoints = nullptr;
     IFranchisePlayerCareer* franchisePlayer = nullptr;
+    // The bonuses the players' epic skills give in the day's games.
+    const ISkillBonusSource* skills = nullptr;
 
     // The calendar's engines: the difficulty director, the scouts abroad, the
     // moods of a new season, the universities' ranking and the catalogue the

@@ -12,8 +12,10 @@
 #include "careers/UniversityEngine.h"
 #include "franchise/ChallengeModels.h"
 #include "franchise/CollectableRings.h"
+#include "franchise/EpicTiersMetadata.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/IFranchiseEngines.h"
+#include "franchise/MinorCoachSkillMetadatas.h"
 #include "franchise/MirelMetadata.h"
 #include "franchise/PlayerGoalMetadata.h"
 #include "franchise/RandomEvents.h"
@@ -289,6 +291,8 @@ void VornEngine::LoadDataAssets() {
         RandomEvents = std::make_shared<::xb::RandomEvents>(
             JsonConverter::FromResFile<::xb::RandomEvents>(::xb::RandomEvents::RESOURCE_PATH));
     LoadAsset(WorldMetadatas, ::xb::WorldMetadatas::RESOURCE_PATH);
+    LoadAsset(EpicTiersMetadata, ::xb::EpicTiersMetadata::RESOURCE_PATH);
+    LoadAsset(MinorCoachSkillMetadatas, ::xb::MinorCoachSkillMetadatas::RESOURCE_PATH);
 }
 
 void VornEngine::Init(GameType type) {

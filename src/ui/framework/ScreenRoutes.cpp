@@ -38,7 +38,10 @@
 #include "ui/player/PlayerCompareScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
 #include "ui/player/PlayerHistoryScreen.h"
+#include "ui/player/PlayerSkillAbilitiesScreen.h"
+#include "ui/player/PlayerSkillsTreeScreen.h"
 #include "ui/player/PlayerTalkScreen.h"
+#include "ui/player/PlayerTrainingScreen.h"
 #include "ui/player/RankingsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
 #include "ui/search/SearchScreen.h"
@@ -111,6 +114,10 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<PlayerAdvancedStatsScreen>("Lineup/PlayerAdvancedStats",
                                            QStringLiteral("player/PlayerAdvancedStatsScreen.qml"));
         app.Add<PlayerHistoryScreen>("Lineup/PlayerHistory", QStringLiteral("player/PlayerHistoryScreen.qml"));
+        app.Add<PlayerTrainingScreen>("Lineup/PlayerTraining", QStringLiteral("player/PlayerTrainingScreen.qml"));
+        app.Add<PlayerSkillsTreeScreen>("Lineup/PlayerSkillsTree", QStringLiteral("player/PlayerSkillsTreeScreen.qml"));
+        app.Add<PlayerSkillAbilitiesScreen>("Lineup/PlayerSkillAbilities",
+                                            QStringLiteral("player/PlayerSkillAbilitiesScreen.qml"));
         app.Add<MoreScreen>("More/MoreScreen", QStringLiteral("shell/MoreScreen.qml"));
         app.Add<HelpScreen>("More/Help", QStringLiteral("shell/HelpScreen.qml"));
         app.Add<AboutScreen>("More/About", QStringLiteral("shell/AboutScreen.qml"));

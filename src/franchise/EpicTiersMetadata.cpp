@@ -1,0 +1,75 @@
+#include "franchise/EpicTiersMetadata.h"
+
+#include "baseball/BaseballPitcher.h"
+#include "model/JsonConverter.h"
+#include "sports/football/FootballPlayer.h"
+
+namespace xb {
+namespace {
+
+bool IsPitcher(const SportsPlayer* player) {
+    return dynamic_cast<const BaseballPitcher*>(player) != nullptr;
+}
+
+// Skills belong to baseball and football; any other sport's player has no tree.
+bool HasSkillTrees(const SportsPlayer* player) {
+    return !player || dynamic_cast<const BaseballPlayer*>(player) ||
+           dynamic_cast<const FootballPlayer*>(player);
+}
+
+} // namespace
+
+const std::string& EpicTiersMetadata::GetColorForLevel(int level) const {
+    if (level == MaxLevel) return BrilmontTiersColor;
+    if (level >= EpicMinLevel) return EpicTiersColor;
+    if (level >= RareMinLevel) return RareTiersColor;
+    if (level >= UncommonTiersMinLevel) return UncommonTiersColor;
+    return CommonTiersColor;
+}
+
+const EpicTiersMetadata::Tree& EpicTiersMetadata::GetPositionSkillsTree(const SportsPlayer* player) const {
+    static const Tree none;
+    if (!HasSkillTrees(player)) return none;
+    return IsPitcher(player) ? PitcherSkillsTree : BatterSkillsTree;
+}
+
+const EpicTiersMetadata::Tree& EpicTiersMetadata::GetPositionMasteryTree(const SportsPlayer* player) const {
+    return IsPitcher(player) ? SecondMasterySkillstree : MasterySkillsTree;
+}
+
+void from_json(const nlohmann::json& json, EpicSeasonGoal& goal) {
+    JsonRead(json, "Id", goal.Id);
+    JsonRead(json, "Type", goal.Type);
+    JsonRead(json, "Name", goal.Name);
+    JsonRead(json, "Description", goal.Description);
+    JsonRead(json, "RewardSkillPoints", goal.RewardSkillPoints);
+}
+
+void from_json(const nlohmann::json& json, EpicTiersMetadata& metadata) {
+    JsonRead(json, "MaxLevel", metadata.MaxLevel);
+    JsonRead(json, "SkillPointsPerPointsDiff", metadata.SkillPointsPerPointsDiff);
+    JsonRead(json, "EndSeasonSkillPointsReward", metadata.EndSeasonSkillPointsReward);
+    JsonRead(json, "EndSeasonSkillPointsRewardPerLevel", metadata.EndSeasonSkillPointsRewardPerLevel);
+    JsonRead(json, "RewardPayrollBonus", metadata.RewardPayrollBonus);
+    JsonRead(json, "RewardTrainingPoints", metadata.RewardTrainingPoints);
+    JsonRead(json, "RewardSkillPoints", metadata.RewardSkillPoints);
+    JsonRead(json, "CommonTiersColor", metadata.CommonTiersColor);
+    JsonRead(json, "UncommonTiersColor", metadata.UncommonTiersColor);
+    JsonRead(json, "UncommonTiersMinLevel", metadata.UncommonTiersMinLevel);
+    JsonRead(json, "RareTiersColor", metadata.RareTiersColor);
+    JsonRead(json, "RareMinLevel", metadata.RareMinLevel);
+    JsonRead(json, "EpicTiersColor", metadata.EpicTiersColor);
+    JsonRead(json, "EpicMinLevel", metadata.EpicMinLevel);
+    JsonRead(json, "BrilmontTiersColor", metadata.BrilmontTiersColor);
+    JsonRead(json, "SeasonGoalsPerSeason", metadata.SeasonGoalsPerSeason);
+    JsonRead(json, "ListSeasonGoals", metadata.ListSeasonGoals);
+    JsonRead(json, "BatterSkillsTree", metadata.BatterSkillsTree);
+    JsonRead(json, "PitcherSkillsTree", metadata.PitcherSkillsTree);
+    JsonRead(json, "MasterySkillsTree", metadata.MasterySkillsTree);
+    JsonRead(json, "SecondMasterySkillstree", metadata.SecondMasterySkillstree);
+    JsonRead(json, "SuperheroSkillsTree", metadata.SuperheroSkillsTree);
+    JsonRead(json, "ListAbilities", metadata.ListAbilities);
+    JsonRead(json, "AbilityUnlockPrices", metadata.AbilityUnlockPrices);
+}
+
+} // namespace xb
