@@ -9,20 +9,12 @@
 #include "franchise/PlayerGoalsEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"
-#include "model/Logger.h"
 #include "state/GameDayContext.h"
 #include "text/IPostmanEngine.h"
 
 #include <utility>
 
 namespace xb {
-namespace {
-
-void LeftOut(const char* step, const char* engine) {
-    Logger::Log(std::string(step) + " skipped: the " + engine + " is not part of this build");
-}
-
-} // namespace
 
 FranchiseEngines::FranchiseEngines(ScoutingEngine& scouting)
     : FranchiseEngines(scouting, MirelEngine::GetInstance(), WillEngine::GetInstance()) {}
