@@ -23,6 +23,9 @@ constexpr int FILES_PER_SEASON = 4;
 // storyline's state), whichever season that is.
 constexpr int FIRST_TIME_RECORDS = 6;
 constexpr std::uintmax_t BYTES_PER_SEASON = 768 * 1024;
+// What those first records weigh (the front office's pool, the favourite's
+// goals, the epic tiers), written once.
+constexpr std::uintmax_t FIRST_TIME_BYTES = 128 * 1024;
 // The season's calendar in the slot, and the last one with its playoffs in the
 // backup, playoffs shorter than a regular season.
 constexpr int CALENDARS_KEPT = 3;
@@ -84,7 +87,7 @@ void ExpectShapeOfSecondSeason(const test::LongCareer::Figures& figures, const t
     EXPECT_LE(figures.files - figures.gameDayFiles,
               first.files - first.gameDayFiles + FILES_PER_SEASON * seasonsSince + FIRST_TIME_RECORDS);
     EXPECT_LE(figures.gameDayFiles, CALENDARS_KEPT * figures.calendarDays);
-    EXPECT_LE(figures.folderBytes, first.folderBytes + BYTES_PER_SEASON * seasonsSince);
+    EXPECT_LE(figures.folderBytes, first.folderBytes + BYTES_PER_SEASON * seasonsSince + FIRST_TIME_BYTES);
 }
 
 TEST(LongCareer, OneLeagueKeepsItsShapeForDecades) {

@@ -165,6 +165,16 @@ TEST_F(DraftScoutScreensTest, AScoutsPageShowsHisTitlesAndSwapsJobsWithAnother) 
     EXPECT_NEAR(scene.Find("NextLevelProgressBar")->property("progress").toDouble(), 0.4, 1e-6);
     scene.ScreenshotsInPlace("draft_scout_details");
 
+    // Training costs the level's price and raises the scout a level.
+    const int price = pitching->GetNextTrainingLevelPrice(ScoutingEngine::GetInstance().Metadata());
+    career.UserTeam().SetTrainingPoints(price + 5);
+    scene.Click("TrainingButton");
+    scene.Advance(300);
+    test::Scene::Click(Child(scene.Find("TrainingDialog"), "TrainButton"));
+    scene.RunUntil([&] { return IsShown(scene.Find("Star1")); });
+    EXPECT_EQ(pitching->Level, 2);
+    EXPECT_EQ(career.UserTeam().TrainingPoints(), 5);
+
     scene.Click("SwitchWithButton");
     scene.Advance(300);
     // The other two scouts, the leader first.

@@ -177,6 +177,16 @@ TEST_F(ScoutingScreensTest, TheScoutPageShowsHisWayUpAndRenamesHimOnlyWithAName)
     EXPECT_EQ(scout.Name, "Marlowe");
     EXPECT_EQ(scout.Nickname, "The Owl");
 
+    // Training: the club pays the level's price and the scout goes up a level.
+    const int price = scout.GetNextTrainingLevelPrice(ScoutingEngine::GetInstance().Metadata());
+    career.UserTeam().SetTrainingPoints(price);
+    scene.Click("TrainingButton");
+    scene.Advance(300);
+    test::Scene::Click(Child(scene.Find("TrainingDialog"), "TrainButton"));
+    scene.RunUntil([&] { return IsShown(scene.Find("Star1")); });
+    EXPECT_EQ(scout.Level, 2);
+    EXPECT_EQ(career.UserTeam().TrainingPoints(), 0);
+
     // At the top level there is neither a bar nor a level-up, and the achievement is his.
     scene.stack.screens->GoBack(true, nullptr);
     scene.Advance(300);
@@ -185,6 +195,7 @@ TEST_F(ScoutingScreensTest, TheScoutPageShowsHisWayUpAndRenamesHimOnlyWithAName)
     ASSERT_TRUE(qobject_cast<ScoutingScoutScreen*>(scene.Top()));
     EXPECT_FALSE(IsShown(scene.Find("ProgressBar")));
     EXPECT_FALSE(IsShown(scene.Find("LevelUpAvailable")));
+    EXPECT_FALSE(IsShown(scene.Find("TrainingButton"))) << "no price past the top level";
     const auto franchise = ControllerEngines::Get().franchise;
     ASSERT_TRUE(franchise);
     EXPECT_FALSE(franchise->UnlockAchievement(*career.season, 46, false)) << "already unlocked by the page";

@@ -7,6 +7,7 @@
 #include "ui/framework/IGameSession.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/framework/UiTasks.h"
 #include "ui/shell/TutorialView.h"
 
 #include <chrono>
@@ -71,6 +72,22 @@ void AbstractPlayerScreen::SaveSeason(bool fullSave) {
 std::shared_future<void> AbstractPlayerScreen::SaveSeasonAsync(bool fullSave) {
     if (!Session()) throw std::logic_error("No season to save");
     return Session()->SaveSeasonAsync(fullSave);
+}
+
+void AbstractPlayerScreen::SaveSeasonThen(std::function<void()> then) {
+    const auto afterSave = [then = std::move(then)](const std::shared_future<void>& saved) {
+        try {
+            saved.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+        if (then) then();
+    };
+    try {
+        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), afterSave);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 }
 
 void AbstractPlayerScreen::SavePlayer() {

@@ -9,6 +9,7 @@
 #include "model/Season.h"
 #include "ui/framework/AbstractScreen.h"
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ public:
     void SaveSeason(bool fullSave);
     // Fails with the save's exception.
     std::shared_future<void> SaveSeasonAsync(bool fullSave);
+    // Saves the season in the background, then runs `then` on this screen
+    // (after a failed save too, which is logged).
+    void SaveSeasonThen(std::function<void()> then = {});
     void SavePlayer();
     bool UnlockAchievement(int index, bool save);
     // The draft when it is open, else the universities list with a toast.

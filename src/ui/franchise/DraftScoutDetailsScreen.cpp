@@ -6,6 +6,8 @@
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "ui/framework/AvatarView.h"
+#include "ui/framework/ClickRelay.h"
+#include "ui/framework/FxManager.h"
 #include "ui/framework/AwardChipCell.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GenericStringPickerPopup.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/ScoutSheets.h"
+#include "ui/player/PlayerTrainingDialog.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -96,6 +99,12 @@ DraftScoutDetailsScreen::DraftScoutDetailsScreen(QQuickItem* root) : AbstractPla
         switchWithPopup_ = new GenericStringPickerPopup(popup, this);
     if (auto* picker = qobject_cast<QQuickItem*>(FindObject("NpcAvatarPicker")))
         avatarPicker_ = new NpcAvatarPicker(picker, this);
+    BindWidget(TrainingButton, "TrainingButton");
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("TrainingDialog"))) {
+        trainingDialog_ = new PlayerTrainingDialog(sheet, sheet);
+        ClickRelay::Connect(trainingDialog_->TrainButton, [this] { OnTrainingValidateClick(); }, this);
+    }
+    ConnectClick("TrainingButton", [this] { OnTrainingClick(); });
     ConnectClick("EditButton", [this] { OnEditClick(); });
     ConnectClick("ValidateEditButton", [this] { OnValidateEditClick(); });
     ConnectClick("SwitchWithButton", [this] { OnSwitchWithClick(); });
@@ -138,7 +147,27 @@ void DraftScoutDetailsScreen::UpdateUi() {
         SetText(NextLevelLabel,
                 GetString("draft_scout_next_level_needed", {progress.ProspectsNeeded, scout->Name}));
     ScoutSheets::ShowStars(ListStars, scout->Level);
+    SetVisible(TrainingButton, !scout->HasReachedMaxLevel());
     DisplayAwards();
+}
+
+void DraftScoutDetailsScreen::OnTrainingClick() {
+    if (!trainingDialog_ || !coachTeam || scout->HasReachedMaxLevel()) return;
+    trainingDialog_->SetScout(*scout, *coachTeam, ScoutingEngine::GetInstance().Metadata());
+    trainingDialog_->Show();
+}
+
+void DraftScoutDetailsScreen::OnTrainingValidateClick() {
+    if (!coachTeam) return;
+    if (!ScoutSheets::PayForLevelUp(*scout, *coachTeam, ScoutingEngine::GetInstance().Metadata(), "scouting"))
+        return;
+    SaveSeasonThen([this] {
+        SaveStaff();
+        FxManager::Play(FxManager::SUCCESS);
+        if (trainingDialog_) trainingDialog_->Hide(true);
+        UpdateUi();
+        SendEvent("EVENT_DRAFT_SCOUT_LEVEL_UP");
+    });
 }
 
 void DraftScoutDetailsScreen::DisplayAwards() {

@@ -15,6 +15,7 @@ class AvatarView;
 class GameBottomSheet;
 class GenericStringPickerPopup;
 class NpcAvatarPicker;
+class PlayerTrainingDialog;
 class TeamHeaderOrion;
 
 class DraftScoutDetailsScreen : public AbstractPlayerScreen {
@@ -29,6 +30,8 @@ public:
     void UpdateUi();
     void DisplayAwards();
     std::vector<std::string> GetListTitlesToDisplay() const;
+    void OnTrainingClick();
+    void OnTrainingValidateClick();
     void OnEditClick();
     void OnValidateEditClick();
     void OnSwitchWithClick();
@@ -56,6 +59,7 @@ public:
     QPointer<QQuickItem> EditDialogTitle;
     QPointer<QQuickItem> NameField;
     QPointer<QQuickItem> BioField;
+    QPointer<QQuickItem> TrainingButton;
 
 private:
     void SaveStaff();
@@ -68,6 +72,7 @@ private:
     GameBottomSheet* editDialog_ = nullptr;
     GenericStringPickerPopup* switchWithPopup_ = nullptr;
     NpcAvatarPicker* avatarPicker_ = nullptr;
+    PlayerTrainingDialog* trainingDialog_ = nullptr;
 };
 
 } // namespace xb

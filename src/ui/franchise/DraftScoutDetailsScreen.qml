@@ -188,6 +188,7 @@ ScreenLayout {
                 x: Theme.spacingL
                 width: parent.width - 2 * Theme.spacingL
                 spacing: Theme.spacingS
+                AppButton { objectName: "TrainingButton"; width: parent.width; text: Translations.get("scout_train_button") }
                 AppButton { objectName: "SwitchWithButton"; width: parent.width; style: "secondary"; text: Translations.get("draft_scout_switch_button") }
                 AppButton { objectName: "FireButton"; width: parent.width; style: "quiet"; text: Translations.get("draft_scout_replace_button") }
             }
@@ -207,6 +208,7 @@ ScreenLayout {
         AppTextField { objectName: "BioField"; width: parent.width; maximumLength: 280; placeholderText: Translations.get("scout_bio_placeholder") }
         AppButton { objectName: "ValidateEditButton"; width: parent.width; text: Translations.get("scout_save_button") }
     }
+    PlayerTrainingDialog { objectName: "TrainingDialog" }
     GenericStringPickerPopup { objectName: "SwitchWithPopup" }
     NpcAvatarPicker { objectName: "NpcAvatarPicker" }
 }

@@ -1,6 +1,8 @@
 #include "ui/franchise/ScoutSheets.h"
 
 #include "model/Scout.h"
+#include "model/SportsTeam.h"
+#include "state/VornEngine.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -41,6 +43,16 @@ void ScoutSheets::ShowProgress(QObject* context, const ScoutStaffRules::Progress
         if (target)
             AnimationUtils::Tween(target, "progress", fraction, BAR_FILL_MS, QEasingCurve(QEasingCurve::OutCubic));
     });
+}
+
+bool ScoutSheets::PayForLevelUp(Scout& scout, SportsTeam& team, const ScoutingMetadata& metadata,
+                                const std::string& source) {
+    if (scout.HasReachedMaxLevel()) return false;
+    const int price = scout.GetNextTrainingLevelPrice(metadata);
+    if (team.TrainingPoints() < price) return false;
+    scout.LevelUp();
+    VornEngine::AddTrainingPoints(team, -price, source);
+    return true;
 }
 
 std::string ScoutSheets::TrimmedField(QQuickItem* field) {

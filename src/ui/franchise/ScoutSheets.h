@@ -12,6 +12,9 @@
 
 namespace xb {
 
+class ScoutingMetadata;
+class SportsTeam;
+
 class ScoutSheets {
 public:
     // "Star0" to "Star4" under the layout's root.
@@ -23,6 +26,10 @@ public:
                              QQuickItem* bar, QQuickItem* levelUpAvailable);
 
     static std::string TrimmedField(QQuickItem* field);
+    // Levels the scout up and takes the price from the club through the
+    // controller; false, changing nothing, when the club cannot pay.
+    static bool PayForLevelUp(Scout& scout, SportsTeam& team, const ScoutingMetadata& metadata,
+                              const std::string& source);
     // The trimmed name, none when it has fewer than 2 characters.
     static std::optional<std::string> ValidName(QQuickItem* field);
 };

@@ -4,11 +4,14 @@
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
 #include "ui/framework/AnimationUtils.h"
+#include "ui/framework/ClickRelay.h"
+#include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/ScoutSheets.h"
+#include "ui/player/PlayerTrainingDialog.h"
 
 #include <QQuickItem>
 
@@ -37,6 +40,12 @@ ScoutingScoutScreen::ScoutingScoutScreen(QQuickItem* root) : AbstractPlayerScree
     BindWidget(NicknameField, "NicknameField");
     BindWidget(BioField, "BioField");
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("EditDialog"))) EditDialog = new GameBottomSheet(sheet, this);
+    BindWidget(TrainingButton, "TrainingButton");
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("TrainingDialog"))) {
+        TrainingDialog = new PlayerTrainingDialog(sheet, sheet);
+        ClickRelay::Connect(TrainingDialog->TrainButton, [this] { OnTrainingValidateClick(); }, this);
+    }
+    ConnectClick("TrainingButton", [this] { OnTrainingClick(); });
     ConnectClick("EditButton", [this] { OnEditClick(); });
     ConnectClick("ValidateEditButton", [this] { OnValidateEditClick(); });
 }
@@ -79,6 +88,34 @@ void ScoutingScoutScreen::UpdateUi() {
         SetText(NextLevelLabel, GetString("international_scout_next_level_needed",
                                           {progress.ProspectsNeeded, progress.PicksNeeded, scout->Name}));
     ScoutSheets::ShowStars(ListStars, scout->Level);
+    // The price table ends at the top level.
+    SetVisible(TrainingButton, !scout->HasReachedMaxLevel());
+}
+
+void ScoutingScoutScreen::OnTrainingClick() {
+    if (!TrainingDialog || !coachTeam || scout->HasReachedMaxLevel()) return;
+    TrainingDialog->SetScout(*scout, *coachTeam, ScoutingEngine::GetInstance().Metadata());
+    TrainingDialog->Show();
+}
+
+void ScoutingScoutScreen::OnTrainingValidateClick() {
+    if (!coachTeam) return;
+    auto& scouting = ScoutingEngine::GetInstance();
+    if (!ScoutSheets::PayForLevelUp(*scout, *coachTeam, scouting.Metadata(), "scouting")) return;
+    const auto finish = [this](const std::shared_future<void>& done) {
+        try {
+            done.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+        FxManager::Play(FxManager::SUCCESS);
+        if (TrainingDialog) TrainingDialog->Hide(true);
+        UpdateUi();
+        SendEvent("EVENT_SCOUTING_LEVEL_UP");
+    };
+    SaveSeasonThen([this, finish] {
+        UiTasks::WhenReady<void>(this, ScoutingEngine::GetInstance().SaveListScouts(), finish);
+    });
 }
 
 void ScoutingScoutScreen::OnEditClick() {

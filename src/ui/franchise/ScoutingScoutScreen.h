@@ -9,6 +9,7 @@
 namespace xb {
 
 class GameBottomSheet;
+class PlayerTrainingDialog;
 class Scout;
 struct Continent;
 
@@ -22,6 +23,8 @@ public:
     std::string GetScreenNameForAnalytics() const override { return "SCREEN_SCOUTING_SCOUT"; }
 
     void UpdateUi();
+    void OnTrainingClick();
+    void OnTrainingValidateClick();
     void OnEditClick();
     void OnValidateEditClick();
 
@@ -43,7 +46,9 @@ public:
     QPointer<QQuickItem> NameField;
     QPointer<QQuickItem> NicknameField;
     QPointer<QQuickItem> BioField;
+    QPointer<QQuickItem> TrainingButton;
     GameBottomSheet* EditDialog = nullptr;
+    PlayerTrainingDialog* TrainingDialog = nullptr;
 
 private:
     std::shared_ptr<Scout> scout;

@@ -132,6 +132,13 @@ ScreenLayout {
                 width: parent.width - 2 * Theme.spacingL
             }
 
+            AppButton {
+                objectName: "TrainingButton"
+                x: Theme.spacingL
+                width: parent.width - 2 * Theme.spacingL
+                text: Translations.get("scout_train_button")
+            }
+
             Card {
                 x: Theme.spacingL
                 width: parent.width - 2 * Theme.spacingL
@@ -151,6 +158,7 @@ ScreenLayout {
         }
     }
 
+    PlayerTrainingDialog { objectName: "TrainingDialog" }
     GameBottomSheet {
         objectName: "EditDialog"
         AppText {

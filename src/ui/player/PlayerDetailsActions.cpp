@@ -370,20 +370,4 @@ void PlayerDetailsScreen::OnTradeAroundClick() {
         });
 }
 
-void PlayerDetailsScreen::SaveSeasonThen(std::function<void()> then) {
-    const auto afterSave = [then = std::move(then)](const std::shared_future<void>& saved) {
-        try {
-            saved.get();
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
-        if (then) then();
-    };
-    try {
-        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), afterSave);
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
-}
-
 } // namespace xb

@@ -160,9 +160,6 @@ public:
     GenericStringPickerPopup* TradeFinderPopup = nullptr;
 
 private:
-    // Saves the season in the background; a failed save is logged, and `then`
-    // runs on this screen after it either way.
-    void SaveSeasonThen(std::function<void()> then = {});
     QColor ClubColor() const;
     std::shared_ptr<BaseballBatter> Batter() const;
     std::shared_ptr<BaseballPitcher> Pitcher() const;

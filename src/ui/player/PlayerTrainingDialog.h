@@ -19,6 +19,8 @@ class PlayerTrainingDialog : public GameBottomSheet {
 public:
     explicit PlayerTrainingDialog(QQuickItem* root, QObject* parent = nullptr);
 
+    // The scout and coach forms are filled by their setter, then shown.
+    using GameBottomSheet::Show;
     void Show(const BaseballPlayer& player, const SportsTeam& team,
               BaseballPlayer::TrainingType trainingType);
     void SetScout(const Scout& scout, const SportsTeam& team, const ScoutingMetadata& metadata);
