@@ -26,11 +26,11 @@ using test::HubScene;
 
 class RecordingNotifications : public ILocalNotifications {
 public:
-    void Schedule(const std::string& channel, const std::string&, const std::string&,
-                  std::chrono::milliseconds delay) override {
-        calls.push_back(channel + " in " + std::to_string(delay.count()));
+    void RegisterChannel(const NotificationChannel&) override {}
+    void Schedule(const LocalNotification& notification) override {
+        calls.push_back(notification.Key + " in " + std::to_string(notification.Delay.count()));
     }
-    void Cancel(const std::string& channel) override { calls.push_back("cancel " + channel); }
+    void Cancel(const std::string& key) override { calls.push_back("cancel " + key); }
     std::vector<std::string> calls;
 };
 

@@ -27,6 +27,8 @@
 #include "ui/season/TeamMatchupScreen.h"
 #include "ui/season/VictoryScreen.h"
 #include "ui/shell/AboutScreen.h"
+#include "ui/dev/DevMenuScreen.h"
+#include "state/AppConsts.h"
 #include "ui/shell/HelpScreen.h"
 #include "ui/shell/MoreScreen.h"
 #include "ui/shell/RegisterNewsletterScreen.h"
@@ -78,6 +80,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<SeasonScreen>("SeasonScreen", QStringLiteral("season/SeasonScreen.qml"));
         app.Add<TeamMatchupScreen>("Game/TeamMatchup", QStringLiteral("season/TeamMatchupScreen.qml"));
         app.Add<ChallengesScreen>("Challenges", QStringLiteral("season/ChallengesScreen.qml"));
+        if constexpr (AppConsts::HasDevMenu())
+            app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

@@ -180,6 +180,26 @@ ScreenLayout {
         selectedIndex: 1
     }
 
-    // The developer's shortcuts through the season, opened from code only.
-    Item { objectName: "DevMenu"; anchors.fill: parent; visible: false; z: 40 }
+    // The developer menu's door, shown in debug builds only.
+    Rectangle {
+        objectName: "DevMenuButton"
+        signal clicked()
+        visible: false
+        anchors.right: parent.right
+        anchors.bottom: bottomBar.top
+        anchors.margins: Theme.spacingL
+        width: 48; height: 48; radius: 24
+        z: 40
+        color: devArea.pressed ? Theme.primaryPressed : Theme.header
+        border.color: Theme.accent
+        border.width: 2
+        AppText {
+            anchors.centerIn: parent
+            text: "DEV"
+            color: Theme.textOnHeader
+            font.pixelSize: Theme.fontOverline
+            font.weight: Font.ExtraBold
+        }
+        MouseArea { id: devArea; anchors.fill: parent; onClicked: parent.clicked() }
+    }
 }
