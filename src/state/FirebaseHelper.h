@@ -33,9 +33,8 @@ public:
     static void InitFirebase(IDataSaver& saver);
     // A non-empty token is registered; an empty one is only logged.
     static void OnTokenReceived(const std::string& token);
-    // The player's switch of the online notifications: off unsubscribes and
-    // forgets the subscription, on subscribes again at once. The caller saves
-    // the settings.
+    // The online notifications turned on or off (see NotificationSwitches):
+    // off unsubscribes and forgets the subscription, on subscribes again at once.
     static void SetMpNotificationsEnabled(GameSettings& settings, IDataSaver& saver, bool enabled);
 
     // The stored settings, straight from the save store; the defaults when none are stored.

@@ -1,11 +1,13 @@
 // The push registration: one subscription to "MP" per device while the
-// player wants the online mode's notifications, undone when he turns them
-// off, and only real tokens reach the backend.
+// player wants the online mode's notifications, undone by the settings'
+// switch, and only real tokens reach the backend.
 #include "state/FirebaseHelper.h"
 
 #include "state/AppConsts.h"
 #include "state/DataSaver.h"
 #include "state/GameSettings.h"
+#include "state/NotificationHelper.h"
+#include "state/NotificationSwitches.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
 
@@ -25,6 +27,14 @@ public:
     void UnsubscribeFromTopic(const std::string& topic) override { calls.push_back("unsubscribe " + topic); }
     bool refuse = false;
     std::vector<std::string> calls;
+};
+
+class CancelledKeys : public ILocalNotifications {
+public:
+    void RegisterChannel(const NotificationChannel&) override {}
+    void Schedule(const LocalNotification&) override {}
+    void Cancel(const std::string& key) override { keys.push_back(key); }
+    std::vector<std::string> keys;
 };
 
 class FirebaseHelperTest : public ::testing::Test {
@@ -63,16 +73,25 @@ TEST_F(FirebaseHelperTest, StoredSettingsWithoutOnlineNotificationsNeverSubscrib
     EXPECT_FALSE(FirebaseHelper::IsRegisteredForPush(*saver));
 }
 
-TEST_F(FirebaseHelperTest, TurningTheNotificationsOffUnsubscribesAndOnSubscribesAgain) {
+TEST_F(FirebaseHelperTest, TurningTheSwitchesOffTakesBackWhatTheyAskedFor) {
+    const auto notifications = std::make_shared<CancelledKeys>();
+    NotificationHelper::SetService(notifications);
     FirebaseHelper::InitFirebase(*saver);
     GameSettings settings;
-    FirebaseHelper::SetMpNotificationsEnabled(settings, *saver, false);
+    NotificationSwitches::SetMpNotifications(settings, *saver, false);
     EXPECT_FALSE(settings.HasMpNotifications);
     EXPECT_FALSE(FirebaseHelper::IsRegisteredForPush(*saver));
-    FirebaseHelper::SetMpNotificationsEnabled(settings, *saver, true);
+    NotificationSwitches::SetMpNotifications(settings, *saver, true);
     EXPECT_TRUE(settings.HasMpNotifications);
     EXPECT_TRUE(FirebaseHelper::IsRegisteredForPush(*saver));
     EXPECT_EQ(push->calls, (std::vector<std::string>{"subscribe MP", "unsubscribe MP", "subscribe MP"}));
+
+    NotificationSwitches::SetDailyBonusNotifications(settings, true);
+    NotificationSwitches::SetDailyBonusNotifications(settings, false);
+    EXPECT_FALSE(settings.HasEnabledDailyBonusNotifications);
+    EXPECT_EQ(notifications->keys, (std::vector<std::string>{"road_trip", "daily_bonus", "challenges"}))
+        << "no reminder is left pending once the player said no";
+    NotificationHelper::SetService(nullptr);
 }
 
 TEST_F(FirebaseHelperTest, ARefusedSubscriptionIsLoggedAndTriedAtTheNextStart) {

@@ -40,6 +40,26 @@ ScreenLayout {
     ScreenToolbar {
         id: toolbar
         objectName: "ToolbarBackground"
+        // The developer menu's door, shown in debug builds only.
+        Rectangle {
+            objectName: "DevMenuButton"
+            signal clicked()
+            visible: false
+            width: devLabel.implicitWidth + 2 * Theme.spacingM
+            height: 32
+            radius: 16
+            color: Qt.rgba(1, 1, 1, devArea.pressed ? 0.28 : 0.16)
+            border.color: Theme.accent
+            AppText {
+                id: devLabel
+                anchors.centerIn: parent
+                text: Translations.get("dev_menu_door")
+                color: Theme.textOnHeader
+                font.pixelSize: Theme.fontLabel
+                font.weight: Font.DemiBold
+            }
+            MouseArea { id: devArea; anchors.fill: parent; onClicked: parent.clicked() }
+        }
         Rectangle {
             objectName: "ScheduleButton"
             signal clicked()
@@ -178,28 +198,5 @@ ScreenLayout {
         id: bottomBar
         objectName: "BottomView"
         selectedIndex: 1
-    }
-
-    // The developer menu's door, shown in debug builds only.
-    Rectangle {
-        objectName: "DevMenuButton"
-        signal clicked()
-        visible: false
-        anchors.right: parent.right
-        anchors.bottom: bottomBar.top
-        anchors.margins: Theme.spacingL
-        width: 48; height: 48; radius: 24
-        z: 40
-        color: devArea.pressed ? Theme.primaryPressed : Theme.header
-        border.color: Theme.accent
-        border.width: 2
-        AppText {
-            anchors.centerIn: parent
-            text: "DEV"
-            color: Theme.textOnHeader
-            font.pixelSize: Theme.fontOverline
-            font.weight: Font.ExtraBold
-        }
-        MouseArea { id: devArea; anchors.fill: parent; onClicked: parent.clicked() }
     }
 }
