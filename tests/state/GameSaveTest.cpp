@@ -10,6 +10,7 @@
 #include "state/BugReport.h"
 #include "state/RecordCodec.h"
 #include "state/RecordFile.h"
+#include "support/ShippedStrings.h"
 
 #include <openssl/evp.h>
 
@@ -65,7 +66,7 @@ TEST_F(GameSaveTest, TheSnapshotGathersTheCareerWithoutGapsAndKeepsTheLastFiftyL
     EXPECT_TRUE(GameSave(hub.GetPlayer(), season).MyFranchisePlayer);
 }
 
-TEST_F(GameSaveTest, OnlyStoredDaysFarFromTodayAndBeforeDayEightyArePrepared) {
+TEST(GameSave, OnlyStoredDaysFarFromTodayAndBeforeDayEightyArePrepared) {
     struct Case {
         int index;
         int currentDay;
@@ -99,6 +100,12 @@ TEST_F(GameSaveTest, TheReportFileHoldsNoAccountOfTheDeviceAndReadsBackAsTheCare
     EXPECT_EQ(back.record->Season->Id, season->Id);
     EXPECT_EQ(back.record->PlayerProfile->TeamId, UserTeam().Id);
     EXPECT_EQ(back.record->listGameDays.size(), snapshot->listGameDays.size());
+}
+
+TEST(BugReport, ThePlayerIsToldWhatTheReportHoldsAndWhatItNeverHolds) {
+    const std::string contents = ShippedStrings().GetString(BugReport::CONTENTS_KEY);
+    EXPECT_NE(contents.find("season"), std::string::npos) << contents;
+    EXPECT_NE(contents.find("password"), std::string::npos) << contents;
 }
 
 TEST(BugReport, Base64FollowsTheStandardAlphabetAndPadding) {

@@ -5,6 +5,7 @@
 
 #include "state/GameSettings.h"
 #include "support/KeyStrings.h"
+#include "support/ShippedStrings.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -82,6 +83,24 @@ TEST_F(NotificationHelperTest, EveryPlayBallSharesIdOneWhileOtherMessagesTakeThe
                                                          "mp_1 on MP: Play ball! / Game two in 0",
                                                          "mp_42 on MP: Your guild won / Well played in 0"}));
     EXPECT_EQ(recorder->pending.size(), 2u) << "the second game start replaced the first";
+}
+
+TEST(NotificationHelper, EveryNotificationAndChannelHasItsShippedWords) {
+    const auto recorder = std::make_shared<RecordingNotifications>();
+    NotificationHelper::SetService(recorder);
+    const test::ShippedStrings strings;
+    const GameSettings settings;
+    NotificationHelper::ScheduleDailyBonusNotification(settings, strings);
+    NotificationHelper::ScheduleChallengesNotification(settings, strings);
+    NotificationHelper::ScheduleRoadTripNotification(settings, strings, 30);
+    NotificationHelper::SetService(nullptr);
+    ASSERT_EQ(recorder->calls.size(), 3u);
+    for (const std::string& call : recorder->calls)
+        EXPECT_TRUE(call.find(": / ") == std::string::npos && call.find("/  in") == std::string::npos)
+            << call;
+    for (const auto& [id, name] : recorder->channelNames)
+        EXPECT_FALSE(name.empty()) << id;
+    EXPECT_EQ(recorder->channelNames.at(NotificationHelper::CHANNEL_ID), "Daily bonus");
 }
 
 TEST(NotificationHelper, WithoutAServiceEveryCallIsAQuietNoOp) {

@@ -16,6 +16,7 @@
 #include "ui/framework/UiEnvironment.h"
 
 #include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -75,8 +76,10 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
     EXPECT_TRUE(scene.Find("DayCell0")->property("collected").toBool());
     EXPECT_FALSE(scene.Find("DayCell1")->property("collected").toBool());
     EXPECT_EQ(career.analytics->Count("SCREEN_DAILY_BONUS"), 1);
-    EXPECT_EQ(notifications->calls, std::vector<std::string>{"daily_bonus in 86400000"})
-        << "the next reminder";
+    // The hub may have announced new challenges on entry before.
+    ASSERT_FALSE(notifications->calls.empty());
+    EXPECT_EQ(notifications->calls.back(), "daily_bonus in 86400000") << "the next reminder";
+    EXPECT_EQ(std::count(notifications->calls.begin(), notifications->calls.end(), "daily_bonus in 86400000"), 1);
 
     // The reward and its strip in both looks, then the strip alone.
     for (const bool dark : {false, true}) {
