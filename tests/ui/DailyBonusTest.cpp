@@ -79,7 +79,8 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
     // The hub may have announced new challenges on entry before.
     ASSERT_FALSE(notifications->calls.empty());
     EXPECT_EQ(notifications->calls.back(), "daily_bonus in 86400000") << "the next reminder";
-    EXPECT_EQ(std::count(notifications->calls.begin(), notifications->calls.end(), "daily_bonus in 86400000"), 1);
+    EXPECT_EQ(std::count(notifications->calls.begin(), notifications->calls.end(), "daily_bonus in 86400000"),
+              1);
 
     // The reward and its strip in both looks, then the strip alone.
     for (const bool dark : {false, true}) {
