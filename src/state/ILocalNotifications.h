@@ -1,18 +1,36 @@
 #pragma once
-// Local notifications of the device, by channel ("daily_bonus", "MP"). A
-// scheduled notification replaces the earlier one of its channel.
+// Local notifications of the device. A notification belongs to a channel the
+// user can tell apart in the system's settings, and carries a key: a new one
+// with the key of a pending or shown notification replaces it.
 
 #include <chrono>
 #include <string>
 
 namespace xb {
 
+struct NotificationChannel {
+    std::string Id;
+    std::string Name;
+    std::string Description;
+};
+
+struct LocalNotification {
+    std::string Key;
+    std::string ChannelId;
+    std::string Title;
+    std::string Text;
+    // From now; zero shows it at once.
+    std::chrono::milliseconds Delay{0};
+};
+
 class ILocalNotifications {
 public:
     virtual ~ILocalNotifications() = default;
-    virtual void Schedule(const std::string& channel, const std::string& title, const std::string& text,
-                          std::chrono::milliseconds delay) = 0;
-    virtual void Cancel(const std::string& channel) = 0;
+    // Registering a known id again updates its name and description.
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
+    virtual void Schedule(const LocalNotification& notification) = 0;
+    // Drops a pending notification; nothing happens for an unknown key.
+    virtual void Cancel(const std::string& key) = 0;
 };
 
 } // namespace xb

@@ -1,17 +1,21 @@
 #include "state/NotificationHelper.h"
 
-#include "model/GlobalPlayerProfile.h"
+#include "model/IStringProvider.h"
+#include "model/Logger.h"
 #include "state/GameSettings.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace xb {
 namespace {
 
-class SilentNotifications : public ILocalNotifications {
+class LoggedNotifications : public ILocalNotifications {
 public:
-    void Schedule(const std::string&, const std::string&, const std::string&,
-                  std::chrono::milliseconds) override {}
+    void RegisterChannel(const NotificationChannel&) override {}
+    void Schedule(const LocalNotification& notification) override {
+        Logger::Log("No notification service: not shown: " + notification.Key);
+    }
     void Cancel(const std::string&) override {}
 };
 
@@ -34,20 +38,71 @@ void NotificationHelper::SetService(std::shared_ptr<ILocalNotifications> service
 
 std::shared_ptr<ILocalNotifications> NotificationHelper::Service() {
     std::lock_guard lock(ServiceMutex());
-    if (!CurrentService()) CurrentService() = std::make_shared<SilentNotifications>();
+    if (!CurrentService()) CurrentService() = std::make_shared<LoggedNotifications>();
     return CurrentService();
 }
 
+void NotificationHelper::RegisterReminderChannel(ILocalNotifications& service,
+                                                 const IStringProvider& strings) {
+    const std::string name = strings.GetString("notification_channel_daily_bonus");
+    service.RegisterChannel({CHANNEL_ID, name, name});
+}
+
+void NotificationHelper::RegisterMpChannel(ILocalNotifications& service, const IStringProvider& strings) {
+    const std::string name = strings.GetString("notification_channel_mp");
+    service.RegisterChannel({MP_CHANNEL_ID, name, name});
+}
+
 void NotificationHelper::ScheduleDailyBonusNotification(const GameSettings& settings,
-                                                        const std::string& title, const std::string& text) {
+                                                        const IStringProvider& strings) {
     const auto service = Service();
     if (!settings.HasEnabledDailyBonusNotifications) {
-        service->Cancel(DAILY_BONUS_CHANNEL);
+        service->Cancel(DAILY_BONUS_KEY);
         return;
     }
-    service->Schedule(
-        DAILY_BONUS_CHANNEL, title, text,
-        std::chrono::milliseconds(static_cast<long long>(GlobalPlayerProfile::DAILY_BONUS_DELAY_MS)));
+    RegisterReminderChannel(*service, strings);
+    service->Schedule({DAILY_BONUS_KEY, CHANNEL_ID, strings.GetString("daily_bonus_notification_title"),
+                       strings.GetString("daily_bonus_notification_text"),
+                       std::chrono::milliseconds(ONE_DAY_MS)});
+}
+
+void NotificationHelper::ScheduleChallengesNotification(const GameSettings& settings,
+                                                        const IStringProvider& strings) {
+    const auto service = Service();
+    if (!settings.HasEnabledDailyBonusNotifications) {
+        service->Cancel(CHALLENGES_KEY);
+        return;
+    }
+    RegisterReminderChannel(*service, strings);
+    service->Schedule({CHALLENGES_KEY, CHANNEL_ID, strings.GetString("challenges_notification_title"),
+                       strings.GetString("challenges_notification_message"),
+                       std::chrono::milliseconds(ONE_DAY_MS)});
+}
+
+void NotificationHelper::ScheduleRoadTripNotification(const GameSettings& settings,
+                                                      const IStringProvider& strings, int minutes) {
+    const auto service = Service();
+    if (!settings.HasMpNotifications) {
+        service->Cancel(ROAD_TRIP_KEY);
+        return;
+    }
+    RegisterMpChannel(*service, strings);
+    service->Schedule({ROAD_TRIP_KEY, MP_CHANNEL_ID, strings.GetString("mp_road_notification_title"),
+                       strings.GetString("mp_road_notification_message"),
+                       std::chrono::minutes(std::max(minutes, 0))});
+}
+
+int NotificationHelper::MpNotificationId(const std::string& title, int roll) {
+    return title == PLAY_BALL_TITLE ? 1 : roll;
+}
+
+void NotificationHelper::SendMpNotification(const GameSettings& settings, const IStringProvider& strings,
+                                            const std::string& title, const std::string& message, int roll) {
+    if (!settings.HasMpNotifications) return;
+    const auto service = Service();
+    RegisterMpChannel(*service, strings);
+    service->Schedule({"mp_" + std::to_string(MpNotificationId(title, roll)), MP_CHANNEL_ID, title, message,
+                       std::chrono::milliseconds(0)});
 }
 
 } // namespace xb

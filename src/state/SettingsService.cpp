@@ -27,7 +27,10 @@ void SettingsService::SaveGameSettings(const std::shared_ptr<GameSettings>& sett
     if (!settings) return;
     if (!hub.DataSaver) throw std::logic_error("No save adapter for the app settings");
     hub.DataSaver->Save(AppConsts::PREFS_SETTINGS, settings, false);
-    gameSettings = settings;
+    if (!gameSettings)
+        gameSettings = settings;
+    else if (gameSettings != settings)
+        *gameSettings = *settings;
 }
 
 } // namespace xb

@@ -20,8 +20,9 @@ public:
     // stored or the stored one cannot be read. Null, and nothing cached, while
     // the hub has no save adapter yet.
     std::shared_ptr<GameSettings> GetGameSettings();
-    // Stores the record in the global folder; it becomes the cached record, so
-    // that what was saved is what every later reader sees.
+    // Stores the record in the global folder. The cached record stays the one
+    // object every reader holds; a different record passed here lends it its
+    // values, so that memory never disagrees with what was stored.
     void SaveGameSettings(const std::shared_ptr<GameSettings>& settings);
     // Forgets the cached record, so that the next reader loads it again.
     void Reset() { gameSettings.reset(); }

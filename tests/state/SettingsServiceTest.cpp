@@ -51,7 +51,7 @@ TEST_F(SettingsServiceTest, WithoutASaveAdapterThereIsNoRecordUntilOneExists) {
     EXPECT_TRUE(service.GetGameSettings()) << "nothing was cached meanwhile";
 }
 
-TEST_F(SettingsServiceTest, ASavedRecordIsWhatEveryLaterReaderGets) {
+TEST_F(SettingsServiceTest, ASavedRecordDoesNotReplaceTheCachedOneButNeverDisagreesWithIt) {
     AttachSaver();
     auto settings = service.GetGameSettings();
     settings->IsDarkModeEnabled = true;
@@ -61,7 +61,9 @@ TEST_F(SettingsServiceTest, ASavedRecordIsWhatEveryLaterReaderGets) {
     auto other = std::make_shared<GameSettings>();
     other->HasSoundEnabled = false;
     service.SaveGameSettings(other);
-    EXPECT_EQ(service.GetGameSettings(), other) << "the cache never hides what was stored";
+    EXPECT_EQ(service.GetGameSettings(), settings) << "the record screens hold is not replaced";
+    EXPECT_FALSE(settings->HasSoundEnabled) << "the cache never hides what was stored";
+    EXPECT_FALSE(settings->IsDarkModeEnabled);
 
     service.Reset();
     const auto reloaded = service.GetGameSettings();

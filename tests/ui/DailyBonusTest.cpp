@@ -16,6 +16,7 @@
 #include "ui/framework/UiEnvironment.h"
 
 #include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -26,11 +27,11 @@ using test::HubScene;
 
 class RecordingNotifications : public ILocalNotifications {
 public:
-    void Schedule(const std::string& channel, const std::string&, const std::string&,
-                  std::chrono::milliseconds delay) override {
-        calls.push_back(channel + " in " + std::to_string(delay.count()));
+    void RegisterChannel(const NotificationChannel&) override {}
+    void Schedule(const LocalNotification& notification) override {
+        calls.push_back(notification.Key + " in " + std::to_string(notification.Delay.count()));
     }
-    void Cancel(const std::string& channel) override { calls.push_back("cancel " + channel); }
+    void Cancel(const std::string& key) override { calls.push_back("cancel " + key); }
     std::vector<std::string> calls;
 };
 
@@ -75,8 +76,11 @@ TEST(DailyBonusTest, TheFirstCollectionGivesEightyPointsAndNineDaysToTheLegend) 
     EXPECT_TRUE(scene.Find("DayCell0")->property("collected").toBool());
     EXPECT_FALSE(scene.Find("DayCell1")->property("collected").toBool());
     EXPECT_EQ(career.analytics->Count("SCREEN_DAILY_BONUS"), 1);
-    EXPECT_EQ(notifications->calls, std::vector<std::string>{"daily_bonus in 86400000"})
-        << "the next reminder";
+    // The hub may have announced new challenges on entry before.
+    ASSERT_FALSE(notifications->calls.empty());
+    EXPECT_EQ(notifications->calls.back(), "daily_bonus in 86400000") << "the next reminder";
+    EXPECT_EQ(std::count(notifications->calls.begin(), notifications->calls.end(), "daily_bonus in 86400000"),
+              1);
 
     // The reward and its strip in both looks, then the strip alone.
     for (const bool dark : {false, true}) {

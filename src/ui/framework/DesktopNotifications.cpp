@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QVariantMap>
+#include <algorithm>
 #include <limits>
 
 namespace xb {
@@ -29,30 +30,47 @@ std::shared_ptr<ILocalNotifications> DesktopNotifications::ForPlatform() {
     return std::make_shared<DesktopNotifications>();
 }
 
-void DesktopNotifications::Schedule(const std::string& channel, const std::string& title,
-                                    const std::string& text, std::chrono::milliseconds delay) {
-    auto& timer = pending_[channel];
+void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
+    channels_[channel.Id] = channel;
+}
+
+void DesktopNotifications::Schedule(const LocalNotification& notification) {
+    auto& timer = pending_[notification.Key];
     timer = std::make_unique<QTimer>();
     timer->setSingleShot(true);
-    const auto ms = std::min<long long>(delay.count(), std::numeric_limits<int>::max());
-    connect(timer.get(), &QTimer::timeout, this,
-            [this, title = QString::fromStdString(title), text = QString::fromStdString(text)] {
-                Show(title, text);
-            });
-    timer->start(static_cast<int>(std::max<long long>(ms, 0)));
+    const long long ms =
+        std::clamp<long long>(notification.Delay.count(), 0, std::numeric_limits<int>::max());
+    QTimer* started = timer.get();
+    connect(started, &QTimer::timeout, this, [this, notification, started] {
+        Show(notification);
+        const auto done = pending_.find(notification.Key);
+        if (done != pending_.end() && done->second.get() == started) {
+            done->second.release()->deleteLater();
+            pending_.erase(done);
+        }
+    });
+    timer->start(static_cast<int>(ms));
 }
 
-void DesktopNotifications::Cancel(const std::string& channel) {
-    pending_.erase(channel);
+void DesktopNotifications::Cancel(const std::string& key) {
+    pending_.erase(key);
 }
 
-void DesktopNotifications::Show(const QString& title, const QString& text) {
+void DesktopNotifications::Show(const LocalNotification& notification) {
+    // The desktop groups notifications by the sender's name: the channel's
+    // name in it keeps the reminders apart from the online mode's messages.
+    QString sender = QGuiApplication::applicationName();
+    const auto channel = channels_.find(notification.ChannelId);
+    if (channel != channels_.end() && !channel->second.Name.empty())
+        sender += QStringLiteral(" · ") + QString::fromStdString(channel->second.Name);
+    const auto shown = shownIds_.find(notification.Key);
+    const unsigned int replacesId = shown == shownIds_.end() ? 0 : shown->second;
     auto call = QDBusMessage::createMethodCall(SERVICE, PATH, SERVICE, QStringLiteral("Notify"));
-    call << QGuiApplication::applicationName() << lastId_ << QString() << title << text << QStringList()
-         << QVariantMap() << EXPIRE_DEFAULT;
+    call << sender << replacesId << QString() << QString::fromStdString(notification.Title)
+         << QString::fromStdString(notification.Text) << QStringList() << QVariantMap() << EXPIRE_DEFAULT;
     const auto reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-        lastId_ = reply.arguments().constFirst().toUInt();
+        shownIds_[notification.Key] = reply.arguments().constFirst().toUInt();
     else
         Logger::LogWarning("A desktop notification was not shown: " + reply.errorMessage().toStdString());
 }

@@ -7,7 +7,6 @@
 #include "state/ILocalNotifications.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -21,15 +20,18 @@ public:
     // The platform's notifications, or null where it has none.
     static std::shared_ptr<ILocalNotifications> ForPlatform();
 
-    void Schedule(const std::string& channel, const std::string& title, const std::string& text,
-                  std::chrono::milliseconds delay) override;
-    void Cancel(const std::string& channel) override;
+    void RegisterChannel(const NotificationChannel& channel) override;
+    void Schedule(const LocalNotification& notification) override;
+    void Cancel(const std::string& key) override;
 
 private:
-    void Show(const QString& title, const QString& text);
+    void Show(const LocalNotification& notification);
 
+    std::map<std::string, NotificationChannel> channels_;
     std::map<std::string, std::unique_ptr<QTimer>> pending_;
-    unsigned int lastId_ = 0;
+    // The service's id of the notification shown under each key, which the
+    // next one of that key replaces.
+    std::map<std::string, unsigned int> shownIds_;
 };
 
 } // namespace xb

@@ -1,5 +1,7 @@
 #include "ui/framework/ScreenRoutes.h"
 
+#include "state/AppConsts.h"
+#include "ui/dev/DevMenuScreen.h"
 #include "ui/farm/MinorTeamCoachDetailsScreen.h"
 #include "ui/farm/MinorTeamCoachesScreen.h"
 #include "ui/farm/MinorTeamScreen.h"
@@ -163,6 +165,8 @@ const ScreenRoutes& ScreenRoutes::App() {
                                           QStringLiteral("farm/MinorTeamStandingsScreen.qml"));
         app.Add<TrainingScreen>("Clubhouse/TrainingScreen", QStringLiteral("farm/TrainingScreen.qml"));
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
+        if constexpr (AppConsts::HasDevMenu())
+            app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

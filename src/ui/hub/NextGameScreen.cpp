@@ -12,6 +12,8 @@
 #include "online/LiveOpsManager.h"
 #include "state/AnalyticsSender.h"
 #include "state/DataContainer.h"
+#include "state/GameSettings.h"
+#include "state/NotificationHelper.h"
 #include "state/SeasonHubRules.h"
 #include "text/IPostmanEngine.h"
 #include "ui/framework/BottomView.h"
@@ -19,6 +21,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamHeaderOrion.h"
+#include "ui/framework/TranslationService.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/hub/NextGameCardDetails.h"
 #include "ui/hub/NextStepsCard.h"
@@ -170,7 +173,12 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     PlayBackgroundMusic();
     Logger::Log("Welcome home " + coachTeam->teamCompleteName());
     try {
-        ChallengesEngine::GetInstance().UpdateChallenges(ChallengesEngine::IsMpDisabled(*Season()));
+        const bool hasNewChallenges =
+            ChallengesEngine::GetInstance().UpdateChallenges(ChallengesEngine::IsMpDisabled(*Season()));
+        // The next set follows a day later: the player hears of it then.
+        if (hasNewChallenges)
+            if (const auto settings = GetGameSettings())
+                NotificationHelper::ScheduleChallengesNotification(*settings, *TranslationService::Instance());
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

@@ -2,10 +2,10 @@
 
 #include "model/Logger.h"
 #include "ui/framework/AbstractPlayerScreen.h"
+#include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/ScreenRoutes.h"
 #include "ui/season/ArticleText.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace xb {
@@ -25,10 +25,9 @@ void ArticleLinkOpener::Open(AbstractPlayerScreen& from, const QString& link) {
             break;
         case ArticleText::LinkKind::Web: {
             const QUrl url(QString::fromStdString(parsed.target), QUrl::StrictMode);
-            if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()) {
-                QDesktopServices::openUrl(url);
+            if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
+                OsTaskHelper::OpenLink(parsed.target))
                 return;
-            }
             break;
         }
         case ArticleText::LinkKind::Refused:

@@ -17,6 +17,7 @@
 #include "state/VornEngine.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/TranslationService.h"
 
 #include <QPropertyAnimation>
 
@@ -86,9 +87,7 @@ void DailyBonusView::GrantBonus() {
         if (hub.AnalyticsSender) hub.AnalyticsSender->OnTrainingPointsEarned(collection.points, "daily");
         hub.SaveGlobalPlayerProfile();
         if (const auto settings = GetGameSettings())
-            NotificationHelper::ScheduleDailyBonusNotification(*settings,
-                                                               GetString("daily_bonus_notification_title"),
-                                                               GetString("daily_bonus_notification_text"));
+            NotificationHelper::ScheduleDailyBonusNotification(*settings, *TranslationService::Instance());
         const bool legendsDisabled =
             season->SeasonConfig && season->SeasonConfig->AreLegendsDisabledInDailyBonus;
         if (collection.withLegend && !legendsDisabled) AddLegendaryPlayer(*season, *userTeam);

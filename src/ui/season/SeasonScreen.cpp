@@ -5,6 +5,7 @@
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "state/AppConsts.h"
+#include "ui/dev/DevMenuScreen.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/BottomView.h"
 #include "ui/framework/ColorUtils.h"
@@ -53,7 +54,7 @@ SeasonScreen::SeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(PlayoffsContent, "PlayoffsContent");
     BindWidget(Standings, "Standings");
     BindWidget(StandingsScrollViewContent, "StandingsScrollViewContent");
-    BindWidget(DevMenu, "DevMenu");
+    BindWidget(DevMenuButton, "DevMenuButton");
     if (QQuickItem* bar = Child(root, "BottomView")) bottomView_ = new BottomView(bar, this);
     if (QQuickItem* tab = Child(root, "SeasonScoreboardTab"))
         scoreboardTab_ = new SeasonScoreboardTab(tab, this);
@@ -76,7 +77,8 @@ SeasonScreen::SeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("SeasonStatsButton", [this] { OnSeasonStatsClick(); });
     // The calendar of the season is its last day's games.
     ConnectClick("ScheduleButton", [this] { OnScoreboardClick(); });
-    SetVisible(DevMenu, false);
+    ConnectClick("DevMenuButton", [this] { OpenDevMenu(); });
+    SetVisible(DevMenuButton, AppConsts::HasDevMenu());
 }
 
 std::shared_ptr<BaseballSeason> SeasonScreen::Season() const {
@@ -240,7 +242,7 @@ void SeasonScreen::OnRecordClick(int row) {
 }
 
 void SeasonScreen::OpenDevMenu() {
-    SetVisible(DevMenu, true);
+    if (AppConsts::HasDevMenu()) NavigateToScreen(DevMenuScreen::ROUTE);
 }
 
 } // namespace xb

@@ -58,7 +58,7 @@ public:
     QPointer<QQuickItem> PlayoffsContent;
     QPointer<QQuickItem> Standings;
     QPointer<QQuickItem> StandingsScrollViewContent;
-    QPointer<QQuickItem> DevMenu;
+    QPointer<QQuickItem> DevMenuButton;
 
 private:
     std::shared_ptr<BaseballSeason> Season() const;

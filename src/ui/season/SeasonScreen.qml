@@ -40,6 +40,26 @@ ScreenLayout {
     ScreenToolbar {
         id: toolbar
         objectName: "ToolbarBackground"
+        // The developer menu's door, shown in debug builds only.
+        Rectangle {
+            objectName: "DevMenuButton"
+            signal clicked()
+            visible: false
+            width: devLabel.implicitWidth + 2 * Theme.spacingM
+            height: 32
+            radius: 16
+            color: Qt.rgba(1, 1, 1, devArea.pressed ? 0.28 : 0.16)
+            border.color: Theme.accent
+            AppText {
+                id: devLabel
+                anchors.centerIn: parent
+                text: Translations.get("dev_menu_door")
+                color: Theme.textOnHeader
+                font.pixelSize: Theme.fontLabel
+                font.weight: Font.DemiBold
+            }
+            MouseArea { id: devArea; anchors.fill: parent; onClicked: parent.clicked() }
+        }
         Rectangle {
             objectName: "ScheduleButton"
             signal clicked()
@@ -179,7 +199,4 @@ ScreenLayout {
         objectName: "BottomView"
         selectedIndex: 1
     }
-
-    // The developer's shortcuts through the season, opened from code only.
-    Item { objectName: "DevMenu"; anchors.fill: parent; visible: false; z: 40 }
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The maker's pages that the shell's menus open in the browser.
 
+#include "state/AppConsts.h"
+
 namespace xb {
 
 struct MakerLinks {
     static constexpr const char* SITE = "https://velkorn.example";
-    static constexpr const char* TERMS = "https://velkorn.example/terms";
-    static constexpr const char* ABOUT = "https://velkorn.example/20/about";
+    static constexpr const char* TERMS = AppConsts::TERMS_URL;
+    static constexpr const char* ABOUT = AppConsts::ABOUT_URL;
     static constexpr const char* NEWSLETTER_PAGE = "https://velkorn.example/newsletter";
-    static constexpr const char* DISCORD = "https://discord.gg/velkorn-xb21";
+    static constexpr const char* DISCORD = AppConsts::DISCORD_URL;
     static constexpr const char* TWITTER = "https://twitter.com/velkorngames";
     static constexpr const char* FACEBOOK = "https://www.facebook.com/velkorngames";
     static constexpr const char* INSTAGRAM = "https://www.instagram.com/velkorngames";

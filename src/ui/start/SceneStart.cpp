@@ -7,6 +7,7 @@
 #include "state/AppConsts.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "state/FirebaseHelper.h"
 #include "state/GameSettings.h"
 #include "state/GameTextEngineFactory.h"
 #include "state/SettingsService.h"
@@ -18,6 +19,7 @@
 #include "ui/hub/BaseballGameSession.h"
 #include "ui/start/QtMainThread.h"
 
+#include <QTimer>
 #include <stdexcept>
 
 namespace xb {
@@ -82,6 +84,11 @@ std::string SceneStart::StartGameScene(const std::filesystem::path& dataFolder) 
     hub.AnalyticsSender = analytics;
     VornEngine& engine = WireEngine(dataFolder);
     engine.OnGameSaveLoaded();
+    // The push registration follows the analytics start by a second, as the
+    // platform's service needs it to be ready.
+    QTimer::singleShot(1000, [saver = hub.DataSaver] {
+        if (saver) FirebaseHelper::InitFirebase(*saver);
+    });
     // The in-game screens reach the slot's career through the session.
     UiEnvironment::Instance().SetGameSession(std::make_shared<BaseballGameSession>());
     Logger::Log("No game-backend service in this build: the login is skipped");

@@ -1,0 +1,107 @@
+#include "state/FirebaseHelper.h"
+
+#include "model/Logger.h"
+#include "state/AppConsts.h"
+#include "state/GameSettings.h"
+#include "state/IDataSaver.h"
+
+#include <mutex>
+
+namespace xb {
+namespace {
+
+class LoggedPushMessaging : public IPushMessaging {
+public:
+    void SubscribeToTopic(const std::string& topic) override {
+        Logger::Log("No push service: not subscribed to " + topic);
+    }
+    void UnsubscribeFromTopic(const std::string& topic) override {
+        Logger::Log("No push service: nothing to unsubscribe from " + topic);
+    }
+};
+
+struct PushState {
+    std::mutex mutex;
+    std::shared_ptr<IPushMessaging> service;
+    std::function<void(const std::string&)> registrar;
+};
+
+PushState& State() {
+    static PushState state;
+    return state;
+}
+
+} // namespace
+
+void FirebaseHelper::SetService(std::shared_ptr<IPushMessaging> service) {
+    std::lock_guard lock(State().mutex);
+    State().service = std::move(service);
+}
+
+std::shared_ptr<IPushMessaging> FirebaseHelper::Service() {
+    std::lock_guard lock(State().mutex);
+    if (!State().service) State().service = std::make_shared<LoggedPushMessaging>();
+    return State().service;
+}
+
+void FirebaseHelper::SetTokenRegistrar(std::function<void(const std::string&)> registrar) {
+    std::lock_guard lock(State().mutex);
+    State().registrar = std::move(registrar);
+}
+
+void FirebaseHelper::OnTokenReceived(const std::string& token) {
+    Logger::Log("Push token received: " + token);
+    if (token.empty()) return;
+    std::function<void(const std::string&)> registrar;
+    {
+        std::lock_guard lock(State().mutex);
+        registrar = State().registrar;
+    }
+    if (registrar)
+        registrar(token);
+    else
+        Logger::Log("No game backend to register the push token with");
+}
+
+void FirebaseHelper::InitFirebase(IDataSaver& saver) {
+    try {
+        if (GetSettings(saver)->HasMpNotifications && !IsRegisteredForPush(saver)) RegisterForMpPush(saver);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void FirebaseHelper::RegisterForMpPush(IDataSaver& saver) {
+    Service()->SubscribeToTopic(PUSH_TOPIC_MP);
+    OnPushRegistered(saver);
+}
+
+void FirebaseHelper::SetMpNotificationsEnabled(GameSettings& settings, IDataSaver& saver, bool enabled) {
+    settings.HasMpNotifications = enabled;
+    try {
+        if (enabled) {
+            if (!IsRegisteredForPush(saver)) RegisterForMpPush(saver);
+            return;
+        }
+        Service()->UnsubscribeFromTopic(PUSH_TOPIC_MP);
+        saver.Save<std::string>(AppConsts::PREFS_PUSH, nullptr, false);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+std::shared_ptr<GameSettings> FirebaseHelper::GetSettings(IDataSaver& saver) {
+    auto stored = saver.Load<GameSettings>(AppConsts::PREFS_SETTINGS, false);
+    return stored ? stored : std::make_shared<GameSettings>();
+}
+
+bool FirebaseHelper::IsRegisteredForPush(IDataSaver& saver) {
+    const auto stored = saver.Load<std::string>(AppConsts::PREFS_PUSH, false);
+    return stored && *stored == "true";
+}
+
+void FirebaseHelper::OnPushRegistered(IDataSaver& saver) {
+    saver.Save(AppConsts::PREFS_PUSH, std::make_shared<std::string>("true"), false);
+}
+
+} // namespace xb
