@@ -8,6 +8,19 @@
 namespace xb {
 namespace {
 
+// The holder's slot of a job, for a staff that may be read-only.
+template <class Staff> auto& JobOf(Staff& staff, DraftScouts::ScoutType type) {
+    switch (type) {
+    case DraftScouts::ScoutType::PITCHING:
+        return staff.PitchingScout;
+    case DraftScouts::ScoutType::BATTING:
+        return staff.BattingScout;
+    default:
+        return staff.LeaderScout;
+    }
+}
+
+
 // The same scout, even when the caller holds a copy of the record.
 bool IsSameScout(const std::shared_ptr<DraftScout>& a, const std::shared_ptr<DraftScout>& b) {
     return a && b && (a == b || a->Id == b->Id);
@@ -16,14 +29,11 @@ bool IsSameScout(const std::shared_ptr<DraftScout>& a, const std::shared_ptr<Dra
 } // namespace
 
 std::shared_ptr<DraftScout>& DraftScouts::Job(ScoutType type) {
-    switch (type) {
-    case ScoutType::PITCHING:
-        return PitchingScout;
-    case ScoutType::BATTING:
-        return BattingScout;
-    default:
-        return LeaderScout;
-    }
+    return JobOf(*this, type);
+}
+
+std::shared_ptr<DraftScout> DraftScouts::GetScoutAtJob(ScoutType type) const {
+    return JobOf(*this, type);
 }
 
 void DraftScouts::SetScoutAtJob(const std::shared_ptr<DraftScout>& scout, ScoutType type) {

@@ -37,6 +37,8 @@ public:
     std::shared_ptr<DraftScout> GetScoutByName(const std::string& name) const;
     std::shared_ptr<DraftScout> GetScoutById(const std::string& id) const;
     std::optional<ScoutType> GetScoutJob(const std::shared_ptr<DraftScout>& scout) const;
+    // None when the job is vacant.
+    std::shared_ptr<DraftScout> GetScoutAtJob(ScoutType type) const;
     // Gives the title to the scout of a job drawn by a d100 roll and returns
     // him; none when that job is vacant.
     std::shared_ptr<DraftScout> AddScoutOfYearTitle();

@@ -176,6 +176,16 @@ void HubScene::WaitInRealTime(const std::function<bool()>& done) {
     }
 }
 
+void HubScene::FinishDays(int days) {
+    for (int day = 0; day < days; ++day) {
+        career.season->SetHasDraftedPlayers(true);
+        const auto done = VornEngine::FinishGameDay(career.season, nullptr, false);
+        WaitInRealTime([&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        QCoreApplication::processEvents();
+        done.get();
+    }
+}
+
 void HubScene::Settle() {
     RunUntil([this] {
         NextGameScreen* hub = Hub();

@@ -77,6 +77,8 @@ public:
     void RunUntil(const std::function<bool()>& done);
     // Until no day runs and the overlay is gone (or the hub has left the stack).
     void Settle();
+    // Finishes `days` days of the league as the hub does, the draft passed by.
+    void FinishDays(int days);
     // Both looks of the hub into the build folder: "<name>_light.png" and "<name>_dark.png".
     void Screenshots(const std::string& name);
     // Both looks of the top screen as it stands, the look switched under it;

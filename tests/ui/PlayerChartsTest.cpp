@@ -56,19 +56,7 @@ class PlayerChartsTest : public ::testing::Test {
 protected:
     PlayerChartsTest() : scene(career) {
         scene.Settle();
-        PlayDays(14);
-    }
-
-    // Days finished as the hub finishes them, the draft passed by.
-    void PlayDays(int days) {
-        for (int day = 0; day < days; ++day) {
-            career.season->SetHasDraftedPlayers(true);
-            const auto done = VornEngine::FinishGameDay(career.season, nullptr, false);
-            scene.WaitInRealTime(
-                [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-            QCoreApplication::processEvents();
-            done.get();
-        }
+        scene.FinishDays(14);
     }
 
     template <class Screen>

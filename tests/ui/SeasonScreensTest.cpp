@@ -39,21 +39,9 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Days of the league finished as the hub finishes them, the draft passed by.
-void PlayDays(HubScene& scene, HubCareer& career, int days) {
-    for (int day = 0; day < days; ++day) {
-        career.season->SetHasDraftedPlayers(true);
-        const auto done = VornEngine::FinishGameDay(career.season, nullptr, false);
-        scene.WaitInRealTime(
-            [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-        QCoreApplication::processEvents();
-        done.get();
-    }
-}
-
 void PlayUntilPlayoffs(HubScene& scene, HubCareer& career) {
     for (int day = 0; day < 200 && !career.season->IsInPlayoffs(); ++day)
-        PlayDays(scene, career, 1);
+        scene.FinishDays(1);
     ASSERT_TRUE(career.season->IsInPlayoffs());
 }
 
@@ -151,7 +139,7 @@ TEST_F(SeasonScreensTest, OnOpeningDayOnlyTheStandingsHaveAnythingToShow) {
 }
 
 TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLeaders) {
-    PlayDays(scene, career, 14);
+    scene.FinishDays(14);
     auto& season = *career.season;
     const std::string user = career.UserTeam().Id;
     auto* screen = OpenSeason();
@@ -306,7 +294,7 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
 }
 
 TEST_F(SeasonScreensTest, ALeaderAnswerOfAnEarlierRedrawNeverReplacesANewerOne) {
-    PlayDays(scene, career, 6);
+    scene.FinishDays(6);
     auto* screen = OpenSeason();
     ASSERT_TRUE(screen);
     SeasonStatsTab& tab = *screen->SeasonStats();
@@ -376,8 +364,8 @@ TEST_F(SeasonScreensTest, InThePlayoffsTheSeasonScreenOpensOnTheSeriesUnderWay) 
     // are played with the season screen on top, as the hub would play out the playoffs
     // of a club that is out when it is entered again.
     for (int day = 0; day < 10 && season.CurrentPlayoffsStep == BaseballSeason::PlayoffsStep::Wildcard; ++day)
-        PlayDays(scene, career, 1);
-    PlayDays(scene, career, 1);
+        scene.FinishDays(1);
+    scene.FinishDays(1);
     ASSERT_EQ(season.CurrentPlayoffsStep, BaseballSeason::PlayoffsStep::FirstRound);
     scene.stack.screens->LoadScreen("SeasonScreen", nullptr, false);
     scene.Advance(400);

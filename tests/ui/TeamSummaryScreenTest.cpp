@@ -45,14 +45,7 @@ class TeamSummaryScreenTest : public ::testing::Test {
 protected:
     TeamSummaryScreenTest() : scene(career) {
         scene.Settle();
-        for (int day = 0; day < 12; ++day) {
-            career.season->SetHasDraftedPlayers(true);
-            const auto done = VornEngine::FinishGameDay(career.season, nullptr, false);
-            scene.WaitInRealTime(
-                [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-            QCoreApplication::processEvents();
-            done.get();
-        }
+        scene.FinishDays(12);
     }
 
     void Back() {

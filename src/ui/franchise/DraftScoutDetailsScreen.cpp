@@ -31,18 +31,6 @@ using Job = DraftScouts::ScoutType;
 
 constexpr int CLOSE_DELAY_MS = 16;
 
-std::shared_ptr<DraftScout> HolderOf(const DraftScouts& staff, Job job) {
-    switch (job) {
-    case Job::PITCHING:
-        return staff.PitchingScout;
-    case Job::BATTING:
-        return staff.BattingScout;
-    case Job::LEADER:
-        break;
-    }
-    return staff.LeaderScout;
-}
-
 const char* JobTitleKey(Job job) {
     switch (job) {
     case Job::PITCHING:
@@ -121,7 +109,7 @@ void DraftScoutDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args
     const auto record = std::dynamic_pointer_cast<DraftAvailableScoutsArgs>(args);
     if (record) scoutType = record->Type;
     draftScouts = ScoutingEngine::GetInstance().GetDraftScouts();
-    scout = draftScouts ? HolderOf(*draftScouts, scoutType) : nullptr;
+    scout = draftScouts ? draftScouts->GetScoutAtJob(scoutType) : nullptr;
     if (!scout) {
         UiTasks::Delay(this, CLOSE_DELAY_MS, [this] { Finish(true); });
         return;

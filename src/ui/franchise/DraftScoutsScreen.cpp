@@ -20,18 +20,6 @@ using Accuracy = ScoutingReport::ScoutingReportAccuracy;
 
 constexpr int HELP_VISIT_ID = 21;
 
-std::shared_ptr<DraftScout> HolderOf(const DraftScouts& staff, Job job) {
-    switch (job) {
-    case Job::PITCHING:
-        return staff.PitchingScout;
-    case Job::BATTING:
-        return staff.BattingScout;
-    case Job::LEADER:
-        break;
-    }
-    return staff.LeaderScout;
-}
-
 void FillSpinner(QQuickItem* spinner, const std::vector<std::string>& options) {
     if (!spinner) return;
     QStringList texts;
@@ -90,7 +78,7 @@ void DraftScoutsScreen::UpdateUi() {
     if (!draftScouts) return;
     const auto& metadata = ScoutingEngine::GetInstance().Metadata();
     for (const JobSlot& slot : jobs_) {
-        const auto scout = HolderOf(*draftScouts, slot.job);
+        const auto scout = draftScouts->GetScoutAtJob(slot.job);
         if (slot.card) {
             SetVisible(slot.card->Root(), scout != nullptr);
             if (scout) {
