@@ -57,6 +57,22 @@ bool ScoutStaffRules::IsMinLevelAllowed(Scout::MinPlayerLevel level, const std::
     return level != Scout::MinPlayerLevel::HIGH || HighestLevel(scouts) >= minLevelToScoutAllStars;
 }
 
+const char* ScoutStaffRules::JobTitleKey(DraftScouts::ScoutType job) {
+    switch (job) {
+    case DraftScouts::ScoutType::PITCHING:
+        return "draft_scouts_pitching";
+    case DraftScouts::ScoutType::BATTING:
+        return "draft_scouts_batting";
+    case DraftScouts::ScoutType::LEADER:
+        break;
+    }
+    return "draft_scouts_leader";
+}
+
+std::string ScoutStaffRules::SkillText(int skill) {
+    return DotNetFormat::Format("{0}%", {skill});
+}
+
 std::string ScoutStaffRules::GradeLetter(const DraftScout& scout) {
     return BaseballRatingHelper::GetRatingLetter(2 * scout.GetOverallRating(), true);
 }

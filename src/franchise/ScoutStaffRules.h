@@ -3,6 +3,7 @@
 // level, his grade, his titles, and the checks the screens make before they
 // change him.
 
+#include "model/DraftScouts.h"
 #include "model/Scout.h"
 
 #include <string>
@@ -33,6 +34,9 @@ public:
                                   int minLevelToScoutAllStars);
     static int HighestLevel(const std::vector<std::shared_ptr<Scout>>& scouts);
 
+    static const char* JobTitleKey(DraftScouts::ScoutType job);
+    // A skill as shown on the cards: "72%".
+    static std::string SkillText(int skill);
     // The letter of twice the overall rating on the scale over 100.
     static std::string GradeLetter(const DraftScout& scout);
     // Titles ascending, equal ones grouped as "name*count"; a title without a

@@ -29,8 +29,8 @@ void EditMinorTeamSheet::Show() {
     }
     if (!MinorTeam) return;
     GameBottomSheet::Show();
-    FarmUi::SetText(TeamNameInput, MinorTeam->Name);
-    FarmUi::SetText(TeamCityInput, MinorTeam->City);
+    SetText(TeamNameInput, MinorTeam->Name);
+    SetText(TeamCityInput, MinorTeam->City);
     InitColorsSpinner();
 }
 

@@ -19,13 +19,13 @@ FarmCoachCard::FarmCoachCard(QQuickItem* root, QObject* parent) : VelkornCompone
 
 void FarmCoachCard::SetCoach(const std::shared_ptr<MinorCoach>& coach) {
     if (!coach) return;
-    FarmUi::SetText(CoachName, coach->GetCompleteName());
-    FarmUi::SetText(CoachSubtitle, GetString("minor_team_coach_subtitle", {coach->Age}));
-    FarmUi::SetText(CoachDescription, coach->Bio);
-    FarmUi::SetText(CoachRecruitmentPrice, GetString("draft_scouts_scout_price", {coach->GetPrice()}));
-    FarmUi::SetText(CoachSkillLeadership, std::to_string(10 * coach->CoachingBonus) + "%");
-    FarmUi::SetText(CoachSkillPitching, std::to_string(coach->PitchingBonus) + "%");
-    FarmUi::SetText(CoachSkillBatting, std::to_string(coach->BatterBonus) + "%");
+    SetText(CoachName, coach->GetCompleteName());
+    SetText(CoachSubtitle, GetString("minor_team_coach_subtitle", {coach->Age}));
+    SetText(CoachDescription, coach->Bio);
+    SetText(CoachRecruitmentPrice, GetString("draft_scouts_scout_price", {coach->GetPrice()}));
+    SetText(CoachSkillLeadership, std::to_string(10 * coach->CoachingBonus) + "%");
+    SetText(CoachSkillPitching, std::to_string(coach->PitchingBonus) + "%");
+    SetText(CoachSkillBatting, std::to_string(coach->BatterBonus) + "%");
     avatar->SetNpc(coach);
 }
 

@@ -18,8 +18,6 @@
 
 namespace xb {
 
-using FarmUi::SetText;
-using FarmUi::SetVisible;
 
 MinorTeamCoachDetailsScreen::MinorTeamCoachDetailsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(CoachName, "CoachName", WidgetKind::Text);

@@ -45,7 +45,7 @@ void MinorTeamCoachesScreen::UpdateUi() {
     const auto candidates = minorTeam->GetListAvailableCoaches(false, DataContainer::Instance().GetMinorTeamServices());
     for (std::size_t i = 0; i < candidates.size(); ++i)
         AddCoachCell(candidates[i], static_cast<int>(i));
-    FarmUi::SetText(TrainingPointsLabel, std::to_string(coachTeam->TrainingPoints()));
+    SetText(TrainingPointsLabel, std::to_string(coachTeam->TrainingPoints()));
 }
 
 void MinorTeamCoachesScreen::AddCoachCell(const std::shared_ptr<MinorCoach>& coach, int index) {
@@ -67,8 +67,8 @@ void MinorTeamCoachesScreen::OnCoachClick(const std::shared_ptr<MinorCoach>& coa
         return;
     }
     selectedCoach = coach;
-    FarmUi::SetText(ConfirmTitle, coach->Name);
-    FarmUi::SetText(ConfirmHint,
+    SetText(ConfirmTitle, coach->Name);
+    SetText(ConfirmHint,
                     GetString("minor_team_recruit_confirm", {coach->Name, price, minorTeam->GetCurrentCoach()->Name}));
     QPointer<MinorTeamCoachesScreen> self(this);
     confirmDialog->ShowForAnswer().then([self](bool confirmed) {
@@ -105,7 +105,7 @@ void MinorTeamCoachesScreen::OnRefreshCandidatesClick() {
         Toast(GetString("draft_scout_refresh_error", {price}));
         return;
     }
-    FarmUi::SetText(RefreshHint, GetString("draft_scout_refresh_hint", {price, coachTeam->TrainingPoints()}));
+    SetText(RefreshHint, GetString("draft_scout_refresh_hint", {price, coachTeam->TrainingPoints()}));
     QPointer<MinorTeamCoachesScreen> self(this);
     refreshConfirmPopup->ShowForAnswer().then([self, price](bool confirmed) {
         if (!self || !confirmed || !self->coachTeam || !self->minorTeam) return;

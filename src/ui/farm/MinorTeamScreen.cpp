@@ -21,8 +21,6 @@
 
 namespace xb {
 
-using FarmUi::SetText;
-using FarmUi::SetVisible;
 
 MinorTeamScreen::MinorTeamScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(TeamRecordLabel, "TeamRecordLabel", WidgetKind::Text);

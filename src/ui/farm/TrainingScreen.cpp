@@ -12,8 +12,6 @@
 
 namespace xb {
 
-using FarmUi::SetText;
-using FarmUi::SetVisible;
 
 TrainingScreen::TrainingScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(TrainingPoints, "TrainingPoints", WidgetKind::Text);

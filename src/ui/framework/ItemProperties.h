@@ -12,6 +12,14 @@ inline void SetText(QQuickItem* item, const std::string& text) {
     if (item) item->setProperty("text", QString::fromStdString(text));
 }
 
+inline void SetText(QQuickItem* item, const QString& text) {
+    if (item) item->setProperty("text", text);
+}
+
+inline void SetText(QQuickItem* item, const char* text) {
+    SetText(item, std::string(text));
+}
+
 inline void SetVisible(QQuickItem* item, bool visible) {
     if (item) item->setVisible(visible);
 }

@@ -1,7 +1,6 @@
 #include "ui/franchise/DraftScoutCell.h"
 
 #include "franchise/ScoutStaffRules.h"
-#include "model/DotNetFormat.h"
 #include "model/DraftScout.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ItemProperties.h"
@@ -10,14 +9,6 @@
 #include <memory>
 
 namespace xb {
-namespace {
-
-std::string Percent(int value) {
-    return DotNetFormat::Format("{0}%", {value});
-}
-
-} // namespace
-
 DraftScoutCell::DraftScoutCell(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
     BindWidget(CardButton, "CardButton");
     BindWidget(ScoutName, "ScoutName", WidgetKind::Text);
@@ -46,9 +37,9 @@ void DraftScoutCell::SetScoutCompactInfo(const std::shared_ptr<DraftScout>& scou
     if (avatar_) avatar_->SetNpc(scout);
     SetText(ScoutName, scout->GetCompleteName());
     SetText(ScoutSubtitle, GetString("draft_scouts_scout_subtitle", {scout->Age}));
-    SetText(SkillLeadership, Percent(scout->LeaderSkill));
-    SetText(SkillPitching, Percent(scout->GetTotalPitchingSkill()));
-    SetText(SkillBatting, Percent(scout->GetTotalBattingSkill()));
+    SetText(SkillLeadership, ScoutStaffRules::SkillText(scout->LeaderSkill));
+    SetText(SkillPitching, ScoutStaffRules::SkillText(scout->GetTotalPitchingSkill()));
+    SetText(SkillBatting, ScoutStaffRules::SkillText(scout->GetTotalBattingSkill()));
     SetText(CoachSkillOverallGrade, ScoutStaffRules::GradeLetter(*scout));
     SetText(ScoutSkills, GetString("draft_scouts_scout_skills",
                                    {scout->LeaderSkill, scout->GetTotalPitchingSkill(), scout->GetTotalBattingSkill()}));

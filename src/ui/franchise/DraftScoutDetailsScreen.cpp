@@ -3,7 +3,6 @@
 #include "careers/UniversityEngine.h"
 #include "franchise/ScoutStaffRules.h"
 #include "franchise/ScoutingEngine.h"
-#include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ClickRelay.h"
@@ -30,22 +29,6 @@ namespace {
 using Job = DraftScouts::ScoutType;
 
 constexpr int CLOSE_DELAY_MS = 16;
-
-const char* JobTitleKey(Job job) {
-    switch (job) {
-    case Job::PITCHING:
-        return "draft_scouts_pitching";
-    case Job::BATTING:
-        return "draft_scouts_batting";
-    case Job::LEADER:
-        break;
-    }
-    return "draft_scouts_leader";
-}
-
-std::string Percent(int value) {
-    return DotNetFormat::Format("{0}%", {value});
-}
 
 std::string UniversityNameOf(int universityId) {
     auto& universities = UniversityEngine::GetInstance();
@@ -124,11 +107,11 @@ void DraftScoutDetailsScreen::UpdateUi() {
     SetText(ScoutSubtitle, GetString("draft_scout_details_subtitle", {scout->Age, UniversityNameOf(scout->UniversityId)}));
     SetText(StatsScoutedProspects, std::to_string(scout->ScoutedPlayers));
     SetText(StatsScoutGrade, ScoutStaffRules::GradeLetter(*scout));
-    SetText(SkillLeadership, Percent(scout->LeaderSkill));
-    SetText(SkillPitching, Percent(scout->GetTotalPitchingSkill()));
-    SetText(SkillBatting, Percent(scout->GetTotalBattingSkill()));
+    SetText(SkillLeadership, ScoutStaffRules::SkillText(scout->LeaderSkill));
+    SetText(SkillPitching, ScoutStaffRules::SkillText(scout->GetTotalPitchingSkill()));
+    SetText(SkillBatting, ScoutStaffRules::SkillText(scout->GetTotalBattingSkill()));
     SetText(ScoutBio, scout->Bio);
-    SetText(JobTitle, GetString(JobTitleKey(scoutType)));
+    SetText(JobTitle, GetString(ScoutStaffRules::JobTitleKey(scoutType)));
     const auto progress = ScoutStaffRules::DraftProgress(*scout, ScoutingEngine::GetInstance().Metadata());
     ScoutSheets::ShowProgress(this, progress, ProgressBar, NextLevelProgressBar, LevelUpAvailable);
     if (!progress.CanLevelUp && !progress.IsAtMaxLevel)

@@ -1,5 +1,6 @@
 #include "ui/franchise/DraftScoutsScreen.h"
 
+#include "franchise/ScoutStaffRules.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
 #include "ui/framework/ClickRelay.h"
@@ -46,9 +47,7 @@ DraftScoutsScreen::DraftScoutsScreen(QQuickItem* root) : AbstractPlayerScreen(ro
     BindWidget(InstructionsBattersSpinner, "InstructionsBattersSpinner");
     BindWidget(InstructionsPitchersSpinner, "InstructionsPitchersSpinner");
     BindWidget(InstructionsAutoScoutSpinner, "InstructionsAutoScoutSpinner");
-    jobs_ = {{{Job::LEADER, "draft_scouts_leader", nullptr, {}},
-              {Job::PITCHING, "draft_scouts_pitching", nullptr, {}},
-              {Job::BATTING, "draft_scouts_batting", nullptr, {}}}};
+    jobs_ = {{{Job::LEADER, nullptr, {}}, {Job::PITCHING, nullptr, {}}, {Job::BATTING, nullptr, {}}}};
     const char* cards[] = {"LeaderScoutCard", "PitchingScoutCard", "BattingScoutCard"};
     const char* empties[] = {"EmptyLeaderCard", "EmptyPitchingCard", "EmptyBattingCard"};
     const char* picks[] = {"PickLeaderButton", "PickPitchingButton", "PickBattingButton"};
@@ -83,7 +82,7 @@ void DraftScoutsScreen::UpdateUi() {
             SetVisible(slot.card->Root(), scout != nullptr);
             if (scout) {
                 slot.card->SetScoutCompactInfo(scout, true, metadata);
-                slot.card->SetJobTitle(GetString(slot.titleKey));
+                slot.card->SetJobTitle(GetString(ScoutStaffRules::JobTitleKey(slot.job)));
             }
         }
         SetVisible(slot.emptyCard, !scout);

@@ -38,7 +38,6 @@ public:
 private:
     struct JobSlot {
         DraftScouts::ScoutType job;
-        const char* titleKey;
         DraftScoutCell* card = nullptr;
         QPointer<QQuickItem> emptyCard;
     };

@@ -13,8 +13,8 @@ AchievementCell::AchievementCell(QQuickItem* root, QObject* parent) : VelkornCom
 }
 
 void AchievementCell::SetAchievement(const Achievement& achievement, bool isUnlocked) {
-    HistoryTexts::SetText(AchievementName, achievement.Name);
-    HistoryTexts::SetText(AchievementDescription, achievement.Description);
+    SetText(AchievementName, achievement.Name);
+    SetText(AchievementDescription, achievement.Description);
     if (Canvas) Canvas->setOpacity(isUnlocked ? 1.0 : LOCKED_OPACITY);
     // The icon draws the achievement's own picture when unlocked and the
     // layout's locked picture otherwise.

@@ -42,7 +42,7 @@ void AchievementsCard::SetAchievements(const Achievements& achievements, QQmlCom
         }
         xp += achievement.Xp;
     }
-    HistoryTexts::SetText(CardSubtitle, GetString("achievement_category_info_formatter",
+    SetText(CardSubtitle, GetString("achievement_category_info_formatter",
                                                   {unlocked, total, static_cast<int>(xp)}));
 }
 

@@ -38,14 +38,14 @@ void AchievementsScreen::UpdateUi() {
             PictureCache::ShowIn(TeamLogo,
                                  QStringLiteral("achievements_logo/") + QString::fromStdString(coachTeam->Id),
                                  TeamUiUtils::GetTeamLogo(*coachTeam));
-        HistoryTexts::SetText(CoachName, coachTeam->CoachName);
+        SetText(CoachName, coachTeam->CoachName);
     }
     const int level = AchievementsEngine::GetInstance().GetPlayerXp();
     const auto names = GetStringArray("achievements_levels");
     // Beyond the named levels the coach keeps the last name.
     const std::string name =
         names.empty() ? std::string() : names[std::min(static_cast<std::size_t>(level), names.size() - 1)];
-    HistoryTexts::SetText(LevelLabel, GetString("achievement_level_formatter", {level, name}));
+    SetText(LevelLabel, GetString("achievement_level_formatter", {level, name}));
     // Each card fills itself from the catalogue as it is made.
     if (ListCards) {
         ListCards->setProperty("model", 0);

@@ -14,8 +14,6 @@
 namespace xb {
 namespace {
 
-using HistoryTexts::SetText;
-using HistoryTexts::SetVisible;
 
 QQuickItem* Child(QQuickItem* root, const char* name) {
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;

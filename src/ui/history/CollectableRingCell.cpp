@@ -33,7 +33,7 @@ void CollectableRingCell::SetRing(const CollectableRing& ring, bool isUnlocked) 
             Logger::LogException(e);
         }
     }
-    HistoryTexts::SetText(RingName, isUnlocked ? ring.Name : GetString(LockedRingResKey));
+    SetText(RingName, isUnlocked ? ring.Name : GetString(LockedRingResKey));
     if (RingName) RingName->setProperty("isLocked", !isUnlocked);
 }
 

@@ -31,7 +31,7 @@ bool CollectableRingsScreen::IsUnlocked(const CollectableRing& ring) const {
 
 void CollectableRingsScreen::UpdateUi() {
     const std::size_t held = coachTeam ? coachTeam->ListCollectedRings.size() : 0;
-    HistoryTexts::SetText(TotalCountLabel,
+    SetText(TotalCountLabel,
                           std::to_string(held) + "/" + std::to_string(CollectableRings.ListRings.size()));
     if (Content) Content->setProperty("model", static_cast<int>(CollectableRings.ListRings.size()));
 }

@@ -13,8 +13,6 @@
 namespace xb {
 namespace {
 
-using HistoryTexts::SetText;
-using HistoryTexts::SetVisible;
 
 std::string Bold(const std::string& name) {
     return StringExtensions::Bold(OutsideText::Escape(name));

@@ -16,7 +16,7 @@ HistoryScreen::HistoryScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
 void HistoryScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) return;
-    HistoryTexts::SetVisible(NoHistoryMessage, false);
+    SetVisible(NoHistoryMessage, false);
     query_.Run<StoredSeasonsQuery::Seasons>(
         this,
         [](StoredSeasonsQuery::Seasons seasons) {
@@ -31,7 +31,7 @@ void HistoryScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fro
 }
 
 void HistoryScreen::UpdateUi() {
-    HistoryTexts::SetVisible(NoHistoryMessage, listHistory.empty());
+    SetVisible(NoHistoryMessage, listHistory.empty());
     if (Content) Content->setProperty("model", static_cast<int>(listHistory.size()));
 }
 

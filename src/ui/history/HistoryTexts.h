@@ -1,21 +1,14 @@
 #pragma once
-// Small shared steps of the trophy-room screens: setting a label, showing a
-// widget, and naming a season's team and calendar year.
+// Small shared steps of the trophy-room screens: naming a season's team and
+// its calendar year (with the widget setters).
 
 #include "model/Season.h"
+#include "ui/framework/ItemProperties.h"
 
 #include <QQuickItem>
 #include <string>
 
 namespace xb::HistoryTexts {
-
-inline void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-inline void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 // "The {city} {name}" of the season's team of that id, escaped for styled
 // text; empty when the league has no such team.

@@ -71,12 +71,12 @@ void HofPlayerCell::SetPlayer(std::shared_ptr<SportsPlayer> newPlayer, std::shar
     const QColor color = TeamUiUtils::GetTeamColor(team->Color, IsDarkMode());
     std::string name = OutsideText::Escape(player->Name);
     if (!player->Nickname.empty()) name += " \"" + OutsideText::Escape(player->Nickname) + "\"";
-    HistoryTexts::SetText(PlayerName, name);
+    SetText(PlayerName, name);
     if (PlayerName) PlayerName->setProperty("color", color);
-    HistoryTexts::SetText(PlayerPosition, GetPositionAndHonours(*player));
-    HistoryTexts::SetText(PlayerStats, GetPlayerStatsSummary(*player));
+    SetText(PlayerPosition, GetPositionAndHonours(*player));
+    SetText(PlayerStats, GetPlayerStatsSummary(*player));
     if (JerseyIcon) JerseyIcon->setProperty("color", color);
-    HistoryTexts::SetText(JerseyNumber, std::to_string(player->JerseyNumber));
+    SetText(JerseyNumber, std::to_string(player->JerseyNumber));
 }
 
 void HofPlayerCell::OnPlayerClick() {

@@ -37,7 +37,7 @@ void HofScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBac
         UnlockAchievement(ACHIEVEMENT_HALL_OF_FAMER, true);
         ChallengesEngine::GetInstance().AccomplishStarterChallenge(STARTER_HALL_OF_FAMER);
     }
-    HistoryTexts::SetVisible(EmptyView, mapHallOfFame.empty());
+    SetVisible(EmptyView, mapHallOfFame.empty());
     if (TeamsContainer) TeamsContainer->setProperty("model", static_cast<int>(mapHallOfFame.size()));
 }
 

@@ -24,7 +24,7 @@ void HofTeamCell::SetTeamAndPlayers(const std::shared_ptr<SportsTeam>& team,
     if (TeamImage)
         PictureCache::ShowIn(TeamImage, QStringLiteral("hof_logo/") + QString::fromStdString(team->Id),
                              TeamUiUtils::GetTeamLogo(*team));
-    HistoryTexts::SetText(TeamName, OutsideText::Escape(team->getTeamCompleteName(false)));
+    SetText(TeamName, OutsideText::Escape(team->getTeamCompleteName(false)));
     if (TeamName) TeamName->setProperty("color", TeamUiUtils::GetTeamColor(team->Color, IsDarkMode()));
     if (!PlayersContainer) return;
     for (QQuickItem* child : PlayersContainer->childItems()) {

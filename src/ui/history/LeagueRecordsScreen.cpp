@@ -23,7 +23,7 @@ LeagueRecordsScreen::LeagueRecordsScreen(QQuickItem* root) : AbstractPlayerScree
 void LeagueRecordsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) return;
-    HistoryTexts::SetVisible(NoHistoryMessage, false);
+    SetVisible(NoHistoryMessage, false);
     query_.Run<Loaded>(
         this,
         [](StoredSeasonsQuery::Seasons seasons) {
@@ -34,7 +34,7 @@ void LeagueRecordsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
 
 void LeagueRecordsScreen::UpdateUi(const LeagueRecordsBook& book, bool hasHistory) {
     rows_.clear();
-    HistoryTexts::SetVisible(NoHistoryMessage, !hasHistory);
+    SetVisible(NoHistoryMessage, !hasHistory);
     if (hasHistory) {
         rows_.push_back({GetString("batters_title"), {}, true});
         for (const auto& record : book.Batters())

@@ -106,7 +106,7 @@ void LegendsCollectionScreen::UpdateUi() {
         total += static_cast<int>(players.size());
         unlocked += sectionUnlocked;
     }
-    HistoryTexts::SetText(TotalCountLabel, std::to_string(unlocked) + "/" + std::to_string(total));
+    SetText(TotalCountLabel, std::to_string(unlocked) + "/" + std::to_string(total));
     if (Content) Content->setProperty("model", static_cast<int>(rows_.size()));
 }
 

@@ -28,8 +28,8 @@ void ScheduleScreen::UpdateUi() {
     auto* league = dynamic_cast<BaseballSeason*>(season.get());
     rows_ = league ? ScheduleRows::LeagueDay(*league, currentDay, coachTeam ? coachTeam->Id : std::string())
                    : std::vector<ScheduleRows::Row>{};
-    HistoryTexts::SetText(CurrentDayLabel, GetString("schedule_day", {currentDay + 1}));
-    HistoryTexts::SetVisible(NoGamesMessage, rows_.empty());
+    SetText(CurrentDayLabel, GetString("schedule_day", {currentDay + 1}));
+    SetVisible(NoGamesMessage, rows_.empty());
     if (Content) {
         Content->setProperty("model", 0);
         Content->setProperty("model", static_cast<int>(rows_.size()));

@@ -6,6 +6,7 @@
 #include "baseball/PlayerChartRules.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/player/PlayerRecordLookup.h"
@@ -26,14 +27,6 @@ constexpr float SCORE_LINES[] = {0.4F, 0.5F};
 constexpr float WAR_LINES[] = {0.09F, 0.55F};
 // The current age is the third of the five points.
 constexpr int CURRENT_AGE_POINT = 2;
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
 
 QColor LayoutColor(const QQuickItem* root, const char* name) {
     return root ? root->property(name).value<QColor>() : QColor();

@@ -5,6 +5,7 @@
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/TeamPickerPopup.h"
@@ -20,14 +21,6 @@ namespace xb {
 namespace {
 
 constexpr int CLOSE_DELAY_MS = 16;
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 bool IsBatter(const BaseballPlayer& player) {
     return dynamic_cast<const BaseballBatter*>(&player) != nullptr;

@@ -1,18 +1,11 @@
 #include "ui/player/PlayerHistorySeasonCell.h"
 
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/player/BatterStatsCard.h"
 #include "ui/player/PitcherStatsCard.h"
 
 namespace xb {
-namespace {
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
-
-} // namespace
-
 PlayerHistorySeasonCell::PlayerHistorySeasonCell(QQuickItem* root, QObject* parent)
     : VelkornComponent(root, parent) {
     BindWidget(YearTitle, "YearTitle", WidgetKind::Text);

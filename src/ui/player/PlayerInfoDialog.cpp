@@ -11,19 +11,12 @@
 #include "model/UniversityMetadatas.h"
 #include "state/AppConsts.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ItemProperties.h"
 
 #include <algorithm>
 
 namespace xb {
 namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 // The layout lightens the colour in dark mode; an invalid colour gives the text colour.
 void SetAccent(QQuickItem* item, const QColor& color) {

@@ -4,6 +4,7 @@
 #include "model/SportsPlayer.h"
 #include "state/DataContainer.h"
 #include "text/BaseballNeverendingEngine.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/TeamUiUtils.h"
 
 namespace xb {
@@ -11,14 +12,6 @@ namespace {
 
 QString TextOf(const QQuickItem* item) {
     return item ? item->property("text").toString() : QString();
-}
-
-void SetText(QQuickItem* item, const QString& text) {
-    if (item) item->setProperty("text", text);
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "franchise/EpicEngine.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ConfirmPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/player/EpicSkillCell.h"
@@ -14,10 +15,6 @@ namespace xb {
 namespace {
 
 constexpr int LEAVE_DELAY_MS = 16;
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/player/EpicSkillCell.h"
 
@@ -24,10 +25,6 @@ constexpr int MASTERY_MIN_TRAINING = 5;
 
 QQuickItem* Named(QQuickItem* parent, const QString& name) {
     return parent ? qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(parent, name)) : nullptr;
-}
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
 }
 
 } // namespace

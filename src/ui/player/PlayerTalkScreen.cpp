@@ -12,6 +12,7 @@
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/player/PlayerTalkCell.h"
@@ -22,10 +23,6 @@ namespace xb {
 namespace {
 
 constexpr int MALE_PARTNER = 1;
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
 
 } // namespace
 

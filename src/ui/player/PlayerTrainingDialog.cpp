@@ -5,15 +5,12 @@
 #include "model/MinorCoach.h"
 #include "model/Scout.h"
 #include "model/SportsTeam.h"
+#include "ui/framework/ItemProperties.h"
 
 namespace xb {
 namespace {
 
 constexpr double DISABLED_ALPHA = 0.75;
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
 
 } // namespace
 

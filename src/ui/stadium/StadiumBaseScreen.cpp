@@ -79,14 +79,6 @@ void StadiumBaseScreen::FadeListIn(QQuickItem* list) {
     });
 }
 
-void StadiumBaseScreen::SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void StadiumBaseScreen::SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
-
 void StadiumBaseScreen::SetInteractable(QQuickItem* item, bool interactable) {
     if (item) item->setProperty("enabled", interactable);
 }

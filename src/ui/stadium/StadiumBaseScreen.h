@@ -8,6 +8,7 @@
 #include "stadium/StadiumData.h"
 #include "stadium/StadiumSouvenir.h"
 #include "ui/framework/AbstractPlayerScreen.h"
+#include "ui/framework/ItemProperties.h"
 
 #include <memory>
 #include <string>
@@ -42,8 +43,6 @@ protected:
     // The list fades back in after a tab change.
     static void FadeListIn(QQuickItem* list);
 
-    static void SetText(QQuickItem* item, const std::string& text);
-    static void SetVisible(QQuickItem* item, bool visible);
     // Dimmed and inert, or full and live.
     static void SetInteractable(QQuickItem* item, bool interactable);
 };

@@ -4,13 +4,10 @@
 #include "baseball/PlayerChartRules.h"
 #include "model/SportsTeam.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ItemProperties.h"
 
 namespace xb {
 namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
 
 void SetBold(QQuickItem* item, bool bold) {
     if (item) item->setProperty("isBold", bold);
