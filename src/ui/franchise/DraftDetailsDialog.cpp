@@ -13,17 +13,10 @@
 #include "state/ControllerEngines.h"
 #include "text/BasePostmanEngine.h"
 #include "ui/framework/AnimationUtils.h"
+#include "ui/framework/ItemProperties.h"
 
 namespace xb {
 namespace {
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 std::string EntryOf(const std::vector<std::string>& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]

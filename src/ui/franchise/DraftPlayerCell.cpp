@@ -6,16 +6,13 @@
 #include "baseball/BaseballRatingHelper.h"
 #include "careers/UniversityEngine.h"
 #include "ui/framework/ClickRelay.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/StatsChip.h"
 
 #include <algorithm>
 
 namespace xb {
 namespace {
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
 
 std::string UniversityName(int universityId) {
     const auto& catalogue = UniversityEngine::GetInstance().UniversityMetadatas;

@@ -16,6 +16,7 @@
 #include "state/WorkerPool.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/TeamVisuals.h"
 #include "ui/framework/UiTasks.h"
@@ -25,14 +26,6 @@
 
 namespace xb {
 namespace {
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 std::shared_ptr<DraftScouts> UsersDraftScouts() {
     const auto franchise = ControllerEngines::Get().franchise;

@@ -3,16 +3,9 @@
 #include "baseball/BaseballPlayer.h"
 #include "model/Scout.h"
 #include "model/ScoutingReport.h"
+#include "ui/framework/ItemProperties.h"
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
-
-} // namespace
-
 ProspectCell::ProspectCell(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
     BindWidget(CardButton, "CardButton");
     BindWidget(ProspectName, "ProspectName", WidgetKind::Text);

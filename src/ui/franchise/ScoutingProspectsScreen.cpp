@@ -8,6 +8,7 @@
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/ProspectCell.h"
@@ -20,10 +21,6 @@ namespace {
 
 // The toast and the screen's close follow a short beat later.
 constexpr int CLOSE_DELAY_MS = 32;
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "text/IPersonaEngine.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/PictureCache.h"
@@ -26,14 +27,6 @@
 
 namespace xb {
 namespace {
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 bool Holds(const TradesScreen::PlayerList& side, const std::string& playerId) {
     return std::any_of(side.begin(), side.end(), [&](const auto& player) { return player->Id == playerId; });

@@ -6,6 +6,7 @@
 #include "text/ChroniclerEngine.h"
 #include "text/IPersonaEngine.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/TradesScreen.h"
@@ -14,10 +15,6 @@
 
 namespace xb {
 namespace {
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 std::vector<std::string> Names(const TradesScreen::PlayerList& side) {
     std::vector<std::string> names;

@@ -3,21 +3,10 @@
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/LiveGameTexts.h"
 #include "model/Logger.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/TeamUiUtils.h"
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
-
-} // namespace
-
 GameProgressView::GameProgressView(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
     BindWidget(CurrentHomePlayerName, "CurrentHomePlayerName", WidgetKind::Text);
     BindWidget(CurrentHomePlayerStats, "CurrentHomePlayerStats", WidgetKind::Text);

@@ -19,6 +19,7 @@
 #include "text/BaseballInGameMessages.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/ScreenManager.h"
@@ -43,10 +44,6 @@ constexpr int CLOSE_DELAY_MS = 16;
 
 QQuickItem* Child(QQuickItem* root, const char* name) {
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
 }
 
 std::shared_ptr<const BaseballInGameMessages> LoadInGameMessages() {

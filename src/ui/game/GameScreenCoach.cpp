@@ -8,19 +8,12 @@
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/game/BullpenBottomSheet.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/MoundVisitSheet.h"
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-} // namespace
-
 void GameScreen::OnCallToBullpenClick() {
     if (!currentGame || isFinishingGame || !coachTeam) return;
     if (bullpenSheet->Show(playerProfile.get(), *currentGame, *coachTeam)) StopLoop();

@@ -9,16 +9,9 @@
 #include "model/StringExtensions.h"
 #include "state/DataContainer.h"
 #include "text/IQuilloEngine.h"
+#include "ui/framework/ItemProperties.h"
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-} // namespace
-
 GameSummaryCard::GameSummaryCard(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
     BindWidget(CardTitle, "CardTitle", WidgetKind::Text);
     BindWidget(NotablePitcherName, "NotablePitcherName", WidgetKind::Text);

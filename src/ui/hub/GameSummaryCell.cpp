@@ -1,13 +1,11 @@
 #include "ui/hub/GameSummaryCell.h"
 
+#include "ui/framework/ItemProperties.h"
+
 #include <QFont>
 
 namespace xb {
 namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
 
 void SetBold(QQuickItem* label, bool bold) {
     if (!label) return;

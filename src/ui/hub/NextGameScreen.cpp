@@ -19,6 +19,7 @@
 #include "ui/framework/BottomView.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamHeaderOrion.h"
 #include "ui/framework/TranslationService.h"
@@ -40,10 +41,6 @@ namespace {
 
 QQuickItem* Child(QQuickItem* root, const char* name) {
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "state/VornEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "ui/framework/ConfirmPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/hub/HubTexts.h"
 #include "ui/hub/NextGameScreen.h"
@@ -24,14 +25,6 @@
 #include <QPropertyAnimation>
 
 namespace xb {
-namespace {
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
-
-} // namespace
-
 // A day's two conditions for ending its overlay: the shortest showing has
 // passed and the work is done.
 struct NextGameScreen::PendingDay {

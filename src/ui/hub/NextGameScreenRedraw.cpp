@@ -1,7 +1,7 @@
 // The hub's redraw from the state of the season, the season phases it shows,
 // the loading overlay and the hand-over to the end-of-season screen.
-#include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "baseball/PlayerNames.h"
@@ -14,6 +14,7 @@
 #include "state/VornEngine.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/hub/NextGameCardDetails.h"
@@ -26,14 +27,6 @@
 
 namespace xb {
 namespace {
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
-
-void SetText(QQuickItem* item, const QString& text) {
-    if (item) item->setProperty("text", text);
-}
 
 constexpr int FADE_MS = 250;
 

@@ -8,6 +8,7 @@
 #include "model/Strings.h"
 #include "state/DataContainer.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenRoutes.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/ToastService.h"
@@ -18,10 +19,6 @@ namespace xb {
 namespace {
 
 constexpr const char* FRONT_OFFICE_COACHES = "Clubhouse/FrontOffice/FrontOfficeCoaches";
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
 
 } // namespace
 

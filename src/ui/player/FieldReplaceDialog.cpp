@@ -1,24 +1,13 @@
 #include "ui/player/FieldReplaceDialog.h"
 
 #include "baseball/FieldPositions.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/player/FieldScreen.h"
 
 #include <QStringList>
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
-
-} // namespace
-
 FieldReplaceDialog::FieldReplaceDialog(QQuickItem* root, FieldScreen* fieldScreen)
     : GameBottomSheet(root, fieldScreen), fieldScreen(fieldScreen) {
     BindWidget(DialogTitleText, "DialogTitleText", WidgetKind::Text);

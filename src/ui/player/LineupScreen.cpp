@@ -9,6 +9,7 @@
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/ScreenManager.h"
@@ -32,14 +33,6 @@ constexpr int ACHIEVEMENT_MVP = 15;
 constexpr int ACHIEVEMENT_UNIQUE = 16;
 constexpr int ACHIEVEMENT_ROOKIE = 11;
 constexpr int ACHIEVEMENT_CLOSER = 23;
-
-void SetText(QQuickItem* label, const std::string& text) {
-    if (label) label->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 GenericStringPickerPopup* MakePicker(QObject* object) {
     auto* item = qobject_cast<QQuickItem*>(object);

@@ -20,6 +20,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/ScreenRoutes.h"
@@ -48,14 +49,6 @@ constexpr int ACHIEVEMENT_MVP_DYNASTY = 48;
 constexpr int ACHIEVEMENT_FIFTY_HOMERUNS = 51;
 constexpr int MVP_TITLES_FOR_DYNASTY = 10;
 constexpr int FIFTY_HOMERUNS = 50;
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 template <class T> T* MakeSheet(QObject* object) {
     auto* item = qobject_cast<QQuickItem*>(object);

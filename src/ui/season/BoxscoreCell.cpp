@@ -2,16 +2,9 @@
 
 #include "baseball/BaseballBoxscore.h"
 #include "baseball/BaseballGameHelper.h"
+#include "ui/framework/ItemProperties.h"
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-} // namespace
-
 BoxscoreCell::BoxscoreCell(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
     BindWidget(CellBackground, "CellBackground");
     BindWidget(PlayerName, "PlayerName", WidgetKind::Text);

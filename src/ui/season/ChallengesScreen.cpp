@@ -9,6 +9,7 @@
 #include "model/StringExtensions.h"
 #include "state/DataContainer.h"
 #include "ui/framework/AnimationUtils.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/season/ChallengesListModel.h"
 
@@ -16,18 +17,6 @@
 #include <chrono>
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
-
-} // namespace
-
 ChallengesScreen::ChallengesScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(Content, "Content");
     BindWidget(ExpireLabel, "ExpireLabel", WidgetKind::Text);

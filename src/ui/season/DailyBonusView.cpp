@@ -16,20 +16,13 @@
 #include "state/NotificationHelper.h"
 #include "state/VornEngine.h"
 #include "ui/framework/FrameTicker.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 
 #include <QPropertyAnimation>
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-} // namespace
-
 DailyBonusView::DailyBonusView(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
     BindWidget(Scrim, "Scrim");
     BindWidget(PopupFadeGroup, "PopupFadeGroup");

@@ -12,6 +12,7 @@
 #include "ui/framework/BottomView.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamHeaderOrion.h"
 
@@ -23,14 +24,6 @@ namespace {
 
 QQuickItem* Child(QQuickItem* root, const char* name) {
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
 }
 
 constexpr int STAR_COUNT = 3;

@@ -5,19 +5,12 @@
 #include "text/PersonaFeedRules.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ClickRelay.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
 
 namespace xb {
 namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 struct SpriteSymbol {
     const char* tag;

@@ -6,6 +6,7 @@
 #include "online/MpGameScore.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/LinkableText.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/OsTaskHelper.h"
@@ -26,10 +27,6 @@ namespace xb {
 namespace {
 
 constexpr int CLOSE_DELAY_MS = 16;
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
 
 QQuickItem* Child(QQuickItem* root, const char* name) {
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;

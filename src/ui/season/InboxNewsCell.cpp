@@ -1,19 +1,12 @@
 #include "ui/season/InboxNewsCell.h"
 
 #include "model/SportsTeam.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/season/ArticleText.h"
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-} // namespace
-
 InboxNewsCell::InboxNewsCell(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
     BindWidget(BackgroundImage, "BackgroundImage", WidgetKind::Image);
     BindWidget(Title, "Title", WidgetKind::Text);

@@ -9,6 +9,7 @@
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/season/ArticleLinkOpener.h"
 #include "ui/season/ArticleText.h"
 #include "ui/season/InboxListModel.h"
@@ -20,10 +21,6 @@ namespace xb {
 namespace {
 
 constexpr int SLIDE_DISTANCE = 200;
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
 
 QQuickItem* Child(QQuickItem* root, const char* name) {
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;

@@ -11,6 +11,7 @@
 #include "text/IPersonaEngine.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiTasks.h"
 
@@ -22,14 +23,6 @@ namespace xb {
 namespace {
 
 constexpr int FADE_MS = 250;
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 // The script is read once; a broken file stops every interview with a log line.
 const DialogueGraph& Script() {

@@ -9,6 +9,7 @@
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/BottomView.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/season/ScoreboardListModel.h"
@@ -26,14 +27,6 @@ constexpr const char* SELECTOR_NAMES[] = {"ToolbarItemSelector0", "ToolbarItemSe
                                           "ToolbarItemSelector2", "ToolbarItemSelector3"};
 constexpr const char* LABEL_NAMES[] = {"ToolbarItemLabel0", "ToolbarItemLabel1", "ToolbarItemLabel2",
                                        "ToolbarItemLabel3"};
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 QQuickItem* Child(QQuickItem* root, const char* name) {
     return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;

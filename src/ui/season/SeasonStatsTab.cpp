@@ -6,6 +6,7 @@
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "ui/framework/AbstractScreen.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/season/SeasonStatsCell.h"
@@ -17,14 +18,6 @@ namespace {
 
 constexpr const char* BATTING_PREFIXES[] = {"BestAverage", "BestRuns", "BestRbi", "BestHrs", "BestSteals"};
 constexpr const char* PITCHING_CELLS[] = {"StrikeoutsCell", "EraCell", "WhipCell", "WinsCell", "SavesCell"};
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-void SetVisible(QQuickItem* item, bool visible) {
-    if (item) item->setVisible(visible);
-}
 
 std::string Place(int position) {
     return position < 0 ? std::string("-") : Strings::getOrdinalFor(position + 1);

@@ -4,20 +4,13 @@
 #include "model/DotNetFormat.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
 
 #include <QQuickItem>
 
 namespace xb {
-namespace {
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
-
-} // namespace
-
 TeamMatchupCell::TeamMatchupCell(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
     BindWidget(ComparisonLabel, "ComparisonLabel", WidgetKind::Text);
     BindWidget(VisitorBackground, "VisitorBackground");

@@ -7,6 +7,7 @@
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
@@ -20,10 +21,6 @@ namespace xb {
 namespace {
 
 constexpr int CLOSE_DELAY_MS = 16;
-
-void SetText(QQuickItem* item, const std::string& text) {
-    if (item) item->setProperty("text", QString::fromStdString(text));
-}
 
 void ShowLogo(QQuickItem* image, const BaseballTeam& team) {
     PictureCache::ShowIn(image, QStringLiteral("matchup_logo/") + QString::fromStdString(team.Id),
