@@ -34,13 +34,7 @@ double CareerEraKey(const BaseballPitcher& pitcher) {
 } // namespace
 
 std::shared_ptr<BaseballSeason> BaseballWorldCup::CopySeason(BaseballSeason& season) {
-    const std::shared_ptr<BaseballSeason> view(&season, [](BaseballSeason*) {});
-    const std::string file = RecordCodec::Encode(view);
-    const auto unwrapped = RecordFile::Unwrap(file);
-    if (!unwrapped.valid) throw std::runtime_error("The season could not be copied: " + unwrapped.error);
-    auto copy = RecordCodec::Decode<BaseballSeason>(unwrapped.payload);
-    if (!copy.record) throw std::runtime_error("The season could not be copied: " + copy.error);
-    return copy.record;
+    return RecordCodec::Copy(season);
 }
 
 void BaseballWorldCup::AddPlayersToTeam(BaseballTeam& team,

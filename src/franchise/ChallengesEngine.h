@@ -43,6 +43,7 @@ public:
     static constexpr int STARTER_CHAMPION = 12;
     static constexpr int STARTER_SECOND_TITLE = 13;
     static constexpr int STARTER_THIRD_TITLE = 14;
+    static constexpr int STARTER_WORLD_CUP_WIN = 16;
 
     static ChallengesEngine& GetInstance();
     // Tests make their own; the game uses the single instance.

@@ -16,6 +16,7 @@
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,19 @@ public:
             result.error = e.what();
         }
         return result;
+    }
+
+    // A deep copy through the record's own file form; throws when it fails.
+    template <class T> static std::shared_ptr<T> Copy(const T& record) {
+        // Written through the shared pointer form a stored record has; nothing is modified.
+        const std::shared_ptr<T> view(const_cast<T*>(&record), [](T*) {});
+        // The unwrapped payload is a view into the file, which must outlive it.
+        const std::string file = Encode(view);
+        const auto unwrapped = RecordFile::Unwrap(file);
+        if (!unwrapped.valid) throw std::runtime_error("The record could not be copied: " + unwrapped.error);
+        auto copy = Decode<T>(unwrapped.payload);
+        if (!copy.record) throw std::runtime_error("The record could not be copied: " + copy.error);
+        return copy.record;
     }
 };
 

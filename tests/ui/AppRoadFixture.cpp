@@ -62,6 +62,9 @@ void AppRoad::Launch() {
 }
 
 void AppRoad::Quit() {
+    // The animation timer outlives the engine in this process: an animation
+    // still running on the deleted items would tick at the next launch.
+    TestClock::Instance().Advance(2000);
     ScreenManager::SetSceneLoader(nullptr);
     screens = nullptr;
     window = nullptr;

@@ -9,6 +9,7 @@
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "ui/UiTestSupport.h"
+#include "ui/cups/WorldCupScreen.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/franchise/DraftScreen.h"
 #include "ui/franchise/ScoutingProspectsScreen.h"
@@ -257,8 +258,8 @@ void SeasonRoad::PlayDay(const Day& day) {
         DraftToTheEnd();
     else if (isPick && TopAs<ScoutingProspectsScreen>())
         PickAProspect();
-    else if (TopName() == "SCREEN_WORLD_CUP")
-        LookAtTheWorldCup();
+    else if (TopAs<WorldCupScreen>())
+        PlayTheWorldCup();
     else if (Top() == hub && !hub->IsBusy() && season->CurrentDay == dayBefore &&
              season->IsInternationalPickDay() == isPick)
         throw std::runtime_error("The play button did nothing on day " + std::to_string(dayBefore));
@@ -346,15 +347,38 @@ void SeasonRoad::PickAProspect() {
     Frames(400);
 }
 
-void SeasonRoad::LookAtTheWorldCup() {
-    // The cup's own screen is not built yet: its frame stands in, and the
-    // season waits for the cup to be played.
-    ++worldCupsWaiting;
+void SeasonRoad::PlayTheWorldCup() {
+    auto* cup = TopAs<WorldCupScreen>();
     Frames(400);
     app.Screenshot("season_road_world_cup" + look + ".png");
-    PressBack();
+    app.Click("ReadyToStartButton");
     Frames(400);
-    if (Top() != Hub()) throw std::runtime_error("The back key left the world cup for " + TopName());
+    const QList<QQuickItem*> offers =
+        cup->TeamSelectionContent ? cup->TeamSelectionContent->childItems() : QList<QQuickItem*>{};
+    if (offers.isEmpty()) {
+        // No nation likes this coach's style: the cup plays itself.
+        app.Click("SkipButton");
+    } else {
+        Scene::Click(Inside(offers.front(), "CellButton"));
+        Frames(400);
+        app.Click("LineupSetButton");
+    }
+    Frames(400);
+    for (int round = 0; round < 10 && cup->CurrentPage() != WorldCupScreen::CHAMPION; ++round) {
+        app.Click("PlayNextGameButton");
+        Frames(400);
+        if (TopAs<GameScoreScreen>()) {
+            PressBack();
+            Frames(400);
+        }
+        if (Top() != cup) throw std::runtime_error("The world cup's day left it for " + TopName());
+    }
+    if (cup->CurrentPage() != WorldCupScreen::CHAMPION) throw std::runtime_error("The world cup found no champion");
+    app.Screenshot("season_road_world_cup_champion" + look + ".png");
+    app.Click("FinishCupButton");
+    Frames(400);
+    if (Top() != Hub()) throw std::runtime_error("Closing the world cup left it for " + TopName());
+    ++worldCupsPlayed;
 }
 
 void SeasonRoad::PlayUntil(const std::function<bool(const BaseballSeason&)>& stop,

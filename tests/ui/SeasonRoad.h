@@ -88,15 +88,16 @@ public:
     int gamesOnScreen = 0;
     int boxscoresSeen = 0;
     int popupsAnswered = 0;
-    // Times the play button opened the world cup, which holds the season up.
-    int worldCupsWaiting = 0;
+    int worldCupsPlayed = 0;
 
 private:
     void PlayUsersGame(const Day& day);
     void LookAtTheScore(const Day& day);
     void DraftToTheEnd();
     void PickAProspect();
-    void LookAtTheWorldCup();
+    // Coaches the first team that offers its bench through the cup to its
+    // close; with no offer the cup is skipped.
+    void PlayTheWorldCup();
     // The batter picked through the lineup screen the side's add button opens.
     void PickInLineup(const char* addButton, const std::shared_ptr<BaseballBatter>& batter);
 };

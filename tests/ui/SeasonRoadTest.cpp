@@ -13,6 +13,7 @@
 #include "model/TimeUtils.h"
 #include "state/DataContainer.h"
 #include "state/SettingsService.h"
+#include "state/SlotCommit.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/SeasonRoad.h"
 #include "ui/UiTestSupport.h"
@@ -46,6 +47,8 @@ std::map<std::string, std::string> SavedFiles(const std::filesystem::path& folde
         if (!entry.is_regular_file()) continue;
         const std::string name = std::filesystem::relative(entry.path(), folder).string();
         if (name.find("Save_") == std::string::npos) continue;
+        // A commit's marker is named by the process that wrote it; its content is empty.
+        if (entry.path().filename().string().starts_with(SlotCommit::MARKER_PREFIX)) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
@@ -123,9 +126,11 @@ protected:
         road.StartNextSeason(shot("end_of_season"));
         road.AdvanceToSpringTraining(shot("next_season"));
         // Spring training opens on the international pick. This league's
-        // world cup falls on this spring: until its screen is built the play
-        // button opens its stand-in, and the spring's games wait for it.
+        // world cup falls on this spring: the play button opens it and the
+        // road coaches a team through it before the spring's games.
         road.PlayDay({Watch::Skip, {}});
+        road.PlayDay({Watch::Skip, {}});
+        if (road.worldCupsPlayed != 1) throw std::runtime_error("The spring's world cup was not played");
         road.PlayDay({Watch::Skip, shot("spring_training_game")});
         road.DismissHubPopups();
         const auto season = road.Season();

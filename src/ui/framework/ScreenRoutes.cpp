@@ -1,6 +1,8 @@
 #include "ui/framework/ScreenRoutes.h"
 
 #include "state/AppConsts.h"
+#include "ui/cups/AlumniCupScreen.h"
+#include "ui/cups/WorldCupScreen.h"
 #include "ui/dev/DevMenuScreen.h"
 #include "ui/farm/MinorTeamCoachDetailsScreen.h"
 #include "ui/farm/MinorTeamCoachesScreen.h"
@@ -165,6 +167,8 @@ const ScreenRoutes& ScreenRoutes::App() {
                                           QStringLiteral("farm/MinorTeamStandingsScreen.qml"));
         app.Add<TrainingScreen>("Clubhouse/TrainingScreen", QStringLiteral("farm/TrainingScreen.qml"));
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
+        app.Add<WorldCupScreen>("Clubhouse/WorldCup", QStringLiteral("cups/WorldCupScreen.qml"));
+        app.Add<AlumniCupScreen>("Clubhouse/AlumniCup", QStringLiteral("cups/AlumniCupScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.

@@ -36,8 +36,6 @@ constexpr Frame FRAMES[] = {
     {"Clubhouse/TrainingScreen", "SCREEN_TRAINING", "frame_title_training"},
     {"Clubhouse/DraftScreen", "SCREEN_DRAFT", "frame_title_draft"},
     {"Clubhouse/Draft/MyUniversity", "SCREEN_MY_UNIVERSITY", "frame_title_university"},
-    {"Clubhouse/WorldCup", "SCREEN_WORLD_CUP", "world_cup_title"},
-    {"Clubhouse/AlumniCup", "SCREEN_ALUMNI_CUP", "alumni_cup_title"},
     {"Clubhouse/Achievements", "SCREEN_ACHIEVEMENTS", "frame_title_achievements"},
     {"Scouting/ScoutingProspects", "SCREEN_SCOUTING_PROSPECTS", "frame_title_prospects"},
     {"MyPlayer/MyFranchisePlayerScreen2", "SCREEN_MY_FRANCHISE_PLAYER", "frame_title_franchise_player"},

@@ -1,7 +1,9 @@
 #include "ui/player/LineupScreen.h"
 
+#include "baseball/BaseballWorldCup.h"
 #include "baseball/LineupEditor.h"
 #include "baseball/LineupShareText.h"
+#include "baseball/WorldCupEngine.h"
 #include "franchise/ChallengesEngine.h"
 #include "model/BaseballGameConsts.h"
 #include "state/DataContainer.h"
@@ -122,6 +124,9 @@ void LineupScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool from
         if (isFreeAgents) {
             selectedTeam = std::dynamic_pointer_cast<BaseballTeam>(season->GetFreeAgentsTeamAsSportsTeam());
             SetText(ToolbarTitle, GetString(IsCollegeMode() ? "free_agents_college" : "free_agents"));
+        } else if (isWorldCup) {
+            const auto cup = WorldCupEngine::GetInstance().GetCurrentWorldCup<BaseballWorldCup>();
+            selectedTeam = cup ? cup->GetBaseballTeamById(*record->WorldCupTeamId) : nullptr;
         } else {
             selectedTeam = std::dynamic_pointer_cast<BaseballTeam>(season->GetTeamById(teamId));
             SetText(ToolbarTitle, GetString("lineup"));

@@ -1,7 +1,9 @@
 #include "ui/season/GameScoreScreen.h"
 
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballWorldCup.h"
 #include "baseball/GameScoreComparison.h"
+#include "baseball/WorldCupEngine.h"
 #include "model/Logger.h"
 #include "online/MpGameScore.h"
 #include "ui/framework/ColorUtils.h"
@@ -112,6 +114,18 @@ bool GameScoreScreen::ReadRecord(const std::shared_ptr<INavigationArgs>& args) {
         isMultiplayerGame = true;
         return true;
     }
+    if (record->IsWorldCup) {
+        const auto cup = WorldCupEngine::GetInstance().GetCurrentWorldCup<BaseballWorldCup>();
+        if (!cup) return false;
+        for (const auto& day : cup->listGameDays)
+            if (day && day->id == record->GameDayId) currentGameDay = day;
+        currentGamescore = currentGameDay ? currentGameDay->getGameScoreById(record->GameScoreId) : nullptr;
+        if (!currentGamescore) return false;
+        homeTeam = cup->GetBaseballTeamById(currentGamescore->homeTeamId);
+        visitorTeam = cup->GetBaseballTeamById(currentGamescore->visitorTeamId);
+        isWorldCupGame = true;
+        return true;
+    }
     const auto current = std::dynamic_pointer_cast<BaseballSeason>(season);
     if (!current) return false;
     currentGameDay = current->GetGameDayById(record->GameDayId);
@@ -146,7 +160,8 @@ void GameScoreScreen::UpdateGamescoreUi() {
                          TeamUiUtils::GetTeamBackground(homeTeam->CustomBackgroundUrl, homeTeam->City));
     if (gameSummaryCard) gameSummaryCard->UpdateUi(*currentGamescore, *homeTeam, *visitorTeam);
     DisplayInningCards();
-    if (BoxscoreButton && (isSagaMode || isBlacktopGame)) BoxscoreButton->setVisible(false);
+    // The box score reads the season's days, which hold no cup game.
+    if (BoxscoreButton && (isSagaMode || isBlacktopGame || isWorldCupGame)) BoxscoreButton->setVisible(false);
 }
 
 void GameScoreScreen::DisplayInningCards() {

@@ -68,6 +68,7 @@ public:
     bool isMultiplayerGame = false;
     bool isSagaMode = false;
     bool isBlacktopGame = false;
+    bool isWorldCupGame = false;
 
 private:
     // Reads the record into the game and the clubs; false when it names none.
