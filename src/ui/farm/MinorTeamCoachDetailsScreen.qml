@@ -69,7 +69,17 @@ ScreenLayout {
                     Row {
                         width: parent.width
                         spacing: Theme.spacingL
-                        AvatarView { objectName: "AvatarView"; width: 72; height: 72 }
+                        Item {
+                            width: 72
+                            height: 72
+                            AvatarView { objectName: "AvatarView"; anchors.fill: parent }
+                            Item {
+                                objectName: "EditAvatarButton"
+                                signal clicked()
+                                anchors.fill: parent
+                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                            }
+                        }
                         Column {
                             width: parent.width - 72 - Theme.spacingL
                             anchors.verticalCenter: parent.verticalCenter
@@ -162,21 +172,29 @@ ScreenLayout {
                 }
             }
 
-            AppButton {
-                objectName: "NewCoachButton"
+            Row {
                 x: Theme.spacingL
                 width: parent.width - 2 * Theme.spacingL
-                style: "secondary"
-                text: Translations.get("minor_team_coach_find_new")
-                PlaySound { soundToPlay: FxManager.MENU_CLICK }
+                spacing: Theme.spacingM
+                AppButton {
+                    objectName: "SkillsButton"
+                    width: (parent.width - parent.spacing) / 2
+                    text: Translations.get("minor_team_coach_skills_button")
+                    PlaySound { soundToPlay: FxManager.MENU_CLICK }
+                }
+                AppButton {
+                    objectName: "NewCoachButton"
+                    width: (parent.width - parent.spacing) / 2
+                    style: "secondary"
+                    text: Translations.get("minor_team_coach_find_new")
+                    PlaySound { soundToPlay: FxManager.MENU_CLICK }
+                }
             }
         }
     }
 
-    ConfirmPopup {
-        objectName: "TrainingDialog"
-        title: Translations.get("minor_team_coach_level_up")
-    }
+    PlayerTrainingDialog { objectName: "TrainingDialog" }
+    NpcAvatarPicker { objectName: "NpcAvatarPicker" }
 
     GameBottomSheet {
         objectName: "EditDialog"

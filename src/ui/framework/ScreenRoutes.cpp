@@ -4,6 +4,7 @@
 #include "ui/dev/DevMenuScreen.h"
 #include "ui/farm/MinorTeamCoachDetailsScreen.h"
 #include "ui/farm/MinorTeamCoachesScreen.h"
+#include "ui/farm/MinorTeamCoachSkillsScreen.h"
 #include "ui/farm/MinorTeamScreen.h"
 #include "ui/farm/MinorTeamStandingsScreen.h"
 #include "ui/farm/TrainingScreen.h"
@@ -164,6 +165,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<MinorTeamStandingsScreen>("Clubhouse/MinorTeam/MinorTeamStandingsScreen",
                                           QStringLiteral("farm/MinorTeamStandingsScreen.qml"));
         app.Add<TrainingScreen>("Clubhouse/TrainingScreen", QStringLiteral("farm/TrainingScreen.qml"));
+        app.Add<MinorTeamCoachSkillsScreen>(MinorTeamCoachSkillsScreen::GetScreenLink(),
+                                            QStringLiteral("farm/MinorTeamCoachSkillsScreen.qml"));
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));

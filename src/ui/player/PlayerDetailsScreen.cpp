@@ -159,6 +159,7 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
 
     ConnectClick("InfoButton", [this] { OnInfoClick(); });
     ConnectClick("StatsHistoryButton", [this] { OnStatsHistoryClick(); });
+    ConnectClick("StatsChartsButton", [this] { OnStatsChartsClick(); });
     ConnectClick("AdvancedStatsButton", [this] { OnAdvancedStatsClick(); });
     ConnectClick("MenuButton", [this] { OnMenuClick(); });
     ConnectClick("CloseDialogsButton", [this] { OnCloseDialogsClick(); });
@@ -510,6 +511,11 @@ void PlayerDetailsScreen::OnPitcherEraClick() {
 void PlayerDetailsScreen::OnStatsHistoryClick() {
     FxManager::Play(FxManager::CLICK);
     NavigateToScreen("Lineup/PlayerHistory", detailsArgs);
+}
+
+void PlayerDetailsScreen::OnStatsChartsClick() {
+    FxManager::Play(FxManager::CLICK);
+    NavigateToScreen("Lineup/PlayerAdvancedStats", detailsArgs);
 }
 
 void PlayerDetailsScreen::OnCloseDialogsClick() {
