@@ -333,6 +333,19 @@ TEST_F(FarmScreensTest, TheCoachLearnsSkillsUpToHisLevelAndBuysALevelThroughTheT
     EXPECT_EQ(club.TrainingPoints(), points - price);
     EXPECT_EQ(Stored()->MinorCoach->Level, 3);
     EXPECT_FALSE(scene.IsShown("LevelUpAvailable"));
+
+    // A portrait picked from the packaged ones is his and is stored.
+    scene.Click("EditAvatarButton");
+    scene.Advance(300);
+    const auto portraits =
+        qobject_cast<QQuickItem*>(Inside(scene.Find("NpcAvatarPicker"), "Content"))->childItems();
+    ASSERT_GT(portraits.size(), 4);
+    const std::string portrait =
+        Inside(portraits[4], "AvatarImage")->property("source").toString().section('/', -1).toStdString();
+    test::Scene::Click(portraits[4]);
+    scene.Advance(300);
+    EXPECT_EQ(coach->Avatar, portrait);
+    EXPECT_EQ(Stored()->MinorCoach->Avatar, portrait);
 }
 
 TEST_F(FarmScreensTest, AGeneratorLevelIsRefusedUntilTheFansCanPayThenBuilt) {
