@@ -17,6 +17,7 @@
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/player/PlayerTrainingDialog.h"
 
+#include <QMetaObject>
 #include <QQmlComponent>
 
 namespace xb {
@@ -37,6 +38,7 @@ MinorTeamCoachDetailsScreen::MinorTeamCoachDetailsScreen(QQuickItem* root) : Abs
     BindWidget(LevelUpAvailable, "LevelUpAvailable");
     BindWidget(AwardsContainer, "AwardsContainer");
     BindWidget(ListStars, "ListStars");
+    BindWidget(TrainingParticles, "TrainingParticles");
     BindWidget(NameField, "NameField", WidgetKind::Text);
     BindWidget(BioField, "BioField", WidgetKind::Text);
     BindWidget(AvatarUrlField, "AvatarUrlField", WidgetKind::Text);
@@ -127,6 +129,7 @@ void MinorTeamCoachDetailsScreen::OnTrainingValidateClick() {
     FxManager::Play(FxManager::SUCCESS);
     if (trainingDialog) trainingDialog->Hide(true);
     UpdateUi();
+    if (TrainingParticles) QMetaObject::invokeMethod(TrainingParticles, "play");
     SendEvent("EVENT_MINOR_COACH_LEVEL_UP");
 }
 

@@ -50,6 +50,7 @@ public:
     QPointer<QQuickItem> LevelUpAvailable;
     QPointer<QQuickItem> AwardsContainer;
     QPointer<QQuickItem> ListStars;
+    QPointer<QQuickItem> TrainingParticles;
     QPointer<QQuickItem> NameField;
     QPointer<QQuickItem> BioField;
     QPointer<QQuickItem> AvatarUrlField;

@@ -73,6 +73,23 @@ ScreenLayout {
                             width: 72
                             height: 72
                             AvatarView { objectName: "AvatarView"; anchors.fill: parent }
+                            // A ring that bursts out of the portrait when he gains a level.
+                            Rectangle {
+                                id: burst
+                                objectName: "TrainingParticles"
+                                function play() { burstAnimation.restart() }
+                                anchors.fill: parent
+                                radius: width / 2
+                                color: "transparent"
+                                border.width: 3
+                                border.color: Theme.accent
+                                opacity: 0
+                                ParallelAnimation {
+                                    id: burstAnimation
+                                    NumberAnimation { target: burst; property: "scale"; from: 0.8; to: 2.4; duration: 500; easing.type: Easing.OutQuad }
+                                    NumberAnimation { target: burst; property: "opacity"; from: 0.9; to: 0; duration: 500 }
+                                }
+                            }
                             Item {
                                 objectName: "EditAvatarButton"
                                 signal clicked()
