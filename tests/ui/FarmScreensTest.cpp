@@ -244,8 +244,11 @@ TEST_F(FarmScreensTest, TheCoachLearnsSkillsUpToHisLevelAndBuysALevelThroughTheT
     ASSERT_TRUE(screen);
     const auto cell = [&](int i) { return scene.Find(("SkillCell" + std::to_string(i)).c_str()); };
     ASSERT_TRUE(cell(static_cast<int>(skills.size()) - 1));
-    const auto progress = [&] { return scene.Text("SkillsUnlockProgressLabel").toStdString(); };
-    EXPECT_EQ(progress(), TranslationService::Instance()->GetString("minor_team_coach_skills_unlocked_label", {0, total}));
+    const auto learnt = [&](int levels) {
+        return scene.Text("SkillsUnlockProgressLabel").toStdString() ==
+               TranslationService::Instance()->GetString("minor_team_coach_skills_unlocked_label", {levels, total});
+    };
+    EXPECT_TRUE(learnt(0));
     const auto tap = [&](int i) {
         test::Scene::Click(Inside(cell(i), "CellButton"));
         scene.Advance(300);
@@ -290,7 +293,7 @@ TEST_F(FarmScreensTest, TheCoachLearnsSkillsUpToHisLevelAndBuysALevelThroughTheT
     EXPECT_EQ(toastOf(leader),
               TranslationService::Instance()->GetString("minor_team_skills_upgrade_error_level", {firstName}));
     EXPECT_EQ(coach->GetSkill(leadership.Id)->Level, 2);
-    EXPECT_EQ(progress(), TranslationService::Instance()->GetString("minor_team_coach_skills_unlocked_label", {2, total}));
+    EXPECT_TRUE(learnt(2));
     EXPECT_EQ(Inside(cell(leader), "SkillLevel")->property("text").toString().toStdString(),
               TranslationService::Instance()->GetString("training_level_formatter", {2}));
     const auto stored = Stored();
@@ -306,8 +309,9 @@ TEST_F(FarmScreensTest, TheCoachLearnsSkillsUpToHisLevelAndBuysALevelThroughTheT
     EXPECT_NEAR(tint.greenF(), from.greenF() + (to.greenF() - from.greenF()) * 2.0 / total, 0.01);
 
     // A skill at its top level offers no price and ignores a tap.
-    coach->GetSkills().push_back(MinorCoachSkill(skills[static_cast<std::size_t>(outfield)].Id));
-    coach->GetSkill(skills[static_cast<std::size_t>(outfield)].Id)->Level = skills[static_cast<std::size_t>(outfield)].MaxLevel;
+    const auto& outfieldSkill = skills[static_cast<std::size_t>(outfield)];
+    coach->GetSkills().push_back(MinorCoachSkill(outfieldSkill.Id));
+    coach->GetSkill(outfieldSkill.Id)->Level = outfieldSkill.MaxLevel;
     screen->UpdateUi();
     scene.Advance(100);
     EXPECT_FALSE(Inside(cell(outfield), "PriceContainer")->property("visible").toBool());

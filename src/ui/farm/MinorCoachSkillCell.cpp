@@ -21,7 +21,8 @@ MinorCoachSkillCell::MinorCoachSkillCell(QQuickItem* root, QObject* parent) : Ve
     BindWidget(Upgradebutton, "Upgradebutton");
 }
 
-void MinorCoachSkillCell::SetSkill(const MinorCoachSkillMetadata& skillMetadata, const MinorCoachSkill* skill) {
+void MinorCoachSkillCell::SetSkill(const MinorCoachSkillMetadata& skillMetadata,
+                                   const MinorCoachSkill* skill) {
     const int level = skill ? skill->Level : 0;
     if (SkillIcon) SkillIcon->setProperty("icon", QString::fromStdString(skillMetadata.Icon));
     // A catalogue level past the palette keeps its last colour.

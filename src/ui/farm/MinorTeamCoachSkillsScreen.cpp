@@ -56,7 +56,8 @@ void MinorTeamCoachSkillsScreen::UpdateUi() {
     const auto& palette = ColorUtils::Instance();
     if (SubToolbar && !palette.RarityColors.isEmpty()) {
         const double ratio = total > 0 ? std::clamp(1.0 * learnt / total, 0.0, 1.0) : 0.0;
-        SubToolbar->setProperty("color", Blend(palette.GetTextColor(IsDarkMode()), palette.RarityColors.last(), ratio));
+        SubToolbar->setProperty(
+            "color", Blend(palette.GetTextColor(IsDarkMode()), palette.RarityColors.last(), ratio));
     }
     SetText(SkillsUnlockProgressLabel, GetString("minor_team_coach_skills_unlocked_label", {learnt, total}));
 }
@@ -69,7 +70,8 @@ int MinorTeamCoachSkillsScreen::AddSkillCell(const MinorCoachSkillMetadata& skil
     auto* cell = new MinorCoachSkillCell(row, row);
     cell->SetSkill(skillMetadata, skill);
     // The catalogue outlives the rows: the screen holds it.
-    ClickRelay::Connect(cell->CellButton, [this, &skillMetadata] { OnSkillUpgradeClick(skillMetadata); }, row);
+    ClickRelay::Connect(
+        cell->CellButton, [this, &skillMetadata] { OnSkillUpgradeClick(skillMetadata); }, row);
     return skill ? skill->Level : 0;
 }
 
@@ -88,7 +90,8 @@ void MinorTeamCoachSkillsScreen::OnSkillUpgradeClick(const MinorCoachSkillMetada
         return;
     }
     if (coach->Level < skillMetadata.MinCoachLevel) {
-        Toast(GetString("minor_team_skills_upgrade_error_level_min", {firstName, skillMetadata.MinCoachLevel}));
+        Toast(
+            GetString("minor_team_skills_upgrade_error_level_min", {firstName, skillMetadata.MinCoachLevel}));
         return;
     }
     const int price = skillMetadata.GetPrice(skill);
@@ -99,7 +102,8 @@ void MinorTeamCoachSkillsScreen::OnSkillUpgradeClick(const MinorCoachSkillMetada
     if (confirmPopup->Root()) {
         confirmPopup->Root()->setProperty("title", QString::fromStdString(skillMetadata.Name));
         confirmPopup->Root()->setProperty(
-            "hint", QString::fromStdString(GetString("minor_team_skills_upgrade_confirm", {"<b>" + firstName + "</b>", price})));
+            "hint", QString::fromStdString(
+                        GetString("minor_team_skills_upgrade_confirm", {"<b>" + firstName + "</b>", price})));
     }
     QPointer<MinorTeamCoachSkillsScreen> self(this);
     const MinorCoachSkillMetadata* picked = &skillMetadata;
