@@ -2,19 +2,25 @@
 // sent down still count in the club's payroll; the farm screen's record,
 // rank and rows, a refused and a saved rename, and the recall of everyone;
 // the coach's page, a coach hired from the market, paid for once and off the
-// market; the standings with the farm after its equals; a generator level
-// refused, then built and stored.
+// market; the coach's skills learnt up to his level and his level bought
+// through the training sheet; the standings with the farm after its equals;
+// a generator level refused, then built and stored.
 #include "ui/farm/MinorTeamScreen.h"
 
 #include "baseball/BaseballMinorTeam.h"
+#include "franchise/EpicEngine.h"
+#include "franchise/MinorCoachSkillMetadatas.h"
 #include "model/IdleGeneratorsData.h"
 #include "model/Strings.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/farm/MinorTeamCoachDetailsScreen.h"
+#include "ui/farm/MinorTeamCoachSkillsScreen.h"
 #include "ui/farm/MinorTeamCoachesScreen.h"
 #include "ui/farm/TrainingScreen.h"
+#include "ui/framework/ColorUtils.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/TeamLogoPicker.h"
 #include "ui/framework/TranslationService.h"
 
 #include <QQuickItem>
@@ -112,10 +118,21 @@ TEST_F(FarmScreensTest, TheFarmShowsItsRecordAndPlayersIsRenamedAndRecallsEveryo
     scene.Find("CustomColorSpinner")->setProperty("currentIndex", 1);
     QMetaObject::invokeMethod(scene.Find("CustomColorSpinner"), "activated", Q_ARG(int, 1));
     scene.ScreenshotsInPlace("farm_team_edit", 300);
+    // An unlocked logo of the catalogue, picked from the logo panel.
+    const std::string logo = TeamLogoPicker::ListLogos(*DataContainer::Instance().GetTeamData(), false).at(2);
+    scene.Click("SelectLogoButton");
+    scene.Advance(300);
+    const auto logos = qobject_cast<QQuickItem*>(Inside(scene.Find("TeamLogoPicker"), "Content"))->childItems();
+    ASSERT_GT(logos.size(), 2);
+    scene.ScreenshotsInPlace("farm_team_logos", 300);
+    test::Scene::Click(logos[2]);
+    scene.Advance(300);
+    EXPECT_EQ(Inside(scene.Find("EditMinorTeamSheet"), "TeamLogo")->property("logo").toString().toStdString(), logo);
     scene.Click("ValidateButton");
     scene.Advance(300);
     const auto stored = Stored();
     ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Logo, logo);
     EXPECT_EQ(stored->Name, "Riverhawks");
     EXPECT_EQ(stored->City, "Boise");
     EXPECT_EQ(stored->Color, DataContainer::Instance().GetTeamData()->GetSortedListColors({})[1].code);
@@ -194,6 +211,145 @@ TEST_F(FarmScreensTest, ACoachIsHiredOncePaidForAndOffTheMarket) {
     EXPECT_EQ(scene.Top(), page) << "the market closes";
     EXPECT_EQ(scene.Text("CoachName").toStdString(), coach->GetCompleteName()) << "the page shows the new coach";
     EXPECT_EQ(Stored()->MinorCoach->Id, coach->Id);
+}
+
+TEST_F(FarmScreensTest, TheCoachLearnsSkillsUpToHisLevelAndBuysALevelThroughTheTrainingSheet) {
+    BaseballTeam& club = career.UserTeam();
+    const auto coach = farm->GetCurrentCoach();
+    coach->Level = 2;
+    coach->Wins = MinorCoach::GetRequiredWinsForLevel(3);
+    coach->GetSkills().clear();
+    const int coaching = coach->CoachingBonus;
+    club.SetTrainingPoints(0);
+    const auto catalogue = EpicEngine::GetInstance().GetMinorCoachSkillMetadatas();
+    ASSERT_TRUE(catalogue);
+    const auto& skills = catalogue->ListSkills;
+    const auto index = [&](const char* id) {
+        const auto found = std::ranges::find(skills, std::string(id), &MinorCoachSkillMetadata::Id);
+        return static_cast<int>(found - skills.begin());
+    };
+    const int leader = index("cs_leader");
+    const int outfield = index("cs_outfield");
+    ASSERT_LT(outfield, static_cast<int>(skills.size()));
+    ASSERT_GT(skills[static_cast<std::size_t>(outfield)].MinCoachLevel, coach->Level);
+    const int total = 5 * static_cast<int>(skills.size());
+
+    HubScene scene(career);
+    scene.Settle();
+    auto* page = Open<MinorTeamCoachDetailsScreen>(scene, "Clubhouse/MinorTeam/MinorTeamCoachDetailsScreen");
+    ASSERT_TRUE(page);
+    scene.Click("SkillsButton");
+    scene.Advance(400);
+    auto* screen = qobject_cast<MinorTeamCoachSkillsScreen*>(scene.Top());
+    ASSERT_TRUE(screen);
+    const auto cell = [&](int i) { return scene.Find(("SkillCell" + std::to_string(i)).c_str()); };
+    ASSERT_TRUE(cell(static_cast<int>(skills.size()) - 1));
+    const auto learnt = [&](int levels) {
+        return scene.Text("SkillsUnlockProgressLabel").toStdString() ==
+               TranslationService::Instance()->GetString("minor_team_coach_skills_unlocked_label", {levels, total});
+    };
+    EXPECT_TRUE(learnt(0));
+    const auto tap = [&](int i) {
+        test::Scene::Click(Inside(cell(i), "CellButton"));
+        scene.Advance(300);
+    };
+    // The toast a tap raises; the next one waits for it to go.
+    const auto toastOf = [&](int i) {
+        tap(i);
+        const std::string shown = scene.stack.ShownToast().toStdString();
+        scene.Advance(4000);
+        return shown;
+    };
+    const auto confirm = [&] {
+        test::Scene::Click(Inside(scene.Find("ConfirmPopup"), "ConfirmButton"));
+        scene.Advance(300);
+    };
+    const std::string firstName = coach->GetFirstNameOrName();
+
+    // Refusals cost nothing: too poor, then a skill above his level.
+    EXPECT_EQ(toastOf(leader), Tr("minor_team_skills_upgrade_error"));
+    club.SetTrainingPoints(10000);
+    EXPECT_EQ(toastOf(outfield),
+              TranslationService::Instance()->GetString(
+                  "minor_team_skills_upgrade_error_level_min",
+                  {firstName, skills[static_cast<std::size_t>(outfield)].MinCoachLevel}));
+    EXPECT_TRUE(coach->GetSkills().empty());
+    EXPECT_EQ(club.TrainingPoints(), 10000);
+
+    // Two levels of leadership for a coach of level 2, the third refused.
+    const auto& leadership = skills[static_cast<std::size_t>(leader)];
+    tap(leader);
+    EXPECT_EQ(Inside(scene.Find("ConfirmPopup"), "ConfirmTitle")->property("text").toString().toStdString(),
+              leadership.Name);
+    scene.ScreenshotsInPlace("farm_coach_skills_confirm", 300);
+    confirm();
+    tap(leader);
+    confirm();
+    ASSERT_TRUE(coach->GetSkill(leadership.Id));
+    EXPECT_EQ(coach->GetSkill(leadership.Id)->Level, 2);
+    EXPECT_EQ(coach->CoachingBonus, coaching + 2 * leadership.EffectPerLevel);
+    EXPECT_EQ(club.TrainingPoints(), 10000 - 3 * leadership.PricePerLevel) << "one price per level, the next dearer";
+    scene.Advance(8000);
+    EXPECT_EQ(toastOf(leader),
+              TranslationService::Instance()->GetString("minor_team_skills_upgrade_error_level", {firstName}));
+    EXPECT_EQ(coach->GetSkill(leadership.Id)->Level, 2);
+    EXPECT_TRUE(learnt(2));
+    EXPECT_EQ(Inside(cell(leader), "SkillLevel")->property("text").toString().toStdString(),
+              TranslationService::Instance()->GetString("training_level_formatter", {2}));
+    const auto stored = Stored();
+    ASSERT_TRUE(stored->MinorCoach->GetSkill(leadership.Id));
+    EXPECT_EQ(stored->MinorCoach->GetSkill(leadership.Id)->Level, 2);
+
+    // The badge moves from the text colour towards the last rarity colour.
+    const auto& palette = ColorUtils::Instance();
+    const QColor from = palette.GetTextColor(false);
+    const QColor to = palette.RarityColors.last();
+    const QColor tint = scene.Find("SubToolbar")->property("color").value<QColor>();
+    EXPECT_NEAR(tint.redF(), from.redF() + (to.redF() - from.redF()) * 2.0 / total, 0.01);
+    EXPECT_NEAR(tint.greenF(), from.greenF() + (to.greenF() - from.greenF()) * 2.0 / total, 0.01);
+
+    // A skill at its top level offers no price and ignores a tap.
+    const auto& outfieldSkill = skills[static_cast<std::size_t>(outfield)];
+    coach->GetSkills().push_back(MinorCoachSkill(outfieldSkill.Id));
+    coach->GetSkill(outfieldSkill.Id)->Level = outfieldSkill.MaxLevel;
+    screen->UpdateUi();
+    scene.Advance(100);
+    EXPECT_FALSE(Inside(cell(outfield), "PriceContainer")->property("visible").toBool());
+    EXPECT_TRUE(Inside(cell(leader), "PriceContainer")->property("visible").toBool());
+    const int points = club.TrainingPoints();
+    tap(outfield);
+    EXPECT_EQ(club.TrainingPoints(), points);
+    EXPECT_FALSE(Inside(scene.Find("ConfirmPopup"), "FadeGroup")->property("visible").toBool());
+    scene.ScreenshotsInPlace("farm_coach_skills", 400, [&] { screen->UpdateUi(); });
+
+    // Back on his page, his next level is bought through the training sheet.
+    scene.Click("BackButton");
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top(), page);
+    ASSERT_TRUE(scene.IsShown("LevelUpAvailable"));
+    scene.Click("TrainingButton");
+    scene.Advance(300);
+    scene.ScreenshotsInPlace("farm_coach_training", 300);
+    const int price = coach->GetNextTrainingLevelPrice();
+    scene.Click("TrainButton");
+    scene.Advance(300);
+    EXPECT_EQ(coach->Level, 3);
+    EXPECT_EQ(club.TrainingPoints(), points - price);
+    EXPECT_EQ(Stored()->MinorCoach->Level, 3);
+    EXPECT_FALSE(scene.IsShown("LevelUpAvailable"));
+
+    // A portrait picked from the packaged ones is his and is stored.
+    scene.Click("EditAvatarButton");
+    scene.Advance(300);
+    const auto portraits =
+        qobject_cast<QQuickItem*>(Inside(scene.Find("NpcAvatarPicker"), "Content"))->childItems();
+    ASSERT_GT(portraits.size(), 4);
+    const std::string portrait =
+        Inside(portraits[4], "AvatarImage")->property("source").toString().section('/', -1).toStdString();
+    test::Scene::Click(portraits[4]);
+    scene.Advance(300);
+    EXPECT_EQ(coach->Avatar, portrait);
+    EXPECT_EQ(Stored()->MinorCoach->Avatar, portrait);
 }
 
 TEST_F(FarmScreensTest, AGeneratorLevelIsRefusedUntilTheFansCanPayThenBuilt) {

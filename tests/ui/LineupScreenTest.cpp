@@ -15,6 +15,7 @@
 #include "ui/player/LineupCell.h"
 #include "ui/player/LineupHeaderCell.h"
 #include "ui/player/LineupScreen.h"
+#include "ui/search/SearchScreen.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -239,6 +240,16 @@ TEST_F(LineupScreenTest, FreeAgentsShowThirtyTwoRowsUntilTheEndAndFilterByPositi
     scene.Advance(100);
     EXPECT_EQ(screen->BattersModel().Count(), static_cast<int>(pool->listBatters.size()))
         << "the cut happens once: a later rebuild lists every row";
+
+    // The search button opens the player search limited to free agents.
+    ASSERT_TRUE(scene.IsShown("SearchFaButton"));
+    scene.Click("SearchFaButton");
+    scene.Advance(400);
+    auto* search = qobject_cast<SearchScreen*>(scene.Top());
+    ASSERT_TRUE(search);
+    scene.RunUntil([&] { return !search->IsSearching(); });
+    EXPECT_TRUE(search->FreeAgentsToggle->property("checked").toBool());
+    EXPECT_EQ(search->ResultsTotal(), pool->listBatters.size());
 }
 
 TEST_F(LineupScreenTest, AContinentPickerHandsThePressedPlayerBackOnceAndAColumnChoiceStaysWithItsTab) {

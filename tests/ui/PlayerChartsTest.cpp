@@ -286,8 +286,13 @@ TEST_F(PlayerChartsTest, TheAdvancedStatisticsOfAVeteranDrawHisFiguresAndTheGame
     batter->MaxRuns = 102;
     batter->MaxRbi = 111;
     batter->MaxSteals = 12;
-    auto* advanced = Open<PlayerAdvancedStatsScreen>(
-        "Lineup/PlayerAdvancedStats", std::make_shared<PlayerDetailsArgs>(user.Id, batter->Id, false, false, false));
+    // Opened from the charts button of his card.
+    scene.stack.screens->LoadScreen("Lineup/PlayerDetailsScreen",
+                                    std::make_shared<PlayerDetailsArgs>(user.Id, batter->Id, false, false, false), false);
+    scene.Advance(400);
+    scene.Click("StatsChartsButton");
+    scene.Advance(1500);
+    auto* advanced = qobject_cast<PlayerAdvancedStatsScreen*>(scene.Top());
     ASSERT_TRUE(advanced);
     QQuickItem* root = advanced->Root();
     EXPECT_EQ(TextOf(root, "ToolbarTitle"), Q(batter->Name));

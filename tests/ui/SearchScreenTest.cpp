@@ -61,7 +61,18 @@ TEST_F(SearchScreenTest, FiltersAndSortsCombineAndTheResultsOpenACard) {
     Tap(scene, screen, "PitcherToggle");
     EXPECT_FALSE(scene.IsShown("BattersTags"));
     EXPECT_TRUE(scene.IsShown("PitchersTags"));
-    Tap(scene, screen, "EraToggle");
+    // The ERA order picked from the sort list, which names the shown chips in their order.
+    scene.Click("SortByButton");
+    scene.Advance(300);
+    auto* criteria = qobject_cast<QQuickItem*>(
+        ObjectTreeUtils::FindDeepChild(scene.Find("SortByPopup"), QStringLiteral("Content")));
+    ASSERT_TRUE(criteria);
+    ASSERT_EQ(criteria->childItems().size(), 10);
+    test::Scene::Click(criteria->childItems()[7]);
+    Searched(scene, screen);
+    EXPECT_TRUE(scene.Find("EraToggle")->property("checked").toBool());
+    EXPECT_FALSE(scene.Find("SortNameToggle")->property("checked").toBool());
+    EXPECT_EQ(scene.Text("SortCurrentLabel").toStdString(), TranslationService::Instance()->GetString("search_sort_era"));
     Tap(scene, screen, "PitcherTag_search_veterans");
     EXPECT_EQ(screen->ActiveTags(), std::vector<SearchTag>{SearchTag::Veterans});
     Tap(scene, screen, "ResultsButton");

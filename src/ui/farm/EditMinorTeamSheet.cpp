@@ -7,6 +7,7 @@
 #include "state/DataContainer.h"
 #include "ui/farm/FarmUi.h"
 #include "ui/framework/ColorUtils.h"
+#include "ui/framework/TeamLogoPicker.h"
 
 #include <QStringList>
 
@@ -17,7 +18,11 @@ EditMinorTeamSheet::EditMinorTeamSheet(QQuickItem* root, QObject* parent) : Game
     BindWidget(TeamCityInput, "TeamCityInput", WidgetKind::Text);
     BindWidget(CustomColorLabel, "CustomColorLabel");
     BindWidget(CustomColorSpinner, "CustomColorSpinner");
+    BindWidget(TeamLogo, "TeamLogo", WidgetKind::Image);
+    if (auto* picker = qobject_cast<QQuickItem*>(FindObject("TeamLogoPicker")))
+        TeamLogoPicker = new ::xb::TeamLogoPicker(picker, picker);
     ConnectClick("ValidateButton", [this] { OnValidateClick(); });
+    ConnectClick("SelectLogoButton", [this] { OnSelectLogoClick(); });
     if (CustomColorSpinner)
         connect(CustomColorSpinner, SIGNAL(activated(int)), this, SLOT(OnColorSelected()));
 }
@@ -32,6 +37,24 @@ void EditMinorTeamSheet::Show() {
     SetText(TeamNameInput, MinorTeam->Name);
     SetText(TeamCityInput, MinorTeam->City);
     InitColorsSpinner();
+    ShowLogo();
+}
+
+void EditMinorTeamSheet::ShowLogo() {
+    if (!TeamLogo || !MinorTeam) return;
+    // A pick not yet saved stays until the screen is left, so it is the one shown.
+    TeamLogo->setProperty("logo", QString::fromStdString(selectedLogo.value_or(MinorTeam->Logo)));
+    TeamLogo->setProperty("teamColor",
+                          QString::fromStdString(selectedCustomColor ? selectedCustomColor->code : MinorTeam->Color));
+}
+
+void EditMinorTeamSheet::OnSelectLogoClick() {
+    if (TeamLogoPicker) TeamLogoPicker->Show(this, false, 0);
+}
+
+void EditMinorTeamSheet::onLogoClick(const std::string& logo) {
+    selectedLogo = logo;
+    ShowLogo();
 }
 
 void EditMinorTeamSheet::InitColorsSpinner() {
@@ -55,6 +78,7 @@ void EditMinorTeamSheet::OnColorSelected() {
     if (index < 0 || static_cast<std::size_t>(index) >= listColors.size()) return;
     selectedCustomColor = listColors[static_cast<std::size_t>(index)];
     if (CustomColorLabel) CustomColorLabel->setProperty("color", ColorUtils::ParseColor(selectedCustomColor->code));
+    ShowLogo();
 }
 
 void EditMinorTeamSheet::OnValidateClick() {
@@ -63,6 +87,7 @@ void EditMinorTeamSheet::OnValidateClick() {
     edit.name = TeamNameInput ? TeamNameInput->property("text").toString().toStdString() : std::string();
     edit.city = TeamCityInput ? TeamCityInput->property("text").toString().toStdString() : std::string();
     if (selectedCustomColor) edit.color = selectedCustomColor->code;
+    edit.logo = selectedLogo;
     if (!FarmTeamRules::Apply(*MinorTeam, edit)) {
         ToastWithTranslation("create_team_error_name");
         return;

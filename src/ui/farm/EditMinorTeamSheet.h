@@ -1,9 +1,12 @@
 #pragma once
-// The farm team's edit sheet: name, city and colour. A refused name changes
-// nothing; a city too short keeps the old one.
+// The farm team's edit sheet: name, city, colour and logo. A refused name
+// changes nothing; a city too short keeps the old one.
 
 #include "model/TeamColor.h"
 #include "ui/framework/GameBottomSheet.h"
+#include "ui/framework/ITeamLogoPickerListener.h"
+
+#include <string>
 
 #include <functional>
 #include <memory>
@@ -13,8 +16,9 @@
 namespace xb {
 
 class MinorTeam;
+class TeamLogoPicker;
 
-class EditMinorTeamSheet : public GameBottomSheet {
+class EditMinorTeamSheet : public GameBottomSheet, public ITeamLogoPickerListener {
     Q_OBJECT
 
 public:
@@ -23,6 +27,8 @@ public:
     void Show() override;
     void InitColorsSpinner();
     void OnValidateClick();
+    void OnSelectLogoClick();
+    void onLogoClick(const std::string& logo) override;
 
 public slots:
     // The drop-down's change.
@@ -40,10 +46,15 @@ public:
     QPointer<QQuickItem> TeamCityInput;
     QPointer<QQuickItem> CustomColorLabel;
     QPointer<QQuickItem> CustomColorSpinner;
+    QPointer<QQuickItem> TeamLogo;
+    QPointer<::xb::TeamLogoPicker> TeamLogoPicker;
 
 private:
     std::vector<TeamColor> listColors;
+    void ShowLogo();
+
     std::optional<TeamColor> selectedCustomColor;
+    std::optional<std::string> selectedLogo;
 };
 
 } // namespace xb

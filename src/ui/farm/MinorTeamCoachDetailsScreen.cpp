@@ -7,13 +7,17 @@
 #include "state/VornEngine.h"
 #include "ui/farm/FarmUi.h"
 #include "ui/framework/AvatarView.h"
-#include "ui/framework/ConfirmPopup.h"
+#include "ui/farm/MinorTeamCoachSkillsScreen.h"
+#include "ui/framework/ClickRelay.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
+#include "ui/framework/NpcAvatarPicker.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TeamHeaderOrion.h"
 #include "ui/framework/TeamUiUtils.h"
+#include "ui/player/PlayerTrainingDialog.h"
 
+#include <QMetaObject>
 #include <QQmlComponent>
 
 namespace xb {
@@ -34,17 +38,25 @@ MinorTeamCoachDetailsScreen::MinorTeamCoachDetailsScreen(QQuickItem* root) : Abs
     BindWidget(LevelUpAvailable, "LevelUpAvailable");
     BindWidget(AwardsContainer, "AwardsContainer");
     BindWidget(ListStars, "ListStars");
+    BindWidget(TrainingParticles, "TrainingParticles");
     BindWidget(NameField, "NameField", WidgetKind::Text);
     BindWidget(BioField, "BioField", WidgetKind::Text);
     BindWidget(AvatarUrlField, "AvatarUrlField", WidgetKind::Text);
     if (root) AwardChipTemplate = root->property("chipTemplate").value<QQmlComponent*>();
     teamHeader = new TeamHeaderOrion(qobject_cast<QQuickItem*>(FindObject("TeamHeaderOrion")), this);
     avatar = new AvatarView(qobject_cast<QQuickItem*>(FindObject("AvatarView")), this);
-    trainingDialog = new ConfirmPopup(qobject_cast<QQuickItem*>(FindObject("TrainingDialog")), this);
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("TrainingDialog"))) {
+        trainingDialog = new PlayerTrainingDialog(sheet, sheet);
+        ClickRelay::Connect(trainingDialog->TrainButton, [this] { OnTrainingValidateClick(); }, this);
+    }
+    if (auto* picker = qobject_cast<QQuickItem*>(FindObject("NpcAvatarPicker")))
+        avatarPicker = new NpcAvatarPicker(picker, this);
     editDialog = new GameBottomSheet(qobject_cast<QQuickItem*>(FindObject("EditDialog")), this);
     ConnectClick("TrainingButton", [this] { OnTrainingClick(); });
     ConnectClick("EditButton", [this] { OnEditClick(); });
     ConnectClick("ValidateEditButton", [this] { OnValidateEditClick(); });
+    ConnectClick("EditAvatarButton", [this] { OnEditAvatarClick(); });
+    ConnectClick("SkillsButton", [this] { OnSkillsClick(); });
     ConnectClick("NewCoachButton", [this] { NavigateToScreen("Clubhouse/MinorTeam/MinorTeamCoachesScreen"); });
 }
 
@@ -102,30 +114,39 @@ void MinorTeamCoachDetailsScreen::DisplayAwards() {
 }
 
 void MinorTeamCoachDetailsScreen::OnTrainingClick() {
-    if (!minorCoach || !minorCoach->CanLevelUp()) return;
-    if (auto* hint = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(trainingDialog->Root(), QStringLiteral("ConfirmHint"))))
-        SetText(hint, GetString("minor_team_coach_level_up_hint",
-                                {minorCoach->Name, minorCoach->Level + 1, minorCoach->GetNextTrainingLevelPrice()}));
-    QPointer<MinorTeamCoachDetailsScreen> self(this);
-    trainingDialog->ShowForAnswer().then([self](bool confirmed) {
-        if (self && confirmed) self->OnTrainingValidateClick();
-    });
+    if (!trainingDialog || !coachTeam || !minorCoach || !minorCoach->CanLevelUp()) return;
+    trainingDialog->SetMinorCoach(*minorCoach, *coachTeam);
 }
 
 void MinorTeamCoachDetailsScreen::OnTrainingValidateClick() {
     if (!minorCoach || !coachTeam || !minorCoach->CanLevelUp()) return;
     const int price = minorCoach->GetNextTrainingLevelPrice();
-    if (coachTeam->TrainingPoints() < price) {
-        ToastWithTranslation("minor_team_coach_level_up_error");
-        return;
-    }
+    if (coachTeam->TrainingPoints() < price) return;
     minorCoach->LevelUp();
     VornEngine::AddTrainingPoints(*coachTeam, -price, "minor_coach");
     SaveSeason(false);
     DataContainer::Instance().SaveMinorTeam();
     FxManager::Play(FxManager::SUCCESS);
+    if (trainingDialog) trainingDialog->Hide(true);
     UpdateUi();
+    if (TrainingParticles) QMetaObject::invokeMethod(TrainingParticles, "play");
     SendEvent("EVENT_MINOR_COACH_LEVEL_UP");
+}
+
+void MinorTeamCoachDetailsScreen::OnEditAvatarClick() {
+    if (!avatarPicker || !minorCoach) return;
+    QPointer<MinorTeamCoachDetailsScreen> self(this);
+    const auto coach = minorCoach;
+    avatarPicker->Show(coach.get()).then([self, coach](const NpcAvatarPicker::Answer& picked) {
+        if (!self || !picked || picked->empty()) return;
+        coach->Avatar = *picked;
+        DataContainer::Instance().SaveMinorTeam();
+        self->UpdateUi();
+    });
+}
+
+void MinorTeamCoachDetailsScreen::OnSkillsClick() {
+    NavigateToScreen(MinorTeamCoachSkillsScreen::GetScreenLink());
 }
 
 void MinorTeamCoachDetailsScreen::OnEditClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The farm coach's page: identity, record, bonuses, level and titles; a
 // level bought with training points, the edit of his name, biography and
-// picture, and the way to the coach market.
+// picture, his portrait, and the ways to his skills and the coach market.
 
 #include "ui/framework/AbstractPlayerScreen.h"
 
@@ -13,9 +13,10 @@ namespace xb {
 
 class AvatarView;
 class BaseballMinorTeam;
-class ConfirmPopup;
 class GameBottomSheet;
 class MinorCoach;
+class NpcAvatarPicker;
+class PlayerTrainingDialog;
 class TeamHeaderOrion;
 
 class MinorTeamCoachDetailsScreen : public AbstractPlayerScreen {
@@ -32,6 +33,8 @@ public:
     void OnTrainingValidateClick();
     void OnEditClick();
     void OnValidateEditClick();
+    void OnEditAvatarClick();
+    void OnSkillsClick();
 
     QPointer<QQuickItem> CoachName;
     QPointer<QQuickItem> JobTitle;
@@ -47,6 +50,7 @@ public:
     QPointer<QQuickItem> LevelUpAvailable;
     QPointer<QQuickItem> AwardsContainer;
     QPointer<QQuickItem> ListStars;
+    QPointer<QQuickItem> TrainingParticles;
     QPointer<QQuickItem> NameField;
     QPointer<QQuickItem> BioField;
     QPointer<QQuickItem> AvatarUrlField;
@@ -59,7 +63,8 @@ private:
     std::shared_ptr<MinorCoach> minorCoach;
     TeamHeaderOrion* teamHeader = nullptr;
     AvatarView* avatar = nullptr;
-    ConfirmPopup* trainingDialog = nullptr;
+    PlayerTrainingDialog* trainingDialog = nullptr;
+    NpcAvatarPicker* avatarPicker = nullptr;
     GameBottomSheet* editDialog = nullptr;
 };
 

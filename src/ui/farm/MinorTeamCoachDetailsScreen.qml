@@ -69,7 +69,34 @@ ScreenLayout {
                     Row {
                         width: parent.width
                         spacing: Theme.spacingL
-                        AvatarView { objectName: "AvatarView"; width: 72; height: 72 }
+                        Item {
+                            width: 72
+                            height: 72
+                            AvatarView { objectName: "AvatarView"; anchors.fill: parent }
+                            // A ring that bursts out of the portrait when he gains a level.
+                            Rectangle {
+                                id: burst
+                                objectName: "TrainingParticles"
+                                function play() { burstAnimation.restart() }
+                                anchors.fill: parent
+                                radius: width / 2
+                                color: "transparent"
+                                border.width: 3
+                                border.color: Theme.accent
+                                opacity: 0
+                                ParallelAnimation {
+                                    id: burstAnimation
+                                    NumberAnimation { target: burst; property: "scale"; from: 0.8; to: 2.4; duration: 500; easing.type: Easing.OutQuad }
+                                    NumberAnimation { target: burst; property: "opacity"; from: 0.9; to: 0; duration: 500 }
+                                }
+                            }
+                            Item {
+                                objectName: "EditAvatarButton"
+                                signal clicked()
+                                anchors.fill: parent
+                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                            }
+                        }
                         Column {
                             width: parent.width - 72 - Theme.spacingL
                             anchors.verticalCenter: parent.verticalCenter
@@ -162,21 +189,29 @@ ScreenLayout {
                 }
             }
 
-            AppButton {
-                objectName: "NewCoachButton"
+            Row {
                 x: Theme.spacingL
                 width: parent.width - 2 * Theme.spacingL
-                style: "secondary"
-                text: Translations.get("minor_team_coach_find_new")
-                PlaySound { soundToPlay: FxManager.MENU_CLICK }
+                spacing: Theme.spacingM
+                AppButton {
+                    objectName: "SkillsButton"
+                    width: (parent.width - parent.spacing) / 2
+                    text: Translations.get("minor_team_coach_skills_button")
+                    PlaySound { soundToPlay: FxManager.MENU_CLICK }
+                }
+                AppButton {
+                    objectName: "NewCoachButton"
+                    width: (parent.width - parent.spacing) / 2
+                    style: "secondary"
+                    text: Translations.get("minor_team_coach_find_new")
+                    PlaySound { soundToPlay: FxManager.MENU_CLICK }
+                }
             }
         }
     }
 
-    ConfirmPopup {
-        objectName: "TrainingDialog"
-        title: Translations.get("minor_team_coach_level_up")
-    }
+    PlayerTrainingDialog { objectName: "TrainingDialog" }
+    NpcAvatarPicker { objectName: "NpcAvatarPicker" }
 
     GameBottomSheet {
         objectName: "EditDialog"

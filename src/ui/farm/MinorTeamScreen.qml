@@ -200,8 +200,27 @@ ScreenLayout {
     }
 
     GameBottomSheet {
+        id: editSheet
         objectName: "EditMinorTeamSheet"
         title: Translations.get("minor_team_edit_title")
+        Row {
+            width: parent.width
+            spacing: Theme.spacingM
+            TeamLogo { objectName: "TeamLogo"; width: 56; height: 56 }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.spacingXs
+                SectionHeader { text: Translations.get("minor_team_edit_logo") }
+                AppText {
+                    objectName: "SelectLogoButton"
+                    signal clicked()
+                    text: Translations.get("minor_team_edit_logo_change")
+                    color: Theme.primary
+                    font.weight: Font.Bold
+                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: parent.clicked() }
+                }
+            }
+        }
         SectionHeader { text: Translations.get("minor_team_edit_name") }
         AppTextField { objectName: "TeamNameInput"; width: parent.width }
         SectionHeader { text: Translations.get("minor_team_edit_city") }
@@ -250,5 +269,6 @@ ScreenLayout {
             text: Translations.get("minor_team_edit_validate")
             PlaySound { soundToPlay: FxManager.PRIMARY_CLICK }
         }
+        TeamLogoPicker { objectName: "TeamLogoPicker"; parent: editSheet }
     }
 }

@@ -6,6 +6,7 @@
 #include "ui/dev/DevMenuScreen.h"
 #include "ui/farm/MinorTeamCoachDetailsScreen.h"
 #include "ui/farm/MinorTeamCoachesScreen.h"
+#include "ui/farm/MinorTeamCoachSkillsScreen.h"
 #include "ui/farm/MinorTeamScreen.h"
 #include "ui/farm/MinorTeamStandingsScreen.h"
 #include "ui/farm/TrainingScreen.h"
@@ -166,6 +167,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<MinorTeamStandingsScreen>("Clubhouse/MinorTeam/MinorTeamStandingsScreen",
                                           QStringLiteral("farm/MinorTeamStandingsScreen.qml"));
         app.Add<TrainingScreen>("Clubhouse/TrainingScreen", QStringLiteral("farm/TrainingScreen.qml"));
+        app.Add<MinorTeamCoachSkillsScreen>(MinorTeamCoachSkillsScreen::GetScreenLink(),
+                                            QStringLiteral("farm/MinorTeamCoachSkillsScreen.qml"));
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
         app.Add<WorldCupScreen>("Clubhouse/WorldCup", QStringLiteral("cups/WorldCupScreen.qml"));
         app.Add<AlumniCupScreen>("Clubhouse/AlumniCup", QStringLiteral("cups/AlumniCupScreen.qml"));

@@ -66,6 +66,7 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(TeamSummaryButton, "TeamSummaryButton");
     BindWidget(EditTeamButton, "EditTeamButton");
     BindWidget(FaFilterButton, "FaFilterButton");
+    BindWidget(SearchFaButton, "SearchFaButton");
     HeaderBatters = new LineupHeaderCell(HeaderBattersItem, this);
     HeaderPitchers = new LineupHeaderCell(HeaderPitchersItem, this);
     SwapPickerPopup = MakePicker(FindObject("SwapPickerPopup"));
@@ -81,6 +82,7 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("EditTeamSheet")))
         editTeamSheet_ = new EditTeamSheet(sheet, sheet);
     ConnectClick("FaFilterButton", [this] { OnFilterFreeAgentsClick(); });
+    ConnectClick("SearchFaButton", [this] { OnSearchFaClick(); });
     // Batter captions 0 to 2 choose the configured columns, caption 3 the
     // favourite; pitcher caption k its configuration element k.
     for (int caption = 0; caption < 4; ++caption) {
@@ -308,6 +310,7 @@ void LineupScreen::UpdateMenuUi() {
     SetVisible(TeamSummaryButton, !isFreeAgents && !isWorldCup);
     SetVisible(EditTeamButton, !ownRoster && !isFreeAgents && !isWorldCup);
     SetVisible(FaFilterButton, isFreeAgents && !isWorldCup);
+    SetVisible(SearchFaButton, isFreeAgents && !isWorldCup);
 }
 
 void LineupScreen::UnlockAchievements() {
@@ -391,6 +394,10 @@ void LineupScreen::OnEditTeamClick() {
     if (!editTeamSheet_ || !selectedTeam) return;
     editTeamSheet_->SetTeams(selectedTeam, coachTeam);
     editTeamSheet_->Show();
+}
+
+void LineupScreen::OnSearchFaClick() {
+    NavigateToScreen("Clubhouse/Search", std::make_shared<SearchArgs>(true));
 }
 
 void LineupScreen::OnTeamSummaryClick() {

@@ -47,6 +47,7 @@ public:
     // -1 is the main column (the batters' favourite, the pitchers' first).
     void ChooseStatsDisplay(int columnIndex, bool isPitcher);
     void OnFilterFreeAgentsClick();
+    void OnSearchFaClick();
     void OnBattersScroll();
     void SelectPlayer(const std::shared_ptr<BaseballPlayer>& player);
     void OnHelpClick();
@@ -94,6 +95,7 @@ public:
     QPointer<QQuickItem> TeamSummaryButton;
     QPointer<QQuickItem> EditTeamButton;
     QPointer<QQuickItem> FaFilterButton;
+    QPointer<QQuickItem> SearchFaButton;
     LineupHeaderCell* HeaderBatters = nullptr;
     LineupHeaderCell* HeaderPitchers = nullptr;
     GenericStringPickerPopup* SwapPickerPopup = nullptr;

@@ -29,6 +29,7 @@ ScreenLayout {
         objectName: "ToolbarImage"
         title: Translations.get("lineup")
         ToolbarAction { objectName: "FaFilterButton"; label: Translations.get("lineup_filter_button"); visible: false }
+        ToolbarAction { objectName: "SearchFaButton"; label: Translations.get("lineup_search_button"); visible: false }
         ToolbarAction { objectName: "FieldButton"; label: Translations.get("lineup_field_button") }
         ToolbarAction { objectName: "ShareButton"; label: Translations.get("lineup_share_button") }
         ToolbarAction { objectName: "EditTeamButton"; label: Translations.get("lineup_edit_team_button"); visible: false }

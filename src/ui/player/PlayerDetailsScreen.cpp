@@ -152,6 +152,7 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
 
     ConnectClick("InfoButton", [this] { OnInfoClick(); });
     ConnectClick("StatsHistoryButton", [this] { OnStatsHistoryClick(); });
+    ConnectClick("StatsChartsButton", [this] { OnStatsChartsClick(); });
     ConnectClick("AdvancedStatsButton", [this] { OnAdvancedStatsClick(); });
     ConnectClick("MenuButton", [this] { OnMenuClick(); });
     ConnectClick("CloseDialogsButton", [this] { OnCloseDialogsClick(); });
@@ -503,6 +504,11 @@ void PlayerDetailsScreen::OnPitcherEraClick() {
 void PlayerDetailsScreen::OnStatsHistoryClick() {
     FxManager::Play(FxManager::CLICK);
     NavigateToScreen("Lineup/PlayerHistory", detailsArgs);
+}
+
+void PlayerDetailsScreen::OnStatsChartsClick() {
+    FxManager::Play(FxManager::CLICK);
+    NavigateToScreen("Lineup/PlayerAdvancedStats", detailsArgs);
 }
 
 void PlayerDetailsScreen::OnCloseDialogsClick() {

@@ -70,6 +70,7 @@ public:
     void OnPitcherWinsClick();
     void OnPitcherEraClick();
     void OnStatsHistoryClick();
+    void OnStatsChartsClick();
 
     // The corner menu and the actions (PlayerDetailsActions.cpp).
     void SetGameMenuOptions();

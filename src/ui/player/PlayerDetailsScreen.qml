@@ -300,11 +300,21 @@ ScreenLayout {
                     spacing: Theme.spacingL
                     BatterStatsCard { objectName: "BatterStatsCard"; width: parent.width }
                     PitcherStatsCard { objectName: "PitcherStatsCard"; width: parent.width; visible: false }
-                    AppButton {
-                        objectName: "StatsHistoryButton"
+                    Row {
                         width: parent.width
-                        style: "secondary"
-                        text: Translations.get("player_card_history")
+                        spacing: Theme.spacingM
+                        AppButton {
+                            objectName: "StatsHistoryButton"
+                            width: (parent.width - parent.spacing) / 2
+                            style: "secondary"
+                            text: Translations.get("player_card_history")
+                        }
+                        AppButton {
+                            objectName: "StatsChartsButton"
+                            width: (parent.width - parent.spacing) / 2
+                            style: "secondary"
+                            text: Translations.get("player_card_charts")
+                        }
                     }
                 }
             }

@@ -58,7 +58,8 @@ void PlayerTrainingDialog::SetScout(const Scout& scout, const SportsTeam& team,
 void PlayerTrainingDialog::SetMinorCoach(const MinorCoach& minorCoach, const SportsTeam& team) {
     const int price = minorCoach.GetNextTrainingLevelPrice();
     Fill(minorCoach.Level, price,
-         GetString("training_use_for_player", {price, minorCoach.GetCompleteName(), ""}), team, false);
+         GetString("minor_team_coach_training_hint", {price, minorCoach.GetCompleteName(), minorCoach.Level + 1}), team,
+         false);
 }
 
 void PlayerTrainingDialog::SetPlayer(const SportsPlayer& player, const SportsTeam& team) {

@@ -16,6 +16,8 @@
 #include "ui/player/LineupHeaderCell.h"
 
 #include <QQmlComponent>
+#include <algorithm>
+#include <functional>
 
 namespace xb {
 namespace {
@@ -102,11 +104,14 @@ SearchScreen::SearchScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
         ConnectClick(name, [this] { OnSearchClick(false); });
     if (FilterField) connect(FilterField, SIGNAL(textChanged()), this, SLOT(OnFilterEdited()));
     ConnectClick("PositionFilterButton", [this] { OnFilterByPositionClick(); });
+    ConnectClick("SortByButton", [this] { OnPickSortByClick(); });
     ConnectClick("ResultsButton", [this] { OnToggleResultsClick(); });
     ConnectClick("Scrim", [this] { OnToggleResultsClick(); });
     // Owned by its own item, so that its widgets stay its own.
     auto* pickerRoot = qobject_cast<QQuickItem*>(FindObject("PositionFilterPopup"));
     positionFilterPopup = new GenericStringPickerPopup(pickerRoot, pickerRoot ? static_cast<QObject*>(pickerRoot) : this);
+    auto* sortRoot = qobject_cast<QQuickItem*>(FindObject("SortByPopup"));
+    sortByPopup = new GenericStringPickerPopup(sortRoot, sortRoot ? static_cast<QObject*>(sortRoot) : this);
     battersHeader = new LineupHeaderCell(BattersHeader, this);
     pitchersHeader = new LineupHeaderCell(PitchersHeader, this);
     if (Content) {
@@ -307,6 +312,37 @@ void SearchScreen::OnFilterByPositionClick() {
         self->OnSearchClick(false);
     });
     OnSearchClick(false);
+}
+
+std::vector<QQuickItem*> SearchScreen::ShownSortToggles() const {
+    std::vector<QQuickItem*> shown;
+    // Depth first, so the per-kind chips come after the shared ones, as laid out.
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible()) continue;
+            if (std::ranges::any_of(sortToggles, [child](const SortToggle& entry) { return entry.toggle == child; }))
+                shown.push_back(child);
+            else
+                walk(child);
+        }
+    };
+    if (SortToggleGroup) walk(SortToggleGroup);
+    return shown;
+}
+
+void SearchScreen::OnPickSortByClick() {
+    const std::vector<QQuickItem*> shown = ShownSortToggles();
+    const auto first = std::ranges::find_if(shown, [](QQuickItem* toggle) { return IsOn(toggle); });
+    const int selected = first == shown.end() ? -1 : static_cast<int>(first - shown.begin());
+    const auto criteria =
+        GetStringArray(isBatters() ? "search_sort_by_criteria_batters" : "search_sort_by_criteria_pitchers");
+    QPointer<SearchScreen> self(this);
+    sortByPopup->Show(GetString("search_sort_by"), criteria, selected).then([self, shown](int index) {
+        if (!self || index < 0 || static_cast<std::size_t>(index) >= shown.size()) return;
+        for (const SortToggle& entry : self->sortToggles)
+            SetOn(entry.toggle, entry.toggle.data() == shown[static_cast<std::size_t>(index)]);
+        self->OnSearchClick(false);
+    });
 }
 
 LineupCell* SearchScreen::CellOf(QQuickItem* item) {

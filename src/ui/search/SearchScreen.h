@@ -39,6 +39,7 @@ public:
     void OnSearchClick(bool displayResults);
     void OnToggleResultsClick();
     void OnFilterByPositionClick();
+    void OnPickSortByClick();
     void SelectPlayer(const std::shared_ptr<BaseballPlayer>& player);
 
     Q_INVOKABLE void fillRow(QQuickItem* cell, int index, bool isPitchers);
@@ -104,6 +105,8 @@ private:
     void AddOrRemovePredicate(std::vector<SearchTag>& list, const TagChip& chip);
     void Draw(const SearchAnswer& answer, bool displayResults);
     LineupCell* CellOf(QQuickItem* item);
+    // The sort chips a player sees, in the order they are laid out.
+    std::vector<QQuickItem*> ShownSortToggles() const;
 
     std::vector<SortToggle> sortToggles;
     std::vector<TagChip> tagChips;
@@ -111,6 +114,7 @@ private:
     std::vector<SearchTag> listPitcherTags;
     std::optional<std::string> filteredPosition;
     GenericStringPickerPopup* positionFilterPopup = nullptr;
+    GenericStringPickerPopup* sortByPopup = nullptr;
     LineupHeaderCell* battersHeader = nullptr;
     LineupHeaderCell* pitchersHeader = nullptr;
     PlayerRowsModel resultsModel;

@@ -184,11 +184,23 @@ ScreenLayout {
                     font.pixelSize: Theme.fontHeadline
                     font.weight: Font.ExtraBold
                 }
-                AppText {
-                    objectName: "SortCurrentLabel"
+                Item {
+                    objectName: "SortByButton"
+                    signal clicked()
                     width: parent.width
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontLabel
+                    height: sortCurrent.implicitHeight
+                    Row {
+                        spacing: Theme.spacingXs
+                        AppText {
+                            id: sortCurrent
+                            objectName: "SortCurrentLabel"
+                            color: Theme.primary
+                            font.pixelSize: Theme.fontLabel
+                            font.weight: Font.DemiBold
+                        }
+                        AppText { text: "▾"; color: Theme.primary; font.pixelSize: Theme.fontLabel }
+                    }
+                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: parent.clicked() }
                 }
             }
             AppButton {
@@ -239,4 +251,5 @@ ScreenLayout {
     }
 
     GenericStringPickerPopup { objectName: "PositionFilterPopup" }
+    GenericStringPickerPopup { objectName: "SortByPopup" }
 }
