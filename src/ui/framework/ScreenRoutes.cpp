@@ -32,6 +32,10 @@
 #include "ui/history/ScheduleScreen.h"
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
+#include "ui/office/FrontOfficeCoachDetailsScreen.h"
+#include "ui/office/FrontOfficeCoachPickerScreen.h"
+#include "ui/office/FrontOfficeCoachesScreen.h"
+#include "ui/office/FrontOfficeScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
 #include "ui/player/ContractOfferScreen.h"
 #include "ui/player/FieldScreen.h"
@@ -165,6 +169,13 @@ const ScreenRoutes& ScreenRoutes::App() {
                                           QStringLiteral("farm/MinorTeamStandingsScreen.qml"));
         app.Add<TrainingScreen>("Clubhouse/TrainingScreen", QStringLiteral("farm/TrainingScreen.qml"));
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
+        app.Add<FrontOfficeScreen>("Clubhouse/FrontOfficeScreen", QStringLiteral("office/FrontOfficeScreen.qml"));
+        app.Add<FrontOfficeCoachesScreen>("Clubhouse/FrontOffice/FrontOfficeCoaches",
+                                          QStringLiteral("office/FrontOfficeCoachesScreen.qml"));
+        app.Add<FrontOfficeCoachDetailsScreen>("Clubhouse/FrontOffice/FrontOfficeCoachDetails",
+                                               QStringLiteral("office/FrontOfficeCoachDetailsScreen.qml"));
+        app.Add<FrontOfficeCoachPickerScreen>("Clubhouse/FrontOffice/FrontOfficeCoachPicker",
+                                              QStringLiteral("office/FrontOfficeCoachPickerScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
