@@ -31,7 +31,7 @@ BaseballTeam GoodClub(int batters = 9) {
     for (int i = 0; i < batters; ++i) {
         auto batter = std::make_shared<BaseballBatter>();
         batter->Name = "Batter" + std::to_string(i);
-        batter->currentPosition = "SS";
+        batter->currentPosition = batter->preferedPosition = "SS";
         batter->DefenseRating = 95;
         batter->hand = i % 2;
         SetHitting(*batter, 1000, 450, 100, 45);

@@ -43,6 +43,8 @@ QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
 std::shared_ptr<MinorCoach> MakeCoach(const std::string& name, int bonus) {
     auto coach = std::make_shared<MinorCoach>();
     coach->Name = name;
+    coach->Age = 52;
+    coach->Bio = name + " spent twenty years in the minors before he found his voice on the bench.";
     coach->PitchingBonus = coach->BatterBonus = coach->DefenseBonus = bonus;
     return coach;
 }
@@ -117,6 +119,10 @@ TEST_F(FrontOfficeScreensTest, TheClubhouseOpensTheOfficeWhereTheCoachesGiveAdvi
     EXPECT_TRUE(scene.Text("TotalBudgetLabel").contains(QString::number(team.TeamMoney(), 'f', 1)));
     EXPECT_FALSE(scene.IsShown("ScenarioInfoMenuItem"));
     scene.ScreenshotsInPlace("front_office");
+    QObject* scroll = scene.Find("OfficeScroll");
+    ASSERT_TRUE(scroll);
+    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->property("height").toDouble());
+    scene.ScreenshotsInPlace("front_office_advice");
 
     scene.Click("EditCoachingStyleButton");
     scene.Advance(400);
@@ -211,6 +217,7 @@ TEST_F(FrontOfficeScreensTest, ACoachIsHiredForExactlyHisPriceAndReplacedFromHis
     EXPECT_FALSE(PopupShown("ConfirmDialog"));
     career.UserTeam().SetTrainingPoints(809);
     scene.Advance(5000);
+    picker->UpdateUi();
     Tap(Child(Rows("Content").front(), "CardButton"));
     ASSERT_TRUE(PopupShown("ConfirmDialog"));
     scene.ScreenshotsInPlace("front_office_hire");

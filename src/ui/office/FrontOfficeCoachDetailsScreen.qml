@@ -111,6 +111,8 @@ ScreenLayout {
                         AppText {
                             objectName: "JobTitle"
                             width: parent.width
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             color: Theme.accent
                             font.pixelSize: Theme.fontLabel
@@ -172,6 +174,8 @@ ScreenLayout {
             }
 
             Card {
+                // Nothing to tell: no titles and no story.
+                visible: awards.visible || bio.text.length > 0
                 x: Theme.spacingL
                 width: parent.width - 2 * Theme.spacingL
                 height: about.height + 2 * Theme.spacingL
@@ -182,12 +186,14 @@ ScreenLayout {
                     width: parent.width - 2 * Theme.spacingL
                     spacing: Theme.spacingM
                     Flow {
+                        id: awards
                         objectName: "AwardsContainer"
                         property Component chipTemplate: Component { AwardChipCell {} }
                         width: parent.width
                         spacing: Theme.spacingS
                     }
                     AppText {
+                        id: bio
                         objectName: "ScoutBio"
                         width: parent.width
                         wrapMode: Text.WordWrap

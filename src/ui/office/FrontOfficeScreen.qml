@@ -93,6 +93,7 @@ ScreenLayout {
 
     Flickable {
         id: scroll
+        objectName: "OfficeScroll"
         anchors.top: toolbar.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -47,7 +47,7 @@ Card {
                 AvatarView { objectName: "AvatarView"; anchors.fill: parent }
             }
             Column {
-                width: parent.width - 56 - rating.width - price.width - 3 * Theme.spacingM
+                width: parent.width - 56 - rating.width - 2 * Theme.spacingM
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 AppText {
@@ -78,22 +78,6 @@ Card {
                     font.weight: Font.ExtraBold
                 }
             }
-            Rectangle {
-                id: price
-                anchors.verticalCenter: parent.verticalCenter
-                width: priceText.implicitWidth + 2 * Theme.spacingM
-                height: 28
-                radius: 14
-                color: Theme.primarySoft
-                AppText {
-                    id: priceText
-                    objectName: "CoachRecruitmentPrice"
-                    anchors.centerIn: parent
-                    color: Theme.primary
-                    font.pixelSize: Theme.fontLabel
-                    font.weight: Font.Bold
-                }
-            }
         }
         Row {
             width: parent.width
@@ -112,11 +96,23 @@ Card {
             font.pixelSize: Theme.fontLabel
             lineHeight: 1.2
         }
-        AppButton {
-            objectName: "CardButton"
+        Row {
             width: parent.width
-            style: "secondary"
-            text: Translations.get("coaches_hire_button")
+            spacing: Theme.spacingM
+            AppText {
+                objectName: "CoachRecruitmentPrice"
+                width: parent.width - hire.width - Theme.spacingM
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.primary
+                font.weight: Font.Bold
+            }
+            AppButton {
+                id: hire
+                objectName: "CardButton"
+                width: parent.width * 0.4
+                style: "secondary"
+                text: Translations.get("coaches_hire_button")
+            }
         }
     }
 }
