@@ -3,6 +3,7 @@
 // hire paid in training points, a coach's page with training, renaming, a
 // swap of jobs and his replacement.
 #include "franchise/FrontOfficeEngine.h"
+#include "franchise/ScoutingEngine.h"
 #include "model/MinorCoach.h"
 #include "model/Strings.h"
 #include "state/DataContainer.h"
@@ -11,6 +12,7 @@
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/office/FrontOfficeCoachDetailsScreen.h"
+#include "ui/office/FrontOfficeCoachPickerArgs.h"
 #include "ui/office/FrontOfficeCoachPickerScreen.h"
 #include "ui/office/FrontOfficeCoachesScreen.h"
 #include "ui/office/FrontOfficeScreen.h"
@@ -317,6 +319,76 @@ TEST_F(FrontOfficeScreensTest, ACoachsPageShowsHisWayUpTrainsRenamesAndSwapsJobs
     EXPECT_EQ(staff->LeaderCoach, pitching);
     EXPECT_EQ(staff->PitchingCoach, leader);
     EXPECT_EQ(scene.Top(), coaches);
+}
+
+TEST_F(FrontOfficeScreensTest, CollegeMoneyIsInThousandsAndTheDraftPickShowsUntilTheDraft) {
+    struct Case {
+        const char* what;
+        bool college;
+        bool draftDayReached;
+        bool showsPick;
+    };
+    const Case cases[] = {
+        {"a pro club before the draft", false, false, true},
+        {"a pro club on draft day", false, true, false},
+        {"a college club", true, false, false},
+    };
+    auto& config = *career.season->SeasonConfig;
+    const auto mode = config.SpecialSelectedGameMode;
+    const int today = career.season->CurrentDay;
+    career.UserTeam().DraftOrder = 0;
+    for (const Case& c : cases) {
+        config.SpecialSelectedGameMode = c.college ? SeasonConfig::SpecialGameMode::College : mode;
+        career.season->CurrentDay = c.draftDayReached ? career.season->DraftDay() : today;
+        ASSERT_TRUE(Open<FrontOfficeScreen>("Clubhouse/FrontOfficeScreen")) << c.what;
+        EXPECT_EQ(scene.IsShown("NextDraftPickLabel"), c.showsPick) << c.what;
+        const QString budget = scene.Text("TotalBudgetLabel");
+        EXPECT_EQ(budget.contains('K'), c.college) << c.what;
+        EXPECT_EQ(budget.contains('M'), !c.college) << c.what;
+        EXPECT_EQ(scene.Text("BudgetForExtensionsLabel").isEmpty(), c.college) << c.what;
+        scene.stack.screens->GoBack(true, nullptr);
+        scene.Advance(400);
+    }
+    config.SpecialSelectedGameMode = mode;
+    career.season->CurrentDay = today;
+}
+
+TEST_F(FrontOfficeScreensTest, NewCandidatesCostTheirPriceAndReplaceThePool) {
+    ASSERT_TRUE(staff);
+    auto* picker = Open<FrontOfficeCoachPickerScreen>("Clubhouse/FrontOffice/FrontOfficeCoachPicker");
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->CoachType(), Job::LEADER) << "without a job given, the leader's";
+    const auto first = staff->ListAvailableCoaches;
+    ASSERT_EQ(first.size(), std::size_t(FrontOfficeEngine::IDEAL_COACHES_COUNT));
+    const int price = ScoutingEngine::GetInstance().Metadata().RefreshDraftScoutsPrice;
+    career.UserTeam().SetTrainingPoints(price - 1);
+    scene.Click("RefreshButton");
+    scene.Advance(400);
+    EXPECT_FALSE(PopupShown("RefreshConfirmPopup"));
+
+    career.UserTeam().SetTrainingPoints(price + 10);
+    scene.Click("RefreshButton");
+    scene.Advance(400);
+    ASSERT_TRUE(PopupShown("RefreshConfirmPopup"));
+    Tap(Child(scene.Find("RefreshConfirmPopup"), "ConfirmButton"));
+    EXPECT_EQ(career.UserTeam().TrainingPoints(), 10);
+    EXPECT_EQ(staff->ListAvailableCoaches.size(), first.size());
+    EXPECT_NE(staff->ListAvailableCoaches.front(), first.front());
+    EXPECT_EQ(scene.Text("TrainingPointsLabel"), "10");
+}
+
+TEST_F(FrontOfficeScreensTest, ACoachAtTheTopLevelShowsFiveStarsAndNoWayUp) {
+    ASSERT_TRUE(staff);
+    const auto leader = MakeCoach("Okafor", 90);
+    leader->Level = 5;
+    leader->Wins = 900;
+    staff->SetNewLeader(leader);
+    ASSERT_TRUE(Open<FrontOfficeCoachDetailsScreen>("Clubhouse/FrontOffice/FrontOfficeCoachDetails",
+                                                    std::make_shared<FrontOfficeCoachPickerArgs>(Job::LEADER)));
+    EXPECT_TRUE(IsShown(scene.Find("Star4")));
+    EXPECT_FALSE(scene.IsShown("ProgressBar"));
+    EXPECT_FALSE(scene.IsShown("LevelUpAvailable"));
+    EXPECT_FALSE(scene.IsShown("TrainingButton"));
 }
 
 TEST(FrontOfficeCoachSwitch, TheListSkipsEmptyJobsAndOnlyTheFirstOfTheShownName) {
