@@ -377,7 +377,7 @@ TEST_F(FrontOfficeScreensTest, NewCandidatesCostTheirPriceAndReplaceThePool) {
     EXPECT_EQ(scene.Text("TrainingPointsLabel"), "10");
 }
 
-TEST_F(FrontOfficeScreensTest, ACoachAtTheTopLevelShowsFiveStarsAndNoWayUp) {
+TEST_F(FrontOfficeScreensTest, ACoachAtTheTopLevelShowsFiveStarsAndNoWayUpAndTakesANewPortrait) {
     ASSERT_TRUE(staff);
     const auto leader = MakeCoach("Okafor", 90);
     leader->Level = 5;
@@ -389,6 +389,19 @@ TEST_F(FrontOfficeScreensTest, ACoachAtTheTopLevelShowsFiveStarsAndNoWayUp) {
     EXPECT_FALSE(scene.IsShown("ProgressBar"));
     EXPECT_FALSE(scene.IsShown("LevelUpAvailable"));
     EXPECT_FALSE(scene.IsShown("TrainingButton"));
+
+    leader->Avatar = "before";
+    scene.Click("EditAvatarButton");
+    scene.Advance(400);
+    auto* portraits = qobject_cast<QQuickItem*>(Child(scene.Find("NpcAvatarPicker"), "Content"));
+    ASSERT_TRUE(portraits);
+    ASSERT_FALSE(portraits->childItems().isEmpty());
+    Tap(portraits->childItems().front());
+    EXPECT_NE(leader->Avatar, "before");
+    FrontOfficeEngine::GetInstance().RestartGame();
+    const auto stored = FrontOfficeEngine::GetInstance().GetCoaches();
+    ASSERT_TRUE(stored->LeaderCoach);
+    EXPECT_EQ(stored->LeaderCoach->Avatar, leader->Avatar) << "the staff was saved";
 }
 
 TEST(FrontOfficeCoachSwitch, TheListSkipsEmptyJobsAndOnlyTheFirstOfTheShownName) {
