@@ -1,9 +1,10 @@
 // What the specialist coaches say about a small club of plain figures: who
 // they name, when they only read the team, and the platoon warning.
+#include "ui/office/FrontOfficeAdvice.h"
+
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
-#include "ui/office/FrontOfficeAdvice.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(FrontOfficeAdvice, AKeenHittingCoachNamesTheFirstWeakBatter) {
     struct Case {
         const char* what;
         int bonus;
-        int leaderBonus;  // none when negative
+        int leaderBonus; // none when negative
         int seasonAtBats;
         const char* key;
     };
@@ -90,7 +91,8 @@ TEST(FrontOfficeAdvice, AKeenHittingCoachNamesTheFirstWeakBatter) {
 
 TEST(FrontOfficeAdvice, ABattingOrderUpsideDownIsToldByACoachOfSeventy) {
     BaseballTeam team = GoodClub();
-    for (int i = 0; i < 3; ++i) SetHitting(*team.listBatters[static_cast<std::size_t>(i)], 1000, 380, 100, 45);
+    for (int i = 0; i < 3; ++i)
+        SetHitting(*team.listBatters[static_cast<std::size_t>(i)], 1000, 380, 100, 45);
     EXPECT_FALSE(FrontOfficeAdvice::IsBattingOrderOptimal(team));
     BaseballCoaches staff;
     staff.BattingCoach = Coach(70);
@@ -108,7 +110,8 @@ TEST(FrontOfficeAdvice, EightBattersReadAsAWeakLineupAndAOneSidedLineupGetsThePl
     EXPECT_EQ(FrontOfficeAdvice::Batting(staff, GoodClub(8), nullptr), CoachAdvice{.Entry = 1});
 
     BaseballTeam team = GoodClub();
-    for (const auto& batter : team.listBatters) batter->hand = BaseballPlayer::HAND_LEFT;
+    for (const auto& batter : team.listBatters)
+        batter->hand = BaseballPlayer::HAND_LEFT;
     BaseballPitcher lefty;
     lefty.Name = "Lefty";
     lefty.hand = BaseballPlayer::HAND_LEFT;
@@ -117,7 +120,8 @@ TEST(FrontOfficeAdvice, EightBattersReadAsAWeakLineupAndAOneSidedLineupGetsThePl
     EXPECT_EQ(advice.Entry, 4);
     EXPECT_EQ(advice.Name, "Lefty");
     EXPECT_TRUE(advice.NamesInEntry);
-    EXPECT_EQ(FrontOfficeAdvice::Batting(staff, team, nullptr), CoachAdvice{.Entry = 0}) << "no game, no platoon";
+    EXPECT_EQ(FrontOfficeAdvice::Batting(staff, team, nullptr), CoachAdvice{.Entry = 0})
+        << "no game, no platoon";
 }
 
 TEST(FrontOfficeAdvice, PitchingAndDefenseCoachesNameTheirWorstMan) {

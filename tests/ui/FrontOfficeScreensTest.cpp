@@ -79,7 +79,8 @@ protected:
     }
     bool Spent(int points) const {
         const auto& spent = career.analytics->spent;
-        return std::find(spent.begin(), spent.end(), std::pair<int, std::string>(points, "coaching")) != spent.end();
+        return std::find(spent.begin(), spent.end(), std::pair<int, std::string>(points, "coaching")) !=
+               spent.end();
     }
     bool Sent(const std::string& event) const {
         const auto& events = career.analytics->events;
@@ -117,13 +118,15 @@ TEST_F(FrontOfficeScreensTest, TheClubhouseOpensTheOfficeWhereTheCoachesGiveAdvi
     EXPECT_EQ(scene.Text("HittingAdvices"), Tr("coaches_none"));
     EXPECT_EQ(scene.Text("PitchingAdvices"), Tr("coaches_pitching_advice_bad_starter", {starters[1]->Name}));
     EXPECT_EQ(scene.Text("DefenseAdvices"), Tr("coaches_none"));
-    EXPECT_EQ(scene.Text("NextDraftPickLabel"), Tr("draft_pick_number_formatter", {Strings::getOrdinalFor(5)}));
+    EXPECT_EQ(scene.Text("NextDraftPickLabel"),
+              Tr("draft_pick_number_formatter", {Strings::getOrdinalFor(5)}));
     EXPECT_TRUE(scene.Text("TotalBudgetLabel").contains(QString::number(team.TeamMoney(), 'f', 1)));
     EXPECT_FALSE(scene.IsShown("ScenarioInfoMenuItem"));
     scene.ScreenshotsInPlace("front_office");
     QObject* scroll = scene.Find("OfficeScroll");
     ASSERT_TRUE(scroll);
-    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() - scroll->property("height").toDouble());
+    scroll->setProperty("contentY",
+                        scroll->property("contentHeight").toDouble() - scroll->property("height").toDouble());
     scene.ScreenshotsInPlace("front_office_advice");
 
     scene.Click("EditCoachingStyleButton");
@@ -383,8 +386,9 @@ TEST_F(FrontOfficeScreensTest, ACoachAtTheTopLevelShowsFiveStarsAndNoWayUpAndTak
     leader->Level = 5;
     leader->Wins = 900;
     staff->SetNewLeader(leader);
-    ASSERT_TRUE(Open<FrontOfficeCoachDetailsScreen>("Clubhouse/FrontOffice/FrontOfficeCoachDetails",
-                                                    std::make_shared<FrontOfficeCoachPickerArgs>(Job::LEADER)));
+    ASSERT_TRUE(
+        Open<FrontOfficeCoachDetailsScreen>("Clubhouse/FrontOffice/FrontOfficeCoachDetails",
+                                            std::make_shared<FrontOfficeCoachPickerArgs>(Job::LEADER)));
     EXPECT_TRUE(IsShown(scene.Find("Star4")));
     EXPECT_FALSE(scene.IsShown("ProgressBar"));
     EXPECT_FALSE(scene.IsShown("LevelUpAvailable"));

@@ -54,7 +54,8 @@ void CoachingStyleSheet::UpdateUi() {
 void CoachingStyleSheet::SetSpinnerData(QQuickItem* spinner, const std::string& arrayResKey) {
     if (!spinner) return;
     QStringList options;
-    for (const std::string& entry : GetStringArray(arrayResKey)) options << QString::fromStdString(entry);
+    for (const std::string& entry : GetStringArray(arrayResKey))
+        options << QString::fromStdString(entry);
     spinner->setProperty("options", options);
 }
 

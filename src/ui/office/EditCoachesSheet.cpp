@@ -43,7 +43,8 @@ void EditCoachesSheet::Show() {
     }
     auto& data = DataContainer::Instance();
     const auto season = session ? session->GetSeason() : nullptr;
-    coachTeam = season ? std::dynamic_pointer_cast<BaseballTeam>(season->GetTeamById(data.getPlayerTeamId())) : nullptr;
+    coachTeam = season ? std::dynamic_pointer_cast<BaseballTeam>(season->GetTeamById(data.getPlayerTeamId()))
+                       : nullptr;
     if (!coachTeam) return;
     try {
         minorTeam = data.FindMinorTeam();
@@ -57,7 +58,8 @@ void EditCoachesSheet::Show() {
     SetText(CoachNameInput, coachTeam->CoachName);
     SetText(MinorTeamCoachNameInput, farmCoach ? farmCoach->Name : std::string());
     SetText(StadiumDirectorNameInput, stadium ? stadium->DirectorName : std::string());
-    SetText(StadiumDirectorNamePlaceholder, GetString("coaching_ballpark_director", {stadium ? stadium->Name : ""}));
+    SetText(StadiumDirectorNamePlaceholder,
+            GetString("coaching_ballpark_director", {stadium ? stadium->Name : ""}));
     GameBottomSheet::Show();
 }
 
@@ -82,7 +84,8 @@ void EditCoachesSheet::OnValidateClick() {
         }
         if (stadium && directorName != stadium->DirectorName) {
             stadium->DirectorName = directorName;
-            if (const auto& stadiums = StadiumEngine::GetInstance().StadiumContainer) stadiums->SaveListStadiums();
+            if (const auto& stadiums = StadiumEngine::GetInstance().StadiumContainer)
+                stadiums->SaveListStadiums();
         }
     } catch (const std::exception& e) {
         Logger::LogException(e);

@@ -36,13 +36,14 @@ bool IsBadBatter(const BaseballBatter& batter) {
 }
 
 bool IsBadPitcher(const BaseballPitcher& pitcher, double inningsForSeasonEra) {
-    return pitcher.Era() > FrontOfficeAdvice::BAD_ERA ||
-           (pitcher.SeasonInningsPlayed > inningsForSeasonEra && pitcher.SeasonEra() > FrontOfficeAdvice::BAD_ERA);
+    return pitcher.Era() > FrontOfficeAdvice::BAD_ERA || (pitcher.SeasonInningsPlayed > inningsForSeasonEra &&
+                                                          pitcher.SeasonEra() > FrontOfficeAdvice::BAD_ERA);
 }
 
 double MeanCareerOps(const std::vector<std::shared_ptr<BaseballBatter>>& lineup, std::size_t first) {
     double total = 0;
-    for (std::size_t i = first; i < first + 3; ++i) total += lineup[i]->CareerOps();
+    for (std::size_t i = first; i < first + 3; ++i)
+        total += lineup[i]->CareerOps();
     return total / 3;
 }
 
@@ -115,12 +116,16 @@ CoachAdvice FrontOfficeAdvice::Defense(const BaseballCoaches& staff, const Baseb
     const int skill = staff.GetTotalSkill(coach->DefenseBonus);
     if (skill >= SKILL_TO_NAME_PLAYERS)
         for (const auto& batter : team.BattingLineup())
-            if (batter->DefenseRating <= BAD_DEFENDER_RATING && batter->currentPosition != BaseballBatter::DH_POSITION)
+            if (batter->DefenseRating <= BAD_DEFENDER_RATING &&
+                batter->currentPosition != BaseballBatter::DH_POSITION)
                 return Named("coaches_pitching_advice_bad_defender", batter->Name);
     switch (Levels::GetDefenseTeamLevel(team, skill, coach->HasPositiveAttitude())) {
-    case Levels::LEVEL_WATCH: return Entry(1);
-    case Levels::LEVEL_WEAK: return Entry(2);
-    default: return Entry(0);
+    case Levels::LEVEL_WATCH:
+        return Entry(1);
+    case Levels::LEVEL_WEAK:
+        return Entry(2);
+    default:
+        return Entry(0);
     }
 }
 

@@ -6,7 +6,8 @@
 
 namespace xb {
 
-FrontOfficeCoachCell::FrontOfficeCoachCell(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
+FrontOfficeCoachCell::FrontOfficeCoachCell(QQuickItem* root, QObject* parent)
+    : VelkornComponent(root, parent) {
     BindWidget(CardButton, "CardButton");
     BindWidget(ScoutName, "ScoutName", WidgetKind::Text);
     BindWidget(ScoutSubtitle, "ScoutSubtitle", WidgetKind::Text);
@@ -14,10 +15,12 @@ FrontOfficeCoachCell::FrontOfficeCoachCell(QQuickItem* root, QObject* parent) : 
     BindWidget(ScoutRecruitmentPrice, "ScoutRecruitmentPrice", WidgetKind::Text);
     BindWidget(ScoutSkills, "ScoutSkills", WidgetKind::Text);
     BindWidget(LevelUpIcon, "LevelUpIcon");
-    if (auto* view = qobject_cast<QQuickItem*>(FindObject("AvatarView"))) avatar_ = new AvatarView(view, this);
+    if (auto* view = qobject_cast<QQuickItem*>(FindObject("AvatarView")))
+        avatar_ = new AvatarView(view, this);
 }
 
-void FrontOfficeCoachCell::SetScoutCompactInfo(const std::shared_ptr<MinorCoach>& coach, bool canShowLevelUp) {
+void FrontOfficeCoachCell::SetScoutCompactInfo(const std::shared_ptr<MinorCoach>& coach,
+                                               bool canShowLevelUp) {
     if (!coach) return;
     if (avatar_) avatar_->SetNpc(coach);
     SetText(ScoutName, coach->GetCompleteName());

@@ -62,7 +62,8 @@ FrontOfficeCoachDetailsScreen::FrontOfficeCoachDetailsScreen(QQuickItem* root) :
     BindWidget(NextLevelLabel, "NextLevelLabel", WidgetKind::Text);
     BindWidget(LevelUpAvailable, "LevelUpAvailable");
     BindWidget(AwardsContainer, "AwardsContainer");
-    if (AwardsContainer) AwardChipTemplate = AwardsContainer->property("chipTemplate").value<QQmlComponent*>();
+    if (AwardsContainer)
+        AwardChipTemplate = AwardsContainer->property("chipTemplate").value<QQmlComponent*>();
     ListStars = ScoutSheets::BindStars(root);
     BindWidget(TrainingParticles, "TrainingParticles");
     BindWidget(EditDialogTitle, "EditDialogTitle", WidgetKind::Text);
@@ -72,15 +73,18 @@ FrontOfficeCoachDetailsScreen::FrontOfficeCoachDetailsScreen(QQuickItem* root) :
     BindWidget(TrainingButton, "TrainingButton");
     if (auto* header = qobject_cast<QQuickItem*>(FindObject("TeamHeaderOrion")))
         teamHeader_ = new TeamHeaderOrion(header, this);
-    if (auto* view = qobject_cast<QQuickItem*>(FindObject("AvatarView"))) avatar_ = new AvatarView(view, this);
-    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("EditDialog"))) editDialog_ = new GameBottomSheet(sheet, this);
+    if (auto* view = qobject_cast<QQuickItem*>(FindObject("AvatarView")))
+        avatar_ = new AvatarView(view, this);
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("EditDialog")))
+        editDialog_ = new GameBottomSheet(sheet, this);
     if (auto* popup = qobject_cast<QQuickItem*>(FindObject("SwitchWithPopup")))
         switchWithPopup_ = new GenericStringPickerPopup(popup, this);
     if (auto* picker = qobject_cast<QQuickItem*>(FindObject("NpcAvatarPicker")))
         avatarPicker_ = new NpcAvatarPicker(picker, this);
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("TrainingDialog"))) {
         trainingDialog_ = new PlayerTrainingDialog(sheet, sheet);
-        ClickRelay::Connect(trainingDialog_->TrainButton, [this] { OnTrainingValidateClick(); }, this);
+        ClickRelay::Connect(
+            trainingDialog_->TrainButton, [this] { OnTrainingValidateClick(); }, this);
     }
     ConnectClick("TrainingButton", [this] { OnTrainingClick(); });
     ConnectClick("EditButton", [this] { OnEditClick(); });
@@ -116,7 +120,8 @@ void FrontOfficeCoachDetailsScreen::UpdateUi() {
     SetText(ScoutSubtitle, GetString("minor_team_coach_subtitle", {coach.Age}));
     SetText(ScoutBio, coach.Bio);
     SetText(StatsCoachingRecord, std::to_string(coach.Wins) + "-" + std::to_string(coach.Loses));
-    SetText(StatsCoachingRecordPercentage, NumberExtensions::ToPercentageString(coach.GetWinningPercentage()));
+    SetText(StatsCoachingRecordPercentage,
+            NumberExtensions::ToPercentageString(coach.GetWinningPercentage()));
     SetText(StatsCoachingGrade, OfficeCoachTexts::Grade(coach));
     SetText(StatsSkillsLeadership, OfficeCoachTexts::Leadership(coach));
     SetText(StatsSkillsPitching, OfficeCoachTexts::Percent(coach.PitchingBonus));
@@ -127,12 +132,14 @@ void FrontOfficeCoachDetailsScreen::UpdateUi() {
     ScoutSheets::ShowProgress(this, progress, ProgressBar, NextLevelProgressBar, LevelUpAvailable);
     if (!progress.CanLevelUp && !progress.IsAtMaxLevel) {
         const int needed = MinorCoach::GetRequiredWinsForLevel(coach.Level + 1);
-        SetText(NextLevelLabel, GetString("minor_team_coach_next_level_needed", {needed - coach.Wins, coach.Name}));
+        SetText(NextLevelLabel,
+                GetString("minor_team_coach_next_level_needed", {needed - coach.Wins, coach.Name}));
     }
     ScoutSheets::ShowStars(ListStars, coach.Level);
     SetVisible(TrainingButton, progress.CanLevelUp);
     DisplayAwards();
-    SetVisible(AwardsContainer, !progress.CanLevelUp && AwardsContainer && !AwardsContainer->childItems().isEmpty());
+    SetVisible(AwardsContainer,
+               !progress.CanLevelUp && AwardsContainer && !AwardsContainer->childItems().isEmpty());
 }
 
 void FrontOfficeCoachDetailsScreen::DisplayAwards() {
@@ -208,9 +215,11 @@ void FrontOfficeCoachDetailsScreen::OnEditAvatarClick() {
 std::vector<std::string> FrontOfficeCoachDetailsScreen::SwitchCandidates(const BaseballCoaches& staff,
                                                                          const MinorCoach& shown) {
     std::vector<std::string> names;
-    for (const auto& holder : {staff.LeaderCoach, staff.PitchingCoach, staff.BattingCoach, staff.DefenseCoach})
+    for (const auto& holder :
+         {staff.LeaderCoach, staff.PitchingCoach, staff.BattingCoach, staff.DefenseCoach})
         if (holder) names.push_back(holder->Name);
-    if (const auto own = std::find(names.begin(), names.end(), shown.Name); own != names.end()) names.erase(own);
+    if (const auto own = std::find(names.begin(), names.end(), shown.Name); own != names.end())
+        names.erase(own);
     return names;
 }
 
@@ -236,7 +245,8 @@ void FrontOfficeCoachDetailsScreen::OnFireClick() {
     // The coach keeps his job until someone is hired for it.
     const Job job = coachType;
     Finish(false);
-    NavigateToScreen("Clubhouse/FrontOffice/FrontOfficeCoachPicker", std::make_shared<FrontOfficeCoachPickerArgs>(job));
+    NavigateToScreen("Clubhouse/FrontOffice/FrontOfficeCoachPicker",
+                     std::make_shared<FrontOfficeCoachPickerArgs>(job));
 }
 
 void FrontOfficeCoachDetailsScreen::SaveStaff() {

@@ -54,7 +54,8 @@ void FrontOfficeCoachPickerScreen::UpdateUi() {
     ObjectTreeUtils::DeleteChildItems(Content);
     const auto& pool = FrontOfficeEngine::GetInstance().GetListAvailableCoaches(
         DataContainer::Instance().GetListLastNames(), false);
-    for (const auto& coach : pool) AddCoachCell(coach);
+    for (const auto& coach : pool)
+        AddCoachCell(coach);
     SetText(TrainingPointsLabel, std::to_string(coachTeam->TrainingPoints()));
 }
 
@@ -63,7 +64,8 @@ void FrontOfficeCoachPickerScreen::AddCoachCell(const std::shared_ptr<MinorCoach
     if (!card) return;
     auto* cell = new MinorTeamCoachCell(card, card);
     cell->SetCoach(coach);
-    ClickRelay::Connect(cell->CardButton, [this, coach] { OnCoachClick(coach); }, card);
+    ClickRelay::Connect(
+        cell->CardButton, [this, coach] { OnCoachClick(coach); }, card);
 }
 
 void FrontOfficeCoachPickerScreen::OnCoachClick(const std::shared_ptr<MinorCoach>& coach) {
@@ -122,7 +124,8 @@ void FrontOfficeCoachPickerScreen::OnRefreshClick() {
         if (!self || !confirmed || !self->coachTeam || self->coachTeam->TrainingPoints() < price) return;
         VornEngine::AddTrainingPoints(*self->coachTeam, -price, "coach_refresh");
         self->SaveSeason(false);
-        FrontOfficeEngine::GetInstance().GetListAvailableCoaches(DataContainer::Instance().GetListLastNames(), true);
+        FrontOfficeEngine::GetInstance().GetListAvailableCoaches(DataContainer::Instance().GetListLastNames(),
+                                                                 true);
         self->UpdateUi();
     });
 }

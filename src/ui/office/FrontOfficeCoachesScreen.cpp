@@ -45,12 +45,13 @@ FrontOfficeCoachesScreen::FrontOfficeCoachesScreen(QQuickItem* root) : AbstractP
         const SlotLayout& layout = layouts[i];
         if (auto* card = qobject_cast<QQuickItem*>(FindObject(layout.card))) {
             jobs_[i].card = new FrontOfficeCoachCell(card, this);
-            ClickRelay::Connect(jobs_[i].card->CardButton, [this, details = layout.details] { (this->*details)(); },
-                                this);
+            ClickRelay::Connect(
+                jobs_[i].card->CardButton, [this, details = layout.details] { (this->*details)(); }, this);
         }
         BindWidget(jobs_[i].emptyCard, layout.emptyCard);
         // An empty chair and the header's link both lead to the hiring list.
-        ClickRelay::Connect(jobs_[i].emptyCard, [this, pick = layout.pick] { (this->*pick)(); }, this);
+        ClickRelay::Connect(
+            jobs_[i].emptyCard, [this, pick = layout.pick] { (this->*pick)(); }, this);
     }
     ConnectClick("PickLeaderButton", [this] { OnPickLeaderClick(); });
     ConnectClick("PickPitchingButton", [this] { OnPickPitchingClick(); });
@@ -68,7 +69,8 @@ void FrontOfficeCoachesScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> arg
 
 void FrontOfficeCoachesScreen::UpdateUi() {
     if (!baseballCoaches) return;
-    for (const JobSlot& slot : jobs_) UpdateScoutCardUi(slot);
+    for (const JobSlot& slot : jobs_)
+        UpdateScoutCardUi(slot);
 }
 
 void FrontOfficeCoachesScreen::UpdateScoutCardUi(const JobSlot& slot) {
@@ -84,11 +86,13 @@ void FrontOfficeCoachesScreen::UpdateScoutCardUi(const JobSlot& slot) {
 }
 
 void FrontOfficeCoachesScreen::LaunchCoachDetails(Job job) {
-    NavigateToScreen("Clubhouse/FrontOffice/FrontOfficeCoachDetails", std::make_shared<FrontOfficeCoachPickerArgs>(job));
+    NavigateToScreen("Clubhouse/FrontOffice/FrontOfficeCoachDetails",
+                     std::make_shared<FrontOfficeCoachPickerArgs>(job));
 }
 
 void FrontOfficeCoachesScreen::LaunchCoachPicker(Job job) {
-    NavigateToScreen("Clubhouse/FrontOffice/FrontOfficeCoachPicker", std::make_shared<FrontOfficeCoachPickerArgs>(job));
+    NavigateToScreen("Clubhouse/FrontOffice/FrontOfficeCoachPicker",
+                     std::make_shared<FrontOfficeCoachPickerArgs>(job));
 }
 
 void FrontOfficeCoachesScreen::OnHelpClick() {

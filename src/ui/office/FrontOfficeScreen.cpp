@@ -54,9 +54,12 @@ std::shared_ptr<BaseballPitcher> OpposingStarter(BaseballSeason& season, const B
 }
 
 // The league's watched players, batters first, each with his club.
-WatchedPlayers FindWatchedPlayers(const std::shared_ptr<BaseballSeason>& season, const std::vector<std::string>& ids) {
+WatchedPlayers FindWatchedPlayers(const std::shared_ptr<BaseballSeason>& season,
+                                  const std::vector<std::string>& ids) {
     WatchedPlayers found;
-    const auto watched = [&](const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    const auto watched = [&](const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
     for (const auto& batter : season->AllListBatters())
         if (watched(batter->Id)) found.emplace_back(batter, season->GetPlayerTeamById(batter->Id));
     for (const auto& pitcher : season->AllListPitchers())
@@ -86,7 +89,8 @@ FrontOfficeScreen::FrontOfficeScreen(QQuickItem* root) : AbstractPlayerScreen(ro
     if (auto* sheet = item("EditTeamSheet")) editTeamSheet_ = new EditTeamSheet(sheet, sheet);
     if (auto* sheet = item("EditCoachesSheet")) {
         editCoachesSheet_ = new EditCoachesSheet(sheet, sheet);
-        connect(editCoachesSheet_, &EditCoachesSheet::Validated, this, &FrontOfficeScreen::UpdateCoachingStrategyUi);
+        connect(editCoachesSheet_, &EditCoachesSheet::Validated, this,
+                &FrontOfficeScreen::UpdateCoachingStrategyUi);
     }
     if (auto* sheet = item("CoachingStyleSheet")) {
         coachingStyleSheet_ = new CoachingStyleSheet(sheet, sheet);
@@ -98,8 +102,9 @@ FrontOfficeScreen::FrontOfficeScreen(QQuickItem* root) : AbstractPlayerScreen(ro
         auto* popup = item(name);
         if (!popup) continue;
         GamePopup* shown = *dialog = new GamePopup(popup, this);
-        ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(popup, QStringLiteral("CloseButton")),
-                            [shown] { shown->Hide(); }, this);
+        ClickRelay::Connect(
+            ObjectTreeUtils::FindDeepChild(popup, QStringLiteral("CloseButton")), [shown] { shown->Hide(); },
+            this);
     }
     if (auto* popup = item("WatchListPopup")) watchListPopup_ = new GenericStringPickerPopup(popup, this);
     const char* avatars[] = {"BattingCoachAvatar", "PitchingCoachAvatar", "DefenseCoachAvatar"};
@@ -166,9 +171,11 @@ void FrontOfficeScreen::UpdateMoneyUi() {
     };
     money(TotalBudgetLabel, "money_total_formatter", coachTeam->TeamMoney());
     money(TotalUsedBudgetLabel, "money_total_used_formatter", coachTeam->currentPayroll());
-    money(BudgetForExtensionsLabel, "money_total_remaining_extensions_formatter", coachTeam->moneyForExtension());
+    money(BudgetForExtensionsLabel, "money_total_remaining_extensions_formatter",
+          coachTeam->moneyForExtension());
     money(BudgetForFreeAgentsLabel,
-          college ? "money_total_remaining_free_agents_formatter_college" : "money_total_remaining_free_agents_formatter",
+          college ? "money_total_remaining_free_agents_formatter_college"
+                  : "money_total_remaining_free_agents_formatter",
           coachTeam->moneyForFreeAgents());
     // College clubs have no contracts to extend.
     if (college) SetText(BudgetForExtensionsLabel, std::string());
@@ -176,11 +183,12 @@ void FrontOfficeScreen::UpdateMoneyUi() {
 }
 
 void FrontOfficeScreen::UpdateDraftPickUi() {
-    const bool hasPick = coachTeam->DraftOrder >= 0 && season->CurrentDay < season->DraftDay() && !IsCollegeMode();
+    const bool hasPick =
+        coachTeam->DraftOrder >= 0 && season->CurrentDay < season->DraftDay() && !IsCollegeMode();
     SetVisible(NextDraftPickLabel, hasPick);
     if (hasPick)
-        SetText(NextDraftPickLabel,
-                GetString("draft_pick_number_formatter", {Strings::getOrdinalFor(coachTeam->DraftOrder + 1)}));
+        SetText(NextDraftPickLabel, GetString("draft_pick_number_formatter",
+                                              {Strings::getOrdinalFor(coachTeam->DraftOrder + 1)}));
 }
 
 void FrontOfficeScreen::UpdateCoachingStrategyUi() {
@@ -334,7 +342,8 @@ void FrontOfficeScreen::OnPayrollHelpClick() {
 void FrontOfficeScreen::OnScenarioInfoClick() {
     if (!scenarioInfoDialog_ || !season || !season->SeasonConfig) return;
     const auto& scenarios = DataContainer::Instance().ScenarioMetadatas;
-    const Scenario* scenario = scenarios ? scenarios->GetScenarioById(season->SeasonConfig->ScenarioId) : nullptr;
+    const Scenario* scenario =
+        scenarios ? scenarios->GetScenarioById(season->SeasonConfig->ScenarioId) : nullptr;
     if (!scenario) return;
     scenarioInfoDialog_->Root()->setProperty("title", QString::fromStdString(scenario->Name));
     scenarioInfoDialog_->Root()->setProperty("text", QString::fromStdString(scenario->Description));
@@ -344,7 +353,8 @@ void FrontOfficeScreen::OnScenarioInfoClick() {
 void FrontOfficeScreen::OnCareerModeClick() {
     const auto profile = DataContainer::Instance().GetPlayer();
     if (!careerModeInfoDialog_ || !profile || !coachTeam) return;
-    careerModeInfoDialog_->Root()->setProperty("title", QString::fromStdString(GetString("career_mode_info_title")));
+    careerModeInfoDialog_->Root()->setProperty("title",
+                                               QString::fromStdString(GetString("career_mode_info_title")));
     careerModeInfoDialog_->Root()->setProperty(
         "text", QString::fromStdString(GetString("career_mode_info_text",
                                                  {coachTeam->CoachName, coachTeam->getTeamCompleteName(true),

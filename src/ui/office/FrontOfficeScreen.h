@@ -72,7 +72,8 @@ private:
     // The advice's text, from its key or from the entry of `arrayKey`.
     std::string AdviceText(const CoachAdvice& advice, const char* arrayKey) const;
     void ShowCoachAvatar(std::size_t index, const std::shared_ptr<MinorCoach>& coach);
-    void ShowWatchList(std::vector<std::pair<std::shared_ptr<BaseballPlayer>, std::shared_ptr<SportsTeam>>> players);
+    void ShowWatchList(
+        std::vector<std::pair<std::shared_ptr<BaseballPlayer>, std::shared_ptr<SportsTeam>>> players);
     BaseballSeason* BaseballSeasonOrNull() const;
 
     bool comesBackFromWatchlist = false;

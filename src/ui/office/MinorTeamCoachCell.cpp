@@ -19,7 +19,8 @@ MinorTeamCoachCell::MinorTeamCoachCell(QQuickItem* root, QObject* parent) : Velk
     BindWidget(CoachSkillDefense, "CoachSkillDefense", WidgetKind::Text);
     BindWidget(CoachRating, "CoachRating", WidgetKind::Text);
     // The view shows the packaged default portrait of a coach without one.
-    if (auto* view = qobject_cast<QQuickItem*>(FindObject("AvatarView"))) avatar_ = new AvatarView(view, this);
+    if (auto* view = qobject_cast<QQuickItem*>(FindObject("AvatarView")))
+        avatar_ = new AvatarView(view, this);
 }
 
 void MinorTeamCoachCell::SetCoach(const std::shared_ptr<MinorCoach>& coach) {
