@@ -3,6 +3,7 @@
 // hire paid in training points, a coach's page with training, renaming, a
 // swap of jobs and his replacement.
 #include "franchise/FrontOfficeEngine.h"
+#include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/MinorCoach.h"
 #include "model/Strings.h"
@@ -354,6 +355,36 @@ TEST_F(FrontOfficeScreensTest, CollegeMoneyIsInThousandsAndTheDraftPickShowsUnti
     }
     config.SpecialSelectedGameMode = mode;
     career.season->CurrentDay = today;
+}
+
+TEST_F(FrontOfficeScreensTest, TheInboxRouteOpensTheOfficeWhoseScenarioAndCareerEntriesShowWhereTheyApply) {
+    const auto& scenarios = DataContainer::Instance().ScenarioMetadatas;
+    ASSERT_TRUE(scenarios && !scenarios->ListScenarios.empty());
+    const Scenario& scenario = scenarios->ListScenarios.front();
+    auto& config = *career.season->SeasonConfig;
+    const std::string scenarioId = config.ScenarioId;
+    const bool careerMode = config.IsCoachCareerMode;
+    config.ScenarioId = scenario.Id;
+    config.IsCoachCareerMode = true;
+    ASSERT_TRUE(Open<FrontOfficeScreen>("Clubhouse/FrontOffice")) << "the letters' route";
+    ASSERT_TRUE(scene.IsShown("ScenarioInfoMenuItem"));
+    ASSERT_TRUE(scene.IsShown("CareerModeMenuItem"));
+    scene.Click("ScenarioInfoMenuItem");
+    scene.Advance(400);
+    ASSERT_TRUE(PopupShown("ScenarioInfoDialog"));
+    EXPECT_EQ(scene.Find("ScenarioInfoDialog")->property("title").toString().toStdString(), scenario.Name);
+    Tap(Child(scene.Find("ScenarioInfoDialog"), "CloseButton"));
+    EXPECT_FALSE(PopupShown("ScenarioInfoDialog"));
+    scene.Click("CareerModeMenuItem");
+    scene.Advance(400);
+    EXPECT_TRUE(PopupShown("CareerModeInfoDialog"));
+    scene.ScreenshotsInPlace("front_office_career");
+    config.ScenarioId = scenarioId;
+    config.IsCoachCareerMode = careerMode;
+
+    scene.Click("EditTeamButton");
+    scene.Advance(400);
+    EXPECT_TRUE(PopupShown("EditTeamSheet"));
 }
 
 TEST_F(FrontOfficeScreensTest, NewCandidatesCostTheirPriceAndReplaceThePool) {

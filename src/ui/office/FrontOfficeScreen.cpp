@@ -355,10 +355,11 @@ void FrontOfficeScreen::OnCareerModeClick() {
     if (!careerModeInfoDialog_ || !profile || !coachTeam) return;
     careerModeInfoDialog_->Root()->setProperty("title",
                                                QString::fromStdString(GetString("career_mode_info_title")));
-    careerModeInfoDialog_->Root()->setProperty(
-        "text", QString::fromStdString(GetString("career_mode_info_text",
-                                                 {coachTeam->CoachName, coachTeam->getTeamCompleteName(true),
-                                                  profile->CoachReputation, profile->OwnerReputation})));
+    const std::string text =
+        GetString("career_mode_info_text", {coachTeam->CoachName, coachTeam->getTeamCompleteName(true),
+                                            profile->CoachReputation, profile->OwnerReputation});
+    careerModeInfoDialog_->Root()->setProperty("text",
+                                               QString::fromStdString(StringExtensions::UcFirst(text)));
     careerModeInfoDialog_->Show();
 }
 
