@@ -5,8 +5,8 @@
 #include "ui/cups/WorldCupScreen.h"
 #include "ui/dev/DevMenuScreen.h"
 #include "ui/farm/MinorTeamCoachDetailsScreen.h"
-#include "ui/farm/MinorTeamCoachesScreen.h"
 #include "ui/farm/MinorTeamCoachSkillsScreen.h"
+#include "ui/farm/MinorTeamCoachesScreen.h"
 #include "ui/farm/MinorTeamScreen.h"
 #include "ui/farm/MinorTeamStandingsScreen.h"
 #include "ui/farm/TrainingScreen.h"
@@ -36,6 +36,10 @@
 #include "ui/hub/HubRoutes.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
+#include "ui/office/FrontOfficeCoachDetailsScreen.h"
+#include "ui/office/FrontOfficeCoachPickerScreen.h"
+#include "ui/office/FrontOfficeCoachesScreen.h"
+#include "ui/office/FrontOfficeScreen.h"
 #include "ui/player/ContractOfferScreen.h"
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
@@ -172,6 +176,13 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
         app.Add<WorldCupScreen>("Clubhouse/WorldCup", QStringLiteral("cups/WorldCupScreen.qml"));
         app.Add<AlumniCupScreen>("Clubhouse/AlumniCup", QStringLiteral("cups/AlumniCupScreen.qml"));
+        app.Add<FrontOfficeScreen>("Clubhouse/FrontOfficeScreen", QStringLiteral("office/FrontOfficeScreen.qml"));
+        app.Add<FrontOfficeCoachesScreen>("Clubhouse/FrontOffice/FrontOfficeCoaches",
+                                          QStringLiteral("office/FrontOfficeCoachesScreen.qml"));
+        app.Add<FrontOfficeCoachDetailsScreen>("Clubhouse/FrontOffice/FrontOfficeCoachDetails",
+                                               QStringLiteral("office/FrontOfficeCoachDetailsScreen.qml"));
+        app.Add<FrontOfficeCoachPickerScreen>("Clubhouse/FrontOffice/FrontOfficeCoachPicker",
+                                              QStringLiteral("office/FrontOfficeCoachPickerScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.

@@ -1,0 +1,16 @@
+#include "ui/office/OfficeCoachTexts.h"
+
+#include "baseball/BaseballRatingHelper.h"
+#include "model/MinorCoach.h"
+
+namespace xb {
+
+std::string OfficeCoachTexts::Leadership(const MinorCoach& coach) {
+    return Percent(10 * coach.CoachingBonus);
+}
+
+std::string OfficeCoachTexts::Grade(const MinorCoach& coach) {
+    return BaseballRatingHelper::GetRatingLetter(static_cast<int>(coach.GetOverallRating() * 1.5), true);
+}
+
+} // namespace xb
