@@ -323,5 +323,67 @@ TEST_F(ExpeditionScreensTest, HiringRefusalsChangeNothing) {
     EXPECT_TRUE(qobject_cast<ExpeditionCrewScreen*>(scene.Top())) << "the empty hiring screen closes";
 }
 
+TEST_F(ExpeditionScreensTest, BudgetsAreWithinTheTrainingPointsOrRefused) {
+    HubScene scene(career);
+    scene.Settle();
+    const auto& data = *Engine().ExpeditionsData;
+    struct Case {
+        int points;
+        int option;
+        bool starts;
+        int left;
+    };
+    for (const auto& c : {Case{data.ExpeditionHighBudgetPrice - 1, 2, false, data.ExpeditionHighBudgetPrice - 1},
+                          Case{data.ExpeditionHighBudgetPrice, 2, true, 0}, Case{0, 0, true, 0}}) {
+        career.UserTeam().SetTrainingPoints(c.points);
+        Open(scene, ExpeditionMainScreen::OFFERS_ROUTE);
+        scene.Click("ExpeditionCell_0");
+        scene.Advance(400);
+        scene.Click(("DetailsOptionCell" + std::to_string(c.option)).c_str());
+        scene.Click("ValidateExpeditionButton");
+        scene.Advance(400);
+        EXPECT_EQ(Engine().GetCurrentExpedition() != nullptr, c.starts) << c.points;
+        EXPECT_EQ(career.UserTeam().TrainingPoints(), c.left) << c.points;
+        if (!c.starts) {
+            EXPECT_EQ(scene.stack.ShownToast(), Tr("expeditions_budget_error"));
+            scene.stack.screens->GoBack(true, nullptr);
+        }
+        scene.Advance(3600);
+        if (Engine().GetCurrentExpedition()) {
+            Engine().GetCurrentExpedition()->CurrentMorale = 0;
+            Engine().FinishExpedition();
+        }
+    }
+}
+
+TEST_F(ExpeditionScreensTest, AFullCrewHasNoHireButtonAndARefreshCanSpendEveryPoint) {
+    HubScene scene(career);
+    scene.Settle();
+    const auto candidates = Engine().GetListAvailableArcheologists(false);
+    ASSERT_GE(candidates.size(), 2u);
+    Open(scene, ExpeditionMainScreen::CREW_ROUTE);
+    EXPECT_TRUE(scene.Find("HireButton"));
+    Engine().GetExpeditionCrew().ListArcheologists = {candidates[0], candidates[1]};
+    Open(scene, ExpeditionMainScreen::CREW_ROUTE);
+    EXPECT_TRUE(scene.Find("ArcheologistCell_2"));
+    EXPECT_FALSE(scene.Find("HireButton")) << "two hired archaeologists fill the crew";
+
+    const int price = Engine().ExpeditionsData->RefreshCrewCandidatesPrice;
+    career.UserTeam().SetTrainingPoints(price);
+    Open(scene, ExpeditionCrewScreen::HIRE_ROUTE);
+    auto* hiring = qobject_cast<ExpeditionAvailableCrewScreen*>(scene.Top());
+    ASSERT_TRUE(hiring);
+    scene.Click("RefreshButton");
+    scene.Advance(400);
+    hiring->RefreshConfirmPopup->OnConfirmClick();
+    scene.Advance(400);
+    EXPECT_EQ(career.UserTeam().TrainingPoints(), 0);
+    const auto fresh = Engine().GetListAvailableArcheologists(false);
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_NE(fresh[0].Id, candidates[0].Id);
+    EXPECT_EQ(scene.Find("CandidateCell_0")->property("completeName").toString().toStdString(),
+              fresh[0].GetCompleteName());
+}
+
 } // namespace
 } // namespace xb
