@@ -1,6 +1,7 @@
 #include "stadium/StadiumDayEngine.h"
 
 #include "model/Logger.h"
+#include "stadium/ExpeditionEngine.h"
 #include "stadium/StadiumEngine.h"
 
 namespace xb {
@@ -11,8 +12,15 @@ void StadiumDayEngine::InitStadiumData(std::shared_ptr<const StadiumData> data) 
     engine.InitStadiumData(std::move(data));
 }
 
-void StadiumDayEngine::InitExpeditionsData(std::shared_ptr<const ExpeditionsData>) {
-    Logger::Log("Binding the expedition data skipped: the expedition engine is not part of this build");
+void StadiumDayEngine::InitExpeditionsData(std::shared_ptr<const ExpeditionsData> data) {
+    auto& expeditions = ExpeditionEngine::GetInstance();
+    expeditions.InitExpeditionsData(std::move(data));
+    if (!expeditions.ExpeditionsData || !engine.AreExpeditionsEnabled()) {
+        Logger::Log("No expedition catalogue for this game: expeditions and the museum stay off");
+        return;
+    }
+    engine.Expedition = ExpeditionEngine::Shared();
+    engine.Museum = ExpeditionEngine::Shared();
 }
 
 std::shared_ptr<IStadiumEngine::StadiumList> StadiumDayEngine::GetListStadiums() {
@@ -29,6 +37,7 @@ void StadiumDayEngine::SaveListStadiums() {
 
 void StadiumDayEngine::RestartGame() {
     engine.StadiumContainer->RestartGame();
+    ExpeditionEngine::GetInstance().RestartGame();
 }
 
 double StadiumDayEngine::OnGameEnded(Stadium& stadium, int seasonDay, int homeTeamFans, int visitorTeamFans,

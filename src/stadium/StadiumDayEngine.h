@@ -1,7 +1,8 @@
 #pragma once
 // The game's own stadium engine as the controller reaches it: every call goes
-// to the single stadium engine and its store. Expeditions are not part of
-// this build, so their data is left unbound.
+// to the single stadium engine and its store; the expedition catalogue goes
+// to the expedition engine, which then follows the user's home games and
+// weighs the museum.
 
 #include "stadium/IStadiumEngine.h"
 

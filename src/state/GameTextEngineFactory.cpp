@@ -4,6 +4,7 @@
 #include "baseball/BaseballPlayer.h"
 #include "baseball/PackagedPlayers.h"
 #include "franchise/ScoutingEngine.h"
+#include "stadium/ExpeditionEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/HubMinorTeamKeeper.h"
@@ -46,6 +47,7 @@ std::shared_ptr<IQuilloEngine> GameTextEngineFactory::CreateQuilloEngine(GameTyp
     sources.careers = ControllerEngines::Get().careers;
     sources.minorTeams = std::make_shared<HubMinorTeamKeeper>(DataContainer::Instance());
     sources.scouting = ScoutingEngine::Shared();
+    sources.expeditions = ExpeditionEngine::SharedRecords();
     engine->SetMagazineSources(std::move(sources));
     return engine;
 }

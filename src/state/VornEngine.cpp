@@ -28,6 +28,7 @@
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
 #include "model/UniversityMetadatas.h"
+#include "stadium/ExpeditionsData.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "stadium/StadiumData.h"
@@ -274,6 +275,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
     LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
+    LoadAsset(ExpeditionsData, ::xb::ExpeditionsData::RESOURCE_PATH);
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
     LoadAsset(MyPlayerMetadata, ::xb::MyPlayerMetadata::RESOURCE_PATH);
     LoadAsset(Achievements, ::xb::Achievements::RESOURCE_PATH);

@@ -30,8 +30,6 @@ constexpr Frame FRAMES[] = {
     {"Stadium/StadiumTouristsScreen", "SCREEN_STADIUM_TOURISTS", "frame_title_stadium_tourists"},
     {"Stadium/StadiumSouvenirs", "SCREEN_SOUVENIRS_LIST", "frame_title_stadium_monuments"},
     {"Stadium/Chef/StadiumChefChallenge", "SCREEN_CHEF_CHALLENGE", "frame_title_chef"},
-    {"Stadium/Expeditions/ExpeditionMain", "SCREEN_EXPEDITION", "frame_title_expedition"},
-    {"Stadium/Expeditions/ExpeditionStory", "SCREEN_EXPEDITION_STORY", "frame_title_expedition"},
     {"Clubhouse/ClubhouseScreen", "SCREEN_CLUBHOUSE", "frame_title_clubhouse"},
     {"Clubhouse/TrainingScreen", "SCREEN_TRAINING", "frame_title_training"},
     {"Clubhouse/DraftScreen", "SCREEN_DRAFT", "frame_title_draft"},

@@ -10,6 +10,7 @@
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
 #include "online/LiveOpsManager.h"
+#include "stadium/ExpeditionEngine.h"
 #include "state/AnalyticsSender.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
@@ -380,8 +381,9 @@ void NextGameScreen::OnChefChallengeClick() {
 
 void NextGameScreen::OnExpeditionClick() {
     if (IsBusy()) return;
+    const auto route = ExpeditionEngine::GetInstance().GetHubButtonRoute();
     SetVisible(ExpeditionButton, false);
-    NavigateToScreen("Stadium/Expeditions/ExpeditionMain");
+    if (route) NavigateToScreen(*route);
 }
 
 } // namespace xb

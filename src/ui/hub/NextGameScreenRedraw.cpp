@@ -6,6 +6,7 @@
 #include "baseball/BaseballTeamBuilder.h"
 #include "baseball/PlayerNames.h"
 #include "model/Logger.h"
+#include "stadium/ExpeditionEngine.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
@@ -166,6 +167,7 @@ void NextGameScreen::DrawShortcuts(BaseballSeason& current, bool isHomeGame) {
         SetVisible(StadiumButton, stadium && isCoachTeam && isHomeGame && !current.IsPreseason &&
                                       !current.IsCollegeMode());
     }
+    SetVisible(ExpeditionButton, !IsInMyPlayerMode() && ExpeditionEngine::GetInstance().GetHubButtonRoute().has_value());
     SetVisible(InternationalButton, false);
     SetVisible(ProdigyButton, false);
     SetVisible(CollegeButton, current.IsCollegeMode());
