@@ -5,6 +5,7 @@
 #include "baseball/BaseballBatter.h"
 #include "model/TimeUtils.h"
 #include "stadium/Souvenir.h"
+#include "stadium/StadiumGuest.h"
 #include "support/KeyStrings.h"
 #include "text/BaseProceduralTextEngine.h"
 
@@ -125,6 +126,22 @@ TEST(MonumentSections, TheSectionTokenReadsTheEnumerationName) {
     EXPECT_EQ(StadiumSouvenir::GetSectionName(StadiumSouvenir::SouvenirSection::MainEntrance), "MainEntrance");
     EXPECT_EQ(StadiumSouvenir::GetSectionName(StadiumSouvenir::SouvenirSection::RightField), "RightField");
     EXPECT_EQ(StadiumFood::GetIngredientName(StadiumFood::FoodIngredient::Marshmallow), "Marshmallow");
+}
+
+} // namespace
+} // namespace xb
+
+namespace xb {
+namespace {
+
+TEST(StadiumGuestText, TheBonusIsItsShortestRoundTripText) {
+    StadiumGuest guest;
+    guest.Bio = "Adds BONUS.";
+    for (const auto& [value, text] : std::vector<std::pair<float, std::string>>{
+             {3000.0f, "3000"}, {0.08f, "0.08"}, {0.15f, "0.15"}, {0.3f, "0.3"}}) {
+        guest.BonusValue = value;
+        EXPECT_EQ(guest.GetBioWithBonus(), "Adds " + text + ".");
+    }
 }
 
 } // namespace
