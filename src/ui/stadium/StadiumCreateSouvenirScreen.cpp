@@ -36,7 +36,8 @@ StadiumCreateSouvenirScreen::StadiumCreateSouvenirScreen(QQuickItem* root) : Sta
                                                             "MonumentTypeButton2", "MonumentTypeButton3",
                                                             "MonumentTypeButton4"};
     for (int type = 0; type < MONUMENT_TYPES; ++type) {
-        BindWidget(MonumentTypeButtons[static_cast<std::size_t>(type)], BUTTONS[type]);
+        // Rows the sheet repeats, so looked up rather than declared.
+        MonumentTypeButtons[static_cast<std::size_t>(type)] = qobject_cast<QQuickItem*>(FindObject(BUTTONS[type]));
         ConnectClick(BUTTONS[type], [this, type] { SelectType(static_cast<StadiumSouvenir::SouvenirMonumentType>(type)); });
     }
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("CreatePopup"))) CreatePopup = new GameBottomSheet(sheet, sheet);
