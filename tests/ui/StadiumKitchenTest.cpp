@@ -358,6 +358,40 @@ TEST_F(StadiumKitchenTest, ARoundLeftAfterItsGradingResumesWithItsThemeMealAndGr
     EXPECT_EQ(again->chefChallenge->GetChefRoundGrade(career.UserTeam().Id), grade);
 }
 
+TEST_F(StadiumKitchenTest, TouristsSpeakOfTheFirstUnmetNeedAndTheGuestHintFollowsThePark) {
+    HubScene scene(career);
+    scene.Settle();
+    const auto* meta = StadiumEngine::GetInstance().StadiumData->GetPopulationMetaById(0);
+    ASSERT_TRUE(meta);
+    auto* tourists = Open<StadiumTouristsScreen>(scene, "Stadium/StadiumTouristsScreen");
+    ASSERT_TRUE(tourists);
+    EXPECT_EQ(tourists->feedbackList, &meta->ListMessagesMissingChef) << "no chef comes first, whatever the needs";
+    EXPECT_EQ(scene.Text("GuestHint"), Tr("stadium_tourists_guest_hint_size", {Stadium().Name}));
+
+    Stadium().Chef = std::make_shared<StadiumChef>();
+    Stadium().Size = 1;
+    career.season->CurrentDay = StadiumEngine::GetInstance().StadiumData->seasonDay2ForSpecialGuest + 1;
+    tourists->UpdateUi(false);
+    EXPECT_EQ(tourists->feedbackList, &meta->ListMessagesFoodMissing) << "an empty menu is the first unmet need";
+    EXPECT_EQ(scene.Text("GuestHint"), Tr("stadium_tourists_guest_hint_closed"));
+}
+
+TEST_F(StadiumKitchenTest, TheFifthRoundIsTheGrandFinal) {
+    HubScene scene(career);
+    scene.Settle();
+    Stadium().Chef = std::make_shared<StadiumChef>();
+    auto& store = *StadiumEngine::GetInstance().StadiumContainer;
+    auto contest = std::make_shared<StadiumChefChallenge>(StadiumEngine::GetInstance().StadiumData->StadiumChefData,
+                                                          store, Stadium());
+    contest->CurrentRound = 4;
+    store.SaveChefChallenge(contest);
+    auto* show = Open<StadiumChefChallengeScreen>(scene, "Stadium/Chef/StadiumChefChallenge");
+    ASSERT_TRUE(show);
+    EXPECT_EQ(scene.Text("InitText").toStdString().empty(), false);
+    Next(scene);
+    EXPECT_EQ(scene.Text("PageTitle"), Tr("chef_challenge_round_grand_final"));
+}
+
 TEST_F(StadiumKitchenTest, MoodsFollowTheFoodPoints) {
     struct Case {
         int points;
