@@ -247,7 +247,9 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
 
     // A monument of the cup, built at ten and read a day later.
     SouvenirEngine::GetInstance().AddSouvenir(Souvenir::SouvenirType::CUP, career.UserTeam().Id, "");
-    Stadium().Money = 1000;
+    const double monumentPrice =
+        StadiumEngine::GetInstance().StadiumData->GetSouvenirMetadataByType(Souvenir::SouvenirType::CUP)->Price;
+    Stadium().Money = monumentPrice;
     auto* monuments = Open<StadiumSouvenirsScreen>(scene, "Stadium/StadiumSouvenirs");
     ASSERT_TRUE(monuments);
     EXPECT_FALSE(scene.IsShown("BuildingBottom"));
@@ -266,7 +268,7 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0].Section, StadiumSouvenir::SouvenirSection::LeftField);
     EXPECT_DOUBLE_EQ(built[0].EndBuilding, MORNING + TimeUtils::DAY_MS);
-    EXPECT_LT(Stadium().Money, 1000);
+    EXPECT_DOUBLE_EQ(Stadium().Money, 0) << "exactly the price builds it";
     EXPECT_TRUE(scene.IsShown("BuildingBottom"));
     now += 3600000.0;
     scene.Advance(1100);
@@ -390,6 +392,60 @@ TEST_F(StadiumKitchenTest, TheFifthRoundIsTheGrandFinal) {
     EXPECT_EQ(scene.Text("InitText").toStdString().empty(), false);
     Next(scene);
     EXPECT_EQ(scene.Text("PageTitle"), Tr("chef_challenge_round_grand_final"));
+}
+
+TEST_F(StadiumKitchenTest, TheOwnChefIsLetGoAfterTheConfirmation) {
+    HubScene scene(career);
+    scene.Settle();
+    auto chef = std::make_shared<StadiumChef>();
+    chef->Name = "Okoro";
+    chef->BrilmontChefTitles = 2;
+    Stadium().Chef = chef;
+    Open<StadiumChefScreen>(scene, "Stadium/Chef/StadiumChef");
+    EXPECT_EQ(scene.Text("BrilmontChefTitles"), Tr("chef_show_won", {2}));
+    scene.Click("FireButton");
+    scene.Advance(400);
+    scene.Click("CancelButton");
+    scene.Advance(400);
+    EXPECT_EQ(Stadium().Chef, chef);
+    scene.Click("FireButton");
+    scene.Advance(400);
+    scene.Click("ConfirmButton");
+    scene.Advance(400);
+    EXPECT_FALSE(Stadium().Chef);
+    EXPECT_FALSE(SavedStadium()->Chef);
+    EXPECT_EQ(scene.Top(), scene.Hub());
+}
+
+TEST_F(StadiumKitchenTest, AMonumentsNeighboursWrapAroundItsSectionAndADeletionIsSaved) {
+    HubScene scene(career);
+    scene.Settle();
+    auto& store = *StadiumEngine::GetInstance().StadiumContainer;
+    for (const char* name : {"First", "Second", "Third"})
+        store.GetListSouvenirs().emplace_back(StadiumSouvenir::SouvenirSection::Outdoor, Souvenir::SouvenirType::HOF,
+                                              StadiumSouvenir::SouvenirMonumentType::Plaque, "", name, "Text", 1);
+    store.SaveListSouvenirs();
+    const auto first = store.GetListSouvenirs()[0].Id;
+    const auto last = store.GetListSouvenirs()[2].Id;
+    auto* details = Open<StadiumSouvenirDetailsScreen>(scene, "Stadium/StadiumSouvenirDetails",
+                                                       std::make_shared<SouvenirDetailsArgs>(first));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(scene.Text("SouvenirSectionNumber"), QStringLiteral("1/3"));
+    scene.Click("PreviousButton");
+    scene.Advance(400);
+    auto* previous = qobject_cast<StadiumSouvenirDetailsScreen*>(scene.Top());
+    ASSERT_TRUE(previous);
+    EXPECT_EQ(previous->souvenirId, last) << "before the first comes the last";
+    EXPECT_EQ(scene.Text("SouvenirSectionNumber"), QStringLiteral("3/3"));
+    scene.Click("DeleteButton");
+    scene.Advance(400);
+    scene.Click("ConfirmButton");
+    scene.Advance(400);
+    EXPECT_EQ(StadiumEngine::GetInstance().GetSouvenirById(last), nullptr);
+    career.saver->WaitForPendingSaves();
+    const auto saved = career.saver->Load<IStadiumContainer::SouvenirList>(StadiumContainer::PREFS_STADIUM_SOUVENIRS);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 2u);
 }
 
 TEST_F(StadiumKitchenTest, MoodsFollowTheFoodPoints) {
