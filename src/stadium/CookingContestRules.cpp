@@ -56,10 +56,10 @@ int GradeMeal(int baseGrade, const StadiumChef& chef, const StadiumMeal& meal,
         return std::find(meal.ListIngredients.begin(), meal.ListIngredients.end(), ingredient) !=
                meal.ListIngredients.end();
     };
-    grade += static_cast<int>(std::count_if(chef.ListSpecialtyIngredients.begin(),
-                                            chef.ListSpecialtyIngredients.end(), inMeal));
-    grade -= static_cast<int>(std::count_if(chef.ListUnskilledIngredients.begin(),
-                                            chef.ListUnskilledIngredients.end(), inMeal));
+    grade += static_cast<int>(
+        std::count_if(chef.ListSpecialtyIngredients.begin(), chef.ListSpecialtyIngredients.end(), inMeal));
+    grade -= static_cast<int>(
+        std::count_if(chef.ListUnskilledIngredients.begin(), chef.ListUnskilledIngredients.end(), inMeal));
     if (chef.HasSpecialty(meal.Category)) ++grade;
     if (chef.ChefStars > STARS_FOR_BONUS) ++grade;
     for (const auto* judge : judges)

@@ -26,7 +26,8 @@ std::string CutBefore(const std::string& text, const std::string& mark) {
     std::size_t start = 0;
     while (true) {
         const auto end = text.find(mark, start);
-        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const bool blank = part.find_first_not_of(" \t\n") == std::string::npos;
         if (!blank || end == std::string::npos) {
             auto last = part.find_last_not_of(" \t\n");
@@ -63,21 +64,22 @@ std::string SouvenirTextMetadata::GenerateDescription(const IStringProvider& str
         if (!player->Nickname.empty())
             text = StringExtensions::ReplaceEvery(text, entityName, entityName + " aka " + player->Nickname);
         if (const auto* baseball = dynamic_cast<const BaseballPlayer*>(player)) {
-            text = StringExtensions::ReplaceEvery(text, "POSITION",
-                                                  PlayerUiHelper::GetPlayerPositionLabel(stringProvider, baseball));
+            text = StringExtensions::ReplaceEvery(
+                text, "POSITION", PlayerUiHelper::GetPlayerPositionLabel(stringProvider, baseball));
             // The mark only says where a template wants the sentence; it never shows.
             text = StringExtensions::ReplaceEvery(text, "ALL_STAR", "");
             const int allStars = CountTitles(*baseball, TITLE_ALL_STAR);
             if (allStars > 0 && !ListAllStarSections.empty())
-                text += " " + StringExtensions::ReplaceEvery(ListExtensions::Sample(ListAllStarSections), "AS",
-                                                             std::to_string(allStars));
+                text += " " + StringExtensions::ReplaceEvery(ListExtensions::Sample(ListAllStarSections),
+                                                             "AS", std::to_string(allStars));
             if (baseball->IsMvp()) AppendSentence(text, ListMvpSections);
             if (dynamic_cast<const BaseballBatter*>(baseball)) {
                 const int positionYears = CountTitles(*baseball, TITLE_POSITION_OF_YEAR);
                 const int defenderYears = CountTitles(*baseball, TITLE_DEFENDER_OF_YEAR);
                 if (positionYears > 0 && defenderYears > 0 && !ListPlayerAndDefenderYearSections.empty()) {
                     std::string sentence = ListExtensions::Sample(ListPlayerAndDefenderYearSections);
-                    sentence = StringExtensions::ReplaceEvery(sentence, "DEFENDER", std::to_string(defenderYears));
+                    sentence =
+                        StringExtensions::ReplaceEvery(sentence, "DEFENDER", std::to_string(defenderYears));
                     text += " " + StringExtensions::ReplaceEvery(sentence, "POSITIONYEAR",
                                                                  std::to_string(positionYears));
                 }
@@ -86,7 +88,8 @@ std::string SouvenirTextMetadata::GenerateDescription(const IStringProvider& str
         text = StringExtensions::ReplaceEvery(text, "NAME", entityName);
         text = BaseProceduralTextEngine::ReplaceGenderTexts(text, *player);
     }
-    if (souvenir.Type == Souvenir::SouvenirType::COTY) text = StringExtensions::ReplaceEvery(text, "POSITION", "coach");
+    if (souvenir.Type == Souvenir::SouvenirType::COTY)
+        text = StringExtensions::ReplaceEvery(text, "POSITION", "coach");
     if (text.find("POSITION") != std::string::npos) text = CutBefore(text, "POSITION");
     text = StringExtensions::ReplaceEvery(text, "ALL_STAR", "");
     text = StringExtensions::ReplaceEvery(text, CUT_MARK, "");

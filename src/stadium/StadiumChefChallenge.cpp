@@ -36,8 +36,8 @@ std::vector<std::shared_ptr<Stadium>> RemainingStadiums(const StadiumChefChallen
 
 } // namespace
 
-StadiumChefChallenge::StadiumChefChallenge(const StadiumChefData& chefData, IStadiumContainer& stadiumContainer,
-                                           const Stadium& coachStadium) {
+StadiumChefChallenge::StadiumChefChallenge(const StadiumChefData& chefData,
+                                           IStadiumContainer& stadiumContainer, const Stadium& coachStadium) {
     std::vector<std::string> ids;
     if (const auto stadiums = stadiumContainer.GetListStadiums())
         for (const auto& stadium : *stadiums)
@@ -65,7 +65,8 @@ void StadiumChefChallenge::FillJudgesList(const StadiumChefData& chefData) {
     auto candidates = chefData.ListJudges;
     std::erase(candidates, nullptr);
     for (int i = 0; i < chefData.JudgesCount && !candidates.empty(); ++i) {
-        const auto index = static_cast<std::size_t>(RandomExtension::NextInt(static_cast<int>(candidates.size()) - 1));
+        const auto index =
+            static_cast<std::size_t>(RandomExtension::NextInt(static_cast<int>(candidates.size()) - 1));
         ListJudgesId.push_back(candidates[index]->Id);
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
     }
@@ -83,22 +84,25 @@ void StadiumChefChallenge::StartCurrentRound() {
         static_cast<StadiumFood::FoodIngredient>(RandomExtension::NextInt(0, StadiumFood::LAST_INGREDIENT));
 }
 
-std::vector<StadiumMeal> StadiumChefChallenge::GetListAvailableMealsForTheme(const StadiumData& stadiumData) const {
+std::vector<StadiumMeal>
+StadiumChefChallenge::GetListAvailableMealsForTheme(const StadiumData& stadiumData) const {
     std::vector<StadiumMeal> candidates;
     for (const auto& meal : stadiumData.StadiumChefData.ListMeals)
-        if (std::find(meal.ListIngredients.begin(), meal.ListIngredients.end(), CurrentRoundIngredientTheme) !=
-            meal.ListIngredients.end())
+        if (std::find(meal.ListIngredients.begin(), meal.ListIngredients.end(),
+                      CurrentRoundIngredientTheme) != meal.ListIngredients.end())
             candidates.push_back(meal);
     std::vector<StadiumMeal> offer;
     while (offer.size() < MEALS_ON_OFFER && !candidates.empty()) {
-        const auto index = static_cast<std::size_t>(RandomExtension::NextInt(static_cast<int>(candidates.size()) - 1));
+        const auto index =
+            static_cast<std::size_t>(RandomExtension::NextInt(static_cast<int>(candidates.size()) - 1));
         offer.push_back(candidates[index]);
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
     }
     return offer;
 }
 
-void StadiumChefChallenge::OnMealPickedByCoach(const StadiumData& stadiumData, IStadiumContainer& stadiumContainer,
+void StadiumChefChallenge::OnMealPickedByCoach(const StadiumData& stadiumData,
+                                               IStadiumContainer& stadiumContainer,
                                                const StadiumMeal& coachMeal, const std::string& coachTeamId) {
     mapChefIdAndMeal.emplace();
     for (const auto& stadium : RemainingStadiums(*this, stadiumContainer)) {
@@ -115,7 +119,8 @@ void StadiumChefChallenge::OnMealPickedByCoach(const StadiumData& stadiumData, I
         coachStadium->Chef->OnMealSelected(coachMeal);
 }
 
-void StadiumChefChallenge::RankCurrentRoundChefs(const std::string& coachTeamId, const StadiumData& stadiumData,
+void StadiumChefChallenge::RankCurrentRoundChefs(const std::string& coachTeamId,
+                                                 const StadiumData& stadiumData,
                                                  IStadiumContainer& stadiumContainer) {
     mapChefIdAndGrade.emplace();
     const auto judges = GetJudges(stadiumData.StadiumChefData);
@@ -138,17 +143,20 @@ StadiumChefChallenge::GetListCurrentRoundGrades(IStadiumContainer& stadiumContai
     std::vector<std::shared_ptr<StadiumChef>> chefs;
     for (const auto& stadium : RemainingStadiums(*this, stadiumContainer))
         if (stadium->Chef) chefs.push_back(stadium->Chef);
-    std::stable_sort(chefs.begin(), chefs.end(),
-                     [](const auto& a, const auto& b) { return a->LastChallengeGrade > b->LastChallengeGrade; });
+    std::stable_sort(chefs.begin(), chefs.end(), [](const auto& a, const auto& b) {
+        return a->LastChallengeGrade > b->LastChallengeGrade;
+    });
     return chefs;
 }
 
-void StadiumChefChallenge::EndCurrentRound(const StadiumData& /*stadiumData*/, IStadiumContainer& stadiumContainer) {
+void StadiumChefChallenge::EndCurrentRound(const StadiumData& /*stadiumData*/,
+                                           IStadiumContainer& stadiumContainer) {
     auto kept = GetListCurrentRoundGrades(stadiumContainer);
     const auto keep = static_cast<std::size_t>(GetParticipantsToKeepInThisRound());
     if (kept.size() > keep) kept.resize(keep);
     ListRemainingParticipants.clear();
-    for (const auto& chef : kept) ListRemainingParticipants.push_back(GetChefStadiumId(*chef, stadiumContainer));
+    for (const auto& chef : kept)
+        ListRemainingParticipants.push_back(GetChefStadiumId(*chef, stadiumContainer));
     ++CurrentRound;
     if (IsFinished() && !kept.empty()) kept.front()->HasWonChefChallenge();
     mapChefIdAndMeal.reset();
@@ -160,7 +168,8 @@ int StadiumChefChallenge::GetParticipantsToKeepInThisRound() const {
     return CookingContestRules::ParticipantsToKeep(CurrentRound);
 }
 
-std::string StadiumChefChallenge::GetChefStadiumId(const StadiumChef& chef, IStadiumContainer& stadiumContainer) {
+std::string StadiumChefChallenge::GetChefStadiumId(const StadiumChef& chef,
+                                                   IStadiumContainer& stadiumContainer) {
     if (const auto stadiums = stadiumContainer.GetListStadiums())
         for (const auto& stadium : *stadiums)
             if (stadium && stadium->Chef.get() == &chef) return stadium->TeamId;
@@ -178,7 +187,8 @@ const StadiumMeal* StadiumChefChallenge::GetChefRoundMeal(const std::string& sta
 
 std::vector<const StadiumChef*> StadiumChefChallenge::GetJudges(const StadiumChefData& chefData) const {
     std::vector<const StadiumChef*> judges;
-    for (const auto& id : ListJudgesId) judges.push_back(chefData.GetChefById(id));
+    for (const auto& id : ListJudgesId)
+        judges.push_back(chefData.GetChefById(id));
     return judges;
 }
 
@@ -187,7 +197,8 @@ std::string StadiumChefChallenge::ReplaceShowText(std::string text, const Stadiu
     const auto judges = GetJudges(chefData);
     const std::array<const char*, 3> tokens{"JUDGE1", "JUDGE2", "JUDGE3"};
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const std::string name = i < judges.size() && judges[i] ? judges[i]->GetCompleteName() : std::string();
+        const std::string name =
+            i < judges.size() && judges[i] ? judges[i]->GetCompleteName() : std::string();
         text = StringExtensions::ReplaceEvery(std::move(text), tokens[i], name);
     }
     text = StringExtensions::ReplaceEvery(std::move(text), "MEAL",

@@ -10,10 +10,10 @@ namespace xb {
 namespace {
 
 constexpr std::array<std::string_view, StadiumFood::LAST_INGREDIENT + 1> INGREDIENT_NAMES{
-    "Meat",     "Tofu",   "Salmon",   "Fish",    "Lemon",    "Fruit",    "Salad",   "Vegetables", "Tomato",
-    "Bread",    "Chocolate", "Rice",  "Pastas",  "Pastry",   "Corn",     "Turkey",  "Ham",        "Sausage",
-    "Beef",     "Egg",    "Pretzel",  "Pork",    "Beans",    "Pancakes", "Crab",    "Caramel",    "Quiche",
-    "Bacon",    "Potatoes", "Broccoli", "Cheese", "Chicken", "Dough",    "Marshmallow"};
+    "Meat",  "Tofu",      "Salmon",   "Fish",   "Lemon",   "Fruit",    "Salad",      "Vegetables", "Tomato",
+    "Bread", "Chocolate", "Rice",     "Pastas", "Pastry",  "Corn",     "Turkey",     "Ham",        "Sausage",
+    "Beef",  "Egg",       "Pretzel",  "Pork",   "Beans",   "Pancakes", "Crab",       "Caramel",    "Quiche",
+    "Bacon", "Potatoes",  "Broccoli", "Cheese", "Chicken", "Dough",    "Marshmallow"};
 
 constexpr std::array<std::string_view, 5> SECTION_NAMES{"Outdoor", "MainEntrance", "LeftField", "CenterField",
                                                         "RightField"};

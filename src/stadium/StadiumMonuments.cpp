@@ -9,7 +9,8 @@
 namespace xb {
 
 StadiumSouvenir& StadiumEngine::BuildSouvenir(const IStringProvider& stringProvider,
-                                              const BaseProceduralTextEngine& textEngine, const Souvenir& souvenir,
+                                              const BaseProceduralTextEngine& textEngine,
+                                              const Souvenir& souvenir,
                                               StadiumSouvenir::SouvenirSection section,
                                               StadiumSouvenir::SouvenirMonumentType type,
                                               const std::string& entityId, const std::string& entityName,
@@ -31,7 +32,8 @@ bool StadiumEngine::HasMonumentsAchievement() {
     return StadiumContainer->GetListSouvenirs().size() > MONUMENTS_FOR_ACHIEVEMENT;
 }
 
-std::vector<StadiumSouvenir*> StadiumEngine::GetListSouvenirsBySection(StadiumSouvenir::SouvenirSection section) {
+std::vector<StadiumSouvenir*>
+StadiumEngine::GetListSouvenirsBySection(StadiumSouvenir::SouvenirSection section) {
     std::vector<StadiumSouvenir*> found;
     for (auto& monument : StadiumContainer->GetListSouvenirs())
         if (monument.Section == section) found.push_back(&monument);

@@ -43,7 +43,8 @@ protected:
         auto& show = catalogue->StadiumChefData;
         show.ChefsInChallenge = 10;
         show.JudgesCount = 3;
-        show.ListJudges = {Judge("J1", {}, {}), Judge("J2", {}, {}), Judge("J3", {}, {}), Judge("J4", {}, {})};
+        show.ListJudges = {Judge("J1", {}, {}), Judge("J2", {}, {}), Judge("J3", {}, {}),
+                           Judge("J4", {}, {})};
         std::vector<Ingredient> all;
         for (int value = 0; value <= StadiumFood::LAST_INGREDIENT; ++value)
             all.push_back(static_cast<Ingredient>(value));
@@ -71,7 +72,8 @@ TEST_F(CookingContest, TheUsersStadiumAlwaysEntersAndTakesTheLastPlaceWhenTheDra
     for (int draw = 0; draw < 40; ++draw) {
         const auto contest = NewContest();
         ASSERT_EQ(contest.ListParticipantIds.size(), 10u);
-        EXPECT_EQ(std::set<std::string>(contest.ListParticipantIds.begin(), contest.ListParticipantIds.end()).size(),
+        EXPECT_EQ(std::set<std::string>(contest.ListParticipantIds.begin(), contest.ListParticipantIds.end())
+                      .size(),
                   10u);
         EXPECT_TRUE(contest.IsRemaining("t11"));
         EXPECT_EQ(contest.ListRemainingParticipants, contest.ListParticipantIds);
@@ -96,10 +98,12 @@ TEST_F(CookingContest, TheRoundsKeepEightSixFourTwoAndOneAndCrownTheWinner) {
     }
     EXPECT_EQ(kept, (std::vector<std::size_t>{8, 6, 4, 2, 1}));
     EXPECT_EQ(contest->CurrentRound, 5);
-    const auto winner = engine.StadiumContainer->GetNullableStadiumByTeamId(contest->ListRemainingParticipants[0]);
+    const auto winner =
+        engine.StadiumContainer->GetNullableStadiumByTeamId(contest->ListRemainingParticipants[0]);
     EXPECT_EQ(winner->Chef->BrilmontChefTitles, 1);
     int titles = 0;
-    for (const auto& stadium : *stadiums) titles += stadium->Chef->BrilmontChefTitles;
+    for (const auto& stadium : *stadiums)
+        titles += stadium->Chef->BrilmontChefTitles;
     EXPECT_EQ(titles, 1);
 }
 
@@ -122,7 +126,8 @@ TEST_F(CookingContest, ADishGradesWithinItsDifficultysBoundsAndFailsAboveTheThre
     // The draws reach both ends of every range.
     RandomExtension::Seed(7);
     std::set<int> hard;
-    for (int draw = 0; draw < 3000; ++draw) hard.insert(CookingContestRules::DrawMealBaseGrade(Difficulty::Hard));
+    for (int draw = 0; draw < 3000; ++draw)
+        hard.insert(CookingContestRules::DrawMealBaseGrade(Difficulty::Hard));
     EXPECT_EQ(hard, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
@@ -131,7 +136,8 @@ TEST_F(CookingContest, TheGradeAddsTheChefsAndJudgesTastesAndStaysWithinOneToTen
     chef.ListSpecialtyIngredients = {Ingredient::Beef, Ingredient::Cheese};
     chef.ListUnskilledIngredients = {Ingredient::Tofu};
     chef.ListSpecialties = {StadiumFood::FoodCategory::Burger};
-    const auto burger = Meal("burger", {Ingredient::Beef, Ingredient::Cheese, Ingredient::Tofu, Ingredient::Bread});
+    const auto burger =
+        Meal("burger", {Ingredient::Beef, Ingredient::Cheese, Ingredient::Tofu, Ingredient::Bread});
     const auto likesBread = Judge("a", {Ingredient::Bread}, {Ingredient::Beef});
     const auto hatesTofu = Judge("b", {}, {Ingredient::Tofu});
     const std::vector<const StadiumChef*> judges{likesBread.get(), hatesTofu.get()};
@@ -162,10 +168,12 @@ TEST_F(CookingContest, TheUsersChefLearnsTheMealAfterItsFirstGrade) {
 TEST_F(CookingContest, EqualGradesKeepStoreOrderInTheStanding) {
     auto contest = NewContest();
     contest.ListRemainingParticipants = {"t11", "t3", "t0", "t7"};
-    for (const auto& stadium : *stadiums) stadium->Chef->LastChallengeGrade = 5;
+    for (const auto& stadium : *stadiums)
+        stadium->Chef->LastChallengeGrade = 5;
     (*stadiums)[7]->Chef->LastChallengeGrade = 9;
     std::vector<std::string> names;
-    for (const auto& chef : contest.GetListCurrentRoundGrades(*engine.StadiumContainer)) names.push_back(chef->Name);
+    for (const auto& chef : contest.GetListCurrentRoundGrades(*engine.StadiumContainer))
+        names.push_back(chef->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Chef7", "Chef0", "Chef3", "Chef11"}));
 }
 
@@ -174,8 +182,8 @@ TEST_F(CookingContest, AGradedRoundIsKeptInTheSlotWithItsThemeMealsAndGrades) {
     engine.StadiumContainer->SaveChefChallenge(contest);
     contest->StartCurrentRound();
     const auto theme = contest->CurrentRoundIngredientTheme;
-    contest->OnMealPickedByCoach(*catalogue, *engine.StadiumContainer, catalogue->StadiumChefData.ListMeals[1],
-                                 "t11");
+    contest->OnMealPickedByCoach(*catalogue, *engine.StadiumContainer,
+                                 catalogue->StadiumChefData.ListMeals[1], "t11");
     const int grade = contest->GetChefRoundGrade("t11");
 
     SwitchTo(test::SLOT_A);
@@ -194,7 +202,8 @@ TEST_F(CookingContest, AJudgeTheCatalogueLostIsReplacedByTheCheck) {
     contest.ListJudgesId = {"J1", "gone", "J2"};
     contest.CheckJudgeSanity(*catalogue);
     ASSERT_EQ(contest.ListJudgesId.size(), 3u);
-    for (const auto& id : contest.ListJudgesId) EXPECT_TRUE(catalogue->StadiumChefData.GetChefById(id)) << id;
+    for (const auto& id : contest.ListJudgesId)
+        EXPECT_TRUE(catalogue->StadiumChefData.GetChefById(id)) << id;
 }
 
 TEST_F(CookingContest, ShowTextsNameTheCastThemeAndParkWithTheFirstNameTokenFirst) {
@@ -208,11 +217,13 @@ TEST_F(CookingContest, ShowTextsNameTheCastThemeAndParkWithTheFirstNameTokenFirs
     chef.FirstName = "Ana";
     chef.Name = "Lopez";
     const std::string text = CookingContestRules::ReplaceChefTokens(
-        show.ReplaceShowText(contest.ReplaceShowText("JUDGE1, JUDGE2 and HOST judge FCHEF CHEF on MEAL at PARK in SHOW "
-                                                     "(JUDGESCOUNT judges)",
-                                                     show, User())),
+        show.ReplaceShowText(
+            contest.ReplaceShowText("JUDGE1, JUDGE2 and HOST judge FCHEF CHEF on MEAL at PARK in SHOW "
+                                    "(JUDGESCOUNT judges)",
+                                    show, User())),
         chef);
-    EXPECT_EQ(text, "Judge J2, Judge J1 and Judge H judge Ana Lopez on Marshmallow at Park 11 in Grill Masters (3 judges)");
+    EXPECT_EQ(text, "Judge J2, Judge J1 and Judge H judge Ana Lopez on Marshmallow at Park 11 in Grill "
+                    "Masters (3 judges)");
 }
 
 TEST(CookingContestRules, APunchLineNeedsARollBelowItsProbability) {
@@ -224,8 +235,8 @@ TEST(CookingContestRules, APunchLineNeedsARollBelowItsProbability) {
 
 TEST(CookingContestRules, TheDataCheckNamesIngredientsInFewerThanThreeMeals) {
     StadiumChefData show;
-    show.ListMeals = {Meal("a", {Ingredient::Egg, Ingredient::Ham}), Meal("b", {Ingredient::Egg, Ingredient::Ham}),
-                      Meal("c", {Ingredient::Egg})};
+    show.ListMeals = {Meal("a", {Ingredient::Egg, Ingredient::Ham}),
+                      Meal("b", {Ingredient::Egg, Ingredient::Ham}), Meal("c", {Ingredient::Egg})};
     const auto thin = show.CheckIngredientData();
     EXPECT_EQ(thin.size(), static_cast<std::size_t>(StadiumFood::LAST_INGREDIENT));
     EXPECT_EQ(std::count(thin.begin(), thin.end(), Ingredient::Egg), 0);

@@ -34,8 +34,8 @@ protected:
     ~Monuments() override { TimeUtils::SetClock(nullptr); }
 
     StadiumSouvenir& Build(Type type = Type::HOF, Section section = Section::LeftField) {
-        return engine.BuildSouvenir(strings, textEngine, Souvenir(type, "p1", 3), section, MonumentType::Statue,
-                                    "p1", "Ray Ortega", nullptr);
+        return engine.BuildSouvenir(strings, textEngine, Souvenir(type, "p1", 3), section,
+                                    MonumentType::Statue, "p1", "Ray Ortega", nullptr);
     }
 
     std::string Describe(const std::string& description, Type type, const SportsPlayer* player = nullptr,
@@ -70,7 +70,8 @@ TEST_F(Monuments, AMonumentBuiltAtTenIsBuildingAtOneMinuteToTenTheNextDayAndDone
 }
 
 TEST_F(Monuments, TheTwentyFifthMonumentEarnsTheAchievement) {
-    for (int i = 0; i < 24; ++i) Build();
+    for (int i = 0; i < 24; ++i)
+        Build();
     EXPECT_FALSE(engine.HasMonumentsAchievement());
     Build();
     EXPECT_TRUE(engine.HasMonumentsAchievement());
@@ -116,14 +117,16 @@ TEST_F(Monuments, APlayersTitlesAddTheirSentences) {
     EXPECT_EQ(Describe("NAME is here.ALL_STAR", Type::HOF, &batter), "Ray Ortega aka the Rocket is here.");
     batter.Nickname.clear();
     batter.ListTitles = {BaseballBatter::BATTER_TITLE_ALL_STAR, BaseballBatter::BATTER_TITLE_ALL_STAR,
-                         BaseballBatter::BATTER_TITLE_POSITION_YEAR, BaseballBatter::BATTER_TITLE_DEFENDER_YEAR,
+                         BaseballBatter::BATTER_TITLE_POSITION_YEAR,
+                         BaseballBatter::BATTER_TITLE_DEFENDER_YEAR,
                          BaseballBatter::BATTER_TITLE_DEFENDER_YEAR};
     EXPECT_EQ(Describe("NAME is here.ALL_STAR", Type::HOF, &batter),
               "Ray Ortega is here. An all-star 2 times. 1 and 2 awards.");
 }
 
 TEST(MonumentSections, TheSectionTokenReadsTheEnumerationName) {
-    EXPECT_EQ(StadiumSouvenir::GetSectionName(StadiumSouvenir::SouvenirSection::MainEntrance), "MainEntrance");
+    EXPECT_EQ(StadiumSouvenir::GetSectionName(StadiumSouvenir::SouvenirSection::MainEntrance),
+              "MainEntrance");
     EXPECT_EQ(StadiumSouvenir::GetSectionName(StadiumSouvenir::SouvenirSection::RightField), "RightField");
     EXPECT_EQ(StadiumFood::GetIngredientName(StadiumFood::FoodIngredient::Marshmallow), "Marshmallow");
 }

@@ -66,7 +66,8 @@ protected:
     }
     std::shared_ptr<::xb::Stadium> SavedStadium() {
         career.saver->WaitForPendingSaves();
-        const auto list = career.saver->Load<IStadiumContainer::StadiumList>(StadiumContainer::PREFS_STADIUMS);
+        const auto list =
+            career.saver->Load<IStadiumContainer::StadiumList>(StadiumContainer::PREFS_STADIUMS);
         if (list)
             for (const auto& stadium : *list)
                 if (stadium && stadium->TeamId == career.UserTeam().Id) return stadium;
@@ -74,18 +75,21 @@ protected:
     }
     void StartTheUsersGame() {
         const auto teams = career.season->GetListTeams();
-        BaseballDataContainer::Instance()->SaveCurrentGame(std::make_shared<BaseballGame>(
-            career.season->GetBaseballTeamById(teams[0]->Id), career.season->GetBaseballTeamById(teams[1]->Id)));
+        BaseballDataContainer::Instance()->SaveCurrentGame(
+            std::make_shared<BaseballGame>(career.season->GetBaseballTeamById(teams[0]->Id),
+                                           career.season->GetBaseballTeamById(teams[1]->Id)));
     }
-    template <class ScreenType> ScreenType* Open(HubScene& scene, const std::string& route,
-                                                 std::shared_ptr<INavigationArgs> args = nullptr) {
+    template <class ScreenType>
+    ScreenType* Open(HubScene& scene, const std::string& route,
+                     std::shared_ptr<INavigationArgs> args = nullptr) {
         scene.stack.screens->LoadScreen(route, std::move(args), true);
         scene.Advance(400);
         return qobject_cast<ScreenType*>(scene.Top());
     }
     // Taps line `index` of the open picker.
     static void TapPickerLine(HubScene& scene, const char* picker, int index) {
-        auto* content = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(scene.Find(picker), QStringLiteral("Content")));
+        auto* content = qobject_cast<QQuickItem*>(
+            ObjectTreeUtils::FindDeepChild(scene.Find(picker), QStringLiteral("Content")));
         ASSERT_TRUE(content);
         const auto rows = content->childItems();
         ASSERT_GT(rows.size(), index);
@@ -113,7 +117,8 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
     scene.Advance(300);
     ASSERT_GE(food->listCandidateFoods.size(), 3u);
     for (std::size_t i = 1; i < food->listCandidateFoods.size(); ++i)
-        EXPECT_GE(food->listCandidateFoods[i - 1]->GetStars(true), food->listCandidateFoods[i]->GetStars(true));
+        EXPECT_GE(food->listCandidateFoods[i - 1]->GetStars(true),
+                  food->listCandidateFoods[i]->GetStars(true));
     const int picked = food->listCandidateFoods[2]->Id;
     TapPickerLine(scene, "AddFoodItemPicker", 2);
     EXPECT_EQ(Stadium().ListFoodItems, std::vector<std::int32_t>{picked});
@@ -191,7 +196,8 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
 
     // The second season: the show opens on day 7 and the hub offers it.
     DataContainer::Instance().GetPlayer()->SeasonsCount = 2;
-    for (int day = 0; day < 10 && !Stadium().IsCuisineShowAvailable; ++day) scene.FinishDays(1);
+    for (int day = 0; day < 10 && !Stadium().IsCuisineShowAvailable; ++day)
+        scene.FinishDays(1);
     ASSERT_TRUE(Stadium().IsCuisineShowAvailable);
     EXPECT_EQ(career.season->CurrentDay, 8) << "opened by the end of day 7";
     scene.Hub()->UpdateUi();
@@ -247,8 +253,9 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
 
     // A monument of the cup, built at ten and read a day later.
     SouvenirEngine::GetInstance().AddSouvenir(Souvenir::SouvenirType::CUP, career.UserTeam().Id, "");
-    const double monumentPrice =
-        StadiumEngine::GetInstance().StadiumData->GetSouvenirMetadataByType(Souvenir::SouvenirType::CUP)->Price;
+    const double monumentPrice = StadiumEngine::GetInstance()
+                                     .StadiumData->GetSouvenirMetadataByType(Souvenir::SouvenirType::CUP)
+                                     ->Price;
     Stadium().Money = monumentPrice;
     auto* monuments = Open<StadiumSouvenirsScreen>(scene, "Stadium/StadiumSouvenirs");
     ASSERT_TRUE(monuments);
@@ -272,7 +279,8 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
     EXPECT_TRUE(scene.IsShown("BuildingBottom"));
     now += 3600000.0;
     scene.Advance(1100);
-    EXPECT_EQ(scene.Text("BuildingEndTimeLabel"), Tr("souvenir_building_end_time", {std::string("23:00:00")}));
+    EXPECT_EQ(scene.Text("BuildingEndTimeLabel"),
+              Tr("souvenir_building_end_time", {std::string("23:00:00")}));
     scene.ScreenshotsInPlace("stadium_monuments");
     now = MORNING + TimeUtils::DAY_MS - 60000.0;
     scene.Advance(1100);
@@ -309,7 +317,8 @@ TEST_F(StadiumKitchenTest, TheMenuAndTheChefAreRefusedDuringTheUsersGame) {
 
     auto chef = std::make_shared<StadiumChef>();
     chef->Name = "Okoro";
-    auto* page = Open<StadiumChefScreen>(scene, "Stadium/Chef/StadiumChef", std::make_shared<StadiumChefArgs>(chef));
+    auto* page =
+        Open<StadiumChefScreen>(scene, "Stadium/Chef/StadiumChef", std::make_shared<StadiumChefArgs>(chef));
     ASSERT_TRUE(page);
     career.UserTeam().AddTrainingPoints(100000);
     scene.Click("RecruitChefButton");
@@ -367,14 +376,16 @@ TEST_F(StadiumKitchenTest, TouristsSpeakOfTheFirstUnmetNeedAndTheGuestHintFollow
     ASSERT_TRUE(meta);
     auto* tourists = Open<StadiumTouristsScreen>(scene, "Stadium/StadiumTouristsScreen");
     ASSERT_TRUE(tourists);
-    EXPECT_EQ(tourists->feedbackList, &meta->ListMessagesMissingChef) << "no chef comes first, whatever the needs";
+    EXPECT_EQ(tourists->feedbackList, &meta->ListMessagesMissingChef)
+        << "no chef comes first, whatever the needs";
     EXPECT_EQ(scene.Text("GuestHint"), Tr("stadium_tourists_guest_hint_size", {Stadium().Name}));
 
     Stadium().Chef = std::make_shared<StadiumChef>();
     Stadium().Size = 1;
     career.season->CurrentDay = StadiumEngine::GetInstance().StadiumData->seasonDay2ForSpecialGuest + 1;
     tourists->UpdateUi(false);
-    EXPECT_EQ(tourists->feedbackList, &meta->ListMessagesFoodMissing) << "an empty menu is the first unmet need";
+    EXPECT_EQ(tourists->feedbackList, &meta->ListMessagesFoodMissing)
+        << "an empty menu is the first unmet need";
     EXPECT_EQ(scene.Text("GuestHint"), Tr("stadium_tourists_guest_hint_closed"));
 }
 
@@ -383,8 +394,8 @@ TEST_F(StadiumKitchenTest, TheFifthRoundIsTheGrandFinal) {
     scene.Settle();
     Stadium().Chef = std::make_shared<StadiumChef>();
     auto& store = *StadiumEngine::GetInstance().StadiumContainer;
-    auto contest = std::make_shared<StadiumChefChallenge>(StadiumEngine::GetInstance().StadiumData->StadiumChefData,
-                                                          store, Stadium());
+    auto contest = std::make_shared<StadiumChefChallenge>(
+        StadiumEngine::GetInstance().StadiumData->StadiumChefData, store, Stadium());
     contest->CurrentRound = 4;
     store.SaveChefChallenge(contest);
     auto* show = Open<StadiumChefChallengeScreen>(scene, "Stadium/Chef/StadiumChefChallenge");
@@ -422,8 +433,9 @@ TEST_F(StadiumKitchenTest, AMonumentsNeighboursWrapAroundItsSectionAndADeletionI
     scene.Settle();
     auto& store = *StadiumEngine::GetInstance().StadiumContainer;
     for (const char* name : {"First", "Second", "Third"})
-        store.GetListSouvenirs().emplace_back(StadiumSouvenir::SouvenirSection::Outdoor, Souvenir::SouvenirType::HOF,
-                                              StadiumSouvenir::SouvenirMonumentType::Plaque, "", name, "Text", 1);
+        store.GetListSouvenirs().emplace_back(
+            StadiumSouvenir::SouvenirSection::Outdoor, Souvenir::SouvenirType::HOF,
+            StadiumSouvenir::SouvenirMonumentType::Plaque, "", name, "Text", 1);
     store.SaveListSouvenirs();
     const auto first = store.GetListSouvenirs()[0].Id;
     const auto last = store.GetListSouvenirs()[2].Id;
@@ -443,7 +455,8 @@ TEST_F(StadiumKitchenTest, AMonumentsNeighboursWrapAroundItsSectionAndADeletionI
     scene.Advance(400);
     EXPECT_EQ(StadiumEngine::GetInstance().GetSouvenirById(last), nullptr);
     career.saver->WaitForPendingSaves();
-    const auto saved = career.saver->Load<IStadiumContainer::SouvenirList>(StadiumContainer::PREFS_STADIUM_SOUVENIRS);
+    const auto saved =
+        career.saver->Load<IStadiumContainer::SouvenirList>(StadiumContainer::PREFS_STADIUM_SOUVENIRS);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->size(), 2u);
 }

@@ -49,10 +49,11 @@ QVariantMap MealRow(const StadiumMeal& meal, bool isKnown) {
 StadiumChefChallengeScreen::StadiumChefChallengeScreen(QQuickItem* root) : StadiumBaseScreen(root) {
     BindWidget(PageTitle, "PageTitle", WidgetKind::Text);
     BindWidget(NextButton, "NextButton");
-    static constexpr const char* PAGES[STEPS] = {"InitPage",    "ContestIntroPage", "MealSelectionPage",
-                                                 "MealBakingPage", "ResultsPage",   "GradePage",
-                                                 "RecapPage",   "ConclusionPage"};
-    for (std::size_t page = 0; page < Pages.size(); ++page) BindWidget(Pages[page], PAGES[page]);
+    static constexpr const char* PAGES[STEPS] = {"InitPage",       "ContestIntroPage", "MealSelectionPage",
+                                                 "MealBakingPage", "ResultsPage",      "GradePage",
+                                                 "RecapPage",      "ConclusionPage"};
+    for (std::size_t page = 0; page < Pages.size(); ++page)
+        BindWidget(Pages[page], PAGES[page]);
     BindWidget(InitText, "InitText", WidgetKind::Text);
     BindWidget(ContestIntroName, "ContestIntroName", WidgetKind::Text);
     BindWidget(ContestIntroText, "ContestIntroText", WidgetKind::Text);
@@ -101,7 +102,8 @@ void StadiumChefChallengeScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> a
         chefChallenge->CheckJudgeSanity(*stadiumData);
     } else {
         Logger::Log("Creating a new cuisine show!");
-        chefChallenge = std::make_shared<StadiumChefChallenge>(*ChefData(), *engine.StadiumContainer, *stadium);
+        chefChallenge =
+            std::make_shared<StadiumChefChallenge>(*ChefData(), *engine.StadiumContainer, *stadium);
         engine.StadiumContainer->SaveChefChallenge(chefChallenge);
         engine.FillEmptyChefsSpot(coachTeam->Id);
     }
@@ -153,7 +155,8 @@ void StadiumChefChallengeScreen::ShowPortrait(StadiumChefPortrait* portrait, con
 
 std::string StadiumChefChallengeScreen::ReplaceShowText(const std::string& text) const {
     if (!chefChallenge || !stadium || !ChefData()) return text;
-    std::string replaced = ChefData()->ReplaceShowText(chefChallenge->ReplaceShowText(text, *ChefData(), *stadium));
+    std::string replaced =
+        ChefData()->ReplaceShowText(chefChallenge->ReplaceShowText(text, *ChefData(), *stadium));
     if (stadium->Chef) {
         // Typed names go in sealed: the expansion must not read them as tokens.
         StadiumChef sealed;
@@ -243,14 +246,15 @@ void StadiumChefChallengeScreen::UpdateUi() {
     case ChallengeStep::Recap: {
         std::string recap;
         int place = 1;
-        for (const auto& chef : chefChallenge->GetListCurrentRoundGrades(*StadiumEngine::GetInstance().StadiumContainer)) {
+        for (const auto& chef :
+             chefChallenge->GetListCurrentRoundGrades(*StadiumEngine::GetInstance().StadiumContainer)) {
             const std::string teamId =
                 StadiumChefChallenge::GetChefStadiumId(*chef, *StadiumEngine::GetInstance().StadiumContainer);
             const StadiumMeal* meal = chefChallenge->GetChefRoundMeal(teamId);
-            recap += StringExtensions::Format("{0}. Chef {1} with {2} - {3}/10{4}", place++,
-                                              OutsideText::Escape(chef->Name),
-                                              meal ? meal->Name : std::string(), chefChallenge->GetChefRoundGrade(teamId),
-                                              std::string("\n"));
+            recap +=
+                StringExtensions::Format("{0}. Chef {1} with {2} - {3}/10{4}", place++,
+                                         OutsideText::Escape(chef->Name), meal ? meal->Name : std::string(),
+                                         chefChallenge->GetChefRoundGrade(teamId), std::string("\n"));
         }
         SetText(RecapText, recap);
         showNext(GetString("chef_challenge_next"));
@@ -267,9 +271,10 @@ void StadiumChefChallengeScreen::UpdateUi() {
                 text, "REWARD", std::to_string(won ? show->ShowRewardTp : show->ShowRewardFinalLossTp));
             SetText(ConclusionText, ReplaceShowText(text));
         } else {
-            SetText(ConclusionText, GetString(chefChallenge->IsRemaining(coachTeam->Id) ? "chef_challenge_round_win"
-                                                                                       : "chef_challenge_round_loss",
-                                              chefName));
+            SetText(ConclusionText,
+                    GetString(chefChallenge->IsRemaining(coachTeam->Id) ? "chef_challenge_round_win"
+                                                                        : "chef_challenge_round_loss",
+                              chefName));
         }
         showNext(GetString("chef_challenge_next"));
         break;
@@ -285,8 +290,9 @@ void StadiumChefChallengeScreen::FillResults() {
         Logger::Log("Your grade: " + std::to_string(roundGrade));
         ShowPortrait(ResultsPortrait, show->ShowHost.get());
         SetText(ResultTitle, show->ShowHost ? show->ShowHost->FirstName : std::string());
-        SetText(ResultsText, ReplaceShowText(StringExtensions::ReplaceEvery(
-                                 ListExtensions::Sample(show->ListShowResultIntros), "MEAL", selectedMeal->Name)));
+        SetText(ResultsText,
+                ReplaceShowText(StringExtensions::ReplaceEvery(
+                    ListExtensions::Sample(show->ListShowResultIntros), "MEAL", selectedMeal->Name)));
         return;
     }
     const auto& ids = chefChallenge->ListJudgesId;
@@ -296,13 +302,13 @@ void StadiumChefChallengeScreen::FillResults() {
     if (!judge) return;
     announcedGrade = CookingContestRules::AnnouncedJudgeGrade(
         roundGrade,
-        RandomExtension::NextInt(CookingContestRules::JUDGE_SWING_MIN, CookingContestRules::JUDGE_SWING_MAX), *judge,
-        *selectedMeal);
+        RandomExtension::NextInt(CookingContestRules::JUDGE_SWING_MIN, CookingContestRules::JUDGE_SWING_MAX),
+        *judge, *selectedMeal);
     ShowPortrait(ResultsPortrait, judge);
     SetText(ResultTitle, judge->GetCompleteName());
     const auto punchLine = [&](const std::string& line, const std::string& fallback) {
-        return !line.empty() &&
-                       CookingContestRules::UsesPunchLine(RandomExtension::RollD100(), show->PunchLineProbability)
+        return !line.empty() && CookingContestRules::UsesPunchLine(RandomExtension::RollD100(),
+                                                                   show->PunchLineProbability)
                    ? line
                    : fallback;
     };
@@ -332,10 +338,11 @@ void StadiumChefChallengeScreen::StartBaking() {
     if (MealBakingProgress) MealBakingProgress->setProperty("value", 100);
     if (MealBakingIcon)
         MealBakingIcon->setProperty(
-            "source", QStringLiteral("qrc:/assets/Pictures/Stadium/baking_%1.png").arg(RandomExtension::NextInt(2)));
+            "source",
+            QStringLiteral("qrc:/assets/Pictures/Stadium/baking_%1.png").arg(RandomExtension::NextInt(2)));
     const auto loading = GetStringArray("stadium_chef_challenge_loading_texts");
-    SetText(MealBakingLoadingText,
-            StringExtensions::ReplaceEvery(ListExtensions::Sample(loading), "INGREDIENT", IngredientOf(*selectedMeal)));
+    SetText(MealBakingLoadingText, StringExtensions::ReplaceEvery(ListExtensions::Sample(loading),
+                                                                  "INGREDIENT", IngredientOf(*selectedMeal)));
     UiTasks::Delay(this, FIRST_BAKING_SOUND_MS, [this] {
         PlayOneOf("mealBakingSounds", true);
         UiTasks::Delay(this, SECOND_BAKING_SOUND_MS, [this] { PlayOneOf("mealBakingSounds", true); });
@@ -385,7 +392,8 @@ void StadiumChefChallengeScreen::OnNextClick() {
         break;
     case ChallengeStep::Results:
         ++resultsCurrentChef;
-        if (resultsCurrentChef >= static_cast<int>(chefChallenge->ListJudgesId.size())) currentStep = ChallengeStep::Grade;
+        if (resultsCurrentChef >= static_cast<int>(chefChallenge->ListJudgesId.size()))
+            currentStep = ChallengeStep::Grade;
         break;
     case ChallengeStep::Grade:
         currentStep = ChallengeStep::Recap;
@@ -414,7 +422,8 @@ void StadiumChefChallengeScreen::OnNextClick() {
 }
 
 void StadiumChefChallengeScreen::OnMealTapped(int row) {
-    if (row >= 0 && row < static_cast<int>(listMeals.size())) OnMealClick(listMeals[static_cast<std::size_t>(row)]);
+    if (row >= 0 && row < static_cast<int>(listMeals.size()))
+        OnMealClick(listMeals[static_cast<std::size_t>(row)]);
 }
 
 void StadiumChefChallengeScreen::OnMealClick(const StadiumMeal& meal) {

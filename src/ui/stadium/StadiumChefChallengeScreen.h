@@ -21,7 +21,16 @@ class StadiumChefChallengeScreen : public StadiumBaseScreen {
     Q_OBJECT
 
 public:
-    enum class ChallengeStep { Init = 0, ContestIntro, MealSelection, MealBaking, Results, Grade, Recap, Conclusion };
+    enum class ChallengeStep {
+        Init = 0,
+        ContestIntro,
+        MealSelection,
+        MealBaking,
+        Results,
+        Grade,
+        Recap,
+        Conclusion
+    };
     static constexpr int STEPS = 8;
     static constexpr double BAKING_SECONDS = 5.0;
     static constexpr int GRADE_REVEAL_MS = 2000;

@@ -48,7 +48,8 @@ StadiumChefScreen::StadiumChefScreen(QQuickItem* root) : StadiumBaseScreen(root)
     BindWidget(FirstNameField, "FirstNameField");
     BindWidget(NameField, "NameField");
     BindWidget(BioField, "BioField");
-    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("RenameDialog"))) RenameDialog = new GameBottomSheet(sheet, sheet);
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("RenameDialog")))
+        RenameDialog = new GameBottomSheet(sheet, sheet);
     if (auto* popup = qobject_cast<QQuickItem*>(FindObject("FireConfirmPopup")))
         FireConfirmPopup = new ConfirmPopup(popup, popup);
     ConnectClick("RecruitChefButton", [this] { OnRecruitClick(); });
@@ -94,14 +95,16 @@ void StadiumChefScreen::UpdateUi() {
     SetText(UnskilledLabel, Ingredients(chef->ListUnskilledIngredients));
     SetVisible(RecruitChefButton, !stadium->Chef);
     if (RecruitChefButton)
-        RecruitChefButton->setProperty("text", QString::fromStdString(GetString("chef_recruit_price", {Price()})));
+        RecruitChefButton->setProperty("text",
+                                       QString::fromStdString(GetString("chef_recruit_price", {Price()})));
     QVariantList foods;
     for (const auto category : chef->ListSpecialties)
         for (const auto& food : stadiumData->ListStadiumFood)
             if (food.Category == category) {
                 foods.append(QVariantMap{{QStringLiteral("name"), QString::fromStdString(food.Name)},
                                          {QStringLiteral("category"), static_cast<int>(food.Category)},
-                                         {QStringLiteral("stars"), food.GetStars(StadiumEngine::GetInstance().AreTouristsEnabled())}});
+                                         {QStringLiteral("stars"),
+                                          food.GetStars(StadiumEngine::GetInstance().AreTouristsEnabled())}});
                 break;
             }
     if (SpecialtiesContainer) SpecialtiesContainer->setProperty("model", foods);
@@ -158,7 +161,8 @@ void StadiumChefScreen::OnFireChefClick() {
     if (!chef || !IsOwnChef() || !FireConfirmPopup || RefuseDuringGame()) return;
     if (QQuickItem* popup = FireConfirmPopup->Root()) {
         popup->setProperty("title", QString::fromStdString(chef->GetCompleteName()));
-        popup->setProperty("hint", QString::fromStdString(GetString("chef_replace_hint", {chef->Name, chef->RestaurantName})));
+        popup->setProperty("hint", QString::fromStdString(
+                                       GetString("chef_replace_hint", {chef->Name, chef->RestaurantName})));
     }
     QPointer<StadiumChefScreen> self(this);
     FireConfirmPopup->ShowForAnswer().then([self](bool yes) {

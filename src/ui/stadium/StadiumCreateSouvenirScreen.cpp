@@ -37,10 +37,13 @@ StadiumCreateSouvenirScreen::StadiumCreateSouvenirScreen(QQuickItem* root) : Sta
                                                             "MonumentTypeButton4"};
     for (int type = 0; type < MONUMENT_TYPES; ++type) {
         // Rows the sheet repeats, so looked up rather than declared.
-        MonumentTypeButtons[static_cast<std::size_t>(type)] = qobject_cast<QQuickItem*>(FindObject(BUTTONS[type]));
-        ConnectClick(BUTTONS[type], [this, type] { SelectType(static_cast<StadiumSouvenir::SouvenirMonumentType>(type)); });
+        MonumentTypeButtons[static_cast<std::size_t>(type)] =
+            qobject_cast<QQuickItem*>(FindObject(BUTTONS[type]));
+        ConnectClick(BUTTONS[type],
+                     [this, type] { SelectType(static_cast<StadiumSouvenir::SouvenirMonumentType>(type)); });
     }
-    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("CreatePopup"))) CreatePopup = new GameBottomSheet(sheet, sheet);
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("CreatePopup")))
+        CreatePopup = new GameBottomSheet(sheet, sheet);
     if (auto* picker = qobject_cast<QQuickItem*>(FindObject("FiltersPopup")))
         FiltersPopup = new GenericStringPickerPopup(picker, picker);
     ConnectClick("ValidateButton", [this] { OnValidateClick(); });
@@ -64,7 +67,8 @@ std::string StadiumCreateSouvenirScreen::HonouredName(const Souvenir& souvenir) 
     if (IsTeamHonour(souvenir.Type)) return coachTeam->getTeamCompleteName(false);
     if (souvenir.Type == Souvenir::SouvenirType::COTY) return coachTeam->CoachName;
     if (season && !souvenir.Label.empty())
-        if (const auto player = season->GetPlayerById(souvenir.Label)) return player->FirstName + " " + player->Name;
+        if (const auto player = season->GetPlayerById(souvenir.Label))
+            return player->FirstName + " " + player->Name;
     return souvenir.PlayerName;
 }
 
@@ -83,8 +87,8 @@ void StadiumCreateSouvenirScreen::UpdateUi() {
             {QStringLiteral("name"), QString::fromStdString(HonouredName(souvenir))},
             {QStringLiteral("label"), QString::fromStdString(meta ? meta->Label : std::string())},
             {QStringLiteral("color"), QString::fromStdString(meta ? meta->Color : std::string("#888888"))},
-            {QStringLiteral("year"),
-             QString::fromStdString(GetString("souvenirs_year_formatter", {souvenir.Year + OriginYear() - 1}))},
+            {QStringLiteral("year"), QString::fromStdString(GetString("souvenirs_year_formatter",
+                                                                      {souvenir.Year + OriginYear() - 1}))},
         });
     }
     if (Content) Content->setProperty("model", cards);
@@ -92,17 +96,19 @@ void StadiumCreateSouvenirScreen::UpdateUi() {
 }
 
 void StadiumCreateSouvenirScreen::OnCardTapped(int row) {
-    if (row >= 0 && static_cast<std::size_t>(row) < listShown.size()) SelectSouvenir(listShown[static_cast<std::size_t>(row)]);
+    if (row >= 0 && static_cast<std::size_t>(row) < listShown.size())
+        SelectSouvenir(listShown[static_cast<std::size_t>(row)]);
 }
 
 void StadiumCreateSouvenirScreen::SelectSouvenir(const Souvenir& souvenir) {
-    const SouvenirMetadata* meta = stadiumData ? stadiumData->GetSouvenirMetadataByType(souvenir.Type) : nullptr;
+    const SouvenirMetadata* meta =
+        stadiumData ? stadiumData->GetSouvenirMetadataByType(souvenir.Type) : nullptr;
     if (!meta || meta->ListCompatibleTypes.empty()) return;
     selectedSouvenir = souvenir;
     SetText(CreatePopupTitle, meta->Label);
     if (ValidateButtonText)
-        ValidateButtonText->setProperty(
-            "text", QString::fromStdString(GetString("souvenirs_build", Strings::FormatKNumber(meta->Price))));
+        ValidateButtonText->setProperty("text", QString::fromStdString(GetString(
+                                                    "souvenirs_build", Strings::FormatKNumber(meta->Price))));
     for (int type = 0; type < MONUMENT_TYPES; ++type) {
         const auto value = static_cast<StadiumSouvenir::SouvenirMonumentType>(type);
         SetVisible(MonumentTypeButtons[static_cast<std::size_t>(type)],
@@ -140,11 +146,12 @@ void StadiumCreateSouvenirScreen::OnValidateClick() {
     if (!textEngine || !strings) return;
     stadium->AddMoney(-price, false);
     const std::string name = HonouredName(*selectedSouvenir);
-    const bool honoursTeam = IsTeamHonour(selectedSouvenir->Type) || selectedSouvenir->Type == Souvenir::SouvenirType::COTY;
+    const bool honoursTeam =
+        IsTeamHonour(selectedSouvenir->Type) || selectedSouvenir->Type == Souvenir::SouvenirType::COTY;
     const auto player = !honoursTeam && season ? season->GetPlayerById(selectedSouvenir->Label) : nullptr;
     auto& engine = StadiumEngine::GetInstance();
-    engine.BuildSouvenir(*strings, *textEngine, *selectedSouvenir, section, selectedType, selectedSouvenir->Label, name,
-                         player.get());
+    engine.BuildSouvenir(*strings, *textEngine, *selectedSouvenir, section, selectedType,
+                         selectedSouvenir->Label, name, player.get());
     SaveListStadiums();
     ReportMoneySpent(price);
     if (engine.HasMonumentsAchievement()) UnlockAchievement(StadiumEngine::MONUMENTS_ACHIEVEMENT, true);
@@ -159,7 +166,8 @@ void StadiumCreateSouvenirScreen::OnValidateClick() {
 void StadiumCreateSouvenirScreen::OnFiltersClick() {
     if (!FiltersPopup) return;
     std::set<int, std::greater<>> years;
-    for (const auto& souvenir : SouvenirEngine::GetInstance().GetListSouvenirs()) years.insert(souvenir.Year);
+    for (const auto& souvenir : SouvenirEngine::GetInstance().GetListSouvenirs())
+        years.insert(souvenir.Year);
     std::vector<std::string> lines{GetString("free_agents_filter_all")};
     std::vector<int> yearOfLine{-1};
     for (const int year : years) {

@@ -98,7 +98,8 @@ void StadiumFoodScreen::PlayFoodAddedSound() const {
     FxManager* fx = FxManager::Instance();
     if (!fx || !Root()) return;
     const QStringList clips = Root()->property("foodAddedSounds").toStringList();
-    if (!clips.isEmpty()) fx->PlaySound(QUrl(clips[RandomExtension::NextInt(static_cast<int>(clips.size()) - 1)]), false);
+    if (!clips.isEmpty())
+        fx->PlaySound(QUrl(clips[RandomExtension::NextInt(static_cast<int>(clips.size()) - 1)]), false);
 }
 
 void StadiumFoodScreen::OnAddFoodClick() {
@@ -130,7 +131,8 @@ void StadiumFoodScreen::OnAddFoodClick() {
     if (!AddFoodItemPicker) return;
     QPointer<StadiumFoodScreen> self(this);
     AddFoodItemPicker->Show(GetString("stadium_food_add"), lines, -1).then([self](int index) {
-        if (!self || !self->stadium || index < 0 || static_cast<std::size_t>(index) >= self->listCandidateFoods.size())
+        if (!self || !self->stadium || index < 0 ||
+            static_cast<std::size_t>(index) >= self->listCandidateFoods.size())
             return;
         // The tapped line, whatever the menu became meanwhile.
         const StadiumFood* food = self->listCandidateFoods[static_cast<std::size_t>(index)];
@@ -143,8 +145,8 @@ void StadiumFoodScreen::OnAddFoodClick() {
         self->Toast(self->GetString("stadium_food_add_success", {food->Name, self->stadium->Name}));
         self->UpdateUi();
         self->PlayFoodAddedSound();
-        ChallengesEngine::GetInstance().AddProgressToChallengesOfType(ChallengesEngine::ChallengeType::STADIUM_MENU, 1,
-                                                                      true);
+        ChallengesEngine::GetInstance().AddProgressToChallengesOfType(
+            ChallengesEngine::ChallengeType::STADIUM_MENU, 1, true);
     });
 }
 
@@ -183,13 +185,15 @@ void StadiumFoodScreen::OnChefClick() {
     if (listAvailableChefs.empty() || !AvailableChefsPicker) return;
     std::vector<std::string> lines;
     for (const auto& chef : listAvailableChefs)
-        lines.push_back(StringExtensions::Format("{0} {1} ({2} TP)", chef->FirstName, chef->Name,
-                                                 chef->GetPrice(stadiumData->StadiumChefData.PriceToRecruit)));
+        lines.push_back(
+            StringExtensions::Format("{0} {1} ({2} TP)", chef->FirstName, chef->Name,
+                                     chef->GetPrice(stadiumData->StadiumChefData.PriceToRecruit)));
     QPointer<StadiumFoodScreen> self(this);
     AvailableChefsPicker->Show(GetString("chef_recruit_title"), lines, -1).then([self](int index) {
         if (!self || index < 0 || static_cast<std::size_t>(index) >= self->listAvailableChefs.size()) return;
-        self->NavigateToScreen("Stadium/Chef/StadiumChef",
-                               std::make_shared<StadiumChefArgs>(self->listAvailableChefs[static_cast<std::size_t>(index)]));
+        self->NavigateToScreen(
+            "Stadium/Chef/StadiumChef",
+            std::make_shared<StadiumChefArgs>(self->listAvailableChefs[static_cast<std::size_t>(index)]));
     });
 }
 

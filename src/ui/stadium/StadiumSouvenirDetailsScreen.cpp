@@ -52,18 +52,22 @@ void StadiumSouvenirDetailsScreen::UpdateUi() {
         monument->SouvenirType == Souvenir::SouvenirType::CONFERENCE_TITLE)
         name = coachTeam->getTeamCompleteName(false);
     else if (season && !monument->EntityId.empty())
-        if (const auto player = season->GetPlayerById(monument->EntityId)) name = player->FirstName + " " + player->Name;
+        if (const auto player = season->GetPlayerById(monument->EntityId))
+            name = player->FirstName + " " + player->Name;
     SetText(EntityName, name);
     const SouvenirMetadata* meta = stadiumData->GetSouvenirMetadataByType(monument->SouvenirType);
     SetText(EntityType, meta ? meta->Label : std::string());
     const int originYear = season && season->SeasonConfig ? season->SeasonConfig->OriginYear : 0;
-    SetText(EntityYear, monument->Year < 1 ? std::string()
-                                            : GetString("history_player_year", {monument->Year + originYear - 1}));
-    SetText(SouvenirText, monument->IsBuilding() ? GetString("souvenir_building_progress") : monument->Description);
+    SetText(EntityYear, monument->Year < 1
+                            ? std::string()
+                            : GetString("history_player_year", {monument->Year + originYear - 1}));
+    SetText(SouvenirText,
+            monument->IsBuilding() ? GetString("souvenir_building_progress") : monument->Description);
     SetText(MonumentType, GetSouvenirMonumentType(monument->MonumentType));
     if (MonumentIcon) MonumentIcon->setProperty("type", static_cast<int>(monument->MonumentType));
     SetText(SouvenirSection, GetSouvenirSectionLabel(monument->Section));
-    if (EntityTypeBackground && meta) EntityTypeBackground->setProperty("color", ColorUtils::ParseColor(meta->Color));
+    if (EntityTypeBackground && meta)
+        EntityTypeBackground->setProperty("color", ColorUtils::ParseColor(meta->Color));
     const auto inSection = engine.GetListSouvenirsBySection(monument->Section);
     const auto at = std::find(inSection.begin(), inSection.end(), monument) - inSection.begin();
     SetText(SouvenirSectionNumber, StringExtensions::Format("{0}/{1}", at + 1, inSection.size()));
@@ -75,12 +79,16 @@ void StadiumSouvenirDetailsScreen::OnNeighbourClick(int step) {
     if (!monument) return;
     const auto inSection = engine.GetListSouvenirsBySection(monument->Section);
     const auto count = static_cast<int>(inSection.size());
-    const int at = static_cast<int>(std::find(inSection.begin(), inSection.end(), monument) - inSection.begin());
-    const std::string neighbour = inSection[static_cast<std::size_t>(((at + step) % count + count) % count)]->Id;
+    const int at =
+        static_cast<int>(std::find(inSection.begin(), inSection.end(), monument) - inSection.begin());
+    const std::string neighbour =
+        inSection[static_cast<std::size_t>(((at + step) % count + count) % count)]->Id;
     // The neighbour opens in this screen's place; closing may destroy this screen.
     QPointer<::xb::ScreenManager> manager = ScreenManager;
     Finish(true);
-    if (manager) manager->LoadScreen("Stadium/StadiumSouvenirDetails", std::make_shared<SouvenirDetailsArgs>(neighbour), true);
+    if (manager)
+        manager->LoadScreen("Stadium/StadiumSouvenirDetails",
+                            std::make_shared<SouvenirDetailsArgs>(neighbour), true);
 }
 
 void StadiumSouvenirDetailsScreen::OnDeleteClick() {

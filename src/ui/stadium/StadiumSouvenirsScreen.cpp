@@ -45,9 +45,10 @@ void StadiumSouvenirsScreen::UpdateUi() {
         for (const StadiumSouvenir* monument : engine.GetListSouvenirsBySection(value))
             monuments.append(QVariantMap{{QStringLiteral("type"), static_cast<int>(monument->MonumentType)},
                                          {QStringLiteral("building"), monument->IsBuilding()}});
-        sections.append(QVariantMap{{QStringLiteral("label"), QString::fromStdString(GetSouvenirSectionLabel(value))},
-                                    {QStringLiteral("monuments"), monuments},
-                                    {QStringLiteral("canAdd"), monuments.size() < MAX_SOUVENIRS}});
+        sections.append(
+            QVariantMap{{QStringLiteral("label"), QString::fromStdString(GetSouvenirSectionLabel(value))},
+                        {QStringLiteral("monuments"), monuments},
+                        {QStringLiteral("canAdd"), monuments.size() < MAX_SOUVENIRS}});
     }
     if (ListSections) ListSections->setProperty("model", sections);
     const StadiumSouvenir* building = engine.GetCurrentlyBuildingSouvenir();
@@ -67,8 +68,9 @@ void StadiumSouvenirsScreen::UpdateUi() {
 void StadiumSouvenirsScreen::OnSecond() {
     const StadiumSouvenir* building = StadiumEngine::GetInstance().GetSouvenirById(buildingSouvenirId);
     // A countdown that would read below zero means the building is over.
-    const auto remaining = building ? TimeUtils::GetRemainingDuration(building->EndBuilding, TimeUtils::DAY_FORMATTER)
-                                    : std::nullopt;
+    const auto remaining =
+        building ? TimeUtils::GetRemainingDuration(building->EndBuilding, TimeUtils::DAY_FORMATTER)
+                 : std::nullopt;
     if (!remaining) {
         UpdateUi();
         return;
@@ -77,17 +79,19 @@ void StadiumSouvenirsScreen::OnSecond() {
 }
 
 void StadiumSouvenirsScreen::OnSouvenirTapped(int section, int index) {
-    const auto monuments =
-        StadiumEngine::GetInstance().GetListSouvenirsBySection(static_cast<StadiumSouvenir::SouvenirSection>(section));
+    const auto monuments = StadiumEngine::GetInstance().GetListSouvenirsBySection(
+        static_cast<StadiumSouvenir::SouvenirSection>(section));
     if (index >= 0 && static_cast<std::size_t>(index) < monuments.size())
-        NavigateToScreen("Stadium/StadiumSouvenirDetails",
-                         std::make_shared<SouvenirDetailsArgs>(monuments[static_cast<std::size_t>(index)]->Id));
+        NavigateToScreen(
+            "Stadium/StadiumSouvenirDetails",
+            std::make_shared<SouvenirDetailsArgs>(monuments[static_cast<std::size_t>(index)]->Id));
 }
 
 void StadiumSouvenirsScreen::OnAddTapped(int section) {
     if (section >= 0 && section < SECTIONS)
-        NavigateToScreen("Stadium/StadiumCreateSouvenir",
-                         std::make_shared<SouvenirCreateArgs>(static_cast<StadiumSouvenir::SouvenirSection>(section)));
+        NavigateToScreen(
+            "Stadium/StadiumCreateSouvenir",
+            std::make_shared<SouvenirCreateArgs>(static_cast<StadiumSouvenir::SouvenirSection>(section)));
 }
 
 } // namespace xb

@@ -38,7 +38,8 @@ void StadiumTouristsScreen::PlayOneOf(const char* listProperty) const {
     FxManager* fx = FxManager::Instance();
     if (!fx || !Root()) return;
     const QStringList clips = Root()->property(listProperty).toStringList();
-    if (!clips.isEmpty()) fx->PlaySound(QUrl(clips[RandomExtension::NextInt(static_cast<int>(clips.size()) - 1)]), false);
+    if (!clips.isEmpty())
+        fx->PlaySound(QUrl(clips[RandomExtension::NextInt(static_cast<int>(clips.size()) - 1)]), false);
 }
 
 void StadiumTouristsScreen::UpdateUi(bool shouldPlayInitSound) {
@@ -64,12 +65,12 @@ void StadiumTouristsScreen::UpdateUi(bool shouldPlayInitSound) {
 
     const bool allFilled = stadium->Chef && food >= NEED_FILLED && shop >= NEED_FILLED &&
                            monuments >= NEED_FILLED && event >= NEED_FILLED;
-    feedbackList = !stadium->Chef              ? &meta->ListMessagesMissingChef
-                   : food < NEED_FILLED        ? &meta->ListMessagesFoodMissing
-                   : shop < NEED_FILLED        ? &meta->ListMessagesMemorabiliaMissing
-                   : monuments < NEED_FILLED   ? &meta->ListMessagesMonumentsMissing
-                   : event < NEED_FILLED       ? &meta->ListMessagesEventsMissing
-                                               : &meta->ListMessagesAllNeedsFilled;
+    feedbackList = !stadium->Chef            ? &meta->ListMessagesMissingChef
+                   : food < NEED_FILLED      ? &meta->ListMessagesFoodMissing
+                   : shop < NEED_FILLED      ? &meta->ListMessagesMemorabiliaMissing
+                   : monuments < NEED_FILLED ? &meta->ListMessagesMonumentsMissing
+                   : event < NEED_FILLED     ? &meta->ListMessagesEventsMissing
+                                             : &meta->ListMessagesAllNeedsFilled;
     const std::string message = ListExtensions::Sample(*feedbackList);
     const auto& textEngine = DataContainer::Instance().ProceduralTextEngine;
     SetText(MainFeedbackText, textEngine ? textEngine->ReplaceAllProceduralText(message) : message);
@@ -77,7 +78,8 @@ void StadiumTouristsScreen::UpdateUi(bool shouldPlayInitSound) {
 }
 
 void StadiumTouristsScreen::UpdateSpecialtyUi() {
-    const StadiumFood* food = stadium->SpecialtyFoodItem < 0 ? nullptr : stadiumData->GetFoodById(stadium->SpecialtyFoodItem);
+    const StadiumFood* food =
+        stadium->SpecialtyFoodItem < 0 ? nullptr : stadiumData->GetFoodById(stadium->SpecialtyFoodItem);
     SetVisible(SpecialityFoodCell, food);
     SetVisible(NoSpecialtyHint, !food);
     if (food && SpecialityFoodCell) {
@@ -88,7 +90,8 @@ void StadiumTouristsScreen::UpdateSpecialtyUi() {
 }
 
 void StadiumTouristsScreen::UpdateGuestUi(const StadiumPopulationMetadata& meta) {
-    const auto guest = stadium->StadiumGuestId.empty() ? nullptr : stadiumData->GetGuestById(stadium->StadiumGuestId);
+    const auto guest =
+        stadium->StadiumGuestId.empty() ? nullptr : stadiumData->GetGuestById(stadium->StadiumGuestId);
     SetVisible(GuestName, guest != nullptr);
     SetVisible(GuestSubtitle, guest != nullptr);
     if (guest) {
@@ -116,9 +119,11 @@ void StadiumTouristsScreen::OnPickSpecialtyClick() {
     const auto available = StadiumEngine::GetInstance().GetListAvailableFoodItems(*stadium);
     listCandidateFoods.clear();
     for (const auto& food : stadiumData->ListStadiumFood)
-        if (std::find(available.begin(), available.end(), food.Id) != available.end()) listCandidateFoods.push_back(&food);
-    std::stable_sort(listCandidateFoods.begin(), listCandidateFoods.end(),
-                     [](const StadiumFood* a, const StadiumFood* b) { return a->GetStars(true) > b->GetStars(true); });
+        if (std::find(available.begin(), available.end(), food.Id) != available.end())
+            listCandidateFoods.push_back(&food);
+    std::stable_sort(
+        listCandidateFoods.begin(), listCandidateFoods.end(),
+        [](const StadiumFood* a, const StadiumFood* b) { return a->GetStars(true) > b->GetStars(true); });
     if (listCandidateFoods.empty()) {
         ToastWithTranslation("stadium_food_buy_more");
         return;
@@ -126,19 +131,22 @@ void StadiumTouristsScreen::OnPickSpecialtyClick() {
     std::vector<std::string> lines;
     int current = -1;
     for (std::size_t i = 0; i < listCandidateFoods.size(); ++i) {
-        lines.push_back(StringExtensions::Format("{0} ({1}*)", listCandidateFoods[i]->Name, listCandidateFoods[i]->GetStars(true)));
+        lines.push_back(StringExtensions::Format("{0} ({1}*)", listCandidateFoods[i]->Name,
+                                                 listCandidateFoods[i]->GetStars(true)));
         if (listCandidateFoods[i]->Id == stadium->SpecialtyFoodItem) current = static_cast<int>(i);
     }
     if (!SpecialtyFoodPicker) return;
     QPointer<StadiumTouristsScreen> self(this);
-    SpecialtyFoodPicker->Show(GetString("stadium_tourists_specialty_pick"), lines, current).then([self](int index) {
-        if (!self || !self->stadium || index < 0 || static_cast<std::size_t>(index) >= self->listCandidateFoods.size())
-            return;
-        self->stadium->SetNewSpecialty(self->listCandidateFoods[static_cast<std::size_t>(index)]->Id);
-        self->SaveListStadiums();
-        self->UpdateUi(false);
-        self->PlayOneOf("touristHappySounds");
-    });
+    SpecialtyFoodPicker->Show(GetString("stadium_tourists_specialty_pick"), lines, current)
+        .then([self](int index) {
+            if (!self || !self->stadium || index < 0 ||
+                static_cast<std::size_t>(index) >= self->listCandidateFoods.size())
+                return;
+            self->stadium->SetNewSpecialty(self->listCandidateFoods[static_cast<std::size_t>(index)]->Id);
+            self->SaveListStadiums();
+            self->UpdateUi(false);
+            self->PlayOneOf("touristHappySounds");
+        });
 }
 
 } // namespace xb
