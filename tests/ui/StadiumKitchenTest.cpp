@@ -461,6 +461,22 @@ TEST_F(StadiumKitchenTest, AMonumentsNeighboursWrapAroundItsSectionAndADeletionI
     EXPECT_EQ(saved->size(), 2u);
 }
 
+TEST_F(StadiumKitchenTest, WithoutSouvenirsTheCreationShowsTheEmptyCardAndOnlyTheAllYearsFilter) {
+    HubScene scene(career);
+    scene.Settle();
+    ASSERT_TRUE(SouvenirEngine::GetInstance().GetListSouvenirs().empty());
+    ASSERT_TRUE(Open<StadiumCreateSouvenirScreen>(scene, "Stadium/StadiumCreateSouvenir",
+                                                  std::make_shared<SouvenirCreateArgs>(
+                                                      StadiumSouvenir::SouvenirSection::RightField)));
+    EXPECT_TRUE(scene.IsShown("EmptySouvenirCard"));
+    scene.Click("FiltersButton");
+    scene.Advance(300);
+    auto* content = qobject_cast<QQuickItem*>(
+        ObjectTreeUtils::FindDeepChild(scene.Find("FiltersPopup"), QStringLiteral("Content")));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->childItems().size(), 1);
+}
+
 TEST_F(StadiumKitchenTest, MoodsFollowTheFoodPoints) {
     struct Case {
         int points;
