@@ -14,6 +14,10 @@ constexpr int REGULAR_THRESHOLD = 80;
 constexpr int HARD_THRESHOLD = 60;
 constexpr int HARD_BONUS = 2;
 constexpr int STARS_FOR_BONUS = 2;
+constexpr int BAD_VERDICT_BELOW = 5;
+constexpr int HIGH_VERDICT_ABOVE = 7;
+constexpr int BAD_FACE_BELOW = 4;
+constexpr int STARS_FACE_ABOVE = 9;
 
 template <class Test> bool AnyIngredient(const StadiumMeal& meal, Test test) {
     return std::any_of(meal.ListIngredients.begin(), meal.ListIngredients.end(), test);
@@ -70,6 +74,18 @@ int GradeMeal(int baseGrade, const StadiumChef& chef, const StadiumMeal& meal,
 
 int AnnouncedJudgeGrade(int roundGrade, int swing, const StadiumChef& judge, const StadiumMeal& meal) {
     return roundGrade + swing + judge.JudgeGradeFactor + JudgeIngredientBonus(judge, meal);
+}
+
+Verdict VerdictOf(int announcedGrade) {
+    if (announcedGrade < BAD_VERDICT_BELOW) return Verdict::Bad;
+    if (announcedGrade > HIGH_VERDICT_ABOVE) return Verdict::High;
+    return Verdict::Medium;
+}
+
+JudgeFace FaceOf(int announcedGrade) {
+    if (announcedGrade < BAD_FACE_BELOW) return JudgeFace::Bad;
+    if (announcedGrade > STARS_FACE_ABOVE) return JudgeFace::Stars;
+    return JudgeFace::Smile;
 }
 
 int ParticipantsToKeep(int round) {

@@ -35,6 +35,12 @@ int GradeMeal(int baseGrade, const StadiumChef& chef, const StadiumMeal& meal,
               const std::vector<const StadiumChef*>& judges, bool isCoachChef);
 // What a judge announces: only shown, the round keeps its own grade.
 int AnnouncedJudgeGrade(int roundGrade, int swing, const StadiumChef& judge, const StadiumMeal& meal);
+// Which verdicts a judge reads for an announced grade: below 5 bad, above 7 high.
+enum class Verdict { Bad, Medium, High };
+Verdict VerdictOf(int announcedGrade);
+// The judge's face, in the portrait's order: starry eyes above 9, a frown below 4.
+enum class JudgeFace { Smile = 0, Stars = 1, Bad = 2 };
+JudgeFace FaceOf(int announcedGrade);
 // Round 0 keeps 8, then 6, 4, 2 and 1.
 int ParticipantsToKeep(int round);
 bool UsesPunchLine(int d100, int probability);

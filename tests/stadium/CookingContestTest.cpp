@@ -233,6 +233,24 @@ TEST(CookingContestRules, APunchLineNeedsARollBelowItsProbability) {
     EXPECT_FALSE(CookingContestRules::UsesPunchLine(100, 100));
 }
 
+TEST(CookingContestRules, AnAnnouncedGradeChoosesTheVerdictAndTheJudgesFace) {
+    using CookingContestRules::JudgeFace;
+    using CookingContestRules::Verdict;
+    struct Case {
+        int grade;
+        Verdict verdict;
+        JudgeFace face;
+    };
+    for (const Case& c :
+         {Case{3, Verdict::Bad, JudgeFace::Bad}, Case{4, Verdict::Bad, JudgeFace::Smile},
+          Case{5, Verdict::Medium, JudgeFace::Smile}, Case{7, Verdict::Medium, JudgeFace::Smile},
+          Case{8, Verdict::High, JudgeFace::Smile}, Case{9, Verdict::High, JudgeFace::Smile},
+          Case{10, Verdict::High, JudgeFace::Stars}}) {
+        EXPECT_EQ(CookingContestRules::VerdictOf(c.grade), c.verdict) << c.grade;
+        EXPECT_EQ(CookingContestRules::FaceOf(c.grade), c.face) << c.grade;
+    }
+}
+
 TEST(CookingContestRules, TheDataCheckNamesIngredientsInFewerThanThreeMeals) {
     StadiumChefData show;
     show.ListMeals = {Meal("a", {Ingredient::Egg, Ingredient::Ham}),

@@ -25,10 +25,6 @@ namespace {
 constexpr int FIRST_BAKING_SOUND_MS = 1000;
 constexpr int SECOND_BAKING_SOUND_MS = 1500;
 constexpr int GRAND_FINAL_ROUND = 4;
-constexpr int BAD_GRADE_BELOW = 5;
-constexpr int BAD_FACE_BELOW = 4;
-constexpr int HIGH_GRADE_ABOVE = 7;
-constexpr int STARS_FACE_ABOVE = 9;
 constexpr int SCRAMBLE_MS = 80;
 constexpr int CLOSE_DELAY_MS = 16;
 
@@ -313,20 +309,23 @@ void StadiumChefChallengeScreen::FillResults() {
                    : fallback;
     };
     std::string text;
-    if (announcedGrade < BAD_GRADE_BELOW) {
+    switch (CookingContestRules::VerdictOf(announcedGrade)) {
+    case CookingContestRules::Verdict::Bad:
         text = punchLine(judge->ShowNegativePunchLine, ListExtensions::Sample(show->ListShowResultBad));
-        if (announcedGrade < BAD_FACE_BELOW && ResultsPortrait)
-            ResultsPortrait->SetExpression(StadiumChefPortrait::FaceExpression::Bad);
         PlayOneOf("judgeBadGradeSounds", true);
-    } else if (announcedGrade > HIGH_GRADE_ABOVE) {
+        break;
+    case CookingContestRules::Verdict::High:
         text = punchLine(judge->ShowPositivePunchLine, ListExtensions::Sample(show->ListShowResultHigh));
-        if (announcedGrade > STARS_FACE_ABOVE && ResultsPortrait)
-            ResultsPortrait->SetExpression(StadiumChefPortrait::FaceExpression::Stars);
         PlayOneOf(judge->IsFemale() ? "judgeGoodFemaleGradeSounds" : "judgeGoodMaleGradeSounds", true);
-    } else {
+        break;
+    default:
         text = ListExtensions::Sample(show->ListShowResultMedium);
         PlayOneOf("judgeGoodGradeSounds", true);
+        break;
     }
+    if (ResultsPortrait)
+        ResultsPortrait->SetExpression(
+            static_cast<StadiumChefPortrait::FaceExpression>(CookingContestRules::FaceOf(announcedGrade)));
     text = ReplaceShowText(StringExtensions::ReplaceEvery(text, "MEAL", selectedMeal->Name));
     SetText(ResultsText, StringExtensions::ReplaceEvery(text, "INGREDIENT", IngredientOf(*selectedMeal)));
     Logger::Log("Chef's grade: " + std::to_string(announcedGrade));
