@@ -52,6 +52,8 @@ public:
     virtual void GiveMoneyForLegendsContest(SportsTeam& team, int money) = 0;
     // Runs the cooking contest when the day is a contest day.
     virtual void ManageChefChallenge(Season& season, PlayerProfile& playerProfile) = 0;
+    // The user's chef may play a round of the cooking contest now.
+    virtual bool IsChefChallengeAvailable(Season& /*season*/, const std::string& /*coachTeamId*/) { return false; }
     // Adds each team's jersey sales of the day.
     virtual void ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>& listTeams) = 0;
 

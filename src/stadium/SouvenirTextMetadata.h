@@ -11,8 +11,20 @@
 
 namespace xb {
 
+class BaseProceduralTextEngine;
+class IStringProvider;
+class SportsPlayer;
+class Souvenir;
+
 class SouvenirTextMetadata {
 public:
+    // A random template about `entityName`, cut and completed for the honour and,
+    // when one is given, the honoured player's titles.
+    std::string GenerateDescription(const IStringProvider& stringProvider,
+                                    const BaseProceduralTextEngine& textEngine, const Souvenir& souvenir,
+                                    const std::string& entityName, StadiumSouvenir::SouvenirSection section,
+                                    const SportsPlayer* player) const;
+
     StadiumSouvenir::SouvenirMonumentType Type = StadiumSouvenir::SouvenirMonumentType::Statue;
     std::vector<std::string> Descriptions;
     // "AS" is the number of all-star selections.

@@ -18,6 +18,15 @@ class StadiumChefData {
 public:
     // One opening text per round.
     static constexpr int ROUNDS = 5;
+    // Fewer meals than this holding one ingredient leave some rounds thin.
+    static constexpr int FEWEST_MEALS_PER_INGREDIENT = 3;
+
+    // The judge of that id; none when the catalogue has none.
+    const StadiumChef* GetChefById(const std::string& id) const;
+    // SHOW, JUDGESCOUNT and HOST.
+    std::string ReplaceShowText(std::string text) const;
+    // The ingredients at most two meals hold, each logged for the catalogue's authors.
+    std::vector<StadiumFood::FoodIngredient> CheckIngredientData() const;
 
     std::string ShowName;
     std::int32_t ChefsInChallenge = 10;

@@ -64,6 +64,10 @@ void StadiumDayEngine::ManageChefChallenge(Season& season, PlayerProfile& player
     engine.ManageChefChallenge(season, playerProfile);
 }
 
+bool StadiumDayEngine::IsChefChallengeAvailable(Season& season, const std::string& coachTeamId) {
+    return engine.StadiumContainer && engine.IsChefChallengeAvailable(season, coachTeamId);
+}
+
 void StadiumDayEngine::ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>& listTeams) {
     engine.ManageJerseySales(listTeams);
 }

@@ -29,6 +29,7 @@ public:
                     IQuilloEngine* quilloEngine, IPostmanEngine* postmanEngine) override;
     void GiveMoneyForLegendsContest(SportsTeam& team, int money) override;
     void ManageChefChallenge(Season& season, PlayerProfile& playerProfile) override;
+    bool IsChefChallengeAvailable(Season& season, const std::string& coachTeamId) override;
     void ManageJerseySales(const std::vector<std::shared_ptr<SportsTeam>>& listTeams) override;
     void OnSeasonEnded(StadiumList& listStadiums, const std::string& playerTeamId,
                        IPostmanEngine* postmanEngine) override;

@@ -26,6 +26,9 @@ class IMuseum;
 class IPersonaEngine;
 class IPostmanEngine;
 class IQuilloEngine;
+class IStringProvider;
+class Souvenir;
+class SportsPlayer;
 class PlayerProfile;
 class Season;
 class SportsTeam;
@@ -33,6 +36,11 @@ class StadiumChefChallenge;
 
 class StadiumEngine {
 public:
+    // Achievement 53 rewards the 25th monument.
+    static constexpr int MONUMENTS_ACHIEVEMENT = 53;
+    static constexpr std::size_t MONUMENTS_FOR_ACHIEVEMENT = 24;
+    static constexpr double MONUMENT_BUILDING_MS = 24.0 * 60 * 60 * 1000;
+
     // A fan, family or population id that is none of the catalogue's.
     static constexpr int NO_POPULATION = -1;
 
@@ -110,6 +118,23 @@ public:
     bool IsChefChallengeInProgress(const std::string& coachTeamId);
     // Ends the user's show, with its reward when the contest is finished; true then.
     bool CloseChefShow(SportsTeam& coachTeam, Stadium& stadium, const StadiumChefChallenge& chefChallenge);
+
+    // A monument of the souvenir, done 24 hours from now on the game's clock,
+    // appended and saved; the caller has charged the price.
+    StadiumSouvenir& BuildSouvenir(const IStringProvider& stringProvider,
+                                   const BaseProceduralTextEngine& textEngine, const Souvenir& souvenir,
+                                   StadiumSouvenir::SouvenirSection section,
+                                   StadiumSouvenir::SouvenirMonumentType type, const std::string& entityId,
+                                   const std::string& entityName, const SportsPlayer* player);
+    // True once more monuments stand than the monuments achievement asks.
+    bool HasMonumentsAchievement();
+    // In stored order.
+    std::vector<StadiumSouvenir*> GetListSouvenirsBySection(StadiumSouvenir::SouvenirSection section);
+    // The first monument still building; none when all are done.
+    StadiumSouvenir* GetCurrentlyBuildingSouvenir();
+    StadiumSouvenir* GetSouvenirById(const std::string& id);
+    // Removes every monument of that id; the caller saves.
+    void DeleteSouvenir(const std::string& id);
 
     // The current menu's food ratings for the fans, the families and the tourists.
     int GetFanPoints(Stadium& stadium) const;

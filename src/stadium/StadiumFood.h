@@ -69,6 +69,8 @@ public:
         Marshmallow = 33
     };
     static constexpr int LAST_INGREDIENT = static_cast<int>(FoodIngredient::Marshmallow);
+    // The value's own name, "Meat" for Meat; empty outside the enumeration.
+    static std::string GetIngredientName(FoodIngredient ingredient);
 
     // The 1 to 3 stars the menu screens show.
     int GetStars(bool areTouristsEnabled) const;

@@ -5,6 +5,7 @@
 #include "franchise/Npc.h"
 
 #include <cstdint>
+#include <string>
 #include <nlohmann/json_fwd.hpp>
 
 namespace xb {
@@ -26,6 +27,11 @@ public:
 
     StadiumGuestBonusType BonusType = StadiumGuestBonusType::ATTENDANCE;
     float BonusValue = 0;
+
+    // The bonus as the shortest text that reads back as the same value: 0.08, not 0.0799999982.
+    std::string GetBonusText() const;
+    // The biography with "BONUS" written as that text.
+    std::string GetBioWithBonus() const;
 };
 
 // The person's own fields of any catalogue character.

@@ -29,6 +29,9 @@ public:
     static constexpr int LAST_MONUMENT_TYPE = static_cast<int>(SouvenirMonumentType::Banner);
     enum class SouvenirRarity : std::int32_t { Common = 0, Uncommon = 1, Rare = 2, Epic = 3 };
 
+    // The value's own name, "LeftField" for LeftField; empty outside the enumeration.
+    static std::string GetSectionName(SouvenirSection section);
+
     // A new short id; used by the store's reader too.
     StadiumSouvenir();
     StadiumSouvenir(SouvenirSection section, Souvenir::SouvenirType souvenirType,

@@ -41,11 +41,15 @@ std::string StadiumTypedName::Clean(std::string_view typed) {
 }
 
 std::string StadiumTypedName::Capped(std::string_view text) {
+    return Capped(text, MAX_LENGTH);
+}
+
+std::string StadiumTypedName::Capped(std::string_view text, int maxLength) {
     std::string result(text);
     int characters = 0;
     for (std::size_t i = 0; i < result.size(); ++i) {
         if (!StartsCharacter(result[i])) continue;
-        if (++characters > MAX_LENGTH) {
+        if (++characters > maxLength) {
             result.resize(i);
             while (!result.empty() && IsBlank(result.back()))
                 result.pop_back();

@@ -275,3 +275,21 @@ TEST_F(ShippedStadiumData, TheCookingShowHasItsCastTextsAndMeals) {
 
 } // namespace
 } // namespace xb
+
+namespace xb {
+namespace {
+
+TEST_F(ShippedStadiumData, EveryIngredientIsInAtLeastThreeMealsAndEveryJudgeHasTastes) {
+    EXPECT_TRUE(data.StadiumChefData.CheckIngredientData().empty());
+    for (const auto& judge : data.StadiumChefData.ListJudges) {
+        EXPECT_FALSE(judge->ListSpecialtyIngredients.empty()) << judge->Name;
+        EXPECT_FALSE(judge->ListUnskilledIngredients.empty()) << judge->Name;
+    }
+    for (const auto& texts : data.ListSouvenirTextMetadatas)
+        for (const auto* list : {&texts.Descriptions, &texts.ListAllStarSections, &texts.ListMvpSections,
+                                 &texts.ListPlayerAndDefenderYearSections})
+            EXPECT_GE(list->size(), test::MIN_VARIANTS);
+}
+
+} // namespace
+} // namespace xb

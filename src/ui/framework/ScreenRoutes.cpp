@@ -76,13 +76,20 @@
 #include "ui/shell/MoreScreen.h"
 #include "ui/shell/RegisterNewsletterScreen.h"
 #include "ui/shell/WhatsNewScreen.h"
+#include "ui/stadium/StadiumChefChallengeScreen.h"
+#include "ui/stadium/StadiumChefScreen.h"
+#include "ui/stadium/StadiumCreateSouvenirScreen.h"
 #include "ui/stadium/StadiumEventsScreen.h"
+#include "ui/stadium/StadiumFoodScreen.h"
 #include "ui/stadium/StadiumJerseySalesScreen.h"
 #include "ui/stadium/StadiumMainScreen.h"
 #include "ui/stadium/StadiumRankingsScreen.h"
 #include "ui/stadium/StadiumReportScreen.h"
 #include "ui/stadium/StadiumRetiredNumbersScreen.h"
 #include "ui/stadium/StadiumShopsScreen.h"
+#include "ui/stadium/StadiumSouvenirDetailsScreen.h"
+#include "ui/stadium/StadiumSouvenirsScreen.h"
+#include "ui/stadium/StadiumTouristsScreen.h"
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
@@ -178,6 +185,17 @@ const ScreenRoutes& ScreenRoutes::App() {
                                           QStringLiteral("stadium/StadiumJerseySalesScreen.qml"));
         app.Add<StadiumRetiredNumbersScreen>("Stadium/StadiumRetiredNumbers",
                                              QStringLiteral("stadium/StadiumRetiredNumbersScreen.qml"));
+        app.Add<StadiumFoodScreen>("Stadium/StadiumFoodScreen", QStringLiteral("stadium/StadiumFoodScreen.qml"));
+        app.Add<StadiumTouristsScreen>("Stadium/StadiumTouristsScreen",
+                                       QStringLiteral("stadium/StadiumTouristsScreen.qml"));
+        app.Add<StadiumChefScreen>("Stadium/Chef/StadiumChef", QStringLiteral("stadium/StadiumChefScreen.qml"));
+        app.Add<StadiumChefChallengeScreen>("Stadium/Chef/StadiumChefChallenge",
+                                            QStringLiteral("stadium/StadiumChefChallengeScreen.qml"));
+        app.Add<StadiumSouvenirsScreen>("Stadium/StadiumSouvenirs", QStringLiteral("stadium/StadiumSouvenirsScreen.qml"));
+        app.Add<StadiumSouvenirDetailsScreen>("Stadium/StadiumSouvenirDetails",
+                                              QStringLiteral("stadium/StadiumSouvenirDetailsScreen.qml"));
+        app.Add<StadiumCreateSouvenirScreen>("Stadium/StadiumCreateSouvenir",
+                                             QStringLiteral("stadium/StadiumCreateSouvenirScreen.qml"));
         app.Add<MinorTeamScreen>("Clubhouse/MinorTeamScreen", QStringLiteral("farm/MinorTeamScreen.qml"));
         app.Add<MinorTeamCoachDetailsScreen>("Clubhouse/MinorTeam/MinorTeamCoachDetailsScreen",
                                              QStringLiteral("farm/MinorTeamCoachDetailsScreen.qml"));

@@ -166,6 +166,8 @@ void NextGameScreen::DrawShortcuts(BaseballSeason& current, bool isHomeGame) {
         // Without a ballpark (no stadium engine in the save) there is nothing to open.
         SetVisible(StadiumButton, stadium && isCoachTeam && isHomeGame && !current.IsPreseason &&
                                       !current.IsCollegeMode());
+        SetVisible(ChefChallengeButton, stadiums && !current.IsCollegeMode() &&
+                                            stadiums->IsChefChallengeAvailable(current, coachTeam->Id));
     }
     SetVisible(ExpeditionButton, !IsInMyPlayerMode() && ExpeditionEngine::GetInstance().GetHubButtonRoute().has_value());
     SetVisible(InternationalButton, false);
