@@ -11,6 +11,7 @@
 #include "stadium/StadiumContainer.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
+#include "state/SeasonHubRules.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/PersonaMessage.h"
@@ -45,6 +46,9 @@ protected:
     StadiumScreensTest() {
         StadiumEngine::GetInstance().GenerateStadiumsForTeams(career.season->GetListTeams(), {"Ada Reyes"},
                                                               {"{0} Field"});
+        // The hub offers the ballpark on a home game's day.
+        const auto game = SeasonHubRules::TodaysGame(*career.season, career.UserTeam().Id);
+        if (game && game->homeTeamId != career.UserTeam().Id) std::swap(game->homeTeamId, game->visitorTeamId);
     }
     ~StadiumScreensTest() override { BaseballDataContainer::Instance()->SaveCurrentGame(nullptr); }
 

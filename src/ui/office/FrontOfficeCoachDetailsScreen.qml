@@ -7,26 +7,6 @@ import XB.Ui
 ScreenLayout {
     id: screen
 
-    component ToolbarAction: Rectangle {
-        id: action
-        property string label
-        signal clicked()
-        width: actionLabel.implicitWidth + 2 * Theme.spacingM
-        height: 32
-        radius: 16
-        color: Qt.rgba(1, 1, 1, actionArea.pressed ? 0.30 : 0.16)
-        AppText {
-            id: actionLabel
-            anchors.centerIn: parent
-            text: action.label
-            color: Theme.textOnHeader
-            font.pixelSize: Theme.fontLabel
-            font.weight: Font.Bold
-        }
-        MouseArea { id: actionArea; anchors.fill: parent; onClicked: action.clicked() }
-        PlaySound { soundToPlay: FxManager.MENU_CLICK }
-    }
-
     component Figure: Column {
         property string label
         property alias valueObjectName: value.objectName
