@@ -67,6 +67,10 @@
 #include "ui/stadium/StadiumEventsScreen.h"
 #include "ui/stadium/StadiumJerseySalesScreen.h"
 #include "ui/stadium/StadiumMainScreen.h"
+#include "ui/prodigy/ProdigyCreateScreen.h"
+#include "ui/prodigy/ProdigyItemPickerScreen.h"
+#include "ui/prodigy/ProdigyMainScreen.h"
+#include "ui/prodigy/ProdigyShopScreen.h"
 #include "ui/stadium/StadiumRankingsScreen.h"
 #include "ui/stadium/StadiumReportScreen.h"
 #include "ui/stadium/StadiumRetiredNumbersScreen.h"
@@ -156,6 +160,10 @@ const ScreenRoutes& ScreenRoutes::App() {
                                           QStringLiteral("stadium/StadiumJerseySalesScreen.qml"));
         app.Add<StadiumRetiredNumbersScreen>("Stadium/StadiumRetiredNumbers",
                                              QStringLiteral("stadium/StadiumRetiredNumbersScreen.qml"));
+        app.Add<ProdigyCreateScreen>("Prodigy/ProdigyCreateScreen", QStringLiteral("prodigy/ProdigyCreateScreen.qml"));
+        app.Add<ProdigyMainScreen>("Prodigy/ProdigyMain", QStringLiteral("prodigy/ProdigyMainScreen.qml"));
+        app.Add<ProdigyItemPickerScreen>("Prodigy/ProdigyItemPicker", QStringLiteral("prodigy/ProdigyItemPickerScreen.qml"));
+        app.Add<ProdigyShopScreen>("Prodigy/ProdigyShop", QStringLiteral("prodigy/ProdigyShopScreen.qml"));
         app.Add<MinorTeamScreen>("Clubhouse/MinorTeamScreen", QStringLiteral("farm/MinorTeamScreen.qml"));
         app.Add<MinorTeamCoachDetailsScreen>("Clubhouse/MinorTeam/MinorTeamCoachDetailsScreen",
                                              QStringLiteral("farm/MinorTeamCoachDetailsScreen.qml"));
