@@ -87,7 +87,9 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     Tap("NameValidateButton");
     ASSERT_TRUE(scene.IsShown("SkillsStep"));
     EXPECT_EQ(scene.Text("SkillPointsLabel"), QStringLiteral("25"));
+    EXPECT_FALSE(scene.Find("SkillsValidateButton")->property("enabled").toBool());
     Tap("SkillToImproveButton");
+    EXPECT_TRUE(scene.Find("SkillsValidateButton")->property("enabled").toBool());
     EXPECT_EQ(scene.Text("Skill1ValueLabel"), QStringLiteral("2"));
     const int secondLevel = ProdigyEngine::GetInstance().GetNextSkillLevelPrice(1);
     EXPECT_EQ(scene.Text("SkillPointsLabel"), QString::number(25 - secondLevel));
@@ -199,6 +201,29 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
         return baseball && baseball->IsProdigy && baseball->Name == "Kerrigan";
     });
     EXPECT_TRUE(joined);
+}
+
+TEST_F(ProdigyScreensTest, AStoredProdigyGoesStraightToHisScreen) {
+    ProdigyEngine::GetInstance().CreateCharacter("P", "Ana", "Ruiz");
+    scene.stack.screens->LoadScreen("Prodigy/ProdigyCreateScreen", nullptr, true);
+    scene.Advance(400);
+    ASSERT_TRUE(Top<ProdigyMainScreen>());
+    EXPECT_EQ(scene.Text("ProdigyPosition"), Tr("starter"));
+    EXPECT_EQ(scene.stack.screens->Screens().size(), 2u) << "the creation screen closed itself";
+}
+
+TEST_F(ProdigyScreensTest, AProfileThatRaisedAProdigyIsToldWhyNoOtherStarts) {
+    auto profile = DataContainer::Instance().GetPlayer();
+    profile->HasPlayedProdigy = true;
+    Tap("ClubhouseTab");
+    // An online save that runs no scenario offers no further prodigy.
+    Tap("ProdigyButton", 0);
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("prodigy_already_played"));
+    scene.Advance(5000);
+    career.season->SeasonConfig->CanPlayMpMode = false;
+    Tap("ProdigyButton");
+    ASSERT_TRUE(Top<ProdigyCreateScreen>());
+    EXPECT_TRUE(scene.Find("FabulousPopup")->property("visible").toBool());
 }
 
 } // namespace

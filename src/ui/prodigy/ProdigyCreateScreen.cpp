@@ -97,7 +97,7 @@ void ProdigyCreateScreen::OnSkillToImproveClick() {
     SetText(Skill1ValueLabel, std::to_string(createdCharacter.Skill1));
     SetText(SkillPointsLabel, std::to_string(createdCharacter.SkillPoints));
     SetText(SkillImproveHint, GetString("prodigy_create_improve_skill_success"));
-    if (SkillsValidateButton) SkillsValidateButton->setEnabled(true);
+    if (SkillsValidateButton) SkillsValidateButton->setProperty("enabled", true);
     FxManager::Play(FxManager::SUCCESS);
 }
 
