@@ -226,5 +226,45 @@ TEST_F(ProdigyScreensTest, AProfileThatRaisedAProdigyIsToldWhyNoOtherStarts) {
     EXPECT_TRUE(scene.Find("FabulousPopup")->property("visible").toBool());
 }
 
+TEST_F(ProdigyScreensTest, TheMainScreenShowsGaugesLimitsAndTheSeasonLine) {
+    auto& prodigy = *ProdigyEngine::GetInstance().CreateCharacter("P", "Ana", "Ruiz");
+    scene.stack.screens->LoadScreen("Prodigy/ProdigyMain", nullptr, true);
+    scene.Advance(400);
+    auto* main = Top<ProdigyMainScreen>();
+    ASSERT_TRUE(main);
+    // Gauges 0..10 show pictures 0..4.
+    for (const auto& [gauge, picture] : {std::pair{0, 0}, {1, 0}, {2, 0}, {3, 1}, {9, 4}, {10, 4}}) {
+        prodigy.LevelConfidence = gauge;
+        main->UpdateUi();
+        EXPECT_EQ(scene.Find("ConfidenceValueImage")->property("level").toInt(), picture) << gauge;
+    }
+    // A skill at the year's maximum opens the sheet with nothing to buy.
+    prodigy.Skill3 = 25;
+    main->UpdateUi();
+    Tap("SkillRow2");
+    ASSERT_TRUE(IsOpen("ImproveSkillDialog"));
+    EXPECT_EQ(scene.Find("ImproveSkillDialog")->property("validateText").toString(), Tr("prodigy_skill_improve_validate", {0}));
+    EXPECT_FALSE(scene.Find("ImproveSkillValidateButton")->property("enabled").toBool());
+    QMetaObject::invokeMethod(scene.Find("ImproveSkillDialog"), "close");
+    // The countdown stops at zero rather than running below it.
+    prodigy.GamesPlayedThisSeason = 82;
+    AdvanceHours(1);
+    scene.Advance(50);
+    EXPECT_EQ(scene.Text("NextGameLabel"), Tr("prodigy_next_game_formatter", {83, 82, "00:00:00"}));
+    EXPECT_EQ(prodigy.GamesPlayedThisSeason, 82) << "no game past the year's last";
+    // The season line gives the ERA as its shortest text.
+    prodigy.Runs = 1;
+    prodigy.Innings = 3;
+    scene.Advance(5000);
+    main->OnStatsLineClick();
+    scene.Advance(100);
+    EXPECT_EQ(scene.stack.ShownToast(), QStringLiteral("3IP 0H 1R 0BB 0K 3 ERA"));
+    prodigy.Innings = 7;
+    scene.Advance(5000);
+    main->OnStatsLineClick();
+    scene.Advance(100);
+    EXPECT_EQ(scene.stack.ShownToast(), QStringLiteral("7IP 0H 1R 0BB 0K 1.2857142857142856 ERA"));
+}
+
 } // namespace
 } // namespace xb
