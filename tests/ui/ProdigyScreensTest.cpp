@@ -266,5 +266,25 @@ TEST_F(ProdigyScreensTest, TheMainScreenShowsGaugesLimitsAndTheSeasonLine) {
     EXPECT_EQ(scene.stack.ShownToast(), QStringLiteral("7IP 0H 1R 0BB 0K 1.2857142857142856 ERA"));
 }
 
+TEST_F(ProdigyScreensTest, TheRenameSheetTrimsTheNamesAndRefusesShortOnes) {
+    auto& prodigy = *ProdigyEngine::GetInstance().CreateCharacter("CF", "Ana", "Ruiz");
+    scene.stack.screens->LoadScreen("Prodigy/ProdigyMain", nullptr, true);
+    scene.Advance(400);
+    Tap("RenameButton");
+    ASSERT_TRUE(IsOpen("ProdigyRenameDialog"));
+    EXPECT_FALSE(scene.IsShown("RenamePartnerField")) << "no partner yet";
+    Type("RenameLastNameField", QStringLiteral(" R "));
+    Tap("RenameValidateButton", 0);
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("player_rename_invalid"));
+    EXPECT_EQ(prodigy.Name, "Ruiz");
+    Type("RenameLastNameField", QStringLiteral("  Okoro  "));
+    Type("RenameBestFriendField", QStringLiteral("Milo"));
+    Tap("RenameValidateButton");
+    EXPECT_FALSE(IsOpen("ProdigyRenameDialog"));
+    EXPECT_EQ(prodigy.Name, "Okoro");
+    EXPECT_EQ(prodigy.EntourageBestFriend, "Milo");
+    EXPECT_EQ(scene.Text("ProdigyName"), QStringLiteral("Ana Okoro"));
+}
+
 } // namespace
 } // namespace xb

@@ -65,6 +65,7 @@ ProdigyMainScreen::ProdigyMainScreen(QQuickItem* root) : ProdigyAbstractScreen(r
     BindWidget(PersonalityTraits, "PersonalityTraits", WidgetKind::Text);
     BindWidget(ProdigyRandomEventView, "ProdigyRandomEventView");
     BindWidget(ProdigyEndSeasonDialog, "ProdigyEndSeasonDialog");
+    BindWidget(ProdigyRenameDialog, "ProdigyRenameDialog");
     if (SkillsList) connect(SkillsList, SIGNAL(rowClicked(int)), this, SLOT(OnSkillRowClicked(int)));
     if (ListEquipmentCases) connect(ListEquipmentCases, SIGNAL(slotClicked(int)), this, SLOT(OnSlotClicked(int)));
     if (TrainingList) connect(TrainingList, SIGNAL(rowClicked(int)), this, SLOT(OnTrainingRowClicked(int)));
@@ -79,6 +80,8 @@ ProdigyMainScreen::ProdigyMainScreen(QQuickItem* root) : ProdigyAbstractScreen(r
     ConnectClick("ItemActionButton", [this] { OnUnequipClick(); });
     ConnectClick("ImproveSkillValidateButton", [this] { OnValidateImproveSkill(); });
     ConnectClick("StatsLineButton", [this] { OnStatsLineClick(); });
+    ConnectClick("RenameButton", [this] { OnRenameClick(); });
+    ConnectClick("RenameValidateButton", [this] { OnValidateRename(); });
     ConnectClick("ShopButton", [this] { NavigateToScreen("Prodigy/ProdigyShop"); });
     ConnectClick("EndProdigyButton", [this] { OnEndProdigyClick(); });
 }
@@ -234,6 +237,43 @@ void ProdigyMainScreen::EndProdigy() {
     SendEvent("EVENT_PRODIGY_END_PRODIGY");
     SendEvent("EVENT_PRODIGY_END_FABULOUS");
     Finish(true);
+}
+
+void ProdigyMainScreen::OnRenameClick() {
+    if (!character || !ProdigyRenameDialog) return;
+    const bool hasPartner = character->LoveLevel >= 1 && !character->EntourageGirlfriend.empty();
+    ProdigyRenameDialog->setProperty("names", QStringList{QString::fromStdString(character->FirstName),
+                                                          QString::fromStdString(character->Name),
+                                                          QString::fromStdString(character->EntourageBestFriend),
+                                                          QString::fromStdString(character->EntourageGirlfriend)});
+    ProdigyRenameDialog->setProperty("hasPartner", hasPartner);
+    QMetaObject::invokeMethod(ProdigyRenameDialog, "open");
+}
+
+void ProdigyMainScreen::OnValidateRename() {
+    if (!character || !ProdigyRenameDialog) return;
+    QVariant typed;
+    QMetaObject::invokeMethod(ProdigyRenameDialog, "typedNames", Q_RETURN_ARG(QVariant, typed));
+    const QStringList texts = typed.toStringList();
+    const bool hasPartner = ProdigyRenameDialog->property("hasPartner").toBool();
+    const int count = hasPartner ? 4 : 3;
+    std::vector<std::string> names;
+    for (int i = 0; i < count && i < texts.size(); ++i) {
+        const QString name = texts[i].trimmed();
+        if (name.size() < 2 || name.size() > 16) {
+            ToastWithTranslation("player_rename_invalid");
+            return;
+        }
+        names.push_back(name.toStdString());
+    }
+    if (static_cast<int>(names.size()) < count) return;
+    character->FirstName = names[0];
+    character->Name = names[1];
+    character->EntourageBestFriend = names[2];
+    if (hasPartner) character->EntourageGirlfriend = names[3];
+    ProdigyEngine::GetInstance().SaveProdigy();
+    QMetaObject::invokeMethod(ProdigyRenameDialog, "close");
+    UpdateUi();
 }
 
 void ProdigyMainScreen::OnStatsLineClick() {

@@ -32,6 +32,9 @@ public:
     void GenerateRandomEventIfNeeded();
     void EndProdigy();
 
+    void OnRenameClick();
+    // Every shown name 2 to 16 characters once trimmed, else a toast and nothing saved.
+    void OnValidateRename();
     void OnStatsLineClick();
     void OnImproveSkillClick(int index);
     void OnUpgradeChangeQuantityClick(int quantity);
@@ -79,6 +82,7 @@ public:
     QPointer<QQuickItem> PersonalityTraits;
     QPointer<QQuickItem> ProdigyRandomEventView;
     QPointer<QQuickItem> ProdigyEndSeasonDialog;
+    QPointer<QQuickItem> ProdigyRenameDialog;
 
 public slots:
     void OnSkillRowClicked(int index);

@@ -54,8 +54,12 @@ ScreenLayout {
             spacing: Theme.spacingM
 
             Card {
+                id: headerCard
+                objectName: "RenameButton"
+                signal clicked()
                 width: parent.width
                 height: header.height + 2 * Theme.spacingL
+                MouseArea { anchors.fill: parent; onClicked: headerCard.clicked() }
                 Row {
                     id: header
                     x: Theme.spacingL; y: Theme.spacingL
@@ -335,5 +339,19 @@ ScreenLayout {
                 onClicked: endSeason.optionClicked(index)
             }
         }
+    }
+
+    ProdigySheet {
+        id: rename
+        objectName: "ProdigyRenameDialog"
+        property var names: ["", "", "", ""]
+        property bool hasPartner: false
+        function typedNames() { return [firstField.text, lastField.text, friendField.text, partnerField.text] }
+        title: Translations.get("prodigy_rename_title")
+        AppTextField { id: firstField; objectName: "RenameFirstNameField"; width: parent.width; text: rename.names[0]; placeholderText: Translations.get("prodigy_create_first_name") }
+        AppTextField { id: lastField; objectName: "RenameLastNameField"; width: parent.width; text: rename.names[1]; placeholderText: Translations.get("prodigy_create_last_name") }
+        AppTextField { id: friendField; objectName: "RenameBestFriendField"; width: parent.width; text: rename.names[2]; placeholderText: Translations.get("prodigy_rename_best_friend") }
+        AppTextField { id: partnerField; objectName: "RenamePartnerField"; width: parent.width; visible: rename.hasPartner; text: rename.names[3]; placeholderText: Translations.get("prodigy_rename_partner") }
+        AppButton { objectName: "RenameValidateButton"; width: parent.width; text: Translations.get("prodigy_rename_validate") }
     }
 }
