@@ -24,12 +24,6 @@
 namespace xb {
 namespace {
 
-QStringList ToQt(const std::vector<std::string>& texts) {
-    QStringList list;
-    for (const auto& text : texts) list.append(QString::fromStdString(text));
-    return list;
-}
-
 // Gauges 0..10 show pictures 0..4.
 int GaugePicture(int gauge) { return std::max(0, static_cast<int>(std::ceil(gauge / 2.0)) - 1); }
 
