@@ -286,5 +286,30 @@ TEST_F(ProdigyScreensTest, TheRenameSheetTrimsTheNamesAndRefusesShortOnes) {
     EXPECT_EQ(scene.Text("ProdigyName"), QStringLiteral("Ana Okoro"));
 }
 
+TEST_F(ProdigyScreensTest, TheWeekendShopKeepsItsOfferAndRedrawsWhenTheCountdownEnds) {
+    // Saturday 26 December 2026, noon UTC.
+    now = MONDAY_NOON - 2 * 24 * ProdigyEngine::HOUR_MS;
+    auto& prodigy = *ProdigyEngine::GetInstance().CreateCharacter("P", "Ana", "Ruiz");
+    if (!ProdigyEngine::HasWeekendDrop()) GTEST_SKIP() << "the device's zone puts noon UTC on another day";
+    ASSERT_EQ(prodigy.ListShopItemsId.size(), 5u);
+    prodigy.ProdigyPoints = 1000;
+    scene.stack.screens->LoadScreen("Prodigy/ProdigyItemPicker", nullptr, true);
+    scene.Advance(400);
+    EXPECT_TRUE(scene.IsShown("EmptyItemsCard")) << "only the worn first glove is owned";
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.stack.screens->LoadScreen("Prodigy/ProdigyShop", nullptr, true);
+    scene.Advance(400);
+    EXPECT_TRUE(scene.Find("RefreshButton")->property("enabled").toBool());
+    const auto offer = prodigy.ListShopItemsId;
+    Tap("RefreshButton", 0);
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("prodigy_shop_weekend_refresh_error"));
+    EXPECT_EQ(prodigy.ListShopItemsId, offer);
+    EXPECT_EQ(prodigy.ProdigyPoints, 1000);
+    // Past the refresh time the open shop draws its next offer by itself.
+    AdvanceHours(8.5);
+    scene.Advance(50);
+    EXPECT_EQ(prodigy.NextShopRefreshTime, now + 8 * ProdigyEngine::HOUR_MS);
+}
+
 } // namespace
 } // namespace xb
