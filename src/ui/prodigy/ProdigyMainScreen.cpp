@@ -187,7 +187,8 @@ void ProdigyMainScreen::SimulateGamesIfNeeded() {
 }
 
 void ProdigyMainScreen::GenerateRandomEventIfNeeded() {
-    if (!character || !metadata || shownEvent) return;
+    // Without a game since the last draw there is nothing to roll for.
+    if (!character || !metadata || shownEvent || character->GamesSinceLastPotentialEvent <= 0) return;
     if (ProdigyEngine::GetInstance().IsSeasonOver() || (playerProfile && playerProfile->HasPlayedProdigy)) return;
     shownEvent = ProdigyEventsMetadatas::GenerateEventIfNeeded(metadata->ListEventsMetadata, *metadata, *character);
     ProdigyEngine::GetInstance().SaveProdigy();
