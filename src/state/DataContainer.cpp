@@ -3,6 +3,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "careers/ICareerEngines.h"
 #include "careers/MyPlayerEngine.h"
+#include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
@@ -479,6 +480,7 @@ void DataContainer::RestartGame() {
     ChroniclerEngine::GetInstance().RestartGame();
     if (engines.careers) engines.careers->RestartGame();
     MyPlayerEngine::GetInstance().RestartGame();
+    ProdigyEngine::GetInstance().RestartGame();
     if (engines.seasonDay) engines.seasonDay->RestartGame();
 
     const auto sport = sportDataContainers.find(Type);

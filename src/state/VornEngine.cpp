@@ -9,6 +9,8 @@
 #include "careers/ICareerEngines.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
+#include "careers/ProdigyEngine.h"
+#include "careers/ProdigyMetadata.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/ChallengeModels.h"
 #include "franchise/CollectableRings.h"
@@ -278,6 +280,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(ExpeditionsData, ::xb::ExpeditionsData::RESOURCE_PATH);
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
     LoadAsset(MyPlayerMetadata, ::xb::MyPlayerMetadata::RESOURCE_PATH);
+    LoadAsset(ProdigyMetadata, ::xb::ProdigyMetadata::RESOURCE_PATH);
     LoadAsset(Achievements, ::xb::Achievements::RESOURCE_PATH);
     LoadAsset(RingCatalogue, ::xb::CollectableRings::RESOURCE_PATH);
     LoadAsset(ChallengeModels, ::xb::ChallengeModels::RESOURCE_PATH);
@@ -343,6 +346,7 @@ void VornEngine::Init(GameType type) {
         franchise->InitScoutingMetadata(ScoutingMetadata);
     }
     if (careers) careers->InitProdigyMetadata(ProdigyMetadata, ProceduralTextMetadata);
+    ProdigyEngine::GetInstance().InitMetadata(ProdigyMetadata, ProceduralTextMetadata);
     if (franchise) franchise->InitWillData(WillData);
     InitRandomEvents();
 

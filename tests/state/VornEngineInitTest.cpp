@@ -1,6 +1,7 @@
 #include "ControllerFixture.h"
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
+#include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/MirelEngine.h"
@@ -191,6 +192,27 @@ TEST_F(VornEngineInitTest, ThePlayersPeopleEnginesReachTheDayAndTheStoryEventsTh
     will.InitMetadata(nullptr);
     RandomEvents::SetCurrent(nullptr);
     ScoutingEngine::GetInstance().InitMetadata(nullptr);
+}
+
+TEST_F(VornEngineInitTest, TheProdigyCareerGetsItsTuningAndForgetsItsProdigyOnARestart) {
+    auto& prodigy = ProdigyEngine::GetInstance();
+    Resources::SetRoot(AssetsDir());
+    engine.LoadDataAssets();
+    engine.Init(GameType::Baseball);
+    ASSERT_TRUE(engine.ProdigyMetadata);
+    EXPECT_EQ(prodigy.ProdigyMetadata, engine.ProdigyMetadata);
+    EXPECT_EQ(prodigy.ProceduralTextEngine.GetProceduralTextMetadata(), engine.ProceduralTextMetadata);
+
+    const auto created = prodigy.CreateCharacter("P", "Ana", "Ruiz");
+    hub.RestartGame();
+    const auto reloaded = prodigy.GetCharacter();
+    ASSERT_TRUE(reloaded);
+    EXPECT_NE(reloaded, created);
+    EXPECT_EQ(reloaded->Name, "Ruiz");
+
+    prodigy.RestartGame();
+    prodigy.SaveProdigy();
+    prodigy.InitMetadata(nullptr, nullptr);
 }
 
 } // namespace

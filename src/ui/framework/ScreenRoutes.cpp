@@ -58,6 +58,10 @@
 #include "ui/player/PlayerTrainingScreen.h"
 #include "ui/player/RankingsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
+#include "ui/prodigy/ProdigyCreateScreen.h"
+#include "ui/prodigy/ProdigyItemPickerScreen.h"
+#include "ui/prodigy/ProdigyMainScreen.h"
+#include "ui/prodigy/ProdigyShopScreen.h"
 #include "ui/search/SearchScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
@@ -196,6 +200,10 @@ const ScreenRoutes& ScreenRoutes::App() {
                                               QStringLiteral("stadium/StadiumSouvenirDetailsScreen.qml"));
         app.Add<StadiumCreateSouvenirScreen>("Stadium/StadiumCreateSouvenir",
                                              QStringLiteral("stadium/StadiumCreateSouvenirScreen.qml"));
+        app.Add<ProdigyCreateScreen>("Prodigy/ProdigyCreateScreen", QStringLiteral("prodigy/ProdigyCreateScreen.qml"));
+        app.Add<ProdigyMainScreen>("Prodigy/ProdigyMain", QStringLiteral("prodigy/ProdigyMainScreen.qml"));
+        app.Add<ProdigyItemPickerScreen>("Prodigy/ProdigyItemPicker", QStringLiteral("prodigy/ProdigyItemPickerScreen.qml"));
+        app.Add<ProdigyShopScreen>("Prodigy/ProdigyShop", QStringLiteral("prodigy/ProdigyShopScreen.qml"));
         app.Add<MinorTeamScreen>("Clubhouse/MinorTeamScreen", QStringLiteral("farm/MinorTeamScreen.qml"));
         app.Add<MinorTeamCoachDetailsScreen>("Clubhouse/MinorTeam/MinorTeamCoachDetailsScreen",
                                              QStringLiteral("farm/MinorTeamCoachDetailsScreen.qml"));

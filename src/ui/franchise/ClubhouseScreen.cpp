@@ -2,6 +2,8 @@
 
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
+#include "careers/ProdigyEngine.h"
+#include "model/MinorTeam.h"
 #include "model/Logger.h"
 #include "model/SeasonConfig.h"
 #include "state/DataContainer.h"
@@ -217,7 +219,26 @@ void ClubhouseScreen::OnProdigyClick() {
         ToastWithTranslation("prodigy_season_unlock");
         return;
     }
+    if (playerProfile && playerProfile->HasPlayedProdigy && season && !OpenFurtherProdigy()) return;
     Open("Prodigy/ProdigyCreateScreen");
+}
+
+bool ClubhouseScreen::OpenFurtherProdigy() {
+    const auto minorTeam = DataContainer::Instance().FindMinorTeam();
+    const MinorTeam* farm = minorTeam.get();
+    if (ProdigyEngine::CanHaveFabulousPlayer(*playerProfile, *season, farm, true)) return true;
+    if (ProdigyEngine::CanHaveFabulousPlayer(*playerProfile, *season, farm, false)) {
+        ToastWithTranslation("prodigy_fabulous_comeback_later");
+        return false;
+    }
+    ToastWithTranslation("prodigy_already_played");
+    if (coachTeam)
+        for (const auto& player : coachTeam->GetListAllPlayers())
+            if (const auto* baseball = dynamic_cast<const BaseballPlayer*>(player.get()); baseball && baseball->IsProdigy) {
+                SeePlayerDetails(coachTeam, player, false);
+                break;
+            }
+    return false;
 }
 
 void ClubhouseScreen::OnHighSchoolClick() {

@@ -37,6 +37,8 @@ public:
     void OnAchievementsClick();
     void OnRivalryClick();
     void OnProdigyClick();
+    // Whether a further prodigy may start; else toasts why (and shows the first one's card).
+    bool OpenFurtherProdigy();
     void OnHighSchoolClick();
 
     QPointer<QQuickItem> FreeAgentsText;

@@ -1,0 +1,478 @@
+#include "ui/prodigy/ProdigyMainScreen.h"
+
+#include "careers/ProdigyEngine.h"
+#include "careers/ProdigyEventsMetadatas.h"
+#include "careers/ProdigyMetadata.h"
+#include "careers/UniversityEngine.h"
+#include "model/DotNetFormat.h"
+#include "model/ListExtensions.h"
+#include "model/RandomExtension.h"
+#include "model/StringExtensions.h"
+#include "model/UniversityData.h"
+#include "model/UniversityMetadatas.h"
+#include "state/DataContainer.h"
+#include "ui/framework/FxManager.h"
+#include "ui/framework/ItemProperties.h"
+#include "ui/framework/ScreenManager.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace xb {
+namespace {
+
+// Gauges 0..10 show pictures 0..4.
+int GaugePicture(int gauge) { return std::max(0, static_cast<int>(std::ceil(gauge / 2.0)) - 1); }
+
+} // namespace
+
+ProdigyMainScreen::ProdigyMainScreen(QQuickItem* root) : ProdigyAbstractScreen(root) {
+    BindWidget(ProdigyName, "ProdigyName", WidgetKind::Text);
+    BindWidget(ProdigyLevel, "ProdigyLevel", WidgetKind::Text);
+    BindWidget(ProdigyUniversity, "ProdigyUniversity", WidgetKind::Text);
+    BindWidget(ProdigyPopularity, "ProdigyPopularity", WidgetKind::Text);
+    BindWidget(ProdigyPosition, "ProdigyPosition", WidgetKind::Text);
+    BindWidget(RankIcon, "RankIcon");
+    BindWidget(ProdigyPoints, "ProdigyPoints", WidgetKind::Text);
+    BindWidget(SkillsPoints, "SkillsPoints", WidgetKind::Text);
+    BindWidget(ConfidenceValueImage, "ConfidenceValueImage");
+    BindWidget(MoraleValueImage, "MoraleValueImage");
+    BindWidget(SkillsValueImage, "SkillsValueImage");
+    BindWidget(LastGameResultTitle, "LastGameResultTitle", WidgetKind::Text);
+    BindWidget(LastGameResultLine, "LastGameResultLine", WidgetKind::Text);
+    BindWidget(NextGameLabel, "NextGameLabel", WidgetKind::Text);
+    BindWidget(NextGameLayout, "NextGameLayout");
+    BindWidget(LastGameLayout, "LastGameLayout");
+    BindWidget(EndProdigyButton, "EndProdigyButton");
+    BindWidget(SkillsList, "SkillsList");
+    BindWidget(ImproveSkillDialog, "ImproveSkillDialog");
+    BindWidget(ImproveSkillPreviousSkillValue, "ImproveSkillPreviousSkillValue", WidgetKind::Text);
+    BindWidget(ImproveSkillNextSkillValue, "ImproveSkillNextSkillValue", WidgetKind::Text);
+    BindWidget(ImproveSkillValidateButton, "ImproveSkillValidateButton");
+    BindWidget(ListEquipmentCases, "ListEquipmentCases");
+    BindWidget(ProdigyItemDetailsDialog, "ProdigyItemDetailsDialog");
+    BindWidget(TrainingList, "TrainingList");
+    BindWidget(PersonalityLoveLevel, "PersonalityLoveLevel", WidgetKind::Text);
+    BindWidget(PersonalityTraits, "PersonalityTraits", WidgetKind::Text);
+    BindWidget(ProdigyRandomEventView, "ProdigyRandomEventView");
+    BindWidget(ProdigyEndSeasonDialog, "ProdigyEndSeasonDialog");
+    BindWidget(ProdigyRenameDialog, "ProdigyRenameDialog");
+    if (SkillsList) connect(SkillsList, SIGNAL(rowClicked(int)), this, SLOT(OnSkillRowClicked(int)));
+    if (ListEquipmentCases) connect(ListEquipmentCases, SIGNAL(slotClicked(int)), this, SLOT(OnSlotClicked(int)));
+    if (TrainingList) connect(TrainingList, SIGNAL(rowClicked(int)), this, SLOT(OnTrainingRowClicked(int)));
+    if (ImproveSkillDialog)
+        connect(ImproveSkillDialog, SIGNAL(quantityClicked(int)), this, SLOT(OnQuantityClicked(int)));
+    if (ProdigyEndSeasonDialog)
+        connect(ProdigyEndSeasonDialog, SIGNAL(optionClicked(int)), this, SLOT(OnEndSeasonOption(int)));
+    if (ProdigyRandomEventView) {
+        connect(ProdigyRandomEventView, SIGNAL(answerClicked(int)), this, SLOT(OnEventAnswer(int)));
+        connect(ProdigyRandomEventView, SIGNAL(closed()), this, SLOT(OnEventClosed()));
+    }
+    ConnectClick("ItemActionButton", [this] { OnUnequipClick(); });
+    ConnectClick("ImproveSkillValidateButton", [this] { OnValidateImproveSkill(); });
+    ConnectClick("StatsLineButton", [this] { OnStatsLineClick(); });
+    ConnectClick("RenameButton", [this] { OnRenameClick(); });
+    ConnectClick("RenameValidateButton", [this] { OnValidateRename(); });
+    ConnectClick("ShopButton", [this] { NavigateToScreen("Prodigy/ProdigyShop"); });
+    ConnectClick("EndProdigyButton", [this] { OnEndProdigyClick(); });
+}
+
+void ProdigyMainScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
+    ProdigyAbstractScreen::OnNavigateTo(args, fromBack);
+    UpdateUi();
+}
+
+void ProdigyMainScreen::UpdateUi() {
+    if (!character || !metadata) return;
+    auto& engine = ProdigyEngine::GetInstance();
+    SetText(ProdigyName, character->FirstName + " " + character->Name);
+    std::string position = GetString("starter");
+    if (!character->IsPitcher()) {
+        const auto acronyms = GetStringArray("batter_positions_acronyms");
+        const auto names = GetStringArray("batter_positions");
+        const auto found = std::find(acronyms.begin(), acronyms.end(), character->Position);
+        const auto index = static_cast<std::size_t>(found - acronyms.begin());
+        position = found != acronyms.end() && index < names.size() ? names[index] : character->Position;
+    }
+    SetText(ProdigyPosition, position);
+    SetText(ProdigyUniversity, character->University);
+    SetText(ProdigyPopularity, GetString("prodigy_popularity", {character->Popularity}));
+    SetText(ProdigyLevel, GetString("prodigy_level_formatter", {character->Level + 1}));
+    SetText(ProdigyPoints, std::to_string(character->ProdigyPoints));
+    SetText(SkillsPoints, std::to_string(character->SkillPoints));
+    if (RankIcon) RankIcon->setProperty("source", Picture(metadata->GetRankIcon(*character)));
+    if (ConfidenceValueImage) ConfidenceValueImage->setProperty("level", GaugePicture(character->LevelConfidence));
+    if (MoraleValueImage) MoraleValueImage->setProperty("level", GaugePicture(character->LevelMorale));
+    if (SkillsValueImage) SkillsValueImage->setProperty("level", GaugePicture(character->LevelSkills));
+    SetText(PersonalityLoveLevel, GetString("prodigy_personality_love_level", {character->LoveLevel}));
+    std::string traits;
+    for (const auto& trait : character->ListPersonalityTraits) traits += (traits.empty() ? "" : ", ") + trait;
+    SetText(PersonalityTraits, traits.empty() ? GetString("prodigy_personality_no_traits")
+                                              : GetString("prodigy_personality_traits", {traits}));
+    if (const auto& result = character->LastGameResult) {
+        SetText(LastGameResultTitle, GetString(result->WasProdigyHome ? "prodigy_last_game_result_home_team"
+                                                                      : "prodigy_last_game_result_visitor_team",
+                                               {result->OpponentTeamName}));
+        SetText(LastGameResultLine, result->ProdigyScoringLine);
+        if (LastGameLayout) {
+            LastGameLayout->setProperty("score", QStringLiteral("%1 - %2").arg(result->VisitorScore).arg(result->HomeScore));
+            LastGameLayout->setProperty("won", result->HasPlayerWon());
+            LastGameLayout->setProperty("reward", QString::fromStdString(GetString(
+                "prodigy_last_game_reward", {result->ProdigyPointsReward, result->ProdigySkillsReward})));
+        }
+    } else {
+        SetText(LastGameResultTitle, GetString("prodigy_last_game_none"));
+        SetText(LastGameResultLine, "");
+        if (LastGameLayout) {
+            LastGameLayout->setProperty("score", QString());
+            LastGameLayout->setProperty("reward", QString());
+        }
+    }
+    const auto titles = GetSkillTitles();
+    QVariantList skills;
+    for (int i = 0; i < 4; ++i) {
+        const int bonus = engine.GetItemsBonus(*character, i);
+        const int value = ProdigyEngine::GetSkillLevel(*character, i);
+        skills.append(QVariantMap{{QStringLiteral("title"), QString::fromStdString(titles[static_cast<std::size_t>(i)])},
+                                  {QStringLiteral("value"), value},
+                                  {QStringLiteral("max"), ProdigyEngine::GetMaxSkillLevel(character->Level)},
+                                  {QStringLiteral("bonus"), bonus == 0 ? QString() : QStringLiteral("+%1").arg(bonus)}});
+    }
+    if (SkillsList) SkillsList->setProperty("skills", skills);
+    UpdateItemSlots();
+
+    SimulateGamesIfNeeded();
+
+    const bool seasonOver = engine.IsSeasonOver();
+    const bool careerOver = engine.IsProdigyCareerOver();
+    SetVisible(NextGameLayout, !careerOver);
+    SetVisible(LastGameLayout, !careerOver);
+    SetVisible(EndProdigyButton, careerOver);
+    if (!seasonOver || IsEndSeasonDialogOpen())
+        GenerateRandomEventIfNeeded();
+    else if (character->Level < 3)
+        ShowEndSeasonDialog();
+
+    QVariantList trainings;
+    for (std::size_t i = 0; i < metadata->ListTrainingPrices.size() && i < metadata->ListTrainingSkillsPoints.size(); ++i)
+        trainings.append(QVariantMap{
+            {QStringLiteral("label"), QStringLiteral("%1->%2").arg(metadata->ListTrainingPrices[i]).arg(metadata->ListTrainingSkillsPoints[i])},
+            {QStringLiteral("locked"), static_cast<int>(i) >= character->Level}});
+    if (TrainingList) TrainingList->setProperty("trainings", trainings);
+    SetText(NextGameLabel, NextGameCountdown());
+}
+
+std::string ProdigyMainScreen::NextGameCountdown() const {
+    if (!character || !metadata) return {};
+    const auto remaining = std::max<std::int64_t>(0, character->NextGameTime - ProdigyEngine::Now());
+    const std::string countdown = DotNetFormat::Format(DAY_FORMATTER, {std::chrono::milliseconds(remaining)});
+    return GetString("prodigy_next_game_formatter",
+                     {character->GamesPlayedThisSeason + 1, metadata->DaysInSeason, countdown});
+}
+
+void ProdigyMainScreen::OnFrame() {
+    ProdigyAbstractScreen::OnFrame();
+    if (!character) return;
+    SetText(NextGameLabel, NextGameCountdown());
+    auto& engine = ProdigyEngine::GetInstance();
+    // Games wait while the year is over; the year's end is shown by UpdateUi.
+    if (character->NextGameTime < ProdigyEngine::Now() && !engine.IsSeasonOver()) UpdateUi();
+}
+
+void ProdigyMainScreen::SimulateGamesIfNeeded() {
+    if (ProdigyEngine::GetInstance().SimulateGamesIfNeeded() > 0) UpdateUi();
+}
+
+void ProdigyMainScreen::GenerateRandomEventIfNeeded() {
+    // Without a game since the last draw there is nothing to roll for.
+    if (!character || !metadata || shownEvent || character->GamesSinceLastPotentialEvent <= 0) return;
+    if (ProdigyEngine::GetInstance().IsSeasonOver() || (playerProfile && playerProfile->HasPlayedProdigy)) return;
+    shownEvent = ProdigyEventsMetadatas::GenerateEventIfNeeded(metadata->ListEventsMetadata, *metadata, *character);
+    ProdigyEngine::GetInstance().SaveProdigy();
+    if (!shownEvent || !ProdigyRandomEventView) return;
+    QStringList answers;
+    for (const auto& choice : shownEvent->ListChoices)
+        answers.append(QString::fromStdString(
+            ProdigyEventsMetadatas::GetRandomEventText(*shownEvent, choice.Text, *metadata, *character)));
+    ProdigyRandomEventView->setProperty("title", QString::fromStdString(shownEvent->Title));
+    ProdigyRandomEventView->setProperty("text", QString::fromStdString(ProdigyEventsMetadatas::GetRandomEventText(
+                                                   *shownEvent, shownEvent->Text, *metadata, *character)));
+    ProdigyRandomEventView->setProperty("portrait", Picture(shownEvent->Portrait));
+    ProdigyRandomEventView->setProperty("answers", answers);
+    ProdigyRandomEventView->setProperty("consequence", QString());
+    QMetaObject::invokeMethod(ProdigyRandomEventView, "open");
+    SendEvent("EVENT_PRODIGY_RANDOM_EVENT");
+}
+
+void ProdigyMainScreen::OnEventAnswer(int index) { OnRandomEventAnswer(index); }
+
+void ProdigyMainScreen::OnRandomEventAnswer(int index) {
+    if (!shownEvent || index < 0 || index >= static_cast<int>(shownEvent->ListChoices.size())) return;
+    const auto& choice = shownEvent->ListChoices[static_cast<std::size_t>(index)];
+    auto& engine = ProdigyEngine::GetInstance();
+    engine.ApplyEventRewards(shownEvent.get(), choice);
+    engine.SaveProdigy();
+    if (ProdigyRandomEventView)
+        ProdigyRandomEventView->setProperty("consequence", QString::fromStdString(ProdigyEventsMetadatas::GetRandomEventText(
+                                                                *shownEvent, choice.Consequence, *metadata, *character)));
+}
+
+void ProdigyMainScreen::OnEventClosed() {
+    shownEvent.reset();
+    UpdateUi();
+}
+
+void ProdigyMainScreen::EndProdigy() {
+    if (!coachTeam || !playerProfile) return;
+    ProdigyEngine::GetInstance().EndProdigy(*coachTeam, *playerProfile);
+    SaveSeason(false);
+    SendEvent("EVENT_PRODIGY_END_PRODIGY");
+    SendEvent("EVENT_PRODIGY_END_FABULOUS");
+    Finish(true);
+}
+
+void ProdigyMainScreen::OnRenameClick() {
+    if (!character || !ProdigyRenameDialog) return;
+    const bool hasPartner = character->LoveLevel >= 1 && !character->EntourageGirlfriend.empty();
+    ProdigyRenameDialog->setProperty("names", QStringList{QString::fromStdString(character->FirstName),
+                                                          QString::fromStdString(character->Name),
+                                                          QString::fromStdString(character->EntourageBestFriend),
+                                                          QString::fromStdString(character->EntourageGirlfriend)});
+    ProdigyRenameDialog->setProperty("hasPartner", hasPartner);
+    QMetaObject::invokeMethod(ProdigyRenameDialog, "open");
+}
+
+void ProdigyMainScreen::OnValidateRename() {
+    if (!character || !ProdigyRenameDialog) return;
+    QVariant typed;
+    QMetaObject::invokeMethod(ProdigyRenameDialog, "typedNames", Q_RETURN_ARG(QVariant, typed));
+    const QStringList texts = typed.toStringList();
+    const bool hasPartner = ProdigyRenameDialog->property("hasPartner").toBool();
+    const int count = hasPartner ? 4 : 3;
+    std::vector<std::string> names;
+    for (int i = 0; i < count && i < texts.size(); ++i) {
+        const QString name = texts[i].trimmed();
+        if (name.size() < 2 || name.size() > 16) {
+            ToastWithTranslation("player_rename_invalid");
+            return;
+        }
+        names.push_back(name.toStdString());
+    }
+    if (static_cast<int>(names.size()) < count) return;
+    character->FirstName = names[0];
+    character->Name = names[1];
+    character->EntourageBestFriend = names[2];
+    if (hasPartner) character->EntourageGirlfriend = names[3];
+    ProdigyEngine::GetInstance().SaveProdigy();
+    QMetaObject::invokeMethod(ProdigyRenameDialog, "close");
+    UpdateUi();
+}
+
+void ProdigyMainScreen::OnStatsLineClick() {
+    if (!character) return;
+    const auto& c = *character;
+    std::string line;
+    if (c.IsPitcher())
+        line = StringExtensions::Format("{0}IP {1}H {2}R {3}BB {4}K", c.Innings, c.Hits, c.Runs, c.Walks, c.Strikeouts) +
+               " " + DotNetFormat::Format("{0}", {c.GetEra()}) + " ERA";
+    else
+        line = StringExtensions::Format("{0}AB {1}H {2}HR {3}BB {4}SB", c.AtBat, c.Hits, c.Homeruns, c.Walks, c.Steals) +
+               " " + DotNetFormat::Format("{0:0.000} AVG {1:0.000} OPS", {c.GetBattingAverage(), c.GetOps()});
+    Toast(line);
+}
+
+void ProdigyMainScreen::OnSkillRowClicked(int index) { OnImproveSkillClick(index); }
+
+void ProdigyMainScreen::OnImproveSkillClick(int index) {
+    if (!character || ProdigyEngine::GetSkillLevel(*character, index) >= ProdigyCharacter::MAX_SKILL) return;
+    upgradeSkillQuantity = 1;
+    const auto titles = GetSkillTitles();
+    if (ImproveSkillDialog)
+        ImproveSkillDialog->setProperty("title", QString::fromStdString(titles[static_cast<std::size_t>(std::clamp(index, 0, 3))]));
+    ImprovedSkillIndex = index;
+    UpdateUpgradePriceUi(index);
+    if (ImproveSkillDialog) QMetaObject::invokeMethod(ImproveSkillDialog, "open");
+}
+
+void ProdigyMainScreen::OnQuantityClicked(int quantity) { OnUpgradeChangeQuantityClick(quantity); }
+
+void ProdigyMainScreen::OnUpgradeChangeQuantityClick(int quantity) {
+    upgradeSkillQuantity = quantity;
+    UpdateUpgradePriceUi(ImprovedSkillIndex);
+}
+
+void ProdigyMainScreen::UpdateUpgradePriceUi(int index) {
+    if (!character || index < 0) return;
+    auto& engine = ProdigyEngine::GetInstance();
+    const int skill = ProdigyEngine::GetSkillLevel(*character, index);
+    const int max = ProdigyEngine::GetMaxSkillLevel(character->Level);
+    const int quantity = ProdigyEngine::CutUpgradeQuantity(skill, upgradeSkillQuantity, character->Level);
+    const int price = engine.GetUpgradePrice(index, quantity, character->Level);
+    const bool canBuy = quantity > 0 && price >= 1 && character->SkillPoints >= price && skill + quantity <= max;
+    if (ImproveSkillDialog) {
+        ImproveSkillDialog->setProperty("validateText", QString::fromStdString(GetString("prodigy_skill_improve_validate", {price})));
+        ImproveSkillDialog->setProperty("hint", QString::fromStdString(GetString("prodigy_skill_improve_hint", {max})));
+        ImproveSkillDialog->setProperty("quantity", upgradeSkillQuantity);
+    }
+    if (ImproveSkillValidateButton) ImproveSkillValidateButton->setProperty("enabled", canBuy);
+    SetText(ImproveSkillPreviousSkillValue, std::to_string(skill));
+    SetText(ImproveSkillNextSkillValue, std::to_string(std::min(99, skill + quantity)));
+}
+
+void ProdigyMainScreen::OnValidateImproveSkill() {
+    if (ImprovedSkillIndex < 0 || !character) return;
+    if (!ProdigyEngine::GetInstance().TrainPlayer(*character, ImprovedSkillIndex, upgradeSkillQuantity)) {
+        ToastWithTranslation("prodigy_skill_improve_error");
+        return;
+    }
+    if (ImproveSkillDialog) QMetaObject::invokeMethod(ImproveSkillDialog, "close");
+    FxManager::Play(FxManager::SUCCESS);
+    if (SkillsList) QMetaObject::invokeMethod(SkillsList, "celebrate", Q_ARG(QVariant, ImprovedSkillIndex));
+    ImprovedSkillIndex = -1;
+    upgradeSkillQuantity = 1;
+    SendEvent("EVENT_PRODIGY_SKILL_IMPROVE");
+    UpdateUi();
+}
+
+void ProdigyMainScreen::UpdateItemSlots() {
+    if (!ListEquipmentCases || !character || !metadata) return;
+    QVariantList cases;
+    for (int i = 0; i < 2; ++i) {
+        const auto& worn = character->ListEquipedItems;
+        const auto* item = i < static_cast<int>(worn.size()) ? metadata->GetEquipmentById(worn[static_cast<std::size_t>(i)]) : nullptr;
+        cases.append(item ? QVariant(ItemView(*item)) : QVariant());
+    }
+    ListEquipmentCases->setProperty("cases", cases);
+}
+
+void ProdigyMainScreen::OnSlotClicked(int index) {
+    if (!character || !metadata) return;
+    const auto& worn = character->ListEquipedItems;
+    const auto* item = index >= 0 && index < static_cast<int>(worn.size())
+                           ? metadata->GetEquipmentById(worn[static_cast<std::size_t>(index)]) : nullptr;
+    if (item)
+        OnItemClick(*item);
+    else
+        OpenItemSelector();
+}
+
+void ProdigyMainScreen::OpenItemSelector() { NavigateToScreen("Prodigy/ProdigyItemPicker"); }
+
+void ProdigyMainScreen::OnItemClick(const ProdigyEquipment& item) {
+    ShowItemDialog(ProdigyItemDetailsDialog, item, GetString("prodigy_item_unequip"), true, false);
+}
+
+void ProdigyMainScreen::OnUnequipClick() {
+    if (selectedItemId.empty()) return;
+    ProdigyEngine::GetInstance().UnequipItem(selectedItemId);
+    selectedItemId.clear();
+    if (ProdigyItemDetailsDialog) QMetaObject::invokeMethod(ProdigyItemDetailsDialog, "close");
+    UpdateUi();
+}
+
+void ProdigyMainScreen::OnTrainingRowClicked(int index) { OnTrainingClick(index); }
+
+void ProdigyMainScreen::OnTrainingClick(int index) {
+    if (!character || !metadata) return;
+    if (index >= character->Level) {
+        ToastWithTranslation("prodigy_training_not_available");
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(metadata->ListTrainingPrices.size()) ||
+        character->ProdigyPoints < metadata->ListTrainingPrices[static_cast<std::size_t>(index)]) {
+        ToastWithTranslation("prodigy_training_error_price");
+        return;
+    }
+    if (!ProdigyEngine::GetInstance().DoTraining(index)) return;
+    ToastWithTranslation("prodigy_training_success");
+    FxManager::Play(FxManager::SUCCESS);
+    SendEvent("EVENT_PRODIGY_TRAINING");
+    UpdateUi();
+}
+
+void ProdigyMainScreen::OnEndProdigyClick() {
+    if (HasGameInProgress()) {
+        ToastWithTranslation("prodigy_end_game_in_progress");
+        return;
+    }
+    ShowEndSeasonDialog();
+}
+
+bool ProdigyMainScreen::IsEndSeasonDialogOpen() const {
+    return ProdigyEndSeasonDialog && ProdigyEndSeasonDialog->isVisible();
+}
+
+void ProdigyMainScreen::ShowEndSeasonDialog() {
+    if (!ProdigyEndSeasonDialog || !character || !metadata || IsEndSeasonDialogOpen()) return;
+    std::string text;
+    QStringList options;
+    offeredUniversities.clear();
+    offeredSummerChoices.clear();
+    if (character->Level == 0) {
+        text = RandomExtension::GetRandomElementOfList(metadata->ListEndHighSchoolMessages);
+        auto& universities = UniversityEngine::GetInstance();
+        if (const auto& catalogue = universities.UniversityMetadatas) {
+            std::vector<const UniversityMetadata*> all;
+            for (const auto& university : catalogue->ListMetadatas) all.push_back(&university);
+            ListExtensions::Shuffle(all);
+            all.resize(std::min<std::size_t>(all.size(), UNIVERSITY_CHOICES));
+            offeredUniversities = all;
+        }
+        for (const auto* university : offeredUniversities)
+            options.append(QString::fromStdString(universities.GetUniversityName(*university, universities.GetUniversityById(university->Id).get())));
+    } else if (character->Level < 3) {
+        text = RandomExtension::GetRandomElementOfList(metadata->ListEndUniversityYearMessages);
+        offeredSummerChoices.push_back(metadata->SummerWorkoutChoice);
+        std::vector<ProdigyRandomEventChoice> open;
+        for (const auto& choice : metadata->ListSummerChoices)
+            if (std::all_of(choice.ListSummerConditions.begin(), choice.ListSummerConditions.end(),
+                            [&](const auto& condition) { return ProdigyEventsMetadatas::IsConditionMet(condition, *character); }))
+                open.push_back(choice);
+        ListExtensions::Shuffle(open);
+        for (std::size_t i = 0; i < open.size() && offeredSummerChoices.size() < SUMMER_CHOICES; ++i)
+            offeredSummerChoices.push_back(open[i]);
+        for (const auto& choice : offeredSummerChoices)
+            options.append(QString::fromStdString(ProdigyEventsMetadatas::ReplaceEntourageText(choice.Text, *character)));
+    } else {
+        text = RandomExtension::GetRandomElementOfList(metadata->ListEndProdigyMessages);
+        options.append(QString::fromStdString(GetString("prodigy_end_prodigy_button")));
+    }
+    const std::string teamName = coachTeam ? coachTeam->teamCompleteName() : std::string();
+    ProdigyEndSeasonDialog->setProperty("text", QString::fromStdString(
+        ProdigyEventsMetadatas::ReplaceEndProdigyText(text, *character, teamName)));
+    ProdigyEndSeasonDialog->setProperty("options", options);
+    QMetaObject::invokeMethod(ProdigyEndSeasonDialog, "open");
+    SendEvent("EVENT_PRODIGY_END_SEASON");
+}
+
+void ProdigyMainScreen::OnEndSeasonOption(int index) { OnEndSeasonOptionPicked(index); }
+
+void ProdigyMainScreen::OnEndSeasonOptionPicked(int index) {
+    if (!character || index < 0) return;
+    auto& engine = ProdigyEngine::GetInstance();
+    if (character->Level == 0) {
+        if (index >= static_cast<int>(offeredUniversities.size())) return;
+        const auto* university = offeredUniversities[static_cast<std::size_t>(index)];
+        const auto data = UniversityEngine::GetInstance().GetUniversityById(university->Id);
+        UniversityMetadata picked = *university;
+        picked.Name = UniversityEngine::GetInstance().GetUniversityName(*university, data.get());
+        engine.StartNextYear();
+        engine.OnUniversityPicked(picked, data ? data->CoachName : character->EntourageCoachName);
+        ToastWithTranslation("prodigy_end_university_picked");
+    } else if (character->Level < 3) {
+        if (index >= static_cast<int>(offeredSummerChoices.size())) return;
+        engine.ApplyEventRewards(nullptr, offeredSummerChoices[static_cast<std::size_t>(index)]);
+        engine.StartNextYear();
+    } else {
+        if (ProdigyEndSeasonDialog) QMetaObject::invokeMethod(ProdigyEndSeasonDialog, "close");
+        EndProdigy();
+        return;
+    }
+    if (ProdigyEndSeasonDialog) QMetaObject::invokeMethod(ProdigyEndSeasonDialog, "close");
+    UpdateUi();
+}
+
+} // namespace xb
