@@ -46,6 +46,10 @@
 #include "ui/player/PlayerTrainingScreen.h"
 #include "ui/player/RankingsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
+#include "ui/progress/EpicModeScreen.h"
+#include "ui/progress/FavoritePlayerScreen.h"
+#include "ui/progress/JerseyEditorScreen.h"
+#include "ui/progress/AvatarCreatorScreen.h"
 #include "ui/search/SearchScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
@@ -165,6 +169,10 @@ const ScreenRoutes& ScreenRoutes::App() {
                                           QStringLiteral("farm/MinorTeamStandingsScreen.qml"));
         app.Add<TrainingScreen>("Clubhouse/TrainingScreen", QStringLiteral("farm/TrainingScreen.qml"));
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
+        app.Add<FavoritePlayerScreen>("Lineup/FavoritePlayer", QStringLiteral("progress/FavoritePlayerScreen.qml"));
+        app.Add<EpicModeScreen>("Epic/EpicModeScreen", QStringLiteral("progress/EpicModeScreen.qml"));
+        app.Add<JerseyEditorScreen>("Clubhouse/JerseyEditorScreen", QStringLiteral("progress/JerseyEditorScreen.qml"));
+        app.Add<AvatarCreatorScreen>("Lineup/AvatarCreator", QStringLiteral("progress/AvatarCreatorScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.

@@ -61,6 +61,7 @@ ClubhouseScreen::ClubhouseScreen(QQuickItem* root) : AbstractPlayerScreen(root) 
         ClubhouseCells.push_back(new ClubhouseCell(cell, cell));
         ConnectClick(entry.cell, [this, handler = entry.handler] { (this->*handler)(); });
     }
+    ConnectClick("JerseyEditorButton", [this] { Open("Clubhouse/JerseyEditorScreen", nullptr); });
 }
 
 void ClubhouseScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
