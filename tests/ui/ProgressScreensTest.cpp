@@ -213,7 +213,12 @@ TEST_F(ProgressScreensTest, TheJerseyEditorColoursOneAreaCyclesPatternsAndStores
     DataContainer::Instance().SaveCustomColors({CustomColor{"a", "Forest", "#1F7A4A"}, CustomColor{"b", "Pine", "#1F7A4A"},
                                                 CustomColor{"c", "Sky", "#2B6CE6"}});
     HubScene scene(career);
-    auto* editor = Open<JerseyEditorScreen>(scene, "Clubhouse/JerseyEditorScreen");
+    scene.Settle();
+    scene.Click("ClubhouseTab");
+    scene.Advance(400);
+    scene.Click("JerseyEditorButton");
+    scene.Advance(400);
+    auto* editor = qobject_cast<JerseyEditorScreen*>(scene.Top());
     ASSERT_TRUE(editor);
     EXPECT_EQ(scene.Text("CurrentPatternLabel"), QStringLiteral("5/5"));
     EXPECT_EQ(scene.Find("ColorPicker")->property("customPalette").toList().size(), 2) << "one swatch per colour";

@@ -11,7 +11,6 @@
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
-#include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiTasks.h"
 
@@ -21,7 +20,7 @@ namespace {
 
 constexpr double DIM_ALPHA = 0.2;
 constexpr int FADE_STEP_MS = 500;
-constexpr const char* HELP_PAGE = "20";
+constexpr int HELP_PAGE = 20;
 
 void FadeTo(QQuickItem* item, double alpha, int index) {
     if (!item) return;
@@ -191,7 +190,7 @@ void FavoritePlayerScreen::OnLevelUpSuccessClick() {
 }
 
 void FavoritePlayerScreen::OnHelpClick() {
-    NavigateToScreen("More/Help", std::make_shared<HelpArgs>(HELP_PAGE));
+    GoToHelpPage(HELP_PAGE);
 }
 
 void FavoritePlayerScreen::OnResetGoalClick() {
