@@ -187,8 +187,12 @@ TEST_F(ProgressScreensTest, TheEpicScreenShowsTiersFromOneAndDrawsTheSeasonsGoal
     epic.GetProgression().MaxLevelReached = 2;
     epic.GetProgression().ListSeasonGoals.clear();
     career.UserTeam().SetSkillPoints(1250);
+    career.season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::EpicTiers;
     HubScene scene(career);
-    ASSERT_TRUE(Open<EpicModeScreen>(scene, "Epic/EpicModeScreen"));
+    scene.Settle();
+    scene.Click("EpicModeButton");
+    scene.Advance(400);
+    ASSERT_TRUE(qobject_cast<EpicModeScreen*>(scene.Top())) << "the hub's epic button opens it";
     EXPECT_EQ(scene.Text("CurrentLevelLabel").toStdString(), Text("epic_tiers_season_end_tiers_title", {1}));
     EXPECT_EQ(scene.Text("MaxLevelLabel").toStdString(), Text("epic_tiers_max_level", {3}));
     EXPECT_EQ(scene.Text("SkillPointsLabel"), QStringLiteral("1250"));
