@@ -11,6 +11,7 @@
 #include "model/CustomColor.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
+#include "ui/framework/FxManager.h"
 #include "ui/framework/JerseyView.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TeamUiUtils.h"
@@ -35,6 +36,22 @@ using test::HubScene;
 std::string Text(const char* key, std::initializer_list<FormatArg> args = {}) {
     return DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
 }
+
+// The clips and music the screens ask for, written down instead of heard.
+class RecordedSound : public FxManager::SoundOutput {
+public:
+    void PlayClip(const QUrl& clip, double) override { clips.push_back(clip.fileName().toStdString()); }
+    void LoadMusic(const QUrl& track) override { track_ = track; }
+    bool HasMusic() const override { return !track_.isEmpty(); }
+    void PlayMusicLooping() override {}
+    void PauseMusic() override {}
+    void SetMusicVolume(double) override {}
+
+    std::vector<std::string> clips;
+
+private:
+    QUrl track_;
+};
 
 class ProgressScreensTest : public ::testing::Test {
 protected:
@@ -308,11 +325,25 @@ TEST_F(ProgressScreensTest, ASavedPortraitIsSquareSmallAndShownOnThePlayerCard) 
 }
 
 TEST_F(ProgressScreensTest, APlayerOutsideTheSeasonKeepsTheClassicPortraitHeTakes) {
+    test::SetSoundSetting(true);
+    const auto sound = std::make_shared<RecordedSound>();
+    FxManager fx(sound);
     HubScene scene(career);
+    fx.PlayMusic(FxManager::MAIN, true);
     auto* builder = Open<AvatarCreatorScreen>(scene, "Lineup/AvatarCreator",
                                               std::make_shared<AvatarEditorArgs>("hall_of_famer_9", true));
     ASSERT_TRUE(builder);
     EXPECT_TRUE(builder->Builder().IsFemale());
+    EXPECT_EQ(fx.CurrentMusic(), FxManager::RANDOM_EVENT);
+    // A roll of 1 to 100 below 1 never comes: no voice on a part.
+    builder->ProbabilityForSoundOnSelection = 1;
+    scene.Click("SubCategoryButton1");
+    sound->clips.clear();
+    for (int i = 0; i < 20; ++i) scene.Click("ItemButton2");
+    EXPECT_TRUE(sound->clips.empty());
+    scene.Click("RandomizeButton");
+    ASSERT_EQ(sound->clips.size(), 1u);
+    EXPECT_EQ(sound->clips.front().rfind("event_choice_", 0), 0u) << "a female voice";
     scene.Click("RandomPortraitButton");
     scene.Advance(400);
     EXPECT_TRUE(scene.IsShown("PreviewAvatarView"));
@@ -323,6 +354,8 @@ TEST_F(ProgressScreensTest, APlayerOutsideTheSeasonKeepsTheClassicPortraitHeTake
     scene.Click("ValidatePreviewButton");
     scene.Advance(400);
     EXPECT_NE(scene.Top(), builder);
+    EXPECT_EQ(fx.CurrentMusic(), FxManager::MAIN) << "the music from before comes back";
+    test::SetSoundSetting(false);
 }
 
 TEST(AvatarCaptureTest, TheCaptureIsASquareOfTheCharactersWidthAtMostFiveHundredTwelvePixels) {

@@ -99,8 +99,9 @@ void AvatarCreatorScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
 }
 
 void AvatarCreatorScreen::Finish(bool shouldEnablePreviousScreen) {
-    AbstractPlayerScreen::Finish(shouldEnablePreviousScreen);
+    // Before the close: the screen below, woken by it, may choose its own music.
     if (auto* fx = FxManager::Instance()) fx->RestorePreviousMusic();
+    AbstractPlayerScreen::Finish(shouldEnablePreviousScreen);
 }
 
 void AvatarCreatorScreen::OnCategorySelected(int category) {
