@@ -3,6 +3,7 @@
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "state/AppConsts.h"
 #include "state/DataContainer.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ColorUtils.h"
@@ -67,6 +68,13 @@ AvatarCreatorScreen::AvatarCreatorScreen(QQuickItem* root) : AbstractPlayerScree
     ConnectClick("SaveButton", [this] { OnSaveClick(); });
     ConnectClick("RefreshPreviewButton", [this] { OnRefreshPreviewClick(); });
     ConnectClick("ValidatePreviewButton", [this] { OnValidatePreviewClick(); });
+    // The batch captures are tools for the team, shown in development builds.
+    if constexpr (AppConsts::HasDevMenu()) {
+        for (const char* name : {"SkinGeneratorButton", "MassGeneratorButton"})
+            if (auto* button = qobject_cast<QQuickItem*>(FindObject(name))) button->setVisible(true);
+        ConnectClick("SkinGeneratorButton", [this] { OnSecondaryMassGeneratorClick(0); });
+        ConnectClick("MassGeneratorButton", [this] { GenerateMassAvatars(0); });
+    }
     ConnectClick("ClosePreviewButton", [this] {
         if (PreviewPopup) PreviewPopup->Hide();
         OnPreviewHidden();

@@ -83,6 +83,14 @@ ScreenLayout {
                 }
             }
         }
+        Column {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: Theme.spacingM
+            spacing: Theme.spacingXs
+            AppButton { objectName: "SkinGeneratorButton"; visible: false; style: "secondary"; implicitWidth: 96; height: 32; text: Translations.get("avatar_dev_skins") }
+            AppButton { objectName: "MassGeneratorButton"; visible: false; style: "secondary"; implicitWidth: 96; height: 32; text: Translations.get("avatar_dev_batch") }
+        }
         AppButton {
             objectName: "RandomizeButton"
             anchors.right: parent.right
