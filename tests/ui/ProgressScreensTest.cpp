@@ -6,6 +6,7 @@
 // visuals then draw; the avatar builder dresses a character and saves the
 // portrait that the player card then shows.
 
+#include "franchise/AchievementsEngine.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/CustomColor.h"
@@ -141,6 +142,10 @@ TEST_F(ProgressScreensTest, TheFavouriteLevelsUpOnlyWithThePointsAndStopsAtTheTo
     scene.Click("LevelUpButton");
     scene.RunUntil([&] { return scene.IsShown("LevelUpSuccessLayout"); });
     EXPECT_EQ(goals.GetPlayerCurrentLevel(*favourite), maxLevel);
+    auto& achievements = AchievementsEngine::GetInstance();
+    ASSERT_TRUE(achievements.GetAchievements());
+    EXPECT_TRUE(achievements.HasUnlockedAchievement(
+        achievements.GetAchievements()->ListAchievements.at(FavoritePlayerScreen::MAX_LEVEL_ACHIEVEMENT).Id));
     EXPECT_EQ(scene.Text("PlayerCurrentGoal").toStdString(), Text("favorite_player_max_level"));
     EXPECT_FALSE(scene.IsShown("CurrentGoalDescription"));
     EXPECT_FALSE(scene.IsShown("PlayerCurrentProgressContainer"));
