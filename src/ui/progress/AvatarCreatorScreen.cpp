@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 #include <QVariantList>
+#include <algorithm>
 
 namespace xb {
 namespace {

@@ -10,6 +10,7 @@
 #include "ui/framework/TeamUiUtils.h"
 
 #include <QVariantList>
+#include <algorithm>
 
 namespace xb {
 namespace {
