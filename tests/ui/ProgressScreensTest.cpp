@@ -356,6 +356,16 @@ TEST_F(ProgressScreensTest, APlayerOutsideTheSeasonKeepsTheClassicPortraitHeTake
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->rfind("default/npc_portrait_female_", 0), 0u);
     scene.ScreenshotsInPlace("avatar_creator_preview", 400);
+    EXPECT_EQ(scene.Find("Character")->property("animationSpeed").toDouble(), 0.0) << "still behind the preview";
+    scene.Click("RefreshPreviewButton");
+    scene.Advance(400);
+    EXPECT_TRUE(scene.IsShown("PreviewAvatarView")) << "another portrait in the same preview";
+    scene.Click("ClosePreviewButton");
+    scene.Advance(400);
+    EXPECT_FALSE(scene.IsShown("PreviewAvatarView"));
+    EXPECT_EQ(scene.Find("Character")->property("animationSpeed").toDouble(), 1.0);
+    scene.Click("RandomPortraitButton");
+    scene.Advance(400);
     scene.Click("ValidatePreviewButton");
     scene.Advance(400);
     EXPECT_NE(scene.Top(), builder);

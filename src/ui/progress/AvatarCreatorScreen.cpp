@@ -78,8 +78,12 @@ AvatarCreatorScreen::AvatarCreatorScreen(QQuickItem* root) : AbstractPlayerScree
     }
     ConnectClick("ClosePreviewButton", [this] {
         if (PreviewPopup) PreviewPopup->Hide();
-        OnPreviewHidden();
     });
+    // However the preview closes (its button, a tap beside it), the character moves again.
+    if (PreviewPopup && PreviewPopup->FadeGroup)
+        connect(PreviewPopup->FadeGroup, &QQuickItem::visibleChanged, this, [this] {
+            if (!PreviewPopup->FadeGroup->isVisible()) OnPreviewHidden();
+        });
 }
 
 void AvatarCreatorScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
