@@ -139,6 +139,10 @@ bool PlayerGoalsEngine::HasReachedMaxLevel(const SportsPlayer& player) {
     return playerGoalGenericMetadatas && GetPlayerCurrentLevel(player) >= playerGoalGenericMetadatas->MaxLevel;
 }
 
+int PlayerGoalsEngine::GetMaxLevel() const {
+    return playerGoalGenericMetadatas ? playerGoalGenericMetadatas->MaxLevel : 0;
+}
+
 PlayerGoalData PlayerGoalsEngine::ExportPlayerGoalData() {
     return GetPlayerGoalData();
 }

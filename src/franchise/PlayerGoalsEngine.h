@@ -49,6 +49,8 @@ public:
     int GetResetGoalPrice() const;
     bool CanResetGoalPrice(const SportsPlayer& player);
     bool HasReachedMaxLevel(const SportsPlayer& player);
+    // 0 before the tuning is bound.
+    int GetMaxLevel() const;
 
     PlayerGoalData ExportPlayerGoalData();
     void ImportGameSave(const PlayerGoalData& playerGoalData);

@@ -53,7 +53,7 @@ protected:
 TEST_F(ClubhouseScreenTest, TheBottomBarOpensTheClubhouseWhoseEntriesOpenTheirScreens) {
     auto* clubhouse = Open();
     ASSERT_TRUE(clubhouse);
-    EXPECT_EQ(clubhouse->ClubhouseCells.size(), 14u);
+    EXPECT_EQ(clubhouse->ClubhouseCells.size(), 15u);
     const QColor club = ColorUtils::ParseColor(career.UserTeam().Color);
     auto* label = ObjectTreeUtils::FindDeepChild(scene.Find("RosterButton"), QStringLiteral("Label"));
     ASSERT_TRUE(label);

@@ -1,5 +1,6 @@
 #include "ui/framework/AbstractPlayerScreen.h"
 
+#include "baseball/BaseballBatter.h"
 #include "model/Logger.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
@@ -143,9 +144,15 @@ bool AbstractPlayerScreen::IsCollegeMode() const {
 
 void AbstractPlayerScreen::SetDefaultAvatarToPlayer(const std::string& playerId, bool isFemale,
                                                     bool shouldSave) {
-    if (!season) return;
-    if (const auto player = season->GetPlayerById(playerId))
+    if (const auto player = season ? season->GetPlayerById(playerId) : nullptr) {
         SetDefaultAvatarToPlayer(*player, isFemale, shouldSave);
+        return;
+    }
+    // Minor-team, free-agent and retired players are not in the season's
+    // lists; their portrait is kept under their id all the same.
+    BaseballBatter standIn;
+    standIn.Id = playerId;
+    SetDefaultAvatarToPlayer(standIn, isFemale, shouldSave);
 }
 
 void AbstractPlayerScreen::DoSpecialSaveBackup() {

@@ -117,6 +117,17 @@ const std::map<QString, Drawing>& Drawings() {
          }},
         {QStringLiteral("club_prodigy"),
          [](QPainter& p, qreal s) { p.drawPath(Star(s * 0.5, s * 0.54, s * 0.42, s * 0.18)); }},
+        {QStringLiteral("club_jersey_editor"),
+         [](QPainter& p, qreal s) {
+             // A painter's palette with its paint wells cut out.
+             QPainterPath palette;
+             palette.setFillRule(Qt::OddEvenFill);
+             palette.addEllipse(QRectF(s * 0.08, s * 0.14, s * 0.84, s * 0.72));
+             for (const QPointF& well : {QPointF(0.3, 0.36), QPointF(0.5, 0.28), QPointF(0.7, 0.36), QPointF(0.72, 0.58)})
+                 palette.addEllipse(QPointF(s * well.x(), s * well.y()), s * 0.07, s * 0.07);
+             palette.addEllipse(QPointF(s * 0.34, s * 0.64), s * 0.1, s * 0.1);
+             p.drawPath(palette);
+         }},
         {QStringLiteral("club_high_school"),
          [](QPainter& p, qreal s) {
              p.drawPolygon(QPolygonF({QPointF(s * 0.5, s * 0.16), QPointF(s * 0.94, s * 0.36), QPointF(s * 0.5, s * 0.56),

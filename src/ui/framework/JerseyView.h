@@ -1,6 +1,7 @@
 #pragma once
 // A team's jersey in three separately tinted layers: the body, the sleeves and
-// collar, and the piping.
+// collar, and the piping, with an optional pattern over the body in the
+// sleeves' colour.
 
 #include "ui/framework/VelkornComponent.h"
 
@@ -17,12 +18,17 @@ public:
     // The team's jersey colours when it has them (a code that does not parse
     // is transparent), else its team colour on the body alone.
     void DisplayTeamJersey(const SportsTeam& team);
-    // Patterns are not drawn.
-    void UpdateJerseyPattern(int) {}
+    // The packaged patterns, numbered from 1.
+    static constexpr int PATTERN_COUNT = 5;
+
+    // 0, or a number past the packaged patterns, shows none.
+    void UpdateJerseyPattern(int pattern);
 
     QPointer<QQuickItem> JerseyBase;
     QPointer<QQuickItem> JerseyColor;
     QPointer<QQuickItem> JerseyAccent;
+    // One picture layer that shows the chosen pattern of `JerseyPatterns`.
+    QPointer<QQuickItem> JerseyPatterns;
 };
 
 } // namespace xb

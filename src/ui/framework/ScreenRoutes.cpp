@@ -62,6 +62,10 @@
 #include "ui/prodigy/ProdigyItemPickerScreen.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
 #include "ui/prodigy/ProdigyShopScreen.h"
+#include "ui/progress/AvatarCreatorScreen.h"
+#include "ui/progress/EpicModeScreen.h"
+#include "ui/progress/FavoritePlayerScreen.h"
+#include "ui/progress/JerseyEditorScreen.h"
 #include "ui/search/SearchScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/ChallengesScreen.h"
@@ -224,6 +228,10 @@ const ScreenRoutes& ScreenRoutes::App() {
                                                QStringLiteral("office/FrontOfficeCoachDetailsScreen.qml"));
         app.Add<FrontOfficeCoachPickerScreen>("Clubhouse/FrontOffice/FrontOfficeCoachPicker",
                                               QStringLiteral("office/FrontOfficeCoachPickerScreen.qml"));
+        app.Add<FavoritePlayerScreen>("Lineup/FavoritePlayer", QStringLiteral("progress/FavoritePlayerScreen.qml"));
+        app.Add<EpicModeScreen>("Epic/EpicModeScreen", QStringLiteral("progress/EpicModeScreen.qml"));
+        app.Add<JerseyEditorScreen>("Clubhouse/JerseyEditorScreen", QStringLiteral("progress/JerseyEditorScreen.qml"));
+        app.Add<AvatarCreatorScreen>("Lineup/AvatarCreator", QStringLiteral("progress/AvatarCreatorScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.

@@ -6,6 +6,7 @@
 #include "ui/framework/PortraitArtwork.h"
 #include "ui/framework/TeamArtwork.h"
 #include "ui/framework/TeamUiUtils.h"
+#include "ui/framework/TintedPictures.h"
 
 #include <QUrlQuery>
 
@@ -70,6 +71,11 @@ QImage TeamImageProvider::requestImage(const QString& id, QSize* size, const QSi
         picture = IconArtwork::Draw(path.mid(kIconPrefix.size()),
                                     options.hasQueryItem(QStringLiteral("color")) ? color : QColor(Qt::white),
                                     SideOf(requestedSize, 96));
+    } else if (path.startsWith(QLatin1String(TintedPictures::PREFIX))) {
+        picture = TintedPictures::Draw(
+            path.mid(static_cast<int>(qstrlen(TintedPictures::PREFIX))),
+            ColorUtils::ParseColor(options.queryItemValue(QStringLiteral("color"), QUrl::FullyDecoded)),
+            SideOf(requestedSize, 256));
     } else if (path.startsWith(kCachePrefix)) {
         picture = PictureCache::Find(path.mid(kCachePrefix.size())).value_or(QImage());
     }

@@ -249,6 +249,9 @@ std::optional<std::filesystem::path> TeamUiUtils::SavePngTextureToAvatarFile(con
                                                                              const std::string& playerId) {
     const auto path = GetAvatarFilePath(playerId);
     if (!path || texture.isNull()) return std::nullopt;
+    std::error_code error;
+    std::filesystem::create_directories(path->parent_path(), error);
+    if (error) return std::nullopt;
     QImageWriter writer(QString::fromStdString(path->string()), "jpeg");
     if (!writer.write(texture)) return std::nullopt;
     return path;

@@ -4,6 +4,7 @@
 #include "ui/framework/IconArtwork.h"
 #include "ui/framework/TeamArtwork.h"
 #include "ui/framework/TeamUiUtils.h"
+#include "ui/framework/TintedPictures.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -37,6 +38,10 @@ QVariantList TeamVisuals::catalogueTeams(int count) {
 
 QString TeamVisuals::iconSource(const QString& name, const QColor& color) {
     return IconArtwork::SourceOf(name, color);
+}
+
+QString TeamVisuals::pictureSource(const QString& path, const QColor& color) {
+    return TintedPictures::SourceOf(path, color);
 }
 
 QString TeamVisuals::logoSource(const QString& logo, const QString& color, const QString& initials) {

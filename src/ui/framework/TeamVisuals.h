@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE static QString initialsOf(const QString& name);
     // A flat icon of the interface in `color`.
     Q_INVOKABLE static QString iconSource(const QString& name, const QColor& color);
+    // A packaged greyscale picture ("Jersey/jersey_pattern_1") in `color`.
+    Q_INVOKABLE static QString pictureSource(const QString& path, const QColor& color);
     // The catalogue's first cities with the team of their logo, as
     // { city, name, logo, color } maps.
     Q_INVOKABLE static QVariantList catalogueTeams(int count);

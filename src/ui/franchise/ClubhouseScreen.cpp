@@ -63,6 +63,9 @@ ClubhouseScreen::ClubhouseScreen(QQuickItem* root) : AbstractPlayerScreen(root) 
         ClubhouseCells.push_back(new ClubhouseCell(cell, cell));
         ConnectClick(entry.cell, [this, handler = entry.handler] { (this->*handler)(); });
     }
+    if (auto* jerseyCell = qobject_cast<QQuickItem*>(FindObject("JerseyEditorButton")))
+        ClubhouseCells.push_back(new ClubhouseCell(jerseyCell, jerseyCell));
+    ConnectClick("JerseyEditorButton", [this] { Open("Clubhouse/JerseyEditorScreen", nullptr); });
 }
 
 void ClubhouseScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {

@@ -52,6 +52,7 @@ ScreenLayout {
                 ClubhouseCellLayout { objectName: "AchievementsButton"; width: grid.cellWidth; iconName: "tab_season"; caption: Translations.get("clubhouse_achievements") }
                 ClubhouseCellLayout { objectName: "RivalryButton"; width: grid.cellWidth; iconName: "club_rivalry"; caption: Translations.get("clubhouse_rivalry") }
                 ClubhouseCellLayout { objectName: "ProdigyButton"; width: grid.cellWidth; iconName: "club_prodigy"; caption: Translations.get("clubhouse_prodigy") }
+                ClubhouseCellLayout { objectName: "JerseyEditorButton"; width: grid.cellWidth; iconName: "club_jersey_editor"; caption: Translations.get("clubhouse_jersey_editor") }
                 ClubhouseCellLayout { objectName: "HighSchoolButton"; width: grid.cellWidth; iconName: "club_high_school"; caption: Translations.get("clubhouse_high_school"); visible: false }
             }
         }

@@ -127,6 +127,7 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     };
     ConnectClick("DailyBonusButton", [this] { dailyBonusView->Show(); });
     ConnectClick("EventsButton", [this] { NavigateToScreen("Challenges"); });
+    ConnectClick("EpicModeButton", [this] { NavigateToScreen("Epic/EpicModeScreen"); });
     randomEventPopup = new RandomEventPopup(RandomEventView, this);
     randomEventPopup->UnlockAchievement = [this](int index, bool save) { UnlockAchievement(index, save); };
     feedCard = new FeedCardView(Child(root, "PersonaView"), Child(root, "PersonaBioDialog"), this, this);
