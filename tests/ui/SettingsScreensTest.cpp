@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -140,23 +141,48 @@ TEST_F(SettingsScreensTest, APromoCodeIsRedeemedOncePerDeviceTypedAnyHow) {
     EXPECT_EQ(career.UserTeam().TrainingPoints(), points + 25);
     EXPECT_EQ(scene.Find("PromoCodeField")->property("text").toString(), QString());
 
+    // Every refusal is a toast and leaves the code as it was.
     struct Refusal {
-        std::string slot;
         const char* typed;
         const char* toast;
+        std::function<void(bool)> situation;
     };
     const std::string slot = career.saver->GetCurrentGameId();
-    for (const Refusal& refusal : {Refusal{slot, "NO-SUCH-CODE", "settings_promo_codes_invalid"},
-                                   Refusal{"0a1b2c3", " OpeningDay", "settings_promo_codes_already_used"}}) {
-        career.saver->SetCurrentGameId(refusal.slot);
+    const auto& store = BaseballDataContainer::Instance();
+    const std::vector<Refusal> refusals = {
+        {"NO-SUCH-CODE", "settings_promo_codes_invalid", [](bool) {}},
+        {" OpeningDay", "settings_promo_codes_already_used",
+         [&](bool on) { career.saver->SetCurrentGameId(on ? "0a1b2c3" : slot); }},
+        {"bullpen50", "challenge_reward_error",
+         [&](bool on) {
+             store->SaveCurrentGame(on ? std::make_shared<BaseballGame>(career.season->ListTeams[0],
+                                                                        career.season->ListTeams[1])
+                                       : nullptr);
+         }},
+        {"bullpen50", "my_player_promo_code",
+         [&](bool on) { career.season->SeasonConfig->IsMyFranchisePlayerMode = on; }},
+    };
+    for (const Refusal& refusal : refusals) {
+        refusal.situation(true);
         scene.RunUntil([&] { return scene.stack.ShownToast().isEmpty(); });
         Tap(scene, "PromoCodesButton");
         scene.Find("PromoCodeField")->setProperty("text", QString::fromLatin1(refusal.typed));
         scene.Click("PromoValidateButton");
-        EXPECT_EQ(scene.stack.ShownToast(), Text(*settings, refusal.toast)) << refusal.typed;
+        EXPECT_EQ(scene.stack.ShownToast(), Text(*settings, refusal.toast)) << refusal.toast;
+        refusal.situation(false);
     }
-    career.saver->SetCurrentGameId(slot);
     EXPECT_EQ(career.UserTeam().TrainingPoints(), points + 25);
+    EXPECT_FALSE(DataContainer::Instance().HasUsedPromoCode("BULLPEN50"));
+
+    // A player's code: he joins the club.
+    const std::size_t roster = career.UserTeam().GetListAllPlayers().size();
+    scene.RunUntil([&] { return scene.stack.ShownToast().isEmpty(); });
+    Tap(scene, "PromoCodesButton");
+    scene.Find("PromoCodeField")->setProperty("text", QStringLiteral("nightowl"));
+    scene.Click("PromoValidateButton");
+    EXPECT_EQ(scene.stack.ShownToast(), QString::fromStdString(settings->GetString("settings_promo_codes_player_success", std::string("Wade Harrow"))));
+    scene.RunUntil([&] { return DataContainer::Instance().HasUsedPromoCode("NIGHTOWL"); });
+    EXPECT_EQ(career.UserTeam().GetListAllPlayers().size(), roster + 1);
 }
 
 TEST_F(SettingsScreensTest, NamesComeFromALocalServerOnlyWithAGoodAddressAndVersion) {
@@ -283,6 +309,17 @@ TEST_F(SettingsScreensTest, EveryRestoreAndTheBugReportAskFirstAndTheReportKeeps
         EXPECT_EQ(scene.Top(), settings) << "a no restores nothing";
         EXPECT_EQ(career.analytics->Count("EVENT_DANGER_ZONE_RESTORE"), 0);
     }
+
+    // Default portraits go only to players without one.
+    auto& avatars = DataContainer::Instance().GetPlayerAvatars();
+    const auto keeper = FirstPlayer();
+    avatars[keeper->Id] = "default/npc_portrait_male_7";
+    Tap(scene, "DefaultAvatarsButton");
+    TapIn(scene, "ConfirmAvatarsPopup", "ConfirmButton");
+    EXPECT_EQ(avatars[keeper->Id], "default/npc_portrait_male_7");
+    for (const auto& player : career.UserTeam().GetListAllPlayers())
+        EXPECT_TRUE(DataContainer::Instance().GetPlayerAvatar(player->Id)) << player->Id;
+    EXPECT_EQ(career.analytics->Count("EVENT_MORE_GENERATE_AVATARS"), 1);
 
     const auto& store = BaseballDataContainer::Instance();
     store->SaveCurrentGame(std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
