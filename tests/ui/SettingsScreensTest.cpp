@@ -3,6 +3,8 @@
 // bad documents refused, the mods list, and every restore asked first.
 
 #include "baseball/BaseballDataContainer.h"
+#include "model/ExceptionHandler.h"
+#include "model/Logger.h"
 #include "mods/ModsService.h"
 #include "state/DataContainer.h"
 #include "state/FirebaseHelper.h"
@@ -17,7 +19,9 @@
 #include "ui/settings/ImportNamesDialog.h"
 #include "ui/settings/SettingsScreen.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <fstream>
@@ -330,6 +334,14 @@ TEST_F(SettingsScreensTest, EveryRestoreAndTheBugReportAskFirstAndTheReportKeeps
     scene.Advance(SettingsScreen::BUG_REPORT_WAIT_MS + 100);
     EXPECT_TRUE(fs::exists(UiEnvironment::Instance().DetermineSavePath("BugReports") / SettingsScreen::BUG_REPORT_FILE));
     EXPECT_TRUE(store->GetCurrentGame()) << "the report only reads the career";
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Hi Velkorn! I've sent a bug report")))
+        << QGuiApplication::clipboard()->text().toStdString();
+
+    ExceptionHandler::Clear();
+    Logger::LogWarning("The pitch clock lost a beat");
+    settings->OnHiddenExportExceptionsClick();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Hi Velkorn! Here are some exceptions: \n---The pitch clock lost a beat\n"));
 }
 
 } // namespace

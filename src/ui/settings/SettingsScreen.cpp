@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
+#include "model/ExceptionHandler.h"
 #include "model/Logger.h"
 #include "model/SeasonConfig.h"
 #include "online/GameBackendService.h"
@@ -57,6 +58,7 @@ SettingsScreen::SettingsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectToggleRow("DarkModeRow", DarkModeToggle);
     ConnectToggleRow("AutoBalanceRow", AutoBalanceToggle, &SettingsScreen::OnToggleAutoBalanceClick);
     BindWidget(ExportSaveButton, "ExportSaveButton");
+    BindWidget(ExportErrorsButton, "ExportErrorsButton");
 
     ConfirmAvatarsPopup = MakeConfirmPopup(FindObject("ConfirmAvatarsPopup"));
     ConfirmBugReportPopup = MakeConfirmPopup(FindObject("ConfirmBugReportPopup"));
@@ -78,6 +80,7 @@ SettingsScreen::SettingsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("DefaultAvatarsButton", [this] { OnConfirmAvatarsClick(); });
     ConnectClick("BugReportButton", [this] { OnSendBugReportClick(); });
     ConnectClick("ExportSaveButton", [this] { OnExportGameSaveClick(); });
+    ConnectClick("ExportErrorsButton", [this] { OnHiddenExportExceptionsClick(); });
     ConnectClick("RestoreBackupButton", [this] { OnDangerRestoreBackupClick(); });
     ConnectClick("SoftRestoreBackupButton", [this] { OnDangerSoftRestoreBackupClick(); });
 }
@@ -140,8 +143,10 @@ void SettingsScreen::InitUi() {
         // The switch shows what the season plays with, so that a first tap never turns it the wrong way.
         if (const auto baseball = std::dynamic_pointer_cast<BaseballSeason>(season))
             SetOn(AutoBalanceToggle, baseball->IsUsingAutoBalanceV3);
+        // The developers' tools show only in a build that writes its log.
         SetVisible(ExportSaveButton, Logger::CanLog() && DataContainer::Instance().DataSaver &&
                                          !DataContainer::Instance().DataSaver->GetCurrentGameId().empty());
+        SetVisible(ExportErrorsButton, Logger::CanLog());
         SetVisible(HardInjuriesLayout, IsOn(InjuriesToggle));
     } catch (const std::exception& e) {
         Logger::LogException(e);
@@ -250,6 +255,12 @@ void SettingsScreen::SendBugReport() {
                                             QCoreApplication::applicationVersion().toStdString()});
         OsTaskHelper::ShareText(self->GetString("send_bug_report_title"), message);
     });
+}
+
+void SettingsScreen::OnHiddenExportExceptionsClick() {
+    std::string text = "Hi Velkorn! Here are some exceptions: \n";
+    for (const std::string& entry : ExceptionHandler::ListLastExceptions()) text += "---" + entry + "\n";
+    OsTaskHelper::ShareText(GetString("send_bug_report_title"), text);
 }
 
 void SettingsScreen::ConfirmThenRestore(ConfirmPopup* popup, const char* eventName, std::function<void()> restore) {

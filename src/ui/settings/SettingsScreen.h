@@ -40,6 +40,7 @@ public:
     void OnToggleAutoBalanceClick();
     void OnConfirmAvatarsClick();
     void OnSendBugReportClick();
+    void OnHiddenExportExceptionsClick();
     void OnDangerRestoreBackupClick();
     void OnDangerSoftRestoreBackupClick();
     void OnExportGameSaveClick();
@@ -57,6 +58,7 @@ public:
     QPointer<QQuickItem> DarkModeToggle;
     QPointer<QQuickItem> AutoBalanceToggle;
     QPointer<QQuickItem> ExportSaveButton;
+    QPointer<QQuickItem> ExportErrorsButton;
     ConfirmPopup* ConfirmAvatarsPopup = nullptr;
     ConfirmPopup* ConfirmBugReportPopup = nullptr;
     ConfirmPopup* ConfirmRestorePopup = nullptr;

@@ -71,6 +71,7 @@ ScreenLayout {
                 ShellRow { objectName: "ImportNamesButton"; mark: "Aa"; title: Translations.get("settings_import_names"); hint: Translations.get("settings_import_names_hint") }
                 ShellRow { objectName: "DefaultAvatarsButton"; mark: "P"; accent: Theme.success; title: Translations.get("settings_default_avatars"); hint: Translations.get("settings_default_avatars_hint") }
                 ShellRow { objectName: "BugReportButton"; mark: "!"; accent: Theme.caution; title: Translations.get("settings_bug_report"); hint: Translations.get("settings_bug_report_hint") }
+                ShellRow { objectName: "ExportErrorsButton"; mark: "E"; accent: Theme.disabled; visible: false; title: Translations.get("settings_export_errors") }
                 ShellRow { objectName: "ExportSaveButton"; mark: "S"; accent: Theme.disabled; visible: false; title: Translations.get("settings_export_save") }
             }
             SectionHeader { text: Translations.get("settings_section_danger_zone") }
