@@ -116,6 +116,10 @@ TEST_F(SettingsScreensTest, TheBackButtonWritesTheSwitchesAndTheDeviceBackKeyDro
     EXPECT_TRUE(scene.IsShown("HardInjuriesLayout"));
     EXPECT_FALSE(On(scene, "SoundToggle"));
     scene.ScreenshotsInPlace("settings");
+    QObject* scroll = scene.Find("ScrollView");
+    scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->property("height").toReal());
+    scene.ScreenshotsInPlace("settings_tools");
+    scroll->setProperty("contentY", 0);
 
     Tap(scene, "SoundRow");
     EXPECT_TRUE(On(scene, "SoundToggle"));
