@@ -144,6 +144,14 @@ std::vector<InstalledMod> ModsService::GetInstalledMods() const {
 }
 
 void ModsService::DownloadAndUpdate(int modId) {
+    try {
+        Install(modId);
+    } catch (const fs::filesystem_error& e) {
+        throw ModsError(std::string("The mod could not be installed: ") + e.what());
+    }
+}
+
+void ModsService::Install(int modId) {
     std::optional<ModRecord> mod;
     fs::path source;
     std::error_code error;

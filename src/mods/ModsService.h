@@ -73,6 +73,7 @@ public:
     static std::string ReadDocument(const std::filesystem::path& file);
 
 private:
+    void Install(int modId);
     std::optional<ModRecord> ReadManifest(const std::filesystem::path& folder) const;
 
     std::filesystem::path catalogueFolder_;
