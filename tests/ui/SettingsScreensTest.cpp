@@ -364,6 +364,18 @@ TEST_F(SettingsScreensTest, EveryRestoreAndTheBugReportAskFirstAndTheReportKeeps
     settings->OnHiddenExportExceptionsClick();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("Hi Velkorn! Here are some exceptions: \n---The pitch clock lost a beat\n"));
+
+    // A yes puts the season back and starts the game scene again.
+    std::vector<std::string> scenes;
+    ScreenManager::SetSceneLoader([&](const std::string& name) { scenes.push_back(name); });
+    scene.RunUntil([&] { return scene.stack.ShownToast().isEmpty(); });
+    Tap(scene, "SoftRestoreBackupButton");
+    TapIn(scene, "ConfirmSoftRestorePopup", "ConfirmButton");
+    EXPECT_EQ(scene.stack.ShownToast(), Text(*settings, "danger_zone_restore_save_loading"));
+    scene.Advance(SettingsScreen::RESTORE_WAIT_MS);
+    ScreenManager::SetSceneLoader(nullptr);
+    EXPECT_EQ(scenes, std::vector<std::string>{"GameScene"});
+    EXPECT_EQ(career.analytics->Count("EVENT_DANGER_ZONE_RESTORE_SOFT"), 1);
 }
 
 } // namespace
