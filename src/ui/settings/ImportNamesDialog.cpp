@@ -10,12 +10,14 @@
 #include "state/VornEngine.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/AnimationUtils.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/settings/ModsUi.h"
 #include "ui/shell/VelkornApiHelper.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace xb {
 
@@ -25,6 +27,9 @@ ImportNamesDialog::ImportNamesDialog(QQuickItem* root, QObject* parent) : GameBo
     BindWidget(UrlField, "UrlField", WidgetKind::Text);
     ConnectClick("ImportValidateButton", [this] { OnValidateClick(); });
     ConnectClick("PickFromModsButton", [this] { OnPickFromOnlineModsClick(); });
+    // Developers start from a test list of their own, named in the environment.
+    if (const char* testList = std::getenv(TEST_NAMES_URL_SETTING); testList && Logger::CanLog())
+        SetText(UrlField, testList);
 }
 
 std::string ImportNamesDialog::CompleteAddress(const std::string& typed) {

@@ -18,6 +18,8 @@ class ImportNamesDialog : public GameBottomSheet {
 
 public:
     static constexpr int HIDE_LOADING_DELAY_MS = 200;
+    // The environment variable whose address a development build puts in the field.
+    static constexpr const char* TEST_NAMES_URL_SETTING = "XB_TEST_NAMES_URL";
 
     explicit ImportNamesDialog(QQuickItem* root, QObject* parent = nullptr);
 
