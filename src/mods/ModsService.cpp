@@ -50,7 +50,8 @@ std::string Text(const nlohmann::json& json, const char* field, std::size_t maxC
 
 int Id(const nlohmann::json& json, const char* field, int minimum) {
     const auto it = json.find(field);
-    if (it == json.end() || !it->is_number_integer()) throw ModsError(std::string(field) + " is not a whole number");
+    if (it == json.end() || !it->is_number_integer())
+        throw ModsError(std::string(field) + " is not a whole number");
     const auto value = it->get<long long>();
     if (value < minimum || value > 999999999) throw ModsError(std::string(field) + " is out of range");
     return static_cast<int>(value);
@@ -59,14 +60,16 @@ int Id(const nlohmann::json& json, const char* field, int minimum) {
 // "<mod id>_<file id>", digits only.
 std::optional<std::pair<int, int>> ParseInstallName(const std::string& name) {
     const auto underscore = name.find('_');
-    if (underscore == std::string::npos || underscore == 0 || underscore + 1 == name.size()) return std::nullopt;
+    if (underscore == std::string::npos || underscore == 0 || underscore + 1 == name.size())
+        return std::nullopt;
     int modId = 0;
     int fileId = 0;
     const char* begin = name.data();
     const char* end = begin + name.size();
     const auto first = std::from_chars(begin, begin + underscore, modId);
     const auto second = std::from_chars(begin + underscore + 1, end, fileId);
-    if (first.ec != std::errc() || first.ptr != begin + underscore || second.ec != std::errc() || second.ptr != end)
+    if (first.ec != std::errc() || first.ptr != begin + underscore || second.ec != std::errc() ||
+        second.ptr != end)
         return std::nullopt;
     return std::make_pair(modId, fileId);
 }

@@ -12,7 +12,9 @@ using nlohmann::json;
 
 constexpr int MAX_DEPTH = 8;
 
-[[noreturn]] void Fail(const std::string& reason) { throw NamesDocumentError(reason); }
+[[noreturn]] void Fail(const std::string& reason) {
+    throw NamesDocumentError(reason);
+}
 
 std::string Text(const json& entry, const char* field, const std::string& where) {
     const auto it = entry.find(field);
@@ -25,7 +27,8 @@ std::string Name(const json& entry, const char* field, const std::string& where)
     return OutsideText::Clean(Text(entry, field, where), NamesDocument::MAX_NAME_CHARS);
 }
 
-std::string Checked(const json& entry, const char* field, const std::string& where, bool (*isValid)(std::string_view)) {
+std::string Checked(const json& entry, const char* field, const std::string& where,
+                    bool (*isValid)(std::string_view)) {
     std::string value = Text(entry, field, where);
     if (!value.empty() && !isValid(value)) Fail(where + ": " + field + " is not an allowed name");
     return value;
@@ -36,7 +39,8 @@ const json& List(const json& document, const char* field, std::size_t maxEntries
     const auto it = document.find(field);
     if (it == document.end() || it->is_null()) return empty;
     if (!it->is_array()) Fail(std::string(field) + " is not a list");
-    if (it->size() > maxEntries) Fail(std::string(field) + " has more than " + std::to_string(maxEntries) + " entries");
+    if (it->size() > maxEntries)
+        Fail(std::string(field) + " has more than " + std::to_string(maxEntries) + " entries");
     return *it;
 }
 
@@ -76,9 +80,8 @@ ImportData NamesDocument::Read(std::string_view text) {
     if (text.size() > MAX_BYTES) Fail("The document is larger than 2 MB");
     json document;
     try {
-        document = json::parse(text.begin(), text.end(), [](int depth, json::parse_event_t, json&) {
-            return depth <= MAX_DEPTH;
-        });
+        document = json::parse(text.begin(), text.end(),
+                               [](int depth, json::parse_event_t, json&) { return depth <= MAX_DEPTH; });
     } catch (const json::exception& e) {
         Fail(std::string("The document is not JSON: ") + e.what());
     }
@@ -89,9 +92,11 @@ ImportData NamesDocument::Read(std::string_view text) {
         data.Version = version->get<double>();
     }
     const json& players = List(document, "ListPlayers", MAX_PLAYERS);
-    for (std::size_t i = 0; i < players.size(); ++i) data.ListPlayers.push_back(ReadPlayer(players[i], i));
+    for (std::size_t i = 0; i < players.size(); ++i)
+        data.ListPlayers.push_back(ReadPlayer(players[i], i));
     const json& teams = List(document, "ListTeams", MAX_TEAMS);
-    for (std::size_t i = 0; i < teams.size(); ++i) data.ListTeams.push_back(ReadTeam(teams[i], i));
+    for (std::size_t i = 0; i < teams.size(); ++i)
+        data.ListTeams.push_back(ReadTeam(teams[i], i));
     if (data.ListPlayers.empty() && data.ListTeams.empty()) Fail("The document has no players and no teams");
     return data;
 }

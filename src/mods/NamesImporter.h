@@ -21,7 +21,8 @@ public:
     };
 
     // `avatars` is the device's portrait map (player id -> portrait).
-    static Result Apply(BaseballSeason& season, const ImportData& data, std::map<std::string, std::string>& avatars);
+    static Result Apply(BaseballSeason& season, const ImportData& data,
+                        std::map<std::string, std::string>& avatars);
 };
 
 } // namespace xb

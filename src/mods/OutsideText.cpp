@@ -3,9 +3,13 @@
 namespace xb {
 namespace {
 
-bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuationByte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 } // namespace
 
@@ -19,13 +23,15 @@ std::string OutsideText::Clean(std::string_view text, std::size_t maxChars) {
             kept += c;
     }
     std::size_t start = 0;
-    while (start < kept.size() && IsBlank(kept[start])) ++start;
+    while (start < kept.size() && IsBlank(kept[start]))
+        ++start;
     std::size_t end = start;
     for (std::size_t chars = 0; end < kept.size(); ++end) {
         if (IsContinuationByte(static_cast<unsigned char>(kept[end]))) continue;
         if (chars++ == maxChars) break;
     }
-    while (end > start && IsBlank(kept[end - 1])) --end;
+    while (end > start && IsBlank(kept[end - 1]))
+        --end;
     return kept.substr(start, end - start);
 }
 

@@ -29,7 +29,8 @@ std::string Text(const nlohmann::json& json, const char* field) {
 void from_json(const nlohmann::json& json, PromoCode& code) {
     if (!json.is_object()) throw std::runtime_error("A promo code is not an object");
     code.Code = Text(json, "Code");
-    if (!IsUpperCaseCode(code.Code)) throw std::runtime_error("Bad promo code \"" + OutsideText::Clean(code.Code, 40) + "\"");
+    if (!IsUpperCaseCode(code.Code))
+        throw std::runtime_error("Bad promo code \"" + OutsideText::Clean(code.Code, 40) + "\"");
     int type = 0;
     JsonRead(json, "Type", type);
     if (type != 0 && type != 1) throw std::runtime_error("Unknown promo code type " + std::to_string(type));
@@ -43,7 +44,8 @@ void from_json(const nlohmann::json& json, PromoCode& code) {
         return;
     }
     const auto player = json.find("EventPlayer");
-    if (player == json.end() || !player->is_object()) throw std::runtime_error(code.Code + " has no event player");
+    if (player == json.end() || !player->is_object())
+        throw std::runtime_error(code.Code + " has no event player");
     MpEventPlayer& eventPlayer = code.EventPlayer;
     eventPlayer.EventId = Text(*player, "EventId");
     eventPlayer.Name = Text(*player, "Name");

@@ -26,7 +26,8 @@ PromoCodes PromoCodes::FromJson(const nlohmann::json& document) {
     const auto list = document.is_object() ? document.find("ListPromoCodes") : document.end();
     if (list == document.end() || !list->is_array()) throw std::runtime_error("No ListPromoCodes list");
     PromoCodes codes;
-    for (const auto& entry : *list) codes.ListPromoCodes.push_back(entry.get<PromoCode>());
+    for (const auto& entry : *list)
+        codes.ListPromoCodes.push_back(entry.get<PromoCode>());
     return codes;
 }
 

@@ -1,4 +1,5 @@
 #include "model/ExceptionHandler.h"
+
 #include "model/Logger.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@ TEST(ExceptionHandler, KeepsTheLastTenWarningsAndErrorsEvenWithTheLogOff) {
     const bool wasLogging = Logger::CanLog();
     Logger::SetEnabled(false);
     Logger::Log("an ordinary line");
-    for (int i = 1; i <= 11; ++i) Logger::LogWarning("warning " + std::to_string(i));
+    for (int i = 1; i <= 11; ++i)
+        Logger::LogWarning("warning " + std::to_string(i));
     Logger::LogException(std::runtime_error("the last one"));
     Logger::SetEnabled(wasLogging);
 

@@ -1,8 +1,8 @@
+#include "model/Resources.h"
 #include "mods/ModsService.h"
 #include "mods/NamesDocument.h"
 #include "mods/OutsideText.h"
 #include "mods/PromoCodes.h"
-#include "model/Resources.h"
 #include "support/TestEnvironment.h"
 
 #include <fstream>
@@ -55,7 +55,8 @@ TEST(NamesDocument, RefusesBadDocumentsWithTheirReason) {
     };
     const std::string manyTeams = [] {
         nlohmann::json teams = nlohmann::json::array();
-        for (std::size_t i = 0; i <= NamesDocument::MAX_TEAMS; ++i) teams.push_back({{"City", "C" + std::to_string(i)}});
+        for (std::size_t i = 0; i <= NamesDocument::MAX_TEAMS; ++i)
+            teams.push_back({{"City", "C" + std::to_string(i)}});
         return nlohmann::json{{"ListTeams", teams}}.dump();
     }();
     const std::vector<Case> cases = {
@@ -69,7 +70,8 @@ TEST(NamesDocument, RefusesBadDocumentsWithTheirReason) {
         {R"({"ListPlayers": [{"Id": "A", "Name": "<>"}]})", "player 1 needs an Id and a Name"},
         {R"({"ListPlayers": [{"Id": "A", "Name": "B", "Jersey": 2.5}]})", "Jersey is not a whole number"},
         {R"({"ListPlayers": [{"Id": "A", "Name": "B", "Jersey": 1000}]})", "Jersey is not between"},
-        {R"({"ListPlayers": [{"Id": "A", "Name": "B", "Avatar": "../../save"}]})", "Avatar is not an allowed name"},
+        {R"({"ListPlayers": [{"Id": "A", "Name": "B", "Avatar": "../../save"}]})",
+         "Avatar is not an allowed name"},
         {R"({"ListTeams": [{"Name": "Gulls"}]})", "team 1 needs a City"},
         {R"({"ListTeams": [{"City": "P", "CustomLogo": "../x.png"}]})", "CustomLogo is not an allowed name"},
         {R"({"ListTeams": [{"City": "P", "Color": "javascript:"}]})", "Color is not an allowed name"},
@@ -110,13 +112,15 @@ TEST(PromoCodes, ThePackagedListReads) {
     Resources::SetRoot(test::AssetsDir());
     const auto codes = PromoCodes::Packaged();
     ASSERT_FALSE(codes->ListPromoCodes.empty());
-    for (const auto& code : codes->ListPromoCodes) EXPECT_EQ(PromoCodes::Normalize(code.Code), code.Code);
+    for (const auto& code : codes->ListPromoCodes)
+        EXPECT_EQ(PromoCodes::Normalize(code.Code), code.Code);
 }
 
 class ModsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(fs::path(XB_TEST_SOURCE_DIR) / "mods/Fixtures/catalogue", catalogue(), fs::copy_options::recursive);
+        fs::copy(fs::path(XB_TEST_SOURCE_DIR) / "mods/Fixtures/catalogue", catalogue(),
+                 fs::copy_options::recursive);
     }
     fs::path catalogue() const { return folder.Path() / "catalogue"; }
     fs::path installs() const { return folder.Path() / "installed"; }
@@ -126,7 +130,8 @@ protected:
 
 TEST_F(ModsServiceTest, ListsPublishedModsByTagAndLeavesOutBadManifests) {
     std::vector<int> all;
-    for (const auto& mod : service.QueryMods(std::nullopt, 50)) all.push_back(mod.Id);
+    for (const auto& mod : service.QueryMods(std::nullopt, 50))
+        all.push_back(mod.Id);
     EXPECT_EQ(all, (std::vector<int>{7, 12, 30, 40, 55}));
     const auto names = service.QueryMods(std::string("Names"), 50);
     ASSERT_EQ(names.size(), 3u);

@@ -52,14 +52,16 @@ public:
 class SettingsScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(fs::path(XB_TEST_SOURCE_DIR) / "mods/Fixtures/catalogue", catalogue(), fs::copy_options::recursive);
+        fs::copy(fs::path(XB_TEST_SOURCE_DIR) / "mods/Fixtures/catalogue", catalogue(),
+                 fs::copy_options::recursive);
         ModsService::Instance() = std::make_shared<ModsService>(catalogue(), mods.Path() / "installed");
     }
     void TearDown() override {
         ModsService::Instance().reset();
         BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
         // The next test's device has the settings of a new install.
-        if (const auto settings = SettingsService::GetInstance().GetGameSettings()) *settings = GameSettings();
+        if (const auto settings = SettingsService::GetInstance().GetGameSettings())
+            *settings = GameSettings();
         UiEnvironment::Instance().SetDarkModeEnabled(false);
         test::SetSoundSetting(false);
     }
@@ -71,7 +73,8 @@ protected:
         scene.Advance(400);
     }
     void TapIn(HubScene& scene, const char* parent, const char* name) {
-        QObject* widget = scene.Find(parent) ? scene.Find(parent)->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+        QObject* widget =
+            scene.Find(parent) ? scene.Find(parent)->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
         ASSERT_TRUE(widget) << parent << "/" << name;
         test::Scene::Click(widget);
         scene.Advance(400);
@@ -87,7 +90,9 @@ protected:
         scene.Advance(400);
         return dynamic_cast<SettingsScreen*>(scene.Top());
     }
-    QString Text(const SettingsScreen& screen, const std::string& key) { return QString::fromStdString(screen.GetString(key)); }
+    QString Text(const SettingsScreen& screen, const std::string& key) {
+        return QString::fromStdString(screen.GetString(key));
+    }
     std::shared_ptr<GameSettings> Stored() { return FirebaseHelper::GetSettings(*career.saver); }
     std::shared_ptr<BaseballPlayer> FirstPlayer() {
         return std::dynamic_pointer_cast<BaseballPlayer>(career.UserTeam().GetListAllPlayers().at(0));
@@ -117,7 +122,8 @@ TEST_F(SettingsScreensTest, TheBackButtonWritesTheSwitchesAndTheDeviceBackKeyDro
     EXPECT_FALSE(On(scene, "SoundToggle"));
     scene.ScreenshotsInPlace("settings");
     QObject* scroll = scene.Find("ScrollView");
-    scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->property("height").toReal());
+    scroll->setProperty("contentY",
+                        scroll->property("contentHeight").toReal() - scroll->property("height").toReal());
     scene.ScreenshotsInPlace("settings_tools");
     scroll->setProperty("contentY", 0);
 
@@ -181,9 +187,9 @@ TEST_F(SettingsScreensTest, APromoCodeIsRedeemedOncePerDeviceTypedAnyHow) {
          [&](bool on) { career.saver->SetCurrentGameId(on ? "0a1b2c3" : slot); }},
         {"bullpen50", "challenge_reward_error",
          [&](bool on) {
-             store->SaveCurrentGame(on ? std::make_shared<BaseballGame>(career.season->ListTeams[0],
-                                                                        career.season->ListTeams[1])
-                                       : nullptr);
+             store->SaveCurrentGame(
+                 on ? std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1])
+                    : nullptr);
          }},
         {"bullpen50", "my_player_promo_code",
          [&](bool on) { career.season->SeasonConfig->IsMyFranchisePlayerMode = on; }},
@@ -206,7 +212,9 @@ TEST_F(SettingsScreensTest, APromoCodeIsRedeemedOncePerDeviceTypedAnyHow) {
     Tap(scene, "PromoCodesButton");
     scene.Find("PromoCodeField")->setProperty("text", QStringLiteral("nightowl"));
     scene.Click("PromoValidateButton");
-    EXPECT_EQ(scene.stack.ShownToast(), QString::fromStdString(settings->GetString("settings_promo_codes_player_success", std::string("Wade Harrow"))));
+    EXPECT_EQ(scene.stack.ShownToast(),
+              QString::fromStdString(
+                  settings->GetString("settings_promo_codes_player_success", std::string("Wade Harrow"))));
     scene.RunUntil([&] { return DataContainer::Instance().HasUsedPromoCode("NIGHTOWL"); });
     EXPECT_EQ(career.UserTeam().GetListAllPlayers().size(), roster + 1);
 }
@@ -216,9 +224,10 @@ TEST_F(SettingsScreensTest, NamesComeFromALocalServerOnlyWithAGoodAddressAndVers
     const auto player = FirstPlayer();
     const std::string oldName = FullName(*player);
     const std::string city = career.UserTeam().City;
-    nlohmann::json names = {{"Version", 1},
-                            {"ListPlayers", {{{"Id", oldName}, {"Name", "<b>Corey</b> Lindqvist"}, {"Jersey", 44}}}},
-                            {"ListTeams", {{{"City", city}, {"Name", "Lamplighters"}}}}};
+    nlohmann::json names = {
+        {"Version", 1},
+        {"ListPlayers", {{{"Id", oldName}, {"Name", "<b>Corey</b> Lindqvist"}, {"Jersey", 44}}}},
+        {"ListTeams", {{{"City", city}, {"Name", "Lamplighters"}}}}};
     names["Version"] = 0;
     server.Serve("names_v0.json", names.dump());
     names["Version"] = 2;
@@ -242,7 +251,8 @@ TEST_F(SettingsScreensTest, NamesComeFromALocalServerOnlyWithAGoodAddressAndVers
     scene.RunUntil([&] { return scene.stack.ShownToast().isEmpty(); });
     field->setProperty("text", QString::fromStdString(server.BaseUrl() + "/xb21/api/names_v0.json"));
     scene.Click("ImportValidateButton");
-    scene.WaitInRealTime([&] { return scene.stack.ShownToast() == Text(*settings, "mp_ballpark_network_error"); });
+    scene.WaitInRealTime(
+        [&] { return scene.stack.ShownToast() == Text(*settings, "mp_ballpark_network_error"); });
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(FullName(*player), oldName) << "a list from an address needs a version";
 
@@ -280,7 +290,8 @@ TEST_F(SettingsScreensTest, ANamesModIsInstalledPickedAndImportedAndABadOneChang
 
     TapIn(scene, "ModCell_12", "CellButton");
     scene.Advance(400);
-    EXPECT_EQ(ModsService::Instance()->GetInstalledMods().size(), 1u) << "a tap installs a mod that is not installed";
+    EXPECT_EQ(ModsService::Instance()->GetInstalledMods().size(), 1u)
+        << "a tap installs a mod that is not installed";
     EXPECT_TRUE(scene.Find("ModCell_12")->findChild<QQuickItem*>("InstalledContainer")->isVisible());
     scene.ScreenshotsInPlace("mods");
     TapIn(scene, "ModCell_12", "CellButton");
@@ -292,9 +303,11 @@ TEST_F(SettingsScreensTest, ANamesModIsInstalledPickedAndImportedAndABadOneChang
 
     // Documents that do not read leave the save as it was.
     const fs::path document = ModsService::Instance()->GetInstallFolder(12, 3) / "names.json";
-    for (const std::string& bad : {std::string("{\"ListPlayers\": [{\"Id\": \"Mika Salo\", \"Name\": 7}]}"),
-                                   std::string("{\"ListPlayers\": [{\"Id\": \"Mika Salo\", \"Name\": \"X\", \"Avatar\": \"../../x\"}]}"),
-                                   std::string("not json")}) {
+    for (const std::string& bad :
+         {std::string("{\"ListPlayers\": [{\"Id\": \"Mika Salo\", \"Name\": 7}]}"),
+          std::string(
+              "{\"ListPlayers\": [{\"Id\": \"Mika Salo\", \"Name\": \"X\", \"Avatar\": \"../../x\"}]}"),
+          std::string("not json")}) {
         std::ofstream(document, std::ios::trunc) << bad;
         scene.RunUntil([&] { return scene.stack.ShownToast().isEmpty(); });
         settings->ImportNamesDialog->OnOnlineModPicked(12);
@@ -348,15 +361,19 @@ TEST_F(SettingsScreensTest, EveryRestoreAndTheBugReportAskFirstAndTheReportKeeps
     EXPECT_EQ(career.analytics->Count("EVENT_MORE_GENERATE_AVATARS"), 1);
 
     const auto& store = BaseballDataContainer::Instance();
-    store->SaveCurrentGame(std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
+    store->SaveCurrentGame(
+        std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
     Tap(scene, "BugReportButton");
-    EXPECT_EQ(scene.Find("ConfirmBugReportPopup")->property("hint").toString(), Text(*settings, "bug_report_contents"));
+    EXPECT_EQ(scene.Find("ConfirmBugReportPopup")->property("hint").toString(),
+              Text(*settings, "bug_report_contents"));
     scene.ScreenshotsInPlace("settings_bug_report");
     TapIn(scene, "ConfirmBugReportPopup", "ConfirmButton");
     scene.Advance(SettingsScreen::BUG_REPORT_WAIT_MS + 100);
-    EXPECT_TRUE(fs::exists(UiEnvironment::Instance().DetermineSavePath("BugReports") / SettingsScreen::BUG_REPORT_FILE));
+    EXPECT_TRUE(fs::exists(UiEnvironment::Instance().DetermineSavePath("BugReports") /
+                           SettingsScreen::BUG_REPORT_FILE));
     EXPECT_TRUE(store->GetCurrentGame()) << "the report only reads the career";
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Hi Velkorn! I've sent a bug report")))
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Hi Velkorn! I've sent a bug report")))
         << QGuiApplication::clipboard()->text().toStdString();
 
     ExceptionHandler::Clear();

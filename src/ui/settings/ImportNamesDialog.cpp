@@ -36,8 +36,9 @@ std::string ImportNamesDialog::CompleteAddress(const std::string& typed) {
     const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
     std::string address(std::find_if_not(typed.begin(), typed.end(), isBlank), typed.end());
     address.erase(std::find_if_not(address.rbegin(), address.rend(), isBlank).base(), address.end());
-    const bool isLoopback = address.starts_with("http://127.0.0.1:") || address.starts_with("http://127.0.0.1/") ||
-                            address.starts_with("http://localhost:") || address.starts_with("http://localhost/");
+    const bool isLoopback =
+        address.starts_with("http://127.0.0.1:") || address.starts_with("http://127.0.0.1/") ||
+        address.starts_with("http://localhost:") || address.starts_with("http://localhost/");
     if (!address.starts_with("https://") && !isLoopback) address = "https://" + address;
     return address;
 }
@@ -51,19 +52,20 @@ void ImportNamesDialog::OnValidateClick() {
     }
     StartLoading();
     const QPointer<ImportNamesDialog> self(this);
-    VelkornApiHelper::DoHttpGetCall(address, NamesDocument::MAX_BYTES, this, [self](std::optional<std::string> body) {
-        if (!self) return;
-        try {
-            if (!body) throw std::runtime_error("No answer");
-            const ImportData data = NamesDocument::Read(*body);
-            if (data.Version <= 0) throw std::runtime_error("Null result");
-            self->StartToImportData(data);
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-            self->ToastWithTranslation("mp_ballpark_network_error");
-        }
-        self->HideLoading();
-    });
+    VelkornApiHelper::DoHttpGetCall(address, NamesDocument::MAX_BYTES, this,
+                                    [self](std::optional<std::string> body) {
+                                        if (!self) return;
+                                        try {
+                                            if (!body) throw std::runtime_error("No answer");
+                                            const ImportData data = NamesDocument::Read(*body);
+                                            if (data.Version <= 0) throw std::runtime_error("Null result");
+                                            self->StartToImportData(data);
+                                        } catch (const std::exception& e) {
+                                            Logger::LogException(e);
+                                            self->ToastWithTranslation("mp_ballpark_network_error");
+                                        }
+                                        self->HideLoading();
+                                    });
 }
 
 void ImportNamesDialog::StartToImportData(const ImportData& importData) {
@@ -80,7 +82,9 @@ void ImportNamesDialog::StartToImportData(const ImportData& importData) {
 }
 
 void ImportNamesDialog::OnPickFromOnlineModsClick() {
-    if (ParentScreen) ParentScreen->NavigateToScreen("More/Mods", std::make_shared<ModPickerArgs>(ModPickerArgs::ModType::Name));
+    if (ParentScreen)
+        ParentScreen->NavigateToScreen("More/Mods",
+                                       std::make_shared<ModPickerArgs>(ModPickerArgs::ModType::Name));
 }
 
 void ImportNamesDialog::OnOnlineModPicked(int modId) {
@@ -89,7 +93,8 @@ void ImportNamesDialog::OnOnlineModPicked(int modId) {
         const auto installed = service->GetInstalledMods();
         const auto mod = std::find_if(installed.begin(), installed.end(),
                                       [modId](const InstalledMod& entry) { return entry.ModId == modId; });
-        if (mod == installed.end()) throw std::runtime_error("Mod " + std::to_string(modId) + " is not installed");
+        if (mod == installed.end())
+            throw std::runtime_error("Mod " + std::to_string(modId) + " is not installed");
         const auto document = ModsService::FirstDocument(mod->InstallPath);
         if (!document) throw std::runtime_error("The mod has no names document");
         StartToImportData(NamesDocument::Read(ModsService::ReadDocument(*document)));

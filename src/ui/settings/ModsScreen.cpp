@@ -37,14 +37,18 @@ ModsScreen::ModsScreen(QQuickItem* root) : AbstractScreen(root) {
 
 std::string ModsScreen::TagFilterOf(ModPickerArgs::ModType type) {
     switch (type) {
-    case ModPickerArgs::ModType::Name: return "Names";
-    case ModPickerArgs::ModType::Draft: return "Draft class";
-    default: return "Full rosters";
+    case ModPickerArgs::ModType::Name:
+        return "Names";
+    case ModPickerArgs::ModType::Draft:
+        return "Draft class";
+    default:
+        return "Full rosters";
     }
 }
 
 void ModsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool) {
-    if (const auto picker = std::dynamic_pointer_cast<ModPickerArgs>(args)) tagsFilter = TagFilterOf(picker->Type);
+    if (const auto picker = std::dynamic_pointer_cast<ModPickerArgs>(args))
+        tagsFilter = TagFilterOf(picker->Type);
     LoadLocalAndOnlineMods();
 }
 
@@ -90,7 +94,8 @@ void ModsScreen::OnModsLoadingError(const std::string& error) {
 
 void ModsScreen::UpdateListOnlineModsUi() {
     if (Content) ObjectTreeUtils::DeleteChildItems(Content);
-    for (const ModRecord& mod : listOnlineMods) AddModCell(mod);
+    for (const ModRecord& mod : listOnlineMods)
+        AddModCell(mod);
     SetVisible(EmptyLabel, listOnlineMods.empty());
 }
 
@@ -102,7 +107,8 @@ void ModsScreen::AddModCell(const ModRecord& mod) {
     item->setObjectName(QStringLiteral("ModCell_%1").arg(mod.Id));
     auto* cell = new ModCell(item, item);
     cell->SetMod(mod, installed);
-    ClickRelay::Connect(cell->CellButton, [this, mod, installed] { OnModCellClick(mod, installed); }, item);
+    ClickRelay::Connect(
+        cell->CellButton, [this, mod, installed] { OnModCellClick(mod, installed); }, item);
 }
 
 void ModsScreen::OnModCellClick(const ModRecord& mod, bool isInstalled) {

@@ -28,12 +28,12 @@ void PromoCodesDialog::ShowWithCode(const std::string& code) {
 }
 
 void PromoCodesDialog::OnValidateClick() {
-    const std::string code =
-        ::xb::PromoCodes::Normalize(PromoCodeField ? PromoCodeField->property("text").toString().toStdString() : "");
+    const std::string code = ::xb::PromoCodes::Normalize(
+        PromoCodeField ? PromoCodeField->property("text").toString().toStdString() : "");
     if (code.empty()) return;
     static const ::xb::PromoCodes none;
-    const auto promoCode =
-        ::xb::PromoCodes::Find(PromoCodes ? *PromoCodes : none, LiveOpsManager::GetInstance().GetRemotePromoCodes(), code);
+    const auto promoCode = ::xb::PromoCodes::Find(PromoCodes ? *PromoCodes : none,
+                                                  LiveOpsManager::GetInstance().GetRemotePromoCodes(), code);
     if (!promoCode) {
         ToastWithTranslation("settings_promo_codes_invalid");
         return;

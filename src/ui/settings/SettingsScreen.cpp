@@ -97,7 +97,9 @@ void SettingsScreen::ConnectToggleRow(const char* rowName, QPointer<QQuickItem>&
     });
 }
 
-bool SettingsScreen::IsOn(const QQuickItem* toggle) { return toggle && toggle->property("checked").toBool(); }
+bool SettingsScreen::IsOn(const QQuickItem* toggle) {
+    return toggle && toggle->property("checked").toBool();
+}
 
 void SettingsScreen::SetOn(QQuickItem* toggle, bool on) {
     if (toggle) toggle->setProperty("checked", on);
@@ -107,7 +109,8 @@ void SettingsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     try {
         AbstractPlayerScreen::OnNavigateTo(args, fromBack);
         if (fromBack) {
-            if (const auto pick = std::dynamic_pointer_cast<ModSelectionArgs>(args); pick && ImportNamesDialog)
+            if (const auto pick = std::dynamic_pointer_cast<ModSelectionArgs>(args);
+                pick && ImportNamesDialog)
                 ImportNamesDialog->OnOnlineModPicked(pick->ModId);
         } else if (const auto settings = std::dynamic_pointer_cast<SettingsArgs>(args);
                    settings && PromoCodesDialog) {
@@ -167,11 +170,13 @@ void SettingsScreen::OnBackClick() {
         if (season) {
             season->AreInjuriesEnabled = IsOn(InjuriesToggle);
             if (season->SeasonConfig)
-                season->SeasonConfig->AreHardInjuriesEnabled = IsOn(InjuriesToggle) && IsOn(HardInjuriesToggle);
+                season->SeasonConfig->AreHardInjuriesEnabled =
+                    IsOn(InjuriesToggle) && IsOn(HardInjuriesToggle);
             SaveSeason(false);
         }
         if (GameSettings) SaveGameSettings(GameSettings);
-        if (FxManager* fx = FxManager::Instance(); fx && fx->LoadSoundSettings()) fx->PlayMusic(FxManager::MAIN, true);
+        if (FxManager* fx = FxManager::Instance(); fx && fx->LoadSoundSettings())
+            fx->PlayMusic(FxManager::MAIN, true);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -216,7 +221,8 @@ void SettingsScreen::OnConfirmAvatarsClick() {
             for (const auto& player : team->GetListAllPlayers()) {
                 if (!player) continue;
                 const auto avatar = hub.GetPlayerAvatar(player->Id);
-                if (!avatar || avatar->empty()) AbstractScreen::SetDefaultAvatarToPlayer(*player, player->IsFemale(), false);
+                if (!avatar || avatar->empty())
+                    AbstractScreen::SetDefaultAvatarToPlayer(*player, player->IsFemale(), false);
             }
         }
         hub.SavePlayerAvatars();
@@ -238,8 +244,8 @@ void SettingsScreen::SendBugReport() {
     try {
         const auto baseball = std::dynamic_pointer_cast<BaseballSeason>(season);
         if (!playerProfile || !baseball) throw std::runtime_error("No career to report");
-        const std::string report =
-            BugReport::EncodeBase64(BugReport::BuildFile(std::make_shared<GameSave>(playerProfile, baseball)));
+        const std::string report = BugReport::EncodeBase64(
+            BugReport::BuildFile(std::make_shared<GameSave>(playerProfile, baseball)));
         // The stored interrupted game stays: the report only reads the career.
         WriteFile(UiEnvironment::Instance().DetermineSavePath("BugReports") / BUG_REPORT_FILE, report);
     } catch (const std::exception& e) {
@@ -250,20 +256,23 @@ void SettingsScreen::SendBugReport() {
     const QPointer<SettingsScreen> self(this);
     UiTasks::Delay(this, BUG_REPORT_WAIT_MS, [self] {
         if (!self) return;
-        const std::string message = self->GetString(
-            "settings_bug_report_message", {GameBackendService::GetGamerTag(), QSysInfo::prettyProductName().toStdString(),
-                                            QCoreApplication::applicationVersion().toStdString()});
+        const std::string message =
+            self->GetString("settings_bug_report_message",
+                            {GameBackendService::GetGamerTag(), QSysInfo::prettyProductName().toStdString(),
+                             QCoreApplication::applicationVersion().toStdString()});
         OsTaskHelper::ShareText(self->GetString("send_bug_report_title"), message);
     });
 }
 
 void SettingsScreen::OnHiddenExportExceptionsClick() {
     std::string text = "Hi Velkorn! Here are some exceptions: \n";
-    for (const std::string& entry : ExceptionHandler::ListLastExceptions()) text += "---" + entry + "\n";
+    for (const std::string& entry : ExceptionHandler::ListLastExceptions())
+        text += "---" + entry + "\n";
     OsTaskHelper::ShareText(GetString("send_bug_report_title"), text);
 }
 
-void SettingsScreen::ConfirmThenRestore(ConfirmPopup* popup, const char* eventName, std::function<void()> restore) {
+void SettingsScreen::ConfirmThenRestore(ConfirmPopup* popup, const char* eventName,
+                                        std::function<void()> restore) {
     if (!popup) return;
     const QPointer<SettingsScreen> self(this);
     popup->ShowForAnswer().then(this, [self, eventName, restore = std::move(restore)](bool yes) {

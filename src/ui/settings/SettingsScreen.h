@@ -70,7 +70,8 @@ public:
 private:
     static bool IsOn(const QQuickItem* toggle);
     static void SetOn(QQuickItem* toggle, bool on);
-    void ConnectToggleRow(const char* rowName, QPointer<QQuickItem>& toggle, void (SettingsScreen::*after)() = nullptr);
+    void ConnectToggleRow(const char* rowName, QPointer<QQuickItem>& toggle,
+                          void (SettingsScreen::*after)() = nullptr);
     // Asks first; on yes, waits, then runs `restore` inside the error guard.
     void ConfirmThenRestore(ConfirmPopup* popup, const char* eventName, std::function<void()> restore);
     void SendBugReport();
