@@ -1,5 +1,7 @@
 #include "model/Logger.h"
 
+#include "model/ExceptionHandler.h"
+
 #include <atomic>
 #include <iostream>
 #include <mutex>
@@ -17,6 +19,7 @@ std::mutex sinkMutex;
 Logger::Sink sink;
 
 void Write(LogLevel level, const std::string& message) {
+    if (level != LogLevel::Info) ExceptionHandler::Record(message);
     if (!enabled.load(std::memory_order_relaxed)) return;
     std::lock_guard lock(sinkMutex);
     if (sink) {

@@ -99,7 +99,7 @@ TEST_F(ShellScreensTest, TheMoreTabLeadsToHelpWhoseArticlesOpenGroupedAndLinked)
     scene.Settle();
     Open(scene, "MoreTab");
     ASSERT_EQ(TopName(scene), "SCREEN_MORE");
-    EXPECT_FALSE(scene.IsShown("SettingsButton")) << "no settings screen yet";
+    EXPECT_TRUE(scene.IsShown("SettingsButton")) << "the settings are one tap away";
     scene.ScreenshotsInPlace("more");
 
     Open(scene, "DiscordButton");

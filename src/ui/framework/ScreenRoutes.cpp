@@ -79,6 +79,8 @@
 #include "ui/season/TeamMatchupScreen.h"
 #include "ui/season/TeamRankingsScreen.h"
 #include "ui/season/VictoryScreen.h"
+#include "ui/settings/ModsScreen.h"
+#include "ui/settings/SettingsScreen.h"
 #include "ui/shell/AboutScreen.h"
 #include "ui/shell/HelpScreen.h"
 #include "ui/shell/MoreScreen.h"
@@ -152,6 +154,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<AboutScreen>("More/About", QStringLiteral("shell/AboutScreen.qml"));
         app.Add<WhatsNewScreen>("More/WhatsNew", QStringLiteral("shell/WhatsNewScreen.qml"));
         app.Add<RegisterNewsletterScreen>("More/RegisterNewsletter", QStringLiteral("shell/RegisterNewsletterScreen.qml"));
+        app.Add<SettingsScreen>("More/Settings", QStringLiteral("settings/SettingsScreen.qml"));
+        app.Add<ModsScreen>("More/Mods", QStringLiteral("settings/ModsScreen.qml"));
         app.Add<SeasonScreen>("SeasonScreen", QStringLiteral("season/SeasonScreen.qml"));
         app.Add<TeamMatchupScreen>("Game/TeamMatchup", QStringLiteral("season/TeamMatchupScreen.qml"));
         app.Add<ChallengesScreen>("Challenges", QStringLiteral("season/ChallengesScreen.qml"));

@@ -36,24 +36,24 @@ std::optional<QNetworkRequest> RequestFor(const std::string& path, const QUrlQue
 }
 
 // Reads the reply once it is done, cutting it off as soon as it grows past the cap.
-void Follow(QNetworkReply* reply, QObject* context, VelkornApiHelper::Done done) {
+void Follow(QNetworkReply* reply, QObject* context, VelkornApiHelper::Done done,
+            std::size_t maxBytes = MakerServer::MAX_REPLY_BYTES) {
     const QPointer<QObject> guard(context);
     const QString address = reply->url().toString(QUrl::RemoveQuery);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > static_cast<qint64>(MakerServer::MAX_REPLY_BYTES))
-            reply->abort();
+        if (length.isValid() && length.toLongLong() > static_cast<qint64>(maxBytes)) reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > static_cast<qint64>(MakerServer::MAX_REPLY_BYTES)) reply->abort();
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
+        if (received > static_cast<qint64>(maxBytes)) reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, address, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, address, maxBytes, done = std::move(done)] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         std::optional<std::string> body;
         if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
             const QByteArray data = reply->readAll();
-            if (data.size() <= static_cast<qsizetype>(MakerServer::MAX_REPLY_BYTES))
+            if (data.size() <= static_cast<qsizetype>(maxBytes))
                 body = data.toStdString();
         }
         if (!body)
@@ -73,6 +73,18 @@ void VelkornApiHelper::GetGetRequest(const std::string& path, const QUrlQuery& q
         return;
     }
     Follow(Network().get(*request), context, std::move(done));
+}
+
+void VelkornApiHelper::DoHttpGetCall(const std::string& address, std::size_t maxBytes, QObject* context, Done done) {
+    if (!MakerServer::IsAllowedServerAddress(address)) {
+        Logger::LogWarning("Refused a request to " + address);
+        done(std::nullopt);
+        return;
+    }
+    QNetworkRequest request(QUrl(QString::fromStdString(address)));
+    request.setTransferTimeout(MakerServer::TIMEOUT_MS);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    Follow(Network().get(request), context, std::move(done), maxBytes);
 }
 
 void VelkornApiHelper::PostFormRequest(const std::string& path, const QUrlQuery& fields,

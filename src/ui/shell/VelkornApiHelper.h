@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QUrlQuery>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
     // GET of `path` under the API path, the session id as header "sessionId".
     static void GetGetRequest(const std::string& path, const QUrlQuery& query, const std::string& sessionId,
                               QObject* context, Done done);
+    // A plain GET of any address MakerServer allows (https, or http to this
+    // machine), with no session header; a reply over `maxBytes` is refused.
+    static void DoHttpGetCall(const std::string& address, std::size_t maxBytes, QObject* context, Done done);
     // POST of `fields` as a form body.
     static void PostFormRequest(const std::string& path, const QUrlQuery& fields, const std::string& sessionId,
                                 QObject* context, Done done);
