@@ -1,6 +1,7 @@
 #include "state/DataContainer.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "careers/HighSchoolEngine.h"
 #include "careers/ICareerEngines.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/UniversityEngine.h"
@@ -479,6 +480,7 @@ void DataContainer::RestartGame() {
     ChroniclerEngine::GetInstance().RestartGame();
     if (engines.careers) engines.careers->RestartGame();
     MyPlayerEngine::GetInstance().RestartGame();
+    HighSchoolEngine::GetInstance().RestartGame();
     if (engines.seasonDay) engines.seasonDay->RestartGame();
 
     const auto sport = sportDataContainers.find(Type);
