@@ -67,6 +67,9 @@
 #include "ui/stadium/StadiumEventsScreen.h"
 #include "ui/stadium/StadiumJerseySalesScreen.h"
 #include "ui/stadium/StadiumMainScreen.h"
+#include "ui/highschool/HighSchoolLineupScreen.h"
+#include "ui/highschool/HighSchoolMainScreen.h"
+#include "ui/highschool/HighSchoolStandingsScreen.h"
 #include "ui/stadium/StadiumRankingsScreen.h"
 #include "ui/stadium/StadiumReportScreen.h"
 #include "ui/stadium/StadiumRetiredNumbersScreen.h"
@@ -165,6 +168,11 @@ const ScreenRoutes& ScreenRoutes::App() {
                                           QStringLiteral("farm/MinorTeamStandingsScreen.qml"));
         app.Add<TrainingScreen>("Clubhouse/TrainingScreen", QStringLiteral("farm/TrainingScreen.qml"));
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
+        app.Add<HighSchoolMainScreen>("HighSchool/HighSchoolMain", QStringLiteral("highschool/HighSchoolMainScreen.qml"));
+        app.Add<HighSchoolLineupScreen>("HighSchool/HighSchoolLineup",
+                                        QStringLiteral("highschool/HighSchoolLineupScreen.qml"));
+        app.Add<HighSchoolStandingsScreen>("HighSchool/HighSchoolStandings",
+                                           QStringLiteral("highschool/HighSchoolStandingsScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballSeason.h"
 #include "baseball/GameScoreComparison.h"
+#include "careers/HighSchoolEngine.h"
 #include "model/Logger.h"
 #include "online/MpGameScore.h"
 #include "ui/framework/ColorUtils.h"
@@ -113,6 +114,18 @@ bool GameScoreScreen::ReadRecord(const std::shared_ptr<INavigationArgs>& args) {
         homeTeam = mpGamescore->homeTeam.teamJson;
         visitorTeam = mpGamescore->visitorTeam.teamJson;
         isMultiplayerGame = true;
+        return true;
+    }
+    if (record->IsHighSchool) {
+        // School games live in the school championship, not in the league.
+        const auto school = HighSchoolEngine::GetInstance().GetSeason();
+        if (!school) return false;
+        for (const auto& day : school->listGameDays)
+            if (day && day->id == record->GameDayId) currentGameDay = day;
+        currentGamescore = currentGameDay ? currentGameDay->getGameScoreById(record->GameScoreId) : nullptr;
+        if (!currentGamescore) return false;
+        homeTeam = school->GetBaseballTeamById(currentGamescore->homeTeamId);
+        visitorTeam = school->GetBaseballTeamById(currentGamescore->visitorTeamId);
         return true;
     }
     const auto current = std::dynamic_pointer_cast<BaseballSeason>(season);
