@@ -6,6 +6,7 @@
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDraftClass.h"
 #include "careers/HighSchoolEngine.h"
+#include "model/DotNetFormat.h"
 #include "model/PlayerProfile.h"
 #include "state/BaseballLiveDraft.h"
 #include "state/DataContainer.h"
@@ -201,6 +202,47 @@ TEST_F(HighSchoolScreensTest, ASchoolYearFromTheClubhouseToTheDraft) {
     for (const auto& waiting : engine.GetGraduates())
         EXPECT_EQ(std::count(again->listRankedPlayers.begin(), again->listRankedPlayers.end(), waiting->Id), 0)
             << waiting->Name;
+}
+
+TEST_F(HighSchoolScreensTest, TheSchoolOpensOnlyBeforeItsSeasonAndCoachingUnlocksStrategies) {
+    const int opening = engine.HighSchoolMetadatas->RealSeasonStartingDate;
+    career.season->CurrentDay = opening;
+    scene.stack.screens->LoadScreen("HighSchool/HighSchoolMain", nullptr, false);
+    scene.Advance(400);
+    ASSERT_TRUE(qobject_cast<HighSchoolMainScreen*>(scene.Top()));
+    EXPECT_EQ(ToastAfter("CreateTeamButton").toStdString(),
+              DotNetFormat::Format(Tr("highschool_intro_error_timing"), {opening}));
+    EXPECT_FALSE(engine.GetSeason());
+
+    career.season->CurrentDay = opening - 1;
+    scene.Click("CreateTeamButton");
+    scene.Advance(400);
+    ASSERT_TRUE(engine.GetSeason());
+    EXPECT_EQ(ToastAfter("StrategiesButton").toStdString(), Tr("highschool_strategy_budget"));
+
+    // A coaching share of 2: style and steals, no pitching strategy.
+    scene.Click("BudgetButton");
+    scene.Advance(300);
+    test::Scene::Click(Inside(scene.Find("BudgetCell0"), "PlusButton"));
+    scene.Click("BudgetValidateButton");
+    scene.Advance(300);
+    scene.Click("StrategiesButton");
+    scene.Advance(300);
+    EXPECT_TRUE(scene.IsShown("CoachingStyle"));
+    EXPECT_TRUE(scene.IsShown("StealStrategy"));
+    EXPECT_FALSE(scene.IsShown("PitchingStrategy"));
+    scene.Find("StealStrategySpinner")->setProperty("selectedIndex", 4);
+    scene.Click("ValidateStrategiesButton");
+    scene.Advance(300);
+    EXPECT_EQ(Stored()->GetCoachTeam()->stealStrategy, 4);
+
+    // A renamed school team is stored with the championship.
+    scene.Click("EditTeamButton");
+    scene.Advance(300);
+    scene.Find("TeamNameInput")->setProperty("text", QStringLiteral("Owls"));
+    scene.Click("ValidateTeamButton");
+    scene.Advance(300);
+    EXPECT_EQ(Stored()->GetCoachTeam()->Name, "Owls");
 }
 
 } // namespace
