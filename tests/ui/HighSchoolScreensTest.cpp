@@ -13,6 +13,7 @@
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/highschool/HighSchoolLineupScreen.h"
@@ -243,6 +244,44 @@ TEST_F(HighSchoolScreensTest, TheSchoolOpensOnlyBeforeItsSeasonAndCoachingUnlock
     scene.Click("ValidateTeamButton");
     scene.Advance(300);
     EXPECT_EQ(Stored()->GetCoachTeam()->Name, "Owls");
+}
+
+TEST_F(HighSchoolScreensTest, TheRosterCapsUpgradesAndTheFreeAgentsStopWithTheHires) {
+    engine.CreateSeason(*career.season);
+    engine.SetBudget({1, 1, 1, 1});
+    const auto school = engine.GetSeason();
+    const auto batter = school->GetCoachTeam()->listBatters.front();
+    const auto record = school->CoachHighSchoolTeam->GetPlayerByPlayerId(batter->Id);
+    record->listRatings[0] = 97;
+    scene.stack.screens->LoadScreen("HighSchool/HighSchoolLineup", nullptr, false);
+    scene.Advance(400);
+    ASSERT_TRUE(qobject_cast<HighSchoolLineupScreen*>(scene.Top()));
+    EXPECT_TRUE(scene.IsShown("TrainingPointsIndicator"));
+    EXPECT_FALSE(scene.IsShown("AvailableFreeAgentsIndicator"));
+    scene.Click("PlayerRow0");
+    scene.Advance(300);
+    test::Scene::Click(Inside(scene.Find("RatingRow0"), "TrainButton"));
+    scene.Advance(300);
+    scene.Click("UpgradeQuantity5");
+    EXPECT_EQ(scene.Text("UpgradeNextSkillLevel").toStdString(), "99");
+    EXPECT_EQ(scene.Text("UpgradeHint").toStdString(),
+              DotNetFormat::Format(Tr("highschool_upgrade_hint"), {2, record->GetUpgradePrice(0, 2, *school->Metadatas)}));
+    Back();
+
+    school->CoachHighSchoolTeam->RemainingHirableFreeAgents = 0;
+    auto args = std::make_shared<LineupArgs>();
+    args->IsFreeAgents = true;
+    scene.stack.screens->LoadScreen("HighSchool/HighSchoolLineup", args, false);
+    scene.Advance(400);
+    EXPECT_TRUE(scene.IsShown("AvailableFreeAgentsIndicator"));
+    EXPECT_FALSE(scene.IsShown("OrganizeTeamButton"));
+    const auto* swap = qobject_cast<QQuickItem*>(Inside(scene.Find("PlayerRow0"), "SwapButton"));
+    ASSERT_TRUE(swap);
+    EXPECT_FALSE(swap->isVisible()) << "free agents are hired, not swapped";
+    scene.Click("PlayerRow0");
+    scene.Advance(300);
+    EXPECT_EQ(ToastAfter("DetailsFaHireButton").toStdString(), Tr("highschool_free_agents_error_no_spot"));
+    EXPECT_EQ(school->ListFreeAgents.size(), static_cast<std::size_t>(1 + school->Metadatas->FreeAgentsPlayersCount));
 }
 
 } // namespace
