@@ -50,8 +50,9 @@ std::vector<int> CoachHighSchoolTeam::GetBudgetShares() const {
     return {BudgetCoaching, BudgetTraining, BudgetHiring, BudgetScouting};
 }
 
-void CoachHighSchoolTeam::RestartSeason(const HighSchoolMetadatas& metadatas, const SportsTeamStats& teamStats,
-                                        bool hasMadePlayoffs, bool hasWonCup, int cupsWon) {
+void CoachHighSchoolTeam::RestartSeason(const HighSchoolMetadatas& metadatas,
+                                        const SportsTeamStats& teamStats, bool hasMadePlayoffs,
+                                        bool hasWonCup, int cupsWon) {
     if (Level == 1 && hasMadePlayoffs) Level = 2;
     if (hasWonCup) {
         if (Level == 2)
@@ -77,11 +78,21 @@ void CoachHighSchoolTeam::CheckForSeasonGoal(const HighSchoolMetadatas& metadata
         if (player && (!best || player->GetAverageRating() > best->GetAverageRating())) best = player;
     const int bestSum = best ? best->GetDerivedRatingsSum() : 0;
     switch (goal->Type) {
-    case HighSchoolGoal::TenWins: HasAchievedSeasonGoal = teamStats.Wins >= TEN_WINS; break;
-    case HighSchoolGoal::TwelveWins: HasAchievedSeasonGoal = teamStats.Wins >= TWELVE_WINS; break;
-    case HighSchoolGoal::Champion: HasAchievedSeasonGoal = hasWonCup; break;
-    case HighSchoolGoal::PlayerSeventy: HasAchievedSeasonGoal = best && bestSum >= PLAYER_SEVENTY_SUM; break;
-    case HighSchoolGoal::PlayerEighty: HasAchievedSeasonGoal = best && bestSum >= PLAYER_EIGHTY_SUM; break;
+    case HighSchoolGoal::TenWins:
+        HasAchievedSeasonGoal = teamStats.Wins >= TEN_WINS;
+        break;
+    case HighSchoolGoal::TwelveWins:
+        HasAchievedSeasonGoal = teamStats.Wins >= TWELVE_WINS;
+        break;
+    case HighSchoolGoal::Champion:
+        HasAchievedSeasonGoal = hasWonCup;
+        break;
+    case HighSchoolGoal::PlayerSeventy:
+        HasAchievedSeasonGoal = best && bestSum >= PLAYER_SEVENTY_SUM;
+        break;
+    case HighSchoolGoal::PlayerEighty:
+        HasAchievedSeasonGoal = best && bestSum >= PLAYER_EIGHTY_SUM;
+        break;
     }
     if (HasAchievedSeasonGoal) ++YearBudget;
 }

@@ -87,8 +87,8 @@ void HighSchoolEngine::AutoAdvanceSeasonIfNeeded(Season& season, PlayerProfile& 
     if (!HasHighSchool() || (season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode)) return;
     const auto school = GetSeason();
     if (!school) {
-        if (season.CurrentDay == HighSchoolMetadatas->SeasonDayNudgeMessage && playerProfile.SeasonsCount == 2 &&
-            postmanEngine)
+        if (season.CurrentDay == HighSchoolMetadatas->SeasonDayNudgeMessage &&
+            playerProfile.SeasonsCount == 2 && postmanEngine)
             if (const auto userTeam = season.GetTeamById(playerProfile.TeamId))
                 postmanEngine->SendHighSchoolNudgeMessage(*userTeam);
         return;
@@ -119,16 +119,18 @@ void HighSchoolEngine::SetBudget(const std::vector<int>& listBudgets) {
     auto& school = RequireSeason();
     auto& coach = *school.CoachHighSchoolTeam;
     const auto& goals = HighSchoolMetadatas->ListSeasonGoals;
-    coach.SetBudget(listBudgets, goals.empty() ? std::string() : RandomExtension::GetRandomElementOfList(goals).Id);
+    coach.SetBudget(listBudgets,
+                    goals.empty() ? std::string() : RandomExtension::GetRandomElementOfList(goals).Id);
     coach.AddTrainingPoints(coach.BudgetTraining * HighSchoolMetadatas->TrainingPointsPerBudgetPoint);
     school.GenerateFreeAgents(coach.BudgetScouting);
     SaveSeason();
 }
 
-void HighSchoolEngine::TrainPlayer(int index, int quantity, HighSchoolPlayer& hsPlayer, BaseballPlayer& player,
-                                   bool isFree) {
+void HighSchoolEngine::TrainPlayer(int index, int quantity, HighSchoolPlayer& hsPlayer,
+                                   BaseballPlayer& player, bool isFree) {
     auto& coach = *RequireSeason().CoachHighSchoolTeam;
-    const int spent = hsPlayer.TrainPlayer(index, quantity, *HighSchoolMetadatas, isFree, coach.TrainingPoints);
+    const int spent =
+        hsPlayer.TrainPlayer(index, quantity, *HighSchoolMetadatas, isFree, coach.TrainingPoints);
     hsPlayer.UpdateSportsPlayerFromRatings(player);
     if (spent > 0) coach.SpendTrainingPoints(spent);
     SaveSeason();

@@ -37,13 +37,15 @@ public:
     // A new championship, started and saved.
     std::shared_ptr<HighSchoolSeason> CreateSeason(BaseballSeason& season);
     // At most one school day per league day, and the reminder letter.
-    void AutoAdvanceSeasonIfNeeded(Season& season, PlayerProfile& playerProfile, IPostmanEngine* postmanEngine);
+    void AutoAdvanceSeasonIfNeeded(Season& season, PlayerProfile& playerProfile,
+                                   IPostmanEngine* postmanEngine);
     void RestartSeason(SportsTeam& coachTeam, IPostmanEngine* postmanEngine);
     // Plays the current day and moves the championship on, without saving.
     void PlayCurrentDay(Season& season, IPostmanEngine* postmanEngine);
 
     void SetBudget(const std::vector<int>& listBudgets);
-    void TrainPlayer(int index, int quantity, HighSchoolPlayer& hsPlayer, BaseballPlayer& player, bool isFree);
+    void TrainPlayer(int index, int quantity, HighSchoolPlayer& hsPlayer, BaseballPlayer& player,
+                     bool isFree);
     void HireFreeAgent(const std::shared_ptr<BaseballPlayer>& player);
 
     // The graduates waiting for the league's draft; empty without a championship.

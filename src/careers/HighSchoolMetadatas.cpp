@@ -20,8 +20,8 @@ void HighSchoolMetadatas::Validate() const {
         throw std::invalid_argument("The school league size " + std::to_string(LeagueSize) +
                                     " is not an even number of at least " + std::to_string(MIN_LEAGUE_SIZE));
     if (static_cast<int>(ListCities.size()) < LeagueSize)
-        throw std::invalid_argument("The school league of " + std::to_string(LeagueSize) + " teams has only " +
-                                    std::to_string(ListCities.size()) + " cities");
+        throw std::invalid_argument("The school league of " + std::to_string(LeagueSize) +
+                                    " teams has only " + std::to_string(ListCities.size()) + " cities");
 }
 
 void from_json(const nlohmann::json& json, HighSchoolGoal& goal) {
@@ -43,7 +43,8 @@ void from_json(const nlohmann::json& json, HighSchoolMetadatas& m) {
     JsonRead(json, "EndHighSchoolAge", m.EndHighSchoolAge);
     JsonRead(json, "SeasonDayNudgeMessage", m.SeasonDayNudgeMessage);
     JsonRead(json, "CountPlayersGoingToUniversity", m.CountPlayersGoingToUniversity);
-    JsonRead(json, "ProbabilityForceAddCoachPlayerToUniversity", m.ProbabilityForceAddCoachPlayerToUniversity);
+    JsonRead(json, "ProbabilityForceAddCoachPlayerToUniversity",
+             m.ProbabilityForceAddCoachPlayerToUniversity);
     JsonRead(json, "FreeAgentsPlayersCount", m.FreeAgentsPlayersCount);
     JsonRead(json, "FreeAgentsCountPerYearForAi", m.FreeAgentsCountPerYearForAi);
     JsonRead(json, "TrainingPointsPerBudgetPoint", m.TrainingPointsPerBudgetPoint);

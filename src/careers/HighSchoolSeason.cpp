@@ -59,7 +59,8 @@ const HighSchoolMetadatas& HighSchoolSeason::Tuning() const {
     return *CoachHighSchoolTeam;
 }
 
-void HighSchoolSeason::GenerateTeams(BaseballSeason& /*season*/, const ScoutingMetadata& /*scoutingMetadata*/) {
+void HighSchoolSeason::GenerateTeams(BaseballSeason& /*season*/,
+                                     const ScoutingMetadata& /*scoutingMetadata*/) {
     const auto& tuning = Tuning();
     tuning.Validate();
     ListTeams.clear();
@@ -126,7 +127,8 @@ void HighSchoolSeason::GenerateCurrentDayGames() {
     BaseballWorldCup::GenerateCurrentDayGames();
     if (!coachGame) return;
     CoachData().AddTrainingPoints(tuning.TrainingPointsPerGame);
-    if (coachGame->GetWinnerTeamId() == CoachTeamId) CoachData().AddTrainingPoints(tuning.TrainingPointsPerWinBonus);
+    if (coachGame->GetWinnerTeamId() == CoachTeamId)
+        CoachData().AddTrainingPoints(tuning.TrainingPointsPerWinBonus);
 }
 
 std::shared_ptr<BaseballGameScore> HighSchoolSeason::GetCoachGameOfCurrentDay() const {
@@ -162,8 +164,10 @@ void HighSchoolSeason::WriteNewspaper() {
                                        : tuning.NewspaperListRegularTexts;
     SeasonEndResultTitle = ReplaceEndSeasonText(DrawOrEmpty(titles), *coachTeam, *stats);
     SeasonEndResultText = ReplaceEndSeasonText(DrawOrEmpty(texts), *coachTeam, *stats);
-    SeasonEndMiscNewsTitle = ReplaceEndSeasonText(DrawOrEmpty(tuning.NewspaperListMiscNewsTitles), *coachTeam, *stats);
-    SeasonEndMiscNewsText = ReplaceEndSeasonText(DrawOrEmpty(tuning.NewspaperListMiscNewsTexts), *coachTeam, *stats);
+    SeasonEndMiscNewsTitle =
+        ReplaceEndSeasonText(DrawOrEmpty(tuning.NewspaperListMiscNewsTitles), *coachTeam, *stats);
+    SeasonEndMiscNewsText =
+        ReplaceEndSeasonText(DrawOrEmpty(tuning.NewspaperListMiscNewsTexts), *coachTeam, *stats);
 }
 
 std::string HighSchoolSeason::ReplaceEndSeasonText(const std::string& text, const BaseballTeam& coachTeam,
@@ -191,7 +195,8 @@ std::vector<std::shared_ptr<BaseballTeam>> HighSchoolSeason::GetStandings() cons
         const auto stats = GetTeamStatsById(team->Id);
         keyed.emplace_back(stats ? stats->Percentage() : 0.0, team);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::shared_ptr<BaseballTeam>> standings;
     for (auto& entry : keyed)
         standings.push_back(std::move(entry.second));
@@ -202,8 +207,8 @@ void HighSchoolSeason::FillCoachHighSchoolTeam(BaseballTeam& playerTeam, bool sh
     std::vector<std::shared_ptr<BaseballPlayer>> added;
     const int batters = std::max(0, TEAM_BATTERS - static_cast<int>(playerTeam.listBatters.size()));
     for (const auto& record : CoachData().GeneratePlayers(batters, shouldBeScrubs))
-        added.push_back(
-            GenerateSportsPlayerFromHsPlayer(*record, RandomExtension::NextInt(0, PositionCount() - 1), true, false));
+        added.push_back(GenerateSportsPlayerFromHsPlayer(
+            *record, RandomExtension::NextInt(0, PositionCount() - 1), true, false));
     const int starters = std::max(0, TEAM_STARTERS - static_cast<int>(playerTeam.ListStarters().size()));
     const int relievers = std::max(0, TEAM_RELIEVERS - static_cast<int>(playerTeam.ListRelievers().size()));
     int index = 0;
@@ -217,7 +222,8 @@ void HighSchoolSeason::FillCoachHighSchoolTeam(BaseballTeam& playerTeam, bool sh
 }
 
 std::shared_ptr<BaseballPlayer> HighSchoolSeason::GenerateSportsPlayerFromHsPlayer(HighSchoolPlayer& hsPlayer,
-                                                                                   int position, bool isBatter,
+                                                                                   int position,
+                                                                                   bool isBatter,
                                                                                    bool isStarter) const {
     const std::string name = Names().DrawLastName();
     std::shared_ptr<BaseballPlayer> player;
@@ -305,7 +311,8 @@ void HighSchoolSeason::RestartCompetition(const SportsTeam& coachTeam, IPostmanE
         SetAge(BaseballTeamBuilder::FillEmptyPlayerSpots(*team, Names(), false), FILLED_PLAYER_AGE);
     }
     const int count = SendLeaversToCollege(leavers, coachPlayerIds);
-    if (postmanEngine) postmanEngine->SendHighSchoolSeasonEndMessage(coachTeam, yearStats.Wins, yearStats.Loses, count);
+    if (postmanEngine)
+        postmanEngine->SendHighSchoolSeasonEndMessage(coachTeam, yearStats.Wins, yearStats.Loses, count);
 }
 
 int HighSchoolSeason::SendLeaversToCollege(const std::vector<std::shared_ptr<SportsPlayer>>& leavers,
@@ -318,11 +325,14 @@ int HighSchoolSeason::SendLeaversToCollege(const std::vector<std::shared_ptr<Spo
     // One draw per player, before sorting: a comparator must see fixed keys.
     std::vector<int> keys;
     for (const auto& player : leavers)
-        keys.push_back(player->GetPlayerRating() + RandomExtension::NextInt(-GRADUATE_KEY_SPREAD, GRADUATE_KEY_SPREAD));
+        keys.push_back(player->GetPlayerRating() +
+                       RandomExtension::NextInt(-GRADUATE_KEY_SPREAD, GRADUATE_KEY_SPREAD));
     std::vector<std::size_t> order(leavers.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
-    order.resize(std::min(order.size(), static_cast<std::size_t>(std::max(0, tuning.CountPlayersGoingToUniversity))));
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
+    order.resize(
+        std::min(order.size(), static_cast<std::size_t>(std::max(0, tuning.CountPlayersGoingToUniversity))));
 
     std::vector<std::shared_ptr<BaseballPlayer>> kept;
     int count = 0;
@@ -335,12 +345,14 @@ int HighSchoolSeason::SendLeaversToCollege(const std::vector<std::shared_ptr<Spo
         kept.push_back(std::move(player));
     }
     Logger::Log("Only " + std::to_string(kept.size()) + " of them are actually getting there!");
-    Logger::Log("We have " + std::to_string(count) + " players from the coach team who are leaving for college");
+    Logger::Log("We have " + std::to_string(count) +
+                " players from the coach team who are leaving for college");
     if (count == 0 && RandomExtension::RollD100() < tuning.ProbabilityForceAddCoachPlayerToUniversity) {
         std::vector<std::shared_ptr<BaseballPlayer>> coachLeavers;
         for (const auto& player : leavers)
             if (isCoachPlayer(*player))
-                if (auto baseball = std::dynamic_pointer_cast<BaseballPlayer>(player)) coachLeavers.push_back(baseball);
+                if (auto baseball = std::dynamic_pointer_cast<BaseballPlayer>(player))
+                    coachLeavers.push_back(baseball);
         if (coachLeavers.empty()) {
             Logger::Log("No coach player are leaving HS this year");
         } else {

@@ -43,7 +43,8 @@ public:
     std::shared_ptr<BaseballTeam> GenerateTeamWithCity(const std::string& city, bool isGeneratingPlayers);
     void GenerateGameDays() override;
     void GenerateCurrentDayGames() override;
-    void FinishWorldCup(Season& season, IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine) override;
+    void FinishWorldCup(Season& season, IPersonaEngine* personaEngine,
+                        IPostmanEngine* postmanEngine) override;
     bool IsWorldCup() const override { return false; }
 
     std::shared_ptr<BaseballTeam> GetCoachTeam() const;
@@ -65,7 +66,8 @@ public:
     std::shared_ptr<HighSchoolPlayer> GetFreeAgentRecord(const std::string& playerId) const;
 
     std::string CoachTeamId;
-    std::shared_ptr<::xb::CoachHighSchoolTeam> CoachHighSchoolTeam = std::make_shared<::xb::CoachHighSchoolTeam>();
+    std::shared_ptr<::xb::CoachHighSchoolTeam> CoachHighSchoolTeam =
+        std::make_shared<::xb::CoachHighSchoolTeam>();
     std::vector<std::shared_ptr<BaseballPlayer>> ListFreeAgents;
     std::vector<std::shared_ptr<HighSchoolPlayer>> ListFreeAgentsHighSchoolData;
     std::vector<std::shared_ptr<BaseballPlayer>> ListPlayersGoingToUniversity;

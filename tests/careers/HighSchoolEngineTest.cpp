@@ -1,8 +1,9 @@
+#include "careers/HighSchoolEngine.h"
+
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
-#include "careers/HighSchoolEngine.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
@@ -94,10 +95,10 @@ TEST(HighSchoolTuningTest, PackagedTuningMakesASensibleSchoolYear) {
     EXPECT_GT(t->TrainingPointsPerBudgetPoint, 0);
     EXPECT_GT(t->BaseUpgradePrice, 0);
     EXPECT_GT(t->UpgradePriceCoefficient, 1.0);
-    for (const auto* pool : {&t->NewspaperListChampionTitles, &t->NewspaperListPlayoffsTitles,
-                             &t->NewspaperListRegularTitles, &t->NewspaperListMiscNewsTitles,
-                             &t->NewspaperListChampionTexts, &t->NewspaperListPlayoffsTexts,
-                             &t->NewspaperListRegularTexts, &t->NewspaperListMiscNewsTexts})
+    for (const auto* pool :
+         {&t->NewspaperListChampionTitles, &t->NewspaperListPlayoffsTitles, &t->NewspaperListRegularTitles,
+          &t->NewspaperListMiscNewsTitles, &t->NewspaperListChampionTexts, &t->NewspaperListPlayoffsTexts,
+          &t->NewspaperListRegularTexts, &t->NewspaperListMiscNewsTexts})
         EXPECT_GE(pool->size(), 5u);
     std::set<int> types;
     std::set<std::string> ids;
@@ -113,7 +114,8 @@ TEST(HighSchoolTuningTest, PackagedTuningMakesASensibleSchoolYear) {
 
 TEST(HighSchoolTuningTest, ALeagueThatCannotBeScheduledIsRefused) {
     for (const int size : {7, 2, 0, 12}) {
-        nlohmann::json json = {{"LeagueSize", size}, {"ListCities", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}}};
+        nlohmann::json json = {{"LeagueSize", size},
+                               {"ListCities", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}}};
         HighSchoolMetadatas tuning;
         EXPECT_THROW(json.get_to(tuning), std::invalid_argument) << size;
     }

@@ -156,10 +156,11 @@ TEST(CoachHighSchoolTeamTest, SeasonGoalsAddABudgetPointWhenMet) {
         bool achieved;
     };
     const Case cases[] = {
-        {"g0", 10, false, seventy, true}, {"g0", 9, false, seventy, false}, {"g1", 12, false, seventy, true},
-        {"g1", 11, true, seventy, false}, {"g2", 0, true, seventy, true},   {"g2", 14, false, seventy, false},
-        {"g3", 0, false, seventy, true},  {"g3", 0, false, weaker, false},  {"g4", 0, false, seventy, false},
-        {"missing", 14, true, seventy, false},
+        {"g0", 10, false, seventy, true}, {"g0", 9, false, seventy, false},
+        {"g1", 12, false, seventy, true}, {"g1", 11, true, seventy, false},
+        {"g2", 0, true, seventy, true},   {"g2", 14, false, seventy, false},
+        {"g3", 0, false, seventy, true},  {"g3", 0, false, weaker, false},
+        {"g4", 0, false, seventy, false}, {"missing", 14, true, seventy, false},
     };
     for (const auto& c : cases) {
         CoachHighSchoolTeam team;

@@ -201,7 +201,8 @@ TEST_F(HighSchoolScreensTest, ASchoolYearFromTheClubhouseToTheDraft) {
     const auto again = BaseballLiveDraft::LoadOrMakeDraftClass(*career.season, {});
     EXPECT_EQ(again->listRankedPlayers, drafted->listRankedPlayers);
     for (const auto& waiting : engine.GetGraduates())
-        EXPECT_EQ(std::count(again->listRankedPlayers.begin(), again->listRankedPlayers.end(), waiting->Id), 0)
+        EXPECT_EQ(std::count(again->listRankedPlayers.begin(), again->listRankedPlayers.end(), waiting->Id),
+                  0)
             << waiting->Name;
 }
 
@@ -265,7 +266,8 @@ TEST_F(HighSchoolScreensTest, TheRosterCapsUpgradesAndTheFreeAgentsStopWithTheHi
     scene.Click("UpgradeQuantity5");
     EXPECT_EQ(scene.Text("UpgradeNextSkillLevel").toStdString(), "99");
     EXPECT_EQ(scene.Text("UpgradeHint").toStdString(),
-              DotNetFormat::Format(Tr("highschool_upgrade_hint"), {2, record->GetUpgradePrice(0, 2, *school->Metadatas)}));
+              DotNetFormat::Format(Tr("highschool_upgrade_hint"),
+                                   {2, record->GetUpgradePrice(0, 2, *school->Metadatas)}));
     Back();
 
     school->CoachHighSchoolTeam->RemainingHirableFreeAgents = 0;
@@ -281,7 +283,8 @@ TEST_F(HighSchoolScreensTest, TheRosterCapsUpgradesAndTheFreeAgentsStopWithTheHi
     scene.Click("PlayerRow0");
     scene.Advance(300);
     EXPECT_EQ(ToastAfter("DetailsFaHireButton").toStdString(), Tr("highschool_free_agents_error_no_spot"));
-    EXPECT_EQ(school->ListFreeAgents.size(), static_cast<std::size_t>(1 + school->Metadatas->FreeAgentsPlayersCount));
+    EXPECT_EQ(school->ListFreeAgents.size(),
+              static_cast<std::size_t>(1 + school->Metadatas->FreeAgentsPlayersCount));
 }
 
 } // namespace

@@ -110,7 +110,9 @@ void HighSchoolLineupScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args,
             return a->GetPositionLetter() < b->GetPositionLetter();
         });
         listHsPlayers = &schoolSeason->ListFreeAgentsHighSchoolData;
-        if (ToolbarTitle) ToolbarTitle->setProperty("title", QString::fromStdString(GetString("highschool_free_agents_title")));
+        if (ToolbarTitle)
+            ToolbarTitle->setProperty("title",
+                                      QString::fromStdString(GetString("highschool_free_agents_title")));
     } else {
         schoolSeason->FillCoachHighSchoolTeam(*coachSchoolTeam, false);
         ReloadTeamPlayers();
@@ -122,7 +124,8 @@ void HighSchoolLineupScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args,
 void HighSchoolLineupScreen::ReloadTeamPlayers() {
     listPlayers.clear();
     for (const auto& player : coachSchoolTeam->GetListAllPlayers())
-        if (auto baseball = std::dynamic_pointer_cast<BaseballPlayer>(player)) listPlayers.push_back(std::move(baseball));
+        if (auto baseball = std::dynamic_pointer_cast<BaseballPlayer>(player))
+            listPlayers.push_back(std::move(baseball));
 }
 
 std::shared_ptr<HighSchoolPlayer> HighSchoolLineupScreen::RecordOf(const BaseballPlayer& player) const {
@@ -136,8 +139,7 @@ void HighSchoolLineupScreen::UpdateUi() {
     if (!schoolSeason || !Content) return;
     ObjectTreeUtils::DeleteChildItems(Content);
     // Free agents drop off the list once hired.
-    if (isFreeAgents)
-        std::erase_if(listPlayers, [this](const auto& player) { return !RecordOf(*player); });
+    if (isFreeAgents) std::erase_if(listPlayers, [this](const auto& player) { return !RecordOf(*player); });
     bool battersShown = !listPlayers.empty() && IsBatter(*listPlayers.front());
     for (std::size_t i = 0; i < listPlayers.size(); ++i) {
         const auto& player = listPlayers[i];
@@ -173,10 +175,12 @@ void HighSchoolLineupScreen::AddLineupCell(const std::shared_ptr<BaseballPlayer>
     cell->setProperty("name", QString::fromStdString(player->Name));
     cell->setProperty("rating", record->GetAverageRating());
     cell->setProperty("canSwap", IsBatter(*player) && !isFreeAgents);
-    ClickRelay::Connect(cell, [this, player, record] { OpenPlayerDetails(player, record); }, cell);
+    ClickRelay::Connect(
+        cell, [this, player, record] { OpenPlayerDetails(player, record); }, cell);
     if (!isFreeAgents)
-        ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("SwapButton")),
-                            [this, player] { OnSwapPlayersClick(player); }, cell);
+        ClickRelay::Connect(
+            ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("SwapButton")),
+            [this, player] { OnSwapPlayersClick(player); }, cell);
 }
 
 void HighSchoolLineupScreen::OpenPlayerDetails(const std::shared_ptr<BaseballPlayer>& player,
@@ -189,20 +193,24 @@ void HighSchoolLineupScreen::OpenPlayerDetails(const std::shared_ptr<BaseballPla
                        player->Age}));
     if (DetailsContent) ObjectTreeUtils::DeleteChildItems(DetailsContent);
     const bool isPitcher = !IsBatter(*player);
-    const auto labels = GetStringArray(isPitcher ? "highschool_player_stats_pitchers" : "highschool_player_stats");
+    const auto labels =
+        GetStringArray(isPitcher ? "highschool_player_stats_pitchers" : "highschool_player_stats");
     for (int i = 0; i < HighSchoolPlayer::RATINGS_COUNT; ++i) {
         QQuickItem* row = InstantiateTemplate(RatingCellPrefab, DetailsContent, true);
         if (!row) continue;
         row->setObjectName(QStringLiteral("RatingRow") + QString::number(i));
         const auto index = static_cast<std::size_t>(i);
-        row->setProperty("label", QString::fromStdString(index < labels.size() ? labels[index] : std::string()));
-        row->setProperty("iconText", QString::fromStdString(index < labels.size() ? labels[index].substr(0, 1) : ""));
+        row->setProperty("label",
+                         QString::fromStdString(index < labels.size() ? labels[index] : std::string()));
+        row->setProperty("iconText",
+                         QString::fromStdString(index < labels.size() ? labels[index].substr(0, 1) : ""));
         row->setProperty("isPitcher", isPitcher);
         row->setProperty("rating", hsPlayer->GetRatingByIndex(i));
         row->setProperty("canTrain", !isFreeAgents);
         if (!isFreeAgents)
-            ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(row, QStringLiteral("TrainButton")),
-                                [this, hsPlayer, player, i] { OnUpgradeStatClick(hsPlayer, player, i); }, row);
+            ClickRelay::Connect(
+                ObjectTreeUtils::FindDeepChild(row, QStringLiteral("TrainButton")),
+                [this, hsPlayer, player, i] { OnUpgradeStatClick(hsPlayer, player, i); }, row);
     }
     SetVisible(DetailsFaHireButton, isFreeAgents);
     SetVisible(SeeStatsButton, !isFreeAgents);
@@ -212,7 +220,8 @@ void HighSchoolLineupScreen::OpenPlayerDetails(const std::shared_ptr<BaseballPla
 void HighSchoolLineupScreen::OnSeeStatsClick() {
     if (!selectedPlayer || !coachSchoolTeam) return;
     detailsPopup->Hide();
-    auto args = std::make_shared<PlayerDetailsArgs>(coachSchoolTeam->Id, selectedPlayer->Id, false, false, false);
+    auto args =
+        std::make_shared<PlayerDetailsArgs>(coachSchoolTeam->Id, selectedPlayer->Id, false, false, false);
     args->IsWorldCup = true;
     args->IsHighSchool = true;
     NavigateToScreen("Lineup/PlayerDetailsScreen", args);
@@ -255,7 +264,8 @@ void HighSchoolLineupScreen::OnSwapPlayersClick(const std::shared_ptr<BaseballPl
     // The answer indexes the very list the rows were made from.
     swapPlayersPicker->Show(GetString("lineup_replace_by", batter->Name), items, -1)
         .then(this, [this, batter, candidates](int picked) {
-            if (picked < 0 || static_cast<std::size_t>(picked) >= candidates.size() || !coachSchoolTeam) return;
+            if (picked < 0 || static_cast<std::size_t>(picked) >= candidates.size() || !coachSchoolTeam)
+                return;
             coachSchoolTeam->SwapBatters(batter, candidates[static_cast<std::size_t>(picked)]);
             SaveSeason();
             ReloadTeamPlayers();
@@ -286,12 +296,16 @@ void HighSchoolLineupScreen::OnUpgradeChangeQuantityClick(int quantity) {
 void HighSchoolLineupScreen::UpdateUpgradePriceUi(int index) {
     if (!upgradeSelectedPlayer || !schoolSeason) return;
     const int rating = upgradeSelectedPlayer->GetRatingByIndex(index);
-    if (rating + upgradeQuantity > HighSchoolPlayer::MAX_RATING) upgradeQuantity = HighSchoolPlayer::MAX_RATING - rating;
-    const int price = upgradeSelectedPlayer->GetUpgradePrice(index, upgradeQuantity, *schoolSeason->Metadatas);
-    if (UpgradeButton) UpgradeButton->setProperty("enabled", schoolSeason->CoachHighSchoolTeam->TrainingPoints >= price);
+    if (rating + upgradeQuantity > HighSchoolPlayer::MAX_RATING)
+        upgradeQuantity = HighSchoolPlayer::MAX_RATING - rating;
+    const int price =
+        upgradeSelectedPlayer->GetUpgradePrice(index, upgradeQuantity, *schoolSeason->Metadatas);
+    if (UpgradeButton)
+        UpgradeButton->setProperty("enabled", schoolSeason->CoachHighSchoolTeam->TrainingPoints >= price);
     SetText(UpgradeHint, GetString("highschool_upgrade_hint", {upgradeQuantity, price}));
     SetText(UpgradeCurrentSkillLevel, std::to_string(rating));
-    SetText(UpgradeNextSkillLevel, std::to_string(std::min(HighSchoolPlayer::MAX_RATING, rating + upgradeQuantity)));
+    SetText(UpgradeNextSkillLevel,
+            std::to_string(std::min(HighSchoolPlayer::MAX_RATING, rating + upgradeQuantity)));
 }
 
 void HighSchoolLineupScreen::OnUpgradeConfirmClick() {
@@ -313,7 +327,8 @@ void HighSchoolLineupScreen::OnHireFreeAgentClick() {
     if (!freeAgentConfirmPopup) return;
     freeAgentConfirmPopup->Root()->setProperty("title", QString::fromStdString(selectedPlayer->Name));
     freeAgentConfirmPopup->Root()->setProperty(
-        "hint", QString::fromStdString(GetString("highschool_free_agents_hint", {selectedPlayer->Name, remaining})));
+        "hint",
+        QString::fromStdString(GetString("highschool_free_agents_hint", {selectedPlayer->Name, remaining})));
     const auto player = selectedPlayer;
     freeAgentConfirmPopup->ShowForAnswer().then(this, [this, player](bool accepted) {
         if (!accepted) return;

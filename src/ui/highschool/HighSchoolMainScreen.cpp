@@ -3,11 +3,11 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
 #include "careers/HighSchoolEngine.h"
+#include "model/DotNetFormat.h"
 #include "model/Logger.h"
+#include "model/NumberExtensions.h"
 #include "model/PlayerProfile.h"
 #include "model/SeasonConfig.h"
-#include "model/DotNetFormat.h"
-#include "model/NumberExtensions.h"
 #include "state/DataContainer.h"
 #include "text/IPostmanEngine.h"
 #include "ui/framework/ClickRelay.h"
@@ -93,8 +93,9 @@ HighSchoolMainScreen::HighSchoolMainScreen(QQuickItem* root) : AbstractPlayerScr
     if (QQuickItem* sheet = ItemOf(FindObject("EditTeamSheet"))) {
         editTeamSheet = new EditTeamSheet(sheet, sheet);
         // The sheet stores the league's season; the school team lives in the championship.
-        ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(sheet, QStringLiteral("ValidateTeamButton")),
-                            [this] { SaveSeason(); }, this);
+        ClickRelay::Connect(
+            ObjectTreeUtils::FindDeepChild(sheet, QStringLiteral("ValidateTeamButton")),
+            [this] { SaveSeason(); }, this);
     }
 
     ConnectClick("CreateTeamButton", [this] { OnCreateTeamClick(); });
@@ -140,7 +141,8 @@ void HighSchoolMainScreen::UpdateUi() {
     if (TrainingStars) {
         int star = 0;
         for (QQuickItem* item : TrainingStars->childItems())
-            if (!item->inherits("QQuickRepeater")) item->setOpacity(star++ < coach.Level ? 1.0 : DIM_STAR_OPACITY);
+            if (!item->inherits("QQuickRepeater"))
+                item->setOpacity(star++ < coach.Level ? 1.0 : DIM_STAR_OPACITY);
     }
     SetVisible(SeasonButton, coach.HasDecidedTheBudget);
     SetVisible(ViewBudgetButton, coach.HasDecidedTheBudget);
@@ -170,14 +172,17 @@ void HighSchoolMainScreen::AddBudgetCell(const std::string& resKey, int minBudge
     cell->setProperty("label", QString::fromStdString(GetString(resKey)));
     cell->setProperty("minimum", minBudget);
     cell->setProperty("maximum", MAX_BUDGET);
-    cell->setProperty("value", std::clamp(hasDecidedTheBudget ? currentBudget : minBudget, minBudget, MAX_BUDGET));
+    cell->setProperty("value",
+                      std::clamp(hasDecidedTheBudget ? currentBudget : minBudget, minBudget, MAX_BUDGET));
     cell->setProperty("readOnly", hasDecidedTheBudget);
-    ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("InfoButton")),
-                        [this, infoResKey] { ToastWithTranslation(infoResKey); }, cell);
+    ClickRelay::Connect(
+        ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("InfoButton")),
+        [this, infoResKey] { ToastWithTranslation(infoResKey); }, cell);
     // The points left follow every press.
     for (const auto* name : {"PlusButton", "MinusButton"})
-        ClickRelay::Connect(ObjectTreeUtils::FindDeepChild(cell, QString::fromLatin1(name)),
-                            [this] { UpdateCollegePointsUi(); }, cell);
+        ClickRelay::Connect(
+            ObjectTreeUtils::FindDeepChild(cell, QString::fromLatin1(name)),
+            [this] { UpdateCollegePointsUi(); }, cell);
     listBudgetCells.emplace_back(cell);
 }
 
@@ -229,8 +234,10 @@ void HighSchoolMainScreen::UpdateSeasonEndUi() {
     SetText(NewspaperTitle, tuning.NewspaperTitle);
     const int year = (season && season->SeasonConfig ? season->SeasonConfig->OriginYear : 0) +
                      (playerProfile ? playerProfile->SeasonsCount : 1) - 1;
-    SetText(NewspaperIssueNumber, DotNetFormat::Format(tuning.NewspaperIssueFormatter, {tuning.CoachTeamCity, year}));
-    if (NewspaperTeamLogo) NewspaperTeamLogo->setProperty("source", HighSchoolUi::LogoSource(*coachSchoolTeam));
+    SetText(NewspaperIssueNumber,
+            DotNetFormat::Format(tuning.NewspaperIssueFormatter, {tuning.CoachTeamCity, year}));
+    if (NewspaperTeamLogo)
+        NewspaperTeamLogo->setProperty("source", HighSchoolUi::LogoSource(*coachSchoolTeam));
     SetText(NewspaperResultsTitle, schoolSeason->SeasonEndResultTitle);
     SetText(NewspaperResultsText, schoolSeason->SeasonEndResultText);
     SetText(NewspaperMiscNewsTitle, schoolSeason->SeasonEndMiscNewsTitle);
@@ -243,7 +250,8 @@ void HighSchoolMainScreen::OnCreateTeamClick() {
     const auto league = std::dynamic_pointer_cast<BaseballSeason>(season);
     if (!league || !engine.HighSchoolMetadatas) return;
     if (league->CurrentDay >= engine.HighSchoolMetadatas->RealSeasonStartingDate) {
-        Toast(GetString("highschool_intro_error_timing", {engine.HighSchoolMetadatas->RealSeasonStartingDate}));
+        Toast(
+            GetString("highschool_intro_error_timing", {engine.HighSchoolMetadatas->RealSeasonStartingDate}));
         return;
     }
     schoolSeason = engine.CreateSeason(*league);
@@ -308,7 +316,9 @@ void HighSchoolMainScreen::OnValidateBudgetClick() {
     const auto& coach = *schoolSeason->CoachHighSchoolTeam;
     if (coach.HasDecidedTheBudget) return;
     const auto values = AllocatedBudget();
-    if (coach.YearBudget + static_cast<int>(std::size(BUDGET_LINES)) - std::accumulate(values.begin(), values.end(), 0) < 0) {
+    if (coach.YearBudget + static_cast<int>(std::size(BUDGET_LINES)) -
+            std::accumulate(values.begin(), values.end(), 0) <
+        0) {
         ToastWithTranslation("highschool_budget_validate_negative");
         return;
     }
@@ -329,12 +339,14 @@ void HighSchoolMainScreen::OnStrategiesClick() {
         const char* name;
         int share;
     };
-    for (const Control& control : {Control{"PitchingStrategy", PITCHING_STRATEGY_SHARE},
-                                   Control{"StealStrategy", STEAL_STRATEGY_SHARE},
-                                   Control{"CoachingStyle", COACHING_STYLE_SHARE}})
+    for (const Control& control :
+         {Control{"PitchingStrategy", PITCHING_STRATEGY_SHARE},
+          Control{"StealStrategy", STEAL_STRATEGY_SHARE}, Control{"CoachingStyle", COACHING_STYLE_SHARE}})
         if (coach.BudgetCoaching < control.share) SetVisible(ItemOf(FindObject(control.name)), false);
-    if (auto* style = FindObject("CoachingStyleSpinner")) style->setProperty("selectedIndex", coachSchoolTeam->CoachingStyle);
-    if (auto* steal = FindObject("StealStrategySpinner")) steal->setProperty("selectedIndex", coachSchoolTeam->stealStrategy);
+    if (auto* style = FindObject("CoachingStyleSpinner"))
+        style->setProperty("selectedIndex", coachSchoolTeam->CoachingStyle);
+    if (auto* steal = FindObject("StealStrategySpinner"))
+        steal->setProperty("selectedIndex", coachSchoolTeam->stealStrategy);
     if (auto* pitching = FindObject("PitchingStrategySpinner"))
         pitching->setProperty("selectedIndex", coachSchoolTeam->pitchingStrategy);
     coachingStyleSheet->Show();

@@ -32,9 +32,10 @@ void HighSchoolStandingsScreen::UpdateUi() {
         ++rank;
         const auto stats = schoolSeason->GetTeamStatsById(team->Id);
         cell->setObjectName(QStringLiteral("StandingRow") + QString::number(rank));
-        cell->setProperty("teamName", QString::fromStdString(std::to_string(rank) + ". " + team->teamCompleteName()));
-        cell->setProperty("teamRecord",
-                          QString::fromStdString(NumberExtensions::ToPercentageString(stats ? stats->Percentage() : 0.0)));
+        cell->setProperty("teamName",
+                          QString::fromStdString(std::to_string(rank) + ". " + team->teamCompleteName()));
+        cell->setProperty("teamRecord", QString::fromStdString(NumberExtensions::ToPercentageString(
+                                            stats ? stats->Percentage() : 0.0)));
         cell->setProperty("teamWins", stats ? stats->Wins : 0);
         cell->setProperty("teamLosses", stats ? stats->Loses : 0);
         cell->setProperty("isPlayerTeam", team->Id == schoolSeason->CoachTeamId);

@@ -11,7 +11,8 @@ namespace xb::HighSchoolUi {
 
 QString LogoSource(const BaseballTeam& team) {
     // A colour's "#" would end the picture's address.
-    const QString key = QString::fromStdString("school_logo/" + team.Logo + "_" + team.Color).remove(QLatin1Char('#'));
+    const QString key =
+        QString::fromStdString("school_logo/" + team.Logo + "_" + team.Color).remove(QLatin1Char('#'));
     if (!PictureCache::Find(key))
         PictureCache::Store(key, TeamUiUtils::GetTeamLogo(team.Logo, ColorUtils::ParseColor(team.Color)));
     return PictureCache::SourceOf(key);
