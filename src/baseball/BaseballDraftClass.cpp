@@ -6,6 +6,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/PlayerNames.h"
 #include "baseball/StatsRanking.h"
+#include "careers/HighSchoolEngine.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/DraftScouts.h"
@@ -80,8 +81,9 @@ DraftClass::PlayerList BaseballDraftClass::GeneratePlayers() {
 
 std::vector<std::shared_ptr<BaseballPlayer>> BaseballDraftClass::AddPlayersFromHighSchool() {
     const auto careers = ControllerEngines::Get().careers;
-    if (!careers) return {};
-    auto graduates = careers->GetHighSchoolGraduates();
+    auto& highSchool = HighSchoolEngine::GetInstance();
+    if (!careers && !highSchool.HasHighSchool()) return {};
+    auto graduates = careers ? careers->GetHighSchoolGraduates() : highSchool.GetGraduates();
     std::erase(graduates, nullptr);
     if (graduates.empty()) return {};
     ListExtensions::Shuffle(graduates);
@@ -89,7 +91,10 @@ std::vector<std::shared_ptr<BaseballPlayer>> BaseballDraftClass::AddPlayersFromH
         RandomExtension::NextInt(MIN_HIGH_SCHOOL_GRADUATES, MAX_HIGH_SCHOOL_GRADUATES));
     if (graduates.size() > count) graduates.resize(count);
     Logger::Log("Added " + std::to_string(graduates.size()) + " players from HS");
-    careers->RemoveHighSchoolGraduates(graduates);
+    if (careers)
+        careers->RemoveHighSchoolGraduates(graduates);
+    else
+        highSchool.RemoveGraduates(graduates);
     auto& hub = DataContainer::Instance();
     if (const auto postmanEngine = hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr)
         postmanEngine->SendHighSchoolGraduatingMessage({graduates.begin(), graduates.end()});

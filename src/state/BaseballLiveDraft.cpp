@@ -30,10 +30,14 @@ std::shared_ptr<BaseballDraftClass> BaseballLiveDraft::LoadOrMakeDraftClass(Base
         draftClass->listBatters.size() + draftClass->listPitchers.size() >= picks)
         return draftClass;
     if (draftClass) Logger::Log("The stored draft class is too small for the draft: a new one replaces it");
+    // The school graduates leave their championship in the commit that stores
+    // the class taking them, so no restart can draft them twice or lose them.
+    SlotChanges changes(hub.Saver());
     draftClass = DraftClassManager::GenerateDraftClass<BaseballDraftClass>(
         engines.feed, engines.mail, season.IsWomenLeague(), engines.careers, engines.franchise);
     draftClass->AddProspectsFromHallOfFame(season, engines.mail);
     hub.SaveDraftClass(draftClass);
+    changes.Commit();
     return draftClass;
 }
 

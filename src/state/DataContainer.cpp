@@ -1,6 +1,7 @@
 #include "state/DataContainer.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "careers/HighSchoolEngine.h"
 #include "careers/ICareerEngines.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
@@ -481,6 +482,7 @@ void DataContainer::RestartGame() {
     if (engines.careers) engines.careers->RestartGame();
     MyPlayerEngine::GetInstance().RestartGame();
     ProdigyEngine::GetInstance().RestartGame();
+    HighSchoolEngine::GetInstance().RestartGame();
     if (engines.seasonDay) engines.seasonDay->RestartGame();
 
     const auto sport = sportDataContainers.find(Type);

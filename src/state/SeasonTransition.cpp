@@ -4,6 +4,7 @@
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonHistory.h"
+#include "careers/HighSchoolEngine.h"
 #include "careers/ICareerEngines.h"
 #include "careers/IFranchisePlayerCareer.h"
 #include "franchise/CollectableRings.h"
@@ -171,6 +172,8 @@ void OpenNewSeason(const Transition& change) {
     hub.ResetTradeHistory();
     if (day.careers)
         day.careers->RestartHighSchoolSeason(coachTeam, mailEngine);
+    else if (HighSchoolEngine::GetInstance().HasHighSchool())
+        HighSchoolEngine::GetInstance().RestartSeason(coachTeam, mailEngine);
     else
         ControllerEngines::LogSkipped("The high-school restart", "career engine");
 }

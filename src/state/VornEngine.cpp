@@ -6,6 +6,7 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/WorldMetadatas.h"
+#include "careers/HighSchoolEngine.h"
 #include "careers/ICareerEngines.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
@@ -233,8 +234,11 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
     } else {
         ControllerEngines::LogSkipped("The season's day and the world's day", "season day engine");
     }
+    auto& highSchool = HighSchoolEngine::GetInstance();
     if (day.careers)
         day.careers->AutoAdvanceSeasonIfNeeded(season, *day.profile, day.mail);
+    else if (highSchool.HasHighSchool())
+        highSchool.AutoAdvanceSeasonIfNeeded(season, *day.profile, day.mail);
     else
         ControllerEngines::LogSkipped("The high-school day", "career engine");
     if (season.CurrentDay == VornEngine::RATE_THE_APP_DAY && hub.IsPlayerPlayingFirstSeasonEver()) {
@@ -298,6 +302,13 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(WorldMetadatas, ::xb::WorldMetadatas::RESOURCE_PATH);
     LoadAsset(EpicTiersMetadata, ::xb::EpicTiersMetadata::RESOURCE_PATH);
     LoadAsset(MinorCoachSkillMetadatas, ::xb::MinorCoachSkillMetadatas::RESOURCE_PATH);
+    // A school tuning that cannot be scheduled is refused: the save plays on
+    // without the school championship.
+    try {
+        LoadAsset(HighSchoolMetadatas, ::xb::HighSchoolMetadatas::RESOURCE_PATH);
+    } catch (const std::invalid_argument& error) {
+        Logger::LogError(std::string("The school tuning is refused: ") + error.what());
+    }
 }
 
 void VornEngine::Init(GameType type) {
@@ -360,6 +371,7 @@ void VornEngine::Init(GameType type) {
 
     if (franchise) franchise->InitEpicTiers(EpicTiersMetadata, MinorCoachSkillMetadatas);
     if (careers) careers->InitHighSchoolMetadatas(HighSchoolMetadatas);
+    HighSchoolEngine::GetInstance().InitMetadatas(HighSchoolMetadatas);
 
     if (franchise) franchise->InitPlayerGoals(PlayerGoalGenericMetadatas, BaseballGoalMetadatas);
     const auto personaEngine = hub.GetPersonaEngine();

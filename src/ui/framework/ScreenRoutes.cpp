@@ -29,6 +29,9 @@
 #include "ui/franchise/TradesScreen.h"
 #include "ui/franchise/TransactionsScreen.h"
 #include "ui/game/GameScreen.h"
+#include "ui/highschool/HighSchoolLineupScreen.h"
+#include "ui/highschool/HighSchoolMainScreen.h"
+#include "ui/highschool/HighSchoolStandingsScreen.h"
 #include "ui/history/AchievementsScreen.h"
 #include "ui/history/AwardsScreen.h"
 #include "ui/history/CoachScheduleScreen.h"
@@ -236,6 +239,11 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<EpicModeScreen>("Epic/EpicModeScreen", QStringLiteral("progress/EpicModeScreen.qml"));
         app.Add<JerseyEditorScreen>("Clubhouse/JerseyEditorScreen", QStringLiteral("progress/JerseyEditorScreen.qml"));
         app.Add<AvatarCreatorScreen>("Lineup/AvatarCreator", QStringLiteral("progress/AvatarCreatorScreen.qml"));
+        app.Add<HighSchoolMainScreen>("HighSchool/HighSchoolMain", QStringLiteral("highschool/HighSchoolMainScreen.qml"));
+        app.Add<HighSchoolLineupScreen>("HighSchool/HighSchoolLineup",
+                                        QStringLiteral("highschool/HighSchoolLineupScreen.qml"));
+        app.Add<HighSchoolStandingsScreen>("HighSchool/HighSchoolStandings",
+                                           QStringLiteral("highschool/HighSchoolStandingsScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.

@@ -1,5 +1,6 @@
 #include "ui/franchise/ClubhouseScreen.h"
 
+#include "careers/HighSchoolEngine.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
@@ -102,8 +103,7 @@ bool ClubhouseScreen::IsCoachCareer() const {
 }
 
 bool ClubhouseScreen::HasHighSchool() const {
-    // The high-school championship is not part of this game yet.
-    return false;
+    return HighSchoolEngine::GetInstance().HasHighSchool();
 }
 
 void ClubhouseScreen::Open(const std::string& route, std::shared_ptr<INavigationArgs> args) {

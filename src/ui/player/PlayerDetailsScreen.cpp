@@ -5,6 +5,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/PlayerCardRules.h"
 #include "baseball/RosterColumns.h"
+#include "careers/HighSchoolEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/PlayerGoalsEngine.h"
@@ -205,6 +206,14 @@ void PlayerDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
         } else if (selectedTeam) {
             selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(selectedTeam->getPlayerById(detailsArgs->PlayerId));
         }
+    }
+    if (detailsArgs && detailsArgs->IsHighSchool) {
+        // School players belong to the school championship, not to the league.
+        const auto school = HighSchoolEngine::GetInstance().GetSeason();
+        selectedTeam = school ? school->GetBaseballTeamById(detailsArgs->TeamId) : nullptr;
+        selectedPlayer = selectedTeam ? std::dynamic_pointer_cast<BaseballPlayer>(
+                                            selectedTeam->getPlayerById(detailsArgs->PlayerId))
+                                      : nullptr;
     }
     if (!selectedTeam || !selectedPlayer) {
         // A stale record: close without a word, as the screen below expects.

@@ -4,6 +4,7 @@
 #include "baseball/BaseballWorldCup.h"
 #include "baseball/GameScoreComparison.h"
 #include "baseball/WorldCupEngine.h"
+#include "careers/HighSchoolEngine.h"
 #include "model/Logger.h"
 #include "online/MpGameScore.h"
 #include "ui/framework/ColorUtils.h"
@@ -114,8 +115,11 @@ bool GameScoreScreen::ReadRecord(const std::shared_ptr<INavigationArgs>& args) {
         isMultiplayerGame = true;
         return true;
     }
-    if (record->IsWorldCup) {
-        const auto cup = WorldCupEngine::GetInstance().GetCurrentWorldCup<BaseballWorldCup>();
+    if (record->IsWorldCup || record->IsHighSchool) {
+        // Cup and school games live in their own competition, not in the league.
+        const std::shared_ptr<BaseballWorldCup> cup =
+            record->IsHighSchool ? HighSchoolEngine::GetInstance().GetSeason()
+                                 : WorldCupEngine::GetInstance().GetCurrentWorldCup<BaseballWorldCup>();
         if (!cup) return false;
         for (const auto& day : cup->listGameDays)
             if (day && day->id == record->GameDayId) currentGameDay = day;

@@ -1,0 +1,251 @@
+import QtQuick
+import XB.Ui
+
+// The school roster or the year's school free agents. Its
+// HighSchoolLineupScreen class fills it.
+ScreenLayout {
+    id: screen
+    property Component lineupCellTemplate: Component {
+        Rectangle {
+            id: row
+            property string position
+            property string name
+            property int rating
+            property bool canSwap: false
+            signal clicked()
+            width: parent ? parent.width : 360
+            height: 52
+            color: rowArea.pressed ? Theme.cardRaised : Theme.card
+            MouseArea { id: rowArea; anchors.fill: parent; onClicked: row.clicked() }
+            Rectangle {
+                id: badge
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.spacingL
+                anchors.verticalCenter: parent.verticalCenter
+                width: 38; height: 26; radius: 13
+                color: Theme.primarySoft
+                AppText { anchors.centerIn: parent; text: row.position; color: Theme.primary; font.weight: Font.Bold; font.pixelSize: Theme.fontLabel }
+            }
+            AppText {
+                anchors.left: badge.right
+                anchors.leftMargin: Theme.spacingM
+                anchors.right: ratingChip.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.name
+                elide: Text.ElideRight
+                font.weight: Font.DemiBold
+            }
+            RatingChip {
+                id: ratingChip
+                anchors.right: swap.visible ? swap.left : parent.right
+                anchors.rightMargin: Theme.spacingM
+                anchors.verticalCenter: parent.verticalCenter
+                value: row.rating
+            }
+            AppText {
+                id: swap
+                objectName: "SwapButton"
+                signal clicked()
+                visible: row.canSwap
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacingL
+                anchors.verticalCenter: parent.verticalCenter
+                text: "⇄"
+                color: Theme.primary
+                font.pixelSize: Theme.fontTitle
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: swap.clicked() }
+            }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
+        }
+    }
+    property Component sectionTemplate: Component {
+        Item {
+            property alias title: sectionTitle.text
+            width: parent ? parent.width : 360
+            height: 34
+            SectionHeader {
+                id: sectionTitle
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.spacingL
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.spacingXs
+            }
+        }
+    }
+    property Component ratingTemplate: Component {
+        Item {
+            id: ratingRow
+            property string label
+            property string iconText
+            property bool isPitcher: false
+            property int rating
+            property bool canTrain: true
+            width: parent ? parent.width : 320
+            height: 40
+            Rectangle {
+                id: icon
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 26; height: 26; radius: 13
+                color: ratingRow.isPitcher ? Theme.caution : Theme.success
+                AppText { anchors.centerIn: parent; text: ratingRow.iconText; color: "#FFFFFF"; font.weight: Font.Bold; font.pixelSize: Theme.fontCaption }
+            }
+            AppText {
+                id: ratingLabel
+                anchors.left: icon.right
+                anchors.leftMargin: Theme.spacingS
+                anchors.verticalCenter: parent.verticalCenter
+                width: 96
+                text: ratingRow.label
+                elide: Text.ElideRight
+                font.pixelSize: Theme.fontLabel
+            }
+            Rectangle {
+                anchors.left: ratingLabel.right
+                anchors.leftMargin: Theme.spacingS
+                anchors.right: ratingValue.left
+                anchors.rightMargin: Theme.spacingS
+                anchors.verticalCenter: parent.verticalCenter
+                height: 6; radius: 3
+                color: Theme.dark ? "#2A3448" : "#E4E9F0"
+                Rectangle {
+                    objectName: "RatingBar"
+                    width: parent.width * Math.max(0, Math.min(1, (ratingRow.rating - 1) / 98))
+                    height: parent.height; radius: 3
+                    color: Theme.primary
+                    Behavior on width { NumberAnimation { duration: 250 } }
+                }
+            }
+            AppText {
+                id: ratingValue
+                objectName: "RatingValue"
+                anchors.right: train.visible ? train.left : parent.right
+                anchors.rightMargin: Theme.spacingS
+                anchors.verticalCenter: parent.verticalCenter
+                width: 26
+                horizontalAlignment: Text.AlignRight
+                text: ratingRow.rating
+                font.weight: Font.Bold
+            }
+            Rectangle {
+                id: train
+                objectName: "TrainButton"
+                signal clicked()
+                visible: ratingRow.canTrain
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28; height: 28; radius: 14
+                color: Theme.primary
+                AppText { anchors.centerIn: parent; text: "+"; color: Theme.textOnPrimary; font.weight: Font.Bold }
+                MouseArea { anchors.fill: parent; onClicked: train.clicked() }
+            }
+        }
+    }
+
+    ScreenToolbar {
+        id: toolbar
+        objectName: "ToolbarTitle"
+        title: Translations.get("highschool_players")
+        AppText {
+            objectName: "FaHelpButton"
+            signal clicked()
+            text: "?"
+            color: Theme.textOnHeader
+            font.pixelSize: Theme.fontHeadline
+            font.weight: Font.Bold
+            MouseArea { anchors.fill: parent; anchors.margins: -10; onClicked: parent.clicked() }
+        }
+    }
+
+    Item {
+        id: counters
+        anchors.top: toolbar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 52
+        Rectangle {
+            objectName: "TrainingPointsIndicator"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacingL
+            anchors.verticalCenter: parent.verticalCenter
+            width: pointsLabel.implicitWidth + 2 * Theme.spacingM
+            height: 30; radius: 15
+            color: Theme.primarySoft
+            AppText { id: pointsLabel; objectName: "TrainingPointsLabel"; anchors.centerIn: parent; color: Theme.primary; font.weight: Font.Bold; font.pixelSize: Theme.fontLabel }
+        }
+        Rectangle {
+            objectName: "AvailableFreeAgentsIndicator"
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spacingL
+            anchors.verticalCenter: parent.verticalCenter
+            width: hiresLabel.implicitWidth + 2 * Theme.spacingM
+            height: 30; radius: 15
+            color: Theme.primarySoft
+            AppText { id: hiresLabel; objectName: "AvailableFreeAgentsCount"; anchors.centerIn: parent; color: Theme.primary; font.weight: Font.Bold; font.pixelSize: Theme.fontLabel }
+        }
+        AppButton {
+            objectName: "OrganizeTeamButton"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacingL
+            anchors.verticalCenter: parent.verticalCenter
+            height: 36
+            style: "secondary"
+            text: Translations.get("highschool_organize")
+            PlaySound { soundToPlay: FxManager.MENU_CLICK }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: counters.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: list.height + Theme.spacingXl
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Column { id: list; objectName: "LineupContent"; width: scroller.width }
+    }
+
+    GamePopup {
+        objectName: "PlayerDetailsPopup"
+        AppText { objectName: "PlayerName"; width: parent.width; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.fontTitle; font.weight: Font.Bold }
+        AppText { objectName: "PlayerPosition"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textSecondary }
+        Column { objectName: "DetailsContent"; width: parent.width }
+        AppButton { objectName: "DetailsFaHireButton"; width: parent.width; text: Translations.get("highschool_hire") }
+        AppButton { objectName: "SeeStatsButton"; width: parent.width; style: "secondary"; text: Translations.get("highschool_see_stats") }
+        AppButton { objectName: "CloseDetailsButton"; width: parent.width; style: "quiet"; text: Translations.get("highschool_newspaper_close") }
+    }
+
+    GamePopup {
+        objectName: "UpgradeDialog"
+        title: Translations.get("highschool_upgrade_title")
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacingL
+            AppText { objectName: "UpgradeCurrentSkillLevel"; font.pixelSize: Theme.fontDisplay; font.weight: Font.ExtraBold; color: Theme.textSecondary }
+            AppText { anchors.verticalCenter: parent.verticalCenter; text: "→"; font.pixelSize: Theme.fontTitle }
+            AppText { objectName: "UpgradeNextSkillLevel"; font.pixelSize: Theme.fontDisplay; font.weight: Font.ExtraBold; color: Theme.primary }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacingS
+            Repeater {
+                model: [1, 5, 10]
+                AppButton {
+                    required property int modelData
+                    objectName: "UpgradeQuantity" + modelData
+                    width: 64; height: 36
+                    style: "secondary"
+                    text: "+" + modelData
+                }
+            }
+        }
+        AppText { objectName: "UpgradeHint"; width: parent.width; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignHCenter; color: Theme.textSecondary }
+        AppButton { objectName: "UpgradeButton"; width: parent.width; text: Translations.get("highschool_upgrade"); PlaySound { soundToPlay: FxManager.PRIMARY_CLICK } }
+        AppButton { objectName: "CancelUpgradeButton"; width: parent.width; style: "quiet"; text: Translations.get("confirm_popup_no") }
+    }
+
+    ConfirmPopup { objectName: "FreeAgentConfirmPopup" }
+    GenericStringPickerPopup { objectName: "SwapPlayersPicker" }
+}
