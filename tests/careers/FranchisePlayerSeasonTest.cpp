@@ -30,6 +30,9 @@ TEST(FranchisePlayerSeasonTest, ACareerSeasonPaysOpensTiersAsksForAContractAndSt
     ASSERT_TRUE(team);
     const auto me = team->listBatters.front();
     me->IsMyFranchisePlayer = true;
+    // Signed for the seasons the test plays: an expiring contract would send him to free agency.
+    ASSERT_TRUE(me->CurrentContract);
+    me->CurrentContract->remainingDuration = 3;
     engine.CreateFranchisePlayer(*me, false, false);
     engine.LevelUpToAllStat(season, 75);
     auto record = engine.GetPlayer();

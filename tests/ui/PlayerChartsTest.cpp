@@ -316,7 +316,9 @@ TEST_F(PlayerChartsTest, TheAdvancedStatisticsOfAVeteranDrawHisFiguresAndTheGame
     const auto levels = TranslationService::Instance()->GetStringArray("projection_levels");
     EXPECT_TRUE(TextOf(root, "PredictionCategory").contains(Q(levels.at(static_cast<std::size_t>(
         category.Kind == CareerOutlook::Trend::Rising ? category.FutureLevel : category.PastLevel)))));
-    EXPECT_EQ(TextOf(Deep(root, "HofChart"), "ScoreLabel").toInt(), *CareerOutlook::GetHofChance(*batter));
+    // The chart reads its score off the single-precision bar, as every balance chart does.
+    EXPECT_EQ(TextOf(Deep(root, "HofChart"), "ScoreLabel").toInt(),
+              PlayerChartRules::Balance(0, 100, static_cast<float>(*CareerOutlook::GetHofChance(*batter))).Score);
     EXPECT_EQ(TextOf(Deep(root, "HofChart"), "StatLabel"), "HOF");
     EXPECT_EQ(Deep(root, "CareerHigh_0")->property("text").toString(),
               "<b>" + Tr("player_details_highs_hits") + ":</b> " + QString::number(batter->MaxHits));

@@ -118,10 +118,19 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     HubScene scene(career);
     scene.Settle();
     BaseballTeam& user = career.UserTeam();
-    BaseballTeam& other = Club(5);
+    const auto weak = Batter(user, false);
+    // A club whose best batter the trader can complete a deal for, whatever the league drew.
+    const auto completes = [&](BaseballTeam& club) {
+        const auto block = career.season->TradeBlock.find(club.Id);
+        return BaseballTrader::MakeItWork(user, {weak}, {Batter(club, true)},
+                                          block == career.season->TradeBlock.end() ? nullptr : &block->second);
+    };
+    std::size_t clubIndex = 5;
+    while (clubIndex < career.season->ListTeams.size() && !completes(Club(static_cast<int>(clubIndex)))) ++clubIndex;
+    ASSERT_LT(clubIndex, career.season->ListTeams.size());
+    BaseballTeam& other = Club(static_cast<int>(clubIndex));
     ASSERT_NE(other.Id, user.Id);
     const auto star = Batter(other, true);
-    const auto weak = Batter(user, false);
 
     // The route with a player of a club other than the first: the trade is with his club.
     auto* trades = OpenTrades(scene, std::make_shared<LineupResultArgs>(other.Id, star->Id));

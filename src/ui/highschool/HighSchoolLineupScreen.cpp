@@ -43,7 +43,7 @@ std::string ReplaceAll(std::string text, const std::string& token, const std::st
 } // namespace
 
 HighSchoolLineupScreen::HighSchoolLineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
-    BindWidget(ToolbarTitle, "ToolbarTitle");
+    BindWidget(ToolbarTitle, "ToolbarTitle", WidgetKind::Text);
     BindWidget(TrainingPointsIndicator, "TrainingPointsIndicator");
     BindWidget(TrainingPointsLabel, "TrainingPointsLabel", WidgetKind::Text);
     BindWidget(AvailableFreeAgentsIndicator, "AvailableFreeAgentsIndicator");
@@ -110,9 +110,7 @@ void HighSchoolLineupScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args,
             return a->GetPositionLetter() < b->GetPositionLetter();
         });
         listHsPlayers = &schoolSeason->ListFreeAgentsHighSchoolData;
-        if (ToolbarTitle)
-            ToolbarTitle->setProperty("title",
-                                      QString::fromStdString(GetString("highschool_free_agents_title")));
+        SetText(ToolbarTitle, GetString("highschool_free_agents_title"));
     } else {
         schoolSeason->FillCoachHighSchoolTeam(*coachSchoolTeam, false);
         ReloadTeamPlayers();

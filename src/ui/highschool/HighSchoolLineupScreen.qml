@@ -144,7 +144,6 @@ ScreenLayout {
 
     ScreenToolbar {
         id: toolbar
-        objectName: "ToolbarTitle"
         title: Translations.get("highschool_players")
         AppText {
             objectName: "FaHelpButton"
