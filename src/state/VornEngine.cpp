@@ -20,6 +20,7 @@
 #include "franchise/PlayerGoalMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/Scenario.h"
+#include "franchise/SessionMapMetadatas.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillData.h"
 #include "model/Achievements.h"
@@ -274,6 +275,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
+    LoadAsset(SessionMapMetadatas, ::xb::SessionMapMetadatas::RESOURCE_PATH);
     LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
     LoadAsset(ExpeditionsData, ::xb::ExpeditionsData::RESOURCE_PATH);
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
