@@ -17,6 +17,7 @@
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/MinorCoachSkillMetadatas.h"
 #include "franchise/MirelMetadata.h"
+#include "franchise/MpEventPlayersCollections.h"
 #include "franchise/PlayerGoalMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/Scenario.h"
@@ -276,6 +277,11 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
     LoadAsset(SessionMapMetadatas, ::xb::SessionMapMetadatas::RESOURCE_PATH);
+    if (!MpEventPlayersCollections) {
+        auto collections = std::make_shared<::xb::MpEventPlayersCollections>();
+        collections->RefreshPlayersCollections();
+        MpEventPlayersCollections = std::move(collections);
+    }
     LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
     LoadAsset(ExpeditionsData, ::xb::ExpeditionsData::RESOURCE_PATH);
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);
