@@ -73,7 +73,8 @@ MpEventPlayers ReadCollection(const nlohmann::json& json) {
     const auto& players = Member(json, "ListPlayers");
     if (!players.is_array() || players.size() > Limits::MAX_PLAYERS)
         throw std::invalid_argument("collection " + collection.Id + " has no readable player list");
-    for (const auto& player : players) collection.ListPlayers.push_back(ReadPlayer(player));
+    for (const auto& player : players)
+        collection.ListPlayers.push_back(ReadPlayer(player));
     return collection;
 }
 
@@ -93,9 +94,11 @@ std::vector<MpEventPlayers> RemoteCollections(const LiveOpsManager& liveOpsManag
 
 std::vector<MpEventPlayers> MpEventPlayersCollections::ReadRemoteCollections(const nlohmann::json& list) {
     if (!list.is_array()) throw std::invalid_argument("the event players are not a list");
-    if (list.size() > MAX_REMOTE_COLLECTIONS) throw std::invalid_argument("too many event-player collections");
+    if (list.size() > MAX_REMOTE_COLLECTIONS)
+        throw std::invalid_argument("too many event-player collections");
     std::vector<MpEventPlayers> collections;
-    for (const auto& collection : list) collections.push_back(ReadCollection(collection));
+    for (const auto& collection : list)
+        collections.push_back(ReadCollection(collection));
     return collections;
 }
 
@@ -118,16 +121,17 @@ void MpEventPlayersCollections::RefreshPlayersCollections() {
     ListCollections = std::move(collections);
 }
 
-std::vector<MpEventPlayers> MpEventPlayersCollections::GetListAllCollections(
-    const LiveOpsManager& liveOpsManager) const {
+std::vector<MpEventPlayers>
+MpEventPlayersCollections::GetListAllCollections(const LiveOpsManager& liveOpsManager) const {
     std::vector<MpEventPlayers> all = ListCollections;
     auto remote = RemoteCollections(liveOpsManager);
     all.insert(all.end(), std::make_move_iterator(remote.begin()), std::make_move_iterator(remote.end()));
     return all;
 }
 
-std::optional<MpEventPlayers> MpEventPlayersCollections::GetCollectionById(const LiveOpsManager& liveOpsManager,
-                                                                           const std::string& id) const {
+std::optional<MpEventPlayers>
+MpEventPlayersCollections::GetCollectionById(const LiveOpsManager& liveOpsManager,
+                                             const std::string& id) const {
     for (auto& collection : GetListAllCollections(liveOpsManager))
         if (collection.Id == id) return std::move(collection);
     return std::nullopt;

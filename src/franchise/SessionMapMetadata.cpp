@@ -40,7 +40,8 @@ void from_json(const nlohmann::json& json, SessionMapMetadata& metadata) {
     JsonRead(json, "ListExtremeDifficultyBiomes", metadata.ListExtremeDifficultyBiomes);
     if (metadata.MaxLeavesLevel < 1 || metadata.MinLeavesLevelsNumber < 1 ||
         metadata.MaxLeavesLevelsNumber < metadata.MinLeavesLevelsNumber)
-        throw std::invalid_argument("Session map " + metadata.Id + " needs at least one row and one node a row");
+        throw std::invalid_argument("Session map " + metadata.Id +
+                                    " needs at least one row and one node a row");
 }
 
 } // namespace xb

@@ -71,7 +71,8 @@ std::shared_ptr<SessionMap<T>> SessionMapMetadata::GenerateSessionMap(const Team
         Logger::Log(StringExtensions::Format("Got to generate {0} leaves for leaf level {1}", size, row));
         bool previousRowHeals = false;
         if (row > 0)
-            for (const auto& node : rows.back()) previousRowHeals = previousRowHeals || node->IsHealNode;
+            for (const auto& node : rows.back())
+                previousRowHeals = previousRowHeals || node->IsHealNode;
         auto& nodes = rows.emplace_back();
         for (int index = 0; index < size; ++index) {
             auto node = std::make_shared<SessionMapLevel<T>>();
@@ -83,7 +84,8 @@ std::shared_ptr<SessionMap<T>> SessionMapMetadata::GenerateSessionMap(const Team
         }
         previousRowSize = size;
     }
-    for (std::size_t row = 0; row + 1 < rows.size(); ++row) LinkRows(rows[row], rows[row + 1]);
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row)
+        LinkRows(rows[row], rows[row + 1]);
     map->InitialLives = StartingLives;
     return map;
 }
@@ -94,12 +96,14 @@ template <class T>
 void SessionMapMetadata::LinkRows(const std::vector<std::shared_ptr<SessionMapLevel<T>>>& parents,
                                   const std::vector<std::shared_ptr<SessionMapLevel<T>>>& children) {
     if (parents.size() == children.size()) {
-        for (std::size_t index = 0; index < children.size(); ++index) children[index]->SetParent(*parents[index]);
+        for (std::size_t index = 0; index < children.size(); ++index)
+            children[index]->SetParent(*parents[index]);
         return;
     }
     if (parents.size() == 1 || children.size() == 1) {
         for (const auto& child : children)
-            for (const auto& parent : parents) child->SetParent(*parent);
+            for (const auto& parent : parents)
+                child->SetParent(*parent);
         return;
     }
     const std::size_t parentsHalf = parents.size() / 2;
@@ -108,7 +112,8 @@ void SessionMapMetadata::LinkRows(const std::vector<std::shared_ptr<SessionMapLe
         const bool firstHalf = child < childrenHalf;
         const std::size_t from = firstHalf ? 0 : parentsHalf;
         const std::size_t to = firstHalf ? parentsHalf : parents.size();
-        for (std::size_t parent = from; parent < to; ++parent) children[child]->SetParent(*parents[parent]);
+        for (std::size_t parent = from; parent < to; ++parent)
+            children[child]->SetParent(*parents[parent]);
     }
 }
 

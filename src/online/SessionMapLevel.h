@@ -3,9 +3,9 @@
 // whether it heals or holds the boss, and the opponent met there (none on a
 // heal node).
 
+#include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/TeamData.h"
-#include "model/ListExtensions.h"
 
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>

@@ -2,6 +2,7 @@
 // live-operations content sends, and refusing a remote list that breaks the rules.
 
 #include "franchise/MpEventPlayersCollections.h"
+
 #include "model/Resources.h"
 #include "online/LiveOpsManager.h"
 #include "support/TestEnvironment.h"
@@ -16,8 +17,8 @@ namespace {
 using nlohmann::json;
 
 json Player(const std::string& id, const std::string& name) {
-    return {{"EventId", id}, {"Name", name}, {"Nickname", "Ace"}, {"Age", 27}, {"JerseyNumber", 8},
-            {"Position", "P"}, {"IsSecret", false}};
+    return {{"EventId", id},     {"Name", name},    {"Nickname", "Ace"}, {"Age", 27},
+            {"JerseyNumber", 8}, {"Position", "P"}, {"IsSecret", false}};
 }
 
 json Collection(const std::string& id, const std::string& name, json players) {
@@ -39,7 +40,8 @@ protected:
     }
     std::vector<std::string> Ids() const {
         std::vector<std::string> ids;
-        for (const auto& collection : collections.GetListAllCollections(manager())) ids.push_back(collection.Id);
+        for (const auto& collection : collections.GetListAllCollections(manager()))
+            ids.push_back(collection.Id);
         return ids;
     }
 
@@ -61,8 +63,9 @@ TEST_F(MpEventPlayersCollectionsTest, ThePackagedCollectionsAreReadInFullAndAlon
 TEST_F(MpEventPlayersCollectionsTest, APackagedCollectionOrPlayerWinsOverARemoteOneOfTheSameId) {
     const auto& packaged = collections.ListCollections.front();
     const auto& packagedPlayer = packaged.ListPlayers.front();
-    Serve(json::array({Collection(packaged.Id, "Impostor", json::array({Player(packagedPlayer.EventId, "Other")})),
-                       Collection("EVT_REMOTE", "Remote", json::array({Player("EVP_REMOTE", "Wren Hollis")}))}));
+    Serve(json::array(
+        {Collection(packaged.Id, "Impostor", json::array({Player(packagedPlayer.EventId, "Other")})),
+         Collection("EVT_REMOTE", "Remote", json::array({Player("EVP_REMOTE", "Wren Hollis")}))}));
     ASSERT_EQ(Ids().size(), collections.ListCollections.size() + 2);
     EXPECT_EQ(collections.GetCollectionById(manager(), packaged.Id)->Name, packaged.Name);
     EXPECT_EQ(collections.GetPlayerById(manager(), packagedPlayer.EventId)->Name, packagedPlayer.Name);

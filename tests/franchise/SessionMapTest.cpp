@@ -58,7 +58,8 @@ void ExpectSoundMap(const Map& map, const SessionMapMetadata& metadata) {
     EXPECT_FALSE(boss.IsHealNode);
     EXPECT_TRUE(boss.ListChildrenIds.empty());
     std::map<std::string, const Node*> byId;
-    for (const auto& node : map.ListLevels) byId[node->NodeId] = node.get();
+    for (const auto& node : map.ListLevels)
+        byId[node->NodeId] = node.get();
     EXPECT_EQ(byId.size(), map.ListLevels.size()) << "node ids are unique";
     bool previousRowHeals = false;
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -80,8 +81,9 @@ void ExpectSoundMap(const Map& map, const SessionMapMetadata& metadata) {
                 ASSERT_TRUE(byId.contains(node->ParentId));
                 const Node& parent = *byId[node->ParentId];
                 EXPECT_EQ(parent.LeafLevel, static_cast<int>(row) - 1);
-                EXPECT_NE(std::find(parent.ListChildrenIds.begin(), parent.ListChildrenIds.end(), node->NodeId),
-                          parent.ListChildrenIds.end());
+                EXPECT_NE(
+                    std::find(parent.ListChildrenIds.begin(), parent.ListChildrenIds.end(), node->NodeId),
+                    parent.ListChildrenIds.end());
             }
         }
         if (row < 2) {
@@ -110,7 +112,8 @@ TEST(SessionMapTest, TheDefaultTemplateGrowsOneTwoOrFourWideToTwoBeforeTheBoss) 
             middleSizes.insert(size);
         }
         EXPECT_EQ(rows[8].size(), 2u);
-        for (const auto& node : map->ListLevels) sawHeal = sawHeal || node->IsHealNode;
+        for (const auto& node : map->ListLevels)
+            sawHeal = sawHeal || node->IsHealNode;
         for (const auto& node : map->ListLevels)
             if (node->Team) {
                 EXPECT_NE(node->Team->Name, "Locked");
@@ -122,7 +125,8 @@ TEST(SessionMapTest, TheDefaultTemplateGrowsOneTwoOrFourWideToTwoBeforeTheBoss) 
 
 TEST(SessionMapTest, RowsOfOtherShapesStayLinkedAndEndOnOneBoss) {
     const TeamData teams = SmallCatalogue();
-    for (const auto& metadata : {Template(1, 1, 1), Template(2, 2, 2), Template(3, 6, 14), Template(4, 3, 3)}) {
+    for (const auto& metadata :
+         {Template(1, 1, 1), Template(2, 2, 2), Template(3, 6, 14), Template(4, 3, 3)}) {
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             RandomExtension::Seed(seed);
             const auto map = metadata.GenerateSessionMap<BaseballTeam>(teams);
@@ -132,7 +136,8 @@ TEST(SessionMapTest, RowsOfOtherShapesStayLinkedAndEndOnOneBoss) {
                 EXPECT_EQ(rows[rows.size() - 2].size(), static_cast<std::size_t>(metadata.MaxLeavesLevel));
             }
             for (const auto& row : rows)
-                EXPECT_LE(row.size(), static_cast<std::size_t>(metadata.MaxLeavesLevel * metadata.MaxLeavesLevel));
+                EXPECT_LE(row.size(),
+                          static_cast<std::size_t>(metadata.MaxLeavesLevel * metadata.MaxLeavesLevel));
         }
     }
 }
@@ -156,7 +161,8 @@ TEST(SessionMapTest, EachHalfOfAWideRowLeadsToItsOwnNodeAndTheBossToBoth) {
     const auto& children = rows[8];
     const auto ids = [](std::initializer_list<std::shared_ptr<Node>> nodes) {
         std::vector<std::string> list;
-        for (const auto& node : nodes) list.push_back(node->NodeId);
+        for (const auto& node : nodes)
+            list.push_back(node->NodeId);
         return list;
     };
     EXPECT_EQ(parents[0]->ListChildrenIds, ids({children[0]}));
@@ -177,7 +183,8 @@ TEST(SessionMapTest, ASingleStartLeadsToEveryNodeOfAWideSecondRow) {
     const Rows rows = ByRow(*map);
     ASSERT_EQ(rows[1].size(), 4u);
     EXPECT_EQ(rows[0].front()->ListChildrenIds.size(), 4u);
-    for (const auto& node : rows[1]) EXPECT_EQ(node->ParentId, rows[0].front()->NodeId);
+    for (const auto& node : rows[1])
+        EXPECT_EQ(node->ParentId, rows[0].front()->NodeId);
 }
 
 TEST(SessionMapTest, AMapSurvivesTheSaveFormat) {
@@ -224,7 +231,8 @@ TEST(SessionMapTest, ABrokenTemplateIsRefused) {
 
 TEST(SessionMapTest, TheShippedTemplatesMakeSoundMapsAndUnlockKnownOnes) {
     Resources::SetRoot(test::AssetsDir());
-    const auto catalogue = JsonConverter::FromResFile<SessionMapMetadatas>(SessionMapMetadatas::RESOURCE_PATH);
+    const auto catalogue =
+        JsonConverter::FromResFile<SessionMapMetadatas>(SessionMapMetadatas::RESOURCE_PATH);
     const auto teams = JsonConverter::FromResFile<TeamData>("Data/teams");
     ASSERT_GE(catalogue.ListMetadatas.size(), 2u);
     EXPECT_GT(catalogue.EntryPrice, 0);
@@ -237,7 +245,8 @@ TEST(SessionMapTest, TheShippedTemplatesMakeSoundMapsAndUnlockKnownOnes) {
         EXPECT_GT(metadata.WinReward, 0);
         for (const auto* list : {&metadata.ListLevelBiomes, &metadata.ListBossBiomes,
                                  &metadata.ListHardDifficultyBiomes, &metadata.ListExtremeDifficultyBiomes})
-            for (const auto& biome : *list) EXPECT_FALSE(biome.DescriptionFormatter.empty()) << biome.Id;
+            for (const auto& biome : *list)
+                EXPECT_FALSE(biome.DescriptionFormatter.empty()) << biome.Id;
         RandomExtension::Seed(11);
         ExpectSoundMap(*metadata.GenerateSessionMap<BaseballTeam>(teams), metadata);
     }
