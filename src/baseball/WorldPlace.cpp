@@ -29,7 +29,9 @@ void from_json(const nlohmann::json& json, WorldPlace::WorldPlaceAction& action)
     if (const auto rewards = json.find("ListRewards"); rewards != json.end() && rewards->is_array())
         action.ListRewards.assign(rewards->begin(), rewards->end());
     JsonRead(json, "IsOrganizationRelated", action.IsOrganizationRelated);
-    JsonRead(json, "OrganizationType", action.OrganizationType);
+    int organizationType = 0;
+    JsonRead(json, "OrganizationType", organizationType);
+    action.OrganizationType = static_cast<WorldData::WorldOrganization::OrganizationType>(organizationType);
     int actionType = 0;
     JsonRead(json, "OrganizationActionType", actionType);
     action.OrganizationActionType =

@@ -3,6 +3,9 @@
 // there: the chance that nothing happens, the traits it asks of a visitor, and
 // each action's chance, traits and rewards. Packaged tuning, read-only.
 
+#include "baseball/WorldData.h"
+#include "model/RandomExtension.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -20,20 +23,20 @@ public:
         bool HasTraitsCondition = false;
         // The ids of the traits a player needs, every one of them.
         std::vector<std::string> ListConditionTraits;
-        // Out of 100; the action works on a d100 roll below it.
-        int ProbabilityThatItWorks = 0;
+        // Out of 100; the action works on a d100 roll at or below it, so 100 never fails.
+        int ProbabilityThatItWorks = 100;
         // The random events' rewards, kept as written for whoever applies them.
         std::vector<nlohmann::json> ListRewards;
         // Carried by the tuning for organisations; the loop does not read them.
         bool IsOrganizationRelated = false;
-        int OrganizationType = 0;
+        WorldData::WorldOrganization::OrganizationType OrganizationType = WorldData::WorldOrganization::Company;
         OrganizationActionsType OrganizationActionType = OrganizationActionsType::None;
     };
 
-    std::string Id;
+    std::string Id = RandomExtension::GenerateShortId();
     std::string Name;
     // Out of 100; a d100 roll at or below it means nothing happens today.
-    int ProbabilityToDoNothing = 0;
+    int ProbabilityToDoNothing = 70;
     bool HasTraitsCondition = false;
     std::vector<std::string> ListConditionTraits;
     std::vector<WorldPlaceAction> ListActions;

@@ -160,7 +160,7 @@ void MyUniversityData::SetBudget(const SportsTeam& coachTeam, const UniversityMe
         default:
             break;
         }
-        if (line && RandomExtension::RollD100() < building->ProbabilityToGenerateBonus)
+        if (line && RandomExtension::RollD100() <= building->ProbabilityToGenerateBonus)
             *line += building->Bonus;
     }
 

@@ -13,6 +13,8 @@ struct MpEventPlayer {
     int JerseyNumber = 0;
     // "P" for a pitcher, a batter's position otherwise.
     std::string Position;
+    // Shown as a mystery until the user gets him.
+    bool IsSecret = false;
 };
 
 } // namespace xb

@@ -20,9 +20,11 @@
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/MinorCoachSkillMetadatas.h"
 #include "franchise/MirelMetadata.h"
+#include "franchise/MpEventPlayersCollections.h"
 #include "franchise/PlayerGoalMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/Scenario.h"
+#include "franchise/SessionMapMetadatas.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillData.h"
 #include "model/Achievements.h"
@@ -280,6 +282,12 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(NeverendingData, ::xb::NeverendingData::RESOURCE_PATH);
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
+    LoadAsset(SessionMapMetadatas, ::xb::SessionMapMetadatas::RESOURCE_PATH);
+    if (!MpEventPlayersCollections) {
+        auto collections = std::make_shared<::xb::MpEventPlayersCollections>();
+        collections->RefreshPlayersCollections();
+        MpEventPlayersCollections = std::move(collections);
+    }
     LoadAsset(StadiumData, ::xb::StadiumData::RESOURCE_PATH);
     LoadAsset(ExpeditionsData, ::xb::ExpeditionsData::RESOURCE_PATH);
     LoadAsset(MirelMetadata, ::xb::MirelMetadata::RESOURCE_PATH);

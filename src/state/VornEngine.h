@@ -46,6 +46,7 @@ class ScenarioMetadatas;
 class ScoutingMetadata;
 class Season;
 class SessionMapMetadatas;
+class MpEventPlayersCollections;
 class SportsTeam;
 class StadiumData;
 class UniversityMetadatas;
@@ -89,6 +90,8 @@ public:
     std::shared_ptr<const ::xb::BaseballGoalMetadatas> BaseballGoalMetadatas;
     std::shared_ptr<const ::xb::ScenarioMetadatas> ScenarioMetadatas;
     std::shared_ptr<const ::xb::SessionMapMetadatas> SessionMapMetadatas;
+    // The packaged live-event players, read for the online event shop.
+    std::shared_ptr<const ::xb::MpEventPlayersCollections> MpEventPlayersCollections;
     std::shared_ptr<const ::xb::MirelMetadata> MirelMetadata;
     std::shared_ptr<const ::xb::ExpeditionsData> ExpeditionsData;
     std::shared_ptr<const ::xb::MyPlayerMetadata> MyPlayerMetadata;

@@ -68,14 +68,15 @@ TEST_F(WorldEngineTest, ThePlaceAndTheActionRollTheirChances) {
         int nothing;
         int works;
         bool acts;
-    } cases[] = {{100, 100, false}, {0, 0, false}, {0, 100, true}, {50, 50, true}};
+        bool always;
+    } cases[] = {{100, 100, false, false}, {0, 0, false, false}, {0, 100, true, true}, {50, 50, true, false}};
     for (const auto& c : cases) {
         turns.clear();
         World(c.nothing, c.works);
         engine.SimulateWorld(*season);
         EXPECT_EQ(!turns.empty(), c.acts) << c.nothing << "/" << c.works;
-        // A roll of 100 never works, so a sure action still fails now and then.
-        EXPECT_LT(turns.size(), 200u);
+        // A sure action on a place that always acts works for every player drawn.
+        EXPECT_EQ(turns.size() == 200u, c.always) << c.nothing << "/" << c.works;
     }
     for (const auto& turn : turns)
         EXPECT_EQ(season->GetPlayerTeamById(turn.player)->Id, turn.team);
@@ -140,6 +141,34 @@ TEST_F(WorldRecordTest, TheRecordIsReadOnceAndStoredOnlyWhenRead) {
     EXPECT_EQ(reloaded->ListBands[0].Id, world->ListBands[0].Id);
     EXPECT_EQ(reloaded->ListBands[0].Id.size(), 7u);
     engine.RestartGame();
+}
+
+TEST_F(WorldEngineTest, APlaceAskingForNoTraitInParticularWelcomesEveryone) {
+    auto metadatas = std::make_shared<WorldMetadatas>();
+    metadatas->WorldLoopPlayersCount = 50;
+    WorldPlace place;
+    place.ProbabilityToDoNothing = 0;
+    place.HasTraitsCondition = true;
+    place.ListActions.emplace_back().ListRewards = {nlohmann::json{{"RewardValueType", 2}}};
+    metadatas->ListPlaces = {place};
+    engine.Init(metadatas);
+    engine.SimulateWorld(*season);
+    EXPECT_EQ(turns.size(), 50u);
+}
+
+TEST(WorldPlaceRecord, ARecordMadeInCodeHasItsOwnIdAndTheUsualChances) {
+    const WorldPlace first;
+    const WorldPlace second;
+    EXPECT_EQ(first.Id.size(), 7u);
+    EXPECT_NE(first.Id, second.Id);
+    EXPECT_EQ(first.ProbabilityToDoNothing, 70);
+    EXPECT_EQ(WorldPlace::WorldPlaceAction().ProbabilityThatItWorks, 100);
+    WorldMetadatas world;
+    world.ListPlaces = {first, second};
+    EXPECT_EQ(world.GetPlaceById(second.Id), &world.ListPlaces[1]);
+    EXPECT_EQ(world.GetPlaceById("nowhere"), nullptr);
+    const auto read = JsonConverter::FromJson<WorldPlace::WorldPlaceAction>(R"({"OrganizationType":2})");
+    EXPECT_EQ(read.OrganizationType, WorldData::WorldOrganization::Newspaper);
 }
 
 TEST(WorldMetadatasContent, ShipsPlacesWithActionsAndRewards) {

@@ -6,6 +6,7 @@
 #include "baseball/BaseballTeam.h"
 #include "model/UniversityData.h"
 #include "model/UniversityMetadatas.h"
+#include "support/SeededRolls.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,34 @@ TEST(MyUniversity, TheBudgetCountsTheChancesOfPoliciesAndBuildingsAtOnce) {
     EXPECT_EQ(record.ListEnactedPolicies, (std::vector<std::string>{"sure", "never"}));
     EXPECT_EQ(record.ListSuccessPolicies, std::vector<std::string>{"sure"});
     EXPECT_TRUE(record.HasDecidedTheBudget);
+}
+
+TEST(MyUniversity, ABuildingOfTheDefaultChanceAlwaysPaysAndAHalfChancePolicyWorksBelowFifty) {
+    const struct {
+        bool isPolicy;
+        int roll;
+        int expected;
+    } cases[] = {{false, 100, 4}, {false, 1, 4}, {true, 49, 3}, {true, 50, 1}, {true, 1, 3}};
+    for (const auto& c : cases) {
+        UniversityMetadatas catalogue;
+        MyUniversityData record(1);
+        std::vector<const MyUniversityPolicy*> policies;
+        if (c.isPolicy) {
+            catalogue.ListPolicies = {Policy("bet", MyUniversityPolicy::PolicyType::BetMarketing, 2,
+                                             MyUniversityPolicy().ProbabilityToWork)};
+            policies = {&catalogue.ListPolicies[0]};
+        } else {
+            catalogue.ListBuildings = {Building("gym", MyUniversityBuilding::BonusType::Training, 4,
+                                                MyUniversityBuilding().ProbabilityToGenerateBonus)};
+            record.ListBuiltFacilities = {"gym"};
+        }
+        BaseballTeam coachTeam;
+        UniversityData university;
+        test::SeedForRolls({c.roll});
+        record.SetBudget(coachTeam, catalogue, university, 1, 0, 0, 0, policies, {}, nullptr);
+        EXPECT_EQ(c.isPolicy ? record.BudgetMarketing : record.BudgetTraining, c.expected)
+            << (c.isPolicy ? "policy" : "building") << " on a roll of " << c.roll;
+    }
 }
 
 TEST(MyUniversity, TheYearsResultsMoveTheReputation) {

@@ -5,8 +5,10 @@
 #include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/MirelEngine.h"
+#include "franchise/MpEventPlayersCollections.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/ScoutingEngine.h"
+#include "franchise/SessionMapMetadatas.h"
 #include "franchise/WillData.h"
 #include "franchise/WillEngine.h"
 #include "stadium/StadiumEngine.h"
@@ -119,6 +121,10 @@ TEST_F(VornEngineInitTest, ShipsEveryDataAssetItLoads) {
     ASSERT_TRUE(loaded.RandomEvents);
     EXPECT_FALSE(loaded.RandomEvents->ListEvents.empty());
     EXPECT_TRUE(loaded.WorldMetadatas);
+    ASSERT_TRUE(loaded.SessionMapMetadatas);
+    EXPECT_FALSE(loaded.SessionMapMetadatas->ListMetadatas.empty());
+    ASSERT_TRUE(loaded.MpEventPlayersCollections);
+    EXPECT_FALSE(loaded.MpEventPlayersCollections->ListCollections.empty());
 }
 
 TEST_F(VornEngineInitTest, TheLeaguesOwnEnginesFillOnlyTheSlotsLeftEmpty) {
