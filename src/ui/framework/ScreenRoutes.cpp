@@ -55,6 +55,7 @@
 #include "ui/player/PlayerSkillAbilitiesScreen.h"
 #include "ui/player/PlayerSkillsTreeScreen.h"
 #include "ui/player/PlayerTalkScreen.h"
+#include "ui/player/PlayerArrivalScreen.h"
 #include "ui/player/PlayerTrainingScreen.h"
 #include "ui/player/RankingsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
@@ -216,6 +217,7 @@ const ScreenRoutes& ScreenRoutes::App() {
                                                QStringLiteral("office/FrontOfficeCoachDetailsScreen.qml"));
         app.Add<FrontOfficeCoachPickerScreen>("Clubhouse/FrontOffice/FrontOfficeCoachPicker",
                                               QStringLiteral("office/FrontOfficeCoachPickerScreen.qml"));
+        app.Add<PlayerArrivalScreen>("PlayerArrival", QStringLiteral("player/PlayerArrivalScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
