@@ -73,7 +73,10 @@ TEST_F(PlayerArrivalTest, TheNewPlayerIsShownOverTheTeamInItsColoursAndTheBacken
     EXPECT_EQ(sent[0].name, "SCREEN_PLAYER_ARRIVAL");
     EXPECT_EQ(sent[0].params, (GameBackendEvents::Params{{"player", "Corvin Aldaine"}}));
     EXPECT_EQ(career.analytics->Count("SCREEN_PLAYER_ARRIVAL"), 1);
-    scene.ScreenshotsInPlace("player_arrival", 400);
+    scene.ScreenshotsInPlace("player_arrival", 400, [arrival] {
+        arrival->UpdateUi();
+        arrival->UpdateTeamUi();
+    });
 
     scene.Click("BackButton");
     scene.Advance(600);

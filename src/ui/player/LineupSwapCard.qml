@@ -31,7 +31,7 @@ Item {
             anchors.margins: Theme.spacingL
             spacing: Theme.spacingXs
             AppText {
-                text: Translations.get("lineup_swap_title")
+                text: Translations.get("lineup_swap_card_title")
                 color: Theme.textSecondary
                 font.pixelSize: Theme.fontLabel
             }

@@ -26,6 +26,8 @@ public:
     std::string GetScreenNameForAnalytics() const override { return "SCREEN_PLAYER_ARRIVAL"; }
 
     void UpdateUi();
+    // The crest, city, name and colours of the coach team.
+    void UpdateTeamUi();
 
     std::shared_ptr<SportsPlayer> selectedPlayer;
 
@@ -38,9 +40,6 @@ public:
     QPointer<QQuickItem> ExplosionParticles;
     // Shapes of the backdrop painted in the team colour.
     std::vector<QPointer<QQuickItem>> TeamDecorationBackgrounds;
-
-private:
-    void UpdateTeamUi();
 };
 
 } // namespace xb
