@@ -52,6 +52,7 @@
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
 #include "ui/player/PlayerAdvancedStatsScreen.h"
+#include "ui/player/PlayerArrivalScreen.h"
 #include "ui/player/PlayerCompareScreen.h"
 #include "ui/player/PlayerDetailsScreen.h"
 #include "ui/player/PlayerHistoryScreen.h"
@@ -244,6 +245,7 @@ const ScreenRoutes& ScreenRoutes::App() {
                                         QStringLiteral("highschool/HighSchoolLineupScreen.qml"));
         app.Add<HighSchoolStandingsScreen>("HighSchool/HighSchoolStandings",
                                            QStringLiteral("highschool/HighSchoolStandingsScreen.qml"));
+        app.Add<PlayerArrivalScreen>("PlayerArrival", QStringLiteral("player/PlayerArrivalScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
