@@ -6,8 +6,10 @@ hair and kit colour. Standard library only; the output is the same on every
 run. Run it again after a change: python3 make_wardrobe_pictures.py"""
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import png_file  # noqa: E402  (the encoder lives beside the picture folders)
 
 SS = 2  # samples per pixel along each axis
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -92,14 +94,8 @@ class Canvas:
                 v = min(255, max(0, grey))
                 row += bytes((v, v, v, int(round(255 * a / (SS * SS)))))
             rows.append(bytes(row))
-        raw = zlib.compress(b"".join(rows), 9)
-
-        def chunk(tag, data):
-            return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", raw) + chunk(b"IEND", b"")
         with open(path, "wb") as out:
-            out.write(png)
+            out.write(png_file.encode(self.w, self.h, b"".join(rows)))
 
 
 def in_polygon(pts, x, y):

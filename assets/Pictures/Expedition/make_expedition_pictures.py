@@ -5,8 +5,10 @@ difficulty steps. Standard library only; the output is the same on every run.
 Run it again after a change: python3 make_expedition_pictures.py"""
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import png_file  # noqa: E402  (the encoder lives beside the picture folders)
 
 SIZE = 64
 SS = 3
@@ -50,16 +52,8 @@ def render(shapes, name):
             else:
                 row += bytes([0, 0, 0, 0])
         rows.append(bytes(row))
-    raw = b"".join(rows)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(os.path.join(HERE, name), "wb") as out:
-        out.write(png)
+        out.write(png_file.encode(SIZE, SIZE, b"".join(rows)))
 
 
 def regular(cx, cy, r, sides, rotation=-90):

@@ -7,8 +7,10 @@ standard library is used.
 """
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import png_file  # noqa: E402  (the encoder lives beside the picture folders)
 
 SIZE = 128
 SAMPLES = 4
@@ -80,16 +82,6 @@ def render(layers):
                 row += bytes(4)
         rows.append(bytes(row))
     return b"".join(rows)
-
-
-def png(pixels):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) +
-            chunk(b"IEND", b""))
 
 
 def bat():
@@ -173,7 +165,7 @@ def main():
         pictures["portrait_" + portrait_id] = portrait(*colours)
     for name, layers in pictures.items():
         with open(os.path.join(here, name + ".png"), "wb") as out:
-            out.write(png(render(layers)))
+            out.write(png_file.encode(SIZE, SIZE, render(layers)))
 
 
 if __name__ == "__main__":

@@ -8,8 +8,10 @@ run. Only the standard library is used.
 """
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import png_file  # noqa: E402  (the encoder lives beside the picture folders)
 
 SIZE = 160
 SAMPLES = 4
@@ -82,21 +84,11 @@ def draw(colours):
     return b"".join(rows)
 
 
-def png(pixels):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) +
-            chunk(b"IEND", b""))
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     for ring_id, colours in RINGS.items():
         with open(os.path.join(here, ring_id + ".png"), "wb") as out:
-            out.write(png(draw(colours)))
+            out.write(png_file.encode(SIZE, SIZE, draw(colours)))
 
 
 if __name__ == "__main__":

@@ -4,8 +4,10 @@ kinds, the size star and the price levels. Standard library only; the output
 is the same on every run. Run it again after a change: python3 make_stadium_pictures.py"""
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import png_file  # noqa: E402  (the encoder lives beside the picture folders)
 
 SIZE = 128
 SS = 3  # samples per pixel along each axis
@@ -120,14 +122,8 @@ class Canvas:
                     rgb = [0, 0, 0]
                 row += bytes(rgb + [int(round(alpha))])
             rows.append(bytes(row))
-        raw = zlib.compress(b"".join(rows), 9)
-
-        def chunk(tag, data):
-            return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", raw) + chunk(b"IEND", b"")
         with open(os.path.join(HERE, name), "wb") as out:
-            out.write(png)
+            out.write(png_file.encode(SIZE, SIZE, b"".join(rows)))
 
 
 def badge(colour):
