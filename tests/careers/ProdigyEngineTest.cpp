@@ -197,6 +197,8 @@ TEST_F(ProdigyCareerTest, TheCareersEndMakesTheProdigyARookieOfTheTeamAndDeletes
         team.AddNewPlayer(veteran, false);
         PlayerProfile profile;
         auto& character = Create(position);
+        // The end drops the engine's record; the test reads it afterwards.
+        const auto keptRecord = engine.GetCharacter();
         character.Skill4 = 99;
         character.Popularity = 70;
         engine.EquipItem(*metadata->GetEquipmentById("bat_1"));
