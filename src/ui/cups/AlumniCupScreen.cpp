@@ -9,9 +9,7 @@
 #include "model/UniversityData.h"
 #include "model/UniversityMetadatas.h"
 #include "ui/cups/WorldCupTeamCell.h"
-#include "ui/framework/ClickRelay.h"
 
-#include <QQuickItem>
 #include <string>
 
 namespace xb {
@@ -52,12 +50,7 @@ void AlumniCupScreen::AddTeamCell(int id, const std::vector<Continent>&) {
     const auto* metadata =
         universities.UniversityMetadatas ? universities.UniversityMetadatas->GetMetadataById(universityId) : nullptr;
     if (!university || !metadata) return;
-    QQuickItem* row = InstantiateTemplate(TeamCellTemplate, TeamSelectionContent, true);
-    if (!row) return;
-    row->setObjectName(QStringLiteral("WorldCupTeamCell_%1").arg(id));
-    auto* cell = new WorldCupTeamCell(row, row);
-    cell->SetAlumniTeam(*team, *university, *metadata);
-    ClickRelay::Connect(cell->CellButton, [this, id] { AcceptTeam(id); }, row);
+    if (WorldCupTeamCell* cell = NewTeamCell(id)) cell->SetAlumniTeam(*team, *university, *metadata);
 }
 
 void AlumniCupScreen::UpdateChampionUi() {

@@ -188,12 +188,17 @@ void WorldCupScreen::DisplayTeamOffers() {
 void WorldCupScreen::AddTeamCell(int id, const std::vector<Continent>& listContinents) {
     const auto teams = worldCup->GetListTeams();
     if (id < 0 || id >= static_cast<int>(teams.size()) || id >= static_cast<int>(listContinents.size())) return;
+    if (WorldCupTeamCell* cell = NewTeamCell(id))
+        cell->SetTeam(*teams[static_cast<std::size_t>(id)], listContinents[static_cast<std::size_t>(id)]);
+}
+
+WorldCupTeamCell* WorldCupScreen::NewTeamCell(int id) {
     QQuickItem* row = InstantiateTemplate(TeamCellTemplate, TeamSelectionContent, true);
-    if (!row) return;
+    if (!row) return nullptr;
     row->setObjectName(QStringLiteral("WorldCupTeamCell_%1").arg(id));
     auto* cell = new WorldCupTeamCell(row, row);
-    cell->SetTeam(*teams[static_cast<std::size_t>(id)], listContinents[static_cast<std::size_t>(id)]);
     ClickRelay::Connect(cell->CellButton, [this, id] { AcceptTeam(id); }, row);
+    return cell;
 }
 
 void WorldCupScreen::OnSelectTeamClick(int continentId) {

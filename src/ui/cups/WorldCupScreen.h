@@ -21,6 +21,7 @@ struct LineupResultArgs;
 class SportsTeam;
 struct Continent;
 class TeamPickerPopup;
+class WorldCupTeamCell;
 
 class WorldCupScreen : public AbstractPlayerScreen, public ITeamPickerListener {
     Q_OBJECT
@@ -90,6 +91,8 @@ protected:
     // The accepted team, or null while none was accepted.
     std::shared_ptr<BaseballTeam> CoachedTeam() const;
     void AcceptTeam(int index);
+    // A row of the offers whose tap accepts the team of that index; null when the layout has no template.
+    WorldCupTeamCell* NewTeamCell(int id);
     void SaveCup();
 
     std::shared_ptr<BaseballWorldCup> worldCup;
