@@ -104,7 +104,8 @@ int ParticipantsToKeep(int round) {
 }
 
 bool UsesPunchLine(int d100, int probability) {
-    return d100 < probability;
+    // A roll of 100 is never below 100, yet a certain line must always be used.
+    return d100 < probability || probability >= 100;
 }
 
 std::string ReplaceChefTokens(std::string text, const StadiumChef& chef) {

@@ -43,6 +43,7 @@ enum class JudgeFace { Smile = 0, Stars = 1, Bad = 2 };
 JudgeFace FaceOf(int announcedGrade);
 // Round 0 keeps 8, then 6, 4, 2 and 1.
 int ParticipantsToKeep(int round);
+// A d100 below the probability; a probability of 100 always.
 bool UsesPunchLine(int d100, int probability);
 // "FCHEF" first, so its "CHEF" part is not read as the other token.
 std::string ReplaceChefTokens(std::string text, const StadiumChef& chef);

@@ -226,11 +226,12 @@ TEST_F(CookingContest, ShowTextsNameTheCastThemeAndParkWithTheFirstNameTokenFirs
                     "Masters (3 judges)");
 }
 
-TEST(CookingContestRules, APunchLineNeedsARollBelowItsProbability) {
+TEST(CookingContestRules, APunchLineNeedsARollBelowItsProbabilityAndACertainOneAlwaysComes) {
     EXPECT_TRUE(CookingContestRules::UsesPunchLine(29, 30));
     EXPECT_FALSE(CookingContestRules::UsesPunchLine(30, 30));
     EXPECT_TRUE(CookingContestRules::UsesPunchLine(99, 100));
-    EXPECT_FALSE(CookingContestRules::UsesPunchLine(100, 100));
+    EXPECT_TRUE(CookingContestRules::UsesPunchLine(100, 100));
+    EXPECT_FALSE(CookingContestRules::UsesPunchLine(1, 0));
 }
 
 TEST(CookingContestRules, AnAnnouncedGradeChoosesTheVerdictAndTheJudgesFace) {

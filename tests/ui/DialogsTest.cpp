@@ -4,6 +4,7 @@
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/ToastService.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/RecordedSounds.h"
 
 #include <QFuture>
 #include <gtest/gtest.h>
@@ -15,18 +16,6 @@ namespace {
 
 using test::Scene;
 using test::TestClock;
-
-// Records the clips the sound player plays.
-class ClipRecorder : public FxManager::SoundOutput {
-public:
-    void PlayClip(const QUrl& clip, double) override { clips.push_back(clip.toString().toStdString()); }
-    void LoadMusic(const QUrl&) override {}
-    bool HasMusic() const override { return false; }
-    void PlayMusicLooping() override {}
-    void PauseMusic() override {}
-    void SetMusicVolume(double) override {}
-    std::vector<std::string> clips;
-};
 
 QString ShownToast(const Scene& scene) {
     QObject* label = scene.Object("Label");
@@ -120,7 +109,7 @@ protected:
     }
     void TearDown() override { test::SetSoundSetting(false); }
 
-    std::shared_ptr<ClipRecorder> recorder = std::make_shared<ClipRecorder>();
+    std::shared_ptr<test::RecordedSounds> recorder = std::make_shared<test::RecordedSounds>();
     std::unique_ptr<FxManager> fx;
     Scene scene{"Item { ConfirmPopup { objectName: \"Popup\"; title: \"Release?\" } }"};
     ConfirmPopup popup{scene.Item("Popup")};
@@ -137,7 +126,7 @@ TEST_F(ConfirmPopupTest, ConfirmAnswersTrueOnceWithOneClick) {
     Scene::Click(scene.Object("CancelButton"));
     TestClock::Instance().Advance(300);
     EXPECT_TRUE(answer.result());
-    EXPECT_EQ(recorder->clips, std::vector<std::string>{"qrc:/click"});
+    EXPECT_EQ(recorder->clips, std::vector<std::string>{"click"});
     EXPECT_FALSE(scene.Item("FadeGroup")->isVisible());
     EXPECT_FALSE(scene.Item("ScrimGroup")->isVisible());
 }

@@ -16,6 +16,7 @@
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/GameScoreScreen.h"
 #include "ui/season/QuilloScreen.h"
+#include "ui/RecordedSounds.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -52,20 +53,6 @@ QString Stat(HubScene& scene, const QString& row, int column) {
     return label ? label->property("text").toString() : QString();
 }
 
-// The clips the game plays, written down instead of heard.
-class RecordedSounds : public FxManager::SoundOutput {
-public:
-    void PlayClip(const QUrl& clip, double) override { clips.push_back(clip.fileName().toStdString()); }
-    void LoadMusic(const QUrl&) override {}
-    bool HasMusic() const override { return false; }
-    void PlayMusicLooping() override {}
-    void PauseMusic() override {}
-    void SetMusicVolume(double) override {}
-    int Count(const std::string& name) const { return static_cast<int>(std::count(clips.begin(), clips.end(), name)); }
-
-    std::vector<std::string> clips;
-};
-
 class GameScoreScreenTest : public ::testing::Test {
 protected:
     GameScoreScreenTest() { test::SetSoundSetting(true); }
@@ -95,7 +82,7 @@ TEST_F(GameScoreScreenTest, APlayedGameShowsItsScoreInningsComparisonAndSharedRe
     // The press wrote about the game, under the game's id.
     std::dynamic_pointer_cast<BaseQuilloEngine>(DataContainer::Instance().GetQuilloEngine())
         ->CreateQuilloArticle("j1", "Mara Lind", "A night at the park", "It went late.", game->id, false);
-    const auto sounds = std::make_shared<RecordedSounds>();
+    const auto sounds = std::make_shared<test::RecordedSounds>();
     FxManager fx(sounds);
     const bool userWon = game->GetWinnerTeamId() == career.UserTeam().Id;
     scene->stack.screens->LoadScreen("Game/GameScoreScreen", std::make_shared<GameScoreArgs>(dayId, game->id, true),

@@ -24,6 +24,7 @@
 #include "ui/game/GameScreen.h"
 #include "ui/game/OnCourtPersonaCard.h"
 #include "ui/season/GameScoreScreen.h"
+#include "ui/RecordedSounds.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -42,20 +43,6 @@ std::string Standing(const BaseballGame& game) {
            std::to_string(game.visitorCurrentBatterIndex) + "/" + std::to_string(game.HomeTeamScore) + "-" +
            std::to_string(game.VisitorTeamScore);
 }
-
-// The scene's music player, silent.
-class MusicOutput : public FxManager::SoundOutput {
-public:
-    void PlayClip(const QUrl&, double) override {}
-    void LoadMusic(const QUrl& track) override { track_ = track; }
-    bool HasMusic() const override { return !track_.isEmpty(); }
-    void PlayMusicLooping() override {}
-    void PauseMusic() override {}
-    void SetMusicVolume(double) override {}
-
-private:
-    QUrl track_;
-};
 
 // A stadium player that keeps what it was asked to play, and plays until stopped.
 class RecordingPlayer : public GameFxManager::Player {
@@ -504,7 +491,7 @@ TEST_F(GameFxManagerTest, AHomeRunIsAlwaysHeardAndOtherSoundsWaitForTheirPlayer)
 }
 
 TEST_F(GameFxManagerTest, TheCrowdStartsWithTheGameAndTheExtraSoundComesAfterTenSeconds) {
-    FxManager music(std::make_shared<MusicOutput>());
+    FxManager music(std::make_shared<test::RecordedSounds>());
     music.MainMusic = QUrl("qrc:/main");
     music.PlayMusic(FxManager::MAIN, false);
     auto fx = Make();
@@ -524,7 +511,7 @@ TEST_F(GameFxManagerTest, TheCrowdStartsWithTheGameAndTheExtraSoundComesAfterTen
 }
 
 TEST_F(GameFxManagerTest, WithSoundOffNothingIsHeardAndTheMusicPlaysOn) {
-    FxManager music(std::make_shared<MusicOutput>());
+    FxManager music(std::make_shared<test::RecordedSounds>());
     music.MainMusic = QUrl("qrc:/main");
     music.PlayMusic(FxManager::MAIN, false);
     test::SetSoundSetting(false);

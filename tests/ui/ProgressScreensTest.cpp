@@ -22,6 +22,7 @@
 #include "ui/progress/EpicModeScreen.h"
 #include "ui/progress/FavoritePlayerScreen.h"
 #include "ui/progress/JerseyEditorScreen.h"
+#include "ui/RecordedSounds.h"
 
 #include <QImageReader>
 #include <QQuickItem>
@@ -37,22 +38,6 @@ using test::HubScene;
 std::string Text(const char* key, std::initializer_list<FormatArg> args = {}) {
     return DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
 }
-
-// The clips and music the screens ask for, written down instead of heard.
-class RecordedSound : public FxManager::SoundOutput {
-public:
-    void PlayClip(const QUrl& clip, double) override { clips.push_back(clip.fileName().toStdString()); }
-    void LoadMusic(const QUrl& track) override { track_ = track; }
-    bool HasMusic() const override { return !track_.isEmpty(); }
-    void PlayMusicLooping() override {}
-    void PauseMusic() override {}
-    void SetMusicVolume(double) override {}
-
-    std::vector<std::string> clips;
-
-private:
-    QUrl track_;
-};
 
 class ProgressScreensTest : public ::testing::Test {
 protected:
@@ -331,7 +316,7 @@ TEST_F(ProgressScreensTest, ASavedPortraitIsSquareSmallAndShownOnThePlayerCard) 
 
 TEST_F(ProgressScreensTest, APlayerOutsideTheSeasonKeepsTheClassicPortraitHeTakes) {
     test::SetSoundSetting(true);
-    const auto sound = std::make_shared<RecordedSound>();
+    const auto sound = std::make_shared<test::RecordedSounds>();
     FxManager fx(sound);
     HubScene scene(career);
     fx.PlayMusic(FxManager::MAIN, true);

@@ -19,6 +19,7 @@
 #include "ui/framework/UiEnvironment.h"
 #include "ui/settings/ImportNamesDialog.h"
 #include "ui/settings/SettingsScreen.h"
+#include "ui/RecordedSounds.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -36,18 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::HubCareer;
 using test::HubScene;
-
-// Which music the sound player was asked to load.
-class MusicRecorder : public FxManager::SoundOutput {
-public:
-    void PlayClip(const QUrl&, double) override {}
-    void LoadMusic(const QUrl& track) override { loads.push_back(track.toString().toStdString()); }
-    bool HasMusic() const override { return !loads.empty(); }
-    void PlayMusicLooping() override {}
-    void PauseMusic() override {}
-    void SetMusicVolume(double) override {}
-    std::vector<std::string> loads;
-};
 
 class SettingsScreensTest : public ::testing::Test {
 protected:
@@ -107,7 +96,7 @@ TEST_F(SettingsScreensTest, TheBackButtonWritesTheSwitchesAndTheDeviceBackKeyDro
     career.season->IsUsingAutoBalanceV3 = true;
     career.season->AreInjuriesEnabled = true;
     career.season->SeasonConfig->AreHardInjuriesEnabled = true;
-    auto music = std::make_shared<MusicRecorder>();
+    auto music = std::make_shared<test::RecordedSounds>();
     FxManager fx(music);
     fx.MainMusic = QUrl(QStringLiteral("qrc:/main"));
     HubScene scene(career);
@@ -133,7 +122,7 @@ TEST_F(SettingsScreensTest, TheBackButtonWritesTheSwitchesAndTheDeviceBackKeyDro
     EXPECT_EQ(Top(scene), "SCREEN_MORE");
     EXPECT_FALSE(SettingsService::GetInstance().GetGameSettings()->HasSoundEnabled)
         << "the device back key drops the change";
-    EXPECT_TRUE(music->loads.empty());
+    EXPECT_TRUE(music->musicLoads.empty());
 
     Tap(scene, "SettingsButton");
     EXPECT_FALSE(On(scene, "SoundToggle")) << "every entry shows what is stored";
@@ -151,7 +140,7 @@ TEST_F(SettingsScreensTest, TheBackButtonWritesTheSwitchesAndTheDeviceBackKeyDro
     const auto stored = Stored();
     EXPECT_TRUE(SettingsService::GetInstance().GetGameSettings()->HasSoundEnabled);
     EXPECT_TRUE(stored->HasSoundEnabled);
-    EXPECT_EQ(music->loads, std::vector<std::string>{"qrc:/main"}) << "the menu music starts at once";
+    EXPECT_EQ(music->musicLoads, std::vector<std::string>{"qrc:/main"}) << "the menu music starts at once";
     EXPECT_TRUE(stored->IsDarkModeEnabled);
     EXPECT_TRUE(UiEnvironment::Instance().IsDarkModeEnabled());
     EXPECT_FALSE(career.season->AreInjuriesEnabled);

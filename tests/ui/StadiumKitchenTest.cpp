@@ -14,12 +14,16 @@
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
+#include "ui/RecordedSounds.h"
 #include "ui/UiTestSupport.h"
+#include "ui/framework/ColorUtils.h"
+#include "ui/framework/FxManager.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/stadium/StadiumChefChallengeScreen.h"
+#include "ui/stadium/StadiumChefPortrait.h"
 #include "ui/stadium/StadiumChefScreen.h"
 #include "ui/stadium/StadiumCreateSouvenirScreen.h"
 #include "ui/stadium/StadiumFoodScreen.h"
@@ -47,8 +51,15 @@ constexpr double MORNING = 1803981600000.0;
 class StadiumKitchenTest : public ::testing::Test {
 protected:
     StadiumKitchenTest() {
+        test::SetSoundSetting(true);
+        fx = std::make_unique<FxManager>(sounds);
         TimeUtils::SetClock([this] { return now; });
         auto& engine = StadiumEngine::GetInstance();
+        // A copy of the catalogue, judges too, that a test may change.
+        packagedData = engine.StadiumData;
+        stadiumData = std::make_shared<::xb::StadiumData>(*packagedData);
+        for (auto& judge : stadiumData->StadiumChefData.ListJudges) judge = std::make_shared<StadiumChef>(*judge);
+        engine.StadiumData = stadiumData;
         engine.GenerateStadiumsForTeams(career.season->GetListTeams(), {"Ada Reyes"}, {"{0} Field"});
         engine.listAvailableChefs.clear();
         // Every shop that serves food, so the menu has a choice.
@@ -59,6 +70,9 @@ protected:
     ~StadiumKitchenTest() override {
         BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
         TimeUtils::SetClock(nullptr);
+        fx.reset();
+        test::SetSoundSetting(false);
+        StadiumEngine::GetInstance().StadiumData = packagedData;
     }
 
     ::xb::Stadium& Stadium() {
@@ -101,7 +115,21 @@ protected:
         scene.Advance(ms);
     }
 
+    bool LastClipIs(const std::string& prefix) const {
+        return !sounds->clips.empty() && sounds->clips.back().starts_with(prefix);
+    }
+    // The judge of the round's seat `seat`, as the catalogue holds it.
+    StadiumChef& Judge(const StadiumChefChallenge& contest, std::size_t seat) {
+        for (const auto& judge : stadiumData->StadiumChefData.ListJudges)
+            if (judge->Id == contest.ListJudgesId.at(seat)) return *judge;
+        throw std::runtime_error("no such judge");
+    }
+
     double now = MORNING;
+    std::shared_ptr<test::RecordedSounds> sounds = std::make_shared<test::RecordedSounds>();
+    std::unique_ptr<FxManager> fx;
+    std::shared_ptr<const ::xb::StadiumData> packagedData;
+    std::shared_ptr<::xb::StadiumData> stadiumData;
     HubCareer career;
 };
 
@@ -180,10 +208,12 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
     // The tourists' specialty: any food a shop serves, preselected once chosen.
     auto* tourists = Open<StadiumTouristsScreen>(scene, "Stadium/StadiumTouristsScreen");
     ASSERT_TRUE(tourists);
+    EXPECT_TRUE(LastClipIs("tourists_sad_")) << "the tourists miss their monuments and events";
     scene.Click("PickSpecialtyButton");
     scene.Advance(300);
     const int specialty = tourists->listCandidateFoods[3]->Id;
     TapPickerLine(scene, "SpecialtyFoodPicker", 3);
+    EXPECT_TRUE(LastClipIs("tourists_happy_")) << "a specialty pleases them";
     EXPECT_EQ(Stadium().SpecialtyFoodItem, specialty);
     EXPECT_EQ(SavedStadium()->SpecialtyFoodItem, specialty);
     EXPECT_TRUE(scene.IsShown("SpecialityFoodCell"));
@@ -230,10 +260,23 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
     EXPECT_EQ(show->selectedMeal->Id, meal.Id) << "a second pick is ignored";
     scene.Advance(5200);
     EXPECT_EQ(show->currentStep, Step::Results);
+    // The first judge loves it and says so in his own words, the second hates it.
+    stadiumData->StadiumChefData.PunchLineProbability = 100;
+    StadiumChef& fan = Judge(*show->chefChallenge, 0);
+    fan.JudgeGradeFactor = 20;
+    fan.ShowPositivePunchLine = "I would cross the bay for one more bite.";
+    StadiumChef& critic = Judge(*show->chefChallenge, 1);
+    critic.JudgeGradeFactor = -20;
+    critic.ShowNegativePunchLine = "I have met kinder plates in a school canteen.";
+    const auto face = [&] { return scene.Find("ResultsPortrait")->property("expression").toInt(); };
     Next(scene);
     EXPECT_EQ(show->resultsCurrentChef, 0);
+    EXPECT_EQ(scene.Text("ResultsText").toStdString(), fan.ShowPositivePunchLine);
+    EXPECT_EQ(face(), static_cast<int>(StadiumChefPortrait::FaceExpression::Stars));
     scene.ScreenshotsInPlace("chef_contest_verdict");
     Next(scene);
+    EXPECT_EQ(scene.Text("ResultsText").toStdString(), critic.ShowNegativePunchLine);
+    EXPECT_EQ(face(), static_cast<int>(StadiumChefPortrait::FaceExpression::Bad));
     Next(scene);
     Next(scene, 2200);
     EXPECT_EQ(show->currentStep, Step::Grade);
@@ -265,6 +308,12 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
     auto* create = qobject_cast<StadiumCreateSouvenirScreen*>(scene.Top());
     ASSERT_TRUE(create);
     ASSERT_EQ(create->listShown.size(), 1u);
+    EXPECT_TRUE(scene.Find("CityPhoto")->property("source").toString().endsWith("honour_cup.png"));
+    const auto overlays = qobject_cast<QQuickItem*>(scene.Find("ListOverlayImages"))->childItems();
+    ASSERT_FALSE(overlays.isEmpty());
+    for (const QQuickItem* overlay : overlays)
+        EXPECT_TRUE(overlay->property("source").toString().contains("souvenir_ribbon")) << "tinted by the honour";
+    scene.ScreenshotsInPlace("stadium_monument_create");
     scene.Click("SouvenirCell_0");
     scene.Advance(400);
     EXPECT_TRUE(scene.IsShown("CreatePopup"));
@@ -277,6 +326,8 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
     EXPECT_DOUBLE_EQ(built[0].EndBuilding, MORNING + TimeUtils::DAY_MS);
     EXPECT_DOUBLE_EQ(Stadium().Money, 0) << "exactly the price builds it";
     EXPECT_TRUE(scene.IsShown("BuildingBottom"));
+    EXPECT_FALSE(scene.Find("BuildingTeamLogo")->property("source").toString().isEmpty());
+    EXPECT_TRUE(scene.Find("BuildingDecorations")->property("source").toString().contains("souvenir_bunting"));
     now += 3600000.0;
     scene.Advance(1100);
     EXPECT_EQ(scene.Text("BuildingEndTimeLabel"),
@@ -294,6 +345,11 @@ TEST_F(StadiumKitchenTest, AManagerRunsTheKitchenPlaysAContestRoundAndBuildsAMon
     EXPECT_EQ(scene.Text("SouvenirText").toStdString(), built[0].Description);
     EXPECT_EQ(scene.Text("SouvenirSectionNumber"), QStringLiteral("1/1"));
     EXPECT_EQ(scene.Text("EntityName").toStdString(), career.UserTeam().getTeamCompleteName(false));
+    EXPECT_DOUBLE_EQ(scene.Find("EntityName")->property("opacity").toDouble(), 1) << "faded in";
+    EXPECT_EQ(scene.Find("EntityName")->property("color").value<QColor>(),
+              ColorUtils::ParseColor(StadiumEngine::GetInstance()
+                                         .StadiumData->GetSouvenirMetadataByType(Souvenir::SouvenirType::CUP)
+                                         ->Color));
     scene.ScreenshotsInPlace("stadium_monument_details");
 }
 

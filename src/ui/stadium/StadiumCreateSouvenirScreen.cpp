@@ -7,9 +7,11 @@
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
 #include "text/BaseProceduralTextEngine.h"
+#include "ui/framework/ColorUtils.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/TintedPictures.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/stadium/StadiumSouvenirsScreen.h"
 
@@ -83,10 +85,14 @@ void StadiumCreateSouvenirScreen::UpdateUi() {
     QVariantList cards;
     for (const auto& souvenir : listShown) {
         const SouvenirMetadata* meta = stadiumData->GetSouvenirMetadataByType(souvenir.Type);
+        const QString color = QString::fromStdString(meta ? meta->Color : std::string("#888888"));
         cards.append(QVariantMap{
             {QStringLiteral("name"), QString::fromStdString(HonouredName(souvenir))},
             {QStringLiteral("label"), QString::fromStdString(meta ? meta->Label : std::string())},
-            {QStringLiteral("color"), QString::fromStdString(meta ? meta->Color : std::string("#888888"))},
+            {QStringLiteral("color"), color},
+            {QStringLiteral("type"), static_cast<int>(souvenir.Type)},
+            {QStringLiteral("ribbon"), TintedPictures::SourceOf(QStringLiteral("Stadium/souvenir_ribbon"),
+                                                                ColorUtils::ParseColor(color))},
             {QStringLiteral("year"), QString::fromStdString(GetString("souvenirs_year_formatter",
                                                                       {souvenir.Year + OriginYear() - 1}))},
         });

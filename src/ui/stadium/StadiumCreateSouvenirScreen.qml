@@ -7,6 +7,9 @@ ScreenLayout {
     id: screen
     readonly property var icons: ["monument_statue", "monument_plaque", "monument_memorabilia",
                                   "monument_exposition", "monument_banner"]
+    // The honours' pictures, indexed by the souvenir's type.
+    readonly property var honours: ["honour_hof", "honour_mvp", "honour_roy", "honour_cup", "honour_conference",
+                                    "honour_coty", "honour_dpoy", "honour_position", "honour_event"]
     readonly property var typeKeys: ["souvenirs_type_statue", "souvenirs_type_plaque", "souvenirs_type_memorabilia",
                                      "souvenirs_type_expo", "souvenirs_type_banner"]
 
@@ -44,12 +47,26 @@ ScreenLayout {
                     radius: 4
                     color: modelData.color
                 }
-                Rectangle {
+                Image {
+                    objectName: "CityPhoto"
                     x: Theme.spacingL + 4
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 48; height: 48; radius: 24
-                    color: modelData.color
-                    AppText { anchors.centerIn: parent; text: modelData.label.charAt(0); color: "#FFFFFF"; font.pixelSize: 22; font.weight: Font.Bold }
+                    width: 48; height: 48
+                    sourceSize: Qt.size(96, 96)
+                    source: "qrc:/assets/Pictures/Stadium/" + screen.honours[Math.max(0, Math.min(8, modelData.type))] + ".png"
+                }
+                Item {
+                    objectName: "ListOverlayImages"
+                    anchors.fill: parent
+                    clip: true
+                    Image {
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        width: 40; height: 40
+                        sourceSize: Qt.size(80, 80)
+                        source: modelData.ribbon
+                        opacity: 0.9
+                    }
                 }
                 Column {
                     x: Theme.spacingL + 4 + 48 + Theme.spacingM

@@ -18,7 +18,6 @@ StadiumSouvenirDetailsScreen::StadiumSouvenirDetailsScreen(QQuickItem* root) : S
     BindWidget(EntityName, "EntityName", WidgetKind::Text);
     BindWidget(EntityType, "EntityType", WidgetKind::Text);
     BindWidget(EntityYear, "EntityYear", WidgetKind::Text);
-    BindWidget(EntityTypeBackground, "EntityTypeBackground");
     BindWidget(MonumentType, "MonumentType", WidgetKind::Text);
     BindWidget(MonumentIcon, "MonumentIcon", WidgetKind::Image);
     BindWidget(SouvenirText, "SouvenirText", WidgetKind::Text);
@@ -55,6 +54,7 @@ void StadiumSouvenirDetailsScreen::UpdateUi() {
         if (const auto player = season->GetPlayerById(monument->EntityId))
             name = player->FirstName + " " + player->Name;
     SetText(EntityName, name);
+    if (EntityName) QMetaObject::invokeMethod(EntityName, "reveal");
     const SouvenirMetadata* meta = stadiumData->GetSouvenirMetadataByType(monument->SouvenirType);
     SetText(EntityType, meta ? meta->Label : std::string());
     const int originYear = season && season->SeasonConfig ? season->SeasonConfig->OriginYear : 0;
@@ -66,8 +66,7 @@ void StadiumSouvenirDetailsScreen::UpdateUi() {
     SetText(MonumentType, GetSouvenirMonumentType(monument->MonumentType));
     if (MonumentIcon) MonumentIcon->setProperty("type", static_cast<int>(monument->MonumentType));
     SetText(SouvenirSection, GetSouvenirSectionLabel(monument->Section));
-    if (EntityTypeBackground && meta)
-        EntityTypeBackground->setProperty("color", ColorUtils::ParseColor(meta->Color));
+    if (meta && Root()) Root()->setProperty("honourColor", ColorUtils::ParseColor(meta->Color));
     const auto inSection = engine.GetListSouvenirsBySection(monument->Section);
     const auto at = std::find(inSection.begin(), inSection.end(), monument) - inSection.begin();
     SetText(SouvenirSectionNumber, StringExtensions::Format("{0}/{1}", at + 1, inSection.size()));

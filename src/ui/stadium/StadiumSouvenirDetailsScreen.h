@@ -31,7 +31,6 @@ private:
     QPointer<QQuickItem> EntityName;
     QPointer<QQuickItem> EntityType;
     QPointer<QQuickItem> EntityYear;
-    QPointer<QQuickItem> EntityTypeBackground;
     QPointer<QQuickItem> MonumentType;
     QPointer<QQuickItem> MonumentIcon;
     QPointer<QQuickItem> SouvenirText;

@@ -4,6 +4,9 @@ import XB.Ui
 // One monument of the ballpark: its honour, its kind and section, its text.
 ScreenLayout {
     id: screen
+    // The honour's colour, which tints its name, year, label and rule; none until drawn.
+    property color honourColor: "transparent"
+    readonly property bool hasHonourColor: honourColor.a > 0
     readonly property var icons: ["monument_statue", "monument_plaque", "monument_memorabilia",
                                   "monument_exposition", "monument_banner"]
 
@@ -35,12 +38,21 @@ ScreenLayout {
                 source: "qrc:/assets/Pictures/Stadium/" + screen.icons[Math.max(0, Math.min(4, type))] + ".png"
             }
             AppText {
+                id: entityName
                 objectName: "EntityName"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontTitle
                 font.weight: Font.Bold
                 wrapMode: Text.WordWrap
+                color: screen.hasHonourColor ? screen.honourColor : Theme.text
+                opacity: 0
+                function reveal() { opacity = 0; nameReveal.restart() }
+                SequentialAnimation {
+                    id: nameReveal
+                    PauseAnimation { duration: 250 }
+                    NumberAnimation { target: entityName; property: "opacity"; to: 1; duration: 250 }
+                }
             }
             Rectangle {
                 objectName: "EntityTypeBackground"
@@ -48,7 +60,7 @@ ScreenLayout {
                 width: entityType.implicitWidth + 2 * Theme.spacingL
                 height: 30
                 radius: 15
-                color: Theme.accent
+                color: screen.hasHonourColor ? screen.honourColor : Theme.accent
                 AppText {
                     id: entityType
                     objectName: "EntityType"
@@ -61,7 +73,14 @@ ScreenLayout {
                 objectName: "EntityYear"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                color: Theme.textSecondary
+                color: screen.hasHonourColor ? screen.honourColor : Theme.textSecondary
+            }
+            Rectangle {
+                objectName: "EntitySeparator"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 64; height: 3
+                radius: 1.5
+                color: screen.hasHonourColor ? screen.honourColor : Theme.accent
             }
             Card {
                 width: parent.width

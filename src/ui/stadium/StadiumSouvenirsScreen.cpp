@@ -4,6 +4,8 @@
 #include "stadium/StadiumEngine.h"
 #include "ui/framework/FrameTicker.h"
 #include "ui/framework/NavigationArgs.h"
+#include "ui/framework/TintedPictures.h"
+#include "ui/season/SeasonTeamVisuals.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -13,6 +15,8 @@ namespace xb {
 StadiumSouvenirsScreen::StadiumSouvenirsScreen(QQuickItem* root) : StadiumBaseScreen(root) {
     BindWidget(ListSections, "ListSections");
     BindWidget(BuildingBottom, "BuildingBottom");
+    BindWidget(BuildingTeamLogo, "BuildingTeamLogo", WidgetKind::Image);
+    BindWidget(BuildingDecorations, "BuildingDecorations", WidgetKind::Image);
     BindWidget(BuildingStadiumName, "BuildingStadiumName", WidgetKind::Text);
     BindWidget(BuildingLabel, "BuildingLabel", WidgetKind::Text);
     BindWidget(BuildingEndTimeLabel, "BuildingEndTimeLabel", WidgetKind::Text);
@@ -57,6 +61,13 @@ void StadiumSouvenirsScreen::UpdateUi() {
     if (!building) {
         ticker->stop();
         return;
+    }
+    if (coachTeam) {
+        if (BuildingTeamLogo) BuildingTeamLogo->setProperty("source", SeasonTeamVisuals::LogoSource(*coachTeam));
+        if (BuildingDecorations)
+            BuildingDecorations->setProperty(
+                "source", TintedPictures::SourceOf(QStringLiteral("Stadium/souvenir_bunting"),
+                                                   SeasonTeamVisuals::Color(*coachTeam)));
     }
     SetText(BuildingStadiumName, stadium->Name);
     SetText(BuildingLabel, GetString("souvenir_building", GetSouvenirMonumentType(building->MonumentType)));

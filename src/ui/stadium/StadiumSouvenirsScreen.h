@@ -41,6 +41,8 @@ public slots:
 private:
     QPointer<QQuickItem> ListSections;
     QPointer<QQuickItem> BuildingBottom;
+    QPointer<QQuickItem> BuildingTeamLogo;
+    QPointer<QQuickItem> BuildingDecorations;
     QPointer<QQuickItem> BuildingStadiumName;
     QPointer<QQuickItem> BuildingLabel;
     QPointer<QQuickItem> BuildingEndTimeLabel;

@@ -91,16 +91,27 @@ ScreenLayout {
         anchors.bottom: parent.bottom
         height: 88
         color: Theme.header
+        clip: true
         Image {
-            id: crane
+            objectName: "BuildingDecorations"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 176; height: 88
+            sourceSize: Qt.size(176, 88)
+            fillMode: Image.Tile
+            opacity: 0.8
+        }
+        Image {
+            id: logo
+            objectName: "BuildingTeamLogo"
             x: Theme.spacingL
             anchors.verticalCenter: parent.verticalCenter
             width: 52; height: 52
             sourceSize: Qt.size(104, 104)
-            source: screen.pictures + "shop_decoration.png"
+            fillMode: Image.PreserveAspectFit
         }
         Column {
-            x: crane.x + crane.width + Theme.spacingM
+            x: logo.x + logo.width + Theme.spacingM
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - Theme.spacingL
             spacing: 2
