@@ -38,6 +38,7 @@ public:
     static constexpr double WEEK_DURATION_TS = 7 * DAY_DURATION_TS;
     // Starter steps the screens accomplish.
     static constexpr int STARTER_LINEUP_OPENED = 0;
+    static constexpr int STARTER_HELP_OPENED = 5;
     static constexpr int STARTER_DRAFT_FAVOURITE = 8;
     static constexpr int STARTER_NEXT_SEASON = 11;
     static constexpr int STARTER_CHAMPION = 12;

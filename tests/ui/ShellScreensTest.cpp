@@ -2,6 +2,7 @@
 // the help and the beginner's guide, the tutorial from the hub to the lineup
 // and back, the training checklist, what's new and the newsletter sign-up.
 
+#include "franchise/ChallengesEngine.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/Resources.h"
 #include "online/GameBackendService.h"
@@ -109,8 +110,18 @@ TEST_F(ShellScreensTest, TheMoreTabLeadsToHelpWhoseArticlesOpenGroupedAndLinked)
     ASSERT_EQ(links.urls.size(), 2u);
     EXPECT_EQ(QUrlQuery(links.urls[1]).queryItemValue("source"), QStringLiteral("app"));
 
+    auto& challenges = ChallengesEngine::GetInstance();
+    Challenge firstHelp;
+    firstHelp.StarterId = ChallengesEngine::STARTER_HELP_OPENED;
+    challenges.ListChallenges.push_back(firstHelp);
+    const auto helpStep = [&] {
+        for (const auto& challenge : challenges.ListChallenges)
+            if (challenge.StarterId == ChallengesEngine::STARTER_HELP_OPENED) return challenge.State;
+        return Challenge::ChallengeState::COMPLETED;
+    };
     Open(scene, "HelpButton");
     ASSERT_EQ(TopName(scene), "SCREEN_HELP");
+    EXPECT_EQ(helpStep(), Challenge::ChallengeState::WAITING) << "the first visit meets the starter step";
     const auto help = HelpSets::Packaged();
     // Stored out of order, shown by section then by place in it.
     EXPECT_EQ(Title(scene, "HelpSection_0"), QStringLiteral("Getting started"));

@@ -1,5 +1,6 @@
 #include "ui/shell/HelpScreen.h"
 
+#include "franchise/ChallengesEngine.h"
 #include "model/Logger.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ClickRelay.h"
@@ -49,6 +50,7 @@ void HelpScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBa
         }
     }
     UpdateUi();
+    ChallengesEngine::GetInstance().AccomplishStarterChallenge(ChallengesEngine::STARTER_HELP_OPENED);
     if (!help) return;
     const auto& list = selectedHelpMessages->ListMessages;
     if (help->VisitId >= 0) {

@@ -40,9 +40,6 @@ MoreScreen::MoreScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
 void MoreScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (bottomView) bottomView->InitScreenManager(ScreenManager);
-    // The settings come with their own screen; until then the row stays away.
-    if (auto* settings = Root() ? Root()->findChild<QQuickItem*>(QStringLiteral("SettingsButton")) : nullptr)
-        settings->setVisible(ScreenManager && ScreenManager->Routes().Find(SETTINGS_ROUTE));
 }
 
 void MoreScreen::OnMainMenuClick() {

@@ -43,7 +43,7 @@ ScreenLayout {
                 ShellRow { objectName: "BeginnerGuideButton"; mark: "1"; accent: Theme.success; title: Translations.get("more_beginner_guide"); hint: Translations.get("more_beginner_guide_hint") }
                 ShellRow { objectName: "WhatsNewButton"; mark: "N"; accent: Theme.caution; title: Translations.get("more_whats_new"); hint: Translations.get("more_whats_new_hint") }
                 ShellRow { objectName: "NewsletterButton"; mark: "@"; accent: Theme.accent; title: Translations.get("more_newsletter"); hint: Translations.get("more_newsletter_hint") }
-                ShellRow { objectName: "SettingsButton"; mark: "S"; accent: Theme.disabled; title: Translations.get("more_settings"); hint: Translations.get("more_settings_hint") }
+                ShellRow { objectName: "SettingsButton"; mark: "S"; accent: Theme.textSecondary; title: Translations.get("more_settings"); hint: Translations.get("more_settings_hint") }
                 ShellRow { objectName: "MainMenuButton"; icon: "tab_next_game"; accent: Theme.dark ? "#3A5A9A" : Theme.header; title: Translations.get("more_main_menu"); hint: Translations.get("more_main_menu_hint") }
             }
             SectionHeader { text: Translations.get("more_section_community") }
