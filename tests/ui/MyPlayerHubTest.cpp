@@ -10,12 +10,14 @@
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/DotNetFormat.h"
+#include "model/Strings.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
 #include "ui/player/PlayerArrivalScreen.h"
 
 #include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -142,6 +144,64 @@ TEST_F(MyPlayerHubTest, TheHubShowsTheBatterAndRaisesARatingForFranchisePoints) 
     EXPECT_EQ(scene.Text("RatingValue0"), QStringLiteral("45"));
     EXPECT_EQ(StoredRecord()->Stat1, 45);
     EXPECT_EQ(career.analytics->Count("EVENT_MY_PLAYER_TRAIN"), 1);
+    EXPECT_EQ(career.analytics->Count("EVENT_MY_PLAYER_TRAIN_DIX_4"), 0) << "still in the forties";
+
+    Tap("UpgradeStatButton0");
+    Tap("UpgradeQuantity5");
+    Tap("UpgradeButton");
+    EXPECT_EQ(record.Stat1, 50);
+    EXPECT_EQ(career.analytics->Count("EVENT_MY_PLAYER_TRAIN_DIX_5"), 1);
+}
+
+TEST_F(MyPlayerHubTest, ThePanelsShowTheSponsorTheGearTheLastBadgeAndTheFriends) {
+    auto& record = CreateCareer();
+    const auto& metadata = MyPlayerEngine::GetInstance().Metadata();
+    ASSERT_FALSE(metadata.ListSponsors.empty());
+    ASSERT_FALSE(metadata.MyPlayerItems.ListItems.empty());
+    ASSERT_FALSE(metadata.BadgesCategories.ListCategories.empty());
+    ASSERT_FALSE(metadata.ListFriends.empty());
+    const auto& sponsor = metadata.ListSponsors.front();
+    const auto item = std::find_if(metadata.MyPlayerItems.ListItems.begin(), metadata.MyPlayerItems.ListItems.end(),
+                                   [](const MyPlayerItem& i) { return i.Stat1Bonus > 0; });
+    ASSERT_NE(item, metadata.MyPlayerItems.ListItems.end());
+    const auto& badge = metadata.BadgesCategories.ListCategories.front().ListBadges.front();
+    record.SponsorId = sponsor.Id;
+    record.ListOwnedItems = {item->Id};
+    record.CurrentItemId = item->Id;
+    record.UnlockBadge(badge.Id);
+    record.AddFriend(metadata.ListFriends.front().Id);
+    record.HasNewMessages = true;
+    record.FollowersCount = 12500;
+    ASSERT_TRUE(OpenHub());
+    EXPECT_EQ(scene.Text("SponsorTitle"), QString::fromStdString(sponsor.Name));
+    EXPECT_EQ(scene.Text("SponsorsButtonText"), Tr("my_player_sponsors_my_see"));
+    EXPECT_EQ(scene.Text("ItemsTitle"), QString::fromStdString(item->Name));
+    EXPECT_EQ(scene.Text("ItemsHint"), Tr("my_player_items_my_selected"));
+    EXPECT_EQ(scene.Text("BonusLabel0"), QStringLiteral("+%1").arg(item->Stat1Bonus));
+    EXPECT_TRUE(scene.IsShown("LastUnlockedBadge"));
+    EXPECT_FALSE(scene.IsShown("BadgesEmpty"));
+    EXPECT_EQ(scene.Find("LastUnlockedBadgeCell")->property("badgeName").toString(), QString::fromStdString(badge.Name));
+    EXPECT_TRUE(scene.IsShown("FriendsButton"));
+    EXPECT_EQ(scene.Text("FriendsButtonText"), Tr("my_player_friends") + " (*)");
+    EXPECT_EQ(scene.Text("FollowersValue"), QString::fromStdString(Strings::formatLargeNumber(12500)));
+    scene.Find("HubScroll")->setProperty("contentY", 500);
+    scene.ScreenshotsInPlace("my_player_hub_panels");
+}
+
+TEST_F(MyPlayerHubTest, TheDoorsOpenTheCardTheSkillsAndTheHelp) {
+    CreateCareer();
+    ASSERT_TRUE(OpenHub());
+    for (const char* door : {"PlayerCardButton", "SkillsButton", "HelpButton"}) {
+        SCOPED_TRACE(door);
+        Tap(door, 600);
+        EXPECT_FALSE(qobject_cast<MyFranchisePlayerScreen*>(scene.Top()));
+        Tap("BackButton", 600);
+        EXPECT_TRUE(qobject_cast<MyFranchisePlayerScreen*>(scene.Top()));
+    }
+    EXPECT_EQ(career.analytics->Count("EVENT_MY_PLAYER_HELP"), 1);
+    StartTheUsersGame();
+    Tap("SkillsButton", 600);
+    EXPECT_TRUE(qobject_cast<MyFranchisePlayerScreen*>(scene.Top())) << "no skills during the user's game";
 }
 
 TEST_F(MyPlayerHubTest, AnUpgradeStopsAtNinetyNineAndNeedsThePrice) {
@@ -202,6 +262,16 @@ TEST_F(MyPlayerHubTest, ANewSeasonsContractIsSignedOnEnteringTheHub) {
         EXPECT_FALSE(record.HasToNegotiateContract);
         EXPECT_FALSE(StoredRecord()->HasToNegotiateContract);
         Tap("BackButton");
+    }
+}
+
+TEST(MyPlayerHubRaiseChanceTest, TheChanceTruncatesTheSinglePrecisionFactor) {
+    struct Case {
+        float factor;
+        int percent;
+    };
+    for (const Case& c : {Case{0.10f, 79}, Case{0.175f, 65}, Case{0.25f, 50}, Case{0.5f, 0}}) {
+        EXPECT_EQ(MyFranchisePlayerScreen::RaiseChancePercent(c.factor), c.percent) << c.factor;
     }
 }
 

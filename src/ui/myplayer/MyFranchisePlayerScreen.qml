@@ -163,7 +163,7 @@ ScreenLayout {
         id: toolbar
         title: Translations.get("my_player_hub_title")
         AppButton { objectName: "LeaderboardsButton"; style: "secondary"; implicitWidth: 96; height: 36; text: Translations.get("my_player_hub_leaderboards") }
-        AppButton { objectName: "HelpButton"; style: "quiet"; implicitWidth: 44; height: 36; text: "?" }
+        AppButton { objectName: "HelpButton"; style: "secondary"; implicitWidth: 44; height: 36; text: "?" }
     }
 
     Flickable {
