@@ -163,7 +163,9 @@ std::string MyFranchisePlayerScreen::PlayerDisplayName() const {
 void MyFranchisePlayerScreen::UpdateUi() {
     if (!HasCareer() || !coachTeam || !season) return;
     auto& engine = MyPlayerEngine::GetInstance();
-    const QColor teamColor = ColorUtils::ParseColor(coachTeam->Color);
+    // A dark club colour would vanish on the dark cards.
+    const QColor teamColor = IsDarkMode() ? TeamUiUtils::GetTeamColor(coachTeam->Color, true)
+                                          : ColorUtils::ParseColor(coachTeam->Color);
     PictureCache::ShowIn(TeamLogo, QStringLiteral("my_player_logo/") + QString::fromStdString(coachTeam->Id),
                          TeamUiUtils::GetTeamLogo(*coachTeam));
     const auto avatar = DataContainer::Instance().GetPlayerAvatar(selectedPlayer->Id);

@@ -15,7 +15,7 @@ ScreenLayout {
         objectName: "UpgradeStatButton" + index
         signal clicked()
         width: parent ? parent.width / 5 : 0
-        height: 112
+        height: 96
         Item {
             id: ring
             objectName: "RatingCircle" + slot.index
