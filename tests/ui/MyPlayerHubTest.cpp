@@ -11,6 +11,7 @@
 #include "careers/MyPlayerMetadata.h"
 #include "model/DotNetFormat.h"
 #include "model/Strings.h"
+#include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
@@ -172,7 +173,10 @@ TEST_F(MyPlayerHubTest, ThePanelsShowTheSponsorTheGearTheLastBadgeAndTheFriends)
     record.AddFriend(metadata.ListFriends.front().Id);
     record.HasNewMessages = true;
     record.FollowersCount = 12500;
+    DataContainer::Instance().GetPlayerAvatars()[me->Id] = "default/npc_portrait_male_3";
     ASSERT_TRUE(OpenHub());
+    EXPECT_TRUE(scene.IsShown("AvatarContainer"));
+    EXPECT_FALSE(scene.IsShown("TeamLogo")) << "the portrait takes the crest's place";
     EXPECT_EQ(scene.Text("SponsorTitle"), QString::fromStdString(sponsor.Name));
     EXPECT_EQ(scene.Text("SponsorsButtonText"), Tr("my_player_sponsors_my_see"));
     EXPECT_EQ(scene.Text("ItemsTitle"), QString::fromStdString(item->Name));
@@ -184,6 +188,7 @@ TEST_F(MyPlayerHubTest, ThePanelsShowTheSponsorTheGearTheLastBadgeAndTheFriends)
     EXPECT_TRUE(scene.IsShown("FriendsButton"));
     EXPECT_EQ(scene.Text("FriendsButtonText"), Tr("my_player_friends") + " (*)");
     EXPECT_EQ(scene.Text("FollowersValue"), QString::fromStdString(Strings::formatLargeNumber(12500)));
+    scene.ScreenshotsInPlace("my_player_hub_portrait");
     scene.Find("HubScroll")->setProperty("contentY", 500);
     scene.ScreenshotsInPlace("my_player_hub_panels");
 }
