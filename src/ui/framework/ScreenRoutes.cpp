@@ -42,6 +42,7 @@
 #include "ui/history/LegendsCollectionScreen.h"
 #include "ui/history/ScheduleScreen.h"
 #include "ui/hub/HubRoutes.h"
+#include "ui/myplayer/MyFranchisePlayerScreen.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
 #include "ui/office/FrontOfficeCoachDetailsScreen.h"
@@ -246,6 +247,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<HighSchoolStandingsScreen>("HighSchool/HighSchoolStandings",
                                            QStringLiteral("highschool/HighSchoolStandingsScreen.qml"));
         app.Add<PlayerArrivalScreen>("PlayerArrival", QStringLiteral("player/PlayerArrivalScreen.qml"));
+        app.Add<MyFranchisePlayerScreen>("MyPlayer/MyFranchisePlayerScreen2",
+                                         QStringLiteral("myplayer/MyFranchisePlayerScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
