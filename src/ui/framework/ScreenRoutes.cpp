@@ -42,6 +42,7 @@
 #include "ui/history/LegendsCollectionScreen.h"
 #include "ui/history/ScheduleScreen.h"
 #include "ui/hub/HubRoutes.h"
+#include "ui/myplayer/MyPlayerFriendsScreen.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
 #include "ui/office/FrontOfficeCoachDetailsScreen.h"
@@ -246,6 +247,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<HighSchoolStandingsScreen>("HighSchool/HighSchoolStandings",
                                            QStringLiteral("highschool/HighSchoolStandingsScreen.qml"));
         app.Add<PlayerArrivalScreen>("PlayerArrival", QStringLiteral("player/PlayerArrivalScreen.qml"));
+        app.Add<MyPlayerFriendsScreen>(MyPlayerFriendsScreen::ROUTE, QStringLiteral("myplayer/MyPlayerFriendsScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
