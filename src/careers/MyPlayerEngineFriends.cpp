@@ -148,8 +148,9 @@ const MyPlayerFriend* MyPlayerEngine::AddCustomFriend(const SportsPlayer& existi
     if (welcomedPlayer) {
         const std::string welcome = ListExtensions::Sample(Metadata().ListNewFriendGenericMessages);
         if (!welcome.empty())
-            SendFriendMessage(made.Id,
-                              TemplateFill::Replace(welcome, {{"PLAYER", TemplateFill::Sealed(welcomedPlayer->Name)}}));
+            SendFriendMessage(
+                made.Id,
+                TemplateFill::Replace(welcome, {{"PLAYER", TemplateFill::Sealed(welcomedPlayer->Name)}}));
         SaveFranchisePlayer();
     }
     return &record->ListCustomFriends.back();
@@ -166,7 +167,8 @@ void MyPlayerEngine::UpdateCustomFriendsMetadata(Season& season, const IStringPr
         std::string subtitle = PlayerUiHelper::GetPlayerPositionLabel(stringProvider, player.get());
         if (!player->Nickname.empty()) subtitle = player->Nickname + " - " + subtitle;
         std::string avatar = hub.GetPlayerAvatar(player->Id).value_or("");
-        const bool differs = custom.Name != player->Name || custom.Subtitle != subtitle || custom.Avatar != avatar;
+        const bool differs =
+            custom.Name != player->Name || custom.Subtitle != subtitle || custom.Avatar != avatar;
         if (!differs) continue;
         custom.Name = player->Name;
         custom.Subtitle = std::move(subtitle);
@@ -195,9 +197,10 @@ void MyPlayerEngine::OnWin(const SportsTeam& opponentTeam, const SportsPlayer& p
     const std::string senderId = ListExtensions::Sample(record->ListCustomFriends).Id;
     const std::string text = ListExtensions::Sample(Metadata().ListPostGameFriendMessages);
     if (text.empty()) return;
-    SendFriendMessage(senderId, TemplateFill::Replace(text, {{"PLAYER", TemplateFill::Sealed(player.Name)},
-                                                             {"CITY", TemplateFill::Sealed(opponentTeam.City)},
-                                                             {"TEAM", TemplateFill::FullNameLower(opponentTeam)}}));
+    SendFriendMessage(senderId,
+                      TemplateFill::Replace(text, {{"PLAYER", TemplateFill::Sealed(player.Name)},
+                                                   {"CITY", TemplateFill::Sealed(opponentTeam.City)},
+                                                   {"TEAM", TemplateFill::FullNameLower(opponentTeam)}}));
 }
 
 void MyPlayerEngine::CheckToSendConvincingMessage(Season& season, const SportsTeam& coachTeam,
@@ -227,7 +230,8 @@ void MyPlayerEngine::CheckToSendConvincingMessage(Season& season, const SportsTe
     if (!sender) sender = AddCustomFriend(*chosen, nullptr);
     if (!sender) return;
     const std::string senderId = sender->Id;
-    SendFriendMessage(senderId, FillLetter(text, NamesOf(chosen->Name, originalPlayer.Name, otherTeam, coachTeam)));
+    SendFriendMessage(senderId,
+                      FillLetter(text, NamesOf(chosen->Name, originalPlayer.Name, otherTeam, coachTeam)));
 }
 
 void MyPlayerEngine::ManageRivalry(Season& season, MyFranchisePlayer& franchisePlayer,
@@ -269,7 +273,7 @@ void MyPlayerEngine::OnSeasonEndForRival(Season& season, const SportsTeam& coach
 
     const auto rivalTeam = season.GetPlayerTeamById(rival->Id);
     if (!rivalTeam || rivalTeam->Id == coachTeam.Id) return;
-    const auto& texts = season.PlayoffsChampionTeamId == coachTeam.Id   ? metadata.RivalCoachChampionMessages
+    const auto& texts = season.PlayoffsChampionTeamId == coachTeam.Id    ? metadata.RivalCoachChampionMessages
                         : season.PlayoffsChampionTeamId == rivalTeam->Id ? metadata.RivalChampionMessages
                                                                          : metadata.RivalSeasonEndMessages;
     const std::string text = ListExtensions::Sample(texts);
@@ -287,7 +291,8 @@ void MyPlayerEngine::UnlockFamousFan(const SportsPlayer& originalPlayer) {
     std::vector<const MyPlayerFamousFan*> candidates;
     const auto& unlocked = record->GetListUnlockedFamousFans();
     for (const auto& fan : Metadata().ListFamousFans)
-        if (fan.IsConditionUnlocked() && std::find(unlocked.begin(), unlocked.end(), fan.Id) == unlocked.end())
+        if (fan.IsConditionUnlocked() &&
+            std::find(unlocked.begin(), unlocked.end(), fan.Id) == unlocked.end())
             candidates.push_back(&fan);
     const MyPlayerFamousFan* fan = ListExtensions::Sample(candidates);
     if (!fan) return;
@@ -297,8 +302,9 @@ void MyPlayerEngine::UnlockFamousFan(const SportsPlayer& originalPlayer) {
     if (text.empty()) return;
     try {
         DataContainer::Instance().GetPersonaEngine()->AddGenericMessage(
-            fan->GetCompleteName(), TemplateFill::Replace(text, {{"PLAYER", TemplateFill::Sealed(originalPlayer.Name)}}),
-            false, 0, std::nullopt);
+            fan->GetCompleteName(),
+            TemplateFill::Replace(text, {{"PLAYER", TemplateFill::Sealed(originalPlayer.Name)}}), false, 0,
+            std::nullopt);
     } catch (const std::logic_error& e) {
         // A game type without a feed keeps the fan without a post.
         Logger::LogException(e);

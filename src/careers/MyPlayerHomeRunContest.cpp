@@ -12,7 +12,8 @@ bool MyPlayerHomeRunContest::IsHomeRun(int powerRating) {
     return RandomExtension::RollD100() < powerRating / 2;
 }
 
-HomeRunContestResult MyPlayerHomeRunContest::Play(const BaseballBatter& player, const BaseballBatter& friendBatter) {
+HomeRunContestResult MyPlayerHomeRunContest::Play(const BaseballBatter& player,
+                                                  const BaseballBatter& friendBatter) {
     const int playerPower = BaseballRatingHelper::GetPowerRating(player);
     const int friendPower = BaseballRatingHelper::GetPowerRating(friendBatter);
     HomeRunContestResult result;
@@ -25,7 +26,8 @@ HomeRunContestResult MyPlayerHomeRunContest::Play(const BaseballBatter& player, 
     return result;
 }
 
-std::shared_ptr<BaseballBatter> MyPlayerHomeRunContest::MakeFriendBatter(const MyPlayerFriend& myPlayerFriend) {
+std::shared_ptr<BaseballBatter>
+MyPlayerHomeRunContest::MakeFriendBatter(const MyPlayerFriend& myPlayerFriend) {
     auto batter = BaseballPlayerGenerator::GenerateBatter(myPlayerFriend.Name, "OF",
                                                           SportsPlayer::PLAYER_LEVEL_ALL_STAR, 0);
     batter->UpdateFromFranchisePlayer(myPlayerFriend.Stat1, myPlayerFriend.Stat2, myPlayerFriend.Stat3,

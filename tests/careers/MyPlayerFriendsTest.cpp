@@ -50,12 +50,14 @@ protected:
         metadata->DayForConvincingMessage = 60;
         metadata->ProbabilityToSendConvincingMessages = 101;
         metadata->ListConvincingTeammatesMessages = {"mate: PLAYER2 to PLAYER in CITY2/CITY, COACH2/COACH"};
-        metadata->ListConvincingOpponentMessages = {"rival club: PLAYER2 to PLAYER in CITY2/CITY, COACH2/COACH"};
+        metadata->ListConvincingOpponentMessages = {
+            "rival club: PLAYER2 to PLAYER in CITY2/CITY, COACH2/COACH"};
         metadata->ListNewFriendGenericMessages = {"Welcome, PLAYER!"};
         metadata->RivalName = "Dario Vantresse";
         metadata->RivalIntroductionDay = 30;
         metadata->RivalIntroductionSeason = 2;
-        metadata->RivalIntroductionMessage = "I am PLAYER2 of CITY2 and COACH2; you are PLAYER of CITY and COACH.";
+        metadata->RivalIntroductionMessage =
+            "I am PLAYER2 of CITY2 and COACH2; you are PLAYER of CITY and COACH.";
         metadata->RivalCoachChampionMessages = {"coach champion"};
         metadata->RivalChampionMessages = {"rival champion"};
         metadata->RivalSeasonEndMessages = {"season over, PLAYER"};
@@ -219,8 +221,10 @@ TEST_F(MyPlayerFriendsTest, PersuasionLettersWaitForTheirDayTheRollAndALosingTea
         bool sends;
     };
     metadata->ProbabilityToSendConvincingMessages = 40;
-    const Case cases[] = {{"on the day, losing", 60, 25, 39, true},  {"roll at the threshold", 60, 25, 40, false},
-                          {"too many wins", 60, 26, 1, false},       {"another day", 61, 0, 1, false},
+    const Case cases[] = {{"on the day, losing", 60, 25, 39, true},
+                          {"roll at the threshold", 60, 25, 40, false},
+                          {"too many wins", 60, 26, 1, false},
+                          {"another day", 61, 0, 1, false},
                           {"no record of the team", 60, -1, 1, false}};
     for (const auto& c : cases) {
         StartCareer("ME");
@@ -275,7 +279,8 @@ TEST_F(MyPlayerFriendsTest, ATeammateUnderContractMayBecomeAFriendAtAnExtension)
         test::SeedForRolls({c.roll});
         engine.ProlongateContract(*home, true, nullptr);
         EXPECT_EQ(record.IsSeasonPlayerAFriend("MATE"), c.befriends) << c.name;
-        EXPECT_EQ(Bodies(), c.befriends ? std::vector<std::string>{"Welcome, Okafor!"} : std::vector<std::string>{})
+        EXPECT_EQ(Bodies(),
+                  c.befriends ? std::vector<std::string>{"Welcome, Okafor!"} : std::vector<std::string>{})
             << c.name;
     }
 }
@@ -343,8 +348,10 @@ TEST_F(MyPlayerFriendsTest, TheRivalGrowsTenASeasonUpTo99AndWritesByWhoWon) {
         std::string championId;
         const char* letter;
     };
-    const Case cases[] = {{0, 10, "", "season over, Okafor"},     {1, 20, home->Id, "coach champion"},
-                          {8, 90, away->Id, "rival champion"},     {9, 99, "", "season over, Okafor"},
+    const Case cases[] = {{0, 10, "", "season over, Okafor"},
+                          {1, 20, home->Id, "coach champion"},
+                          {8, 90, away->Id, "rival champion"},
+                          {9, 99, "", "season over, Okafor"},
                           {12, 99, "", "season over, Okafor"}};
     for (const auto& c : cases) {
         engine.GetInboxMessages().clear();
@@ -433,7 +440,8 @@ TEST_F(MyPlayerFriendsTest, APostWinLetterComesFromACustomFriend) {
     const std::string friendId = engine.AddCustomFriend(*teammate, nullptr)->Id;
     engine.OnWin(*away, *me);
     ASSERT_EQ(engine.GetInboxMessagesFromFriend(friendId).size(), 1u);
-    EXPECT_EQ(engine.GetInboxMessagesFromFriend(friendId).front().body, "Okafor beat the Tulsa Drillers of Tulsa!");
+    EXPECT_EQ(engine.GetInboxMessagesFromFriend(friendId).front().body,
+              "Okafor beat the Tulsa Drillers of Tulsa!");
 }
 
 TEST(MyPlayerHomeRunContestTest, ASwingClearsTheFenceOnlyWhenTheRollIsBelowHalfThePower) {
@@ -442,8 +450,8 @@ TEST(MyPlayerHomeRunContestTest, ASwingClearsTheFenceOnlyWhenTheRollIsBelowHalfT
         int roll;
         bool isHomeRun;
     };
-    const Case cases[] = {{100, 49, true}, {100, 50, false}, {101, 49, true}, {101, 50, false},
-                          {4, 1, true},    {3, 1, false},    {2, 1, false},   {-40, 1, false},
+    const Case cases[] = {{100, 49, true},  {100, 50, false}, {101, 49, true}, {101, 50, false},
+                          {4, 1, true},     {3, 1, false},    {2, 1, false},   {-40, 1, false},
                           {202, 100, true}, {201, 100, false}};
     for (const auto& c : cases) {
         test::SeedForRolls({c.roll});
@@ -468,7 +476,8 @@ TEST(MyPlayerHomeRunContestTest, TwentyOneRoundsNeverEndLevel) {
     std::set<bool> winners;
     for (int contest = 0; contest < 12; ++contest) {
         const auto level = MyPlayerHomeRunContest::Play(weak, weak);
-        EXPECT_EQ(level.playerHomeRuns + level.friendHomeRuns, 1) << "the coin gives exactly one side a home run";
+        EXPECT_EQ(level.playerHomeRuns + level.friendHomeRuns, 1)
+            << "the coin gives exactly one side a home run";
         winners.insert(level.isPlayerWinner());
     }
     EXPECT_EQ(winners.size(), 2u) << "either side can win the coin";

@@ -49,9 +49,12 @@ protected:
         scene.Click("BackButton");
         scene.Advance(400);
     }
-    QQuickItem* Cell(int row) const { return qobject_cast<QQuickItem*>(scene.Find(("FriendCell" + std::to_string(row)).c_str())); }
+    QQuickItem* Cell(int row) const {
+        return qobject_cast<QQuickItem*>(scene.Find(("FriendCell" + std::to_string(row)).c_str()));
+    }
     QString CellText(int row, const char* widget) const {
-        QObject* label = Cell(row) ? ObjectTreeUtils::FindDeepChild(Cell(row), QString::fromLatin1(widget)) : nullptr;
+        QObject* label =
+            Cell(row) ? ObjectTreeUtils::FindDeepChild(Cell(row), QString::fromLatin1(widget)) : nullptr;
         return label ? label->property("text").toString() : QString();
     }
     void TapCell(int row) {
@@ -64,17 +67,21 @@ protected:
         QStringList letters;
         std::function<void(QObject*)> walk = [&](QObject* object) {
             for (QObject* child : ObjectTreeUtils::ChildrenOf(object)) {
-                if (child->objectName() == QStringLiteral("MessageText")) letters << child->property("text").toString();
+                if (child->objectName() == QStringLiteral("MessageText"))
+                    letters << child->property("text").toString();
                 walk(child);
             }
         };
         walk(scene.Find("DetailsContent"));
         return letters;
     }
-    bool IsPopupShown(GamePopup* popup) const { return popup && popup->FadeGroup && popup->FadeGroup->isVisible(); }
+    bool IsPopupShown(GamePopup* popup) const {
+        return popup && popup->FadeGroup && popup->FadeGroup->isVisible();
+    }
     // The career as the slot holds it, not as the engine caches it.
     std::shared_ptr<MyFranchisePlayer> Stored() const {
-        return DataContainer::Instance().DataSaver->Load<MyFranchisePlayer>(MyPlayerEngine::PREFS_MY_FRANCHISE);
+        return DataContainer::Instance().DataSaver->Load<MyFranchisePlayer>(
+            MyPlayerEngine::PREFS_MY_FRANCHISE);
     }
 
     HubCareer career;
@@ -121,7 +128,8 @@ TEST_F(MyPlayerFriendsScreenTest, FriendsTheirLettersAndAHomeRunContestOncePerGa
     // The teammate's contest: picked from the menu, a wait, then the score.
     TapCell(1 - sponsorRow);
     ASSERT_EQ(ShownLetters().size(), 1);
-    EXPECT_TRUE(ShownLetters().front().contains(QString::fromStdString(me->Name))) << "the welcome names the player";
+    EXPECT_TRUE(ShownLetters().front().contains(QString::fromStdString(me->Name)))
+        << "the welcome names the player";
     scene.Click("AskForGameButton");
     scene.Advance(400);
     ASSERT_TRUE(IsPopupShown(screen->ActionsPicker));
@@ -140,14 +148,16 @@ TEST_F(MyPlayerFriendsScreenTest, FriendsTheirLettersAndAHomeRunContestOncePerGa
 
     scene.Advance(MyPlayerFriendsScreen::GAME_DURATION_MS);
     const QString result = scene.Text("GameHint");
-    EXPECT_TRUE(result.startsWith("<b>" + Tr("my_player_friends_game_results") + "</b>")) << result.toStdString();
+    EXPECT_TRUE(result.startsWith("<b>" + Tr("my_player_friends_game_results") + "</b>"))
+        << result.toStdString();
     EXPECT_TRUE(result.contains(QString::fromStdString(me->Name) + ": ")) << result.toStdString();
     EXPECT_TRUE(result.contains(friendName + ": ")) << result.toStdString();
     const auto stored = Stored();
     const bool playerWon = stored->FriendGameWins == 1;
     EXPECT_EQ(stored->FriendGameWins + stored->FriendGameLoses, 1);
     EXPECT_TRUE(result.endsWith(
-        "<b>" + Tr("my_player_friends_game_batting_result", {playerWon ? me->Name : teammate->Name}) + "</b>"))
+        "<b>" + Tr("my_player_friends_game_batting_result", {playerWon ? me->Name : teammate->Name}) +
+        "</b>"))
         << result.toStdString();
     const MyPlayerFriend& custom = stored->ListCustomFriends.front();
     EXPECT_EQ(custom.Wins, playerWon ? 0 : 1) << "the friend keeps the other side of the score";

@@ -59,7 +59,8 @@ MyPlayerFriendsScreen::MyPlayerFriendsScreen(QQuickItem* root) : AbstractPlayerS
     GameAvatarView = AttachAvatar(FindObject("GameAvatarView"));
     if (auto* picker = qobject_cast<QQuickItem*>(FindObject("ActionsPicker")))
         ActionsPicker = new GenericStringPickerPopup(picker, picker);
-    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("GamePopup"))) GamePopup = new ::xb::GamePopup(popup, popup);
+    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("GamePopup")))
+        GamePopup = new ::xb::GamePopup(popup, popup);
     ConnectClick("CloseDetailsButton", [this] { OnCloseDetailsClick(); });
     ConnectClick("AskForGameButton", [this] { OnAskForGameClick(); });
     ConnectClick("CloseGameButton", [this] { OnCloseGameClick(); });
@@ -70,9 +71,10 @@ void MyPlayerFriendsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, 
     if (fromBack) return;
     auto& engine = MyPlayerEngine::GetInstance();
     franchisePlayer = engine.GetPlayer();
-    selectedPlayer = franchisePlayer && coachTeam
-                         ? std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(franchisePlayer->PlayerId))
-                         : nullptr;
+    selectedPlayer =
+        franchisePlayer && coachTeam
+            ? std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(franchisePlayer->PlayerId))
+            : nullptr;
     if (!franchisePlayer || !selectedPlayer || !season) {
         Leave();
         return;
@@ -118,7 +120,8 @@ void MyPlayerFriendsScreen::UpdateUi() {
         auto* cell = new MyPlayerFriendCell(item, item);
         cell->SetFriend(myPlayerFriend);
         if (cell->CellButton)
-            ClickRelay::Connect(cell->CellButton, [this, myPlayerFriend] { OnFriendClick(myPlayerFriend); }, item);
+            ClickRelay::Connect(
+                cell->CellButton, [this, myPlayerFriend] { OnFriendClick(myPlayerFriend); }, item);
     }
 }
 
@@ -130,7 +133,8 @@ void MyPlayerFriendsScreen::OnFriendClick(const MyPlayerFriend& myPlayerFriend) 
     if (DetailsAvatarView) DetailsAvatarView->SetMyPlayerFriend(myPlayerFriend);
 
     QVariantList letters;
-    for (const PostmanMessage& letter : MyPlayerEngine::GetInstance().GetInboxMessagesFromFriend(myPlayerFriend.Id))
+    for (const PostmanMessage& letter :
+         MyPlayerEngine::GetInstance().GetInboxMessagesFromFriend(myPlayerFriend.Id))
         letters.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(letter.body)},
                                    {QStringLiteral("author"), QString::fromStdString(myPlayerFriend.Name)},
                                    {QStringLiteral("isFromPlayer"), false}});
