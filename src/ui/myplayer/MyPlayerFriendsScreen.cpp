@@ -136,8 +136,7 @@ void MyPlayerFriendsScreen::OnFriendClick(const MyPlayerFriend& myPlayerFriend) 
     for (const PostmanMessage& letter :
          MyPlayerEngine::GetInstance().GetInboxMessagesFromFriend(myPlayerFriend.Id))
         letters.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(letter.body)},
-                                   {QStringLiteral("author"), QString::fromStdString(myPlayerFriend.Name)},
-                                   {QStringLiteral("isFromPlayer"), false}});
+                                   {QStringLiteral("author"), QString::fromStdString(myPlayerFriend.Name)}});
     if (DetailsContent) DetailsContent->setProperty("model", letters);
     SetVisible(DetailsEmptyView, letters.isEmpty());
     SetText(DetailsScoreLabel, "");

@@ -162,7 +162,6 @@ ScreenLayout {
                     required property var modelData
                     text: modelData.text
                     author: modelData.author
-                    isFromPlayer: modelData.isFromPlayer
                 }
             }
 
