@@ -83,6 +83,7 @@ void MyPlayerEngine::RestartGame() {
     franchisePlayer.reset();
     isStoredRecordUnreadable = false;
     shownEvent.reset();
+    inbox.reset();
 }
 
 void MyPlayerEngine::ImportGameSave(std::shared_ptr<MyFranchisePlayer> player) {
@@ -111,7 +112,7 @@ std::shared_ptr<SportsPlayer> MyPlayerEngine::GetPlayerFromTeam(const SportsTeam
     return record ? coachTeam.getPlayerById(record->PlayerId) : nullptr;
 }
 
-void MyPlayerEngine::OnGameEnd(Season& /*season*/, SportsTeam& /*coachTeam*/, SportsPlayer& originalPlayer,
+void MyPlayerEngine::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
                                const BaseballGameStats* gameStats) {
     const auto record = GetPlayer();
     if (!record) return;
@@ -129,15 +130,18 @@ void MyPlayerEngine::OnGameEnd(Season& /*season*/, SportsTeam& /*coachTeam*/, Sp
                 sportSpecificEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
         CheckForBadges(*record, originalPlayer, gameStats);
         CheckForSponsorRewards(*record, originalPlayer, gameStats);
+        if (metadata.ProbabilityToGetAFanPostGame >= RandomExtension::RollD100()) UnlockFamousFan(originalPlayer);
     }
-    // The friends' letters, the rival and the famous fans join the game end with the friends' rules.
+    CheckToSendConvincingMessage(season, coachTeam, originalPlayer);
+    ManageRivalry(season, *record, originalPlayer, coachTeam);
     SaveFranchisePlayer();
 }
 
-void MyPlayerEngine::OnSeasonEnd(Season& /*season*/, SportsTeam& /*coachTeam*/) {
+void MyPlayerEngine::OnSeasonEnd(Season& season, SportsTeam& coachTeam) {
     const auto record = GetPlayer();
     if (!record) return;
     record->OnSeasonEnd();
+    OnSeasonEndForRival(season, coachTeam, *record);
     SaveFranchisePlayer();
 }
 
@@ -210,7 +214,7 @@ void MyPlayerEngine::ProlongateContract(SportsTeam& coachTeam, bool isExtension,
     if (!record) return;
     const auto player = coachTeam.getPlayerById(record->PlayerId);
     if (player) player->CurrentContract = std::make_shared<SportsContract>(CONTRACT_SEASONS, 0, false, false);
-    // A friend among the teammates at an extension comes with the friends' rules.
+    if (isExtension) PotentiallyGetFriendAtEndOfSeason(coachTeam);
     const auto& welcomes = Metadata().ListNewTeamWelcomeMessages;
     if (!isExtension && !welcomes.empty() && postmanEngine) {
         std::string text = ListExtensions::Sample(welcomes);
@@ -381,14 +385,18 @@ void MyPlayerEngine::SignWithSponsor(const MyPlayerSponsor& sponsor) {
     const auto record = GetPlayer();
     if (!record) return;
     record->SignWithSponsor(sponsor);
-    if (!sponsor.SigningNewFriendId.empty()) record->AddFriend(sponsor.SigningNewFriendId);
+    if (!sponsor.SigningNewFriendId.empty()) AddFriend(sponsor.SigningNewFriendId);
     SaveFranchisePlayer();
 }
 
 void MyPlayerEngine::AddFriend(const std::string& friendId) {
     const auto record = GetPlayer();
     if (!record) return;
-    record->AddFriend(friendId);
+    if (record->AddFriend(friendId)) {
+        const auto* catalogueFriend = Metadata().GetFriendById(friendId);
+        if (catalogueFriend && !catalogueFriend->BecomeFriendMessage.empty())
+            SendFriendMessage(friendId, catalogueFriend->BecomeFriendMessage);
+    }
     SaveFranchisePlayer();
 }
 

@@ -22,10 +22,12 @@ namespace xb {
 class BaseballGameStats;
 class IMyPlayerSportsEngine;
 class IPostmanEngine;
+class IStringProvider;
 class MyPlayerItem;
 class MyPlayerMetadata;
 class MyPlayerSponsor;
 class PlayerProfile;
+class PostmanMessage;
 class RandomEvent;
 struct RandomEventCondition;
 class Season;
@@ -120,6 +122,31 @@ public:
     int GetCareerScore(Season& season);
     int GetCareerScore(Season& season, const SportsPlayer& originalPlayer, const MyFranchisePlayer& player);
 
+    // The friends, their letters, the rival and the famous fans. Names go into
+    // the letters sealed, so the template expansion never rewrites them.
+    // The career inbox, loaded from the slot on first use.
+    std::vector<PostmanMessage>& GetInboxMessages();
+    void SaveInboxMessages();
+    // A letter from that friend, expanded, appended and saved; the record is
+    // flagged, not saved.
+    void SendFriendMessage(const std::string& senderId, const std::string& text);
+    std::vector<PostmanMessage> GetInboxMessagesFromFriend(const std::string& friendId);
+    // The catalogue friends then the custom ones, ordered by name (stable, byte order).
+    std::vector<MyPlayerFriend> GetListFriends();
+    // Makes a league player a friend; the friend made, or null when the list
+    // is full. With `welcomedPlayer` (the user's player, named in it) a welcome
+    // letter is sent and the record saved.
+    const MyPlayerFriend* AddCustomFriend(const SportsPlayer& existingPlayer, const SportsPlayer* welcomedPlayer);
+    void UpdateCustomFriendsMetadata(Season& season, const IStringProvider& stringProvider);
+    void PotentiallyGetFriendAtEndOfSeason(const SportsTeam& coachTeam);
+    void OnWin(const SportsTeam& opponentTeam, const SportsPlayer& player);
+    void CheckToSendConvincingMessage(Season& season, const SportsTeam& coachTeam,
+                                      const SportsPlayer& originalPlayer);
+    void ManageRivalry(Season& season, MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
+                       const SportsTeam& coachTeam);
+    void OnSeasonEndForRival(Season& season, const SportsTeam& coachTeam, MyFranchisePlayer& franchisePlayer);
+    void UnlockFamousFan(const SportsPlayer& originalPlayer);
+
 private:
     MyPlayerEngine();
     ~MyPlayerEngine();
@@ -129,6 +156,7 @@ private:
     bool isStoredRecordUnreadable = false;
     std::unique_ptr<IMyPlayerSportsEngine> sportSpecificEngine;
     std::unique_ptr<RandomEvent> shownEvent;
+    std::shared_ptr<std::vector<PostmanMessage>> inbox;
 };
 
 } // namespace xb

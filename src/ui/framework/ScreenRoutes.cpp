@@ -43,6 +43,7 @@
 #include "ui/history/ScheduleScreen.h"
 #include "ui/hub/HubRoutes.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
+#include "ui/myplayer/MyPlayerFriendsScreen.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
 #include "ui/office/FrontOfficeCoachDetailsScreen.h"
@@ -249,6 +250,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<PlayerArrivalScreen>("PlayerArrival", QStringLiteral("player/PlayerArrivalScreen.qml"));
         app.Add<MyFranchisePlayerScreen>("MyPlayer/MyFranchisePlayerScreen2",
                                          QStringLiteral("myplayer/MyFranchisePlayerScreen.qml"));
+        app.Add<MyPlayerFriendsScreen>(MyPlayerFriendsScreen::ROUTE, QStringLiteral("myplayer/MyPlayerFriendsScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
