@@ -107,6 +107,7 @@
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
+#include "ui/myplayer/MyPlayerManagerTalkScreen.h"
 
 #include <stdexcept>
 
@@ -248,6 +249,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<PlayerArrivalScreen>("PlayerArrival", QStringLiteral("player/PlayerArrivalScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
+        app.Add<MyPlayerManagerTalkScreen>("MyPlayer/MyPlayerManagerTalk",
+                                           QStringLiteral("myplayer/MyPlayerManagerTalkScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;
