@@ -10,9 +10,12 @@
 #include "careers/MyPlayerMetadata.h"
 #include "franchise/MirelEngine.h"
 #include "model/DotNetFormat.h"
+#include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
+#include "model/SportsContract.h"
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"
+#include "text/PersonaFlavorData.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "ui/HubCareer.h"
@@ -301,6 +304,42 @@ TEST_F(MyPlayerManagerTalkTest, ATeammateTalkAnswersByTheRatingsAndTradesNobody)
     EXPECT_TRUE(talk->Root()->findChildren<GenericStringPickerPopup*>().empty()) << "the picker is gone";
 }
 
+TEST_F(MyPlayerManagerTalkTest, ATeammatesContractIsTalkedAboutFromTheMoreMenuAndChangesNothing) {
+    HubScene scene(career);
+    auto* talk = OpenTalk(scene);
+    ASSERT_TRUE(talk);
+    const auto mate = career.UserTeam().GetListAllPlayers()[1];
+    ASSERT_TRUE(mate->CurrentContract);
+    const SportsContract contract = *mate->CurrentContract;
+    scene.Click("MoreOptionsButton");
+    scene.Advance(400);
+    auto pickers = talk->Root()->findChildren<GenericStringPickerPopup*>();
+    ASSERT_EQ(pickers.size(), 1);
+    EXPECT_EQ(TextOf(pickers.front()->Title), Tr("my_player_talk_coach"));
+    test::Scene::Click(pickers.front()->Content->childItems()[1]);
+    scene.Advance(400);
+    pickers = talk->Root()->findChildren<GenericStringPickerPopup*>();
+    ASSERT_EQ(pickers.size(), 1) << "the menu is gone and the teammates are listed";
+    EXPECT_EQ(TextOf(pickers.front()->Title), Tr("my_player_ask_contract_renewal_teammate"));
+    test::Scene::Click(pickers.front()->Content->childItems()[0]);
+    scene.Advance(MyPlayerManagerTalkScreen::MAX_REPLY_DELAY_MS + 400);
+    const auto bubbles = Bubbles(*talk);
+    ASSERT_EQ(bubbles.size(), 2u);
+    const auto flavor = JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH);
+    const auto isFilledFrom = [&](const std::vector<std::string>& lines, const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return Filled(line, mate->Name) == text; });
+    };
+    EXPECT_TRUE(isFilledFrom(flavor.ListTeammateContractRenewalMessages, bubbles[0].second)) << bubbles[0].second;
+    EXPECT_TRUE(isFilledFrom(me->GetPlayerRating() < mate->GetPlayerRating()
+                                 ? flavor.ListTeammateContractRenewalRepliesNegative
+                                 : flavor.ListTeammateContractRenewalRepliesPositive,
+                             bubbles[1].second))
+        << bubbles[1].second;
+    EXPECT_EQ(mate->CurrentContract->remainingDuration, contract.remainingDuration) << "talk only";
+    EXPECT_EQ(mate->CurrentContract->money, contract.money);
+}
+
 TEST_F(MyPlayerManagerTalkTest, APlayerOfAnotherClubIsAskedForThroughTheTeamAndLineupPickers) {
     HubScene scene(career);
     auto* talk = OpenTalk(scene);
@@ -393,6 +432,21 @@ TEST_F(MyPlayerManagerTalkTest, TypedNamesGoIntoTheLinesAfterTheTemplatesAsWritt
     const QString hint = request->AskForTradePopupItem->property("hint").toString();
     EXPECT_TRUE(hint.startsWith(QStringLiteral("Coach <b>[syn:great] Kay</b>: "))) << hint.toStdString();
     EXPECT_FALSE(hint.contains(QStringLiteral("<i>"))) << hint.toStdString();
+}
+
+TEST(MyPlayerManagerTalkContent, EveryLineListOfTheTalkHasFiveVariants) {
+    for (const char* key :
+         {"my_player_manager_ask_trade_messages", "my_player_manager_ask_trade_replies",
+          "my_player_manager_ask_trade_replies_rookie", "my_player_manager_ask_trade_replies_already_traded",
+          "my_player_manager_ask_trade_another_messages", "my_player_manager_ask_trade_another_replies_positive",
+          "my_player_manager_ask_trade_another_replies_negative", "my_player_manager_ask_for_another_player_messages",
+          "my_player_manager_ask_for_another_player_replies"})
+        EXPECT_GE(Lines(key).size(), 5u) << key;
+    EXPECT_EQ(Lines("my_player_talk_more").size(), 2u);
+    const auto flavor = JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH);
+    for (const auto* list : {&flavor.ListTeammateContractRenewalMessages, &flavor.ListTeammateContractRenewalRepliesPositive,
+                             &flavor.ListTeammateContractRenewalRepliesNegative})
+        EXPECT_GE(list->size(), 5u);
 }
 
 TEST_F(MyPlayerManagerTalkTest, WithoutACareerTheTalkClosesItself) {
