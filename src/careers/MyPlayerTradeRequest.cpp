@@ -35,16 +35,22 @@ bool ExecuteTrade(BaseballTeam& first, BaseballTeam& second, const std::shared_p
 
 std::string MyPlayerTradeRequest::RefusalKey(Refusal refusal) {
     switch (refusal) {
-    case Refusal::TradesClosed: return "my_player_ask_trade_closed";
-    case Refusal::Rookie: return "my_player_ask_trade_rookie";
-    case Refusal::AlreadyAsked: return "my_player_ask_trade_already";
-    case Refusal::GameInProgress: return "game_in_progress_error";
-    case Refusal::None: break;
+    case Refusal::TradesClosed:
+        return "my_player_ask_trade_closed";
+    case Refusal::Rookie:
+        return "my_player_ask_trade_rookie";
+    case Refusal::AlreadyAsked:
+        return "my_player_ask_trade_already";
+    case Refusal::GameInProgress:
+        return "game_in_progress_error";
+    case Refusal::None:
+        break;
     }
     return {};
 }
 
-MyPlayerTradeRequest::Refusal MyPlayerTradeRequest::CheckRequest(const Season& season, const SportsPlayer& player,
+MyPlayerTradeRequest::Refusal MyPlayerTradeRequest::CheckRequest(const Season& season,
+                                                                 const SportsPlayer& player,
                                                                  const MyFranchisePlayer& franchisePlayer,
                                                                  bool hasGameInProgress) {
     if (!season.AreTradesOpen() || season.IsOffseason) return Refusal::TradesClosed;
@@ -61,11 +67,9 @@ const std::vector<std::string>& MyPlayerTradeRequest::ManagerLines(const MyPlaye
     return metadata.ListAskForTradeAverageApproval;
 }
 
-MyPlayerTradeRequest::Result
-MyPlayerTradeRequest::TradeFranchisePlayer(BaseballSeason& season, BaseballTeam& coachTeam,
-                                           const std::shared_ptr<BaseballPlayer>& player,
-                                           const CandidateList& candidates, PlayerProfile& profile,
-                                           IPersonaEngine* personaEngine) {
+MyPlayerTradeRequest::Result MyPlayerTradeRequest::TradeFranchisePlayer(
+    BaseballSeason& season, BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& player,
+    const CandidateList& candidates, PlayerProfile& profile, IPersonaEngine* personaEngine) {
     if (!player) return {};
     for (const auto& candidate : candidates) {
         if (!candidate) continue;
@@ -73,7 +77,8 @@ MyPlayerTradeRequest::TradeFranchisePlayer(BaseballSeason& season, BaseballTeam&
         if (!newTeam || newTeam->Id == coachTeam.Id) continue;
         if (!BaseballTrader::IsTradeAcceptableWithMoneyAndRoster(coachTeam, *newTeam, {candidate}, {player}))
             continue;
-        if (!ExecuteTrade(coachTeam, *newTeam, player, candidate, personaEngine)) return {Outcome::Refused, nullptr};
+        if (!ExecuteTrade(coachTeam, *newTeam, player, candidate, personaEngine))
+            return {Outcome::Refused, nullptr};
         if (coachTeam.SkillPoints() > newTeam->SkillPoints()) {
             newTeam->SetSkillPoints(coachTeam.SkillPoints());
             coachTeam.SetSkillPoints(0);
@@ -85,21 +90,21 @@ MyPlayerTradeRequest::TradeFranchisePlayer(BaseballSeason& season, BaseballTeam&
     return {};
 }
 
-bool MyPlayerTradeRequest::ShouldTryForRequestedPlayer(const Season& season, const SportsPlayer& franchisePlayer,
+bool MyPlayerTradeRequest::ShouldTryForRequestedPlayer(const Season& season,
+                                                       const SportsPlayer& franchisePlayer,
                                                        bool hasGameInProgress, int probability) {
     if (!season.AreTradesOpen() || season.IsOffseason || hasGameInProgress) return false;
     if (franchisePlayer.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) return false;
     return RandomExtension::RollD100() < probability;
 }
 
-std::shared_ptr<BaseballPlayer>
-MyPlayerTradeRequest::TradeForRequestedPlayer(BaseballTeam& team, BaseballTeam& coachTeam,
-                                              const std::shared_ptr<BaseballPlayer>& requested,
-                                              const std::string& franchisePlayerId, const CandidateList& candidates,
-                                              IPersonaEngine* personaEngine) {
+std::shared_ptr<BaseballPlayer> MyPlayerTradeRequest::TradeForRequestedPlayer(
+    BaseballTeam& team, BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& requested,
+    const std::string& franchisePlayerId, const CandidateList& candidates, IPersonaEngine* personaEngine) {
     if (!requested) return nullptr;
     for (const auto& candidate : candidates) {
-        if (!candidate || candidate->Id == franchisePlayerId || !coachTeam.getPlayerById(candidate->Id)) continue;
+        if (!candidate || candidate->Id == franchisePlayerId || !coachTeam.getPlayerById(candidate->Id))
+            continue;
         if (requested->GetPlayerRating() >= candidate->GetPlayerRating()) continue;
         if (!BaseballTrader::IsTradeAcceptableWithMoneyAndRoster(team, coachTeam, {candidate}, {requested}))
             continue;

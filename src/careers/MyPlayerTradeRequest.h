@@ -66,10 +66,9 @@ public:
     // The first teammate (never the franchise player) rated above `requested`
     // whom `team` would take for him goes there, and `requested` joins the
     // coach's club. The teammate traded, or none.
-    static std::shared_ptr<BaseballPlayer>
-    TradeForRequestedPlayer(BaseballTeam& team, BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& requested,
-                            const std::string& franchisePlayerId, const CandidateList& candidates,
-                            IPersonaEngine* personaEngine);
+    static std::shared_ptr<BaseballPlayer> TradeForRequestedPlayer(
+        BaseballTeam& team, BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& requested,
+        const std::string& franchisePlayerId, const CandidateList& candidates, IPersonaEngine* personaEngine);
 };
 
 } // namespace xb

@@ -48,7 +48,8 @@ struct League {
         season.StartSeason();
         for (const char* city : {"Tulsa", "Fresno", "Albany"}) {
             auto team = std::make_shared<BaseballTeam>(city, "Larks", "#335577");
-            BaseballTeamBuilder::GenerateTeam(*team, names, nullptr, nullptr, true, season.SeasonConfig.get());
+            BaseballTeamBuilder::GenerateTeam(*team, names, nullptr, nullptr, true,
+                                              season.SeasonConfig.get());
             team->SetTeamMoney(1000);
             season.AddNewTeam(team);
         }
@@ -120,8 +121,8 @@ TEST_F(MyPlayerTradeRequestTest, TheFirstClubThatCanPayTakesHimAndTheCareerFollo
     me->SetPopularity(6);
     profile.OwnerReputation = 1;
 
-    const auto result = MyPlayerTradeRequest::TradeFranchisePlayer(season, *coach, me, {unaffordable, candidate},
-                                                                   profile, nullptr);
+    const auto result = MyPlayerTradeRequest::TradeFranchisePlayer(
+        season, *coach, me, {unaffordable, candidate}, profile, nullptr);
     ASSERT_EQ(result.outcome, Outcome::Traded);
     EXPECT_EQ(result.newTeam, buyer);
     EXPECT_TRUE(Holds(*buyer, me));
@@ -205,7 +206,8 @@ TEST_F(MyPlayerTradeRequestTest, ARequestedPlayerRatedAsHighAsEveryTeammateIsNev
     const auto other = season.ListTeams[1];
     const auto requested = other->listBatters[1];
     int best = 0;
-    for (const auto& mate : coach->listBatters) best = std::max(best, mate->GetPlayerRating());
+    for (const auto& mate : coach->listBatters)
+        best = std::max(best, mate->GetPlayerRating());
     RaiseTo(*requested, best);
     ASSERT_GE(requested->GetPlayerRating(), best);
     const MyPlayerTradeRequest::CandidateList teammates(coach->listBatters.begin(), coach->listBatters.end());
@@ -234,7 +236,8 @@ TEST_F(MyPlayerTradeRequestTest, TheManagerTriesOnlyWhenTradesAreOpenAndTheRollS
         season.IsOffseason = c.isOffseason;
         season.OffseasonDay = 0;
         me->PlayerLevel = c.level;
-        EXPECT_FALSE(MyPlayerTradeRequest::ShouldTryForRequestedPlayer(season, *me, c.hasGame, 101)) << c.name;
+        EXPECT_FALSE(MyPlayerTradeRequest::ShouldTryForRequestedPlayer(season, *me, c.hasGame, 101))
+            << c.name;
     }
 }
 

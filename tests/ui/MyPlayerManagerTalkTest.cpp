@@ -14,10 +14,10 @@
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
 #include "state/DataContainer.h"
-#include "text/IPersonaEngine.h"
-#include "text/PersonaFlavorData.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
+#include "text/IPersonaEngine.h"
+#include "text/PersonaFlavorData.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/GenericStringPickerPopup.h"
@@ -67,7 +67,8 @@ public:
         if (isOpen) return;
         isOpen = true;
         promise.set_value();
-        for (auto& task : held) task.wait();
+        for (auto& task : held)
+            task.wait();
     }
 
 private:
@@ -102,15 +103,17 @@ protected:
     static std::vector<std::pair<std::string, std::string>> Bubbles(const MyPlayerManagerTalkScreen& talk) {
         std::vector<std::pair<std::string, std::string>> texts;
         for (QQuickItem* bubble : talk.Content->childItems())
-            texts.emplace_back(TextOf(ObjectTreeUtils::FindDeepChild(bubble, QStringLiteral("MessageAuthor"))),
-                               TextOf(ObjectTreeUtils::FindDeepChild(bubble, QStringLiteral("MessageText"))));
+            texts.emplace_back(
+                TextOf(ObjectTreeUtils::FindDeepChild(bubble, QStringLiteral("MessageAuthor"))),
+                TextOf(ObjectTreeUtils::FindDeepChild(bubble, QStringLiteral("MessageText"))));
         return texts;
     }
 
     // The line as the talk shows it once the names are in.
     std::string Filled(std::string line, const std::string& second = {}) const {
         const auto put = [&line](const std::string& token, const std::string& value) {
-            for (std::size_t at = line.find(token); at != std::string::npos; at = line.find(token, at + value.size()))
+            for (std::size_t at = line.find(token); at != std::string::npos;
+                 at = line.find(token, at + value.size()))
                 line.replace(at, token.size(), value);
         };
         if (!second.empty()) put("PLAYER2", second);
@@ -118,7 +121,8 @@ protected:
         put("COACH", career.UserTeam().CoachName);
         return line;
     }
-    bool IsFilledOneOf(const std::string& key, const std::string& text, const std::string& second = {}) const {
+    bool IsFilledOneOf(const std::string& key, const std::string& text,
+                       const std::string& second = {}) const {
         for (const auto& line : Lines(key))
             if (Filled(line, second) == text) return true;
         return false;
@@ -134,7 +138,8 @@ protected:
     }
 
     static void Confirm(MyPlayerTradeRequestDialog& dialog) {
-        test::Scene::Click(ObjectTreeUtils::FindDeepChild(dialog.AskForTradePopupItem, QStringLiteral("ConfirmButton")));
+        test::Scene::Click(
+            ObjectTreeUtils::FindDeepChild(dialog.AskForTradePopupItem, QStringLiteral("ConfirmButton")));
     }
     // The back key as a player presses it, the clock left where it is.
     static void SendBackKey(HubScene& scene) {
@@ -161,7 +166,8 @@ TEST_F(MyPlayerManagerTalkTest, AskingToBeTradedArmsTheRequestThatMovesTheCareer
     auto bubbles = Bubbles(*talk);
     ASSERT_EQ(bubbles.size(), 1u) << "the player's line shows at once";
     EXPECT_EQ(bubbles[0].first, "Okafor");
-    EXPECT_TRUE(IsFilledOneOf("my_player_manager_ask_trade_messages", bubbles[0].second)) << bubbles[0].second;
+    EXPECT_TRUE(IsFilledOneOf("my_player_manager_ask_trade_messages", bubbles[0].second))
+        << bubbles[0].second;
     EXPECT_FALSE(scene.IsShown("WriteSection"));
     EXPECT_TRUE(scene.IsShown("LoadingLayout"));
     const auto record = engine.GetPlayer();
@@ -170,7 +176,8 @@ TEST_F(MyPlayerManagerTalkTest, AskingToBeTradedArmsTheRequestThatMovesTheCareer
     scene.Click("AskToTradeAnotherPlayerButton");
     scene.Advance(MyPlayerManagerTalkScreen::MIN_REPLY_DELAY_MS - 100);
     EXPECT_EQ(Bubbles(*talk).size(), 1u) << "one choice per talk, and the manager is still typing";
-    scene.Advance(MyPlayerManagerTalkScreen::MAX_REPLY_DELAY_MS - MyPlayerManagerTalkScreen::MIN_REPLY_DELAY_MS + 400);
+    scene.Advance(MyPlayerManagerTalkScreen::MAX_REPLY_DELAY_MS -
+                  MyPlayerManagerTalkScreen::MIN_REPLY_DELAY_MS + 400);
     bubbles = Bubbles(*talk);
     ASSERT_EQ(bubbles.size(), 2u);
     EXPECT_EQ(bubbles[1].first, "Dana Whitlock");
@@ -208,11 +215,12 @@ TEST_F(MyPlayerManagerTalkTest, AskingToBeTradedArmsTheRequestThatMovesTheCareer
     EXPECT_EQ(toast, DotNetFormat::Format(Tr("my_player_ask_trade_success"), {newTeam->City}));
     EXPECT_EQ(scene.Top(), scene.Hub()) << "the screen that asked closes";
     const auto posts = DataContainer::Instance().GetPersonaEngine()->GetListMessages();
-    EXPECT_TRUE(std::any_of(posts.begin(), posts.end(),
-                            [](const auto& post) { return post.Content.find("Okafor") != std::string::npos; }))
-        << "the feed tells of the trade";
+    EXPECT_TRUE(std::any_of(posts.begin(), posts.end(), [](const auto& post) {
+        return post.Content.find("Okafor") != std::string::npos;
+    })) << "the feed tells of the trade";
     career.saver->WaitForPendingSaves();
-    const auto stored = DataContainer::Instance().DataSaver->Load<MyFranchisePlayer>(MyPlayerEngine::PREFS_MY_FRANCHISE, true);
+    const auto stored = DataContainer::Instance().DataSaver->Load<MyFranchisePlayer>(
+        MyPlayerEngine::PREFS_MY_FRANCHISE, true);
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->HasAskedForTrade);
 }
@@ -226,7 +234,8 @@ TEST_F(MyPlayerManagerTalkTest, ARookieIsToldOffAndRefusedBeforeAnyPopup) {
     scene.Advance(MyPlayerManagerTalkScreen::MAX_REPLY_DELAY_MS + 400);
     const auto bubbles = Bubbles(*talk);
     ASSERT_EQ(bubbles.size(), 2u);
-    EXPECT_TRUE(IsFilledOneOf("my_player_manager_ask_trade_replies_rookie", bubbles[1].second)) << bubbles[1].second;
+    EXPECT_TRUE(IsFilledOneOf("my_player_manager_ask_trade_replies_rookie", bubbles[1].second))
+        << bubbles[1].second;
     const auto record = engine.GetPlayer();
     EXPECT_FALSE(record->IsAskingForATrade);
 
@@ -330,7 +339,8 @@ TEST_F(MyPlayerManagerTalkTest, ATeammatesContractIsTalkedAboutFromTheMoreMenuAn
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return Filled(line, mate->Name) == text; });
     };
-    EXPECT_TRUE(isFilledFrom(flavor.ListTeammateContractRenewalMessages, bubbles[0].second)) << bubbles[0].second;
+    EXPECT_TRUE(isFilledFrom(flavor.ListTeammateContractRenewalMessages, bubbles[0].second))
+        << bubbles[0].second;
     EXPECT_TRUE(isFilledFrom(me->GetPlayerRating() < mate->GetPlayerRating()
                                  ? flavor.ListTeammateContractRenewalRepliesNegative
                                  : flavor.ListTeammateContractRenewalRepliesPositive,
@@ -376,7 +386,8 @@ TEST_F(MyPlayerManagerTalkTest, APlayerOfAnotherClubIsAskedForThroughTheTeamAndL
     std::string asked;
     for (const auto& line : Lines("my_player_manager_ask_for_another_player_messages")) {
         std::string filled = line;
-        for (std::size_t at = filled.find("PLAYER"); at != std::string::npos; at = filled.find("PLAYER", at + 1))
+        for (std::size_t at = filled.find("PLAYER"); at != std::string::npos;
+             at = filled.find("PLAYER", at + 1))
             filled.replace(at, 6, wanted->Name);
         if (filled == bubbles[0].second) asked = filled;
     }
@@ -391,7 +402,8 @@ TEST_F(MyPlayerManagerTalkTest, APlayerOfAnotherClubIsAskedForThroughTheTeamAndL
     ASSERT_EQ(scene.Top(), talk) << "the back key pressed during the search was not taken";
     bubbles = Bubbles(*talk);
     ASSERT_EQ(bubbles.size(), 2u);
-    EXPECT_TRUE(IsFilledOneOf("my_player_manager_ask_for_another_player_replies", bubbles[1].second, wanted->Name))
+    EXPECT_TRUE(
+        IsFilledOneOf("my_player_manager_ask_for_another_player_replies", bubbles[1].second, wanted->Name))
         << bubbles[1].second;
     EXPECT_FALSE(scene.IsShown("TradeSearchWait"));
     EXPECT_EQ(career.season->GetPlayerTeamById(me->Id)->Id, career.UserTeam().Id) << "he never goes himself";
@@ -438,14 +450,17 @@ TEST(MyPlayerManagerTalkContent, EveryLineListOfTheTalkHasFiveVariants) {
     for (const char* key :
          {"my_player_manager_ask_trade_messages", "my_player_manager_ask_trade_replies",
           "my_player_manager_ask_trade_replies_rookie", "my_player_manager_ask_trade_replies_already_traded",
-          "my_player_manager_ask_trade_another_messages", "my_player_manager_ask_trade_another_replies_positive",
-          "my_player_manager_ask_trade_another_replies_negative", "my_player_manager_ask_for_another_player_messages",
+          "my_player_manager_ask_trade_another_messages",
+          "my_player_manager_ask_trade_another_replies_positive",
+          "my_player_manager_ask_trade_another_replies_negative",
+          "my_player_manager_ask_for_another_player_messages",
           "my_player_manager_ask_for_another_player_replies"})
         EXPECT_GE(Lines(key).size(), 5u) << key;
     EXPECT_EQ(Lines("my_player_talk_more").size(), 2u);
     const auto flavor = JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH);
-    for (const auto* list : {&flavor.ListTeammateContractRenewalMessages, &flavor.ListTeammateContractRenewalRepliesPositive,
-                             &flavor.ListTeammateContractRenewalRepliesNegative})
+    for (const auto* list :
+         {&flavor.ListTeammateContractRenewalMessages, &flavor.ListTeammateContractRenewalRepliesPositive,
+          &flavor.ListTeammateContractRenewalRepliesNegative})
         EXPECT_GE(list->size(), 5u);
 }
 

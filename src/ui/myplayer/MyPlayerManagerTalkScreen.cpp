@@ -10,13 +10,11 @@
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
 #include "state/DataContainer.h"
-#include "ui/start/SceneStart.h"
 #include "state/VornEngine.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/OutsideText.h"
 #include "text/PersonaFlavorData.h"
 #include "text/TemplateFill.h"
-#include "ui/franchise/TeamPickerPopup.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/GenericStringPickerPopup.h"
@@ -25,8 +23,10 @@
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/franchise/TeamPickerPopup.h"
 #include "ui/myplayer/MyPlayerTradeSearch.h"
 #include "ui/player/PlayerTalkCell.h"
+#include "ui/start/SceneStart.h"
 
 #include <QQmlComponent>
 #include <algorithm>
@@ -71,8 +71,10 @@ MyPlayerManagerTalkScreen::MyPlayerManagerTalkScreen(QQuickItem* root) : Abstrac
     ListAskTradeRepliesRookie = GetStringArray("my_player_manager_ask_trade_replies_rookie");
     ListAskTradeRepliesAlreadyTraded = GetStringArray("my_player_manager_ask_trade_replies_already_traded");
     ListAskTradeAnotherMessages = GetStringArray("my_player_manager_ask_trade_another_messages");
-    ListAskTradeAnotherRepliesPositive = GetStringArray("my_player_manager_ask_trade_another_replies_positive");
-    ListAskTradeAnotherRepliesNegative = GetStringArray("my_player_manager_ask_trade_another_replies_negative");
+    ListAskTradeAnotherRepliesPositive =
+        GetStringArray("my_player_manager_ask_trade_another_replies_positive");
+    ListAskTradeAnotherRepliesNegative =
+        GetStringArray("my_player_manager_ask_trade_another_replies_negative");
     ListAskForAnotherPlayerMessages = GetStringArray("my_player_manager_ask_for_another_player_messages");
     ListAskForAnotherPlayerReplies = GetStringArray("my_player_manager_ask_for_another_player_replies");
     ConnectClick("AskForTradeButton", [this] { OnAskForTradePick(); });
@@ -136,8 +138,8 @@ void MyPlayerManagerTalkScreen::OnAskForTradePick() {
     const bool isRookie = originalPlayer->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE;
     AddMessageCell(Draw(ListAskTradeMessages), false);
     const auto& replies = franchisePlayer->HasAskedForTrade ? ListAskTradeRepliesAlreadyTraded
-                          : isRookie                         ? ListAskTradeRepliesRookie
-                                                             : ListAskTradeReplies;
+                          : isRookie                        ? ListAskTradeRepliesRookie
+                                                            : ListAskTradeReplies;
     AddMessageCell(Draw(replies), true);
     // The hub runs the request when the player is back there.
     if (!isRookie && !franchisePlayer->HasAskedForTrade) franchisePlayer->IsAskingForATrade = true;
@@ -155,10 +157,12 @@ void MyPlayerManagerTalkScreen::OnRenewPlayerContractClick() {
     if (!flavorData) flavorData = LoadFlavorData();
     const PersonaFlavorData& flavor = *flavorData;
     PickTeammate("my_player_ask_contract_renewal_teammate", flavor.ListTeammateContractRenewalMessages,
-                 flavor.ListTeammateContractRenewalRepliesPositive, flavor.ListTeammateContractRenewalRepliesNegative);
+                 flavor.ListTeammateContractRenewalRepliesPositive,
+                 flavor.ListTeammateContractRenewalRepliesNegative);
 }
 
-void MyPlayerManagerTalkScreen::PickTeammate(const std::string& titleKey, const std::vector<std::string>& lines,
+void MyPlayerManagerTalkScreen::PickTeammate(const std::string& titleKey,
+                                             const std::vector<std::string>& lines,
                                              const std::vector<std::string>& repliesPositive,
                                              const std::vector<std::string>& repliesNegative) {
     if (!coachTeam || !originalPlayer) return;
@@ -166,18 +170,21 @@ void MyPlayerManagerTalkScreen::PickTeammate(const std::string& titleKey, const 
     for (const auto& player : coachTeam->GetListAllPlayers())
         if (player->Id != originalPlayer->Id) teammates.push_back(player);
     std::vector<std::string> names;
-    for (const auto& mate : teammates) names.push_back(mate->Name);
+    for (const auto& mate : teammates)
+        names.push_back(mate->Name);
     auto* picker = GenericStringPickerPopup::InstantiateNewPopup(*this, StringPickerTemplate, Root());
     if (!picker) return;
     QPointer<QQuickItem> pickerItem = picker->Root();
     picker->Show(GetString(titleKey), names, -1)
         .then(this, [this, pickerItem, teammates, lines, repliesPositive, repliesNegative](int picked) {
             if (pickerItem) pickerItem->deleteLater();
-            if (picked < 0 || static_cast<std::size_t>(picked) >= teammates.size() || hasCoachPickedAChoice) return;
+            if (picked < 0 || static_cast<std::size_t>(picked) >= teammates.size() || hasCoachPickedAChoice)
+                return;
             const auto& mate = teammates[static_cast<std::size_t>(picked)];
             const bool isRatedBelow = originalPlayer->GetPlayerRating() < mate->GetPlayerRating();
             AddMessageCell(WithSecondName(Draw(lines), mate->Name), false);
-            AddMessageCell(WithSecondName(Draw(isRatedBelow ? repliesNegative : repliesPositive), mate->Name), true);
+            AddMessageCell(WithSecondName(Draw(isRatedBelow ? repliesNegative : repliesPositive), mate->Name),
+                           true);
             OnTalkStart();
         });
 }
@@ -189,8 +196,10 @@ void MyPlayerManagerTalkScreen::OnMoreOptionsClick() {
     picker->Show(GetString("my_player_talk_coach"), GetStringArray("my_player_talk_more"), -1)
         .then(this, [this, pickerItem](int picked) {
             if (pickerItem) pickerItem->deleteLater();
-            if (picked == MORE_OPTION_CERTAIN_PLAYER) OnAskForCertainPlayerClick();
-            else if (picked == MORE_OPTION_TEAMMATE_CONTRACT) OnRenewPlayerContractClick();
+            if (picked == MORE_OPTION_CERTAIN_PLAYER)
+                OnAskForCertainPlayerClick();
+            else if (picked == MORE_OPTION_TEAMMATE_CONTRACT)
+                OnRenewPlayerContractClick();
         });
 }
 
@@ -204,7 +213,8 @@ void MyPlayerManagerTalkScreen::OnAskForCertainPlayerClick() {
     std::vector<std::shared_ptr<SportsTeam>> others;
     for (const auto& team : season->GetListTeams())
         if (team->Id != coachTeam->Id) others.push_back(team);
-    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a->City < b->City; });
+    std::stable_sort(others.begin(), others.end(),
+                     [](const auto& a, const auto& b) { return a->City < b->City; });
     TeamPicker->Show(others).then(this, [this](const std::shared_ptr<SportsTeam>& team) {
         if (!team) return;
         auto args = std::make_shared<LineupArgs>();
@@ -217,10 +227,11 @@ void MyPlayerManagerTalkScreen::OnAskForCertainPlayerClick() {
 void MyPlayerManagerTalkScreen::OnPlayerPicked(const LineupResultArgs& result) {
     if (hasCoachPickedAChoice || !season) return;
     const auto team = std::dynamic_pointer_cast<BaseballTeam>(season->GetTeamById(result.TeamId));
-    const auto player = team ? std::dynamic_pointer_cast<BaseballPlayer>(team->getPlayerById(result.PlayerId)) : nullptr;
+    const auto player =
+        team ? std::dynamic_pointer_cast<BaseballPlayer>(team->getPlayerById(result.PlayerId)) : nullptr;
     if (!player || team->Id == coachTeam->Id) return;
-    const std::string line =
-        TemplateFill::Replace(Draw(ListAskForAnotherPlayerMessages), {{"PLAYER", TemplateFill::Sealed(player->Name)}});
+    const std::string line = TemplateFill::Replace(Draw(ListAskForAnotherPlayerMessages),
+                                                   {{"PLAYER", TemplateFill::Sealed(player->Name)}});
     AddMessageCell(line, false);
     AddMessageCell(WithSecondName(Draw(ListAskForAnotherPlayerReplies), player->Name), true);
     OnTalkStart();
@@ -251,7 +262,8 @@ void MyPlayerManagerTalkScreen::OnTalkStart() {
     hasCoachPickedAChoice = true;
     SetVisible(WriteSection, false);
     // Stored with the career's next save.
-    if (franchisePlayer) franchisePlayer->DaysUntilNextTalk = MirelEngine::GetInstance().Metadata().DaysBeforeTalks;
+    if (franchisePlayer)
+        franchisePlayer->DaysUntilNextTalk = MirelEngine::GetInstance().Metadata().DaysBeforeTalks;
 }
 
 void MyPlayerManagerTalkScreen::SetLoading(bool isLoading) {
@@ -273,10 +285,11 @@ void MyPlayerManagerTalkScreen::AddMessageCell(const std::string& text, bool isF
     const std::string filled = Expanded(WithNames(text));
     const auto show = [this, filled, isFromCoach] {
         try {
-            QQuickItem* bubble = InstantiateTemplate(isFromCoach ? MessageCellTemplate : MessagePlayerCellTemplate,
-                                                     Content, true);
+            QQuickItem* bubble = InstantiateTemplate(
+                isFromCoach ? MessageCellTemplate : MessagePlayerCellTemplate, Content, true);
             if (bubble)
-                (new PlayerTalkCell(bubble, bubble))->SetMessage(filled, *coachTeam, *originalPlayer, isFromCoach);
+                (new PlayerTalkCell(bubble, bubble))
+                    ->SetMessage(filled, *coachTeam, *originalPlayer, isFromCoach);
         } catch (const std::exception& e) {
             Logger::LogException(e);
         }

@@ -59,8 +59,8 @@ void MyPlayerTradeRequestDialog::Start() {
     const auto player = SeasonPlayer(host);
     if (!franchisePlayer || !player || !host.coachTeam || !AskForTradePopup || IsSearching()) return;
     franchisePlayer->IsAskingForATrade = false;
-    const auto refusal = MyPlayerTradeRequest::CheckRequest(*host.season, *player, *franchisePlayer,
-                                                            host.HasGameInProgress());
+    const auto refusal =
+        MyPlayerTradeRequest::CheckRequest(*host.season, *player, *franchisePlayer, host.HasGameInProgress());
     if (refusal != MyPlayerTradeRequest::Refusal::None) {
         ToastWithTranslation(MyPlayerTradeRequest::RefusalKey(refusal));
         return;
@@ -69,11 +69,13 @@ void MyPlayerTradeRequestDialog::Start() {
         MyPlayerTradeRequest::ManagerLines(engine.Metadata(), engine.GetApprovalCoachScore(*player));
     std::string line = lines.empty() ? std::string() : RandomExtension::GetRandomElementOfList(lines);
     line = TemplateFill::Replace(std::move(line), {{"PLAYER", TemplateFill::Sealed(player->Name)}});
-    const std::string hint = GetString("my_player_coach_name", {TemplateFill::SealedBold(host.coachTeam->CoachName)}) +
-                             ": " + line;
+    const std::string hint =
+        GetString("my_player_coach_name", {TemplateFill::SealedBold(host.coachTeam->CoachName)}) + ": " +
+        line;
     const auto& text = DataContainer::Instance().ProceduralTextEngine;
     AskForTradePopupItem->setProperty(
-        "hint", QString::fromStdString(text ? text->ReplaceAllProceduralText(hint) : OutsideText::Unseal(hint)));
+        "hint",
+        QString::fromStdString(text ? text->ReplaceAllProceduralText(hint) : OutsideText::Unseal(hint)));
     AskForTradePopup->ShowForAnswer().then(this, [this](bool isConfirmed) {
         if (isConfirmed) OnConfirmed();
     });
@@ -93,13 +95,14 @@ void MyPlayerTradeRequestDialog::OnConfirmed() {
         ToastWithTranslation("my_player_ask_trade_none");
 }
 
-void MyPlayerTradeRequestDialog::OnCandidatesFound(const std::vector<std::shared_ptr<BaseballPlayer>>& candidates) {
+void MyPlayerTradeRequestDialog::OnCandidatesFound(
+    const std::vector<std::shared_ptr<BaseballPlayer>>& candidates) {
     const auto player = SeasonPlayer(host);
     const auto season = std::dynamic_pointer_cast<BaseballSeason>(host.season);
     if (!player || !season || !host.coachTeam || !host.playerProfile) return;
-    const auto result = MyPlayerTradeRequest::TradeFranchisePlayer(*season, *host.coachTeam, player, candidates,
-                                                                   *host.playerProfile,
-                                                                   DataContainer::Instance().GetPersonaEngine().get());
+    const auto result = MyPlayerTradeRequest::TradeFranchisePlayer(
+        *season, *host.coachTeam, player, candidates, *host.playerProfile,
+        DataContainer::Instance().GetPersonaEngine().get());
     if (result.outcome != MyPlayerTradeRequest::Outcome::Traded) {
         ToastWithTranslation("my_player_ask_trade_none");
         return;

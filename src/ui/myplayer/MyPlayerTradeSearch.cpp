@@ -18,7 +18,8 @@ MyPlayerTradeSearch::~MyPlayerTradeSearch() {
     if (isFiltering) QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool MyPlayerTradeSearch::Start(std::shared_ptr<const BaseballTeam> team, std::shared_ptr<BaseballPlayer> player,
+bool MyPlayerTradeSearch::Start(std::shared_ptr<const BaseballTeam> team,
+                                std::shared_ptr<BaseballPlayer> player,
                                 std::shared_ptr<const BaseballSeason> season, int maxResults,
                                 std::function<void(const Candidates&)> then) {
     if (!team || !player || !season) return false;
@@ -31,8 +32,8 @@ bool MyPlayerTradeSearch::Start(std::shared_ptr<const BaseballTeam> team, std::s
     }
     const int searchId = ++generation;
     std::shared_future<Candidates> search =
-        BaseballTrader::TradeAroundGivenPlayer(std::move(team), std::move(player), std::move(season), maxResults,
-                                               *pool)
+        BaseballTrader::TradeAroundGivenPlayer(std::move(team), std::move(player), std::move(season),
+                                               maxResults, *pool)
             .share();
     SetWaiting(true);
     UiTasks::WhenReady<Candidates>(this, search, [this, searchId, then = std::move(then)](const auto& found) {
@@ -55,8 +56,10 @@ void MyPlayerTradeSearch::SetWaiting(bool waiting) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || waiting == isFiltering) return;
     // Installed after the screen stack's, the filter sees each key before it does.
-    if (waiting) app->installEventFilter(this);
-    else app->removeEventFilter(this);
+    if (waiting)
+        app->installEventFilter(this);
+    else
+        app->removeEventFilter(this);
     isFiltering = waiting;
 }
 
