@@ -44,6 +44,7 @@
 #include "ui/hub/HubRoutes.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
 #include "ui/myplayer/MyPlayerFriendsScreen.h"
+#include "ui/myplayer/MyPlayerManagerTalkScreen.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
 #include "ui/office/FrontOfficeCoachDetailsScreen.h"
@@ -253,6 +254,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<MyPlayerFriendsScreen>(MyPlayerFriendsScreen::ROUTE, QStringLiteral("myplayer/MyPlayerFriendsScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
+        app.Add<MyPlayerManagerTalkScreen>("MyPlayer/MyPlayerManagerTalk",
+                                           QStringLiteral("myplayer/MyPlayerManagerTalkScreen.qml"));
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;
