@@ -62,6 +62,8 @@
 #include "ui/player/PlayerTrainingScreen.h"
 #include "ui/player/RankingsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
+#include "ui/myplayer/MyFranchisePlayerCreateScreen.h"
+#include "ui/myplayer/MyPlayerEndScreen.h"
 #include "ui/prodigy/ProdigyCreateScreen.h"
 #include "ui/prodigy/ProdigyItemPickerScreen.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
@@ -212,6 +214,9 @@ const ScreenRoutes& ScreenRoutes::App() {
                                               QStringLiteral("stadium/StadiumSouvenirDetailsScreen.qml"));
         app.Add<StadiumCreateSouvenirScreen>("Stadium/StadiumCreateSouvenir",
                                              QStringLiteral("stadium/StadiumCreateSouvenirScreen.qml"));
+        app.Add<MyFranchisePlayerCreateScreen>("MyPlayer/MyFranchisePlayerCreate",
+                                               QStringLiteral("myplayer/MyFranchisePlayerCreateScreen.qml"));
+        app.Add<MyPlayerEndScreen>("MyPlayer/MyPlayerEnd", QStringLiteral("myplayer/MyPlayerEndScreen.qml"));
         app.Add<ProdigyCreateScreen>("Prodigy/ProdigyCreateScreen", QStringLiteral("prodigy/ProdigyCreateScreen.qml"));
         app.Add<ProdigyMainScreen>("Prodigy/ProdigyMain", QStringLiteral("prodigy/ProdigyMainScreen.qml"));
         app.Add<ProdigyItemPickerScreen>("Prodigy/ProdigyItemPicker", QStringLiteral("prodigy/ProdigyItemPickerScreen.qml"));
