@@ -4,6 +4,7 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballPitcher.h"
 #include "careers/MyPlayerEngine.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
@@ -169,6 +170,27 @@ TEST_F(MyPlayerEndTest, ARetiredPlayerBecomesTheManagerOfHisClub) {
     scene->Settle();
     ASSERT_TRUE(scene->Hub());
     EXPECT_EQ(DataContainer::Instance().GetPlayer()->SeasonsCount, 2);
+}
+
+TEST_F(MyPlayerEndTest, APitchersFarewellNamesHisRatingsAndCountsHisTitlesZerosIncluded) {
+    const auto pitcher = career.UserTeam().listPitchers.front();
+    pitcher->ListTitles = {BaseballPitcher::PITCHER_TITLE_ERA_TITLE};
+    auto& engine = MyPlayerEngine::GetInstance();
+    me->IsMyFranchisePlayer = false;
+    pitcher->IsMyFranchisePlayer = true;
+    engine.CreateFranchisePlayer(*pitcher, false, false);
+    engine.GetPlayer()->ForceRetirement();
+    engine.SaveFranchisePlayer();
+    Open();
+    ASSERT_TRUE(EndScreen());
+    const auto labels = TranslationService::Instance()->GetStringArray("my_player_pitcher_ratings");
+    ASSERT_EQ(labels.size(), 4u);
+    EXPECT_EQ(scene->Text("RatingLabel0"), QString::fromStdString(labels[0]));
+    EXPECT_EQ(scene->Text("RatingLabel3"), QString::fromStdString(labels[3]));
+    const auto rows = Highlights();
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[rows.size() - 3], Tr("my_player_end_era_titles", {1}));
+    EXPECT_EQ(rows.back(), Tr("my_player_end_wins_title", {0}));
 }
 
 TEST_F(MyPlayerEndTest, TheFarewellOfAPlayerNoLongerOnTheTeamClosesAtOnce) {

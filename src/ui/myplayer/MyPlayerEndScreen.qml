@@ -119,7 +119,7 @@ ScreenLayout {
                                 required property int index
                                 objectName: "AchievementCell" + index
                                 property alias text: achievementText.text
-                                width: parent.width
+                                width: parent ? parent.width : 0
                                 height: Math.max(40, achievementText.implicitHeight + Theme.spacingM)
                                 radius: Theme.radiusS
                                 color: index % 2 === 0 ? Theme.cardRaised : "transparent"
