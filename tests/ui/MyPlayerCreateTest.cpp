@@ -225,6 +225,10 @@ TEST_F(MyPlayerCreateScreenTest, AStartInCollegeMovesTheCareerToARandomClubBefor
     ASSERT_TRUE(team);
     EXPECT_TRUE(team->getPlayerById(record->PlayerId)) << "he joins the club the profile now runs";
     EXPECT_TRUE(scene.IsShown("CollegeStep")) << "his college years lead to the college cup";
+    const auto& events = career.analytics->events;
+    for (const char* event : {"EVENT_MY_PLAYER_CREATED_BATTER", "EVENT_MY_PLAYER_CREATED", "EVENT_MY_PLAYER_CREATED_COLLEGE"})
+        EXPECT_NE(std::find(events.begin(), events.end(), event), events.end()) << event;
+    EXPECT_EQ(std::find(events.begin(), events.end(), "EVENT_MY_PLAYER_CREATED_CHALLENGE"), events.end());
 }
 
 } // namespace
