@@ -191,6 +191,13 @@ TEST_F(MyPlayerEndTest, APitchersFarewellNamesHisRatingsAndCountsHisTitlesZerosI
     ASSERT_GE(rows.size(), 4u);
     EXPECT_EQ(rows[rows.size() - 3], Tr("my_player_end_era_titles", {1}));
     EXPECT_EQ(rows.back(), Tr("my_player_end_wins_title", {0}));
+
+    // His card opens over the farewell, which is drawn as it was on the way back.
+    Tap("SeePlayerDetailsButton");
+    ASSERT_FALSE(EndScreen());
+    Tap("BackButton");
+    ASSERT_TRUE(EndScreen());
+    EXPECT_EQ(scene->Text("RatingLabel0"), QString::fromStdString(labels[0]));
 }
 
 TEST_F(MyPlayerEndTest, TheFarewellOfAPlayerNoLongerOnTheTeamClosesAtOnce) {
