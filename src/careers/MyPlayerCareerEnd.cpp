@@ -2,11 +2,10 @@
 // child takes over on a random team of the league, or the player becomes the
 // manager of his team and the franchise-player mode ends.
 
-#include "careers/MyPlayerEngine.h"
-
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballPlayerGenerator.h"
+#include "careers/MyPlayerEngine.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
@@ -52,7 +51,8 @@ std::shared_ptr<SportsPlayer> MakeChild(Season& season, const std::shared_ptr<Sp
         return child;
     }
     if (dynamic_cast<const FootballPlayer*>(&parent)) {
-        auto child = FootballPlayerGenerator::GeneratePlayer(name, FootballPlayerGenerator::POSITION_QUARTERBACK, 0);
+        auto child =
+            FootballPlayerGenerator::GeneratePlayer(name, FootballPlayerGenerator::POSITION_QUARTERBACK, 0);
         if (child) RetireQuarterbacks(season, team);
         return child;
     }
@@ -69,10 +69,9 @@ bool MyPlayerEngine::IsCareerFinished(Season& season) {
     return player && player->Age > CAREER_END_AGE;
 }
 
-std::shared_ptr<SportsPlayer> MyPlayerEngine::PrepareTeamForNewPlayer(Season& season,
-                                                                      const std::shared_ptr<SportsTeam>& coachTeam,
-                                                                      const SportsPlayer& parentPlayer,
-                                                                      const std::string& playerName) {
+std::shared_ptr<SportsPlayer>
+MyPlayerEngine::PrepareTeamForNewPlayer(Season& season, const std::shared_ptr<SportsTeam>& coachTeam,
+                                        const SportsPlayer& parentPlayer, const std::string& playerName) {
     if (!coachTeam) return nullptr;
     auto child = MakeChild(season, coachTeam, parentPlayer, playerName);
     if (!child) return nullptr;
@@ -90,8 +89,9 @@ std::shared_ptr<SportsTeam> MyPlayerEngine::PlayWithChild(Season& season,
     const auto parent = GetPlayerFromSeason(season);
     const auto teams = season.GetListTeams();
     if (!record || !parent || !coachTeam || teams.empty()) return nullptr;
-    const bool isSupportedParent = dynamic_cast<const BaseballPlayer*>(parent.get()) ||
-                                   (dynamic_cast<const FootballPlayer*>(parent.get()) && FootballPlayerGenerator::NewPlayer);
+    const bool isSupportedParent =
+        dynamic_cast<const BaseballPlayer*>(parent.get()) ||
+        (dynamic_cast<const FootballPlayer*>(parent.get()) && FootballPlayerGenerator::NewPlayer);
     if (!isSupportedParent) {
         Logger::Log("This sport has no franchise-player child yet");
         return nullptr;
@@ -102,7 +102,8 @@ std::shared_ptr<SportsTeam> MyPlayerEngine::PlayWithChild(Season& season,
     const bool isFootball = dynamic_cast<const FootballPlayer*>(parent.get()) != nullptr;
 
     season.RetireAndReleasePlayer(coachTeam, coachTeam, parent, postmanEngine, false);
-    const auto team = teams[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(teams.size()) - 1))];
+    const auto team =
+        teams[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(teams.size()) - 1))];
     const auto child = PrepareTeamForNewPlayer(season, team, *parent, parent->Name + CHILD_SUFFIX);
 
     CreateFranchisePlayer(*child, isChallengeMode, doesNotWantToManageStadium);

@@ -38,7 +38,8 @@ std::size_t PrefixBytes(const std::string& text, std::size_t count) {
     std::size_t bytes = 0;
     for (std::size_t characters = 0; bytes < text.size() && characters < count; ++characters) {
         ++bytes;
-        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) ++bytes;
+        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+            ++bytes;
     }
     return bytes;
 }
@@ -50,7 +51,8 @@ std::string MyPlayerCreation::CleanTypedName(std::string_view typed, std::size_t
     return Strings::CleanInput(cleaned.substr(0, PrefixBytes(cleaned, maxLength)));
 }
 
-std::shared_ptr<BaseballPlayer> MyPlayerCreation::AddPlayerToTeam(BaseballTeam& team, const Choices& choices) {
+std::shared_ptr<BaseballPlayer> MyPlayerCreation::AddPlayerToTeam(BaseballTeam& team,
+                                                                  const Choices& choices) {
     const std::string name = CleanTypedName(choices.name, MAX_NAME_LENGTH);
     std::shared_ptr<BaseballPlayer> player;
     if (choices.position == PITCHER_POSITION) {
@@ -91,8 +93,9 @@ void MyPlayerCreation::ApplyCollegeBonuses(MyFranchisePlayer& record, BaseballPl
         for (const auto& item : metadata.MyPlayerItems.ListItems)
             if (item.Rarity == MyPlayerItem::ItemRarity::Common) common.push_back(&item);
         if (!common.empty())
-            record.AddItemToCollection(
-                common[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(common.size()) - 1))]->Id);
+            record.AddItemToCollection(common[static_cast<std::size_t>(RandomExtension::NextInt(
+                                                  0, static_cast<int>(common.size()) - 1))]
+                                           ->Id);
     }
 }
 

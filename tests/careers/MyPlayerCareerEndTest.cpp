@@ -98,8 +98,8 @@ TEST_F(MyPlayerCareerEndTest, TheCareerEndsAfterAForcedRetirementOrPastForty) {
     const auto player = AddBatter("ME", "SS", 35);
     EXPECT_FALSE(engine.IsCareerFinished(season)) << "no career, nothing to end";
     auto& record = StartCareer("ME");
-    const std::tuple<int, bool, bool> cases[] = {{35, false, false}, {40, false, false}, {41, false, true},
-                                                 {35, true, true}, {18, true, true}};
+    const std::tuple<int, bool, bool> cases[] = {
+        {35, false, false}, {40, false, false}, {41, false, true}, {35, true, true}, {18, true, true}};
     for (const auto& [age, forced, finished] : cases) {
         player->Age = age;
         record.HasForcedRetirement = forced;
@@ -157,7 +157,8 @@ TEST_F(MyPlayerCareerEndTest, ABattersChildTakesOverHisPositionOnTheTeamTheProfi
     EXPECT_TRUE(record.HasSelectedCollegeIntro);
     EXPECT_TRUE(record.ListUnlockedBadges.empty());
     EXPECT_FALSE(record.HasSponsor());
-    for (const auto& each : season.GetListTeams()) EXPECT_EQ(each->SkillPoints(), 0) << each->Id;
+    for (const auto& each : season.GetListTeams())
+        EXPECT_EQ(each->SkillPoints(), 0) << each->Id;
     EXPECT_EQ(profile()->TeamId, team->Id);
     EXPECT_EQ(profile()->CoachReputation, reputation - 1);
 
@@ -245,7 +246,8 @@ TEST_F(MyPlayerCareerEndTest, TheManagerTakesTheRetiredPlayersNameAndTheModeEnds
     EXPECT_FALSE(config.CanPlayMpMode);
     EXPECT_TRUE(config.AreSkillsForcedEnabled);
     EXPECT_EQ(home->CoachName, "Okafor");
-    for (const auto& each : season.GetListTeams()) EXPECT_EQ(each->SkillPoints(), 0) << each->Id;
+    for (const auto& each : season.GetListTeams())
+        EXPECT_EQ(each->SkillPoints(), 0) << each->Id;
     engine.RestartGame();
     ASSERT_TRUE(engine.GetPlayer()) << "the record stays in the slot";
     EXPECT_EQ(engine.GetPlayer()->FranchisePoints, 900);
@@ -258,19 +260,23 @@ TEST_F(MyPlayerCareerEndTest, HighlightsKeepTheCareerCountsAndAddOnlyTheAwardsWo
     batter.initialHomeruns = 12;
     batter.initialRuns = 70;
     batter.initialSteals = 9;
-    EXPECT_EQ(GetCareerHighlights(season, batter),
-              (std::vector<Line>{{"my_player_end_hits", 150}, {"my_player_end_hr", 12}, {"my_player_end_runs", 70},
-                                 {"my_player_end_steals", 9}}));
+    EXPECT_EQ(GetCareerHighlights(season, batter), (std::vector<Line>{{"my_player_end_hits", 150},
+                                                                      {"my_player_end_hr", 12},
+                                                                      {"my_player_end_runs", 70},
+                                                                      {"my_player_end_steals", 9}}));
 
     BaseballPitcher pitcher;
     pitcher.initialStrikeouts = 300;
     pitcher.ListTitles = {BaseballPitcher::PITCHER_TITLE_ALL_STAR, BaseballPitcher::PITCHER_TITLE_ERA_TITLE,
                           BaseballPitcher::PITCHER_TITLE_ALL_STAR, BaseballPitcher::PITCHER_TITLE_MVP};
     pitcher.CupTitles = 1;
-    EXPECT_EQ(GetCareerHighlights(season, pitcher),
-              (std::vector<Line>{{"my_player_end_mvp", 1}, {"my_player_end_all_star", 2}, {"my_player_end_rings", 1},
-                                 {"my_player_end_k", 300}, {"my_player_end_era_titles", 1},
-                                 {"my_player_end_k_titles", 0}, {"my_player_end_wins_title", 0}}));
+    EXPECT_EQ(GetCareerHighlights(season, pitcher), (std::vector<Line>{{"my_player_end_mvp", 1},
+                                                                       {"my_player_end_all_star", 2},
+                                                                       {"my_player_end_rings", 1},
+                                                                       {"my_player_end_k", 300},
+                                                                       {"my_player_end_era_titles", 1},
+                                                                       {"my_player_end_k_titles", 0},
+                                                                       {"my_player_end_wins_title", 0}}));
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // The making of a franchise player: typed names made safe, the new player on
 // his team, and the bonuses of his college years.
 
+#include "careers/MyPlayerCreation.h"
+
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballTeam.h"
 #include "careers/MyFranchisePlayer.h"
-#include "careers/MyPlayerCreation.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/RandomExtension.h"
 #include "model/SportsContract.h"
@@ -37,7 +38,8 @@ class MyPlayerCreationTeamTest : public ::testing::Test {
 protected:
     MyPlayerCreationTeamTest() {
         RandomExtension::Seed(11);
-        for (const char* id : {"S1", "S2", "S3"}) AddPitcher(id, true);
+        for (const char* id : {"S1", "S2", "S3"})
+            AddPitcher(id, true);
         AddPitcher("R1", false);
     }
     void AddPitcher(const std::string& id, bool isStarter) {
@@ -60,7 +62,8 @@ TEST_F(MyPlayerCreationTeamTest, APitcherTakesTheRotationSpotOfTheLastStarterOnl
     EXPECT_EQ(pitcher->Nickname, "Ice");
     EXPECT_TRUE(Has(pitcher->Id));
     EXPECT_FALSE(Has("S3"));
-    for (const char* kept : {"S1", "S2", "R1"}) EXPECT_TRUE(Has(kept)) << kept;
+    for (const char* kept : {"S1", "S2", "R1"})
+        EXPECT_TRUE(Has(kept)) << kept;
     EXPECT_EQ(team.listPitchers.size(), 4u);
 }
 

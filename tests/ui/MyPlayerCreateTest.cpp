@@ -49,7 +49,8 @@ TEST(MyPlayerCreateTest, ANewFranchisePlayerCareerStartsWithThePlayerTypedAndTap
     app.Click("ValidateButton");
     ASSERT_TRUE(app.WaitForScreen(SceneStart::HUB_ROUTE, 20000));
     TestClock::Instance().Advance(400);
-    ASSERT_TRUE(app.IsOnTop<MyFranchisePlayerCreateScreen>()) << "a franchise-player career without a player opens his creation";
+    ASSERT_TRUE(app.IsOnTop<MyFranchisePlayerCreateScreen>())
+        << "a franchise-player career without a player opens his creation";
     auto& engine = MyPlayerEngine::GetInstance();
     EXPECT_FALSE(engine.GetPlayer());
 
@@ -114,8 +115,9 @@ TEST(MyPlayerCreateTest, ANewFranchisePlayerCareerStartsWithThePlayerTypedAndTap
     EXPECT_EQ(team->listPitchers.size(), staff);
     const auto* universities = UniversityEngine::GetInstance().UniversityMetadatas.get();
     ASSERT_TRUE(universities);
-    const auto picked = std::find_if(universities->ListMetadatas.begin(), universities->ListMetadatas.end(),
-                                     [&](const auto& each) { return QString::fromStdString(each.Name) == university; });
+    const auto picked =
+        std::find_if(universities->ListMetadatas.begin(), universities->ListMetadatas.end(),
+                     [&](const auto& each) { return QString::fromStdString(each.Name) == university; });
     ASSERT_NE(picked, universities->ListMetadatas.end());
     EXPECT_EQ(player->UniversityId, picked->Id);
 
@@ -152,7 +154,9 @@ protected:
     }
     ~MyPlayerCreateScreenTest() override { MyPlayerEngine::GetInstance().RestartGame(); }
 
-    MyFranchisePlayerCreateScreen* Screen() { return qobject_cast<MyFranchisePlayerCreateScreen*>(scene.Top()); }
+    MyFranchisePlayerCreateScreen* Screen() {
+        return qobject_cast<MyFranchisePlayerCreateScreen*>(scene.Top());
+    }
     void Tap(const char* name) {
         scene.Click(name);
         scene.Advance(400);
@@ -191,7 +195,8 @@ TEST_F(MyPlayerCreateScreenTest, EveryStepInLightAndDarkUpToTheSummaryThatTheBac
     const auto record = MyPlayerEngine::GetInstance().GetPlayer();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Stat4, 2) << "the glove role trains fielding";
-    EXPECT_EQ(record->CurrentItemId.empty(), MyPlayerEngine::GetInstance().Metadata().MyPlayerItems.ListItems.empty())
+    EXPECT_EQ(record->CurrentItemId.empty(),
+              MyPlayerEngine::GetInstance().Metadata().MyPlayerItems.ListItems.empty())
         << "the flea markets find a common item";
     ASSERT_TRUE(scene.IsShown("SummaryStep"));
     scene.ScreenshotsInPlace("my_player_create_summary");
@@ -226,7 +231,8 @@ TEST_F(MyPlayerCreateScreenTest, AStartInCollegeMovesTheCareerToARandomClubBefor
     EXPECT_TRUE(team->getPlayerById(record->PlayerId)) << "he joins the club the profile now runs";
     EXPECT_TRUE(scene.IsShown("CollegeStep")) << "his college years lead to the college cup";
     const auto& events = career.analytics->events;
-    for (const char* event : {"EVENT_MY_PLAYER_CREATED_BATTER", "EVENT_MY_PLAYER_CREATED", "EVENT_MY_PLAYER_CREATED_COLLEGE"})
+    for (const char* event :
+         {"EVENT_MY_PLAYER_CREATED_BATTER", "EVENT_MY_PLAYER_CREATED", "EVENT_MY_PLAYER_CREATED_COLLEGE"})
         EXPECT_NE(std::find(events.begin(), events.end(), event), events.end()) << event;
     EXPECT_EQ(std::find(events.begin(), events.end(), "EVENT_MY_PLAYER_CREATED_CHALLENGE"), events.end());
 }

@@ -51,7 +51,8 @@ protected:
         record.ForceRetirement();
         engine.SaveFranchisePlayer();
         const std::string user = career.UserTeam().Id;
-        const std::string rival = season.ListTeams[1]->Id == user ? season.ListTeams[2]->Id : season.ListTeams[1]->Id;
+        const std::string rival =
+            season.ListTeams[1]->Id == user ? season.ListTeams[2]->Id : season.ListTeams[1]->Id;
         season.ListPlayoffsTeamIds = {user, rival};
         season.ListPlayoffsFinaleTeamIds = {user, rival};
         season.PlayoffsChampionTeamId = rival;
@@ -83,7 +84,8 @@ protected:
     }
     std::vector<QString> Highlights() {
         std::vector<QString> rows;
-        for (const auto& row : scene->Find("AchievementsContent")->property("rows").toStringList()) rows.push_back(row);
+        for (const auto& row : scene->Find("AchievementsContent")->property("rows").toStringList())
+            rows.push_back(row);
         return rows;
     }
 
@@ -102,7 +104,8 @@ TEST_F(MyPlayerEndTest, ARetiredPlayerSaysFarewellAndHisChildPlaysTheNextSeason)
     EXPECT_EQ(scene->Text("RatingLabel0"), Tr("my_player_end_rating_contact"));
     const auto rows = Highlights();
     EXPECT_NE(std::find(rows.begin(), rows.end(), Tr("my_player_end_rings", {2})), rows.end());
-    EXPECT_NE(std::find(rows.begin(), rows.end(), Tr("my_player_end_hr", {static_cast<int>(me->Homeruns())})), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), Tr("my_player_end_hr", {static_cast<int>(me->Homeruns())})),
+              rows.end());
     EXPECT_EQ(rows.back(), Tr("my_player_end_steals", {static_cast<int>(me->Steals())}));
     const int score = MyPlayerEngine::GetInstance().GetCareerScore(*career.season);
     scene->Advance(4200);
@@ -160,7 +163,8 @@ TEST_F(MyPlayerEndTest, ARetiredPlayerBecomesTheManagerOfHisClub) {
     EXPECT_EQ(team->CoachName, "Marco Villa");
     EXPECT_FALSE(team->getPlayerById(me->Id));
     EXPECT_EQ(DataContainer::Instance().getPlayerTeamId(), userTeamId);
-    for (const auto& each : season.GetListTeams()) EXPECT_EQ(each->SkillPoints(), 0) << each->Id;
+    for (const auto& each : season.GetListTeams())
+        EXPECT_EQ(each->SkillPoints(), 0) << each->Id;
     MyPlayerEngine::GetInstance().RestartGame();
     EXPECT_TRUE(MyPlayerEngine::GetInstance().GetPlayer()) << "the record stays in the slot";
 

@@ -46,7 +46,8 @@ MyFranchisePlayerCreateScreen::MyFranchisePlayerCreateScreen(QQuickItem* root) :
     BindWidget(IntroTeamLogo, "IntroTeamLogo");
     BindWidget(SummaryProgressBar, "SummaryProgressBar");
     static constexpr std::array<const char*, COLLEGE_BUTTONS> buttonNames = {
-        "CollegeButton0", "CollegeButton1", "CollegeButton2", "CollegeButton3", "CollegeButton4", "CollegeButton5"};
+        "CollegeButton0", "CollegeButton1", "CollegeButton2",
+        "CollegeButton3", "CollegeButton4", "CollegeButton5"};
     for (std::size_t i = 0; i < COLLEGE_BUTTONS; ++i) {
         BindWidget(CollegeButtons[i], buttonNames[i]);
         // Each button answers its own index, whatever step it shows.
@@ -69,7 +70,8 @@ void MyFranchisePlayerCreateScreen::OnNavigateTo(std::shared_ptr<INavigationArgs
 
 void MyFranchisePlayerCreateScreen::ShowTeamLogo(QQuickItem* image) const {
     if (image)
-        PictureCache::ShowIn(image, QStringLiteral("my_player_create/") + QString::fromStdString(coachTeam->Id),
+        PictureCache::ShowIn(image,
+                             QStringLiteral("my_player_create/") + QString::fromStdString(coachTeam->Id),
                              TeamUiUtils::GetTeamLogo(*coachTeam));
 }
 
@@ -88,16 +90,23 @@ std::string MyFranchisePlayerCreateScreen::CleanedName() const {
     return MyPlayerCreation::CleanTypedName(typed.toStdString(), MyPlayerCreation::MAX_NAME_LENGTH);
 }
 
-void MyFranchisePlayerCreateScreen::OnIntroStepClick() { SwitchScreens(IntroStep, PositionStep); }
+void MyFranchisePlayerCreateScreen::OnIntroStepClick() {
+    SwitchScreens(IntroStep, PositionStep);
+}
 
 void MyFranchisePlayerCreateScreen::OnPositionPicked() {
-    if (!PositionStepComponent || PositionStepComponent->property("chosenPosition").toString().isEmpty()) return;
+    if (!PositionStepComponent || PositionStepComponent->property("chosenPosition").toString().isEmpty())
+        return;
     SwitchScreens(PositionStep, NameStep);
 }
 
-void MyFranchisePlayerCreateScreen::OnRandomTeamToggleClick() { OnToggleToggleClick(RandomTeamToggle); }
+void MyFranchisePlayerCreateScreen::OnRandomTeamToggleClick() {
+    OnToggleToggleClick(RandomTeamToggle);
+}
 
-void MyFranchisePlayerCreateScreen::OnChallengeModeToggleClick() { OnToggleToggleClick(ChallengeModeToggle); }
+void MyFranchisePlayerCreateScreen::OnChallengeModeToggleClick() {
+    OnToggleToggleClick(ChallengeModeToggle);
+}
 
 void MyFranchisePlayerCreateScreen::OnHandClick(bool isLeft) {
     if (LeftHandToggle) LeftHandToggle->setProperty("checked", isLeft);
@@ -106,7 +115,8 @@ void MyFranchisePlayerCreateScreen::OnHandClick(bool isLeft) {
 
 void MyFranchisePlayerCreateScreen::OnValidateNameClick() {
     // The name is cleaned as it comes in: no markup reaches a text of the game.
-    if (isCreated || QString::fromStdString(CleanedName()).size() < MIN_NAME_LENGTH || !season || !coachTeam) return;
+    if (isCreated || QString::fromStdString(CleanedName()).size() < MIN_NAME_LENGTH || !season || !coachTeam)
+        return;
     isCreated = true;
     CreateFranchisePlayer();
     // The college years come between the name and the summary (or the college cup).
@@ -126,7 +136,8 @@ void MyFranchisePlayerCreateScreen::CreateFranchisePlayer() {
     if (isRandomTeam) {
         const auto teams = season->GetListTeams();
         if (!teams.empty()) {
-            const auto& picked = teams[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(teams.size()) - 1))];
+            const auto& picked = teams[static_cast<std::size_t>(
+                RandomExtension::NextInt(0, static_cast<int>(teams.size()) - 1))];
             const auto team = std::dynamic_pointer_cast<BaseballTeam>(picked);
             if (team) {
                 if (playerProfile) playerProfile->ChangeTeamInCareerMode(team->Id);
@@ -137,11 +148,12 @@ void MyFranchisePlayerCreateScreen::CreateFranchisePlayer() {
     MyPlayerCreation::Choices choices;
     choices.position = PositionStepComponent->property("chosenPosition").toString().toStdString();
     choices.name = CleanedName();
-    choices.nickname = NicknameField ? NicknameField->property("text").toString().toStdString() : std::string();
+    choices.nickname =
+        NicknameField ? NicknameField->property("text").toString().toStdString() : std::string();
     choices.isLeftHanded = IsOn(LeftHandToggle);
     const auto player = MyPlayerCreation::AddPlayerToTeam(*coachTeam, choices);
     SendEvent(choices.position == MyPlayerCreation::PITCHER_POSITION ? "EVENT_MY_PLAYER_CREATED_PITCHER"
-                                                                      : "EVENT_MY_PLAYER_CREATED_BATTER");
+                                                                     : "EVENT_MY_PLAYER_CREATED_BATTER");
     SaveSeason(false);
     SavePlayer();
     Logger::Log("Creating our franchise player");
@@ -178,7 +190,8 @@ void MyFranchisePlayerCreateScreen::UpdateCollegeStepUi() {
         const auto catalogue = UniversityEngine::GetInstance().UniversityMetadatas;
         offeredUniversities = catalogue ? catalogue->ListMetadatas : std::vector<UniversityMetadata>{};
         ListExtensions::Shuffle(offeredUniversities);
-        if (offeredUniversities.size() > COLLEGE_CHOICES_COUNT) offeredUniversities.resize(COLLEGE_CHOICES_COUNT);
+        if (offeredUniversities.size() > COLLEGE_CHOICES_COUNT)
+            offeredUniversities.resize(COLLEGE_CHOICES_COUNT);
         std::vector<std::string> texts;
         std::vector<QString> colors;
         for (const auto& university : offeredUniversities) {
@@ -189,7 +202,8 @@ void MyFranchisePlayerCreateScreen::UpdateCollegeStepUi() {
         break;
     }
     case ROLE:
-        SetText(CollegeHint, GetString("my_player_college_level", selectedUniversity ? selectedUniversity->Name : ""));
+        SetText(CollegeHint,
+                GetString("my_player_college_level", selectedUniversity ? selectedUniversity->Name : ""));
         ShowCollegeChoices(GetStringArray("my_player_college_intro_roles"), {});
         break;
     case HOBBY:
@@ -207,11 +221,20 @@ void MyFranchisePlayerCreateScreen::UpdateCollegeStepUi() {
 
 void MyFranchisePlayerCreateScreen::OnCollegeButtonClick(int index) {
     switch (currentCollegeStep) {
-    case UNIVERSITY: OnCollegePicked(index); break;
-    case ROLE: OnCollegeRolePicked(index); break;
-    case HOBBY: OnCollegeHobbyPicked(index); break;
-    case DRAFT_POSITION: OnCollegeDraftPositionPicked(index); break;
-    default: break;
+    case UNIVERSITY:
+        OnCollegePicked(index);
+        break;
+    case ROLE:
+        OnCollegeRolePicked(index);
+        break;
+    case HOBBY:
+        OnCollegeHobbyPicked(index);
+        break;
+    case DRAFT_POSITION:
+        OnCollegeDraftPositionPicked(index);
+        break;
+    default:
+        break;
     }
 }
 
@@ -265,7 +288,8 @@ void MyFranchisePlayerCreateScreen::FinishCharacterCreation(const std::string& n
     }
     ShowTeamLogo(SummaryTeamLogo);
     SetText(SummaryHint, GetString("my_player_summary_hint", {coachTeam->getTeamCompleteName(true), name}));
-    if (SummaryProgressBar) QMetaObject::invokeMethod(SummaryProgressBar, "updateBar", Q_ARG(QVariant, 1), Q_ARG(QVariant, 0),
+    if (SummaryProgressBar)
+        QMetaObject::invokeMethod(SummaryProgressBar, "updateBar", Q_ARG(QVariant, 1), Q_ARG(QVariant, 0),
                                   Q_ARG(QVariant, 1));
     FxManager::Play(FxManager::SUCCESS);
     // Bound to the screen: a screen closed meanwhile finishes nothing.

@@ -21,10 +21,10 @@ MyPlayerEndScreen::MyPlayerEndScreen(QQuickItem* root) : AbstractPlayerScreen(ro
     BindWidget(TeamLogo, "TeamLogo");
     BindWidget(PlayerName, "PlayerName", WidgetKind::Text);
     BindWidget(PlayerPosition, "PlayerPosition", WidgetKind::Text);
-    static constexpr std::array<const char*, RATINGS> valueNames = {"RatingValue0", "RatingValue1", "RatingValue2",
-                                                                    "RatingValue3"};
-    static constexpr std::array<const char*, RATINGS> labelNames = {"RatingLabel0", "RatingLabel1", "RatingLabel2",
-                                                                    "RatingLabel3"};
+    static constexpr std::array<const char*, RATINGS> valueNames = {"RatingValue0", "RatingValue1",
+                                                                    "RatingValue2", "RatingValue3"};
+    static constexpr std::array<const char*, RATINGS> labelNames = {"RatingLabel0", "RatingLabel1",
+                                                                    "RatingLabel2", "RatingLabel3"};
     for (std::size_t i = 0; i < RATINGS; ++i) {
         BindWidget(RatingValues[i], valueNames[i], WidgetKind::Text);
         BindWidget(RatingLabels[i], labelNames[i], WidgetKind::Text);
@@ -44,7 +44,8 @@ void MyPlayerEndScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     auto& engine = MyPlayerEngine::GetInstance();
     franchisePlayer = engine.GetPlayer();
-    selectedPlayer = franchisePlayer && coachTeam ? coachTeam->getPlayerById(franchisePlayer->PlayerId) : nullptr;
+    selectedPlayer =
+        franchisePlayer && coachTeam ? coachTeam->getPlayerById(franchisePlayer->PlayerId) : nullptr;
     if (!franchisePlayer || !selectedPlayer) {
         UiTasks::Delay(this, MISSING_CAREER_CLOSE_MS, [this] {
             Logger::Log("No franchise player or not in team!");
@@ -58,30 +59,36 @@ void MyPlayerEndScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
 
 void MyPlayerEndScreen::UpdateUi() {
     if (TeamLogo)
-        PictureCache::ShowIn(TeamLogo, QStringLiteral("my_player_end/") + QString::fromStdString(coachTeam->Id),
+        PictureCache::ShowIn(TeamLogo,
+                             QStringLiteral("my_player_end/") + QString::fromStdString(coachTeam->Id),
                              TeamUiUtils::GetTeamLogo(*coachTeam));
     SetText(PlayerName, selectedPlayer->Name);
     SetText(PlayerPosition, GetString("my_player_end_hint"));
-    const std::array<int, RATINGS> ratings = {franchisePlayer->Stat1, franchisePlayer->Stat2, franchisePlayer->Stat3,
-                                              franchisePlayer->Stat4};
-    for (std::size_t i = 0; i < RATINGS; ++i) SetText(RatingValues[i], std::to_string(ratings[i]));
+    const std::array<int, RATINGS> ratings = {franchisePlayer->Stat1, franchisePlayer->Stat2,
+                                              franchisePlayer->Stat3, franchisePlayer->Stat4};
+    for (std::size_t i = 0; i < RATINGS; ++i)
+        SetText(RatingValues[i], std::to_string(ratings[i]));
     if (ScoreLabel)
         QMetaObject::invokeMethod(ScoreLabel, "reveal",
                                   Q_ARG(QVariant, MyPlayerEngine::GetInstance().GetCareerScore(*season)));
 
     QStringList rows;
     for (const auto& line : GetCareerHighlights(*season, *selectedPlayer))
-        rows.append(QString::fromStdString(line.value ? GetString(line.key, {*line.value}) : GetString(line.key)));
+        rows.append(
+            QString::fromStdString(line.value ? GetString(line.key, {*line.value}) : GetString(line.key)));
     if (AchievementsContent) AchievementsContent->setProperty("rows", rows);
 
     // A batter keeps the layout's own rating names.
     if (dynamic_cast<const BaseballPitcher*>(selectedPlayer.get())) {
         const auto names = GetStringArray("my_player_pitcher_ratings");
-        for (std::size_t i = 0; i < RATINGS && i < names.size(); ++i) SetText(RatingLabels[i], names[i]);
+        for (std::size_t i = 0; i < RATINGS && i < names.size(); ++i)
+            SetText(RatingLabels[i], names[i]);
     }
 }
 
-void MyPlayerEndScreen::OnSeePlayerDetailsClick() { SeePlayerDetails(coachTeam, selectedPlayer, false); }
+void MyPlayerEndScreen::OnSeePlayerDetailsClick() {
+    SeePlayerDetails(coachTeam, selectedPlayer, false);
+}
 
 void MyPlayerEndScreen::OnPlayAsChildClick() {
     Continue(playChildPopup, &MyPlayerEndScreen::StartAsChild, "EVENT_MY_PLAYER_END_CHILD");
@@ -91,7 +98,8 @@ void MyPlayerEndScreen::OnPlayAsManagerClick() {
     Continue(playManagerPopup, &MyPlayerEndScreen::StartAsManager, "EVENT_MY_PLAYER_END_MANAGER");
 }
 
-void MyPlayerEndScreen::Continue(ConfirmPopup* popup, void (MyPlayerEndScreen::*start)(), const char* eventName) {
+void MyPlayerEndScreen::Continue(ConfirmPopup* popup, void (MyPlayerEndScreen::*start)(),
+                                 const char* eventName) {
     if (isStartingAsChild || !popup || !franchisePlayer || !selectedPlayer) return;
     QPointer<MyPlayerEndScreen> self(this);
     popup->ShowForAnswer().then(this, [self, start, eventName = std::string(eventName)](bool confirmed) {
