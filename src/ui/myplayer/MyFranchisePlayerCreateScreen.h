@@ -79,6 +79,7 @@ private:
     std::optional<UniversityMetadata> selectedUniversity;
     int selectedCollegeRole = -1;
     int selectedCollegeHobby = -1;
+    // Part of his story only: where he expected to go changes nothing.
     int selectedCollegeDraftPosition = -1;
 };
 
