@@ -146,6 +146,25 @@ public:
                        const SportsTeam& coachTeam);
     void OnSeasonEndForRival(Season& season, const SportsTeam& coachTeam, MyFranchisePlayer& franchisePlayer);
     void UnlockFamousFan(const SportsPlayer& originalPlayer);
+    // Career end and succession (MyPlayerCareerEnd.cpp). A player forced into
+    // retirement, or older than 40, ends his career at the season change.
+    static constexpr int CAREER_END_AGE = 40;
+    static constexpr int CHILD_AGE = 18;
+    static constexpr int FOOTBALL_CHILD_BONUS = 2500;
+    bool IsCareerFinished(Season& season);
+    // The player retires and his child, rated by the parent's average, starts
+    // a new career on a random team of the league. Returns the child's team;
+    // none, with nothing changed, without a career or for a sport that has no child.
+    std::shared_ptr<SportsTeam> PlayWithChild(Season& season, const std::shared_ptr<SportsTeam>& coachTeam,
+                                              IPostmanEngine* postmanEngine);
+    // The child of that parent's class joined to coachTeam; none for another sport.
+    std::shared_ptr<SportsPlayer> PrepareTeamForNewPlayer(Season& season,
+                                                          const std::shared_ptr<SportsTeam>& coachTeam,
+                                                          const SportsPlayer& parentPlayer,
+                                                          const std::string& playerName);
+    // The player retires and becomes the team's manager; the mode ends while the record stays.
+    void StartCareerManager(Season& season, const std::shared_ptr<SportsTeam>& coachTeam,
+                            IPostmanEngine* postmanEngine);
 
 private:
     MyPlayerEngine();

@@ -42,7 +42,9 @@
 #include "ui/history/LegendsCollectionScreen.h"
 #include "ui/history/ScheduleScreen.h"
 #include "ui/hub/HubRoutes.h"
+#include "ui/myplayer/MyFranchisePlayerCreateScreen.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
+#include "ui/myplayer/MyPlayerEndScreen.h"
 #include "ui/myplayer/MyPlayerFriendsScreen.h"
 #include "ui/myplayer/MyPlayerManagerTalkScreen.h"
 #include "ui/newgame/CreateTeamScreen.h"
@@ -215,6 +217,9 @@ const ScreenRoutes& ScreenRoutes::App() {
                                               QStringLiteral("stadium/StadiumSouvenirDetailsScreen.qml"));
         app.Add<StadiumCreateSouvenirScreen>("Stadium/StadiumCreateSouvenir",
                                              QStringLiteral("stadium/StadiumCreateSouvenirScreen.qml"));
+        app.Add<MyFranchisePlayerCreateScreen>("MyPlayer/MyFranchisePlayerCreate",
+                                               QStringLiteral("myplayer/MyFranchisePlayerCreateScreen.qml"));
+        app.Add<MyPlayerEndScreen>("MyPlayer/MyPlayerEnd", QStringLiteral("myplayer/MyPlayerEndScreen.qml"));
         app.Add<ProdigyCreateScreen>("Prodigy/ProdigyCreateScreen", QStringLiteral("prodigy/ProdigyCreateScreen.qml"));
         app.Add<ProdigyMainScreen>("Prodigy/ProdigyMain", QStringLiteral("prodigy/ProdigyMainScreen.qml"));
         app.Add<ProdigyItemPickerScreen>("Prodigy/ProdigyItemPicker", QStringLiteral("prodigy/ProdigyItemPickerScreen.qml"));

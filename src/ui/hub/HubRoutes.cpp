@@ -32,7 +32,6 @@ constexpr Frame FRAMES[] = {
     {"Clubhouse/Draft/MyUniversity", "SCREEN_MY_UNIVERSITY", "frame_title_university"},
     {"Clubhouse/Achievements", "SCREEN_ACHIEVEMENTS", "frame_title_achievements"},
     {"Scouting/ScoutingProspects", "SCREEN_SCOUTING_PROSPECTS", "frame_title_prospects"},
-    {"MyPlayer/MyFranchisePlayerCreate", "SCREEN_MY_FRANCHISE_PLAYER_CREATE", "frame_title_franchise_player"},
     {"More/MoreScreen", "SCREEN_MORE", "frame_title_more"},
     {"More/Help", "SCREEN_HELP", "frame_title_help"},
     {"Clubhouse/UniversitiesList", "SCREEN_UNIVERSITIES_LIST", "frame_title_universities"},

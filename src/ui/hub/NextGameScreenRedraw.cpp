@@ -5,6 +5,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeamBuilder.h"
 #include "baseball/PlayerNames.h"
+#include "careers/MyPlayerEngine.h"
 #include "model/Logger.h"
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/IStadiumEngine.h"
@@ -36,6 +37,15 @@ constexpr int FADE_MS = 250;
 void NextGameScreen::UpdateUi() {
     const auto current = Season();
     if (!current || !coachTeam) return;
+    // A franchise-player career begins with the making of its player.
+    // The hub's first entry may still be under way: the creation opens once it is on top.
+    if (IsInMyPlayerMode() && !MyPlayerEngine::GetInstance().GetPlayer()) {
+        UiTasks::Delay(this, 0, [this] {
+            if (CanStartDay() && !MyPlayerEngine::GetInstance().GetPlayer())
+                NavigateToScreen("MyPlayer/MyFranchisePlayerCreate");
+        });
+        return;
+    }
     try {
         const bool showCounters = current->CurrentDay > 0 || !isItFirstSeasonEver;
         SetVisible(LeaderboardsButton, showCounters && !IsInMyPlayerMode() && CanPostOnLeaderboards(current.get()));

@@ -70,6 +70,7 @@ void EndSeasonScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool f
         hasSeenVictoryScreen = true;
         NavigateToScreen("Victory");
     }
+    if (IsInMyPlayerMode()) FollowFranchisePlayerCareer(fromBack);
 }
 
 void EndSeasonScreen::UpdateUi() {
@@ -87,6 +88,7 @@ void EndSeasonScreen::UpdateUi() {
         SetText(SeasonScore, GetString("end_season_season_score", {summary.seasonScore}));
         SetVisible(NextSeasonButton, !summary.isFired);
         SetVisible(RateGameButton, !summary.isFired);
+        if (IsFranchisePlayerCareerFinished()) SetVisible(NextSeasonButton, false);
         UpdateUiFromCareerMode();
         UpdateUiFromScenario();
         // After the mode steps: a good place shows the rate button again.
@@ -166,6 +168,7 @@ void EndSeasonScreen::OnRateGameClick() {
 void EndSeasonScreen::StartNextSeason() {
     const auto current = Season();
     if (!current || !coachTeam || seasonChange.IsStartingSeason()) return;
+    if (IsInMyPlayerMode()) ProlongateFranchisePlayerContract();
     const int seasonScore = current->GetSeasonScore(coachTeam->Id);
     const bool wasChampion = current->PlayoffsChampionTeamId == coachTeam->Id;
     const std::string teamId = coachTeam->Id;

@@ -41,6 +41,11 @@ public:
     void OnStartNewSeasonClick() { StartNextSeason(); }
     void OnRateGameClick();
     void StartNextSeason();
+    // The franchise-player career at the season's end (EndSeasonScreenMyPlayer.cpp):
+    // a finished career opens its end, a child's new career starts the next season at once.
+    void FollowFranchisePlayerCareer(bool fromBack);
+    bool IsFranchisePlayerCareerFinished();
+    void ProlongateFranchisePlayerContract();
 
     bool IsStartingSeason() const { return seasonChange.IsStartingSeason(); }
     // Shown once per finished season while the app runs.

@@ -1,0 +1,48 @@
+#pragma once
+// The making of a franchise player: the typed names made safe to store and
+// show, the new player joining his team, and the starting bonuses of his
+// college years.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace xb {
+
+class BaseballPlayer;
+class BaseballTeam;
+class MyPlayerMetadata;
+class MyFranchisePlayer;
+class Season;
+
+class MyPlayerCreation {
+public:
+    static constexpr std::size_t MAX_NAME_LENGTH = 20;
+    static constexpr std::size_t MAX_NICKNAME_LENGTH = 16;
+    static constexpr const char* PITCHER_POSITION = "P";
+    static constexpr int CREATION_AGE = 18;
+    static constexpr int HOBBY_POINTS = 200;
+
+    struct Choices {
+        // "P" or a fielding position.
+        std::string position;
+        std::string name;
+        std::string nickname;
+        bool isLeftHanded = false;
+    };
+
+    // Markup tags, stray angle brackets and ! | $ ? " \ / removed, white space
+    // trimmed, then cut to `maxLength` characters (never inside a character).
+    static std::string CleanTypedName(std::string_view typed, std::size_t maxLength);
+
+    // The new player of the choices, his names cleaned. A pitcher takes the
+    // place of the team's last starter, who leaves the team.
+    static std::shared_ptr<BaseballPlayer> AddPlayerToTeam(BaseballTeam& team, const Choices& choices);
+
+    // The college years: the university is the player's, a role raises one
+    // rating for free, a hobby brings franchise points or a common item.
+    static void ApplyCollegeBonuses(MyFranchisePlayer& record, BaseballPlayer& player,
+                                    const MyPlayerMetadata& metadata, int universityId, int role, int hobby);
+};
+
+} // namespace xb
