@@ -131,7 +131,7 @@ ScreenLayout {
             AppButton {
                 objectName: "RefuseButton"
                 width: parent.width
-                style: "quiet"
+                style: "secondary"
                 text: Translations.get("duzevuridi_refuse")
             }
         }
