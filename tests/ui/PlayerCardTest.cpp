@@ -211,6 +211,35 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     EXPECT_NE(scene.Top(), card);
 }
 
+TEST_F(PlayerCardTest, TheCardsMenuDropsFromItsCornerOverADimmedCardAndATapBesideItClosesIt) {
+    HubScene scene(career);
+    PlayerDetailsScreen* card = OpenFromRoster(scene, false, 0);
+    ASSERT_TRUE(card);
+    const auto shown = [&](const char* name) {
+        auto* group = qobject_cast<QQuickItem*>(scene.Find(name));
+        return group && group->isVisible() && group->opacity() > 0.99;
+    };
+    scene.Click("MenuButton");
+    scene.Advance(300);
+    EXPECT_TRUE(shown("CornerMenuPanel"));
+    EXPECT_TRUE(shown("CornerMenuScrim"));
+    scene.Click("CornerMenuScrim");
+    scene.Advance(300);
+    EXPECT_FALSE(scene.IsShown("CornerMenuPanel"));
+    EXPECT_FALSE(scene.IsShown("CornerMenuScrim"));
+
+    // An action that leaves the card takes the menu and its layer away.
+    scene.Click("MenuButton");
+    scene.Advance(300);
+    scene.Click("TrainingButton");
+    scene.Advance(400);
+    ASSERT_NE(scene.Top(), card);
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+    EXPECT_FALSE(scene.IsShown("CornerMenuPanel"));
+    EXPECT_FALSE(scene.IsShown("CornerMenuScrim"));
+}
+
 TEST_F(PlayerCardTest, AStarterMovesToTheBullpenAndBackOnlyWhileFiveStartAndThreeRelieve) {
     BaseballTeam& team = career.UserTeam();
     std::vector<std::shared_ptr<BaseballPitcher>> starters, relievers;

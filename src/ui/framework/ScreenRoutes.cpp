@@ -112,6 +112,10 @@
 #include "ui/start/LoadGamesScreen.h"
 #include "ui/start/LoadingScreen.h"
 #include "ui/start/MainMenuScreen.h"
+#include "ui/storyline/DuzevuridiScreen.h"
+#include "ui/storyline/PersonaCreatorScreen.h"
+#include "ui/storyline/PersonaScreen.h"
+#include "ui/storyline/RivalryScreen.h"
 
 #include <stdexcept>
 
@@ -257,6 +261,10 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<MyFranchisePlayerScreen>("MyPlayer/MyFranchisePlayerScreen2",
                                          QStringLiteral("myplayer/MyFranchisePlayerScreen.qml"));
         app.Add<MyPlayerFriendsScreen>(MyPlayerFriendsScreen::ROUTE, QStringLiteral("myplayer/MyPlayerFriendsScreen.qml"));
+        app.Add<RivalryScreen>("Clubhouse/Rivalry", QStringLiteral("storyline/RivalryScreen.qml"));
+        app.Add<DuzevuridiScreen>("Clubhouse/Duzevuridi", QStringLiteral("storyline/DuzevuridiScreen.qml"));
+        app.Add<PersonaScreen>("Persona/PersonaScreen", QStringLiteral("storyline/PersonaScreen.qml"));
+        app.Add<PersonaCreatorScreen>("Persona/PersonaCreator", QStringLiteral("storyline/PersonaCreatorScreen.qml"));
         if constexpr (AppConsts::HasDevMenu())
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         app.Add<MyPlayerManagerTalkScreen>("MyPlayer/MyPlayerManagerTalk",

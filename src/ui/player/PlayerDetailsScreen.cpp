@@ -128,7 +128,7 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
             if (auto* chip = qobject_cast<QQuickItem*>(
                     ObjectTreeUtils::FindDeepChild(StatsChips, QStringLiteral("StatsChip") + QString::number(i))))
                 Chips.push_back(new StatsChip(chip, this));
-    Menu = MakeSheet<GameBottomSheet>(FindObject("Menu"));
+    Menu = MakeSheet<GameCornerMenu>(FindObject("Menu"));
     RetirePlayerDialog = MakeSheet<GameBottomSheet>(FindObject("RetirePlayerDialog"));
     RenameDialog = MakeSheet<PlayerRenameDialog>(FindObject("PlayerRenameDialog"));
     InfoDialog = MakeSheet<PlayerInfoDialog>(FindObject("PlayerInfoDialog"));

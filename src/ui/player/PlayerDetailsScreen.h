@@ -7,6 +7,7 @@
 
 #include "baseball/BaseballTeam.h"
 #include "ui/framework/AbstractPlayerScreen.h"
+#include "ui/player/GameCornerMenu.h"
 
 #include <QColor>
 #include <functional>
@@ -150,7 +151,7 @@ public:
     BatterStatsCard* BatterCard = nullptr;
     PitcherStatsCard* PitcherCard = nullptr;
     std::vector<StatsChip*> Chips;
-    GameBottomSheet* Menu = nullptr;
+    GameCornerMenu* Menu = nullptr;
     GameBottomSheet* RetirePlayerDialog = nullptr;
     ::xb::PlayerRenameDialog* RenameDialog = nullptr;
     ::xb::PlayerInfoDialog* InfoDialog = nullptr;

@@ -342,9 +342,10 @@ ScreenLayout {
         }
     }
 
-    GameBottomSheet {
+    CornerMenu {
         objectName: "Menu"
-        title: Translations.get("player_card_menu_title")
+        // Over the toolbar, dropping from its menu button.
+        z: 100
         MenuRow { objectName: "SendMinorTeamButton"; text: Translations.get("player_card_send_minor") }
         MenuRow { objectName: "RemoveMinorTeamButton"; text: Translations.get("player_card_recall_minor") }
         MenuRow { objectName: "TrainingButton"; text: Translations.get("player_card_training") }

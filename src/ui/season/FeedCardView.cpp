@@ -32,6 +32,9 @@ FeedCardView::FeedCardView(QQuickItem* root, QQuickItem* bioSheet, AbstractScree
         if (count > 0) MessagesToDisplay = count;
     }
     bioDialog = new GameBottomSheet(bioSheet, this);
+    ConnectClick("FeedSeeAllButton", [this] {
+        if (this->screen) this->screen->NavigateToScreen("Persona/PersonaScreen");
+    });
 }
 
 void FeedCardView::UpdateUi(const SportsTeam& coachTeam) {

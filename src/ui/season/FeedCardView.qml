@@ -8,22 +8,39 @@ Column {
     property Component cellTemplate: Component { FeedPostCell {} }
     spacing: Theme.spacingXs
 
-    Row {
-        x: Theme.spacingL
-        spacing: Theme.spacingS
+    Item {
+        width: parent.width
         height: 40
-        Rectangle {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 8; height: 8; radius: 4
-            color: Theme.danger
+        Row {
+            x: Theme.spacingL
+            spacing: Theme.spacingS
+            height: parent.height
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 8; height: 8; radius: 4
+                color: Theme.danger
+            }
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Translations.get("feed_card_title")
+                font.pixelSize: Theme.fontLabel
+                font.weight: Font.Bold
+                font.letterSpacing: 1
+                color: Theme.textSecondary
+            }
         }
         AppText {
+            id: seeAll
+            objectName: "FeedSeeAllButton"
+            signal clicked()
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacingL
             anchors.verticalCenter: parent.verticalCenter
-            text: Translations.get("feed_card_title")
+            text: Translations.get("feed_card_see_all")
+            color: Theme.primary
             font.pixelSize: Theme.fontLabel
             font.weight: Font.Bold
-            font.letterSpacing: 1
-            color: Theme.textSecondary
+            MouseArea { anchors.fill: parent; anchors.margins: -Theme.spacingS; onClicked: seeAll.clicked() }
         }
     }
     Column {

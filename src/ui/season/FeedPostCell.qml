@@ -58,6 +58,8 @@ Item {
             AppText {
                 objectName: "PersonaAuthor"
                 property bool isCoach: false
+                // Names are shown as written, never as markup.
+                textFormat: Text.PlainText
                 width: Math.min(implicitWidth, parent.width - 24)
                 color: isCoach ? Theme.accent : Theme.text
                 font.pixelSize: Theme.fontLabel
@@ -74,6 +76,8 @@ Item {
         AppText {
             objectName: "PersonaText"
             width: parent.width
+            // The feed escapes outside words, so they show as typed.
+            textFormat: Text.StyledText
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             font.pixelSize: Theme.fontLabel
@@ -103,6 +107,7 @@ Item {
                     }
                     AppText {
                         objectName: "PollOption" + (index + 1) + "Text"
+                        textFormat: Text.PlainText
                         x: Theme.spacingS
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 2 * Theme.spacingS
