@@ -66,6 +66,11 @@
 #include "ui/prodigy/ProdigyItemPickerScreen.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
 #include "ui/prodigy/ProdigyShopScreen.h"
+#include "ui/myplayer/MyPlayerBadgesScreen.h"
+#include "ui/myplayer/MyPlayerItemsStoreScreen.h"
+#include "ui/myplayer/MyPlayerMyShoesScreen.h"
+#include "ui/myplayer/MyPlayerSponsorDetailsScreen.h"
+#include "ui/myplayer/MyPlayerSponsorsScreen.h"
 #include "ui/progress/AvatarCreatorScreen.h"
 #include "ui/progress/EpicModeScreen.h"
 #include "ui/progress/FavoritePlayerScreen.h"
@@ -216,6 +221,13 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<ProdigyMainScreen>("Prodigy/ProdigyMain", QStringLiteral("prodigy/ProdigyMainScreen.qml"));
         app.Add<ProdigyItemPickerScreen>("Prodigy/ProdigyItemPicker", QStringLiteral("prodigy/ProdigyItemPickerScreen.qml"));
         app.Add<ProdigyShopScreen>("Prodigy/ProdigyShop", QStringLiteral("prodigy/ProdigyShopScreen.qml"));
+        app.Add<MyPlayerItemsStoreScreen>("MyPlayer/MyPlayerItemsStore",
+                                          QStringLiteral("myplayer/MyPlayerItemsStoreScreen.qml"));
+        app.Add<MyPlayerMyShoesScreen>("MyPlayer/MyPlayerMyShoes", QStringLiteral("myplayer/MyPlayerMyShoesScreen.qml"));
+        app.Add<MyPlayerSponsorsScreen>("MyPlayer/MyPlayerSponsors", QStringLiteral("myplayer/MyPlayerSponsorsScreen.qml"));
+        app.Add<MyPlayerSponsorDetailsScreen>("MyPlayer/MyPlayerSponsorDetails",
+                                              QStringLiteral("myplayer/MyPlayerSponsorDetailsScreen.qml"));
+        app.Add<MyPlayerBadgesScreen>("MyPlayer/MyPlayerBadges", QStringLiteral("myplayer/MyPlayerBadgesScreen.qml"));
         app.Add<MinorTeamScreen>("Clubhouse/MinorTeamScreen", QStringLiteral("farm/MinorTeamScreen.qml"));
         app.Add<MinorTeamCoachDetailsScreen>("Clubhouse/MinorTeam/MinorTeamCoachDetailsScreen",
                                              QStringLiteral("farm/MinorTeamCoachDetailsScreen.qml"));
