@@ -112,6 +112,7 @@ TEST_F(MyPlayerStoreTest, TheDealIsBoughtAtItsPriceAndWornFromTheLocker) {
               "2/" + std::to_string(engine.Metadata().MyPlayerItems.ListItems.size()));
     EXPECT_EQ(Property("LockerItem0", "name").toStdString(), deal.Name);
     EXPECT_EQ(Property("LockerItem1", "name").toStdString(), other.Name);
+    scene.Advance(4000);
     scene.ScreenshotsInPlace("my_player_locker");
     scene.Click("LockerItem1");
     scene.Advance(100);
@@ -212,6 +213,38 @@ TEST_F(MyPlayerStoreTest, ASponsorIsSignedFromTheListAndItsPageShowsTheTiers) {
     scene.Click("ChangeSponsorButton");
     scene.Advance(400);
     EXPECT_TRUE(scene.Find("Sponsor_SPN0002")) << "the list took the page's place";
+}
+
+TEST_F(MyPlayerStoreTest, APitcherReadsThePitchersTiersAndIsOfferedNoBat) {
+    const auto pitcher = career.UserTeam().listPitchers.front();
+    me->IsMyFranchisePlayer = false;
+    pitcher->IsMyFranchisePlayer = true;
+    engine.CreateFranchisePlayer(*pitcher, false, false);
+    engine.GetPlayer()->FranchisePoints = 500000;
+    const MyPlayerSponsor& sponsor = engine.Metadata().ListSponsors.front();
+    engine.SignWithSponsor(sponsor);
+    engine.GetPlayer()->SponsorLevel = 2;
+
+    scene.Settle();
+    Open("MyPlayer/MyPlayerSponsorDetails");
+    const auto cells = Item("RewardCells")->childItems();
+    ASSERT_EQ(cells.size(), 3);
+    const auto& tiers = sponsor.GetListRewards(true);
+    EXPECT_EQ(cells[0]->property("conditionText").toString().toStdString(),
+              std::to_string(tiers[0].UnlockConditionValue) + "+ strikeouts in a game");
+    EXPECT_EQ(cells[1]->property("conditionText").toString().toStdString(),
+              std::to_string(tiers[1].UnlockConditionValue) + "+ innings in a game");
+    EXPECT_TRUE(cells[1]->property("unlocked").toBool()) << "level 2 opens the second tier";
+    EXPECT_FALSE(cells[2]->property("unlocked").toBool());
+    scene.Click("BackButton");
+    scene.Advance(400);
+
+    Open("MyPlayer/MyPlayerItemsStore");
+    for (int i = 0; i < 4; ++i) {
+        const std::string cell = "StoreItem" + std::to_string(i);
+        ASSERT_TRUE(scene.Find(cell.c_str())) << cell;
+        EXPECT_FALSE(Property(cell.c_str(), "picture").contains("item_bat")) << cell;
+    }
 }
 
 TEST_F(MyPlayerStoreTest, TheBadgesShowTheBattersCategoriesAndTheTotalWon) {

@@ -45,13 +45,16 @@ Item {
             width: cell.hero ? 148 : 104
             height: width
             radius: Theme.radiusM
+            border.width: 1
+            border.color: Qt.rgba(cell.rarityColor.r, cell.rarityColor.g, cell.rarityColor.b, 0.5)
+            // A wash of the rarity over the card, so the item's own colours stand out.
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.lighter(cell.rarityColor, Theme.dark ? 1.0 : 1.55) }
-                GradientStop { position: 1; color: Qt.darker(cell.rarityColor, Theme.dark ? 1.6 : 1.05) }
+                GradientStop { position: 0; color: Qt.tint(Theme.card, Qt.rgba(cell.rarityColor.r, cell.rarityColor.g, cell.rarityColor.b, 0.30)) }
+                GradientStop { position: 1; color: Qt.tint(Theme.card, Qt.rgba(cell.rarityColor.r, cell.rarityColor.g, cell.rarityColor.b, 0.10)) }
             }
             Image {
                 anchors.centerIn: parent
-                width: parent.width - 12
+                width: parent.width - 20
                 height: width
                 source: cell.picture
                 sourceSize: Qt.size(256, 256)
@@ -104,6 +107,8 @@ Item {
                 text: cell.name
                 font.pixelSize: cell.hero ? Theme.fontHeadline : Theme.fontBody
                 font.weight: Font.Bold
+                wrapMode: Text.WordWrap
+                maximumLineCount: cell.hero ? 2 : 1
                 elide: Text.ElideRight
             }
             AppText {

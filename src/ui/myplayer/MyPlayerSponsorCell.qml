@@ -20,16 +20,18 @@ Item {
         x: Theme.spacingL
         y: Theme.spacingS
         width: parent.width - 2 * Theme.spacingL
-        height: banner.height + body.height + 2 * Theme.spacingM
+        height: banner.height + body.height + Theme.spacingS + 2 * Theme.spacingM
         clip: true
         scale: area.pressed ? 0.98 : 1
         Behavior on scale { NumberAnimation { duration: 80 } }
 
         Rectangle {
             id: banner
-            width: parent.width
+            x: Theme.spacingS
+            y: Theme.spacingS
+            width: parent.width - 2 * Theme.spacingS
             height: 96
-            radius: Theme.radiusM
+            radius: Theme.radiusS
             color: Theme.header
             Image {
                 anchors.fill: parent

@@ -30,13 +30,15 @@ ScreenLayout {
 
             Card {
                 width: parent.width
-                height: banner.height + about.height + 2 * Theme.spacingL
+                height: banner.height + about.height + Theme.spacingS + 2 * Theme.spacingL
                 clip: true
                 Rectangle {
                     id: banner
-                    width: parent.width
+                    x: Theme.spacingS
+                    y: Theme.spacingS
+                    width: parent.width - 2 * Theme.spacingS
                     height: 132
-                    radius: Theme.radiusM
+                    radius: Theme.radiusS
                     color: Theme.header
                     Image {
                         objectName: "HeaderImage"

@@ -29,6 +29,7 @@ ScreenLayout {
                 x: Theme.spacingL + Theme.spacingXs
                 width: parent.width - 2 * x
                 topPadding: Theme.spacingS
+                bottomPadding: Theme.spacingXs
                 text: Translations.get("my_player_sponsors_intro")
                 color: Theme.textSecondary
                 font.pixelSize: Theme.fontLabel
