@@ -14,6 +14,7 @@
 #include "ui/myplayer/MyPlayerCareerScreen.h"
 
 #include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -60,6 +61,10 @@ protected:
         return engine.GetPlayer();
     }
     const MyPlayerItem& Catalogue(const std::string& id) const { return *engine.GetItemMeta(id); }
+    bool Sent(const std::string& event) const {
+        const auto& events = career.analytics->events;
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
     // The toast that `tap` shows, once the earlier ones have gone.
     std::string ToastOf(const std::function<void()>& tap) {
         scene.Advance(4000);
@@ -161,6 +166,7 @@ TEST_F(MyPlayerStoreTest, TheFeaturedDropNeedsTheBackendsYes) {
         EXPECT_EQ(ToastOf([&] { scene.Click("DetailsBuyButton"); }), refusal.toast) << refusal.name;
         EXPECT_FALSE(scene.IsShown("LoadingLayout")) << refusal.name;
         EXPECT_TRUE(engine.GetPlayer()->ListOwnedItems.empty()) << refusal.name;
+        EXPECT_FALSE(Sent("EVENT_MY_PLAYER_BUY_ITEM")) << refusal.name;
         scene.Click("DetailsCloseButton");
         scene.Advance(400);
     }
@@ -171,6 +177,8 @@ TEST_F(MyPlayerStoreTest, TheFeaturedDropNeedsTheBackendsYes) {
     scene.Click("DetailsBuyButton");
     scene.Advance(400);
     EXPECT_TRUE(scene.Hub());
+    EXPECT_TRUE(Sent("EVENT_MY_PLAYER_BUY_ITEM_LIMITED"));
+    EXPECT_TRUE(Sent("EVENT_MY_PLAYER_BUY_ITEM"));
     const auto saved = Reloaded();
     EXPECT_EQ(saved->ListOwnedItems, std::vector<std::string>{drop.Id});
     EXPECT_EQ(saved->FranchisePoints, 500000 - drop.GetPrice(false));
