@@ -27,8 +27,9 @@ std::vector<const MyPlayerItem*> MyPlayerItemsStoreRules::GetDailyPool(const MyP
     return pool;
 }
 
-std::vector<const MyPlayerItem*> MyPlayerItemsStoreRules::GetDailyPicks(
-    const std::vector<const MyPlayerItem*>& pool, MyPlayerStoreDate date, int count) {
+std::vector<const MyPlayerItem*>
+MyPlayerItemsStoreRules::GetDailyPicks(const std::vector<const MyPlayerItem*>& pool, MyPlayerStoreDate date,
+                                       int count) {
     std::vector<const MyPlayerItem*> picks;
     if (pool.empty()) return picks;
     const auto size = static_cast<long long>(pool.size());

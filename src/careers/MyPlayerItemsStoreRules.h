@@ -41,8 +41,9 @@ public:
     // The featured item first when it names a catalogue item, then the picks:
     // every copy of the daily deal first, then the highest rarity, ties in
     // pick order.
-    static std::vector<Row> GetStoreRows(const MyPlayerItems& catalogue, bool isPitcher, MyPlayerStoreDate date,
-                                         int availableItems, const std::optional<std::string>& featuredItemId);
+    static std::vector<Row> GetStoreRows(const MyPlayerItems& catalogue, bool isPitcher,
+                                         MyPlayerStoreDate date, int availableItems,
+                                         const std::optional<std::string>& featuredItemId);
 };
 
 } // namespace xb

@@ -26,9 +26,13 @@ std::optional<std::map<std::string, std::string>> ReadTitleData(const std::strin
 
 } // namespace
 
-PlayfabService& PlayfabService::GetInstance() { return *Slot(); }
+PlayfabService& PlayfabService::GetInstance() {
+    return *Slot();
+}
 
-void PlayfabService::ResetInstance() { Slot() = std::make_unique<PlayfabService>(); }
+void PlayfabService::ResetInstance() {
+    Slot() = std::make_unique<PlayfabService>();
+}
 
 void PlayfabService::LoadTitleData(std::function<void(bool success)> callback) {
     auto finish = [callback](bool success) {
@@ -66,7 +70,8 @@ int PlayfabService::GetTitleDataValueAsInt(const std::string& key, int defaultVa
     return error == std::errc() && last == end ? value : defaultValue;
 }
 
-void PlayfabService::ExecuteCloudScriptWithResult(const std::string& functionName, const std::string& parameter,
+void PlayfabService::ExecuteCloudScriptWithResult(const std::string& functionName,
+                                                  const std::string& parameter,
                                                   std::function<void(const std::string& result)> callback,
                                                   std::function<void()> errorCallback) {
     auto fail = [functionName, callback, errorCallback] {

@@ -1,8 +1,9 @@
 // The game backend's title data and cloud functions as the game reads them:
 // what a reply keeps, what a failure leaves, and what a caller is told.
 
-#include "online/MpApiResponse.h"
 #include "online/PlayfabService.h"
+
+#include "online/MpApiResponse.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -35,7 +36,8 @@ TEST_F(PlayfabServiceTest, TitleDataIsKeptOnlyFromAReadableReply) {
     EXPECT_EQ(unanswered, false) << "no service answers";
     EXPECT_FALSE(service.GetTitleDataValue("my_player_daily_deal"));
 
-    ASSERT_TRUE(LoadWith(R"({"my_player_daily_deal": "ITM0005", "my_player_daily_quantity": "12", "bare": 7})"));
+    ASSERT_TRUE(
+        LoadWith(R"({"my_player_daily_deal": "ITM0005", "my_player_daily_quantity": "12", "bare": 7})"));
     EXPECT_EQ(service.GetTitleDataValue("my_player_daily_deal"), "ITM0005");
     EXPECT_EQ(service.GetTitleDataValue("bare"), "7");
 
@@ -46,10 +48,12 @@ TEST_F(PlayfabServiceTest, TitleDataIsKeptOnlyFromAReadableReply) {
 }
 
 TEST_F(PlayfabServiceTest, IntegerValuesFallBackToTheDefault) {
-    ASSERT_TRUE(LoadWith(R"({"n": "12", "neg": "-3", "empty": "", "word": "lots", "tail": "7x", "big": "99999999999"})"));
-    const std::pair<const char*, int> cases[] = {{"n", 12},     {"neg", -3},  {"empty", 5}, {"word", 5},
-                                                 {"tail", 5},   {"big", 5},   {"absent", 5}};
-    for (const auto& [key, expected] : cases) EXPECT_EQ(service.GetTitleDataValueAsInt(key, 5), expected) << key;
+    ASSERT_TRUE(LoadWith(
+        R"({"n": "12", "neg": "-3", "empty": "", "word": "lots", "tail": "7x", "big": "99999999999"})"));
+    const std::pair<const char*, int> cases[] = {{"n", 12},   {"neg", -3}, {"empty", 5}, {"word", 5},
+                                                 {"tail", 5}, {"big", 5},  {"absent", 5}};
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(service.GetTitleDataValueAsInt(key, 5), expected) << key;
 }
 
 TEST_F(PlayfabServiceTest, AFailedCallGivesAnEmptyResultThenTheError) {
@@ -57,14 +61,16 @@ TEST_F(PlayfabServiceTest, AFailedCallGivesAnEmptyResultThenTheError) {
     auto run = [&] {
         calls.clear();
         service.ExecuteCloudScriptWithResult(
-            "onBuyMyPlayerDailyDeal", "", [&](const std::string& result) { calls.push_back("result:" + result); },
+            "onBuyMyPlayerDailyDeal", "",
+            [&](const std::string& result) { calls.push_back("result:" + result); },
             [&] { calls.push_back("error"); });
     };
     run();
     EXPECT_EQ(calls, (std::vector<std::string>{"result:", "error"})) << "no service answers";
 
     std::string askedFor;
-    service.cloudScriptTransport = [&](const std::string& name, const std::string&, PlayfabService::Reply done) {
+    service.cloudScriptTransport = [&](const std::string& name, const std::string&,
+                                       PlayfabService::Reply done) {
         askedFor = name;
         done(std::nullopt);
     };

@@ -190,10 +190,12 @@ TEST_F(MyPlayerStoreTest, ASponsorIsSignedFromTheListAndItsPageShowsTheTiers) {
     const auto& sponsors = engine.Metadata().ListSponsors;
     EXPECT_FALSE(scene.Find("Sponsor_SPN0005")) << "a secret sponsor waits until it opens";
     ASSERT_TRUE(scene.Find("Sponsor_SPN0003"));
-    EXPECT_TRUE(Property("Sponsor_SPN0003", "conditionText").startsWith("To open: Reach an average rating of 40"));
+    EXPECT_TRUE(
+        Property("Sponsor_SPN0003", "conditionText").startsWith("To open: Reach an average rating of 40"));
     scene.ScreenshotsInPlace("my_player_sponsors");
     EXPECT_EQ(ToastOf([&] { scene.Click("Sponsor_SPN0003"); }), "This sponsor is not interested yet.");
-    EXPECT_EQ(ToastOf([&] { scene.Click("Sponsor_SPN0001"); }), sponsors.front().Name + " signs " + me->Name + "!");
+    EXPECT_EQ(ToastOf([&] { scene.Click("Sponsor_SPN0001"); }),
+              sponsors.front().Name + " signs " + me->Name + "!");
     EXPECT_TRUE(scene.Hub());
     auto saved = Reloaded();
     EXPECT_EQ(saved->SponsorId, "SPN0001");
@@ -206,7 +208,8 @@ TEST_F(MyPlayerStoreTest, ASponsorIsSignedFromTheListAndItsPageShowsTheTiers) {
     auto* stars = Item("Stars");
     ASSERT_TRUE(stars);
     int lit = 0;
-    for (QQuickItem* star : stars->childItems()) lit += star->inherits("QQuickRepeater") ? 0 : star->isVisible();
+    for (QQuickItem* star : stars->childItems())
+        lit += star->inherits("QQuickRepeater") ? 0 : star->isVisible();
     EXPECT_EQ(lit, 1);
     const auto cells = Item("RewardCells")->childItems();
     ASSERT_EQ(cells.size(), 3);
@@ -216,7 +219,8 @@ TEST_F(MyPlayerStoreTest, ASponsorIsSignedFromTheListAndItsPageShowsTheTiers) {
     EXPECT_FALSE(cells[1]->property("unlocked").toBool());
     scene.ScreenshotsInPlace("my_player_sponsor_details");
 
-    EXPECT_EQ(ToastOf([&] { scene.Click("ChangeSponsorButton"); }), "Grow your current sponsorship to level 2 first.");
+    EXPECT_EQ(ToastOf([&] { scene.Click("ChangeSponsorButton"); }),
+              "Grow your current sponsorship to level 2 first.");
     engine.GetPlayer()->SponsorLevel = 2;
     scene.Click("ChangeSponsorButton");
     scene.Advance(400);
@@ -263,13 +267,15 @@ TEST_F(MyPlayerStoreTest, TheBadgesShowTheBattersCategoriesAndTheTotalWon) {
     engine.GetPlayer()->UnlockBadge(batterCategories.back()->ListBadges.front().Id);
     engine.SaveFranchisePlayer();
     std::size_t total = 0;
-    for (const auto& category : tuning.ListCategories) total += category.ListBadges.size();
+    for (const auto& category : tuning.ListCategories)
+        total += category.ListBadges.size();
 
     scene.Settle();
     Open("MyPlayer/MyPlayerBadges");
     EXPECT_EQ(scene.Text("BadgesCountLabel").toStdString(), "2/" + std::to_string(total));
     for (const auto& category : tuning.ListCategories)
-        EXPECT_EQ(scene.Find(("BadgeCategory_" + category.Id).c_str()) != nullptr, category.IsEligibleForPlayer(me.get()))
+        EXPECT_EQ(scene.Find(("BadgeCategory_" + category.Id).c_str()) != nullptr,
+                  category.IsEligibleForPlayer(me.get()))
             << category.Id;
     const std::string firstCell = "BadgeCategory_" + batterCategories.front()->Id;
     EXPECT_EQ(Property(firstCell.c_str(), "countText").toStdString(),
@@ -286,8 +292,9 @@ TEST_F(MyPlayerStoreTest, WithoutACareerTheScreensCloseOnTheNextFrameAndNotAfter
     engine.ImportGameSave(nullptr);
     career.saver->WaitForPendingSaves();
     const int below = scene.stack.StackSize();
-    for (const char* route : {"MyPlayer/MyPlayerItemsStore", "MyPlayer/MyPlayerMyShoes", "MyPlayer/MyPlayerSponsors",
-                              "MyPlayer/MyPlayerSponsorDetails", "MyPlayer/MyPlayerBadges"}) {
+    for (const char* route :
+         {"MyPlayer/MyPlayerItemsStore", "MyPlayer/MyPlayerMyShoes", "MyPlayer/MyPlayerSponsors",
+          "MyPlayer/MyPlayerSponsorDetails", "MyPlayer/MyPlayerBadges"}) {
         scene.stack.screens->LoadScreen(route, nullptr, false);
         EXPECT_EQ(scene.stack.StackSize(), below + 1) << route;
         scene.Advance(MyPlayerCareerScreen::CLOSE_DELAY_MS + 16);

@@ -15,8 +15,8 @@ class VelkornComponent;
 
 class MyPlayerBadgeCategoryCell {
 public:
-    static void SetCategory(QQuickItem* cell, const VelkornComponent& texts, const MyPlayerBadgesCategory& category,
-                            const MyFranchisePlayer& franchisePlayer);
+    static void SetCategory(QQuickItem* cell, const VelkornComponent& texts,
+                            const MyPlayerBadgesCategory& category, const MyFranchisePlayer& franchisePlayer);
     // What one badge cell shows: name, picture, difficulty and whether it is won.
     static QVariantMap BadgeView(const MyPlayerBadge& badge, bool isUnlocked);
 };

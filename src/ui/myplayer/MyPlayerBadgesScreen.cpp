@@ -31,7 +31,8 @@ void MyPlayerBadgesScreen::UpdateUi() {
     for (const auto* category : categories.GetListCategoriesForPlayer(selectedPlayer.get()))
         AddCategoryCell(*category);
     std::size_t total = 0;
-    for (const auto& category : categories.ListCategories) total += category.ListBadges.size();
+    for (const auto& category : categories.ListCategories)
+        total += category.ListBadges.size();
     SetText(BadgesCountLabel,
             std::to_string(franchisePlayer->ListUnlockedBadges.size()) + "/" + std::to_string(total));
 }
@@ -44,6 +45,8 @@ void MyPlayerBadgesScreen::AddCategoryCell(const MyPlayerBadgesCategory& categor
     connect(cell, SIGNAL(badgeTapped(QString)), this, SLOT(OnBadgeTapped(QString)));
 }
 
-void MyPlayerBadgesScreen::OnBadgeTapped(const QString& description) { Toast(description.toStdString()); }
+void MyPlayerBadgesScreen::OnBadgeTapped(const QString& description) {
+    Toast(description.toStdString());
+}
 
 } // namespace xb

@@ -7,7 +7,6 @@
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
 
-
 namespace xb {
 
 void MyPlayerCareerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
@@ -20,7 +19,9 @@ void MyPlayerCareerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, b
                          : nullptr;
 }
 
-const MyPlayerMetadata& MyPlayerCareerScreen::GetMetadata() { return MyPlayerEngine::GetInstance().Metadata(); }
+const MyPlayerMetadata& MyPlayerCareerScreen::GetMetadata() {
+    return MyPlayerEngine::GetInstance().Metadata();
+}
 
 bool MyPlayerCareerScreen::IsPitcher() const {
     return dynamic_cast<const BaseballPitcher*>(selectedPlayer.get()) != nullptr;

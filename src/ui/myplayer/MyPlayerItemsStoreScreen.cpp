@@ -46,10 +46,9 @@ void MyPlayerItemsStoreScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> arg
     }
     if (!fromBack) {
         // The refresh only serves later clicks; the list keeps what it showed.
-        PlayfabService::GetInstance().LoadTitleData(
-            [guard = QPointer<MyPlayerItemsStoreScreen>(this)](bool) {
-                if (guard) guard->ReadFeaturedItem();
-            });
+        PlayfabService::GetInstance().LoadTitleData([guard = QPointer<MyPlayerItemsStoreScreen>(this)](bool) {
+            if (guard) guard->ReadFeaturedItem();
+        });
         ReadFeaturedItem();
     }
     UpdateUi();
@@ -103,7 +102,8 @@ void MyPlayerItemsStoreScreen::AddItemCell(const MyPlayerItem& item, bool hasDea
                                                      : GetString("my_player_items_limited_quantity",
                                                                  {featuredDailyItemQuantity})));
     // The catalogue outlives the screen, so the item may be held by address.
-    ClickRelay::Connect(cell, [this, itemPtr = &item, hasDeal] { OnItemClick(*itemPtr, hasDeal); }, cell);
+    ClickRelay::Connect(
+        cell, [this, itemPtr = &item, hasDeal] { OnItemClick(*itemPtr, hasDeal); }, cell);
 }
 
 void MyPlayerItemsStoreScreen::OnItemClick(const MyPlayerItem& item, bool hasDeal) {
@@ -168,7 +168,9 @@ void MyPlayerItemsStoreScreen::FinalizeItemPurchase(const MyPlayerItem& item, bo
     Finish(true);
 }
 
-void MyPlayerItemsStoreScreen::StartLoading() { AnimationUtils::FadeIn(LoadingLayout, true); }
+void MyPlayerItemsStoreScreen::StartLoading() {
+    AnimationUtils::FadeIn(LoadingLayout, true);
+}
 
 void MyPlayerItemsStoreScreen::HideLoading() {
     if (LoadingLayout) AnimationUtils::FadeOut(LoadingLayout, true);

@@ -60,7 +60,8 @@ void MyPlayerMyShoesScreen::AddItemCell(const MyPlayerItem& item) {
     cell->setObjectName(QStringLiteral("LockerItem") + QString::number(cellCount++));
     MyPlayerShoeCell::SetItem(cell, *this, selectedPlayer.get(), item, false, false);
     cell->setProperty("equipped", franchisePlayer && item.Id == franchisePlayer->CurrentItemId);
-    ClickRelay::Connect(cell, [this, itemPtr = &item] { OnItemClick(*itemPtr); }, cell);
+    ClickRelay::Connect(
+        cell, [this, itemPtr = &item] { OnItemClick(*itemPtr); }, cell);
 }
 
 void MyPlayerMyShoesScreen::OnItemClick(const MyPlayerItem& item) {
@@ -70,6 +71,8 @@ void MyPlayerMyShoesScreen::OnItemClick(const MyPlayerItem& item) {
     UpdateUi();
 }
 
-void MyPlayerMyShoesScreen::OnShopClick() { NavigateToScreen("MyPlayer/MyPlayerItemsStore"); }
+void MyPlayerMyShoesScreen::OnShopClick() {
+    NavigateToScreen("MyPlayer/MyPlayerItemsStore");
+}
 
 } // namespace xb

@@ -47,15 +47,18 @@ void MyPlayerRewardCell::SetReward(QQuickItem* cell, const VelkornComponent& tex
     const auto& rewards = sponsor.GetListRewards(isPitcher);
     if (!cell || place < 0 || place >= static_cast<int>(rewards.size())) return;
     const auto& reward = rewards[static_cast<std::size_t>(place)];
-    cell->setProperty("rewardText",
-                      QString::fromStdString(texts.GetString("my_player_sponsors_reward", {reward.FranchisePointsReward})));
+    cell->setProperty("rewardText", QString::fromStdString(texts.GetString("my_player_sponsors_reward",
+                                                                           {reward.FranchisePointsReward})));
     cell->setProperty("unlocked", isUnlocked);
-    cell->setProperty("levelText", QString::fromStdString(
-                                       isUnlocked ? texts.GetString("my_player_sponsors_level", {level})
-                                                  : texts.GetString("my_player_sponsors_level_locked", sponsor.Name)));
-    cell->setProperty("countText", isUnlocked ? QStringLiteral("*%1").arg(CounterOf(franchisePlayer, place)) : QString());
-    cell->setProperty("conditionText", QString::fromStdString(texts.GetString(
-                                           ConditionKeyOf(reward.UnlockCondition), {reward.UnlockConditionValue})));
+    cell->setProperty("levelText",
+                      QString::fromStdString(
+                          isUnlocked ? texts.GetString("my_player_sponsors_level", {level})
+                                     : texts.GetString("my_player_sponsors_level_locked", sponsor.Name)));
+    cell->setProperty("countText",
+                      isUnlocked ? QStringLiteral("*%1").arg(CounterOf(franchisePlayer, place)) : QString());
+    cell->setProperty("conditionText",
+                      QString::fromStdString(texts.GetString(ConditionKeyOf(reward.UnlockCondition),
+                                                             {reward.UnlockConditionValue})));
 }
 
 } // namespace xb

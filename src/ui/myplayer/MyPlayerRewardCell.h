@@ -14,8 +14,9 @@ class VelkornComponent;
 class MyPlayerRewardCell {
 public:
     // `level` counts from 1; the reward's place in its list picks its counter.
-    static void SetReward(QQuickItem* cell, const VelkornComponent& texts, const MyFranchisePlayer& franchisePlayer,
-                          const MyPlayerSponsor& sponsor, int place, bool isUnlocked, int level, bool isPitcher);
+    static void SetReward(QQuickItem* cell, const VelkornComponent& texts,
+                          const MyFranchisePlayer& franchisePlayer, const MyPlayerSponsor& sponsor, int place,
+                          bool isUnlocked, int level, bool isPitcher);
 };
 
 } // namespace xb

@@ -30,8 +30,9 @@ QString MyPlayerShoeCell::PictureOf(const MyPlayerItem& item) {
     }
 }
 
-void MyPlayerShoeCell::SetItem(QQuickItem* cell, const VelkornComponent& texts, const SportsPlayer* originalPlayer,
-                               const MyPlayerItem& item, bool isShopMode, bool hasDeal) {
+void MyPlayerShoeCell::SetItem(QQuickItem* cell, const VelkornComponent& texts,
+                               const SportsPlayer* originalPlayer, const MyPlayerItem& item, bool isShopMode,
+                               bool hasDeal) {
     if (!cell) return;
     const auto rarities = texts.GetStringArray("my_player_item_rarities");
     const auto rarity = static_cast<std::size_t>(item.Rarity);
@@ -44,13 +45,14 @@ void MyPlayerShoeCell::SetItem(QQuickItem* cell, const VelkornComponent& texts, 
     cell->setProperty("picture", PictureOf(item));
     cell->setProperty("baseColor", ColorOf(item.BaseColor));
     cell->setProperty("hasDeal", isShopMode && hasDeal);
-    cell->setProperty("buyText",
-                      isShopMode ? QString::fromStdString(texts.GetString(
-                                       "my_player_items_buy", {Strings::formatLargeNumber(item.GetPrice(hasDeal))}))
-                                 : QString());
+    cell->setProperty("buyText", isShopMode ? QString::fromStdString(texts.GetString(
+                                                  "my_player_items_buy",
+                                                  {Strings::formatLargeNumber(item.GetPrice(hasDeal))}))
+                                            : QString());
     if (item.Rarity == MyPlayerItem::ItemRarity::Brilmont)
-        cell->setProperty("limitedText", QString::fromStdString(texts.GetString(
-                                             isShopMode ? "my_player_items_limited_shop" : "my_player_items_limited")));
+        cell->setProperty("limitedText",
+                          QString::fromStdString(texts.GetString(isShopMode ? "my_player_items_limited_shop"
+                                                                            : "my_player_items_limited")));
 }
 
 } // namespace xb

@@ -24,17 +24,19 @@ std::string MyPlayerSponsorCell::DescriptionOf(const MyPlayerSponsor& sponsor, c
     return StringExtensions::ReplaceEvery(sponsor.Description, "CITY", city);
 }
 
-void MyPlayerSponsorCell::SetSponsor(QQuickItem* cell, const VelkornComponent& texts, const MyPlayerSponsor& sponsor,
-                                     bool isUnlocked, bool isPitcher, const std::string& city) {
+void MyPlayerSponsorCell::SetSponsor(QQuickItem* cell, const VelkornComponent& texts,
+                                     const MyPlayerSponsor& sponsor, bool isUnlocked, bool isPitcher,
+                                     const std::string& city) {
     if (!cell) return;
     cell->setProperty("picture", HeaderPictureOf(sponsor));
     cell->setProperty("name", QString::fromStdString(sponsor.Name));
     cell->setProperty("description", QString::fromStdString(DescriptionOf(sponsor, city)));
     cell->setProperty("unlocked", isUnlocked);
-    cell->setProperty("conditionText",
-                      QString::fromStdString(isUnlocked ? texts.GetString("my_player_sponsors_unlocked", sponsor.Name)
-                                                        : texts.GetString("my_player_sponsors_condition",
-                                                                          sponsor.GetUnlockConditionCompleteLabel())));
+    cell->setProperty(
+        "conditionText",
+        QString::fromStdString(isUnlocked ? texts.GetString("my_player_sponsors_unlocked", sponsor.Name)
+                                          : texts.GetString("my_player_sponsors_condition",
+                                                            sponsor.GetUnlockConditionCompleteLabel())));
     cell->setProperty("rewardsText",
                       isUnlocked ? QString::fromStdString(texts.GetString("my_player_sponsors_reward_hint",
                                                                           sponsor.GetRewardHint(isPitcher)))

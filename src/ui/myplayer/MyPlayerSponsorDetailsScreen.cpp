@@ -18,7 +18,8 @@ MyPlayerSponsorDetailsScreen::MyPlayerSponsorDetailsScreen(QQuickItem* root) : M
 
 void MyPlayerSponsorDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     MyPlayerCareerScreen::OnNavigateTo(args, fromBack);
-    if (!fromBack) sponsor = franchisePlayer ? GetMetadata().GetSponsorById(franchisePlayer->SponsorId) : nullptr;
+    if (!fromBack)
+        sponsor = franchisePlayer ? GetMetadata().GetSponsorById(franchisePlayer->SponsorId) : nullptr;
     if (!HasCareer() || !sponsor) {
         CloseForMissingCareer(NO_SPONSOR_LOG);
         return;
@@ -30,10 +31,12 @@ void MyPlayerSponsorDetailsScreen::UpdateUi() {
     if (!sponsor || !franchisePlayer) return;
     if (HeaderImage) HeaderImage->setProperty("source", MyPlayerSponsorCell::HeaderPictureOf(*sponsor));
     SetText(SponsorName, sponsor->Name);
-    SetText(SponsorDescription, MyPlayerSponsorCell::DescriptionOf(*sponsor, coachTeam ? coachTeam->City : ""));
+    SetText(SponsorDescription,
+            MyPlayerSponsorCell::DescriptionOf(*sponsor, coachTeam ? coachTeam->City : ""));
     const bool isPitcher = IsPitcher();
     const auto& rewards = sponsor->GetListRewards(isPitcher);
-    for (std::size_t i = 0; i < rewards.size(); ++i) UpdateRewardCell(rewards[i], static_cast<int>(i), isPitcher);
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+        UpdateRewardCell(rewards[i], static_cast<int>(i), isPitcher);
     if (Stars) {
         int i = 0;
         for (QQuickItem* star : Stars->childItems())
@@ -41,8 +44,8 @@ void MyPlayerSponsorDetailsScreen::UpdateUi() {
     }
 }
 
-void MyPlayerSponsorDetailsScreen::UpdateRewardCell(const MyPlayerSponsor::MyPlayerSponsorReward& /*reward*/, int i,
-                                                    bool isPitcher) {
+void MyPlayerSponsorDetailsScreen::UpdateRewardCell(const MyPlayerSponsor::MyPlayerSponsorReward& /*reward*/,
+                                                    int i, bool isPitcher) {
     if (!RewardCells || i >= RewardCells->childItems().size()) return;
     MyPlayerRewardCell::SetReward(RewardCells->childItems()[i], *this, *franchisePlayer, *sponsor, i,
                                   franchisePlayer->SponsorLevel >= i + 1, i + 1, isPitcher);

@@ -28,13 +28,15 @@ void MyPlayerSponsorsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args,
 void MyPlayerSponsorsScreen::UpdateUi() {
     if (!Content) return;
     ObjectTreeUtils::DeleteChildItems(Content);
-    for (const auto& sponsor : GetMetadata().ListSponsors) AddSponsorCell(sponsor, IsPitcher());
+    for (const auto& sponsor : GetMetadata().ListSponsors)
+        AddSponsorCell(sponsor, IsPitcher());
 }
 
 bool MyPlayerSponsorsScreen::IsUnlocked(const MyPlayerSponsor& sponsor) const {
     return franchisePlayer && selectedPlayer &&
-           MyPlayerEngine::GetInstance().CheckIfConditionIsUnlocked(
-               *franchisePlayer, *selectedPlayer, sponsor.UnlockCondition, sponsor.UnlockConditionValue, nullptr);
+           MyPlayerEngine::GetInstance().CheckIfConditionIsUnlocked(*franchisePlayer, *selectedPlayer,
+                                                                    sponsor.UnlockCondition,
+                                                                    sponsor.UnlockConditionValue, nullptr);
 }
 
 void MyPlayerSponsorsScreen::AddSponsorCell(const MyPlayerSponsor& sponsor, bool isPitcher) {
@@ -43,8 +45,10 @@ void MyPlayerSponsorsScreen::AddSponsorCell(const MyPlayerSponsor& sponsor, bool
     QQuickItem* cell = InstantiateTemplate(SponsorCellPrefab, Content, true);
     if (!cell) return;
     cell->setObjectName(QStringLiteral("Sponsor_") + QString::fromStdString(sponsor.Id));
-    MyPlayerSponsorCell::SetSponsor(cell, *this, sponsor, unlocked, isPitcher, coachTeam ? coachTeam->City : "");
-    ClickRelay::Connect(cell, [this, sponsorPtr = &sponsor] { OnSponsorClick(*sponsorPtr); }, cell);
+    MyPlayerSponsorCell::SetSponsor(cell, *this, sponsor, unlocked, isPitcher,
+                                    coachTeam ? coachTeam->City : "");
+    ClickRelay::Connect(
+        cell, [this, sponsorPtr = &sponsor] { OnSponsorClick(*sponsorPtr); }, cell);
 }
 
 void MyPlayerSponsorsScreen::OnSponsorClick(const MyPlayerSponsor& sponsor) {
