@@ -139,11 +139,22 @@ TEST_F(MyPlayerStoreTest, TheFeaturedDropNeedsTheBackendsYes) {
     Open("MyPlayer/MyPlayerItemsStore");
     EXPECT_FALSE(Property("StoreItem0", "hero") == "true") << "no title data is held yet";
     ASSERT_TRUE(pendingTitleData);
-    pendingTitleData(R"({"my_player_daily_deal": "ITM0005", "my_player_daily_quantity": "3"})");
+    pendingTitleData(R"({"my_player_daily_deal": "ITM0005"})");
     scene.Advance(100);
     EXPECT_FALSE(Property("StoreItem0", "hero") == "true") << "the refresh does not redraw the list";
     scene.Click("BackButton");
     scene.Advance(400);
+
+    // Named but with no stock given, the drop is listed sold out.
+    Open("MyPlayer/MyPlayerItemsStore");
+    ASSERT_TRUE(Property("StoreItem0", "hero") == "true");
+    EXPECT_EQ(Property("StoreItem0", "limitedText"), "Sold out");
+    EXPECT_EQ(ToastOf([&] { scene.Click("StoreItem0"); }), "This drop is sold out.");
+    EXPECT_FALSE(scene.IsShown("DetailsBuyButton"));
+    pendingTitleData(R"({"my_player_daily_deal": "ITM0005", "my_player_daily_quantity": "3"})");
+    scene.Click("BackButton");
+    scene.Advance(400);
+
     Open("MyPlayer/MyPlayerItemsStore");
     ASSERT_TRUE(Property("StoreItem0", "hero") == "true");
     EXPECT_EQ(Property("StoreItem0", "name").toStdString(), drop.Name);
