@@ -61,6 +61,7 @@ protected:
         return engine.GetPlayer();
     }
     const MyPlayerItem& Catalogue(const std::string& id) const { return *engine.GetItemMeta(id); }
+    bool OnHub() const { return scene.Hub() && scene.Top() == scene.Hub(); }
     bool Sent(const std::string& event) const {
         const auto& events = career.analytics->events;
         return std::find(events.begin(), events.end(), event) != events.end();
@@ -95,9 +96,15 @@ TEST_F(MyPlayerStoreTest, TheDealIsBoughtAtItsPriceAndWornFromTheLocker) {
     scene.Click("StoreItem0");
     scene.Advance(400);
     EXPECT_TRUE(scene.IsShown("DetailsBuyButton"));
+    scene.Click("BackButton");
+    scene.Advance(400);
+    EXPECT_FALSE(scene.IsShown("DetailsBuyButton")) << "back closes the details first";
+    ASSERT_FALSE(OnHub());
+    scene.Click("StoreItem0");
+    scene.Advance(400);
     EXPECT_EQ(Property("DetailsItemCell", "name").toStdString(), deal.Name);
     EXPECT_EQ(ToastOf([&] { scene.Click("DetailsBuyButton"); }), deal.Name + " is yours. Wear it well!");
-    EXPECT_TRUE(scene.Hub()) << "the store closed on the purchase";
+    EXPECT_TRUE(OnHub()) << "the store closed on the purchase";
 
     auto saved = Reloaded();
     EXPECT_EQ(saved->FranchisePoints, 500000 - deal.GetPrice(true));
@@ -187,7 +194,7 @@ TEST_F(MyPlayerStoreTest, TheFeaturedDropNeedsTheBackendsYes) {
     scene.Click("StoreItem0");
     scene.Click("DetailsBuyButton");
     scene.Advance(400);
-    EXPECT_TRUE(scene.Hub());
+    EXPECT_TRUE(OnHub());
     EXPECT_TRUE(Sent("EVENT_MY_PLAYER_BUY_ITEM_LIMITED"));
     EXPECT_TRUE(Sent("EVENT_MY_PLAYER_BUY_ITEM"));
     const auto saved = Reloaded();
@@ -207,7 +214,7 @@ TEST_F(MyPlayerStoreTest, ASponsorIsSignedFromTheListAndItsPageShowsTheTiers) {
     EXPECT_EQ(ToastOf([&] { scene.Click("Sponsor_SPN0003"); }), "This sponsor is not interested yet.");
     EXPECT_EQ(ToastOf([&] { scene.Click("Sponsor_SPN0001"); }),
               sponsors.front().Name + " signs " + me->Name + "!");
-    EXPECT_TRUE(scene.Hub());
+    EXPECT_TRUE(OnHub());
     auto saved = Reloaded();
     EXPECT_EQ(saved->SponsorId, "SPN0001");
     EXPECT_EQ(saved->SponsorLevel, 1);
@@ -317,7 +324,7 @@ TEST_F(MyPlayerStoreTest, WithoutACareerTheScreensCloseOnTheNextFrameAndNotAfter
     scene.stack.screens->GoBack(true, nullptr);
     scene.Advance(200);
     EXPECT_EQ(scene.stack.StackSize(), below);
-    EXPECT_TRUE(scene.Hub());
+    EXPECT_TRUE(OnHub());
 }
 
 } // namespace
