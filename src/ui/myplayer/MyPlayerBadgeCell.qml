@@ -18,7 +18,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.spacingXs
         width: 68; height: 68; radius: 34
-        color: cell.unlocked ? Qt.lighter(cell.ring, Theme.dark ? 0.7 : 1.7) : Theme.cardRaised
+        // A won badge keeps a light medal in both looks, so its picture reads the same.
+        color: cell.unlocked ? Qt.tint("#FFFFFF", Qt.rgba(cell.ring.r, cell.ring.g, cell.ring.b, 0.25)) : Theme.cardRaised
         border.width: 4
         border.color: cell.unlocked ? cell.ring : Theme.divider
         scale: area.pressed ? 0.94 : 1
