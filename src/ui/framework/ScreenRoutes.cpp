@@ -44,9 +44,14 @@
 #include "ui/hub/HubRoutes.h"
 #include "ui/myplayer/MyFranchisePlayerCreateScreen.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
+#include "ui/myplayer/MyPlayerBadgesScreen.h"
 #include "ui/myplayer/MyPlayerEndScreen.h"
 #include "ui/myplayer/MyPlayerFriendsScreen.h"
+#include "ui/myplayer/MyPlayerItemsStoreScreen.h"
 #include "ui/myplayer/MyPlayerManagerTalkScreen.h"
+#include "ui/myplayer/MyPlayerMyShoesScreen.h"
+#include "ui/myplayer/MyPlayerSponsorDetailsScreen.h"
+#include "ui/myplayer/MyPlayerSponsorsScreen.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/newgame/ScenariosScreen.h"
 #include "ui/office/FrontOfficeCoachDetailsScreen.h"
@@ -228,6 +233,13 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<ProdigyMainScreen>("Prodigy/ProdigyMain", QStringLiteral("prodigy/ProdigyMainScreen.qml"));
         app.Add<ProdigyItemPickerScreen>("Prodigy/ProdigyItemPicker", QStringLiteral("prodigy/ProdigyItemPickerScreen.qml"));
         app.Add<ProdigyShopScreen>("Prodigy/ProdigyShop", QStringLiteral("prodigy/ProdigyShopScreen.qml"));
+        app.Add<MyPlayerItemsStoreScreen>("MyPlayer/MyPlayerItemsStore",
+                                          QStringLiteral("myplayer/MyPlayerItemsStoreScreen.qml"));
+        app.Add<MyPlayerMyShoesScreen>("MyPlayer/MyPlayerMyShoes", QStringLiteral("myplayer/MyPlayerMyShoesScreen.qml"));
+        app.Add<MyPlayerSponsorsScreen>("MyPlayer/MyPlayerSponsors", QStringLiteral("myplayer/MyPlayerSponsorsScreen.qml"));
+        app.Add<MyPlayerSponsorDetailsScreen>("MyPlayer/MyPlayerSponsorDetails",
+                                              QStringLiteral("myplayer/MyPlayerSponsorDetailsScreen.qml"));
+        app.Add<MyPlayerBadgesScreen>("MyPlayer/MyPlayerBadges", QStringLiteral("myplayer/MyPlayerBadgesScreen.qml"));
         app.Add<MinorTeamScreen>("Clubhouse/MinorTeamScreen", QStringLiteral("farm/MinorTeamScreen.qml"));
         app.Add<MinorTeamCoachDetailsScreen>("Clubhouse/MinorTeam/MinorTeamCoachDetailsScreen",
                                              QStringLiteral("farm/MinorTeamCoachDetailsScreen.qml"));
