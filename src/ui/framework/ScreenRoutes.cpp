@@ -62,6 +62,7 @@
 #include "ui/player/PlayerTrainingScreen.h"
 #include "ui/player/RankingsScreen.h"
 #include "ui/player/TeamSummaryScreen.h"
+#include "ui/myplayer/MyPlayerCollegeCupScreen.h"
 #include "ui/prodigy/ProdigyCreateScreen.h"
 #include "ui/prodigy/ProdigyItemPickerScreen.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
@@ -229,6 +230,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
         app.Add<WorldCupScreen>("Clubhouse/WorldCup", QStringLiteral("cups/WorldCupScreen.qml"));
         app.Add<AlumniCupScreen>("Clubhouse/AlumniCup", QStringLiteral("cups/AlumniCupScreen.qml"));
+        app.Add<MyPlayerCollegeCupScreen>("MyPlayer/MyPlayerCollegeCup",
+                                          QStringLiteral("myplayer/MyPlayerCollegeCupScreen.qml"));
         app.Add<FrontOfficeScreen>("Clubhouse/FrontOfficeScreen", QStringLiteral("office/FrontOfficeScreen.qml"));
         app.Add<FrontOfficeCoachesScreen>("Clubhouse/FrontOffice/FrontOfficeCoaches",
                                           QStringLiteral("office/FrontOfficeCoachesScreen.qml"));
