@@ -19,6 +19,7 @@
 #include "ui/season/GameScoreScreen.h"
 
 #include <QQuickItem>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -209,6 +210,36 @@ TEST_F(MyPlayerCollegeCupTest, ADraftShowLeftHalfWayStopsAndTheCollegeStartIsOve
     View().Advance(400);
     EXPECT_EQ(View().Top(), View().Hub());
     EXPECT_FALSE(WorldCupEngine::GetInstance().GetCurrentWorldCup<WorldCup>()) << "no new cup is made";
+}
+
+TEST_F(MyPlayerCollegeCupTest, AUniversityWithoutAGameThatDayWatchesTheCupPlayOut) {
+    auto* cup = OpenCup();
+    ASSERT_TRUE(cup);
+    View().Click("ReadyToStartButton");
+    View().Advance(400);
+    View().Click("PlayNextGameButton");
+    View().Advance(500);
+    Back();
+    ASSERT_EQ(cup->Cup()->CurrentStep, WorldCup::FIRST_ROUND);
+    // A team out of the cup takes the university's place in its semifinal, as
+    // if the university were the one already out.
+    const auto& semifinalists = cup->Cup()->ListFirstRoundPlayoffs;
+    const std::string mine = cup->Cup()->playerTeamId;
+    std::string outsider;
+    for (const auto& id : cup->Cup()->GetListTeamIds())
+        if (std::find(semifinalists.begin(), semifinalists.end(), id) == semifinalists.end()) outsider = id;
+    ASSERT_FALSE(outsider.empty());
+    for (const auto& game : cup->Cup()->listGameDays.back()->listGameScores) {
+        if (game->homeTeamId == mine) game->homeTeamId = outsider;
+        if (game->visitorTeamId == mine) game->visitorTeamId = outsider;
+    }
+
+    cup->UpdateUi();
+    View().Advance(400);
+    EXPECT_EQ(View().Top(), cup) << "no score screen for other teams' games";
+    EXPECT_EQ(cup->CurrentPage(), MyPlayerCollegeCupScreen::CHAMPION);
+    EXPECT_FALSE(cup->Cup()->IsPlayerTeamChampion());
+    EXPECT_GE(cup->DraftPick(), MyPlayerCollegeCup::LOSER_FIRST_PICK);
 }
 
 } // namespace
