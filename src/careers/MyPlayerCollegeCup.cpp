@@ -13,7 +13,6 @@
 #include "state/RecordRegistration.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace xb {

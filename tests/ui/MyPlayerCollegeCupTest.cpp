@@ -185,16 +185,22 @@ TEST_F(MyPlayerCollegeCupTest, TheCupAndItsDraftShowBringThePlayerToHisClub) {
     EXPECT_EQ(View().Top(), View().Hub()) << "the summary closes the screen";
 }
 
-TEST_F(MyPlayerCollegeCupTest, ADraftShowLeftHalfWayStopsAndTheCollegeStartIsOver) {
-    // The user's club picks last but one at most: put it late so that the show is under way.
+TEST_F(MyPlayerCollegeCupTest, AChampionsDraftShowLeftHalfWayStopsAndTheCollegeStartIsOver) {
     auto* cup = OpenCup();
     ASSERT_TRUE(cup);
     View().Click("ReadyToStartButton");
     View().Advance(400);
     PlayToTheChampion(cup);
     ASSERT_EQ(cup->CurrentPage(), MyPlayerCollegeCupScreen::CHAMPION);
-    cup->Cup()->DraftPick = 20;
+    // The university crowned, with a pick late enough for the show to be under way.
+    cup->Cup()->ChampionTeamId = cup->Cup()->playerTeamId;
+    cup->Cup()->DraftPick = 12;
     cup->UpdateUi();
+    View().Advance(400);
+    EXPECT_EQ(TextOf(cup->PageHint), Translated("my_player_college_cup_win"));
+    EXPECT_TRUE(cup->WinParticles->isVisible());
+    EXPECT_EQ(TextOf(cup->ChampionTeamName), QString::fromStdString(university.Name));
+    View().ScreenshotsInPlace("college_cup_champion_won");
     const int wait = cup->DraftRoundWaitingTimeMs;
     View().Click("FinishCupButton");
     View().Advance(wait * 3);
@@ -203,7 +209,8 @@ TEST_F(MyPlayerCollegeCupTest, ADraftShowLeftHalfWayStopsAndTheCollegeStartIsOve
     ASSERT_EQ(View().Top(), View().Hub());
     View().Advance(wait * 25);
     EXPECT_EQ(View().Top(), View().Hub()) << "nothing of the closed show comes back";
-    EXPECT_EQ(me->DraftPick, 20);
+    EXPECT_EQ(me->DraftPick, 12);
+    EXPECT_TRUE(MyPlayerEngine::GetInstance().GetPlayer()->HasWonCollegeCup);
 
     // Played once: the route closes itself.
     View().stack.screens->LoadScreen(ROUTE, nullptr, false);
