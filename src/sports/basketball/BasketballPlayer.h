@@ -1,9 +1,6 @@
 #pragma once
-// The basketball player as far as the lineup panels and the franchise-player
-// rules read him: his position, 0 point guard to 4 center, his titles and his
-// counting statistics, the season's apart from the earlier seasons'. Field
-// goals are two-pointers; three-pointers are counted on their own. The
-// basketball rules complete the class.
+// The basketball player as far as the lineup panels read him: his position,
+// 0 point guard to 4 center. The basketball rules complete the class.
 
 #include "model/SportsPlayer.h"
 
@@ -14,6 +11,9 @@ public:
     static constexpr int POINT_GUARD = 0;
     static constexpr int CENTER = 4;
 
+    // What the franchise-player rules read: titles and counting statistics, the
+    // season's apart from the earlier seasons'. Field goals are two-pointers;
+    // three-pointers are counted on their own.
     static constexpr int TITLE_PLAYER_WEEK = 1;
     static constexpr int TITLE_PLAYER_MONTH = 2;
     static constexpr int TITLE_ALL_STAR = 6;

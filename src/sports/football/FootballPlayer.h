@@ -1,8 +1,7 @@
 #pragma once
 // The football player as far as the meta-game engines read him: his position
 // code tells the offence (below 10) from the defence (10 to 14) and the special
-// teams. The franchise-player rules read his titles and passing season. The
-// football rules complete the class.
+// teams. The football rules complete the class.
 
 #include "model/SportsPlayer.h"
 
@@ -14,6 +13,7 @@ class FootballPlayer : public SportsPlayer {
 public:
     static constexpr int FIRST_DEFENSIVE_POSITION = 10;
     static constexpr int LAST_DEFENSIVE_POSITION = 14;
+    // The titles and the passing season the franchise-player rules read.
     static constexpr int TITLE_PLAYER_WEEK = 1;
     static constexpr int TITLE_PLAYER_MONTH = 2;
     static constexpr int TITLE_PLAYER_ALL_STAR = 6;
