@@ -29,6 +29,11 @@ void MyPlayerCollegeCupScreen::StartDraftShow() {
     SetVisible(DraftTeamLogoHalo, false);
     SetVisible(DraftEndButton, false);
     draftOrder = MyPlayerCollegeCup::DraftOrder(season->GetListTeams(), coachTeam->Id, draftPick);
+    // A club missing from its league has no show to stage: the summary tells the pick.
+    if (draftOrder.empty()) {
+        DisplayEndSummary();
+        return;
+    }
     DisplayScreen(DRAFT);
     ShowDraftPick(0);
 }
