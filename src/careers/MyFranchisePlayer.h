@@ -15,6 +15,9 @@
 namespace xb {
 
 class BaseballGameStats;
+class BasketGameStats;
+class FootballGameStats;
+class SoccerGameStats;
 class MyPlayerItem;
 class MyPlayerMetadata;
 class MyPlayerSponsor;
@@ -57,6 +60,9 @@ public:
 
     // Records the player's line of the last game.
     void OnGameEnd(const BaseballGameStats& gameStats, bool isBatter);
+    void OnGameEnd(const BasketGameStats& gameStats);
+    void OnGameEnd(const FootballGameStats& gameStats);
+    void OnGameEnd(const SoccerGameStats& gameStats);
     void OnGenericGameEnd();
     void OnSeasonEnd();
     // Settles a contract with the engine's proposed amount and raise factor;

@@ -4,6 +4,9 @@
 #include "baseball/BaseballPitcher.h"
 #include "careers/CareerNumbers.h"
 #include "careers/MyPlayerBaseballEngine.h"
+#include "careers/MyPlayerBasketEngine.h"
+#include "careers/MyPlayerFootballEngine.h"
+#include "careers/MyPlayerSoccerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "model/ListExtensions.h"
@@ -36,6 +39,9 @@ constexpr int SPONSOR_SCORE_PER_PLACE_AND_LEVEL = 30;
 
 std::unique_ptr<IMyPlayerSportsEngine> RulesOf(GameType type) {
     if (type == GameType::Baseball) return std::make_unique<MyPlayerBaseballEngine>();
+    if (type == GameType::Basketball) return std::make_unique<MyPlayerBasketEngine>();
+    if (type == GameType::Football) return std::make_unique<MyPlayerFootballEngine>();
+    if (type == GameType::Soccer) return std::make_unique<MyPlayerSoccerEngine>();
     return nullptr;
 }
 

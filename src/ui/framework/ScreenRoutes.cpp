@@ -45,6 +45,7 @@
 #include "ui/myplayer/MyFranchisePlayerCreateScreen.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
 #include "ui/myplayer/MyPlayerBadgesScreen.h"
+#include "ui/myplayer/MyPlayerCollegeCupScreen.h"
 #include "ui/myplayer/MyPlayerEndScreen.h"
 #include "ui/myplayer/MyPlayerFriendsScreen.h"
 #include "ui/myplayer/MyPlayerItemsStoreScreen.h"
@@ -253,6 +254,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
         app.Add<WorldCupScreen>("Clubhouse/WorldCup", QStringLiteral("cups/WorldCupScreen.qml"));
         app.Add<AlumniCupScreen>("Clubhouse/AlumniCup", QStringLiteral("cups/AlumniCupScreen.qml"));
+        app.Add<MyPlayerCollegeCupScreen>("MyPlayer/MyPlayerCollegeCup",
+                                          QStringLiteral("myplayer/MyPlayerCollegeCupScreen.qml"));
         app.Add<FrontOfficeScreen>("Clubhouse/FrontOfficeScreen", QStringLiteral("office/FrontOfficeScreen.qml"));
         app.Add<FrontOfficeCoachesScreen>("Clubhouse/FrontOffice/FrontOfficeCoaches",
                                           QStringLiteral("office/FrontOfficeCoachesScreen.qml"));

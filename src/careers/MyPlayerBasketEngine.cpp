@@ -1,0 +1,119 @@
+#include "careers/MyPlayerBasketEngine.h"
+
+#include "careers/MyFranchisePlayer.h"
+#include "careers/MyPlayerSportsRules.h"
+#include "sports/basketball/BasketGameStats.h"
+#include "sports/basketball/BasketballPlayer.h"
+
+namespace xb {
+namespace {
+
+using Condition = MyPlayerBadge::UnlockCondition;
+using namespace MyPlayerSportsRules;
+using Player = BasketballPlayer;
+
+constexpr const BasketGameStats* NO_LINE = nullptr;
+constexpr double EFFECTIVE_SHOOTING_SCALE = 200;
+
+std::optional<int> TitleOfCondition(Condition condition) {
+    switch (condition) {
+    case Condition::LegendsContest: return Player::TITLE_ALL_STAR;
+    case Condition::Mvp: return Player::TITLE_MVP;
+    case Condition::PlayerOfWeek: return Player::TITLE_PLAYER_WEEK;
+    case Condition::PlayerOfMonth: return Player::TITLE_PLAYER_MONTH;
+    case Condition::PlayerOfYear: return Player::TITLE_POSITION_YEAR;
+    case Condition::BestDefender: return Player::TITLE_DEFENDER_YEAR;
+    case Condition::ScoringTitle: return Player::TITLE_SCORING_TITLE;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> GameQuantity(Condition condition, const BasketGameStats& game) {
+    switch (condition) {
+    case Condition::PointsScoredInGame: return game.PointsMade();
+    case Condition::ReboundsInGame: return game.ReboundsMade();
+    case Condition::AssistsInGame: return game.assists;
+    case Condition::StealsInGame: return game.steals;
+    case Condition::BlocksInGame: return game.blocks;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> PlayerQuantity(Condition condition, const Player& player) {
+    switch (condition) {
+    case Condition::SeasonTotalPoints: return player.GetSeasonPointsMade();
+    case Condition::SeasonTotalRebounds: return player.GetSeasonRebounds();
+    case Condition::SeasonTotalAssists: return player.SeasonAssists;
+    case Condition::CareerTotalPoints: return player.GetCareerPointsMade();
+    case Condition::CareerTotalRebounds: return player.GetCareerRebounds();
+    case Condition::CareerTotalAssists: return player.careerAssists;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+int MyPlayerBasketEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
+                                         const MyFranchisePlayer& /*player*/) const {
+    return 200 * Count(originalPlayer, Player::TITLE_MVP) + 100 * Count(originalPlayer, Player::TITLE_ALL_STAR);
+}
+
+int MyPlayerBasketEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
+                                    const BaseballGameStats* /*gameStats*/, const MyPlayerMetadata& metadata) const {
+    return OnGameEnd(franchisePlayer, originalPlayer, NO_LINE, metadata);
+}
+
+int MyPlayerBasketEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& /*originalPlayer*/,
+                                    const BasketGameStats* gameStats, const MyPlayerMetadata& /*metadata*/) const {
+    if (gameStats)
+        franchisePlayer.OnGameEnd(*gameStats);
+    else
+        franchisePlayer.OnGenericGameEnd();
+    return 0;
+}
+
+bool MyPlayerBasketEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
+                                                      const SportsPlayer& originalPlayer, Condition condition,
+                                                      int conditionValue,
+                                                      const BaseballGameStats* /*gameStats*/) const {
+    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue, NO_LINE);
+}
+
+bool MyPlayerBasketEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
+                                                      const SportsPlayer& originalPlayer, Condition condition,
+                                                      int conditionValue, const BasketGameStats* gameStats) const {
+    if (const auto title = TitleOfCondition(condition)) return Count(originalPlayer, *title) >= conditionValue;
+    if (!gameStats) return false;
+    if (condition == Condition::CareerGames) return originalPlayer.PlayedGames() >= conditionValue;
+    if (const auto quantity = GameQuantity(condition, *gameStats)) return Reaches(quantity, conditionValue);
+    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    return player && Reaches(PlayerQuantity(condition, *player), conditionValue);
+}
+
+int MyPlayerBasketEngine::GetApprovalCoachScore(const SportsPlayer& originalPlayer) const {
+    if (originalPlayer.SeasonGames == 0) return 0;
+    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const double x = player ? EFFECTIVE_SHOOTING_SCALE * player->GetSeasonEffectiveFieldGoalPercentage() : 0;
+    return ClampApproval(RemapToInt(x, 70, 130, 1, 100));
+}
+
+int MyPlayerBasketEngine::GetApprovalFansScore(const SportsPlayer& originalPlayer,
+                                               const MyFranchisePlayer& /*franchisePlayer*/,
+                                               const MyPlayerItem* equippedItem) const {
+    const auto& p = originalPlayer;
+    const int score = Count(p, Player::TITLE_PLAYER_WEEK) + 2 * Count(p, Player::TITLE_PLAYER_MONTH) +
+                      10 * Count(p, Player::TITLE_MVP) +
+                      5 * (p.PlayerLevel + Count(p, Player::TITLE_ALL_STAR) + Count(p, Player::TITLE_DEFENDER_YEAR) +
+                           Count(p, Player::TITLE_SCORING_TITLE));
+    return FinishFansScore(score, p, equippedItem);
+}
+
+int MyPlayerBasketEngine::GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const {
+    if (originalPlayer.SeasonGames == 0) return 0;
+    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const double assists = player ? player->GetSeasonAssistsPerGame() : 0;
+    const double rebounds = player ? player->GetSeasonReboundsPerGame() : 0;
+    return ClampApproval(RemapToInt(assists, 0, 6, 1, 50) + RemapToInt(rebounds, 0, 15, 1, 50));
+}
+
+} // namespace xb

@@ -1,0 +1,122 @@
+#include "careers/MyPlayerFootballEngine.h"
+
+#include "careers/MyFranchisePlayer.h"
+#include "careers/MyPlayerMetadata.h"
+#include "careers/MyPlayerSportsRules.h"
+#include "sports/football/FootballGameStats.h"
+#include "sports/football/FootballPlayer.h"
+#include "state/DataContainer.h"
+#include "state/IAnalyticsSender.h"
+
+namespace xb {
+namespace {
+
+using Condition = MyPlayerBadge::UnlockCondition;
+using namespace MyPlayerSportsRules;
+using Player = FootballPlayer;
+
+constexpr const FootballGameStats* NO_LINE = nullptr;
+
+std::optional<int> TitleOfCondition(Condition condition) {
+    switch (condition) {
+    case Condition::LegendsContest: return Player::TITLE_PLAYER_ALL_STAR;
+    case Condition::Mvp: return Player::TITLE_PLAYER_MVP;
+    case Condition::PlayerOfWeek: return Player::TITLE_PLAYER_WEEK;
+    case Condition::PlayerOfMonth: return Player::TITLE_PLAYER_MONTH;
+    default: return std::nullopt;
+    }
+}
+
+// The game conditions, each passed only beyond its value.
+std::optional<double> GameQuantity(Condition condition, const FootballGameStats& game) {
+    switch (condition) {
+    case Condition::PointsScoredInGame: return game.Touchdowns;
+    case Condition::AssistsInGame: return game.PassingMade;
+    case Condition::RushYardsGame: return game.TotalRushingYards;
+    default: return std::nullopt;
+    }
+}
+
+// The season's passing, read with or without a game line.
+std::optional<double> SeasonQuantity(Condition condition, const Player& player) {
+    switch (condition) {
+    case Condition::CareerTotalPoints: return player.seasonPassingTouchdown;
+    case Condition::CareerTotalAssists: return player.seasonPassingMade;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+int MyPlayerFootballEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
+                                           const MyFranchisePlayer& /*player*/) const {
+    return CareerNumbers::SaturatingAdd(200 * Count(originalPlayer, Player::TITLE_PLAYER_MVP) +
+                                            100 * Count(originalPlayer, Player::TITLE_PLAYER_ALL_STAR),
+                                        CareerNumbers::TruncateToInt(originalPlayer.PlayedGames()));
+}
+
+int MyPlayerFootballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
+                                      const BaseballGameStats* /*gameStats*/,
+                                      const MyPlayerMetadata& metadata) const {
+    return OnGameEnd(franchisePlayer, originalPlayer, NO_LINE, metadata);
+}
+
+int MyPlayerFootballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& /*originalPlayer*/,
+                                      const FootballGameStats* gameStats, const MyPlayerMetadata& metadata) const {
+    if (!gameStats) return 0;
+    const int bonus = GameBonus(gameStats->GetGamescore(), metadata.GameScoreMultiplierForBonus);
+    franchisePlayer.OnGameEnd(*gameStats);
+    return bonus;
+}
+
+bool MyPlayerFootballEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
+                                                        const SportsPlayer& originalPlayer, Condition condition,
+                                                        int conditionValue,
+                                                        const BaseballGameStats* /*gameStats*/) const {
+    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue, NO_LINE);
+}
+
+bool MyPlayerFootballEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
+                                                        const SportsPlayer& originalPlayer, Condition condition,
+                                                        int conditionValue,
+                                                        const FootballGameStats* gameStats) const {
+    if (const auto title = TitleOfCondition(condition)) return Count(originalPlayer, *title) >= conditionValue;
+    if (condition == Condition::CareerGames) return originalPlayer.PlayedGames() >= conditionValue;
+    if (const auto* player = dynamic_cast<const Player*>(&originalPlayer))
+        if (const auto quantity = SeasonQuantity(condition, *player)) return Reaches(quantity, conditionValue);
+    return gameStats && Reaches(GameQuantity(condition, *gameStats), conditionValue, true);
+}
+
+int MyPlayerFootballEngine::GetApprovalCoachScore(const SportsPlayer& originalPlayer) const {
+    if (originalPlayer.SeasonGames == 0) return 0;
+    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const double percentage = player ? player->GetSeasonPassingPercentage() : 0;
+    return ClampApproval(RemapToInt(percentage, 0.45f, 0.68f, 1, 100));
+}
+
+int MyPlayerFootballEngine::GetApprovalFansScore(const SportsPlayer& originalPlayer,
+                                                 const MyFranchisePlayer& /*franchisePlayer*/,
+                                                 const MyPlayerItem* equippedItem) const {
+    const auto& p = originalPlayer;
+    const int score = Count(p, Player::TITLE_PLAYER_WEEK) + 2 * Count(p, Player::TITLE_PLAYER_MONTH) +
+                      10 * Count(p, Player::TITLE_PLAYER_MVP) +
+                      5 * (p.PlayerLevel + Count(p, Player::TITLE_PLAYER_ALL_STAR) +
+                           Count(p, Player::TITLE_PLAYER_MVP_CANDIDATE));
+    return FinishFansScore(score, p, equippedItem);
+}
+
+int MyPlayerFootballEngine::GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const {
+    if (originalPlayer.SeasonGames == 0) return 0;
+    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    // Whole touchdowns a game: two in three games count as none.
+    const int touchdownsPerGame = player ? player->seasonPassingTouchdown / originalPlayer.SeasonGames : 0;
+    return ClampApproval(RemapToInt(touchdownsPerGame, 0, 4, 1, 100));
+}
+
+int MyPlayerFootballEngine::GetStartingFranchisePoints() const {
+    const auto& analytics = DataContainer::Instance().AnalyticsSender;
+    return analytics ? analytics->GetRemoteConfigInt(REMOTE_STARTING_POINTS_KEY, DEFAULT_STARTING_FRANCHISE_POINTS)
+                     : DEFAULT_STARTING_FRANCHISE_POINTS;
+}
+
+} // namespace xb

@@ -1,0 +1,114 @@
+#include "careers/MyPlayerSoccerEngine.h"
+
+#include "careers/MyFranchisePlayer.h"
+#include "careers/MyPlayerMetadata.h"
+#include "careers/MyPlayerSportsRules.h"
+#include "sports/soccer/SoccerGameStats.h"
+#include "sports/soccer/SoccerPlayer.h"
+
+namespace xb {
+namespace {
+
+using Condition = MyPlayerBadge::UnlockCondition;
+using namespace MyPlayerSportsRules;
+using Player = SoccerPlayer;
+
+constexpr const SoccerGameStats* NO_LINE = nullptr;
+
+std::optional<int> TitleOfCondition(Condition condition) {
+    switch (condition) {
+    case Condition::LegendsContest: return Player::TITLE_ALL_STAR;
+    case Condition::Mvp: return Player::TITLE_MVP;
+    case Condition::PlayerOfWeek: return Player::TITLE_PLAYER_WEEK;
+    case Condition::PlayerOfMonth: return Player::TITLE_PLAYER_MONTH;
+    case Condition::PlayerOfYear: return Player::TITLE_POSITION_YEAR;
+    case Condition::BestDefender: return Player::TITLE_BEST_DEFENDER;
+    case Condition::ScoringTitle: return Player::TITLE_SCORING_TITLE;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> GameQuantity(Condition condition, const SoccerGameStats& game) {
+    switch (condition) {
+    case Condition::PointsScoredInGame: return game.Goals;
+    case Condition::AssistsInGame: return game.Assists;
+    case Condition::StealsInGame:
+    case Condition::Steals: return game.Interceptions;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> PlayerQuantity(Condition condition, const Player& player) {
+    switch (condition) {
+    case Condition::SeasonTotalPoints: return player.SeasonGoals;
+    case Condition::SeasonTotalAssists: return player.SeasonAssists;
+    case Condition::SeasonSteals: return player.SeasonInterceptions;
+    case Condition::CareerTotalPoints: return player.CareerGoals;
+    case Condition::CareerTotalAssists: return player.Assists();
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+int MyPlayerSoccerEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
+                                         const MyFranchisePlayer& /*player*/) const {
+    return 200 * Count(originalPlayer, Player::TITLE_MVP) + 100 * Count(originalPlayer, Player::TITLE_ALL_STAR);
+}
+
+int MyPlayerSoccerEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
+                                    const BaseballGameStats* /*gameStats*/, const MyPlayerMetadata& metadata) const {
+    return OnGameEnd(franchisePlayer, originalPlayer, NO_LINE, metadata);
+}
+
+int MyPlayerSoccerEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& /*originalPlayer*/,
+                                    const SoccerGameStats* gameStats, const MyPlayerMetadata& metadata) const {
+    if (!gameStats) return 0;
+    const int bonus = GameBonus(2 * static_cast<std::int64_t>(gameStats->GetGameScore()) + 20,
+                                metadata.GameScoreMultiplierForBonus);
+    franchisePlayer.OnGameEnd(*gameStats);
+    return bonus;
+}
+
+bool MyPlayerSoccerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& franchisePlayer,
+                                                      const SportsPlayer& originalPlayer, Condition condition,
+                                                      int conditionValue,
+                                                      const BaseballGameStats* /*gameStats*/) const {
+    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue, NO_LINE);
+}
+
+bool MyPlayerSoccerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
+                                                      const SportsPlayer& originalPlayer, Condition condition,
+                                                      int conditionValue, const SoccerGameStats* gameStats) const {
+    if (const auto title = TitleOfCondition(condition)) return Count(originalPlayer, *title) >= conditionValue;
+    if (!gameStats) return false;
+    if (const auto quantity = GameQuantity(condition, *gameStats)) return Reaches(quantity, conditionValue);
+    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    return player && Reaches(PlayerQuantity(condition, *player), conditionValue);
+}
+
+int MyPlayerSoccerEngine::GetApprovalCoachScore(const SportsPlayer& originalPlayer) const {
+    if (originalPlayer.SeasonGames == 0) return 0;
+    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    // Whole tenths of a goal a game.
+    const int goalsTimesTenPerGame = player ? player->SeasonGoals * 10 / originalPlayer.SeasonGames : 0;
+    return ClampApproval(RemapToInt(goalsTimesTenPerGame, 0, 10, 1, 100));
+}
+
+int MyPlayerSoccerEngine::GetApprovalFansScore(const SportsPlayer& originalPlayer,
+                                               const MyFranchisePlayer& /*franchisePlayer*/,
+                                               const MyPlayerItem* equippedItem) const {
+    const auto& p = originalPlayer;
+    const int score = Count(p, Player::TITLE_PLAYER_WEEK) + 2 * Count(p, Player::TITLE_PLAYER_MONTH) +
+                      5 * (p.PlayerLevel + Count(p, Player::TITLE_ALL_STAR) + Count(p, Player::TITLE_POSITION_YEAR)) +
+                      10 * (Count(p, Player::TITLE_ROOKIE_YEAR) + Count(p, Player::TITLE_MVP));
+    return FinishFansScore(score, p, equippedItem);
+}
+
+int MyPlayerSoccerEngine::GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const {
+    if (originalPlayer.SeasonGames == 0) return 0;
+    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    return ClampApproval(RemapToInt(player ? player->GetAverageGameRating() : 0, 2, 10, 1, 100));
+}
+
+} // namespace xb
