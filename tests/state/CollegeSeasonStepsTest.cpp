@@ -1,10 +1,14 @@
-// A college season ends at the coach's own university even when no career
-// engine is attached, and leaves a coach without one alone.
+// Without a career engine attached, a college season still ends at the
+// coach's own university, which also takes in its share of a new draft class;
+// a coach without one is left alone.
 
 #include "../franchise/UniversityFixture.h"
+#include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
 #include "careers/MyUniversityData.h"
+#include "model/RandomExtension.h"
+#include "state/DraftClassManager.h"
 #include "state/SeasonReports.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +51,27 @@ TEST_F(CollegeSeasonStepsTest, ACoachWithoutAUniversityIsLeftAlone) {
     ASSERT_FALSE(engine.GetMyUniversityData());
     EXPECT_NO_THROW(SeasonReports::FinishCollegeSeason(season, Coach(), nullptr));
     EXPECT_FALSE(engine.GetMyUniversityData());
+}
+
+TEST_F(CollegeSeasonStepsTest, TheOwnUniversityTakesProspectsUpToItsHiringBudget) {
+    constexpr int BUDGET = 30;
+    engine.JoinMyUniversityInCollegeMode(Coach(), nullptr);
+    const auto record = engine.GetMyUniversityData();
+    record->BudgetHiring = BUDGET;
+    RandomExtension::Seed(31);
+
+    const auto draftClass =
+        DraftClassManager::GenerateDraftClass<BaseballDraftClass>(nullptr, nullptr, false, nullptr, nullptr);
+
+    int atOwnUniversity = 0;
+    const auto count = [&](const auto& prospects) {
+        for (const auto& prospect : prospects)
+            if (prospect->UniversityId == record->UniversityId) ++atOwnUniversity;
+    };
+    count(draftClass->listBatters);
+    count(draftClass->listPitchers);
+    // Chance alone would send it about one prospect in twenty.
+    EXPECT_GE(atOwnUniversity, BUDGET) << "of " << draftClass->GetPlayersCount();
 }
 
 } // namespace
