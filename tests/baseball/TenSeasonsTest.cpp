@@ -118,6 +118,8 @@ TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {
     }
     // Ten seasons of a fair league are not all won by one club.
     EXPECT_GT(champions.size(), 1u);
+    // Veterans retired on the way, and the slot keeps them.
+    EXPECT_FALSE(DataContainer::Instance().GetListRetiredPlayers().empty());
 }
 
 } // namespace
