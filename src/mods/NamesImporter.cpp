@@ -36,8 +36,8 @@ std::string Trimmed(const std::string& text) {
 
 // Characters, not bytes: a name of accented letters is as long as it looks.
 std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 bool HoldsStorylineName(const std::string& name) {

@@ -38,8 +38,8 @@ std::string NewCoachSurname() {
 
 } // namespace
 
-void VornEngine::ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season, BaseballTeam& coachTeam,
-                                        BaseballTeam& newTeam) {
+void VornEngine::ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season,
+                                        BaseballTeam& coachTeam, BaseballTeam& newTeam) {
     ScoutingEngine::GetInstance().ChangeTeamInCareerMode<BaseballPlayer>();
     FrontOfficeEngine::GetInstance().ChangeTeamInCareerMode();
     auto& hub = DataContainer::Instance();
@@ -100,7 +100,8 @@ void VornEngine::ImportNames(const ImportData& importData) {
 
 void VornEngine::CleanTradeOffers(Season& season, std::vector<std::shared_ptr<TradeOffer>>& listOffers) {
     if (DataContainer::Instance().Type != GameType::Baseball) return;
-    if (BaseballTrader::CleanTradeOffers(season, &listOffers)) DataContainer::Instance().saveTradeOffers(listOffers);
+    if (BaseballTrader::CleanTradeOffers(season, &listOffers))
+        DataContainer::Instance().saveTradeOffers(listOffers);
 }
 
 bool VornEngine::ValidateImageUrl(const std::string& url) {

@@ -23,7 +23,9 @@ protected:
         return saver->Load<BaseballSeason>(DataContainer::PREFS_SEASON);
     }
     static std::string FullName(const SportsPlayer& player) { return player.FirstName + " " + player.Name; }
-    SportsPlayer& Batter(std::size_t team, std::size_t index) { return *season->ListTeams[team]->listBatters[index]; }
+    SportsPlayer& Batter(std::size_t team, std::size_t index) {
+        return *season->ListTeams[team]->listBatters[index];
+    }
 };
 
 TEST(VornEngineImageUrl, OnlySecureJpgAndPngAddressesPass) {
@@ -31,10 +33,11 @@ TEST(VornEngineImageUrl, OnlySecureJpgAndPngAddressesPass) {
         const char* url;
         bool valid;
     };
-    for (const Case& c : {Case{"https://pics.example/a.jpg", true}, Case{"https://pics.example/a.png", true},
-                          Case{"http://pics.example/a.png", false}, Case{"https://pics.example/a.jpeg", false},
-                          Case{"https://pics.example/a.PNG", false}, Case{"default/npc_portrait_male_3", false},
-                          Case{"", false}}) {
+    for (const Case& c :
+         {Case{"https://pics.example/a.jpg", true}, Case{"https://pics.example/a.png", true},
+          Case{"http://pics.example/a.png", false}, Case{"https://pics.example/a.jpeg", false},
+          Case{"https://pics.example/a.PNG", false}, Case{"default/npc_portrait_male_3", false},
+          Case{"", false}}) {
         EXPECT_EQ(VornEngine::ValidateImageUrl(c.url), c.valid) << c.url;
     }
     EXPECT_FALSE(VornEngine::ValidateImageUrl("https://" + std::string(3000, 'a') + ".png"));
@@ -53,7 +56,8 @@ TEST_F(TeamChangesTest, NamesImportRenamesPlayersAndTeamsWithinTheRules) {
     data.ListPlayers = {
         {FullName(renamed), "Early Entry", "https://pics.example/first.png", 3},
         {FullName(renamed), "  Corey Lindqvist ", "http://pics.example/plain.png", 44},
-        {keptName, std::string("Dale ") + SportsTeam::RIVAL_COACH_SURNAME, "https://pics.example/dale.jpg", 12},
+        {keptName, std::string("Dale ") + SportsTeam::RIVAL_COACH_SURNAME, "https://pics.example/dale.jpg",
+         12},
         {oldReserved, "Someone Else", "", 9},
     };
     // Four clubs: names of 1, 2, 31 and 32 characters.
@@ -61,7 +65,8 @@ TEST_F(TeamChangesTest, NamesImportRenamesPlayersAndTeamsWithinTheRules) {
     std::vector<std::string> before;
     for (std::size_t i = 0; i < names.size(); ++i) {
         before.push_back(season->ListTeams[i]->Name);
-        data.ListTeams.push_back({CITIES[i], names[i], "", "", i == 0 ? "http://logos.example/l.png" : "https://logos.example/l.png"});
+        data.ListTeams.push_back({CITIES[i], names[i], "", "",
+                                  i == 0 ? "http://logos.example/l.png" : "https://logos.example/l.png"});
     }
 
     VornEngine::ImportNames(data);
