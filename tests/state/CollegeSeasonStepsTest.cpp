@@ -1,13 +1,16 @@
-// Without a career engine attached, a college season still ends at the
-// coach's own university, which also takes in its share of a new draft class;
-// a coach without one is left alone.
+// Without a career engine attached, the college mode's steps still reach the
+// coach's own university: its award day, its season's end and its share of a
+// new draft class; a coach without one is left alone.
 
 #include "../franchise/UniversityFixture.h"
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballTeam.h"
 #include "careers/MyUniversityData.h"
+#include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
+#include "state/GameDayContext.h"
 #include "state/DraftClassManager.h"
 #include "state/SeasonReports.h"
 
@@ -45,6 +48,24 @@ TEST_F(CollegeSeasonStepsTest, TheOwnUniversityTakesItsPlaceAndReputationWithout
 
     EXPECT_EQ(ById(record->UniversityId).Ranking, 1) << "second in the standings";
     EXPECT_GE(engine.GetMyUniversityData()->Reputation, reputation + 2) << "a champion's reward";
+}
+
+TEST_F(CollegeSeasonStepsTest, TheAwardDayStartsTheOwnUniversitysTitlesAfreshAndStoresThem) {
+    engine.JoinMyUniversityInCollegeMode(Coach(), nullptr);
+    const int id = engine.GetMyUniversityData()->UniversityId;
+    ById(id).StatsPlayersWithTitles = 3;
+    engine.SaveListUniversities();
+    auto config = std::make_shared<BaseballSeasonConfig>();
+    config->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::College;
+    season.SetConfig(config);
+    season.CurrentDay = BaseballGameConsts::COLLEGE_AWARDS_DAY;
+    season.IsPreseason = false;
+
+    season.ManageAwardsForPlayers(GameDayContext(season, nullptr, Coach().Id));
+
+    EXPECT_EQ(ById(id).StatsPlayersWithTitles, 0);
+    engine.RestartGame();
+    EXPECT_EQ(ById(id).StatsPlayersWithTitles, 0) << "stored";
 }
 
 TEST_F(CollegeSeasonStepsTest, ACoachWithoutAUniversityIsLeftAlone) {
