@@ -2,6 +2,7 @@
 // player's moves, the logo unlock, the names import and the picture test.
 
 #include "ControllerFixture.h"
+#include "baseball/BaseballMinorTeam.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/ImportData.h"
@@ -121,6 +122,9 @@ TEST_F(TeamChangesTest, TheCareerCoachMovesWithHisNameAndLeavesTheRetiredBehind)
     oldTeam.CoachName = "Haverty";
     newTeam.CoachName = "Lund";
     hub.SaveListRetiredPlayers({std::make_shared<RetiredPlayer>("r1", "Old Timer")});
+    const auto farm = hub.GetMinorTeam<BaseballMinorTeam>();
+    ASSERT_TRUE(farm);
+    farm->City = oldTeam.City;
 
     VornEngine::ChangeTeamInCareerMode(season, oldTeam, newTeam);
 
@@ -129,6 +133,10 @@ TEST_F(TeamChangesTest, TheCareerCoachMovesWithHisNameAndLeavesTheRetiredBehind)
     EXPECT_FALSE(oldTeam.CoachName.empty());
     EXPECT_EQ(Profile().TeamId, newTeam.Id);
     EXPECT_TRUE(hub.GetListRetiredPlayers().empty());
+    EXPECT_EQ(farm->City, newTeam.City) << "the farm team follows the coach";
+    const auto storedFarm = saver->Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM);
+    ASSERT_TRUE(storedFarm);
+    EXPECT_EQ(storedFarm->City, newTeam.City);
     EXPECT_EQ(Saved()->getTeamById(newTeam.Id)->CoachName, "Haverty");
     const auto calls = log.Calls();
     const std::vector<std::string> letters = {"letter.NewCoachWelcome " + newTeam.Id,
