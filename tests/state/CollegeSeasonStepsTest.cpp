@@ -10,8 +10,8 @@
 #include "careers/MyUniversityData.h"
 #include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
-#include "state/GameDayContext.h"
 #include "state/DraftClassManager.h"
+#include "state/GameDayContext.h"
 #include "state/SeasonReports.h"
 
 #include <gtest/gtest.h>
