@@ -3,6 +3,7 @@
 #include "baseball/BaseballAwarder.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/ICareerEngines.h"
+#include "careers/UniversityEngine.h"
 #include "model/BaseballGameConsts.h"
 #include "model/IStringProvider.h"
 #include "model/Logger.h"
@@ -29,7 +30,9 @@ struct VoteEngines {
 };
 
 void LogVoteSkipped(const char* engine) {
-    Logger::Log(std::string("An award vote skipped: no ") + engine + " is attached");
+    std::string message = "An award vote skipped: no ";
+    message.append(engine).append(" is attached");
+    Logger::Log(message);
 }
 
 // Runs one vote when every engine it needs is there; false otherwise.
@@ -114,11 +117,13 @@ void BaseballAwardCalendar::ManageAwardsForPlayers(const GameDayContext& day) {
     const bool college = season.IsCollegeMode();
     const bool isCollegeAwardsDay = college && season.CurrentDay == BaseballGameConsts::COLLEGE_AWARDS_DAY;
     ICareerEngines* careers = isCollegeAwardsDay ? day.careers : nullptr;
+    // Without a career engine the game's own university engine keeps the books.
+    auto& universities = UniversityEngine::GetInstance();
     if (isCollegeAwardsDay) {
         if (careers)
             careers->OnMyUniversityResetSeasonStats();
         else
-            LogVoteSkipped("career engine for the university's statistics,");
+            universities.OnMyUniversityResetSeasonStats();
     }
 
     const VoteEngines engines{day.strings,
@@ -131,7 +136,12 @@ void BaseballAwardCalendar::ManageAwardsForPlayers(const GameDayContext& day) {
     for (const auto vote : BaseballAwarder::GetVotesOfDay(season.CurrentDay, college))
         if (!RunVote(vote, day, engines)) LogVoteSkipped("text engine of the right sport");
 
-    if (isCollegeAwardsDay && careers) careers->SaveListUniversities();
+    if (isCollegeAwardsDay) {
+        if (careers)
+            careers->SaveListUniversities();
+        else if (universities.GetListUniversities())
+            universities.SaveListUniversities();
+    }
 }
 
 } // namespace xb

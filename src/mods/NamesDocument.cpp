@@ -1,5 +1,6 @@
 #include "mods/NamesDocument.h"
 
+#include "baseball/BaseballCustomRoster.h"
 #include "mods/OutsideText.h"
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,15 @@ std::string Checked(const json& entry, const char* field, const std::string& whe
     return value;
 }
 
+// Portraits and logos come as packaged names or as secure picture addresses.
+bool IsPictureName(std::string_view value) {
+    return OutsideText::IsSafeResourceName(value) || BaseballCustomRoster::IsAcceptedPictureAddress(value);
+}
+
+bool IsLogoFileName(std::string_view value) {
+    return OutsideText::IsSafeFileName(value) || BaseballCustomRoster::IsAcceptedPictureAddress(value);
+}
+
 const json& List(const json& document, const char* field, std::size_t maxEntries) {
     static const json empty = json::array();
     const auto it = document.find(field);
@@ -51,7 +61,7 @@ ImportData::ImportPlayer ReadPlayer(const json& entry, std::size_t index) {
     player.Id = Name(entry, "Id", where);
     player.Name = Name(entry, "Name", where);
     if (player.Id.empty() || player.Name.empty()) Fail(where + " needs an Id and a Name");
-    player.Avatar = Checked(entry, "Avatar", where, OutsideText::IsSafeResourceName);
+    player.Avatar = Checked(entry, "Avatar", where, IsPictureName);
     if (const auto jersey = entry.find("Jersey"); jersey != entry.end() && !jersey->is_null()) {
         if (!jersey->is_number_integer()) Fail(where + ": Jersey is not a whole number");
         const auto number = jersey->get<long long>();
@@ -70,7 +80,7 @@ ImportData::ImportTeam ReadTeam(const json& entry, std::size_t index) {
     team.Name = Name(entry, "Name", where);
     team.Logo = Checked(entry, "Logo", where, OutsideText::IsSafeResourceName);
     team.Color = Checked(entry, "Color", where, OutsideText::IsColorCode);
-    team.CustomLogo = Checked(entry, "CustomLogo", where, OutsideText::IsSafeFileName);
+    team.CustomLogo = Checked(entry, "CustomLogo", where, IsLogoFileName);
     return team;
 }
 

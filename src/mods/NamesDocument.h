@@ -1,8 +1,8 @@
 #pragma once
 // Reading a names document (a names mod or a list fetched from an address)
 // as outside data: every field must have its type, lists and the document
-// have size limits, names are cleaned and capped, and portraits, logos and
-// colours must be safe names or colour codes. A bad document throws
+// have size limits, names are cleaned and capped, portraits and logos must be
+// safe names or secure picture addresses, and colours colour codes. A bad document throws
 // NamesDocumentError with its reason and yields nothing.
 
 #include "model/ImportData.h"

@@ -98,7 +98,8 @@ UniversityProspectsList DraftClassManager::PlaceAndTitleProspects(DraftClass& dr
     PlayerList prospects = generated;
     std::erase(prospects, nullptr);
     const auto universities = ListUniversities(careers);
-    const auto myUniversity = careers ? careers->GetMyUniversityData() : nullptr;
+    const auto myUniversity =
+        careers ? careers->GetMyUniversityData() : UniversityEngine::GetInstance().GetMyUniversityData();
     std::shared_ptr<UniversityData> coachUniversity;
     if (myUniversity)
         for (const auto& university : universities)

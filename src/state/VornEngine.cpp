@@ -4,6 +4,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
+#include "baseball/BaseballStatsLeaderQueries.h"
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/WorldMetadatas.h"
 #include "careers/HighSchoolEngine.h"
@@ -254,13 +255,15 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
     if (isDayPlayed) BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
 }
 
-// The league's own day and season change, and the game's meta-game engines
-// with its scouts, wherever the host attached none. Scouting comes with the
-// meta-game engines, which hand it its tuning and restart it.
+// The league's own day and season change, its leaders, and the game's
+// meta-game engines with its scouts, wherever the host attached none.
+// Scouting comes with the meta-game engines, which hand it its tuning and
+// restart it.
 void AttachLeagueEngines() {
     auto engines = ControllerEngines::Get();
     const bool hasMetaGame = engines.franchise || engines.internationalScouting;
-    if (engines.seasonDay && engines.seasonEnd && hasMetaGame) return;
+    if (engines.seasonDay && engines.seasonEnd && hasMetaGame && engines.leaders) return;
+    if (!engines.leaders) engines.leaders = std::make_shared<BaseballStatsLeaderQueries>();
     if (!engines.stadium) engines.stadium = std::make_shared<StadiumDayEngine>();
     if (!engines.seasonDay) engines.seasonDay = std::make_shared<BaseballSeasonDayEngine>();
     if (!engines.seasonEnd) engines.seasonEnd = std::make_shared<BaseballSeasonEndEngine>();

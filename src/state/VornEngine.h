@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace xb {
 
@@ -29,6 +30,9 @@ class HighSchoolMetadatas;
 class IAnalyticsSender;
 class IDataSaver;
 class IMainThreadDispatcher;
+class MyFranchisePlayer;
+class TradeOffer;
+struct ImportData;
 class ITextEngineFactory;
 class MinorCoachSkillMetadatas;
 class MirelMetadata;
@@ -49,6 +53,7 @@ class SessionMapMetadatas;
 class MpEventPlayersCollections;
 class SportsTeam;
 class StadiumData;
+struct TeamName;
 class UniversityMetadatas;
 class WillData;
 class WorkerPool;
@@ -196,6 +201,33 @@ public:
     // A live event's player bought in the event shop: a level-3 player of his
     // position (an unknown one is drawn) on a 3-year contract; the season, the
     // profile and the device's profile are saved.
+    // The career coach leaves `coachTeam` for `newTeam` at the season's end:
+    // scouts and front office start anew, the farm team follows him, the
+    // retired players' list is emptied, the two clubs swap coaches (the old
+    // one gets a new name), and the profile, season and letters follow.
+    static void ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season, BaseballTeam& coachTeam,
+                                       BaseballTeam& newTeam);
+    // The franchise player moves to `newTeam` with the skill points he earned
+    // and a new contract; a champion takes his cup title along. Saves nothing:
+    // the season change that follows does.
+    static void ChangeTeamInFranchiseMode(BaseballSeason& season, const MyFranchisePlayer& franchisePlayer,
+                                          BaseballTeam& coachTeam, BaseballTeam& newTeam);
+    // Pays the logo with the team's training points and saves; nothing when
+    // it is already unlocked or the points do not reach its price.
+    static std::shared_future<void> UnlockLogo(const std::shared_ptr<BaseballSeason>& season,
+                                               PlayerProfile& player, SportsTeam& team,
+                                               const TeamName& logoToUnlock);
+    // Renames the current season's players and clubs from a names document
+    // (see NamesImporter) and saves; without a baseball season it throws
+    // std::runtime_error. The other sports have nothing to rename here.
+    static void ImportNames(const ImportData& importData);
+    // Drops the offers whose players have left either team; stores the list
+    // when one went.
+    static void CleanTradeOffers(Season& season, std::vector<std::shared_ptr<TradeOffer>>& listOffers);
+    // A picture address the game may download: secure, .jpg or .png.
+    static bool ValidateImageUrl(const std::string& url);
+    static constexpr bool IsDesktop() { return false; }
+
     static std::shared_ptr<BaseballPlayer> AddEventPlayer(const std::shared_ptr<BaseballSeason>& season,
                                                           BaseballTeam& coachTeam,
                                                           const MpEventPlayer& eventPlayer);

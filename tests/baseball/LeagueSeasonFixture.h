@@ -7,6 +7,7 @@
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballOffseason.h"
 #include "baseball/BaseballSeasonEndEngine.h"
+#include "baseball/BaseballStatsLeaderQueries.h"
 #include "baseball/CalendarFixtures.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
@@ -45,11 +46,12 @@ protected:
     }
     ~LeagueSeasonTest() override { UniversityEngine::GetInstance().InitMetadata(nullptr); }
 
-    // The league's own season end, and the magazine for the news.
+    // The league's own season end and statistics, and the magazine for the news.
     GameDayContext Day() override {
         auto day = CalendarTest::Day();
         day.seasonEnd = &leagueSeasonEnd;
         day.magazine = &quillo;
+        day.leaders = &leaders;
         return day;
     }
 
@@ -124,6 +126,7 @@ protected:
     ScoutingMetadata scouting;
     CollectableRings rings;
     BaseballSeasonEndEngine leagueSeasonEnd;
+    BaseballStatsLeaderQueries leaders;
     BaseballQuilloEngine quillo{saver, DataContainer::Instance().ProceduralTextEngine,
                                 [this] { return feed; },
                                 [](const SportsPlayer& player) { return player.Name; }};

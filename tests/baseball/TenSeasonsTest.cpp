@@ -5,6 +5,7 @@
 // league is checked and reloaded from the store.
 
 #include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballSeasonHistory.h"
 #include "baseball/LeagueSeasonFixture.h"
 #include "state/SeasonTransition.h"
 
@@ -95,6 +96,11 @@ TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {
         const auto agesBefore = Ages();
         SeasonTransition::StartNextSeason(season, Day(), rings);
         ASSERT_TRUE(season->IsOffseason);
+        const auto history = DataContainer::Instance().GetSeasonHistory<BaseballSeasonHistory>();
+        ASSERT_EQ(history.size(), static_cast<std::size_t>(year + 1));
+        EXPECT_FALSE(history.back()->HomerunsChampionName.empty()) << "the row names the season's leaders";
+        EXPECT_GT(history.back()->MostHomeruns, 0);
+        EXPECT_FALSE(history.back()->EraChampionName.empty());
         EXPECT_TRUE(season->PlayoffsChampionTeamId.empty());
         for (const auto& [id, age] : Ages()) {
             if (const auto before = agesBefore.find(id); before != agesBefore.end()) {
@@ -112,6 +118,8 @@ TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {
     }
     // Ten seasons of a fair league are not all won by one club.
     EXPECT_GT(champions.size(), 1u);
+    // Veterans retired on the way, and the slot keeps them.
+    EXPECT_FALSE(DataContainer::Instance().GetListRetiredPlayers().empty());
 }
 
 } // namespace

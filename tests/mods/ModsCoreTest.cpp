@@ -72,6 +72,8 @@ TEST(NamesDocument, RefusesBadDocumentsWithTheirReason) {
         {R"({"ListPlayers": [{"Id": "A", "Name": "B", "Jersey": 1000}]})", "Jersey is not between"},
         {R"({"ListPlayers": [{"Id": "A", "Name": "B", "Avatar": "../../save"}]})",
          "Avatar is not an allowed name"},
+        {R"({"ListPlayers": [{"Id": "A", "Name": "B", "Avatar": "http://pics.example/a.png"}]})",
+         "Avatar is not an allowed name"},
         {R"({"ListTeams": [{"Name": "Gulls"}]})", "team 1 needs a City"},
         {R"({"ListTeams": [{"City": "P", "CustomLogo": "../x.png"}]})", "CustomLogo is not an allowed name"},
         {R"({"ListTeams": [{"City": "P", "Color": "javascript:"}]})", "Color is not an allowed name"},

@@ -2,6 +2,7 @@
 #include "baseball/BaseballGenerator.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeasonHistory.h"
+#include "baseball/BaseballStatsLeaderQueries.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
@@ -267,6 +268,37 @@ TEST_P(FailingSeasonChangeTest, PutsTheSlotBackAndReportsTheFailure) {
 INSTANTIATE_TEST_SUITE_P(Steps, FailingSeasonChangeTest,
                          ::testing::Values("seasonEnd.Upgrade season", "seasonEnd.StartOffseason ",
                                            "careers.RestartHighSchoolSeason "));
+
+TEST_F(StartNextSeasonTest, TheHistoryRowNamesTheSeasonsLeadersWithTheGamesOwnStatistics) {
+    // The start-up attaches the league's statistics wherever the host has none.
+    engine.Init(GameType::Baseball);
+    for (int day = 0; day < 6; ++day) {
+        if (day > 0) {
+            auto gameDay = std::make_shared<BaseballGameDay>();
+            for (std::size_t home = 0; home < CITIES.size(); home += 2) {
+                auto gameScore = std::make_shared<BaseballGameScore>();
+                gameScore->homeTeamId = season->ListTeams[home + day % 2]->Id;
+                gameScore->visitorTeamId = season->ListTeams[home + 1 - day % 2]->Id;
+                gameDay->AddGameScore(gameScore);
+            }
+            season->AddGameDay(gameDay);
+        }
+        FinishDay();
+    }
+    const auto slugger = BaseballStatsLeaderQueries().GetBestHrPlayer(*season);
+    const auto ace = BaseballStatsLeaderQueries().GetBestStrikeoutsPlayer(*season);
+    ASSERT_TRUE(slugger && ace);
+    const int homeruns = slugger->seasonHomeruns;
+    FinishPlayoffs(true, UserTeam().Id);
+
+    StartNextSeason();
+
+    const auto history = hub.GetSeasonHistory<BaseballSeasonHistory>();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]->HomerunsChampionAndTeamId.Item1, slugger->Id);
+    EXPECT_EQ(history[0]->MostHomeruns, homeruns);
+    EXPECT_EQ(history[0]->StrikeoutsChampionAndTeamId.Item1, ace->Id);
+}
 
 TEST_F(StartNextSeasonTest, ATeamOutsideTheSeasonChangesNothing) {
     const auto stranger = std::make_shared<BaseballTeam>("Reno", "Reno Drifters", "#334455");

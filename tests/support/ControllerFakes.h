@@ -282,6 +282,12 @@ public:
     void SendStadiumExtensionsMessage(const std::string&, const std::string&) override {
         log.Add("letter.StadiumExtensions");
     }
+    void SendNewCoachTeamWelcomeCareerModeMessage(const SportsTeam&, const SportsTeam& newTeam) override {
+        log.Add("letter.NewCoachWelcome " + newTeam.Id);
+    }
+    void SendCoachChangedTeamCareerModeMessage(const SportsTeam&, const SportsTeam& newTeam) override {
+        log.Add("letter.CoachChangedTeam " + newTeam.Id);
+    }
 
     CallLog& log;
 };

@@ -1,7 +1,7 @@
 #include "ui/franchise/TradesListScreen.h"
 
-#include "baseball/BaseballTrader.h"
 #include "state/DataContainer.h"
+#include "state/VornEngine.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -27,8 +27,7 @@ void TradesListScreen::UpdateUi() {
     if (Content) ObjectTreeUtils::DeleteChildItems(Content);
     listOffers = DataContainer::Instance().getListTradeOffers();
     // Offers whose players have changed clubs are dropped for good.
-    if (season && BaseballTrader::CleanTradeOffers(*season, &listOffers))
-        DataContainer::Instance().saveTradeOffers(listOffers);
+    if (season) VornEngine::CleanTradeOffers(*season, listOffers);
     for (std::size_t i = 0; i < listOffers.size(); ++i)
         AddTradeCell(listOffers[i], static_cast<int>(i));
     if (listOffers.empty() && !isClosing) {

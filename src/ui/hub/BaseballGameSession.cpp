@@ -38,12 +38,9 @@ std::shared_future<void> BaseballGameSession::UnlockLogo(const std::shared_ptr<S
                                                          const std::shared_ptr<PlayerProfile>& profile,
                                                          const std::shared_ptr<SportsTeam>& team,
                                                          const TeamName& logoToUnlock) {
-    if (!profile || !team || profile->HasUnlockedLogo(logoToUnlock) ||
-        team->TrainingPoints() < logoToUnlock.LogoPrice)
-        return DoneTask();
-    team->AddTrainingPoints(-logoToUnlock.LogoPrice);
-    profile->UnlockLogo(logoToUnlock);
-    return VornEngine::SaveSeasonAndPlayerAsync(std::dynamic_pointer_cast<BaseballSeason>(season), false);
+    if (!profile || !team) return DoneTask();
+    return VornEngine::UnlockLogo(std::dynamic_pointer_cast<BaseballSeason>(season), *profile, *team,
+                                  logoToUnlock);
 }
 
 } // namespace xb

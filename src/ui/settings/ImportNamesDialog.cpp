@@ -5,8 +5,6 @@
 #include "model/Logger.h"
 #include "mods/ModsService.h"
 #include "mods/NamesDocument.h"
-#include "mods/NamesImporter.h"
-#include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/AnimationUtils.h"
@@ -73,10 +71,7 @@ void ImportNamesDialog::StartToImportData(const ImportData& importData) {
     if (!season) throw std::runtime_error("No season to import names into");
     Logger::Log("We've loaded " + std::to_string(importData.ListPlayers.size()) + " names");
     SendEvent("EVENT_IMPORT_NAMES_SUCCESS");
-    DataContainer& hub = DataContainer::Instance();
-    NamesImporter::Apply(*season, importData, hub.GetPlayerAvatars());
-    hub.SavePlayerAvatars();
-    VornEngine::SaveSeasonAndPlayer(season, false);
+    VornEngine::ImportNames(importData);
     ToastWithTranslation("settings_names_import_success");
     Hide(true);
 }

@@ -1,0 +1,111 @@
+// The controller's operations behind single screens: the coach's and the
+// franchise player's moves to another club, the logo unlock, the names
+// import and the clean-up of stale trade offers.
+
+#include "baseball/BaseballCustomRoster.h"
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballMinorTeam.h"
+#include "baseball/BaseballPlayer.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeam.h"
+#include "baseball/BaseballTrader.h"
+#include "baseball/BaseballVornEngine.h"
+#include "careers/MyFranchisePlayer.h"
+#include "careers/MyPlayerEngine.h"
+#include "franchise/FrontOfficeEngine.h"
+#include "franchise/ScoutingEngine.h"
+#include "model/ImportData.h"
+#include "model/Logger.h"
+#include "model/PlayerProfile.h"
+#include "model/TeamData.h"
+#include "mods/NamesImporter.h"
+#include "state/DataContainer.h"
+#include "state/SettledTasks.h"
+#include "state/VornEngine.h"
+#include "text/BaseProceduralTextEngine.h"
+#include "text/IPostmanEngine.h"
+
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+std::string NewCoachSurname() {
+    const auto& engine = DataContainer::Instance().ProceduralTextEngine;
+    const auto& metadata = engine ? engine->GetProceduralTextMetadata() : nullptr;
+    return metadata ? metadata->ListLastNames.GenerateText() : std::string();
+}
+
+} // namespace
+
+void VornEngine::ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season,
+                                        BaseballTeam& coachTeam, BaseballTeam& newTeam) {
+    ScoutingEngine::GetInstance().ChangeTeamInCareerMode<BaseballPlayer>();
+    FrontOfficeEngine::GetInstance().ChangeTeamInCareerMode();
+    auto& hub = DataContainer::Instance();
+    if (const auto minorTeam = std::dynamic_pointer_cast<BaseballMinorTeam>(hub.FindMinorTeam())) {
+        BaseballVornEngine::ChangeTeamInCareerMode(coachTeam, newTeam, *minorTeam);
+        hub.SaveMinorTeam();
+    }
+    hub.ClearListRetiredPlayers();
+    newTeam.CoachName = coachTeam.CoachName;
+    if (std::string surname = NewCoachSurname(); !surname.empty()) coachTeam.CoachName = std::move(surname);
+    if (const auto profile = hub.GetPlayer()) profile->ChangeTeamInCareerMode(newTeam.Id);
+    SaveSeasonAndPlayer(season, false);
+    if (const auto mail = hub.GetPostmanEngine()) {
+        mail->SendNewCoachTeamWelcomeCareerModeMessage(coachTeam, newTeam);
+        mail->SendCoachChangedTeamCareerModeMessage(coachTeam, newTeam);
+    }
+}
+
+void VornEngine::ChangeTeamInFranchiseMode(BaseballSeason& season, const MyFranchisePlayer& franchisePlayer,
+                                           BaseballTeam& coachTeam, BaseballTeam& newTeam) {
+    const auto player = coachTeam.getPlayerById(franchisePlayer.PlayerId);
+    if (!player)
+        throw std::invalid_argument("The franchise player " + franchisePlayer.PlayerId + " is not on " +
+                                    coachTeam.City);
+    if (season.PlayoffsChampionTeamId == coachTeam.Id) player->AddCupTitle();
+    coachTeam.RemoveGivenPlayers({player});
+    newTeam.AddNewPlayer(player, false);
+    if (newTeam.SkillPoints() < coachTeam.SkillPoints()) {
+        newTeam.AddSkillPoints(coachTeam.SkillPoints() - newTeam.SkillPoints());
+        coachTeam.AddSkillPoints(-coachTeam.SkillPoints());
+    }
+    auto& hub = DataContainer::Instance();
+    MyPlayerEngine::GetInstance().ProlongateContract(newTeam, false, hub.GetPostmanEngine().get());
+    if (const auto profile = hub.GetPlayer()) profile->ChangeTeamInCareerMode(newTeam.Id);
+}
+
+std::shared_future<void> VornEngine::UnlockLogo(const std::shared_ptr<BaseballSeason>& season,
+                                                PlayerProfile& player, SportsTeam& team,
+                                                const TeamName& logoToUnlock) {
+    if (player.HasUnlockedLogo(logoToUnlock) || team.TrainingPoints() < logoToUnlock.LogoPrice)
+        return DoneTask();
+    team.AddTrainingPoints(-logoToUnlock.LogoPrice);
+    player.UnlockLogo(logoToUnlock);
+    return SaveSeasonAndPlayerAsync(season, false);
+}
+
+void VornEngine::ImportNames(const ImportData& importData) {
+    auto& hub = DataContainer::Instance();
+    if (hub.Type != GameType::Baseball) return;
+    const auto season = BaseballDataContainer::Instance()->GetSeason();
+    if (!season) throw std::runtime_error("No season to import names into");
+    const auto result = NamesImporter::Apply(*season, importData, hub.GetPlayerAvatars());
+    Logger::Log("Renamed " + std::to_string(result.Players) + " players and " + std::to_string(result.Teams) +
+                " teams");
+    if (result.Avatars > 0) hub.SavePlayerAvatars();
+    SaveSeasonAndPlayer(season, false);
+}
+
+void VornEngine::CleanTradeOffers(Season& season, std::vector<std::shared_ptr<TradeOffer>>& listOffers) {
+    if (DataContainer::Instance().Type != GameType::Baseball) return;
+    if (BaseballTrader::CleanTradeOffers(season, &listOffers))
+        DataContainer::Instance().saveTradeOffers(listOffers);
+}
+
+bool VornEngine::ValidateImageUrl(const std::string& url) {
+    return BaseballCustomRoster::IsAcceptedPictureAddress(url);
+}
+
+} // namespace xb
