@@ -146,6 +146,7 @@ public:
                        const SportsTeam& coachTeam);
     void OnSeasonEndForRival(Season& season, const SportsTeam& coachTeam, MyFranchisePlayer& franchisePlayer);
     void UnlockFamousFan(const SportsPlayer& originalPlayer);
+
     // Career end and succession (MyPlayerCareerEnd.cpp). A player forced into
     // retirement, or older than 40, ends his career at the season change.
     static constexpr int CAREER_END_AGE = 40;
