@@ -466,6 +466,8 @@ TEST(MyPlayerManagerTalkContent, EveryLineListOfTheTalkHasFiveVariants) {
 
 TEST_F(MyPlayerManagerTalkTest, WithoutACareerTheTalkClosesItself) {
     engine.ImportGameSave(nullptr);
+    // Out of the franchise mode, so the hub does not open the player's creation once on top.
+    career.season->SeasonConfig->IsMyFranchisePlayerMode = false;
     HubScene scene(career);
     scene.Settle();
     scene.stack.screens->LoadScreen("MyPlayer/MyPlayerManagerTalk", nullptr, false);

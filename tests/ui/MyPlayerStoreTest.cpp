@@ -309,6 +309,8 @@ TEST_F(MyPlayerStoreTest, WithoutACareerTheScreensCloseOnTheNextFrameAndNotAfter
     scene.Settle();
     engine.ImportGameSave(nullptr);
     career.saver->WaitForPendingSaves();
+    // Out of the franchise mode, so the hub does not open the player's creation once on top.
+    career.season->SeasonConfig->IsMyFranchisePlayerMode = false;
     const int below = scene.stack.StackSize();
     for (const char* route :
          {"MyPlayer/MyPlayerItemsStore", "MyPlayer/MyPlayerMyShoes", "MyPlayer/MyPlayerSponsors",
