@@ -51,6 +51,7 @@ class ScoutingMetadata;
 class Season;
 class SessionMapMetadatas;
 class MpEventPlayersCollections;
+class SportsPlayer;
 class SportsTeam;
 class StadiumData;
 struct TeamName;
@@ -184,6 +185,11 @@ public:
     static std::shared_future<void> SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,
                                                              bool saveGameDays);
 
+    // The favourite player's next level, paid by the team, with its baseball
+    // reward (a hits bonus at level 2, a defence step at level 3); the future
+    // is the save that follows.
+    static std::shared_future<void> LevelUpFavoritePlayer(std::shared_ptr<BaseballSeason> season,
+                                                          SportsTeam& coachTeam, SportsPlayer& favoritePlayer);
     // Adds (or, negative, removes) training points and reports the flow under
     // `source`; 0 is reported as 0 spent.
     static void AddTrainingPoints(SportsTeam& team, int amount, const std::string& source);

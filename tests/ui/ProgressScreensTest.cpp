@@ -69,6 +69,29 @@ protected:
     HubCareer career;
 };
 
+TEST_F(ProgressScreensTest, TheSecondLevelBringsAHitsBonusAndTheThirdADefenceStep) {
+    BaseballTeam& team = career.UserTeam();
+    const auto favourite = team.BattingLineup().front();
+    MakeFavourite(*favourite, 1);
+    team.SetTrainingPoints(100000);
+    HubScene scene(career);
+    auto* screen = Open<FavoritePlayerScreen>(scene, "Lineup/FavoritePlayer");
+    ASSERT_TRUE(screen);
+    const double hits = favourite->BonusHits;
+    const int defence = favourite->DefenseRating;
+    for (const int reached : {2, 3}) {
+        MakeFavourite(*favourite, reached - 1);
+        screen->UpdateUi();
+        scene.Click("LevelUpButton");
+        scene.RunUntil([&] { return scene.IsShown("LevelUpSuccessLayout"); });
+        ASSERT_EQ(PlayerGoalsEngine::GetInstance().GetPlayerCurrentLevel(*favourite), reached);
+        scene.Click("LevelUpSuccessLayout");
+        scene.Advance(400);
+    }
+    EXPECT_DOUBLE_EQ(favourite->BonusHits, hits + 1) << "level 2";
+    EXPECT_GT(favourite->DefenseRating, defence) << "level 3";
+}
+
 TEST_F(ProgressScreensTest, TheFavouriteLevelsUpOnlyWithThePointsAndStopsAtTheTopLevel) {
     BaseballTeam& team = career.UserTeam();
     const auto favourite = team.BattingLineup().front();

@@ -145,11 +145,11 @@ void FavoritePlayerScreen::OnLevelUpClick() {
         return;
     }
     const int previousLevel = goals.GetPlayerCurrentLevel(*favoritePlayer);
-    goals.LevelUpPlayer(*coachTeam, *favoritePlayer);
     levelUpRunning = true;
     std::shared_future<void> saved;
     try {
-        saved = VornEngine::SaveSeasonAndPlayerAsync(std::dynamic_pointer_cast<BaseballSeason>(season), true);
+        saved = VornEngine::LevelUpFavoritePlayer(std::dynamic_pointer_cast<BaseballSeason>(season), *coachTeam,
+                                                  *favoritePlayer);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

@@ -1,0 +1,24 @@
+// The favourite player's level-up and the reward each level brings.
+#include "baseball/BaseballPlayer.h"
+#include "baseball/BaseballPlayerProgression.h"
+#include "baseball/BaseballSeason.h"
+#include "franchise/PlayerGoalsEngine.h"
+#include "state/VornEngine.h"
+
+namespace xb {
+
+std::shared_future<void> VornEngine::LevelUpFavoritePlayer(std::shared_ptr<BaseballSeason> season,
+                                                           SportsTeam& coachTeam, SportsPlayer& favoritePlayer) {
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    goals.LevelUpPlayer(coachTeam, favoritePlayer);
+    if (auto* player = dynamic_cast<BaseballPlayer*>(&favoritePlayer)) {
+        const int level = goals.GetPlayerCurrentLevel(favoritePlayer);
+        if (level == 3)
+            BaseballPlayerProgression::TrainDefense(*player, true);
+        else if (level == 2)
+            player->AddOrRemoveHitsBonus(1);
+    }
+    return SaveSeasonAndPlayerAsync(std::move(season), true);
+}
+
+} // namespace xb
