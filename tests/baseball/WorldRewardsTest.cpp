@@ -1,12 +1,16 @@
 // The off-field world as the game attaches it: an action's rewards reach the
 // player and his own team, a reward the game cannot read is left out, and a
-// place asks the players' real traits.
+// place asks the players' real traits; the shipped world names only traits
+// the game has.
 
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/SeasonFixtures.h"
 #include "baseball/WorldEngine.h"
 #include "baseball/WorldEngineHooks.h"
+#include "franchise/RandomEvent.h"
 #include "franchise/WillEngine.h"
+#include "model/JsonConverter.h"
+#include "model/Resources.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -85,6 +89,34 @@ TEST_F(WorldRewardsTest, ThePlaceOfNightOwlsWelcomesOnlyThePlayersWithTheTrait) 
         else
             EXPECT_EQ(player->Popularity(), popularity[player->Id]) << player->Name;
     }
+}
+
+TEST(WorldContent, EveryTraitTheWorldAsksForOrGivesIsInTheCatalogue) {
+    Resources::SetRoot(test::AssetsDir());
+    const auto world = JsonConverter::FromResFile<WorldMetadatas>(WorldMetadatas::RESOURCE_PATH);
+    WillData traits;
+    traits.RefreshTraits();
+    bool asksForATrait = false;
+    bool givesATrait = false;
+    const auto known = [&](const std::vector<std::string>& ids, const std::string& where) {
+        for (const auto& id : ids) {
+            EXPECT_TRUE(traits.GetTraitById(id)) << where << " asks for " << id;
+            asksForATrait = true;
+        }
+    };
+    for (const auto& place : world.ListPlaces) {
+        known(place.ListConditionTraits, place.Id);
+        for (const auto& action : place.ListActions) {
+            known(action.ListConditionTraits, action.InternalLabel);
+            for (const auto& entry : action.ListRewards) {
+                const auto reward = entry.get<RandomEventReward>();
+                if (reward.TraitId.empty()) continue;
+                EXPECT_TRUE(traits.GetTraitById(reward.TraitId)) << action.InternalLabel;
+                givesATrait = true;
+            }
+        }
+    }
+    EXPECT_TRUE(asksForATrait && givesATrait);
 }
 
 } // namespace
