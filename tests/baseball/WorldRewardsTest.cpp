@@ -41,16 +41,15 @@ protected:
     std::shared_ptr<BaseballSeason> season = test::MakeLeague(4);
 };
 
-TEST_F(WorldRewardsTest, TheRewardsReachThePlayerAndHisTeamAndAnUnreadableOneIsLeftOut) {
+TEST_F(WorldRewardsTest, TheRewardsReachThePlayerAndHisTeamAndAnUnreadableOrUnknownOneIsLeftOut) {
     auto& team = *season->ListTeams[2];
     auto& player = *team.listBatters[0];
     const int points = team.TrainingPoints();
     const int morale = player.Morale();
-    const std::vector<nlohmann::json> rewards = {{{"RewardValueType", 0}, {"RewardValue", 2}},
-                                                 {{"RewardValueType", "a lot"}, {"RewardValue", 50}},
-                                                 {{"RewardValueType", 7}, {"TraitId", "nobody"}},
-                                                 {{"RewardValueType", 2}, {"RewardValue", -5}},
-                                                 {{"RewardValueType", 7}, {"TraitId", "owl"}}};
+    const std::vector<nlohmann::json> rewards = {
+        {{"RewardValueType", 0}, {"RewardValue", 2}},   {{"RewardValueType", "a lot"}, {"RewardValue", 50}},
+        {{"RewardValueType", 99}, {"RewardValue", 50}}, {{"RewardValueType", 7}, {"TraitId", "nobody"}},
+        {{"RewardValueType", 2}, {"RewardValue", -5}},  {{"RewardValueType", 7}, {"TraitId", "owl"}}};
     ApplyWorldRewards(*season, team, player, rewards);
     EXPECT_EQ(team.TrainingPoints(), points + 2);
     EXPECT_EQ(player.Morale(), morale - 5);
