@@ -43,9 +43,9 @@ std::optional<std::string> RandomEventRewards::Apply(const RandomEventChoice& ch
 }
 
 std::optional<std::string> RandomEventRewards::Apply(const std::vector<RandomEventReward>& rewards,
-                                                     const Targets& targets,
-                                                     std::optional<std::string> followUp) {
+                                                     const Targets& targets) {
     using Type = RandomEventReward::RewardType;
+    std::optional<std::string> followUp;
     SportsTeam& team = targets.team;
     SportsPlayer* player = targets.player;
     bool stadiumsChanged = false;

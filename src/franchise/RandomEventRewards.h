@@ -39,10 +39,9 @@ public:
 
     // The follow-up event the choice names, if any.
     static std::optional<std::string> Apply(const RandomEventChoice& choice, const Targets& targets);
-    // The follow-up the last OTHER_EVENT reward names, else `followUp`.
+    // The follow-up the last OTHER_EVENT reward names, if any.
     static std::optional<std::string> Apply(const std::vector<RandomEventReward>& rewards,
-                                            const Targets& targets,
-                                            std::optional<std::string> followUp = std::nullopt);
+                                            const Targets& targets);
 };
 
 } // namespace xb
