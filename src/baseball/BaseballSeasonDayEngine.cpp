@@ -3,6 +3,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/WorldCupEngine.h"
 #include "baseball/WorldEngine.h"
+#include "baseball/WorldEngineHooks.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
 
@@ -15,7 +16,9 @@ void BaseballSeasonDayEngine::FinishCurrentGameDay(const GameDayContext& day) {
 }
 
 void BaseballSeasonDayEngine::InitWorldMetadatas(std::shared_ptr<const WorldMetadatas> metadatas) {
-    WorldEngine::GetInstance().Init(std::move(metadatas));
+    auto& world = WorldEngine::GetInstance();
+    world.Init(std::move(metadatas));
+    AttachWorldEngineHooks(world);
 }
 
 void BaseballSeasonDayEngine::SimulateWorld(BaseballSeason& season) {

@@ -38,6 +38,11 @@ FrontOfficeEngine& FrontOfficeEngine::GetInstance() {
     return instance;
 }
 
+std::shared_ptr<FrontOfficeEngine> FrontOfficeEngine::Shared() {
+    // Aliases nothing: the instance lives as long as the program.
+    return std::shared_ptr<FrontOfficeEngine>(std::shared_ptr<void>(), &GetInstance());
+}
+
 std::shared_ptr<BaseballCoaches> FrontOfficeEngine::GetCoaches() {
     if (!baseballCoaches) {
         baseballCoaches = Saver().Load<BaseballCoaches>(PREFS_FRONT_OFFICE);
@@ -67,8 +72,8 @@ void FrontOfficeEngine::GenerateCoach(const std::vector<std::string>& listNames,
     // The first names come with the procedural texts; without them the coach keeps his surname alone.
     const auto& texts = DataContainer::Instance().ProceduralTextEngine;
     const auto firstNames = texts ? texts->GetProceduralTextMetadata() : nullptr;
-    auto coach = MinorCoach::GenerateMinorCoach(surname, bio, UniversityEngine::GetInstance().GetUniversityCount(),
-                                                firstNames.get());
+    auto coach = MinorCoach::GenerateMinorCoach(
+        surname, bio, UniversityEngine::GetInstance().GetUniversityCount(), firstNames.get());
     coach->Bio = scouting.GenerateCoachBio(*coach, coach->Bio);
     listCoaches.push_back(std::move(coach));
 }

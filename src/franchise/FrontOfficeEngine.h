@@ -24,6 +24,8 @@ public:
     using Coach = BaseballCoaches::Coach;
 
     static FrontOfficeEngine& GetInstance();
+    // The instance as the texts read it: shared, never deleted.
+    static std::shared_ptr<FrontOfficeEngine> Shared();
 
     // The slot's staff, or a new empty one (not saved until it changes).
     std::shared_ptr<BaseballCoaches> GetCoaches();

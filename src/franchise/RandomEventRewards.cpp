@@ -4,24 +4,52 @@
 #include "franchise/RandomEvent.h"
 #include "franchise/WillEngine.h"
 #include "model/PlayerProfile.h"
+#include "model/Season.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
+#include "state/DataContainer.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/OutsideText.h"
 
 namespace xb {
+namespace {
+
+bool IsBaseball() {
+    return DataContainer::Instance().Type == GameType::Baseball;
+}
+
+// The franchise player takes the nickname whatever he was called before;
+// anyone else keeps the one he has.
+void GiveNickname(const std::string& nickname, const RandomEventRewards::Targets& targets) {
+    if (nickname.empty() || !targets.text) return;
+    if (targets.season && targets.season->IsFranchisePlayerMode()) {
+        if (!IsBaseball()) return;
+        if (const auto franchisePlayer = MyPlayerEngine::GetInstance().GetPlayerFromSeason(*targets.season))
+            franchisePlayer->Nickname = targets.text->ReplaceAlternativeTexts(nickname, '|');
+        return;
+    }
+    if (targets.player && targets.player->Nickname.empty())
+        targets.player->Nickname = targets.text->ReplaceAlternativeTexts(nickname, '|');
+}
+
+} // namespace
 
 std::optional<std::string> RandomEventRewards::Apply(const RandomEventChoice& choice,
                                                      const Targets& targets) {
+    return Apply(choice.ListRewards, targets);
+}
+
+std::optional<std::string> RandomEventRewards::Apply(const std::vector<RandomEventReward>& rewards,
+                                                     const Targets& targets) {
     using Type = RandomEventReward::RewardType;
+    std::optional<std::string> followUp;
     SportsTeam& team = targets.team;
     SportsPlayer* player = targets.player;
-    std::optional<std::string> followUp;
     bool stadiumsChanged = false;
-    for (const auto& reward : choice.ListRewards) {
+    for (const auto& reward : rewards) {
         const int value = reward.RewardValue;
         switch (reward.RewardValueType) {
         case Type::TRAINING_POINTS:
@@ -54,8 +82,7 @@ std::optional<std::string> RandomEventRewards::Apply(const RandomEventChoice& ch
             team.AddPopularity(value);
             break;
         case Type::NICKNAME:
-            if (player && player->Nickname.empty() && !reward.RewardStringValue.empty() && targets.text)
-                player->Nickname = targets.text->ReplaceAlternativeTexts(reward.RewardStringValue, '|');
+            GiveNickname(reward.RewardStringValue, targets);
             break;
         case Type::TRAIT:
             if (player && reward.Trait && targets.traits)
@@ -76,10 +103,10 @@ std::optional<std::string> RandomEventRewards::Apply(const RandomEventChoice& ch
             break;
         // Without a franchise-player career in the slot the engine gives nothing.
         case Type::MY_PLAYER_TP:
-            MyPlayerEngine::GetInstance().AddFranchisePoints(value);
+            if (IsBaseball()) MyPlayerEngine::GetInstance().AddFranchisePoints(value);
             break;
         case Type::MY_PLAYER_FRIEND:
-            if (!reward.RewardFriendValue.empty())
+            if (IsBaseball() && !reward.RewardFriendValue.empty())
                 MyPlayerEngine::GetInstance().AddFriend(reward.RewardFriendValue);
             break;
         case Type::PERSONA_MESSAGE:

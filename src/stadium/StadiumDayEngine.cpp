@@ -81,4 +81,18 @@ double StadiumDayEngine::GetExtensionPrice(const Stadium& stadium) {
     return stadium.GetExtensionPrice();
 }
 
+std::shared_ptr<Stadium> StadiumDayEngine::GetStadiumByTeamId(const std::string& teamId) {
+    return engine.StadiumContainer ? engine.StadiumContainer->GetStadiumByTeamId(teamId) : nullptr;
+}
+
+std::optional<std::string> StadiumDayEngine::GetFoodName(int foodId) {
+    const auto* food = engine.StadiumData ? engine.StadiumData->GetFoodById(foodId) : nullptr;
+    if (!food) return std::nullopt;
+    return food->Name;
+}
+
+std::shared_ptr<const Npc> StadiumDayEngine::GetGuestById(const std::string& guestId) {
+    return engine.StadiumData ? engine.StadiumData->GetGuestById(guestId) : nullptr;
+}
+
 } // namespace xb

@@ -2,15 +2,16 @@
 // The game's own stadium engine as the controller reaches it: every call goes
 // to the single stadium engine and its store; the expedition catalogue goes
 // to the expedition engine, which then follows the user's home games and
-// weighs the museum.
+// weighs the museum. The magazine reads the ballparks through it too.
 
 #include "stadium/IStadiumEngine.h"
+#include "stadium/IStadiumRecords.h"
 
 namespace xb {
 
 class StadiumEngine;
 
-class StadiumDayEngine : public IStadiumEngine {
+class StadiumDayEngine : public IStadiumEngine, public IStadiumRecords {
 public:
     StadiumDayEngine();
     explicit StadiumDayEngine(StadiumEngine& engine) : engine(engine) {}
@@ -34,6 +35,11 @@ public:
     void OnSeasonEnded(StadiumList& listStadiums, const std::string& playerTeamId,
                        IPostmanEngine* postmanEngine) override;
     double GetExtensionPrice(const Stadium& stadium) override;
+
+    // Nothing to read before a slot's stadiums or the catalogue are there.
+    std::shared_ptr<Stadium> GetStadiumByTeamId(const std::string& teamId) override;
+    std::optional<std::string> GetFoodName(int foodId) override;
+    std::shared_ptr<const Npc> GetGuestById(const std::string& guestId) override;
 
 private:
     StadiumEngine& engine;

@@ -3,8 +3,11 @@
 #include "baseball/BaseballDraftRanking.h"
 #include "baseball/BaseballPlayer.h"
 #include "baseball/PackagedPlayers.h"
+#include "franchise/FrontOfficeEngine.h"
+#include "franchise/MirelEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "stadium/ExpeditionEngine.h"
+#include "stadium/StadiumDayEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/HubMinorTeamKeeper.h"
@@ -40,14 +43,15 @@ std::shared_ptr<IQuilloEngine> GameTextEngineFactory::CreateQuilloEngine(GameTyp
             const auto* baseball = dynamic_cast<const BaseballPlayer*>(&player);
             return baseball ? baseball->GetPositionLetter() : std::string();
         });
-    // The magazine's sources that this build has; the front office, the
-    // personalities, the stadiums and the expeditions join when they exist.
     BaseballMagazineSources sources;
     sources.draft = std::make_shared<BaseballDraftRanking>();
     sources.careers = ControllerEngines::Get().careers;
     sources.minorTeams = std::make_shared<HubMinorTeamKeeper>(DataContainer::Instance());
     sources.scouting = ScoutingEngine::Shared();
     sources.expeditions = ExpeditionEngine::SharedRecords();
+    sources.frontOffice = FrontOfficeEngine::Shared();
+    sources.personalities = MirelEngine::Shared();
+    sources.stadiums = std::make_shared<StadiumDayEngine>();
     engine->SetMagazineSources(std::move(sources));
     return engine;
 }

@@ -45,6 +45,7 @@ std::optional<std::string> AnswerRandomEvent(RandomEvent& randomEvent, int choic
     const RandomEventRewards::Targets targets{
         .team = *team,
         .player = randomEvent.SelectedPlayer.get(),
+        .season = season.get(),
         .profile = profile.get(),
         .traits = &WillEngine::GetInstance(),
         .stadiums = stadiums.get(),

@@ -6,6 +6,8 @@
 
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
+#include "careers/MyFranchisePlayer.h"
+#include "careers/MyPlayerEngine.h"
 #include "franchise/PeopleFixture.h"
 #include "franchise/RandomEventRewards.h"
 #include "model/PlayerProfile.h"
@@ -253,6 +255,38 @@ TEST_F(RandomEventsTest, RewardsGoToThePlayerOrTheTeamAndNameTheFollowUp) {
     const int otherMorale = coachTeam.listPitchers[0]->Morale();
     EXPECT_FALSE(RandomEventRewards::Apply(choice, {.team = coachTeam, .traits = &will}) == std::nullopt);
     EXPECT_EQ(coachTeam.listPitchers[0]->Morale(), otherMorale - 10);
+}
+
+TEST_F(RandomEventsTest, ANicknameGoesToTheFranchisePlayerWhateverHeWasCalledAndElseNeverReplacesOne) {
+    const auto eventPlayer = coachTeam.listBatters[0];
+    const auto franchisePlayer = coachTeam.listPitchers[0];
+    season.ListTeams = {std::shared_ptr<BaseballTeam>(std::shared_ptr<void>(), &coachTeam)};
+    season.SetConfig(std::make_shared<SeasonConfig>());
+    auto& careers = MyPlayerEngine::GetInstance();
+    careers.ImportGameSave(std::make_shared<MyFranchisePlayer>(franchisePlayer->Id));
+    RandomEventChoice choice;
+    RandomEventReward reward;
+    reward.RewardValueType = Reward::NICKNAME;
+    reward.RewardStringValue = "{The Lamplighter|The Lamplighter}";
+    choice.ListRewards = {reward};
+    const auto answer = [&] {
+        eventPlayer->Nickname = "Ace";
+        franchisePlayer->Nickname = "Smokey";
+        RandomEventRewards::Apply(choice, {.team = coachTeam,
+                                           .player = eventPlayer.get(),
+                                           .season = &season,
+                                           .text = DataContainer::Instance().ProceduralTextEngine.get()});
+    };
+
+    answer();
+    EXPECT_EQ(eventPlayer->Nickname, "Ace");
+    EXPECT_EQ(franchisePlayer->Nickname, "Smokey");
+
+    season.SeasonConfig->IsMyFranchisePlayerMode = true;
+    answer();
+    EXPECT_EQ(eventPlayer->Nickname, "Ace");
+    EXPECT_EQ(franchisePlayer->Nickname, "The Lamplighter");
+    careers.RestartGame();
 }
 
 } // namespace
