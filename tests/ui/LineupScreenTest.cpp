@@ -202,16 +202,22 @@ TEST_F(LineupScreenTest, TheToolbarFollowsTheClubAndTheMenuLeadsToTheFreeAgentsA
     HubScene scene(career);
     LineupScreen* own = Open(scene);
     ASSERT_TRUE(own);
-    for (const char* shown : {"ShareButton", "FieldButton", "HelpButton", "TeamSummaryButton", "MenuButton"})
+    for (const char* shown : {"ShareButton", "FieldButton", "TeamSummaryButton", "MenuButton"})
         EXPECT_TRUE(scene.IsShown(shown)) << shown;
     for (const char* hidden : {"AwardsButton", "EditTeamButton", "FaFilterButton", "SearchFaButton"})
         EXPECT_FALSE(scene.IsShown(hidden)) << hidden;
 
     scene.Click("MenuButton");
     scene.Advance(400);
-    ASSERT_TRUE(scene.IsShown("FreeAgentsButton"));
-    ASSERT_TRUE(scene.IsShown("MinorTeamButton"));
+    for (const char* entry : {"FreeAgentsButton", "MinorTeamButton", "HelpButton"})
+        ASSERT_TRUE(scene.IsShown(entry)) << entry;
     scene.ScreenshotsInPlace("lineup_menu");
+    scene.Click("HelpButton");
+    scene.Advance(400);
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("lineup_help"));
+    EXPECT_FALSE(scene.IsShown("HelpButton"));
+    scene.Click("MenuButton");
+    scene.Advance(400);
     scene.Click("FreeAgentsButton");
     scene.Advance(400);
     ASSERT_NE(scene.Top(), own);

@@ -407,6 +407,7 @@ void LineupScreen::SelectPlayer(const std::shared_ptr<BaseballPlayer>& player) {
 }
 
 void LineupScreen::OnHelpClick() {
+    if (Menu) Menu->Hide(true);
     ToastWithTranslation("lineup_help");
 }
 

@@ -35,7 +35,6 @@ ScreenLayout {
         ToolbarAction { objectName: "EditTeamButton"; label: Translations.get("lineup_edit_team_button"); visible: false }
         ToolbarAction { objectName: "TeamSummaryButton"; label: Translations.get("lineup_summary_button") }
         ToolbarAction { objectName: "AwardsButton"; label: Translations.get("clubhouse_awards"); visible: false }
-        ToolbarAction { objectName: "HelpButton"; label: "?"; width: 32 }
         ToolbarAction { objectName: "MenuButton"; label: "•••" }
     }
 
@@ -153,5 +152,6 @@ ScreenLayout {
         z: 100
         CornerMenuEntry { objectName: "FreeAgentsButton"; text: Translations.get("free_agents") }
         CornerMenuEntry { objectName: "MinorTeamButton"; text: Translations.get("clubhouse_minor_team") }
+        CornerMenuEntry { objectName: "HelpButton"; text: Translations.get("more_help") }
     }
 }
