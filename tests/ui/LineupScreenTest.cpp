@@ -251,6 +251,7 @@ TEST_F(LineupScreenTest, TheToolbarFollowsTheClubAndTheMenuLeadsToTheFreeAgentsA
         EXPECT_TRUE(scene.IsShown(shown)) << shown;
     for (const char* hidden : {"ShareButton", "FieldButton", "HelpButton", "MenuButton", "FaFilterButton"})
         EXPECT_FALSE(scene.IsShown(hidden)) << hidden;
+    scene.ScreenshotsInPlace("lineup_other_club");
     scene.Click("AwardsButton");
     scene.Advance(400);
     const auto* awards = qobject_cast<AwardsScreen*>(scene.Top());
