@@ -131,8 +131,10 @@ void BaseballLiveGame::UnlockAchievements(const GameDayContext& day, const Baseb
     if (game.IsFinished && game.WinnerTeam().Id == day.userTeamId) {
         day.franchise->UnlockAchievement(season, ACHIEVEMENT_FIRST_WIN, false);
         if (const auto record = season.GetTeamStatsById(day.userTeamId)) {
-            if (record->Streak == LONG_STREAK) day.franchise->UnlockAchievement(season, ACHIEVEMENT_LONG_STREAK, false);
-            if (record->Wins >= TEN_WINS) day.franchise->UnlockAchievement(season, ACHIEVEMENT_TEN_WINS, false);
+            if (record->Streak == LONG_STREAK)
+                day.franchise->UnlockAchievement(season, ACHIEVEMENT_LONG_STREAK, false);
+            if (record->Wins >= TEN_WINS)
+                day.franchise->UnlockAchievement(season, ACHIEVEMENT_TEN_WINS, false);
         }
     }
     day.franchise->SaveAchievements();
