@@ -2,12 +2,16 @@
 
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballGameResults.h"
+#include "franchise/IFranchiseEngines.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/Logger.h"
+#include "model/MinorCoach.h"
 #include "model/PlayerProfile.h"
 #include "state/GameDayContext.h"
 #include "state/IAnalyticsSender.h"
 #include "text/BaseballPersonaEngine.h"
+#include "text/IQuilloEngine.h"
+#include "text/QuilloTeamStats.h"
 
 #include <stdexcept>
 
@@ -15,6 +19,17 @@ namespace xb {
 namespace {
 
 constexpr int FAN_MESSAGES_COUNT = 2;
+
+constexpr int ACHIEVEMENT_FIRST_WIN = 0;
+constexpr int ACHIEVEMENT_TEN_WINS = 2;
+constexpr int ACHIEVEMENT_MID_SEASON = 3;
+constexpr int ACHIEVEMENT_LONG_STREAK = 21;
+constexpr int TEN_WINS = 10;
+constexpr const char* LONG_STREAK = "W19";
+
+// A batting coach this good reads the matchup for the coach.
+constexpr int SUGGESTING_BATTER_BONUS = 50;
+constexpr double OTHER_HAND_BONUS = 0.05;
 
 } // namespace
 
@@ -86,6 +101,60 @@ void BaseballLiveGame::AddPersonaMessages(const GameDayContext& day, const Baseb
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
+}
+
+void BaseballLiveGame::AddGameArticle(const GameDayContext& day, const BaseballGameScore& gameScore) {
+    if (!day.feed || !day.magazine) return;
+    try {
+        const auto winner = day.season.GetTeamById(gameScore.GetWinnerTeamId());
+        const auto loser = day.season.GetTeamById(gameScore.GetLoserTeamId());
+        const auto winnerRecord = winner ? day.season.GetTeamStatsById(winner->Id) : nullptr;
+        const auto loserRecord = loser ? day.season.GetTeamStatsById(loser->Id) : nullptr;
+        if (!winnerRecord || !loserRecord) throw std::invalid_argument("The game's teams have no record");
+        const auto teams = day.season.GetListTeams();
+        const auto records = day.season.GetListTeamsStats();
+        day.magazine->GetArticleAboutGame(
+            day.feed->GetRandomReporter(), gameScore, winner, loser,
+            QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(teams, records, winner, *winnerRecord),
+            QuilloTeamStats::GetQuilloTeamStatsFromTeamStats(teams, records, loser, *loserRecord),
+            day.season.IsInPlayoffs(), !day.season.ListPlayoffsFinaleTeamIds.empty(), true);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
+}
+
+void BaseballLiveGame::UnlockAchievements(const GameDayContext& day, const BaseballGame& game) {
+    if (!day.franchise) return;
+    BaseballSeason& season = day.season;
+    if (season.CurrentDay == season.DaysInSeason() / 2)
+        day.franchise->UnlockAchievement(season, ACHIEVEMENT_MID_SEASON, false);
+    if (game.IsFinished && game.WinnerTeam().Id == day.userTeamId) {
+        day.franchise->UnlockAchievement(season, ACHIEVEMENT_FIRST_WIN, false);
+        if (const auto record = season.GetTeamStatsById(day.userTeamId)) {
+            if (record->Streak == LONG_STREAK)
+                day.franchise->UnlockAchievement(season, ACHIEVEMENT_LONG_STREAK, false);
+            if (record->Wins >= TEN_WINS)
+                day.franchise->UnlockAchievement(season, ACHIEVEMENT_TEN_WINS, false);
+        }
+    }
+    day.franchise->SaveAchievements();
+}
+
+int BaseballLiveGame::SuggestedPinchHitter(const std::vector<std::shared_ptr<BaseballBatter>>& candidates,
+                                           const BaseballPitcher* pitcher, const MinorCoach* battingCoach) {
+    if (!battingCoach || battingCoach->BatterBonus < SUGGESTING_BATTER_BONUS) return -1;
+    int best = -1;
+    double bestValue = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (!candidates[i]) continue;
+        const bool otherHand = pitcher && candidates[i]->hand != pitcher->hand;
+        const double value = candidates[i]->CareerOps() + (otherHand ? OTHER_HAND_BONUS : 0.0);
+        if (best < 0 || value > bestValue) {
+            best = static_cast<int>(i);
+            bestValue = value;
+        }
+    }
+    return best;
 }
 
 bool BaseballLiveGame::FinishTutorial(GlobalPlayerProfile& profile, int currentDay) {

@@ -11,10 +11,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace xb {
 
 class GlobalPlayerProfile;
+class MinorCoach;
 struct GameDayContext;
 
 class BaseballLiveGame {
@@ -43,6 +45,19 @@ public:
     // The feed's posts on the finished game: two fans, the summary and the
     // team's own; a failure is logged, and a feed of another sport writes none.
     static void AddPersonaMessages(const GameDayContext& day, const BaseballGameScore& gameScore);
+    // The magazine's recap of the finished game, told by a reporter of the
+    // feed; a failure is logged, and nothing without a feed or a magazine.
+    static void AddGameArticle(const GameDayContext& day, const BaseballGameScore& gameScore);
+    // Through the day's franchise engines, from the season as the game left
+    // it: the game of mid-season, and for a win the first win, ten wins and a
+    // streak of nineteen; the unlocked list is stored once. Nothing without them.
+    static void UnlockAchievements(const GameDayContext& day, const BaseballGame& game);
+    // The index among `candidates` a batting coach of 50 or more would send up
+    // against `pitcher`: the best career OPS, with a little extra for batting
+    // from the other side; the first wins a tie. -1 without such a coach or
+    // candidates.
+    static int SuggestedPinchHitter(const std::vector<std::shared_ptr<BaseballBatter>>& candidates,
+                                    const BaseballPitcher* pitcher, const MinorCoach* battingCoach);
     // A tutorial still running ends with a game played after the first day.
     // True when it ended.
     static bool FinishTutorial(GlobalPlayerProfile& profile, int currentDay);

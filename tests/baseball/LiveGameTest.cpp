@@ -5,14 +5,17 @@
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/DayFixtures.h"
+#include "baseball/GameFixtures.h"
 #include "baseball/LiveGamePace.h"
 #include "baseball/LiveGameRandom.h"
 #include "franchise/IPersonalityEvents.h"
 #include "model/GlobalPlayerProfile.h"
+#include "model/MinorCoach.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "state/GameDayContext.h"
 #include "state/RecordCodec.h"
+#include "support/IdleEngines.h"
 #include "text/IChronicleRecorder.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +199,92 @@ TEST_F(LiveGameTest, TheLiveGameReportsToTheDaysEnginesAsTheDaysOwnGamesDo) {
         reported += lines[true].size();
     }
     EXPECT_GT(reported, 0u);
+}
+
+TEST_F(LiveGameTest, AClosedGameUnlocksMidSeasonAndTheWinsAchievementsThenStoresThemOnce) {
+    struct Unlocks : test::IdleFranchise {
+        bool UnlockAchievement(const Season&, int index, bool save) override {
+            tried.push_back(save ? -1 : index);
+            return true;
+        }
+        void SaveAchievements() override { tried.push_back(-100); }
+        std::vector<int> tried;
+    };
+    const struct {
+        bool won;
+        bool midSeason;
+        int wins;
+        const char* streak;
+        std::vector<int> expected;
+    } cases[] = {
+        {false, false, 30, "L1", {-100}},
+        {false, true, 30, "L2", {3, -100}},
+        {true, false, 9, "W19", {0, 21, -100}},
+        {true, true, 10, "W3", {3, 0, 2, -100}},
+        {true, false, 20, "W20", {0, 2, -100}},
+    };
+    for (const auto& c : cases) {
+        Today today = MakeToday();
+        GameDayContext day = today.Day();
+        Unlocks franchise;
+        day.franchise = &franchise;
+        const auto game = BaseballLiveGame::StartOrResume(day, *today.gameScore, nullptr);
+        BaseballLiveGame::PlayToEnd(*game);
+        const bool coachAtHome = game->HomeTeam->Id == today.coachId;
+        game->HomeTeamScore = c.won == coachAtHome ? 5 : 2;
+        game->VisitorTeamScore = c.won == coachAtHome ? 2 : 5;
+        const int middle = today.season->DaysInSeason() / 2;
+        today.season->CurrentDay = c.midSeason ? middle : middle + 1;
+        auto& record = *today.season->GetTeamStatsById(today.coachId);
+        record.Wins = c.wins;
+        record.Streak = c.streak;
+
+        BaseballLiveGame::UnlockAchievements(day, *game);
+        EXPECT_EQ(franchise.tried, c.expected) << c.won << " " << c.wins << " " << c.streak;
+    }
+}
+
+TEST(LiveGameCoachTest, AGoodBattingCoachSuggestsTheBestBatForTheMatchup) {
+    const auto team = test::MakeTeam({"bench"});
+    // Career OPS of twice hits over 100 at-bats.
+    const auto batter = [&](std::size_t index, int hits, int hand) {
+        auto candidate = team->listBatters[index];
+        candidate->initialAtBat = 100;
+        candidate->initialHits = hits;
+        candidate->hand = hand;
+        return candidate;
+    };
+    BaseballPitcher pitcher = *team->listPitchers[0];
+    pitcher.hand = BaseballPlayer::HAND_RIGHT;
+    const int right = BaseballPlayer::HAND_RIGHT;
+    const int left = BaseballPlayer::HAND_LEFT;
+    const auto coach = [](int bonus) {
+        auto made = std::make_shared<MinorCoach>();
+        made->BatterBonus = bonus;
+        return made;
+    };
+    const struct {
+        int coachBonus;
+        std::vector<std::pair<int, int>> bench;
+        int expected;
+    } cases[] = {
+        {80, {{20, right}, {30, right}, {25, right}}, 1},
+        // OPS .58 from the other side beats .60 from the same side.
+        {50, {{30, right}, {29, left}}, 1},
+        {50, {{30, right}, {27, left}}, 0},
+        {90, {{25, left}, {25, left}}, 0},
+        {49, {{20, right}, {30, right}}, -1},
+        {-1, {{20, right}, {30, right}}, -1},
+        {90, {}, -1},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::shared_ptr<BaseballBatter>> bench;
+        for (const auto& [hits, hand] : c.bench)
+            bench.push_back(batter(bench.size(), hits, hand));
+        const auto battingCoach = c.coachBonus < 0 ? nullptr : coach(c.coachBonus);
+        EXPECT_EQ(BaseballLiveGame::SuggestedPinchHitter(bench, &pitcher, battingCoach.get()), c.expected)
+            << c.coachBonus << " " << c.bench.size();
+    }
 }
 
 TEST(LiveGameTutorialTest, ATutorialEndsWithAGamePlayedAfterTheFirstDay) {

@@ -73,6 +73,7 @@ public:
     void SaveSeason(bool) override { ++saves; }
     std::shared_future<void> SaveSeasonAsync(bool) override;
     bool UnlockAchievement(const std::shared_ptr<Season>&, int index, bool) override;
+    void SaveAchievements() override { ++achievementSaves; }
     std::shared_future<void> UnlockLogo(const std::shared_ptr<Season>& season,
                                         const std::shared_ptr<PlayerProfile>& profile,
                                         const std::shared_ptr<SportsTeam>& team,
@@ -82,6 +83,7 @@ public:
     bool gameInProgress = false;
     int saves = 0;
     std::vector<int> unlockedAchievements;
+    int achievementSaves = 0;
 };
 
 // The game's hub with one current slot holding a profile of the first team

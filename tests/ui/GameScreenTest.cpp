@@ -6,13 +6,18 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGameScore.h"
+#include "baseball/BaseballLiveGame.h"
 #include "baseball/GameHit.h"
+#include "franchise/FrontOfficeEngine.h"
+#include "model/MinorCoach.h"
 #include "model/RandomExtension.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "text/BaseballInGameMessages.h"
 #include "text/IPersonaEngine.h"
+#include "text/IQuilloEngine.h"
+#include "text/QuilloArticle.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/FxManager.h"
@@ -42,6 +47,13 @@ std::string Standing(const BaseballGame& game) {
            std::to_string(game.homeCurrentBatterIndex) + "/" +
            std::to_string(game.visitorCurrentBatterIndex) + "/" + std::to_string(game.HomeTeamScore) + "-" +
            std::to_string(game.VisitorTeamScore);
+}
+
+// The text a picker row shows.
+QString RowText(QQuickItem* row) {
+    for (QQuickItem* item : row->findChildren<QQuickItem*>())
+        if (const QString text = item->property("text").toString(); !text.isEmpty()) return text;
+    return {};
 }
 
 // A stadium player that keeps what it was asked to play, and plays until stopped.
@@ -179,6 +191,10 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     EXPECT_EQ(level.args.at("ARG_GAME_HOME_SCORE"), std::to_string(played->HomeTeamScore));
     EXPECT_EQ(level.args.at("ARG_GAME_VISITOR_SCORE"), std::to_string(played->VisitorTeamScore));
     EXPECT_FALSE(DataContainer::Instance().GetPersonaEngine()->GetListMessages().empty());
+    // The magazine's recap of the game is filed under it.
+    const auto recap = DataContainer::Instance().GetQuilloEngine()->GetArticleById(gameScore->id);
+    ASSERT_TRUE(recap);
+    EXPECT_FALSE(recap->Content.empty());
 }
 
 TEST_F(GameScreenTest, TheCoachVisitsTheMoundAndSendsAPinchHitterThenTheGameGoesOn) {
@@ -217,11 +233,25 @@ TEST_F(GameScreenTest, TheCoachVisitsTheMoundAndSendsAPinchHitterThenTheGameGoes
     const auto bench = played.GetPotentialPinchHitters(coachId);
     ASSERT_FALSE(bench.empty());
     const std::string replaced = played.currentBatter->Id;
+    // A strong batting coach marks his pick among them.
+    FrontOfficeEngine::GetInstance().RestartGame();
+    auto battingCoach = std::make_shared<MinorCoach>();
+    battingCoach->BatterBonus = 75;
+    FrontOfficeEngine::GetInstance().GetCoaches()->BattingCoach = battingCoach;
+    const int pick = BaseballLiveGame::SuggestedPinchHitter(bench, played.currentPitcher, battingCoach.get());
+    ASSERT_GE(pick, 0);
     scene.Click("PinchHitButton");
     scene.Advance(200);
+    FrontOfficeEngine::GetInstance().RestartGame();
     EXPECT_TRUE(game->IsLoopStopped());
     const auto rows = game->PinchHitPicker()->Content->childItems();
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(bench.size()));
+    const QString suggested = QString::fromStdString(game->GetString("game_pinch_hit_suggested"));
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QString text = RowText(rows[row]);
+        EXPECT_EQ(text.endsWith(suggested), row == pick) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QString::fromStdString(bench[static_cast<std::size_t>(row)]->Name)));
+    }
     EXPECT_EQ(game->PinchHitPicker()->Title->property("text").toString().toStdString(),
               game->GetString("lineup_replace_by", played.currentBatter->Name));
     scene.ScreenshotsInPlace("game_pinch_hit");

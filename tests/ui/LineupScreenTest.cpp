@@ -12,12 +12,14 @@
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/game/GameScreen.h"
+#include "ui/history/AwardsScreen.h"
 #include "ui/player/LineupCell.h"
 #include "ui/player/LineupHeaderCell.h"
 #include "ui/player/LineupScreen.h"
 #include "ui/search/SearchScreen.h"
 
 #include <QClipboard>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -196,6 +198,68 @@ TEST_F(LineupScreenTest, DragsSwapsSharesAndTheNextGameBatsInTheNewOrder) {
     EXPECT_EQ(order[2], bench->Id);
 }
 
+TEST_F(LineupScreenTest, TheToolbarFollowsTheClubAndTheMenuLeadsToTheFreeAgentsAndTheFarm) {
+    HubScene scene(career);
+    LineupScreen* own = Open(scene);
+    ASSERT_TRUE(own);
+    for (const char* shown : {"ShareButton", "FieldButton", "TeamSummaryButton", "MenuButton"})
+        EXPECT_TRUE(scene.IsShown(shown)) << shown;
+    for (const char* hidden : {"AwardsButton", "EditTeamButton", "FaFilterButton", "SearchFaButton"})
+        EXPECT_FALSE(scene.IsShown(hidden)) << hidden;
+
+    scene.Click("MenuButton");
+    scene.Advance(400);
+    for (const char* entry : {"FreeAgentsButton", "MinorTeamButton", "HelpButton"})
+        ASSERT_TRUE(scene.IsShown(entry)) << entry;
+    scene.ScreenshotsInPlace("lineup_menu");
+    scene.Click("HelpButton");
+    scene.Advance(400);
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("lineup_help"));
+    EXPECT_FALSE(scene.IsShown("HelpButton"));
+    scene.Click("MenuButton");
+    scene.Advance(400);
+    scene.Click("FreeAgentsButton");
+    scene.Advance(400);
+    ASSERT_NE(scene.Top(), own);
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_FREE_AGENTS");
+    for (const char* hidden : {"MenuButton", "AwardsButton", "HelpButton", "ShareButton"})
+        EXPECT_FALSE(scene.IsShown(hidden)) << hidden;
+    scene.Click("BackButton");
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top(), own);
+    EXPECT_FALSE(scene.IsShown("FreeAgentsButton")) << "the menu closed with its choice";
+    scene.Click("MenuButton");
+    scene.Advance(400);
+    scene.Click("MinorTeamButton");
+    scene.Advance(400);
+    ASSERT_TRUE(scene.Top());
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_MINOR_TEAM");
+    scene.Click("BackButton");
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top(), own);
+
+    // Another club: its editor and its trophies, none of the own roster's tools.
+    const auto& teams = career.season->ListTeams;
+    const auto other = std::find_if(teams.begin(), teams.end(),
+                                    [&](const auto& team) { return team->Id != career.UserTeam().Id; });
+    ASSERT_NE(other, teams.end());
+    auto args = std::make_shared<LineupArgs>();
+    args->TeamId = (*other)->Id;
+    ASSERT_TRUE(scene.stack.screens->LoadScreen("Lineup/LineupScreen", args, false));
+    scene.Advance(300);
+    for (const char* shown : {"EditTeamButton", "AwardsButton", "TeamSummaryButton"})
+        EXPECT_TRUE(scene.IsShown(shown)) << shown;
+    for (const char* hidden : {"ShareButton", "FieldButton", "HelpButton", "MenuButton", "FaFilterButton"})
+        EXPECT_FALSE(scene.IsShown(hidden)) << hidden;
+    scene.ScreenshotsInPlace("lineup_other_club");
+    scene.Click("AwardsButton");
+    scene.Advance(400);
+    const auto* awards = qobject_cast<AwardsScreen*>(scene.Top());
+    ASSERT_TRUE(awards);
+    ASSERT_TRUE(awards->SelectedTeam());
+    EXPECT_EQ(awards->SelectedTeam()->Id, (*other)->Id);
+}
+
 TEST_F(LineupScreenTest, FreeAgentsShowThirtyTwoRowsUntilTheEndAndFilterByPosition) {
     const auto pool = career.season->GetFreeAgentsTeam();
     for (int i = static_cast<int>(pool->listBatters.size()); i < 40; ++i) {
@@ -334,9 +398,11 @@ TEST_F(LineupRosterRulesTest, TheStarAchievementsShareOneTryPerVisitAndALockedRo
     ASSERT_TRUE(Open());
     EXPECT_EQ(world.session->unlockedAchievements, (std::vector<int>{15, 23}))
         << "the legend waits for the next visit once the MVP's achievement came";
+    EXPECT_EQ(world.session->achievementSaves, 1) << "stored once for the visit";
     stack.screens->GoBack(true, nullptr);
     ASSERT_TRUE(Open());
     EXPECT_EQ(world.session->unlockedAchievements, (std::vector<int>{15, 23, 16}));
+    EXPECT_EQ(world.session->achievementSaves, 2);
 
     // During a game the own roster shows no grips, and a drop that comes anyway is refused.
     world.session->unlockedAchievements.clear();
@@ -345,6 +411,7 @@ TEST_F(LineupRosterRulesTest, TheStarAchievementsShareOneTryPerVisitAndALockedRo
     ASSERT_TRUE(locked);
     EXPECT_FALSE(locked->IsEditable());
     EXPECT_TRUE(world.session->unlockedAchievements.empty());
+    EXPECT_EQ(world.session->achievementSaves, 2);
     EXPECT_FALSE(locked->BattersScrollView->property("editable").toBool());
     const auto first = world.coachTeam->listBatters[0];
     locked->OnItemDropped(3, 0, false);

@@ -99,6 +99,10 @@ bool AbstractPlayerScreen::UnlockAchievement(int index, bool save) {
     return Session() && Session()->UnlockAchievement(season, index, save);
 }
 
+void AbstractPlayerScreen::SaveAchievements() {
+    if (Session()) Session()->SaveAchievements();
+}
+
 void AbstractPlayerScreen::OpenDraftScreen() {
     if (!season) return;
     const bool isOver = season->IsOffseason || season->IsPreseason ||

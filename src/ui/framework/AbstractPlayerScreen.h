@@ -36,6 +36,7 @@ public:
     void SaveSeasonThen(std::function<void()> then = {});
     void SavePlayer();
     bool UnlockAchievement(int index, bool save);
+    void SaveAchievements();
     // The draft when it is open, else the universities list with a toast.
     void OpenDraftScreen();
     // The card of the player of that id in the season; nothing when not found.

@@ -28,6 +28,8 @@ public:
     // Unlocks the achievement of that catalogue index once per slot; false when
     // the season may not unlock achievements or it is unlocked already.
     virtual bool UnlockAchievement(const std::shared_ptr<Season>& season, int index, bool save) = 0;
+    // Stores the unlocked list, after several unlocks made with `save` false.
+    virtual void SaveAchievements() {}
     // When the profile has not unlocked the logo and the team can pay its price
     // in training points: takes them, records the logo as unlocked and saves
     // season and profile. Otherwise nothing.

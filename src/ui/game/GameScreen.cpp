@@ -351,12 +351,14 @@ void GameScreen::CloseGame() {
     const GameDayContext& day = gatheredDay->Context();
     BaseballLiveGame::SendGameAnalytics(day, *currentGame);
     const BaseballGameScore result = BaseballLiveGame::Close(day, *currentGame);
+    BaseballLiveGame::AddPersonaMessages(day, result);
+    BaseballLiveGame::AddGameArticle(day, result);
     GameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId,
                                         current->CurrentDay);
+    BaseballLiveGame::UnlockAchievements(day, *currentGame);
     if (day.userTeam)
         FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), *currentGame, *day.userTeam,
                                            DataContainer::Instance().GetPostmanEngine().get());
-    BaseballLiveGame::AddPersonaMessages(day, result);
     SavePlayer();
     BaseballDataContainer::Instance()->SaveSeason(true);
     BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);

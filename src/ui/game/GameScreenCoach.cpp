@@ -2,8 +2,10 @@
 // the mound and a pinch hitter. Each stops the game while its sheet or picker
 // is open; closing it lets the game go on.
 
+#include "baseball/BaseballLiveGame.h"
 #include "baseball/LiveGameRandom.h"
 #include "baseball/LiveGameTexts.h"
+#include "franchise/FrontOfficeEngine.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"
@@ -59,9 +61,13 @@ void GameScreen::OnPinchHitClick() {
     if (currentGame->CurrentTeamAtBat().Id != coachTeam->Id) return;
     StopLoop();
     const auto candidates = currentGame->GetPotentialPinchHitters(coachTeam->Id);
+    const auto battingCoach = FrontOfficeEngine::GetInstance().GetCoaches()->BattingCoach;
+    const int suggested =
+        BaseballLiveGame::SuggestedPinchHitter(candidates, currentGame->currentPitcher, battingCoach.get());
     std::vector<std::string> rows;
     for (const auto& batter : candidates)
         rows.push_back(LiveGameTexts::PinchHitterRow(*batter));
+    if (suggested >= 0) rows[static_cast<std::size_t>(suggested)] += GetString("game_pinch_hit_suggested");
     pinchHitPicker->Show(GetString("lineup_replace_by", currentGame->currentBatter->Name), rows, -1)
         .then(this, [this, candidates](int chosen) {
             if (chosen >= 0 && static_cast<std::size_t>(chosen) < candidates.size() && currentGame &&

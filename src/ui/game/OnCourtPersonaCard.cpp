@@ -24,7 +24,10 @@ void OnCourtPersonaCard::Show(const std::string& text, const SportsTeam& logoTea
                              TeamUiUtils::GetTeamLogo(logoTeam));
     card->setVisible(true);
     AnimationUtils::Tween(card, "opacity", 1, FADE_DURATION_MS, AnimationUtils::GetShowEase(),
-                          [card] { QMetaObject::invokeMethod(card, "shake"); });
+                          [card] {
+                              QMetaObject::invokeMethod(card, "sparkle");
+                              QMetaObject::invokeMethod(card, "shake");
+                          });
     UiTasks::Delay(this, FADE_DURATION_MS + SHOW_DURATION_MS, [this, shown] {
         if (shown != shownCount || !Root()) return;
         QPointer<OnCourtPersonaCard> self(this);

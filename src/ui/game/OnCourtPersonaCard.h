@@ -1,7 +1,8 @@
 #pragma once
 // A feed card that rises over the live game with a line of commentary and a
-// team's logo: it fades in, gives a little shake, stays four seconds and
-// fades out. A line that comes while one is shown is left out, unless forced.
+// team's logo: it fades in, throws a few sparks and gives a little shake,
+// stays four seconds and fades out. A line that comes while one is shown is
+// left out, unless forced.
 
 #include "model/SportsTeam.h"
 #include "ui/framework/VelkornComponent.h"

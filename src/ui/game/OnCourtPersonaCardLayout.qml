@@ -4,7 +4,10 @@ import XB.Ui
 // The commentary card: a team's logo and a line after a big play, shown and
 // hidden by its OnCourtPersonaCard class.
 Card {
+    id: card
     function shake() { shakeAnimation.restart() }
+    // Sparks thrown out of the logo as the card lands.
+    function sparkle() { sparks.restart() }
     visible: false
     opacity: 0
     z: 50
@@ -28,6 +31,35 @@ Card {
         sourceSize: Qt.size(80, 80)
         fillMode: Image.PreserveAspectFit
         smooth: true; mipmap: true
+    }
+    Item {
+        id: sparkOrigin
+        anchors.centerIn: personaLogo
+        property real spread: 0
+        Repeater {
+            model: 10
+            Rectangle {
+                readonly property real angle: index * 2 * Math.PI / 10
+                readonly property real reach: 26 + (index % 3) * 9
+                width: index % 2 ? 5 : 7
+                height: width
+                radius: width / 2
+                color: index % 3 ? Theme.accent : Theme.primary
+                x: Math.cos(angle) * reach * sparkOrigin.spread - width / 2
+                y: Math.sin(angle) * reach * sparkOrigin.spread - height / 2
+                opacity: sparkOrigin.spread > 0 ? 1 - sparkOrigin.spread : 0
+                scale: 1.4 - 0.8 * sparkOrigin.spread
+            }
+        }
+    }
+    NumberAnimation {
+        id: sparks
+        target: sparkOrigin
+        property: "spread"
+        from: 0.05
+        to: 1
+        duration: 650
+        easing.type: Easing.OutCubic
     }
     AppText {
         id: personaText

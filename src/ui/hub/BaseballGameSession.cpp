@@ -34,6 +34,10 @@ bool BaseballGameSession::UnlockAchievement(const std::shared_ptr<Season>& seaso
     return season && franchise && franchise->UnlockAchievement(*season, index, save);
 }
 
+void BaseballGameSession::SaveAchievements() {
+    if (const auto franchise = ControllerEngines::Get().franchise) franchise->SaveAchievements();
+}
+
 std::shared_future<void> BaseballGameSession::UnlockLogo(const std::shared_ptr<Season>& season,
                                                          const std::shared_ptr<PlayerProfile>& profile,
                                                          const std::shared_ptr<SportsTeam>& team,

@@ -15,6 +15,7 @@ public:
     std::shared_future<void> SaveSeasonAsync(bool fullSave) override;
     // Through the attached franchise engines; nothing unlocks without them.
     bool UnlockAchievement(const std::shared_ptr<Season>& season, int index, bool save) override;
+    void SaveAchievements() override;
     std::shared_future<void> UnlockLogo(const std::shared_ptr<Season>& season,
                                         const std::shared_ptr<PlayerProfile>& profile,
                                         const std::shared_ptr<SportsTeam>& team,

@@ -18,6 +18,7 @@
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/EditTeamSheet.h"
+#include "ui/player/GameCornerMenu.h"
 #include "ui/player/LineupCell.h"
 #include "ui/player/LineupHeaderCell.h"
 
@@ -67,6 +68,12 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(EditTeamButton, "EditTeamButton");
     BindWidget(FaFilterButton, "FaFilterButton");
     BindWidget(SearchFaButton, "SearchFaButton");
+    BindWidget(AwardsButton, "AwardsButton");
+    BindWidget(MenuButton, "MenuButton");
+    BindWidget(FreeAgentsButton, "FreeAgentsButton");
+    BindWidget(MinorTeamButton, "MinorTeamButton");
+    ListCoachTeamOnlyMenuButtons = {FreeAgentsButton, MinorTeamButton};
+    if (auto* menu = qobject_cast<QQuickItem*>(FindObject("Menu"))) Menu = new GameCornerMenu(menu, menu);
     HeaderBatters = new LineupHeaderCell(HeaderBattersItem, this);
     HeaderPitchers = new LineupHeaderCell(HeaderPitchersItem, this);
     SwapPickerPopup = MakePicker(FindObject("SwapPickerPopup"));
@@ -83,6 +90,10 @@ LineupScreen::LineupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
         editTeamSheet_ = new EditTeamSheet(sheet, sheet);
     ConnectClick("FaFilterButton", [this] { OnFilterFreeAgentsClick(); });
     ConnectClick("SearchFaButton", [this] { OnSearchFaClick(); });
+    ConnectClick("AwardsButton", [this] { OnAwardsClick(); });
+    ConnectClick("MenuButton", [this] { OnMenuClick(); });
+    ConnectClick("FreeAgentsButton", [this] { OnFreeAgentsClick(); });
+    ConnectClick("MinorTeamButton", [this] { OnMinorTeamClick(); });
     // Batter captions 0 to 2 choose the configured columns, caption 3 the
     // favourite; pitcher caption k its configuration element k.
     for (int caption = 0; caption < 4; ++caption) {
@@ -303,14 +314,22 @@ void LineupScreen::fillRow(QQuickItem* item, int index, bool isPitchers) {
 }
 
 void LineupScreen::UpdateMenuUi() {
-    const bool ownRoster = isPlayerTeam && !IsInMyPlayerMode();
-    SetVisible(ShareButton, ownRoster && !isFreeAgents && !isWorldCup);
-    SetVisible(FieldButton, ownRoster && !isFreeAgents && !isWorldCup);
-    SetVisible(HelpButton, !isFreeAgents && !isWorldCup);
-    SetVisible(TeamSummaryButton, !isFreeAgents && !isWorldCup);
-    SetVisible(EditTeamButton, !ownRoster && !isFreeAgents && !isWorldCup);
+    const bool isClub = !isFreeAgents && !isWorldCup;
+    const bool ownRoster = isClub && isPlayerTeam && !IsInMyPlayerMode();
+    const bool otherClub = isClub && !ownRoster;
+    SetVisible(ShareButton, ownRoster);
+    SetVisible(FieldButton, ownRoster);
+    SetVisible(HelpButton, ownRoster);
+    SetVisible(TeamSummaryButton, isClub);
+    SetVisible(EditTeamButton, otherClub);
+    SetVisible(AwardsButton, otherClub);
     SetVisible(FaFilterButton, isFreeAgents && !isWorldCup);
     SetVisible(SearchFaButton, isFreeAgents && !isWorldCup);
+    SetVisible(MenuButton, ownRoster);
+    for (const auto& entry : ListCoachTeamOnlyMenuButtons)
+        SetVisible(entry, ownRoster);
+    // A college team has no farm team.
+    if (IsCollegeMode()) SetVisible(MinorTeamButton, false);
 }
 
 void LineupScreen::UnlockAchievements() {
@@ -329,6 +348,7 @@ void LineupScreen::UnlockAchievements() {
         if (pitcher->HasTitle(BaseballPitcher::PITCHER_TITLE_ROOKIE_YEAR)) UnlockAchievement(ACHIEVEMENT_ROOKIE, false);
         if (pitcher->HasTitle(BaseballPitcher::PITCHER_TITLE_CLOSER_YEAR)) UnlockAchievement(ACHIEVEMENT_CLOSER, false);
     }
+    SaveAchievements();
 }
 
 void LineupScreen::ChooseStatsDisplay(int columnIndex, bool isPitcher) {
@@ -387,6 +407,7 @@ void LineupScreen::SelectPlayer(const std::shared_ptr<BaseballPlayer>& player) {
 }
 
 void LineupScreen::OnHelpClick() {
+    if (Menu) Menu->Hide(true);
     ToastWithTranslation("lineup_help");
 }
 
@@ -394,6 +415,27 @@ void LineupScreen::OnEditTeamClick() {
     if (!editTeamSheet_ || !selectedTeam) return;
     editTeamSheet_->SetTeams(selectedTeam, coachTeam);
     editTeamSheet_->Show();
+}
+
+void LineupScreen::OnAwardsClick() {
+    if (!selectedTeam) return;
+    NavigateToScreen("Clubhouse/AwardsScreen", std::make_shared<AwardsArgs>(selectedTeam->Id));
+}
+
+void LineupScreen::OnMenuClick() {
+    if (Menu) Menu->Show();
+}
+
+void LineupScreen::OnFreeAgentsClick() {
+    if (Menu) Menu->Hide(true);
+    auto args = std::make_shared<LineupArgs>();
+    args->IsFreeAgents = true;
+    NavigateToScreen("Lineup/LineupScreen", args);
+}
+
+void LineupScreen::OnMinorTeamClick() {
+    if (Menu) Menu->Hide(true);
+    NavigateToScreen("Clubhouse/MinorTeamScreen");
 }
 
 void LineupScreen::OnSearchFaClick() {

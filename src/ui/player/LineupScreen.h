@@ -18,6 +18,7 @@ namespace xb {
 
 class GenericStringPickerPopup;
 class EditTeamSheet;
+class GameCornerMenu;
 class LineupCell;
 class LineupHeaderCell;
 
@@ -54,6 +55,11 @@ public:
     void OnFieldClick();
     void OnTeamSummaryClick();
     void OnEditTeamClick();
+    void OnAwardsClick();
+    void OnFreeAgentsClick();
+    void OnMinorTeamClick();
+    // The corner menu of the buttons only the user's own roster has.
+    void OnMenuClick();
 
     // Editing of the own roster.
     void OnItemDropped(int fromRow, int toRow, bool isPitchers);
@@ -96,6 +102,13 @@ public:
     QPointer<QQuickItem> EditTeamButton;
     QPointer<QQuickItem> FaFilterButton;
     QPointer<QQuickItem> SearchFaButton;
+    QPointer<QQuickItem> AwardsButton;
+    QPointer<QQuickItem> MenuButton;
+    QPointer<QQuickItem> FreeAgentsButton;
+    QPointer<QQuickItem> MinorTeamButton;
+    // The corner menu's entries, shown with its button on the user's own roster only.
+    std::vector<QPointer<QQuickItem>> ListCoachTeamOnlyMenuButtons;
+    GameCornerMenu* Menu = nullptr;
     LineupHeaderCell* HeaderBatters = nullptr;
     LineupHeaderCell* HeaderPitchers = nullptr;
     GenericStringPickerPopup* SwapPickerPopup = nullptr;

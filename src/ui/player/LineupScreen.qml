@@ -34,7 +34,8 @@ ScreenLayout {
         ToolbarAction { objectName: "ShareButton"; label: Translations.get("lineup_share_button") }
         ToolbarAction { objectName: "EditTeamButton"; label: Translations.get("lineup_edit_team_button"); visible: false }
         ToolbarAction { objectName: "TeamSummaryButton"; label: Translations.get("lineup_summary_button") }
-        ToolbarAction { objectName: "HelpButton"; label: "?"; width: 32 }
+        ToolbarAction { objectName: "AwardsButton"; label: Translations.get("clubhouse_awards"); visible: false }
+        ToolbarAction { objectName: "MenuButton"; label: "•••" }
     }
 
     // The two tabs.
@@ -144,4 +145,13 @@ ScreenLayout {
     TutorialView { objectName: "TutorialView"; stepIds: [2]; bottomMargin: Theme.spacingL }
 
     EditTeamSheetLayout { objectName: "EditTeamSheet" }
+
+    CornerMenu {
+        objectName: "Menu"
+        // Over the toolbar, dropping from its menu button.
+        z: 100
+        CornerMenuEntry { objectName: "FreeAgentsButton"; text: Translations.get("free_agents") }
+        CornerMenuEntry { objectName: "MinorTeamButton"; text: Translations.get("clubhouse_minor_team") }
+        CornerMenuEntry { objectName: "HelpButton"; text: Translations.get("more_help") }
+    }
 }
