@@ -131,6 +131,27 @@ TEST(DraftDayTest, TheHubOpensTheDraftWhereTheUserPicksAndTheClubsPickToTheEnd) 
         << "the closed draft deletes its class";
 }
 
+TEST(DraftDayTest, InTheFranchisePlayerCareerTheClubsPickWithoutMenuOrTweens) {
+    HubCareer career;
+    auto& season = *career.season;
+    season.SeasonConfig->IsMyFranchisePlayerMode = true;
+    season.CurrentDay = season.DraftDay();
+    HubScene scene(career);
+    scene.Settle();
+    scene.stack.screens->LoadScreen("Clubhouse/DraftScreen", nullptr, false);
+    scene.Advance(400);
+    auto* draft = qobject_cast<DraftScreen*>(scene.Top());
+    ASSERT_TRUE(draft);
+    ASSERT_TRUE(draft->IsDraftDay());
+    scene.Click("StartDraftButton");
+    EXPECT_FALSE(scene.IsShown("MenuButton")) << "the clubs pick for the user's club too";
+    EXPECT_FALSE(scene.Find("LoadingImageTween")->property("running").toBool());
+    EXPECT_FALSE(scene.Find("LoadingImageSecondTween")->property("running").toBool());
+    scene.Advance(100);
+    EXPECT_GT(draft->Draft()->PickingTeamIndex() + draft->Draft()->CurrentRound() - 1, 0)
+        << "the picks go on at their quick pace";
+}
+
 TEST(DraftDayTest, BeforeTheDraftATapMarksAFavouriteAndTheFilterKeepsTheChosenPositions) {
     HubCareer career;
     career.season->CurrentDay = 30;

@@ -4,6 +4,7 @@
 // finished season and starts again on a retry, a fired challenge coach, the
 // coach career's next club and the epic tiers' verdict and reward.
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballSeasonHistory.h"
 #include "franchise/EpicEngine.h"
@@ -259,6 +260,9 @@ TEST(EndOfSeasonTest, AFiredCareerCoachPicksHisNextClubBeforeTheSeasonStarts) {
     EXPECT_EQ(hub.GetPlayer()->SeasonsCount, 2);
     EXPECT_EQ(career.season->GetBaseballTeamById(pickedId)->CoachName, coach);
     EXPECT_NE(career.season->GetBaseballTeamById(formerId)->CoachName, coach);
+    const auto farm = hub.GetMinorTeam<BaseballMinorTeam>();
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(farm->City, career.season->GetBaseballTeamById(pickedId)->City) << "the farm team follows";
 }
 
 TEST(EndOfSeasonTest, AKeptCareerCoachMayStillMove) {
