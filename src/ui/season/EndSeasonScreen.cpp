@@ -149,7 +149,7 @@ void EndSeasonScreen::UpdateUiFromScenario() {
     if (scenario && scenario->HasVictoryConditions && coachTeam)
         SetText(RankingText, scenario->IsWon(*Season(), coachTeam->Id)
                                  ? GetString("scenarios_end_win", scenario->Name)
-                                 : GetString("scenarios_end_loss"));
+                                 : GetString("scenarios_end_loss", scenario->Name));
     else
         SetText(RankingText, GetString("scenarios_end"));
     SetVisible(RateGameButton, false);
