@@ -6,6 +6,7 @@
 #include "franchise/EpicEngine.h"
 #include "franchise/FrontOfficeEngine.h"
 #include "franchise/MirelEngine.h"
+#include "franchise/MirelInterviewMoods.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"
@@ -139,6 +140,10 @@ void FranchiseEngines::RestartGame() {
     PlayerGoalsEngine::GetInstance().RestartGame();
     FrontOfficeEngine::GetInstance().RestartGame();
     EpicEngine::GetInstance().RestartGame();
+}
+
+std::shared_ptr<IInterviewMoods> FranchiseEngines::GetInterviewMoods() {
+    return std::make_shared<MirelInterviewMoods>(mirel);
 }
 
 } // namespace xb

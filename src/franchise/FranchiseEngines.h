@@ -45,6 +45,7 @@ public:
     std::optional<int> GetEpicTiersMaxLevel() const override;
     bool UnlockAchievement(const Season& season, int achievementIndex, bool save) override;
     void SaveAchievements() override;
+    std::shared_ptr<IInterviewMoods> GetInterviewMoods() override;
 
     void OnNewSeasonStarted(SportsTeam& coachTeam, MinorTeam& minorTeam) override;
     void SaveWillTraits() override;

@@ -20,6 +20,7 @@ class BaseballGoalMetadatas;
 class ChallengeModels;
 class EpicTiersMetadata;
 struct GameDayContext;
+class IInterviewMoods;
 class IPostmanEngine;
 class MinorCoachSkillMetadatas;
 class MirelMetadata;
@@ -81,6 +82,8 @@ public:
     }
     // Stores the unlocked list, for callers that unlocked several with save false.
     virtual void SaveAchievements() {}
+    // The clubhouse moods the press interview reads; none reads every clubhouse as calm.
+    virtual std::shared_ptr<IInterviewMoods> GetInterviewMoods() { return nullptr; }
 
     // Season ends, in the order the season change calls them.
     virtual void OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) = 0;

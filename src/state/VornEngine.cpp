@@ -48,6 +48,7 @@
 #include "state/IDataSaver.h"
 #include "state/IMainThreadDispatcher.h"
 #include "state/ISeasonDayEngine.h"
+#include "state/PressInterviewFacts.h"
 #include "state/SeasonTransition.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
@@ -375,6 +376,7 @@ void VornEngine::Init(GameType type) {
     ChroniclerEngine::GetInstance().GetChronicles();
 
     if (franchise) franchise->SetMirelMetadata(MirelMetadata);
+    PressInterviewFacts::SetMoods(franchise ? franchise->GetInterviewMoods() : nullptr);
     if (stadiums) stadiums->InitExpeditionsData(ExpeditionsData);
     if (careers) careers->SetMyPlayerMetadata(MyPlayerMetadata);
     MyPlayerEngine::GetInstance().MyPlayerMetadata = MyPlayerMetadata;

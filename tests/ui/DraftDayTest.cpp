@@ -54,8 +54,18 @@ TEST(DraftDayTest, TheHubOpensTheDraftWhereTheUserPicksAndTheClubsPickToTheEnd) 
     ASSERT_TRUE(draft->IsDraftDay());
     EXPECT_TRUE(scene.IsShown("DraftDayHint"));
 
+    EXPECT_FALSE(scene.IsShown("MenuButton")) << "nothing to choose before the first pick";
     scene.Click("StartDraftButton");
+    EXPECT_TRUE(scene.Find("LoadingImageTween")->property("running").toBool()) << "the club's logo drops in";
+    EXPECT_TRUE(scene.Find("LoadingImageSecondTween")->property("running").toBool());
     scene.RunUntil([&] { return draft->IsUsersTurn(); });
+    // The menu offers the lead scout's pick, not the favourites.
+    scene.Click("MenuButton");
+    EXPECT_TRUE(scene.IsShown("AutoPickButtonMenu"));
+    EXPECT_FALSE(scene.IsShown("AutoScoutButtonMenu"));
+    scene.ScreenshotsInPlace("draft_menu");
+    scene.Click("MenuButton");
+    EXPECT_FALSE(scene.IsShown("DraftMenu"));
     const int picksBefore = draft->Draft()->PickingTeamIndex() + (draft->Draft()->CurrentRound() - 1) * 30;
     // Every batter left is listed, once the newest query has answered.
     scene.RunUntil([&] {
@@ -119,6 +129,27 @@ TEST(DraftDayTest, TheHubOpensTheDraftWhereTheUserPicksAndTheClubsPickToTheEnd) 
     career.saver->WaitForPendingSaves();
     EXPECT_FALSE(DataContainer::Instance().GetDraftClass<BaseballDraftClass>())
         << "the closed draft deletes its class";
+}
+
+TEST(DraftDayTest, InTheFranchisePlayerCareerTheClubsPickWithoutMenuOrTweens) {
+    HubCareer career;
+    auto& season = *career.season;
+    season.SeasonConfig->IsMyFranchisePlayerMode = true;
+    season.CurrentDay = season.DraftDay();
+    HubScene scene(career);
+    scene.Settle();
+    scene.stack.screens->LoadScreen("Clubhouse/DraftScreen", nullptr, false);
+    scene.Advance(400);
+    auto* draft = qobject_cast<DraftScreen*>(scene.Top());
+    ASSERT_TRUE(draft);
+    ASSERT_TRUE(draft->IsDraftDay());
+    scene.Click("StartDraftButton");
+    EXPECT_FALSE(scene.IsShown("MenuButton")) << "the clubs pick for the user's club too";
+    EXPECT_FALSE(scene.Find("LoadingImageTween")->property("running").toBool());
+    EXPECT_FALSE(scene.Find("LoadingImageSecondTween")->property("running").toBool());
+    scene.Advance(100);
+    EXPECT_GT(draft->Draft()->PickingTeamIndex() + draft->Draft()->CurrentRound() - 1, 0)
+        << "the picks go on at their quick pace";
 }
 
 TEST(DraftDayTest, BeforeTheDraftATapMarksAFavouriteAndTheFilterKeepsTheChosenPositions) {
@@ -189,7 +220,11 @@ TEST(DraftDayTest, BeforeTheDraftATapMarksAFavouriteAndTheFilterKeepsTheChosenPo
     if (const auto franchise = ControllerEngines::Get().franchise)
         if (const auto scouts = franchise->GetDraftScouts()) scouts->LeaderScout.reset();
     scene.Advance(4000);
+    scene.Click("MenuButton");
+    EXPECT_TRUE(scene.IsShown("AutoScoutButtonMenu"));
+    EXPECT_FALSE(scene.IsShown("AutoPickButtonMenu")) << "nobody picks before the draft";
     scene.Click("AutoScoutButtonMenu");
+    EXPECT_FALSE(scene.IsShown("DraftMenu")) << "a choice closes the menu";
     EXPECT_EQ(scene.stack.ShownToast(), "Hire a lead, a batting and a pitching scout to let them choose.");
     EXPECT_EQ(scene.Top(), draft);
     EXPECT_FALSE(draft->Class()->HasUsedAutoScouting);

@@ -1,22 +1,29 @@
 // The end of a season reached through the hub: the champion's victory screen
 // and its share text, the season review with its place and stars, the start
 // of the next season back to the hub, a failed change that keeps the
-// finished season and starts again on a retry, and a fired challenge coach.
+// finished season and starts again on a retry, a fired challenge coach, the
+// coach career's next club and the epic tiers' verdict and reward.
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballSeasonHistory.h"
+#include "franchise/EpicEngine.h"
+#include "model/PlayerProfile.h"
 #include "model/SportsTeamStats.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
+#include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/season/EndSeasonScreen.h"
 
 #include <QClipboard>
+#include <QColor>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace xb {
 namespace {
@@ -54,6 +61,19 @@ void EndThePlayoffs(HubCareer& career, const std::string& championId, int wins =
 
 EndSeasonScreen* Review(HubScene& scene) {
     return qobject_cast<EndSeasonScreen*>(scene.Top());
+}
+
+// The texts of the picker's rows, in order.
+QStringList PickerLines(const GenericStringPickerPopup& picker) {
+    QStringList lines;
+    if (!picker.Content) return lines;
+    for (QQuickItem* row : picker.Content->childItems())
+        for (QQuickItem* label : row->findChildren<QQuickItem*>())
+            if (!label->property("text").toString().isEmpty()) {
+                lines << label->property("text").toString();
+                break;
+            }
+    return lines;
 }
 
 int Cups(const SportsTeam& team) {
@@ -194,6 +214,132 @@ TEST(EndOfSeasonTest, AScenarioWithGoalsIsWonOrLostByThem) {
         EXPECT_EQ(scene.Text("RankingText"),
                   c.isWon ? Tr("scenarios_end_win", {std::string(c.name)}) : Tr("scenarios_end_loss"));
         EXPECT_FALSE(scene.IsShown("NextSeasonButton"));
+    }
+}
+
+TEST(EndOfSeasonTest, AFiredCareerCoachPicksHisNextClubBeforeTheSeasonStarts) {
+    HubCareer career;
+    career.season->SeasonConfig->IsCoachCareerMode = true;
+    auto& hub = DataContainer::Instance();
+    hub.GetPlayer()->OwnerReputation = 0;
+    const std::string formerId = career.UserTeam().Id;
+    const std::string coach = career.UserTeam().CoachName;
+    EndThePlayoffs(career, "");
+    HubScene scene(career);
+    scene.Settle();
+
+    ASSERT_TRUE(Review(scene));
+    EXPECT_EQ(scene.Text("CareerModeLabel"), Tr("career_mode_fired"));
+    EXPECT_FALSE(scene.IsShown("CareerChangeTeamAnywayButton"));
+    scene.Click("NextSeasonButton");
+    scene.Advance(300);
+    auto* picker = Review(scene)->CareerModeTeamPicker;
+    ASSERT_TRUE(picker);
+    const auto offered = career.season->GetListAvailableTeamsForCoachCareer(*hub.GetPlayer());
+    ASSERT_FALSE(offered.empty());
+    const QStringList lines = PickerLines(*picker);
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(offered.size()));
+    EXPECT_EQ(lines.front(),
+              Tr("career_mode_team_line", {offered.front()->getTeamCompleteName(false), "0.500"}));
+    scene.ScreenshotsInPlace("end_season_career_picker", 700);
+
+    // Dismissed: nothing changes and the button asks again.
+    picker->OnNothingSelected();
+    scene.Advance(300);
+    ASSERT_TRUE(Review(scene));
+    EXPECT_EQ(hub.GetPlayer()->TeamId, formerId);
+    scene.Click("NextSeasonButton");
+    scene.Advance(300);
+    const std::string pickedId = offered.front()->Id;
+    picker->OnItemSelected(0);
+    scene.Settle();
+
+    ASSERT_TRUE(scene.Hub());
+    EXPECT_EQ(hub.GetPlayer()->TeamId, pickedId);
+    EXPECT_EQ(hub.GetPlayer()->OwnerReputation, 4) << "a new owner trusts the coach";
+    EXPECT_EQ(hub.GetPlayer()->SeasonsCount, 2);
+    EXPECT_EQ(career.season->GetBaseballTeamById(pickedId)->CoachName, coach);
+    EXPECT_NE(career.season->GetBaseballTeamById(formerId)->CoachName, coach);
+    const auto farm = hub.GetMinorTeam<BaseballMinorTeam>();
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(farm->City, career.season->GetBaseballTeamById(pickedId)->City) << "the farm team follows";
+}
+
+TEST(EndOfSeasonTest, AKeptCareerCoachMayStillMove) {
+    HubCareer career;
+    career.season->SeasonConfig->IsCoachCareerMode = true;
+    EndThePlayoffs(career, "");
+    HubScene scene(career);
+    scene.Settle();
+
+    ASSERT_TRUE(Review(scene));
+    EXPECT_EQ(scene.Text("CareerModeLabel"), Tr("career_mode_keep_team"));
+    ASSERT_TRUE(scene.IsShown("CareerChangeTeamAnywayButton"));
+    scene.Click("CareerChangeTeamAnywayButton");
+    scene.Advance(300);
+    EXPECT_TRUE(scene.IsShown("CareerModeTeamPicker"));
+}
+
+TEST(EndOfSeasonTest, EpicTiersTellTheNewLevelAndAChampionChoosesAReward) {
+    // A level of -1 stands for the tuning's top level.
+    const struct {
+        bool isChampion;
+        int level;
+        std::string text;
+        bool isRewardChosen;
+    } cases[] = {
+        {true, 4, Tr("epic_tiers_season_end_win", {5}).toStdString(), true},
+        {true, -1, Tr("epic_tiers_season_end_win_max").toStdString(), false},
+        {false, 3, Tr("epic_tiers_season_end_loss", {4}).toStdString(), false},
+        {false, 0, Tr("epic_tiers_season_end_loss_zero").toStdString(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        HubCareer career;
+        const int level = c.level < 0 ? EpicEngine::GetInstance().Metadata().MaxLevel : c.level;
+        ASSERT_GT(EpicEngine::GetInstance().Metadata().MaxLevel, 4);
+        career.season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::EpicTiers;
+        career.season->DdaLevel = level;
+        EndThePlayoffs(career, c.isChampion ? career.UserTeam().Id : "");
+        HubScene scene(career);
+        scene.Settle();
+        if (c.isChampion) {
+            scene.Click("ContinueButton");
+            scene.Advance(400);
+        }
+        ASSERT_TRUE(Review(scene));
+        EXPECT_EQ(scene.Text("RankingTitle"), Tr("epic_tiers_season_end_tiers_title", {level + 1}));
+        EXPECT_EQ(scene.Text("RankingText").toStdString(), c.text);
+        EXPECT_EQ(
+            scene.Find("RankingTitle")->property("color").value<QColor>(),
+            QColor(QString::fromStdString(EpicEngine::GetInstance().Metadata().GetColorForLevel(level))));
+        if (!c.isRewardChosen) continue;
+
+        // The champion's reward comes before the season change.
+        scene.ScreenshotsInPlace("end_season_epic", 700);
+        scene.Click("NextSeasonButton");
+        scene.Advance(300);
+        auto* picker = Review(scene)->CareerModeTeamPicker;
+        ASSERT_TRUE(picker);
+        const QStringList lines = PickerLines(*picker);
+        ASSERT_EQ(lines.size(), 4);
+        const auto& tuning = EpicEngine::GetInstance().Metadata();
+        EXPECT_TRUE(lines[2].contains(QString::number(tuning.RewardTrainingPoints)))
+            << lines[2].toStdString();
+        EXPECT_TRUE(lines[3].contains(QString::number(tuning.RewardSkillPoints)));
+        const std::string userId = career.UserTeam().Id;
+        std::set<std::string> known;
+        for (const auto& team : career.season->ListTeams)
+            for (const auto& player : team->GetListAllPlayers())
+                known.insert(player->Id);
+        picker->OnItemSelected(0);
+        scene.Settle();
+        ASSERT_TRUE(scene.Hub());
+        const auto& roster = career.season->GetBaseballTeamById(userId)->listBatters;
+        EXPECT_TRUE(std::any_of(roster.begin(), roster.end(), [&](const auto& batter) {
+            return !known.contains(batter->Id) && batter->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR;
+        })) << "an all-star batter joined";
+        EXPECT_EQ(DataContainer::Instance().GetPlayer()->SeasonsCount, 2);
     }
 }
 

@@ -1,8 +1,10 @@
 // The press conference after a game played from the hub: the journalist's
 // first question and the score line, answers and held lines turn by turn to
 // the end, the coach's reputations stored, and the back key ignored. With no
-// game on the day before, the conference is called off.
+// game on the day before, the conference is called off. An unhappy clubhouse
+// is asked about.
 #include "baseball/BaseballGameScore.h"
+#include "franchise/MirelEngine.h"
 #include "model/PlayerProfile.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
@@ -112,6 +114,34 @@ TEST(PressInterviewTest, WithoutAGameOnTheDayBeforeTheConferenceIsCalledOff) {
               QString::fromStdString(TranslationService::Instance()->GetString("interviews_canceled")));
     scene.Advance(100);
     EXPECT_EQ(scene.Top(), scene.Hub());
+}
+
+TEST(PressInterviewTest, AnUnhappyClubhouseIsAskedAbout) {
+    HubCareer career;
+    career.PlayTheUsersGame();
+    for (const auto& player : career.UserTeam().GetListAllPlayers())
+        MirelEngine::GetInstance().GetNpcPersonnality(*player, true)->Pleasure = -80;
+    MirelEngine::GetInstance().SaveMirel();
+    HubScene scene(career);
+    scene.Settle();
+    scene.stack.screens->LoadScreen("Game/Interviews", nullptr, false);
+    scene.Advance(300);
+    auto* interview = Interview(scene);
+    ASSERT_TRUE(interview);
+    ASSERT_TRUE(interview->Runner());
+    EXPECT_EQ(interview->Runner()->GetInt("ClubhouseMood"), -2);
+
+    bool askedAboutTheClubhouse = false;
+    for (int turn = 0; turn < 40 && Interview(scene) && !askedAboutTheClubhouse; ++turn) {
+        askedAboutTheClubhouse = scene.Text("QuestionText").contains("frustration in your clubhouse");
+        if (scene.IsShown("ContinueButton")) {
+            scene.Click("ContinueButton");
+        } else if (QQuickItem* response = FirstResponse(scene)) {
+            test::Scene::Click(ObjectTreeUtils::FindDeepChild(response, "CellButton"));
+        }
+        scene.Advance(50);
+    }
+    EXPECT_TRUE(askedAboutTheClubhouse);
 }
 
 } // namespace

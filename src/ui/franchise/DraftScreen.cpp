@@ -54,6 +54,10 @@ DraftScreen::DraftScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(FiltersButton, "FiltersButton");
     BindWidget(ScoutsButton, "ScoutsButton");
     BindWidget(ListPicksButton, "ListPicksButton");
+    BindWidget(MenuButton, "MenuButton");
+    BindWidget(DraftMenu, "DraftMenu");
+    LoadingImageTween = FindObject("LoadingImageTween");
+    LoadingImageSecondTween = FindObject("LoadingImageSecondTween");
     if (auto* cell = qobject_cast<QQuickItem*>(FindObject("DraftDetailsPlayerCell")))
         DraftDetailsPlayerCell = new DraftPlayerCell(cell, cell);
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("DraftDetailsDialog")))
@@ -70,12 +74,19 @@ DraftScreen::DraftScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("StartDraftButton", [this] { OnStartDraftDayClick(); });
     ConnectClick("DraftButton", [this] { OnDraftPlayerClick(); });
     ConnectClick("RevealButton", [this] { OnRevealPlayerClick(); });
-    ConnectClick("AutoPickButtonMenu", [this] { OnAutoPickClick(); });
-    ConnectClick("AutoScoutButtonMenu", [this] { OnAutoScoutClick(); });
+    ConnectClick("AutoPickButtonMenu", [this] {
+        SetVisible(DraftMenu, false);
+        OnAutoPickClick();
+    });
+    ConnectClick("AutoScoutButtonMenu", [this] {
+        SetVisible(DraftMenu, false);
+        OnAutoScoutClick();
+    });
     ConnectClick("FiltersButton", [this] {
         if (filterSheet) filterSheet->Show();
     });
     ConnectClick("ListPicksButton", [this] { OnListPicksClick(); });
+    ConnectClick("MenuButton", [this] { OnMenuClick(); });
     ConnectClick("ScoutsButton", [this] { NavigateToScreen("Scouting/DraftScouts"); });
     ConnectClick("BattersButton", [this] { OnBattersClick(); });
     ConnectClick("PitchersButton", [this] { OnPitchersClick(); });
@@ -107,7 +118,7 @@ void DraftScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromB
     if (Root()) Root()->setProperty("draftMode", isDraftDay);
     if (draftClass->GetRevealedPlayersCount() > REVEALED_FOR_ACHIEVEMENT) UnlockAchievement(8, true);
     const bool isMyPlayer = IsInMyPlayerMode();
-    SetVisible(AutoPickButtonMenu, false);
+    OfferMenuEntry(AutoPickButtonMenu, false);
     if (isDraftDay) {
         const int origin =
             current->SeasonConfig ? current->SeasonConfig->OriginYear : SeasonConfig{}.OriginYear;
@@ -117,7 +128,7 @@ void DraftScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromB
         SetVisible(DraftHint, false);
         SetVisible(PlayersList, false);
         SetVisible(BottomBar, false);
-        SetVisible(AutoScoutButtonMenu, false);
+        OfferMenuEntry(AutoScoutButtonMenu, false);
         SetVisible(DraftDayHint, true);
         SetText(CoachDraftTurnLabel, coachTeam->DraftOrder < 0
                                          ? std::string()
@@ -127,15 +138,29 @@ void DraftScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromB
     } else {
         SetVisible(DraftDayHint, false);
         SetText(DraftHint, GetString("draft_scouting_hint"));
-        SetVisible(AutoScoutButtonMenu, !draftClass->HasUsedAutoScouting);
+        OfferMenuEntry(AutoScoutButtonMenu, !draftClass->HasUsedAutoScouting);
         DisplayPlayersList();
     }
     if (isMyPlayer && !isDraftDay) {
-        SetVisible(AutoScoutButtonMenu, false);
+        OfferMenuEntry(AutoScoutButtonMenu, false);
         SetVisible(FiltersButton, false);
         SetVisible(ListPicksButton, false);
         SetVisible(ScoutsButton, false);
     }
+}
+
+void DraftScreen::OfferMenuEntry(QQuickItem* entry, bool isOffered) {
+    SetVisible(entry, isOffered);
+    if (entry == AutoPickButtonMenu) isAutoPickOffered = isOffered;
+    if (entry == AutoScoutButtonMenu) isAutoScoutOffered = isOffered;
+    // In the franchise-player career the clubs pick for the user's club as well.
+    const bool isHeldForTheUser = !(isDraftDay && IsInMyPlayerMode());
+    SetVisible(MenuButton, isHeldForTheUser && (isAutoPickOffered || isAutoScoutOffered));
+    if (!isAutoPickOffered && !isAutoScoutOffered) SetVisible(DraftMenu, false);
+}
+
+void DraftScreen::OnMenuClick() {
+    if (DraftMenu) SetVisible(DraftMenu, !DraftMenu->isVisible());
 }
 
 void DraftScreen::OnBackPressed() {
@@ -153,7 +178,7 @@ void DraftScreen::OnStartDraftDayClick() {
     SetVisible(DraftDayHint, false);
     SetVisible(PlayersList, true);
     SetVisible(BottomBar, true);
-    SetVisible(AutoPickButtonMenu, true);
+    OfferMenuEntry(AutoPickButtonMenu, true);
     DisplayPlayersList();
     SetVisible(LoadingScreen, true);
     PlayDraft();
@@ -187,6 +212,9 @@ void DraftScreen::GeneratePick() {
     if (LoadingImage)
         LoadingImage->setProperty("source", TeamVisuals::logoSource(QString::fromStdString(team->Logo),
                                                                     QString::fromStdString(team->Color)));
+    if (!IsInMyPlayerMode())
+        for (QObject* tween : {LoadingImageTween.data(), LoadingImageSecondTween.data()})
+            if (tween) QMetaObject::invokeMethod(tween, "restart");
     // Chosen now, signed after the pause: the user watches each club's pick.
     const auto pick = draft->ChoosePick();
     UiTasks::Delay(this, IsInMyPlayerMode() ? MY_PLAYER_PICK_MS : COMPUTER_PICK_MS,

@@ -48,6 +48,8 @@ public:
     void OnAutoScoutClick();
     void OnRevealPlayerClick();
     void OnListPicksClick();
+    // Opens or closes the menu of the lead scout's choices.
+    void OnMenuClick();
     void OnBattersClick();
     void OnPitchersClick();
     void OnFilterApplied();
@@ -78,6 +80,11 @@ public:
     QPointer<QQuickItem> FiltersButton;
     QPointer<QQuickItem> ScoutsButton;
     QPointer<QQuickItem> ListPicksButton;
+    QPointer<QQuickItem> MenuButton;
+    QPointer<QQuickItem> DraftMenu;
+    // Restarted for each computer pick outside the franchise-player career.
+    QPointer<QObject> LoadingImageTween;
+    QPointer<QObject> LoadingImageSecondTween;
     DraftDetailsDialog* DetailsDialog = nullptr;
     DraftPlayerCell* DraftDetailsPlayerCell = nullptr;
     DraftFilterSheet* filterSheet = nullptr;
@@ -98,6 +105,8 @@ private:
     void FillDetails();
     void UpdateDraftTurnLabel();
     void SaveClass();
+    // The menu's entries are offered or not; the button shows while one is.
+    void OfferMenuEntry(QQuickItem* entry, bool isOffered);
 
     std::shared_ptr<BaseballDraftClass> draftClass;
     std::unique_ptr<BaseballLiveDraft> draft;
@@ -108,6 +117,8 @@ private:
     bool isShowingBatters = true;
     bool hasStartedPicking = false;
     bool isUsersTurn = false;
+    bool isAutoScoutOffered = false;
+    bool isAutoPickOffered = false;
 };
 
 } // namespace xb

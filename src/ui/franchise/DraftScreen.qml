@@ -29,11 +29,8 @@ ScreenLayout {
         id: toolbar
         title: Translations.get("draft_title")
         showBack: !screen.draftMode
-        Row {
-            spacing: Theme.spacingS
-            Pill { objectName: "AutoScoutButtonMenu"; text: Translations.get("draft_auto_scout") }
-            Pill { objectName: "AutoPickButtonMenu"; text: Translations.get("draft_auto_pick") }
-        }
+        // Opens the menu of the lead scout's choices.
+        ToolbarAction { objectName: "MenuButton"; label: "•••" }
     }
 
     Rectangle {
@@ -213,6 +210,77 @@ ScreenLayout {
         }
     }
 
+    // The menu under its button; a tap beside it closes it.
+    Item {
+        id: draftMenu
+        objectName: "DraftMenu"
+        anchors.fill: parent
+        visible: false
+        z: 40
+        MouseArea { anchors.fill: parent; onClicked: draftMenu.visible = false }
+
+        // A row of the menu: a label and what it does.
+        component MenuEntry: Rectangle {
+            id: entry
+            property string text
+            property string hint
+            signal clicked()
+            width: parent ? parent.width : 0
+            height: visible ? 56 : 0
+            radius: Theme.radiusS
+            color: entryArea.pressed ? Theme.cardRaised : "transparent"
+            Column {
+                x: Theme.spacingM
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 2 * Theme.spacingM
+                spacing: 2
+                AppText { text: entry.text; font.weight: Font.Bold }
+                AppText { width: parent.width; text: entry.hint; color: Theme.textSecondary; font.pixelSize: Theme.fontCaption; elide: Text.ElideRight }
+            }
+            MouseArea {
+                id: entryArea
+                anchors.fill: parent
+                onClicked: entry.clicked()
+            }
+        }
+
+        Card {
+            anchors.top: parent.top
+            anchors.topMargin: toolbar.height + Theme.spacingXs
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.spacingM
+            width: 260
+            height: menuColumn.implicitHeight + 2 * Theme.spacingS
+            radius: Theme.radiusM
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: menuColumn
+                x: Theme.spacingS
+                y: Theme.spacingS
+                width: parent.width - 2 * Theme.spacingS
+                AppText {
+                    x: Theme.spacingM
+                    height: 28
+                    verticalAlignment: Text.AlignVCenter
+                    text: Translations.get("draft_menu_title")
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontCaption
+                    font.weight: Font.Bold
+                }
+                MenuEntry {
+                    objectName: "AutoScoutButtonMenu"
+                    text: Translations.get("draft_auto_scout")
+                    hint: Translations.get("draft_menu_auto_scout_hint")
+                }
+                MenuEntry {
+                    objectName: "AutoPickButtonMenu"
+                    text: Translations.get("draft_auto_pick")
+                    hint: Translations.get("draft_menu_auto_pick_hint")
+                }
+            }
+        }
+    }
+
     // A computer club on the clock.
     Item {
         objectName: "LoadingScreen"
@@ -234,16 +302,13 @@ ScreenLayout {
                 width: parent.width - 2 * Theme.spacingXl
                 spacing: Theme.spacingM
                 Image {
+                    id: loadingImage
                     objectName: "LoadingImage"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 88; height: 88
                     sourceSize: Qt.size(176, 176)
                     fillMode: Image.PreserveAspectFit
-                    SequentialAnimation on scale {
-                        loops: Animation.Infinite
-                        NumberAnimation { to: 1.08; duration: 175 }
-                        NumberAnimation { to: 1.0; duration: 175 }
-                    }
+                    transformOrigin: Item.Center
                 }
                 AppText {
                     objectName: "LoadingTitle"
@@ -254,6 +319,22 @@ ScreenLayout {
                 }
             }
         }
+    }
+
+    // Each computer club's logo drops onto the card and settles with a tilt.
+    NumberAnimation {
+        objectName: "LoadingImageTween"
+        target: loadingImage
+        property: "scale"
+        from: 1.6
+        to: 1
+        duration: 260
+        easing.type: Easing.OutBack
+    }
+    SequentialAnimation {
+        objectName: "LoadingImageSecondTween"
+        NumberAnimation { target: loadingImage; property: "rotation"; from: -12; to: 6; duration: 140; easing.type: Easing.OutQuad }
+        NumberAnimation { target: loadingImage; property: "rotation"; to: 0; duration: 160; easing.type: Easing.InOutQuad }
     }
 
     // The banner of the user's turn.

@@ -2,20 +2,29 @@
 
 #include "baseball/BaseballSeason.h"
 #include "franchise/ChallengesEngine.h"
+#include "franchise/EpicEngine.h"
 #include "franchise/Scenario.h"
 #include "model/GlobalPlayerProfile.h"
 #include "model/Logger.h"
+#include "model/NumberExtensions.h"
+#include "model/PlayerProfile.h"
+#include "model/SportsTeamStats.h"
+#include "model/StringExtensions.h"
 #include "model/Strings.h"
 #include "state/DataContainer.h"
 #include "state/EndOfSeasonRules.h"
 #include "state/IAnalyticsSender.h"
+#include "state/VornEngine.h"
 #include "ui/framework/BottomView.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamHeaderOrion.h"
 
+#include <QColor>
 #include <QVariant>
 #include <algorithm>
 
@@ -48,11 +57,14 @@ EndSeasonScreen::EndSeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) 
     bottomView = new BottomView(Child(root, "BottomView"), this);
     bottomView->ParentScreen = this;
     retryPopup = new ConfirmPopup(Child(root, "SeasonChangeFailedPopup"), this);
+    if (auto* picker = Child(root, "CareerModeTeamPicker"))
+        CareerModeTeamPicker = new GenericStringPickerPopup(picker, picker);
     if (root)
         for (const QVariant& ring : root->property("ringIds").toList())
             Rings.ListRings.push_back({ring.toString().toStdString(), {}, {}});
     ConnectClick("NextSeasonButton", [this] { OnStartNewSeasonClick(); });
     ConnectClick("RateGameButton", [this] { OnRateGameClick(); });
+    ConnectClick("CareerChangeTeamAnywayButton", [this] { OnPickNewTeamForSeason(); });
 }
 
 std::shared_ptr<BaseballSeason> EndSeasonScreen::Season() const {
@@ -89,8 +101,9 @@ void EndSeasonScreen::UpdateUi() {
         SetVisible(NextSeasonButton, !summary.isFired);
         SetVisible(RateGameButton, !summary.isFired);
         if (IsFranchisePlayerCareerFinished()) SetVisible(NextSeasonButton, false);
-        UpdateUiFromCareerMode();
         UpdateUiFromScenario();
+        UpdateUiFromCareerMode();
+        UpdateUiFromEpicMode();
         // After the mode steps: a good place shows the rate button again.
         ShowStars(summary.place);
     } catch (const std::exception& e) {
@@ -122,9 +135,9 @@ void EndSeasonScreen::UpdateUiFromCareerMode() {
     if (!isCareer || !playerProfile) return;
     Logger::Log("Coaching reputation: " + std::to_string(playerProfile->CoachReputation) +
                 " / Owner reputation: " + std::to_string(playerProfile->OwnerReputation));
-    SetText(CareerModeLabel,
-            GetString(current->CanKeepTeamInCareerMode(*playerProfile) ? "career_mode_keep_team"
-                                                                       : "career_mode_fired"));
+    const bool isKept = current->CanKeepTeamInCareerMode(*playerProfile);
+    SetText(CareerModeLabel, GetString(isKept ? "career_mode_keep_team" : "career_mode_fired"));
+    SetVisible(CareerChangeTeamAnywayButton, isKept);
 }
 
 void EndSeasonScreen::UpdateUiFromScenario() {
@@ -136,11 +149,31 @@ void EndSeasonScreen::UpdateUiFromScenario() {
     if (scenario && scenario->HasVictoryConditions && coachTeam)
         SetText(RankingText, scenario->IsWon(*Season(), coachTeam->Id)
                                  ? GetString("scenarios_end_win", scenario->Name)
-                                 : GetString("scenarios_end_loss"));
+                                 : GetString("scenarios_end_loss", scenario->Name));
     else
         SetText(RankingText, GetString("scenarios_end"));
     SetVisible(RateGameButton, false);
     SetVisible(NextSeasonButton, false);
+}
+
+void EndSeasonScreen::UpdateUiFromEpicMode() {
+    const auto current = Season();
+    if (!current->IsEpicMode()) return;
+    // The playoffs have moved the level already: up for the champion, down otherwise.
+    const int level = current->DdaLevel;
+    const auto& tuning = EpicEngine::GetInstance().Metadata();
+    SetText(RankingTitle, GetString("epic_tiers_season_end_tiers_title", {level + 1}));
+    if (RankingTitle)
+        RankingTitle->setProperty("tierColor",
+                                  QColor(QString::fromStdString(tuning.GetColorForLevel(level))));
+    const bool isChampion = coachTeam && current->PlayoffsChampionTeamId == coachTeam->Id;
+    if (isChampion)
+        SetText(RankingText, level == tuning.MaxLevel ? GetString("epic_tiers_season_end_win_max")
+                                                      : GetString("epic_tiers_season_end_win", {level + 1}));
+    else
+        SetText(RankingText, level != 0 ? GetString("epic_tiers_season_end_loss", {level + 1})
+                                        : GetString("epic_tiers_season_end_loss_zero"));
+    SetVisible(RateGameButton, false);
 }
 
 void EndSeasonScreen::ShowStars(int place) {
@@ -158,19 +191,92 @@ void EndSeasonScreen::ShowStars(int place) {
         global->HasSeenReviewDialog = true;
         hub.SaveGlobalPlayerProfile();
         SendEvent("EVENT_END_SEASON_RATE_GAME");
+        OsTaskHelper::OpenAndroidRatingDialog();
     }
 }
 
 void EndSeasonScreen::OnRateGameClick() {
     SendEvent("EVENT_END_SEASON_RATE_GAME");
+    OsTaskHelper::OpenAndroidRatingDialog();
 }
 
-void EndSeasonScreen::StartNextSeason() {
+void EndSeasonScreen::StartNextSeason(bool wantsToChangeTeam) {
+    const auto current = Season();
+    if (!current || !coachTeam || seasonChange.IsStartingSeason()) return;
+    const bool isCoachCareer = current->SeasonConfig && current->SeasonConfig->IsCoachCareerMode;
+    if (isCoachCareer && playerProfile &&
+        (wantsToChangeTeam || !current->CanKeepTeamInCareerMode(*playerProfile))) {
+        PickCareerTeamThenStart();
+        return;
+    }
+    PickEpicRewardThenStart(false);
+}
+
+void EndSeasonScreen::PickCareerTeamThenStart() {
+    const auto teams = Season()->GetListAvailableTeamsForCoachCareer(*playerProfile);
+    if (!CareerModeTeamPicker || teams.empty()) {
+        Logger::Log("No club to offer the coach");
+        return;
+    }
+    std::vector<std::string> lines;
+    for (const auto& team : teams) {
+        const auto stats = Season()->GetTeamStatsById(team->Id);
+        lines.push_back(GetString("career_mode_team_line",
+                                  {team->getTeamCompleteName(false),
+                                   NumberExtensions::ToPercentageString(stats ? stats->Percentage() : 0)}));
+    }
+    CareerModeTeamPicker->Show(GetString("career_mode_pick_new_team"), lines, -1)
+        .then(this, [this, teams](int picked) {
+            if (picked < 0 || picked >= static_cast<int>(teams.size()) || IsStartingSeason()) return;
+            ChangeCareerTeam(teams[static_cast<std::size_t>(picked)]);
+        });
+}
+
+void EndSeasonScreen::ChangeCareerTeam(const std::shared_ptr<BaseballTeam>& newTeam) {
+    try {
+        VornEngine::ChangeTeamInCareerMode(Season(), *coachTeam, *newTeam);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        ToastWithTranslation("end_season_change_failed_title");
+        return;
+    }
+    coachTeam = newTeam;
+    playerProfile = DataContainer::Instance().GetPlayer();
+    UpdateUi();
+    PickEpicRewardThenStart(true);
+}
+
+void EndSeasonScreen::PickEpicRewardThenStart(bool teamChanged) {
+    const auto current = Season();
+    const bool isChampion = current->PlayoffsChampionTeamId == coachTeam->Id;
+    auto& epic = EpicEngine::GetInstance();
+    if (IsInMyPlayerMode() || !current->IsEpicMode() ||
+        !epic.CanReceiveReward(isChampion, current->DdaLevel)) {
+        RunSeasonChange(teamChanged);
+        return;
+    }
+    if (!CareerModeTeamPicker) return;
+    const auto& tuning = epic.Metadata();
+    auto rewards = GetStringArray("epic_tiers_rewards");
+    const std::vector<std::string> amounts = {
+        NumberExtensions::ToIntPercentageString(tuning.RewardPayrollBonus),
+        std::to_string(tuning.RewardTrainingPoints), std::to_string(tuning.RewardSkillPoints)};
+    for (std::size_t i = 1; i < rewards.size() && i <= amounts.size(); ++i)
+        rewards[i] = StringExtensions::Format(rewards[i], amounts[i - 1]);
+    CareerModeTeamPicker->Show(GetString("epic_tiers_season_end_reward"), rewards, -1)
+        .then(this, [this, teamChanged](int picked) {
+            if (picked < 0 || IsStartingSeason()) return;
+            EpicEngine::GetInstance().ApplyEpicReward(*coachTeam, picked);
+            RunSeasonChange(teamChanged);
+        });
+}
+
+void EndSeasonScreen::RunSeasonChange(bool teamChanged) {
     const auto current = Season();
     if (!current || !coachTeam || seasonChange.IsStartingSeason()) return;
     if (IsInMyPlayerMode()) ProlongateFranchisePlayerContract();
     const int seasonScore = current->GetSeasonScore(coachTeam->Id);
-    const bool wasChampion = current->PlayoffsChampionTeamId == coachTeam->Id;
+    const bool wasChampion = !teamChanged && current->PlayoffsChampionTeamId == coachTeam->Id;
     const std::string teamId = coachTeam->Id;
     const auto result = seasonChange.Start(current, coachTeam, Rings);
     if (result.outcome == SeasonChangeRun::Outcome::AlreadyRunning) return;

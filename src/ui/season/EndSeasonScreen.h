@@ -15,8 +15,10 @@
 namespace xb {
 
 class BaseballSeason;
+class BaseballTeam;
 class BottomView;
 class ConfirmPopup;
+class GenericStringPickerPopup;
 class TeamHeaderOrion;
 
 class EndSeasonScreen : public AbstractPlayerScreen {
@@ -38,9 +40,15 @@ public:
     void UnlockAchievements(int rankFromPlayoffs);
     void UpdateUiFromCareerMode();
     void UpdateUiFromScenario();
+    void UpdateUiFromEpicMode();
     void OnStartNewSeasonClick() { StartNextSeason(); }
+    void OnPickNewTeamForSeason() { StartNextSeason(true); }
     void OnRateGameClick();
-    void StartNextSeason();
+    void StartNextSeason() { StartNextSeason(false); }
+    // A coach career asks for the next club first when the owner let the
+    // coach go or he asked to move; an epic champion chooses a reward. A
+    // dismissed picker ends it with nothing changed.
+    void StartNextSeason(bool wantsToChangeTeam);
     // The franchise-player career at the season's end (EndSeasonScreenMyPlayer.cpp):
     // a finished career opens its end, a child's new career starts the next season at once.
     void FollowFranchisePlayerCareer(bool fromBack);
@@ -65,11 +73,16 @@ public:
     QPointer<QQuickItem> CareerChangeTeamAnywayButton;
     QPointer<QObject> GoodRankAnimator;
     std::vector<QPointer<QQuickItem>> Stars;
+    GenericStringPickerPopup* CareerModeTeamPicker = nullptr;
 
 private:
     std::shared_ptr<BaseballSeason> Season() const;
     void ShowStars(int place);
     void OnSeasonChangeFailed();
+    void PickCareerTeamThenStart();
+    void ChangeCareerTeam(const std::shared_ptr<BaseballTeam>& newTeam);
+    void PickEpicRewardThenStart(bool teamChanged);
+    void RunSeasonChange(bool teamChanged);
 
     TeamHeaderOrion* teamHeader = nullptr;
     BottomView* bottomView = nullptr;

@@ -82,11 +82,13 @@ ScreenLayout {
                     }
                     AppText {
                         objectName: "RankingTitle"
+                        // An epic tier's own colour, set by the screen; none keeps the text colour.
+                        property color tierColor: "transparent"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: 56
                         font.weight: Font.ExtraBold
-                        color: Theme.text
+                        color: tierColor.a > 0 ? tierColor : Theme.text
                     }
                     Row {
                         id: stars
@@ -204,5 +206,44 @@ ScreenLayout {
         hint: Translations.get("end_season_change_failed_hint")
         confirmText: Translations.get("end_season_change_retry")
         cancelText: Translations.get("end_season_change_later")
+    }
+
+    // The coach career's next club and the epic champion's reward.
+    // Its rows wrap: a club's full name and record are long.
+    GenericStringPickerPopup {
+        objectName: "CareerModeTeamPicker"
+        itemTemplate: Component {
+            Item {
+                id: choice
+                signal clicked()
+                width: parent ? parent.width : 0
+                height: Math.max(Theme.touchTarget + 4, choiceText.implicitHeight + 2 * Theme.spacingM)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusS
+                    color: choiceArea.pressed ? Theme.primarySoft : "transparent"
+                }
+                AppText {
+                    id: choiceText
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.spacingM
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacingM
+                    anchors.verticalCenter: parent.verticalCenter
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideNone
+                }
+                Item { objectName: "Checkmark"; visible: false }
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 1
+                    color: Theme.divider
+                }
+                MouseArea { id: choiceArea; anchors.fill: parent; onClicked: choice.clicked() }
+                PlaySound { soundToPlay: FxManager.MENU_CLICK }
+            }
+        }
     }
 }
