@@ -171,5 +171,30 @@ TEST_F(HubFirstRunTest, QueuedAchievementsShowOneAfterAnotherAndATapOpensThem) {
     EXPECT_TRUE(achievements.ListAchievementsToUnlock.empty());
 }
 
+TEST_F(HubFirstRunTest, AFinishedDayAnnouncesWhatWasUnlockedMeanwhile) {
+    settings->IsItFirstSeason = false;
+    career.GiveTheUserTheDayOff();
+    HubScene scene(career);
+    EXPECT_TRUE(Banners(scene).empty());
+    AchievementsEngine::GetInstance().ListAchievementsToUnlock = {"double_digits"};
+    scene.Settle();
+    EXPECT_EQ(career.season->CurrentDay, 1) << "the off day was played";
+    EXPECT_EQ(BannerName(scene), QStringLiteral("Double Digits"));
+}
+
+TEST_F(HubFirstRunTest, AFranchisePlayerCareerMeetsNeitherTheWelcomeNorTheBanners) {
+    career.season->SeasonConfig->IsMyFranchisePlayerMode = true;
+    auto& achievements = AchievementsEngine::GetInstance();
+    achievements.ListAchievementsToUnlock = {"first_win"};
+    HubScene scene(career);
+    scene.Settle();
+    scene.Advance(400);
+    EXPECT_FALSE(IsUp(scene.Find("NewPlayerPopup")));
+    EXPECT_FALSE(scene.Find("BaseballLevelPopup"));
+    EXPECT_TRUE(settings->IsItFirstSeason) << "kept for a career that can show it";
+    EXPECT_TRUE(Banners(scene).empty());
+    EXPECT_EQ(achievements.ListAchievementsToUnlock, std::vector<std::string>{"first_win"});
+}
+
 } // namespace
 } // namespace xb
