@@ -161,12 +161,14 @@ TEST_F(HubFirstRunTest, QueuedAchievementsShowOneAfterAnotherAndATapOpensThem) {
     scene.Click("AchievementBannerButton");
     ASSERT_TRUE(scene.Top());
     EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_ACHIEVEMENTS");
+    scene.Advance(400);
+    ASSERT_EQ(Banners(scene).size(), 1u) << "the tapped banner went and the last one came";
+    EXPECT_EQ(BannerName(scene), QStringLiteral("Learning the Ropes"));
+    // Its time runs out under the achievements screen too.
+    scene.Advance(UnlockedAchievementView::SHOW_DURATION_MS + 400);
     scene.Click("BackButton");
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
-    ASSERT_EQ(Banners(scene).size(), 1u) << "the tapped banner went and the last one came";
-    EXPECT_EQ(BannerName(scene), QStringLiteral("Learning the Ropes"));
-    scene.Advance(UnlockedAchievementView::SHOW_DURATION_MS + 400);
     EXPECT_TRUE(Banners(scene).empty());
     EXPECT_TRUE(achievements.ListAchievementsToUnlock.empty());
 }

@@ -41,10 +41,10 @@ QFuture<bool> UnlockedAchievementView::Show(const Achievement& achievement) {
 }
 
 void UnlockedAchievementView::ScheduleHide() {
-    // The delay belongs to the banner: a banner already gone never hides twice.
-    UiTasks::Delay(this, SHOW_DURATION_MS, [this] {
-        if (Root() && Root()->isVisible()) Hide();
-    });
+    // The delay belongs to the banner, so a banner already gone is left be.
+    // It hides even under another screen: a banner kept for the hub's return
+    // would hold the queue behind it.
+    UiTasks::Delay(this, SHOW_DURATION_MS, [this] { Hide(); });
 }
 
 void UnlockedAchievementView::Hide() {
