@@ -12,8 +12,9 @@
 // starts only once the previous one, its save and its follow-ups are done.
 // The screen's parts live in NextGameScreen.cpp (entry, header, buttons),
 // NextGameScreenRedraw.cpp (redraw and season phases),
-// NextGameScreenDays.cpp (finishing days) and NextGameScreenLogos.cpp (custom
-// logos).
+// NextGameScreenDays.cpp (finishing days), NextGameScreenLogos.cpp (custom
+// logos) and NextGameScreenFirstRun.cpp (the new player's welcome and the
+// achievement banners).
 
 #include "state/AutoDayRun.h"
 #include "ui/framework/AbstractPlayerScreen.h"
