@@ -237,11 +237,6 @@ public:
     static std::shared_ptr<BaseballPlayer> AddEventPlayer(const std::shared_ptr<BaseballSeason>& season,
                                                           BaseballTeam& coachTeam,
                                                           const MpEventPlayer& eventPlayer);
-    // The coach career moves to `newTeam`: new scouts and front office, the
-    // farm team follows, the old club takes a new coach; the minor team, the
-    // season and the profile are stored, then the two letters of the move go out.
-    static void ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season, BaseballTeam& coachTeam,
-                                       BaseballTeam& newTeam);
 };
 
 } // namespace xb

@@ -6,6 +6,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
+#include "model/GlobalPlayerProfile.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "ui/UiTestSupport.h"
@@ -123,7 +124,12 @@ void SeasonRoad::Settle() {
 }
 
 bool SeasonRoad::AnswerShownPopup() {
-    if (app.IsShown("InterviewPopup")) {
+    // A new player's first visit: the level question sits above the welcome.
+    if (app.IsShown("BaseballLevelPopup")) {
+        Scene::Click(Inside(app.Find("BaseballLevelPopup"), "LevelButton1"));
+    } else if (app.IsShown("NewPlayerPopup")) {
+        Scene::Click(Inside(app.Find("NewPlayerPopup"), "NewPlayerCloseButton"));
+    } else if (app.IsShown("InterviewPopup")) {
         Scene::Click(Inside(app.Find("InterviewPopup"), "CancelButton"));
     } else if (app.IsShown("RandomEventView")) {
         Scene::Click(Inside(app.Find("RandomEventView"), "ActionButton0"));
@@ -139,14 +145,33 @@ void SeasonRoad::DismissHubPopups() {
     if (!hub || Top() != hub) return;
     for (int round = 0; round < 4 && AnswerShownPopup(); ++round)
         Frames(600);
-    for (const char* overlay : {"InterviewPopup", "RandomEventView"})
+    FollowTheTutorial();
+    for (const char* overlay : {"InterviewPopup", "RandomEventView", "BaseballLevelPopup", "NewPlayerPopup"})
         if (app.IsShown(overlay)) throw std::runtime_error(std::string("The hub's ") + overlay + " stays up");
-    for (const char* overlay : {"NewPlayerPopup", "LiveOpsMessageView"})
-        if (IsOnShow(app.Find(overlay))) throw std::runtime_error(std::string("The hub's ") + overlay + " is up");
-    // These two stay in the layout and show their sheet only when asked.
-    for (const char* overlay : {"TutorialView", "TrainingChecklistDialog"})
-        if (IsOnShow(Inside(app.Find(overlay), "FadeGroup")))
-            throw std::runtime_error(std::string("The hub's ") + overlay + " is up");
+    if (IsOnShow(app.Find("LiveOpsMessageView"))) throw std::runtime_error("The hub's LiveOpsMessageView is up");
+    // The tutorial's last step stays up to be read until the user goes on.
+    const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
+    const bool isTutorialOver = global && global->HasFinishedTutorial;
+    if (!isTutorialOver && IsOnShow(Inside(app.Find("TutorialView"), "FadeGroup")))
+        throw std::runtime_error("The hub's TutorialView is up");
+    if (IsOnShow(Inside(app.Find("TrainingChecklistDialog"), "FadeGroup")))
+        throw std::runtime_error("The hub's TrainingChecklistDialog is up");
+}
+
+void SeasonRoad::FollowTheTutorial() {
+    const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
+    if (!global || !global->IsTutorialInProgress() || !IsOnShow(Inside(app.Find("TutorialView"), "FadeGroup")))
+        return;
+    // Its first steps: a look at the lineup and back to the hub, which then
+    // shows the last step, the call to play.
+    app.Click("LineupButton");
+    Frames(400);
+    if (!TopAs<LineupScreen>()) throw std::runtime_error("The tutorial's lineup step opened " + TopName());
+    PressBack();
+    Frames(400);
+    if (Top() != Hub()) throw std::runtime_error("The back key left the lineup for " + TopName());
+    Settle();
+    if (!global->HasFinishedTutorial) throw std::runtime_error("The tutorial did not reach its last step");
 }
 
 namespace {

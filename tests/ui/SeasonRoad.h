@@ -55,12 +55,15 @@ public:
     // Until the hub rests (no day under way, its overlay gone) or hands over.
     void Settle();
     // Answers what the hub puts up after a day: the interview offer is
-    // declined, a story event takes its first choice. Throws when a known
-    // overlay stays up.
+    // declined, a story event takes its first choice; a running tutorial is
+    // followed. Throws when a known overlay stays up.
     void DismissHubPopups();
-    // One tap on the popup the hub shows, as DismissHubPopups answers it;
-    // false when none is up.
+    // One tap on the popup the hub shows, as DismissHubPopups answers it (a
+    // new player's welcome is closed after a middle level is picked); false
+    // when none is up.
     bool AnswerShownPopup();
+    // The tutorial the welcome starts, followed step by step to its end.
+    void FollowTheTutorial();
 
     // The hub's next step played through: the user's game as `day` says, the
     // draft, the pick of a prospect, or the days the hub plays by itself.

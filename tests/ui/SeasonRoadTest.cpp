@@ -96,6 +96,8 @@ protected:
 
         SeasonRoad road(app, look);
         road.Settle();
+        // The welcome of the new career, answered before the first game.
+        road.DismissHubPopups();
         app.Screenshot(shot("hub_opening_day") + ".png");
         int day = 0;
         const auto dayFor = [&](const BaseballSeason& season) {

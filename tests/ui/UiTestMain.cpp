@@ -2,6 +2,8 @@
 // software renderer, a hand-driven animation clock, silent sound.
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "state/GameSettings.h"
+#include "state/SettingsService.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
 #include "ui/UiTestSupport.h"
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
         std::make_shared<xb::DataSaver>(dataFolder.Path(), std::make_shared<xb::WorkerPool>(2));
     xb::DataContainer::Instance().DataSaver->Init();
     xb::test::SetSoundSetting(false);
+    // A test run is no device's first season: the welcome of a new player
+    // shows where a test starts from a clean folder or asks for it.
+    xb::SettingsService::GetInstance().GetGameSettings()->IsItFirstSeason = false;
+    xb::SettingsService::GetInstance().SaveGameSettings(xb::SettingsService::GetInstance().GetGameSettings());
     xb::AppHost::LoadTextsAndFonts();
     xb::AppHost::LoadPackagedData(xb::test::AssetsDir());
     const int result = RUN_ALL_TESTS();

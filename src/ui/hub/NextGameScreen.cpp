@@ -3,6 +3,7 @@
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/UniversityEngine.h"
+#include "franchise/AchievementsEngine.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/GlobalPlayerProfile.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/BottomView.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/GamePopup.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamHeaderOrion.h"
@@ -36,6 +38,7 @@
 #include "ui/shell/TutorialView.h"
 
 #include <QPropertyAnimation>
+#include <QQmlComponent>
 
 namespace xb {
 namespace {
@@ -96,6 +99,11 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     offseasonCard = new OffseasonCard(OffseasonCardView, this);
     nextGameCardDetails = new NextGameCardDetails(Child(root, "NextGameCardDetails"), this);
     interviewPopup = new ConfirmPopup(Child(root, "InterviewPopup"), this);
+    if (NewPlayerPopup) newPlayerPopup = new GamePopup(NewPlayerPopup, this);
+    if (root) {
+        UnlockedAchievementTemplate = root->property("achievementBannerTemplate").value<QQmlComponent*>();
+        BaseballLevelPopupTemplate = root->property("levelPopupTemplate").value<QQmlComponent*>();
+    }
 
     ConnectClick("PlayButton", [this] { OnPlayClick(); });
     ConnectClick("LineupButton", [this] { OnLineupClick(); });
@@ -118,6 +126,7 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("TrainingChecklistButton", [this] { OnTrainingChecklistClick(); });
     ConnectClick("ChefChallengeButton", [this] { OnChefChallengeClick(); });
     ConnectClick("ExpeditionButton", [this] { OnExpeditionClick(); });
+    ConnectClick("NewPlayerCloseButton", [this] { OnNewPlayerPopupClosed(); });
     ConnectClick("AutoDaysOffDayButton", [this] { StartAutoDays(AutoDayRun::Target::NextOffDay); });
     ConnectClick("AutoDaysSeasonButton", [this] { StartAutoDays(AutoDayRun::Target::EndOfRegularSeason); });
     ConnectClick("StopAutoDaysButton", [this] { StopAutoDays(); });
@@ -159,8 +168,9 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     if (!fromBack) {
         isItFirstSeasonEver = hub.IsPlayerPlayingFirstSeasonEver();
         if (playerProfile && !playerProfile->HasPassedWelcomeMessage && !IsInMyPlayerMode()) {
-            // The welcome popups come with a later part of the game; the flag
-            // is set once either way, so they never show to a running save.
+            // The flag is set either way: a save never meets the welcome later.
+            if (const auto settings = GetGameSettings(); settings && settings->IsItFirstSeason)
+                ShowNewPlayerPopup(settings);
             playerProfile->HasPassedWelcomeMessage = true;
             SavePlayer();
         }
@@ -182,6 +192,7 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
         Logger::LogException(e);
     }
     UpdateHeaderUi();
+    if (!AchievementsEngine::GetInstance().ListAchievementsToUnlock.empty()) DisplayUnlockedAchievement();
     SetVisible(DailyBonusButton, DailyBonusView::IsDue(*season, HasGameInProgress()));
     if (fromBack && hub.WantsToVisitMp && !IsInMyPlayerMode()) {
         UiTasks::Delay(this, 32, [this] {

@@ -12,11 +12,13 @@
 // starts only once the previous one, its save and its follow-ups are done.
 // The screen's parts live in NextGameScreen.cpp (entry, header, buttons),
 // NextGameScreenRedraw.cpp (redraw and season phases),
-// NextGameScreenDays.cpp (finishing days) and NextGameScreenLogos.cpp (custom
-// logos).
+// NextGameScreenDays.cpp (finishing days), NextGameScreenLogos.cpp (custom
+// logos) and NextGameScreenFirstRun.cpp (the new player's welcome and the
+// achievement banners).
 
 #include "state/AutoDayRun.h"
 #include "ui/framework/AbstractPlayerScreen.h"
+#include "ui/hub/UnlockedAchievementView.h"
 
 #include <QPointer>
 #include <functional>
@@ -24,10 +26,14 @@
 #include <optional>
 
 class QPropertyAnimation;
+class QQmlComponent;
 
 namespace xb {
 
 class BaseballGameScore;
+class BaseballLevelPopup;
+class GamePopup;
+struct GameSettings;
 class BaseballSeason;
 class BottomView;
 class ConfirmPopup;
@@ -97,6 +103,20 @@ public:
     void OnTrainingChecklistClick();
     void OnChefChallengeClick();
     void OnExpeditionClick();
+    // The welcome's close button: the first steps of the tutorial, or the
+    // challenges when the tutorial is switched off.
+    void OnNewPlayerPopupClosed();
+
+    // The first visit of a new player: the welcome and, above it, the
+    // question of how well he knows the game. Clears the settings' first
+    // season, so it runs once per device.
+    void ShowNewPlayerPopup(const std::shared_ptr<GameSettings>& settings);
+    // The banners of the achievements waiting to be announced, one after
+    // another in the order they were unlocked; none in franchise-player mode,
+    // whose queue keeps its entries.
+    void DisplayUnlockedAchievement();
+    // The banner on show, or null.
+    UnlockedAchievementView* ShownAchievementBanner() const { return achievementBanner_; }
 
     // The logos of teams whose stored avatar is a picture address, fetched
     // again into the logo cache when the image shows none.
@@ -148,6 +168,8 @@ public:
     QPointer<QQuickItem> TrainingChecklistDialog;
     QPointer<QQuickItem> PopupContainer;
     QPointer<QQuickItem> UnlockedAchievementContainer;
+    QPointer<QQmlComponent> UnlockedAchievementTemplate;
+    QPointer<QQmlComponent> BaseballLevelPopupTemplate;
     // Loading overlay.
     QPointer<QQuickItem> LoadingScreen;
     QPointer<QQuickItem> LoadingScreenText;
@@ -158,6 +180,7 @@ public:
     OffseasonCard* offseasonCard = nullptr;
     NextGameCardDetails* nextGameCardDetails = nullptr;
     ConfirmPopup* interviewPopup = nullptr;
+    GamePopup* newPlayerPopup = nullptr;
     DailyBonusView* dailyBonusView = nullptr;
     RandomEventPopup* randomEventPopup = nullptr;
     FeedCardView* feedCard = nullptr;
@@ -199,6 +222,7 @@ private:
     void UnlockAchievements(BaseballSeason& season);
     void SendOnlineInvitationIfNeeded(BaseballSeason& season);
     void GenerateInterviewIfNeeded(std::function<void()> then);
+    void OnBaseballLevelSelected(int level);
 
     TeamHeaderOrion* teamHeader = nullptr;
     BottomView* bottomView = nullptr;
@@ -207,6 +231,8 @@ private:
     bool isItFirstSeasonEver = false;
     bool isStartingSpringTraining = false;
     bool isBusy_ = false;
+    bool isNewPlayerPopupShown_ = false;
+    QPointer<UnlockedAchievementView> achievementBanner_;
     bool hasFailedDay_ = false;
     std::optional<AutoDayRun> autoRun_;
     // The shortest showing of a run's overlay.

@@ -6,6 +6,8 @@ import XB.Ui
 // bar, and the loading overlay that covers everything while a day runs.
 ScreenLayout {
     id: hub
+    property Component achievementBannerTemplate: Component { UnlockedAchievementView {} }
+    property Component levelPopupTemplate: Component { BaseballLevelPopup {} }
 
     component TeamSide: Item {
         id: side
@@ -419,7 +421,7 @@ ScreenLayout {
 
     // Views of later parts of the game, placed by name and hidden.
     RandomEventPopup { objectName: "RandomEventView" }
-    Item { objectName: "NewPlayerPopup"; anchors.fill: parent; visible: false; z: 40 }
+    NewPlayerPopup { objectName: "NewPlayerPopup"; visible: false }
     TutorialView { objectName: "TutorialView"; stepIds: [1, 3]; canAutoInit: false }
     TrainingChecklistDialog { objectName: "TrainingChecklistDialog" }
     Item { objectName: "LiveOpsMessageView"; anchors.fill: parent; visible: false; z: 40 }

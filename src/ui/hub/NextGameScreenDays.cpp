@@ -165,6 +165,7 @@ void NextGameScreen::EndAutoDays() {
         EndLoading();
         isBusy_ = false;
         UpdateUi();
+        DisplayUnlockedAchievement();
     };
     if (shown)
         shown->WhenMinimumShown(end);
@@ -218,6 +219,8 @@ void NextGameScreen::RunFollowUps(std::function<void()> then) {
         Logger::LogException(e);
     }
     UnlockAchievements(*current);
+    // A run of days keeps its banners for its end: the overlay would hide them.
+    if (!autoRun_) DisplayUnlockedAchievement();
     SendOnlineInvitationIfNeeded(*current);
     if (eventShown || GenerateDuzevuridiEventIfNeeded() || autoRun_) {
         // A run of automatic days offers no interview: the user asked to be left be.
