@@ -13,6 +13,7 @@
 #include "online/LiveOpsManager.h"
 #include "stadium/ExpeditionEngine.h"
 #include "state/AnalyticsSender.h"
+#include "state/AppConsts.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/NotificationHelper.h"
@@ -292,7 +293,8 @@ void NextGameScreen::OnPlayClick() {
     }
     if (current->IsDraftOpen()) {
         NavigateToScreen("Clubhouse/DraftScreen");
-    } else if (current->IsInternationalPickDay() && !IsInMyPlayerMode()) {
+    } else if (current->IsInternationalPickDay() && AppConsts::IsInternationalScoutingEnabled() &&
+               !IsInMyPlayerMode()) {
         if (HasInternationalProspects()) {
             NavigateToScreen("Scouting/ScoutingProspects");
             return;
