@@ -33,6 +33,7 @@ class ITextEngineFactory;
 class MinorCoachSkillMetadatas;
 class MirelMetadata;
 class MyPlayerMetadata;
+class MyFranchisePlayer;
 class NeverendingData;
 class BaseballInGameMessages;
 class PlayerGoalGenericMetadatas;
@@ -199,6 +200,14 @@ public:
     static std::shared_ptr<BaseballPlayer> AddEventPlayer(const std::shared_ptr<BaseballSeason>& season,
                                                           BaseballTeam& coachTeam,
                                                           const MpEventPlayer& eventPlayer);
+    // The franchise player leaves coachTeam for newTeam at a season's end:
+    // a cup title first when coachTeam is the champion, the skill points
+    // follow him when newTeam has fewer, a new contract, and the profile's
+    // team becomes newTeam. Nothing is saved: the season change that
+    // follows saves. False, with nothing changed, when coachTeam has no
+    // player of the record's id.
+    static bool ChangeTeamInFranchiseMode(Season& season, const MyFranchisePlayer& franchisePlayer,
+                                          SportsTeam& coachTeam, SportsTeam& newTeam);
 };
 
 } // namespace xb

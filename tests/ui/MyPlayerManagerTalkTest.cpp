@@ -465,7 +465,8 @@ TEST(MyPlayerManagerTalkContent, EveryLineListOfTheTalkHasFiveVariants) {
 }
 
 TEST_F(MyPlayerManagerTalkTest, WithoutACareerTheTalkClosesItself) {
-    engine.ImportGameSave(nullptr);
+    // A record whose player is in no team: without any record the hub would open the creation.
+    engine.GetPlayer()->PlayerId = "not-in-the-league";
     HubScene scene(career);
     scene.Settle();
     scene.stack.screens->LoadScreen("MyPlayer/MyPlayerManagerTalk", nullptr, false);

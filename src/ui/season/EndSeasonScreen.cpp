@@ -12,6 +12,7 @@
 #include "ui/framework/BottomView.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamHeaderOrion.h"
@@ -48,6 +49,8 @@ EndSeasonScreen::EndSeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) 
     bottomView = new BottomView(Child(root, "BottomView"), this);
     bottomView->ParentScreen = this;
     retryPopup = new ConfirmPopup(Child(root, "SeasonChangeFailedPopup"), this);
+    if (auto* picker = Child(root, "CareerModeTeamPicker")) careerModeTeamPicker = new GenericStringPickerPopup(picker, this);
+    if (auto* picker = Child(root, "MyPlayerTeamPicker")) myPlayerTeamPicker = new GenericStringPickerPopup(picker, this);
     if (root)
         for (const QVariant& ring : root->property("ringIds").toList())
             Rings.ListRings.push_back({ring.toString().toStdString(), {}, {}});
@@ -168,9 +171,8 @@ void EndSeasonScreen::OnRateGameClick() {
 void EndSeasonScreen::StartNextSeason() {
     const auto current = Season();
     if (!current || !coachTeam || seasonChange.IsStartingSeason()) return;
-    if (IsInMyPlayerMode()) ProlongateFranchisePlayerContract();
     const int seasonScore = current->GetSeasonScore(coachTeam->Id);
-    const bool wasChampion = current->PlayoffsChampionTeamId == coachTeam->Id;
+    const bool wasChampion = current->PlayoffsChampionTeamId == coachTeam->Id && !hasChangedTeam;
     const std::string teamId = coachTeam->Id;
     const auto result = seasonChange.Start(current, coachTeam, Rings);
     if (result.outcome == SeasonChangeRun::Outcome::AlreadyRunning) return;
@@ -188,6 +190,7 @@ void EndSeasonScreen::StartNextSeason() {
     if (const auto analytics = DataContainer::Instance().AnalyticsSender)
         analytics->ReportActivityScore("last_season_score", seasonScore);
     hasSeenVictoryScreen = false;
+    hasChangedTeam = false;
     if (!ScreenManager) return;
     auto* stack = ScreenManager.data();
     stack->GoBack(false, nullptr);

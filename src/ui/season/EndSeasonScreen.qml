@@ -205,4 +205,8 @@ ScreenLayout {
         confirmText: Translations.get("end_season_change_retry")
         cancelText: Translations.get("end_season_change_later")
     }
+
+    // The franchise player's season choice, then the clubs he may move to.
+    GenericStringPickerPopup { objectName: "CareerModeTeamPicker" }
+    GenericStringPickerPopup { objectName: "MyPlayerTeamPicker" }
 }
