@@ -170,6 +170,7 @@ TEST_F(MyPlayerJourneyTest, AMadePlayerIsRaisedSignedTradedAndRetiredForHisChild
     batter->initialHomeruns = 31;
     batter->initialBaseOnBall = 70;
     batter->PlayerLevel = SportsPlayer::PLAYER_LEVEL_NORMAL;
+    UsersTeam()->CoachName = "Dana Whitlock";
     Tap("TalkWithCoachButton", 600);
     ASSERT_TRUE(On<MyPlayerManagerTalkScreen>());
     Tap("AskForTradeButton", MyPlayerManagerTalkScreen::MAX_REPLY_DELAY_MS + 400);
@@ -233,7 +234,7 @@ TEST_F(MyPlayerJourneyTest, AtTheSeasonsEndHeLooksAtHisHubFirstThenMovesToAnOffe
     EXPECT_TRUE(InPicker("MyPlayerTeamPicker", "Title")->property("text").toString() ==
                 Tr("my_player_next_season_new_team"));
     scene.ScreenshotsInPlace("my_player_season_end_new_team");
-    const int newTeamPoints = newTeam->SkillPoints();
+    newTeam->SetSkillPoints(5);
     PickRow("MyPlayerTeamPicker", 0);
     scene.Settle();
 
@@ -243,10 +244,8 @@ TEST_F(MyPlayerJourneyTest, AtTheSeasonsEndHeLooksAtHisHubFirstThenMovesToAnOffe
     EXPECT_TRUE(newTeam->getPlayerById(me->Id));
     EXPECT_FALSE(oldTeam->getPlayerById(me->Id));
     EXPECT_EQ(me->CupTitles, cups + 1) << "the champion's ring goes with him";
-    if (newTeamPoints < 30) {
-        EXPECT_EQ(newTeam->SkillPoints(), 30) << "his skill points follow him";
-        EXPECT_EQ(oldTeam->SkillPoints(), 0);
-    }
+    EXPECT_EQ(newTeam->SkillPoints(), 30) << "his skill points follow him";
+    EXPECT_EQ(oldTeam->SkillPoints(), 0);
     EXPECT_FALSE(engine.GetPlayer()->ShouldPlayChildIntro);
 }
 
