@@ -472,6 +472,13 @@ TEST_F(MyPlayerManagerTalkTest, WithoutACareerTheTalkClosesItself) {
     scene.stack.screens->LoadScreen("MyPlayer/MyPlayerManagerTalk", nullptr, false);
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("my_player_error_no_career"));
+
+    // Closed by hand first, its wait ends with it: the hub stays.
+    scene.stack.screens->LoadScreen("MyPlayer/MyPlayerManagerTalk", nullptr, false);
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+    EXPECT_EQ(scene.Top(), scene.Hub());
 }
 
 } // namespace
