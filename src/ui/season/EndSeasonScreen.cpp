@@ -49,8 +49,8 @@ EndSeasonScreen::EndSeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) 
     bottomView = new BottomView(Child(root, "BottomView"), this);
     bottomView->ParentScreen = this;
     retryPopup = new ConfirmPopup(Child(root, "SeasonChangeFailedPopup"), this);
-    if (auto* picker = Child(root, "CareerModeTeamPicker")) careerModeTeamPicker = new GenericStringPickerPopup(picker, this);
-    if (auto* picker = Child(root, "MyPlayerTeamPicker")) myPlayerTeamPicker = new GenericStringPickerPopup(picker, this);
+    if (auto* picker = Child(root, "CareerModeTeamPicker")) careerModeTeamPicker = new GenericStringPickerPopup(picker, picker);
+    if (auto* picker = Child(root, "MyPlayerTeamPicker")) myPlayerTeamPicker = new GenericStringPickerPopup(picker, picker);
     if (root)
         for (const QVariant& ring : root->property("ringIds").toList())
             Rings.ListRings.push_back({ring.toString().toStdString(), {}, {}});
@@ -201,6 +201,8 @@ void EndSeasonScreen::OnSeasonChangeFailed() {
     // The slot still holds the finished season, read again by the change's
     // roll-back: the screen takes the team and the profile from it anew.
     auto& hub = DataContainer::Instance();
+    // The roll-back also undid a move to another club.
+    hasChangedTeam = false;
     if (const auto current = Season()) coachTeam = current->GetBaseballTeamById(hub.getPlayerTeamId());
     playerProfile = hub.GetPlayer();
     if (!retryPopup->Root()) {
