@@ -218,6 +218,17 @@ TEST_F(MyPlayerJourneyTest, AtTheSeasonsEndHeLooksAtHisHubFirstThenMovesToAnOffe
     scene.Settle();
     ASSERT_TRUE(On<EndSeasonScreen>());
 
+    // Tapped away beside the card, the choice leaves the season as it is.
+    Tap("NextSeasonButton");
+    EXPECT_TRUE(InPicker("CareerModeTeamPicker", "FadeGroup")->property("visible").toBool());
+    // The card covers the scrim's middle: the tap lands on its edge.
+    QMetaObject::invokeMethod(InPicker("CareerModeTeamPicker", "ScrimGroup"), "clicked");
+    scene.Advance(400);
+    EXPECT_FALSE(InPicker("CareerModeTeamPicker", "FadeGroup")->property("visible").toBool());
+    ASSERT_TRUE(On<EndSeasonScreen>());
+    EXPECT_EQ(DataContainer::Instance().GetPlayer()->SeasonsCount, 1);
+    EXPECT_TRUE(oldTeam->getPlayerById(me->Id));
+
     Tap("NextSeasonButton");
     PickRow("CareerModeTeamPicker", EndSeasonScreen::FRANCHISE_CHOICE_SEE_PLAYER);
     ASSERT_TRUE(On<MyFranchisePlayerScreen>()) << "his hub first, the season left as it is";
