@@ -37,6 +37,7 @@ class ITextEngineFactory;
 class MinorCoachSkillMetadatas;
 class MirelMetadata;
 class MyPlayerMetadata;
+class MyFranchisePlayer;
 class NeverendingData;
 class BaseballInGameMessages;
 class PlayerGoalGenericMetadatas;
@@ -213,11 +214,6 @@ public:
     // one gets a new name), and the profile, season and letters follow.
     static void ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& season, BaseballTeam& coachTeam,
                                        BaseballTeam& newTeam);
-    // The franchise player moves to `newTeam` with the skill points he earned
-    // and a new contract; a champion takes his cup title along. Saves nothing:
-    // the season change that follows does.
-    static void ChangeTeamInFranchiseMode(BaseballSeason& season, const MyFranchisePlayer& franchisePlayer,
-                                          BaseballTeam& coachTeam, BaseballTeam& newTeam);
     // Pays the logo with the team's training points and saves; nothing when
     // it is already unlocked or the points do not reach its price.
     static std::shared_future<void> UnlockLogo(const std::shared_ptr<BaseballSeason>& season,
@@ -237,6 +233,14 @@ public:
     static std::shared_ptr<BaseballPlayer> AddEventPlayer(const std::shared_ptr<BaseballSeason>& season,
                                                           BaseballTeam& coachTeam,
                                                           const MpEventPlayer& eventPlayer);
+    // The franchise player leaves coachTeam for newTeam at a season's end:
+    // a cup title first when coachTeam is the champion, the skill points
+    // follow him when newTeam has fewer, a new contract, and the profile's
+    // team becomes newTeam. Nothing is saved: the season change that
+    // follows saves. False, with nothing changed, when coachTeam has no
+    // player of the record's id.
+    static bool ChangeTeamInFranchiseMode(Season& season, const MyFranchisePlayer& franchisePlayer,
+                                          SportsTeam& coachTeam, SportsTeam& newTeam);
 };
 
 } // namespace xb

@@ -1,6 +1,6 @@
-// The controller's operations behind single screens: the coach's and the
-// franchise player's moves to another club, the logo unlock, the names
-// import and the clean-up of stale trade offers.
+// The controller's operations behind single screens: the coach's move to
+// another club, the logo unlock, the names import and the clean-up of stale
+// trade offers.
 
 #include "baseball/BaseballCustomRoster.h"
 #include "baseball/BaseballDataContainer.h"
@@ -10,8 +10,6 @@
 #include "baseball/BaseballTeam.h"
 #include "baseball/BaseballTrader.h"
 #include "baseball/BaseballVornEngine.h"
-#include "careers/MyFranchisePlayer.h"
-#include "careers/MyPlayerEngine.h"
 #include "franchise/FrontOfficeEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/ImportData.h"
@@ -56,24 +54,6 @@ void VornEngine::ChangeTeamInCareerMode(const std::shared_ptr<BaseballSeason>& s
         mail->SendNewCoachTeamWelcomeCareerModeMessage(coachTeam, newTeam);
         mail->SendCoachChangedTeamCareerModeMessage(coachTeam, newTeam);
     }
-}
-
-void VornEngine::ChangeTeamInFranchiseMode(BaseballSeason& season, const MyFranchisePlayer& franchisePlayer,
-                                           BaseballTeam& coachTeam, BaseballTeam& newTeam) {
-    const auto player = coachTeam.getPlayerById(franchisePlayer.PlayerId);
-    if (!player)
-        throw std::invalid_argument("The franchise player " + franchisePlayer.PlayerId + " is not on " +
-                                    coachTeam.City);
-    if (season.PlayoffsChampionTeamId == coachTeam.Id) player->AddCupTitle();
-    coachTeam.RemoveGivenPlayers({player});
-    newTeam.AddNewPlayer(player, false);
-    if (newTeam.SkillPoints() < coachTeam.SkillPoints()) {
-        newTeam.AddSkillPoints(coachTeam.SkillPoints() - newTeam.SkillPoints());
-        coachTeam.AddSkillPoints(-coachTeam.SkillPoints());
-    }
-    auto& hub = DataContainer::Instance();
-    MyPlayerEngine::GetInstance().ProlongateContract(newTeam, false, hub.GetPostmanEngine().get());
-    if (const auto profile = hub.GetPlayer()) profile->ChangeTeamInCareerMode(newTeam.Id);
 }
 
 std::shared_future<void> VornEngine::UnlockLogo(const std::shared_ptr<BaseballSeason>& season,

@@ -166,8 +166,8 @@ TEST_F(TeamChangesTest, TheFranchisePlayerTakesHisTitleAndSkillPointsAlong) {
         newTeam.AddSkillPoints(c.newPoints - newTeam.SkillPoints());
         MyPlayerEngine::GetInstance().ImportGameSave(std::make_shared<MyFranchisePlayer>(player->Id));
 
-        VornEngine::ChangeTeamInFranchiseMode(*season, *MyPlayerEngine::GetInstance().GetPlayer(), oldTeam,
-                                              newTeam);
+        ASSERT_TRUE(VornEngine::ChangeTeamInFranchiseMode(*season, *MyPlayerEngine::GetInstance().GetPlayer(),
+                                                          oldTeam, newTeam));
 
         EXPECT_EQ(player->CupTitles - titles, c.cupTitles);
         EXPECT_FALSE(oldTeam.getPlayerById(player->Id));
@@ -180,9 +180,8 @@ TEST_F(TeamChangesTest, TheFranchisePlayerTakesHisTitleAndSkillPointsAlong) {
     }
 
     const std::string before = SeasonRecord();
-    EXPECT_THROW(VornEngine::ChangeTeamInFranchiseMode(*season, MyFranchisePlayer("nobody"), UserTeam(),
-                                                       *season->ListTeams[2]),
-                 std::invalid_argument);
+    EXPECT_FALSE(VornEngine::ChangeTeamInFranchiseMode(*season, MyFranchisePlayer("nobody"), UserTeam(),
+                                                        *season->ListTeams[2]));
     EXPECT_EQ(SeasonRecord(), before) << "an unknown player moves nothing";
 }
 

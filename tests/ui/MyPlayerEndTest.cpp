@@ -188,7 +188,7 @@ TEST_F(MyPlayerEndTest, APitchersFarewellNamesHisRatingsAndCountsHisTitlesZerosI
     Open();
     ASSERT_TRUE(EndScreen());
     const auto labels = TranslationService::Instance()->GetStringArray("my_player_pitcher_ratings");
-    ASSERT_GE(labels.size(), 4u);
+    ASSERT_GE(labels.size(), 4u) << "the farewell shows the first four";
     EXPECT_EQ(scene->Text("RatingLabel0"), QString::fromStdString(labels[0]));
     EXPECT_EQ(scene->Text("RatingLabel3"), QString::fromStdString(labels[3]));
     const auto rows = Highlights();

@@ -13,8 +13,10 @@
 #include "model/Strings.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
+#include "ui/myplayer/MyPlayerManagerTalkScreen.h"
 #include "ui/player/PlayerArrivalScreen.h"
 
 #include <QQuickItem>
@@ -87,6 +89,16 @@ protected:
                     break;
                 }
         return rows;
+    }
+
+    bool IsTradePopupShown() {
+        auto* popup = scene.Find("AskForTradePopup");
+        auto* group = popup ? ObjectTreeUtils::FindDeepChild(popup, QStringLiteral("FadeGroup")) : nullptr;
+        return group && group->property("visible").toBool();
+    }
+    void ConfirmTrade() {
+        test::Scene::Click(ObjectTreeUtils::FindDeepChild(scene.Find("AskForTradePopup"), QStringLiteral("ConfirmButton")));
+        scene.RunUntil([&] { return !scene.IsShown("TradeSearchWait"); });
     }
 
     HubCareer career;
@@ -419,6 +431,63 @@ TEST_F(MyPlayerHubTest, AMissingCareerClosesTheHubWithAMessage) {
     EXPECT_TRUE(scene.Hub()) << "back on the season hub";
     EXPECT_EQ(scene.Top(), static_cast<AbstractScreen*>(scene.Hub()));
     EXPECT_EQ(scene.stack.ShownToast(), Tr("my_player_error_no_career"));
+}
+
+TEST_F(MyPlayerHubTest, TheTalkDoorOpensOnceTheCooldownIsOverAndItsTradeRequestMovesTheCareer) {
+    auto& record = CreateCareer();
+    me->PlayerLevel = SportsPlayer::PLAYER_LEVEL_NORMAL;
+    auto& oldTeam = career.UserTeam();
+    oldTeam.SetSkillPoints(40);
+    record.DaysUntilNextTalk = 1;
+    ASSERT_TRUE(OpenHub());
+    Tap("TalkWithCoachButton");
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("mirel_talk_talked_to_already", {oldTeam.CoachName}));
+    EXPECT_TRUE(qobject_cast<MyFranchisePlayerScreen*>(scene.Top()));
+    scene.Advance(4000);
+
+    record.DaysUntilNextTalk = 0;
+    Tap("TalkWithCoachButton", 600);
+    ASSERT_TRUE(qobject_cast<MyPlayerManagerTalkScreen*>(scene.Top()));
+    Tap("AskForTradeButton", MyPlayerManagerTalkScreen::MAX_REPLY_DELAY_MS + 400);
+    ASSERT_TRUE(record.IsAskingForATrade);
+    Tap("BackButton", 600);
+    ASSERT_TRUE(qobject_cast<MyFranchisePlayerScreen*>(scene.Top()));
+    EXPECT_FALSE(record.IsAskingForATrade) << "the request starts on coming back";
+    ASSERT_TRUE(IsTradePopupShown());
+    scene.ScreenshotsInPlace("my_player_hub_trade_request");
+
+    ConfirmTrade();
+    const auto newTeam = career.season->GetPlayerTeamById(me->Id);
+    ASSERT_NE(newTeam->Id, oldTeam.Id) << scene.stack.ShownToast().toStdString();
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("my_player_ask_trade_success", {newTeam->City}));
+    scene.Advance(600);
+    EXPECT_EQ(scene.Top(), static_cast<AbstractScreen*>(scene.Hub())) << "the hub closes";
+    EXPECT_EQ(DataContainer::Instance().GetPlayer()->TeamId, newTeam->Id);
+    EXPECT_TRUE(StoredRecord()->HasAskedForTrade);
+    const auto stored = StoredSeason();
+    EXPECT_EQ(stored->GetPlayerTeamById(me->Id)->Id, newTeam->Id);
+}
+
+TEST_F(MyPlayerHubTest, TheTradeButtonRefusesARookieAndASpentRequestBeforeAnyPopup) {
+    struct Case {
+        int level;
+        bool hasAsked;
+        const char* toast;
+    };
+    for (const Case& c : {Case{SportsPlayer::PLAYER_LEVEL_ROOKIE, false, "my_player_ask_trade_rookie"},
+                          Case{SportsPlayer::PLAYER_LEVEL_NORMAL, true, "my_player_ask_trade_already"}}) {
+        SCOPED_TRACE(c.toast);
+        auto& record = CreateCareer();
+        me->PlayerLevel = c.level;
+        record.HasAskedForTrade = c.hasAsked;
+        ASSERT_TRUE(OpenHub());
+        Tap("AskForTradeButton");
+        EXPECT_EQ(scene.stack.ShownToast(), Tr(c.toast));
+        EXPECT_FALSE(IsTradePopupShown());
+        EXPECT_EQ(record.HasAskedForTrade, c.hasAsked);
+        scene.Advance(4000);
+        Tap("BackButton");
+    }
 }
 
 } // namespace

@@ -465,12 +465,18 @@ TEST(MyPlayerManagerTalkContent, EveryLineListOfTheTalkHasFiveVariants) {
 }
 
 TEST_F(MyPlayerManagerTalkTest, WithoutACareerTheTalkClosesItself) {
-    engine.ImportGameSave(nullptr);
-    // Out of the franchise mode, so the hub does not open the player's creation once on top.
-    career.season->SeasonConfig->IsMyFranchisePlayerMode = false;
+    // A record whose player is in no team: without any record the hub would open the creation.
+    engine.GetPlayer()->PlayerId = "not-in-the-league";
     HubScene scene(career);
     scene.Settle();
     scene.stack.screens->LoadScreen("MyPlayer/MyPlayerManagerTalk", nullptr, false);
+    scene.Advance(400);
+    EXPECT_EQ(scene.Top(), scene.Hub());
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("my_player_error_no_career"));
+
+    // Closed by hand first, its wait ends with it: the hub stays.
+    scene.stack.screens->LoadScreen("MyPlayer/MyPlayerManagerTalk", nullptr, false);
+    scene.stack.screens->GoBack(true, nullptr);
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
 }

@@ -11,7 +11,7 @@
 #include "ui/HubCareer.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
-#include "ui/myplayer/MyPlayerCareerScreen.h"
+#include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
 #include <QQuickItem>
 #include <algorithm>
@@ -307,17 +307,15 @@ TEST_F(MyPlayerStoreTest, TheBadgesShowTheBattersCategoriesAndTheTotalWon) {
 
 TEST_F(MyPlayerStoreTest, WithoutACareerTheScreensCloseOnTheNextFrameAndNotAfterTheyAreGone) {
     scene.Settle();
-    engine.ImportGameSave(nullptr);
-    career.saver->WaitForPendingSaves();
-    // Out of the franchise mode, so the hub does not open the player's creation once on top.
-    career.season->SeasonConfig->IsMyFranchisePlayerMode = false;
+    // A record whose player is in no team: without any record the hub would open the creation.
+    engine.GetPlayer()->PlayerId = "not-in-the-league";
     const int below = scene.stack.StackSize();
     for (const char* route :
          {"MyPlayer/MyPlayerItemsStore", "MyPlayer/MyPlayerMyShoes", "MyPlayer/MyPlayerSponsors",
           "MyPlayer/MyPlayerSponsorDetails", "MyPlayer/MyPlayerBadges"}) {
         scene.stack.screens->LoadScreen(route, nullptr, false);
         EXPECT_EQ(scene.stack.StackSize(), below + 1) << route;
-        scene.Advance(MyPlayerCareerScreen::CLOSE_DELAY_MS + 16);
+        scene.Advance(AbstractMyFranchisePlayerScreen::MISSING_CAREER_CLOSE_MS + 16);
         EXPECT_EQ(scene.stack.StackSize(), below) << route;
     }
 

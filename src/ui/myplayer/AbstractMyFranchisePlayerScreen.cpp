@@ -1,7 +1,9 @@
 #include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
+#include "baseball/BaseballPitcher.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/Logger.h"
+#include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
 
 namespace xb {
@@ -15,16 +17,21 @@ void AbstractMyFranchisePlayerScreen::OnNavigateTo(std::shared_ptr<INavigationAr
                          : nullptr;
 }
 
-const MyPlayerMetadata& AbstractMyFranchisePlayerScreen::GetMetadata() const {
+const MyPlayerMetadata& AbstractMyFranchisePlayerScreen::GetMetadata() {
     return MyPlayerEngine::GetInstance().Metadata();
 }
 
-void AbstractMyFranchisePlayerScreen::CloseForMissingCareer() {
+bool AbstractMyFranchisePlayerScreen::IsPitcher() const {
+    return dynamic_cast<const BaseballPitcher*>(selectedPlayer.get()) != nullptr;
+}
+
+void AbstractMyFranchisePlayerScreen::CloseForMissingCareer(const std::string& logLine,
+                                                            const std::string& messageKey) {
     const QPointer<AbstractMyFranchisePlayerScreen> self(this);
-    UiTasks::Delay(this, MISSING_CAREER_CLOSE_MS, [self] {
-        if (!self) return;
-        Logger::Log("No franchise player or not in team, create one or change team!");
-        self->ToastWithTranslation("my_player_error_no_career");
+    UiTasks::Delay(this, MISSING_CAREER_CLOSE_MS, [self, logLine, messageKey] {
+        if (!self || !self->ScreenManager || self->ScreenManager->CurrentScreen() != self) return;
+        Logger::Log(logLine);
+        self->ToastWithTranslation(messageKey);
         self->Finish(true);
     });
 }

@@ -8,6 +8,7 @@
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <memory>
+#include <string>
 
 namespace xb {
 
@@ -18,15 +19,21 @@ class AbstractMyFranchisePlayerScreen : public AbstractPlayerScreen {
 
 public:
     static constexpr int MISSING_CAREER_CLOSE_MS = 16;
+    static constexpr const char* NO_CAREER_LOG =
+        "No franchise player or not in team, create one or change team!";
+    static constexpr const char* NO_CAREER_MESSAGE = "my_player_error_no_career";
 
     using AbstractPlayerScreen::AbstractPlayerScreen;
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
-    const MyPlayerMetadata& GetMetadata() const;
+    static const MyPlayerMetadata& GetMetadata();
     bool HasCareer() const { return franchisePlayer && selectedPlayer; }
-    // Logs, toasts "my_player_error_no_career" and closes the screen shortly,
-    // once the stack has finished opening it; nothing runs if it is gone first.
-    void CloseForMissingCareer();
+    bool IsPitcher() const;
+    // Once the stack has finished opening the screen: logs the line, toasts
+    // the message and closes it. Nothing runs when the screen is no longer
+    // on top by then: finishing would close whatever screen is.
+    void CloseForMissingCareer(const std::string& logLine = NO_CAREER_LOG,
+                               const std::string& messageKey = NO_CAREER_MESSAGE);
 
     std::shared_ptr<MyFranchisePlayer> franchisePlayer;
     std::shared_ptr<BaseballPlayer> selectedPlayer;

@@ -20,6 +20,7 @@
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/myplayer/MyPlayerTradeRequestDialog.h"
 
 #include <QQmlComponent>
 
@@ -87,8 +88,6 @@ MyFranchisePlayerScreen::MyFranchisePlayerScreen(QQuickItem* root) : AbstractMyF
     BindWidget(UpgradeCurrentSkillLevel, "UpgradeCurrentSkillLevel", WidgetKind::Text);
     BindWidget(UpgradeNextSkillLevel, "UpgradeNextSkillLevel", WidgetKind::Text);
     BindWidget(UpgradeButton, "UpgradeButton");
-    BindWidget(AskForTradePopup, "AskForTradePopup");
-    BindWidget(AskForTradeHint, "AskForTradeHint", WidgetKind::Text);
     BindWidget(ContractNegotiationPopupItem, "ContractNegotiationPopup");
     BindWidget(ContractNegotiationHint, "ContractNegotiationHint", WidgetKind::Text);
     BindWidget(ContractAcceptText, "ContractAcceptText", WidgetKind::Text);
@@ -119,6 +118,7 @@ MyFranchisePlayerScreen::MyFranchisePlayerScreen(QQuickItem* root) : AbstractMyF
     ConnectClick("ItemsButton", [this] { OnItemsClick(); });
     ConnectClick("StrategyButton", [this] { OnPickStrategyClick(); });
     ConnectClick("TalkWithCoachButton", [this] { OnTalkWithCoachClick(); });
+    ConnectClick("AskForTradeButton", [this] { OnAskForTradeClick(); });
     ConnectClick("BuyLegendButton", [this] { OnBuyLegendFranchisePointsClick(); });
     ConnectClick("ContractAcceptButton", [this] { OnAcceptContractClick(); });
     ConnectClick("ContractRaiseButton", [this] { OnAskForContractRaiseClick(); });
@@ -138,6 +138,7 @@ void MyFranchisePlayerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args
         CloseForMissingCareer();
         return;
     }
+    if (fromBack && franchisePlayer->IsAskingForATrade) OnAskForTradeClick();
     UpdateUi();
     if (!fromBack) ShowContractNegotiationPopup();
 }
@@ -322,6 +323,12 @@ void MyFranchisePlayerScreen::OnTalkWithCoachClick() {
     }
     if (RefuseDuringGame()) return;
     OpenScreen("MyPlayer/MyPlayerManagerTalk");
+}
+
+void MyFranchisePlayerScreen::OnAskForTradeClick() {
+    if (!HasCareer()) return;
+    if (!tradeRequest) tradeRequest = MyPlayerTradeRequestDialog::Create(*this);
+    if (tradeRequest) tradeRequest->Start();
 }
 
 void MyFranchisePlayerScreen::OnSeePlayerDetailsClick() {

@@ -20,6 +20,7 @@ class AvatarView;
 class ConfirmPopup;
 class GamePopup;
 class GenericStringPickerPopup;
+class MyPlayerTradeRequestDialog;
 
 class MyFranchisePlayerScreen : public AbstractMyFranchisePlayerScreen {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     void OnUpgradeStatClick(int index);
     void OnUpgradeChangeQuantityClick(int quantity);
     void OnTalkWithCoachClick();
+    // The once-a-career trade request, also started on coming back from a
+    // talk in which the player asked the manager for a trade.
+    void OnAskForTradeClick();
     void OnBuyLegendFranchisePointsClick();
     void ShowContractNegotiationPopup();
     void OnAskForContractRaiseClick();
@@ -101,8 +105,6 @@ public:
     QPointer<QQuickItem> UpgradeCurrentSkillLevel;
     QPointer<QQuickItem> UpgradeNextSkillLevel;
     QPointer<QQuickItem> UpgradeButton;
-    QPointer<QQuickItem> AskForTradePopup;
-    QPointer<QQuickItem> AskForTradeHint;
     QPointer<QQuickItem> ContractNegotiationPopupItem;
     QPointer<QQuickItem> ContractNegotiationHint;
     QPointer<QQuickItem> ContractAcceptText;
@@ -129,6 +131,8 @@ private:
     ConfirmPopup* retirementPopup = nullptr;
     GamePopup* contractNegotiationPopup = nullptr;
     GenericStringPickerPopup* strategyPicker = nullptr;
+    // Made on the first request and kept: its popup and wait lie over the hub.
+    MyPlayerTradeRequestDialog* tradeRequest = nullptr;
 };
 
 } // namespace xb

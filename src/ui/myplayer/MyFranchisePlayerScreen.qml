@@ -455,14 +455,6 @@ ScreenLayout {
         Offer { objectName: "ContractRaiseButton"; textName: "ContractRaiseText"; tint: Theme.caution }
     }
 
-    GamePopup {
-        objectName: "AskForTradePopup"
-        title: Translations.get("my_player_hub_ask_trade")
-        AppText { objectName: "AskForTradeHint"; width: parent.width; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignHCenter; textFormat: Text.StyledText; color: Theme.textSecondary }
-        AppButton { objectName: "ConfirmButton"; width: parent.width; text: Translations.get("my_player_hub_ask_trade_confirm") }
-        AppButton { objectName: "CancelButton"; width: parent.width; style: "quiet"; text: Translations.get("confirm_popup_no") }
-    }
-
     ConfirmPopup {
         objectName: "RetirementPopup"
         title: Translations.get("my_player_hub_retire_title")

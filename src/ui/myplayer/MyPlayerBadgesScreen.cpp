@@ -9,16 +9,16 @@
 
 namespace xb {
 
-MyPlayerBadgesScreen::MyPlayerBadgesScreen(QQuickItem* root) : MyPlayerCareerScreen(root) {
+MyPlayerBadgesScreen::MyPlayerBadgesScreen(QQuickItem* root) : AbstractMyFranchisePlayerScreen(root) {
     BindWidget(Content, "Content");
     BindWidget(BadgesCountLabel, "BadgesCountLabel", WidgetKind::Text);
     if (root) BadgeCategoryPrefab = root->property("badgeCategoryTemplate").value<QQmlComponent*>();
 }
 
 void MyPlayerBadgesScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
-    MyPlayerCareerScreen::OnNavigateTo(args, fromBack);
+    AbstractMyFranchisePlayerScreen::OnNavigateTo(args, fromBack);
     if (!HasCareer()) {
-        CloseForMissingCareer(NO_CAREER_LOG);
+        CloseForMissingCareer();
         return;
     }
     UpdateUi();

@@ -2,7 +2,7 @@
 // The franchise player's badges by category, with how many of all the
 // career's badges he has won.
 
-#include "ui/myplayer/MyPlayerCareerScreen.h"
+#include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
 class QQmlComponent;
 
@@ -10,7 +10,7 @@ namespace xb {
 
 class MyPlayerBadgesCategory;
 
-class MyPlayerBadgesScreen : public MyPlayerCareerScreen {
+class MyPlayerBadgesScreen : public AbstractMyFranchisePlayerScreen {
     Q_OBJECT
 
 public:

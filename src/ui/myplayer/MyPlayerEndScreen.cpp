@@ -1,9 +1,7 @@
 #include "ui/myplayer/MyPlayerEndScreen.h"
 
-#include "baseball/BaseballPitcher.h"
 #include "careers/MyPlayerCareerHighlights.h"
 #include "careers/MyPlayerEngine.h"
-#include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "text/IPostmanEngine.h"
 #include "ui/framework/ConfirmPopup.h"
@@ -11,13 +9,12 @@
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
-#include "ui/framework/UiTasks.h"
 
 #include <QStringList>
 
 namespace xb {
 
-MyPlayerEndScreen::MyPlayerEndScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
+MyPlayerEndScreen::MyPlayerEndScreen(QQuickItem* root) : AbstractMyFranchisePlayerScreen(root) {
     BindWidget(TeamLogo, "TeamLogo");
     BindWidget(PlayerName, "PlayerName", WidgetKind::Text);
     BindWidget(PlayerPosition, "PlayerPosition", WidgetKind::Text);
@@ -41,17 +38,9 @@ MyPlayerEndScreen::MyPlayerEndScreen(QQuickItem* root) : AbstractPlayerScreen(ro
 }
 
 void MyPlayerEndScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
-    AbstractPlayerScreen::OnNavigateTo(args, fromBack);
-    auto& engine = MyPlayerEngine::GetInstance();
-    franchisePlayer = engine.GetPlayer();
-    selectedPlayer =
-        franchisePlayer && coachTeam ? coachTeam->getPlayerById(franchisePlayer->PlayerId) : nullptr;
-    if (!franchisePlayer || !selectedPlayer) {
-        UiTasks::Delay(this, MISSING_CAREER_CLOSE_MS, [this] {
-            Logger::Log("No franchise player or not in team!");
-            ToastWithTranslation("my_player_end_missing");
-            Finish(true);
-        });
+    AbstractMyFranchisePlayerScreen::OnNavigateTo(args, fromBack);
+    if (!HasCareer()) {
+        CloseForMissingCareer("No franchise player or not in team!", "my_player_end_missing");
         return;
     }
     if (!fromBack) UpdateUi();
@@ -79,7 +68,7 @@ void MyPlayerEndScreen::UpdateUi() {
     if (AchievementsContent) AchievementsContent->setProperty("rows", rows);
 
     // A batter keeps the layout's own rating names.
-    if (dynamic_cast<const BaseballPitcher*>(selectedPlayer.get())) {
+    if (IsPitcher()) {
         const auto names = GetStringArray("my_player_pitcher_ratings");
         for (std::size_t i = 0; i < RATINGS && i < names.size(); ++i)
             SetText(RatingLabels[i], names[i]);

@@ -4,7 +4,7 @@
 // the manager's chair of his team. Either is confirmed once; the screen then
 // closes onto the new career.
 
-#include "ui/framework/AbstractPlayerScreen.h"
+#include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
 #include <QPointer>
 #include <array>
@@ -14,11 +14,10 @@ namespace xb {
 class ConfirmPopup;
 class MyFranchisePlayer;
 
-class MyPlayerEndScreen : public AbstractPlayerScreen {
+class MyPlayerEndScreen : public AbstractMyFranchisePlayerScreen {
     Q_OBJECT
 
 public:
-    static constexpr int MISSING_CAREER_CLOSE_MS = 16;
     static constexpr std::size_t RATINGS = 4;
 
     explicit MyPlayerEndScreen(QQuickItem* root);
@@ -41,9 +40,6 @@ public:
     QPointer<QQuickItem> AchievementsContent;
     QPointer<QQuickItem> PlayChildConfirmPopup;
     QPointer<QQuickItem> PlayManagerConfirmPopup;
-
-    std::shared_ptr<MyFranchisePlayer> franchisePlayer;
-    std::shared_ptr<SportsPlayer> selectedPlayer;
 
 private:
     void UpdateUi();

@@ -3,7 +3,6 @@
 #include "baseball/BaseballBatter.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerHomeRunContest.h"
-#include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "text/OutsideText.h"
 #include "text/PostmanMessage.h"
@@ -39,7 +38,7 @@ AvatarView* AttachAvatar(QObject* object) {
 
 } // namespace
 
-MyPlayerFriendsScreen::MyPlayerFriendsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
+MyPlayerFriendsScreen::MyPlayerFriendsScreen(QQuickItem* root) : AbstractMyFranchisePlayerScreen(root) {
     BindWidget(Content, "Content");
     BindWidget(DetailsLayout, "DetailsLayout");
     BindWidget(DetailsEmptyView, "DetailsEmptyView");
@@ -67,18 +66,13 @@ MyPlayerFriendsScreen::MyPlayerFriendsScreen(QQuickItem* root) : AbstractPlayerS
 }
 
 void MyPlayerFriendsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
-    AbstractPlayerScreen::OnNavigateTo(args, fromBack);
+    AbstractMyFranchisePlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) return;
-    auto& engine = MyPlayerEngine::GetInstance();
-    franchisePlayer = engine.GetPlayer();
-    selectedPlayer =
-        franchisePlayer && coachTeam
-            ? std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(franchisePlayer->PlayerId))
-            : nullptr;
-    if (!franchisePlayer || !selectedPlayer || !season) {
-        Leave();
+    if (!HasCareer() || !season) {
+        CloseForMissingCareer("No franchise player to show the friends of");
         return;
     }
+    auto& engine = MyPlayerEngine::GetInstance();
     // The flag is saved cleared, so the hub does not announce these letters again after a restart.
     if (franchisePlayer->HasNewMessages) {
         franchisePlayer->OnMessagesRead();
@@ -86,13 +80,6 @@ void MyPlayerFriendsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, 
     }
     engine.UpdateCustomFriendsMetadata(*season, *TranslationService::Instance());
     UpdateUi();
-}
-
-void MyPlayerFriendsScreen::Leave() {
-    UiTasks::Delay(this, LEAVE_DELAY_MS, [this] {
-        Logger::Log("No franchise player to show the friends of");
-        Finish(true);
-    });
 }
 
 void MyPlayerFriendsScreen::OnBackPressed() {

@@ -5,7 +5,7 @@
 
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerFriend.h"
-#include "ui/framework/AbstractPlayerScreen.h"
+#include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
 #include <QPointer>
 #include <memory>
@@ -22,13 +22,12 @@ class BaseballPlayer;
 class GamePopup;
 class GenericStringPickerPopup;
 
-class MyPlayerFriendsScreen : public AbstractPlayerScreen {
+class MyPlayerFriendsScreen : public AbstractMyFranchisePlayerScreen {
     Q_OBJECT
 
 public:
     static constexpr const char* ROUTE = "MyPlayer/MyPlayerFriends";
     static constexpr int GAME_DURATION_MS = 3000;
-    static constexpr int LEAVE_DELAY_MS = 16;
     static constexpr int HOME_RUN_CONTEST = 0;
 
     explicit MyPlayerFriendsScreen(QQuickItem* root);
@@ -64,13 +63,9 @@ public:
     GenericStringPickerPopup* ActionsPicker = nullptr;
     ::xb::GamePopup* GamePopup = nullptr;
 
-    std::shared_ptr<MyFranchisePlayer> franchisePlayer;
-    std::shared_ptr<BaseballPlayer> selectedPlayer;
     std::optional<MyPlayerFriend> selectedFriend;
 
 private:
-    // No career or no player of it in the user's team: the screen closes itself.
-    void Leave();
     void PlayChallenge(int actionIndex);
     // Plays the contest, adds its lines to `result` and returns the hint.
     std::string PlayHrDerby(const BaseballBatter& friendPlayer, std::string& result);

@@ -18,7 +18,7 @@
 
 namespace xb {
 
-MyPlayerItemsStoreScreen::MyPlayerItemsStoreScreen(QQuickItem* root) : MyPlayerCareerScreen(root) {
+MyPlayerItemsStoreScreen::MyPlayerItemsStoreScreen(QQuickItem* root) : AbstractMyFranchisePlayerScreen(root) {
     BindWidget(Content, "Content");
     BindWidget(CurrencyLabel, "CurrencyLabel", WidgetKind::Text);
     BindWidget(DetailsItemCell, "DetailsItemCell");
@@ -39,9 +39,9 @@ MyPlayerItemsStoreScreen::MyPlayerItemsStoreScreen(QQuickItem* root) : MyPlayerC
 }
 
 void MyPlayerItemsStoreScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
-    MyPlayerCareerScreen::OnNavigateTo(args, fromBack);
+    AbstractMyFranchisePlayerScreen::OnNavigateTo(args, fromBack);
     if (!HasCareer()) {
-        CloseForMissingCareer(NO_CAREER_LOG);
+        CloseForMissingCareer();
         return;
     }
     if (!fromBack) {
@@ -59,7 +59,7 @@ void MyPlayerItemsStoreScreen::OnBackPressed() {
         detailsPopup->Hide();
         return;
     }
-    MyPlayerCareerScreen::OnBackPressed();
+    AbstractMyFranchisePlayerScreen::OnBackPressed();
 }
 
 void MyPlayerItemsStoreScreen::ReadFeaturedItem() {

@@ -4,7 +4,7 @@
 // purchases paid in franchise points.
 
 #include "careers/MyPlayerItem.h"
-#include "ui/myplayer/MyPlayerCareerScreen.h"
+#include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@ namespace xb {
 
 class GamePopup;
 
-class MyPlayerItemsStoreScreen : public MyPlayerCareerScreen {
+class MyPlayerItemsStoreScreen : public AbstractMyFranchisePlayerScreen {
     Q_OBJECT
 
 public:

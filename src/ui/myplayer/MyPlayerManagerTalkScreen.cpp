@@ -22,6 +22,7 @@
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
+#include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/TeamPickerPopup.h"
 #include "ui/myplayer/MyPlayerTradeSearch.h"
@@ -91,7 +92,10 @@ void MyPlayerManagerTalkScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> ar
     }
     if (!franchisePlayer || !originalPlayer || !coachTeam) {
         UiTasks::Delay(this, CLOSE_DELAY_MS, [this] {
+            // A talk already closed lingers until its deletion: finishing then would close the screen on top.
+            if (!ScreenManager || ScreenManager->CurrentScreen() != this) return;
             Logger::Log("No franchise player to talk about");
+            ToastWithTranslation("my_player_error_no_career");
             Finish(true);
         });
         return;

@@ -12,7 +12,7 @@
 
 namespace xb {
 
-MyPlayerMyShoesScreen::MyPlayerMyShoesScreen(QQuickItem* root) : MyPlayerCareerScreen(root) {
+MyPlayerMyShoesScreen::MyPlayerMyShoesScreen(QQuickItem* root) : AbstractMyFranchisePlayerScreen(root) {
     BindWidget(Content, "Content");
     BindWidget(CollectorCountLabel, "CollectorCountLabel", WidgetKind::Text);
     if (root) {
@@ -23,9 +23,9 @@ MyPlayerMyShoesScreen::MyPlayerMyShoesScreen(QQuickItem* root) : MyPlayerCareerS
 }
 
 void MyPlayerMyShoesScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
-    MyPlayerCareerScreen::OnNavigateTo(args, fromBack);
+    AbstractMyFranchisePlayerScreen::OnNavigateTo(args, fromBack);
     if (!HasCareer()) {
-        CloseForMissingCareer(NO_CAREER_LOG);
+        CloseForMissingCareer();
         return;
     }
     UpdateUi();

@@ -2,7 +2,7 @@
 // The franchise player's locker: the equipped item first, then every other
 // item he owns, the share of the catalogue collected and the way to the store.
 
-#include "ui/myplayer/MyPlayerCareerScreen.h"
+#include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
 class QQmlComponent;
 
@@ -10,7 +10,7 @@ namespace xb {
 
 class MyPlayerItem;
 
-class MyPlayerMyShoesScreen : public MyPlayerCareerScreen {
+class MyPlayerMyShoesScreen : public AbstractMyFranchisePlayerScreen {
     Q_OBJECT
 
 public:

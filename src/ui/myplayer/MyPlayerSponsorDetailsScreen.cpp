@@ -7,7 +7,7 @@
 
 namespace xb {
 
-MyPlayerSponsorDetailsScreen::MyPlayerSponsorDetailsScreen(QQuickItem* root) : MyPlayerCareerScreen(root) {
+MyPlayerSponsorDetailsScreen::MyPlayerSponsorDetailsScreen(QQuickItem* root) : AbstractMyFranchisePlayerScreen(root) {
     BindWidget(HeaderImage, "HeaderImage", WidgetKind::Image);
     BindWidget(SponsorName, "SponsorName", WidgetKind::Text);
     BindWidget(SponsorDescription, "SponsorDescription", WidgetKind::Text);
@@ -17,7 +17,7 @@ MyPlayerSponsorDetailsScreen::MyPlayerSponsorDetailsScreen(QQuickItem* root) : M
 }
 
 void MyPlayerSponsorDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
-    MyPlayerCareerScreen::OnNavigateTo(args, fromBack);
+    AbstractMyFranchisePlayerScreen::OnNavigateTo(args, fromBack);
     if (!fromBack)
         sponsor = franchisePlayer ? GetMetadata().GetSponsorById(franchisePlayer->SponsorId) : nullptr;
     if (!HasCareer() || !sponsor) {

@@ -4,13 +4,13 @@
 // sponsor once the level allows it.
 
 #include "careers/MyPlayerSponsor.h"
-#include "ui/myplayer/MyPlayerCareerScreen.h"
+#include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
 #include <vector>
 
 namespace xb {
 
-class MyPlayerSponsorDetailsScreen : public MyPlayerCareerScreen {
+class MyPlayerSponsorDetailsScreen : public AbstractMyFranchisePlayerScreen {
     Q_OBJECT
 
 public:

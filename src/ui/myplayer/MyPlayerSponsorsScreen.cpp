@@ -11,15 +11,15 @@
 
 namespace xb {
 
-MyPlayerSponsorsScreen::MyPlayerSponsorsScreen(QQuickItem* root) : MyPlayerCareerScreen(root) {
+MyPlayerSponsorsScreen::MyPlayerSponsorsScreen(QQuickItem* root) : AbstractMyFranchisePlayerScreen(root) {
     BindWidget(Content, "Content");
     if (root) SponsorCellPrefab = root->property("sponsorTemplate").value<QQmlComponent*>();
 }
 
 void MyPlayerSponsorsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
-    MyPlayerCareerScreen::OnNavigateTo(args, fromBack);
+    AbstractMyFranchisePlayerScreen::OnNavigateTo(args, fromBack);
     if (!HasCareer()) {
-        CloseForMissingCareer(NO_CAREER_LOG);
+        CloseForMissingCareer();
         return;
     }
     UpdateUi();

@@ -2,7 +2,7 @@
 // The sponsors the franchise player may sign: the open ones with what they
 // pay, the closed ones with what opens them; secret sponsors only once open.
 
-#include "ui/myplayer/MyPlayerCareerScreen.h"
+#include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
 
 class QQmlComponent;
 
@@ -10,7 +10,7 @@ namespace xb {
 
 class MyPlayerSponsor;
 
-class MyPlayerSponsorsScreen : public MyPlayerCareerScreen {
+class MyPlayerSponsorsScreen : public AbstractMyFranchisePlayerScreen {
     Q_OBJECT
 
 public:

@@ -59,6 +59,8 @@ EndSeasonScreen::EndSeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) 
     retryPopup = new ConfirmPopup(Child(root, "SeasonChangeFailedPopup"), this);
     if (auto* picker = Child(root, "CareerModeTeamPicker"))
         CareerModeTeamPicker = new GenericStringPickerPopup(picker, picker);
+    if (auto* picker = Child(root, "MyPlayerTeamPicker"))
+        myPlayerTeamPicker = new GenericStringPickerPopup(picker, picker);
     if (root)
         for (const QVariant& ring : root->property("ringIds").toList())
             Rings.ListRings.push_back({ring.toString().toStdString(), {}, {}});
@@ -274,9 +276,8 @@ void EndSeasonScreen::PickEpicRewardThenStart(bool teamChanged) {
 void EndSeasonScreen::RunSeasonChange(bool teamChanged) {
     const auto current = Season();
     if (!current || !coachTeam || seasonChange.IsStartingSeason()) return;
-    if (IsInMyPlayerMode()) ProlongateFranchisePlayerContract();
     const int seasonScore = current->GetSeasonScore(coachTeam->Id);
-    const bool wasChampion = !teamChanged && current->PlayoffsChampionTeamId == coachTeam->Id;
+    const bool wasChampion = !teamChanged && !hasChangedTeam && current->PlayoffsChampionTeamId == coachTeam->Id;
     const std::string teamId = coachTeam->Id;
     const auto result = seasonChange.Start(current, coachTeam, Rings);
     if (result.outcome == SeasonChangeRun::Outcome::AlreadyRunning) return;
@@ -294,6 +295,7 @@ void EndSeasonScreen::RunSeasonChange(bool teamChanged) {
     if (const auto analytics = DataContainer::Instance().AnalyticsSender)
         analytics->ReportActivityScore("last_season_score", seasonScore);
     hasSeenVictoryScreen = false;
+    hasChangedTeam = false;
     if (!ScreenManager) return;
     auto* stack = ScreenManager.data();
     stack->GoBack(false, nullptr);
@@ -304,6 +306,8 @@ void EndSeasonScreen::OnSeasonChangeFailed() {
     // The slot still holds the finished season, read again by the change's
     // roll-back: the screen takes the team and the profile from it anew.
     auto& hub = DataContainer::Instance();
+    // The roll-back also undid a move to another club.
+    hasChangedTeam = false;
     if (const auto current = Season()) coachTeam = current->GetBaseballTeamById(hub.getPlayerTeamId());
     playerProfile = hub.GetPlayer();
     if (!retryPopup->Root()) {

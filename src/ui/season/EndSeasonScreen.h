@@ -41,7 +41,7 @@ public:
     void UpdateUiFromCareerMode();
     void UpdateUiFromScenario();
     void UpdateUiFromEpicMode();
-    void OnStartNewSeasonClick() { StartNextSeason(); }
+    void OnStartNewSeasonClick() { IsInMyPlayerMode() ? AskFranchisePlayerNextSeason() : StartNextSeason(); }
     void OnPickNewTeamForSeason() { StartNextSeason(true); }
     void OnRateGameClick();
     void StartNextSeason() { StartNextSeason(false); }
@@ -54,6 +54,14 @@ public:
     void FollowFranchisePlayerCareer(bool fromBack);
     bool IsFranchisePlayerCareerFinished();
     void ProlongateFranchisePlayerContract();
+    // The franchise player's choice before the season change: stay (his
+    // contract is extended), move to a club of the offered ones, or look at
+    // his hub (or his career's end) first, the season left as it is.
+    static constexpr int FRANCHISE_CHOICE_STAY = 0;
+    static constexpr int FRANCHISE_CHOICE_SEE_PLAYER = 2;
+    void AskFranchisePlayerNextSeason();
+    void OnFranchisePlayerChoicePicked(int choice);
+    void OfferFranchisePlayerNewTeams();
 
     bool IsStartingSeason() const { return seasonChange.IsStartingSeason(); }
     // Shown once per finished season while the app runs.
@@ -87,6 +95,9 @@ private:
     TeamHeaderOrion* teamHeader = nullptr;
     BottomView* bottomView = nullptr;
     ConfirmPopup* retryPopup = nullptr;
+    GenericStringPickerPopup* myPlayerTeamPicker = nullptr;
+    // Set by a move to another club: its champion's challenges are not his.
+    bool hasChangedTeam = false;
     SeasonChangeRun seasonChange;
 };
 

@@ -208,7 +208,8 @@ ScreenLayout {
         cancelText: Translations.get("end_season_change_later")
     }
 
-    // The coach career's next club and the epic champion's reward.
+    // The coach career's next club, the epic champion's reward and the
+    // franchise player's choice at the season's end.
     // Its rows wrap: a club's full name and record are long.
     GenericStringPickerPopup {
         objectName: "CareerModeTeamPicker"
@@ -246,4 +247,6 @@ ScreenLayout {
             }
         }
     }
+    // The clubs the franchise player may move to.
+    GenericStringPickerPopup { objectName: "MyPlayerTeamPicker" }
 }
