@@ -224,6 +224,8 @@ TEST(EndOfSeasonTest, AFiredCareerCoachPicksHisNextClubBeforeTheSeasonStarts) {
     hub.GetPlayer()->OwnerReputation = 0;
     const std::string formerId = career.UserTeam().Id;
     const std::string coach = career.UserTeam().CoachName;
+    // The career's farm team, which goes with the coach.
+    ASSERT_TRUE(hub.GetMinorTeam<BaseballMinorTeam>());
     EndThePlayoffs(career, "");
     HubScene scene(career);
     scene.Settle();

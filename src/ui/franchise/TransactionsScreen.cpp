@@ -1,30 +1,13 @@
 #include "ui/franchise/TransactionsScreen.h"
 
-#include "model/JsonConverter.h"
-#include "model/Logger.h"
 #include "state/DataContainer.h"
-#include "state/VornEngine.h"
+#include "text/PersonaFlavorData.h"
 #include "ui/franchise/TransactionCell.h"
 #include "ui/start/SceneStart.h"
 
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-std::shared_ptr<const PersonaFlavorData> LoadFlavorData() {
-    if (const VornEngine* engine = SceneStart::Engine(); engine && engine->PersonaFlavorData)
-        return engine->PersonaFlavorData;
-    try {
-        return std::make_shared<const PersonaFlavorData>(
-            JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH));
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-        return std::make_shared<const PersonaFlavorData>();
-    }
-}
-
-} // namespace
 
 TransactionsScreen::TransactionsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(Content, "Content");
@@ -38,7 +21,7 @@ void TransactionsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, boo
 }
 
 void TransactionsScreen::UpdateUi() {
-    PersonaFlavorData = LoadFlavorData();
+    PersonaFlavorData = SceneStart::PersonaFlavor();
     listTransactions.clear();
     if (season) {
         const auto& history = DataContainer::Instance().GetTradeHistory();

@@ -5,12 +5,10 @@
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerTradeRequest.h"
 #include "franchise/MirelEngine.h"
-#include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
 #include "state/DataContainer.h"
-#include "state/VornEngine.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/OutsideText.h"
 #include "text/PersonaFlavorData.h"
@@ -33,22 +31,6 @@
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-// The controller's copy in the game; read from the package when no scene has started.
-std::shared_ptr<const PersonaFlavorData> LoadFlavorData() {
-    if (const VornEngine* engine = SceneStart::Engine(); engine && engine->PersonaFlavorData)
-        return engine->PersonaFlavorData;
-    try {
-        return std::make_shared<const PersonaFlavorData>(
-            JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH));
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-        return std::make_shared<const PersonaFlavorData>();
-    }
-}
-
-} // namespace
 
 MyPlayerManagerTalkScreen::MyPlayerManagerTalkScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(CoachNameTitle, "CoachNameTitle", WidgetKind::Text);
@@ -158,7 +140,7 @@ void MyPlayerManagerTalkScreen::OnAskToTradeAnotherPlayerClick() {
 
 void MyPlayerManagerTalkScreen::OnRenewPlayerContractClick() {
     if (hasCoachPickedAChoice) return;
-    if (!flavorData) flavorData = LoadFlavorData();
+    if (!flavorData) flavorData = SceneStart::PersonaFlavor();
     const PersonaFlavorData& flavor = *flavorData;
     PickTeammate("my_player_ask_contract_renewal_teammate", flavor.ListTeammateContractRenewalMessages,
                  flavor.ListTeammateContractRenewalRepliesPositive,

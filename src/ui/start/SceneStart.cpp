@@ -1,6 +1,7 @@
 #include "ui/start/SceneStart.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "state/AnalyticsConstants.h"
 #include "state/AnalyticsSender.h"
@@ -13,6 +14,7 @@
 #include "state/SettingsService.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
+#include "text/PersonaFlavorData.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
@@ -122,6 +124,17 @@ std::shared_ptr<WorkerPool> SceneStart::Pool() {
 
 VornEngine* SceneStart::Engine() {
     return SceneEngine().get();
+}
+
+std::shared_ptr<const PersonaFlavorData> SceneStart::PersonaFlavor() {
+    if (const VornEngine* engine = Engine(); engine && engine->PersonaFlavorData) return engine->PersonaFlavorData;
+    try {
+        return std::make_shared<const PersonaFlavorData>(
+            JsonConverter::FromResFile<PersonaFlavorData>(PersonaFlavorData::RESOURCE_PATH));
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        return std::make_shared<const PersonaFlavorData>();
+    }
 }
 
 } // namespace xb

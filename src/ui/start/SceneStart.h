@@ -17,6 +17,7 @@ namespace xb {
 
 class VornEngine;
 class WorkerPool;
+struct PersonaFlavorData;
 
 class SceneStart {
 public:
@@ -39,6 +40,9 @@ public:
 
     // The controller of the latest scene; null before the first start.
     static VornEngine* Engine();
+    // The controller's flavour texts; read from the package when no scene has
+    // started, and empty (logged) when that fails.
+    static std::shared_ptr<const PersonaFlavorData> PersonaFlavor();
     // The one worker pool of the run, shared by every save adapter.
     static std::shared_ptr<::xb::WorkerPool> Pool();
 };
