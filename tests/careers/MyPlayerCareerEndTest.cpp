@@ -14,6 +14,7 @@
 #include "sports/football/FootballPlayerGenerator.h"
 #include "support/FixedTextEngines.h"
 #include "text/BaseballPostmanEngine.h"
+#include "support/StubSportsPlayer.h"
 
 namespace xb {
 namespace {
@@ -34,21 +35,7 @@ public:
     std::vector<IPostmanEngine*> postmen;
 };
 
-class Quarterback : public FootballPlayer {
-public:
-    int GetPlayerPrice() const override { return 0; }
-    bool IsReadyForRetirement() const override { return false; }
-    bool IsMvp() const override { return false; }
-    int GetPlayerRating() const override { return 50; }
-    void EvolvePlayerIfNeeded() override {}
-    void CheckForTitles() override {}
-    bool IsPlayingAtPosition(const std::string&) const override { return false; }
-    void FinishGame(bool, bool, int) override {}
-    bool IsHot() const override { return false; }
-    bool IsCold() const override { return false; }
-    bool HasReceivedSixthStarTraining() const override { return false; }
-    int GetGeneralTrainingLevel() const override { return 0; }
-};
+using Quarterback = test::StubSportsPlayer<FootballPlayer>;
 
 class QuietPostman : public BaseballPostmanEngine {
 public:

@@ -19,6 +19,7 @@
 #include "sports/soccer/SoccerPlayer.h"
 #include "state/DataContainer.h"
 #include "support/RecordingAnalytics.h"
+#include "support/StubSportsPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,23 +27,6 @@ namespace xb {
 namespace {
 
 using Condition = MyPlayerBadge::UnlockCondition;
-
-// A player of the sport with the operations the rules never call.
-template <class Sport> class Playing : public Sport {
-public:
-    int GetPlayerPrice() const override { return 0; }
-    bool IsReadyForRetirement() const override { return false; }
-    bool IsMvp() const override { return false; }
-    int GetPlayerRating() const override { return 0; }
-    void EvolvePlayerIfNeeded() override {}
-    void CheckForTitles() override {}
-    bool IsPlayingAtPosition(const std::string&) const override { return false; }
-    void FinishGame(bool, bool, int) override {}
-    bool IsHot() const override { return false; }
-    bool IsCold() const override { return false; }
-    bool HasReceivedSixthStarTraining() const override { return false; }
-    int GetGeneralTrainingLevel() const override { return 0; }
-};
 
 class RemoteStartingPoints : public test::RecordingAnalytics {
 public:
@@ -62,13 +46,13 @@ TEST(MyPlayerOtherSportsRulesTest, StartingPointsAndCareerScores) {
 
     BaseballSeason season;
     const MyFranchisePlayer record;
-    Playing<BasketballPlayer> guard;
+    test::StubSportsPlayer<BasketballPlayer> guard;
     guard.ListTitles = {BasketballPlayer::TITLE_MVP, BasketballPlayer::TITLE_ALL_STAR,
                         BasketballPlayer::TITLE_ALL_STAR, BasketballPlayer::TITLE_SCORING_TITLE};
     guard.CupTitles = 3;
     EXPECT_EQ(MyPlayerBasketEngine().GetCareerScore(season, guard, record), 400) << "no cup titles count";
 
-    Playing<FootballPlayer> quarterback;
+    test::StubSportsPlayer<FootballPlayer> quarterback;
     EXPECT_EQ(MyPlayerFootballEngine().GetCareerScore(season, quarterback, record), 0);
     quarterback.InitialGames = 10.7;
     quarterback.SeasonGames = 3;
@@ -76,7 +60,7 @@ TEST(MyPlayerOtherSportsRulesTest, StartingPointsAndCareerScores) {
     quarterback.ListTitles = {FootballPlayer::TITLE_PLAYER_MVP, FootballPlayer::TITLE_PLAYER_ALL_STAR};
     EXPECT_EQ(MyPlayerFootballEngine().GetCareerScore(season, quarterback, record), 313);
 
-    Playing<SoccerPlayer> striker;
+    test::StubSportsPlayer<SoccerPlayer> striker;
     striker.ListTitles = {SoccerPlayer::TITLE_MVP, SoccerPlayer::TITLE_ALL_STAR, SoccerPlayer::TITLE_ROOKIE_YEAR};
     EXPECT_EQ(MyPlayerSoccerEngine().GetCareerScore(season, striker, record), 300);
 }
@@ -87,7 +71,7 @@ TEST(MyPlayerOtherSportsRulesTest, GamesPayTheirPointsAndKeepTheirLines) {
 
     MyFranchisePlayer basketRecord;
     basketRecord.DaysUntilNextTalk = 2;
-    Playing<BasketballPlayer> guard;
+    test::StubSportsPlayer<BasketballPlayer> guard;
     BasketGameStats basketLine;
     basketLine.twoPointsFGMade = 5;
     basketLine.threePointsFGMade = 2;
@@ -114,7 +98,7 @@ TEST(MyPlayerOtherSportsRulesTest, GamesPayTheirPointsAndKeepTheirLines) {
     footballLine.Sacks = 1;
     EXPECT_EQ(footballLine.GetGamescore(), 40);
     MyFranchisePlayer footballRecord;
-    Playing<FootballPlayer> quarterback;
+    test::StubSportsPlayer<FootballPlayer> quarterback;
     EXPECT_EQ(MyPlayerFootballEngine().OnGameEnd(footballRecord, quarterback, &footballLine, metadata), 120);
     EXPECT_EQ(footballRecord.LastGameStats1, 20);
     EXPECT_EQ(footballRecord.LastGameStats3, 275);
@@ -140,7 +124,7 @@ TEST(MyPlayerOtherSportsRulesTest, GamesPayTheirPointsAndKeepTheirLines) {
     soccerLine.Fouls = 1;
     EXPECT_EQ(soccerLine.GetGameScore(), 15);
     MyFranchisePlayer soccerRecord;
-    Playing<SoccerPlayer> striker;
+    test::StubSportsPlayer<SoccerPlayer> striker;
     EXPECT_EQ(MyPlayerSoccerEngine().OnGameEnd(soccerRecord, striker, &soccerLine, metadata), 3 * (2 * 15 + 20));
     EXPECT_EQ(soccerRecord.LastGameStats5, 2);
     SoccerGameStats keeper;
@@ -155,7 +139,7 @@ TEST(MyPlayerOtherSportsRulesTest, GamesPayTheirPointsAndKeepTheirLines) {
 
 TEST(MyPlayerOtherSportsRulesTest, FootballGameConditionsNeedMoreThanTheirValue) {
     const MyFranchisePlayer record;
-    Playing<FootballPlayer> quarterback;
+    test::StubSportsPlayer<FootballPlayer> quarterback;
     quarterback.seasonPassingTouchdown = 12;
     quarterback.seasonPassingMade = 80;
     quarterback.InitialGames = 20;
@@ -189,7 +173,7 @@ TEST(MyPlayerOtherSportsRulesTest, FootballGameConditionsNeedMoreThanTheirValue)
 
 TEST(MyPlayerOtherSportsRulesTest, BasketballAndSoccerConditionsReadTheirOwnLines) {
     const MyFranchisePlayer record;
-    Playing<BasketballPlayer> guard;
+    test::StubSportsPlayer<BasketballPlayer> guard;
     guard.InitialGames = 50;
     guard.SeasonFieldGoalsMade = 100;
     guard.careerAssists = 300;
@@ -211,7 +195,7 @@ TEST(MyPlayerOtherSportsRulesTest, BasketballAndSoccerConditionsReadTheirOwnLine
                                                   static_cast<const BasketGameStats*>(nullptr)));
     EXPECT_FALSE(basket.CheckIfConditionIsUnlocked(record, guard, Condition::Homeruns, 0, &basketLine));
 
-    Playing<SoccerPlayer> striker;
+    test::StubSportsPlayer<SoccerPlayer> striker;
     striker.SeasonAssists = 4;
     striker.CareerAssists = 6;
     striker.CareerGoals = 30;
@@ -231,7 +215,7 @@ TEST(MyPlayerOtherSportsRulesTest, BasketballAndSoccerConditionsReadTheirOwnLine
 }
 
 TEST(MyPlayerOtherSportsRulesTest, ApprovalsDivideAsTheirSportsDo) {
-    Playing<FootballPlayer> quarterback;
+    test::StubSportsPlayer<FootballPlayer> quarterback;
     const MyPlayerFootballEngine football;
     EXPECT_EQ(football.GetApprovalCoachScore(quarterback), 0) << "no game, no approval";
     EXPECT_EQ(football.GetApprovalTeammatesScore(quarterback), 0);
@@ -244,7 +228,7 @@ TEST(MyPlayerOtherSportsRulesTest, ApprovalsDivideAsTheirSportsDo) {
     quarterback.seasonPassingMade = 40;
     EXPECT_EQ(football.GetApprovalCoachScore(quarterback), 1);
 
-    Playing<SoccerPlayer> striker;
+    test::StubSportsPlayer<SoccerPlayer> striker;
     const MyPlayerSoccerEngine soccer;
     striker.SeasonGames = 4;
     EXPECT_EQ(soccer.GetApprovalCoachScore(striker), 1) << "no goals yet";
@@ -255,7 +239,7 @@ TEST(MyPlayerOtherSportsRulesTest, ApprovalsDivideAsTheirSportsDo) {
     striker.TotalSeasonRating = 24;
     EXPECT_EQ(soccer.GetApprovalTeammatesScore(striker), 50) << "an average rating of 6";
 
-    Playing<BasketballPlayer> guard;
+    test::StubSportsPlayer<BasketballPlayer> guard;
     const MyPlayerBasketEngine basket;
     EXPECT_EQ(basket.GetApprovalCoachScore(guard), 0);
     guard.SeasonGames = 10;
@@ -278,18 +262,18 @@ TEST(MyPlayerOtherSportsRulesTest, FansScoresHaveTheAllStarFloorAndTheItemWithin
     MyPlayerItem unpopular;
     unpopular.FansBonus = -200;
 
-    Playing<BasketballPlayer> guard;
+    test::StubSportsPlayer<BasketballPlayer> guard;
     guard.PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
     guard.ListTitles = {BasketballPlayer::TITLE_PLAYER_MONTH, BasketballPlayer::TITLE_MVP,
                         BasketballPlayer::TITLE_SCORING_TITLE};
     EXPECT_EQ(MyPlayerBasketEngine().GetApprovalFansScore(guard, record, nullptr), 2 + 10 + 5 * 3);
 
-    Playing<FootballPlayer> quarterback;
+    test::StubSportsPlayer<FootballPlayer> quarterback;
     quarterback.PlayerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
     EXPECT_EQ(MyPlayerFootballEngine().GetApprovalFansScore(quarterback, record, nullptr), 30);
     EXPECT_EQ(MyPlayerFootballEngine().GetApprovalFansScore(quarterback, record, &fanFavourite), 100);
 
-    Playing<SoccerPlayer> striker;
+    test::StubSportsPlayer<SoccerPlayer> striker;
     striker.PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
     EXPECT_EQ(MyPlayerSoccerEngine().GetApprovalFansScore(striker, record, nullptr), 1);
     striker.ListTitles = {SoccerPlayer::TITLE_PLAYER_WEEK, SoccerPlayer::TITLE_ROOKIE_YEAR, SoccerPlayer::TITLE_MVP};

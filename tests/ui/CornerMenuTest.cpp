@@ -6,6 +6,7 @@
 #include "ui/framework/UiEnvironment.h"
 #include "ui/player/GameCornerMenu.h"
 #include "ui/player/LineupSwapCard.h"
+#include "support/StubSportsPlayer.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -16,20 +17,8 @@ namespace {
 using test::Scene;
 using test::TestClock;
 
-class CourtPlayer : public BasketballPlayer {
+class CourtPlayer : public test::StubSportsPlayer<BasketballPlayer> {
 public:
-    int GetPlayerPrice() const override { return 0; }
-    bool IsReadyForRetirement() const override { return false; }
-    bool IsMvp() const override { return false; }
-    int GetPlayerRating() const override { return 50; }
-    void EvolvePlayerIfNeeded() override {}
-    void CheckForTitles() override {}
-    bool IsPlayingAtPosition(const std::string&) const override { return false; }
-    void FinishGame(bool, bool, int) override {}
-    bool IsHot() const override { return false; }
-    bool IsCold() const override { return false; }
-    bool HasReceivedSixthStarTraining() const override { return false; }
-    int GetGeneralTrainingLevel() const override { return 0; }
     void UpdateFromFranchisePlayer(int, int, int, int, int) override {}
 };
 
