@@ -10,6 +10,7 @@
 #include "careers/MyPlayerCollegeCup.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
+#include "model/TimeUtils.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "ui/AppRoadFixture.h"
@@ -39,9 +40,13 @@ namespace {
 
 using test::TestClock;
 
+// Friday 2026-12-18, noon UTC: the store's picks of a fixed day.
+constexpr double STORE_DAY = 1797595200000.0;
+
 class MyPlayerCollegeJourneyTest : public ::testing::Test {
 protected:
     ~MyPlayerCollegeJourneyTest() override {
+        TimeUtils::SetClock({});
         WorldCupEngine::GetInstance().DeleteWorldCup();
         WorldCupEngine::GetInstance().RestartGame();
         MyPlayerEngine::GetInstance().RestartGame();
@@ -144,12 +149,24 @@ TEST_F(MyPlayerCollegeJourneyTest, FromCollegeAtARandomClubToTheHubsShopsSponsor
     ASSERT_TRUE(club);
     const auto me = club->getPlayerById(playerId);
     ASSERT_TRUE(me) << "drafted by the club the career runs";
-    EXPECT_EQ(me->DraftPick, pick);
+    EXPECT_GE(pick, isChampion ? 1 : MyPlayerCollegeCup::LOSER_FIRST_PICK);
+    EXPECT_LE(pick, isChampion ? MyPlayerCollegeCup::CHAMPION_LAST_PICK
+                               : static_cast<int>(season->ListTeams.size()) - 1);
+    const auto storedSeason =
+        DataContainer::Instance().DataSaver->Load<BaseballSeason>(BaseballDataContainer::PREFS_SEASON);
+    ASSERT_TRUE(storedSeason);
+    const auto storedClub = storedSeason->GetBaseballTeamById(clubId);
+    ASSERT_TRUE(storedClub);
+    const auto drafted = storedClub->getPlayerById(playerId);
+    ASSERT_TRUE(drafted) << "the saved season has him at his club";
+    EXPECT_EQ(drafted->DraftRound, 1);
+    EXPECT_EQ(drafted->DraftPick, pick);
 
     // The college start leaves too few points for any item: the season's
     // first games would bring the rest.
     EXPECT_GT(saved->FranchisePoints, 0);
     MyPlayerEngine::GetInstance().GetPlayer()->FranchisePoints = 500000;
+    TimeUtils::SetClock([] { return STORE_DAY; });
 
     // The player's hub, and the item store it opens while the locker is empty.
     app.Click("MyFranchisePlayerButton");
