@@ -15,7 +15,6 @@ namespace {
 
 class PlayfabServiceTest : public ::testing::Test {
 protected:
-    PlayfabServiceTest() { PlayfabService::ResetInstance(); }
     ~PlayfabServiceTest() override { PlayfabService::ResetInstance(); }
 
     // Loads the title data from a transport that answers `reply`.
@@ -27,7 +26,8 @@ protected:
         return result.value_or(false);
     }
 
-    PlayfabService& service = PlayfabService::GetInstance();
+    // A fresh service for each test, taken after the reset that makes it.
+    PlayfabService& service = (PlayfabService::ResetInstance(), PlayfabService::GetInstance());
 };
 
 TEST_F(PlayfabServiceTest, TitleDataIsKeptOnlyFromAReadableReply) {
