@@ -24,7 +24,12 @@ AbstractScreen::AbstractScreen(QQuickItem* root) : VelkornComponent(root, root) 
 }
 
 void AbstractScreen::Finish(bool shouldEnablePreviousScreen) {
-    if (ScreenManager) ScreenManager->GoBack(shouldEnablePreviousScreen, nullptr);
+    if (!ScreenManager) return;
+    // A closed screen lives on until its deletion; a late timer of it must
+    // not close the screen that now stands on top.
+    const auto screens = ScreenManager->Screens();
+    if (screens.empty() || screens.back() != this) return;
+    ScreenManager->GoBack(shouldEnablePreviousScreen, nullptr);
 }
 
 void AbstractScreen::OnFrame() {

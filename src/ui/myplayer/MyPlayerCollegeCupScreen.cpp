@@ -107,9 +107,7 @@ bool MyPlayerCollegeCupScreen::GetCollegeCupOrCancel() {
 }
 
 void MyPlayerCollegeCupScreen::CloseSoon() {
-    UiTasks::Delay(this, CLOSE_DELAY_MS, [this] {
-        if (IsOpen()) Finish(true);
-    });
+    UiTasks::Delay(this, CLOSE_DELAY_MS, [this] { Finish(true); });
 }
 
 bool MyPlayerCollegeCupScreen::IsOpen() const {
