@@ -12,6 +12,7 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
+#include "sports/soccer/SoccerPlayer.h"
 #include "state/DataContainer.h"
 #include "state/WorkerPool.h"
 #include "text/BaseProceduralTextEngine.h"
@@ -202,6 +203,14 @@ std::string ScoutingEngine::GenerateReportText(const SportsPlayer& prospect, con
                               BaseballRatingHelper::GetSpeedRating(*batter) * multiplier);
         text += ", " + Phrase(*this, tuning.ListRatingDefenseReports,
                               BaseballRatingHelper::GetDefenseRating(*batter) * multiplier);
+    } else if (const auto* soccer = dynamic_cast<const SoccerPlayer*>(&prospect)) {
+        // A goalkeeper is graded on his goalkeeping where a field player is on his finishing.
+        text += soccer->IsGoalie()
+                    ? Phrase(*this, tuning.ListRatingPitchingReports, soccer->GoalkeeperRating * multiplier)
+                    : Phrase(*this, tuning.ListRatingContactReports, soccer->ShootingRating * multiplier);
+        text += ", " + Phrase(*this, tuning.ListRatingPowerReports, soccer->PassingRating * multiplier);
+        text += ", " + Phrase(*this, tuning.ListRatingSpeedReports, soccer->TechnicityRating * multiplier);
+        text += ", " + Phrase(*this, tuning.ListRatingDefenseReports, soccer->DefenseRating * multiplier);
     }
     const std::string label = ListExtensions::Sample(tuning.ListRatingReportLabel);
     text += ". " + BaseProceduralTextEngine::ReplaceEvery(label, "{0}", std::to_string(report.Rating));
@@ -342,5 +351,12 @@ template std::shared_ptr<BaseballPlayer>
 ScoutingEngine::GetScoutProspectAsGeneric<BaseballPlayer>(const Scout&);
 template void ScoutingEngine::SetScoutingDecision<BaseballPlayer>(const SportsTeam&, Scout&, Accuracy,
                                                                   IPostmanEngine*);
+template void ScoutingEngine::GenerateScoutingDayOf<SoccerPlayer>(SportsTeam&, IPostmanEngine*, int, int);
+template std::vector<std::shared_ptr<SoccerPlayer>> ScoutingEngine::GetListAllProspects<SoccerPlayer>();
+template std::vector<std::shared_ptr<SoccerPlayer>>
+ScoutingEngine::GetListAvailableProspectsAsGeneric<SoccerPlayer>();
+template std::shared_ptr<SoccerPlayer> ScoutingEngine::GetScoutProspectAsGeneric<SoccerPlayer>(const Scout&);
+template void ScoutingEngine::SetScoutingDecision<SoccerPlayer>(const SportsTeam&, Scout&, Accuracy,
+                                                                IPostmanEngine*);
 
 } // namespace xb

@@ -35,6 +35,7 @@ class DraftClass;
 class IPersonaEngine;
 class IPostmanEngine;
 class MinorCoach;
+class SoccerPlayer;
 class SportsPlayer;
 class SportsTeam;
 class WorkerPool;
@@ -200,8 +201,10 @@ private:
     std::shared_ptr<PlayerList> listScoutedPlayers;
 };
 
-// Baseball's prospects are its batters and pitchers; no other sport's are made in this build.
+// Baseball's prospects are its batters and pitchers; soccer's are field players and goalkeepers.
 template <>
 std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const;
+template <>
+std::shared_ptr<SoccerPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const;
 
 } // namespace xb

@@ -4,6 +4,7 @@
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "franchise/ScoutingEngine.h"
+#include "sports/soccer/SoccerPlayer.h"
 #include "state/DataContainer.h"
 
 #include <future>
@@ -115,5 +116,6 @@ template <class T> void ScoutingEngine::ChangeTeamInCareerMode() {
 }
 
 template void ScoutingEngine::ChangeTeamInCareerMode<BaseballPlayer>();
+template void ScoutingEngine::ChangeTeamInCareerMode<SoccerPlayer>();
 
 } // namespace xb

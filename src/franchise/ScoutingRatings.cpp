@@ -4,6 +4,8 @@
 #include "baseball/BaseballRatingHelper.h"
 #include "sports/football/FootballPlayer.h"
 #include "sports/football/FootballRatingHelper.h"
+#include "sports/soccer/SoccerPlayer.h"
+#include "sports/soccer/SoccerRatingHelper.h"
 
 namespace xb {
 
@@ -12,6 +14,8 @@ int ScoutingRatings::GetDraftRating(const SportsPlayer& prospect) {
         return BaseballRatingHelper::GetDraftRating(*baseball);
     if (const auto* football = dynamic_cast<const FootballPlayer*>(&prospect))
         return FootballRatingHelper::GetDraftRating(*football);
+    if (const auto* soccer = dynamic_cast<const SoccerPlayer*>(&prospect))
+        return SoccerRatingHelper::GetDraftRating(*soccer);
     return 0;
 }
 

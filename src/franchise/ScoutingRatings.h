@@ -8,7 +8,7 @@ class SportsPlayer;
 
 class ScoutingRatings {
 public:
-    // Baseball and football prospects; 0 for any other sport.
+    // Baseball, football and soccer prospects; 0 for any other sport.
     static int GetDraftRating(const SportsPlayer& prospect);
 };
 

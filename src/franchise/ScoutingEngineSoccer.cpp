@@ -1,0 +1,29 @@
+// Soccer's prospects abroad: the soccer season drives the same scouting day
+// with them as the baseball season does with its batters and pitchers.
+
+#include "franchise/ScoutingEngine.h"
+#include "model/ListExtensions.h"
+#include "model/RandomExtension.h"
+#include "sports/soccer/SoccerPlayer.h"
+
+namespace xb {
+namespace {
+
+constexpr int kProspectMinAge = 20;
+constexpr int kProspectMaxAge = 26;
+
+} // namespace
+
+template <>
+std::shared_ptr<SoccerPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const {
+    const std::string name = ListExtensions::Sample(continent.ListNames);
+    const int position =
+        RandomExtension::NextInt(SoccerPlayer::POSITION_GOALKEEPER, SoccerPlayer::POSITION_FORWARD);
+    auto prospect = SoccerPlayer::GeneratePlayer(name, position, SportsPlayer::PLAYER_LEVEL_ROOKIE, 0, {});
+    prospect->Age = RandomExtension::NextInt(kProspectMinAge, kProspectMaxAge);
+    prospect->ContinentId = continent.Id;
+    prospect->OriginCity = ListExtensions::Sample(continent.ListCities);
+    return prospect;
+}
+
+} // namespace xb
