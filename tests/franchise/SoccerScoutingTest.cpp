@@ -201,6 +201,23 @@ TEST_F(SoccerScoutingTest, AClubChangeClearsOnlyTheSoccerProspects) {
     EXPECT_FALSE(OnlyScout().IsBusy());
 }
 
+// The draft staff grades baseball and football only: a soccer prospect counts for
+// the leader, names no specialist and gets no report.
+TEST_F(SoccerScoutingTest, ARevealedSoccerProspectGetsNoDraftReport) {
+    auto& staff = *engine.GetDraftScouts();
+    for (auto* job : {&staff.LeaderScout, &staff.PitchingScout, &staff.BattingScout}) {
+        *job = std::make_shared<DraftScout>();
+        (*job)->LeaderSkill = (*job)->PitchingSkill = (*job)->BattingSkill = 60;
+    }
+    for (const int position : {SoccerPlayer::POSITION_GOALKEEPER, SoccerPlayer::POSITION_FORWARD}) {
+        const auto prospect = SoccerPlayer::GeneratePlayer("Adeyemi", position, 1, 0, {});
+        EXPECT_FALSE(engine.OnDraftProspectScouted(*prospect, &coachTeam, &letters)) << position;
+    }
+    EXPECT_EQ(staff.LeaderScout->ScoutedPlayers, 2);
+    EXPECT_EQ(staff.PitchingScout->ScoutedPlayers, 0);
+    EXPECT_EQ(staff.BattingScout->ScoutedPlayers, 0);
+}
+
 TEST_F(SoccerScoutingTest, TheSoccerTuningWordsEveryGradedListAndSharesTheRest) {
     const auto base = JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE_PATH);
     const auto soccer = ScoutingSoccerTuning::Load();
