@@ -123,9 +123,9 @@ std::string PlayfabService::GetTeamAvatarText(const SportsTeam& team) {
 
 void PlayfabService::PostTeamData(const SportsTeam& team) {
     const std::vector<std::pair<std::string, std::string>> fields = {
-        {"teamId", team.Id},       {"teamName", team.Name},
-        {"teamCity", team.City},   {"teamLogo", team.Logo},
-        {"teamColor", team.Color}, {"trainingPoints", std::to_string(team.TrainingPoints())},
+        {"teamId", team.Id},        {"teamName", team.Name},
+        {"teamCity", team.City},    {"teamLogo", team.Logo},
+        {"teamColor", team.Color},  {"trainingPoints", std::to_string(team.TrainingPoints())},
         {"gamerTag", GetGamerTag()}};
     std::string joined;
     for (std::size_t i = 0; i < fields.size(); ++i)

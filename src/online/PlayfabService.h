@@ -26,8 +26,7 @@ public:
         std::function<void(const std::string& functionName, const std::string& parameter, Reply done)>;
 
     // Sets statistics by name.
-    using StatisticsTransport =
-        std::function<void(const std::map<std::string, int>& statistics, Reply done)>;
+    using StatisticsTransport = std::function<void(const std::map<std::string, int>& statistics, Reply done)>;
     // Writes records of the player data.
     using PlayerDataTransport =
         std::function<void(const std::map<std::string, std::string>& record, Reply done)>;

@@ -85,8 +85,7 @@ TEST(LeaderboardPostsTest, TheLineCountsTheTeamsRunsAndHomeRunsOnItsOwnSide) {
     ASSERT_TRUE(home);
     EXPECT_EQ(home->points, 6);
     EXPECT_EQ(home->homeRuns, 2);
-    EXPECT_EQ(home->pitcherGameScore,
-              BaseballGameHelper::GetGameScoreForStarter(*game.visitorHitResults));
+    EXPECT_EQ(home->pitcherGameScore, BaseballGameHelper::GetGameScoreForStarter(*game.visitorHitResults));
     const auto visitor = LeaderboardPosts::GetGameLine(game, "V");
     ASSERT_TRUE(visitor);
     EXPECT_EQ(visitor->points, 2);

@@ -2,10 +2,9 @@
 // posts them: the caps, the cache that keeps requests to improvements, the
 // roll and caches of the team data, and what a logged-out player sends.
 
-#include "online/PlayfabService.h"
-
 #include "baseball/BaseballTeam.h"
 #include "model/Logger.h"
+#include "online/PlayfabService.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -87,7 +86,8 @@ TEST_F(PlayfabStatisticsTest, AGamePostsItsCappedLineOnlyWhenSomeValueImproves) 
         posted.clear();
         PostGame(game.points, game.homeRuns, game.gameScore);
         if (game.expected)
-            EXPECT_EQ(posted, std::vector<Statistics>{*game.expected}) << game.points << "/" << game.gameScore;
+            EXPECT_EQ(posted, std::vector<Statistics>{*game.expected})
+                << game.points << "/" << game.gameScore;
         else
             EXPECT_TRUE(posted.empty()) << game.points << "/" << game.gameScore;
     }
@@ -115,7 +115,7 @@ TEST_F(PlayfabStatisticsTest, TheSeasonScoreIsCappedUnderItsDifficultysName) {
 
 TEST_F(PlayfabStatisticsTest, TeamDataGoesOutOnALowRollAndOnlyWhenItChanged) {
     LogIn();
-    const Record expected = {{"teamId", "T07"},        {"teamName", "Lanterns"},
+    const Record expected = {{"teamId", "T07"},          {"teamName", "Lanterns"},
                              {"teamCity", "Harrowgate"}, {"teamLogo", "logo_lantern"},
                              {"teamColor", "#2E6B9F"},   {"trainingPoints", "140"},
                              {"gamerTag", "C0FFEE1"}};

@@ -179,7 +179,9 @@ TEST(EndOfSeasonTest, TheSeasonScoreGoesToItsDifficultysLeaderboardOrNowhere) {
         std::vector<test::RecordedBackend::Statistics> expected;
     } cases[] = {
         {"plain", true, [](SeasonConfig&) {}, {{{"season_score", -1}}}},
-        {"extreme", true, [](SeasonConfig& c) { c.IsHardMode = c.IsExtremeMode = true; },
+        {"extreme",
+         true,
+         [](SeasonConfig& c) { c.IsHardMode = c.IsExtremeMode = true; },
          {{{"season_score_extreme", -1}}}},
         {"leaderboards off", false, [](SeasonConfig&) {}, {}},
         {"god mode", true, [](SeasonConfig& c) { c.IsGodMode = true; }, {}},
@@ -195,7 +197,8 @@ TEST(EndOfSeasonTest, TheSeasonScoreGoesToItsDifficultysLeaderboardOrNowhere) {
         ASSERT_TRUE(Review(scene)) << c.name;
         auto expected = c.expected;
         for (auto& statistics : expected)
-            for (auto& [name, value] : statistics) value = score;
+            for (auto& [name, value] : statistics)
+                value = score;
         EXPECT_EQ(backend.posted, expected) << c.name;
     }
 }

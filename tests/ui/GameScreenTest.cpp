@@ -20,6 +20,8 @@
 #include "text/IQuilloEngine.h"
 #include "text/QuilloArticle.h"
 #include "ui/HubCareer.h"
+#include "ui/RecordedBackend.h"
+#include "ui/RecordedSounds.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GenericStringPickerPopup.h"
@@ -30,12 +32,10 @@
 #include "ui/game/GameScreen.h"
 #include "ui/game/OnCourtPersonaCard.h"
 #include "ui/season/GameScoreScreen.h"
-#include "ui/RecordedBackend.h"
-#include "ui/RecordedSounds.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -408,9 +408,8 @@ TEST_F(GameScreenTest, AClosedGamePostsTheUsersLineOnTheLeaderboards) {
     const bool isHome = played->HomeTeam->Id == user;
     int homeRuns = 0;
     for (const auto& [inning, hits] : *(isHome ? played->homeHitResults : played->visitorHitResults))
-        homeRuns += static_cast<int>(std::count_if(hits.begin(), hits.end(), [](const GameHit& hit) {
-            return hit.result == GameHit::HOMERUN;
-        }));
+        homeRuns += static_cast<int>(std::count_if(
+            hits.begin(), hits.end(), [](const GameHit& hit) { return hit.result == GameHit::HOMERUN; }));
     const int starterScore = BaseballGameHelper::GetGameScoreForStarter(
         *(isHome ? played->visitorHitResults : played->homeHitResults));
     const test::RecordedBackend::Statistics expected = {

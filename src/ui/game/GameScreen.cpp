@@ -376,11 +376,13 @@ void GameScreen::SendPlayfabStats(const BaseballSeason& current, const BaseballG
     auto& backend = PlayfabService::GetInstance();
     const auto gameSettings = GetGameSettings();
     if (!userTeam || !gameSettings ||
-        !LeaderboardPosts::CanPostGameStats(current, gameSettings->HasEnabledLeaderboards, backend.IsCheater()))
+        !LeaderboardPosts::CanPostGameStats(current, gameSettings->HasEnabledLeaderboards,
+                                            backend.IsCheater()))
         return;
     try {
         if (const auto line = LeaderboardPosts::GetGameLine(game, userTeam->Id))
-            backend.PostGameStatsOnLeaderboard(*userTeam, line->points, line->homeRuns, line->pitcherGameScore);
+            backend.PostGameStatsOnLeaderboard(*userTeam, line->points, line->homeRuns,
+                                               line->pitcherGameScore);
     } catch (const std::exception& e) {
         // The game is closed and saved whatever becomes of its post.
         Logger::LogException(e);

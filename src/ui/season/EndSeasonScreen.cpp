@@ -189,8 +189,8 @@ void EndSeasonScreen::PostSeasonScoreOnLeaderboards() {
     if (!CanPostOnLeaderboards(current.get()) || IsInMyPlayerMode() || !gameSettings ||
         !gameSettings->HasEnabledLeaderboards)
         return;
-    PlayfabService::GetInstance().PostSeasonScoreOnLeaderboard(current->GetSeasonScore(coachTeam->Id),
-                                                               LeaderboardPosts::GetSeasonScoreSuffix(*current));
+    PlayfabService::GetInstance().PostSeasonScoreOnLeaderboard(
+        current->GetSeasonScore(coachTeam->Id), LeaderboardPosts::GetSeasonScoreSuffix(*current));
 }
 
 void EndSeasonScreen::ShowStars(int place) {
