@@ -1,10 +1,16 @@
 #include "online/PlayfabService.h"
 
 #include "model/Logger.h"
+#include "model/RandomExtension.h"
+#include "model/SportsTeam.h"
+#include "online/GameBackendService.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -32,6 +38,132 @@ PlayfabService& PlayfabService::GetInstance() {
 
 void PlayfabService::ResetInstance() {
     Slot() = std::make_unique<PlayfabService>();
+    GameBackendService::SetLoggedIn(false);
+    GameBackendService::SetGamerTag({});
+}
+
+void PlayfabService::OnLoggedIn(EntityKey entity, std::string gamerTag, bool isFlaggedAsCheater) {
+    lastGameStatsUpdateCache.reset();
+    lastProfileDataCache.reset();
+    lastUploadedAvatarUrlCache.reset();
+    playerEntity = std::move(entity);
+    isCheater = isFlaggedAsCheater;
+    GameBackendService::SetGamerTag(std::move(gamerTag));
+    GameBackendService::SetLoggedIn(true);
+}
+
+// The rest of the game reads the login through GameBackendService; both see one state.
+bool PlayfabService::IsLoggedIn() const {
+    return GameBackendService::IsLoggedIn();
+}
+
+std::string PlayfabService::GetGamerTag() const {
+    return GameBackendService::GetGamerTag();
+}
+
+void PlayfabService::OnPlayfabError(const std::string& error) {
+    Logger::Log("Game backend error: " + error);
+}
+
+template <typename Transport, typename... Args>
+void PlayfabService::Send(const Transport& transport, const std::string& what, const std::string& successLog,
+                          Args&&... args) {
+    if (!transport) {
+        OnPlayfabError(what + ": no game-backend service");
+        return;
+    }
+    transport(std::forward<Args>(args)..., [this, what, successLog](std::optional<std::string> body) {
+        if (!body) {
+            OnPlayfabError(what + " failed");
+            return;
+        }
+        if (!successLog.empty()) Logger::Log(successLog);
+    });
+}
+
+void PlayfabService::PostGameStatsOnLeaderboard(const SportsTeam& team, int points, int homeRuns,
+                                                int pitcherGameScore) {
+    if (!IsLoggedIn()) return;
+    PostGameStatsOnLeaderboard(team, points, homeRuns, pitcherGameScore, RandomExtension::RollD100());
+}
+
+void PlayfabService::PostGameStatsOnLeaderboard(const SportsTeam& team, int points, int homeRuns,
+                                                int pitcherGameScore, int teamDataRoll) {
+    if (!IsLoggedIn()) return;
+    const GameStats capped{std::min(points, MAX_GAME_POINTS), std::min(homeRuns, MAX_GAME_HOME_RUNS),
+                           std::min(pitcherGameScore, MAX_PITCHER_GAME_SCORE)};
+    const auto& last = lastGameStatsUpdateCache;
+    // A statistic keeps the player's best, so only a better value is worth a request.
+    if (!last || capped.points > last->points || capped.homeRuns > last->homeRuns ||
+        capped.pitcherGameScore > last->pitcherGameScore) {
+        lastGameStatsUpdateCache = capped;
+        UpdateStatistics({{LEADERBOARD_IDS[3], capped.points},
+                          {LEADERBOARD_IDS[4], capped.homeRuns},
+                          {LEADERBOARD_IDS[5], capped.pitcherGameScore}});
+    } else {
+        Logger::Log("Not posting stats because of cache");
+    }
+    if (teamDataRoll > TEAM_DATA_ROLL_AT_MOST) return;
+    PostTeamData(team);
+}
+
+void PlayfabService::PostSeasonScoreOnLeaderboard(int seasonScore, const std::string& suffix) {
+    if (!IsLoggedIn()) return;
+    UpdateStatistics({{LEADERBOARD_IDS[0] + suffix, std::min(seasonScore, MAX_SEASON_SCORE)}});
+}
+
+void PlayfabService::UpdateStatistics(const std::map<std::string, int>& statistics) {
+    Send(statisticsTransport, "Statistics update", "Stats posted on leaderboard", statistics);
+}
+
+std::string PlayfabService::GetTeamAvatarText(const SportsTeam& team) {
+    const std::string separator = AVATAR_SEPARATOR;
+    return team.City + separator + team.Name + separator + team.Color + separator + team.Logo;
+}
+
+void PlayfabService::PostTeamData(const SportsTeam& team) {
+    const std::vector<std::pair<std::string, std::string>> fields = {
+        {"teamId", team.Id},        {"teamName", team.Name},
+        {"teamCity", team.City},    {"teamLogo", team.Logo},
+        {"teamColor", team.Color},  {"trainingPoints", std::to_string(team.TrainingPoints())},
+        {"gamerTag", GetGamerTag()}};
+    std::string joined;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        joined += (i == 0 ? "" : "/") + fields[i].second;
+    const std::string avatar = GetTeamAvatarText(team);
+    if (joined == lastProfileDataCache && avatar == lastUploadedAvatarUrlCache) return;
+    lastProfileDataCache = joined;
+    lastUploadedAvatarUrlCache = avatar;
+    Send(playerDataTransport, "Player data update", "Player data updated",
+         std::map<std::string, std::string>(fields.begin(), fields.end()));
+    if (avatar == lastUploadedAvatarUrl) return;
+    lastUploadedAvatarUrl = avatar;
+    Send(avatarTransport, "Avatar update", "Avatar updated", avatar);
+}
+
+void PlayfabService::SendEvent(const std::string& eventName) {
+    if (!IsLoggedIn()) return;
+    WriteEvent(eventName, "{}");
+}
+
+void PlayfabService::SendEvent(const std::string& eventName, const nlohmann::json& params) {
+    if (!IsLoggedIn()) return;
+    if (!params.is_object()) {
+        OnPlayfabError("Player event " + eventName + ": its parameters are no object");
+        return;
+    }
+    WriteEvent(eventName, params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void PlayfabService::OnSeasonEnded() {
+    if (!IsLoggedIn()) return;
+    // Its result is of no interest to anyone.
+    if (playerEventTransport)
+        playerEventTransport("EVENT_END_SEASON_KEEP", "{}", [](std::optional<std::string>) {});
+}
+
+void PlayfabService::WriteEvent(const std::string& eventName, const std::string& body) {
+    Send(playerEventTransport, "Player event " + eventName, "", eventName, body);
 }
 
 void PlayfabService::LoadTitleData(std::function<void(bool success)> callback) {

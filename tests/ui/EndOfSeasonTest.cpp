@@ -12,6 +12,7 @@
 #include "model/SportsTeamStats.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
+#include "ui/RecordedBackend.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
@@ -23,6 +24,7 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace xb {
@@ -128,6 +130,77 @@ TEST(EndOfSeasonTest, AChampionCelebratesSharesAndStartsTheNextSeason) {
     ASSERT_EQ(history.size(), 1u);
     EXPECT_TRUE(scene.IsShown("OffseasonCard"));
     EXPECT_FALSE(EndSeasonScreen::hasSeenVictoryScreen);
+}
+
+TEST(EndOfSeasonTest, EveryEntryPostsTheSeasonScoreAndTheNextSeasonIsReported) {
+    HubCareer career;
+    test::RecordedBackend backend(true);
+    career.season->SeasonConfig->IsHardMode = true;
+    auto& user = career.UserTeam();
+    const std::string userId = user.Id;
+    EndThePlayoffs(career, userId);
+    const int score = career.season->GetSeasonScore(userId);
+    HubScene scene(career);
+    scene.Settle();
+
+    // The review is entered before the victory screen covers it, and again on the way back.
+    ASSERT_TRUE(scene.Top());
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_VICTORY");
+    const test::RecordedBackend::Statistics post = {{"season_score_hard", std::min(score, 1500)}};
+    EXPECT_EQ(backend.posted, std::vector<test::RecordedBackend::Statistics>{post});
+    scene.Click("ContinueButton");
+    scene.Advance(400);
+    ASSERT_TRUE(Review(scene));
+    EXPECT_EQ(backend.posted, (std::vector<test::RecordedBackend::Statistics>{post, post}));
+    EXPECT_TRUE(backend.events.empty());
+
+    scene.Click("NextSeasonButton");
+    scene.Settle();
+    ASSERT_TRUE(scene.Hub());
+    ASSERT_EQ(backend.events.size(), 2u);
+    EXPECT_EQ(backend.events[0], std::make_pair(std::string("EVENT_END_SEASON_KEEP"), std::string("{}")));
+    EXPECT_EQ(backend.events[1].first, "EVENT_END_SEASON_KEEP");
+    const auto body = nlohmann::json::parse(backend.events[1].second);
+    EXPECT_EQ(body.at("score"), score);
+    EXPECT_EQ(body.at("teamId"), userId);
+    EXPECT_EQ(body.at("isHard"), true);
+    EXPECT_EQ(body.at("isExtreme"), false);
+    EXPECT_EQ(body.at("isGod"), false);
+    EXPECT_EQ(body.at("isMyPlayer"), false);
+    EXPECT_TRUE(body.at("tp").is_number_integer());
+    EXPECT_EQ(backend.posted.size(), 2u) << "the new season posts nothing";
+}
+
+TEST(EndOfSeasonTest, TheSeasonScoreGoesToItsDifficultysLeaderboardOrNowhere) {
+    const struct {
+        const char* name;
+        bool hasEnabledLeaderboards;
+        void (*configure)(SeasonConfig&);
+        std::vector<test::RecordedBackend::Statistics> expected;
+    } cases[] = {
+        {"plain", true, [](SeasonConfig&) {}, {{{"season_score", -1}}}},
+        {"extreme",
+         true,
+         [](SeasonConfig& c) { c.IsHardMode = c.IsExtremeMode = true; },
+         {{{"season_score_extreme", -1}}}},
+        {"leaderboards off", false, [](SeasonConfig&) {}, {}},
+        {"god mode", true, [](SeasonConfig& c) { c.IsGodMode = true; }, {}},
+    };
+    for (const auto& c : cases) {
+        HubCareer career;
+        test::RecordedBackend backend(c.hasEnabledLeaderboards);
+        c.configure(*career.season->SeasonConfig);
+        EndThePlayoffs(career, "");
+        const int score = std::min(career.season->GetSeasonScore(career.UserTeam().Id), 1500);
+        HubScene scene(career);
+        scene.Settle();
+        ASSERT_TRUE(Review(scene)) << c.name;
+        auto expected = c.expected;
+        for (auto& statistics : expected)
+            for (auto& [name, value] : statistics)
+                value = score;
+        EXPECT_EQ(backend.posted, expected) << c.name;
+    }
 }
 
 TEST(EndOfSeasonTest, AFailedSeasonChangeKeepsTheSeasonAndStartsOnARetry) {

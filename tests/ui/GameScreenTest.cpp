@@ -5,6 +5,7 @@
 #include "ui/game/GameScreen.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/GameHit.h"
@@ -19,6 +20,8 @@
 #include "text/IQuilloEngine.h"
 #include "text/QuilloArticle.h"
 #include "ui/HubCareer.h"
+#include "ui/RecordedBackend.h"
+#include "ui/RecordedSounds.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GenericStringPickerPopup.h"
@@ -29,10 +32,10 @@
 #include "ui/game/GameScreen.h"
 #include "ui/game/OnCourtPersonaCard.h"
 #include "ui/season/GameScoreScreen.h"
-#include "ui/RecordedSounds.h"
 
 #include <QFile>
 #include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -381,6 +384,49 @@ TEST_F(GameScreenTest, SkippingPlaysTheRestAtOnceAndClosesOnce) {
     EXPECT_EQ(scene.stack.StackSize(), 3);
     const auto& stats = *career.season->GetTeamStatsById(career.UserTeam().Id);
     EXPECT_EQ(stats.Wins + stats.Loses, 1);
+}
+
+// Opens today's game from the hub and skips it to its end; the game played.
+std::shared_ptr<BaseballGame> SkipTodaysGame(HubCareer& career) {
+    HubScene scene(career);
+    scene.Settle();
+    scene.Click("PlayButton");
+    auto* game = qobject_cast<GameScreen*>(scene.Top());
+    if (!game || !game->CurrentGame()) return nullptr;
+    const auto played = game->CurrentGame();
+    scene.Click("SkipGameButton");
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_GAMESCORE");
+    return played;
+}
+
+TEST_F(GameScreenTest, AClosedGamePostsTheUsersLineOnTheLeaderboards) {
+    SetPlayByPlay(false);
+    test::RecordedBackend backend(true);
+    const auto played = SkipTodaysGame(career);
+    ASSERT_TRUE(played && played->IsFinished);
+    const std::string user = career.UserTeam().Id;
+    const bool isHome = played->HomeTeam->Id == user;
+    int homeRuns = 0;
+    for (const auto& [inning, hits] : *(isHome ? played->homeHitResults : played->visitorHitResults))
+        homeRuns += static_cast<int>(std::count_if(
+            hits.begin(), hits.end(), [](const GameHit& hit) { return hit.result == GameHit::HOMERUN; }));
+    const int starterScore = BaseballGameHelper::GetGameScoreForStarter(
+        *(isHome ? played->visitorHitResults : played->homeHitResults));
+    const test::RecordedBackend::Statistics expected = {
+        {"most_points_game", std::min(played->GetTeamScore(user), 26)},
+        {"most_hr_game", std::min(homeRuns, 12)},
+        {"pitcher_gamescore", std::min(starterScore, 108)}};
+    EXPECT_EQ(backend.posted, std::vector<test::RecordedBackend::Statistics>{expected});
+}
+
+TEST_F(GameScreenTest, AClosedGamePostsNothingWithTheLeaderboardsOff) {
+    SetPlayByPlay(false);
+    test::RecordedBackend backend(false);
+    const auto played = SkipTodaysGame(career);
+    ASSERT_TRUE(played && played->IsFinished);
+    EXPECT_TRUE(backend.posted.empty());
+    const auto& stats = *career.season->GetTeamStatsById(career.UserTeam().Id);
+    EXPECT_EQ(stats.Wins + stats.Loses, 1) << "the game is closed all the same";
 }
 
 TEST_F(GameScreenTest, AnEmptyBullpenToastsAndTheGameGoesOn) {

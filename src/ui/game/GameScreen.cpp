@@ -10,6 +10,8 @@
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
+#include "online/LeaderboardPosts.h"
+#include "online/PlayfabService.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
 #include "state/GameSettings.h"
@@ -356,6 +358,7 @@ void GameScreen::CloseGame() {
     GameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId,
                                         current->CurrentDay);
     BaseballLiveGame::UnlockAchievements(day, *currentGame);
+    SendPlayfabStats(*current, *currentGame, day.userTeam);
     if (day.userTeam)
         FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), *currentGame, *day.userTeam,
                                            DataContainer::Instance().GetPostmanEngine().get());
@@ -366,6 +369,24 @@ void GameScreen::CloseGame() {
     if (const auto global = hub.GetGlobalPlayerProfile();
         global && BaseballLiveGame::FinishTutorial(*global, current->CurrentDay))
         hub.SaveGlobalPlayerProfile();
+}
+
+void GameScreen::SendPlayfabStats(const BaseballSeason& current, const BaseballGame& game,
+                                  const BaseballTeam* userTeam) {
+    auto& backend = PlayfabService::GetInstance();
+    const auto gameSettings = GetGameSettings();
+    if (!userTeam || !gameSettings ||
+        !LeaderboardPosts::CanPostGameStats(current, gameSettings->HasEnabledLeaderboards,
+                                            backend.IsCheater()))
+        return;
+    try {
+        if (const auto line = LeaderboardPosts::GetGameLine(game, userTeam->Id))
+            backend.PostGameStatsOnLeaderboard(*userTeam, line->points, line->homeRuns,
+                                               line->pitcherGameScore);
+    } catch (const std::exception& e) {
+        // The game is closed and saved whatever becomes of its post.
+        Logger::LogException(e);
+    }
 }
 
 } // namespace xb

@@ -108,6 +108,9 @@ private:
     void PlayChain(int chain, bool shouldSave);
     void CheckToCloseGame();
     void CloseGame();
+    // The user's line on the online leaderboards, from the plain league seasons only.
+    void SendPlayfabStats(const BaseballSeason& current, const BaseballGame& game,
+                          const BaseballTeam* userTeam);
     // The card's line after the play just drawn, if the table has one for it.
     void ShowInGameMessage();
     void RestartScoreAnimation(QQuickItem* score, int newScore);

@@ -11,8 +11,11 @@
 #include "model/SportsTeamStats.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
+#include "online/LeaderboardPosts.h"
+#include "online/PlayfabService.h"
 #include "state/DataContainer.h"
 #include "state/EndOfSeasonRules.h"
+#include "state/GameSettings.h"
 #include "state/IAnalyticsSender.h"
 #include "state/VornEngine.h"
 #include "ui/framework/BottomView.h"
@@ -27,6 +30,7 @@
 #include <QColor>
 #include <QVariant>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace xb {
 namespace {
@@ -106,6 +110,7 @@ void EndSeasonScreen::UpdateUi() {
         UpdateUiFromScenario();
         UpdateUiFromCareerMode();
         UpdateUiFromEpicMode();
+        PostSeasonScoreOnLeaderboards();
         // After the mode steps: a good place shows the rate button again.
         ShowStars(summary.place);
     } catch (const std::exception& e) {
@@ -176,6 +181,16 @@ void EndSeasonScreen::UpdateUiFromEpicMode() {
         SetText(RankingText, level != 0 ? GetString("epic_tiers_season_end_loss", {level + 1})
                                         : GetString("epic_tiers_season_end_loss_zero"));
     SetVisible(RateGameButton, false);
+}
+
+void EndSeasonScreen::PostSeasonScoreOnLeaderboards() {
+    const auto current = Season();
+    const auto gameSettings = GetGameSettings();
+    if (!CanPostOnLeaderboards(current.get()) || IsInMyPlayerMode() || !gameSettings ||
+        !gameSettings->HasEnabledLeaderboards)
+        return;
+    PlayfabService::GetInstance().PostSeasonScoreOnLeaderboard(
+        current->GetSeasonScore(coachTeam->Id), LeaderboardPosts::GetSeasonScoreSuffix(*current));
 }
 
 void EndSeasonScreen::ShowStars(int place) {
@@ -285,8 +300,18 @@ void EndSeasonScreen::RunSeasonChange(bool teamChanged) {
         OnSeasonChangeFailed();
         return;
     }
+    auto& backend = PlayfabService::GetInstance();
+    backend.OnSeasonEnded();
     ChallengesEngine::GetInstance().OnNextSeasonStarted(
         wasChampion && DataContainer::Instance().getPlayerTeamId() == teamId, coachTeam->ListTeamTitles);
+    const auto& config = current->SeasonConfig;
+    backend.SendEvent("EVENT_END_SEASON_KEEP", {{"score", seasonScore},
+                                                {"teamId", coachTeam->Id},
+                                                {"isHard", config && config->IsHardMode},
+                                                {"isExtreme", config && config->IsExtremeMode},
+                                                {"isGod", config && config->IsGodMode},
+                                                {"isMyPlayer", config && config->IsMyFranchisePlayerMode},
+                                                {"tp", coachTeam->TrainingPoints()}});
     // The slot of the new season becomes the backup.
     DoSpecialSaveBackup();
     SendEvent("EVENT_END_SEASON_KEEP");

@@ -41,6 +41,8 @@ public:
     void UpdateUiFromCareerMode();
     void UpdateUiFromScenario();
     void UpdateUiFromEpicMode();
+    // On every entry: the season score on the online leaderboard of its difficulty.
+    void PostSeasonScoreOnLeaderboards();
     void OnStartNewSeasonClick() { IsInMyPlayerMode() ? AskFranchisePlayerNextSeason() : StartNextSeason(); }
     void OnPickNewTeamForSeason() { StartNextSeason(true); }
     void OnRateGameClick();
