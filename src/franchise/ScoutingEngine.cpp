@@ -28,8 +28,6 @@ namespace {
 
 constexpr int kBatterRollAtMost = 65;
 constexpr int kStarterRollBelow = 66;
-constexpr int kProspectMinAge = 20;
-constexpr int kProspectMaxAge = 26;
 constexpr double kBadQualifierAtMost = 20;
 constexpr double kBelowAverageQualifierAtMost = 40;
 
@@ -142,7 +140,7 @@ std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Contin
     else
         prospect = BaseballPlayerGenerator::GeneratePitcher(
             name, 0, RandomExtension::RollD100() < kStarterRollBelow, 0);
-    prospect->Age = RandomExtension::NextInt(kProspectMinAge, kProspectMaxAge);
+    prospect->Age = RandomExtension::NextInt(PROSPECT_MIN_AGE, PROSPECT_MAX_AGE);
     prospect->ContinentId = continent.Id;
     prospect->OriginCity = ListExtensions::Sample(continent.ListCities);
     return prospect;

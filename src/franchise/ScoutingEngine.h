@@ -48,6 +48,9 @@ public:
     static constexpr const char* PREFS_SCOUTING_PITCHERS = "PREFS_SCOUTING_PITCHERS";
     static constexpr const char* PREFS_SCOUTING_PLAYERS = "PREFS_SCOUTING_PLAYERS_GENERIC";
     static constexpr const char* PREFS_SCOUTING_DRAFT = "PREFS_SCOUTING_DRAFT";
+    // Every sport's prospects abroad are this old.
+    static constexpr int PROSPECT_MIN_AGE = 20;
+    static constexpr int PROSPECT_MAX_AGE = 26;
 
     // A scout who follows nobody finds a prospect on a roll strictly below the
     // tuning's chance, unless fewer days than this are left in the season.

@@ -7,12 +7,6 @@
 #include "sports/soccer/SoccerPlayer.h"
 
 namespace xb {
-namespace {
-
-constexpr int kProspectMinAge = 20;
-constexpr int kProspectMaxAge = 26;
-
-} // namespace
 
 template <>
 std::shared_ptr<SoccerPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const {
@@ -20,7 +14,7 @@ std::shared_ptr<SoccerPlayer> ScoutingEngine::GenerateNewProspect(const Continen
     const int position =
         RandomExtension::NextInt(SoccerPlayer::POSITION_GOALKEEPER, SoccerPlayer::POSITION_FORWARD);
     auto prospect = SoccerPlayer::GeneratePlayer(name, position, SportsPlayer::PLAYER_LEVEL_ROOKIE, 0, {});
-    prospect->Age = RandomExtension::NextInt(kProspectMinAge, kProspectMaxAge);
+    prospect->Age = RandomExtension::NextInt(PROSPECT_MIN_AGE, PROSPECT_MAX_AGE);
     prospect->ContinentId = continent.Id;
     prospect->OriginCity = ListExtensions::Sample(continent.ListCities);
     return prospect;
