@@ -24,13 +24,6 @@ std::string CommitQueueKey(const std::string& folder) {
     return folder + "/#commit";
 }
 
-std::vector<std::string> PendingFilesOf(const std::vector<SaveManager::RecordChange>& changes) {
-    std::vector<std::string> pendingFiles;
-    for (const auto& change : changes)
-        if (!change.pendingFile.empty()) pendingFiles.push_back(change.pendingFile);
-    return pendingFiles;
-}
-
 template <class Job> void TryTwice(const Job& job) {
     try {
         job();
@@ -92,7 +85,7 @@ std::optional<std::string> DataSaver::WriteFolder(const std::string& key, bool u
 
 void DataSaver::WriteRecord(const std::string& key, std::optional<std::string> recordFile, bool useGameId) {
     const auto folder = WriteFolder(key, useGameId, !recordFile);
-    if (!folder || Hold(*folder, key, recordFile, true)) return;
+    if (!folder || Hold(*folder, key, recordFile)) return;
     WaitForCommits(*folder);
     writes_.Run(QueueKey(*folder, key), WriteJob(key, *folder, std::move(recordFile)));
 }
@@ -100,8 +93,7 @@ void DataSaver::WriteRecord(const std::string& key, std::optional<std::string> r
 std::shared_future<void> DataSaver::WriteRecordAsync(const std::string& key,
                                                      std::optional<std::string> recordFile, bool useGameId) {
     const auto folder = WriteFolder(key, useGameId, !recordFile);
-    // Written with the commit: an asynchronous save does not wait for the disk.
-    if (!folder || Hold(*folder, key, recordFile, false)) return DoneTask();
+    if (!folder || Hold(*folder, key, recordFile)) return DoneTask();
     WaitForCommits(*folder);
     return writes_.Post(QueueKey(*folder, key), WriteJob(key, *folder, std::move(recordFile)));
 }
@@ -206,64 +198,27 @@ void DataSaver::WaitForPendingSaves() {
 void DataSaver::DeleteAllStartingWith(const std::string& folder, std::string_view prefix) {
     // What is still queued may add records of the prefix.
     WaitForPendingSaves();
-    std::vector<std::string> superseded;
-    {
-        std::lock_guard lock(heldMutex_);
-        if (held_.depth == 0 || held_.folder != folder) {
-            SaveManager::DeleteAllStartingWith(folder, prefix);
-            return;
-        }
-        for (auto& [key, record] : held_.records)
-            if (key.starts_with(prefix)) {
-                record.recordFile.reset();
-                superseded.push_back(std::exchange(record.pendingFile, {}));
-            }
-        for (auto& key : SaveManager::ListRecords(folder, prefix)) {
-            auto& record = held_.records[key];
-            record.fileName = key;
-            record.recordFile.reset();
-        }
-    }
-    RemovePending(folder, superseded);
-}
-
-bool DataSaver::IsHolding(const std::string& folder) {
     std::lock_guard lock(heldMutex_);
-    return held_.depth > 0 && held_.folder == folder;
-}
-
-bool DataSaver::Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile,
-                     bool writeAhead) {
-    if (!IsHolding(folder)) return false;
-    std::string pending;
-    if (writeAhead && recordFile && !SaveManager::IsStored(folder, key, *recordFile))
-        TryTwice([&] { pending = SaveManager::WritePending(folder, key, *recordFile); });
-    std::vector<std::string> superseded{pending};
-    {
-        std::lock_guard lock(heldMutex_);
-        // Sealed meanwhile: the write goes its ordinary way after the commit.
-        if (held_.depth == 0 || held_.folder != folder) {
-            RemovePending(folder, superseded);
-            return false;
-        }
+    if (held_.depth == 0 || held_.folder != folder) {
+        SaveManager::DeleteAllStartingWith(folder, prefix);
+        return;
+    }
+    for (auto& [key, record] : held_.records)
+        if (key.starts_with(prefix)) record.recordFile.reset();
+    for (auto& key : SaveManager::ListRecords(folder, prefix)) {
         auto& record = held_.records[key];
         record.fileName = key;
-        record.recordFile = std::move(recordFile);
-        superseded = {std::exchange(record.pendingFile, pending)};
+        record.recordFile.reset();
     }
-    RemovePending(folder, superseded);
-    return true;
 }
 
-void DataSaver::RemovePending(const std::string& folder, const std::vector<std::string>& pendingFiles) {
-    for (const auto& pending : pendingFiles) {
-        if (pending.empty()) continue;
-        try {
-            SaveManager::RemovePending(folder, pending);
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
-    }
+bool DataSaver::Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile) {
+    std::lock_guard lock(heldMutex_);
+    if (held_.depth == 0 || held_.folder != folder) return false;
+    auto& record = held_.records[key];
+    record.fileName = key;
+    record.recordFile = std::move(recordFile);
+    return true;
 }
 
 std::optional<StoredPayload> DataSaver::ReadHeld(const std::string& folder, const std::string& key) {
@@ -308,10 +263,7 @@ std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
     changes.reserve(sealed.records.size());
     for (auto& [key, record] : sealed.records)
         changes.push_back(std::move(record));
-    if (sealed.abandoned) {
-        RemovePending(sealed.folder, PendingFilesOf(changes));
-        throw std::logic_error("Part of the slot's changes was abandoned; none is stored");
-    }
+    if (sealed.abandoned) throw std::logic_error("Part of the slot's changes was abandoned; none is stored");
     if (changes.empty()) return std::nullopt;
     // Counted while the lock is held, so no write of the slot asked for after
     // the seal can pass the commit.
@@ -326,15 +278,7 @@ std::optional<DataSaver::SealedCommit> DataSaver::SealSlotChanges() {
                             // Writes asked for before the changes were held reach the disk first.
                             for (const auto& change : *shared)
                                 writes_.Run(QueueKey(folder, change.fileName), [] {});
-                            try {
-                                CommitTryingTwice(folder, *shared);
-                            } catch (const SlotCommit::NotCarriedOut&) {
-                                // The commit names its pending files: they stay for its recovery.
-                                throw;
-                            } catch (...) {
-                                RemovePending(folder, PendingFilesOf(*shared));
-                                throw;
-                            }
+                            CommitTryingTwice(folder, *shared);
                         }};
 }
 
@@ -349,21 +293,13 @@ std::shared_future<void> DataSaver::CommitSlotChangesAsync() {
 }
 
 void DataSaver::AbandonSlotChanges() {
-    HeldChanges dropped;
-    {
-        std::lock_guard lock(heldMutex_);
-        if (held_.depth == 0) return;
-        if (--held_.depth > 0) {
-            held_.abandoned = true;
-            return;
-        }
-        dropped = std::exchange(held_, {});
+    std::lock_guard lock(heldMutex_);
+    if (held_.depth == 0) return;
+    if (--held_.depth > 0) {
+        held_.abandoned = true;
+        return;
     }
-    std::vector<SaveManager::RecordChange> records;
-    for (auto& [key, record] : dropped.records)
-        records.push_back(std::move(record));
-    RemovePending(dropped.folder, PendingFilesOf(records));
+    held_ = {};
 }
-
 
 } // namespace xb

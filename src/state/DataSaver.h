@@ -68,18 +68,14 @@ private:
         int depth = 0;
         bool abandoned = false;
         std::string folder;
-        // The last write of each key, perhaps already written ahead; none deletes it.
+        // The last write of each key; none deletes it.
         std::map<std::string, SaveManager::RecordChange> records;
     };
 
     // Holds the write back when it belongs to the open slot changes; true then.
-    // With `writeAhead` the record is written to its pending file at once, so
-    // that it reaches the disk while the rest of the save is prepared.
-    bool Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile,
-              bool writeAhead);
-    bool IsHolding(const std::string& folder);
-    // Removes pending files that no commit will name; failures are logged.
-    static void RemovePending(const std::string& folder, const std::vector<std::string>& pendingFiles);
+    // Only the last write of a key is written, all of them side by side at the
+    // commit, where waiting on the disk costs the least.
+    bool Hold(const std::string& folder, const std::string& key, std::optional<std::string>& recordFile);
     // The held write of `key`, if any.
     std::optional<StoredPayload> ReadHeld(const std::string& folder, const std::string& key);
     // Deletes every record of the slot whose key begins with `prefix`, or holds

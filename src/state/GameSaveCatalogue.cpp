@@ -85,7 +85,10 @@ void GameSaveCatalogue::UpdateGameSaveMetadata(const std::string& gameSaveId, co
     save->LastModificationDate = TimeUtils::GetCurrentTimestamp();
     save->GameMode = config ? config->SpecialSelectedGameMode : SeasonConfig::SpecialGameMode::None;
     if (player) save->SeasonsCount = player->SeasonsCount;
-    saver.Save(DataContainer::PREFS_GAME_SAVES, saves, false);
+    // In the background: every save of a day refreshes the summary, which only
+    // the list of saves shows, and the day need not wait on a second folder's
+    // sync. Later loads of the list still see it.
+    saver.SaveAsync(DataContainer::PREFS_GAME_SAVES, saves, false);
 }
 
 std::shared_future<void> GameSaveCatalogue::DeleteGameSave(const GameSaveMetadata& gameSave) {

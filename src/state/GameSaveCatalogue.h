@@ -34,7 +34,7 @@ public:
     std::optional<std::string> GetLastGameSaveId();
     // Refreshes the summary of that slot from the season, the user's team and
     // the profile (its seasons count, when there is one); an id that is not
-    // listed changes nothing.
+    // listed changes nothing. The list is written in the background.
     void UpdateGameSaveMetadata(const std::string& gameSaveId, const Season& season, const SportsTeam& team,
                                 const PlayerProfile* player);
     // Removes every entry of that slot from the list; its files stay. When it

@@ -103,8 +103,8 @@ void KeepSeasonVersion(const fs::path& target) {
 }
 
 // Finishes or undoes a commit a crash or a failed move left in `folder`.
-void RecoverCommit(const fs::path& folder, SlotCommit::Leftovers leftovers) {
-    if (SlotCommit::Recover(folder, KeepSeasonVersion, leftovers)) storedVersions.ForgetUnder(folder);
+void RecoverCommit(const fs::path& folder) {
+    if (SlotCommit::Recover(folder, KeepSeasonVersion)) storedVersions.ForgetUnder(folder);
 }
 
 // Folders whose last commit could not be finished, to finish before the next.
@@ -119,11 +119,6 @@ void MarkFolderToRecover(const fs::path& folder) {
 bool TakeFolderToRecover(const fs::path& folder) {
     std::lock_guard guard(foldersToRecoverMutex);
     return foldersToRecover.erase(folder.string()) > 0;
-}
-
-void RemovePendingFile(const fs::path& folder, const std::string& pendingFile) {
-    std::error_code ignored;
-    fs::remove(folder / pendingFile, ignored);
 }
 
 // A move aside that a crash interrupted: the folder is missing and its old
@@ -198,7 +193,7 @@ void SaveManager::Init(const fs::path& persistentDataFolder) {
                 fs::remove_all(entry);
         }
         for (const auto& entry : fs::directory_iterator(base))
-            if (entry.is_directory()) RecoverCommit(entry.path(), SlotCommit::Leftovers::Remove);
+            if (entry.is_directory()) RecoverCommit(entry.path());
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -241,27 +236,6 @@ void SaveManager::Save(std::string_view recordFile, const std::string& fileName,
     if (folderSyncs.SyncAfterRename(folder)) storedVersions.Remember(target, header);
 }
 
-bool SaveManager::IsStored(const std::string& folderName, const std::string& fileName,
-                           std::string_view recordFile) {
-    return storedVersions.IsStored(RecordPath(FolderPath(folderName), fileName), RecordHeader(recordFile));
-}
-
-std::string SaveManager::WritePending(const std::string& folderName, const std::string& fileName,
-                                      std::string_view recordFile) {
-    const fs::path folder = FolderPath(folderName);
-    std::shared_lock folders(folderLock);
-    DurableFiles::EnsureFolder(folder);
-    return SlotCommit::WritePending(folder, fileName, recordFile);
-}
-
-void SaveManager::RemovePending(const std::string& folderName, const std::string& pendingFile) {
-    if (!pendingFile.starts_with(SlotCommit::PENDING_PREFIX) || pendingFile.find('/') != std::string::npos)
-        throw std::invalid_argument("Refused pending file \"" + pendingFile + "\"");
-    const fs::path folder = FolderPath(folderName);
-    std::shared_lock folders(folderLock);
-    RemovePendingFile(folder, pendingFile);
-}
-
 void SaveManager::Commit(const std::string& folderName, const std::vector<RecordChange>& changes) {
     const fs::path folder = FolderPath(folderName);
     // Other folders' writes and this folder's other records go on meanwhile;
@@ -270,9 +244,8 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
     const auto commitLock = PathLock(folder);
     std::lock_guard oneCommitAtATime(*commitLock);
     if (TakeFolderToRecover(folder)) {
-        // The next slot changes may be writing ahead already: their pending files stay.
         try {
-            RecoverCommit(folder, SlotCommit::Leftovers::Keep);
+            RecoverCommit(folder);
         } catch (...) {
             MarkFolderToRecover(folder);
             throw;
@@ -285,10 +258,7 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
         if (change.recordFile) {
             const std::string_view header = RecordHeader(*change.recordFile);
             // The same record again would only cost a durable write.
-            if (storedVersions.IsStored(target, header)) {
-                if (!change.pendingFile.empty()) RemovePendingFile(folder, change.pendingFile);
-                continue;
-            }
+            if (storedVersions.IsStored(target, header)) continue;
             written.emplace_back(target, std::string(header));
         } else if (!fs::exists(fs::symlink_status(target))) {
             continue;
@@ -306,7 +276,7 @@ void SaveManager::Commit(const std::string& folderName, const std::vector<Record
         Logger::LogException(e);
         MarkFolderToRecover(folder);
         try {
-            RecoverCommit(folder, SlotCommit::Leftovers::Keep);
+            RecoverCommit(folder);
         } catch (const std::exception&) {
             throw e;
         }
@@ -408,7 +378,7 @@ void SaveManager::CopyFolder(const std::string& sourceDirName, const std::string
         Logger::Log("Dir for copy doesn't exist: " + DetermineSavePath(sourceDirName));
         return;
     }
-    RecoverCommit(source, SlotCommit::Leftovers::Remove);
+    RecoverCommit(source);
     const fs::path staging = WithSuffix(target, STAGING_SUFFIX);
     fs::remove_all(staging);
     try {
@@ -435,7 +405,7 @@ void SaveManager::RestoreFolder(const std::string& source, const std::string& de
     }
     ReplaceFolder(from, to);
     storedVersions.ForgetUnder(to);
-    RecoverCommit(to, SlotCommit::Leftovers::Remove);
+    RecoverCommit(to);
 }
 
 } // namespace xb

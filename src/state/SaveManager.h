@@ -46,16 +46,8 @@ public:
     // The checked payload of `fileName`; a damaged file is logged and unreadable.
     static StoredPayload Load(const std::string& fileName, const std::string& folderName);
     using RecordChange = SlotCommit::Change;
-    // True when the file of `fileName` already holds `recordFile`, untouched since stored.
-    static bool IsStored(const std::string& folderName, const std::string& fileName, std::string_view recordFile);
-    // Writes `recordFile` ahead of its commit under a pending name, which it returns.
-    static std::string WritePending(const std::string& folderName, const std::string& fileName,
-                                    std::string_view recordFile);
-    // A pending file no commit will name.
-    static void RemovePending(const std::string& folderName, const std::string& pendingFile);
     // Writes and deletions in one folder that the next load sees all or none of
-    // (SlotCommit). Records saved again unchanged are left as they are, and
-    // their pending files removed.
+    // (SlotCommit). Records saved again unchanged are left as they are.
     static void Commit(const std::string& folderName, const std::vector<RecordChange>& changes);
     // The keys of the records in the folder whose names begin with `prefix`.
     static std::vector<std::string> ListRecords(const std::string& folderName, std::string_view prefix);

@@ -357,14 +357,6 @@ void CommitByFile(const fs::path& folder, const Journal& journal,
 
 } // namespace
 
-std::string SlotCommit::WritePending(const fs::path& folder, const std::string& fileName,
-                                     std::string_view recordFile) {
-    StorageKey::Validate(fileName);
-    std::string pendingFile = NewPendingName(fileName);
-    DurableFiles::WriteDurably(folder / pendingFile, recordFile);
-    return pendingFile;
-}
-
 void SlotCommit::Commit(const fs::path& folder, const std::vector<std::reference_wrapper<const Change>>& changes,
                         const BeforeReplace& beforeReplace) {
     Journal journal;
@@ -376,14 +368,9 @@ void SlotCommit::Commit(const fs::path& folder, const std::vector<std::reference
             journal.removed.push_back(change.fileName);
             continue;
         }
-        std::string pendingFile = change.pendingFile;
-        if (pendingFile.empty()) {
-            pendingFile = NewPendingName(change.fileName);
-            writtenHere.push_back(folder / pendingFile);
-            files.emplace_back(writtenHere.back(), *change.recordFile);
-        } else if (!IsPendingNameOf(pendingFile, change.fileName)) {
-            throw std::invalid_argument("Refused pending file \"" + pendingFile + "\"");
-        }
+        std::string pendingFile = NewPendingName(change.fileName);
+        writtenHere.push_back(folder / pendingFile);
+        files.emplace_back(writtenHere.back(), *change.recordFile);
         journal.written.push_back({change.fileName, std::move(pendingFile)});
     }
     if (journal.written.empty() && journal.removed.empty()) return;
@@ -421,7 +408,7 @@ void SlotCommit::Commit(const fs::path& folder, const std::vector<std::reference
     }
 }
 
-bool SlotCommit::Recover(const fs::path& folder, const BeforeReplace& beforeReplace, Leftovers leftovers) {
+bool SlotCommit::Recover(const fs::path& folder, const BeforeReplace& beforeReplace) {
     if (!fs::is_directory(folder)) return false;
     // Marked commits first: a commit file is only ever written after them.
     bool changed = FinishMarked(folder, beforeReplace);
@@ -442,10 +429,8 @@ bool SlotCommit::Recover(const fs::path& folder, const BeforeReplace& beforeRepl
         fs::remove(commitFile);
         changed = true;
     }
-    if (leftovers == Leftovers::Remove) {
-        ForgetMarker(folder);
-        if (RemoveLeftovers(folder) > 0) changed = true;
-    }
+    ForgetMarker(folder);
+    if (RemoveLeftovers(folder) > 0) changed = true;
     if (changed) DurableFiles::SyncFolder(folder);
     return changed;
 }

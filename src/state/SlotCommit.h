@@ -1,9 +1,9 @@
 #pragma once
 // Record writes and removals in one folder that the next load sees whole or not
-// at all, as an embedded database commits a transaction. Each new record is
-// written and synced under a pending name of its own, as soon as it is known;
-// one rename then makes the change, and the records are moved to their real
-// names after it:
+// at all, as an embedded database commits a transaction. The new records are
+// written and synced side by side, each under a pending name of its own; one
+// rename then makes the change, and the records are moved to their real names
+// after it:
 // - a change of one record is that record's own rename into place;
 // - a change of a few records renames the folder's empty marker file to a name
 //   that lists their pending files (and the last such commit's, whose moves
@@ -39,8 +39,6 @@ public:
         std::string fileName;
         // The whole record file, or none to remove the record.
         std::optional<std::string> recordFile;
-        // The pending file WritePending already wrote it to, or empty to write it at the commit.
-        std::string pendingFile;
     };
     // Called with a record's real path just before its new file replaces it.
     using BeforeReplace = std::function<void(const std::filesystem::path& target)>;
@@ -55,24 +53,16 @@ public:
     static constexpr std::string_view MARKER_PREFIX = ".committed-";
     static constexpr std::string_view PENDING_PREFIX = ".pending-";
 
-    // Whether recovery removes the pending files no commit names. Only while no
-    // slot changes are being written ahead in the folder, as at start.
-    enum class Leftovers { Remove, Keep };
-
-    // Writes and syncs `recordFile` under a new pending name for `fileName`; returns the name.
-    static std::string WritePending(const std::filesystem::path& folder, const std::string& fileName,
-                                    std::string_view recordFile);
-    // Throws when the commit could not be made: the folder is as it was, but
-    // for the pending files it was handed, which stay for another try; or
+    // Throws when the commit could not be made, the folder as it was; or
     // NotCarriedOut, after which Recover finishes the change.
     static void Commit(const std::filesystem::path& folder,
                        const std::vector<std::reference_wrapper<const Change>>& changes,
                        const BeforeReplace& beforeReplace);
-    // Finishes the commits found in `folder`, if any, and with
-    // Leftovers::Remove removes what an unfinished one left and the marker.
-    // True when it changed a record or removed a leftover.
-    static bool Recover(const std::filesystem::path& folder, const BeforeReplace& beforeReplace,
-                        Leftovers leftovers);
+    // Finishes the commits found in `folder`, if any, and removes what an
+    // unfinished one left and the marker. True when it changed a record or
+    // removed a leftover. Pending files exist only while a commit runs, so no
+    // commit of the folder may run meanwhile.
+    static bool Recover(const std::filesystem::path& folder, const BeforeReplace& beforeReplace);
 };
 
 } // namespace xb

@@ -30,7 +30,7 @@ protected:
         std::erase_if(names, [](const std::string& name) { return name.starts_with("."); });
         return names;
     }
-    // What a commit writes ahead or marks itself with, beside the records.
+    // What a commit writes under pending names or marks itself with, beside the records.
     std::vector<std::string> CommitFiles() const {
         auto names = FilesIn(SlotFolder());
         std::erase_if(names, [](const std::string& name) { return !name.starts_with("."); });
@@ -67,6 +67,8 @@ TEST_F(SlotChangesTest, HeldWritesReachTheDiskTogetherAtCommit) {
         EXPECT_EQ(StoredText("PREFS_SEASON"), "day 2");
         EXPECT_EQ(StoredText(DAY_1), "(none)");
         EXPECT_EQ(SlotFiles(), before);
+        // Held writes wait in memory, so a record saved again is written once.
+        EXPECT_TRUE(CommitFiles().empty());
         EXPECT_EQ(*saver.Load<std::string>("GLOBAL_NOTE", false), "not held");
         changes.Commit();
     }
@@ -92,7 +94,7 @@ TEST_F(SlotChangesTest, ChangesLeftWithoutCommitAreDropped) {
         saver.SaveAsync(DAY_2, Make<std::string>("dropped")).get();
     }
     EXPECT_EQ(StoredText("PREFS_SEASON"), "kept");
-    // Nothing written ahead is left either.
+    // Nothing of them waits in the folder either.
     EXPECT_EQ(FilesIn(SlotFolder()), std::vector<std::string>{"PREFS_SEASON.binary"});
 }
 
@@ -123,7 +125,7 @@ TEST_F(SlotChangesTest, InnerChangesJoinTheOuterOnes) {
     const auto commitFiles = CommitFiles();
     EXPECT_TRUE(std::none_of(commitFiles.begin(), commitFiles.end(), [](const std::string& name) {
         return name.starts_with(SlotCommit::PENDING_PREFIX);
-    })) << "what was written ahead is left behind";
+    })) << "a pending file is left behind";
 }
 
 // A commit of a few records renames the marker the last one left, so the folder
