@@ -2,6 +2,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
 #include "franchise/WillEngine.h"
+#include "model/Resources.h"
 #include "state/DataContainer.h"
 #include "text/BaseballNeverendingEngine.h"
 #include "text/TextStoreFixture.h"
@@ -364,6 +365,8 @@ TEST_F(NeverendingEngineTest, TheChallengeIsOfferedOnlyWithinItsDays) {
 // The hub's draw goes to the storyline's own events, with the content's
 // chance, and only while the challenge may be offered.
 TEST_F(NeverendingEngineTest, TheChallengeEventIsDrawnFromTheStorylinesEventsOnItsDays) {
+    // A drawn event fills its tokens from the packaged names.
+    Resources::SetRoot(test::AssetsDir());
     const auto Content = [](int probability) {
         auto data = std::make_shared<NeverendingData>();
         RandomEvent invitation;
