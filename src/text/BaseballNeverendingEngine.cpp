@@ -1,9 +1,12 @@
 #include "text/BaseballNeverendingEngine.h"
 
 #include "baseball/BaseballRosters.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeam.h"
 #include "model/GameConsts.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
+#include "state/DataContainer.h"
 #include "text/BasePostmanEngine.h"
 #include "text/OutsideText.h"
 #include "text/TemplateFill.h"
@@ -42,6 +45,7 @@ BaseballNeverendingEngine::BaseballNeverendingEngine(std::shared_ptr<IExistingBa
 
 void BaseballNeverendingEngine::Init(std::shared_ptr<const NeverendingData> data) {
     neverendingData = std::move(data);
+    challengeEvents_ = neverendingData ? neverendingData->DuzevuridiRandomEvents : RandomEvents{};
 }
 
 const NeverendingData& BaseballNeverendingEngine::Content() const {
@@ -254,6 +258,16 @@ bool BaseballNeverendingEngine::CanOfferDuzevuridiChallenge(const PlayerProfile&
            playerProfile.GetDuzevuridiGamesPlayed() < DUZEVURIDI_GAMES &&
            playerProfile.HasAcceptedToPlayDuzevuridi && currentDay >= CHALLENGE_FIRST_DAY &&
            currentDay <= CHALLENGE_LAST_DAY;
+}
+
+RandomEvent* BaseballNeverendingEngine::GetRandomEvent(const PlayerProfile& playerProfile,
+                                                      BaseballSeason& season, const BaseballTeam& coachTeam,
+                                                      WillEngine& willEngine) {
+    if (!CanOfferDuzevuridiChallenge(playerProfile, season.CurrentDay)) return nullptr;
+    const int probability = Content().DuzevuridiChallengeProbability;
+    const auto minorTeam = DataContainer::Instance().FindMinorTeam();
+    return challengeEvents_.GetRandomEvent(playerProfile, season, coachTeam, minorTeam.get(), willEngine,
+                                           probability);
 }
 
 std::string BaseballNeverendingEngine::GetDuzevuridiFirstDialog(const SportsTeam& coachTeam) const {

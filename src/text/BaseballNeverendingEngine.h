@@ -5,6 +5,7 @@
 // user, taunts after his wins and leaks secrets after his losses; in chapter 8
 // a second rival challenges the user to a series of ten games.
 
+#include "franchise/RandomEvents.h"
 #include "text/IExistingBattersSource.h"
 #include "text/INeverendingEngine.h"
 
@@ -13,6 +14,10 @@
 #include <string_view>
 
 namespace xb {
+
+class BaseballSeason;
+class BaseballTeam;
+class WillEngine;
 
 class BaseballNeverendingEngine : public INeverendingEngine {
 public:
@@ -56,6 +61,10 @@ public:
     // Whether the season hub may offer the challenge event today: chapter 8,
     // accepted, fewer than ten challenge games, and a day from 11 to 75.
     bool CanOfferDuzevuridiChallenge(const PlayerProfile& playerProfile, int currentDay) const;
+    // The day's invitation to the next challenge game, drawn from the
+    // storyline's own events; null for none.
+    RandomEvent* GetRandomEvent(const PlayerProfile& playerProfile, BaseballSeason& season,
+                                const BaseballTeam& coachTeam, WillEngine& willEngine);
     // The second rival's first words, naming the user's coach, team and best player.
     std::string GetDuzevuridiFirstDialog(const SportsTeam& coachTeam) const;
     void OnDuzevuridiGameEnded(PlayerProfile& player, SportsTeam& coachTeam, bool hasWon,
@@ -87,6 +96,9 @@ private:
 
     std::shared_ptr<IExistingBattersSource> existingBatters_;
     std::shared_ptr<const NeverendingData> neverendingData;
+    // A copy of the content's challenge events: a drawn event carries its
+    // showing (player, tokens) until it is answered.
+    RandomEvents challengeEvents_;
 };
 
 } // namespace xb

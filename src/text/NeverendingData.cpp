@@ -26,9 +26,11 @@ void from_json(const nlohmann::json& json, NeverendingData& data) {
     JsonRead(json, "listMorvathArrivalMessages", data.listMorvathArrivalMessages);
     JsonRead(json, "listMorvathFirstYearMessages", data.listMorvathFirstYearMessages);
     JsonRead(json, "listMorvathTauntMessages", data.listMorvathTauntMessages);
+    JsonRead(json, "DuzevuridiChallengeProbability", data.DuzevuridiChallengeProbability);
     JsonRead(json, "DuzevuridiTrainingPointsReward", data.DuzevuridiTrainingPointsReward);
     JsonRead(json, "ListDuzevuridiStartMessages", data.ListDuzevuridiStartMessages);
     JsonRead(json, "DuzevuridiFirstDialog", data.DuzevuridiFirstDialog);
+    JsonRead(json, "DuzevuridiRandomEvents", data.DuzevuridiRandomEvents);
 }
 
 } // namespace xb

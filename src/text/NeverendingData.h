@@ -3,6 +3,7 @@
 // the rival coaches, the taunts of the storyline rival and the second rival's
 // challenge. Read-only once loaded.
 
+#include "franchise/RandomEvents.h"
 #include "model/JsonConverter.h"
 
 #include <string>
@@ -44,12 +45,16 @@ struct NeverendingData {
     std::vector<NeverendingPlotMessage> listMorvathArrivalMessages;
     std::vector<NeverendingPlotMessage> listMorvathFirstYearMessages;
     std::vector<NeverendingTauntMessage> listMorvathTauntMessages;
+    // The d100 bound of the day's challenge event.
+    int DuzevuridiChallengeProbability = 2;
     // Training points for winning the challenge series.
     int DuzevuridiTrainingPointsReward = 0;
     // The first entry is the challenge's opening letter.
     std::vector<NeverendingPlotMessage> ListDuzevuridiStartMessages;
     // The second rival's first words on her screen.
     std::string DuzevuridiFirstDialog;
+    // The events that invite the user to the next challenge game.
+    RandomEvents DuzevuridiRandomEvents;
 };
 
 void from_json(const nlohmann::json& json, NeverendingPlotMessage& record);

@@ -1,4 +1,9 @@
 #include "baseball/BaseballFixtures.h"
+#include "baseball/BaseballSeason.h"
+#include "baseball/BaseballTeam.h"
+#include "franchise/WillEngine.h"
+#include "model/Resources.h"
+#include "state/DataContainer.h"
 #include "text/BaseballNeverendingEngine.h"
 #include "text/TextStoreFixture.h"
 
@@ -78,7 +83,10 @@ protected:
         coachTeam->SetTeamMoney(200);
         rivalTeam->SetTeamMoney(150);
         rivalTeam->players.push_back(Player("rb", "Slugger", 1));
+        // The challenge's draw reads the farm team and the scouts through the state hub.
+        DataContainer::Instance().DataSaver = saver;
     }
+    ~NeverendingEngineTest() override { DataContainer::Instance().DataSaver.reset(); }
 
     std::vector<std::shared_ptr<PostmanMessage>> Letters(const std::string& tag) {
         std::vector<std::shared_ptr<PostmanMessage>> tagged;
@@ -351,6 +359,47 @@ TEST_F(NeverendingEngineTest, TheChallengeIsOfferedOnlyWithinItsDays) {
         player.HasAcceptedToPlayDuzevuridi = c.accepted;
         player.DuzevuridiWins = c.gamesPlayed;
         EXPECT_EQ(engine.CanOfferDuzevuridiChallenge(player, c.day), c.offered) << c.chapter << " " << c.day;
+    }
+}
+
+// The hub's draw goes to the storyline's own events, with the content's
+// chance, and only while the challenge may be offered.
+TEST_F(NeverendingEngineTest, TheChallengeEventIsDrawnFromTheStorylinesEventsOnItsDays) {
+    // A drawn event fills its tokens from the packaged names.
+    Resources::SetRoot(test::AssetsDir());
+    const auto Content = [](int probability) {
+        auto data = std::make_shared<NeverendingData>();
+        RandomEvent invitation;
+        invitation.Id = "invitation";
+        invitation.ListChoices.resize(1);
+        data->DuzevuridiRandomEvents.ListEvents = {invitation};
+        data->DuzevuridiChallengeProbability = probability;
+        return data;
+    };
+    BaseballTeam team("Tulsa", "Twisters", "#224466");
+    const struct {
+        int chapter;
+        bool accepted;
+        int gamesPlayed;
+        int day;
+        int probability;
+        bool drawn;
+    } cases[] = {{8, true, 0, 10, 100, false}, {8, true, 0, 11, 100, true},  {8, true, 9, 75, 100, true},
+                 {8, true, 0, 76, 100, false}, {8, true, 10, 40, 100, false}, {8, false, 0, 40, 100, false},
+                 {7, true, 0, 40, 100, false}, {9, true, 0, 40, 100, false}, {8, true, 0, 40, 0, false}};
+    for (const auto& c : cases) {
+        engine.Init(Content(c.probability));
+        PlayerProfile player;
+        player.CurrentChapter = c.chapter;
+        player.HasAcceptedToPlayDuzevuridi = c.accepted;
+        player.DuzevuridiLoses = c.gamesPlayed;
+        BaseballSeason season;
+        season.CurrentDay = c.day;
+        const RandomEvent* event = engine.GetRandomEvent(player, season, team, WillEngine::GetInstance());
+        EXPECT_EQ(event != nullptr, c.drawn) << c.chapter << " " << c.gamesPlayed << " " << c.day;
+        if (event) {
+            EXPECT_EQ(event->Id, "invitation");
+        }
     }
 }
 

@@ -4,10 +4,12 @@
 #include "baseball/BaseballFixtures.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "careers/UniversityEngine.h"
+#include "franchise/RandomEvents.h"
 #include "franchise/GenericNpc.h"
 #include "model/DraftScout.h"
 #include "model/MinorCoach.h"
 #include "model/Resources.h"
+#include "state/DataContainer.h"
 #include "text/BasePersonaEngine.h"
 #include "text/BaseballNeverendingEngine.h"
 #include "text/BaseballQuilloEngine.h"
@@ -63,8 +65,13 @@ protected:
             university->CoachName = "Dean " + metadata.Name;
             universities.push_back(university);
         }
+        // The story events read the scouts through the state hub.
+        DataContainer::Instance().DataSaver = saver;
     }
-    ~ShippedTextsTest() override { UniversityEngine::GetInstance().InitMetadata(previousCatalogue); }
+    ~ShippedTextsTest() override {
+        UniversityEngine::GetInstance().InitMetadata(previousCatalogue);
+        DataContainer::Instance().DataSaver.reset();
+    }
 
     // Every upper-case word left in a shown text must be plain text: an
     // acronym, or the position letters of the all-star preview.
@@ -339,6 +346,36 @@ TEST_F(ShippedTextsTest, TheStorylineWritesItsLetters) {
     EXPECT_GT(stored.size(), 10u);
     for (const auto& letter : stored)
         ExpectNoTokenLeft(letter->sender + " / " + letter->subject, letter->body);
+}
+
+// Each challenge event reads without a token left, and offers the game: the
+// events name no trait and no follow-up, which only the hub's own catalogue binds.
+TEST_F(ShippedTextsTest, EveryChallengeEventReadsWellAndOffersTheGame) {
+    using RewardType = RandomEventReward::RewardType;
+    const auto data = JsonConverter::FromResFile<NeverendingData>(NeverendingData::RESOURCE_PATH);
+    EXPECT_EQ(data.DuzevuridiChallengeProbability, 2);
+    auto events = data.DuzevuridiRandomEvents.ListEvents;
+    ASSERT_GE(events.size(), 4u);
+    for (auto& event : events) {
+        if (event.RequiresAPlayer) event.SelectedPlayer = coachTeam->listBatters.front();
+        const auto expand = [&](const std::string& text) {
+            return event.GetTransformedText(*textEngine, text, *coachTeam, nullptr);
+        };
+        EXPECT_FALSE(event.Title.empty()) << event.Id;
+        ExpectNoTokenLeft(event.Id, expand(event.Text));
+        ASSERT_EQ(event.ListChoices.size(), 2u) << event.Id;
+        bool offersTheGame = false;
+        for (const auto& choice : event.ListChoices) {
+            ExpectNoTokenLeft(event.Id, expand(choice.Text));
+            ExpectNoTokenLeft(event.Id, expand(choice.Consequence));
+            for (const auto& reward : choice.ListRewards) {
+                offersTheGame |= reward.RewardValueType == RewardType::DUZEVURIDI_CHALLENGE;
+                EXPECT_TRUE(reward.TraitId.empty()) << event.Id;
+                EXPECT_NE(reward.RewardValueType, RewardType::OTHER_EVENT) << event.Id;
+            }
+        }
+        EXPECT_TRUE(offersTheGame) << event.Id;
+    }
 }
 
 } // namespace

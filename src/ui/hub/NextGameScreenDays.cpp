@@ -13,6 +13,7 @@
 #include "state/DataContainer.h"
 #include "state/SeasonHubRules.h"
 #include "state/VornEngine.h"
+#include "text/BaseballNeverendingEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/ItemProperties.h"
@@ -23,6 +24,7 @@
 
 #include <QFuture>
 #include <QPropertyAnimation>
+#include <stdexcept>
 
 namespace xb {
 // A day's two conditions for ending its overlay: the shortest showing has
@@ -254,8 +256,21 @@ bool NextGameScreen::GenerateEventIfNeeded() {
 }
 
 bool NextGameScreen::GenerateDuzevuridiEventIfNeeded() {
-    // As are the storyline's own events.
-    return false;
+    const auto current = Season();
+    if (!current || !coachTeam || !playerProfile || !randomEventPopup) return false;
+    try {
+        auto& hub = DataContainer::Instance();
+        const auto storyline = std::dynamic_pointer_cast<BaseballNeverendingEngine>(hub.GetNeverendingEngine());
+        if (!storyline) throw std::logic_error("The save's storyline is not the baseball one");
+        RandomEvent* event =
+            storyline->GetRandomEvent(*playerProfile, *current, *coachTeam, WillEngine::GetInstance());
+        if (!event) return false;
+        randomEventPopup->Show(coachTeam, hub.FindMinorTeam(), event);
+        return true;
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        return false;
+    }
 }
 
 void NextGameScreen::UnlockAchievements(BaseballSeason& current) {
