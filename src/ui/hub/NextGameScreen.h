@@ -219,6 +219,7 @@ private:
     void RunFollowUps(std::function<void()> then);
     bool GenerateEventIfNeeded();
     bool GenerateDuzevuridiEventIfNeeded();
+    void GenerateProceduralChallengeIfNeeded();
     void UnlockAchievements(BaseballSeason& season);
     void SendOnlineInvitationIfNeeded(BaseballSeason& season);
     void GenerateInterviewIfNeeded(std::function<void()> then);

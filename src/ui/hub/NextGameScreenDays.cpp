@@ -213,23 +213,32 @@ void NextGameScreen::RunFollowUps(std::function<void()> then) {
         return;
     }
     const bool eventShown = GenerateEventIfNeeded();
-    try {
-        if (coachTeam)
-            ChallengesEngine::GetInstance().GenerateProceduralChallengeIfNeeded(
-                *coachTeam, DataContainer::Instance().GetPostmanEngine().get(), nullptr);
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
     UnlockAchievements(*current);
     // A run of days keeps its banners for its end: the overlay would hide them.
     if (!autoRun_) DisplayUnlockedAchievement();
     SendOnlineInvitationIfNeeded(*current);
-    if (eventShown || GenerateDuzevuridiEventIfNeeded() || autoRun_) {
-        // A run of automatic days offers no interview: the user asked to be left be.
+    // One story a day: the interview and the player challenge only come without one.
+    if (eventShown || GenerateDuzevuridiEventIfNeeded()) {
+        then();
+        return;
+    }
+    GenerateProceduralChallengeIfNeeded();
+    // A run of automatic days offers no interview: the user asked to be left be.
+    if (autoRun_) {
         then();
         return;
     }
     GenerateInterviewIfNeeded(std::move(then));
+}
+
+void NextGameScreen::GenerateProceduralChallengeIfNeeded() {
+    if (!coachTeam) return;
+    try {
+        ChallengesEngine::GetInstance().GenerateProceduralChallengeIfNeeded(
+            *coachTeam, DataContainer::Instance().GetPostmanEngine().get(), nullptr);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 }
 
 bool NextGameScreen::GenerateEventIfNeeded() {
