@@ -46,11 +46,11 @@ protected:
     // season's challenges and rewards would earn him are granted here.
     void TrainTheBestBatters() {
         BaseballTeam& team = UserTeam();
+        auto batters = team.listBatters;
+        std::stable_sort(batters.begin(), batters.end(), [](const auto& first, const auto& second) {
+            return first->GetPlayerRating() > second->GetPlayerRating();
+        });
         for (int training = 0; training < TRAININGS_PER_SEASON; ++training) {
-            auto batters = team.listBatters;
-            std::stable_sort(batters.begin(), batters.end(), [](const auto& first, const auto& second) {
-                return first->GetPlayerRating() > second->GetPlayerRating();
-            });
             for (const auto& batter : batters) {
                 const auto kind = std::find_if(TRAINING_KINDS.begin(), TRAINING_KINDS.end(),
                                                [&](TrainingType type) { return batter->CanTrain(type); });
