@@ -3,10 +3,10 @@
 #include "baseball/BaseballAwarder.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/ICareerEngines.h"
-#include "careers/UniversityEngine.h"
 #include "model/BaseballGameConsts.h"
 #include "model/IStringProvider.h"
 #include "model/Logger.h"
+#include "state/ControllerEngines.h"
 #include "state/GameDayContext.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
@@ -117,14 +117,10 @@ void BaseballAwardCalendar::ManageAwardsForPlayers(const GameDayContext& day) {
     const bool college = season.IsCollegeMode();
     const bool isCollegeAwardsDay = college && season.CurrentDay == BaseballGameConsts::COLLEGE_AWARDS_DAY;
     ICareerEngines* careers = isCollegeAwardsDay ? day.careers : nullptr;
-    // Without a career engine the game's own university engine keeps the books.
-    auto& universities = UniversityEngine::GetInstance();
-    if (isCollegeAwardsDay) {
-        if (careers)
-            careers->OnMyUniversityResetSeasonStats();
-        else
-            universities.OnMyUniversityResetSeasonStats();
-    }
+    if (careers)
+        careers->OnMyUniversityResetSeasonStats();
+    else if (isCollegeAwardsDay)
+        ControllerEngines::LogSkipped("The university's award day", "career engine");
 
     const VoteEngines engines{day.strings,
                               day.feed,
@@ -136,12 +132,7 @@ void BaseballAwardCalendar::ManageAwardsForPlayers(const GameDayContext& day) {
     for (const auto vote : BaseballAwarder::GetVotesOfDay(season.CurrentDay, college))
         if (!RunVote(vote, day, engines)) LogVoteSkipped("text engine of the right sport");
 
-    if (isCollegeAwardsDay) {
-        if (careers)
-            careers->SaveListUniversities();
-        else if (universities.GetListUniversities())
-            universities.SaveListUniversities();
-    }
+    if (careers) careers->SaveListUniversities();
 }
 
 } // namespace xb

@@ -6,7 +6,6 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/PlayerNames.h"
 #include "baseball/StatsRanking.h"
-#include "careers/HighSchoolEngine.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/DraftScouts.h"
@@ -81,9 +80,8 @@ DraftClass::PlayerList BaseballDraftClass::GeneratePlayers() {
 
 std::vector<std::shared_ptr<BaseballPlayer>> BaseballDraftClass::AddPlayersFromHighSchool() {
     const auto careers = ControllerEngines::Get().careers;
-    auto& highSchool = HighSchoolEngine::GetInstance();
-    if (!careers && !highSchool.HasHighSchool()) return {};
-    auto graduates = careers ? careers->GetHighSchoolGraduates() : highSchool.GetGraduates();
+    if (!careers) return {};
+    auto graduates = careers->GetHighSchoolGraduates();
     std::erase(graduates, nullptr);
     if (graduates.empty()) return {};
     ListExtensions::Shuffle(graduates);
@@ -91,10 +89,7 @@ std::vector<std::shared_ptr<BaseballPlayer>> BaseballDraftClass::AddPlayersFromH
         RandomExtension::NextInt(MIN_HIGH_SCHOOL_GRADUATES, MAX_HIGH_SCHOOL_GRADUATES));
     if (graduates.size() > count) graduates.resize(count);
     Logger::Log("Added " + std::to_string(graduates.size()) + " players from HS");
-    if (careers)
-        careers->RemoveHighSchoolGraduates(graduates);
-    else
-        highSchool.RemoveGraduates(graduates);
+    careers->RemoveHighSchoolGraduates(graduates);
     auto& hub = DataContainer::Instance();
     if (const auto postmanEngine = hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr)
         postmanEngine->SendHighSchoolGraduatingMessage({graduates.begin(), graduates.end()});

@@ -2,13 +2,14 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "careers/ICareerEngines.h"
-#include "careers/UniversityEngine.h"
 #include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/SportsContract.h"
+#include "model/UniversityData.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DraftClassManager.h"
 #include "state/SlotChanges.h"
@@ -143,9 +144,8 @@ void BaseballLiveDraft::Finish(const Engines& engines, PlayerProfile* profile) {
     if (engines.careers) {
         engines.careers->OnDraftEnded();
         engines.careers->SaveListUniversities();
-    } else if (UniversityEngine::GetInstance().GetListUniversities()) {
-        UniversityEngine::GetInstance().OnDraftEnded();
-        UniversityEngine::GetInstance().SaveListUniversities();
+    } else {
+        ControllerEngines::LogSkipped("The universities' rankings after the draft", "career engine");
     }
     if (profile) {
         profile->OnDraftEnd();
@@ -156,7 +156,7 @@ void BaseballLiveDraft::Finish(const Engines& engines, PlayerProfile* profile) {
 
 void BaseballLiveDraft::SignThePicks(ICareerEngines* careers) {
     const auto universities =
-        careers ? careers->GetListUniversities() : UniversityEngine::GetInstance().GetStoredUniversities();
+        careers ? careers->GetListUniversities() : std::vector<std::shared_ptr<UniversityData>>{};
     std::set<std::string> signedIds;
     for (const auto& [teamId, picks] : mapTeamIdDraftedPlayers) {
         const auto team = season->GetBaseballTeamById(teamId);

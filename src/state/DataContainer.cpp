@@ -1,11 +1,7 @@
 #include "state/DataContainer.h"
 
 #include "baseball/BaseballDataContainer.h"
-#include "careers/HighSchoolEngine.h"
-#include "careers/ICareerEngines.h"
-#include "careers/MyPlayerEngine.h"
-#include "careers/ProdigyEngine.h"
-#include "careers/UniversityEngine.h"
+#include "careers/CareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/CustomColor.h"
@@ -477,12 +473,12 @@ void DataContainer::RestartGame() {
     if (const auto& stadiums = StadiumEngine::GetInstance().StadiumContainer) stadiums->RestartGame();
     if (engines.stadium) engines.stadium->RestartGame();
     SouvenirEngine::GetInstance().RestartGame();
-    UniversityEngine::GetInstance().RestartGame();
     ChroniclerEngine::GetInstance().RestartGame();
-    if (engines.careers) engines.careers->RestartGame();
-    MyPlayerEngine::GetInstance().RestartGame();
-    ProdigyEngine::GetInstance().RestartGame();
-    HighSchoolEngine::GetInstance().RestartGame();
+    // Without an attached career engine the game's own still hold the slot's records.
+    if (engines.careers)
+        engines.careers->RestartGame();
+    else
+        CareerEngines().RestartGame();
     if (engines.seasonDay) engines.seasonDay->RestartGame();
 
     const auto sport = sportDataContainers.find(Type);

@@ -38,8 +38,8 @@ const UniversityMetadata* MetadataOf(const UniversityData& university) {
 }
 
 std::vector<std::shared_ptr<UniversityData>> ListUniversities(ICareerEngines* careers) {
-    auto universities =
-        careers ? careers->GetListUniversities() : UniversityEngine::GetInstance().GetStoredUniversities();
+    if (!careers) return {};
+    auto universities = careers->GetListUniversities();
     std::erase(universities, nullptr);
     return universities;
 }
@@ -98,8 +98,7 @@ UniversityProspectsList DraftClassManager::PlaceAndTitleProspects(DraftClass& dr
     PlayerList prospects = generated;
     std::erase(prospects, nullptr);
     const auto universities = ListUniversities(careers);
-    const auto myUniversity =
-        careers ? careers->GetMyUniversityData() : UniversityEngine::GetInstance().GetMyUniversityData();
+    const auto myUniversity = careers ? careers->GetMyUniversityData() : nullptr;
     std::shared_ptr<UniversityData> coachUniversity;
     if (myUniversity)
         for (const auto& university : universities)

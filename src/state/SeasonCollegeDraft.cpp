@@ -1,12 +1,10 @@
 #include "state/SeasonCollegeDraft.h"
 
 #include "careers/ICareerEngines.h"
-#include "careers/UniversityEngine.h"
-#include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/Season.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/OwnUniversity.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
@@ -51,10 +49,8 @@ SeasonCollegeDraft::OrganizeDraftInCollegeMode(Season& season, SportsTeam& coach
     }
     if (careers)
         careers->OnCollegeModeDraftPlayed(static_cast<int>(coachDrafted.size()));
-    else if (UniversityEngine* universities = FindOwnUniversityEngine())
-        universities->OnCollegeModeDraftPlayed(static_cast<int>(coachDrafted.size()));
     else
-        Logger::Log("The university's draft record is left out: the coach owns no university");
+        ControllerEngines::LogSkipped("The university's draft record", "career engine");
     if (!coachDrafted.empty() && postmanEngine)
         postmanEngine->SendCollegeCoachTeamDraftedPlayersMessage(coachTeam, drafted, coachDrafted);
 

@@ -1,12 +1,11 @@
 #include "state/SeasonReports.h"
 
 #include "careers/ICareerEngines.h"
-#include "careers/UniversityEngine.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StandingsCalculator.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/OwnUniversity.h"
 #include "text/ChroniclerEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
@@ -86,10 +85,8 @@ void SeasonReports::FinishCollegeSeason(Season& season, const SportsTeam& coachT
     const bool isChampion = !coachTeam.Id.empty() && coachTeam.Id == season.PlayoffsChampionTeamId;
     if (careers)
         careers->OnCollegeSeasonFinished(coachTeam, ranking, madePlayoffs, isChampion);
-    else if (UniversityEngine* universities = FindOwnUniversityEngine())
-        universities->OnCollegeSeasonFinished(coachTeam, ranking, madePlayoffs, isChampion);
     else
-        Logger::Log("The university's season end is left out: the coach owns no university");
+        ControllerEngines::LogSkipped("The university's season end", "career engine");
 }
 
 } // namespace xb

@@ -4,9 +4,7 @@
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonHistory.h"
-#include "careers/HighSchoolEngine.h"
 #include "careers/ICareerEngines.h"
-#include "careers/IFranchisePlayerCareer.h"
 #include "franchise/CollectableRings.h"
 #include "franchise/IFranchiseEngines.h"
 #include "model/Logger.h"
@@ -164,16 +162,12 @@ void OpenNewSeason(const Transition& change) {
     if (config && config->IsMyFranchisePlayerMode) {
         if (day.careers)
             day.careers->OnMyPlayerSeasonEnd(season, coachTeam);
-        else if (day.franchisePlayer)
-            day.franchisePlayer->OnSeasonEnd(season, coachTeam);
         else
             ControllerEngines::LogSkipped("The franchise player's season end", "career engine");
     }
     hub.ResetTradeHistory();
     if (day.careers)
         day.careers->RestartHighSchoolSeason(coachTeam, mailEngine);
-    else if (HighSchoolEngine::GetInstance().HasHighSchool())
-        HighSchoolEngine::GetInstance().RestartSeason(coachTeam, mailEngine);
     else
         ControllerEngines::LogSkipped("The high-school restart", "career engine");
 }

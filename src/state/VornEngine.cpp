@@ -7,13 +7,10 @@
 #include "baseball/BaseballStatsLeaderQueries.h"
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/WorldMetadatas.h"
-#include "careers/HighSchoolEngine.h"
-#include "careers/ICareerEngines.h"
-#include "careers/MyPlayerEngine.h"
+#include "careers/CareerEngines.h"
+#include "careers/HighSchoolMetadatas.h"
 #include "careers/MyPlayerMetadata.h"
-#include "careers/ProdigyEngine.h"
 #include "careers/ProdigyMetadata.h"
-#include "careers/UniversityEngine.h"
 #include "franchise/ChallengeModels.h"
 #include "franchise/CollectableRings.h"
 #include "franchise/EpicTiersMetadata.h"
@@ -238,11 +235,8 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
     } else {
         ControllerEngines::LogSkipped("The season's day and the world's day", "season day engine");
     }
-    auto& highSchool = HighSchoolEngine::GetInstance();
     if (day.careers)
         day.careers->AutoAdvanceSeasonIfNeeded(season, *day.profile, day.mail);
-    else if (highSchool.HasHighSchool())
-        highSchool.AutoAdvanceSeasonIfNeeded(season, *day.profile, day.mail);
     else
         ControllerEngines::LogSkipped("The high-school day", "career engine");
     if (season.CurrentDay == VornEngine::RATE_THE_APP_DAY && hub.IsPlayerPlayingFirstSeasonEver()) {
@@ -256,14 +250,16 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
     if (isDayPlayed) BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
 }
 
-// The league's own day and season change, its leaders, and the game's
-// meta-game engines with its scouts, wherever the host attached none.
+// The league's own day and season change, its leaders, the game's career
+// engines, and its meta-game engines with its scouts, wherever the host
+// attached none.
 // Scouting comes with the meta-game engines, which hand it its tuning and
 // restart it.
 void AttachLeagueEngines() {
     auto engines = ControllerEngines::Get();
     const bool hasMetaGame = engines.franchise || engines.internationalScouting;
-    if (engines.seasonDay && engines.seasonEnd && hasMetaGame && engines.leaders) return;
+    if (engines.seasonDay && engines.seasonEnd && hasMetaGame && engines.leaders && engines.careers) return;
+    if (!engines.careers) engines.careers = std::make_shared<CareerEngines>();
     if (!engines.leaders) engines.leaders = std::make_shared<BaseballStatsLeaderQueries>();
     if (!engines.stadium) engines.stadium = std::make_shared<StadiumDayEngine>();
     if (!engines.seasonDay) engines.seasonDay = std::make_shared<BaseballSeasonDayEngine>();
@@ -358,18 +354,12 @@ void VornEngine::Init(GameType type) {
     const auto franchise = engines.franchise;
     StadiumEngine::GetInstance().InitStadiumData(StadiumData);
     if (stadiums) stadiums->InitStadiumData(StadiumData);
-    // The draft's letters and the season change read the catalogue whether or
-    // not a career engine is attached to hand it on.
-    if (careers)
-        careers->InitUniversityMetadata(UniversityMetadatas);
-    else
-        UniversityEngine::GetInstance().InitMetadata(UniversityMetadatas);
+    if (careers) careers->InitUniversityMetadata(UniversityMetadatas);
     if (franchise) {
         franchise->InitAchievements(Achievements);
         franchise->InitScoutingMetadata(ScoutingMetadata);
     }
     if (careers) careers->InitProdigyMetadata(ProdigyMetadata, ProceduralTextMetadata);
-    ProdigyEngine::GetInstance().InitMetadata(ProdigyMetadata, ProceduralTextMetadata);
     if (franchise) franchise->InitWillData(WillData);
     InitRandomEvents();
 
@@ -379,12 +369,10 @@ void VornEngine::Init(GameType type) {
     PressInterviewFacts::SetMoods(franchise ? franchise->GetInterviewMoods() : nullptr);
     if (stadiums) stadiums->InitExpeditionsData(ExpeditionsData);
     if (careers) careers->SetMyPlayerMetadata(MyPlayerMetadata);
-    MyPlayerEngine::GetInstance().MyPlayerMetadata = MyPlayerMetadata;
     if (engines.seasonDay) engines.seasonDay->InitWorldMetadatas(WorldMetadatas);
 
     if (franchise) franchise->InitEpicTiers(EpicTiersMetadata, MinorCoachSkillMetadatas);
     if (careers) careers->InitHighSchoolMetadatas(HighSchoolMetadatas);
-    HighSchoolEngine::GetInstance().InitMetadatas(HighSchoolMetadatas);
 
     if (franchise) franchise->InitPlayerGoals(PlayerGoalGenericMetadatas, BaseballGoalMetadatas);
     const auto personaEngine = hub.GetPersonaEngine();

@@ -24,8 +24,13 @@ public:
     using BasePersonaEngine::BasePersonaEngine;
     void CreateNewSeasonMessage() override { ++newSeasonPosts; }
     void AddEndOffseasonMessages() override { ++endOffseasonPosts; }
+    void AddTrainingMessage(const SportsPlayer& player, const SportsTeam& team) override {
+        ++trainingPosts;
+        BasePersonaEngine::AddTrainingMessage(player, team);
+    }
     int newSeasonPosts = 0;
     int endOffseasonPosts = 0;
+    int trainingPosts = 0;
 };
 
 class CountingSeasonEnd : public ISeasonEndEngine {

@@ -35,9 +35,15 @@ public:
                             const std::optional<std::string>&, bool isNews) override {
         letters.push_back({sender, subject, message, isNews});
     }
+    void SendHofMessage(const SportsTeam& team, const SportsPlayer& player) override {
+        hallOfFameLetters.push_back(player.Id);
+        BaseballPostmanEngine::SendHofMessage(team, player);
+    }
 
     std::vector<std::string> cupMvps;
     std::vector<std::string> injuryReports;
+    // The players whose hall-of-fame letter was sent.
+    std::vector<std::string> hallOfFameLetters;
     std::vector<Letter> letters;
 };
 

@@ -1,16 +1,21 @@
 // The article writer the game makes reads the save's own engines: an issue
 // whose only kind is the farm team is published with the user's farm team,
 // where a writer without its sources refuses it; the front office, the
-// players' private lives and the ballpark are read the same way.
+// players' private lives and the ballpark are read the same way, and the
+// universities' own names through the career engines.
 
+#include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/HeadlessSeasonFixture.h"
+#include "careers/CareerEngines.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/FrontOfficeEngine.h"
 #include "franchise/GenericNpc.h"
 #include "franchise/MirelEngine.h"
 #include "model/MinorCoach.h"
 #include "stadium/StadiumChef.h"
 #include "stadium/StadiumEngine.h"
+#include "state/ControllerEngines.h"
 #include "state/GameTextEngineFactory.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +125,56 @@ TEST_F(MagazineSourcesTest, TheGamesWriterReadsTheFrontOfficeTheBallparkAndThePl
     stadiums.StadiumContainer->RestartGame();
     office.RestartGame();
     people.RestartGame();
+}
+
+// The draft's sub-article names the first prospect's university as the
+// user renamed it, which only the career engines know; a writer made while
+// none is attached falls back on the catalogue's name.
+TEST_F(MagazineSourcesTest, TheGamesWriterNamesTheUniversityAsTheSlotCallsIt) {
+    NewLeague();
+    auto& universities = UniversityEngine::GetInstance();
+    const auto previous = universities.UniversityMetadatas;
+    universities.RestartGame();
+    auto catalogue = std::make_shared<UniversityMetadatas>();
+    for (int id = 0; id < 20; ++id) {
+        UniversityMetadata metadata;
+        metadata.Id = id;
+        metadata.Name = "University " + std::to_string(id);
+        metadata.City = "City " + std::to_string(id);
+        metadata.Color = "#102030";
+        catalogue->ListMetadatas.push_back(metadata);
+    }
+    universities.InitMetadata(catalogue);
+    universities.GenerateUniversitiesForTeams({"Hale", "Moreno", "Quist"});
+    universities.GetUniversityById(3)->OverrideName = "Harwick Tech";
+    universities.SaveListUniversities();
+
+    auto draftClass = std::make_shared<BaseballDraftClass>();
+    auto prospect = std::make_shared<BaseballBatter>();
+    prospect->UniversityId = 3;
+    draftClass->listBatters.push_back(prospect);
+    draftClass->listRankedPlayers = {prospect->Id};
+    DataContainer::Instance().SaveDraftClass(draftClass);
+
+    auto data = std::make_shared<QuilloData>();
+    data->QuilloMagazineData.ListIssuesData = {{1, {"Spring"}, {Type::Draft}}};
+    data->QuilloMagazineData.ListMagazineSamples = {
+        {"Draft watch", Type::Draft, "The pick studies at UNIVERSITY."}};
+    data->QuilloMagazineData.ListPostmanTexts = {"A new issue is out."};
+    const auto written = [&] {
+        const auto engine = GameTextEngineFactory(saver).CreateQuilloEngine(GameType::Baseball);
+        engine->Init(data);
+        const auto id = engine->CreateArticleForMagazine(*season, *feed, *postman, 1);
+        return id ? engine->GetArticleById(*id)->Content : std::string();
+    };
+
+    ControllerEngines::Attach({.careers = std::make_shared<CareerEngines>()});
+    EXPECT_NE(written().find("studies at Harwick Tech."), std::string::npos);
+    ControllerEngines::Attach({});
+    EXPECT_NE(written().find("studies at University 3."), std::string::npos);
+
+    universities.RestartGame();
+    universities.InitMetadata(previous);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballNewsRoom.h"
 #include "baseball/SeasonFixtures.h"
+#include "careers/CareerEngines.h"
 #include "careers/MyUniversityData.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/IPlayerMemories.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
@@ -140,8 +142,9 @@ public:
     }
     std::string
     CreateArticleForDraftFirstProspect(const PersonaCommentator&, const PlayerList& prospects,
-                                       const std::vector<std::shared_ptr<UniversityData>>&) override {
+                                       const std::vector<std::shared_ptr<UniversityData>>& named) override {
         interviewed = prospects;
+        universities = named;
         return Written("first prospect");
     }
     std::string CreateArticleAboutDraftProjections(const IStringProvider&, const PersonaCommentator&,
@@ -163,6 +166,7 @@ public:
 
     Events& events;
     PlayerList interviewed;
+    std::vector<std::shared_ptr<UniversityData>> universities;
     TeamList draftOrder;
 };
 
@@ -241,7 +245,7 @@ protected:
         today.magazine = &quillo;
         today.mail = &postman;
         today.storyline = &storyline;
-        today.careers = careers.get();
+        today.careers = dayCareers;
         today.strings = &strings;
         today.memories = memories;
         BaseballNewsRoom::SendNewsMessages(today);
@@ -256,6 +260,7 @@ protected:
     NewsPostman postman{saver, events};
     NewsStoryline storyline{events};
     std::shared_ptr<NewsCareers> careers = std::make_shared<NewsCareers>();
+    ICareerEngines* dayCareers = careers.get();
     test::KeyStrings strings;
     IPlayerMemories* memories = nullptr;
 };
@@ -542,6 +547,42 @@ TEST_F(NewsRoomTest, RecallsAMemoryAboutTheGameInAChat) {
         const Events sent = Send(test.day);
         EXPECT_EQ(std::count(sent.begin(), sent.end(), chat.front()), test.sent ? 1 : 0);
     }
+}
+
+// The game's own career engines read the slot: a save without a prodigy is
+// nudged towards one, a coach whose university's budget is open is reminded,
+// and the first prospect's interview is given the slot's universities.
+TEST_F(NewsRoomTest, TheGamesCareerEnginesSendTheCareerLettersOfTheSlot) {
+    auto& universities = UniversityEngine::GetInstance();
+    const auto previous = universities.UniversityMetadatas;
+    CareerEngines game;
+    game.RestartGame();
+    auto catalogue = std::make_shared<UniversityMetadatas>();
+    for (int id = 0; id < 20; ++id) {
+        UniversityMetadata metadata;
+        metadata.Id = id;
+        metadata.Name = "University " + std::to_string(id);
+        metadata.City = "City " + std::to_string(id);
+        metadata.Color = "#102030";
+        catalogue->ListMetadatas.push_back(metadata);
+    }
+    universities.InitMetadata(catalogue);
+    universities.GenerateUniversitiesForTeams({"Hale", "Moreno", "Quist"});
+    universities.SaveListUniversities();
+    universities.JoinMyUniversityInCollegeMode(coachTeam(), nullptr);
+    dayCareers = &game;
+    profile.SeasonsCount = BaseballNewsRoom::PRODIGY_NUDGE_SEASON;
+
+    EXPECT_EQ(Send(BaseballNewsRoom::CAREERS_REMINDER_DAY), (Events{"university reminder", "prodigy nudge"}));
+    universities.GetMyUniversityData()->HasDecidedTheBudget = true;
+    EXPECT_EQ(Send(BaseballNewsRoom::CAREERS_REMINDER_DAY), (Events{"prodigy nudge"}));
+
+    season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::College;
+    Send(BaseballNewsRoom::COLLEGE_FIRST_PROSPECT_DAY);
+    EXPECT_EQ(quillo.universities.size(), catalogue->ListMetadatas.size());
+
+    game.RestartGame();
+    universities.InitMetadata(previous);
 }
 
 } // namespace

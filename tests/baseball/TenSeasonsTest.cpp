@@ -1,14 +1,20 @@
 // A generated league plays ten whole seasons headless, as the hub would move
 // it: every day through the pipeline with the news and the magazine, the
 // draft on its day, the playoffs, the season change, the off-season with free
-// agency, the international pick and spring training. After every season the
-// league is checked and reloaded from the store.
+// agency, the international pick and spring training. The coach trains his
+// best batter every season, and one of his veterans ends a hall-of-fame
+// career. After every season the league is checked and reloaded from the store.
 
 #include "baseball/BaseballDayGames.h"
+#include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballSeasonHistory.h"
 #include "baseball/LeagueSeasonFixture.h"
+#include "model/GameConsts.h"
 #include "state/SeasonTransition.h"
+#include "text/ChroniclerEngine.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -20,6 +26,50 @@ constexpr int SEASONS = 10;
 
 class TenSeasonsTest : public test::LeagueSeasonTest {
 protected:
+    using TrainingType = BaseballPlayer::TrainingType;
+    static constexpr int TRAININGS_PER_SEASON = 10;
+    static constexpr std::array TRAINING_KINDS = {TrainingType::MainTraining, TrainingType::Power,
+                                                  TrainingType::SpeedOrCommand, TrainingType::Defense};
+
+    // A veteran of the coach's club in the last season of a career that
+    // earns the hall: an all-star named to five all-star games.
+    std::string MakeHallOfFameVeteran() {
+        const auto& veteran = UserTeam().listBatters.back();
+        veteran->Age = GameConsts::AGE_TO_RETIRE_FOR_GOOD;
+        veteran->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
+        veteran->ListTitles.insert(veteran->ListTitles.end(), 5, BaseballBatter::BATTER_TITLE_ALL_STAR);
+        return veteran->Id;
+    }
+
+    // As the training screen does, the coach trains the best of his batters
+    // who can still learn, in the first kind open to him. The points that a
+    // season's challenges and rewards would earn him are granted here.
+    void TrainTheBestBatters() {
+        BaseballTeam& team = UserTeam();
+        auto batters = team.listBatters;
+        std::stable_sort(batters.begin(), batters.end(), [](const auto& first, const auto& second) {
+            return first->GetPlayerRating() > second->GetPlayerRating();
+        });
+        for (int training = 0; training < TRAININGS_PER_SEASON; ++training) {
+            for (const auto& batter : batters) {
+                const auto kind = std::find_if(TRAINING_KINDS.begin(), TRAINING_KINDS.end(),
+                                               [&](TrainingType type) { return batter->CanTrain(type); });
+                if (kind == TRAINING_KINDS.end()) continue;
+                team.AddTrainingPoints(BaseballPlayerProgression::GetNextTrainingLevelPrice(*batter, *kind));
+                season->TrainPlayer(*batter, team, *kind);
+                break;
+            }
+        }
+    }
+
+    static int TrainingChronicles() {
+        const auto& chronicles = ChroniclerEngine::GetInstance().GetChronicles();
+        return static_cast<int>(
+            std::count_if(chronicles.begin(), chronicles.end(), [](const Chronicle& chronicle) {
+                return chronicle.Type == Chronicle::ChronicleType::Training;
+            }));
+    }
+
     // Every rostered player's age, by id.
     std::map<std::string, int> Ages() const {
         std::map<std::string, int> ages;
@@ -65,7 +115,9 @@ protected:
 
 TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {
     RandomExtension::Seed(1021);
+    const std::string veteranId = MakeHallOfFameVeteran();
     std::set<std::string> champions;
+    int trainingChronicles = 0;
     for (int year = 0; year < SEASONS; ++year) {
         SCOPED_TRACE("season " + std::to_string(year));
         const auto standingsBefore = Standings();
@@ -92,6 +144,10 @@ TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {
             EXPECT_TRUE(team->getPlayerById(prospect->Id)) << prospect->Name << " left " << team->City;
         }
         ExpectEveryPlayerOnOneRoster();
+
+        // The season change clears the chronicle, so it is read first.
+        TrainTheBestBatters();
+        trainingChronicles += TrainingChronicles();
 
         const auto agesBefore = Ages();
         SeasonTransition::StartNextSeason(season, Day(), rings);
@@ -120,6 +176,11 @@ TEST_F(TenSeasonsTest, AGeneratedLeaguePlaysTenWholeSeasons) {
     EXPECT_GT(champions.size(), 1u);
     // Veterans retired on the way, and the slot keeps them.
     EXPECT_FALSE(DataContainer::Instance().GetListRetiredPlayers().empty());
+    const auto& hallLetters = postman->hallOfFameLetters;
+    EXPECT_NE(std::find(hallLetters.begin(), hallLetters.end(), veteranId), hallLetters.end());
+    // The training's feed posts and chronicles are each a small draw per training.
+    EXPECT_GT(feed->trainingPosts, 0);
+    EXPECT_GT(trainingChronicles, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "careers/CareerEngines.h"
 #include "careers/HighSchoolEngine.h"
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
@@ -31,7 +32,7 @@ TEST(HighSchoolDraftTest, GraduatesReachOneDraftClassAndLeaveTheSchoolInTheSameS
     saver->SetCurrentGameId(RandomExtension::GenerateId());
     auto& hub = DataContainer::Instance();
     hub.DataSaver = saver;
-    ControllerEngines::Attach({});
+    ControllerEngines::Attach({.careers = std::make_shared<CareerEngines>()});
     auto& engine = HighSchoolEngine::GetInstance();
     engine.RestartGame();
     engine.InitMetadatas(std::make_shared<const HighSchoolMetadatas>(
@@ -64,6 +65,7 @@ TEST(HighSchoolDraftTest, GraduatesReachOneDraftClassAndLeaveTheSchoolInTheSameS
 
     engine.RestartGame();
     engine.InitMetadatas(nullptr);
+    ControllerEngines::Attach({});
     hub.DataSaver.reset();
 }
 

@@ -1,12 +1,13 @@
-// Without a career engine attached, the college mode's steps still reach the
-// coach's own university: its award day, its season's end and its share of a
-// new draft class; a coach without one is left alone.
+// The college mode's steps reach the coach's own university through the
+// game's career engines: its award day, its season's end, its draft record and
+// its share of a new draft class; a coach without one is left alone.
 
 #include "../franchise/UniversityFixture.h"
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballTeam.h"
+#include "careers/CareerEngines.h"
 #include "careers/MyUniversityData.h"
 #include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
@@ -34,9 +35,10 @@ protected:
     BaseballTeam& Coach() { return *season.ListTeams[1]; }
 
     BaseballSeason season;
+    CareerEngines careers;
 };
 
-TEST_F(CollegeSeasonStepsTest, TheOwnUniversityTakesItsPlaceAndReputationWithoutACareerEngine) {
+TEST_F(CollegeSeasonStepsTest, TheOwnUniversityTakesItsPlaceAndReputationAtTheSeasonsEnd) {
     engine.JoinMyUniversityInCollegeMode(Coach(), nullptr);
     const auto record = engine.GetMyUniversityData();
     ASSERT_TRUE(record);
@@ -44,7 +46,7 @@ TEST_F(CollegeSeasonStepsTest, TheOwnUniversityTakesItsPlaceAndReputationWithout
     season.ListPlayoffsTeamIds = {season.ListTeams[0]->Id, Coach().Id};
     season.PlayoffsChampionTeamId = Coach().Id;
 
-    SeasonReports::FinishCollegeSeason(season, Coach(), nullptr);
+    SeasonReports::FinishCollegeSeason(season, Coach(), &careers);
 
     EXPECT_EQ(ById(record->UniversityId).Ranking, 1) << "second in the standings";
     EXPECT_GE(engine.GetMyUniversityData()->Reputation, reputation + 2) << "a champion's reward";
@@ -61,7 +63,9 @@ TEST_F(CollegeSeasonStepsTest, TheAwardDayStartsTheOwnUniversitysTitlesAfreshAnd
     season.CurrentDay = BaseballGameConsts::COLLEGE_AWARDS_DAY;
     season.IsPreseason = false;
 
-    season.ManageAwardsForPlayers(GameDayContext(season, nullptr, Coach().Id));
+    GameDayContext day(season, nullptr, Coach().Id);
+    day.careers = &careers;
+    season.ManageAwardsForPlayers(day);
 
     EXPECT_EQ(ById(id).StatsPlayersWithTitles, 0);
     engine.RestartGame();
@@ -70,8 +74,63 @@ TEST_F(CollegeSeasonStepsTest, TheAwardDayStartsTheOwnUniversitysTitlesAfreshAnd
 
 TEST_F(CollegeSeasonStepsTest, ACoachWithoutAUniversityIsLeftAlone) {
     ASSERT_FALSE(engine.GetMyUniversityData());
-    EXPECT_NO_THROW(SeasonReports::FinishCollegeSeason(season, Coach(), nullptr));
+    EXPECT_NO_THROW(SeasonReports::FinishCollegeSeason(season, Coach(), &careers));
+    EXPECT_NO_THROW(careers.OnCollegeModeDraftPlayed(2));
     EXPECT_FALSE(engine.GetMyUniversityData());
+}
+
+// A slot whose list lost the coach's university keeps his record as it was
+// instead of failing the day.
+TEST_F(CollegeSeasonStepsTest, AUniversityMissingFromTheSlotsListIsLeftAlone) {
+    engine.JoinMyUniversityInCollegeMode(Coach(), nullptr);
+    const auto record = engine.GetMyUniversityData();
+    ASSERT_TRUE(record);
+    const int reputation = record->Reputation;
+    std::erase_if(*engine.GetListUniversities(),
+                  [&](const auto& university) { return university->Id == record->UniversityId; });
+
+    EXPECT_NO_THROW(SeasonReports::FinishCollegeSeason(season, Coach(), &careers));
+    EXPECT_NO_THROW(careers.OnCollegeModeDraftPlayed(2));
+    EXPECT_EQ(record->Reputation, reputation);
+}
+
+TEST_F(CollegeSeasonStepsTest, TheDraftRecordCountsTheCoachsDraftedPlayers) {
+    engine.JoinMyUniversityInCollegeMode(Coach(), nullptr);
+    const int id = engine.GetMyUniversityData()->UniversityId;
+
+    careers.OnCollegeModeDraftPlayed(2);
+    careers.OnCollegeModeDraftPlayed(3);
+
+    engine.RestartGame();
+    EXPECT_EQ(ById(id).DraftedPlayers, 3);
+    EXPECT_EQ(ById(id).TotalDraftedPlayers, 5) << "stored";
+}
+
+// The day-ten reminder waits on this: only a coach running a university
+// whose year's budget is still open is reminded.
+TEST_F(CollegeSeasonStepsTest, TheBudgetCountsAsDecidedUnlessTheCoachRunsAUniversityWithAnOpenBudget) {
+    const struct {
+        const char* name;
+        bool ownsUniversity;
+        bool decided;
+        bool left;
+        bool expected;
+    } cases[] = {
+        {"no university", false, false, false, true},
+        {"an open budget", true, false, false, false},
+        {"a decided budget", true, true, false, true},
+        {"a university he left", true, false, true, true},
+    };
+    for (const auto& test : cases) {
+        engine.RestartGame();
+        DataContainer::Instance().DataSaver->Delete(UniversityEngine::PREFS_MY_UNIVERSITY, true);
+        if (test.ownsUniversity) {
+            engine.JoinMyUniversityInCollegeMode(Coach(), nullptr);
+            engine.GetMyUniversityData()->HasDecidedTheBudget = test.decided;
+            engine.GetMyUniversityData()->HasLeft = test.left;
+        }
+        EXPECT_EQ(careers.HasDecidedMyUniversityBudget(), test.expected) << test.name;
+    }
 }
 
 TEST_F(CollegeSeasonStepsTest, TheOwnUniversityTakesProspectsUpToItsHiringBudget) {
@@ -82,7 +141,7 @@ TEST_F(CollegeSeasonStepsTest, TheOwnUniversityTakesProspectsUpToItsHiringBudget
     RandomExtension::Seed(31);
 
     const auto draftClass =
-        DraftClassManager::GenerateDraftClass<BaseballDraftClass>(nullptr, nullptr, false, nullptr, nullptr);
+        DraftClassManager::GenerateDraftClass<BaseballDraftClass>(nullptr, nullptr, false, &careers, nullptr);
 
     int atOwnUniversity = 0;
     const auto count = [&](const auto& prospects) {

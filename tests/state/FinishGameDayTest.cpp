@@ -358,8 +358,7 @@ TEST_F(FinishGameDayTest, SkipsAndLogsTheStepsOfMissingEngines) {
 
     EXPECT_EQ(season->CurrentDay, 1);
     EXPECT_TRUE(capture.Contains("The stadiums' day skipped: no stadium engine is attached"));
-    // The school championship has its own engine when no career engine carries it.
-    EXPECT_FALSE(capture.Contains("The high-school day skipped: no career engine is attached"));
+    EXPECT_TRUE(capture.Contains("The high-school day skipped: no career engine is attached"));
 }
 
 TEST_F(FinishGameDayTest, WithoutTheSeasonsDayTheStoredGameStays) {

@@ -1,6 +1,9 @@
 #include "ControllerFixture.h"
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
+#include "careers/CareerEngines.h"
+#include "careers/HighSchoolEngine.h"
+#include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/FranchiseEngines.h"
@@ -163,14 +166,23 @@ TEST_F(VornEngineInitTest, TheGamesScoutsComeWithItsMetaGameEnginesAndReachTheDa
     scouting.InitMetadata(nullptr);
 }
 
-// The draft's letters name the first pick's university even in a game with
-// no career engine to hand the catalogue on.
-TEST_F(VornEngineInitTest, TheUniversitiesReachTheDraftWithoutACareerEngine) {
+// A host that attaches no career engine, as the game's own start-up does,
+// gets the game's: every career catalogue reaches its engine through it.
+TEST_F(VornEngineInitTest, EveryCareerCatalogueReachesItsEngineThroughTheGamesOwnCareerEngine) {
     auto& universities = UniversityEngine::GetInstance();
+    auto& franchisePlayer = MyPlayerEngine::GetInstance();
+    auto& highSchool = HighSchoolEngine::GetInstance();
     ControllerEngines::Attach({});
     engine.Init(GameType::Baseball);
+
+    EXPECT_TRUE(std::dynamic_pointer_cast<CareerEngines>(ControllerEngines::Get().careers));
+    ASSERT_TRUE(engine.UniversityMetadatas && engine.MyPlayerMetadata && engine.HighSchoolMetadatas);
     EXPECT_EQ(universities.UniversityMetadatas, engine.UniversityMetadatas);
+    EXPECT_EQ(franchisePlayer.MyPlayerMetadata, engine.MyPlayerMetadata);
+    EXPECT_EQ(highSchool.HighSchoolMetadatas, engine.HighSchoolMetadatas);
     universities.InitMetadata(nullptr);
+    franchisePlayer.MyPlayerMetadata.reset();
+    highSchool.InitMetadatas(nullptr);
 }
 
 TEST_F(VornEngineInitTest, ThePlayersPeopleEnginesReachTheDayAndTheStoryEventsTheHub) {
@@ -202,6 +214,7 @@ TEST_F(VornEngineInitTest, ThePlayersPeopleEnginesReachTheDayAndTheStoryEventsTh
 
 TEST_F(VornEngineInitTest, TheProdigyCareerGetsItsTuningAndForgetsItsProdigyOnARestart) {
     auto& prodigy = ProdigyEngine::GetInstance();
+    ControllerEngines::Attach({});
     Resources::SetRoot(AssetsDir());
     engine.LoadDataAssets();
     engine.Init(GameType::Baseball);

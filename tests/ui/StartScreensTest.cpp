@@ -1,6 +1,10 @@
 // The start of the app: the scene start-ups, the main menu with its terms and
 // sound switch, the loading screen's backup and the saved-careers list.
 #include "baseball/BaseballDataContainer.h"
+#include "careers/HighSchoolEngine.h"
+#include "careers/MyPlayerEngine.h"
+#include "careers/ProdigyEngine.h"
+#include "careers/UniversityEngine.h"
 #include "model/GameSaveMetadata.h"
 #include "model/PlayerProfile.h"
 #include "state/AnalyticsConstants.h"
@@ -66,7 +70,16 @@ TEST(SceneStartTest, TheGameSceneWiresTheEnginesAndPicksTheFirstScreen) {
     test::AppRoad app;
     QObject owner;
     AppHost::CreateSoundPlayer(&owner, true);
+    UniversityEngine::GetInstance().InitMetadata(nullptr);
+    ProdigyEngine::GetInstance().InitMetadata(nullptr, nullptr);
+    MyPlayerEngine::GetInstance().MyPlayerMetadata.reset();
+    HighSchoolEngine::GetInstance().InitMetadatas(nullptr);
     EXPECT_EQ(SceneStart::StartGameScene(app.data.Path()), SceneStart::CREATION_ROUTE);
+    // The career catalogues reach their engines through the game's career engines.
+    EXPECT_TRUE(UniversityEngine::GetInstance().UniversityMetadatas);
+    EXPECT_TRUE(ProdigyEngine::GetInstance().ProdigyMetadata);
+    EXPECT_TRUE(MyPlayerEngine::GetInstance().MyPlayerMetadata);
+    EXPECT_TRUE(HighSchoolEngine::GetInstance().HighSchoolMetadatas);
     // Real text engines: a career can start.
     EXPECT_NO_THROW(DataContainer::Instance().GetPostmanEngine());
     EXPECT_TRUE(DataContainer::Instance().StringProvider);
