@@ -3,11 +3,12 @@
 // the paid unlocks of each form, sharing with the developers only when asked,
 // the likes revealed with their flourishes, and the full feed they join.
 #include "baseball/BaseballSeasonConfig.h"
-#include "online/GameBackendEvents.h"
+#include "online/GameBackendService.h"
 #include "state/DataContainer.h"
 #include "text/BasePersonaEngine.h"
 #include "text/IPersonaEngine.h"
 #include "ui/HubCareer.h"
+#include "ui/RecordedPlayerEvents.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
@@ -32,25 +33,12 @@ std::string Tr(const std::string& key) {
     return TranslationService::Instance()->GetString(key);
 }
 
-struct SentEvent {
-    std::string name;
-    GameBackendEvents::Params params;
-};
-
 class FanPersonaTest : public ::testing::Test {
 protected:
     FanPersonaTest() : scene(career) {
         scene.Settle();
         profile = DataContainer::Instance().GetPlayer();
         feed = DataContainer::Instance().GetPersonaEngine();
-        GameBackendEvents::SetSink([this](const std::string& name, const GameBackendEvents::Params& params) {
-            sent.push_back({name, params});
-        });
-    }
-    ~FanPersonaTest() override {
-        GameBackendEvents::SetSink({});
-        GameBackendService::SetLoggedIn(false);
-        GameBackendService::SetGamerTag("");
     }
 
     // From the hub, as a player goes: the feed card, then the feed's post action.
@@ -97,7 +85,8 @@ protected:
     HubScene scene;
     std::shared_ptr<PlayerProfile> profile;
     std::shared_ptr<IPersonaEngine> feed;
-    std::vector<SentEvent> sent;
+    test::RecordedPlayerEvents backend;
+    const std::vector<test::RecordedPlayerEvents::Event>& sent = backend.sent;
 };
 
 TEST_F(FanPersonaTest, AFanPostJoinsTheFeedAsTypedAndItsLikesAreRevealed) {
@@ -180,7 +169,7 @@ TEST_F(FanPersonaTest, TheTextReachesTheDevelopersOnlyWhenSharingIsTurnedOn) {
     scene.Click("ValidateButton");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name, "EVENT_PERSONA_CREATED");
-    EXPECT_EQ(sent[0].params, (GameBackendEvents::Params{{"text", "Loud post"}, {"gamerTag", "SluggerSue"}}));
+    EXPECT_EQ(sent[0].params, (nlohmann::json{{"text", "Loud post"}, {"gamerTag", "SluggerSue"}}));
 }
 
 TEST_F(FanPersonaTest, TheFormsOfAPostExcludeEachOtherAndTheOptionsShowOnlyForAPoll) {

@@ -1,7 +1,8 @@
 // The welcome of a new legendary player on a career of the real game: his
 // name over the user's team in its colours, the backend told only while
 // logged in, an id the team lacks closing the screen, and the way back.
-#include "online/GameBackendEvents.h"
+#include "online/GameBackendService.h"
+#include "ui/RecordedPlayerEvents.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/NavigationArgs.h"
@@ -17,23 +18,8 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-struct SentEvent {
-    std::string name;
-    GameBackendEvents::Params params;
-};
-
 class PlayerArrivalTest : public ::testing::Test {
 protected:
-    PlayerArrivalTest() {
-        GameBackendEvents::SetSink([this](const std::string& name, const GameBackendEvents::Params& params) {
-            sent.push_back({name, params});
-        });
-    }
-    ~PlayerArrivalTest() override {
-        GameBackendEvents::SetSink({});
-        GameBackendService::SetLoggedIn(false);
-    }
-
     static void Arrive(HubScene& scene, const std::string& teamId, const std::string& playerId) {
         scene.Settle();
         scene.stack.screens->LoadScreen("PlayerArrival",
@@ -43,7 +29,8 @@ protected:
     static QColor ColorOf(QObject* item) { return item ? item->property("color").value<QColor>() : QColor(); }
 
     HubCareer career;
-    std::vector<SentEvent> sent;
+    test::RecordedPlayerEvents backend;
+    const std::vector<test::RecordedPlayerEvents::Event>& sent = backend.sent;
 };
 
 TEST_F(PlayerArrivalTest, TheNewPlayerIsShownOverTheTeamInItsColoursAndTheBackendHearsOfHim) {
@@ -71,7 +58,7 @@ TEST_F(PlayerArrivalTest, TheNewPlayerIsShownOverTheTeamInItsColoursAndTheBacken
 
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name, "SCREEN_PLAYER_ARRIVAL");
-    EXPECT_EQ(sent[0].params, (GameBackendEvents::Params{{"player", "Corvin Aldaine"}}));
+    EXPECT_EQ(sent[0].params, (nlohmann::json{{"player", "Corvin Aldaine"}}));
     EXPECT_EQ(career.analytics->Count("SCREEN_PLAYER_ARRIVAL"), 1);
     scene.ScreenshotsInPlace("player_arrival", 400, [arrival] {
         arrival->UpdateUi();

@@ -1,7 +1,7 @@
 #include "ui/player/PlayerArrivalScreen.h"
 
 #include "model/SportsPlayer.h"
-#include "online/GameBackendEvents.h"
+#include "online/PlayfabService.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
@@ -10,6 +10,7 @@
 #include "ui/framework/UiTasks.h"
 
 #include <QVariantList>
+#include <nlohmann/json.hpp>
 
 namespace xb {
 
@@ -33,7 +34,7 @@ void PlayerArrivalScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
     if (coachTeam && details) selectedPlayer = coachTeam->getPlayerById(details->PlayerId);
     if (selectedPlayer) {
         UpdateUi();
-        GameBackendEvents::SendEvent("SCREEN_PLAYER_ARRIVAL", {{"player", selectedPlayer->Name}});
+        PlayfabService::GetInstance().SendEvent("SCREEN_PLAYER_ARRIVAL", {{"player", selectedPlayer->Name}});
     } else {
         // The stack is still opening this screen: leave once it is on top.
         const QPointer<PlayerArrivalScreen> self(this);

@@ -4,7 +4,8 @@
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
-#include "online/GameBackendEvents.h"
+#include "online/GameBackendService.h"
+#include "online/PlayfabService.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
 #include "text/IPersonaEngine.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/UiTasks.h"
 
 #include <QMetaObject>
+#include <nlohmann/json.hpp>
 
 namespace xb {
 
@@ -267,8 +269,8 @@ void PersonaCreatorScreen::Post(const std::string& text, PostingForm form) {
     }
     hasPosted_ = true;
     if (IsOn(ShareWithDevToggle))
-        GameBackendEvents::SendEvent("EVENT_PERSONA_CREATED",
-                                     {{"text", text}, {"gamerTag", GameBackendService::GetGamerTag()}});
+        PlayfabService::GetInstance().SendEvent("EVENT_PERSONA_CREATED",
+                                                {{"text", text}, {"gamerTag", GameBackendService::GetGamerTag()}});
     FxManager::Play(FxManager::SUCCESS);
     RevealLikes(post.Likes);
 }
