@@ -17,6 +17,7 @@
 #include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/GameTextEngineFactory.h"
+#include "support/UniversityCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -135,16 +136,7 @@ TEST_F(MagazineSourcesTest, TheGamesWriterNamesTheUniversityAsTheSlotCallsIt) {
     auto& universities = UniversityEngine::GetInstance();
     const auto previous = universities.UniversityMetadatas;
     universities.RestartGame();
-    auto catalogue = std::make_shared<UniversityMetadatas>();
-    for (int id = 0; id < 20; ++id) {
-        UniversityMetadata metadata;
-        metadata.Id = id;
-        metadata.Name = "University " + std::to_string(id);
-        metadata.City = "City " + std::to_string(id);
-        metadata.Color = "#102030";
-        catalogue->ListMetadatas.push_back(metadata);
-    }
-    universities.InitMetadata(catalogue);
+    universities.InitMetadata(test::TwentyUniversities());
     universities.GenerateUniversitiesForTeams({"Hale", "Moreno", "Quist"});
     universities.GetUniversityById(3)->OverrideName = "Harwick Tech";
     universities.SaveListUniversities();

@@ -13,6 +13,7 @@
 #include "state/GameDayContext.h"
 #include "support/IdleEngines.h"
 #include "support/KeyStrings.h"
+#include "support/UniversityCatalogue.h"
 #include "text/BaseballPersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/INeverendingEngine.h"
@@ -557,15 +558,7 @@ TEST_F(NewsRoomTest, TheGamesCareerEnginesSendTheCareerLettersOfTheSlot) {
     const auto previous = universities.UniversityMetadatas;
     CareerEngines game;
     game.RestartGame();
-    auto catalogue = std::make_shared<UniversityMetadatas>();
-    for (int id = 0; id < 20; ++id) {
-        UniversityMetadata metadata;
-        metadata.Id = id;
-        metadata.Name = "University " + std::to_string(id);
-        metadata.City = "City " + std::to_string(id);
-        metadata.Color = "#102030";
-        catalogue->ListMetadatas.push_back(metadata);
-    }
+    const auto catalogue = test::TwentyUniversities();
     universities.InitMetadata(catalogue);
     universities.GenerateUniversitiesForTeams({"Hale", "Moreno", "Quist"});
     universities.SaveListUniversities();

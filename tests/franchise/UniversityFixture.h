@@ -9,6 +9,7 @@
 #include "state/DataSaver.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
+#include "support/UniversityCatalogue.h"
 #include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
@@ -55,16 +56,7 @@ protected:
         auto& hub = DataContainer::Instance();
         hub.DataSaver = saver;
         hub.RestartGame();
-        auto catalogue = std::make_shared<UniversityMetadatas>();
-        for (int id = 0; id < 20; ++id) {
-            UniversityMetadata metadata;
-            metadata.Id = id;
-            metadata.Name = "University " + std::to_string(id);
-            metadata.City = "City " + std::to_string(id);
-            metadata.Color = "#102030";
-            catalogue->ListMetadatas.push_back(metadata);
-        }
-        engine.InitMetadata(catalogue);
+        engine.InitMetadata(test::TwentyUniversities());
         engine.GenerateUniversitiesForTeams({"Hale", "Moreno", "Quist"});
         engine.SaveListUniversities();
     }
