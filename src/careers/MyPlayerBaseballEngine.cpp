@@ -5,31 +5,19 @@
 #include "baseball/BaseballPitcher.h"
 #include "careers/CareerNumbers.h"
 #include "careers/MyFranchisePlayer.h"
-#include "careers/MyPlayerItem.h"
 #include "careers/MyPlayerMetadata.h"
-#include "model/NumberExtensions.h"
+#include "careers/MyPlayerSportsRules.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace xb {
 namespace {
 
 using Condition = MyPlayerBadge::UnlockCondition;
+using namespace MyPlayerSportsRules;
 
-constexpr int LOWEST_APPROVAL = 1;
-constexpr int HIGHEST_APPROVAL = 100;
-constexpr int ALL_STAR_LOWEST_FANS_SCORE = 30;
 // A title id that no baseball title uses: the condition never holds.
 constexpr int NO_TITLE = -1;
-
-int Count(const SportsPlayer& player, int titleId) {
-    return static_cast<int>(std::count(player.ListTitles.begin(), player.ListTitles.end(), titleId));
-}
-
-int ClampApproval(int value) {
-    return CareerNumbers::Clamp(value, LOWEST_APPROVAL, HIGHEST_APPROVAL);
-}
 
 // The title a title condition counts for a batter or a pitcher.
 int TitleOfCondition(Condition condition, bool isBatter) {
@@ -148,8 +136,7 @@ int MyPlayerBaseballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const 
     if (!gameStats) return 0;
     const bool isBatter = dynamic_cast<const BaseballBatter*>(&originalPlayer) != nullptr;
     const int gameScore = isBatter ? gameStats->GetBatterGamescore() : gameStats->GetPitcherGamescore();
-    const int bonus = std::max(0, CareerNumbers::Saturate(static_cast<std::int64_t>(gameScore) *
-                                                          metadata.GameScoreMultiplierForBonus));
+    const int bonus = GameBonus(gameScore, metadata.GameScoreMultiplierForBonus);
     franchisePlayer.OnGameEnd(*gameStats, isBatter);
     return bonus;
 }
@@ -180,8 +167,7 @@ int MyPlayerBaseballEngine::GetApprovalCoachScore(const SportsPlayer& originalPl
         x = batter->GetSeasonHrRatio() * 100;
     else if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&originalPlayer))
         x = pitcher->CareerK9();
-    return ClampApproval(
-        CareerNumbers::TruncateToInt(NumberExtensions::Remap(static_cast<float>(x), 0, 10, 1, 100)));
+    return ClampApproval(RemapToInt(x, 0, 10, 1, 100));
 }
 
 int MyPlayerBaseballEngine::GetApprovalFansScore(const SportsPlayer& originalPlayer,
@@ -199,18 +185,13 @@ int MyPlayerBaseballEngine::GetApprovalFansScore(const SportsPlayer& originalPla
                  5 * Count(p, BaseballPitcher::PITCHER_TITLE_K_TITLE) +
                  5 * (Count(p, BaseballPitcher::PITCHER_TITLE_ALL_STAR) +
                       Count(p, BaseballPitcher::PITCHER_TITLE_PITCHING_CONTEST));
-    if (p.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR)
-        score = std::max(score, ALL_STAR_LOWEST_FANS_SCORE);
-    if (equippedItem) score = CareerNumbers::SaturatingAdd(score, equippedItem->FansBonus);
-    return ClampApproval(score);
+    return FinishFansScore(score, p, equippedItem);
 }
 
 int MyPlayerBaseballEngine::GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const {
     if (originalPlayer.SeasonGames == 0) return 0;
     if (const auto* batter = dynamic_cast<const BaseballBatter*>(&originalPlayer)) {
-        const float average = static_cast<float>(batter->SeasonAverage());
-        return ClampApproval(
-            CareerNumbers::TruncateToInt(NumberExtensions::Remap(average, 0.2f, 0.32f, 1, 100)));
+        return ClampApproval(RemapToInt(batter->SeasonAverage(), 0.2f, 0.32f, 1, 100));
     }
     const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&originalPlayer);
     const double era = pitcher ? pitcher->BaseCareerEra : 0;

@@ -1,6 +1,5 @@
 #pragma once
-// The conventions the basketball, football and soccer rules of the
-// franchise-player career share: title counts, a remapped statistic truncated
+// The conventions every sport's rules of the franchise-player career share: title counts, a remapped statistic truncated
 // to an int, approvals within 1..100 and the fans' all-star floor and item bonus.
 
 #include "careers/CareerNumbers.h"

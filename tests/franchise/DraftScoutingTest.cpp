@@ -3,28 +3,17 @@
 #include "sports/football/FootballPlayer.h"
 #include "sports/football/FootballRatingHelper.h"
 #include "sports/hockey/HockeyPlayer.h"
+#include "support/StubSportsPlayer.h"
 
 namespace xb::test {
 namespace {
 
 using Accuracy = ScoutingReport::ScoutingReportAccuracy;
 
-// A player of another sport with just the rating the test gives him.
-template <class Sport> class SportProspect : public Sport {
+// A player of another sport rated 75 unless the test says otherwise.
+template <class Sport> class SportProspect : public StubSportsPlayer<Sport> {
 public:
-    int rating = 75;
-    int GetPlayerPrice() const override { return 0; }
-    bool IsReadyForRetirement() const override { return false; }
-    bool IsMvp() const override { return false; }
-    int GetPlayerRating() const override { return rating; }
-    void EvolvePlayerIfNeeded() override {}
-    void CheckForTitles() override {}
-    bool IsPlayingAtPosition(const std::string&) const override { return false; }
-    void FinishGame(bool, bool, int) override {}
-    bool IsHot() const override { return false; }
-    bool IsCold() const override { return false; }
-    bool HasReceivedSixthStarTraining() const override { return false; }
-    int GetGeneralTrainingLevel() const override { return 0; }
+    SportProspect() { this->rating = 75; }
 };
 
 std::shared_ptr<DraftScout> StaffScout(int leader, int pitching, int batting, Accuracy accuracy,

@@ -10,9 +10,9 @@
 #include "state/SettingsService.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
+#include "ui/UiTestSupport.h"
 #include "ui/framework/DesktopNotifications.h"
 #include "ui/framework/ObjectTreeUtils.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 
 #include <QQuickItem>
@@ -35,9 +35,7 @@ public:
     std::vector<std::string> calls;
 };
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 // The bonus is collected in the off-season of the next season.
 void StartTheOffseason(HubCareer& career) {

@@ -13,8 +13,8 @@
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/RecordedBackend.h"
+#include "ui/UiTestSupport.h"
 #include "ui/framework/GenericStringPickerPopup.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/season/EndSeasonScreen.h"
 
@@ -33,9 +33,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 // The career's season fast-forwarded to the end of its playoffs: the user's
 // club and one rival met in the final, `championId` won it.

@@ -19,7 +19,6 @@
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
-#include "ui/framework/TranslationService.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -30,9 +29,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 ExpeditionEngine& Engine() {
     return ExpeditionEngine::GetInstance();

@@ -39,9 +39,7 @@ bool IsShown(QObject* item) {
     return quick && quick->isVisible();
 }
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 std::shared_ptr<MinorCoach> MakeCoach(const std::string& name, int bonus) {
     auto coach = std::make_shared<MinorCoach>();

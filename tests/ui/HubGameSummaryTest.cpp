@@ -6,7 +6,6 @@
 #include "baseball/PlayerNames.h"
 #include "model/RandomExtension.h"
 #include "ui/UiTestSupport.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/hub/GameSummaryCard.h"
 #include "ui/hub/GameSummaryCell.h"
 #include "ui/hub/GameSummaryInningsTableView.h"
@@ -20,9 +19,7 @@ namespace {
 using test::Scene;
 using test::TestClock;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 std::shared_ptr<BaseballTeam> Club(const std::string& city, const std::string& color) {
     auto team = std::make_shared<BaseballTeam>(city, "Owls", color);

@@ -6,7 +6,7 @@
 #include "state/DataContainer.h"
 #include "state/SeasonHubRules.h"
 #include "ui/HubCareer.h"
-#include "ui/framework/TranslationService.h"
+#include "ui/UiTestSupport.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -17,9 +17,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 class HubScreenTest : public ::testing::Test {
 protected:

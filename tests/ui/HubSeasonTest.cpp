@@ -9,7 +9,7 @@
 #include "state/SeasonHubRules.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
-#include "ui/framework/TranslationService.h"
+#include "ui/UiTestSupport.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -20,9 +20,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
     HubCareer career;

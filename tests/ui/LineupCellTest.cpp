@@ -5,7 +5,7 @@
 #include "baseball/BaseballPitcher.h"
 #include "model/SportsContract.h"
 #include "ui/GameFixtures.h"
-#include "ui/framework/TranslationService.h"
+#include "ui/UiTestSupport.h"
 #include "ui/player/LineupCell.h"
 
 #include <QFont>
@@ -17,9 +17,7 @@ namespace {
 
 using test::Scene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 class LineupCellTest : public ::testing::Test {
 protected:

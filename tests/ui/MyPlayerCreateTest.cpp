@@ -14,7 +14,6 @@
 #include "ui/AppRoadFixture.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/hub/NextGameScreen.h"
 #include "ui/myplayer/MyFranchisePlayerCreateScreen.h"
 #include "ui/start/SceneStart.h"
@@ -29,9 +28,7 @@ using test::HubCareer;
 using test::HubScene;
 using test::TestClock;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 bool IsStepShown(const test::AppRoad& app, const char* step) {
     const auto* item = app.Item(step);

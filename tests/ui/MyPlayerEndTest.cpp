@@ -8,6 +8,7 @@
 #include "careers/MyPlayerEngine.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
+#include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/myplayer/MyPlayerEndScreen.h"
@@ -22,9 +23,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 // A franchise-player career whose batter, 35, asked to retire during a
 // season that has just ended with its playoffs.

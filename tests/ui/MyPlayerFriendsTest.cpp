@@ -8,10 +8,10 @@
 #include "state/DataContainer.h"
 #include "state/IDataSaver.h"
 #include "ui/HubCareer.h"
+#include "ui/UiTestSupport.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ObjectTreeUtils.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/myplayer/MyPlayerFriendsScreen.h"
 
 #include <QQuickItem>
@@ -24,9 +24,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 class MyPlayerFriendsScreenTest : public ::testing::Test {
 protected:

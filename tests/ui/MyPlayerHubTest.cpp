@@ -13,8 +13,8 @@
 #include "model/Strings.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
+#include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
 #include "ui/myplayer/MyPlayerManagerTalkScreen.h"
 #include "ui/player/PlayerArrivalScreen.h"
@@ -29,9 +29,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 class MyPlayerHubTest : public ::testing::Test {
 protected:

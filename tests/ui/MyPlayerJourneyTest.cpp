@@ -13,7 +13,6 @@
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/myplayer/MyFranchisePlayerCreateScreen.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
 #include "ui/myplayer/MyPlayerEndScreen.h"
@@ -29,9 +28,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 HubCareer& InFranchisePlayerMode(HubCareer& career) {
     career.season->SeasonConfig->IsMyFranchisePlayerMode = true;

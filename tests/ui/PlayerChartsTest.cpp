@@ -9,6 +9,7 @@
 #include "model/DotNetFormat.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
+#include "ui/UiTestSupport.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
@@ -30,9 +31,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);

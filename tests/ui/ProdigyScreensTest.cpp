@@ -9,7 +9,6 @@
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/prodigy/ProdigyCreateScreen.h"
 #include "ui/prodigy/ProdigyItemPickerScreen.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
@@ -25,9 +24,7 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 // Monday 28 December 2026, noon UTC: a weekday wherever the test runs.
 constexpr std::int64_t MONDAY_NOON = 1'798'459'200'000;

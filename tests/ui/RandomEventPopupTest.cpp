@@ -2,6 +2,7 @@
 // the answer with its consequence and labelled rewards applied and saved,
 // the achievement it earns, and the follow-up it names opened in the same
 // popup about the same player, then closed.
+#include "ui/UiTestSupport.h"
 #include "ui/season/RandomEventPopup.h"
 
 #include "baseball/BaseballDataContainer.h"
@@ -11,7 +12,6 @@
 #include "model/Strings.h"
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/BaseballGameSession.h"
 
@@ -29,9 +29,7 @@ using RewardType = RandomEventReward::RewardType;
 constexpr const char* EVENT_ID = "a72ab751-7272-4630-aec5-3672a70d6d2e";
 constexpr const char* FOLLOW_UP_ID = "event-diner-follow-up";
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 RandomEventReward Reward(RewardType type, int value = 0) {
     RandomEventReward reward;

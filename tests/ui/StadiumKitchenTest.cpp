@@ -21,7 +21,6 @@
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/stadium/StadiumChefChallengeScreen.h"
 #include "ui/stadium/StadiumChefPortrait.h"
 #include "ui/stadium/StadiumChefScreen.h"
@@ -41,9 +40,7 @@ using test::HubCareer;
 using test::HubScene;
 using Step = StadiumChefChallengeScreen::ChallengeStep;
 
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 // 2027-03-01 10:00 UTC.
 constexpr double MORNING = 1803981600000.0;

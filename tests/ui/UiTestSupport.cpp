@@ -3,6 +3,7 @@
 #include "state/SettingsService.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,10 @@
 #include <stdexcept>
 
 namespace xb::test {
+
+QString Tr(const std::string& key, std::initializer_list<FormatArg> args) {
+    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
+}
 
 void SetSoundSetting(bool on) {
     SettingsService::GetInstance().GetGameSettings()->HasSoundEnabled = on;

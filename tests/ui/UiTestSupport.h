@@ -2,17 +2,22 @@
 // Screen-test helpers: a clock that drives every animation by hand, and a
 // scene that shows real QML in an offscreen window.
 
+#include "model/DotNetFormat.h"
 #include "support/TestEnvironment.h"
 
 #include <QAnimationDriver>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QString>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace xb::test {
+
+// The translation of `key` with its arguments, as the screens show it.
+QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {});
 
 // The sound switch of the app settings in memory (off for every test unless
 // it says otherwise).

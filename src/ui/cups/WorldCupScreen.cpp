@@ -10,21 +10,18 @@
 #include "franchise/ChallengesEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Continent.h"
-#include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "state/DataContainer.h"
 #include "state/RecordCodec.h"
 #include "ui/cups/WorldCupTeamCell.h"
 #include "ui/franchise/TeamPickerPopup.h"
-#include "ui/framework/AnimationUtils.h"
+#include "ui/cups/CupDayUi.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
-#include "ui/framework/PictureCache.h"
-#include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
 
 #include <QQmlComponent>
@@ -160,15 +157,7 @@ void WorldCupScreen::UpdateUi() {
 }
 
 void WorldCupScreen::DisplayScreen(int index) {
-    if (!Pages) return;
-    const QList<QQuickItem*> pages = Pages->childItems();
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i == index) {
-            if (currentPage != index || !pages[i]->isVisible()) AnimationUtils::FadeIn(pages[i], true);
-        } else if (pages[i]->isVisible()) {
-            AnimationUtils::FadeOut(pages[i]);
-        }
-    }
+    CupDayUi::ShowPage(Pages, index, currentPage);
     currentPage = index;
 }
 
@@ -324,29 +313,12 @@ void WorldCupScreen::UpdateGameDayUi() {
 }
 
 void WorldCupScreen::UpdateTeamUi(QQuickItem* logo, QQuickItem* name, QQuickItem* record, const BaseballTeam& team) {
-    PictureCache::ShowIn(logo, QStringLiteral("cup_logo/") + QString::fromStdString(team.Id + "/" + team.Logo),
-                         TeamUiUtils::GetTeamLogo(team.Logo));
-    SetText(name, team.teamCompleteName());
-    const auto stats = worldCup->GetTeamStatsById(team.Id);
-    const bool showsRecord = worldCup->CurrentStep == WorldCup::CHAMPIONSHIP && stats;
-    SetText(record, showsRecord ? DotNetFormat::Format("{0}-{1}", {stats->Wins, stats->Loses}) : std::string());
+    CupDayUi::ShowTeam(*worldCup, team, team.teamCompleteName(), QColor(), logo, name, record);
 }
 
 void WorldCupScreen::OnPlayNextGameClick(bool isSimulationMode) {
     if (!worldCup || !worldCup->HasStarted || worldCup->CurrentStep == WorldCup::FINISHED || !season) return;
-    const auto day = std::dynamic_pointer_cast<BaseballGameDay>(worldCup->GetCurrentGameDay());
-    worldCup->GenerateCurrentDayGames();
-    const auto team = CoachedTeam();
-    const auto game = day && team ? day->getGameScoreByTeamId(team->Id) : nullptr;
-    if (!isSimulationMode && game) {
-        auto args = std::make_shared<GameScoreArgs>(day->id, game->id, false);
-        args->IsWorldCup = true;
-        NavigateToScreen("Game/GameScore", args);
-        if (FxManager::Instance())
-            FxManager::Instance()->PlaySound(game->GetWinnerTeamId() == team->Id ? VictorySound : DefeatSound, false);
-    }
-    auto& data = DataContainer::Instance();
-    worldCup->StartNextStep(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get());
+    CupDayUi::PlayDay(*this, *worldCup, *season, CoachedTeam().get(), !isSimulationMode, VictorySound, DefeatSound);
     if (isSimulationMode) return;
     SaveCup();
     UpdateUi();
@@ -365,12 +337,7 @@ void WorldCupScreen::OnSkipClick() {
 
 void WorldCupScreen::UpdateChampionUi() {
     const auto champion = worldCup->GetBaseballTeamById(worldCup->ChampionTeamId);
-    if (champion) {
-        PictureCache::ShowIn(ChampionTeamLogo,
-                             QStringLiteral("cup_logo/") + QString::fromStdString(champion->Id + "/" + champion->Logo),
-                             TeamUiUtils::GetTeamLogo(champion->Logo));
-        SetText(ChampionTeamName, champion->teamCompleteName());
-    }
+    if (champion) UpdateTeamUi(ChampionTeamLogo, ChampionTeamName, nullptr, *champion);
     const auto team = CoachedTeam();
     if (team && champion && team->Id == champion->Id) {
         SetHint("world_cup_result_champion_coach");

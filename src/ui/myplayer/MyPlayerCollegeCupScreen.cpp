@@ -7,15 +7,11 @@
 #include "careers/MyPlayerCollegeCup.h"
 #include "careers/MyPlayerEngine.h"
 #include "franchise/ScoutingEngine.h"
-#include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "state/DataContainer.h"
-#include "ui/framework/AnimationUtils.h"
-#include "ui/framework/FxManager.h"
+#include "ui/cups/CupDayUi.h"
 #include "ui/framework/ItemProperties.h"
-#include "ui/framework/NavigationArgs.h"
-#include "ui/framework/PictureCache.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/UiTasks.h"
 
@@ -144,15 +140,7 @@ void MyPlayerCollegeCupScreen::UpdateUi() {
 }
 
 void MyPlayerCollegeCupScreen::DisplayScreen(int index) {
-    if (!Pages) return;
-    const QList<QQuickItem*> pages = Pages->childItems();
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i == index) {
-            if (currentPage != index || !pages[i]->isVisible()) AnimationUtils::FadeIn(pages[i], true);
-        } else if (pages[i]->isVisible()) {
-            AnimationUtils::FadeOut(pages[i]);
-        }
-    }
+    CupDayUi::ShowPage(Pages, index, currentPage);
     currentPage = index;
 }
 
@@ -180,42 +168,20 @@ void MyPlayerCollegeCupScreen::UpdateGameDayUi() {
 
 void MyPlayerCollegeCupScreen::UpdateTeamUi(QQuickItem* logo, QQuickItem* name, QQuickItem* record,
                                             const BaseballTeam& team) {
-    PictureCache::ShowIn(logo, QStringLiteral("cup_logo/") + QString::fromStdString(team.Id + "/" + team.Logo),
-                         TeamUiUtils::GetTeamLogo(team.Logo, TeamUiUtils::GetTeamColor(team.Color)));
-    SetText(name, team.Name);
-    const auto stats = worldCup->GetTeamStatsById(team.Id);
-    const bool showsRecord = worldCup->CurrentStep == WorldCup::CHAMPIONSHIP && stats;
-    SetText(record, showsRecord ? DotNetFormat::Format("{0}-{1}", {stats->Wins, stats->Loses}) : std::string());
+    CupDayUi::ShowTeam(*worldCup, team, team.Name, TeamUiUtils::GetTeamColor(team.Color), logo, name, record);
 }
 
 void MyPlayerCollegeCupScreen::OnPlayNextGameClick(bool isSimulationMode) {
     if (!worldCup || !worldCup->HasStarted || worldCup->CurrentStep == WorldCup::FINISHED || !season) return;
-    const auto day = std::dynamic_pointer_cast<BaseballGameDay>(worldCup->GetCurrentGameDay());
-    worldCup->GenerateCurrentDayGames();
-    const auto team = worldCup->GetCoachTeam();
-    const auto game = day && team ? day->getGameScoreByTeamId(team->Id) : nullptr;
-    if (game) {
-        // Not as a just-finished game: the score screen would judge it by the league club's result.
-        auto args = std::make_shared<GameScoreArgs>(day->id, game->id, false);
-        args->IsWorldCup = true;
-        NavigateToScreen("Game/GameScore", args);
-        if (FxManager::Instance())
-            FxManager::Instance()->PlaySound(game->GetWinnerTeamId() == team->Id ? VictorySound : DefeatSound, false);
-    }
-    auto& data = DataContainer::Instance();
-    worldCup->StartNextStep(*season, data.GetPersonaEngine().get(), data.GetPostmanEngine().get());
+    CupDayUi::PlayDay(*this, *worldCup, *season, worldCup->GetCoachTeam().get(), true, VictorySound, DefeatSound);
     if (isSimulationMode) return;
     SaveCup();
     UpdateUi();
 }
 
 void MyPlayerCollegeCupScreen::UpdateChampionUi() {
-    if (const auto champion = worldCup->GetBaseballTeamById(worldCup->ChampionTeamId)) {
-        PictureCache::ShowIn(ChampionTeamLogo,
-                             QStringLiteral("cup_logo/") + QString::fromStdString(champion->Id + "/" + champion->Logo),
-                             TeamUiUtils::GetTeamLogo(champion->Logo, TeamUiUtils::GetTeamColor(champion->Color)));
-        SetText(ChampionTeamName, champion->Name);
-    }
+    if (const auto champion = worldCup->GetBaseballTeamById(worldCup->ChampionTeamId))
+        UpdateTeamUi(ChampionTeamLogo, ChampionTeamName, nullptr, *champion);
     const bool isChampion = worldCup->IsPlayerTeamChampion();
     SetText(PageHint, GetString(isChampion ? "my_player_college_cup_win" : "my_player_college_cup_loss"));
     SetVisible(WinParticles, isChampion);
