@@ -1,0 +1,48 @@
+#include "backend/Tickets.h"
+
+#include "frame/Crypto.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace xb::server {
+namespace {
+
+// "<player id>.<issued ms>.<expires ms>.<signature>"
+constexpr char kSeparator = '.';
+constexpr std::size_t kMaxTicketLength = 256;
+
+std::optional<std::int64_t> ParseMs(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::string Tickets::Issue(const std::string& playerId) const {
+    const std::int64_t now = clock_.NowMs();
+    const std::string claims =
+        playerId + kSeparator + std::to_string(now) + kSeparator + std::to_string(now + LIFETIME_MS);
+    return claims + kSeparator + ToHex(HmacSha256(key_, claims));
+}
+
+std::optional<TicketClaims> Tickets::Validate(const std::string& ticket) const {
+    if (ticket.empty() || ticket.size() > kMaxTicketLength) return std::nullopt;
+    const auto signatureAt = ticket.rfind(kSeparator);
+    if (signatureAt == std::string::npos) return std::nullopt;
+    const std::string_view claims = std::string_view(ticket).substr(0, signatureAt);
+    const std::string_view signature = std::string_view(ticket).substr(signatureAt + 1);
+    if (!ConstantTimeEquals(signature, ToHex(HmacSha256(key_, claims)))) return std::nullopt;
+
+    const auto first = claims.find(kSeparator);
+    const auto second = first == std::string_view::npos ? first : claims.find(kSeparator, first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const auto issued = ParseMs(claims.substr(first + 1, second - first - 1));
+    const auto expires = ParseMs(claims.substr(second + 1));
+    if (!issued || !expires || *expires != *issued + LIFETIME_MS || clock_.NowMs() >= *expires) return std::nullopt;
+    return TicketClaims{std::string(claims.substr(0, first)), *issued, *expires};
+}
+
+} // namespace xb::server
