@@ -41,7 +41,7 @@ CREATE TABLE statistics (
     updated_ms BIGINT NOT NULL,
     PRIMARY KEY (player_id, name)
 );
-CREATE INDEX statistics_ranking ON statistics (name, value, updated_ms, player_id);
+CREATE INDEX statistics_ranking ON statistics (name, value DESC, updated_ms, player_id);
 
 CREATE TABLE player_events (
     id TEXT PRIMARY KEY,

@@ -131,7 +131,7 @@ void AddPlayerRoutes(Backend& backend) {
         return nlohmann::json::object();
     });
 
-    backend.http.Get("GET title/data", "/title/data", [&backend](RequestContext& context) {
+    backend.http.GetText("GET title/data", "/title/data", [&backend](RequestContext& context) {
         backend.Authenticate(context);
         return *backend.titleData.Get(backend.store, backend.NowMs());
     });

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
+#include <string>
 
 namespace xb::server {
 
@@ -15,13 +15,13 @@ class TitleDataCache {
 public:
     static constexpr std::int64_t REFRESH_MS = 1000;
 
-    // {"data": {key: text}}.
-    std::shared_ptr<const nlohmann::json> Get(IStore& store, std::int64_t nowMs);
+    // {"data": {key: text}} as JSON text.
+    std::shared_ptr<const std::string> Get(IStore& store, std::int64_t nowMs);
     void Invalidate();
 
 private:
     std::mutex mutex_;
-    std::shared_ptr<const nlohmann::json> answer_;
+    std::shared_ptr<const std::string> answer_;
     std::int64_t loadedMs_ = 0;
 };
 

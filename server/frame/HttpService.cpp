@@ -19,9 +19,17 @@ bool IsLoopback(const std::string& address) {
     return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
 }
 
+std::string Dump(const nlohmann::json& body) {
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void Answer(httplib::Response& response, int status, const nlohmann::json& body) {
     response.status = status;
-    response.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
+    response.set_content(Dump(body), "application/json");
+}
+
+TextRouteHandler AsText(RouteHandler handler) {
+    return [handler = std::move(handler)](RequestContext& context) { return Dump(handler(context)); };
 }
 
 std::string QueryOf(const httplib::Request& request) {
@@ -83,17 +91,21 @@ HttpService::~HttpService() = default;
 
 void HttpService::Get(const std::string& name, const std::string& pattern, RouteHandler handler,
                       RouteOptions options) {
-    Add(Method::Get, name, pattern, std::move(handler), options);
+    Add(Method::Get, name, pattern, AsText(std::move(handler)), options);
 }
 
 void HttpService::Post(const std::string& name, const std::string& pattern, RouteHandler handler,
                        RouteOptions options) {
-    Add(Method::Post, name, pattern, std::move(handler), options);
+    Add(Method::Post, name, pattern, AsText(std::move(handler)), options);
 }
 
 void HttpService::Put(const std::string& name, const std::string& pattern, RouteHandler handler,
                       RouteOptions options) {
-    Add(Method::Put, name, pattern, std::move(handler), options);
+    Add(Method::Put, name, pattern, AsText(std::move(handler)), options);
+}
+
+void HttpService::GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler) {
+    Add(Method::Get, name, pattern, std::move(handler), {});
 }
 
 void HttpService::Admin(const std::string& name, const std::string& pattern, RouteHandler handler) {
@@ -105,7 +117,7 @@ void HttpService::Admin(const std::string& name, const std::string& pattern, Rou
     });
 }
 
-void HttpService::Add(Method method, const std::string& name, const std::string& pattern, RouteHandler handler,
+void HttpService::Add(Method method, const std::string& name, const std::string& pattern, TextRouteHandler handler,
                       RouteOptions options) {
     const std::size_t cap = options.maxBodyBytes ? options.maxBodyBytes : config_.maxBodyBytes;
     auto serve = [this, name, handler = std::move(handler), options, cap](
@@ -135,7 +147,8 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
             } else {
                 context.fields = RequestFields::FromQuery(QueryOf(request));
             }
-            Answer(response, 200, handler(context));
+            response.status = 200;
+            response.set_content(handler(context), "application/json");
         } catch (const HttpError& error) {
             Answer(response, error.Status(), {{"error", error.what()}});
         } catch (const StoreConflict&) {

@@ -38,6 +38,8 @@ struct RequestContext {
 };
 
 using RouteHandler = std::function<nlohmann::json(RequestContext& context)>;
+// Answers JSON text made beforehand, for answers served far more often than they change.
+using TextRouteHandler = std::function<std::string(RequestContext& context)>;
 
 struct RouteOptions {
     // Spends a token of the caller's address.
@@ -58,6 +60,7 @@ public:
     void Get(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
     void Post(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
     void Put(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
+    void GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler);
     // Answers only callers on this machine that send the admin key; without
     // an admin key in the configuration it refuses everyone.
     void Admin(const std::string& name, const std::string& pattern, RouteHandler handler);
@@ -72,7 +75,7 @@ public:
 
 private:
     enum class Method { Get, Post, Put };
-    void Add(Method method, const std::string& name, const std::string& pattern, RouteHandler handler,
+    void Add(Method method, const std::string& name, const std::string& pattern, TextRouteHandler handler,
              RouteOptions options);
 
     const ServiceConfig config_;

@@ -130,6 +130,7 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
 
     ServiceConfig config;
     Take(settings, "listen", config.listen);
+    config.Port();
     Take(settings, "plainHttp", config.plainHttp);
     TakePath(settings, "data", config.data);
     TakePath(settings, "certFile", config.certFile);
@@ -159,12 +160,15 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
         throw std::invalid_argument("scryptCost must be a power of two");
     if (!config.plainHttp && (config.certFile.empty() || config.keyFile.empty()))
         throw std::invalid_argument("HTTPS needs --cert-file and --key-file (or --plain-http)");
+    // Tickets and passwords never cross a network in clear.
+    const std::string host = config.Host();
+    if (config.plainHttp && host != "127.0.0.1" && host != "localhost" && host != "::1" && host != "[::1]")
+        throw std::invalid_argument("Plain HTTP listens on this machine's loopback address only");
     CheckKey("ticketKey", config.ticketKey, 32);
     CheckKey("serverKey", config.serverKey, 16);
     CheckKey("adminKey", config.adminKey, 16);
     if (!config.dataKey.empty() && FromHex(config.dataKey).value_or("").size() != 32)
         throw std::invalid_argument("The key dataKey needs exactly 32 bytes in hexadecimal");
-    config.Port();
     return config;
 }
 

@@ -1,6 +1,7 @@
 #include "BackendFixture.h"
 
 #include "frame/FormDecoder.h"
+#include "frame/ServiceConfig.h"
 
 #include <fstream>
 #include <httplib.h>
@@ -14,6 +15,27 @@ TEST(FormDecoder, DecodesPairsAndRefusesBrokenEscapes) {
     EXPECT_EQ(DecodeForm("a=1&b=x+y&c=%41%2b"), (Pairs{{"a", "1"}, {"b", "x y"}, {"c", "A+"}}));
     EXPECT_EQ(DecodeForm("flag&&e="), (Pairs{{"flag", ""}, {"e", ""}}));
     for (const char* broken : {"a=%4", "a=%zz", "a=%", "=value"}) EXPECT_FALSE(DecodeForm(broken)) << broken;
+}
+
+TEST(ServiceConfig, TheCommandLineSetsTheFilesSettingsAndRefusesWhatIsUnsafeOrUnknown) {
+    const auto config = ServiceConfig::FromArguments(
+        {"--listen", "127.0.0.1:0", "--plain-http", "--max-body-bytes", "4096", "--no-access-log"});
+    EXPECT_EQ(config.Port(), 0);
+    EXPECT_EQ(config.maxBodyBytes, 4096u);
+    EXPECT_FALSE(config.accessLog);
+    const std::vector<std::vector<std::string>> refused = {
+        {"--listen", "0.0.0.0:8480", "--plain-http"},
+        {"--listen", "127.0.0.1:8480"},
+        {"--listen", "127.0.0.1", "--plain-http"},
+        {"--listen", "127.0.0.1:99999", "--plain-http"},
+        {"--plain-http", "--workers", "many"},
+        {"--plain-http", "--scrypt-cost", "1000"},
+        {"--plain-http", "--ticket-key", "short"},
+        {"--plain-http", "--no-such-setting", "1"},
+        {"--plain-http", "stray"},
+    };
+    for (const auto& arguments : refused)
+        EXPECT_THROW(ServiceConfig::FromArguments(arguments), std::invalid_argument) << arguments[0] << " " << arguments[1];
 }
 
 TEST_F(BackendTest, AFormBodyAboveTheLibrarysOwnLimitIsDecodedByOurs) {
