@@ -61,17 +61,18 @@ void AddLeaderboardRoutes(Backend& backend) {
         backend.store.Read([&](ITransaction& transaction) {
             // Higher values first; a tie goes to who reached it first.
             std::int64_t offset = 0;
-            const auto own = transaction.Execute(
-                "SELECT value, updated_ms FROM statistics WHERE player_id = $1 AND name = $2", {playerId, name});
-            if (!own.rows.empty()) {
-                const auto ahead = transaction.Execute(
-                    "SELECT COUNT(*) FROM statistics WHERE name = $1 AND (value > $2 OR (value = $2 AND "
-                    "(updated_ms < $3 OR (updated_ms = $3 AND player_id < $4))))",
-                    {name, own.rows[0].Integer(0), own.rows[0].Integer(1), playerId});
-                // Near the bottom the window moves up, so it stays full.
-                const auto total = transaction.Execute("SELECT COUNT(*) FROM statistics WHERE name = $1", {name});
-                offset = std::max<std::int64_t>(
-                    0, std::min(ahead.rows[0].Integer(0) - max / 2, total.rows[0].Integer(0) - max));
+            const auto place = transaction.Execute(
+                "SELECT (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND (o.value > s.value OR "
+                "(o.value = s.value AND (o.updated_ms < s.updated_ms OR (o.updated_ms = s.updated_ms AND "
+                "o.player_id < s.player_id))))), (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name) "
+                "FROM statistics s WHERE s.player_id = $1 AND s.name = $2",
+                {playerId, name});
+            if (!place.rows.empty()) {
+                // Those ahead of the player, and the board's size: near the
+                // bottom the window moves up, so it stays full.
+                const std::int64_t ahead = place.rows[0].Integer(0);
+                const std::int64_t total = place.rows[0].Integer(1);
+                offset = std::max<std::int64_t>(0, std::min(ahead - max / 2, total - max));
             }
             const auto rows = transaction.Execute(
                 "SELECT s.player_id, s.value, p.display_name, p.avatar_url FROM statistics s "

@@ -86,11 +86,12 @@ public:
     }
 
     // `work` between BEGIN and COMMIT; ROLLBACK when it throws.
+    // Its BEGIN and COMMIT are prepared once, as every statement is.
     void Transaction(const char* begin, const std::function<void(ITransaction&)>& work) {
-        ExecuteScript(begin);
+        Execute(begin, {});
         try {
             work(*this);
-            ExecuteScript("COMMIT");
+            Execute("COMMIT", {});
         } catch (...) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
