@@ -2,8 +2,8 @@
 
 #include "backend/Backend.h"
 #include "frame/HttpError.h"
+#include "frame/Numbers.h"
 
-#include <charconv>
 
 namespace xb::server {
 namespace {
@@ -13,19 +13,12 @@ constexpr const char* kDailyDealStock = "my_player_daily_quantity";
 constexpr std::size_t kMaxName = 64;
 constexpr std::int64_t kMaxConsume = 100;
 
-std::optional<std::int64_t> Stock(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // One more of the daily deal sold while the stock lasts.
 bool SellDailyDeal(ITransaction& transaction) {
     const auto found = transaction.Execute("SELECT value FROM title_data WHERE data_key = $1", {kDailyDealStock});
     if (found.rows.empty()) return false;
     const std::string before = found.rows[0].Text(0);
-    const auto stock = Stock(before);
+    const auto stock = ParseInteger(before);
     if (!stock || *stock <= 0) return false;
     const auto sold = transaction.Execute("UPDATE title_data SET value = $1 WHERE data_key = $2 AND value = $3",
                                           {std::to_string(*stock - 1), kDailyDealStock, before});

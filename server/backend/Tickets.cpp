@@ -1,8 +1,8 @@
 #include "backend/Tickets.h"
 
 #include "frame/Crypto.h"
+#include "frame/Numbers.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace xb::server {
@@ -11,13 +11,6 @@ namespace {
 // "<player id>.<issued ms>.<expires ms>.<signature>"
 constexpr char kSeparator = '.';
 constexpr std::size_t kMaxTicketLength = 256;
-
-std::optional<std::int64_t> ParseMs(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -39,9 +32,9 @@ std::optional<TicketClaims> Tickets::Validate(const std::string& ticket) const {
     const auto first = claims.find(kSeparator);
     const auto second = first == std::string_view::npos ? first : claims.find(kSeparator, first + 1);
     if (second == std::string_view::npos) return std::nullopt;
-    const auto issued = ParseMs(claims.substr(first + 1, second - first - 1));
-    const auto expires = ParseMs(claims.substr(second + 1));
-    if (!issued || !expires || *expires != *issued + LIFETIME_MS || clock_.NowMs() >= *expires) return std::nullopt;
+    const auto issued = ParseInteger(claims.substr(first + 1, second - first - 1));
+    const auto expires = ParseInteger(claims.substr(second + 1));
+    if (!issued || !expires || *issued < 0 || *expires != *issued + LIFETIME_MS || clock_.NowMs() >= *expires) return std::nullopt;
     return TicketClaims{std::string(claims.substr(0, first)), *issued, *expires};
 }
 

@@ -1,6 +1,7 @@
 #include "frame/Crypto.h"
 
-#include <charconv>
+#include "frame/Numbers.h"
+
 #include <memory>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -37,13 +38,6 @@ std::optional<std::string> Scrypt(std::string_view password, std::string_view sa
                        Bytes(out), out.size()) != 1)
         return std::nullopt;
     return out;
-}
-
-std::optional<std::uint64_t> ParseNumber(std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -140,13 +134,15 @@ std::string HashPassword(std::string_view password, std::uint64_t costN) {
 bool VerifyPassword(std::string_view password, std::string_view stored) {
     const auto parts = Split(stored, '$');
     if (parts.size() != 6 || parts[0] != "scrypt") return false;
-    const auto n = ParseNumber(parts[1]);
-    const auto r = ParseNumber(parts[2]);
-    const auto p = ParseNumber(parts[3]);
+    const auto n = ParseInteger(parts[1]);
+    const auto r = ParseInteger(parts[2]);
+    const auto p = ParseInteger(parts[3]);
     const auto salt = FromHex(parts[4]);
     const auto expected = FromHex(parts[5]);
-    if (!n || !r || !p || !salt || !expected || expected->size() != kHashBytes) return false;
-    const auto actual = Scrypt(password, *salt, *n, *r, *p);
+    if (!n || !r || !p || *n < 2 || *r < 1 || *p < 1 || !salt || !expected || expected->size() != kHashBytes)
+        return false;
+    const auto actual = Scrypt(password, *salt, static_cast<std::uint64_t>(*n), static_cast<std::uint64_t>(*r),
+                               static_cast<std::uint64_t>(*p));
     return actual && CRYPTO_memcmp(actual->data(), expected->data(), kHashBytes) == 0;
 }
 

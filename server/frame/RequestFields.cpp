@@ -3,20 +3,13 @@
 #include "frame/FormDecoder.h"
 #include "frame/HttpError.h"
 
-#include <charconv>
+#include "frame/Numbers.h"
 
 namespace xb::server {
 namespace {
 
 [[noreturn]] void Refuse(const char* name, const std::string& why) {
     throw HttpError(400, std::string("The field ") + name + " " + why);
-}
-
-std::optional<std::int64_t> ParseInteger(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 nlohmann::json FromPairs(std::string_view encoded) {
