@@ -140,6 +140,8 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
                     context.body.append(data, length);
                     return true;
                 });
+                // What is left of the body unread would be taken for the next request.
+                if (tooLarge || !read) response.set_header("Connection", "close");
                 if (tooLarge) throw HttpError(413, "The body is larger than " + std::to_string(cap) + " bytes");
                 if (!read) throw HttpError(400, "The body could not be read");
                 if (!options.rawBody)
