@@ -1,9 +1,14 @@
 #include "testing/ThrowawayPostgres.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
 #include <libpq-fe.h>
 #include <pwd.h>
 #include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace xb::server::testing {
@@ -26,7 +31,7 @@ std::optional<std::filesystem::path> ThrowawayPostgres::FindBinaries() {
     std::optional<std::filesystem::path> found;
     for (const auto& version : std::filesystem::directory_iterator(root, error)) {
         const auto bin = version.path() / "bin";
-        if (std::filesystem::exists(bin / "initdb") && std::filesystem::exists(bin / "pg_ctl") &&
+        if (std::filesystem::exists(bin / "initdb") && std::filesystem::exists(bin / "postgres") &&
             (!found || bin > *found))
             found = bin;
     }
@@ -48,15 +53,52 @@ ThrowawayPostgres::ThrowawayPostgres() {
     const std::string data = (folder_ / "data").string();
     Run(AsOwner((binaries_ / "initdb").string() + " -D " + data +
                 " -A trust -U postgres -E UTF8 --no-locale --no-sync > " + (folder_ / "initdb.log").string() + " 2>&1"));
-    Run(AsOwner((binaries_ / "pg_ctl").string() + " -D " + data + " -w -l " + (folder_ / "server.log").string() +
-                " -o \"-k " + folder_.string() + " -c listen_addresses='' -c fsync=off -c max_connections=200\" start"
-                " > /dev/null"));
+    StartServer();
+}
+
+void ThrowawayPostgres::StartServer() {
+    const std::string program = (binaries_ / "postgres").string();
+    const std::string data = (folder_ / "data").string();
+    const std::string socketFolder = folder_.string();
+    const std::string log = (folder_ / "server.log").string();
+    const passwd* owner = IsRoot() ? getpwnam("postgres") : nullptr;
+    const pid_t parent = getpid();
+    server_ = fork();
+    if (server_ < 0) throw std::runtime_error("Cannot start PostgreSQL");
+    if (server_ == 0) {
+        if (owner && (setgroups(0, nullptr) != 0 || setgid(owner->pw_gid) != 0 || setuid(owner->pw_uid) != 0))
+            _exit(127);
+        // Set after the change of user, which clears it.
+        prctl(PR_SET_PDEATHSIG, SIGQUIT);
+        if (getppid() != parent) _exit(127);
+        const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (output >= 0) {
+            dup2(output, STDOUT_FILENO);
+            dup2(output, STDERR_FILENO);
+        }
+        execl(program.c_str(), program.c_str(), "-D", data.c_str(), "-k", socketFolder.c_str(), "-c",
+              "listen_addresses=", "-c", "fsync=off", "-c", "max_connections=200", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const std::string ping = "host=" + socketFolder + " user=postgres dbname=postgres";
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        if (PQping(ping.c_str()) == PQPING_OK) return;
+        int status = 0;
+        if (waitpid(server_, &status, WNOHANG) == server_) break;
+        usleep(20'000);
+    }
+    kill(server_, SIGQUIT);
+    waitpid(server_, nullptr, 0);
+    server_ = -1;
+    throw std::runtime_error("PostgreSQL did not start; see " + log);
 }
 
 ThrowawayPostgres::~ThrowawayPostgres() {
-    std::system(AsOwner((binaries_ / "pg_ctl").string() + " -D " + (folder_ / "data").string() +
-                        " -w -m immediate stop > /dev/null 2>&1")
-                    .c_str());
+    if (server_ > 0) {
+        kill(server_, SIGQUIT);
+        int status = 0;
+        waitpid(server_, &status, 0);
+    }
     std::error_code error;
     std::filesystem::remove_all(folder_, error);
 }
