@@ -1,12 +1,14 @@
 #include "frame/ServiceConfig.h"
 
 #include "frame/Crypto.h"
+#include "frame/Numbers.h"
 
 #include <cctype>
+#include <fcntl.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <fcntl.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace xb::server {
@@ -37,22 +39,19 @@ nlohmann::json ReadFile(const std::filesystem::path& path) {
 // A command-line text in the type the setting has.
 nlohmann::json Typed(const nlohmann::json& current, const std::string& name, const std::string& text) {
     if (current.is_string()) return text;
-    try {
-        std::size_t used = 0;
-        if (current.is_number_unsigned()) {
-            const auto value = std::stoull(text, &used);
-            if (used == text.size()) return value;
-        } else if (current.is_number_integer()) {
-            const auto value = std::stoll(text, &used);
-            if (used == text.size()) return value;
-        }
-    } catch (const std::exception&) {
-    }
-    throw std::invalid_argument("--" + name + " wants a number");
+    const auto number = ParseInteger(text);
+    if (!number || (current.is_number_unsigned() && *number < 0))
+        throw std::invalid_argument("--" + name + " wants a number" + (current.is_number_unsigned() ? " from 0" : ""));
+    return *number;
 }
 
 template <typename T> void Take(const nlohmann::json& settings, const char* name, T& field) {
     if (!settings.contains(name)) return;
+    if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>) {
+        const auto& value = settings.at(name);
+        if (value.is_number_integer() && value.get<std::int64_t>() < 0)
+            throw std::invalid_argument(std::string("The setting ") + name + " cannot be negative");
+    }
     try {
         field = settings.at(name).get<T>();
     } catch (const nlohmann::json::exception&) {

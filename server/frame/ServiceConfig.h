@@ -24,7 +24,8 @@ struct ServiceConfig {
 
     int workers = 16;
     int keepAliveMaxCount = 100000;
-    int keepAliveTimeoutSeconds = 30;
+    // An idle connection is closed after this; a stop waits for it as long.
+    int keepAliveTimeoutSeconds = 5;
     std::size_t maxBodyBytes = 64 * 1024;
     std::size_t maxUploadBytes = 8 * 1024 * 1024;
     int loginsPerMinute = 30;

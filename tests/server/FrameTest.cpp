@@ -30,6 +30,7 @@ TEST(ServiceConfig, TheCommandLineSetsTheFilesSettingsAndRefusesWhatIsUnsafeOrUn
         {"--listen", "127.0.0.1:99999", "--plain-http"},
         {"--plain-http", "--workers", "many"},
         {"--plain-http", "--scrypt-cost", "1000"},
+        {"--plain-http", "--max-body-bytes", "-1"},
         {"--plain-http", "--ticket-key", "short"},
         {"--plain-http", "--no-such-setting", "1"},
         {"--plain-http", "stray"},
