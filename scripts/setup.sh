@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qtquick-particles
   qml6-module-qtquick-dialogs qt6-multimedia-dev qml6-module-qtmultimedia libgl-dev
   fonts-inter sox
+  libsqlite3-dev libpq-dev postgresql openssl curl
 )
 
 missing=()

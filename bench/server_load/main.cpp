@@ -1,0 +1,237 @@
+// server_load: the game-backend stand-in under load on loopback, on SQLite,
+// PostgreSQL and TLS. The service runs on one half of the cores and this
+// generator on the other. Every answer is checked: a wrong one fails the run,
+// slow figures only show in the table.
+//
+// The generator speaks cpp-httplib's client directly, with keep-alive and
+// TCP_NODELAY, as the game's transport does.
+//
+//   server_load [--seconds 5] [--connections 16] [--stores sqlite,postgres,tls]
+
+#include "LoadRun.h"
+#include "testing/ChildService.h"
+#include "testing/SelfSignedCertificate.h"
+#include "testing/ThrowawayPostgres.h"
+
+#include <cstdio>
+#include <fstream>
+#include <httplib.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sched.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace xb::server;
+
+constexpr const char* kServerKey = "5e4e4e4e5e4e4e4e5e4e4e4e5e4e4e4e";
+constexpr int kPlayers = 200;
+constexpr std::int64_t kMaxRequestsPerConnection = 2'000'000;
+
+struct Options {
+    int seconds = 5;
+    int connections = 16;
+    std::vector<std::string> stores = {"sqlite", "postgres", "tls"};
+};
+
+Options ReadOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        if (name == "--seconds") options.seconds = std::stoi(value);
+        else if (name == "--connections") options.connections = std::stoi(value);
+        else if (name == "--stores") {
+            options.stores.clear();
+            for (std::size_t start = 0; start <= value.size();) {
+                const auto end = std::min(value.find(',', start), value.size());
+                options.stores.push_back(value.substr(start, end - start));
+                start = end + 1;
+            }
+        } else throw std::invalid_argument("Unknown option " + name);
+    }
+    return options;
+}
+
+// The cores split in two halves: the service's and the generator's.
+std::pair<std::vector<int>, std::vector<int>> SplitCores() {
+    const int cores = std::max(2u, std::thread::hardware_concurrency());
+    std::vector<int> service;
+    std::vector<int> generator;
+    for (int i = 0; i < cores; ++i) (i < cores / 2 ? service : generator).push_back(i);
+    return {service, generator};
+}
+
+void PinTo(const std::vector<int>& cpus) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const int cpu : cpus) CPU_SET(cpu, &set);
+    sched_setaffinity(0, sizeof(set), &set);
+}
+
+struct Player {
+    std::string ticket;
+    std::string playerId;
+    std::string teamName;
+};
+
+bool Ok(const httplib::Result& result, const std::string& mark) {
+    return result && result->status == 200 && result->body.find(mark) != std::string::npos;
+}
+
+httplib::Headers Ticket(const Player& player) {
+    return {{"X-Authorization", player.ticket}};
+}
+
+std::vector<Player> MakePlayers(httplib::Client& client) {
+    std::vector<Player> players;
+    for (int i = 0; i < kPlayers; ++i) {
+        const auto login = client.Post("/login/custom",
+                                       nlohmann::json{{"titleId", "XB21"},
+                                                      {"customId", "load-" + std::to_string(i)},
+                                                      {"create", true}}.dump(),
+                                       "application/json");
+        if (!login || login->status != 200) throw std::runtime_error("The load test's login failed");
+        const auto body = nlohmann::json::parse(login->body);
+        Player player{body["ticket"], body["playerId"], "Team" + std::to_string(i)};
+        char tag[8];
+        std::snprintf(tag, sizeof tag, "%07X", 0xB00000 + i);
+        const bool named =
+            Ok(client.Put("/player/display-name", Ticket(player), nlohmann::json{{"displayName", tag}}.dump(),
+                          "application/json"), tag) &&
+            Ok(client.Put("/player/data", Ticket(player),
+                          nlohmann::json{{"data", {{"teamName", player.teamName}}}}.dump(), "application/json"), "{}") &&
+            Ok(client.Post("/stats", Ticket(player),
+                           nlohmann::json{{"statistics", {{{"name", "season_score"}, {"value", (i * 37) % 1500}}}}}
+                               .dump(),
+                           "application/json"), "{}");
+        if (!named) throw std::runtime_error("The load test's players could not be set up");
+        players.push_back(std::move(player));
+    }
+    return players;
+}
+
+struct Scenario {
+    const char* name;
+    load::Request request;
+};
+
+std::vector<Scenario> Scenarios(const std::vector<Player>& players) {
+    const auto of = [&players](int connection, std::int64_t n) -> const Player& {
+        return players[static_cast<std::size_t>((connection * 7919 + n) % kPlayers)];
+    };
+    return {
+        {"title data",
+         [of](httplib::Client& client, int c, std::int64_t n) {
+             return Ok(client.Get("/title/data", Ticket(of(c, n))), "\"mp_live_event\"");
+         }},
+        {"player data",
+         [of](httplib::Client& client, int c, std::int64_t n) {
+             const Player& player = of(c, n);
+             return Ok(client.Get("/player/data", Ticket(player)), "\"" + player.teamName + "\"");
+         }},
+        {"around-me",
+         [of](httplib::Client& client, int c, std::int64_t n) {
+             const Player& player = of(c, n);
+             return Ok(client.Get("/boards/season_score/around-me?max=20", Ticket(player)), player.playerId);
+         }},
+        {"ticket validation",
+         [of](httplib::Client& client, int c, std::int64_t n) {
+             const Player& player = of(c, n);
+             return Ok(client.Post("/server/ticket", {{"X-Server-Key", kServerKey}},
+                                   "{\"ticket\":\"" + player.ticket + "\"}", "application/json"),
+                       player.playerId);
+         }},
+        {"statistics posts",
+         [of](httplib::Client& client, int c, std::int64_t n) {
+             const std::string body = "{\"statistics\":[{\"name\":\"most_points_game\",\"value\":" +
+                                      std::to_string(n % 27) + "}]}";
+             return Ok(client.Post("/stats", Ticket(of(c, n)), body, "application/json"), "{}");
+         }},
+    };
+}
+
+// One store's run; false when any answer was wrong.
+bool RunStore(const std::string& kind, const Options& options, const std::vector<int>& serviceCores) {
+    char pattern[] = "/tmp/xb-load-XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("No temporary folder");
+    const std::filesystem::path folder = pattern;
+    std::optional<testing::ThrowawayPostgres> postgres;
+    const auto config = folder / "backend.json";
+    nlohmann::json settings = {{"serverKey", kServerKey},     {"scryptCost", 1024}, {"loginsPerMinute", 100000},
+                               {"loginBurst", 100000},        {"accessLog", false},
+                               {"workers", options.connections * 2}};
+    std::vector<std::string> arguments = {"--config", config.string(), "--listen", "127.0.0.1:0", "--data",
+                                          (folder / "data").string()};
+    load::Target target;
+    if (kind == "postgres") {
+        if (!testing::ThrowawayPostgres::FindBinaries()) {
+            std::printf("%-9s skipped: PostgreSQL is not installed (scripts/setup.sh installs it)\n", kind.c_str());
+            return true;
+        }
+        postgres.emplace();
+        settings["postgres"] = postgres->NewDatabase();
+    }
+    if (kind == "tls") {
+        const auto files = testing::MakeSelfSignedCertificate(folder);
+        settings["certFile"] = files.certificate.string();
+        settings["keyFile"] = files.key.string();
+        target.trustFile = files.certificate.string();
+    } else {
+        arguments.push_back("--plain-http");
+    }
+    std::ofstream(config) << settings.dump();
+
+    testing::ChildService service(XB_BACKEND_EXE, arguments, serviceCores, (folder / "service.log").string());
+    target.port = service.Port();
+    httplib::Client setup(target.trustFile.empty() ? "http://127.0.0.1:" + std::to_string(target.port)
+                                                   : "https://127.0.0.1:" + std::to_string(target.port));
+    if (!target.trustFile.empty()) {
+        setup.set_ca_cert_path(target.trustFile.c_str());
+        setup.enable_server_certificate_verification(true);
+    }
+    setup.set_keep_alive(true);
+    const auto players = MakePlayers(setup);
+
+    bool right = true;
+    for (const auto& scenario : Scenarios(players)) {
+        const auto figures = load::RunLoad(target, options.connections, std::chrono::seconds(options.seconds),
+                                           kMaxRequestsPerConnection, scenario.request);
+        std::printf("%-9s %-18s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong\n",
+                    kind.c_str(), scenario.name, figures.perSecond, figures.p50Ms, figures.p99Ms,
+                    static_cast<long long>(figures.requests), static_cast<long long>(figures.wrong));
+        std::fflush(stdout);
+        right = right && figures.wrong == 0 && figures.requests > 0;
+    }
+    if (service.Stop() != 0) {
+        std::printf("%-9s the service did not stop cleanly\n", kind.c_str());
+        right = false;
+    }
+    postgres.reset();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    return right;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = ReadOptions(argc, argv);
+        const auto [serviceCores, generatorCores] = SplitCores();
+        PinTo(generatorCores);
+        std::printf("server_load: %d connections, %d s a scenario, service on %zu cores, generator on %zu\n",
+                    options.connections, options.seconds, serviceCores.size(), generatorCores.size());
+        bool right = true;
+        for (const auto& kind : options.stores) right = RunStore(kind, options, serviceCores) && right;
+        if (!right) std::printf("server_load: WRONG ANSWERS\n");
+        return right ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "server_load: %s\n", error.what());
+        return 1;
+    }
+}

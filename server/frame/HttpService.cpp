@@ -1,0 +1,208 @@
+#include "frame/HttpService.h"
+
+#include "frame/Crypto.h"
+#include "frame/HttpError.h"
+#include "store/IStore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <httplib.h>
+#include <stdexcept>
+
+namespace xb::server {
+namespace {
+
+constexpr int kReadTimeoutSeconds = 10;
+constexpr int kWriteTimeoutSeconds = 10;
+
+bool IsLoopback(const std::string& address) {
+    return address == "127.0.0.1" || address == "::1" || address == "::ffff:127.0.0.1";
+}
+
+std::string Dump(const nlohmann::json& body) {
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Answer(httplib::Response& response, int status, const nlohmann::json& body) {
+    response.status = status;
+    response.set_content(Dump(body), "application/json");
+}
+
+TextRouteHandler AsText(RouteHandler handler) {
+    return [handler = std::move(handler)](RequestContext& context) { return Dump(handler(context)); };
+}
+
+std::string QueryOf(const httplib::Request& request) {
+    const auto at = request.target.find('?');
+    return at == std::string::npos ? std::string() : request.target.substr(at + 1);
+}
+
+std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config) {
+    if (config.plainHttp) return std::make_unique<httplib::Server>();
+    auto server = std::make_unique<httplib::SSLServer>(config.certFile.c_str(), config.keyFile.c_str());
+    if (!server->is_valid())
+        throw std::runtime_error("Cannot load the certificate " + config.certFile.string() + " and its key");
+    return server;
+}
+
+} // namespace
+
+std::string RequestContext::Header(const char* name) const {
+    return request.get_header_value(name);
+}
+
+std::string RequestContext::Origin() const {
+    const std::string host = request.get_header_value("Host");
+    // A host header of odd characters would make the address a different one.
+    const bool plainHost = !host.empty() && host.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") == std::string::npos;
+    const std::string scheme = request.ssl ? "https://" : "http://";
+    return scheme + (plainHost ? host : std::string("127.0.0.1"));
+}
+
+HttpService::HttpService(const ServiceConfig& config, ServiceClock& clock)
+    : config_(config), clock_(clock), limiter_(config.loginsPerMinute, config.loginBurst),
+      server_(MakeServer(config)) {
+    const int workers = config_.workers;
+    server_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
+    server_->set_tcp_nodelay(true);
+    server_->set_keep_alive_max_count(static_cast<std::size_t>(config_.keepAliveMaxCount));
+    server_->set_keep_alive_timeout(config_.keepAliveTimeoutSeconds);
+    server_->set_read_timeout(kReadTimeoutSeconds);
+    server_->set_write_timeout(kWriteTimeoutSeconds);
+    // A backstop behind each route's own cap.
+    server_->set_payload_max_length(std::max(config_.maxBodyBytes, config_.maxUploadBytes));
+    server_->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (!response.body.empty()) return;
+        Log(request.method + " (no route) " + std::to_string(response.status));
+        Answer(response, response.status, {{"error", response.status == 404 ? "No such route" : "Refused"}});
+    });
+
+    Get("GET health", "/health", [](RequestContext&) { return nlohmann::json{{"status", "ok"}}; });
+    Admin("POST admin/clock", "/admin/clock", [this](RequestContext& context) {
+        if (const auto now = context.fields.OptionalInteger("nowMs", 0, INT64_MAX / 2)) clock_.SetNowMs(*now);
+        if (const auto by = context.fields.OptionalInteger("advanceMs", -INT64_MAX / 2, INT64_MAX / 2))
+            clock_.Advance(*by);
+        return nlohmann::json{{"nowMs", clock_.NowMs()}};
+    });
+}
+
+HttpService::~HttpService() = default;
+
+void HttpService::Get(const std::string& name, const std::string& pattern, RouteHandler handler,
+                      RouteOptions options) {
+    Add(Method::Get, name, pattern, AsText(std::move(handler)), options);
+}
+
+void HttpService::Post(const std::string& name, const std::string& pattern, RouteHandler handler,
+                       RouteOptions options) {
+    Add(Method::Post, name, pattern, AsText(std::move(handler)), options);
+}
+
+void HttpService::Put(const std::string& name, const std::string& pattern, RouteHandler handler,
+                      RouteOptions options) {
+    Add(Method::Put, name, pattern, AsText(std::move(handler)), options);
+}
+
+void HttpService::GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler) {
+    Add(Method::Get, name, pattern, std::move(handler), {});
+}
+
+void HttpService::Admin(const std::string& name, const std::string& pattern, RouteHandler handler) {
+    Post(name, pattern, [this, handler = std::move(handler)](RequestContext& context) {
+        if (config_.adminKey.empty() || !IsLoopback(context.request.remote_addr) ||
+            !ConstantTimeEquals(context.Header("X-Admin-Key"), config_.adminKey))
+            throw HttpError(403, "Refused");
+        return handler(context);
+    });
+}
+
+void HttpService::Add(Method method, const std::string& name, const std::string& pattern, TextRouteHandler handler,
+                      RouteOptions options) {
+    const std::size_t cap = options.maxBodyBytes ? options.maxBodyBytes : config_.maxBodyBytes;
+    auto serve = [this, name, handler = std::move(handler), options, cap](
+                     const httplib::Request& request, httplib::Response& response,
+                     const httplib::ContentReader* reader) {
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            if (options.rateLimited && !limiter_.Allow(request.remote_addr, clock_.NowMs()))
+                throw HttpError(429, "Too many requests; try again in a minute");
+            RequestContext context{request, {}, {}, {}};
+            for (std::size_t i = 1; i < request.matches.size(); ++i) context.pathParts.push_back(request.matches[i]);
+            if (reader) {
+                if (request.is_multipart_form_data()) throw HttpError(415, "Multipart bodies are not taken");
+                bool tooLarge = request.get_header_value<std::uint64_t>("Content-Length") > cap;
+                const bool read = !tooLarge && (*reader)([&](const char* data, std::size_t length) {
+                    if (context.body.size() + length > cap) {
+                        tooLarge = true;
+                        return false;
+                    }
+                    context.body.append(data, length);
+                    return true;
+                });
+                // What is left of the body unread would be taken for the next request.
+                if (tooLarge || !read) response.set_header("Connection", "close");
+                if (tooLarge) throw HttpError(413, "The body is larger than " + std::to_string(cap) + " bytes");
+                if (!read) throw HttpError(400, "The body could not be read");
+                if (!options.rawBody)
+                    context.fields = RequestFields::FromBody(request.get_header_value("Content-Type"), context.body);
+            } else {
+                context.fields = RequestFields::FromQuery(QueryOf(request));
+            }
+            response.status = 200;
+            response.set_content(handler(context), "application/json");
+        } catch (const HttpError& error) {
+            Answer(response, error.Status(), {{"error", error.what()}});
+        } catch (const StoreConflict&) {
+            // Two requests raced for one unique thing; the other one won.
+            Answer(response, 409, {{"error", "Taken by another request"}});
+        } catch (const std::exception& error) {
+            Log(name + " failed: " + error.what());
+            Answer(response, 500, {{"error", "The service failed"}});
+        }
+        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - started).count();
+        if (config_.accessLog)
+            Log(name + " " + std::to_string(response.status) + " " + std::to_string(elapsed) + "us");
+    };
+    switch (method) {
+    case Method::Get:
+        server_->Get(pattern, [serve](const httplib::Request& request, httplib::Response& response) {
+            serve(request, response, nullptr);
+        });
+        break;
+    case Method::Post:
+        server_->Post(pattern, [serve](const httplib::Request& request, httplib::Response& response,
+                                       const httplib::ContentReader& reader) { serve(request, response, &reader); });
+        break;
+    case Method::Put:
+        server_->Put(pattern, [serve](const httplib::Request& request, httplib::Response& response,
+                                      const httplib::ContentReader& reader) { serve(request, response, &reader); });
+        break;
+    }
+}
+
+void HttpService::Run() {
+    const std::string host = config_.Host();
+    int port = config_.Port();
+    if (port == 0) {
+        port = server_->bind_to_any_port(host);
+        if (port <= 0) throw std::runtime_error("Cannot listen on " + host);
+    } else if (!server_->bind_to_port(host, port)) {
+        throw std::runtime_error("Cannot listen on " + config_.listen);
+    }
+    std::printf("listening on %s://%s:%d\n", config_.plainHttp ? "http" : "https", host.c_str(), port);
+    std::fflush(stdout);
+    server_->listen_after_bind();
+}
+
+void HttpService::Stop() {
+    server_->stop();
+}
+
+void HttpService::Log(const std::string& line) {
+    std::lock_guard lock(logMutex_);
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+} // namespace xb::server

@@ -1,0 +1,88 @@
+#pragma once
+// The HTTP frame both services stand on: one listener (HTTPS, or plain HTTP
+// for tests), the library's settings that keep loopback traffic fast (no
+// Nagle delay, long keep-alive, a pool as large as the configuration says),
+// bodies read through our own cap and decoder, a rate limit per address where
+// a route asks for one, an access log without secrets, "GET /health", the admin
+// routes of test runs, and a stop that lets running requests end.
+
+#include "frame/RateLimiter.h"
+#include "frame/RequestFields.h"
+#include "frame/ServiceClock.h"
+#include "frame/ServiceConfig.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+} // namespace httplib
+
+namespace xb::server {
+
+struct RequestContext {
+    const httplib::Request& request;
+    // The body's fields for POST and PUT, the query's for GET.
+    RequestFields fields;
+    std::string body;
+    // The path's captured parts, from the route's pattern.
+    std::vector<std::string> pathParts;
+    std::string Header(const char* name) const;
+    // "https://host:port" as the client addressed this service.
+    std::string Origin() const;
+};
+
+using RouteHandler = std::function<nlohmann::json(RequestContext& context)>;
+// Answers JSON text made beforehand, for answers served far more often than they change.
+using TextRouteHandler = std::function<std::string(RequestContext& context)>;
+
+struct RouteOptions {
+    // Spends a token of the caller's address.
+    bool rateLimited = false;
+    // The body's cap; 0 takes maxBodyBytes of the configuration.
+    std::size_t maxBodyBytes = 0;
+    // The body is kept as it came and not decoded.
+    bool rawBody = false;
+};
+
+class HttpService {
+public:
+    HttpService(const ServiceConfig& config, ServiceClock& clock);
+    ~HttpService();
+
+    // `name` is what the log shows ("GET boards/{stat}/around-me"); `pattern`
+    // the path as a regular expression whose groups become `pathParts`.
+    void Get(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
+    void Post(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
+    void Put(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
+    void GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler);
+    // Answers only callers on this machine that send the admin key; without
+    // an admin key in the configuration it refuses everyone.
+    void Admin(const std::string& name, const std::string& pattern, RouteHandler handler);
+
+    // Binds, prints "listening on <origin>" to standard output and serves until Stop.
+    void Run();
+    void Stop();
+    ServiceClock& Clock() { return clock_; }
+    const ServiceConfig& Config() const { return config_; }
+    // One line to the log; secrets must never be passed.
+    void Log(const std::string& line);
+
+private:
+    enum class Method { Get, Post, Put };
+    void Add(Method method, const std::string& name, const std::string& pattern, TextRouteHandler handler,
+             RouteOptions options);
+
+    const ServiceConfig config_;
+    ServiceClock& clock_;
+    RateLimiter limiter_;
+    std::unique_ptr<httplib::Server> server_;
+    std::mutex logMutex_;
+};
+
+} // namespace xb::server

@@ -1,0 +1,53 @@
+#pragma once
+// A service's settings: built-in defaults, then a JSON file (--config), then
+// the command line, where "--name value" sets the file's "name" written in
+// camel case ("--max-body-bytes 4096" sets "maxBodyBytes"). Keys belong in
+// the file: a command line is visible to every user of the machine.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace xb::server {
+
+struct ServiceConfig {
+    // "host:port"; port 0 takes a free one, printed once listening.
+    std::string listen = "127.0.0.1:8480";
+    bool plainHttp = false;
+    std::filesystem::path data = "xb-service-data";
+    std::filesystem::path certFile;
+    std::filesystem::path keyFile;
+    // A libpq connection string; empty keeps the SQLite store in the data folder.
+    std::string postgres;
+
+    int workers = 16;
+    int keepAliveMaxCount = 100000;
+    // An idle connection is closed after this; a stop waits for it as long.
+    int keepAliveTimeoutSeconds = 5;
+    std::size_t maxBodyBytes = 64 * 1024;
+    std::size_t maxUploadBytes = 8 * 1024 * 1024;
+    int loginsPerMinute = 30;
+    int loginBurst = 10;
+    // One line per request: the route, its status and its time.
+    bool accessLog = true;
+
+    std::string titleId = "XB21";
+    // Secrets, in hexadecimal. A missing ticket or data key is made once and
+    // kept in the data folder; without a server or admin key those routes refuse.
+    std::string ticketKey;
+    std::string dataKey;
+    std::string serverKey;
+    std::string adminKey;
+    std::uint64_t scryptCost = 16384;
+
+    // Throws std::invalid_argument with a message for the user.
+    static ServiceConfig FromArguments(const std::vector<std::string>& arguments);
+    // Makes and stores the keys the configuration left out.
+    void CompleteKeys();
+    std::string Host() const;
+    int Port() const;
+};
+
+} // namespace xb::server

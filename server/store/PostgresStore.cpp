@@ -1,0 +1,146 @@
+#include "store/PostgresStore.h"
+
+#include <chrono>
+#include <libpq-fe.h>
+#include <thread>
+#include <memory>
+#include <unordered_map>
+
+namespace xb::server {
+namespace {
+
+// Serialisable writes fail now and then under contention and run again.
+constexpr int kWriteAttempts = 30;
+
+// The database asks for the transaction to run again.
+class StoreRetry : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+struct ResultFree {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultFree>;
+
+} // namespace
+
+class PostgresConnection : public ITransaction {
+public:
+    explicit PostgresConnection(const std::string& connectionString)
+        : connection_(PQconnectdb(connectionString.c_str())) {
+        if (!connection_ || PQstatus(connection_) != CONNECTION_OK) {
+            const std::string message = connection_ ? PQerrorMessage(connection_) : "out of memory";
+            PQfinish(connection_);
+            throw StoreError("Cannot connect to PostgreSQL: " + message);
+        }
+        Check(Result(PQexec(connection_, "SET client_min_messages TO warning")), "Setting up the connection");
+    }
+
+    ~PostgresConnection() override { PQfinish(connection_); }
+
+    SqlResult Execute(const std::string& sql, const std::vector<SqlValue>& parameters) override {
+        const std::string& name = Prepared(sql, static_cast<int>(parameters.size()));
+        std::vector<std::string> texts(parameters.size());
+        std::vector<const char*> values(parameters.size(), nullptr);
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            if (std::holds_alternative<std::nullptr_t>(parameters[i])) continue;
+            texts[i] = std::holds_alternative<std::int64_t>(parameters[i])
+                           ? std::to_string(std::get<std::int64_t>(parameters[i]))
+                           : std::get<std::string>(parameters[i]);
+            values[i] = texts[i].c_str();
+        }
+        Result result(PQexecPrepared(connection_, name.c_str(), static_cast<int>(values.size()), values.data(),
+                                     nullptr, nullptr, 0));
+        Check(result, "SQL failed");
+        SqlResult answer;
+        const int rows = PQntuples(result.get());
+        const int columns = PQnfields(result.get());
+        answer.rows.reserve(static_cast<std::size_t>(rows));
+        for (int r = 0; r < rows; ++r) {
+            SqlRow row;
+            row.columns.reserve(static_cast<std::size_t>(columns));
+            for (int c = 0; c < columns; ++c) {
+                if (PQgetisnull(result.get(), r, c)) row.columns.emplace_back(std::nullopt);
+                else row.columns.emplace_back(std::string(PQgetvalue(result.get(), r, c),
+                                                          static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
+            }
+            answer.rows.push_back(std::move(row));
+        }
+        const char* changed = PQcmdTuples(result.get());
+        answer.changed = changed && *changed ? std::stoll(changed) : 0;
+        return answer;
+    }
+
+    void ExecuteScript(const std::string& sql) override {
+        Check(Result(PQexec(connection_, sql.c_str())), "SQL failed");
+    }
+
+    void Transaction(const char* begin, const std::function<void(ITransaction&)>& work) {
+        if (PQstatus(connection_) != CONNECTION_OK) Reconnect();
+        ExecuteScript(begin);
+        try {
+            work(*this);
+            ExecuteScript("COMMIT");
+        } catch (...) {
+            Result(PQexec(connection_, "ROLLBACK"));
+            throw;
+        }
+    }
+
+private:
+    void Reconnect() {
+        PQreset(connection_);
+        statements_.clear();
+        if (PQstatus(connection_) != CONNECTION_OK)
+            throw StoreError(std::string("PostgreSQL is gone: ") + PQerrorMessage(connection_));
+    }
+
+    const std::string& Prepared(const std::string& sql, int parameterCount) {
+        if (const auto found = statements_.find(sql); found != statements_.end()) return found->second;
+        std::string name = "s" + std::to_string(statements_.size());
+        Check(Result(PQprepare(connection_, name.c_str(), sql.c_str(), parameterCount, nullptr)),
+              "SQL does not compile");
+        return statements_.emplace(sql, std::move(name)).first->second;
+    }
+
+    void Check(const Result& result, const std::string& what) {
+        const auto status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+        const char* state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        const std::string code = state ? state : "";
+        const std::string message = what + ": " + PQerrorMessage(connection_);
+        if (code == "40001" || code == "40P01") throw StoreRetry(message);
+        if (code.rfind("23", 0) == 0) throw StoreConflict(message);
+        throw StoreError(message);
+    }
+
+    PGconn* connection_;
+    std::unordered_map<std::string, std::string> statements_;
+};
+
+PostgresStore::PostgresStore(const std::string& connectionString, int connections) {
+    for (int i = 0; i < connections; ++i) pool_.Add(std::make_unique<PostgresConnection>(connectionString));
+}
+
+PostgresStore::~PostgresStore() = default;
+
+void PostgresStore::Write(const std::function<void(ITransaction&)>& work) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            auto connection = pool_.Take();
+            connection->Transaction("BEGIN ISOLATION LEVEL SERIALIZABLE", work);
+            return;
+        } catch (const StoreRetry&) {
+            if (attempt == kWriteAttempts) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100 * attempt));
+    }
+}
+
+void PostgresStore::Read(const std::function<void(ITransaction&)>& work) {
+    auto connection = pool_.Take();
+    connection->Transaction("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", work);
+}
+
+} // namespace xb::server
