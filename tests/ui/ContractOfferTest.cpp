@@ -50,8 +50,8 @@ protected:
         FrontOfficeEngine::GetInstance().RestartGame();
     }
     // A player of the user's team in the last year of his contract, happy enough to extend.
-    std::shared_ptr<BaseballBatter> ExtensionCandidate() {
-        const auto player = career.UserTeam().listBatters.front();
+    std::shared_ptr<BaseballBatter> ExtensionCandidate(std::size_t index = 0) {
+        const auto player = career.UserTeam().listBatters.at(index);
         player->CurrentContract = std::make_shared<SportsContract>(3, 2.0, false, false);
         player->CurrentContract->remainingDuration = 1;
         player->NextContract.reset();
@@ -161,12 +161,7 @@ TEST_F(ContractOfferTest, AFreeAgentOfferedHisPriceSignsAndATokenOfferIsTurnedDo
 
 TEST_F(ContractOfferTest, AfterMidSeasonAnExtensionPassesOnlyOnThePlayersOwnTerms) {
     BaseballTeam& team = career.UserTeam();
-    const auto player = team.listBatters.front();
-    player->CurrentContract = std::make_shared<SportsContract>(3, 2.0, false, false);
-    player->CurrentContract->remainingDuration = 1;
-    player->NextContract.reset();
-    player->ListOfferedContract.clear();
-    player->changeMorale(60);
+    const auto player = ExtensionCandidate();
     // In the off-season the card leads to the extension.
     career.season->IsOffseason = true;
     {
@@ -255,13 +250,7 @@ TEST_F(ContractOfferTest, LifetimeTermsAreOfferedToTheFavouriteAboveLevelThree) 
     scene.stack.screens->GoBack(true, nullptr);
 
     // Another player is never offered them.
-    const auto other = career.UserTeam().listBatters.at(1);
-    other->CurrentContract = std::make_shared<SportsContract>(3, 2.0, false, false);
-    other->CurrentContract->remainingDuration = 1;
-    other->NextContract.reset();
-    other->ListOfferedContract.clear();
-    other->changeMorale(60);
-    ASSERT_TRUE(OpenExtension(scene, other));
+    ASSERT_TRUE(OpenExtension(scene, ExtensionCandidate(1)));
     EXPECT_FALSE(scene.IsShown("LifetimeButton"));
 }
 

@@ -87,6 +87,13 @@ protected:
         SettingsService::GetInstance().GetGameSettings()->HasPlayByPlayEnabled = on;
     }
     GameScreen* Game(HubScene& scene) const { return qobject_cast<GameScreen*>(scene.Top()); }
+    // Today's game opened from the hub's play button.
+    GameScreen* PlayToday(HubScene& scene) const {
+        scene.Settle();
+        scene.Click("PlayButton");
+        GameScreen* game = Game(scene);
+        return game && game->CurrentGame() ? game : nullptr;
+    }
 
     // Taps on until `shown` is shown; false when the game ends first.
     static bool TapUntilShown(HubScene& scene, const char* shown) {
@@ -206,10 +213,8 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
 
 TEST_F(GameScreenTest, TheOutsReadInTheirNumberAndATapOnTheBatterOpensHisCard) {
     HubScene scene(career);
-    scene.Settle();
-    scene.Click("PlayButton");
-    GameScreen* game = Game(scene);
-    ASSERT_TRUE(game && game->CurrentGame());
+    GameScreen* game = PlayToday(scene);
+    ASSERT_TRUE(game);
     const BaseballGame& played = *game->CurrentGame();
     std::map<int, QString> outs;
     for (int tap = 0; tap < 200 && outs.size() < 3 && !played.IsFinished; ++tap) {
@@ -326,10 +331,8 @@ TEST_F(GameScreenTest, TheCoachVisitsTheMoundAndSendsAPinchHitterThenTheGameGoes
 
 TEST_F(GameScreenTest, InPlayByPlayEveryReturnFromACoveringScreenPlaysOnceAndThenWaitsForATap) {
     HubScene scene(career);
-    scene.Settle();
-    scene.Click("PlayButton");
-    GameScreen* game = Game(scene);
-    ASSERT_TRUE(game && game->CurrentGame());
+    GameScreen* game = PlayToday(scene);
+    ASSERT_TRUE(game);
     const BaseballGame& played = *game->CurrentGame();
     for (int visit = 0; visit < 2; ++visit) {
         scene.Advance(400);

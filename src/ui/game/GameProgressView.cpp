@@ -6,8 +6,8 @@
 #include "model/Strings.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ClickRelay.h"
-#include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/framework/NavigationArgs.h"
 #include "ui/framework/TeamUiUtils.h"
 
 namespace xb {
@@ -43,8 +43,8 @@ void GameProgressView::OnSlotClick(const Slot& slot) {
 
 void GameProgressView::SetSlot(Slot& slot, const BaseballPlayer* player, const std::string& line,
                                const BaseballTeam& team, bool isBatter) {
-    // Icons and names in the club's colour; white on the dark look.
-    const QColor color = IsDarkMode() ? QColor(Qt::white) : TeamUiUtils::GetTeamColor(team.Color, false);
+    // Icons and names in the club's colour; the layout draws them white on the dark look.
+    const QColor color = TeamUiUtils::GetTeamColor(team.Color, false);
     if (slot.name) {
         const QString newName = QString::fromStdString(player ? player->Name : std::string());
         // A new batter fades in; the same one after a steal or a pitching change does not.
@@ -60,7 +60,7 @@ void GameProgressView::SetSlot(Slot& slot, const BaseballPlayer* player, const s
             slot.icon->setProperty("level", player->PlayerLevel);
             slot.icon->setProperty("isPitcher", !isBatter);
             slot.icon->setProperty("isLegendary", player->IsLegendary());
-            slot.icon->setProperty("badgeColor", color);
+            slot.icon->setProperty("teamColor", color);
         }
     }
     SetText(slot.stats, line);

@@ -66,6 +66,8 @@ ScreenLayout {
         height: slotText.height
         LevelBadge {
             objectName: slot.prefix + "Icon"
+            property color teamColor: "transparent"
+            badgeColor: Theme.dark ? "white" : teamColor
             x: 6; y: 8
         }
         Column {
