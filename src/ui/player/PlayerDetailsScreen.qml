@@ -24,8 +24,6 @@ ScreenLayout {
     component MenuRow: Item {
         id: row
         property string text
-        // The label's own name, for a row whose text the card rewrites.
-        property alias labelName: rowLabel.objectName
         // An action that cannot be undone reads in the warning colour.
         property bool destructive: false
         signal clicked()
@@ -33,7 +31,6 @@ ScreenLayout {
         height: Theme.touchTarget
         Rectangle { anchors.fill: parent; radius: Theme.radiusS; color: rowArea.pressed ? Theme.primarySoft : "transparent" }
         AppText {
-            id: rowLabel
             anchors.left: parent.left; anchors.leftMargin: Theme.spacingM
             anchors.verticalCenter: parent.verticalCenter
             text: row.text
@@ -363,7 +360,12 @@ ScreenLayout {
         MenuRow { objectName: "RemoveMinorTeamButton"; text: Translations.get("player_card_recall_minor") }
         MenuRow { objectName: "TrainingButton"; text: Translations.get("player_card_training") }
         MenuRow { objectName: "SkillsTreeButton"; text: Translations.get("player_card_skills_tree") }
-        MenuRow { objectName: "FavoritePlayerButton"; labelName: "FavoritePlayerButtonText"; text: Translations.get("favorite_player_make") }
+        MenuRow {
+            objectName: "FavoritePlayerButton"
+            text: favoriteLabel.text
+            // The card rewrites the label once the player is the favourite.
+            AppText { id: favoriteLabel; objectName: "FavoritePlayerButtonText"; visible: false; text: Translations.get("favorite_player_make") }
+        }
         MenuRow { objectName: "ChangePositionButton"; text: Translations.get("player_card_change_position") }
         MenuRow { objectName: "ConvertToRelieverButton" }
         MenuRow { objectName: "CloserRoleButton" }
