@@ -11,10 +11,10 @@
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "ui/HubCareer.h"
+#include "ui/PlayerCardSteps.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/framework/TeamUiUtils.h"
-#include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/player/PlayerDetailsScreen.h"
 #include "ui/player/PlayerRenameDialog.h"
@@ -39,30 +39,14 @@ protected:
     }
     ~PlayerCardProgressTest() override { PlayerGoalsEngine::GetInstance().RestartGame(); }
 
-    PlayerDetailsScreen* Open(HubScene& scene, const SportsTeam& team, const SportsPlayer& player) {
-        scene.Settle();
-        scene.stack.screens->LoadScreen("Lineup/PlayerDetailsScreen",
-                                        std::make_shared<PlayerDetailsArgs>(team.Id, player.Id, false, false, false),
-                                        false);
-        scene.Advance(400);
-        return qobject_cast<PlayerDetailsScreen*>(scene.Top());
+    static PlayerDetailsScreen* Open(HubScene& scene, const SportsTeam& team, const SportsPlayer& player) {
+        return test::OpenPlayerCard(scene, team, player);
     }
-    static void Menu(HubScene& scene, const char* action) {
-        scene.Click("MenuButton");
-        scene.Advance(200);
-        ASSERT_TRUE(scene.IsShown(action)) << action;
-        scene.Click(action);
-        scene.Advance(300);
-    }
+    static void Menu(HubScene& scene, const char* action) { test::UseCardMenu(scene, action, 300); }
     static bool PopupShown(GamePopup* popup) {
         return popup && popup->FadeGroup && popup->FadeGroup->isVisible() && popup->FadeGroup->opacity() > 0.99;
     }
-    static std::vector<QString> Chips(PlayerDetailsScreen& card) {
-        std::vector<QString> texts;
-        for (QQuickItem* chip : card.AwardsContainer->childItems())
-            texts.push_back(chip->property("text").toString());
-        return texts;
-    }
+    static std::vector<QString> Chips(PlayerDetailsScreen& card) { return test::CardTitleChips(card); }
     // A fully trained all-star batter: the kind of player who may become the favourite.
     std::shared_ptr<BaseballBatter> Star(std::size_t index) {
         const auto batter = career.UserTeam().listBatters.at(index);
@@ -94,11 +78,10 @@ TEST_F(PlayerCardProgressTest, AnAllStarBecomesTheFavouriteFromHisCardAndEarnsHi
     PlayerDetailsScreen* card = Open(scene, career.UserTeam(), *star);
     ASSERT_TRUE(card);
     Menu(scene, "FavoritePlayerButton");
-    EXPECT_EQ(scene.stack.ShownToast(), Tr("favorite_player_min_seasons_count"));
+    EXPECT_EQ(QString::fromStdString(test::TakeToast(scene)), Tr("favorite_player_min_seasons_count"));
     EXPECT_FALSE(PopupShown(card->FavoritePlayerDialog));
     EXPECT_TRUE(goals.GetFavoritePlayerId().empty());
 
-    scene.RunUntil([] { return !ToastService::Instance()->IsDisplayingSomething(); });
     DataContainer::Instance().GetPlayer()->SeasonsCount = 2;
     Menu(scene, "FavoritePlayerButton");
     ASSERT_TRUE(PopupShown(card->FavoritePlayerDialog));
