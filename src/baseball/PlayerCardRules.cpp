@@ -27,11 +27,12 @@ std::optional<PlayerCardRules::Refusal> PlayerCardRules::MinorTeamRefusal(const 
 
 std::optional<PlayerCardRules::Refusal> PlayerCardRules::RoleChangeRefusal(const BaseballTeam& coachTeam,
                                                                            const BaseballPitcher& pitcher) {
-    // Going back to the rotation takes a reliever away, going to the bullpen a starter.
+    // Going back to the rotation takes a reliever away, going to the bullpen a
+    // starter: refused when the club stands exactly at the count it keeps.
     if (pitcher.IsSetAsReliever) {
-        if (static_cast<int>(coachTeam.ListRelievers().size()) < MIN_RELIEVERS)
+        if (static_cast<int>(coachTeam.ListRelievers().size()) == MIN_RELIEVERS - 1)
             return Refusal{"starter_convert_back_reliever_error", MIN_RELIEVERS - 1};
-    } else if (static_cast<int>(coachTeam.ListStarters().size()) < MIN_STARTERS) {
+    } else if (static_cast<int>(coachTeam.ListStarters().size()) == MIN_STARTERS - 1) {
         return Refusal{"starter_convert_reliever_error", MIN_STARTERS - 1};
     }
     return std::nullopt;

@@ -62,7 +62,9 @@ TEST(PlayerCardRulesTest, ContractsAndTheFavouriteKeepAPlayerOnTheClubInTheirOrd
     EXPECT_EQ(KeyOf(PlayerCardRules::MinorTeamRefusal(team, batter, true)), "minor_team_international_error");
 }
 
-TEST(PlayerCardRulesTest, RoleChangesNeverTakeTheRotationBelowFiveOrTheBullpenBelowThree) {
+// The guards stop at the count itself: a staff already short of it (after a
+// trade) is rebalanced by the team's own pitching rules, not by the card.
+TEST(PlayerCardRulesTest, RoleChangesStopAtExactlyFourStartersOrTwoRelievers) {
     const struct {
         int starters, relievers;
         bool isBackToRotation;
@@ -70,10 +72,10 @@ TEST(PlayerCardRulesTest, RoleChangesNeverTakeTheRotationBelowFiveOrTheBullpenBe
         std::optional<int> limit;
     } cases[] = {
         {4, 5, false, "starter_convert_reliever_error", 4},
-        {1, 5, false, "starter_convert_reliever_error", 4},
+        {3, 5, false, "", std::nullopt},
         {5, 5, false, "", std::nullopt},
         {5, 2, true, "starter_convert_back_reliever_error", 2},
-        {5, 1, true, "starter_convert_back_reliever_error", 2},
+        {5, 1, true, "", std::nullopt},
         {5, 3, true, "", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,12 @@
 // The contract offer on a career of the real game: a free agent is offered
 // his price and takes it at the contract step, an offer far below his price
 // is stored and turned down, money below one million is refused, and after
-// mid-season an extension passes only on the player's own terms.
+// mid-season an extension passes only on the player's own terms; the lifetime
+// terms are offered to a favourite above level three, and the advice comes
+// from the leader coach once one is hired.
 #include "baseball/ContractNegotiation.h"
+#include "franchise/FrontOfficeEngine.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
@@ -38,6 +42,22 @@ protected:
     ContractOfferTest() {
         SettingsService::GetInstance().GetGameSettings()->HasPlayByPlayEnabled = false;
         career.UserTeam().SetTeamMoney(400);
+        PlayerGoalsEngine::GetInstance().RestartGame();
+        FrontOfficeEngine::GetInstance().RestartGame();
+    }
+    ~ContractOfferTest() override {
+        PlayerGoalsEngine::GetInstance().RestartGame();
+        FrontOfficeEngine::GetInstance().RestartGame();
+    }
+    // A player of the user's team in the last year of his contract, happy enough to extend.
+    std::shared_ptr<BaseballBatter> ExtensionCandidate(std::size_t index = 0) {
+        const auto player = career.UserTeam().listBatters.at(index);
+        player->CurrentContract = std::make_shared<SportsContract>(3, 2.0, false, false);
+        player->CurrentContract->remainingDuration = 1;
+        player->NextContract.reset();
+        player->ListOfferedContract.clear();
+        player->changeMorale(60);
+        return player;
     }
 
     // The free agent's card, then its offer button, as a player would.
@@ -141,12 +161,7 @@ TEST_F(ContractOfferTest, AFreeAgentOfferedHisPriceSignsAndATokenOfferIsTurnedDo
 
 TEST_F(ContractOfferTest, AfterMidSeasonAnExtensionPassesOnlyOnThePlayersOwnTerms) {
     BaseballTeam& team = career.UserTeam();
-    const auto player = team.listBatters.front();
-    player->CurrentContract = std::make_shared<SportsContract>(3, 2.0, false, false);
-    player->CurrentContract->remainingDuration = 1;
-    player->NextContract.reset();
-    player->ListOfferedContract.clear();
-    player->changeMorale(60);
+    const auto player = ExtensionCandidate();
     // In the off-season the card leads to the extension.
     career.season->IsOffseason = true;
     {
@@ -207,6 +222,76 @@ TEST_F(ContractOfferTest, AnUnhappyOrIneligiblePlayerClosesTheOfferAtOnce) {
     player->CurrentContract->remainingDuration = 2;
     EXPECT_FALSE(OpenExtension(scene, player));
     EXPECT_TRUE(player->ListOfferedContract.empty());
+}
+
+TEST_F(ContractOfferTest, LifetimeTermsAreOfferedToTheFavouriteAboveLevelThree) {
+    const auto player = ExtensionCandidate();
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    goals.DesignateAsFavoritePlayer(*player);
+    const auto atLevel = [&](int level) {
+        PlayerGoalData record = goals.ExportPlayerGoalData();
+        record.MapPlayerIdAndlevel[player->Id] = level;
+        goals.ImportGameSave(record);
+    };
+    HubScene scene(career);
+    atLevel(3);
+    ASSERT_TRUE(OpenExtension(scene, player));
+    EXPECT_FALSE(scene.IsShown("LifetimeButton"));
+    scene.stack.screens->GoBack(true, nullptr);
+
+    atLevel(4);
+    ContractOfferScreen* screen = OpenExtension(scene, player);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(scene.IsShown("LifetimeButton"));
+    scene.Click("LifetimeButton");
+    EXPECT_EQ(screen->Offer().Years(), ContractNegotiation::LIFETIME_YEARS);
+    EXPECT_EQ(scene.Text("YearsLabel"), QString::number(ContractNegotiation::LIFETIME_YEARS));
+    scene.ScreenshotsInPlace("contract_offer_lifetime", 400, [&] { screen->UpdateUi(); });
+    scene.stack.screens->GoBack(true, nullptr);
+
+    // Another player is never offered them.
+    ASSERT_TRUE(OpenExtension(scene, ExtensionCandidate(1)));
+    EXPECT_FALSE(scene.IsShown("LifetimeButton"));
+}
+
+TEST_F(ContractOfferTest, TheHeaderNamesLevelAndPositionAndTheLeaderCoachAdvisesOnceHired) {
+    const auto player = ExtensionCandidate();
+    player->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
+    player->preferedPosition = "SS";
+    const auto texts = TranslationService::Instance();
+    HubScene scene(career);
+    ContractOfferScreen* screen = OpenExtension(scene, player);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(scene.Text("PlayerPositionTitle").toStdString(),
+              Tr("contract_player_header", {texts->GetStringArray("player_level")[2],
+                                            texts->GetStringArray("batter_positions")[6], player->Age}));
+    EXPECT_EQ(scene.Text("AssistantTitle").toStdString(), texts->GetString("contract_assistant_title_none"));
+
+    // Without a coach the advice leads to the front office, where one is hired.
+    scene.Click("AssistantButton");
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_COACHES");
+    auto leader = std::make_shared<MinorCoach>();
+    leader->FirstName = "Odile";
+    leader->Name = "Varga";
+    leader->BatterBonus = 60;
+    auto& office = FrontOfficeEngine::GetInstance();
+    office.GetCoaches()->SetNewLeader(leader);
+    office.SaveCoaches();
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top(), screen);
+    EXPECT_EQ(scene.Text("AssistantTitle").toStdString(), Tr("contract_assistant_title", {"Odile Varga"}));
+    EXPECT_FALSE(scene.Text("AssistantText").isEmpty());
+
+    // Big money changes his mind; a tap on his advice leads nowhere now.
+    ClickTimes(scene, "Add1MButton", 41 - static_cast<int>(screen->Offer().Money()));
+    ASSERT_DOUBLE_EQ(screen->Offer().Money(), 41);
+    EXPECT_EQ(scene.Text("AssistantText").toStdString(), About("contract_assistant_advice_big_contract", *player));
+    scene.ScreenshotsInPlace("contract_offer_advice", 400, [&] { screen->UpdateUi(); });
+    scene.Click("AssistantButton");
+    scene.Advance(400);
+    EXPECT_EQ(scene.Top(), screen);
 }
 
 } // namespace

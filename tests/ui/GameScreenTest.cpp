@@ -26,16 +26,19 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/NavigationArgs.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/game/BullpenBottomSheet.h"
 #include "ui/game/GameFxManager.h"
 #include "ui/game/GameScreen.h"
 #include "ui/game/OnCourtPersonaCard.h"
+#include "ui/player/PlayerDetailsScreen.h"
 #include "ui/season/GameScoreScreen.h"
 
 #include <QFile>
 #include <QQuickItem>
 #include <algorithm>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -84,6 +87,13 @@ protected:
         SettingsService::GetInstance().GetGameSettings()->HasPlayByPlayEnabled = on;
     }
     GameScreen* Game(HubScene& scene) const { return qobject_cast<GameScreen*>(scene.Top()); }
+    // Today's game opened from the hub's play button.
+    GameScreen* PlayToday(HubScene& scene) const {
+        scene.Settle();
+        scene.Click("PlayButton");
+        GameScreen* game = Game(scene);
+        return game && game->CurrentGame() ? game : nullptr;
+    }
 
     // Taps on until `shown` is shown; false when the game ends first.
     static bool TapUntilShown(HubScene& scene, const char* shown) {
@@ -129,7 +139,8 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
         scene.Advance(320);
         scene.Click("NextPlayButton");
     }
-    EXPECT_TRUE(scene.Text("OutsLabel").endsWith(QStringLiteral("outs")));
+    EXPECT_TRUE(scene.Text("OutsLabel").endsWith(game->CurrentGame()->numberOfOuts == 1 ? QStringLiteral("out")
+                                                                                          : QStringLiteral("outs")));
     EXPECT_FALSE(scene.Text("CurrentInningLabel").isEmpty());
     scene.ScreenshotsInPlace("game_innings");
     scene.Click("FieldButton");
@@ -198,6 +209,55 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     const auto recap = DataContainer::Instance().GetQuilloEngine()->GetArticleById(gameScore->id);
     ASSERT_TRUE(recap);
     EXPECT_FALSE(recap->Content.empty());
+}
+
+TEST_F(GameScreenTest, TheOutsReadInTheirNumberAndATapOnTheBatterOpensHisCard) {
+    HubScene scene(career);
+    GameScreen* game = PlayToday(scene);
+    ASSERT_TRUE(game);
+    const BaseballGame& played = *game->CurrentGame();
+    std::map<int, QString> outs;
+    for (int tap = 0; tap < 200 && outs.size() < 3 && !played.IsFinished; ++tap) {
+        outs.emplace(played.numberOfOuts, scene.Text("OutsLabel"));
+        scene.Advance(320);
+        scene.Click("NextPlayButton");
+    }
+    EXPECT_EQ(outs[0], QStringLiteral("0 outs"));
+    EXPECT_EQ(outs[1], QStringLiteral("1 out"));
+    EXPECT_EQ(outs[2], QStringLiteral("2 outs"));
+
+    // The batter's slot wears his level and leads to his card.
+    const BaseballBatter* batter = played.currentBatter;
+    ASSERT_TRUE(batter);
+    const bool visitorBatting = played.currentTurn == BaseballGame::GAME_TURN_AWAY;
+    const char* slot = visitorBatting ? "CurrentAwayPlayerButton" : "CurrentHomePlayerButton";
+    QObject* icon = scene.Find(visitorBatting ? "CurrentAwayPlayerIcon" : "CurrentHomePlayerIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->property("level").toInt(), batter->PlayerLevel);
+    EXPECT_FALSE(icon->property("isPitcher").toBool());
+    QObject* pitcherIcon = scene.Find(visitorBatting ? "CurrentHomePlayerIcon" : "CurrentAwayPlayerIcon");
+    ASSERT_TRUE(pitcherIcon);
+    EXPECT_TRUE(pitcherIcon->property("isPitcher").toBool());
+
+    // The field shows him at the plate with his level.
+    scene.Click("FieldButton");
+    QObject* plate = scene.Find("BatterView");
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(plate->property("playerName").toString().toStdString(), batter->Name);
+    QObject* plateIcon = ObjectTreeUtils::FindDeepChild(plate, QStringLiteral("PlayerIcon"));
+    ASSERT_TRUE(plateIcon);
+    EXPECT_EQ(plateIcon->property("level").toInt(), batter->PlayerLevel);
+    scene.Click("FieldButton");
+
+    scene.Click(slot);
+    scene.Advance(400);
+    auto* card = qobject_cast<PlayerDetailsScreen*>(scene.Top());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->SelectedPlayer().get(), batter);
+    EXPECT_FALSE(card->IsEditable()) << "a game is in progress";
+    scene.Click("BackButton");
+    scene.Advance(16);
+    EXPECT_EQ(scene.Top(), game);
 }
 
 TEST_F(GameScreenTest, TheCoachVisitsTheMoundAndSendsAPinchHitterThenTheGameGoesOn) {
@@ -271,10 +331,8 @@ TEST_F(GameScreenTest, TheCoachVisitsTheMoundAndSendsAPinchHitterThenTheGameGoes
 
 TEST_F(GameScreenTest, InPlayByPlayEveryReturnFromACoveringScreenPlaysOnceAndThenWaitsForATap) {
     HubScene scene(career);
-    scene.Settle();
-    scene.Click("PlayButton");
-    GameScreen* game = Game(scene);
-    ASSERT_TRUE(game && game->CurrentGame());
+    GameScreen* game = PlayToday(scene);
+    ASSERT_TRUE(game);
     const BaseballGame& played = *game->CurrentGame();
     for (int visit = 0; visit < 2; ++visit) {
         scene.Advance(400);

@@ -15,6 +15,7 @@
 #include "state/GameSettings.h"
 #include "state/SettingsService.h"
 #include "ui/HubCareer.h"
+#include "ui/PlayerCardSteps.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ToastService.h"
@@ -52,28 +53,10 @@ protected:
     PlayerCardSheetsTest() { SettingsService::GetInstance().GetGameSettings()->HasPlayByPlayEnabled = false; }
 
     PlayerDetailsScreen* Open(HubScene& scene, const SportsTeam& team, const SportsPlayer& player) {
-        scene.Settle();
-        scene.stack.screens->LoadScreen("Lineup/PlayerDetailsScreen",
-                                        std::make_shared<PlayerDetailsArgs>(team.Id, player.Id, false, false, false),
-                                        false);
-        scene.Advance(400);
-        return qobject_cast<PlayerDetailsScreen*>(scene.Top());
+        return test::OpenPlayerCard(scene, team, player);
     }
-    static std::string TakeToast(HubScene& scene) {
-        const std::string shown = scene.stack.ShownToast().toStdString();
-        scene.RunUntil([] {
-            auto* toasts = ToastService::Instance();
-            return !toasts || (!toasts->IsDisplayingSomething() && toasts->QueuedCount() == 0);
-        });
-        return shown;
-    }
-    static void Menu(HubScene& scene, const char* action) {
-        scene.Click("MenuButton");
-        scene.Advance(200);
-        ASSERT_TRUE(scene.IsShown(action)) << action;
-        scene.Click(action);
-        scene.Advance(200);
-    }
+    static std::string TakeToast(HubScene& scene) { return test::TakeToast(scene); }
+    static void Menu(HubScene& scene, const char* action) { test::UseCardMenu(scene, action); }
     // Clears the field and types `text` key by key, as a player would.
     static void Type(HubScene& scene, QQuickItem* field, const QString& text) {
         ASSERT_TRUE(field);

@@ -10,6 +10,7 @@
 #include "state/SettingsService.h"
 #include "state/GameSettings.h"
 #include "ui/HubCareer.h"
+#include "ui/PlayerCardSteps.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ToastService.h"
@@ -48,33 +49,11 @@ protected:
         return qobject_cast<PlayerDetailsScreen*>(scene.Top());
     }
     PlayerDetailsScreen* Open(HubScene& scene, std::shared_ptr<PlayerDetailsArgs> args) {
-        scene.Settle();
-        scene.stack.screens->LoadScreen("Lineup/PlayerDetailsScreen", std::move(args), false);
-        scene.Advance(400);
-        return qobject_cast<PlayerDetailsScreen*>(scene.Top());
+        return test::OpenPlayerCard(scene, std::move(args));
     }
-    // The toast on show, then the layer left empty for the next one.
-    static std::string TakeToast(HubScene& scene) {
-        const std::string shown = scene.stack.ShownToast().toStdString();
-        scene.RunUntil([] {
-            auto* toasts = ToastService::Instance();
-            return !toasts || (!toasts->IsDisplayingSomething() && toasts->QueuedCount() == 0);
-        });
-        return shown;
-    }
-    static void Menu(HubScene& scene, const char* action) {
-        scene.Click("MenuButton");
-        scene.Advance(200);
-        ASSERT_TRUE(scene.IsShown(action)) << action;
-        scene.Click(action);
-        scene.Advance(100);
-    }
-    static std::vector<QString> Chips(PlayerDetailsScreen& screen) {
-        std::vector<QString> texts;
-        for (QQuickItem* chip : screen.AwardsContainer->childItems())
-            texts.push_back(chip->property("text").toString());
-        return texts;
-    }
+    static std::string TakeToast(HubScene& scene) { return test::TakeToast(scene); }
+    static void Menu(HubScene& scene, const char* action) { test::UseCardMenu(scene, action, 100); }
+    static std::vector<QString> Chips(PlayerDetailsScreen& card) { return test::CardTitleChips(card); }
 
     HubCareer career;
 };

@@ -5,7 +5,9 @@
 // explains a badge it cannot sell, locks the mastery tab and leads to the
 // abilities, whose levels are bought one by one.
 
+#include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballPlayerProgression.h"
+#include "state/DataContainer.h"
 #include "franchise/EpicEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -155,6 +157,42 @@ TEST_F(PlayerTrainingTest, DefenseIsTrainedOnceWithoutACelebration) {
     EXPECT_FALSE(defense->TrainButton->isVisible());
     EXPECT_FALSE(defense->NoTrainingLabel->isVisible());
     EXPECT_FALSE(scene.IsShown("LevelUpPlayerName"));
+}
+
+TEST_F(PlayerTrainingTest, APlayerSentToTheFarmIsTrainedFromHisCard) {
+    BaseballTeam& team = career.UserTeam();
+    team.SetTrainingPoints(10000);
+    const auto farmer = team.listBatters.back();
+    farmer->ListOfferedContract.clear();
+    farmer->CurrentContract = std::make_shared<SportsContract>(2, 1.0, false, false);
+    farmer->TrainingBonus = 1;
+    HubScene scene(career);
+    scene.Settle();
+    scene.stack.screens->LoadScreen("Lineup/PlayerDetailsScreen",
+                                    std::make_shared<PlayerDetailsArgs>(team.Id, farmer->Id, false, false, false), false);
+    scene.Advance(400);
+    scene.Click("MenuButton");
+    scene.Advance(200);
+    scene.Click("SendMinorTeamButton");
+    scene.Advance(300);
+    const auto minorTeam = DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>();
+    ASSERT_TRUE(minorTeam && minorTeam->GetPlayerById(farmer->Id));
+    ASSERT_FALSE(team.getBatterById(farmer->Id));
+
+    scene.Click("MenuButton");
+    scene.Advance(200);
+    ASSERT_TRUE(scene.IsShown("TrainingButton"));
+    scene.Click("TrainingButton");
+    scene.Advance(400);
+    auto* screen = qobject_cast<PlayerTrainingScreen*>(scene.Top());
+    ASSERT_TRUE(screen) << "the training screen finds him on the farm";
+    Press(screen->ListCards()[0]->TrainButton);
+    scene.Advance(300);
+    Press(screen->TrainingDialog()->TrainButton);
+    scene.Advance(300);
+    EXPECT_EQ(farmer->TrainingBonus, 2);
+    EXPECT_EQ(minorTeam->GetPlayerById(farmer->Id), farmer);
+    EXPECT_EQ(career.analytics->Count("EVENT_TRAINING_PLAYER"), 1);
 }
 
 TEST_F(PlayerTrainingTest, TheTreeSellsTheNextBadgeLocksMasteryAndLeadsToTheAbilities) {

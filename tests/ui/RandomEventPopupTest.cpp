@@ -6,6 +6,8 @@
 #include "ui/season/RandomEventPopup.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "careers/MyPlayerEngine.h"
+#include "careers/MyPlayerMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsPlayer.h"
@@ -181,6 +183,20 @@ TEST(RandomEventRewardLabelTest, EachRewardReadsAsItsKindWithItsValue) {
         reward.Trait = trait;
         return reward;
     };
+    // The franchise player's friends of the catalogue.
+    auto metadata = std::make_shared<MyPlayerMetadata>();
+    MyPlayerFriend ines;
+    ines.Id = "friend-ines";
+    ines.Name = "Ines Calloway";
+    metadata->ListFriends.push_back(ines);
+    auto& myPlayer = MyPlayerEngine::GetInstance();
+    const auto previousMetadata = myPlayer.MyPlayerMetadata;
+    myPlayer.MyPlayerMetadata = metadata;
+    auto friendReward = [](const std::string& id) {
+        auto reward = Reward(RewardType::MY_PLAYER_FRIEND);
+        reward.RewardFriendValue = id;
+        return reward;
+    };
     auto nickname = Reward(RewardType::NICKNAME);
     nickname.RewardStringValue = "The Owl";
     const struct {
@@ -202,12 +218,15 @@ TEST(RandomEventRewardLabelTest, EachRewardReadsAsItsKindWithItsValue) {
         {Reward(RewardType::PERSONA_MESSAGE, 2), Tr("event_reward_persona_message")},
         {Reward(RewardType::POSTMAN_MESSAGE, 2), Tr("event_reward_postman_message")},
         {Reward(RewardType::OTHER_EVENT), ""},
-        {Reward(RewardType::MY_PLAYER_FRIEND), ""},
+        {friendReward("friend-ines"), Tr("event_reward_my_player_friend", {"Ines Calloway"})},
+        // A friend the catalogue does not know is named by no label at all.
+        {friendReward("friend-gone"), ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QString::fromStdString(popup.GetRewardLabel(c.reward)), c.label)
             << static_cast<int>(c.reward.RewardValueType);
     EXPECT_EQ(Tr("event_reward_energy", {"-12"}), "Energy: -12") << "the game's own strings";
+    myPlayer.MyPlayerMetadata = previousMetadata;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ui/game/FieldView.h"
 
 #include "model/StringExtensions.h"
+#include "ui/framework/AvatarView.h"
+#include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/game/GameProgressView.h"
 
@@ -25,23 +27,37 @@ FieldView::FieldView(QQuickItem* root, GameProgressView* progressView, QObject* 
     BindWidget(LastResultLabel, "LastResultLabel", WidgetKind::Text);
 }
 
-void FieldView::SetPlayer(QQuickItem* slot, const BaseballPlayer* player, const QColor& teamColor) {
+AvatarView* FieldView::PortraitOf(QQuickItem* slot) {
+    const auto found = portraits.find(slot);
+    if (found != portraits.end()) return found->second;
+    auto* item = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(slot, QStringLiteral("AvatarView")));
+    AvatarView* portrait = item ? new AvatarView(item, this) : nullptr;
+    portraits.emplace(slot, portrait);
+    return portrait;
+}
+
+void FieldView::SetPlayer(QQuickItem* slot, const BaseballPlayer* player, const BaseballTeam& team) {
     if (!slot) return;
     slot->setVisible(player != nullptr);
     if (!player) return;
     slot->setProperty("playerName", QString::fromStdString(player->Name));
-    slot->setProperty("teamColor", teamColor);
+    slot->setProperty("teamColor", TeamUiUtils::GetTeamColor(team.Color, false));
+    if (auto* icon = ObjectTreeUtils::FindDeepChild(slot, QStringLiteral("PlayerIcon"))) {
+        icon->setProperty("level", player->PlayerLevel);
+        icon->setProperty("isPitcher", dynamic_cast<const BaseballPitcher*>(player) != nullptr);
+        icon->setProperty("isLegendary", player->IsLegendary());
+    }
+    if (AvatarView* portrait = PortraitOf(slot)) portrait->SetPlayer(team.getPlayerById(player->Id));
 }
 
 void FieldView::UpdateUi(const BaseballGame& game) {
     const BaseballTeam& batting = game.CurrentTeamAtBat();
     const BaseballTeam& pitching = game.CurrentTeamPitch();
-    const QColor battingColor = TeamUiUtils::GetTeamColor(batting.Color, false);
-    SetPlayer(FirstBaseView, game.RunnerOnFirstBase(), battingColor);
-    SetPlayer(SecondBaseView, game.RunnerOnSecondBase(), battingColor);
-    SetPlayer(ThirdBaseView, game.RunnerOnThirdBase(), battingColor);
-    SetPlayer(PitcherView, game.currentPitcher, TeamUiUtils::GetTeamColor(pitching.Color, false));
-    SetPlayer(BatterView, game.currentBatter, battingColor);
+    SetPlayer(FirstBaseView, game.RunnerOnFirstBase(), batting);
+    SetPlayer(SecondBaseView, game.RunnerOnSecondBase(), batting);
+    SetPlayer(ThirdBaseView, game.RunnerOnThirdBase(), batting);
+    SetPlayer(PitcherView, game.currentPitcher, pitching);
+    SetPlayer(BatterView, game.currentBatter, batting);
     if (OutsLabel) OutsLabel->setProperty("text", TextOf(progressView->OutsLabel));
     if (PitcherInfo) {
         const bool homePitching = game.currentTurn == BaseballGame::GAME_TURN_AWAY;

@@ -5,8 +5,11 @@
 #include "baseball/BaseballGame.h"
 #include "ui/framework/VelkornComponent.h"
 
+#include <map>
+
 namespace xb {
 
+class AvatarView;
 class GameProgressView;
 
 class FieldView : public VelkornComponent {
@@ -28,10 +31,13 @@ public:
     QPointer<QQuickItem> LastResultLabel;
 
 private:
-    void SetPlayer(QQuickItem* slot, const BaseballPlayer* player, const QColor& teamColor);
+    // The portrait of one slot, made once.
+    AvatarView* PortraitOf(QQuickItem* slot);
+    void SetPlayer(QQuickItem* slot, const BaseballPlayer* player, const BaseballTeam& team);
     std::string LastResultText(const BaseballGame& game) const;
 
     GameProgressView* progressView;
+    std::map<QQuickItem*, AvatarView*> portraits;
 };
 
 } // namespace xb

@@ -9,19 +9,26 @@
 
 namespace xb {
 
+class AbstractScreen;
+
 class GameProgressView : public VelkornComponent {
     Q_OBJECT
 
 public:
-    GameProgressView(QQuickItem* root, QObject* parent);
+    // `gameScreen` opens the card of a tapped batter or pitcher.
+    GameProgressView(QQuickItem* root, AbstractScreen* gameScreen);
 
     // The mound visit is offered while the coach's team pitches, the pinch
     // hitter while it bats.
     void UpdateUi(const BaseballGame& game, bool isPlayByPlay);
 
+    QPointer<QQuickItem> CurrentHomePlayerButton;
+    QPointer<QQuickItem> CurrentHomePlayerIcon;
     QPointer<QQuickItem> CurrentHomePlayerName;
     QPointer<QQuickItem> CurrentHomePlayerStats;
     QPointer<QQuickItem> CurrentHomePlayerRole;
+    QPointer<QQuickItem> CurrentAwayPlayerButton;
+    QPointer<QQuickItem> CurrentAwayPlayerIcon;
     QPointer<QQuickItem> CurrentAwayPlayerName;
     QPointer<QQuickItem> CurrentAwayPlayerStats;
     QPointer<QQuickItem> CurrentAwayPlayerRole;
@@ -33,8 +40,23 @@ public:
     QPointer<QQuickItem> PinchHitButton;
 
 private:
-    void SetSlot(QQuickItem* name, QQuickItem* stats, QQuickItem* role, const BaseballPlayer* player,
-                 const std::string& line, const BaseballTeam& team, bool isBatter);
+    struct Slot {
+        QQuickItem* icon;
+        QQuickItem* name;
+        QQuickItem* stats;
+        QQuickItem* role;
+        // Who a tap on the slot shows: his club's and his own id.
+        std::string teamId;
+        std::string playerId;
+    };
+
+    void SetSlot(Slot& slot, const BaseballPlayer* player, const std::string& line, const BaseballTeam& team,
+                 bool isBatter);
+    void OnSlotClick(const Slot& slot);
+
+    QPointer<AbstractScreen> gameScreen;
+    Slot homeSlot{};
+    Slot awaySlot{};
 };
 
 } // namespace xb

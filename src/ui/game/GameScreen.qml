@@ -55,35 +55,55 @@ ScreenLayout {
         }
     }
 
-    // The batter's or the pitcher's slot.
-    component PlayerSlot: Column {
+    // The batter's or the pitcher's slot: his level badge, role, name and line
+    // of the game; a tap opens his card.
+    component PlayerSlot: Item {
+        id: slot
         property string prefix
-        spacing: 2
-        AppText {
-            objectName: prefix + "Role"
-            font.pixelSize: Theme.fontOverline
-            font.weight: Font.Bold
-            font.capitalization: Font.AllUppercase
-            color: Theme.textSecondary
-        }
-        AppText {
-            objectName: prefix + "Name"
+        objectName: prefix + "Button"
+        signal clicked()
+        width: 150
+        height: slotText.height
+        LevelBadge {
+            objectName: slot.prefix + "Icon"
             property color teamColor: "transparent"
-            function fadeIn() { fade.restart() }
-            width: 150
-            elide: Text.ElideRight
-            font.pixelSize: Theme.fontBody
-            font.weight: Font.Bold
-            color: Theme.dark || teamColor.a === 0 ? Theme.text : teamColor
-            NumberAnimation on opacity { id: fade; running: false; from: 0; to: 1; duration: 400 }
+            badgeColor: Theme.dark ? "white" : teamColor
+            x: 6; y: 8
         }
-        AppText {
-            objectName: prefix + "Stats"
-            width: 150
-            wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontCaption
-            color: Theme.textSecondary
+        Column {
+            id: slotText
+            anchors.left: parent.left
+            anchors.leftMargin: 44
+            anchors.right: parent.right
+            spacing: 2
+            AppText {
+                objectName: slot.prefix + "Role"
+                font.pixelSize: Theme.fontOverline
+                font.weight: Font.Bold
+                font.capitalization: Font.AllUppercase
+                color: Theme.textSecondary
+            }
+            AppText {
+                objectName: slot.prefix + "Name"
+                property color teamColor: "transparent"
+                function fadeIn() { fade.restart() }
+                width: parent.width
+                elide: Text.ElideRight
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.Bold
+                color: Theme.dark || teamColor.a === 0 ? Theme.text : teamColor
+                NumberAnimation on opacity { id: fade; running: false; from: 0; to: 1; duration: 400 }
+            }
+            AppText {
+                objectName: slot.prefix + "Stats"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontCaption
+                color: Theme.textSecondary
+            }
         }
+        MouseArea { anchors.fill: parent; onClicked: slot.clicked() }
+        PlaySound { soundToPlay: FxManager.CLICK }
     }
 
     // A round control under the progress card.

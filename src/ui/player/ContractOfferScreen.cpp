@@ -2,6 +2,10 @@
 
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/ContractAdvice.h"
+#include "baseball/PlayerUiHelper.h"
+#include "franchise/FrontOfficeEngine.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
@@ -9,9 +13,11 @@
 #include "state/DataContainer.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/framework/PictureCache.h"
 #include "ui/framework/ScreenRoutes.h"
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/ToastService.h"
+#include "ui/framework/TranslationService.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/player/PlayerMessages.h"
 
@@ -129,6 +135,7 @@ void ContractOfferScreen::InitUi(const ContractOfferArgs& record) {
     if (record.HasProvidedOverrideValues && record.Money > 0) offer.SetMoney(record.Money);
     if (YearsContainer) YearsContainer->setVisible(!IsCollegeMode());
     offer.SetYears(selectedPlayer->GetYearsWantedForContract());
+    baseballCoaches = FrontOfficeEngine::GetInstance().GetCoaches();
     if (record.HasProvidedOverrideValues && record.Years > 0) offer.SetYears(record.Years);
     if (IsCollegeMode()) {
         offer.SetYears(ContractNegotiation::CollegeYears(selectedPlayer->Age));
@@ -138,20 +145,25 @@ void ContractOfferScreen::InitUi(const ContractOfferArgs& record) {
 
 void ContractOfferScreen::UpdateUi() {
     if (!selectedPlayer || !coachTeam) return;
-    if (TeamHeaderBackground)
-        TeamHeaderBackground->setProperty("color", TeamUiUtils::GetTeamColor(coachTeam->Color));
+    PictureCache::ShowIn(TeamHeaderBackground, QStringLiteral("contract_city/") + QString::fromStdString(coachTeam->City),
+                         TeamUiUtils::GetTeamBackground(coachTeam->CustomBackgroundUrl, coachTeam->City));
     SetText(PlayerName, selectedPlayer->Name);
-    const auto levels = GetStringArray("lineup_player_levels");
+    const auto levels = GetStringArray("player_level");
     const auto level = static_cast<std::size_t>(std::max(0, selectedPlayer->PlayerLevel));
-    const auto batter = std::dynamic_pointer_cast<BaseballBatter>(selectedPlayer);
-    SetText(PlayerPositionTitle, GetString("contract_player_header",
-                                           {level < levels.size() ? levels[level] : std::string(),
-                                            batter ? batter->preferedPosition : selectedPlayer->GetPositionLetter(),
-                                            selectedPlayer->Age}));
+    SetText(PlayerPositionTitle,
+            GetString("contract_player_header",
+                      {level < levels.size() ? levels[level] : std::string(),
+                       PlayerUiHelper::GetPlayerPositionLabel(*TranslationService::Instance(), selectedPlayer.get()),
+                       selectedPlayer->Age}));
     UpdateContractMoneyField();
     UpdateYearsLabel();
-    // Lifetime terms belong to a favourite player of high level, which this game does not track yet.
-    if (LifetimeButton) LifetimeButton->setVisible(false);
+    SetVisible(LifetimeButton, IsLifetimeOffered());
+}
+
+bool ContractOfferScreen::IsLifetimeOffered() const {
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    return selectedPlayer && goals.GetFavoritePlayerId() == selectedPlayer->Id &&
+           goals.GetPlayerCurrentLevel(*selectedPlayer) > LIFETIME_MIN_FAVORITE_LEVEL;
 }
 
 void ContractOfferScreen::UpdateContractMoneyField() {
@@ -200,9 +212,18 @@ void ContractOfferScreen::UpdateAssistantUi(bool isContractAcceptable) {
         SetText(AssistantText, "");
         return;
     }
-    // No front-office coach is hired in this game yet: the advice says where to find one.
-    SetText(AssistantTitle, GetString("contract_assistant_title_none"));
-    SetText(AssistantText, GetString("contract_assistant_hint_none"));
+    const auto leader = baseballCoaches ? baseballCoaches->LeaderCoach : nullptr;
+    if (!leader) {
+        SetText(AssistantTitle, GetString("contract_assistant_title_none"));
+        SetText(AssistantText, GetString("contract_assistant_hint_none"));
+        return;
+    }
+    const bool isPitcher = std::dynamic_pointer_cast<BaseballPitcher>(selectedPlayer) != nullptr;
+    const int skill = isPitcher ? leader->PitchingBonus : leader->BatterBonus;
+    SetText(AssistantTitle, GetString("contract_assistant_title", leader->GetCompleteName()));
+    const std::string key =
+        ContractAdvice::AdviceKey(*selectedPlayer, skill, offer.Money(), offer.Years(), isExtensionContract);
+    SetText(AssistantText, key == "contract_assistant_advice_none" ? GetString(key) : PlayerMessage(key));
 }
 
 void ContractOfferScreen::OnIncreaseYearsClick() {
@@ -238,7 +259,8 @@ void ContractOfferScreen::OnLifetimeContractClick() {
 }
 
 void ContractOfferScreen::OnAssistantClick() {
-    if (!ScreenRoutes::App().Find(FRONT_OFFICE_COACHES)) return;
+    // A hired leader coach has said his piece on the screen already.
+    if ((baseballCoaches && baseballCoaches->LeaderCoach) || !ScreenRoutes::App().Find(FRONT_OFFICE_COACHES)) return;
     NavigateToScreen(FRONT_OFFICE_COACHES);
     FxManager::Play(FxManager::CLICK);
 }

@@ -5,6 +5,7 @@
 // years; the offer waits on the player until the season's contract step
 // decides it.
 
+#include "baseball/BaseballCoaches.h"
 #include "baseball/ContractNegotiation.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
@@ -18,6 +19,8 @@ class ContractOfferScreen : public AbstractPlayerScreen {
 
 public:
     static constexpr int CLOSE_DELAY_MS = 32;
+    // Lifetime terms are for the favourite player above this favourite level.
+    static constexpr int LIFETIME_MIN_FAVORITE_LEVEL = 3;
 
     explicit ContractOfferScreen(QQuickItem* root);
 
@@ -58,6 +61,7 @@ public:
     QPointer<QQuickItem> AssistantText;
 
 private:
+    bool IsLifetimeOffered() const;
     // Inside the negotiation window, or the player's own terms.
     bool IsAcceptable() const;
     // The key's text with the player's gender words and his name as {0}.
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<BaseballTeam> selectedTeam;
     std::shared_ptr<BaseballPlayer> selectedPlayer;
     ContractNegotiation offer;
+    std::shared_ptr<BaseballCoaches> baseballCoaches;
     bool isExtensionContract = false;
     bool isMinorTeam = false;
     bool hasValidated = false;

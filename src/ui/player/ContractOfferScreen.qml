@@ -52,10 +52,15 @@ ScreenLayout {
             spacing: Theme.spacingL
 
             Rectangle {
-                objectName: "TeamHeaderBackground"
                 width: parent.width
                 height: 104
                 color: Theme.header
+                clip: true
+                Image {
+                    objectName: "TeamHeaderBackground"
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectCrop
+                }
                 Rectangle {
                     anchors.fill: parent
                     gradient: Gradient {

@@ -41,24 +41,9 @@ Item {
         width: 40; height: 40
         anchors.left: parent.left; anchors.leftMargin: Theme.spacingM
         anchors.verticalCenter: parent.verticalCenter
-        Rectangle {
+        LevelBadge {
             objectName: "LevelImage"
-            property color badgeColor: "transparent"
-            property int level: 0
-            property bool isPitcher: false
-            property bool isLegendary: false
             anchors.centerIn: parent
-            width: 28; height: 28; rotation: 45; radius: 5
-            color: isLegendary ? Theme.accent : badgeColor.a === 0 ? Theme.primary : badgeColor
-            AppText {
-                anchors.centerIn: parent
-                rotation: -45
-                text: parent.isLegendary ? "★" : (parent.isPitcher ? "P" : "B") + (parent.level > 0 ? parent.level : "")
-                // Dark mode draws the badge white (LineupCell): letters stay readable on any badge.
-                color: parent.color.hslLightness > 0.75 ? "#0F1626" : "white"
-                font.pixelSize: Theme.fontCaption
-                font.weight: Font.Bold
-            }
         }
         MouseArea { anchors.fill: parent; onClicked: badge.clicked() }
     }

@@ -3,6 +3,7 @@
 #include "baseball/BaseballWorldCup.h"
 #include "baseball/LineupEditor.h"
 #include "baseball/LineupShareText.h"
+#include "baseball/PlayerUiHelper.h"
 #include "baseball/WorldCupEngine.h"
 #include "franchise/ChallengesEngine.h"
 #include "model/BaseballGameConsts.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamUiUtils.h"
+#include "ui/framework/TranslationService.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/EditTeamSheet.h"
 #include "ui/player/GameCornerMenu.h"
@@ -403,6 +405,13 @@ void LineupScreen::SelectPlayer(const std::shared_ptr<BaseballPlayer>& player) {
         ScreenManager->GoBack(true, std::make_shared<LineupResultArgs>(selectedTeam->Id, player->Id));
         return;
     }
+    if (isWorldCup) {
+        // The cup's teams are no clubs of the league: the card finds him in the cup.
+        auto args = std::make_shared<PlayerDetailsArgs>(selectedTeam->Id, player->Id, false, false, false);
+        args->IsWorldCup = true;
+        NavigateToScreen("Lineup/PlayerDetailsScreen", args);
+        return;
+    }
     SeePlayerDetails(selectedTeam, player, isFreeAgents);
 }
 
@@ -495,13 +504,10 @@ void LineupScreen::AfterEdit(bool isPitchers) {
 void LineupScreen::OnSwapPlayerClick(const std::shared_ptr<BaseballBatter>& player) {
     if (!player || !selectedTeam || !SwapPickerPopup) return;
     const auto candidates = LineupEditor::SwapCandidates(*selectedTeam, *player);
-    const auto levels = GetStringArray("lineup_player_levels");
     std::vector<std::string> items;
-    for (const auto& batter : candidates) {
-        const auto level = static_cast<std::size_t>(std::max(0, batter->PlayerLevel));
-        const std::string word = level < levels.size() ? levels[level] : std::string();
-        items.push_back(batter->Name + " (" + word + " · " + batter->preferedPosition + ")");
-    }
+    for (const auto& batter : candidates)
+        items.push_back(batter->Name + " (" +
+                        PlayerUiHelper::GetLevelAndPositionLabel(*TranslationService::Instance(), *batter) + ")");
     SwapPickerPopup->Show(GetString("lineup_swap_title", player->Name), items, -1)
         .then(this, [this, player, candidates](int picked) {
             if (picked < 0 || static_cast<std::size_t>(picked) >= candidates.size()) return;

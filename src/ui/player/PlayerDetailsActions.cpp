@@ -5,6 +5,9 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTrader.h"
 #include "baseball/PlayerCardRules.h"
+#include "careers/MyFranchisePlayer.h"
+#include "careers/MyPlayerEngine.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "franchise/Trader.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
@@ -17,6 +20,7 @@
 #include "text/IPersonaEngine.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
+#include "ui/framework/GamePopup.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
@@ -61,8 +65,8 @@ void PlayerDetailsScreen::SetGameMenuOptions() {
     const bool college = IsCollegeMode();
     const auto batter = Batter();
     const auto pitcher = Pitcher();
-    Show(InfoButton, !isFreeAgent && !isHof);
-    Show(MenuButton, !isHof);
+    Show(InfoButton, !isFreeAgent && !isHof && !isWorldCup);
+    Show(MenuButton, !isHof && (!isWorldCup || isHighSchool));
     Show(SendMinorTeamButton, !isMinorTeam && isEditable && !college);
     Show(RemoveMinorTeamButton, isMinorTeam && isEditable);
     Show(TrainingButton, isEditable && HasRoute("Lineup/PlayerTraining"));
@@ -86,8 +90,34 @@ void PlayerDetailsScreen::SetGameMenuOptions() {
     Show(TradeAroundButton,
          isEditable && season->AreTradesOpen() && !isMinorTeam && !college && HasRoute("Clubhouse/Trades"));
     Show(IndividualStrategyButton, batter && !isMinorTeam && isEditable && !selectedPlayer->CanBeTrained());
+    Show(SkillsTreeButton, !isMinorTeam && MayOpenSkillsTree());
     Show(AddToWatchlistButton, true);
     Label(AddToWatchlistButton, GetString(IsOnWatchList() ? "remove_watch_list" : "add_watch_list"));
+    const bool isFavorite = IsFavoritePlayer();
+    Show(FavoritePlayerButton,
+         isEditable && !isMinorTeam && isPlayerTeam && !college && !selectedPlayer->CanBeTrained() &&
+             !selectedPlayer->IsLegendary() && !(pitcher && !pitcher->IsStarter) &&
+             selectedPlayer->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR && coachTeam &&
+             (isFavorite || !PlayerGoalsEngine::GetInstance().HasFavoritePlayer(coachTeam->GetListAllPlayers())) &&
+             HasRoute("Lineup/FavoritePlayer"));
+    Label(FavoritePlayerButtonText,
+          GetString(isFavorite ? "favorite_player_title" : "favorite_player_make"));
+    if (isWorldCup) {
+        Show(TradeButton, false);
+        Show(ExtensionButton, false);
+    }
+}
+
+bool PlayerDetailsScreen::IsFavoritePlayer() const {
+    return selectedPlayer && PlayerGoalsEngine::GetInstance().GetFavoritePlayerId() == selectedPlayer->Id;
+}
+
+bool PlayerDetailsScreen::MayOpenSkillsTree() const {
+    if (!selectedPlayer || !HasRoute("Lineup/PlayerSkillsTree")) return false;
+    if (isEditable && season->AreSkillsEnabled()) return true;
+    if (HasGameInProgress() || !IsInMyPlayerMode()) return false;
+    const auto franchisePlayer = MyPlayerEngine::GetInstance().GetPlayer();
+    return franchisePlayer && franchisePlayer->PlayerId == selectedPlayer->Id;
 }
 
 void PlayerDetailsScreen::OnMenuClick() {
@@ -128,6 +158,43 @@ void PlayerDetailsScreen::OnTrainingClick() {
     CloseMenu();
     NavigateToScreen("Lineup/PlayerTraining", std::make_shared<PlayerDetailsArgs>(selectedTeam->Id, selectedPlayer->Id,
                                                                                   false, isMinorTeam, false));
+}
+
+void PlayerDetailsScreen::OnSkillsClick() {
+    if (!selectedTeam || !MayOpenSkillsTree()) return;
+    CloseMenu();
+    NavigateToScreen("Lineup/PlayerSkillsTree", std::make_shared<PlayerDetailsArgs>(selectedTeam->Id, selectedPlayer->Id,
+                                                                                    false, isMinorTeam, false));
+}
+
+void PlayerDetailsScreen::OnFavoritePlayerClick() {
+    if (!selectedPlayer) return;
+    CloseMenu();
+    if (IsFavoritePlayer()) {
+        NavigateToScreen("Lineup/FavoritePlayer");
+        return;
+    }
+    const auto profile = DataContainer::Instance().GetPlayer();
+    if (profile && profile->SeasonsCount > 1 && FavoritePlayerDialog)
+        FavoritePlayerDialog->Show();
+    else
+        ToastWithTranslation("favorite_player_min_seasons_count");
+}
+
+void PlayerDetailsScreen::OnBecomeFavoritePlayerClick() {
+    if (FavoritePlayerDialog) FavoritePlayerDialog->Hide();
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    // One favourite at a time while he plays for the club.
+    if (!selectedPlayer || !coachTeam || goals.HasFavoritePlayer(coachTeam->GetListAllPlayers())) return;
+    goals.DesignateAsFavoritePlayer(*selectedPlayer);
+    NavigateToScreen("Lineup/FavoritePlayer");
+}
+
+void PlayerDetailsScreen::OnEditAvatarClick() {
+    if (!selectedPlayer || !HasRoute("Lineup/AvatarCreator")) return;
+    if (AvatarDetailsDialog) AvatarDetailsDialog->Hide();
+    NavigateToScreen("Lineup/AvatarCreator",
+                     std::make_shared<AvatarEditorArgs>(selectedPlayer->Id, selectedPlayer->IsFemale()));
 }
 
 void PlayerDetailsScreen::OnPickStrategyClick() {
@@ -223,7 +290,7 @@ void PlayerDetailsScreen::OnRetirePlayerValidateClick() {
 void PlayerDetailsScreen::OnSendMinorTeamClick() {
     if (!selectedPlayer || !selectedTeam || !isEditable || isMinorTeam) return;
     CloseMenu();
-    if (const auto refusal = PlayerCardRules::MinorTeamRefusal(*selectedTeam, *selectedPlayer, false)) {
+    if (const auto refusal = PlayerCardRules::MinorTeamRefusal(*selectedTeam, *selectedPlayer, IsFavoritePlayer())) {
         Toast(PlayerMessage(refusal->Key));
         return;
     }

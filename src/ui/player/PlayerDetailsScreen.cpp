@@ -4,7 +4,9 @@
 #include "baseball/BaseballRatingHelper.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/PlayerCardRules.h"
-#include "baseball/RosterColumns.h"
+#include "baseball/PlayerUiHelper.h"
+#include "baseball/BaseballWorldCup.h"
+#include "baseball/WorldCupEngine.h"
 #include "careers/HighSchoolEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/MirelEngine.h"
@@ -20,6 +22,7 @@
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
+#include "ui/framework/GamePopup.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -28,6 +31,7 @@
 #include "ui/framework/StatsChip.h"
 #include "ui/framework/TeamHeaderOrion.h"
 #include "ui/framework/TeamUiUtils.h"
+#include "ui/framework/TranslationService.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/player/BatterStatsCard.h"
 #include "ui/player/ChangePositionDialog.h"
@@ -106,6 +110,10 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     BindWidget(TradeAroundButton, "TradeAroundButton");
     BindWidget(IndividualStrategyButton, "IndividualStrategyButton");
     BindWidget(AddToWatchlistButton, "AddToWatchlistButton");
+    BindWidget(SkillsTreeButton, "SkillsTreeButton");
+    BindWidget(FavoritePlayerButton, "FavoritePlayerButton");
+    BindWidget(FavoritePlayerButtonText, "FavoritePlayerButtonText", WidgetKind::Text);
+    BindWidget(FavoritePlayerHint, "FavoritePlayerHint", WidgetKind::Text);
     BindWidget(RetirePlayerHint, "RetirePlayerHint", WidgetKind::Text);
 
     if (PlayerCardItem) HeaderCard = new PlayerCard(PlayerCardItem, PlayerCardItem);
@@ -146,10 +154,16 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
         RenameDialog->OnRenamed = [this] { OnRenamed(); };
         if (HasRoute("Lineup/AvatarCreator"))
             RenameDialog->OnEditAvatar = [this](const SportsPlayer& player) {
+                // The sheet stays open under the creator and takes its portrait on the way back.
+                avatarBeforeCreator = DataContainer::Instance().GetPlayerAvatar(player.Id).value_or("");
                 NavigateToScreen("Lineup/AvatarCreator", std::make_shared<AvatarEditorArgs>(player.Id, player.IsFemale()));
             };
     }
     TradeFinderPopup = MakePicker(FindObject("TradeFinderPopup"));
+    FavoritePlayerDialog = MakeSheet<GamePopup>(FindObject("FavoritePlayerDialog"));
+    AvatarDetailsDialog = MakeSheet<GamePopup>(FindObject("AvatarDetailsDialog"));
+    if (auto* details = qobject_cast<QQuickItem*>(FindObject("DetailsAvatarView")))
+        DetailsAvatarView = new AvatarView(details, this);
 
     ConnectClick("InfoButton", [this] { OnInfoClick(); });
     ConnectClick("StatsHistoryButton", [this] { OnStatsHistoryClick(); });
@@ -176,11 +190,24 @@ PlayerDetailsScreen::PlayerDetailsScreen(QQuickItem* root) : AbstractPlayerScree
     ConnectClick("TradeAroundButton", [this] { OnTradeAroundClick(); });
     ConnectClick("IndividualStrategyButton", [this] { OnPickStrategyClick(); });
     ConnectClick("AddToWatchlistButton", [this] { OnAddOrRemoveToWatchList(); });
+    ConnectClick("SkillsTreeButton", [this] { OnSkillsClick(); });
+    ConnectClick("FavoritePlayerButton", [this] { OnFavoritePlayerClick(); });
+    ConnectClick("BecomeFavoritePlayerButton", [this] { OnBecomeFavoritePlayerClick(); });
+    ConnectClick("CloseFavoritePlayerButton", [this] {
+        if (FavoritePlayerDialog) FavoritePlayerDialog->Hide();
+    });
+    ConnectClick("RankingsButton", [this] { OnRankingsClick(); });
+    ConnectClick("AvatarButton", [this] { OnAvatarClick(); });
+    ConnectClick("AvatarEditButton", [this] { OnEditAvatarClick(); });
+    ConnectClick("CloseAvatarButton", [this] {
+        if (AvatarDetailsDialog) AvatarDetailsDialog->Hide();
+    });
 }
 
 void PlayerDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) {
+        RefillRenameAvatar();
         if (selectedPlayer) UpdateUi();
         return;
     }
@@ -203,17 +230,11 @@ void PlayerDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
                 for (const auto& member : hall->second)
                     if (member && member->Id == detailsArgs->PlayerId)
                         selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(member);
+        } else if (detailsArgs->IsWorldCup || detailsArgs->IsHighSchool) {
+            FindCupPlayer();
         } else if (selectedTeam) {
             selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(selectedTeam->getPlayerById(detailsArgs->PlayerId));
         }
-    }
-    if (detailsArgs && detailsArgs->IsHighSchool) {
-        // School players belong to the school championship, not to the league.
-        const auto school = HighSchoolEngine::GetInstance().GetSeason();
-        selectedTeam = school ? school->GetBaseballTeamById(detailsArgs->TeamId) : nullptr;
-        selectedPlayer = selectedTeam ? std::dynamic_pointer_cast<BaseballPlayer>(
-                                            selectedTeam->getPlayerById(detailsArgs->PlayerId))
-                                      : nullptr;
     }
     if (!selectedTeam || !selectedPlayer) {
         // A stale record: close without a word, as the screen below expects.
@@ -226,6 +247,34 @@ void PlayerDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
     UnlockAchievements();
     CountFavoriteMvpGoal();
     UpdateUi();
+}
+
+void PlayerDetailsScreen::FindCupPlayer() {
+    isWorldCup = true;
+    // School players belong to the school championship, not to the league.
+    isHighSchool = detailsArgs->IsHighSchool;
+    if (isHighSchool) {
+        const auto school = HighSchoolEngine::GetInstance().GetSeason();
+        selectedTeam = school ? school->GetBaseballTeamById(detailsArgs->TeamId) : nullptr;
+    } else {
+        const auto cup = WorldCupEngine::GetInstance().GetCurrentWorldCup<BaseballWorldCup>();
+        selectedTeam = cup ? cup->GetBaseballTeamById(detailsArgs->TeamId) : nullptr;
+    }
+    selectedPlayer = selectedTeam ? std::dynamic_pointer_cast<BaseballPlayer>(
+                                        selectedTeam->getPlayerById(detailsArgs->PlayerId))
+                                  : nullptr;
+}
+
+void PlayerDetailsScreen::RefillRenameAvatar() {
+    if (!avatarBeforeCreator || !RenameDialog || !RenameDialog->AvatarUrlField || !selectedPlayer) return;
+    const std::string before = *std::exchange(avatarBeforeCreator, std::nullopt);
+    const std::string stored = DataContainer::Instance().GetPlayerAvatar(selectedPlayer->Id).value_or("");
+    QQuickItem* field = RenameDialog->AvatarUrlField;
+    // A portrait drawn meanwhile replaces the address typed before; otherwise an
+    // empty field takes the stored one, so that confirming never removes it.
+    const bool drawn = stored != before;
+    if (!stored.empty() && (drawn || field->property("text").toString().trimmed().isEmpty()))
+        field->setProperty("text", QString::fromStdString(stored));
 }
 
 std::shared_ptr<BaseballBatter> PlayerDetailsScreen::Batter() const {
@@ -263,15 +312,12 @@ void PlayerDetailsScreen::UpdateHeaderUi() {
     std::string name = selectedPlayer->Name;
     if (!selectedPlayer->Nickname.empty()) name += " \"" + selectedPlayer->Nickname + "\"";
     SetText(PlayerName, name);
-    const auto levels = GetStringArray("lineup_player_levels");
-    const auto level = static_cast<std::size_t>(std::max(0, selectedPlayer->PlayerLevel));
-    const std::string position = Batter() ? Batter()->preferedPosition : selectedPlayer->GetPositionLetter();
+    const IStringProvider& texts = *TranslationService::Instance();
     if (HeaderCard) HeaderCard->SetPlayer(*selectedTeam, selectedPlayer, ClubColor(), isFreeAgent);
-    SetText(PlayerPositionTitle,
-            GetString("player_card_level_position", {level < levels.size() ? levels[level] : std::string(), position}));
+    SetText(PlayerPositionTitle, PlayerUiHelper::GetLevelAndPositionLabel(texts, *selectedPlayer));
     SetText(PlayerAgeText, GetString("player_card_age", {selectedPlayer->Age}));
     SetText(PlayerHandText, GetString(Batter() ? "player_card_bats" : "player_card_throws",
-                                      {RosterColumns::HandAcronym(*selectedPlayer)}));
+                                      {PlayerUiHelper::GetHandLabelRegularAcronym(texts, *selectedPlayer)}));
 
     for (QQuickItem* button : {ExtensionButton.data(), TrainingBigButton.data(), FreeAgentButton.data(),
                                TradeButton.data()})
@@ -290,6 +336,8 @@ void PlayerDetailsScreen::UpdateHeaderUi() {
         }
         SetVisible(chosen, true);
     }
+    SetText(FavoritePlayerHint,
+            StringExtensions::FromHtml(GetString("favorite_player_hint", selectedPlayer->Name)));
     if (PlayerAvatar) PlayerAvatar->SetPlayer(selectedPlayer);
     SetVisible(FreeAgentNextButton, isFreeAgent);
     SetVisible(FreeAgentPreviousButton, isFreeAgent);
@@ -373,13 +421,15 @@ std::vector<std::string> PlayerDetailsScreen::GetListTitlesToDisplay() const {
     if (isHof) titles.push_back(GetString("hof_title"));
     if (player.DraftRound > 0)
         titles.push_back(GetString("player_draft_pick_badge", {Strings::getOrdinalFor(player.DraftRound)}));
-    const std::string position = Batter() ? Batter()->preferedPosition : selectedPlayer->GetPositionLetter();
+    const std::string position = PlayerUiHelper::GetPlayerPositionLabel(*TranslationService::Instance(), &player);
     for (std::string& chip : PlayerCardRules::TitleChips(player.ListTitles,
                                                          GetStringArray(Batter() ? "batter_titles" : "pitcher_titles"),
                                                          "{0}*{1}", position))
         titles.push_back(std::move(chip));
     if (player.IsXbCoverAthlete) titles.push_back(GetString("xb_cover_athlete"));
     if (selectedPlayer->IsProdigy) titles.push_back(GetString("prodigy_title"));
+    if (PlayerGoalsEngine::GetInstance().GetPlayerCurrentLevel(player) > 0)
+        titles.push_back(GetString("favorite_player_award"));
     return titles;
 }
 
@@ -518,6 +568,18 @@ void PlayerDetailsScreen::OnStatsHistoryClick() {
 void PlayerDetailsScreen::OnStatsChartsClick() {
     FxManager::Play(FxManager::CLICK);
     NavigateToScreen("Lineup/PlayerAdvancedStats", detailsArgs);
+}
+
+void PlayerDetailsScreen::OnRankingsClick() {
+    if (!selectedPlayer || !HasRoute("Lineup/Rankings")) return;
+    FxManager::Play(FxManager::CLICK);
+    NavigateToScreen("Lineup/Rankings", std::make_shared<RankingsArgs>(Batter() != nullptr));
+}
+
+void PlayerDetailsScreen::OnAvatarClick() {
+    if (!AvatarDetailsDialog || !selectedPlayer) return;
+    if (DetailsAvatarView) DetailsAvatarView->SetPlayer(selectedPlayer);
+    AvatarDetailsDialog->Show();
 }
 
 void PlayerDetailsScreen::OnCloseDialogsClick() {

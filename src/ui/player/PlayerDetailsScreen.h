@@ -12,6 +12,7 @@
 #include <QColor>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class AvatarView;
 class BatterStatsCard;
 class ChangePositionDialog;
 class GameBottomSheet;
+class GamePopup;
 class GenericStringPickerPopup;
 class PitcherStatsCard;
 class PlayerAdvancedStatsDialog;
@@ -72,6 +74,9 @@ public:
     void OnPitcherEraClick();
     void OnStatsHistoryClick();
     void OnStatsChartsClick();
+    void OnRankingsClick();
+    // The portrait in large, with the way to the avatar creator.
+    void OnAvatarClick();
 
     // The corner menu and the actions (PlayerDetailsActions.cpp).
     void SetGameMenuOptions();
@@ -94,11 +99,16 @@ public:
     void OnAddOrRemoveToWatchList();
     void OnAddOrRemoveToTradeBlock();
     void OnTradeAroundClick();
+    void OnSkillsClick();
+    void OnFavoritePlayerClick();
+    void OnBecomeFavoritePlayerClick();
+    void OnEditAvatarClick();
 
     const std::shared_ptr<BaseballTeam>& SelectedTeam() const { return selectedTeam; }
     const std::shared_ptr<BaseballPlayer>& SelectedPlayer() const { return selectedPlayer; }
     bool IsEditable() const { return isEditable; }
     bool IsMinorTeam() const { return isMinorTeam; }
+    bool IsWorldCup() const { return isWorldCup; }
 
     // Header.
     QPointer<QQuickItem> Content;
@@ -143,6 +153,10 @@ public:
     QPointer<QQuickItem> TradeAroundButton;
     QPointer<QQuickItem> IndividualStrategyButton;
     QPointer<QQuickItem> AddToWatchlistButton;
+    QPointer<QQuickItem> SkillsTreeButton;
+    QPointer<QQuickItem> FavoritePlayerButton;
+    QPointer<QQuickItem> FavoritePlayerButtonText;
+    QPointer<QQuickItem> FavoritePlayerHint;
     QPointer<QQuickItem> RetirePlayerHint;
 
     TeamHeaderOrion* TeamHeader = nullptr;
@@ -160,6 +174,9 @@ public:
     ::xb::TraitsDialog* TraitsSheet = nullptr;
     GenericStringPickerPopup* IndividualStrategyPicker = nullptr;
     GenericStringPickerPopup* TradeFinderPopup = nullptr;
+    GamePopup* FavoritePlayerDialog = nullptr;
+    GamePopup* AvatarDetailsDialog = nullptr;
+    AvatarView* DetailsAvatarView = nullptr;
 
 private:
     QColor ClubColor() const;
@@ -170,6 +187,13 @@ private:
     void CloseMenu();
     bool IsOnTradeBlock() const;
     bool IsOnWatchList() const;
+    bool IsFavoritePlayer() const;
+    // Editable with skills on, or the franchise player himself outside a game.
+    bool MayOpenSkillsTree() const;
+    // The portrait the avatar creator stored while the rename sheet waited goes into its field.
+    void RefillRenameAvatar();
+    // The player of the current world cup or of the school championship.
+    void FindCupPlayer();
     // The key's text with the player's gender words and his name as {0}.
     std::string PlayerMessage(const std::string& key) const;
     // The season and career sections of the card on show.
@@ -184,6 +208,11 @@ private:
     bool isEditable = false;
     bool isMinorTeam = false;
     bool isHof = false;
+    // Set while the avatar creator, opened from the rename sheet, is on top:
+    // the portrait stored when it opened.
+    std::optional<std::string> avatarBeforeCreator;
+    bool isWorldCup = false;
+    bool isHighSchool = false;
 };
 
 } // namespace xb

@@ -117,6 +117,8 @@ ScreenLayout {
                 // The portrait, or the player's initial while he has none.
                 Rectangle {
                     id: portrait
+                    objectName: "AvatarButton"
+                    signal clicked()
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.spacingL
                     anchors.verticalCenter: parent.verticalCenter
@@ -133,6 +135,8 @@ ScreenLayout {
                         font.weight: Font.ExtraBold
                     }
                     AvatarView { id: avatar; objectName: "AvatarView"; anchors.fill: parent; anchors.margins: 4 }
+                    MouseArea { anchors.fill: parent; onClicked: portrait.clicked() }
+                    PlaySound { soundToPlay: FxManager.CLICK }
                 }
             }
 
@@ -285,15 +289,21 @@ ScreenLayout {
                         spacing: Theme.spacingM
                         AppButton {
                             objectName: "StatsHistoryButton"
-                            width: (parent.width - parent.spacing) / 2
+                            width: (parent.width - 2 * parent.spacing) / 3
                             style: "secondary"
                             text: Translations.get("player_card_history")
                         }
                         AppButton {
                             objectName: "StatsChartsButton"
-                            width: (parent.width - parent.spacing) / 2
+                            width: (parent.width - 2 * parent.spacing) / 3
                             style: "secondary"
                             text: Translations.get("player_card_charts")
+                        }
+                        AppButton {
+                            objectName: "RankingsButton"
+                            width: (parent.width - 2 * parent.spacing) / 3
+                            style: "secondary"
+                            text: Translations.get("player_card_rankings")
                         }
                     }
                 }
@@ -349,6 +359,13 @@ ScreenLayout {
         MenuRow { objectName: "SendMinorTeamButton"; text: Translations.get("player_card_send_minor") }
         MenuRow { objectName: "RemoveMinorTeamButton"; text: Translations.get("player_card_recall_minor") }
         MenuRow { objectName: "TrainingButton"; text: Translations.get("player_card_training") }
+        MenuRow { objectName: "SkillsTreeButton"; text: Translations.get("player_card_skills_tree") }
+        MenuRow {
+            objectName: "FavoritePlayerButton"
+            text: favoriteLabel.text
+            // The card rewrites the label once the player is the favourite.
+            AppText { id: favoriteLabel; objectName: "FavoritePlayerButtonText"; visible: false; text: Translations.get("favorite_player_make") }
+        }
         MenuRow { objectName: "ChangePositionButton"; text: Translations.get("player_card_change_position") }
         MenuRow { objectName: "ConvertToRelieverButton" }
         MenuRow { objectName: "CloserRoleButton" }
@@ -378,6 +395,45 @@ ScreenLayout {
     ChangePositionDialog { objectName: "ChangePositionDialog" }
     PlayerAdvancedStatsDialog { objectName: "PlayerAdvancedStatsDialog" }
     TraitsDialog { objectName: "TraitsDialog" }
+
+    // Asks before the player becomes the club's favourite.
+    GamePopup {
+        objectName: "FavoritePlayerDialog"
+        title: Translations.get("favorite_player_dialog_title")
+        AppText {
+            objectName: "FavoritePlayerHint"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textSecondary
+        }
+        AppButton { objectName: "BecomeFavoritePlayerButton"; width: parent.width; text: Translations.get("favorite_player_confirm") }
+        AppButton { objectName: "CloseFavoritePlayerButton"; width: parent.width; style: "quiet"; text: Translations.get("player_card_cancel") }
+    }
+
+    // The portrait in large, with the way to the avatar creator.
+    GamePopup {
+        objectName: "AvatarDetailsDialog"
+        title: playerName.text
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 184; height: 184; radius: 92
+            color: Theme.primarySoft
+            border.width: 3
+            border.color: Theme.primary
+            AppText {
+                anchors.centerIn: parent
+                visible: !detailsAvatar.visible
+                text: playerName.text.length > 0 ? playerName.text.charAt(0) : ""
+                color: Theme.primary
+                font.pixelSize: 72
+                font.weight: Font.ExtraBold
+            }
+            AvatarView { id: detailsAvatar; objectName: "DetailsAvatarView"; anchors.fill: parent; anchors.margins: 8 }
+        }
+        AppButton { objectName: "AvatarEditButton"; width: parent.width; text: Translations.get("player_card_edit_avatar") }
+        AppButton { objectName: "CloseAvatarButton"; width: parent.width; style: "quiet"; text: Translations.get("close") }
+    }
 
     GenericStringPickerPopup { objectName: "IndividualStrategyPicker" }
     GenericStringPickerPopup { objectName: "TradeFinderPopup" }

@@ -1,5 +1,6 @@
 #include "ui/player/PlayerTrainingScreen.h"
 
+#include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonTraining.h"
@@ -82,11 +83,13 @@ void PlayerTrainingScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, b
         return;
     }
     const auto details = std::dynamic_pointer_cast<PlayerDetailsArgs>(args);
-    // Players sent to the farm stay on the club's roster, flagged for the farm.
-    if (details && coachTeam) {
-        selectedPlayer =
-            std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(details->PlayerId));
-        isMinorTeam = details->IsMinorTeam;
+    // A player sent to the farm leaves the club's roster for the minor team's.
+    if (details && details->IsMinorTeam) {
+        isMinorTeam = true;
+        if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>())
+            selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(minorTeam->GetPlayerById(details->PlayerId));
+    } else if (details && coachTeam) {
+        selectedPlayer = std::dynamic_pointer_cast<BaseballPlayer>(coachTeam->getPlayerById(details->PlayerId));
     }
     if (!selectedPlayer) {
         Leave();

@@ -2,6 +2,8 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballTeam.h"
+#include "careers/MyPlayerEngine.h"
+#include "careers/MyPlayerMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
@@ -203,9 +205,10 @@ std::string RandomEventPopup::GetRewardLabel(const RandomEventReward& reward) co
         return GetString("event_reward_injury");
     case RewardType::MY_PLAYER_TP:
         return GetString("event_reward_my_player_tp", {FormatRewardValue(reward.RewardValue)});
-    // No franchise player's friends in this build: no friend is named.
-    case RewardType::MY_PLAYER_FRIEND:
-        return {};
+    case RewardType::MY_PLAYER_FRIEND: {
+        const auto* myPlayerFriend = MyPlayerEngine::GetInstance().Metadata().GetFriendById(reward.RewardFriendValue);
+        return myPlayerFriend ? GetString("event_reward_my_player_friend", {myPlayerFriend->Name}) : std::string();
+    }
     // A post and a letter say what they are rather than pass for morale.
     case RewardType::PERSONA_MESSAGE:
         return GetString("event_reward_persona_message");

@@ -1,0 +1,23 @@
+import QtQuick
+import XB.Ui
+
+// A player's level on a small diamond: B or P with the level (a rookie has
+// none), a star for a legend, in the badge colour or the primary one.
+Rectangle {
+    id: badge
+    property color badgeColor: "transparent"
+    property int level: 0
+    property bool isPitcher: false
+    property bool isLegendary: false
+    width: 28; height: 28; rotation: 45; radius: 5
+    color: isLegendary ? Theme.accent : badgeColor.a === 0 ? Theme.primary : badgeColor
+    AppText {
+        anchors.centerIn: parent
+        rotation: -45
+        text: badge.isLegendary ? "★" : (badge.isPitcher ? "P" : "B") + (badge.level > 0 ? badge.level : "")
+        // Dark mode draws the badge white: letters stay readable on any badge.
+        color: badge.color.hslLightness > 0.75 ? "#0F1626" : "white"
+        font.pixelSize: Theme.fontCaption
+        font.weight: Font.Bold
+    }
+}
