@@ -14,9 +14,11 @@ using Type = SportsSeasonHistory::HistoryType;
 enum class Choice {
     // The strictly greatest value above 0.
     Highest,
-    // The smallest value above 0: a season without a leader stores 0, which is
-    // no record of anybody.
-    Lowest
+    // The smallest value, a leader's 0 included (a season without a leader
+    // holds no record of anybody: its reader gives no candidate).
+    Lowest,
+    // The smallest value above 0: a career entry of 0 is a career not yet begun.
+    LowestAboveZero
 };
 
 struct Candidate {
@@ -91,7 +93,7 @@ const std::array<Row, 20>& Rows() {
          Choice::Lowest, "0.0"},
         {"records_most_wins", Entry(Type::Wins), Choice::Highest, ""},
         {"records_most_war", Entry(Type::PitcherWar), Choice::Highest, "0.0"},
-        {"records_best_era_career", Entry(Type::CareerEra), Choice::Lowest, "0.00"},
+        {"records_best_era_career", Entry(Type::CareerEra), Choice::LowestAboveZero, "0.00"},
         {"records_most_k_career", Entry(Type::CareerK), Choice::Highest, ""},
         {"records_most_wins_career", Entry(Type::CareerWins), Choice::Highest, ""},
         {"records_most_saves_career", Entry(Type::CareerSaves), Choice::Highest, ""},
@@ -100,7 +102,7 @@ const std::array<Row, 20>& Rows() {
 }
 
 bool Beats(Choice choice, double value, bool isHeld, double held) {
-    if (!(value > 0)) return false;
+    if (choice == Choice::Lowest ? !(value >= 0) : !(value > 0)) return false;
     if (!isHeld) return true;
     return choice == Choice::Highest ? value > held : value < held;
 }

@@ -42,7 +42,7 @@ void WorldEngine::LiveMoment(BaseballSeason& season, SportsPlayer& player) const
     if (place.HasTraitsCondition && !HasEveryTrait(player, place.ListConditionTraits)) return;
     if (place.ListActions.empty()) return;
     const auto& action = RandomExtension::GetRandomElementOfList(place.ListActions);
-    if (RandomExtension::RollD100() > action.ProbabilityThatItWorks) return;
+    if (RandomExtension::RollD100() >= action.ProbabilityThatItWorks) return;
     if (action.HasTraitsCondition && !HasEveryTrait(player, action.ListConditionTraits)) return;
 
     Logger::Log(player.Name + " is in " + place.Name + " doing " + action.InternalLabel);

@@ -268,8 +268,8 @@ void MyPlayerEngine::OnSeasonEndForRival(Season& season, const SportsTeam& coach
     const auto profile = DataContainer::Instance().GetPlayer();
     const int seasonsCount = profile ? profile->SeasonsCount : metadata.RivalIntroductionSeason;
     const int steps = std::clamp(seasonsCount - metadata.RivalIntroductionSeason + 1, 1, RIVAL_MAX_STEPS);
-    // Ten more every season, but a rating never passes the top of the scale.
-    SetAllRatings(*rival, std::min(RIVAL_FIRST_RATING * steps, MyFranchisePlayer::MAX_RATING));
+    // Ten more every season up to 110: the rival outgrows the franchise player's scale.
+    SetAllRatings(*rival, RIVAL_FIRST_RATING * steps);
 
     const auto rivalTeam = season.GetPlayerTeamById(rival->Id);
     if (!rivalTeam || rivalTeam->Id == coachTeam.Id) return;

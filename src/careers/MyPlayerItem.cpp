@@ -30,7 +30,8 @@ int MyPlayerItem::GetPriceOfRarity(ItemRarity rarity, bool hasDeal) {
     }
     if (!hasDeal) return price;
     constexpr float DEAL_FACTOR = 0.9f;
-    return CareerNumbers::TruncateToInt(static_cast<double>(price) * static_cast<double>(DEAL_FACTOR));
+    const float dealPrice = static_cast<float>(price) * DEAL_FACTOR;
+    return CareerNumbers::TruncateToInt(dealPrice);
 }
 
 std::string MyPlayerItem::GetEffectsLabel(const SportsPlayer* originalPlayer,

@@ -31,8 +31,7 @@ public:
     };
 
     // The price by rarity in franchise points. A deal takes 10 % off: the
-    // price times 0.9 as a float, widened to double and truncated, so 8000
-    // gives 7199 as the game has always charged.
+    // price times 0.9 in single precision, truncated, so 8000 gives 7200.
     static int GetPriceOfRarity(ItemRarity rarity, bool hasDeal);
     int GetPrice(bool hasDeal) const { return GetPriceOfRarity(Rarity, hasDeal); }
     // "+2 Power, +1 Defense": each bonus above 0 with its rating's label.

@@ -17,8 +17,10 @@ public:
 
     static AiDirector& GetInstance();
 
-    // The epic tiers' top level bounds the level in the epic-tiers mode.
+    // The epic tiers' top level bounds the level in the epic-tiers mode; the
+    // shared director learns it with the epic tiers' tuning.
     explicit AiDirector(int epicTiersMaxLevel = 0) : epicTiersMaxLevel(epicTiersMaxLevel) {}
+    void SetEpicTiersMaxLevel(int maxLevel) { epicTiersMaxLevel = maxLevel; }
 
     // Baseball: one level up after a day that finds the user on a winning
     // run, one down after any other, from day 11 of the regular season.

@@ -54,11 +54,9 @@ bool ChallengesEngine::UpdateChallenges(bool isMpDisabled) {
     const auto profile = DataContainer::Instance().GetPlayer();
     if (!profile) return false;
     const double now = GetCurrentTimestamp();
-    // A starter step stays until it is accomplished, and a reward once earned
-    // stays until it is taken: neither is lost to the clock.
+    // Every challenge ends with its time, a starter step or an untaken reward too.
     const auto removed = std::erase_if(ListChallenges, [now](const Challenge& challenge) {
-        return challenge.IsExpired(now) && !challenge.IsStarter &&
-               challenge.State != Challenge::ChallengeState::WAITING;
+        return challenge.IsExpired(now);
     });
     bool hasChanged = removed > 0;
     const double daily = profile->LastDailyChallengesGen;

@@ -38,6 +38,7 @@ void FranchiseEngines::SetMirelMetadata(std::shared_ptr<const MirelMetadata> met
 
 void FranchiseEngines::InitEpicTiers(std::shared_ptr<const EpicTiersMetadata> metadata,
                                      std::shared_ptr<const MinorCoachSkillMetadatas> coachSkills) {
+    AiDirector::GetInstance().SetEpicTiersMaxLevel(metadata ? metadata->MaxLevel : 0);
     EpicEngine::GetInstance().Init(std::move(metadata), std::move(coachSkills));
 }
 
@@ -92,6 +93,10 @@ void FranchiseEngines::AttachToDay(GameDayContext& day) {
     day.frontOffice = &FrontOfficeEngine::GetInstance();
     day.skillPoints = &EpicEngine::GetInstance();
     day.skills = &EpicEngine::GetInstance();
+}
+
+std::shared_ptr<IChallengeProgress> FranchiseEngines::GetChallengeProgress() {
+    return std::shared_ptr<IChallengeProgress>(std::shared_ptr<void>(), &ChallengesEngine::GetInstance());
 }
 
 std::optional<int> FranchiseEngines::GetEpicTiersMaxLevel() const {

@@ -46,6 +46,7 @@ public:
     bool UnlockAchievement(const Season& season, int achievementIndex, bool save) override;
     void SaveAchievements() override;
     std::shared_ptr<IInterviewMoods> GetInterviewMoods() override;
+    std::shared_ptr<IChallengeProgress> GetChallengeProgress() override;
 
     void OnNewSeasonStarted(SportsTeam& coachTeam, MinorTeam& minorTeam) override;
     void SaveWillTraits() override;

@@ -20,6 +20,7 @@ class BaseballGoalMetadatas;
 class ChallengeModels;
 class EpicTiersMetadata;
 struct GameDayContext;
+class IChallengeProgress;
 class IInterviewMoods;
 class IPostmanEngine;
 class MinorCoachSkillMetadatas;
@@ -84,6 +85,8 @@ public:
     virtual void SaveAchievements() {}
     // The clubhouse moods the press interview reads; none reads every clubhouse as calm.
     virtual std::shared_ptr<IInterviewMoods> GetInterviewMoods() { return nullptr; }
+    // The running challenges other engines advance (a stadium event); none advances nothing.
+    virtual std::shared_ptr<IChallengeProgress> GetChallengeProgress() { return nullptr; }
 
     // Season ends, in the order the season change calls them.
     virtual void OnEpicSeasonEnd(Season& season, SportsTeam& coachTeam, int ddaLevel) = 0;

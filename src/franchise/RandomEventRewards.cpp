@@ -58,7 +58,7 @@ std::optional<std::string> RandomEventRewards::Apply(const std::vector<RandomEve
         case Type::STADIUM_MONEY:
             if (targets.stadiums)
                 if (const auto stadium = targets.stadiums->GetStadiumOfTeam(team.Id)) {
-                    stadium->Money += value;
+                    stadium->AddMoney(value, false);
                     stadiumsChanged = true;
                 }
             break;
@@ -110,10 +110,11 @@ std::optional<std::string> RandomEventRewards::Apply(const std::vector<RandomEve
                 MyPlayerEngine::GetInstance().AddFriend(reward.RewardFriendValue);
             break;
         case Type::PERSONA_MESSAGE:
-            if (player && targets.feed && !reward.PersonaMessageToPost.empty()) {
+            // The post is stored with the feed's next save, as every post of the day is.
+            if (targets.feed && !reward.PersonaMessageToPost.empty()) {
                 const std::string text = BaseProceduralTextEngine::ReplaceEvery(
-                    reward.PersonaMessageToPost, "PLAYER", OutsideText::Seal(player->Name));
-                targets.feed->AddGenericMessage(targets.feed->GetRandomReporter(), text, true, 0,
+                    reward.PersonaMessageToPost, "PLAYER", player ? OutsideText::Seal(player->Name) : "");
+                targets.feed->AddGenericMessage(targets.feed->GetRandomReporter(), text, false, 0,
                                                 std::nullopt);
             }
             break;

@@ -19,7 +19,8 @@ std::shared_ptr<GameSettings> SettingsService::GetGameSettings() {
     auto stored = hub.DataSaver->TryLoad<GameSettings>(AppConsts::PREFS_SETTINGS, false);
     if (stored.status == LoadStatus::Unreadable)
         Logger::LogWarning("Unreadable app settings, using the defaults: " + stored.error);
-    gameSettings = stored.IsOk() ? stored.record : std::make_shared<GameSettings>();
+    isStored = stored.IsOk();
+    gameSettings = isStored ? stored.record : std::make_shared<GameSettings>();
     return gameSettings;
 }
 
@@ -27,6 +28,7 @@ void SettingsService::SaveGameSettings(const std::shared_ptr<GameSettings>& sett
     if (!settings) return;
     if (!hub.DataSaver) throw std::logic_error("No save adapter for the app settings");
     hub.DataSaver->Save(AppConsts::PREFS_SETTINGS, settings, false);
+    isStored = true;
     if (!gameSettings)
         gameSettings = settings;
     else if (gameSettings != settings)

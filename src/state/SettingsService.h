@@ -25,11 +25,21 @@ public:
     // values, so that memory never disagrees with what was stored.
     void SaveGameSettings(const std::shared_ptr<GameSettings>& settings);
     // Forgets the cached record, so that the next reader loads it again.
-    void Reset() { gameSettings.reset(); }
+    void Reset() {
+        gameSettings.reset();
+        isStored = false;
+    }
+    // Whether the device holds a settings record: a first launch has none,
+    // and starts silent whatever the default record says.
+    bool HasStoredSettings() {
+        GetGameSettings();
+        return isStored;
+    }
 
 private:
     DataContainer& hub;
     std::shared_ptr<GameSettings> gameSettings;
+    bool isStored = false;
 };
 
 } // namespace xb

@@ -258,7 +258,9 @@ void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
 void AttachLeagueEngines() {
     auto engines = ControllerEngines::Get();
     const bool hasMetaGame = engines.franchise || engines.internationalScouting;
-    if (engines.seasonDay && engines.seasonEnd && hasMetaGame && engines.leaders && engines.careers) return;
+    if (engines.seasonDay && engines.seasonEnd && hasMetaGame && engines.leaders && engines.careers &&
+        engines.stadium)
+        return;
     if (!engines.careers) engines.careers = std::make_shared<CareerEngines>();
     if (!engines.leaders) engines.leaders = std::make_shared<BaseballStatsLeaderQueries>();
     if (!engines.stadium) engines.stadium = std::make_shared<StadiumDayEngine>();
@@ -353,6 +355,7 @@ void VornEngine::Init(GameType type) {
     const auto careers = engines.careers;
     const auto franchise = engines.franchise;
     StadiumEngine::GetInstance().InitStadiumData(StadiumData);
+    StadiumEngine::GetInstance().Challenges = franchise ? franchise->GetChallengeProgress() : nullptr;
     if (stadiums) stadiums->InitStadiumData(StadiumData);
     if (careers) careers->InitUniversityMetadata(UniversityMetadatas);
     if (franchise) {

@@ -104,6 +104,17 @@ TEST(LeagueRecordsBookTest, ASeasonWithoutALeaderNeverHoldsALowestRecord) {
     }
     EXPECT_EQ(Row(pitchers, "records_best_whip")->ValueText, "1.120");
     EXPECT_EQ(Row(pitchers, "records_best_bb9")->ValueText, "2.3");
+
+    // A leader's spotless season is a value like any other, and the best one;
+    // a career entry of 0 is still no career record.
+    auto spotless = Season(3);
+    Era(*spotless, 0, "Ruiz");
+    Entry(*spotless, Type::CareerEra, 0, "Ruiz");
+    Entry(*played, Type::CareerEra, 2.9, "Quint");
+    const auto withSpotless = LeagueRecordsBook::Of({empty, played, spotless}).Pitchers();
+    EXPECT_EQ(Row(withSpotless, "records_best_era")->PlayerName, "Ruiz");
+    EXPECT_EQ(Row(withSpotless, "records_best_era")->ValueText, "0.00");
+    EXPECT_EQ(Row(withSpotless, "records_best_era_career")->PlayerName, "Quint");
 }
 
 TEST(LeagueRecordsBookTest, RecordsNobodySetAddNoRowAndTheRowsKeepTheirOrder) {

@@ -42,12 +42,12 @@ TEST(MyFranchisePlayerTest, FranchisePointsStayBetweenZeroAndAMillion) {
     }
 }
 
-TEST(MyFranchisePlayerTest, ADealTakesTenPercentInSinglePrecisionWidenedToDouble) {
-    const std::tuple<Rarity, int, int> cases[] = {{Rarity::Common, 8000, 7199},
-                                                  {Rarity::Uncommon, 20000, 17999},
-                                                  {Rarity::Rare, 80000, 71999},
-                                                  {Rarity::Epic, 200000, 179999},
-                                                  {Rarity::Brilmont, 400000, 359999}};
+TEST(MyFranchisePlayerTest, ADealTakesTenPercentInSinglePrecision) {
+    const std::tuple<Rarity, int, int> cases[] = {{Rarity::Common, 8000, 7200},
+                                                  {Rarity::Uncommon, 20000, 18000},
+                                                  {Rarity::Rare, 80000, 72000},
+                                                  {Rarity::Epic, 200000, 180000},
+                                                  {Rarity::Brilmont, 400000, 360000}};
     for (const auto& [rarity, price, dealPrice] : cases) {
         EXPECT_EQ(MyPlayerItem::GetPriceOfRarity(rarity, false), price);
         EXPECT_EQ(MyPlayerItem::GetPriceOfRarity(rarity, true), dealPrice);
@@ -123,12 +123,12 @@ TEST(MyFranchisePlayerTest, TheFirstItemIsEquippedAndOnlyOwnedItemsCanBe) {
     player.FranchisePoints = 10000;
     EXPECT_FALSE(player.BuyItem(bat, false, false));
     EXPECT_TRUE(player.BuyItem(cap, false, true));
-    EXPECT_EQ(player.FranchisePoints, 10000 - 7199);
+    EXPECT_EQ(player.FranchisePoints, 10000 - 7200);
     EXPECT_EQ(player.CurrentItemId, "CAP");
     player.EquipItem(bat);
     EXPECT_EQ(player.CurrentItemId, "CAP");
     EXPECT_TRUE(player.BuyItem(bat, true, false));
-    EXPECT_EQ(player.FranchisePoints, 10000 - 7199) << "a forced purchase is a gift";
+    EXPECT_EQ(player.FranchisePoints, 10000 - 7200) << "a forced purchase is a gift";
     player.EquipItem(bat);
     EXPECT_EQ(player.CurrentItemId, "BAT");
 }

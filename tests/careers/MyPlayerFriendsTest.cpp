@@ -335,7 +335,7 @@ TEST_F(MyPlayerFriendsTest, APitchersRivalIsAPitcherAndAFullListStillGetsHimWith
     EXPECT_TRUE(engine.GetInboxMessages().empty());
 }
 
-TEST_F(MyPlayerFriendsTest, TheRivalGrowsTenASeasonUpTo99AndWritesByWhoWon) {
+TEST_F(MyPlayerFriendsTest, TheRivalGrowsTenASeasonUpTo110AndWritesByWhoWon) {
     auto& record = StartCareer("ME");
     season.CurrentDay = 30;
     profile->SeasonsCount = 2;
@@ -351,8 +351,9 @@ TEST_F(MyPlayerFriendsTest, TheRivalGrowsTenASeasonUpTo99AndWritesByWhoWon) {
     const Case cases[] = {{0, 10, "", "season over, Okafor"},
                           {1, 20, home->Id, "coach champion"},
                           {8, 90, away->Id, "rival champion"},
-                          {9, 99, "", "season over, Okafor"},
-                          {12, 99, "", "season over, Okafor"}};
+                          {9, 100, "", "season over, Okafor"},
+                          {10, 110, "", "season over, Okafor"},
+                          {12, 110, "", "season over, Okafor"}};
     for (const auto& c : cases) {
         engine.GetInboxMessages().clear();
         profile->SeasonsCount = 2 + c.seasonsSinceEntrance;

@@ -47,7 +47,7 @@ TEST_F(ChallengesEngineTest, TheDailySetIsRedrawnOnlyOnceItsTwentyFourHoursHaveP
     EXPECT_EQ(Profile()->LastWeeklyChallengesGen, START);
 }
 
-TEST_F(ChallengesEngineTest, AChallengeIsOpenAtItsEndTimeWhileEarnedRewardsAndStarterStepsNeverExpire) {
+TEST_F(ChallengesEngineTest, AChallengeIsOpenAtItsEndTimeAndThenEndsWithAnUntakenRewardOrAsAStarterStep) {
     Init();
     engine.InitFirstStarterChallenge();
     auto& waiting = engine.ListChallenges[0];
@@ -60,9 +60,9 @@ TEST_F(ChallengesEngineTest, AChallengeIsOpenAtItsEndTimeWhileEarnedRewardsAndSt
     EXPECT_FALSE(engine.ListChallenges[1].IsExpired(now));
     now = START + 8 * 24 * HOUR;
     engine.UpdateChallenges(false);
-    EXPECT_NE(engine.FindChallenge(waitingId), nullptr);
-    EXPECT_EQ(engine.GetStarterChallenges().size(), 1u);
-    EXPECT_EQ(engine.GetDailyChallenges().size(), 7u) << "the waiting one and a fresh set";
+    EXPECT_EQ(engine.FindChallenge(waitingId), nullptr) << "an untaken reward is not paid once expired";
+    EXPECT_TRUE(engine.GetStarterChallenges().empty());
+    EXPECT_EQ(engine.GetDailyChallenges().size(), 6u) << "only the fresh set";
 }
 
 TEST_F(ChallengesEngineTest, DrawnTargetsStayBelowTheUpperBoundAndNeverReachZero) {

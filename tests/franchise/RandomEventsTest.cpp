@@ -12,6 +12,8 @@
 #include "franchise/RandomEventRewards.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsTeamStats.h"
+#include "stadium/Stadium.h"
+#include "support/ControllerFakes.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -255,6 +257,39 @@ TEST_F(RandomEventsTest, RewardsGoToThePlayerOrTheTeamAndNameTheFollowUp) {
     const int otherMorale = coachTeam.listPitchers[0]->Morale();
     EXPECT_FALSE(RandomEventRewards::Apply(choice, {.team = coachTeam, .traits = &will}) == std::nullopt);
     EXPECT_EQ(coachTeam.listPitchers[0]->Morale(), otherMorale - 10);
+}
+
+TEST_F(RandomEventsTest, StadiumMoneyNeverGoesBelowNothingAndAPostNamesThePlayerOrNobody) {
+    test::CallLog log;
+    test::RecordingStadiums stadiums(log);
+    stadiums.BuildFor({coachTeam.Id});
+    const auto stadium = stadiums.GetStadiumOfTeam(coachTeam.Id);
+    stadium->Money = 1000;
+    RandomEventReward fine;
+    fine.RewardValueType = Reward::STADIUM_MONEY;
+    fine.RewardValue = -2500;
+    RandomEventRewards::Apply(std::vector{fine}, {.team = coachTeam, .stadiums = &stadiums});
+    EXPECT_EQ(stadium->Money, 0);
+    EXPECT_TRUE(stadium->ListSeasonEarnings.empty()) << "a reward is no game earning";
+    EXPECT_EQ(log.Count("stadium.Save"), 1);
+
+    RandomEventReward post;
+    post.RewardValueType = Reward::PERSONA_MESSAGE;
+    post.PersonaMessageToPost = "Seen at the pier: PLAYER signing caps.";
+    const auto player = coachTeam.listBatters[0];
+    const struct {
+        SportsPlayer* player;
+        std::string text;
+    } cases[] = {{player.get(), "Seen at the pier: " + player->Name + " signing caps."},
+                 {nullptr, "Seen at the pier:  signing caps."}};
+    for (const auto& c : cases) {
+        RandomEventRewards::Apply(std::vector{post}, {.team = coachTeam, .player = c.player, .feed = feed.get()});
+        ASSERT_FALSE(feed->GetListMessages().empty());
+        EXPECT_EQ(feed->GetListMessages().back().Content, c.text);
+    }
+    saver->WaitForPendingSaves();
+    EXPECT_EQ((saver->Load<std::vector<PersonaMessage>>(BasePersonaEngine::PREFS_PERSONA, true)), nullptr)
+        << "the feed is stored with its next save";
 }
 
 TEST_F(RandomEventsTest, ANicknameGoesToTheFranchisePlayerWhateverHeWasCalledAndElseNeverReplacesOne) {

@@ -6,6 +6,9 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
 #include "franchise/AiDirector.h"
+#include "franchise/EpicTiersMetadata.h"
+#include "franchise/FranchiseEngines.h"
+#include "franchise/ScoutingEngine.h"
 #include "franchise/Scenario.h"
 #include "franchise/SlotFixture.h"
 
@@ -112,6 +115,21 @@ TEST_F(ScenarioVerdictTest, TheDirectorMovesOneLevelADayFromDayElevenWithinItsBo
     for (int day = 0; day < 20; ++day)
         director.OnSeasonDayEnded(season, coach->Id);
     EXPECT_EQ(season.DdaLevel, -5);
+}
+
+TEST_F(ScenarioVerdictTest, TheDaysDirectorClimbsToTheEpicTiersTopLevelInThatMode) {
+    auto tiers = std::make_shared<EpicTiersMetadata>();
+    tiers->MaxLevel = 4;
+    ScoutingEngine scouting;
+    FranchiseEngines engines(scouting);
+    engines.InitEpicTiers(tiers, nullptr);
+    season.SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::EpicTiers;
+    season.ListTeamsStats[0]->Streak = "W3";
+    season.CurrentDay = 11;
+    for (int day = 0; day < 6; ++day)
+        AiDirector::GetInstance().OnSeasonDayEnded(season, coach->Id);
+    EXPECT_EQ(season.DdaLevel, 4);
+    engines.InitEpicTiers(nullptr, nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
+#include "franchise/ChallengesEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/MpEventPlayersCollections.h"
@@ -143,6 +144,12 @@ TEST_F(VornEngineInitTest, TheLeaguesOwnEnginesFillOnlyTheSlotsLeftEmpty) {
     attached = ControllerEngines::Get();
     EXPECT_EQ(attached.seasonDay, seasonDay);
     EXPECT_EQ(attached.seasonEnd, seasonEnd);
+
+    // Every other engine given still leaves the stadiums to the league.
+    attached.stadium.reset();
+    ControllerEngines::Attach(attached);
+    engine.Init(GameType::Baseball);
+    EXPECT_TRUE(ControllerEngines::Get().stadium);
 }
 
 TEST_F(VornEngineInitTest, TheGamesScoutsComeWithItsMetaGameEnginesAndReachTheDay) {
@@ -156,6 +163,8 @@ TEST_F(VornEngineInitTest, TheGamesScoutsComeWithItsMetaGameEnginesAndReachTheDa
     const GatheredDay day(*season, hub.GetPlayer(), UserTeam().Id, {}, nullptr);
     EXPECT_EQ(day.Context().internationalScouting, &scouting);
     EXPECT_EQ(day.Context().franchise, attached.franchise.get());
+    // A booked stadium event advances the same running challenges.
+    EXPECT_EQ(StadiumEngine::GetInstance().Challenges.get(), &ChallengesEngine::GetInstance());
 
     // A host's own meta-game engines bring their own scouts.
     ControllerEngines::Attach({.franchise = franchise});
@@ -163,6 +172,7 @@ TEST_F(VornEngineInitTest, TheGamesScoutsComeWithItsMetaGameEnginesAndReachTheDa
     attached = ControllerEngines::Get();
     EXPECT_EQ(attached.franchise, franchise);
     EXPECT_FALSE(attached.internationalScouting);
+    EXPECT_FALSE(StadiumEngine::GetInstance().Challenges);
     scouting.InitMetadata(nullptr);
 }
 

@@ -214,9 +214,9 @@ TEST(RandomEventRewardLabelTest, EachRewardReadsAsItsKindWithItsValue) {
         {withTrait(RewardType::TRAIT_REMOVE), Tr("event_reward_trait_removed", {"Night owl"})},
         {Reward(RewardType::TRAIT), Tr("event_reward_trait", {""})},
         {Reward(RewardType::INJURY), Tr("event_reward_injury")},
-        // A post and a letter say what they are; they are no change of morale.
+        // A post says what it is; a letter reward sends no letter and changes morale.
         {Reward(RewardType::PERSONA_MESSAGE, 2), Tr("event_reward_persona_message")},
-        {Reward(RewardType::POSTMAN_MESSAGE, 2), Tr("event_reward_postman_message")},
+        {Reward(RewardType::POSTMAN_MESSAGE, 2), Tr("event_reward_morale", {"2"})},
         {Reward(RewardType::OTHER_EVENT), ""},
         {friendReward("friend-ines"), Tr("event_reward_my_player_friend", {"Ines Calloway"})},
         // A friend the catalogue does not know is named by no label at all.

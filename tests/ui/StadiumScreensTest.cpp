@@ -6,6 +6,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGame.h"
+#include "model/RandomExtension.h"
 #include "model/RetiredPlayer.h"
 #include "model/Strings.h"
 #include "stadium/StadiumContainer.h"
@@ -28,6 +29,8 @@
 #include "ui/stadium/StadiumShopsScreen.h"
 
 #include <QQuickItem>
+#include <algorithm>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -456,6 +459,43 @@ TEST_F(StadiumScreensTest, AnEmptyConcertNameBringsABandAndAPromotionBooksInOneT
     ASSERT_TRUE(stadium.UpcomingEvent);
     EXPECT_EQ(stadium.UpcomingEvent->EventAttractionName, expected.Name);
     EXPECT_DOUBLE_EQ(stadium.Money, before - expected.Price);
+}
+
+TEST_F(StadiumScreensTest, APlayerPromotionWithoutANameMayFeatureABenchBatter) {
+    Stadium& stadium = UserStadium();
+    stadium.Money = 100000;
+    auto& batters = career.UserTeam().listBatters;
+    ASSERT_GT(batters.size(), 9u);
+    std::set<std::string> bench;
+    for (std::size_t i = 9; i < batters.size(); ++i)
+        bench.insert(batters[i]->Name);
+    HubScene scene(career);
+    ASSERT_TRUE(OpenFromTheSeasonHub(scene));
+    bool featuredTheBench = false;
+    for (int booking = 0; booking < 12 && !featuredTheBench; ++booking) {
+        scene.Click("AddEventButton");
+        scene.Advance(400);
+        auto* events = qobject_cast<StadiumEventsScreen*>(scene.Top());
+        ASSERT_TRUE(events);
+        const auto promo = std::find_if(events->listEvents.begin(), events->listEvents.end(), [](const auto& e) {
+            return e.type == StadiumEvent::EventType::TYPE_PLAYER_PROMO;
+        });
+        ASSERT_NE(promo, events->listEvents.end());
+        TapRow(scene, "Content", "StadiumEventCell_", static_cast<int>(promo - events->listEvents.begin()));
+        RandomExtension::Seed(static_cast<std::uint64_t>(booking) + 1);
+        scene.Click("CustomizeValidateButton");
+        scene.Advance(300);
+        events->OnSelectCustomizationOptionClick(0);
+        events->OnSelectCustomizationOptionClick(0);
+        scene.Advance(400);
+        ASSERT_TRUE(stadium.UpcomingEvent);
+        const std::string& name = stadium.UpcomingEvent->EventAttractionName;
+        featuredTheBench = std::any_of(bench.begin(), bench.end(),
+                                       [&](const std::string& batter) { return name.rfind(batter + " ", 0) == 0; });
+        stadium.OnEventEnded();
+        scene.Advance(3600);
+    }
+    EXPECT_TRUE(featuredTheBench) << "every batter of the club may be promoted, not only the nine";
 }
 
 TEST_F(StadiumScreensTest, JerseySalesAndTheListsThatHaveNothingToShow) {

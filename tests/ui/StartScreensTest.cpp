@@ -83,8 +83,11 @@ TEST(SceneStartTest, TheGameSceneWiresTheEnginesAndPicksTheFirstScreen) {
     // Real text engines: a career can start.
     EXPECT_NO_THROW(DataContainer::Instance().GetPostmanEngine());
     EXPECT_TRUE(DataContainer::Instance().StringProvider);
-    // No stored settings on a first launch: sound counts as off.
+    // No stored settings on a first launch: the game starts silent, though the
+    // settings screen offers the default record with sound on.
     EXPECT_STREQ(SceneStart::SoundEvent(), AnalyticsConstants::EVENT_FX_OFF);
+    EXPECT_FALSE(FxManager::Instance()->IsSoundEnabled());
+    EXPECT_TRUE(SettingsService::GetInstance().GetGameSettings()->HasSoundEnabled);
     auto settings = SettingsService::GetInstance().GetGameSettings();
     settings->HasSoundEnabled = true;
     SettingsService::GetInstance().SaveGameSettings(settings);

@@ -6,6 +6,9 @@
 #include "baseball/BaseballSeason.h"
 #include "franchise/AchievementsEngine.h"
 #include "model/RetiredPlayer.h"
+#include "stadium/Stadium.h"
+#include "stadium/StadiumContainer.h"
+#include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
 #include "ui/TrophyRoomFixture.h"
 #include "ui/UiTestSupport.h"
@@ -281,6 +284,29 @@ TEST_F(TrophyRoomTest, TheTrophyRoomLightsWhatTheTeamWonAndUnlocksOnlyForTheUser
     scene.Click("HistoryButton");
     scene.Advance(400);
     EXPECT_TRUE(qobject_cast<HistoryScreen*>(scene.Top()));
+}
+
+TEST_F(TrophyRoomTest, TheBallparkCardShowsOnlyABallparkThatWonSomething) {
+    auto& stadiums = StadiumEngine::GetInstance();
+    stadiums.GenerateStadiumsForTeams(career.season->GetListTeams(), {"Ada Reyes"}, {"{0} Field"});
+    const auto stadium = stadiums.StadiumContainer->GetStadiumByTeamId(career.UserTeam().Id);
+    ASSERT_TRUE(stadium);
+    HubScene scene(career);
+    auto* awards = Open<AwardsScreen>(scene, "Clubhouse/AwardsScreen");
+    ASSERT_TRUE(awards);
+    scene.RunUntil([&] { return !awards->IsLoadingHistory(); });
+    EXPECT_FALSE(scene.IsShown("AwardsBallparkCard"));
+
+    TrophyRoomCareer::PressBack(scene);
+    stadium->AddAward(3);
+    stadium->AddAward(3);
+    awards = Open<AwardsScreen>(scene, "Clubhouse/AwardsScreen");
+    ASSERT_TRUE(awards);
+    scene.RunUntil([&] { return !awards->IsLoadingHistory(); });
+    EXPECT_TRUE(scene.IsShown("AwardsBallparkCard"));
+    EXPECT_EQ(scene.Text("AwardsBestBallparkAward").toStdString(), "2");
+    EXPECT_EQ(scene.Text("AwardsBestFoodBallparkAward").toStdString(), "0");
+    stadiums.StadiumContainer->RestartGame();
 }
 
 } // namespace

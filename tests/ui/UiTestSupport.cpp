@@ -17,8 +17,12 @@ QString Tr(const std::string& key, std::initializer_list<FormatArg> args) {
     return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
 }
 
+// Stored, as the settings screen does: a device without a record stays silent.
 void SetSoundSetting(bool on) {
-    SettingsService::GetInstance().GetGameSettings()->HasSoundEnabled = on;
+    auto& service = SettingsService::GetInstance();
+    const auto settings = service.GetGameSettings();
+    settings->HasSoundEnabled = on;
+    service.SaveGameSettings(settings);
 }
 
 void BringRowIntoView(QObject* listView, int index) {

@@ -27,8 +27,7 @@ QUrl Sample(const QList<QUrl>& clips) {
 FxManager::FxManager(std::shared_ptr<SoundOutput> output, QObject* parent)
     : QObject(parent), output_(std::move(output)) {
     current = this;
-    const auto settings = GetGameSettings();
-    isSoundEnabled = settings && settings->HasSoundEnabled;
+    isSoundEnabled = IsSoundOnInSettings();
     if (!isSoundEnabled) output_->PauseMusic();
 }
 
@@ -137,9 +136,14 @@ std::shared_ptr<GameSettings> FxManager::GetGameSettings() const {
     return SettingsService::GetInstance().GetGameSettings();
 }
 
-bool FxManager::LoadSoundSettings() {
+bool FxManager::IsSoundOnInSettings() const {
+    // A first launch has no record: the game starts silent until the player turns sound on.
     const auto settings = GetGameSettings();
-    isSoundEnabled = settings && settings->HasSoundEnabled;
+    return settings && settings->HasSoundEnabled && SettingsService::GetInstance().HasStoredSettings();
+}
+
+bool FxManager::LoadSoundSettings() {
+    isSoundEnabled = IsSoundOnInSettings();
     if (!isSoundEnabled) {
         AnimationUtils::Kill(this, "musicVolume");
         output_->PauseMusic();

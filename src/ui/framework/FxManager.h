@@ -97,6 +97,7 @@ public:
     QList<QUrl> MenuClickSounds, RandomEventChoiceSounds;
 
 private:
+    bool IsSoundOnInSettings() const;
     QUrl PickClip(int sound) const;
     QUrl TrackOf(AvailableMusics music) const;
 

@@ -165,8 +165,10 @@ void AwardsScreen::UpdateBallparkAwardsUi() {
     const auto& container = StadiumEngine::GetInstance().StadiumContainer;
     const auto stadium =
         selectedTeam && container ? container->GetStadiumByTeamId(selectedTeam->Id) : nullptr;
-    SetVisible(AwardsBallparkCard, stadium != nullptr);
-    if (!stadium) return;
+    // A ballpark that never won anything has no shelf to show.
+    const bool hasAwards = stadium && !stadium->ListAwards.empty();
+    SetVisible(AwardsBallparkCard, hasAwards);
+    if (!hasAwards) return;
     const auto count = [&](int award) {
         return std::to_string(std::count(stadium->ListAwards.begin(), stadium->ListAwards.end(), award));
     };

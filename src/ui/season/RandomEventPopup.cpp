@@ -185,7 +185,9 @@ std::string RandomEventPopup::GetRewardLabel(const RandomEventReward& reward) co
         return GetString("event_reward_training", {FormatRewardValue(reward.RewardValue)});
     case RewardType::STADIUM_MONEY:
         return GetString("event_reward_stadium", {Strings::FormatKNumber(reward.RewardValue)});
+    // No letter goes out for a letter reward: it changes morale, and says so.
     case RewardType::MORALE:
+    case RewardType::POSTMAN_MESSAGE:
         return GetString("event_reward_morale", {std::to_string(reward.RewardValue)});
     case RewardType::ENERGY:
         return GetString("event_reward_energy", {FormatRewardValue(reward.RewardValue)});
@@ -209,11 +211,9 @@ std::string RandomEventPopup::GetRewardLabel(const RandomEventReward& reward) co
         const auto* myPlayerFriend = MyPlayerEngine::GetInstance().Metadata().GetFriendById(reward.RewardFriendValue);
         return myPlayerFriend ? GetString("event_reward_my_player_friend", {myPlayerFriend->Name}) : std::string();
     }
-    // A post and a letter say what they are rather than pass for morale.
+    // A post says what it is rather than pass for morale.
     case RewardType::PERSONA_MESSAGE:
         return GetString("event_reward_persona_message");
-    case RewardType::POSTMAN_MESSAGE:
-        return GetString("event_reward_postman_message");
     case RewardType::OTHER_EVENT:
         return {};
     }

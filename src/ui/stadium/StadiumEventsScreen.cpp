@@ -127,7 +127,7 @@ void StadiumEventsScreen::OnValidateClick() {
     if (!hasDoneAdvancecConfig) {
         std::vector<std::string> batters;
         if (coachTeam)
-            for (const auto& batter : coachTeam->BattingLineup())
+            for (const auto& batter : coachTeam->listBatters)
                 if (batter) batters.push_back(batter->Name);
         const auto& procedural = DataContainer::Instance().ProceduralTextEngine;
         const std::string typed =

@@ -105,11 +105,8 @@ std::string SceneStart::FirstGameScreen() {
 }
 
 const char* SceneStart::SoundEvent() {
-    const auto& saver = DataContainer::Instance().DataSaver;
-    const bool isStored = saver && saver->Load<GameSettings>(AppConsts::PREFS_SETTINGS, false);
     FxManager* fx = FxManager::Instance();
-    const bool isSoundOn = fx ? fx->LoadSoundSettings() : false;
-    return isStored && isSoundOn ? AnalyticsConstants::EVENT_FX_ON : AnalyticsConstants::EVENT_FX_OFF;
+    return fx && fx->LoadSoundSettings() ? AnalyticsConstants::EVENT_FX_ON : AnalyticsConstants::EVENT_FX_OFF;
 }
 
 std::shared_ptr<WorkerPool> SceneStart::Pool() {
