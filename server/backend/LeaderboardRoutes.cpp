@@ -62,9 +62,10 @@ void AddLeaderboardRoutes(Backend& backend) {
             // Higher values first; a tie goes to who reached it first.
             std::int64_t offset = 0;
             const auto place = transaction.Execute(
-                "SELECT (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND (o.value > s.value OR "
-                "(o.value = s.value AND (o.updated_ms < s.updated_ms OR (o.updated_ms = s.updated_ms AND "
-                "o.player_id < s.player_id))))), (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name) "
+                "SELECT (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value > s.value) + "
+                "(SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value = s.value AND "
+                "(o.updated_ms < s.updated_ms OR (o.updated_ms = s.updated_ms AND o.player_id < s.player_id))), "
+                "(SELECT COUNT(*) FROM statistics o WHERE o.name = s.name) "
                 "FROM statistics s WHERE s.player_id = $1 AND s.name = $2",
                 {playerId, name});
             if (!place.rows.empty()) {
