@@ -151,6 +151,7 @@ TEST_F(UniversityScreensTest, TheRankingShowsEachLeagueFromOne) {
     QObject* first = Inside(list->Content, ("UniversityRow" + std::to_string(ranked[0]->Id)).c_str());
     EXPECT_EQ(Inside(first, "UniversityCoachName")->property("text").toString(),
               Tr("university_coached_by", {ranked[0]->CoachName, Tr("university_coach_status_unknown").toStdString()}));
+    scene.Advance(5000);
     scene.ScreenshotsInPlace("universities_list");
 }
 
@@ -175,7 +176,7 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
         scene.Click("FriendshipMeetingButton");
         scene.Advance(300);
         EXPECT_TRUE(scene.Find("FriendshipValidateButton")->property("enabled").toBool());
-        if (level == 1) scene.ScreenshotsInPlace("university_friendship", 300);
+        if (level == 1) scene.ScreenshotsInPlace("university_friendship", 5000);
         EXPECT_EQ(ToastAfter("FriendshipValidateButton"), Tr("university_increase_friendship_success"));
         EXPECT_EQ(university->Friendship(), level);
     }
@@ -220,7 +221,7 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
     type("CustomLogoUrlField", logo);
     test::Scene::Click(Inside(scene.Find("CustomColorSpinner"), "ColorSwatch2"));
     scene.Advance(50);
-    scene.ScreenshotsInPlace("university_edit", 300);
+    scene.ScreenshotsInPlace("university_edit", 5000);
     scene.Click("ValidateEditionButton");
     scene.Advance(400);
     EXPECT_EQ(scene.Text("UniversityName"), typedName);
@@ -233,7 +234,7 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
     EXPECT_EQ(stored->OverrideLogoUrl.value_or(""), logo.toStdString());
     EXPECT_TRUE(stored->OverrideColor.has_value());
     EXPECT_EQ(stored->CoachName, "Li");
-    scene.ScreenshotsInPlace("university_page", 300);
+    scene.ScreenshotsInPlace("university_page", 5000);
 
     // Taking over the program opens the own university; back on the page the card manages it.
     scene.Click("MyUniversityButton");
@@ -295,7 +296,7 @@ TEST_F(UniversityScreensTest, ABudgetIsSetWithinTheCollegePoints) {
     Press(*screen, 1, "MinusButton", 2);
     Press(*screen, 3, "AddButton", 1);
     EXPECT_EQ(scene.Text("CollegePointsLabel"), QStringLiteral("0")) << "exactly the points there are";
-    scene.ScreenshotsInPlace("my_university_budget", 300);
+    scene.ScreenshotsInPlace("my_university_budget", 5000);
 
     // At reputation 5 even the lowest roll leaves the user's budget.
     SeedWhere([] { return RandomExtension::RollD100() == 1; });
@@ -312,7 +313,7 @@ TEST_F(UniversityScreensTest, ABudgetIsSetWithinTheCollegePoints) {
     EXPECT_FALSE(scene.IsShown("CollegePointsContainer"));
     EXPECT_FALSE(Inside(screen->BudgetCells()[1]->Root(), "AddButton")->property("visible").toBool());
     EXPECT_FALSE(scene.IsShown("FacilityTitle"));
-    scene.ScreenshotsInPlace("my_university_success", 300);
+    scene.ScreenshotsInPlace("my_university_success", 5000);
     scene.Click("SuccessOkButton");
     scene.Advance(400);
 
@@ -354,7 +355,7 @@ TEST_F(UniversityScreensTest, TheCoachsOverrideStandsOnlyWhenItFitsTheCollegePoi
         EXPECT_EQ((std::array<int, 4>{stored->BudgetMarketing, stored->BudgetHiring, stored->BudgetTraining,
                                       stored->BudgetFacilities}),
                   c.lines);
-        if (c.collegePoints == 6) scene.ScreenshotsInPlace("my_university_overridden", 300);
+        if (c.collegePoints == 6) scene.ScreenshotsInPlace("my_university_overridden", 5000);
         // Back to the ranking: the university's page, then the list.
         Back();
         Back();

@@ -315,7 +315,9 @@ void WorldCupScreen::UpdateGameDayUi() {
 }
 
 void WorldCupScreen::UpdateTeamUi(QQuickItem* logo, QQuickItem* name, QQuickItem* record, const BaseballTeam& team) {
-    CupDayUi::ShowTeam(*worldCup, team, team.teamCompleteName(), QColor(), logo, name, record);
+    // An alumni team is named after its university alone.
+    CupDayUi::ShowTeam(*worldCup, team, IsWorldCup() ? team.teamCompleteName() : team.Name, QColor(), logo, name,
+                       record);
 }
 
 void WorldCupScreen::OnPlayNextGameClick(bool isSimulationMode) {

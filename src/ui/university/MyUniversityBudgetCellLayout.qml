@@ -68,6 +68,7 @@ Item {
             Repeater {
                 model: Math.max(1, meter.maximum)
                 Rectangle {
+                    y: (meter.height - height) / 2
                     width: 26; height: 8; radius: 4
                     color: index < meter.value ? Theme.primary : (Theme.dark ? "#2A3448" : "#E4E9F0")
                     Behavior on color { ColorAnimation { duration: 120 } }
