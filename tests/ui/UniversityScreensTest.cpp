@@ -61,9 +61,7 @@ protected:
         scene.Advance(400);
         return qobject_cast<UniversitiesListScreen*>(scene.Top());
     }
-    UniversityScreen* OpenUniversity(int id) {
-        return OpenList() ? OpenListedUniversity(id) : nullptr;
-    }
+    UniversityScreen* OpenUniversity(int id) { return OpenList() ? OpenListedUniversity(id) : nullptr; }
     // From the ranking on top of the stack.
     UniversityScreen* OpenListedUniversity(int id) {
         QObject* row = scene.Find(QStringLiteral("UniversityRow%1").arg(id).toLatin1().constData());
@@ -96,7 +94,8 @@ protected:
     }
     std::array<int, 4> Lines(const MyUniversityScreen& screen) const {
         std::array<int, 4> lines{};
-        for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = screen.BudgetCells()[i]->AllocatedBudget();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            lines[i] = screen.BudgetCells()[i]->AllocatedBudget();
         return lines;
     }
     std::shared_ptr<MyUniversityData> Stored() {
@@ -131,7 +130,8 @@ TEST_F(UniversityScreensTest, TheRankingShowsEachLeagueFromOne) {
     EXPECT_EQ(scene.stack.ShownToast(), Tr("draft_not_opened_yet"));
     const auto ranked = UniversityEngine::GetInstance().GetRankedListUniversities();
     ASSERT_EQ(ranked.size(), 20u);
-    ASSERT_TRUE(ranked[9]->IsInFirstLeague && !ranked[10]->IsInFirstLeague) << "the second league starts at the 11th";
+    ASSERT_TRUE(ranked[9]->IsInFirstLeague && !ranked[10]->IsInFirstLeague)
+        << "the second league starts at the 11th";
 
     std::vector<QString> shown;
     for (QQuickItem* item : list->Content->childItems())
@@ -144,13 +144,16 @@ TEST_F(UniversityScreensTest, TheRankingShowsEachLeagueFromOne) {
     auto& engine = UniversityEngine::GetInstance();
     for (std::size_t i = 0; i < ranked.size(); ++i) {
         const auto* metadata = engine.UniversityMetadatas->GetMetadataById(ranked[i]->Id);
-        const QString expected = QStringLiteral("%1. %2").arg(i % 10 + 1).arg(
-            QString::fromStdString(engine.GetUniversityName(*metadata, ranked[i].get())));
+        const QString expected =
+            QStringLiteral("%1. %2")
+                .arg(i % 10 + 1)
+                .arg(QString::fromStdString(engine.GetUniversityName(*metadata, ranked[i].get())));
         EXPECT_EQ(shown[i < 10 ? i + 1 : i + 2], expected);
     }
     QObject* first = Inside(list->Content, ("UniversityRow" + std::to_string(ranked[0]->Id)).c_str());
     EXPECT_EQ(Inside(first, "UniversityCoachName")->property("text").toString(),
-              Tr("university_coached_by", {ranked[0]->CoachName, Tr("university_coach_status_unknown").toStdString()}));
+              Tr("university_coached_by",
+                 {ranked[0]->CoachName, Tr("university_coach_status_unknown").toStdString()}));
     scene.Advance(5000);
     scene.ScreenshotsInPlace("universities_list");
 }
@@ -162,9 +165,11 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
     ASSERT_TRUE(page);
     const auto university = page->University();
     ASSERT_EQ(university->Friendship(), 0);
-    const auto chipText = [&](const char* chip) { return Inside(scene.Find(chip), "ChipText")->property("text").toString(); };
-    const QString secret =
-        QString::fromStdString(StringExtensions::UcFirst(Tr("university_coach_status_unknown").toStdString()));
+    const auto chipText = [&](const char* chip) {
+        return Inside(scene.Find(chip), "ChipText")->property("text").toString();
+    };
+    const QString secret = QString::fromStdString(
+        StringExtensions::UcFirst(Tr("university_coach_status_unknown").toStdString()));
     EXPECT_EQ(chipText("FirstCharacChip"), secret) << "a stranger keeps both specialties to himself";
     EXPECT_EQ(chipText("SecondCharacChip"), secret);
     EXPECT_TRUE(scene.IsShown("MyUniversityCard"));
@@ -183,11 +188,13 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
     EXPECT_EQ(DataContainer::Instance().GetPlayer()->FriendshipPoints, 0);
     EXPECT_EQ(StoredUniversity(OWN_ID)->Friendship(), 2) << "saved at once";
     EXPECT_NE(chipText("FirstCharacChip"), secret);
-    EXPECT_EQ(chipText("SecondCharacChip").toLower(),
-              QString::fromStdString(specialties[static_cast<std::size_t>(university->SecondStrategy)]).toLower());
+    EXPECT_EQ(
+        chipText("SecondCharacChip").toLower(),
+        QString::fromStdString(specialties[static_cast<std::size_t>(university->SecondStrategy)]).toLower());
     scene.Click("FriendshipMeetingButton");
     scene.Advance(300);
-    EXPECT_FALSE(scene.Find("FriendshipValidateButton")->property("enabled").toBool()) << "3 points needed, none left";
+    EXPECT_FALSE(scene.Find("FriendshipValidateButton")->property("enabled").toBool())
+        << "3 points needed, none left";
     scene.Click("FriendshipValidateButton");
     EXPECT_EQ(university->Friendship(), 2);
     scene.Click("ScrimGroup");
@@ -195,7 +202,9 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
 
     // Too-short texts and a plain-HTTP logo leave the university as it was; a
     // name with markup is shown as typed.
-    const auto type = [&](const char* field, const QString& text) { scene.Find(field)->setProperty("text", text); };
+    const auto type = [&](const char* field, const QString& text) {
+        scene.Find(field)->setProperty("text", text);
+    };
     const QString originalName = scene.Text("UniversityName");
     scene.Click("MenuButton");
     scene.Advance(300);
@@ -210,7 +219,8 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
     std::filesystem::create_directories(Varnel::GetCacheFolder());
     QImage picture(64, 64, QImage::Format_ARGB32);
     picture.fill(Qt::darkCyan);
-    ASSERT_TRUE(picture.save(QString::fromStdString(Varnel::CachePathOf(logo.toStdString()).string()), "PNG"));
+    ASSERT_TRUE(
+        picture.save(QString::fromStdString(Varnel::CachePathOf(logo.toStdString()).string()), "PNG"));
     scene.Click("MenuButton");
     scene.Advance(300);
     const QString typedName = QStringLiteral("<b>Harbor</b> Tech");
@@ -228,7 +238,10 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
     EXPECT_EQ(scene.Find("UniversityName")->property("textFormat").toInt(), Qt::PlainText);
     EXPECT_EQ(scene.Text("CoachName"), Tr("university_coach_formatter", {"Li"}));
     EXPECT_FALSE(scene.IsShown("UniversitySubIcon")) << "the logo replaces the initials";
-    EXPECT_TRUE(scene.Find("UniversityIcon")->property("source").toString().startsWith(QLatin1String("image://xb/cache/varnel/")));
+    EXPECT_TRUE(scene.Find("UniversityIcon")
+                    ->property("source")
+                    .toString()
+                    .startsWith(QLatin1String("image://xb/cache/varnel/")));
     const auto stored = StoredUniversity(OWN_ID);
     EXPECT_EQ(stored->OverrideName.value_or(""), typedName.toStdString());
     EXPECT_EQ(stored->OverrideLogoUrl.value_or(""), logo.toStdString());
@@ -242,7 +255,8 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
     ASSERT_TRUE(qobject_cast<MyUniversityScreen*>(scene.Top()));
     ASSERT_TRUE(Stored());
     EXPECT_EQ(Stored()->UniversityId, OWN_ID);
-    EXPECT_NE(std::find(career.analytics->events.begin(), career.analytics->events.end(), "EVENT_MY_UNIVERSITY_JOIN"),
+    EXPECT_NE(std::find(career.analytics->events.begin(), career.analytics->events.end(),
+                        "EVENT_MY_UNIVERSITY_JOIN"),
               career.analytics->events.end());
     scene.stack.screens->GoBack(true, nullptr);
     scene.Advance(400);
@@ -278,7 +292,8 @@ TEST_F(UniversityScreensTest, ABudgetIsSetWithinTheCollegePoints) {
     EXPECT_EQ(screen->CurrentCollegePoints(), 4);
 
     // A facility beyond the facility points is refused.
-    QQuickItem* building = qobject_cast<QQuickItem*>(scene.Find("AvailableBuildingCells"))->childItems().front();
+    QQuickItem* building =
+        qobject_cast<QQuickItem*>(scene.Find("AvailableBuildingCells"))->childItems().front();
     test::Scene::Click(Inside(building, "CellButton"));
     EXPECT_EQ(ToastAfter("ValidateButton"), Tr("university_my_facility_validate_negative"));
     test::Scene::Click(Inside(building, "CellButton"));
@@ -302,7 +317,8 @@ TEST_F(UniversityScreensTest, ABudgetIsSetWithinTheCollegePoints) {
     SeedWhere([] { return RandomExtension::RollD100() == 1; });
     scene.Click("ValidateButton");
     scene.Advance(400);
-    EXPECT_EQ(scene.Text("SuccessText"), Tr("university_my_budget_validate_success", {career.UserTeam().CoachName}));
+    EXPECT_EQ(scene.Text("SuccessText"),
+              Tr("university_my_budget_validate_success", {career.UserTeam().CoachName}));
     const auto stored = Stored();
     ASSERT_TRUE(stored->HasDecidedTheBudget);
     EXPECT_EQ((std::array<int, 4>{stored->BudgetMarketing, stored->BudgetHiring, stored->BudgetTraining,

@@ -3,6 +3,8 @@
 // players, plays the cup to its champion through the score screen and closes
 // it; a skipped cup; the alumni cup's university offers. Screenshots in both looks.
 #include "baseball/BaseballAlumniCup.h"
+#include "baseball/BaseballGameDay.h"
+#include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/BaseballWorldCup.h"
@@ -280,7 +282,8 @@ TEST_F(WorldCupScreenTest, SendingPlayersHomeKeepsAFullTeam) {
         const std::size_t batters = c.kind == BATTER ? c.count : 10;
         ASSERT_GE(allBatters.size(), batters);
         ASSERT_GT(allPitchers.size(), 5u);
-        team->listBatters.assign(allBatters.begin(), allBatters.begin() + static_cast<std::ptrdiff_t>(batters));
+        team->listBatters.assign(allBatters.begin(),
+                                 allBatters.begin() + static_cast<std::ptrdiff_t>(batters));
         // The first `count` pitchers take the tested role, the others the other one.
         team->listPitchers = allPitchers;
         for (std::size_t i = 0; c.kind != BATTER && i < allPitchers.size(); ++i) {
@@ -295,7 +298,8 @@ TEST_F(WorldCupScreenTest, SendingPlayersHomeKeepsAFullTeam) {
             if (c.kind == BATTER) return !pitcher;
             return pitcher && pitcher->IsTrueStarter() == (c.kind == STARTER);
         };
-        const auto index = static_cast<qsizetype>(std::find_if(players.begin(), players.end(), isOfKind) - players.begin());
+        const auto index =
+            static_cast<qsizetype>(std::find_if(players.begin(), players.end(), isOfKind) - players.begin());
         ASSERT_LT(index, static_cast<qsizetype>(players.size()));
         const std::string id = players[static_cast<std::size_t>(index)]->Id;
         View().Advance(5000);
@@ -347,12 +351,17 @@ TEST_F(WorldCupScreenTest, TheUserCoachesAnAlumniTeamToItsChampion) {
     View().Click("LineupSetButton");
     View().Advance(400);
     EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::GAME_DAY);
-    EXPECT_EQ(View().Text("HomeTeamName").isEmpty(), false);
+    const auto day = std::dynamic_pointer_cast<BaseballGameDay>(cup->Cup()->GetCurrentGameDay());
+    const auto game = day ? day->getGameScoreByTeamId(team->Id) : nullptr;
+    ASSERT_TRUE(game) << "the game page shows the coached team's next game";
+    EXPECT_EQ(View().Text("HomeTeamName").toStdString(), cup->Cup()->GetBaseballTeamById(game->homeTeamId)->City)
+        << "an alumni team goes by its university's name";
     View().ScreenshotsInPlace("alumni_cup_game_day");
     EXPECT_GE(PlayToTheChampion(cup), 5) << "five group games at least";
     EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::CHAMPION);
     const bool won = cup->Cup()->ChampionTeamId == team->Id;
-    EXPECT_EQ(Hint(cup), Translated(won ? "alumni_cup_result_champion_coach" : "alumni_cup_result_champion_not_coach"));
+    EXPECT_EQ(Hint(cup),
+              Translated(won ? "alumni_cup_result_champion_coach" : "alumni_cup_result_champion_not_coach"));
     View().ScreenshotsInPlace("alumni_cup_champion");
     View().Click("FinishCupButton");
     View().Advance(400);

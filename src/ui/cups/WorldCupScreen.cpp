@@ -47,7 +47,7 @@ bool CanRemove(const BaseballTeam& team, const BaseballPlayer& player) {
     if (dynamic_cast<const BaseballBatter*>(&player)) return team.listBatters.size() >= MIN_BATTERS_TO_REMOVE;
     const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player);
     if (!pitcher) return true;
-    // The same split as the team's rotation and bullpen: a starter moved to the bullpen counts as a reliever.
+    // As the team splits rotation and bullpen: a starter moved to the bullpen is a reliever.
     if (pitcher->IsTrueStarter()) return team.ListStarters().size() >= MIN_STARTERS_TO_REMOVE;
     return team.ListRelievers().size() >= MIN_RELIEVERS_TO_REMOVE;
 }
@@ -315,8 +315,8 @@ void WorldCupScreen::UpdateGameDayUi() {
 }
 
 void WorldCupScreen::UpdateTeamUi(QQuickItem* logo, QQuickItem* name, QQuickItem* record, const BaseballTeam& team) {
-    // An alumni team is named after its university alone.
-    CupDayUi::ShowTeam(*worldCup, team, IsWorldCup() ? team.teamCompleteName() : team.Name, QColor(), logo, name,
+    // An alumni team is its university: the name stands as its city.
+    CupDayUi::ShowTeam(*worldCup, team, IsWorldCup() ? team.teamCompleteName() : team.City, QColor(), logo, name,
                        record);
 }
 

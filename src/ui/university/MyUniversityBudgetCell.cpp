@@ -4,7 +4,8 @@
 
 namespace xb {
 
-MyUniversityBudgetCell::MyUniversityBudgetCell(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
+MyUniversityBudgetCell::MyUniversityBudgetCell(QQuickItem* root, QObject* parent)
+    : VelkornComponent(root, parent) {
     BindWidget(BudgetLabel, "BudgetLabel", WidgetKind::Text);
     BindWidget(BudgetProgressBar, "BudgetProgressBar");
     BindWidget(MinusButton, "MinusButton");

@@ -22,10 +22,11 @@ void MyUniversityBuildingCell::SetBuilding(const MyUniversityBuilding& building)
     SetText(BuildingPrice, std::to_string(building.Price));
     SetVisible(BuildingStatusIcon, false);
     const bool isReputation = building.Type == MyUniversityBuilding::BonusType::Reputation;
-    SetText(BuildingExplanation,
-            GetString(isReputation ? "university_my_stats_policies_pricing" : "university_my_building_pricing",
-                      {building.Price, building.ProbabilityToGenerateBonus, building.Bonus,
-                       GetString(UniversityUi::LineKey(building.Type))}));
+    SetText(
+        BuildingExplanation,
+        GetString(isReputation ? "university_my_stats_policies_pricing" : "university_my_building_pricing",
+                  {building.Price, building.ProbabilityToGenerateBonus, building.Bonus,
+                   GetString(UniversityUi::LineKey(building.Type))}));
 }
 
 void MyUniversityBuildingCell::SetIsSelected(bool isSelected) {

@@ -6,7 +6,8 @@
 
 namespace xb {
 
-MyUniversityPolicyCell::MyUniversityPolicyCell(QQuickItem* root, QObject* parent) : VelkornComponent(root, parent) {
+MyUniversityPolicyCell::MyUniversityPolicyCell(QQuickItem* root, QObject* parent)
+    : VelkornComponent(root, parent) {
     BindWidget(CellButton, "CellButton");
     BindWidget(PolicyTitle, "PolicyTitle", WidgetKind::Text);
     BindWidget(PolicyText, "PolicyText", WidgetKind::Text);
@@ -20,19 +21,19 @@ MyUniversityPolicyCell::MyUniversityPolicyCell(QQuickItem* root, QObject* parent
     }
 }
 
-void MyUniversityPolicyCell::SetPolicy(const MyUniversityPolicy& policy, bool hasDecidedTheBudget, bool hadBeenSelected,
-                                       bool isASuccess) {
+void MyUniversityPolicyCell::SetPolicy(const MyUniversityPolicy& policy, bool hasDecidedTheBudget,
+                                       bool hadBeenSelected, bool isASuccess) {
     SetText(PolicyTitle, policy.Name);
     SetText(PolicyText, policy.Description);
     if (!hasDecidedTheBudget) {
         SetVisible(PolicyStatus, false);
         if (policy.Type == MyUniversityPolicy::PolicyType::FireCoach)
-            SetText(PolicyExplanation, GetString("university_my_stats_policies_pricing_fire", {policy.Price}));
-        else
             SetText(PolicyExplanation,
-                    GetString("university_my_stats_policies_pricing",
-                              {policy.Price, policy.ProbabilityToWork, policy.RewardValue,
-                               GetString(UniversityUi::LineKey(policy.Type))}));
+                    GetString("university_my_stats_policies_pricing_fire", {policy.Price}));
+        else
+            SetText(PolicyExplanation, GetString("university_my_stats_policies_pricing",
+                                                 {policy.Price, policy.ProbabilityToWork, policy.RewardValue,
+                                                  GetString(UniversityUi::LineKey(policy.Type))}));
         return;
     }
     if (!hadBeenSelected) {
@@ -46,8 +47,8 @@ void MyUniversityPolicyCell::SetPolicy(const MyUniversityPolicy& policy, bool ha
         PolicyIcon->setProperty("color", QColor(Qt::white));
         if (!isASuccess) PolicyIcon->setProperty("name", FailureSprite);
     }
-    SetText(PolicyExplanation,
-            GetString(isASuccess ? "university_my_stats_policies_success" : "university_my_stats_policies_fail"));
+    SetText(PolicyExplanation, GetString(isASuccess ? "university_my_stats_policies_success"
+                                                    : "university_my_stats_policies_fail"));
 }
 
 void MyUniversityPolicyCell::SetIsSelected(bool isSelected) {

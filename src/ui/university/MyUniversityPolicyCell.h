@@ -18,7 +18,8 @@ public:
     // The layout sets `failureSprite`, `successColor` and `failureColor` on its root.
     explicit MyUniversityPolicyCell(QQuickItem* root, QObject* parent = nullptr);
 
-    void SetPolicy(const MyUniversityPolicy& policy, bool hasDecidedTheBudget, bool hadBeenSelected, bool isASuccess);
+    void SetPolicy(const MyUniversityPolicy& policy, bool hasDecidedTheBudget, bool hadBeenSelected,
+                   bool isASuccess);
     void SetIsSelected(bool isSelected);
 
     QPointer<QQuickItem> CellButton;

@@ -59,7 +59,6 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 MyUniversityScreen::MyUniversityScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(ValidateButton, "ValidateButton");
     BindWidget(LeaveButton, "LeaveButton");
-    BindWidget(ColoredScrollView, "ColoredScrollView");
     BindWidget(HeaderBackground, "HeaderBackground");
     BindWidget(UniversityName, "UniversityName", WidgetKind::Text);
     BindWidget(UniversityReputationLabel, "UniversityReputationLabel", WidgetKind::Text);
@@ -101,7 +100,8 @@ MyUniversityScreen::MyUniversityScreen(QQuickItem* root) : AbstractPlayerScreen(
                 cell);
         }
     SuccessPopup = new GamePopup(ItemOf(FindObject("SuccessPopup")), this);
-    if (QQuickItem* popup = ItemOf(FindObject("LeaveConfirmPopup"))) LeaveConfirmPopup = new ConfirmPopup(popup, popup);
+    if (QQuickItem* popup = ItemOf(FindObject("LeaveConfirmPopup")))
+        LeaveConfirmPopup = new ConfirmPopup(popup, popup);
     ConnectClick("ValidateButton", [this] { OnValidateBudgetClick(); });
     ConnectClick("LeaveButton", [this] { OnLeaveUniversityClick(); });
     ConnectClick("HelpButton", [this] { OnHelpClick(); });
@@ -126,7 +126,7 @@ void MyUniversityScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, boo
     currentCollegePoints = myUniversityData->CollegePoints;
     currentFacilityPoints = myUniversityData->FacilityPoints;
     if (IsCollegeMode() && coachTeam && HeaderBackground)
-        HeaderBackground->setProperty("color", ColorUtils::ParseColor(coachTeam->Color));
+        HeaderBackground->setProperty("teamColor", ColorUtils::ParseColor(coachTeam->Color));
     UpdateUi();
 }
 
@@ -154,7 +154,8 @@ void MyUniversityScreen::UpdateHeaderUi() {
     const int reputation = myUniversityData->Reputation;
     const std::size_t level = static_cast<std::size_t>(std::max(reputation - 1, 0));
     SetText(UniversityReputationLabel,
-            GetString("university_my_reputation", {level < levels.size() ? levels[level] : std::string(), reputation}));
+            GetString("university_my_reputation",
+                      {level < levels.size() ? levels[level] : std::string(), reputation}));
 }
 
 void MyUniversityScreen::UpdateBudgetUi() {
@@ -163,8 +164,8 @@ void MyUniversityScreen::UpdateBudgetUi() {
     const int values[] = {myUniversityData->BudgetMarketing, myUniversityData->BudgetHiring,
                           myUniversityData->BudgetTraining, myUniversityData->BudgetFacilities};
     for (std::size_t i = 0; i < std::size(BUDGET_LINES); ++i)
-        AddBudgetCell(BUDGET_LINES[i].labelKey, BUDGET_LINES[i].minBudget, myUniversityData->HasDecidedTheBudget,
-                      values[i]);
+        AddBudgetCell(BUDGET_LINES[i].labelKey, BUDGET_LINES[i].minBudget,
+                      myUniversityData->HasDecidedTheBudget, values[i]);
     UpdateCollegePointsUi();
 }
 
@@ -182,19 +183,22 @@ void MyUniversityScreen::AddBudgetCell(const std::string& resKey, int minBudget,
     cell->SetReadOnly(hasDecidedTheBudget);
     // The points left follow every press.
     for (QQuickItem* button : {cell->MinusButton.data(), cell->AddButton.data()})
-        ClickRelay::Connect(button, [this] { UpdateCollegePointsUi(); }, row);
+        ClickRelay::Connect(
+            button, [this] { UpdateCollegePointsUi(); }, row);
     listBudgetCells.push_back(cell);
 }
 
 void MyUniversityScreen::UpdateStatsUi() {
-    SetText(StatsRanking, GetString("university_my_stats_ranking", {Strings::getOrdinalFor(university->Ranking + 1)}));
+    SetText(StatsRanking,
+            GetString("university_my_stats_ranking", {Strings::getOrdinalFor(university->Ranking + 1)}));
     SetText(StatsDraftedPlayer, GetString("university_my_stats_drafted", {university->DraftedPlayers}));
     SetText(StatsAwards, GetString("university_my_stats_awards", {university->StatsPlayersWithTitles}));
 }
 
 void MyUniversityScreen::UpdatePolicyCellsUi() {
     auto& engine = UniversityEngine::GetInstance();
-    offeredPolicies = myUniversityData->GetAvailablePolicies(*university, *engine.UniversityMetadatas, IsCollegeMode());
+    offeredPolicies =
+        myUniversityData->GetAvailablePolicies(*university, *engine.UniversityMetadatas, IsCollegeMode());
     for (std::size_t i = 0; i < PolicyCells.size(); ++i) {
         MyUniversityPolicyCell* cell = PolicyCells[i];
         const bool offered = i < offeredPolicies.size() && offeredPolicies[i];
@@ -204,7 +208,8 @@ void MyUniversityScreen::UpdatePolicyCellsUi() {
         const bool enacted = Contains(myUniversityData->ListEnactedPolicies, policy.Id);
         cell->SetPolicy(policy, myUniversityData->HasDecidedTheBudget, enacted,
                         enacted && Contains(myUniversityData->ListSuccessPolicies, policy.Id));
-        if (!myUniversityData->HasDecidedTheBudget) cell->SetIsSelected(Contains(listSelectedPolicies, policy.Id));
+        if (!myUniversityData->HasDecidedTheBudget)
+            cell->SetIsSelected(Contains(listSelectedPolicies, policy.Id));
     }
     SetVisible(PoliciesTitle, !offeredPolicies.empty());
 }
@@ -212,8 +217,8 @@ void MyUniversityScreen::UpdatePolicyCellsUi() {
 void MyUniversityScreen::UpdateFacilitiesUi() {
     offeredBuildings.clear();
     if (!myUniversityData->HasDecidedTheBudget)
-        offeredBuildings =
-            myUniversityData->GetAvailableFacilities(*university, *UniversityEngine::GetInstance().UniversityMetadatas);
+        offeredBuildings = myUniversityData->GetAvailableFacilities(
+            *university, *UniversityEngine::GetInstance().UniversityMetadatas);
     for (std::size_t i = 0; i < AvailableBuildingCells.size(); ++i) {
         MyUniversityBuildingCell* cell = AvailableBuildingCells[i];
         const bool offered = i < offeredBuildings.size() && offeredBuildings[i];
@@ -233,7 +238,8 @@ void MyUniversityScreen::OnPolicyClick(MyUniversityPolicyCell& policyCell, const
     UpdateCollegePointsUi();
 }
 
-void MyUniversityScreen::OnBuildingClick(MyUniversityBuildingCell& buildingCell, const MyUniversityBuilding& building) {
+void MyUniversityScreen::OnBuildingClick(MyUniversityBuildingCell& buildingCell,
+                                         const MyUniversityBuilding& building) {
     if (!myUniversityData || myUniversityData->HasDecidedTheBudget) return;
     buildingCell.SetIsSelected(Toggle(listSelectedBuildings, building.Id));
     UpdateCollegePointsUi();
@@ -339,12 +345,14 @@ void MyUniversityScreen::OnValidateBudgetClick() {
         Logger::LogException(e);
     }
 
-    std::string text = GetString(overridden ? "university_my_budget_overriden" : "university_my_budget_validate_success",
-                                 {coachTeam->CoachName});
+    std::string text =
+        GetString(overridden ? "university_my_budget_overriden" : "university_my_budget_validate_success",
+                  {coachTeam->CoachName});
     if (IsCollegeMode()) {
         text += "\n";
         if (myUniversityData->BudgetHiring > 0)
-            text += GetString("university_my_budget_college_payroll", {myUniversityData->BudgetHiring}) + "\n";
+            text +=
+                GetString("university_my_budget_college_payroll", {myUniversityData->BudgetHiring}) + "\n";
         if (points > 0) text += GetString("university_my_budget_college_tp", {points});
     }
     listSelectedPolicies.clear();

@@ -60,7 +60,6 @@ public:
 
     QPointer<QQuickItem> ValidateButton;
     QPointer<QQuickItem> LeaveButton;
-    QPointer<QQuickItem> ColoredScrollView;
     QPointer<QQuickItem> HeaderBackground;
     QPointer<QQuickItem> UniversityName;
     QPointer<QQuickItem> UniversityReputationLabel;

@@ -52,7 +52,6 @@ ScreenLayout {
 
     Flickable {
         id: scroller
-        objectName: "ColoredScrollView"
         anchors.top: toolbar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -68,9 +67,11 @@ ScreenLayout {
 
             Rectangle {
                 objectName: "HeaderBackground"
+                // The college team's colour, set from code; none follows the theme.
+                property color teamColor: "transparent"
                 width: parent.width
                 height: headerColumn.implicitHeight + 2 * Theme.spacingL
-                color: Theme.header
+                color: teamColor.a > 0 ? teamColor : Theme.header
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 3; color: Theme.accent }
                 Column {
                     id: headerColumn

@@ -47,7 +47,8 @@ void UniversitiesListScreen::AddHeader(const std::string& key) {
     SetText(header, GetString(key));
 }
 
-void UniversitiesListScreen::AddUniversityCell(const std::shared_ptr<UniversityData>& university, int ranking) {
+void UniversitiesListScreen::AddUniversityCell(const std::shared_ptr<UniversityData>& university,
+                                               int ranking) {
     QQuickItem* row = InstantiateTemplate(RowTemplate, Content, true);
     if (!row) return;
     row->setObjectName(QStringLiteral("UniversityRow%1").arg(university->Id));

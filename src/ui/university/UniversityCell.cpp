@@ -20,15 +20,18 @@ std::string UniversityCell::GetLabelForCoachStatus(int friendship) const {
 
 void UniversityCell::SetUniversity(const UniversityData& university, int ranking) {
     auto& engine = UniversityEngine::GetInstance();
-    const auto* metadata = engine.UniversityMetadatas ? engine.UniversityMetadatas->GetMetadataById(university.Id)
-                                                      : nullptr;
+    const auto* metadata =
+        engine.UniversityMetadatas ? engine.UniversityMetadatas->GetMetadataById(university.Id) : nullptr;
     if (!metadata) return;
     UniversityUi::ShowCrest(this, IconImage, IconSubImage, *metadata, &university);
-    SetText(UniversityName, std::to_string(ranking) + ". " + engine.GetUniversityName(*metadata, &university));
+    SetText(UniversityName,
+            std::to_string(ranking) + ". " + engine.GetUniversityName(*metadata, &university));
     // The layout reads it as white in dark mode.
-    if (UniversityName) UniversityName->setProperty("universityColor", UniversityUi::Color(*metadata, &university));
-    SetText(UniversityCoachName, GetString("university_coached_by",
-                                           {university.CoachName, GetLabelForCoachStatus(university.Friendship())}));
+    if (UniversityName)
+        UniversityName->setProperty("universityColor", UniversityUi::Color(*metadata, &university));
+    SetText(UniversityCoachName,
+            GetString("university_coached_by",
+                      {university.CoachName, GetLabelForCoachStatus(university.Friendship())}));
 }
 
 } // namespace xb

@@ -34,7 +34,8 @@ Item {
         spacing: 2
         AppText {
             objectName: "UniversityName"
-            property color universityColor: Theme.text
+            // A plain value: a colour set from code must outlive a theme switch.
+            property color universityColor: "#1B2333"
             width: parent.width
             color: Theme.dark ? "#FFFFFF" : universityColor
             textFormat: Text.PlainText

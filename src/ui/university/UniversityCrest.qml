@@ -2,9 +2,11 @@ import QtQuick
 import XB.Ui
 
 // A university's crest: a shield in its colour with its initials, or the
-// user's logo on white. The screens set `color`, `source` and the initials.
+// user's logo on white. The screens set `tint`, `source` and the initials.
 Rectangle {
     id: crest
+    // A plain value: a colour set from code must outlive a theme switch.
+    property color tint: "#2E5E4E"
     property alias source: picture.source
     // The name of the initials label, which the screens bind.
     property string subIconName
@@ -12,7 +14,7 @@ Rectangle {
     width: 48
     height: 48
     radius: width * 0.28
-    color: Theme.primary
+    color: tint
     border.width: Theme.dark ? 1 : 0
     border.color: Qt.rgba(1, 1, 1, 0.14)
 

@@ -61,8 +61,10 @@ UniversityScreen::UniversityScreen(QQuickItem* root) : AbstractPlayerScreen(root
     BindWidget(CustomColorSpinner, "CustomColorSpinner");
     BindWidget(CustomLogoUrlField, "CustomLogoUrlField");
     if (QQuickItem* chip = ItemOf(FindObject("FirstCharacChip"))) FirstCharacChip = new StatsChip(chip, chip);
-    if (QQuickItem* chip = ItemOf(FindObject("SecondCharacChip"))) SecondCharacChip = new StatsChip(chip, chip);
-    if (QQuickItem* sheet = ItemOf(FindObject("FriendshipDialog"))) FriendshipDialog = new GameBottomSheet(sheet, sheet);
+    if (QQuickItem* chip = ItemOf(FindObject("SecondCharacChip")))
+        SecondCharacChip = new StatsChip(chip, chip);
+    if (QQuickItem* sheet = ItemOf(FindObject("FriendshipDialog")))
+        FriendshipDialog = new GameBottomSheet(sheet, sheet);
     if (QQuickItem* sheet = ItemOf(FindObject("EditSheet"))) EditSheet = new GameBottomSheet(sheet, sheet);
     ConnectClick("MenuButton", [this] { OnEditClick(); });
     ConnectClick("FriendshipMeetingButton", [this] { OnImproveFriendshipClick(); });
@@ -92,14 +94,16 @@ void UniversityScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool 
 void UniversityScreen::InitColorsSpinner() {
     auto& hub = DataContainer::Instance();
     const auto catalogue = hub.GetTeamData();
-    sortedColors = catalogue ? catalogue->GetSortedListColors(hub.GetListCustomColors()) : std::vector<TeamColor>();
+    sortedColors =
+        catalogue ? catalogue->GetSortedListColors(hub.GetListCustomColors()) : std::vector<TeamColor>();
     if (!CustomColorSpinner) return;
     QVariantList options;
     int current = -1;
     for (std::size_t i = 0; i < sortedColors.size(); ++i) {
         options.append(QVariantMap{{QStringLiteral("name"), QString::fromStdString(sortedColors[i].name)},
                                    {QStringLiteral("code"), QString::fromStdString(sortedColors[i].code)}});
-        if (current < 0 && university && university->OverrideColor && sortedColors[i].code == *university->OverrideColor)
+        if (current < 0 && university && university->OverrideColor &&
+            sortedColors[i].code == *university->OverrideColor)
             current = static_cast<int>(i);
     }
     CustomColorSpinner->setProperty("model", options);
@@ -117,7 +121,7 @@ void UniversityScreen::UpdateUi() {
     const QColor color = UniversityUi::Color(*metadata, university.get());
     SetText(UniversityTitle, name);
     SetText(UniversityName, name);
-    if (Toolbar) Toolbar->setProperty("color", color);
+    if (Toolbar) Toolbar->setProperty("universityColor", color);
     UniversityUi::ShowCrest(this, UniversityIcon, UniversitySubIcon, *metadata, university.get());
     SetText(UniversityMotto, engine.GetUniversityMotto(*metadata, university.get()));
     SetText(UniversityDescription, engine.GetUniversityDescription(*metadata, university.get()));
@@ -129,7 +133,8 @@ void UniversityScreen::UpdateUi() {
     const std::string status = GetLabelForCoachStatus(university->Friendship());
     SetText(CoachName, GetString("university_coach_formatter", {university->CoachName}));
     SetText(CoachStatus, GetString("university_coach_status_formatter", {status}));
-    SetText(CoachYears, GetString("university_coach_years_formatter", {name, university->CoachYearAtUniversity + 1}));
+    SetText(CoachYears,
+            GetString("university_coach_years_formatter", {name, university->CoachYearAtUniversity + 1}));
 
     const auto specialties = GetStringArray("draft_university_specialties");
     SetSpecialtyChip(FirstCharacChip, specialties, university->FirstStrategy, true);
@@ -149,14 +154,15 @@ void UniversityScreen::UpdateUi() {
     SetVisible(FriendshipMeetingButton, true);
     const auto mine = engine.GetMyUniversityData();
     const bool managesThisOne = mine && !mine->HasLeft && mine->UniversityId == university->Id;
-    SetVisible(MyUniversityCard, (coachTeam && engine.CanTakeOwnership(*university, *coachTeam)) || managesThisOne);
+    SetVisible(MyUniversityCard,
+               (coachTeam && engine.CanTakeOwnership(*university, *coachTeam)) || managesThisOne);
     const bool owns = mine && !mine->HasLeft;
     SetText(MyUniversityButtonText, GetString(owns ? "university_my_manage" : "university_my_accept"));
     SetText(MyUniversityHint, GetString(owns ? "university_my_owned_hint" : "university_my_hint", {name}));
 }
 
-void UniversityScreen::SetSpecialtyChip(StatsChip* chip, const std::vector<std::string>& specialties, int strategy,
-                                        bool isFirstSpecialty) {
+void UniversityScreen::SetSpecialtyChip(StatsChip* chip, const std::vector<std::string>& specialties,
+                                        int strategy, bool isFirstSpecialty) {
     if (!chip) return;
     const bool known = university->Friendship() >= (isFirstSpecialty ? 1 : 2);
     const auto& palette = ColorUtils::Instance();
@@ -185,10 +191,11 @@ void UniversityScreen::OnImproveFriendshipClick() {
         return;
     }
     const int price = friendship + 1;
-    SetText(FriendshipHint, StringExtensions::FromHtml(GetString(
-                                "university_increase_friendship_hint",
-                                {university->CoachName, price, player->FriendshipPoints})));
-    if (FriendshipValidateButton) FriendshipValidateButton->setProperty("enabled", player->FriendshipPoints >= price);
+    SetText(FriendshipHint,
+            StringExtensions::FromHtml(GetString("university_increase_friendship_hint",
+                                                 {university->CoachName, price, player->FriendshipPoints})));
+    if (FriendshipValidateButton)
+        FriendshipValidateButton->setProperty("enabled", player->FriendshipPoints >= price);
     FriendshipDialog->Show();
 }
 
@@ -204,7 +211,8 @@ void UniversityScreen::OnValidateFriendshipClick() {
     UniversityEngine::GetInstance().SaveListUniversities();
     SavePlayer();
     ToastWithTranslation("university_increase_friendship_success");
-    if (university->Friendship() >= UniversityData::MAX_FRIENDSHIP) UnlockAchievement(BEST_FRIEND_ACHIEVEMENT, true);
+    if (university->Friendship() >= UniversityData::MAX_FRIENDSHIP)
+        UnlockAchievement(BEST_FRIEND_ACHIEVEMENT, true);
 }
 
 void UniversityScreen::OnColorSelected() {
@@ -213,7 +221,8 @@ void UniversityScreen::OnColorSelected() {
     if (index < 0 || index >= static_cast<int>(sortedColors.size())) return;
     selectedCustomColor = sortedColors[static_cast<std::size_t>(index)];
     SetText(CustomColorLabel, selectedCustomColor->name);
-    if (CustomColorLabel) CustomColorLabel->setProperty("color", ColorUtils::ParseColor(selectedCustomColor->code));
+    if (CustomColorLabel)
+        CustomColorLabel->setProperty("swatchColor", ColorUtils::ParseColor(selectedCustomColor->code));
 }
 
 void UniversityScreen::OnEditClick() {
@@ -249,7 +258,8 @@ void UniversityScreen::OnMyUniversityClick() {
     if (!university || !coachTeam) return;
     auto& engine = UniversityEngine::GetInstance();
     if (engine.CanTakeOwnership(*university, *coachTeam)) {
-        engine.CoachTakesOwnership(*coachTeam, university->Id, DataContainer::Instance().GetPersonaEngine().get());
+        engine.CoachTakesOwnership(*coachTeam, university->Id,
+                                   DataContainer::Instance().GetPersonaEngine().get());
         SendEvent("EVENT_MY_UNIVERSITY_JOIN");
     }
     NavigateToScreen("Clubhouse/Draft/MyUniversity");

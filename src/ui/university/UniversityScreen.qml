@@ -33,6 +33,9 @@ ScreenLayout {
     ScreenToolbar {
         id: toolbar
         objectName: "Toolbar"
+        // A plain value: the university colour set from code outlives a theme switch.
+        property color universityColor: "#0F2347"
+        color: universityColor
         ToolbarAction { objectName: "MenuButton"; label: Translations.get("university_edit") }
     }
     // The name comes into the bar once the banner has scrolled away.
@@ -245,7 +248,14 @@ ScreenLayout {
         Row {
             spacing: Theme.spacingS
             AppText { text: Translations.get("create_team_color"); font.weight: Font.DemiBold }
-            AppText { objectName: "CustomColorLabel"; textFormat: Text.PlainText; color: Theme.textSecondary; font.weight: Font.Bold }
+            AppText {
+                objectName: "CustomColorLabel"
+                // The picked colour, set from code; none follows the theme.
+                property color swatchColor: "transparent"
+                textFormat: Text.PlainText
+                color: swatchColor.a > 0 ? swatchColor : Theme.textSecondary
+                font.weight: Font.Bold
+            }
         }
         ColorSwatches { objectName: "CustomColorSpinner"; width: parent.width }
         AppButton { objectName: "ValidateEditionButton"; width: parent.width; text: Translations.get("university_edit_validate") }

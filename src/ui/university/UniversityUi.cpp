@@ -48,7 +48,7 @@ std::string Initials(const std::string& name) {
 void ShowCrest(QObject* caller, QQuickItem* icon, QQuickItem* subIcon, const UniversityMetadata& metadata,
                const UniversityData* university) {
     if (!icon) return;
-    icon->setProperty("color", Color(metadata, university));
+    icon->setProperty("tint", Color(metadata, university));
     icon->setProperty("source", QString());
     SetVisible(subIcon, true);
     SetText(subIcon, Initials(UniversityEngine::GetInstance().GetUniversityName(metadata, university)));
@@ -59,7 +59,7 @@ void ShowCrest(QObject* caller, QQuickItem* icon, QQuickItem* subIcon, const Uni
     Varnel::LoadSpriteIntoImage(caller, icon, QString::fromStdString(*university->OverrideLogoUrl),
                                 [crest, initials](bool) {
                                     SetVisible(initials, false);
-                                    if (crest) crest->setProperty("color", QColor(Qt::white));
+                                    if (crest) crest->setProperty("tint", QColor(Qt::white));
                                 });
 }
 
