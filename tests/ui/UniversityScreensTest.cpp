@@ -270,6 +270,15 @@ TEST_F(UniversityScreensTest, TheUserBefriendsACoachEditsHisUniversityAndTakesIt
     scene.Advance(300);
     EXPECT_FALSE(StoredUniversity(OWN_ID)->OverrideLogoUrl);
     EXPECT_TRUE(scene.IsShown("UniversitySubIcon"));
+
+    // Only one coach can be the best friend, and a best friend cannot get closer.
+    DataContainer::Instance().GetPlayer()->FriendshipPoints = 20;
+    UniversityEngine::GetInstance().GetUniversityById(OWN_ID + 1)->SetFriendship(UniversityData::MAX_FRIENDSHIP);
+    university->SetFriendship(UniversityData::MAX_FRIENDSHIP - 1);
+    EXPECT_EQ(ToastAfter("FriendshipMeetingButton"), Tr("university_already_one_best_friend"));
+    university->SetFriendship(UniversityData::MAX_FRIENDSHIP);
+    EXPECT_EQ(ToastAfter("FriendshipMeetingButton"), Tr("university_max_friendship"));
+    EXPECT_EQ(DataContainer::Instance().GetPlayer()->FriendshipPoints, 20);
 }
 
 TEST_F(UniversityScreensTest, ABudgetIsSetWithinTheCollegePoints) {
