@@ -354,6 +354,25 @@ TEST_F(UniversityScreensTest, ABudgetIsSetWithinTheCollegePoints) {
     EXPECT_TRUE(scene.IsShown("EmptyView")) << "nothing built yet";
 }
 
+TEST_F(UniversityScreensTest, TheBuiltFacilitiesAreListedInTheOrderTheyWereBuilt) {
+    ASSERT_TRUE(OpenList());
+    const auto& buildings = UniversityEngine::GetInstance().UniversityMetadatas->ListBuildings;
+    ASSERT_GE(buildings.size(), 2u);
+    auto* screen = OpenMyUniversity(5, 5);
+    ASSERT_TRUE(screen);
+    UniversityEngine::GetInstance().GetMyUniversityData()->ListBuiltFacilities = {buildings[1].Id, buildings[0].Id};
+    scene.Click("BuildingsButton");
+    scene.Advance(400);
+    auto* built = qobject_cast<MyUniversityBuildingsScreen*>(scene.Top());
+    ASSERT_TRUE(built);
+    EXPECT_FALSE(scene.IsShown("EmptyView"));
+    const auto rows = built->Content->childItems();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(Inside(rows[0], "BuildingTitle")->property("text").toString().toStdString(), buildings[1].Name);
+    EXPECT_EQ(Inside(rows[1], "BuildingTitle")->property("text").toString().toStdString(), buildings[0].Name);
+    scene.ScreenshotsInPlace("my_university_buildings", 5000);
+}
+
 TEST_F(UniversityScreensTest, TheCoachsOverrideStandsOnlyWhenItFitsTheCollegePoints) {
     const struct {
         int collegePoints;
