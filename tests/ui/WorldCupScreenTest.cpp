@@ -3,6 +3,8 @@
 // players, plays the cup to its champion through the score screen and closes
 // it; a skipped cup; the alumni cup's university offers. Screenshots in both looks.
 #include "baseball/BaseballAlumniCup.h"
+#include "baseball/BaseballGameDay.h"
+#include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
 #include "baseball/BaseballWorldCup.h"
@@ -67,6 +69,30 @@ protected:
 
     QString Hint(WorldCupScreen* cup) const {
         return ObjectTreeUtils::FindDeepChild(cup->Root(), QStringLiteral("PageHint"))->property("text").toString();
+    }
+    // Takes the first offer from the introduction: the roster page follows.
+    std::shared_ptr<BaseballTeam> AcceptFirstOffer(WorldCupScreen* cup) {
+        View().Click("ReadyToStartButton");
+        View().Advance(400);
+        const auto cells = cup->TeamSelectionContent->childItems();
+        if (cells.empty()) return nullptr;
+        test::Scene::Click(ObjectTreeUtils::FindDeepChild(cells.front(), QStringLiteral("CellButton")));
+        View().Advance(400);
+        return std::dynamic_pointer_cast<BaseballTeam>(cup->Cup()->GetCoachTeam());
+    }
+    // Plays the cup's days from the game page, through each score screen, to its champion.
+    int PlayToTheChampion(WorldCupScreen* cup) {
+        int scoresSeen = 0;
+        for (int round = 0; round < 10 && cup->Cup()->CurrentStep != WorldCup::FINISHED; ++round) {
+            View().Click("PlayNextGameButton");
+            View().Advance(500);
+            if (qobject_cast<GameScoreScreen*>(View().Top())) {
+                ++scoresSeen;
+                Back();
+            }
+            if (View().Top() != cup) ADD_FAILURE() << "the cup stays on top between its days";
+        }
+        return scoresSeen;
     }
 
     HubCareer career;
@@ -230,6 +256,117 @@ TEST_F(WorldCupScreenTest, TheAlumniCupOffersUniversitiesAndCountsOnlyItself) {
     View().Advance(400);
     EXPECT_EQ(career.season->SeasonsBeforeAlumniCup, 4);
     EXPECT_EQ(career.season->SeasonsBeforeWorldCup, 2) << "the world cup keeps its own countdown";
+}
+
+// The accepted team keeps nine batters, four starters and two relievers: the
+// picker refuses to send home one more.
+TEST_F(WorldCupScreenTest, SendingPlayersHomeKeepsAFullTeam) {
+    enum Kind { BATTER, STARTER, RELIEVER };
+    const struct {
+        Kind kind;
+        std::size_t count;
+        bool removed;
+    } cases[] = {
+        {BATTER, 9, false}, {BATTER, 10, true},  {STARTER, 4, false},
+        {STARTER, 5, true}, {RELIEVER, 2, false}, {RELIEVER, 3, true},
+    };
+    auto* cup = OpenCupFromTheHub<WorldCupScreen>();
+    ASSERT_TRUE(cup);
+    const auto team = AcceptFirstOffer(cup);
+    ASSERT_TRUE(team);
+    // Each case shapes the roster again from the team's first players.
+    const auto allBatters = team->listBatters;
+    const auto allPitchers = team->listPitchers;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.count << " on the team");
+        const std::size_t batters = c.kind == BATTER ? c.count : 10;
+        ASSERT_GE(allBatters.size(), batters);
+        ASSERT_GT(allPitchers.size(), 5u);
+        team->listBatters.assign(allBatters.begin(),
+                                 allBatters.begin() + static_cast<std::ptrdiff_t>(batters));
+        // The first `count` pitchers take the tested role, the others the other one.
+        team->listPitchers = allPitchers;
+        for (std::size_t i = 0; c.kind != BATTER && i < allPitchers.size(); ++i) {
+            const bool starter = (i < c.count) == (c.kind == STARTER);
+            allPitchers[i]->IsStarter = starter;
+            allPitchers[i]->IsSetAsReliever = !starter;
+        }
+
+        const auto players = team->GetListAllPlayers();
+        const auto isOfKind = [&](const std::shared_ptr<SportsPlayer>& player) {
+            const auto pitcher = std::dynamic_pointer_cast<BaseballPitcher>(player);
+            if (c.kind == BATTER) return !pitcher;
+            return pitcher && pitcher->IsTrueStarter() == (c.kind == STARTER);
+        };
+        const auto index =
+            static_cast<qsizetype>(std::find_if(players.begin(), players.end(), isOfKind) - players.begin());
+        ASSERT_LT(index, static_cast<qsizetype>(players.size()));
+        const std::string id = players[static_cast<std::size_t>(index)]->Id;
+        View().Advance(5000);
+        View().Click("RemovePlayerButton");
+        View().Advance(400);
+        test::Scene::Click(cup->PlayerToRemovePicker->Content->childItems()[index]);
+        View().Advance(400);
+        EXPECT_EQ(!team->getPlayerById(id), c.removed);
+        EXPECT_EQ(View().stack.ShownToast().isEmpty(), !c.removed) << "a refusal shows nothing";
+    }
+}
+
+TEST_F(WorldCupScreenTest, ACoachWithNoOfferWatchesTheCupPlayItself) {
+    career.UserTeam().CoachingStyle = 0;
+    career.UserTeam().stealStrategy = 0;
+    auto* cup = OpenCupFromTheHub<WorldCupScreen>();
+    ASSERT_TRUE(cup);
+    View().Click("ReadyToStartButton");
+    View().Advance(400);
+    EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::OFFERS);
+    EXPECT_TRUE(cup->TeamSelectionContent->childItems().empty());
+    EXPECT_TRUE(View().IsShown("NoOffersLabel"));
+    View().ScreenshotsInPlace("world_cup_no_offer");
+    View().Click("SkipOffersButton");
+    View().Advance(400);
+    EXPECT_EQ(View().Top(), cup) << "no score screen opens during a skip";
+    EXPECT_EQ(cup->Cup()->CurrentStep, WorldCup::FINISHED);
+    EXPECT_EQ(cup->Cup()->CoachedContinentIdByPlayer, -1);
+    EXPECT_EQ(Hint(cup), Translated("world_cup_result_champion_not_coach"));
+}
+
+TEST_F(WorldCupScreenTest, TheUserCoachesAnAlumniTeamToItsChampion) {
+    career.season->SeasonsBeforeWorldCup = 2;
+    auto* cup = OpenCupFromTheHub<AlumniCupScreen>();
+    ASSERT_TRUE(cup);
+    const auto team = AcceptFirstOffer(cup);
+    ASSERT_TRUE(team);
+    EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::ROSTER);
+    EXPECT_FALSE(View().IsShown("AddPlayerButton")) << "alumni teams call up no one";
+    View().ScreenshotsInPlace("alumni_cup_roster");
+
+    const auto before = team->GetListAllPlayers().size();
+    View().Click("RemovePlayerButton");
+    View().Advance(400);
+    test::Scene::Click(cup->PlayerToRemovePicker->Content->childItems().front());
+    View().Advance(400);
+    EXPECT_EQ(team->GetListAllPlayers().size(), before - 1);
+
+    View().Click("LineupSetButton");
+    View().Advance(400);
+    EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::GAME_DAY);
+    const auto day = std::dynamic_pointer_cast<BaseballGameDay>(cup->Cup()->GetCurrentGameDay());
+    const auto game = day ? day->getGameScoreByTeamId(team->Id) : nullptr;
+    ASSERT_TRUE(game) << "the game page shows the coached team's next game";
+    EXPECT_EQ(View().Text("HomeTeamName").toStdString(), cup->Cup()->GetBaseballTeamById(game->homeTeamId)->City)
+        << "an alumni team goes by its university's name";
+    View().ScreenshotsInPlace("alumni_cup_game_day");
+    EXPECT_GE(PlayToTheChampion(cup), 5) << "five group games at least";
+    EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::CHAMPION);
+    const bool won = cup->Cup()->ChampionTeamId == team->Id;
+    EXPECT_EQ(Hint(cup),
+              Translated(won ? "alumni_cup_result_champion_coach" : "alumni_cup_result_champion_not_coach"));
+    View().ScreenshotsInPlace("alumni_cup_champion");
+    View().Click("FinishCupButton");
+    View().Advance(400);
+    EXPECT_EQ(View().Top(), View().Hub());
+    EXPECT_EQ(career.season->SeasonsBeforeAlumniCup, 4);
 }
 
 } // namespace

@@ -47,7 +47,8 @@ bool CanRemove(const BaseballTeam& team, const BaseballPlayer& player) {
     if (dynamic_cast<const BaseballBatter*>(&player)) return team.listBatters.size() >= MIN_BATTERS_TO_REMOVE;
     const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player);
     if (!pitcher) return true;
-    if (pitcher->IsStarter) return team.ListStarters().size() >= MIN_STARTERS_TO_REMOVE;
+    // As the team splits rotation and bullpen: a starter moved to the bullpen is a reliever.
+    if (pitcher->IsTrueStarter()) return team.ListStarters().size() >= MIN_STARTERS_TO_REMOVE;
     return team.ListRelievers().size() >= MIN_RELIEVERS_TO_REMOVE;
 }
 
@@ -77,6 +78,7 @@ WorldCupScreen::WorldCupScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     }
     ConnectClick("ReadyToStartButton", [this] { OnReadyToStartClick(); });
     ConnectClick("SkipButton", [this] { OnSkipClick(); });
+    ConnectClick("SkipOffersButton", [this] { OnSkipClick(); });
     ConnectClick("SeeLineupButton", [this] { OnSeeLineupClick(); });
     ConnectClick("AddPlayerButton", [this] { OnAddPlayerClick(); });
     ConnectClick("RemovePlayerButton", [this] { OnRemovePlayerClick(); });
@@ -313,7 +315,9 @@ void WorldCupScreen::UpdateGameDayUi() {
 }
 
 void WorldCupScreen::UpdateTeamUi(QQuickItem* logo, QQuickItem* name, QQuickItem* record, const BaseballTeam& team) {
-    CupDayUi::ShowTeam(*worldCup, team, team.teamCompleteName(), QColor(), logo, name, record);
+    // An alumni team is its university: the name stands as its city.
+    CupDayUi::ShowTeam(*worldCup, team, IsWorldCup() ? team.teamCompleteName() : team.City, QColor(), logo, name,
+                       record);
 }
 
 void WorldCupScreen::OnPlayNextGameClick(bool isSimulationMode) {

@@ -106,7 +106,11 @@ ScreenLayout {
 
         Page {
             Flickable {
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: skipOffers.top
+                anchors.bottomMargin: Theme.spacingM
                 clip: true
                 contentHeight: offers.height
                 boundsBehavior: Flickable.StopAtBounds
@@ -116,6 +120,26 @@ ScreenLayout {
                     width: parent.width
                     spacing: Theme.spacingS
                 }
+            }
+            // A coach nobody asked for can still watch the cup.
+            AppText {
+                objectName: "NoOffersLabel"
+                anchors.centerIn: parent
+                width: parent.width
+                visible: offers.children.length === 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                text: Translations.get("world_cup_no_offer")
+                color: Theme.textSecondary
+            }
+            AppButton {
+                id: skipOffers
+                objectName: "SkipOffersButton"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                style: "secondary"
+                text: Translations.get("world_cup_skip")
             }
         }
 
@@ -155,7 +179,7 @@ ScreenLayout {
                             width: 150
                             spacing: Theme.spacingXs
                             CupLogo { objectName: "VisitorTeamLogo"; anchors.horizontalCenter: parent.horizontalCenter }
-                            AppText { objectName: "VisitorTeamName"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2; font.weight: Font.DemiBold }
+                            AppText { objectName: "VisitorTeamName"; width: parent.width; textFormat: Text.PlainText; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2; font.weight: Font.DemiBold }
                             AppText { objectName: "VisitorTeamRecord"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textSecondary; font.pixelSize: Theme.fontLabel }
                         }
                         AppText {
@@ -170,7 +194,7 @@ ScreenLayout {
                             width: 150
                             spacing: Theme.spacingXs
                             CupLogo { objectName: "HomeTeamLogo"; anchors.horizontalCenter: parent.horizontalCenter }
-                            AppText { objectName: "HomeTeamName"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2; font.weight: Font.DemiBold }
+                            AppText { objectName: "HomeTeamName"; width: parent.width; textFormat: Text.PlainText; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; maximumLineCount: 2; font.weight: Font.DemiBold }
                             AppText { objectName: "HomeTeamRecord"; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.textSecondary; font.pixelSize: Theme.fontLabel }
                         }
                     }
@@ -204,6 +228,7 @@ ScreenLayout {
                 AppText {
                     objectName: "ChampionTeamName"
                     width: parent.width
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     font.pixelSize: Theme.fontTitle

@@ -42,6 +42,7 @@ Item {
         AppText {
             objectName: "ContinentName"
             width: parent.width
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.textSecondary
             font.pixelSize: Theme.fontOverline
@@ -52,6 +53,7 @@ Item {
         AppText {
             objectName: "TeamName"
             width: parent.width
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold

@@ -122,6 +122,10 @@
 #include "ui/storyline/PersonaCreatorScreen.h"
 #include "ui/storyline/PersonaScreen.h"
 #include "ui/storyline/RivalryScreen.h"
+#include "ui/university/MyUniversityBuildingsScreen.h"
+#include "ui/university/MyUniversityScreen.h"
+#include "ui/university/UniversitiesListScreen.h"
+#include "ui/university/UniversityScreen.h"
 
 #include <stdexcept>
 
@@ -254,6 +258,12 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<SearchScreen>("Clubhouse/Search", QStringLiteral("search/SearchScreen.qml"));
         app.Add<WorldCupScreen>("Clubhouse/WorldCup", QStringLiteral("cups/WorldCupScreen.qml"));
         app.Add<AlumniCupScreen>("Clubhouse/AlumniCup", QStringLiteral("cups/AlumniCupScreen.qml"));
+        app.Add<UniversitiesListScreen>("Clubhouse/UniversitiesList",
+                                        QStringLiteral("university/UniversitiesListScreen.qml"));
+        app.Add<UniversityScreen>("Clubhouse/University", QStringLiteral("university/UniversityScreen.qml"));
+        app.Add<MyUniversityScreen>("Clubhouse/Draft/MyUniversity", QStringLiteral("university/MyUniversityScreen.qml"));
+        app.Add<MyUniversityBuildingsScreen>("Clubhouse/Draft/MyUniversityBuildings",
+                                             QStringLiteral("university/MyUniversityBuildingsScreen.qml"));
         app.Add<MyPlayerCollegeCupScreen>("MyPlayer/MyPlayerCollegeCup",
                                           QStringLiteral("myplayer/MyPlayerCollegeCupScreen.qml"));
         app.Add<FrontOfficeScreen>("Clubhouse/FrontOfficeScreen", QStringLiteral("office/FrontOfficeScreen.qml"));
