@@ -275,8 +275,7 @@ void MyFranchisePlayerCreateScreen::FinishCollegeIntro() {
     if (!record || !player || !selectedUniversity) return;
     MyPlayerCreation::ApplyCollegeBonuses(*record, *player, engine.Metadata(), selectedUniversity->Id,
                                           selectedCollegeRole, selectedCollegeHobby);
-    SaveSeason(false);
-    engine.SaveFranchisePlayer();
+    SaveSeasonWith([&engine] { engine.SaveFranchisePlayer(); });
 }
 
 void MyFranchisePlayerCreateScreen::FinishCharacterCreation(const std::string& name) {
