@@ -154,8 +154,7 @@ void MyFranchisePlayerCreateScreen::CreateFranchisePlayer() {
     const auto player = MyPlayerCreation::AddPlayerToTeam(*coachTeam, choices);
     SendEvent(choices.position == MyPlayerCreation::PITCHER_POSITION ? "EVENT_MY_PLAYER_CREATED_PITCHER"
                                                                      : "EVENT_MY_PLAYER_CREATED_BATTER");
-    SaveSeason(false);
-    SavePlayer();
+    SaveSeasonWith([this] { SavePlayer(); });
     Logger::Log("Creating our franchise player");
 
     auto& engine = MyPlayerEngine::GetInstance();
