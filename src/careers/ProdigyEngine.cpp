@@ -14,6 +14,8 @@
 #include "model/TimeUtils.h"
 #include "model/UniversityMetadata.h"
 #include "state/DataContainer.h"
+#include "state/SlotChanges.h"
+#include "state/VornEngine.h"
 #include "state/IDataSaver.h"
 #include "text/ProceduralTextMetadata.h"
 
@@ -209,6 +211,16 @@ std::shared_ptr<SportsPlayer> ProdigyEngine::EndProdigy(BaseballTeam& coachTeam,
     playerProfile.HasReceivedProdigy();
     currentCharacter.reset();
     DataContainer::Instance().Saver().Delete(PREFS_PRODIGY);
+    return player;
+}
+
+std::shared_ptr<SportsPlayer> ProdigyEngine::EndProdigy(const std::shared_ptr<Season>& season,
+                                                      BaseballTeam& coachTeam, PlayerProfile& playerProfile) {
+    SlotChanges changes(DataContainer::Instance().Saver());
+    auto player = EndProdigy(coachTeam, playerProfile);
+    if (!player) return nullptr;
+    VornEngine::SaveSeasonAndPlayer(season, false);
+    changes.Commit();
     return player;
 }
 

@@ -92,6 +92,11 @@ public:
     // The prodigy joins the coach team as a rookie and the career record is deleted.
     // The caller saves the season.
     std::shared_ptr<SportsPlayer> EndProdigy(BaseballTeam& coachTeam, PlayerProfile& playerProfile);
+    // The end the prodigy's screen makes: the career record goes in the commit
+    // that stores his player with the season and the profile, so a crash keeps
+    // the prodigy or his player, never neither.
+    std::shared_ptr<SportsPlayer> EndProdigy(const std::shared_ptr<Season>& season, BaseballTeam& coachTeam,
+                                             PlayerProfile& playerProfile);
     static bool CanHaveFabulousPlayer(const PlayerProfile& playerProfile, Season& season, const MinorTeam* minorTeam,
                                       bool checkForPlayers);
 

@@ -1,5 +1,6 @@
 #include "mods/ModsService.h"
 
+#include "model/BoundedFile.h"
 #include "model/Logger.h"
 #include "mods/OutsideText.h"
 
@@ -7,7 +8,6 @@
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace xb {
 namespace fs = std::filesystem;
@@ -30,15 +30,11 @@ bool IsRealFile(const fs::path& path) {
 }
 
 std::string ReadBounded(const fs::path& file, std::size_t maxBytes) {
-    if (!IsRealFile(file)) throw ModsError(file.filename().string() + " is not a file");
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error || size > maxBytes) throw ModsError(file.filename().string() + " is too large");
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) throw ModsError("Cannot read " + file.filename().string());
-    return std::move(text).str();
+    try {
+        return BoundedFile::Read(file, maxBytes);
+    } catch (const std::runtime_error& e) {
+        throw ModsError(e.what());
+    }
 }
 
 std::string Text(const nlohmann::json& json, const char* field, std::size_t maxChars) {

@@ -7,6 +7,7 @@
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/StadiumTypedName.h"
 #include "state/DataContainer.h"
+#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
 #include "text/BaseProceduralTextEngine.h"
 
@@ -124,6 +125,15 @@ bool ExpeditionEngine::HireArcheologist(SportsTeam& coachTeam, const ExpeditionA
     if (!isHero) candidates.erase(candidate);
     SaveExpeditionCrew();
     SaveAvailableArcheologists();
+    return true;
+}
+
+bool ExpeditionEngine::HireArcheologist(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
+                                        const ExpeditionArcheologist& archeologist, const std::string& replacedId) {
+    SlotChanges changes(Saver());
+    if (!HireArcheologist(coachTeam, archeologist, replacedId)) return false;
+    VornEngine::SaveSeasonAndPlayer(season, false);
+    changes.Commit();
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "model/RandomExtension.h"
 #include "stadium/IExpeditionRecords.h"
 #include "state/DataContainer.h"
+#include "state/SlotChanges.h"
+#include "state/VornEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +110,16 @@ void ExpeditionEngine::StartExpedition(const Expedition& selectedExpedition, Exp
     currentExpedition = std::move(expedition);
     isCurrentExpeditionLoaded = true;
     SaveCurrentExpedition();
+}
+
+void ExpeditionEngine::StartExpedition(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
+                                       const Expedition& selectedExpedition, Expedition::BudgetLevel budgetLevel,
+                                       int price) {
+    SlotChanges changes(Saver());
+    VornEngine::AddTrainingPoints(coachTeam, -price, "expedition_budget");
+    StartExpedition(selectedExpedition, budgetLevel);
+    VornEngine::SaveSeasonAndPlayer(season, false);
+    changes.Commit();
 }
 
 std::shared_ptr<Expedition> ExpeditionEngine::GetCurrentExpedition() {

@@ -19,6 +19,7 @@
 namespace xb {
 
 class IExpeditionRecords;
+class Season;
 class SportsTeam;
 
 class ExpeditionEngine : public IExpeditionProgress, public IMuseum {
@@ -50,6 +51,10 @@ public:
 
     int GetMoraleForExpedition(const Expedition& expedition, Expedition::BudgetLevel budgetLevel);
     void StartExpedition(const Expedition& selectedExpedition, Expedition::BudgetLevel budgetLevel);
+    // The start the offers screen makes: the budget paid by the team and the
+    // expedition reach the slot in one commit with the season holding the team.
+    void StartExpedition(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
+                         const Expedition& selectedExpedition, Expedition::BudgetLevel budgetLevel, int price);
     std::shared_ptr<Expedition> GetCurrentExpedition();
     void SaveCurrentExpedition();
     // One home game of the user's team.
@@ -87,6 +92,10 @@ public:
     // changes nothing.
     bool HireArcheologist(SportsTeam& coachTeam, const ExpeditionArcheologist& archeologist,
                           const std::string& replacedId = {});
+    // The hire the crew screen makes: the points, the crew, the candidates and
+    // the season holding the team reach the slot in one commit.
+    bool HireArcheologist(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
+                          const ExpeditionArcheologist& archeologist, const std::string& replacedId);
     void FireArcheologist(const std::string& archeologistId);
     std::vector<ExpeditionArcheologist> GetListAvailableHeroArcheologists();
     // New names and bio for a member, cleaned and capped; false when a name is too short.

@@ -8,7 +8,9 @@
 #include "model/StringExtensions.h"
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumEngine.h"
+#include "model/SportsTeam.h"
 #include "state/DataContainer.h"
+#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/ProceduralTextMetadata.h"
@@ -109,6 +111,16 @@ void StadiumEngine::RecruitChef(Stadium& stadium, std::shared_ptr<StadiumChef> c
                                 const std::string& coachTeamId) {
     stadium.RecruitChef(std::move(chef));
     FillEmptyChefsSpot(coachTeamId);
+}
+
+void StadiumEngine::RecruitChef(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, Stadium& stadium,
+                                std::shared_ptr<StadiumChef> chef, int price) {
+    SlotChanges changes(DataContainer::Instance().Saver());
+    VornEngine::AddTrainingPoints(coachTeam, -price, "stadium_chef");
+    RecruitChef(stadium, std::move(chef), coachTeam.Id);
+    if (StadiumContainer) StadiumContainer->SaveListStadiums();
+    VornEngine::SaveSeasonAndPlayer(season, false);
+    changes.Commit();
 }
 
 void StadiumEngine::RecruitAiChef(Stadium& stadium) const {

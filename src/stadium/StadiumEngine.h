@@ -109,6 +109,10 @@ public:
     const std::vector<std::shared_ptr<StadiumChef>>&
     GetListAvailableChefs(const BaseProceduralTextEngine& proceduralTextEngine);
     void RecruitChef(Stadium& stadium, std::shared_ptr<StadiumChef> chef, const std::string& coachTeamId);
+    // The hire the chef screen makes: the price paid by the team, the chef and
+    // the stadiums reach the slot in one commit with the season holding the team.
+    void RecruitChef(const std::shared_ptr<Season>& season, SportsTeam& coachTeam, Stadium& stadium,
+                     std::shared_ptr<StadiumChef> chef, int price);
     void RecruitAiChef(Stadium& stadium) const;
     // A chef for every computer stadium without one, in baseball when the catalogue offers chefs.
     void FillEmptyChefsSpot(const std::string& coachTeamId) const;

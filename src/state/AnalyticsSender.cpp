@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/BoundedFile.h"
 #include "model/Logger.h"
 #include "model/SportsTeam.h"
 #include "online/GameBackendService.h"
@@ -50,9 +51,8 @@ void AnalyticsSender::Init() {
     try {
         std::filesystem::create_directories(folder);
         const auto overrides = folder / REMOTE_CONFIG_FILE;
-        if (std::filesystem::exists(overrides)) {
-            std::ifstream in(overrides);
-            nlohmann::json values = nlohmann::json::parse(in);
+        if (std::filesystem::exists(std::filesystem::symlink_status(overrides))) {
+            nlohmann::json values = nlohmann::json::parse(BoundedFile::Read(overrides, MAX_REMOTE_CONFIG_BYTES));
             if (!values.is_object()) throw std::runtime_error("remote config overrides are not a JSON object");
             remoteValues = std::move(values);
         }

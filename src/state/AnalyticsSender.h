@@ -5,6 +5,7 @@
 // file. Reports are dropped until Init has completed.
 
 #include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -36,6 +37,8 @@ public:
     static constexpr const char* REMOTE_CONFIG_FILE = "remote_config.json";
     // The log is rotated to LOG_FILE + ".1" past this size, so it never grows without bound.
     static constexpr std::uintmax_t MAX_LOG_BYTES = 2 * 1024 * 1024;
+    // Remote settings are a few flags and numbers; a larger file is not theirs.
+    static constexpr std::size_t MAX_REMOTE_CONFIG_BYTES = 256 * 1024;
 
     // `folder` holds the log and the remote overrides; it is created by Init.
     explicit AnalyticsSender(std::filesystem::path folder);

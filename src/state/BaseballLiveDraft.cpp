@@ -17,6 +17,7 @@
 #include "text/IQuilloEngine.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -127,6 +128,10 @@ std::vector<BaseballLiveDraft::TeamGrade> BaseballLiveDraft::Ranking() const {
 void BaseballLiveDraft::Finish(const Engines& engines, PlayerProfile* profile) {
     if (isFinished) return;
     isFinished = true;
+    // One commit for the whole end: the drafted season, the closed class, the
+    // universities, the profile's reward and the letters about it.
+    std::optional<SlotChanges> changes;
+    if (DataContainer::Instance().DataSaver) changes.emplace(*DataContainer::Instance().DataSaver);
     SignThePicks(engines.careers);
     season->SetHasDraftedPlayers(true);
     SaveTheClosedDraft();
@@ -152,6 +157,7 @@ void BaseballLiveDraft::Finish(const Engines& engines, PlayerProfile* profile) {
         DataContainer::Instance().SavePlayer();
     }
     SendPostDraftMessage(engines);
+    if (changes) changes->Commit();
 }
 
 void BaseballLiveDraft::SignThePicks(ICareerEngines* careers) {

@@ -432,6 +432,10 @@ std::string DataContainer::AddNewSave() {
     return GameSaveCatalogue(Saver(), gameSavesMutex).AddNewSave();
 }
 
+void DataContainer::ListSave(const std::string& gameId) {
+    GameSaveCatalogue(Saver(), gameSavesMutex).ListSave(gameId);
+}
+
 void DataContainer::SetGameSaveId(const std::string& gameId) {
     GameSaveCatalogue(Saver(), gameSavesMutex).SetGameSaveId(gameId);
 }

@@ -237,10 +237,13 @@ public:
 
     // In creation order; none on a device that never created a career.
     std::optional<std::vector<GameSaveMetadata>> GetListGameSaves();
-    // Appends a slot with a new id, makes it current and the last slot, and
-    // returns its id. Throws std::runtime_error, changing nothing, when the
-    // stored list cannot be read, since saving would lose every other slot.
+    // Opens a slot with a new id, makes it current and returns its id; it is
+    // listed, and becomes the last slot, once its career is stored (ListSave).
+    // Throws std::runtime_error, changing nothing, when the stored list cannot
+    // be read, since listing the slot would lose every other one.
     std::string AddNewSave();
+    // Lists the slot, unless it is listed, and makes it the last slot.
+    void ListSave(const std::string& gameId);
     // Makes the slot current and remembers it as the last slot.
     void SetGameSaveId(const std::string& gameId);
     std::optional<std::string> GetLastGameSaveId();

@@ -1,5 +1,6 @@
 #include "state/GameSaveCatalogue.h"
 
+#include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Season.h"
@@ -8,6 +9,7 @@
 #include "state/DataContainer.h"
 #include "state/IDataSaver.h"
 #include "state/SettledTasks.h"
+#include "state/StorageKey.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,18 +38,34 @@ std::optional<std::vector<GameSaveMetadata>> GameSaveCatalogue::GetListGameSaves
 }
 
 std::string GameSaveCatalogue::AddNewSave() {
-    const std::string gameId = RandomExtension::GenerateId();
     {
         std::lock_guard lock(savesMutex);
-        LoadResult<GameSaves> stored = saver.TryLoad<GameSaves>(DataContainer::PREFS_GAME_SAVES, false);
-        if (stored.status == LoadStatus::Unreadable)
-            throw std::runtime_error("The list of save slots cannot be read: " + stored.error);
-        auto saves = stored.record ? stored.record : std::make_shared<GameSaves>();
-        saves->emplace_back(gameId);
-        saver.Save(DataContainer::PREFS_GAME_SAVES, saves, false);
+        ReadSaves();
+    }
+    const std::string gameId = RandomExtension::GenerateId();
+    saver.SetCurrentGameId(gameId);
+    return gameId;
+}
+
+void GameSaveCatalogue::ListSave(const std::string& gameId) {
+    {
+        std::lock_guard lock(savesMutex);
+        const auto saves = ReadSaves();
+        const bool listed = std::any_of(saves->begin(), saves->end(),
+                                        [&](const GameSaveMetadata& entry) { return entry.GameId == gameId; });
+        if (!listed) {
+            saves->emplace_back(gameId);
+            saver.Save(DataContainer::PREFS_GAME_SAVES, saves, false);
+        }
     }
     SetGameSaveId(gameId);
-    return gameId;
+}
+
+std::shared_ptr<GameSaves> GameSaveCatalogue::ReadSaves() {
+    LoadResult<GameSaves> stored = saver.TryLoad<GameSaves>(DataContainer::PREFS_GAME_SAVES, false);
+    if (stored.status == LoadStatus::Unreadable)
+        throw std::runtime_error("The list of save slots cannot be read: " + stored.error);
+    return stored.record ? stored.record : std::make_shared<GameSaves>();
 }
 
 void GameSaveCatalogue::SetGameSaveId(const std::string& gameId) {
@@ -58,6 +76,11 @@ void GameSaveCatalogue::SetGameSaveId(const std::string& gameId) {
 std::optional<std::string> GameSaveCatalogue::GetLastGameSaveId() {
     const auto gameId = saver.Load<std::string>(DataContainer::PREFS_LAST_GAME_SAVE, false);
     if (!gameId) return std::nullopt;
+    // A damaged or foreign record must not keep the game from starting.
+    if (!StorageKey::IsId(*gameId)) {
+        Logger::LogError("Ignored a last save slot that is no slot id");
+        return std::nullopt;
+    }
     return *gameId;
 }
 

@@ -7,6 +7,7 @@
 #include "model/GameSaveMetadata.h"
 
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,10 +26,15 @@ public:
 
     // In creation order; none on a device that never created a career.
     std::optional<std::vector<GameSaveMetadata>> GetListGameSaves();
-    // Appends a slot with a new id, makes it current and the last slot, and
-    // returns its id. Throws std::runtime_error, changing nothing, when the
-    // stored list cannot be read, since saving would lose every other slot.
+    // Opens a slot with a new id, makes it current and returns its id. The list
+    // names it, and it becomes the last slot, only once its career is stored
+    // (ListSave), so a crash before leaves no listed slot without a career.
+    // Throws std::runtime_error, changing nothing, when the stored list cannot
+    // be read, since listing the slot later would lose every other one.
     std::string AddNewSave();
+    // Appends the slot to the list unless it is there, then makes it the last
+    // slot. Throws std::runtime_error, changing nothing, when the list cannot be read.
+    void ListSave(const std::string& gameId);
     // Makes the slot current and remembers it as the last slot.
     void SetGameSaveId(const std::string& gameId);
     std::optional<std::string> GetLastGameSaveId();
@@ -43,6 +49,10 @@ public:
     std::shared_future<void> DeleteGameSave(const GameSaveMetadata& gameSave);
 
 private:
+    // The stored list, empty when there is none; throws std::runtime_error when
+    // it cannot be read. The caller holds the mutex.
+    std::shared_ptr<std::vector<GameSaveMetadata>> ReadSaves();
+
     IDataSaver& saver;
     std::mutex& savesMutex;
 };

@@ -13,6 +13,7 @@
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "state/NewLeagueEngines.h"
+#include "state/SlotChanges.h"
 
 #include <algorithm>
 #include <fstream>
@@ -174,7 +175,7 @@ std::shared_ptr<BaseballSeason> NewCareer::Create(const Choices& choices, IAnaly
 
     const auto saves = hub.GetListGameSaves();
     auto profile = std::make_shared<PlayerProfile>(team->Id);
-    profile->IsFirstSave = saves && saves->size() == 1;
+    profile->IsFirstSave = !saves || saves->empty();
     hub.TemporaryTeam = team;
     auto season = BaseballGenerator::CreateNewSeason(team, {}, config, choices.modRoster.get(), sources);
     const bool areInjuriesOn =
@@ -182,13 +183,20 @@ std::shared_ptr<BaseballSeason> NewCareer::Create(const Choices& choices, IAnaly
     season->AreInjuriesEnabled = areInjuriesOn;
 
     // The profile is saved once the league exists, so a failed generation
-    // leaves the slot without a career to open.
-    hub.SavePlayer(profile);
+    // leaves the slot without a career to open; profile and league are one
+    // commit, and the slot is listed only once it is durable.
+    {
+        SlotChanges changes(hub.Saver());
+        hub.SavePlayer(profile);
+        BaseballDataContainer::Instance()->SaveSeason(season, true);
+        changes.Commit();
+    }
     if (analytics)
         for (const std::string& event : CreationEvents(choices, *config, areInjuriesOn))
             analytics->SendEvent(event);
-    BaseballDataContainer::Instance()->SaveSeason(season, true);
-    if (const auto slot = hub.GetLastGameSaveId()) hub.UpdateGameSaveMetadata(*slot, *season, *team);
+    const std::string slot = hub.Saver().GetCurrentGameId();
+    hub.ListSave(slot);
+    hub.UpdateGameSaveMetadata(slot, *season, *team);
     hub.TemporaryTeam.reset();
     return season;
 }

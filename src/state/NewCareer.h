@@ -79,8 +79,9 @@ public:
     static std::vector<std::string> CreationEvents(const Choices& choices, const BaseballSeasonConfig& config,
                                                    bool areInjuriesOn);
 
-    // Creates the career in the current slot: the profile, the league, their
-    // saves and the slot's summary; returns the season. Throws, saving no
+    // Creates the career in the current slot: the profile and the league,
+    // stored in one commit, then the slot listed as the last one with its
+    // summary; returns the season. Throws, saving no
     // league, when the choices are refused, the slot already holds a profile
     // or a season (readable or not), or the league cannot be built.
     static std::shared_ptr<BaseballSeason> Create(const Choices& choices, IAnalyticsSender* analytics);

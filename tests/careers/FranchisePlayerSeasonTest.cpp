@@ -10,6 +10,7 @@
 #include "state/DataContainer.h"
 #include "support/LongCareer.h"
 #include "support/TestEnvironment.h"
+#include "support/ListedSave.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST(FranchisePlayerSeasonTest, ACareerSeasonPaysOpensTiersAsksForAContractAndSt
     const auto firstSlot = hub.GetLastGameSaveId();
     ASSERT_TRUE(firstSlot);
     const int pointsInFirstSlot = record->FranchisePoints;
-    hub.AddNewSave();
+    test::AddListedSave(hub);
     hub.RestartGame();
     EXPECT_FALSE(engine.GetPlayer()) << "a new slot has no career";
     auto other = std::make_shared<MyFranchisePlayer>("someone-else");

@@ -63,6 +63,44 @@ inline ProdigyEquipment TestItem(const std::string& id, EquipmentType type, Equi
     return item;
 }
 
+// A small tuning of the test's own, with a starter glove and a glove and a bat of each rarity.
+inline std::shared_ptr<ProdigyMetadata> SmallProdigyMetadata() {
+    auto metadata = std::make_shared<ProdigyMetadata>();
+    metadata->HighSchoolName = "Cedar Hollow High";
+    // Level n costs n points: half a point above n before the truncation.
+    metadata->SkillPricesCurve.Keys = {{0, 0.0005}, {1, 0.1005}};
+    metadata->SimulationScoringCurve.Keys = {{0, 0}, {1, 1}};
+    metadata->RewardProdigyPointsCurve.Keys = {{0, 0}, {1, 0.5}};
+    metadata->RewardSkillsPointsCurve.Keys = {{0, 0}, {1, 0.3}};
+    metadata->DaysInSeason = 82;
+    metadata->TimeBetweenGames = 2;
+    metadata->DropRateLegendary = 5;
+    metadata->DropRateEpic = 15;
+    metadata->DropRateRare = 35;
+    metadata->DropRateUncommon = 65;
+    metadata->EquipmentCommonPrice = 50;
+    metadata->EquipmentUncommonPrice = 100;
+    metadata->EquipmentRarePrice = 200;
+    metadata->EquipmentEpicPrice = 300;
+    metadata->EquipmentLegendaryPrice = 500;
+    metadata->EquipmentHoursBetweenRefresh = 6;
+    metadata->PriceToRefreshShop = 20;
+    metadata->ProbabilityForRandomEvent = 10;
+    metadata->InitialItemId = "starter_glove";
+    metadata->ListTrainingPrices = {30, 60, 90};
+    metadata->ListTrainingSkillsPoints = {15, 35, 60};
+    const EquipmentRarity rarities[] = {EquipmentRarity::COMMON, EquipmentRarity::UNCOMMON, EquipmentRarity::RARE,
+                                        EquipmentRarity::EPIC, EquipmentRarity::LEGENDARY};
+    metadata->ListEquipments.push_back(TestItem("starter_glove", EquipmentType::GLOVE, EquipmentRarity::COMMON));
+    metadata->ListEquipments.back().Skill4Bonus = 1;
+    for (const auto rarity : rarities) {
+        const std::string suffix = std::to_string(static_cast<int>(rarity));
+        metadata->ListEquipments.push_back(TestItem("glove_" + suffix, EquipmentType::GLOVE, rarity));
+        metadata->ListEquipments.push_back(TestItem("bat_" + suffix, EquipmentType::BAT, rarity, false, true));
+    }
+    return metadata;
+}
+
 class ProdigyTest : public ::testing::Test {
 protected:
     static constexpr const char* SLOT = "8a41f0c2-6b3d-4e71-9f25-0c9d7e1b5a36";
@@ -80,39 +118,6 @@ protected:
         saver->SetCurrentGameId(SLOT);
         DataContainer::Instance().DataSaver = saver;
         TimeUtils::SetClock([this] { return static_cast<double>(now); });
-        metadata->HighSchoolName = "Cedar Hollow High";
-        // Level n costs n points: half a point above n before the truncation.
-        metadata->SkillPricesCurve.Keys = {{0, 0.0005}, {1, 0.1005}};
-        metadata->SimulationScoringCurve.Keys = {{0, 0}, {1, 1}};
-        metadata->RewardProdigyPointsCurve.Keys = {{0, 0}, {1, 0.5}};
-        metadata->RewardSkillsPointsCurve.Keys = {{0, 0}, {1, 0.3}};
-        metadata->DaysInSeason = 82;
-        metadata->TimeBetweenGames = 2;
-        metadata->DropRateLegendary = 5;
-        metadata->DropRateEpic = 15;
-        metadata->DropRateRare = 35;
-        metadata->DropRateUncommon = 65;
-        metadata->EquipmentCommonPrice = 50;
-        metadata->EquipmentUncommonPrice = 100;
-        metadata->EquipmentRarePrice = 200;
-        metadata->EquipmentEpicPrice = 300;
-        metadata->EquipmentLegendaryPrice = 500;
-        metadata->EquipmentHoursBetweenRefresh = 6;
-        metadata->PriceToRefreshShop = 20;
-        metadata->ProbabilityForRandomEvent = 10;
-        metadata->InitialItemId = "starter_glove";
-        metadata->ListTrainingPrices = {30, 60, 90};
-        metadata->ListTrainingSkillsPoints = {15, 35, 60};
-        const EquipmentRarity rarities[] = {EquipmentRarity::COMMON, EquipmentRarity::UNCOMMON,
-                                            EquipmentRarity::RARE, EquipmentRarity::EPIC,
-                                            EquipmentRarity::LEGENDARY};
-        metadata->ListEquipments.push_back(TestItem("starter_glove", EquipmentType::GLOVE, EquipmentRarity::COMMON));
-        metadata->ListEquipments.back().Skill4Bonus = 1;
-        for (const auto rarity : rarities) {
-            const std::string suffix = std::to_string(static_cast<int>(rarity));
-            metadata->ListEquipments.push_back(TestItem("glove_" + suffix, EquipmentType::GLOVE, rarity));
-            metadata->ListEquipments.push_back(TestItem("bat_" + suffix, EquipmentType::BAT, rarity, false, true));
-        }
         engine.RestartGame();
         engine.InitMetadata(metadata, textMetadata);
     }
@@ -139,7 +144,7 @@ protected:
     TempDir temp;
     std::shared_ptr<WorkerPool> pool = std::make_shared<WorkerPool>(1);
     std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), pool);
-    std::shared_ptr<ProdigyMetadata> metadata = std::make_shared<ProdigyMetadata>();
+    std::shared_ptr<ProdigyMetadata> metadata = SmallProdigyMetadata();
     std::shared_ptr<ProceduralTextMetadata> textMetadata;
     ProdigyEngine& engine = ProdigyEngine::GetInstance();
 };

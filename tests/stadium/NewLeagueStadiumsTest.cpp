@@ -9,6 +9,7 @@
 #include "state/NewCareer.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
+#include "support/ListedSave.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -52,9 +53,9 @@ protected:
 };
 
 TEST_F(NewLeagueStadiums, EveryTeamOfANewLeagueHasItsStadiumInItsOwnSlot) {
-    const std::string first = hub.AddNewSave();
+    const std::string first = test::AddListedSave(hub);
     CreateCareer("Comets");
-    const std::string second = hub.AddNewSave();
+    const std::string second = test::AddListedSave(hub);
     hub.RestartGame();
     CreateCareer("Lanterns");
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -102,6 +105,30 @@ TEST_F(AnalyticsSenderTest, MalformedOverridesLeaveTheSenderStopped) {
     sender.Init();
     EXPECT_FALSE(sender.IsInit());
     EXPECT_DOUBLE_EQ(sender.GetRemoteConfigDouble("firebase_xb_my_player_factor", 1), 1);
+}
+
+// Only a regular file of bounded size is read: a pipe would block the start,
+// a huge file would be read whole.
+TEST_F(AnalyticsSenderTest, OverridesThatAreNoSmallFileLeaveTheSenderStopped) {
+    const auto overrides = dir.Path() / AnalyticsSender::REMOTE_CONFIG_FILE;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(overrides.c_str(), 0600), 0); }},
+        {"a huge file",
+         [&] {
+             std::ofstream(overrides) << "{\"firebase_c\": 7" << std::string(AnalyticsSender::MAX_REMOTE_CONFIG_BYTES, ' ')
+                                      << "}";
+         }},
+        {"a folder", [&] { std::filesystem::create_directory(overrides); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(overrides);
+        make();
+        AnalyticsSender fresh{dir.Path()};
+        fresh.Init();
+        EXPECT_FALSE(fresh.IsInit());
+        EXPECT_EQ(fresh.GetRemoteConfigInt("firebase_c", 3), 3);
+    }
 }
 
 } // namespace

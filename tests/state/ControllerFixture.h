@@ -17,6 +17,7 @@
 #include "state/VornEngine.h"
 #include "support/ControllerFakes.h"
 #include "text/ChroniclerEngine.h"
+#include "support/ListedSave.h"
 
 #include <chrono>
 #include <filesystem>
@@ -42,7 +43,7 @@ protected:
             {.seasonDay = seasonDay, .stadium = stadiums, .careers = careers, .franchise = franchise});
         engine.Init(GameType::Baseball);
 
-        slotId = hub.AddNewSave();
+        slotId = AddListedSave(hub);
         season = MakeLeague();
         store->SaveSeason(season, true);
         hub.SavePlayer(std::make_shared<PlayerProfile>(UserTeam().Id));

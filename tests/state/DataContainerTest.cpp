@@ -16,6 +16,7 @@
 #include "state/ControllerEngines.h"
 #include "state/HubMinorTeamKeeper.h"
 #include "support/ControllerFakes.h"
+#include "support/ListedSave.h"
 #include "text/BasePersonaEngine.h"
 #include "text/BaseballPostmanEngine.h"
 #include "text/BaseballQuilloEngine.h"
@@ -36,6 +37,7 @@ CEREAL_REGISTER_TYPE(xb::test::FakeGameDay)
 namespace xb {
 namespace {
 
+using test::AddListedSave;
 using test::SLOT_A;
 using test::SLOT_B;
 
@@ -153,10 +155,24 @@ TEST_F(DataContainerTest, NewDevice) {
     EXPECT_FALSE(std::filesystem::exists(GlobalFile(DataContainer::PREFS_PLAYER_GLOBAL)));
 }
 
+// A damaged or foreign last-slot record must not keep the game from starting.
+TEST_F(DataContainerTest, ALastSlotThatIsNoSlotIdIsIgnored) {
+    for (const std::string& stored : std::vector<std::string>{"../../etc", "", "Save_bck", std::string(300, 'a')}) {
+        SCOPED_TRACE(stored);
+        saver->Save(DataContainer::PREFS_LAST_GAME_SAVE, std::make_shared<std::string>(stored), false);
+        EXPECT_FALSE(hub.GetLastGameSaveId());
+    }
+}
+
 TEST_F(DataContainerTest, NewCareersAreListedInCreationOrder) {
-    const std::string first = hub.AddNewSave();
+    const std::string first = AddListedSave(hub);
     const std::string second = hub.AddNewSave();
     EXPECT_NE(first, second);
+    EXPECT_EQ(saver->GetCurrentGameId(), second);
+    EXPECT_EQ(hub.GetListGameSaves()->size(), 1u) << "a slot is listed only once its career is stored";
+    EXPECT_EQ(hub.GetLastGameSaveId(), first);
+    hub.ListSave(second);
+    hub.ListSave(second);
     const auto saves = hub.GetListGameSaves();
     ASSERT_TRUE(saves);
     ASSERT_EQ(saves->size(), 2u);
@@ -168,8 +184,8 @@ TEST_F(DataContainerTest, NewCareersAreListedInCreationOrder) {
 }
 
 TEST_F(DataContainerTest, RefreshingASlotSummary) {
-    const std::string first = hub.AddNewSave();
-    const std::string second = hub.AddNewSave();
+    const std::string first = AddListedSave(hub);
+    const std::string second = AddListedSave(hub);
     auto profile = std::make_shared<PlayerProfile>("t1");
     profile->SeasonsCount = 3;
     hub.SavePlayer(profile);
@@ -203,21 +219,21 @@ TEST_F(DataContainerTest, RefreshingASlotSummary) {
 }
 
 TEST_F(DataContainerTest, FirstSeasonEverNeedsOneSlotAndOneSeason) {
-    hub.AddNewSave();
+    AddListedSave(hub);
     hub.SavePlayer(std::make_shared<PlayerProfile>("t1"));
     EXPECT_TRUE(hub.IsPlayerPlayingFirstSeasonEver());
     hub.GetPlayer()->IncreaseSeasonsCount();
     EXPECT_FALSE(hub.IsPlayerPlayingFirstSeasonEver());
     hub.GetPlayer()->SeasonsCount = 1;
-    hub.AddNewSave();
+    AddListedSave(hub);
     hub.SavePlayer(std::make_shared<PlayerProfile>("t2"));
     EXPECT_FALSE(hub.IsPlayerPlayingFirstSeasonEver());
 }
 
 TEST_F(DataContainerTest, DeletingASlotRemovesItsFilesAndMovesTheLastSlotToAnother) {
-    const std::string older = hub.AddNewSave();
-    const std::string recent = hub.AddNewSave();
-    const std::string newest = hub.AddNewSave();
+    const std::string older = AddListedSave(hub);
+    const std::string recent = AddListedSave(hub);
+    const std::string newest = AddListedSave(hub);
     const auto season = League();
     hub.UpdateGameSaveMetadata(older, *season, *season->teams[0]);
     // Refresh times are whole milliseconds; the two refreshes must not share one.
@@ -244,12 +260,13 @@ TEST_F(DataContainerTest, DeletingASlotRemovesItsFilesAndMovesTheLastSlotToAnoth
 }
 
 TEST_F(DataContainerTest, AnUnreadableSlotListIsNeverWrittenOver) {
-    hub.AddNewSave();
+    AddListedSave(hub);
     Damage(GlobalFile(DataContainer::PREFS_GAME_SAVES));
     const std::string damaged = ReadBytes(GlobalFile(DataContainer::PREFS_GAME_SAVES));
     const auto season = League();
 
     EXPECT_THROW(hub.AddNewSave(), std::runtime_error);
+    EXPECT_THROW(hub.ListSave(saver->GetCurrentGameId()), std::runtime_error);
     hub.UpdateGameSaveMetadata(saver->GetCurrentGameId(), *season, *season->teams[0]);
     EXPECT_THROW(hub.DeleteGameSave(GameSaveMetadata(saver->GetCurrentGameId())).get(), std::runtime_error);
     EXPECT_EQ(ReadBytes(GlobalFile(DataContainer::PREFS_GAME_SAVES)), damaged);

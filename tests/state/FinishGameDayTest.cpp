@@ -4,6 +4,7 @@
 #include "model/MinorTeam.h"
 #include "state/GameDayContext.h"
 #include "state/IMinorTeamKeeper.h"
+#include "support/ListedSave.h"
 
 #include <fstream>
 
@@ -291,7 +292,7 @@ class RateTheAppTest : public FinishGameDayTest, public ::testing::WithParamInte
 TEST_P(RateTheAppTest, ComesOnDayTenOfTheFirstSeasonWithOneSlot) {
     const auto& c = GetParam();
     for (int i = 1; i < c.slots; ++i)
-        hub.AddNewSave();
+        AddListedSave(hub);
     hub.SetGameSaveId(slotId);
     season->CurrentDay = c.dayBefore;
     Profile().SeasonsCount = c.seasonsCount;

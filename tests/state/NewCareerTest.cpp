@@ -227,6 +227,7 @@ TEST_F(NewCareerCreation, SavesTheProfileTheLeagueAndTheSlotSummary) {
     const auto saves = hub.GetListGameSaves();
     ASSERT_EQ(saves->size(), 1u);
     EXPECT_EQ(saves->front().GameId, slot);
+    EXPECT_EQ(hub.GetLastGameSaveId(), slot);
     EXPECT_EQ(saves->front().TeamName, team->teamCompleteName());
     EXPECT_TRUE(saves->front().IsHardMode);
     EXPECT_TRUE(saves->front().IsCareerMode);
@@ -241,7 +242,8 @@ TEST_F(NewCareerCreation, ARefusedCareerCreatesNothing) {
     choices.coachName.clear();
     EXPECT_THROW(NewCareer::Create(choices, nullptr), std::invalid_argument);
     EXPECT_FALSE(hub.GetPlayer());
-    EXPECT_EQ(hub.GetListGameSaves()->front().LastModificationDate, 0);
+    EXPECT_FALSE(hub.GetListGameSaves()) << "no slot is listed without its career";
+    EXPECT_FALSE(hub.GetLastGameSaveId());
 }
 
 TEST_F(NewCareerCreation, ASlotHoldingACareerIsNeverMadeOver) {
@@ -253,7 +255,7 @@ TEST_F(NewCareerCreation, ASlotHoldingACareerIsNeverMadeOver) {
     EXPECT_THROW(NewCareer::Create(Valid(), nullptr), std::runtime_error);
     std::ifstream in(profile, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damaged");
-    EXPECT_EQ(hub.GetListGameSaves()->front().LastModificationDate, 0);
+    EXPECT_FALSE(hub.GetListGameSaves());
 }
 
 TEST(NewCareerMods, AModRosterIsCheckedBeforeUse) {

@@ -10,6 +10,7 @@
 #include "state/DataContainer.h"
 #include "support/ControllerFakes.h"
 #include "text/ChroniclerEngine.h"
+#include "support/ListedSave.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
         saver->Init();
         hub.DataSaver = saver;
         hub.TextEngineFactory = textEngines;
-        hub.AddNewSave();
+        test::AddListedSave(hub);
         ChroniclerEngine::GetInstance().RestartGame();
     }
     ~SeasonReportsTest() override {

@@ -31,6 +31,7 @@
 #include "stadium/StadiumChefChallenge.h"
 #include "stadium/StadiumEngine.h"
 #include "text/ChroniclerEngine.h"
+#include "support/ListedSave.h"
 
 #include <algorithm>
 #include <chrono>
@@ -100,7 +101,7 @@ public:
         engine_.LoadDataAssets();
         ControllerEngines::Attach({});
         engine_.Init(GameType::Baseball);
-        hub.AddNewSave();
+        AddListedSave(hub);
         scouting_ = JsonConverter::FromResFile<ScoutingMetadata>(ScoutingMetadata::RESOURCE_PATH);
 
         auto sources = BaseballGenerator::PackagedSources();

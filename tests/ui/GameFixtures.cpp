@@ -3,6 +3,7 @@
 #include "state/DataContainer.h"
 #include "state/WorkerPool.h"
 #include "ui/framework/UiEnvironment.h"
+#include "support/ListedSave.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ GameWorld::GameWorld() {
     hub.DataSaver = saver;
     hub.AnalyticsSender = analytics;
     hub.RestartGame();
-    hub.AddNewSave();
+    AddListedSave(hub);
     coachTeam = season->AddTeam("team-1", "Seattle", "Fogcutters", "#1F4E5F");
     season->AddTeam("team-2", "Portland", "Lamplighters", "#2F6B3A");
     profile = std::make_shared<PlayerProfile>(coachTeam->Id);

@@ -17,6 +17,7 @@
 #include "ui/framework/UiEnvironment.h"
 #include "ui/hub/BaseballGameSession.h"
 #include "ui/start/QtMainThread.h"
+#include "support/ListedSave.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -32,6 +33,11 @@ void FailingCommitSaver::CommitSlotChanges() {
         throw std::runtime_error("The disk is full");
     }
     DataSaver::CommitSlotChanges();
+}
+
+void FailingCommitSaver::CopySaveFolder() {
+    if (std::exchange(failNextCopy, false)) throw std::runtime_error("The disk is full");
+    DataSaver::CopySaveFolder();
 }
 
 HubCareer::HubCareer() {
@@ -53,7 +59,7 @@ HubCareer::HubCareer() {
     engine.Init(GameType::Baseball);
     ChroniclerEngine::GetInstance().RestartGame();
 
-    hub.AddNewSave();
+    AddListedSave(hub);
     const auto sources = BaseballGenerator::PackagedSources();
     const City& city = sources.teamData->listCities.front();
     const std::string name = sources.teamData->getListTeamNames().front();

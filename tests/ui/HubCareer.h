@@ -19,12 +19,14 @@
 
 namespace xb::test {
 
-// The real store, but its next slot commit can be made to fail, as a full disk would.
+// The real store, but its next slot commit or backup can be made to fail, as a full disk would.
 class FailingCommitSaver : public DataSaver {
 public:
     using DataSaver::DataSaver;
     void CommitSlotChanges() override;
+    void CopySaveFolder() override;
     bool failNextCommit = false;
+    bool failNextCopy = false;
 };
 
 class HubCareer {

@@ -145,6 +145,21 @@ TEST_F(HubScreenTest, AFailedSaveEndsTheOverlayWithAToastAndTheDayPlaysAgain) {
     EXPECT_EQ(played, 28) << "the day was played once, nothing twice";
 }
 
+TEST_F(HubScreenTest, AFailedBackupOnTheTenthDayKeepsTheSavedDay) {
+    career.season->CurrentDay = SeasonHubRules::BACKUP_EVERY_DAYS - 1;
+    career.GiveTheUserTheDayOff();
+    career.saver->failNextCopy = true;
+    HubScene scene(career);
+    scene.Settle();
+
+    EXPECT_FALSE(career.saver->failNextCopy) << "the backup was tried";
+    EXPECT_EQ(career.season->CurrentDay, SeasonHubRules::BACKUP_EVERY_DAYS);
+    EXPECT_FALSE(scene.Hub()->HasFailedDay());
+    EXPECT_EQ(career.saver->Load<BaseballSeason>(DataContainer::PREFS_SEASON)->CurrentDay,
+              SeasonHubRules::BACKUP_EVERY_DAYS)
+        << "the day stays saved";
+}
+
 TEST_F(HubScreenTest, CustomLogosThatFailToDownloadAreDroppedOneAtATimeUnderTheOverlay) {
     career.season->ListTeams[3]->CustomLogoUrl = "https://pictures.invalid/crests/one.png";
     career.season->ListTeams[7]->CustomLogoUrl = "https://pictures.invalid/crests/two.png";

@@ -9,6 +9,7 @@
 #include "state/DataContainer.h"
 #include "state/FirebaseHelper.h"
 #include "state/GameSettings.h"
+#include "state/RecordFile.h"
 #include "state/SettingsService.h"
 #include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"
@@ -28,6 +29,7 @@
 #include <QQuickItem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -358,8 +360,12 @@ TEST_F(SettingsScreensTest, EveryRestoreAndTheBugReportAskFirstAndTheReportKeeps
     scene.ScreenshotsInPlace("settings_bug_report");
     TapIn(scene, "ConfirmBugReportPopup", "ConfirmButton");
     scene.Advance(SettingsScreen::BUG_REPORT_WAIT_MS + 100);
-    EXPECT_TRUE(fs::exists(UiEnvironment::Instance().DetermineSavePath("BugReports") /
-                           SettingsScreen::BUG_REPORT_FILE));
+    const auto reportFile = UiEnvironment::Instance().DetermineSavePath("BugReports") / SettingsScreen::BUG_REPORT_FILE;
+    std::ifstream reportIn(reportFile, std::ios::binary);
+    const std::string reportText((std::istreambuf_iterator<char>(reportIn)), std::istreambuf_iterator<char>());
+    // Base64 once: decoded a single time it is the snapshot's record file.
+    const QByteArray decoded = QByteArray::fromBase64(QByteArray::fromStdString(reportText));
+    EXPECT_TRUE(RecordFile::Unwrap(decoded.toStdString()).valid) << "the report is not one Base64 layer";
     EXPECT_TRUE(store->GetCurrentGame()) << "the report only reads the career";
     EXPECT_TRUE(
         QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Hi Velkorn! I've sent a bug report")))

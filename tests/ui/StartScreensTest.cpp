@@ -24,6 +24,7 @@
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/start/MainMenuScreen.h"
 #include "ui/start/SceneStart.h"
+#include "support/ListedSave.h"
 
 #include <chrono>
 #include <fstream>
@@ -51,7 +52,7 @@ public:
         hub.DataSaver = previous;
     }
     std::string Career(const std::string& teamName, double lastPlayed) {
-        const std::string id = hub.AddNewSave();
+        const std::string id = test::AddListedSave(hub);
         auto saves = *hub.GetListGameSaves();
         saves.back().TeamName = teamName;
         saves.back().TeamColor = "#A8432F";
@@ -118,15 +119,35 @@ TEST(MainMenuTest, TheTermsAreAskedOnlyOfANewPlayer) {
 
     // A player who already has careers is never asked for the terms.
     test::AppRoad veteran;
+    std::string earlierId;
     {
         EarlierRuns earlier(veteran.data.Path());
-        earlier.Career("The Boston Harbormasters", 100);
+        earlierId = earlier.Career("The Boston Harbormasters", 100);
         earlier.saver->Save(DataContainer::PREFS_LAST_GAME_SAVE, std::shared_ptr<std::string>(), false);
     }
     veteran.Launch();
     veteran.Click("NewGameButton");
     EXPECT_EQ(veteran.CurrentRoute(), "MainMenu/LoadingScreen");
-    EXPECT_EQ(DataContainer::Instance().GetListGameSaves()->size(), 2u);
+    // The new slot is current, and listed only once its career is stored.
+    const std::string newId = DataContainer::Instance().Saver().GetCurrentGameId();
+    EXPECT_FALSE(newId.empty());
+    EXPECT_NE(newId, earlierId);
+    EXPECT_EQ(DataContainer::Instance().GetListGameSaves()->size(), 1u);
+}
+
+// A damaged or foreign record of the last slot must not keep the game from starting.
+TEST(MainMenuTest, ALastSlotThatIsNoSlotIdIsIgnoredAndTheMenuOpens) {
+    test::AppRoad app;
+    {
+        EarlierRuns earlier(app.data.Path());
+        earlier.Career("The Boston Harbormasters", 100);
+        earlier.saver->Save(DataContainer::PREFS_LAST_GAME_SAVE, std::make_shared<std::string>("../../elsewhere"),
+                            false);
+    }
+    app.Launch();
+    EXPECT_EQ(app.CurrentRoute(), SceneStart::MAIN_MENU_ROUTE);
+    EXPECT_FALSE(app.Item("ContinueButton")->isVisible());
+    EXPECT_EQ(DataContainer::Instance().Saver().GetCurrentGameId(), "");
 }
 
 TEST(MainMenuTest, TheSoundSwitchShowsWhatATapDoesAndIsSaved) {
@@ -146,7 +167,7 @@ TEST(MainMenuTest, ALastSlotWithoutItsRecordStillContinues) {
     std::string lost;
     {
         EarlierRuns earlier(app.data.Path());
-        lost = earlier.hub.AddNewSave();
+        lost = test::AddListedSave(earlier.hub);
         earlier.saver->Save(DataContainer::PREFS_GAME_SAVES,
                             std::make_shared<std::vector<GameSaveMetadata>>(), false);
     }

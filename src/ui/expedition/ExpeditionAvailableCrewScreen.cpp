@@ -97,8 +97,7 @@ void ExpeditionAvailableCrewScreen::Hire(const ExpeditionArcheologist& archeolog
     bool hired = false;
     try {
         // The member to replace leaves only when the hire goes through.
-        hired = Engine().HireArcheologist(*coachTeam, archeologist, archeologistToReplaceId);
-        if (hired) SaveSeason(false);
+        hired = Engine().HireArcheologist(season, *coachTeam, archeologist, archeologistToReplaceId);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -126,8 +125,7 @@ void ExpeditionAvailableCrewScreen::OnRefreshCandidatesClick() {
         if (!self || !confirmed || !self->coachTeam) return;
         try {
             VornEngine::AddTrainingPoints(*self->coachTeam, -price, "archeologists_refresh");
-            self->SaveSeason(false);
-            Engine().GetListAvailableArcheologists(true);
+            self->SaveSeasonWith([] { Engine().GetListAvailableArcheologists(true); });
         } catch (const std::exception& e) {
             Logger::LogException(e);
         }

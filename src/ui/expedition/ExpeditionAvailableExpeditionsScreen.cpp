@@ -6,7 +6,6 @@
 #include "model/StringExtensions.h"
 #include "stadium/ExpeditionEngine.h"
 #include "state/DataContainer.h"
-#include "state/VornEngine.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/OutsideText.h"
 #include "ui/expedition/ExpeditionUi.h"
@@ -165,9 +164,7 @@ void ExpeditionAvailableExpeditionsScreen::OnValidateExpeditionClick() {
     }
     FxManager::Play(FxManager::SUCCESS);
     try {
-        VornEngine::AddTrainingPoints(*coachTeam, -price, "expedition_budget");
-        SaveSeason(false);
-        Engine().StartExpedition(*selectedExpedition, budget);
+        Engine().StartExpedition(season, *coachTeam, *selectedExpedition, budget, price);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

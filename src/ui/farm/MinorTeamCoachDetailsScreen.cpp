@@ -124,8 +124,7 @@ void MinorTeamCoachDetailsScreen::OnTrainingValidateClick() {
     if (coachTeam->TrainingPoints() < price) return;
     minorCoach->LevelUp();
     VornEngine::AddTrainingPoints(*coachTeam, -price, "minor_coach");
-    SaveSeason(false);
-    DataContainer::Instance().SaveMinorTeam();
+    SaveSeasonWith([] { DataContainer::Instance().SaveMinorTeam(); });
     FxManager::Play(FxManager::SUCCESS);
     if (trainingDialog) trainingDialog->Hide(true);
     UpdateUi();

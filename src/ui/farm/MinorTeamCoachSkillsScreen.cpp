@@ -118,8 +118,7 @@ void MinorTeamCoachSkillsScreen::UpgradeSkill(const MinorCoachSkillMetadata& ski
     const auto coach = minorTeam->GetCurrentCoach();
     VornEngine::AddTrainingPoints(*coachTeam, -price, "minor_skills");
     coach->UpgradeSkill(skillMetadata);
-    SaveSeason(false);
-    DataContainer::Instance().SaveMinorTeam();
+    SaveSeasonWith([] { DataContainer::Instance().SaveMinorTeam(); });
     FxManager::Play(FxManager::SUCCESS);
     UpdateUi();
     Toast(GetString("minor_team_skills_upgrade_success", {coach->GetFirstNameOrName()}));

@@ -85,8 +85,7 @@ void MinorTeamCoachesScreen::OnValidateRecruitmentClick() {
     FxManager::Play(FxManager::SUCCESS);
     minorTeam->RecruitCoach(coach);
     VornEngine::AddTrainingPoints(*coachTeam, -price, "minor_coach");
-    SaveSeason(false);
-    DataContainer::Instance().SaveMinorTeam();
+    SaveSeasonWith([] { DataContainer::Instance().SaveMinorTeam(); });
     const std::string farmName = minorTeam->GetTeamCompleteName(*coachTeam);
     try {
         DataContainer::Instance().GetPersonaEngine()->AddMinorCoachHiredMessage(*coachTeam, coach->Name, farmName);
@@ -111,9 +110,8 @@ void MinorTeamCoachesScreen::OnRefreshCandidatesClick() {
         if (!self || !confirmed || !self->coachTeam || !self->minorTeam) return;
         if (self->coachTeam->TrainingPoints() < price) return;
         VornEngine::AddTrainingPoints(*self->coachTeam, -price, "minor_coach_refresh");
-        self->SaveSeason(false);
         self->minorTeam->GetListAvailableCoaches(true, DataContainer::Instance().GetMinorTeamServices());
-        DataContainer::Instance().SaveMinorTeam();
+        self->SaveSeasonWith([] { DataContainer::Instance().SaveMinorTeam(); });
         self->UpdateUi();
     });
 }

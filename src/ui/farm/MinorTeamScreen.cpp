@@ -162,8 +162,7 @@ void MinorTeamScreen::OnRecallAllClick() {
     if (!minorTeam || !coachTeam) return;
     for (const auto& player : FarmTeamRules::PlayersInOrder(*minorTeam))
         minorTeam->RecallPlayerFromMinorTeam(*coachTeam, player);
-    SaveSeason(false);
-    DataContainer::Instance().SaveMinorTeam();
+    SaveSeasonWith([] { DataContainer::Instance().SaveMinorTeam(); });
     UpdateUi();
     ToastWithTranslation("minor_team_recall_all_success");
 }

@@ -5,6 +5,7 @@
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "state/SlotChanges.h"
 #include "ui/framework/IGameSession.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiEnvironment.h"
@@ -70,12 +71,23 @@ void AbstractPlayerScreen::SaveSeason(bool fullSave) {
     if (Session()) Session()->SaveSeason(fullSave);
 }
 
+void AbstractPlayerScreen::SaveSeasonWith(const std::function<void()>& otherSaves) {
+    SlotChanges changes(DataContainer::Instance().Saver());
+    otherSaves();
+    SaveSeason(false);
+    changes.Commit();
+}
+
 std::shared_future<void> AbstractPlayerScreen::SaveSeasonAsync(bool fullSave) {
     if (!Session()) throw std::logic_error("No season to save");
     return Session()->SaveSeasonAsync(fullSave);
 }
 
 void AbstractPlayerScreen::SaveSeasonThen(std::function<void()> then) {
+    SaveSeasonWithThen({}, std::move(then));
+}
+
+void AbstractPlayerScreen::SaveSeasonWithThen(const std::function<void()>& otherSaves, std::function<void()> then) {
     const auto afterSave = [then = std::move(then)](const std::shared_future<void>& saved) {
         try {
             saved.get();
@@ -85,7 +97,14 @@ void AbstractPlayerScreen::SaveSeasonThen(std::function<void()> then) {
         if (then) then();
     };
     try {
-        UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), afterSave);
+        if (!otherSaves) {
+            UiTasks::WhenReady<void>(this, SaveSeasonAsync(false), afterSave);
+            return;
+        }
+        SlotChanges changes(DataContainer::Instance().Saver());
+        otherSaves();
+        SaveSeasonAsync(false);
+        UiTasks::WhenReady<void>(this, changes.CommitAsync(), afterSave);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -163,7 +182,14 @@ void AbstractPlayerScreen::DoSpecialSaveBackup() {
     auto* saver = dynamic_cast<DataSaver*>(DataContainer::Instance().DataSaver.get());
     if (!saver) return;
     Logger::Log("Starting special save backup at " + NowMs());
-    saver->CopySaveFolder();
+    try {
+        saver->CopySaveFolder();
+    } catch (const std::exception& e) {
+        // The slot is saved already, and a failed copy leaves the previous backup whole.
+        Logger::LogError("The save backup failed");
+        Logger::LogException(e);
+        return;
+    }
     Logger::Log("End of special save backup at " + NowMs());
 }
 

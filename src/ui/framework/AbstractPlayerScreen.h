@@ -29,11 +29,16 @@ public:
 
     bool HasGameInProgress() const;
     void SaveSeason(bool fullSave);
+    // Saves the season with what `otherSaves` stores, in one commit of the
+    // slot: a tap that pays for something stores the price with the purchase.
+    void SaveSeasonWith(const std::function<void()>& otherSaves);
     // Fails with the save's exception.
     std::shared_future<void> SaveSeasonAsync(bool fullSave);
     // Saves the season in the background, then runs `then` on this screen
     // (after a failed save too, which is logged).
     void SaveSeasonThen(std::function<void()> then = {});
+    // The same with what `otherSaves` stores, in one background commit of the slot.
+    void SaveSeasonWithThen(const std::function<void()>& otherSaves, std::function<void()> then);
     void SavePlayer();
     bool UnlockAchievement(int index, bool save);
     void SaveAchievements();
@@ -51,7 +56,7 @@ public:
     bool IsEpicMode() const;
     bool IsCollegeMode() const;
     void SetDefaultAvatarToPlayer(const std::string& playerId, bool isFemale, bool shouldSave);
-    // Copies the current slot's folder to its backup folder.
+    // Copies the current slot's folder to its backup folder; a failed copy is logged.
     void DoSpecialSaveBackup();
     // The layout's tutorial overlay, unless it says it is started by the screen itself.
     void InitTutorialIfNeeded();

@@ -108,9 +108,8 @@ void DraftAvailableScoutsScreen::OnConfirmScoutClick() {
     FxManager::Play(FxManager::SUCCESS);
     draftScouts->SetScoutAtJob(selectedScout, scoutType);
     try {
-        ScoutingEngine::GetInstance().SaveDraftScouts();
         VornEngine::AddTrainingPoints(*coachTeam, -price, "draft_scout_hire");
-        SaveSeason(false);
+        SaveSeasonWith([] { ScoutingEngine::GetInstance().SaveDraftScouts(); });
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -132,8 +131,7 @@ void DraftAvailableScoutsScreen::OnRefreshCandidatesClick() {
     refreshConfirmPopup_->ShowForAnswer().then([self, price](bool confirmed) {
         if (!self || !confirmed || !self->coachTeam) return;
         VornEngine::AddTrainingPoints(*self->coachTeam, -price, "scouts_refresh");
-        self->SaveSeason(false);
-        self->GenerateScouts();
+        self->SaveSeasonWith([&self] { self->GenerateScouts(); });
         self->UpdateUi();
     });
 }

@@ -132,8 +132,7 @@ void DraftScoutDetailsScreen::OnTrainingValidateClick() {
     if (!coachTeam) return;
     if (!ScoutSheets::PayForLevelUp(*scout, *coachTeam, ScoutingEngine::GetInstance().Metadata(), "scouting"))
         return;
-    SaveSeasonThen([this] {
-        SaveStaff();
+    SaveSeasonWithThen([this] { SaveStaff(); }, [this] {
         FxManager::Play(FxManager::SUCCESS);
         if (trainingDialog_) trainingDialog_->Hide(true);
         UpdateUi();

@@ -102,19 +102,11 @@ void ScoutingScoutScreen::OnTrainingValidateClick() {
     if (!coachTeam) return;
     auto& scouting = ScoutingEngine::GetInstance();
     if (!ScoutSheets::PayForLevelUp(*scout, *coachTeam, scouting.Metadata(), "scouting")) return;
-    const auto finish = [this](const std::shared_future<void>& done) {
-        try {
-            done.get();
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
+    SaveSeasonWithThen([] { ScoutingEngine::GetInstance().SaveListScouts(); }, [this] {
         FxManager::Play(FxManager::SUCCESS);
         if (TrainingDialog) TrainingDialog->Hide(true);
         UpdateUi();
         SendEvent("EVENT_SCOUTING_LEVEL_UP");
-    };
-    SaveSeasonThen([this, finish] {
-        UiTasks::WhenReady<void>(this, ScoutingEngine::GetInstance().SaveListScouts(), finish);
     });
 }
 

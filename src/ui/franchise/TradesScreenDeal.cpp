@@ -127,12 +127,13 @@ void TradesScreen::ValidateTradeForReal() {
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
-    if (tradeOffer) {
+    // The used offer goes in the commit that stores the trade.
+    SaveSeasonWith([this] {
+        if (!tradeOffer) return;
         auto offers = DataContainer::Instance().getListTradeOffers();
         std::erase_if(offers, [&](const auto& offer) { return offer && offer->id == tradeOffer->id; });
         DataContainer::Instance().saveTradeOffers(offers);
-    }
-    SaveSeason(false);
+    });
     // Unlocked through the session, which reaches the achievements engine; both saved at once.
     UnlockAchievement(ACHIEVEMENT_TRADE, !receivesAllStar);
     if (receivesAllStar) UnlockAchievement(ACHIEVEMENT_ALL_STAR_TRADE, true);

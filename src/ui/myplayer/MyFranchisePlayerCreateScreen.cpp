@@ -154,8 +154,7 @@ void MyFranchisePlayerCreateScreen::CreateFranchisePlayer() {
     const auto player = MyPlayerCreation::AddPlayerToTeam(*coachTeam, choices);
     SendEvent(choices.position == MyPlayerCreation::PITCHER_POSITION ? "EVENT_MY_PLAYER_CREATED_PITCHER"
                                                                      : "EVENT_MY_PLAYER_CREATED_BATTER");
-    SaveSeason(false);
-    SavePlayer();
+    SaveSeasonWith([this] { SavePlayer(); });
     Logger::Log("Creating our franchise player");
 
     auto& engine = MyPlayerEngine::GetInstance();
@@ -275,8 +274,7 @@ void MyFranchisePlayerCreateScreen::FinishCollegeIntro() {
     if (!record || !player || !selectedUniversity) return;
     MyPlayerCreation::ApplyCollegeBonuses(*record, *player, engine.Metadata(), selectedUniversity->Id,
                                           selectedCollegeRole, selectedCollegeHobby);
-    SaveSeason(false);
-    engine.SaveFranchisePlayer();
+    SaveSeasonWith([&engine] { engine.SaveFranchisePlayer(); });
 }
 
 void MyFranchisePlayerCreateScreen::FinishCharacterCreation(const std::string& name) {

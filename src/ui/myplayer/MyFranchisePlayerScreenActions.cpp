@@ -157,8 +157,7 @@ void MyFranchisePlayerScreen::OnBuyLegendFranchisePointsClick() {
         return;
     }
     franchisePlayer->AddTrainingPoints(-price);
-    MyPlayerEngine::GetInstance().SaveFranchisePlayer();
-    SaveSeason(false);
+    SaveSeasonWith([] { MyPlayerEngine::GetInstance().SaveFranchisePlayer(); });
     SendEvent("EVENT_MY_PLAYER_LEGEND_TP");
     OpenScreen("PlayerArrival", std::make_shared<PlayerDetailsArgs>(coachTeam->Id, legend->Id, false, false, false));
 }

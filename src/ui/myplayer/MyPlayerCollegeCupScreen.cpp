@@ -197,14 +197,16 @@ void MyPlayerCollegeCupScreen::UpdateChampionUi() {
 
 void MyPlayerCollegeCupScreen::OnFinishCupForGood() {
     if (!worldCup || worldCup->CurrentStep != WorldCup::FINISHED || !season) return;
-    // The league first: until its save is done the stored cup can be finished again.
+    // The league, the player and the cup's end reach the slot in one commit:
+    // the stored cup is finished once, never lost before the league is saved.
     selectedPlayer->DraftRound = 1;
     selectedPlayer->DraftPick = draftPick;
     season->OnWorldCupPlayed();
-    SaveSeason(false);
     franchisePlayer->HasPlayedCollegeIntro = true;
-    MyPlayerEngine::GetInstance().SaveFranchisePlayer();
-    WorldCupEngine::GetInstance().DeleteWorldCup();
+    SaveSeasonWith([] {
+        MyPlayerEngine::GetInstance().SaveFranchisePlayer();
+        WorldCupEngine::GetInstance().DeleteWorldCup();
+    });
     StartDraftShow();
 }
 

@@ -95,8 +95,7 @@ void MyPlayerEndScreen::Continue(ConfirmPopup* popup, void (MyPlayerEndScreen::*
         if (!self || !confirmed || self->isStartingAsChild) return;
         self->isStartingAsChild = true;
         (self.data()->*start)();
-        self->SaveSeason(false);
-        self->SavePlayer();
+        self->SaveSeasonWith([&self] { self->SavePlayer(); });
         self->SendEvent(eventName);
         FxManager::Play(FxManager::SUCCESS);
         self->Finish(true);

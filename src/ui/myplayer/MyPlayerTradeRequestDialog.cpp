@@ -107,8 +107,7 @@ void MyPlayerTradeRequestDialog::OnCandidatesFound(
         ToastWithTranslation("my_player_ask_trade_none");
         return;
     }
-    host.SaveSeason(false);
-    host.SavePlayer();
+    host.SaveSeasonWith([this] { host.SavePlayer(); });
     Toast(GetString("my_player_ask_trade_success", result.newTeam->City));
     host.Finish(true);
 }

@@ -95,9 +95,8 @@ void FrontOfficeCoachPickerScreen::OnValidateRecruitmentClick() {
     FxManager::Play(FxManager::SUCCESS);
     // The job's former holder leaves the staff for good.
     baseballCoaches->SetScoutAtJob(coach, coachType);
-    FrontOfficeEngine::GetInstance().SaveCoaches();
     coachTeam->AddTrainingPoints(-price);
-    SaveSeason(false);
+    SaveSeasonWith([] { FrontOfficeEngine::GetInstance().SaveCoaches(); });
     try {
         if (const auto persona = DataContainer::Instance().GetPersonaEngine())
             persona->AddCoachHiredMessage(*coachTeam, coach->Name);
@@ -123,9 +122,10 @@ void FrontOfficeCoachPickerScreen::OnRefreshClick() {
     refreshConfirmPopup_->ShowForAnswer().then([self, price](bool confirmed) {
         if (!self || !confirmed || !self->coachTeam || self->coachTeam->TrainingPoints() < price) return;
         VornEngine::AddTrainingPoints(*self->coachTeam, -price, "coach_refresh");
-        self->SaveSeason(false);
-        FrontOfficeEngine::GetInstance().GetListAvailableCoaches(DataContainer::Instance().GetListLastNames(),
-                                                                 true);
+        self->SaveSeasonWith([] {
+            FrontOfficeEngine::GetInstance().GetListAvailableCoaches(DataContainer::Instance().GetListLastNames(),
+                                                                     true);
+        });
         self->UpdateUi();
     });
 }

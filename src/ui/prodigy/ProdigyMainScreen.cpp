@@ -6,6 +6,7 @@
 #include "careers/UniversityEngine.h"
 #include "model/DotNetFormat.h"
 #include "model/ListExtensions.h"
+#include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "model/UniversityData.h"
@@ -227,8 +228,11 @@ void ProdigyMainScreen::OnEventClosed() {
 
 void ProdigyMainScreen::EndProdigy() {
     if (!coachTeam || !playerProfile) return;
-    ProdigyEngine::GetInstance().EndProdigy(*coachTeam, *playerProfile);
-    SaveSeason(false);
+    try {
+        ProdigyEngine::GetInstance().EndProdigy(season, *coachTeam, *playerProfile);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
     SendEvent("EVENT_PRODIGY_END_PRODIGY");
     SendEvent("EVENT_PRODIGY_END_FABULOUS");
     Finish(true);

@@ -244,8 +244,7 @@ void SettingsScreen::SendBugReport() {
     try {
         const auto baseball = std::dynamic_pointer_cast<BaseballSeason>(season);
         if (!playerProfile || !baseball) throw std::runtime_error("No career to report");
-        const std::string report = BugReport::EncodeBase64(
-            BugReport::BuildFile(std::make_shared<GameSave>(playerProfile, baseball)));
+        const std::string report = BugReport::BuildFile(std::make_shared<GameSave>(playerProfile, baseball));
         // The stored interrupted game stays: the report only reads the career.
         WriteFile(UiEnvironment::Instance().DetermineSavePath("BugReports") / BUG_REPORT_FILE, report);
     } catch (const std::exception& e) {

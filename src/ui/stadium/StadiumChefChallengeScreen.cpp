@@ -444,7 +444,8 @@ void StadiumChefChallengeScreen::FinishChefChallengeSeason() {
     Logger::Log("Closing the show's season");
     if (isClosing || !coachTeam || !stadium || !chefChallenge) return;
     isClosing = true;
-    if (StadiumEngine::GetInstance().CloseChefShow(*coachTeam, *stadium, *chefChallenge)) SaveSeason(false);
+    // The reward and the closed show reach the slot together.
+    SaveSeasonWith([this] { StadiumEngine::GetInstance().CloseChefShow(*coachTeam, *stadium, *chefChallenge); });
     Logger::Log("Show Season is finished");
 }
 

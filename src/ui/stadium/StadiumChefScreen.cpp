@@ -1,8 +1,8 @@
 #include "ui/stadium/StadiumChefScreen.h"
 
+#include "model/Logger.h"
 #include "stadium/StadiumEngine.h"
 #include "stadium/StadiumTypedName.h"
-#include "state/VornEngine.h"
 #include "ui/framework/ConfirmPopup.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
@@ -126,10 +126,11 @@ void StadiumChefScreen::OnRecruitClick() {
         Toast(GetString("chef_recruit_error", chef->Name));
         return;
     }
-    VornEngine::AddTrainingPoints(*coachTeam, -price, "stadium_chef");
-    SaveSeason(false);
-    StadiumEngine::GetInstance().RecruitChef(*stadium, chef, coachTeam->Id);
-    SaveListStadiums();
+    try {
+        StadiumEngine::GetInstance().RecruitChef(season, *coachTeam, *stadium, chef, price);
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
     Toast(GetString("chef_recruit_succcess", chef->Name));
     FxManager::Play(FxManager::SUCCESS);
     SendEvent("EVENT_CHEF_HIRE");

@@ -35,6 +35,9 @@ std::unique_ptr<VornEngine>& SceneEngine() {
 // The scene's controller over a new save adapter, wired for baseball.
 VornEngine& WireEngine(const std::filesystem::path& dataFolder) {
     auto& hub = DataContainer::Instance();
+    // The slot the last scene had current goes on, a new career's among them,
+    // which is listed as the last slot only once it is stored.
+    const std::string currentSlot = hub.DataSaver ? hub.DataSaver->GetCurrentGameId() : std::string();
     // The new scene reads every record of the slot again.
     hub.RestartGame();
     BaseballDataContainer::Instance()->RestartGame();
@@ -56,7 +59,10 @@ VornEngine& WireEngine(const std::filesystem::path& dataFolder) {
     // cache filled with no slot current would be saved over the slot later.
     saver->Init();
     hub.DataSaver = saver;
-    if (const auto last = hub.GetLastGameSaveId()) saver->SetCurrentGameId(*last);
+    if (!currentSlot.empty())
+        saver->SetCurrentGameId(currentSlot);
+    else if (const auto last = hub.GetLastGameSaveId())
+        saver->SetCurrentGameId(*last);
     engine->Init(GameType::Baseball);
     return *engine;
 }
