@@ -6,6 +6,7 @@
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballStatsLeaderQueries.h"
 #include "baseball/BaseballVornEngine.h"
+#include "baseball/PackagedPlayers.h"
 #include "baseball/WorldMetadatas.h"
 #include "careers/ICareerEngines.h"
 #include "model/JsonConverter.h"
@@ -187,6 +188,10 @@ std::vector<InPlaceSnapshot> BaseballSportController::SnapshotDay(Season& season
     snapshots.push_back(InPlaceSnapshot::Of(baseball));
     if (const auto today = baseball.CurrentGameDay()) snapshots.push_back(InPlaceSnapshot::Of(*today));
     return snapshots;
+}
+
+IPlayerCatalogue* BaseballSportController::PlayerCatalogue() {
+    return PackagedPlayers::Shared().get();
 }
 
 void BaseballSportController::RunDayEnd(Season& season, IAnalyticsSender* analyticsSender) {

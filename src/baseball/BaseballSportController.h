@@ -12,6 +12,7 @@ public:
     void LoadDataAssets(VornEngine& controller) override;
     void Init(const VornEngine& controller) override;
     std::vector<InPlaceSnapshot> SnapshotDay(Season& season) override;
+    IPlayerCatalogue* PlayerCatalogue() override;
     void RunDayEnd(Season& season, IAnalyticsSender* analyticsSender) override;
     void LoadGameSave(const std::shared_ptr<Season>& season) override;
     void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) override;

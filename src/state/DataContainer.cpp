@@ -1,6 +1,7 @@
 #include "state/DataContainer.h"
 
 #include "careers/CareerEngines.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/CustomColor.h"
@@ -271,6 +272,7 @@ void DataContainer::LoadGameSave(std::shared_ptr<PlayerProfile> player, std::sha
 MinorTeamServices DataContainer::GetMinorTeamServices() {
     MinorTeamServices services;
     services.lastNames = &GetListLastNames();
+    services.universityCount = UniversityEngine::GetInstance().GetUniversityCount();
     if (ProceduralTextEngine) services.firstNames = ProceduralTextEngine->GetProceduralTextMetadata().get();
     if (TextEngineFactory && Type != GameType::Racing) services.letters = GetPostmanEngine().get();
     ScoutingEngine& scouting = ScoutingEngine::GetInstance();

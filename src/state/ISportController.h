@@ -13,6 +13,7 @@ namespace xb {
 
 class CollectableRings;
 class IAnalyticsSender;
+class IPlayerCatalogue;
 class Season;
 class SportsTeam;
 class VornEngine;
@@ -32,6 +33,9 @@ public:
     // The saved fields of the season and of its current game day, read back
     // when the day fails.
     virtual std::vector<InPlaceSnapshot> SnapshotDay(Season& season) = 0;
+    // The packaged players the day's storyline and events draw from; none
+    // when the sport ships none.
+    virtual IPlayerCatalogue* PlayerCatalogue() = 0;
     // The sport's steps of the season's current game day, on the worker pool;
     // a failure is left to the caller, who puts the day back.
     virtual void RunDayEnd(Season& season, IAnalyticsSender* analyticsSender) = 0;

@@ -28,6 +28,7 @@ public:
         snapshots.push_back(InPlaceSnapshot::Of(season));
         return snapshots;
     }
+    IPlayerCatalogue* PlayerCatalogue() override { return nullptr; }
     void RunDayEnd(Season& season, IAnalyticsSender*) override {
         ++season.CurrentDay;
         log.Add("sport.RunDayEnd");
