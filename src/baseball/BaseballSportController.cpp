@@ -1,14 +1,17 @@
 #include "baseball/BaseballSportController.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonDayEngine.h"
 #include "baseball/BaseballSeasonEndEngine.h"
 #include "baseball/BaseballStatsLeaderQueries.h"
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/PackagedPlayers.h"
+#include "baseball/PressInterviewFacts.h"
 #include "baseball/WorldMetadatas.h"
 #include "careers/ICareerEngines.h"
+#include "franchise/IFranchiseEngines.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
@@ -175,6 +178,7 @@ void BaseballSportController::LoadDataAssets(VornEngine& controller) {
 void BaseballSportController::Init(const VornEngine& controller) {
     BaseballDataContainer::Instance()->DataSaver = controller.DataSaver;
     auto engines = ControllerEngines::Get();
+    PressInterviewFacts::SetMoods(engines.franchise ? engines.franchise->GetInterviewMoods() : nullptr);
     if (engines.seasonDay && engines.seasonEnd && engines.leaders) return;
     if (!engines.leaders) engines.leaders = std::make_shared<BaseballStatsLeaderQueries>();
     if (!engines.seasonDay) engines.seasonDay = std::make_shared<BaseballSeasonDayEngine>();
@@ -196,6 +200,10 @@ IPlayerCatalogue* BaseballSportController::PlayerCatalogue() {
 
 void BaseballSportController::RunDayEnd(Season& season, IAnalyticsSender* analyticsSender) {
     RunBaseballDayEnd(BaseballSeasonOf(season), analyticsSender);
+}
+
+std::shared_ptr<MinorTeam> BaseballSportController::GetMinorTeam(DataContainer& hub) {
+    return hub.GetMinorTeam<BaseballMinorTeam>();
 }
 
 void BaseballSportController::LoadGameSave(const std::shared_ptr<Season>& season) {

@@ -14,6 +14,7 @@ public:
     std::vector<InPlaceSnapshot> SnapshotDay(Season& season) override;
     IPlayerCatalogue* PlayerCatalogue() override;
     void RunDayEnd(Season& season, IAnalyticsSender* analyticsSender) override;
+    std::shared_ptr<MinorTeam> GetMinorTeam(DataContainer& hub) override;
     void LoadGameSave(const std::shared_ptr<Season>& season) override;
     void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) override;
     void SaveSeasonAsync(bool saveGameDays) override;

@@ -8,7 +8,8 @@ namespace xb {
 void RegisterSports(SportRegistry& registry) {
     RegisterBaseball(registry);
     // Football keeps its season's records but is not playable yet.
-    registry.Register(GameType::Football, {.dataContainer = FootballDataContainer::Instance()});
+    registry.Register(GameType::Football,
+                      {.dataContainer = FootballDataContainer::Instance(), .controller = {}, .makeTextEngines = {}});
 }
 
 } // namespace xb

@@ -12,8 +12,10 @@
 namespace xb {
 
 class CollectableRings;
+class DataContainer;
 class IAnalyticsSender;
 class IPlayerCatalogue;
+class MinorTeam;
 class Season;
 class SportsTeam;
 class VornEngine;
@@ -25,9 +27,10 @@ public:
     // Fills the controller's asset fields the sport ships a file for; a
     // missing or malformed file throws.
     virtual void LoadDataAssets(VornEngine& controller) = 0;
-    // At the controller's Init, before the shared engines are bound: the
-    // sport's keeper takes the save adapter, and the league's own engines go
-    // wherever the host attached none.
+    // At the controller's Init, once the shared engines are attached and
+    // before they are bound: the sport's keeper takes the save adapter, the
+    // league's own engines go wherever the host attached none, and the sport
+    // takes what it reads of the shared engines.
     virtual void Init(const VornEngine& controller) = 0;
 
     // The saved fields of the season and of its current game day, read back
@@ -39,6 +42,10 @@ public:
     // The sport's steps of the season's current game day, on the worker pool;
     // a failure is left to the caller, who puts the day back.
     virtual void RunDayEnd(Season& season, IAnalyticsSender* analyticsSender) = 0;
+
+    // The slot's farm team as the hub keeps it, of the sport's class; none
+    // when it cannot be read or is of another class (see DataContainer::GetMinorTeam).
+    virtual std::shared_ptr<MinorTeam> GetMinorTeam(DataContainer& hub) = 0;
 
     // The season becomes the one the sport's keeper holds for the slot.
     virtual void LoadGameSave(const std::shared_ptr<Season>& season) = 0;

@@ -15,8 +15,8 @@
 #include "franchise/PlayerGoalMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/Scenario.h"
-#include "franchise/SessionMapMetadatas.h"
 #include "franchise/ScoutingEngine.h"
+#include "franchise/SessionMapMetadatas.h"
 #include "franchise/WillData.h"
 #include "model/Achievements.h"
 #include "model/GameSaveMetadata.h"
@@ -41,7 +41,6 @@
 #include "state/IMainThreadDispatcher.h"
 #include "state/ISeasonDayEngine.h"
 #include "state/ISportController.h"
-#include "state/PressInterviewFacts.h"
 #include "state/SeasonTransition.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
@@ -196,9 +195,9 @@ void VornEngine::Init(GameType type) {
     hub.DataSaver = DataSaver;
     hub.TextEngineFactory = TextEngineFactory;
     const bool isEveryDayEngineAttached = IsEveryDayEngineAttached();
-    sport.controller->Init(*this);
     SetTaskThreads(WorkerPool, MainThread);
     if (!isEveryDayEngineAttached) AttachSharedEngines();
+    sport.controller->Init(*this);
 
     hub.Init(ScenarioMetadatas, SessionMapMetadatas);
     hub.RingCatalogue = RingCatalogue;
@@ -231,7 +230,6 @@ void VornEngine::Init(GameType type) {
     ChroniclerEngine::GetInstance().GetChronicles();
 
     if (franchise) franchise->SetMirelMetadata(MirelMetadata);
-    PressInterviewFacts::SetMoods(franchise ? franchise->GetInterviewMoods() : nullptr);
     if (stadiums) stadiums->InitExpeditionsData(ExpeditionsData);
     if (careers) careers->SetMyPlayerMetadata(MyPlayerMetadata);
     if (engines.seasonDay) engines.seasonDay->InitWorldMetadatas(WorldMetadatas);

@@ -33,6 +33,7 @@ public:
         ++season.CurrentDay;
         log.Add("sport.RunDayEnd");
     }
+    std::shared_ptr<MinorTeam> GetMinorTeam(DataContainer&) override { return nullptr; }
     void LoadGameSave(const std::shared_ptr<Season>&) override { log.Add("sport.LoadGameSave"); }
     void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) override {
         log.Add("sport.SaveSeasonAndPlayer day " + std::to_string(season->CurrentDay) +
@@ -51,7 +52,7 @@ protected:
     static constexpr GameType STAND_IN = GameType::Hockey;
 
     StandInSportTest() {
-        SportRegistry::Instance().Register(STAND_IN, {.dataContainer = keeper, .controller = sport});
+        SportRegistry::Instance().Register(STAND_IN, {.dataContainer = keeper, .controller = sport, .makeTextEngines = {}});
         league->AddTeam(Profile().TeamId, 0);
         league->AddTeam("rival", 0);
     }

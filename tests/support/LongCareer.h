@@ -10,6 +10,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGenerator.h"
+#include "baseball/OffseasonSteps.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
 #include "model/JsonConverter.h"
@@ -17,6 +18,8 @@
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "model/ScoutingMetadata.h"
+#include "stadium/StadiumChefChallenge.h"
+#include "stadium/StadiumEngine.h"
 #include "state/BaseballLiveDraft.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
@@ -24,12 +27,9 @@
 #include "state/GameTextEngineFactory.h"
 #include "state/MainThreadQueue.h"
 #include "state/NewLeagueEngines.h"
-#include "state/OffseasonSteps.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "support/KeyStrings.h"
-#include "stadium/StadiumChefChallenge.h"
-#include "stadium/StadiumEngine.h"
 #include "text/ChroniclerEngine.h"
 
 #include <algorithm>

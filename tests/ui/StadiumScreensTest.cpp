@@ -6,12 +6,12 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGame.h"
+#include "baseball/SeasonHubRules.h"
 #include "model/RetiredPlayer.h"
 #include "model/Strings.h"
 #include "stadium/StadiumContainer.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
-#include "state/SeasonHubRules.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "text/PersonaMessage.h"
