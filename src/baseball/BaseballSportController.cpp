@@ -9,6 +9,7 @@
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/PackagedPlayers.h"
 #include "baseball/PressInterviewFacts.h"
+#include "baseball/SeasonTransition.h"
 #include "baseball/WorldMetadatas.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
@@ -22,7 +23,6 @@
 #include "state/GatheredDay.h"
 #include "state/IAnalyticsSender.h"
 #include "state/ISeasonDayEngine.h"
-#include "state/SeasonTransition.h"
 #include "state/VornEngine.h"
 #include "text/IPostmanEngine.h"
 

@@ -41,7 +41,6 @@
 #include "state/IMainThreadDispatcher.h"
 #include "state/ISeasonDayEngine.h"
 #include "state/ISportController.h"
-#include "state/SeasonTransition.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
 #include "state/SportRegistry.h"
@@ -377,7 +376,28 @@ void VornEngine::StartStadiumNewSeason(const PlayerProfile& player) {
     const auto stadiums = ControllerEngines::Get().stadium;
     auto& hub = DataContainer::Instance();
     const auto mail = hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr;
-    SeasonTransition::StartStadiumNewSeason(player, stadiums.get(), mail.get());
+    StartStadiumNewSeason(player, stadiums.get(), mail.get());
+}
+
+void VornEngine::StartStadiumNewSeason(const PlayerProfile& player, IStadiumEngine* stadiums,
+                                       IPostmanEngine* mailEngine) {
+    if (!stadiums) {
+        ControllerEngines::LogSkipped("The stadiums' new season", "stadium engine");
+        return;
+    }
+    const auto list = stadiums->GetListStadiums();
+    if (!list) return;
+    stadiums->OnSeasonEnded(*list, player.TeamId, mailEngine);
+    stadiums->SaveListStadiums();
+
+    const auto stadium = stadiums->GetStadiumOfTeam(player.TeamId);
+    if (!stadium || !(stadium->Money > stadiums->GetExtensionPrice(*stadium)) ||
+        !stadium->CanBuildExtension())
+        return;
+    if (mailEngine)
+        mailEngine->SendStadiumExtensionsMessage(stadium->Name, stadium->DirectorName);
+    else
+        ControllerEngines::LogSkipped("The stadium extension letter", "mail engine");
 }
 
 } // namespace xb

@@ -30,6 +30,8 @@ class HighSchoolMetadatas;
 class IAnalyticsSender;
 class IDataSaver;
 class IMainThreadDispatcher;
+class IPostmanEngine;
+class IStadiumEngine;
 class MyFranchisePlayer;
 class TradeOffer;
 struct ImportData;
@@ -162,6 +164,10 @@ public:
                                                     std::shared_ptr<SportsTeam> coachTeam,
                                                     const CollectableRings& collectableRings);
     static void StartStadiumNewSeason(const PlayerProfile& player);
+    // The stadiums' season end and saves, then the extension letter of the
+    // user's stadium when it can pay for one; nothing without stadiums.
+    static void StartStadiumNewSeason(const PlayerProfile& player, IStadiumEngine* stadiums,
+                                      IPostmanEngine* mailEngine);
 
     // Saves the season of the game type (with its game days when asked), the
     // player profile and the current slot's record. A type no playable sport

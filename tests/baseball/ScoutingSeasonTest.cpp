@@ -7,10 +7,10 @@
 
 #include "baseball/DraftClassManager.h"
 #include "baseball/LeagueSeasonFixture.h"
+#include "baseball/SeasonTransition.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "state/ControllerEngines.h"
-#include "state/SeasonTransition.h"
 #include "support/ScoutingRecords.h"
 
 #include <gtest/gtest.h>
