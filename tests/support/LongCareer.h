@@ -10,6 +10,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGenerator.h"
+#include "baseball/NewLeagueEngines.h"
 #include "baseball/OffseasonSteps.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/CollectableRings.h"
@@ -26,7 +27,6 @@
 #include "state/DataSaver.h"
 #include "state/GameTextEngineFactory.h"
 #include "state/MainThreadQueue.h"
-#include "state/NewLeagueEngines.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "support/KeyStrings.h"
