@@ -3,7 +3,7 @@
 #include "baseball/BaseballPlayerGenerator.h"
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
-#include "model/RegexUtilities.h"
+#include "mods/OutsideText.h"
 #include "state/DataContainer.h"
 
 #include <algorithm>
@@ -134,8 +134,7 @@ std::string BaseballCustomRoster::GetBatterPositionFromIndex(int positionIndex) 
 }
 
 bool BaseballCustomRoster::IsAcceptedPictureAddress(std::string_view url) {
-    return url.size() <= MAX_PICTURE_ADDRESS_LENGTH && url.starts_with("https://") &&
-           RegexUtilities::ValidateImageUrl(url);
+    return OutsideText::IsAcceptedPictureAddress(url);
 }
 
 const BaseballCustomRosterTeam* BaseballCustomRoster::GetTeamFromCity(const std::string& city) const {

@@ -9,6 +9,7 @@
 #include "baseball/BaseballTrader.h"
 #include "baseball/FreeAgentFinder.h"
 #include "baseball/IPlayerCatalogue.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/ISeasonStartPersonalities.h"
 #include "model/IStringProvider.h"
 #include "model/ListExtensions.h"
@@ -173,6 +174,7 @@ void BaseballOffseason::EndSpringTraining(const GameDayContext& day) {
             auto& hub = DataContainer::Instance();
             MinorTeamServices services;
             services.lastNames = &hub.GetListLastNames();
+            services.universityCount = UniversityEngine::GetInstance().GetUniversityCount();
             if (hub.ProceduralTextEngine)
                 services.firstNames = hub.ProceduralTextEngine->GetProceduralTextMetadata().get();
             services.letters = postmanEngine;

@@ -3,6 +3,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeamBuilder.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/IPlayerTraits.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
@@ -105,6 +106,7 @@ void WelcomeToTheFarmCoaches(MinorTeam& minorTeam, IMinorTeamKeeper& keeper, con
                              IPostmanEngine* postmanEngine) {
     MinorTeamServices services;
     services.lastNames = &Hub().GetListLastNames();
+    services.universityCount = UniversityEngine::GetInstance().GetUniversityCount();
     if (Hub().ProceduralTextEngine)
         services.firstNames = Hub().ProceduralTextEngine->GetProceduralTextMetadata().get();
     services.letters = postmanEngine;

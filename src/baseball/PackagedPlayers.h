@@ -4,6 +4,7 @@
 // real roster. Each list is read on first use and kept until reset. Whoever
 // hands one of these players to a team hands a copy, so the lists never change.
 
+#include "baseball/BaseballBatter.h"
 #include "baseball/IPlayerCatalogue.h"
 #include "text/IExistingBattersSource.h"
 

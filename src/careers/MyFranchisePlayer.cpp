@@ -66,6 +66,11 @@ int MyFranchisePlayer::GetTotalStat5Rating() const {
     return Stat5 + ItemBonus(4);
 }
 
+void MyFranchisePlayer::UpdatePlayer(SportsPlayer& player) const {
+    player.UpdateFromFranchisePlayer(GetTotalStat1Rating(), GetTotalStat2Rating(), GetTotalStat3Rating(),
+                                     GetTotalStat4Rating(), GetTotalStat5Rating());
+}
+
 std::int32_t& MyFranchisePlayer::RatingByIndex(int index) {
     switch (index) {
     case 1:

@@ -45,6 +45,8 @@ public:
     int GetTotalStat3Rating() const;
     int GetTotalStat4Rating() const;
     int GetTotalStat5Rating() const;
+    // The sport's player takes the five total ratings.
+    void UpdatePlayer(SportsPlayer& player) const;
     // Index 0 to 4; any other index gives the first rating.
     int GetRatingByIndex(int index) const;
     int GetAverageRating() const;

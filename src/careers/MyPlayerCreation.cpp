@@ -84,7 +84,7 @@ void MyPlayerCreation::ApplyCollegeBonuses(MyFranchisePlayer& record, BaseballPl
     player.UniversityId = universityId;
     if (role >= 0 && role < static_cast<int>(ROLE_RATINGS.size())) {
         record.TrainPlayer(ROLE_RATINGS[static_cast<std::size_t>(role)], 1, metadata, true);
-        player.UpdateFromFranchisePlayer(&record);
+        record.UpdatePlayer(player);
     }
     if (hobby == HOBBY_FRANCHISE_POINTS) {
         record.AddTrainingPoints(HOBBY_POINTS);

@@ -104,7 +104,7 @@ void MyPlayerEngine::CreateFranchisePlayer(SportsPlayer& originalPlayer, bool is
         sportSpecificEngine ? sportSpecificEngine->GetStartingFranchisePoints() : 0;
     if (isChallengeMode) franchisePlayer->EnableChallengeMode();
     if (dontWantToManageStadium) franchisePlayer->DoesNotWantToManageStadium = true;
-    originalPlayer.UpdateFromFranchisePlayer(franchisePlayer.get());
+    if (franchisePlayer) franchisePlayer->UpdatePlayer(originalPlayer);
     SaveFranchisePlayer();
 }
 
@@ -165,7 +165,7 @@ void MyPlayerEngine::AddFranchisePoints(int bonus) {
 void MyPlayerEngine::TrainPlayer(int index, int quantity, SportsPlayer& player, bool isFree) {
     const auto record = GetPlayer();
     if (record) record->TrainPlayer(index, quantity, Metadata(), isFree);
-    player.UpdateFromFranchisePlayer(record.get());
+    if (record) record->UpdatePlayer(player);
     if (record) CheckForBadges(*record, player, nullptr);
     SaveFranchisePlayer();
 }

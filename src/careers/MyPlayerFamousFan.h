@@ -1,7 +1,7 @@
 #pragma once
 // A famous person who may become a fan of the franchise player after a game.
 
-#include "franchise/GenericNpc.h"
+#include "model/GenericNpc.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "careers/MyUniversityData.h"
 
-#include "careers/MyUniversityBuilding.h"
-#include "careers/MyUniversityPolicy.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
+#include "model/MyUniversityBuilding.h"
+#include "model/MyUniversityPolicy.h"
 #include "model/RandomExtension.h"
 #include "model/UniversityData.h"
 #include "model/UniversityMetadatas.h"

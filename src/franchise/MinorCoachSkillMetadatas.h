@@ -2,7 +2,7 @@
 // The packaged catalogue of coach skills, in the order the skills screen
 // shows them, and what a coach's learnt skills are worth.
 
-#include "franchise/MinorCoachSkillMetadata.h"
+#include "model/MinorCoachSkillMetadata.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <vector>

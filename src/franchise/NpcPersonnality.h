@@ -5,11 +5,11 @@
 // the personality engine.
 
 #include "franchise/MirelMetadata.h"
-#include "franchise/Npc.h"
 #include "franchise/NpcDeed.h"
 #include "franchise/NpcMemory.h"
 #include "franchise/NpcRelationship.h"
 #include "franchise/Temperament.h"
+#include "model/Npc.h"
 
 #include <cereal/types/vector.hpp>
 #include <string>

@@ -3,8 +3,8 @@
 // and a spouse, an ex, or a teammate. Its health moves day by day with the
 // person's mood; crossing a limit changes its type and moves the mood.
 
-#include "franchise/GenericNpc.h"
 #include "franchise/NpcDeed.h"
+#include "model/GenericNpc.h"
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 // user's choices with their consequences and rewards. The last fields belong
 // to the showing in progress: the player it is about and its token values.
 
-#include "franchise/RandomEventSavedData.h"
 #include "franchise/WillTraitMetadata.h"
+#include "model/RandomEventSavedData.h"
 
 #include <cstdint>
 #include <map>

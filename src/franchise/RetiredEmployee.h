@@ -2,7 +2,7 @@
 // A former member of the staff (a farm or front-office coach, a scout, a
 // chef), kept as a character with the job he held and the titles he won.
 
-#include "franchise/Npc.h"
+#include "model/Npc.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // outlives every career, the tutorial position, the online accounts used here,
 // the daily-bonus cycle and the live-operations messages already shown.
 
-#include "online/BattlePassProgression.h"
-#include "online/SagaProgression.h"
+#include "model/BattlePassProgression.h"
+#include "model/SagaProgression.h"
 
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>

@@ -3,7 +3,7 @@
 // a career of its own: coaches and scouts. The gender words and the tag lookup
 // by name are answered here from the other operations.
 
-#include "franchise/Npc.h"
+#include "model/Npc.h"
 
 #include <optional>
 #include <string>

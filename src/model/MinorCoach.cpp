@@ -1,7 +1,7 @@
 #include "model/MinorCoach.h"
 
-#include "franchise/MinorCoachSkillMetadata.h"
 #include "model/IFirstNames.h"
+#include "model/MinorCoachSkillMetadata.h"
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
 #include "model/StringExtensions.h"

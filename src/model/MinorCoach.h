@@ -4,8 +4,8 @@
 // batting, pitching, defense), a level from 1 to 5 reached by wins and bought
 // with training points, learnt skills, tags and a personality.
 
-#include "franchise/MinorCoachSkill.h"
 #include "model/INpc.h"
+#include "model/MinorCoachSkill.h"
 
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>

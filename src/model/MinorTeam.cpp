@@ -1,6 +1,5 @@
 #include "model/MinorTeam.h"
 
-#include "careers/UniversityEngine.h"
 #include "model/IStaffLetters.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
@@ -243,7 +242,7 @@ MinorTeam::GetListAvailableCoaches(bool force, const MinorTeamServices& services
     if (listAvailableCoaches && !force) return *listAvailableCoaches;
     const std::vector<std::string> noBios;
     const auto& bios = services.scouting ? services.scouting->ListCoachBios : noBios;
-    const int universityCount = UniversityEngine::GetInstance().GetUniversityCount();
+    const int universityCount = services.universityCount;
     std::vector<std::string> shuffledBios = bios;
     ListExtensions::Shuffle(shuffledBios);
     std::vector<std::shared_ptr<Coach>> candidates;
@@ -274,7 +273,7 @@ MinorTeam::GenerateLegendaryCandidate(const MinorTeamServices& services) const {
                                 : std::string();
     auto coach =
         Coach::GenerateMinorCoach(isIlsar ? "Ilsar" : "Velkorn", bio,
-                                  UniversityEngine::GetInstance().GetUniversityCount(), services.firstNames);
+                                  services.universityCount, services.firstNames);
     coach->Age = isIlsar ? 20 : 30;
     coach->FirstName = LEGENDARY_FIRST_NAME;
     coach->CoachingBonus = Coach::MAX_COACHING_BONUS;
@@ -325,7 +324,7 @@ bool MinorTeam::OnPlayerRetires(const SportsPlayer& player, const MinorTeamServi
     if (RandomExtension::RollD100() > PROBABILITY_RETIRED_HIRE) return false;
     auto coach =
         Coach::GenerateMinorCoach(player.Name, player.Name + FORMER_PLAYER_BIO,
-                                  UniversityEngine::GetInstance().GetUniversityCount(), services.firstNames);
+                                  services.universityCount, services.firstNames);
     // He stays the person the fans knew.
     coach->AdoptIdentityOf(player);
     coach->Age = player.Age;
@@ -345,7 +344,7 @@ bool MinorTeam::OnUniversityCoachRetires(const std::string& name, const Universi
     if (RandomExtension::RollD100() > PROBABILITY_RETIRED_UNIVERSITY_HIRE) return false;
     auto coach =
         Coach::GenerateMinorCoach(name, name + FORMER_UNIVERSITY_COACH_BIO + universityName,
-                                  UniversityEngine::GetInstance().GetUniversityCount(), services.firstNames);
+                                  services.universityCount, services.firstNames);
     coach->UniversityId = universityData.Id;
     coach->Age = RandomExtension::NextInt(48, 55);
     coach->RetirementAge = RandomExtension::NextInt(60, 70);

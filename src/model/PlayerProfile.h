@@ -5,9 +5,9 @@
 // logos collected and the session-map run. The state hub keeps the single
 // instance of the current slot.
 
-#include "franchise/RandomEventSavedData.h"
+#include "model/RandomEventSavedData.h"
+#include "model/SessionMapState.h"
 #include "model/TeamData.h"
-#include "online/SessionMapState.h"
 
 #include <array>
 #include <cereal/types/optional.hpp>

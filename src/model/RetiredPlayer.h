@@ -2,7 +2,7 @@
 // A retired player kept for the club's memory: retired numbers and the hall of
 // fame. A character of its own, so it outlives the player's league record.
 
-#include "franchise/Npc.h"
+#include "model/Npc.h"
 
 #include <cereal/types/base_class.hpp>
 #include <cereal/types/polymorphic.hpp>

@@ -6,7 +6,6 @@
 #include <functional>
 #include <typeinfo>
 
-#include "careers/MyFranchisePlayer.h"
 #include "model/ClampedCounter.h"
 #include "model/GameConsts.h"
 #include "model/RandomExtension.h"
@@ -171,13 +170,6 @@ void SportsPlayer::GetAnInjury(bool, int days) {
 void SportsPlayer::BecomesXbCoverAthlete() {
     IsXbCoverAthlete = true;
     AddPopularity(1);
-}
-
-void SportsPlayer::UpdateFromFranchisePlayer(const MyFranchisePlayer* franchisePlayer) {
-    if (!franchisePlayer) return;
-    UpdateFromFranchisePlayer(franchisePlayer->GetTotalStat1Rating(), franchisePlayer->GetTotalStat2Rating(),
-                              franchisePlayer->GetTotalStat3Rating(), franchisePlayer->GetTotalStat4Rating(),
-                              franchisePlayer->GetTotalStat5Rating());
 }
 
 void SportsPlayer::UpdateFromFranchisePlayer(int, int, int, int, int) {}

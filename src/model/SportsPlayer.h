@@ -23,7 +23,6 @@
 
 namespace xb {
 
-class MyFranchisePlayer;
 class SeasonConfig;
 
 class SportsPlayer {
@@ -95,8 +94,6 @@ public:
     // Days below 1 draw 1..7; a new injury never shortens a running one.
     virtual void GetAnInjury(bool isHardCoreInjury, int days);
     virtual void BecomesXbCoverAthlete();
-    // Copies the franchise player's five total ratings; no franchise player changes nothing.
-    virtual void UpdateFromFranchisePlayer(const MyFranchisePlayer* franchisePlayer);
     // Empty here; a sport copies the five ratings into its own stats.
     virtual void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5);
 

@@ -3,7 +3,7 @@
 // players who changed teams are copied as small name records, so the entry
 // still reads correctly after they retire or leave the league.
 
-#include "franchise/GenericNpc.h"
+#include "model/GenericNpc.h"
 
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>

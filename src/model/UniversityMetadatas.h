@@ -3,8 +3,8 @@
 // draft universities and the policies and facilities of the coach's own
 // university.
 
-#include "careers/MyUniversityBuilding.h"
-#include "careers/MyUniversityPolicy.h"
+#include "model/MyUniversityBuilding.h"
+#include "model/MyUniversityPolicy.h"
 #include "model/UniversityMetadata.h"
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "mods/NamesDocument.h"
 
-#include "baseball/BaseballCustomRoster.h"
 #include "mods/OutsideText.h"
 
 #include <nlohmann/json.hpp>
@@ -37,11 +36,11 @@ std::string Checked(const json& entry, const char* field, const std::string& whe
 
 // Portraits and logos come as packaged names or as secure picture addresses.
 bool IsPictureName(std::string_view value) {
-    return OutsideText::IsSafeResourceName(value) || BaseballCustomRoster::IsAcceptedPictureAddress(value);
+    return OutsideText::IsSafeResourceName(value) || OutsideText::IsAcceptedPictureAddress(value);
 }
 
 bool IsLogoFileName(std::string_view value) {
-    return OutsideText::IsSafeFileName(value) || BaseballCustomRoster::IsAcceptedPictureAddress(value);
+    return OutsideText::IsSafeFileName(value) || OutsideText::IsAcceptedPictureAddress(value);
 }
 
 const json& List(const json& document, const char* field, std::size_t maxEntries) {

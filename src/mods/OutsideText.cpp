@@ -1,5 +1,7 @@
 #include "mods/OutsideText.h"
 
+#include "model/RegexUtilities.h"
+
 namespace xb {
 namespace {
 
@@ -65,6 +67,11 @@ bool OutsideText::IsColorCode(std::string_view code) {
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
     }
     return true;
+}
+
+bool OutsideText::IsAcceptedPictureAddress(std::string_view url) {
+    return url.size() <= MAX_PICTURE_ADDRESS_LENGTH && url.starts_with("https://") &&
+           RegexUtilities::ValidateImageUrl(url);
 }
 
 } // namespace xb

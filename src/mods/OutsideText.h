@@ -11,6 +11,8 @@ namespace xb {
 
 class OutsideText {
 public:
+    static constexpr std::size_t MAX_PICTURE_ADDRESS_LENGTH = 2048;
+
     // Without control characters and "<", ">" or "&", trimmed and cut after
     // `maxChars` characters (never inside a UTF-8 sequence).
     static std::string Clean(std::string_view text, std::size_t maxChars);
@@ -20,6 +22,8 @@ public:
     static bool IsSafeResourceName(std::string_view name);
     // "#" and six hexadecimal digits.
     static bool IsColorCode(std::string_view code);
+    // A secure .jpg or .png address no longer than MAX_PICTURE_ADDRESS_LENGTH.
+    static bool IsAcceptedPictureAddress(std::string_view url);
 };
 
 } // namespace xb

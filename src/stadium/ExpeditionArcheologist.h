@@ -3,7 +3,7 @@
 // hired archaeologist. Three skills price the hire, lift the starting morale
 // and back the story tests.
 
-#include "franchise/Npc.h"
+#include "model/Npc.h"
 #include "stadium/ExpeditionStory.h"
 
 #include <cereal/types/base_class.hpp>

@@ -2,7 +2,7 @@
 // A chef: the cook of a stadium's kitchen, a judge of the cooking contest or
 // its host. Saved whole with the stadium that employs it.
 
-#include "franchise/Npc.h"
+#include "model/Npc.h"
 #include "stadium/StadiumFood.h"
 
 #include <cereal/types/base_class.hpp>

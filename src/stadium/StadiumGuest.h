@@ -2,7 +2,7 @@
 // A special guest of the stadium catalogue: a celebrity who may spend a season
 // at a ballpark and lift its crowds, its food or its shops.
 
-#include "franchise/Npc.h"
+#include "model/Npc.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #include "state/BaseballLiveDraft.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/DraftClassManager.h"
 #include "careers/ICareerEngines.h"
 #include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
@@ -11,7 +12,6 @@
 #include "model/UniversityData.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/DraftClassManager.h"
 #include "state/SlotChanges.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"

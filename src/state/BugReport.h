@@ -3,21 +3,25 @@
 // graph by the rules of a save file, then turned into Base64 text for the
 // backend's upload. The player is shown what it holds before sending.
 
+#include "state/RecordCodec.h"
+
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace xb {
-
-class GameSave;
 
 class BugReport {
 public:
     // What the report holds and what it never holds, shown before it is sent.
     static constexpr const char* CONTENTS_KEY = "bug_report_contents";
 
-    // Throws when the snapshot cannot be written.
-    static std::string BuildFile(const std::shared_ptr<GameSave>& snapshot);
+    // The sport's snapshot of the career; throws when it cannot be written.
+    template <class TSnapshot> static std::string BuildFile(const std::shared_ptr<TSnapshot>& snapshot) {
+        if (!snapshot) throw std::invalid_argument("No snapshot for the bug report");
+        return EncodeBase64(RecordCodec::Encode(snapshot));
+    }
     static std::string EncodeBase64(std::string_view bytes);
 };
 

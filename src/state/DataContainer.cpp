@@ -1,7 +1,7 @@
 #include "state/DataContainer.h"
 
-#include "baseball/BaseballDataContainer.h"
 #include "careers/CareerEngines.h"
+#include "careers/UniversityEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/CustomColor.h"
@@ -20,7 +20,6 @@
 #include "model/TimeUtils.h"
 #include "model/TradeOffer.h"
 #include "model/TransactionHistory.h"
-#include "sports/football/FootballDataContainer.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/SouvenirEngine.h"
 #include "stadium/StadiumEngine.h"
@@ -31,6 +30,7 @@
 #include "state/ISportDataContainer.h"
 #include "state/ITextEngineFactory.h"
 #include "state/SettledTasks.h"
+#include "state/SportRegistry.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/INeverendingEngine.h"
@@ -55,8 +55,6 @@ std::string GameTypeName(GameType type) {
 
 DataContainer::DataContainer() : ProceduralTextEngine(std::make_shared<BaseProceduralTextEngine>()) {
     ProceduralTextEngine->SetGameTypeSource([this] { return static_cast<int>(Type); });
-    SetSportDataContainer(GameType::Baseball, BaseballDataContainer::Instance());
-    SetSportDataContainer(GameType::Football, FootballDataContainer::Instance());
 }
 
 DataContainer& DataContainer::Instance() {
@@ -274,6 +272,7 @@ void DataContainer::LoadGameSave(std::shared_ptr<PlayerProfile> player, std::sha
 MinorTeamServices DataContainer::GetMinorTeamServices() {
     MinorTeamServices services;
     services.lastNames = &GetListLastNames();
+    services.universityCount = UniversityEngine::GetInstance().GetUniversityCount();
     if (ProceduralTextEngine) services.firstNames = ProceduralTextEngine->GetProceduralTextMetadata().get();
     if (TextEngineFactory && Type != GameType::Racing) services.letters = GetPostmanEngine().get();
     ScoutingEngine& scouting = ScoutingEngine::GetInstance();
@@ -485,8 +484,14 @@ void DataContainer::RestartGame() {
         CareerEngines().RestartGame();
     if (engines.seasonDay) engines.seasonDay->RestartGame();
 
-    const auto sport = sportDataContainers.find(Type);
-    if (sport != sportDataContainers.end() && sport->second) sport->second->RestartGame();
+    if (const auto sport = FindSportDataContainer(Type)) sport->RestartGame();
+}
+
+std::shared_ptr<ISportDataContainer> DataContainer::FindSportDataContainer(GameType type) const {
+    const auto set = sportDataContainers.find(type);
+    if (set != sportDataContainers.end()) return set->second;
+    const auto sport = SportRegistry::Instance().Find(type);
+    return sport ? sport->dataContainer : nullptr;
 }
 
 } // namespace xb

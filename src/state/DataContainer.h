@@ -256,8 +256,11 @@ public:
     // slot is. The future ends when the list is written.
     std::shared_future<void> DeleteGameSave(const GameSaveMetadata& gameSave);
 
-    // The keeper of that sport's season, told to forget it on a restart.
+    // The keeper of that sport's season, told to forget it on a restart, in
+    // place of the one its sport registered.
     void SetSportDataContainer(GameType type, std::shared_ptr<ISportDataContainer> container);
+    // The keeper set for the type, else its sport's; none for a type without one.
+    std::shared_ptr<ISportDataContainer> FindSportDataContainer(GameType type) const;
 
     // Drops the caches of the current career here, in the feature engines and
     // in the sport's data container, so that the next access reloads from the

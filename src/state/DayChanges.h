@@ -12,17 +12,21 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace xb {
 
-class BaseballSeason;
 class IDataSaver;
+class ISportController;
 class PlayerProfile;
+class Season;
 
 class DayChanges {
 public:
     // Opens the slot's changes: std::logic_error while no slot is current.
-    DayChanges(IDataSaver& saver, std::shared_ptr<BaseballSeason> season, std::shared_ptr<PlayerProfile> profile);
+    // `sport` is the season's: it takes the season's snapshots and reloads it.
+    DayChanges(IDataSaver& saver, std::shared_ptr<Season> season, std::shared_ptr<PlayerProfile> profile,
+               std::shared_ptr<ISportController> sport);
 
     // Before the day's first step, on the thread that runs it.
     void TakeSnapshots();
@@ -36,10 +40,11 @@ public:
 
 private:
     std::optional<SlotChanges> changes_;
-    std::shared_ptr<BaseballSeason> season_;
+    std::shared_ptr<Season> season_;
     std::shared_ptr<PlayerProfile> profile_;
-    std::optional<InPlaceSnapshot> seasonBefore_;
-    std::optional<InPlaceSnapshot> todayBefore_;
+    std::shared_ptr<ISportController> sport_;
+    // The season's and today's game day's, then the profile's.
+    std::vector<InPlaceSnapshot> dayBefore_;
     std::optional<InPlaceSnapshot> profileBefore_;
 };
 

@@ -1,64 +1,43 @@
 #include "state/GameTextEngineFactory.h"
 
-#include "baseball/BaseballDraftRanking.h"
-#include "baseball/BaseballPlayer.h"
-#include "baseball/PackagedPlayers.h"
-#include "franchise/FrontOfficeEngine.h"
-#include "franchise/MirelEngine.h"
-#include "franchise/ScoutingEngine.h"
-#include "stadium/ExpeditionEngine.h"
-#include "stadium/StadiumDayEngine.h"
-#include "state/ControllerEngines.h"
-#include "state/DataContainer.h"
-#include "state/HubMinorTeamKeeper.h"
-#include "text/BaseballNeverendingEngine.h"
-#include "text/BaseballPersonaEngine.h"
-#include "text/BaseballPostmanEngine.h"
-#include "text/BaseballQuilloEngine.h"
+#include "state/SportRegistry.h"
+#include "text/INeverendingEngine.h"
+#include "text/IPersonaEngine.h"
+#include "text/IPostmanEngine.h"
+#include "text/IQuilloEngine.h"
 
 namespace xb {
 
 GameTextEngineFactory::GameTextEngineFactory(std::shared_ptr<IDataSaver> dataSaver)
     : dataSaver_(std::move(dataSaver)) {}
 
+ITextEngineFactory* GameTextEngineFactory::SportFactory(GameType type) {
+    std::lock_guard lock(mutex_);
+    const auto made = sportFactories_.find(type);
+    if (made != sportFactories_.end()) return made->second.get();
+    const auto sport = SportRegistry::Instance().Find(type);
+    auto factory = sport && sport->makeTextEngines ? sport->makeTextEngines(dataSaver_) : nullptr;
+    return sportFactories_.emplace(type, std::move(factory)).first->second.get();
+}
+
 std::shared_ptr<IPostmanEngine> GameTextEngineFactory::CreatePostmanEngine(GameType type) {
-    if (type != GameType::Baseball) return nullptr;
-    return std::make_shared<BaseballPostmanEngine>(dataSaver_,
-                                                   DataContainer::Instance().ProceduralTextEngine);
+    auto* sport = SportFactory(type);
+    return sport ? sport->CreatePostmanEngine(type) : nullptr;
 }
 
 std::shared_ptr<IPersonaEngine> GameTextEngineFactory::CreatePersonaEngine(GameType type) {
-    if (type != GameType::Baseball) return nullptr;
-    return std::make_shared<BaseballPersonaEngine>(dataSaver_);
+    auto* sport = SportFactory(type);
+    return sport ? sport->CreatePersonaEngine(type) : nullptr;
 }
 
 std::shared_ptr<IQuilloEngine> GameTextEngineFactory::CreateQuilloEngine(GameType type) {
-    if (type != GameType::Baseball) return nullptr;
-    // The hub keeps the article engine through restarts, so it asks the hub
-    // for the feed engine of the moment rather than keeping one.
-    auto engine = std::make_shared<BaseballQuilloEngine>(
-        dataSaver_, DataContainer::Instance().ProceduralTextEngine,
-        [] { return DataContainer::Instance().GetPersonaEngine(); },
-        [](const SportsPlayer& player) {
-            const auto* baseball = dynamic_cast<const BaseballPlayer*>(&player);
-            return baseball ? baseball->GetPositionLetter() : std::string();
-        });
-    BaseballMagazineSources sources;
-    sources.draft = std::make_shared<BaseballDraftRanking>();
-    sources.careers = ControllerEngines::Get().careers;
-    sources.minorTeams = std::make_shared<HubMinorTeamKeeper>(DataContainer::Instance());
-    sources.scouting = ScoutingEngine::Shared();
-    sources.expeditions = ExpeditionEngine::SharedRecords();
-    sources.frontOffice = FrontOfficeEngine::Shared();
-    sources.personalities = MirelEngine::Shared();
-    sources.stadiums = std::make_shared<StadiumDayEngine>();
-    engine->SetMagazineSources(std::move(sources));
-    return engine;
+    auto* sport = SportFactory(type);
+    return sport ? sport->CreateQuilloEngine(type) : nullptr;
 }
 
 std::shared_ptr<INeverendingEngine> GameTextEngineFactory::CreateNeverendingEngine(GameType type) {
-    if (type != GameType::Baseball) return nullptr;
-    return std::make_shared<BaseballNeverendingEngine>(PackagedPlayers::Shared());
+    auto* sport = SportFactory(type);
+    return sport ? sport->CreateNeverendingEngine(type) : nullptr;
 }
 
 } // namespace xb

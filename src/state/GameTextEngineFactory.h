@@ -1,13 +1,13 @@
 #pragma once
-// The text engines the game ships: baseball's mail, feed and articles, saving
-// through the scene's save adapter and expanding templates with the hub's
-// procedural-text engine. The other sports have no text engines in this
-// build, and the rival storyline has no packaged rosters to sign from yet, so
-// those come back null and the hub skips them.
+// The text engines the game ships: those of the game type's registered sport
+// (see SportRegistry), saving through the scene's save adapter. A type no
+// sport gives text engines gets null, and the hub skips them.
 
 #include "state/ITextEngineFactory.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace xb {
 
@@ -23,7 +23,12 @@ public:
     std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType type) override;
 
 private:
+    // The sport's own factory, made on first use; null for a type without one.
+    ITextEngineFactory* SportFactory(GameType type);
+
     std::shared_ptr<IDataSaver> dataSaver_;
+    std::mutex mutex_;
+    std::map<GameType, std::shared_ptr<ITextEngineFactory>> sportFactories_;
 };
 
 } // namespace xb

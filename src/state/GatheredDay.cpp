@@ -1,10 +1,11 @@
 #include "state/GatheredDay.h"
 
-#include "baseball/PackagedPlayers.h"
 #include "careers/MyPlayerCareerHook.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "state/DataContainer.h"
+#include "state/ISportController.h"
+#include "state/SportRegistry.h"
 
 #include <utility>
 
@@ -46,7 +47,8 @@ GatheredDay::GatheredDay(BaseballSeason& season, std::shared_ptr<PlayerProfile> 
     context.careers = engines.careers.get();
     context.franchise = engines.franchise.get();
     context.leaders = engines.leaders.get();
-    context.catalogue = PackagedPlayers::Shared().get();
+    if (const auto sport = SportRegistry::Instance().Find(hub.Type); sport && sport->controller)
+        context.catalogue = sport->controller->PlayerCatalogue();
     context.internationalScouting = engines.internationalScouting.get();
     context.minorTeams = &minorTeams;
     context.souvenirCollector = &souvenirs;

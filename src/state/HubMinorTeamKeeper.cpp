@@ -1,14 +1,18 @@
 #include "state/HubMinorTeamKeeper.h"
 
-#include "baseball/BaseballMinorTeam.h"
+#include "model/MinorTeam.h"
 #include "state/DataContainer.h"
+#include "state/ISportController.h"
+#include "state/SportRegistry.h"
 
 namespace xb {
 
-HubMinorTeamKeeper::HubMinorTeamKeeper(DataContainer& hub) : hub(hub) {}
+HubMinorTeamKeeper::HubMinorTeamKeeper(DataContainer& hub) : hub(hub) {
+    if (const auto registered = SportRegistry::Instance().Find(hub.Type)) sport = registered->controller;
+}
 
 MinorTeam* HubMinorTeamKeeper::GetMinorTeam() {
-    return hub.GetMinorTeam<BaseballMinorTeam>().get();
+    return sport ? sport->GetMinorTeam(hub).get() : nullptr;
 }
 
 const IdleGeneratorsData& HubMinorTeamKeeper::GetIdleGeneratorsData() {

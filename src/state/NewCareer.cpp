@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGenerator.h"
+#include "baseball/NewLeagueEngines.h"
 #include "franchise/Scenario.h"
 #include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
@@ -12,7 +13,6 @@
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
-#include "state/NewLeagueEngines.h"
 #include "state/SlotChanges.h"
 
 #include <algorithm>

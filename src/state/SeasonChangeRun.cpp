@@ -1,7 +1,7 @@
 #include "state/SeasonChangeRun.h"
 
-#include "baseball/BaseballSeason.h"
 #include "model/Logger.h"
+#include "model/Season.h"
 #include "state/VornEngine.h"
 
 #include <exception>
@@ -23,7 +23,7 @@ private:
 
 } // namespace
 
-SeasonChangeRun::Result SeasonChangeRun::Start(const std::shared_ptr<BaseballSeason>& season,
+SeasonChangeRun::Result SeasonChangeRun::Start(const std::shared_ptr<Season>& season,
                                                const std::shared_ptr<SportsTeam>& coachTeam,
                                                const CollectableRings& collectableRings) {
     if (isStartingSeason) return {Outcome::AlreadyRunning, {}, {}};

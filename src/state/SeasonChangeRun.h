@@ -10,8 +10,8 @@
 
 namespace xb {
 
-class BaseballSeason;
 class CollectableRings;
+class Season;
 class SportsTeam;
 
 class SeasonChangeRun {
@@ -27,7 +27,7 @@ public:
 
     bool IsStartingSeason() const { return isStartingSeason; }
     // Carries the season into the next one on the caller's thread.
-    Result Start(const std::shared_ptr<BaseballSeason>& season, const std::shared_ptr<SportsTeam>& coachTeam,
+    Result Start(const std::shared_ptr<Season>& season, const std::shared_ptr<SportsTeam>& coachTeam,
                  const CollectableRings& collectableRings);
 
 private:

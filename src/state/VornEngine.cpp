@@ -1,12 +1,5 @@
 #include "state/VornEngine.h"
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballSeasonDayEngine.h"
-#include "baseball/BaseballSeasonEndEngine.h"
-#include "baseball/BaseballStatsLeaderQueries.h"
-#include "baseball/BaseballVornEngine.h"
-#include "baseball/WorldMetadatas.h"
 #include "careers/CareerEngines.h"
 #include "careers/HighSchoolMetadatas.h"
 #include "careers/MyPlayerMetadata.h"
@@ -22,14 +15,16 @@
 #include "franchise/PlayerGoalMetadata.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/Scenario.h"
-#include "franchise/SessionMapMetadatas.h"
 #include "franchise/ScoutingEngine.h"
+#include "franchise/SessionMapMetadatas.h"
 #include "franchise/WillData.h"
 #include "model/Achievements.h"
 #include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/ScoutingMetadata.h"
+#include "model/Season.h"
+#include "model/SportsTeam.h"
 #include "model/UniversityMetadatas.h"
 #include "stadium/ExpeditionsData.h"
 #include "stadium/IStadiumEngine.h"
@@ -45,10 +40,10 @@
 #include "state/IDataSaver.h"
 #include "state/IMainThreadDispatcher.h"
 #include "state/ISeasonDayEngine.h"
-#include "state/PressInterviewFacts.h"
-#include "state/SeasonTransition.h"
+#include "state/ISportController.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
+#include "state/SportRegistry.h"
 #include "state/WorkerPool.h"
 #include "text/BasePersonaEngine.h"
 #include "text/BaseballInGameMessages.h"
@@ -100,177 +95,44 @@ template <class T> void LoadAsset(std::shared_ptr<const T>& field, const char* p
 }
 
 // The current slot's summary, refreshed from the season and the user's team.
-void RefreshSlotRecord(BaseballSeason& season) {
+void RefreshSlotRecord(Season& season) {
     auto& hub = DataContainer::Instance();
     const auto gameSaveId = hub.GetLastGameSaveId();
-    const auto team = season.GetBaseballTeamById(hub.getPlayerTeamId());
+    const auto team = season.GetTeamById(hub.getPlayerTeamId());
     if (gameSaveId && team) hub.UpdateGameSaveMetadata(*gameSaveId, season, *team);
 }
 
-// Every game type saves as baseball but the four other sports, which have no
-// season in this build.
-void RequireBaseballSave() {
+// The sport of the current game type; a type no playable sport claims has no
+// season to save.
+SportRegistration RequireSportToSave() {
     const GameType type = DataContainer::Instance().Type;
-    switch (type) {
-    case GameType::Basketball:
-    case GameType::Football:
-    case GameType::Hockey:
-    case GameType::Soccer:
+    try {
+        return SportRegistry::Instance().RequirePlayable(type);
+    } catch (const std::invalid_argument&) {
         throw std::logic_error("No season of game type " + std::to_string(static_cast<int>(type)) +
                                " can be saved in this build");
-    default:
-        return;
     }
 }
 
-void SettleHomeGame(const GameDayContext& day, IStadiumEngine& stadiums, const std::string& gameDayId,
-                    const BaseballGameScore& gameScore) {
-    auto& season = day.season;
-    const auto home = season.GetBaseballTeamById(gameScore.homeTeamId);
-    if (!home) return;
-    const auto visitor = season.GetBaseballTeamById(gameScore.visitorTeamId);
-    const auto stadium = stadiums.GetStadiumOfTeam(home->Id);
-    if (!visitor || !stadium || season.IsPreseason) return;
-
-    const auto homeStats = season.GetTeamStatsById(home->Id);
-    const int streak = homeStats ? VornEngine::GetStadiumStreak(homeStats->Streak) : 0;
-    const bool shouldBuild = home->Id != day.profile->TeamId;
-    const bool isRivalryOrPlayoffs = home->RivalTeamId == visitor->Id || season.IsInPlayoffs();
-    const double money = stadiums.OnGameEnded(
-        *stadium, season.CurrentDay, home->Popularity(), visitor->Popularity(), streak, shouldBuild,
-        gameDayId, gameScore.id, isRivalryOrPlayoffs, visitor->Conference, day.feed, day.mail);
-    home->ApplyStadiumBonus(stadium->Size + 1);
-    visitor->ApplyStadiumBonus(stadium->Size + 1);
-    if (!shouldBuild && day.analytics) day.analytics->OnStadiumMoneyEarned(static_cast<float>(money));
-}
-
-void SendStadiumWelcome(const GameDayContext& day, IStadiumEngine& stadiums) {
-    const auto team = day.season.GetBaseballTeamById(day.profile->TeamId);
-    const auto stadium = stadiums.GetStadiumOfTeam(day.profile->TeamId);
-    if (!team || !stadium) {
-        Logger::LogWarning("No stadium welcome letter: the user's team or its stadium is missing");
-        return;
-    }
-    if (day.mail)
-        day.mail->SendStadiumBeginningMessage(*team, stadium->Name, stadium->DirectorName);
-    else
-        ControllerEngines::LogSkipped("The stadium welcome letter", "mail engine");
-}
-
-// Every stadium's part of the day but the save. True when the step got as far as
-// the stadiums' save, so the caller stores what it changed.
-bool SettleStadiums(const GameDayContext& day) {
-    IStadiumEngine* stadiums = day.stadiums;
-    if (!stadiums) {
-        ControllerEngines::LogSkipped("The stadiums' day", "stadium engine");
-        return false;
-    }
-    bool shouldSave = false;
-    try {
-        const auto list = stadiums->GetListStadiums();
-        if (!list || list->empty()) return false;
-
-        auto& season = day.season;
-        const int currentDay = season.CurrentDay;
-        if (const auto gameDay = season.CurrentGameDay())
-            for (const auto& gameScore : gameDay->listGameScores)
-                if (gameScore) SettleHomeGame(day, *stadiums, gameDay->id, *gameScore);
-
-        if (currentDay == VornEngine::STADIUM_AWARDS_DAY)
-            stadiums->GiveAwards(season, day.profile->TeamId, day.feed, day.magazine, day.mail);
-        if (currentDay == VornEngine::LEGENDS_CONTEST_DAY && !season.IsCollegeMode()) {
-            for (const auto& team : season.ListTeams)
-                if (team && team->City == season.LegendsContestCity) {
-                    stadiums->GiveMoneyForLegendsContest(*team, VornEngine::LEGENDS_CONTEST_PRIZE);
-                    break;
-                }
-            if (day.mail)
-                day.mail->SendLegendsContestCityMessage(season.LegendsContestCity);
-            else
-                ControllerEngines::LogSkipped("The legends-contest letter", "mail engine");
-        }
-        if (!season.IsCollegeMode()) stadiums->ManageChefChallenge(season, *day.profile);
-        if (!season.IsInPlayoffs() && !season.IsPreseason) stadiums->ManageJerseySales(season.GetListTeams());
-        shouldSave = true;
-
-        const bool isFranchisePlayerMode =
-            season.SeasonConfig && season.SeasonConfig->IsMyFranchisePlayerMode;
-        if (currentDay == VornEngine::STADIUM_WELCOME_DAY && day.profile->SeasonsCount == 1 &&
-            !season.IsCollegeMode() && !isFranchisePlayerMode)
-            SendStadiumWelcome(day, *stadiums);
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
-    return shouldSave;
-}
-
-std::shared_ptr<PlayerProfile> RequireProfile() {
-    auto profile = DataContainer::Instance().GetPlayer();
-    if (!profile) throw std::logic_error("The current save slot has no player profile");
-    return profile;
-}
-
-// The day the day end works with, the user's team the profile's.
-std::unique_ptr<GatheredDay> GatherDay(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
-    auto profile = RequireProfile();
-    const std::string teamId = profile->TeamId;
-    auto textEngines = HubTextEngines::ForDayEnd(DataContainer::Instance());
-    return std::make_unique<GatheredDay>(season, std::move(profile), teamId, std::move(textEngines),
-                                         analyticsSender);
-}
-
-// The day's steps; a failure leaves putting the day back to the caller.
-void RunDayEnd(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
-    auto& hub = DataContainer::Instance();
-    const auto gathered = GatherDay(season, analyticsSender);
-    const auto& seasonDay = gathered->Engines().seasonDay;
-    const GameDayContext& day = gathered->Context();
-
-    bool isDayPlayed = false;
-    const bool saveStadiums = SettleStadiums(day);
-    if (seasonDay) {
-        seasonDay->FinishCurrentGameDay(day);
-        isDayPlayed = true;
-        seasonDay->SimulateWorld(season);
-    } else {
-        ControllerEngines::LogSkipped("The season's day and the world's day", "season day engine");
-    }
-    if (day.careers)
-        day.careers->AutoAdvanceSeasonIfNeeded(season, *day.profile, day.mail);
-    else
-        ControllerEngines::LogSkipped("The high-school day", "career engine");
-    if (season.CurrentDay == VornEngine::RATE_THE_APP_DAY && hub.IsPlayerPlayingFirstSeasonEver()) {
-        if (day.mail)
-            day.mail->SendRateTheAppMessage();
-        else
-            ControllerEngines::LogSkipped("The rate-the-app letter", "mail engine");
-    }
-    if (saveStadiums) day.stadiums->SaveListStadiums();
-    // The game the user left unfinished today has been played out with the day.
-    if (isDayPlayed) BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
-}
-
-// The league's own day and season change, its leaders, the game's career
-// engines, and its meta-game engines with its scouts, wherever the host
-// attached none.
+// The game's career engines and its meta-game engines with its scouts,
+// wherever the host attached none, unless it attached every engine of the day.
 // Scouting comes with the meta-game engines, which hand it its tuning and
 // restart it.
-void AttachLeagueEngines() {
+void AttachSharedEngines() {
     auto engines = ControllerEngines::Get();
-    const bool hasMetaGame = engines.franchise || engines.internationalScouting;
-    if (engines.seasonDay && engines.seasonEnd && hasMetaGame && engines.leaders && engines.careers &&
-        engines.stadium)
-        return;
     if (!engines.careers) engines.careers = std::make_shared<CareerEngines>();
-    if (!engines.leaders) engines.leaders = std::make_shared<BaseballStatsLeaderQueries>();
     if (!engines.stadium) engines.stadium = std::make_shared<StadiumDayEngine>();
-    if (!engines.seasonDay) engines.seasonDay = std::make_shared<BaseballSeasonDayEngine>();
-    if (!engines.seasonEnd) engines.seasonEnd = std::make_shared<BaseballSeasonEndEngine>();
-    if (!hasMetaGame) {
+    if (!engines.franchise && !engines.internationalScouting) {
         engines.franchise = std::make_shared<FranchiseEngines>(ScoutingEngine::GetInstance());
         engines.internationalScouting = ScoutingEngine::Shared();
     }
     ControllerEngines::Attach(std::move(engines));
+}
+
+bool IsEveryDayEngineAttached() {
+    const auto engines = ControllerEngines::Get();
+    const bool hasMetaGame = engines.franchise || engines.internationalScouting;
+    return engines.seasonDay && engines.seasonEnd && hasMetaGame && engines.leaders && engines.careers;
 }
 
 } // namespace
@@ -309,7 +171,8 @@ void VornEngine::LoadDataAssets() {
     if (!RandomEvents)
         RandomEvents = std::make_shared<::xb::RandomEvents>(
             JsonConverter::FromResFile<::xb::RandomEvents>(::xb::RandomEvents::RESOURCE_PATH));
-    LoadAsset(WorldMetadatas, ::xb::WorldMetadatas::RESOURCE_PATH);
+    for (const auto& [type, sport] : SportRegistry::Instance().All())
+        if (sport.controller) sport.controller->LoadDataAssets(*this);
     LoadAsset(EpicTiersMetadata, ::xb::EpicTiersMetadata::RESOURCE_PATH);
     LoadAsset(MinorCoachSkillMetadatas, ::xb::MinorCoachSkillMetadatas::RESOURCE_PATH);
     // A school tuning that cannot be scheduled is refused: the save plays on
@@ -322,9 +185,7 @@ void VornEngine::LoadDataAssets() {
 }
 
 void VornEngine::Init(GameType type) {
-    if (type != GameType::Baseball)
-        throw std::invalid_argument("Game type " + std::to_string(static_cast<int>(type)) +
-                                    " is not playable in this build");
+    const auto sport = SportRegistry::Instance().RequirePlayable(type);
     if (!DataSaver) throw std::logic_error("The controller has no save adapter");
     DataSaver->Init();
 
@@ -332,10 +193,10 @@ void VornEngine::Init(GameType type) {
     hub.Type = type;
     hub.DataSaver = DataSaver;
     hub.TextEngineFactory = TextEngineFactory;
-    const auto& seasonStore = BaseballDataContainer::Instance();
-    seasonStore->DataSaver = DataSaver;
+    const bool isEveryDayEngineAttached = IsEveryDayEngineAttached();
     SetTaskThreads(WorkerPool, MainThread);
-    AttachLeagueEngines();
+    if (!isEveryDayEngineAttached) AttachSharedEngines();
+    sport.controller->Init(*this);
 
     hub.Init(ScenarioMetadatas, SessionMapMetadatas);
     hub.RingCatalogue = RingCatalogue;
@@ -369,7 +230,6 @@ void VornEngine::Init(GameType type) {
     ChroniclerEngine::GetInstance().GetChronicles();
 
     if (franchise) franchise->SetMirelMetadata(MirelMetadata);
-    PressInterviewFacts::SetMoods(franchise ? franchise->GetInterviewMoods() : nullptr);
     if (stadiums) stadiums->InitExpeditionsData(ExpeditionsData);
     if (careers) careers->SetMyPlayerMetadata(MyPlayerMetadata);
     if (engines.seasonDay) engines.seasonDay->InitWorldMetadatas(WorldMetadatas);
@@ -410,7 +270,13 @@ std::shared_ptr<WorkerPool> VornEngine::TaskPool() {
     return RequirePool();
 }
 
-std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<BaseballSeason> season,
+std::shared_ptr<PlayerProfile> VornEngine::RequireProfile() {
+    auto profile = DataContainer::Instance().GetPlayer();
+    if (!profile) throw std::logic_error("The current save slot has no player profile");
+    return profile;
+}
+
+std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<Season> season,
                                                    std::shared_ptr<IAnalyticsSender> analyticsSender,
                                                    bool shouldSave) {
     if (!season) throw std::invalid_argument("No season to finish the day of");
@@ -422,17 +288,19 @@ std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<BaseballSeaso
     // Nothing of the day reaches the season or the slot for good until every
     // step and the save have worked: the day is finished whole or not at all.
     std::shared_ptr<DayChanges> changes;
+    std::shared_ptr<ISportController> sport;
     try {
-        changes = std::make_shared<DayChanges>(hub.Saver(), season, RequireProfile());
+        sport = SportRegistry::Instance().RequirePlayable(hub.Type).controller;
+        changes = std::make_shared<DayChanges>(hub.Saver(), season, RequireProfile(), sport);
     } catch (...) {
         return FailedTask(std::current_exception());
     }
     auto finished = std::make_shared<std::promise<void>>();
     auto future = finished->get_future().share();
     threads.pool->SubmitThen(
-        [season, analyticsSender, changes] {
+        [season, analyticsSender, changes, sport] {
             changes->TakeSnapshots();
-            RunDayEnd(*season, analyticsSender.get());
+            sport->RunDayEnd(*season, analyticsSender.get());
         },
         threads.mainThread,
         [season, shouldSave, finished, changes](const std::shared_future<void>& dayEnd) {
@@ -458,15 +326,6 @@ std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<BaseballSeaso
     return future;
 }
 
-void VornEngine::ManageStadiums(BaseballSeason& season, IAnalyticsSender* analyticsSender) {
-    try {
-        const auto gathered = GatherDay(season, analyticsSender);
-        if (SettleStadiums(gathered->Context())) gathered->Context().stadiums->SaveListStadiums();
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
-}
-
 int VornEngine::GetStadiumStreak(const std::string& streak) {
     if (streak.size() < 2 || (streak[0] != 'W' && streak[0] != 'L')) return 0;
     int length = 0;
@@ -477,23 +336,21 @@ int VornEngine::GetStadiumStreak(const std::string& streak) {
 }
 
 void VornEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) {
-    RequireBaseballSave();
-    BaseballVornEngine::SaveSeasonAndPlayer(std::dynamic_pointer_cast<BaseballSeason>(season), saveGameDays);
+    RequireSportToSave().controller->SaveSeasonAndPlayer(season, saveGameDays);
 }
 
-std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,
+std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<Season> season,
                                                               bool saveGameDays) {
     try {
-        RequireBaseballSave();
+        const auto sport = RequireSportToSave().controller;
         RequirePool();
         auto& hub = DataContainer::Instance();
         // Every record is encoded here, on the caller's thread, so the background
         // commit never reads a season the caller goes on changing.
-        const auto& store = BaseballDataContainer::Instance();
         // The season handed in is the one stored, as in the synchronous save.
-        if (season) store->LoadGameSave(season);
+        if (season) sport->LoadGameSave(season);
         SlotChanges changes(hub.Saver());
-        if (season) store->SaveSeasonAsync(saveGameDays);
+        if (season) sport->SaveSeasonAsync(saveGameDays);
         hub.SavePlayerAsync();
         if (season) RefreshSlotRecord(*season);
         return changes.CommitAsync();
@@ -502,19 +359,14 @@ std::shared_future<void> VornEngine::SaveSeasonAndPlayerAsync(std::shared_ptr<Ba
     }
 }
 
-std::shared_future<void> VornEngine::StartNextSeason(std::shared_ptr<BaseballSeason> season,
+std::shared_future<void> VornEngine::StartNextSeason(std::shared_ptr<Season> season,
                                                      std::shared_ptr<SportsTeam> coachTeam,
                                                      const CollectableRings& collectableRings) {
     try {
         if (!coachTeam) throw std::logic_error("There is no coach's team to carry on with");
         if (!season) throw std::logic_error("There is no season to carry on");
-        const auto* baseballCoachTeam = dynamic_cast<const BaseballTeam*>(coachTeam.get());
-        if (!baseballCoachTeam || season->GetBaseballTeamById(coachTeam->Id).get() != baseballCoachTeam)
-            throw std::logic_error("The coach's team is not a club of the season");
-        auto profile = RequireProfile();
-        auto textEngines = HubTextEngines::ForSeasonChange(DataContainer::Instance());
-        const GatheredDay change(*season, std::move(profile), coachTeam->Id, std::move(textEngines), nullptr);
-        SeasonTransition::StartNextSeason(season, change.Context(), collectableRings);
+        const auto sport = SportRegistry::Instance().RequirePlayable(DataContainer::Instance().Type);
+        sport.controller->StartNextSeason(season, *coachTeam, collectableRings);
         return DoneTask();
     } catch (...) {
         return FailedTask(std::current_exception());
@@ -525,7 +377,28 @@ void VornEngine::StartStadiumNewSeason(const PlayerProfile& player) {
     const auto stadiums = ControllerEngines::Get().stadium;
     auto& hub = DataContainer::Instance();
     const auto mail = hub.TextEngineFactory ? hub.GetPostmanEngine() : nullptr;
-    SeasonTransition::StartStadiumNewSeason(player, stadiums.get(), mail.get());
+    StartStadiumNewSeason(player, stadiums.get(), mail.get());
+}
+
+void VornEngine::StartStadiumNewSeason(const PlayerProfile& player, IStadiumEngine* stadiums,
+                                       IPostmanEngine* mailEngine) {
+    if (!stadiums) {
+        ControllerEngines::LogSkipped("The stadiums' new season", "stadium engine");
+        return;
+    }
+    const auto list = stadiums->GetListStadiums();
+    if (!list) return;
+    stadiums->OnSeasonEnded(*list, player.TeamId, mailEngine);
+    stadiums->SaveListStadiums();
+
+    const auto stadium = stadiums->GetStadiumOfTeam(player.TeamId);
+    if (!stadium || !(stadium->Money > stadiums->GetExtensionPrice(*stadium)) ||
+        !stadium->CanBuildExtension())
+        return;
+    if (mailEngine)
+        mailEngine->SendStadiumExtensionsMessage(stadium->Name, stadium->DirectorName);
+    else
+        ControllerEngines::LogSkipped("The stadium extension letter", "mail engine");
 }
 
 } // namespace xb

@@ -30,6 +30,8 @@ class HighSchoolMetadatas;
 class IAnalyticsSender;
 class IDataSaver;
 class IMainThreadDispatcher;
+class IPostmanEngine;
+class IStadiumEngine;
 class MyFranchisePlayer;
 class TradeOffer;
 struct ImportData;
@@ -115,9 +117,9 @@ public:
     // "Data/Scriptables"; a missing or malformed file throws.
     void LoadDataAssets();
 
-    // Wires every engine for the game type. Only baseball is playable in this
-    // build: any other type throws std::invalid_argument before anything is
-    // touched. May run once per scene: a second run binds the same assets again
+    // Wires every engine for the game type through its registered sport. A
+    // type no playable sport claims throws std::invalid_argument before
+    // anything is touched. May run once per scene: a second run binds the same assets again
     // and loads no packaged file twice.
     void Init(GameType type);
     // Binds the story events' traits and makes them the hub's catalogue.
@@ -130,6 +132,8 @@ public:
                                std::shared_ptr<IMainThreadDispatcher> mainThread);
     // The pool the controller's tasks run on; throws std::logic_error while none is set.
     static std::shared_ptr<::xb::WorkerPool> TaskPool();
+    // The current slot's profile; throws std::logic_error when the slot has none.
+    static std::shared_ptr<PlayerProfile> RequireProfile();
 
     // Finishes the season's current game day as one task on the worker pool,
     // then, when `shouldSave`, saves the season with its game days, the profile
@@ -141,7 +145,8 @@ public:
     // objects, so holders read them from the season again), every engine of the
     // slot reads it again, nothing is stored and the returned future carries
     // the failure. Without a current slot the future fails at once.
-    static std::shared_future<void> FinishGameDay(std::shared_ptr<BaseballSeason> season,
+    // The day's own steps are those the game type's sport registered (see SportRegistry).
+    static std::shared_future<void> FinishGameDay(std::shared_ptr<Season> season,
                                                   std::shared_ptr<IAnalyticsSender> analyticsSender,
                                                   bool shouldSave);
     // The stadiums' part of the day: settles every home game of the current day,
@@ -155,15 +160,18 @@ public:
     // Carries the season into the next one on the caller's thread (see
     // SeasonTransition). The future comes back done, or carrying the failure
     // once the slot has been put back as it was before the change.
-    static std::shared_future<void> StartNextSeason(std::shared_ptr<BaseballSeason> season,
+    static std::shared_future<void> StartNextSeason(std::shared_ptr<Season> season,
                                                     std::shared_ptr<SportsTeam> coachTeam,
                                                     const CollectableRings& collectableRings);
     static void StartStadiumNewSeason(const PlayerProfile& player);
+    // The stadiums' season end and saves, then the extension letter of the
+    // user's stadium when it can pay for one; nothing without stadiums.
+    static void StartStadiumNewSeason(const PlayerProfile& player, IStadiumEngine* stadiums,
+                                      IPostmanEngine* mailEngine);
 
     // Saves the season of the game type (with its game days when asked), the
-    // player profile and the current slot's record. Every type but the four
-    // other sports saves as baseball; those throw std::logic_error, having no
-    // season in this build.
+    // player profile and the current slot's record. A type no playable sport
+    // claims throws std::logic_error, having no season in this build.
     static void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays);
 
     // The user's answer to a story event: the choice's rewards go to his team
@@ -183,7 +191,7 @@ public:
                                                           const std::shared_ptr<BaseballSeason>& season);
     // The same save with the records read at once, on the caller's thread, and
     // written on the worker pool; the future carries a failed write.
-    static std::shared_future<void> SaveSeasonAndPlayerAsync(std::shared_ptr<BaseballSeason> season,
+    static std::shared_future<void> SaveSeasonAndPlayerAsync(std::shared_ptr<Season> season,
                                                              bool saveGameDays);
 
     // The favourite player's next level, paid by the team, with its baseball

@@ -2,9 +2,9 @@
 // numbers: contracts, awards and league news, the draft, the ballpark, the
 // careers and the storyline.
 
-#include "franchise/Npc.h"
 #include "model/DotNetFormat.h"
 #include "model/ListExtensions.h"
+#include "model/Npc.h"
 #include "model/NumberExtensions.h"
 #include "model/StringExtensions.h"
 #include "text/BasePostmanEngine.h"

@@ -1,6 +1,6 @@
 #include "text/BaseProceduralTextEngine.h"
 
-#include "franchise/GenericNpc.h"
+#include "model/GenericNpc.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"

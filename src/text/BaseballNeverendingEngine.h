@@ -5,6 +5,7 @@
 // user, taunts after his wins and leaks secrets after his losses; in chapter 8
 // a second rival challenges the user to a series of ten games.
 
+#include "baseball/BaseballBatter.h"
 #include "franchise/RandomEvents.h"
 #include "text/IExistingBattersSource.h"
 #include "text/INeverendingEngine.h"

@@ -2,14 +2,14 @@
 // The packaged existing batters by catalogue entry, as the state hub caches
 // them, for the storyline's signings.
 
-#include "baseball/BaseballBatter.h"
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace xb {
+
+class BaseballBatter;
 
 class IExistingBattersSource {
 public:

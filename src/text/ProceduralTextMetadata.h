@@ -51,6 +51,7 @@ public:
     std::string GenerateFirstName(bool isMale) const override {
         return isMale ? ListFirstNamesMale.GenerateText() : ListFirstNamesFemale.GenerateText();
     }
+    std::string GenerateLastName() const override { return ListLastNames.GenerateText(); }
 
     // The first entry whose token equals `token` in lower case.
     std::optional<ProceduralTextSynonym> GetSynonymForToken(const std::string& token) const;

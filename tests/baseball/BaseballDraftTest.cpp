@@ -10,7 +10,7 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
-#include "state/DraftClassManager.h"
+#include "baseball/DraftClassManager.h"
 #include "support/ControllerFakes.h"
 #include "support/SeededRolls.h"
 #include "support/TestEnvironment.h"

@@ -229,7 +229,7 @@ TEST(BaseballPlayerGenerator, FranchiseBatterTalentFigures) {
     franchise.Stat2 = 50;
     franchise.Stat3 = 70;
     franchise.Stat4 = 88;
-    batter->UpdateFromFranchisePlayer(&franchise);
+    franchise.UpdatePlayer(*batter);
     EXPECT_EQ(batter->DefenseRating, 88);
     EXPECT_DOUBLE_EQ(batter->BaseBattingAverage, 0.04 + 0.21);
     EXPECT_EQ(batter->BaseAtBat, 1000);

@@ -6,10 +6,10 @@
 
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballGameScore.h"
+#include "baseball/EndOfSeasonRules.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/GameChallengeProgress.h"
 #include "franchise/Scenario.h"
-#include "state/EndOfSeasonRules.h"
 #include "support/LongCareer.h"
 #include "support/TestEnvironment.h"
 

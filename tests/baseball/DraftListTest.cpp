@@ -2,7 +2,7 @@
 // revealed, then the scouts' ratings, then kind and position, then the
 // class's own order.
 #include "baseball/BaseballDraftClass.h"
-#include "state/DraftProspectQuery.h"
+#include "baseball/DraftProspectQuery.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 // pool and pays the season end. Every figure adds up to what was played.
 
 #include "baseball/LeagueSeasonFixture.h"
+#include "baseball/SeasonTransition.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/FrontOfficeEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/SportsTeamStats.h"
 #include "state/ControllerEngines.h"
-#include "state/SeasonTransition.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 // record of these engines reloads as it was saved.
 
 #include "baseball/LeagueSeasonFixture.h"
+#include "baseball/SeasonTransition.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/MirelEngine.h"
 #include "franchise/RandomEvents.h"
@@ -15,7 +16,6 @@
 #include "state/ControllerEngines.h"
 #include "state/HubMinorTeamKeeper.h"
 #include "state/RecordCodec.h"
-#include "state/SeasonTransition.h"
 #include "state/VornEngine.h"
 
 #include <gtest/gtest.h>

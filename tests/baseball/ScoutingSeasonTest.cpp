@@ -5,12 +5,12 @@
 // and the pick day signs a scouted prospect. Every scouting record reloads as
 // it was saved.
 
+#include "baseball/DraftClassManager.h"
 #include "baseball/LeagueSeasonFixture.h"
+#include "baseball/SeasonTransition.h"
 #include "franchise/FranchiseEngines.h"
 #include "franchise/ScoutingEngine.h"
 #include "state/ControllerEngines.h"
-#include "state/DraftClassManager.h"
-#include "state/SeasonTransition.h"
 #include "support/ScoutingRecords.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballSeasonHistory.h"
 #include "baseball/LeagueSeasonFixture.h"
+#include "baseball/SeasonTransition.h"
 #include "model/GameConsts.h"
-#include "state/SeasonTransition.h"
 #include "text/ChroniclerEngine.h"
 
 #include <algorithm>

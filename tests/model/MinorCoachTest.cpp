@@ -1,6 +1,6 @@
 #include "model/MinorCoach.h"
 
-#include "franchise/MinorCoachSkillMetadata.h"
+#include "model/MinorCoachSkillMetadata.h"
 #include "support/SeededRolls.h"
 #include "text/ProceduralTextMetadata.h"
 

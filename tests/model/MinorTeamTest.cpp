@@ -1,7 +1,6 @@
 #include "model/MinorTeam.h"
 
 #include "FakeSports.h"
-#include "careers/UniversityEngine.h"
 #include "model/ScoutingMetadata.h"
 #include "model/UniversityData.h"
 #include "support/RecordingStaffLetters.h"
@@ -249,21 +248,17 @@ TEST(MinorTeam, OtherComputerGamesPairTheRestAndSkipTheOpponent) {
 class FarmSeasonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto universities = std::make_shared<UniversityMetadatas>();
-        universities->ListMetadatas.resize(20);
-        UniversityEngine::GetInstance().InitMetadata(universities);
         scouting.ListCoachBios = {"Bio one, AGE.", "Bio two.", "Bio three."};
         scouting.IlsarBio = "The prodigy.";
         scouting.VelkornBio = "The legend.";
         firstNames.ListFirstNamesMale.ListWords = {"Tobin"};
         firstNames.ListFirstNamesFemale.ListWords = {"Maren"};
         services.lastNames = &lastNames;
+        services.universityCount = 20;
         services.firstNames = &firstNames;
         services.scouting = &scouting;
         services.letters = &letters;
     }
-    void TearDown() override { UniversityEngine::GetInstance().InitMetadata(nullptr); }
-
     std::vector<std::string> lastNames = {"Harrow", "Kingsley", "Sheridan"};
     ProceduralTextMetadata firstNames;
     ScoutingMetadata scouting;
@@ -360,7 +355,6 @@ TEST_F(FarmSeasonTest, LegendaryCandidateOnALuckyRoll) {
 
 TEST_F(FarmSeasonTest, MarketWithoutServicesStillMakesCandidates) {
     const MinorTeamServices none;
-    UniversityEngine::GetInstance().InitMetadata(nullptr);
     const auto& candidates = farm.GetListAvailableCoaches(false, none);
     ASSERT_GE(candidates.size(), 10u);
     EXPECT_EQ(candidates[0]->Bio, "");

@@ -540,15 +540,13 @@ TEST(SportsPlayer, PriceComparatorSortsTheDearestFirst) {
 
 TEST(SportsPlayer, FranchisePlayerRatingsReachTheSport) {
     FakePlayer player;
-    player.UpdateFromFranchisePlayer(nullptr);
-    EXPECT_TRUE(player.lastFranchiseStats.empty());
     MyFranchisePlayer me;
     me.Stat1 = 61;
     me.Stat2 = 62;
     me.Stat3 = 63;
     me.Stat4 = 64;
     me.Stat5 = 65;
-    player.UpdateFromFranchisePlayer(&me);
+    me.UpdatePlayer(player);
     EXPECT_EQ(player.lastFranchiseStats, (std::vector<int>{61, 62, 63, 64, 65}));
 }
 

@@ -7,11 +7,11 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/DraftClassManager.h"
 #include "careers/CareerEngines.h"
 #include "careers/MyUniversityData.h"
 #include "model/BaseballGameConsts.h"
 #include "model/RandomExtension.h"
-#include "state/DraftClassManager.h"
 #include "state/GameDayContext.h"
 #include "state/SeasonReports.h"
 

@@ -1,4 +1,4 @@
-#include "state/DraftClassManager.h"
+#include "baseball/DraftClassManager.h"
 
 #include "careers/MyUniversityData.h"
 #include "careers/UniversityEngine.h"

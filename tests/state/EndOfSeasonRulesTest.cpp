@@ -1,7 +1,7 @@
 // The end of a season as its screens read it: the place and stars of the
 // coach team, the text that tells its season, the firing of a losing
 // challenge-mode coach, the cup count of a champion and the leaderboard score.
-#include "state/EndOfSeasonRules.h"
+#include "baseball/EndOfSeasonRules.h"
 
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonConfig.h"

@@ -2,7 +2,7 @@
 // the last 50 letters, the hall of fame split by role, the franchise player
 // only in his mode, and a file that holds no account of the device and reads
 // back as the same graph.
-#include "state/GameSave.h"
+#include "baseball/GameSave.h"
 
 #include "ControllerFixture.h"
 #include "careers/MyPlayerEngine.h"

@@ -2,7 +2,7 @@
 // short season), the result from the coach team's side, the score line, the
 // slumping batter only when there is one, and no conference once the
 // starting pitcher has left the club.
-#include "state/PressInterviewFacts.h"
+#include "baseball/PressInterviewFacts.h"
 
 #include "ControllerFixture.h"
 #include "baseball/BaseballGameDay.h"

@@ -31,8 +31,9 @@ TEST_F(SaveSeasonAndPlayerTest, SavesTheSeasonTheProfileAndTheSlotRecord) {
     EXPECT_EQ(saves->front().SeasonsCount, 3);
 }
 
-TEST_F(SaveSeasonAndPlayerTest, SavesAsBaseballForEveryTypeButTheOtherSports) {
-    const std::vector<std::pair<GameType, bool>> cases = {{GameType::Racing, true},
+TEST_F(SaveSeasonAndPlayerTest, SavesOnlyForATypeAPlayableSportClaims) {
+    const std::vector<std::pair<GameType, bool>> cases = {{GameType::Baseball, true},
+                                                          {GameType::Racing, false},
                                                           {GameType::Basketball, false},
                                                           {GameType::Football, false},
                                                           {GameType::Hockey, false},

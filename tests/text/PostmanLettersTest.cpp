@@ -1,7 +1,7 @@
 #include "baseball/BaseballFixtures.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "careers/UniversityEngine.h"
-#include "franchise/GenericNpc.h"
+#include "model/GenericNpc.h"
 #include "model/DraftScout.h"
 #include "model/MinorCoach.h"
 #include "model/Resources.h"

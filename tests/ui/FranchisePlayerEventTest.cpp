@@ -3,9 +3,9 @@
 // comes up, about the player himself, and its answer pays franchise points.
 
 #include "baseball/BaseballTeam.h"
+#include "baseball/SeasonHubRules.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
-#include "state/SeasonHubRules.h"
 #include "ui/HubCareer.h"
 
 #include <QQuickItem>

@@ -3,8 +3,8 @@
 // game, on an off day and when the day's save fails.
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballGameScore.h"
+#include "baseball/SeasonHubRules.h"
 #include "state/DataContainer.h"
-#include "state/SeasonHubRules.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 

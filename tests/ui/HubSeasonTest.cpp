@@ -5,8 +5,8 @@
 // the next season.
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGameDay.h"
+#include "baseball/SeasonHubRules.h"
 #include "franchise/CollectableRings.h"
-#include "state/SeasonHubRules.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"

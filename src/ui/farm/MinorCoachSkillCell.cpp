@@ -1,7 +1,7 @@
 #include "ui/farm/MinorCoachSkillCell.h"
 
-#include "franchise/MinorCoachSkill.h"
-#include "franchise/MinorCoachSkillMetadata.h"
+#include "model/MinorCoachSkill.h"
+#include "model/MinorCoachSkillMetadata.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ItemProperties.h"
 

@@ -1,5 +1,6 @@
 #include "ui/franchise/DraftScreen.h"
 
+#include "baseball/DraftClassManager.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/CommonDraftEngine.h"
 #include "franchise/IFranchiseEngines.h"
@@ -9,7 +10,6 @@
 #include "model/Strings.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
-#include "state/DraftClassManager.h"
 #include "state/IAnalyticsSender.h"
 #include "state/SlotChanges.h"
 #include "state/VornEngine.h"

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/SeasonHubRules.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/AchievementsEngine.h"
 #include "franchise/ChallengesEngine.h"
@@ -17,7 +18,6 @@
 #include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/NotificationHelper.h"
-#include "state/SeasonHubRules.h"
 #include "text/IPostmanEngine.h"
 #include "ui/framework/BottomView.h"
 #include "ui/framework/ConfirmPopup.h"

@@ -3,6 +3,7 @@
 // and what follows each finished day.
 #include "baseball/BaseballDayGames.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/SeasonHubRules.h"
 #include "careers/MyPlayerEngine.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/RandomEvents.h"
@@ -11,7 +12,6 @@
 #include "model/MinorTeam.h"
 #include "online/PellumService.h"
 #include "state/DataContainer.h"
-#include "state/SeasonHubRules.h"
 #include "state/VornEngine.h"
 #include "text/BaseballNeverendingEngine.h"
 #include "text/BaseballPostmanEngine.h"

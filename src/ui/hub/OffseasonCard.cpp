@@ -2,8 +2,8 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/OffseasonSteps.h"
 #include "model/Logger.h"
-#include "state/OffseasonSteps.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/hub/NextGameScreen.h"
 

@@ -1,6 +1,7 @@
 #include "ui/season/EndSeasonScreen.h"
 
 #include "baseball/BaseballSeason.h"
+#include "baseball/EndOfSeasonRules.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/EpicEngine.h"
 #include "franchise/Scenario.h"
@@ -14,7 +15,6 @@
 #include "online/LeaderboardPosts.h"
 #include "online/PlayfabService.h"
 #include "state/DataContainer.h"
-#include "state/EndOfSeasonRules.h"
 #include "state/GameSettings.h"
 #include "state/IAnalyticsSender.h"
 #include "state/VornEngine.h"

@@ -2,11 +2,11 @@
 
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/PressInterviewFacts.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/DataContainer.h"
-#include "state/PressInterviewFacts.h"
 #include "text/BaseProceduralTextEngine.h"
 #include "text/IPersonaEngine.h"
 #include "ui/framework/ClickRelay.h"

@@ -1,8 +1,8 @@
 #include "ui/season/VictoryScreen.h"
 
 #include "baseball/BaseballSeason.h"
+#include "baseball/EndOfSeasonRules.h"
 #include "model/Strings.h"
-#include "state/EndOfSeasonRules.h"
 #include "ui/framework/OsTaskHelper.h"
 
 namespace xb {

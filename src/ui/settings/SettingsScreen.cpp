@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/GameSave.h"
 #include "model/ExceptionHandler.h"
 #include "model/Logger.h"
 #include "model/SeasonConfig.h"
@@ -9,7 +10,6 @@
 #include "state/BugReport.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
-#include "state/GameSave.h"
 #include "state/GameSettings.h"
 #include "state/NotificationSwitches.h"
 #include "ui/framework/ConfirmPopup.h"

@@ -1,4 +1,4 @@
-#include "state/SeasonTransition.h"
+#include "baseball/SeasonTransition.h"
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballMinorTeam.h"
@@ -10,8 +10,6 @@
 #include "model/Logger.h"
 #include "model/MinorTeamServices.h"
 #include "model/PlayerProfile.h"
-#include "stadium/IStadiumEngine.h"
-#include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GameDayContext.h"
@@ -19,6 +17,7 @@
 #include "state/InPlaceSnapshot.h"
 #include "state/SlotChanges.h"
 #include "state/StaffCandidatePools.h"
+#include "state/VornEngine.h"
 #include "text/ChroniclerEngine.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPersonaEngine.h"
@@ -142,7 +141,7 @@ void OpenNewSeason(const Transition& change) {
     seasonStore->SaveSeason(change.seasonPtr, true);
     hub.SavePlayer();
 
-    SeasonTransition::StartStadiumNewSeason(change.profile, day.stadiums, mailEngine);
+    VornEngine::StartStadiumNewSeason(change.profile, day.stadiums, mailEngine);
 
     if (day.feed) {
         day.feed->ClearMessages();
@@ -213,27 +212,6 @@ void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& se
         RollBack(season, seasonBefore, profileBefore);
         throw;
     }
-}
-
-void SeasonTransition::StartStadiumNewSeason(const PlayerProfile& player, IStadiumEngine* stadiums,
-                                             IPostmanEngine* mailEngine) {
-    if (!stadiums) {
-        ControllerEngines::LogSkipped("The stadiums' new season", "stadium engine");
-        return;
-    }
-    const auto list = stadiums->GetListStadiums();
-    if (!list) return;
-    stadiums->OnSeasonEnded(*list, player.TeamId, mailEngine);
-    stadiums->SaveListStadiums();
-
-    const auto stadium = stadiums->GetStadiumOfTeam(player.TeamId);
-    if (!stadium || !(stadium->Money > stadiums->GetExtensionPrice(*stadium)) ||
-        !stadium->CanBuildExtension())
-        return;
-    if (mailEngine)
-        mailEngine->SendStadiumExtensionsMessage(stadium->Name, stadium->DirectorName);
-    else
-        ControllerEngines::LogSkipped("The stadium extension letter", "mail engine");
 }
 
 } // namespace xb

@@ -1,4 +1,4 @@
-#include "mods/NamesImporter.h"
+#include "baseball/NamesImporter.h"
 
 #include "baseball/BaseballCustomRoster.h"
 #include "baseball/BaseballSeason.h"

@@ -1,4 +1,4 @@
-#include "state/DraftClassManager.h"
+#include "baseball/DraftClassManager.h"
 
 #include "baseball/BaseballPlayer.h"
 #include "baseball/BaseballUniversity.h"

@@ -8,7 +8,7 @@
 
 namespace xb {
 
-class ProceduralTextMetadata;
+class IFirstNames;
 
 class Npc {
 public:
@@ -72,9 +72,9 @@ public:
     std::string GetGenderQualifier() const { return Gender == GENDER_FEMALE ? "her" : "him"; }
 
     // A last name, then a first name that suits the character's gender, from the word lists.
-    void GenerateNames(const ProceduralTextMetadata& metadata);
+    void GenerateNames(const IFirstNames& metadata);
     // A first name from the word lists that suits the character's gender.
-    void GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata);
+    void GenerateFirstNameFromGender(const IFirstNames& metadata);
 
     template <class Archive> void serialize(Archive& ar) {
         ar(Id, FirstName, Name, Nickname, Gender, Bio, OriginCity, Age, Personality);

@@ -1,7 +1,7 @@
-#include "state/AutoDayRun.h"
+#include "baseball/AutoDayRun.h"
 
 #include "baseball/BaseballSeason.h"
-#include "state/SeasonHubRules.h"
+#include "baseball/SeasonHubRules.h"
 
 namespace xb {
 

@@ -1,7 +1,7 @@
-#include "franchise/Npc.h"
+#include "model/Npc.h"
 
+#include "model/IFirstNames.h"
 #include "model/RandomExtension.h"
-#include "text/ProceduralTextMetadata.h"
 
 namespace xb {
 
@@ -15,14 +15,13 @@ Npc::Npc(std::string id) : Npc() {
     Id = std::move(id);
 }
 
-void Npc::GenerateNames(const ProceduralTextMetadata& metadata) {
-    Name = metadata.ListLastNames.GenerateText();
+void Npc::GenerateNames(const IFirstNames& metadata) {
+    Name = metadata.GenerateLastName();
     GenerateFirstNameFromGender(metadata);
 }
 
-void Npc::GenerateFirstNameFromGender(const ProceduralTextMetadata& metadata) {
-    FirstName = IsFemale() ? metadata.ListFirstNamesFemale.GenerateText()
-                           : metadata.ListFirstNamesMale.GenerateText();
+void Npc::GenerateFirstNameFromGender(const IFirstNames& metadata) {
+    FirstName = metadata.GenerateFirstName(!IsFemale());
 }
 
 } // namespace xb

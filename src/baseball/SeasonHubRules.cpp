@@ -1,4 +1,4 @@
-#include "state/SeasonHubRules.h"
+#include "baseball/SeasonHubRules.h"
 
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballSeason.h"

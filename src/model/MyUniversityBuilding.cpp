@@ -1,4 +1,4 @@
-#include "careers/MyUniversityBuilding.h"
+#include "model/MyUniversityBuilding.h"
 
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"

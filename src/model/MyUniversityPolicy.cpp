@@ -1,4 +1,4 @@
-#include "careers/MyUniversityPolicy.h"
+#include "model/MyUniversityPolicy.h"
 
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"

@@ -1,4 +1,4 @@
-#include "state/GameSave.h"
+#include "baseball/GameSave.h"
 
 #include "baseball/BaseballDataContainer.h"
 #include "careers/MyPlayerEngine.h"

@@ -1,4 +1,4 @@
-#include "state/OffseasonSteps.h"
+#include "baseball/OffseasonSteps.h"
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballMinorTeam.h"

@@ -16,9 +16,6 @@ namespace xb {
 
 class BaseballSeason;
 class CollectableRings;
-class IPostmanEngine;
-class IStadiumEngine;
-class PlayerProfile;
 struct GameDayContext;
 
 class SeasonTransition {
@@ -28,11 +25,6 @@ public:
     // the day is of another season, has no profile or no coach's team.
     static void StartNextSeason(const std::shared_ptr<BaseballSeason>& season, const GameDayContext& day,
                                 const CollectableRings& collectableRings);
-
-    // The stadiums' season end and saves, then the extension letter of the
-    // user's stadium when it can pay for one; nothing without stadiums.
-    static void StartStadiumNewSeason(const PlayerProfile& player, IStadiumEngine* stadiums,
-                                      IPostmanEngine* mailEngine);
 };
 
 } // namespace xb

@@ -1,4 +1,4 @@
-#include "state/PressInterviewFacts.h"
+#include "baseball/PressInterviewFacts.h"
 
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballGameHelper.h"

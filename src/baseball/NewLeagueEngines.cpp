@@ -1,4 +1,4 @@
-#include "state/NewLeagueEngines.h"
+#include "baseball/NewLeagueEngines.h"
 
 #include "baseball/BaseballTeam.h"
 #include "careers/UniversityEngine.h"

@@ -1,4 +1,4 @@
-#include "state/DraftProspectQuery.h"
+#include "baseball/DraftProspectQuery.h"
 
 #include "baseball/BaseballDraftClass.h"
 

@@ -2,7 +2,7 @@
 // The light character record: generated friends, partners, rivals and the
 // people a transaction remembers.
 
-#include "franchise/Npc.h"
+#include "model/Npc.h"
 
 namespace xb {
 

@@ -1,11 +1,11 @@
-#include "state/EndOfSeasonRules.h"
+#include "baseball/EndOfSeasonRules.h"
 
 #include "baseball/BaseballSeason.h"
+#include "baseball/SeasonHubRules.h"
 #include "model/NumberExtensions.h"
 #include "model/SeasonConfig.h"
 #include "model/SportsTeam.h"
 #include "model/SportsTeamStats.h"
-#include "state/SeasonHubRules.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "franchise/MinorCoachSkillMetadata.h"
+#include "model/MinorCoachSkillMetadata.h"
 
-#include "franchise/MinorCoachSkill.h"
 #include "model/JsonConverter.h"
+#include "model/MinorCoachSkill.h"
 
 #include <algorithm>
 

@@ -1,0 +1,125 @@
+#include "ControllerFixture.h"
+#include "franchise/CollectableRings.h"
+#include "model/FakeSeason.h"
+#include "state/ISportController.h"
+#include "state/ISportDataContainer.h"
+#include "state/SportRegistry.h"
+
+namespace xb::test {
+namespace {
+
+// The smallest sport the shared controller can play: its day moves the
+// calendar on, and every step it is asked for is written to the log.
+class StandInKeeper : public ISportDataContainer {
+public:
+    explicit StandInKeeper(CallLog& log) : log(log) {}
+    void RestartGame() override { log.Add("keeper.RestartGame"); }
+    CallLog& log;
+};
+
+class StandInController : public ISportController {
+public:
+    explicit StandInController(CallLog& log) : log(log) {}
+
+    void LoadDataAssets(VornEngine&) override { log.Add("sport.LoadDataAssets"); }
+    void Init(const VornEngine&) override { log.Add("sport.Init"); }
+    std::vector<InPlaceSnapshot> SnapshotDay(Season& season) override {
+        std::vector<InPlaceSnapshot> snapshots;
+        snapshots.push_back(InPlaceSnapshot::Of(season));
+        return snapshots;
+    }
+    IPlayerCatalogue* PlayerCatalogue() override { return nullptr; }
+    void RunDayEnd(Season& season, IAnalyticsSender*) override {
+        ++season.CurrentDay;
+        log.Add("sport.RunDayEnd");
+    }
+    std::shared_ptr<MinorTeam> GetMinorTeam(DataContainer&) override { return nullptr; }
+    void LoadGameSave(const std::shared_ptr<Season>&) override { log.Add("sport.LoadGameSave"); }
+    void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) override {
+        log.Add("sport.SaveSeasonAndPlayer day " + std::to_string(season->CurrentDay) +
+                (saveGameDays ? " with days" : ""));
+    }
+    void SaveSeasonAsync(bool) override { log.Add("sport.SaveSeasonAsync"); }
+    void StartNextSeason(const std::shared_ptr<Season>&, SportsTeam& coachTeam, const CollectableRings&) override {
+        log.Add("sport.StartNextSeason " + coachTeam.Id);
+    }
+
+    CallLog& log;
+};
+
+class StandInSportTest : public ControllerTest {
+protected:
+    static constexpr GameType STAND_IN = GameType::Hockey;
+
+    StandInSportTest() {
+        SportRegistry::Instance().Register(STAND_IN, {.dataContainer = keeper, .controller = sport, .makeTextEngines = {}});
+        league->AddTeam(Profile().TeamId, 0);
+        league->AddTeam("rival", 0);
+    }
+    ~StandInSportTest() override {
+        SportRegistry::Instance().Unregister(STAND_IN);
+        hub.Type = GameType::Baseball;
+    }
+
+    // A second controller wired like the fixture's, for the stand-in's game type.
+    void InitStandIn() {
+        VornEngine controller;
+        controller.DataSaver = saver;
+        controller.TextEngineFactory = textEngines;
+        controller.WorkerPool = pool;
+        controller.MainThread = mainThread;
+        controller.Init(STAND_IN);
+        log.Clear();
+    }
+
+    std::shared_ptr<StandInKeeper> keeper = std::make_shared<StandInKeeper>(log);
+    std::shared_ptr<StandInController> sport = std::make_shared<StandInController>(log);
+    std::shared_ptr<FakeSeason> league = std::make_shared<FakeSeason>();
+};
+
+TEST_F(StandInSportTest, ItsGameTypeReachesTheRegisteredSportInsteadOfAThrow) {
+    VornEngine controller;
+    controller.DataSaver = saver;
+    controller.TextEngineFactory = textEngines;
+    controller.Init(STAND_IN);
+    EXPECT_EQ(hub.Type, STAND_IN);
+    EXPECT_EQ(log.Count("sport.Init"), 1);
+
+    log.Clear();
+    hub.RestartGame();
+    EXPECT_EQ(log.Count("keeper.RestartGame"), 1);
+}
+
+TEST_F(StandInSportTest, PlaysADayThroughTheSharedControllerAndSavesIt) {
+    InitStandIn();
+    const auto task = VornEngine::FinishGameDay(league, analytics, true);
+    Await(task);
+    task.get();
+    EXPECT_EQ(league->CurrentDay, 1);
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"sport.RunDayEnd", "sport.SaveSeasonAndPlayer day 1 with days"}));
+}
+
+TEST_F(StandInSportTest, AFailedDayIsPutBackThroughTheSport) {
+    InitStandIn();
+    log.failOn = "sport.RunDayEnd";
+    const auto task = VornEngine::FinishGameDay(league, analytics, true);
+    Await(task);
+    EXPECT_THROW(task.get(), std::runtime_error);
+    EXPECT_EQ(league->CurrentDay, 0);
+    EXPECT_EQ(log.Count("sport.LoadGameSave"), 1);
+    EXPECT_EQ(log.Count("sport.SaveSeasonAndPlayer day 1 with days"), 0);
+}
+
+TEST_F(StandInSportTest, TheSeasonChangeAndTheSavesReachTheSport) {
+    InitStandIn();
+    const CollectableRings rings;
+    VornEngine::StartNextSeason(league, league->teams.front(), rings).get();
+    VornEngine::SaveSeasonAndPlayer(league, false);
+    VornEngine::SaveSeasonAndPlayerAsync(league, true).get();
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"sport.StartNextSeason " + Profile().TeamId,
+                                                      "sport.SaveSeasonAndPlayer day 0", "sport.LoadGameSave",
+                                                      "sport.SaveSeasonAsync"}));
+}
+
+} // namespace
+} // namespace xb::test
