@@ -130,6 +130,8 @@ public:
                                std::shared_ptr<IMainThreadDispatcher> mainThread);
     // The pool the controller's tasks run on; throws std::logic_error while none is set.
     static std::shared_ptr<::xb::WorkerPool> TaskPool();
+    // Where their results come back; throws std::logic_error while none is set.
+    static std::shared_ptr<IMainThreadDispatcher> TaskMainThread();
 
     // Finishes the season's current game day as one task on the worker pool,
     // then, when `shouldSave`, saves the season with its game days, the profile

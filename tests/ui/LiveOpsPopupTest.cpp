@@ -9,7 +9,7 @@
 #include "state/DataContainer.h"
 #include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"
-#include "ui/MakerTestServer.h"
+#include "support/MakerTestServer.h"
 #include "ui/season/InboxScreen.h"
 #include "ui/shell/LiveOpsIamPopup.h"
 #include "ui/shell/VelkornApiHelper.h"

@@ -12,7 +12,7 @@
 #include "state/SettingsService.h"
 #include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"
-#include "ui/MakerTestServer.h"
+#include "support/MakerTestServer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ScreenManager.h"
