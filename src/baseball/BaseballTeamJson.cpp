@@ -165,44 +165,33 @@ void BringIntoRange(BaseballPitcher& pitcher) {
     pitcher.InitialSaves = std::min(pitcher.InitialSaves, pitcher.InitialSavesAttempts);
 }
 
-template <class Record, class Members> void Write(nlohmann::json& json, const Record& record, Members members) {
-    json = nlohmann::json::object();
-    JsonMemberWriter writer(json);
-    members(writer, record);
-}
-
-template <class Record, class Members> void Read(const nlohmann::json& json, Record& record, Members members) {
-    JsonMemberReader reader(json);
-    members(reader, record);
-}
-
 } // namespace
 
 void to_json(nlohmann::json& json, const TeamStrategyLearner& learner) {
-    Write(json, learner, [](auto& io, auto& record) { LearnerMembers(io, record); });
+    WriteJsonMembers(json, learner, [](auto& io, auto& record) { LearnerMembers(io, record); });
 }
 void from_json(const nlohmann::json& json, TeamStrategyLearner& learner) {
-    Read(json, learner, [](auto& io, auto& record) { LearnerMembers(io, record); });
+    ReadJsonMembers(json, learner, [](auto& io, auto& record) { LearnerMembers(io, record); });
 }
 void to_json(nlohmann::json& json, const BaseballBatter& batter) {
-    Write(json, batter, [](auto& io, auto& record) { BatterMembers(io, record); });
+    WriteJsonMembers(json, batter, [](auto& io, auto& record) { BatterMembers(io, record); });
 }
 void from_json(const nlohmann::json& json, BaseballBatter& batter) {
-    Read(json, batter, [](auto& io, auto& record) { BatterMembers(io, record); });
+    ReadJsonMembers(json, batter, [](auto& io, auto& record) { BatterMembers(io, record); });
     BringIntoRange(batter);
 }
 void to_json(nlohmann::json& json, const BaseballPitcher& pitcher) {
-    Write(json, pitcher, [](auto& io, auto& record) { PitcherMembers(io, record); });
+    WriteJsonMembers(json, pitcher, [](auto& io, auto& record) { PitcherMembers(io, record); });
 }
 void from_json(const nlohmann::json& json, BaseballPitcher& pitcher) {
-    Read(json, pitcher, [](auto& io, auto& record) { PitcherMembers(io, record); });
+    ReadJsonMembers(json, pitcher, [](auto& io, auto& record) { PitcherMembers(io, record); });
     BringIntoRange(pitcher);
 }
 void to_json(nlohmann::json& json, const BaseballTeam& team) {
-    Write(json, team, [](auto& io, auto& record) { TeamMembers(io, record); });
+    WriteJsonMembers(json, team, [](auto& io, auto& record) { TeamMembers(io, record); });
 }
 void from_json(const nlohmann::json& json, BaseballTeam& team) {
-    Read(json, team, [](auto& io, auto& record) { TeamMembers(io, record); });
+    ReadJsonMembers(json, team, [](auto& io, auto& record) { TeamMembers(io, record); });
 }
 
 void WriteBaseballTeamMembers(nlohmann::json& json, const BaseballTeam& team) {

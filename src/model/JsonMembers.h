@@ -45,18 +45,30 @@ private:
     const nlohmann::json& json_;
 };
 
+// A record's whole object from its list, for a record whose list is a free
+// template: `members(io, record)`.
+template <typename Record, typename Members>
+void WriteJsonMembers(nlohmann::json& json, const Record& record, Members members) {
+    json = nlohmann::json::object();
+    JsonMemberWriter writer(json);
+    members(writer, record);
+}
+
+template <typename Record, typename Members>
+void ReadJsonMembers(const nlohmann::json& json, Record& record, Members members) {
+    JsonMemberReader reader(json);
+    members(reader, record);
+}
+
 template <typename T>
 concept HasJsonMembers = requires(JsonMemberReader& reader, T& record) { T::Members(reader, record); };
 
 template <HasJsonMembers T> void to_json(nlohmann::json& json, const T& record) {
-    json = nlohmann::json::object();
-    JsonMemberWriter writer(json);
-    T::Members(writer, record);
+    WriteJsonMembers(json, record, [](auto& io, auto& self) { T::Members(io, self); });
 }
 
 template <HasJsonMembers T> void from_json(const nlohmann::json& json, T& record) {
-    JsonMemberReader reader(json);
-    T::Members(reader, record);
+    ReadJsonMembers(json, record, [](auto& io, auto& self) { T::Members(io, self); });
 }
 
 } // namespace xb

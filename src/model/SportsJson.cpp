@@ -19,14 +19,11 @@ template <class Io, class Contract> void ContractMembers(Io& io, Contract& contr
 } // namespace
 
 void to_json(nlohmann::json& json, const SportsContract& contract) {
-    json = nlohmann::json::object();
-    JsonMemberWriter writer(json);
-    ContractMembers(writer, contract);
+    WriteJsonMembers(json, contract, [](auto& io, auto& record) { ContractMembers(io, record); });
 }
 
 void from_json(const nlohmann::json& json, SportsContract& contract) {
-    JsonMemberReader reader(json);
-    ContractMembers(reader, contract);
+    ReadJsonMembers(json, contract, [](auto& io, auto& record) { ContractMembers(io, record); });
 }
 
 } // namespace xb

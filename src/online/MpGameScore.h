@@ -50,8 +50,6 @@ public:
     static constexpr std::size_t MAX_SUMMARY_LENGTH = 2000;
     static constexpr int MAX_RUNS = 999;
 
-    virtual ~MpGameScore() = default;
-
     // Throws MpGameScoreError for malformed, oversized or out-of-bounds text.
     static MpGameScore FromJson(std::string_view text);
     // Throws MpGameScoreError when a field breaks the bounds above or a side

@@ -1,6 +1,7 @@
 #include "online/VelkornApiHelper.h"
 
 #include "model/Logger.h"
+#include "online/LiveOpsManager.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 
@@ -334,9 +335,33 @@ auto VelkornApiHelper::RegisterToNewsletter(const std::string& sessionId, const 
         std::move(then));
 }
 
+std::string VelkornApiHelper::LiveContentPath(const std::string& gamerTag) {
+    return "live/content?gamerTag=" + Encoded(gamerTag);
+}
+
 auto VelkornApiHelper::GetLiveOpsContent(const std::string& gamerTag, Then<LiveOpsContent> then)
     -> Task<LiveOpsContent> {
-    return GetGetRequest<LiveOpsContent>("live/content?gamerTag=" + Encoded(gamerTag), "", std::move(then));
+    return GetGetRequest<LiveOpsContent>(LiveContentPath(gamerTag), "", std::move(then));
+}
+
+void VelkornApiHelper::InstallLiveOpsFetcher() {
+    // The manager reads the document itself, so it gets the body.
+    LiveOpsManager::GetInstance().fetcher = [](const std::string& gamerTag, auto done) {
+        const auto answer = [done](const Task<std::string>& task) {
+            try {
+                done(task.get());
+            } catch (const std::exception&) {
+                done(std::nullopt);
+            }
+        };
+        try {
+            GetGetRequest<std::string>(LiveContentPath(gamerTag), "", answer);
+        } catch (const std::logic_error& e) {
+            // No worker threads yet: nothing loaded, as after a failure.
+            Logger::LogException(e);
+            done(std::nullopt);
+        }
+    };
 }
 
 } // namespace xb

@@ -4,7 +4,9 @@
 // task whose result is the reply's record; `then`, when given, runs on the main
 // thread once the task is done. A failed request, an error status and a reply
 // that does not fit its record fail the task; an empty or "null" body
-// completes it with no record.
+// completes it with no record. A task of std::string gives the body itself,
+// once it is known to be JSON, for a caller that reads it with its own
+// document reader.
 //
 // The session ticket travels only in the "sessionId" header of a GET and as
 // the first form field of a POST, never in an address; values placed into a
@@ -163,10 +165,15 @@ public:
                                                     const std::string& gamerTag, const std::string& coachName,
                                                     Then<MpApiResponse> then = {});
     static Task<LiveOpsContent> GetLiveOpsContent(const std::string& gamerTag, Then<LiveOpsContent> then = {});
+    // The live-ops content is fetched through this client from now on.
+    static void InstallLiveOpsFetcher();
 
 private:
     template <class T> static std::optional<T> ReadRecord(const std::string& body) {
-        if constexpr (std::is_same_v<T, LiveOpsContent>) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (MpReply::Parse(body).is_null()) return std::nullopt;
+            return body;
+        } else if constexpr (std::is_same_v<T, LiveOpsContent>) {
             if (MpReply::Parse(body).is_null()) return std::nullopt;
             return LiveOpsContent::FromJson(body);
         } else {
@@ -191,6 +198,7 @@ private:
     static std::string Fetch(const HttpRequest& request, bool logFailures);
     static void RunOnWorker(std::function<void()> work, std::function<void()> onMainThread);
     static std::string ReplacePlus(const std::string& address);
+    static std::string LiveContentPath(const std::string& gamerTag);
     // "sessionId" first, then `fields`.
     static Fields WithTicket(const std::string& sessionId, Fields fields = {});
 };

@@ -4,6 +4,7 @@
 #include "model/Logger.h"
 #include "model/Resources.h"
 #include "model/TeamData.h"
+#include "online/VelkornApiHelper.h"
 #include "state/NotificationHelper.h"
 #include "ui/framework/DesktopNotifications.h"
 #include "ui/framework/FxManager.h"
@@ -15,7 +16,6 @@
 #include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
-#include "ui/shell/VelkornApiHelper.h"
 #include "ui/start/SceneStart.h"
 
 #include <QCommandLineParser>
