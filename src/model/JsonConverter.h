@@ -6,8 +6,7 @@
 // - lists already filled by the constructor keep their items and get the read
 //   items appended, objects already created are filled in place;
 // - null clears an optional or a pointer and leaves any other field as it is;
-// - a number that does not fit its field (1e300 or 2.5 for an int) throws.
-//
+// - a number that does not fit its field (1e300 or 2.5 for an int) throws;
 // - a member name matches exactly, else without regard to case, so "ID" and
 //   "id" both fill `Id`.
 //

@@ -57,6 +57,7 @@ public:
         HttpRequest request;
         request.url = MakerServer::ApiUrl(path);
         request.headers = {{"sessionId", sessionId}};
+        request.maxReplyBytes = MpReply::MAX_BYTES;
         return Start<T>(std::move(request), true, std::move(then));
     }
 
@@ -67,6 +68,7 @@ public:
         request.url = MakerServer::ApiUrl(path);
         request.contentType = "application/x-www-form-urlencoded";
         request.body = PercentEncoding::FormBody(fields);
+        request.maxReplyBytes = MpReply::MAX_BYTES;
         return Start<T>(std::move(request), true, std::move(then));
     }
 

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <stdexcept>
 
@@ -75,6 +76,8 @@ void MakerTestServer::Start() {
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("The test server found no port");
     thread_ = std::make_shared<std::thread>([this] { server_->listen_after_bind(); });
+    // A stop before the listening starts would be lost, and the join would wait forever.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     MakerServer::SetBaseUrl(BaseUrl());
 }
 
