@@ -1,17 +1,17 @@
 #pragma once
 // The real players of the league's cities, as a roster document lists them: a
 // JSON object from city name to the list of that city's batters (or pitchers).
-// An entry names a player's identity and his record before the season by the
-// players' field names; a field it leaves out keeps a new player's value, and
-// out-of-range values are brought back into range. Teams take copies of these
-// players, so the lists themselves never change.
+// An entry is a player in the players' JSON form (BaseballTeamJson.h): a field
+// it leaves out keeps a new player's value, and out-of-range values are
+// brought back into range. Teams take copies of these players, so the lists
+// themselves never change.
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "baseball/BaseballTeamJson.h"
 
 #include <map>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -26,8 +26,5 @@ public:
     static std::shared_ptr<BaseballBatter> Copy(const BaseballBatter& batter);
     static std::shared_ptr<BaseballPitcher> Copy(const BaseballPitcher& pitcher);
 };
-
-void from_json(const nlohmann::json& json, BaseballBatter& batter);
-void from_json(const nlohmann::json& json, BaseballPitcher& pitcher);
 
 } // namespace xb

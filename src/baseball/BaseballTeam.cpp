@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include "state/RecordRegistration.h"
 #include <tuple>
 
@@ -16,13 +15,6 @@ namespace xb {
 namespace {
 
 constexpr std::array<const char*, 9> LINEUP_POSITIONS = {"1B", "2B", "3B", "RF", "CF", "LF", "SS", "C", "DH"};
-
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 int LineupPositionIndex(const std::string& position) {
     for (std::size_t i = 0; i < LINEUP_POSITIONS.size(); ++i)
@@ -175,7 +167,7 @@ std::shared_ptr<BaseballBatter> BaseballTeam::getBatterByName(const std::string&
 
 std::shared_ptr<BaseballBatter> BaseballTeam::getBatterByPosition(const std::string& position) const {
     for (const auto& batter : listBatters)
-        if (EqualsIgnoreCase(batter->currentPosition, position)) return batter;
+        if (StringExtensions::EqualsIgnoringCase(batter->currentPosition, position)) return batter;
     return nullptr;
 }
 

@@ -1,8 +1,9 @@
 #include "model/INpc.h"
 
+#include "model/StringExtensions.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace xb {
@@ -27,18 +28,11 @@ constexpr std::array<std::pair<std::string_view, Tag>, 14> TAG_NAMES = {{
     {"Actor", Tag::Actor},
 }};
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 } // namespace
 
 std::optional<Npc::NpcTag> INpc::ParseTag(std::string_view tagName) {
     for (const auto& [name, tag] : TAG_NAMES)
-        if (EqualsIgnoringCase(name, tagName)) return tag;
+        if (StringExtensions::EqualsIgnoringCase(name, tagName)) return tag;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "model/JsonConverter.h"
 
 #include "model/Resources.h"
+#include "model/StringExtensions.h"
 
 #include <algorithm>
 
@@ -17,6 +18,13 @@ nlohmann::json JsonConverter::Parse(std::string_view json) {
     text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }),
                text.end());
     return nlohmann::json::parse(text);
+}
+
+const nlohmann::json* JsonConverter::FindMember(const nlohmann::json& json, std::string_view key) {
+    if (const auto exact = json.find(key); exact != json.end()) return &*exact;
+    for (const auto& [name, value] : json.items())
+        if (StringExtensions::EqualsIgnoringCase(name, key)) return &value;
+    return nullptr;
 }
 
 } // namespace xb

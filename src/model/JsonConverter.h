@@ -6,7 +6,9 @@
 // - lists already filled by the constructor keep their items and get the read
 //   items appended, objects already created are filled in place;
 // - null clears an optional or a pointer and leaves any other field as it is;
-// - a number that does not fit its field (1e300 or 2.5 for an int) throws.
+// - a number that does not fit its field (1e300 or 2.5 for an int) throws;
+// - a member name matches exactly, else without regard to case, so "ID" and
+//   "id" both fill `Id`.
 //
 // A record plugs in with nlohmann's to_json and from_json, reading each member
 // through JsonRead:
@@ -131,6 +133,10 @@ public:
 
     // Reads `json` into an existing `target` by the rules above.
     template <typename T> static void Populate(const nlohmann::json& json, T& target);
+
+    // The member of the object `json` named `key` exactly, else the first one
+    // named so without regard to case; null when there is none.
+    static const nlohmann::json* FindMember(const nlohmann::json& json, std::string_view key);
 };
 
 // Reads member `key` of the object `json` into `field` when the member is
@@ -140,8 +146,7 @@ template <typename T> void JsonRead(const nlohmann::json& json, std::string_view
     if (!json.is_object())
         throw nlohmann::json::type_error::create(
             302, "type must be object, but is " + std::string(json.type_name()), &json);
-    const auto member = json.find(key);
-    if (member != json.end()) JsonConverter::Populate(*member, field);
+    if (const nlohmann::json* member = JsonConverter::FindMember(json, key)) JsonConverter::Populate(*member, field);
 }
 
 template <typename T> void JsonConverter::Populate(const nlohmann::json& json, T& target) {

@@ -1,5 +1,6 @@
 #include "model/StringExtensions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -50,6 +51,12 @@ std::string StringExtensions::FromHtml(std::string_view text) {
         }
     }
     return result;
+}
+
+bool StringExtensions::EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 std::string StringExtensions::UcFirst(std::string_view text) {

@@ -40,6 +40,8 @@ public:
     // Orders texts as a reader expects in a list: letters compare without regard
     // to case first, then lower case before upper case. Gives <0, 0 or >0.
     static int CompareCulture(std::string_view a, std::string_view b);
+    // ASCII letters compared without regard to case; other bytes exactly.
+    static bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 };
 
 } // namespace xb

@@ -4,19 +4,8 @@
 #include "model/StringExtensions.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace xb {
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 std::vector<std::string> TeamData::getListTeamNames() const {
     std::vector<std::string> names;
@@ -27,7 +16,7 @@ std::vector<std::string> TeamData::getListTeamNames() const {
 
 std::string TeamData::getLogoFromTeamName(std::string_view teamName) const {
     for (const auto& entry : listTeamNames)
-        if (EqualsIgnoringCase(entry.name, teamName)) return entry.logo;
+        if (StringExtensions::EqualsIgnoringCase(entry.name, teamName)) return entry.logo;
     return "";
 }
 

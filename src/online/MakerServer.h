@@ -1,11 +1,10 @@
 #pragma once
-// Where the maker's REST server is and what a reply from it may be. The
+// Where the maker's REST server is and which addresses may be spoken to. The
 // address is a setting: "XB_MAKER_SERVER" in the environment overrides the
 // built-in one, and tests point it at a local server. Every address is outside
 // data, so only https is spoken, except plain http to this machine's own
 // loopback address, which is where the test servers listen.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,6 @@ class MakerServer {
 public:
     static constexpr const char* DEFAULT_BASE_URL = "https://api.velkorn.example";
     static constexpr const char* API_PATH = "/xb21/api/";
-    // Larger replies are cut off and refused.
-    static constexpr std::size_t MAX_REPLY_BYTES = 256 * 1024;
-    static constexpr int TIMEOUT_MS = 10000;
 
     // Without a trailing slash.
     static std::string BaseUrl();

@@ -1,105 +1,23 @@
 #include "online/MpGameScore.h"
 
 #include "baseball/BaseballGameScore.h"
+#include "online/MpReply.h"
 
 #include <cctype>
-#include <nlohmann/json.hpp>
 
 namespace xb {
 namespace {
-
-using nlohmann::json;
 
 [[noreturn]] void Fail(const std::string& why) {
     throw MpGameScoreError("Rejected game score document: " + why);
 }
 
-const json* Member(const json& object, const char* key) {
-    const auto it = object.find(key);
-    return it == object.end() || it->is_null() ? nullptr : &*it;
+void CheckLength(const std::string& text, std::size_t maxLength, const char* what) {
+    if (text.size() > maxLength) Fail(std::string(what) + " is too long");
 }
 
-std::string Text(const json& object, const char* key, std::size_t maxLength) {
-    const json* value = Member(object, key);
-    if (!value) return {};
-    if (!value->is_string()) Fail(std::string(key) + " is not a text");
-    const auto& text = value->get_ref<const std::string&>();
-    if (text.size() > maxLength) Fail(std::string(key) + " is too long");
-    return text;
-}
-
-int Number(const json& object, const char* key, int min, int max) {
-    const json* value = Member(object, key);
-    if (!value) return 0;
-    if (!value->is_number_integer()) Fail(std::string(key) + " is not a whole number");
-    const auto number = value->get<std::int64_t>();
-    if (number < min || number > max) Fail(std::string(key) + " is out of range");
-    return static_cast<int>(number);
-}
-
-bool Flag(const json& object, const char* key) {
-    const json* value = Member(object, key);
-    if (!value) return false;
-    if (!value->is_boolean()) Fail(std::string(key) + " is not a flag");
-    return value->get<bool>();
-}
-
-const json& Array(const json& value, const char* what, std::size_t maxSize) {
-    if (!value.is_array()) Fail(std::string(what) + " is not a list");
-    if (value.size() > maxSize) Fail(std::string(what) + " has too many items");
-    return value;
-}
-
-const json& Object(const json& value, const char* what) {
-    if (!value.is_object()) Fail(std::string(what) + " is not an object");
-    return value;
-}
-
-json Parse(std::string_view text) {
-    if (text.size() > MpGameScore::MAX_DOCUMENT_BYTES) Fail("the document is too large");
-    // Depth is bounded while parsing, before anything deep is built.
-    const json::parser_callback_t bounded = [](int depth, json::parse_event_t, json&) {
-        if (depth > MpGameScore::MAX_DEPTH) Fail("the document is nested too deeply");
-        return true;
-    };
-    try {
-        return json::parse(text.begin(), text.end(), bounded);
-    } catch (const json::exception& e) {
-        Fail(e.what());
-    }
-}
-
-std::vector<std::vector<GameHit>> HitResults(const json& object, const char* key) {
-    std::vector<std::vector<GameHit>> innings;
-    const json* value = Member(object, key);
-    if (!value) return innings;
-    for (const json& inning : Array(*value, key, MpGameScore::MAX_INNINGS)) {
-        auto& list = innings.emplace_back();
-        if (inning.is_null()) continue;
-        for (const json& entry : Array(inning, key, MpGameScore::MAX_ENTRIES_PER_INNING)) {
-            Object(entry, key);
-            GameHit hit(Text(entry, "hitterId", MpGameScore::MAX_NAME_LENGTH),
-                        Number(entry, "result", GameHit::OUT, GameHit::RBI));
-            const std::string errorName = Text(entry, "errorName", MpGameScore::MAX_NAME_LENGTH);
-            if (!errorName.empty()) hit.SetErrorName(errorName);
-            hit.IsCaughtStealing = Flag(entry, "IsCaughtStealing");
-            hit.IsRunnerOut = hit.IsCaughtStealing && hit.result == GameHit::OUT;
-            list.push_back(std::move(hit));
-        }
-    }
-    return innings;
-}
-
-template <class Player> void ReadPlayers(const json& team, const char* key, std::vector<std::shared_ptr<Player>>& into) {
-    const json* value = Member(team, key);
-    if (!value) return;
-    for (const json& entry : Array(*value, key, MpGameScore::MAX_PLAYERS_PER_TEAM)) {
-        Object(entry, key);
-        auto player = std::make_shared<Player>();
-        player->Id = Text(entry, "Id", MpGameScore::MAX_NAME_LENGTH);
-        player->Name = Text(entry, "Name", MpGameScore::MAX_NAME_LENGTH);
-        into.push_back(std::move(player));
-    }
+void CheckRange(long long value, long long min, long long max, const char* what) {
+    if (value < min || value > max) Fail(std::string(what) + " is out of range");
 }
 
 bool IsColor(const std::string& color) {
@@ -110,51 +28,91 @@ bool IsColor(const std::string& color) {
     return true;
 }
 
-// What the screens show of a team: its names, colour, logo and players. The
-// team of a document may be an object or that object as text; pictures are
-// never fetched from addresses it names.
-std::shared_ptr<BaseballTeam> Team(const json& side, const char* what) {
-    const json* value = Member(Object(side, what), "teamJson");
-    if (!value) Fail(std::string(what) + " has no team");
-    const json nested = value->is_string() ? Parse(value->get_ref<const std::string&>()) : json();
-    const json& team = Object(value->is_string() ? nested : *value, what);
-    auto result = std::make_shared<BaseballTeam>();
-    result->Id = Text(team, "Id", MpGameScore::MAX_NAME_LENGTH);
-    result->City = Text(team, "City", MpGameScore::MAX_NAME_LENGTH);
-    result->Name = Text(team, "Name", MpGameScore::MAX_NAME_LENGTH);
-    result->Logo = Text(team, "Logo", MpGameScore::MAX_NAME_LENGTH);
-    const std::string color = Text(team, "Color", MpGameScore::MAX_NAME_LENGTH);
-    if (IsColor(color)) result->Color = color;
-    ReadPlayers(team, "listBatters", result->listBatters);
-    ReadPlayers(team, "listPitchers", result->listPitchers);
-    return result;
+void CheckHits(const std::vector<std::vector<GameHit>>& innings, const char* what) {
+    if (innings.size() > MpGameScore::MAX_INNINGS) Fail(std::string(what) + " has too many innings");
+    for (const auto& inning : innings) {
+        if (inning.size() > MpGameScore::MAX_ENTRIES_PER_INNING) Fail(std::string(what) + " has too many items");
+        for (const GameHit& hit : inning) {
+            CheckRange(hit.result, GameHit::OUT, GameHit::RBI, what);
+            CheckLength(std::string(hit.hitterId()), MpGameScore::MAX_NAME_LENGTH, what);
+            CheckLength(std::string(hit.errorName()), MpGameScore::MAX_NAME_LENGTH, what);
+        }
+    }
+}
+
+// The screens show a side's team; pictures are never fetched from addresses
+// it names, and a colour that is none is dropped.
+void CheckSide(const std::shared_ptr<MpPellumTeam>& side, const char* what) {
+    if (!side) return;
+    if (!side->teamJson) Fail(std::string(what) + " has no team");
+    for (BaseballTeam* team : {static_cast<BaseballTeam*>(side.get()), side->teamJson.get()}) {
+        CheckLength(team->City, MpGameScore::MAX_NAME_LENGTH, what);
+        CheckLength(team->Name, MpGameScore::MAX_NAME_LENGTH, what);
+        if (!IsColor(team->Color)) team->Color.clear();
+    }
 }
 
 } // namespace
 
+void to_json(nlohmann::json& json, const GameHit& hit) {
+    json = {{"hitterId", hit.hitterId()},
+            {"result", hit.result},
+            {"errorName", hit.errorName()},
+            {"IsCaughtStealing", hit.IsCaughtStealing}};
+}
+
+void from_json(const nlohmann::json& json, GameHit& hit) {
+    std::string hitterId;
+    std::string errorName;
+    JsonRead(json, "hitterId", hitterId);
+    JsonRead(json, "result", hit.result);
+    JsonRead(json, "errorName", errorName);
+    JsonRead(json, "IsCaughtStealing", hit.IsCaughtStealing);
+    hit.SetHitterId(hitterId);
+    if (!errorName.empty()) hit.SetErrorName(errorName);
+    hit.IsRunnerOut = hit.IsCaughtStealing && hit.result == GameHit::OUT;
+}
+
+void to_json(nlohmann::json& json, const MpPellumTeam& team) {
+    json = nlohmann::json::object();
+    WriteBaseballTeamMembers(json, team);
+    json["teamJson"] = team.teamJson;
+}
+
+void from_json(const nlohmann::json& json, MpPellumTeam& team) {
+    from_json(json, static_cast<BaseballTeam&>(team));
+    const nlohmann::json* inner = JsonConverter::FindMember(json, "teamJson");
+    if (!inner) return;
+    if (inner->is_string())
+        JsonConverter::Populate(MpReply::Parse(inner->get_ref<const std::string&>()), team.teamJson);
+    else
+        JsonConverter::Populate(*inner, team.teamJson);
+}
+
 MpGameScore MpGameScore::FromJson(std::string_view text) {
-    const json document = Parse(text);
-    const json& root = Object(document, "the game score");
-    MpGameScore score;
-    score.id = Text(root, "id", MAX_NAME_LENGTH);
-    score.inningsCount = Number(root, "inningsCount", 0, static_cast<int>(MAX_INNINGS));
-    score.homeTeamId = Text(root, "homeTeamId", MAX_NAME_LENGTH);
-    score.homeTeamCity = Text(root, "homeTeamCity", MAX_NAME_LENGTH);
-    score.homeTeamName = Text(root, "homeTeamName", MAX_NAME_LENGTH);
-    score.visitorTeamId = Text(root, "visitorTeamId", MAX_NAME_LENGTH);
-    score.visitorTeamCity = Text(root, "visitorTeamCity", MAX_NAME_LENGTH);
-    score.visitorTeamName = Text(root, "visitorTeamName", MAX_NAME_LENGTH);
-    score.homeTeamScore = Number(root, "homeTeamScore", 0, MAX_RUNS);
-    score.visitorTeamScore = Number(root, "visitorTeamScore", 0, MAX_RUNS);
-    score.opponentLeagueIndex = Number(root, "opponentLeagueIndex", 0, 1000);
-    score.summary = Text(root, "summary", MAX_SUMMARY_LENGTH);
-    score.detailsAsJson = Text(root, "detailsAsJson", MAX_DOCUMENT_BYTES);
-    if (const json* home = Member(root, "homeTeam")) score.homeTeam.teamJson = Team(*home, "homeTeam");
-    if (const json* visitor = Member(root, "visitorTeam")) score.visitorTeam.teamJson = Team(*visitor, "visitorTeam");
-    score.homeHitResults = HitResults(root, "homeHitResults");
-    score.visitorHitResults = HitResults(root, "visitorHitResults");
-    score.EarnedPoints = Number(root, "earnedPoints", -1000000, 1000000);
-    return score;
+    try {
+        auto score = MpReply::Read<MpGameScore>(text);
+        if (!score) Fail("the document is empty");
+        score->Validate();
+        return *std::move(score);
+    } catch (const MpReplyError& e) {
+        Fail(e.what());
+    }
+}
+
+void MpGameScore::Validate() {
+    CheckLength(id, MAX_NAME_LENGTH, "id");
+    CheckRange(inningsCount, 0, static_cast<long long>(MAX_INNINGS), "inningsCount");
+    for (const std::string* name : {&homeTeamId, &homeTeamCity, &homeTeamName, &visitorTeamId, &visitorTeamCity,
+                                    &visitorTeamName})
+        CheckLength(*name, MAX_NAME_LENGTH, "a team name");
+    CheckRange(homeTeamScore, 0, MAX_RUNS, "homeTeamScore");
+    CheckRange(visitorTeamScore, 0, MAX_RUNS, "visitorTeamScore");
+    CheckLength(summary, MAX_SUMMARY_LENGTH, "summary");
+    CheckHits(homeHitResults, "homeHitResults");
+    CheckHits(visitorHitResults, "visitorHitResults");
+    CheckSide(homeTeam, "homeTeam");
+    CheckSide(visitorTeam, "visitorTeam");
 }
 
 GameHitsByInning BaseballGameScoreExtensions::CreateHitsMapFromList(const std::vector<std::vector<GameHit>>& listHits) {

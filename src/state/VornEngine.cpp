@@ -276,6 +276,12 @@ std::shared_ptr<PlayerProfile> VornEngine::RequireProfile() {
     return profile;
 }
 
+std::shared_ptr<IMainThreadDispatcher> VornEngine::TaskMainThread() {
+    auto mainThread = GetTaskThreads().mainThread;
+    if (!mainThread) throw std::logic_error("The controller has no main thread to answer on");
+    return mainThread;
+}
+
 std::shared_future<void> VornEngine::FinishGameDay(std::shared_ptr<Season> season,
                                                    std::shared_ptr<IAnalyticsSender> analyticsSender,
                                                    bool shouldSave) {

@@ -134,6 +134,8 @@ public:
     static std::shared_ptr<::xb::WorkerPool> TaskPool();
     // The current slot's profile; throws std::logic_error when the slot has none.
     static std::shared_ptr<PlayerProfile> RequireProfile();
+    // Where their results come back; throws std::logic_error while none is set.
+    static std::shared_ptr<IMainThreadDispatcher> TaskMainThread();
 
     // Finishes the season's current game day as one task on the worker pool,
     // then, when `shouldSave`, saves the season with its game days, the profile

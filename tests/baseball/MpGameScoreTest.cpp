@@ -3,6 +3,7 @@
 
 #include "baseball/BaseballGameScore.h"
 #include "online/MpGameScore.h"
+#include "online/MpReply.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,13 @@ TEST(MpGameScore, ADocumentReadsIntoInningsCountedFromOne) {
     EXPECT_EQ(score.GetWinnerCity(), "Halifax") << "a tie counts as a visitor win";
     EXPECT_FALSE(score.IsPlayerWin());
     EXPECT_EQ(score.EarnedPoints, 12);
-    ASSERT_TRUE(score.homeTeam.teamJson);
-    EXPECT_EQ(score.homeTeam.teamJson->teamCompleteName(), "The Quebec Comets");
-    EXPECT_TRUE(score.homeTeam.teamJson->Color.empty()) << "only a colour is taken as a colour";
-    ASSERT_EQ(score.homeTeam.teamJson->listBatters.size(), 1u);
-    EXPECT_EQ(score.homeTeam.teamJson->getBatterById("b1")->Name, "Ada");
-    ASSERT_TRUE(score.visitorTeam.teamJson);
-    EXPECT_EQ(score.visitorTeam.teamJson->Name, "Gulls");
+    ASSERT_TRUE(score.homeTeam && score.homeTeam->teamJson);
+    EXPECT_EQ(score.homeTeam->teamJson->teamCompleteName(), "The Quebec Comets");
+    EXPECT_TRUE(score.homeTeam->teamJson->Color.empty()) << "only a colour is taken as a colour";
+    ASSERT_EQ(score.homeTeam->teamJson->listBatters.size(), 1u);
+    EXPECT_EQ(score.homeTeam->teamJson->getBatterById("b1")->Name, "Ada");
+    ASSERT_TRUE(score.visitorTeam && score.visitorTeam->teamJson);
+    EXPECT_EQ(score.visitorTeam->teamJson->Name, "Gulls");
 
     BaseballGameScore baseball;
     BaseballGameScoreExtensions::Copy(baseball, score);
@@ -53,7 +54,7 @@ TEST(MpGameScore, BadDocumentsAreRefusedWhole) {
     } cases[] = {
         {"not JSON", "{\"id\":"},
         {"not an object", "[1,2]"},
-        {"too large", std::string(MpGameScore::MAX_DOCUMENT_BYTES + 1, ' ')},
+        {"too large", std::string(MpReply::MAX_BYTES + 1, ' ')},
         {"nested too deeply", deep},
         {"too many innings", manyInnings},
         {"a result code the game does not know", R"({"homeHitResults":[[{"hitterId":"x","result":13}]]})"},

@@ -91,7 +91,7 @@ TEST_F(PlayfabServiceTest, AFailedCallGivesAnEmptyResultThenTheError) {
     EXPECT_EQ(calls, (std::vector<std::string>{R"(result:{"success": true})"}));
 }
 
-TEST(MpApiResponseTest, OnlyAnObjectIsAnAnswer) {
+TEST(MpApiResponseTest, OnlyAWellTypedObjectIsAnAnswer) {
     struct Case {
         const char* json;
         std::optional<bool> success;
@@ -102,7 +102,7 @@ TEST(MpApiResponseTest, OnlyAnObjectIsAnAnswer) {
                           {"[true]", std::nullopt},
                           {"{\"success\": tru", std::nullopt},
                           {"{}", false},
-                          {R"({"success": "true"})", false},
+                          {R"({"success": "true"})", std::nullopt},
                           {R"({"success": false, "error": "sold out"})", false},
                           {R"({"success": true, "Points": 40, "message": "ok"})", true}};
     for (const auto& c : cases) {
@@ -114,7 +114,7 @@ TEST(MpApiResponseTest, OnlyAnObjectIsAnAnswer) {
     }
     const auto full = MpApiResponse::Parse(R"({"success": false, "error": "sold out", "Points": 40})");
     ASSERT_TRUE(full);
-    EXPECT_EQ(full->error, "sold out");
+    EXPECT_TRUE(full->error.empty()) << "the reply's error text is no member of its wire form";
     EXPECT_EQ(full->Points, 40);
 }
 

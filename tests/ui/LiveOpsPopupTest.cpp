@@ -6,13 +6,13 @@
 #include "model/TimeUtils.h"
 #include "online/GameBackendService.h"
 #include "online/LiveOpsManager.h"
+#include "online/VelkornApiHelper.h"
 #include "state/DataContainer.h"
 #include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"
-#include "ui/MakerTestServer.h"
+#include "support/MakerTestServer.h"
 #include "ui/season/InboxScreen.h"
 #include "ui/shell/LiveOpsIamPopup.h"
-#include "ui/shell/VelkornApiHelper.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>

@@ -6,6 +6,7 @@
 #include "model/ExceptionHandler.h"
 #include "model/Logger.h"
 #include "mods/ModsService.h"
+#include "online/HttpTransport.h"
 #include "state/DataContainer.h"
 #include "state/FirebaseHelper.h"
 #include "state/GameSettings.h"
@@ -13,7 +14,8 @@
 #include "state/SettingsService.h"
 #include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"
-#include "ui/MakerTestServer.h"
+#include "support/MakerTestServer.h"
+#include "support/ThrowawayCertificate.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ScreenManager.h"
@@ -211,7 +213,10 @@ TEST_F(SettingsScreensTest, APromoCodeIsRedeemedOncePerDeviceTypedAnyHow) {
 }
 
 TEST_F(SettingsScreensTest, NamesComeFromALocalServerOnlyWithAGoodAddressAndVersion) {
-    test::MakerTestServer server;
+    // The names import speaks https only, so the local server does too.
+    const test::ThrowawayCertificate certificate;
+    test::MakerTestServer server(certificate.CertificateFile(), certificate.KeyFile());
+    HttpTransport::SetTrustFile(certificate.CertificateFile());
     const auto player = FirstPlayer();
     const std::string oldName = FullName(*player);
     const std::string city = career.UserTeam().City;
@@ -259,6 +264,7 @@ TEST_F(SettingsScreensTest, NamesComeFromALocalServerOnlyWithAGoodAddressAndVers
     const auto saved = career.saver->Load<BaseballSeason>(DataContainer::PREFS_SEASON);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->getTeamById(career.UserTeam().Id)->Name, "Lamplighters") << "the season was saved";
+    HttpTransport::SetTrustFile("");
 }
 
 TEST_F(SettingsScreensTest, ANamesModIsInstalledPickedAndImportedAndABadOneChangesNothing) {

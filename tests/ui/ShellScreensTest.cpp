@@ -9,7 +9,7 @@
 #include "state/DataContainer.h"
 #include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"
-#include "ui/MakerTestServer.h"
+#include "support/MakerTestServer.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/player/LineupScreen.h"
 #include "ui/shell/HelpMessages.h"

@@ -4,6 +4,8 @@
 #include "model/Logger.h"
 #include "model/Resources.h"
 #include "model/TeamData.h"
+#include "online/OnlineSetting.h"
+#include "online/VelkornApiHelper.h"
 #include "state/NotificationHelper.h"
 #include "ui/framework/DesktopNotifications.h"
 #include "ui/framework/FxManager.h"
@@ -15,7 +17,6 @@
 #include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
-#include "ui/shell/VelkornApiHelper.h"
 #include "ui/start/SceneStart.h"
 
 #include <QCommandLineParser>
@@ -212,6 +213,7 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
         return 1;
     }
     UiEnvironment::Instance().SetDataFolder(folder.toStdString());
+    if (const auto online = OnlineSetting::Load(folder.toStdString())) online->Apply();
     NotificationHelper::SetService(DesktopNotifications::ForPlatform());
 
     try {

@@ -68,12 +68,13 @@ bool BoxscoreScreen::ReadRecord(const std::shared_ptr<INavigationArgs>& args) {
     if (!record) return false;
     if (record->MpGameScore) {
         const MpGameScore details = MpGameScore::FromJson(record->MpGameScore->detailsAsJson);
-        if (!record->MpGameScore->homeTeam.teamJson || !record->MpGameScore->visitorTeam.teamJson)
+        const auto& online = *record->MpGameScore;
+        if (!online.homeTeam || !online.homeTeam->teamJson || !online.visitorTeam || !online.visitorTeam->teamJson)
             throw MpGameScoreError("The online game has no teams");
         gameScore = std::make_shared<BaseballGameScore>();
         BaseballGameScoreExtensions::Copy(*gameScore, details);
-        homeTeam = record->MpGameScore->homeTeam.teamJson;
-        visitorTeam = record->MpGameScore->visitorTeam.teamJson;
+        homeTeam = record->MpGameScore->homeTeam->teamJson;
+        visitorTeam = record->MpGameScore->visitorTeam->teamJson;
         isMultiplayerGame = true;
         return true;
     }

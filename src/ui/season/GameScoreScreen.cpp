@@ -106,12 +106,13 @@ bool GameScoreScreen::ReadRecord(const std::shared_ptr<INavigationArgs>& args) {
         const MpGameScore details = MpGameScore::FromJson(record->MpGameScore->detailsAsJson);
         auto score = std::make_shared<BaseballGameScore>();
         BaseballGameScoreExtensions::Copy(*score, details);
-        if (!record->MpGameScore->homeTeam.teamJson || !record->MpGameScore->visitorTeam.teamJson)
+        const auto& online = *record->MpGameScore;
+        if (!online.homeTeam || !online.homeTeam->teamJson || !online.visitorTeam || !online.visitorTeam->teamJson)
             throw MpGameScoreError("The online game has no teams");
         currentGamescore = score;
         mpGamescore = record->MpGameScore;
-        homeTeam = mpGamescore->homeTeam.teamJson;
-        visitorTeam = mpGamescore->visitorTeam.teamJson;
+        homeTeam = mpGamescore->homeTeam->teamJson;
+        visitorTeam = mpGamescore->visitorTeam->teamJson;
         isMultiplayerGame = true;
         return true;
     }

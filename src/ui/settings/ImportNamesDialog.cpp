@@ -5,13 +5,13 @@
 #include "model/Logger.h"
 #include "mods/ModsService.h"
 #include "mods/NamesDocument.h"
+#include "online/VelkornApiHelper.h"
 #include "state/VornEngine.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/settings/ModsUi.h"
-#include "ui/shell/VelkornApiHelper.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,20 +50,20 @@ void ImportNamesDialog::OnValidateClick() {
     }
     StartLoading();
     const QPointer<ImportNamesDialog> self(this);
-    VelkornApiHelper::DoHttpGetCall(address, NamesDocument::MAX_BYTES, this,
-                                    [self](std::optional<std::string> body) {
-                                        if (!self) return;
-                                        try {
-                                            if (!body) throw std::runtime_error("No answer");
-                                            const ImportData data = NamesDocument::Read(*body);
-                                            if (data.Version <= 0) throw std::runtime_error("Null result");
-                                            self->StartToImportData(data);
-                                        } catch (const std::exception& e) {
-                                            Logger::LogException(e);
-                                            self->ToastWithTranslation("mp_ballpark_network_error");
-                                        }
-                                        self->HideLoading();
-                                    });
+    VelkornApiHelper::DoHttpGetCall<std::string>(address, [self](const VelkornApiHelper::Task<std::string>& task) {
+        if (!self) return;
+        try {
+            const auto body = task.get();
+            if (!body) throw std::runtime_error("No answer");
+            const ImportData data = NamesDocument::Read(*body);
+            if (data.Version <= 0) throw std::runtime_error("Null result");
+            self->StartToImportData(data);
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+            self->ToastWithTranslation("mp_ballpark_network_error");
+        }
+        self->HideLoading();
+    });
 }
 
 void ImportNamesDialog::StartToImportData(const ImportData& importData) {

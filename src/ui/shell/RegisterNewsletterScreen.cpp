@@ -2,8 +2,8 @@
 
 #include "model/RegexUtilities.h"
 #include "online/GameBackendService.h"
+#include "online/VelkornApiHelper.h"
 #include "ui/framework/AnimationUtils.h"
-#include "ui/shell/VelkornApiHelper.h"
 
 namespace xb {
 
@@ -24,18 +24,25 @@ void RegisterNewsletterScreen::OnValidateClick() {
     AnimationUtils::FadeIn(LoadingLayout, true);
     if (ValidateButton) ValidateButton->setProperty("enabled", false);
     const QPointer<RegisterNewsletterScreen> self(this);
-    VelkornApiHelper::RegisterToNewsletter("", email, GameBackendService::GetGamerTag(),
-                                           coachTeam ? coachTeam->CoachName : std::string(), this,
-                                           [self](bool success) {
-                                               if (!self) return;
-                                               if (!success) {
-                                                   self->OnWsError();
-                                                   return;
-                                               }
-                                               self->ToastWithTranslation("newsletter_success");
-                                               self->SendEvent("EVENT_NEWSLETTER_SIGNED");
-                                               self->Finish(true);
-                                           });
+    VelkornApiHelper::RegisterToNewsletter(
+        "", email, GameBackendService::GetGamerTag(), coachTeam ? coachTeam->CoachName : std::string(),
+        [self](const VelkornApiHelper::Task<MpApiResponse>& task) {
+            if (!self) return;
+            bool success = false;
+            try {
+                const auto reply = task.get();
+                success = reply && reply->success;
+            } catch (const std::exception&) {
+                // Logged by the client; the screen shows its own message.
+            }
+            if (!success) {
+                self->OnWsError();
+                return;
+            }
+            self->ToastWithTranslation("newsletter_success");
+            self->SendEvent("EVENT_NEWSLETTER_SIGNED");
+            self->Finish(true);
+        });
 }
 
 void RegisterNewsletterScreen::OnWsError() {

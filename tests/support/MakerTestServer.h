@@ -1,13 +1,14 @@
 #pragma once
-// The maker's REST server on this machine for the screen tests: a real HTTP
-// server on a free loopback port, serving what the test sets and keeping
-// every request it got. The game is pointed at it while it lives.
+// The maker's REST server on this machine for the tests: a real HTTP server
+// on a free loopback port, plain or over TLS with a throwaway certificate,
+// serving what the test sets and keeping every request it got. The game is
+// pointed at it while it lives.
 
 #include <functional>
-#include <thread>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace httplib {
@@ -18,23 +19,32 @@ namespace xb::test {
 
 struct ReceivedRequest {
     std::string method;
+    // Decoded, without the query.
     std::string path;
+    // The path and query exactly as they came over the wire.
+    std::string rawTarget;
     // The raw query string, as it came over the wire.
     std::string query;
     std::string body;
     std::string sessionId;
-    // Decoded query parameters as the server read them.
+    // Decoded query parameters and form fields as the server read them, in order.
     std::vector<std::pair<std::string, std::string>> params;
+    // Every header, names in lower case.
+    std::vector<std::pair<std::string, std::string>> headers;
 };
 
 class MakerTestServer {
 public:
+    // Plain HTTP.
     MakerTestServer();
+    // HTTPS with this certificate and key (PEM files).
+    MakerTestServer(const std::string& certificateFile, const std::string& keyFile);
     ~MakerTestServer();
 
     // The reply of a path under the API path ("live/content").
     void Serve(const std::string& apiPath, std::string body, int status = 200);
     std::vector<ReceivedRequest> Requests() const;
+    void ClearRequests();
     std::string BaseUrl() const;
 
 private:
@@ -42,7 +52,10 @@ private:
         std::string body;
         int status;
     };
+    void Start();
+
     std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     std::shared_ptr<std::thread> thread_;
     int port_ = 0;
     mutable std::mutex mutex_;

@@ -1,0 +1,111 @@
+#include "online/HttpTransport.h"
+
+#include "online/MakerServer.h"
+
+#include <httplib.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace xb {
+namespace {
+
+std::mutex& TrustMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::string& TrustPath() {
+    static std::string path;
+    return path;
+}
+
+struct Address {
+    // "https://host:port", what a connection is kept for.
+    std::string origin;
+    // The path with its query.
+    std::string target;
+};
+
+Address Split(const std::string& url) {
+    const std::size_t hostStart = url.find("://");
+    if (hostStart == std::string::npos) throw HttpError("Not an address: " + std::string(HttpTransport::WithoutQuery(url)));
+    const std::size_t pathStart = url.find_first_of("/?#", hostStart + 3);
+    if (pathStart == std::string::npos) return {url, "/"};
+    std::string target = url.substr(pathStart);
+    if (target.front() != '/') target.insert(0, "/");
+    return {url.substr(0, pathStart), std::move(target)};
+}
+
+// This thread's connection to `origin`; a new trust file makes new ones.
+httplib::Client& ConnectionTo(const std::string& origin, const std::string& trustFile) {
+    thread_local std::map<std::string, std::unique_ptr<httplib::Client>> connections;
+    auto& connection = connections[trustFile + '\n' + origin];
+    if (!connection) {
+        connection = std::make_unique<httplib::Client>(origin);
+        connection->set_keep_alive(true);
+        connection->set_tcp_nodelay(true);
+        connection->set_connection_timeout(HttpTransport::TIMEOUT);
+        connection->set_read_timeout(HttpTransport::TIMEOUT);
+        connection->set_write_timeout(HttpTransport::TIMEOUT);
+        connection->set_follow_location(false);
+        connection->enable_server_certificate_verification(true);
+        if (!trustFile.empty()) connection->set_ca_cert_path(trustFile);
+    }
+    return *connection;
+}
+
+} // namespace
+
+std::string_view HttpTransport::WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+void HttpTransport::SetTrustFile(std::string path) {
+    std::lock_guard lock(TrustMutex());
+    TrustPath() = std::move(path);
+}
+
+std::string HttpTransport::TrustFile() {
+    std::lock_guard lock(TrustMutex());
+    return TrustPath();
+}
+
+HttpReply HttpTransport::Send(const HttpRequest& request) {
+    const std::string shown = request.method + " " + std::string(WithoutQuery(request.url));
+    const bool allowed = request.httpsOnly ? MakerServer::IsSafeLink(request.url)
+                                           : MakerServer::IsAllowedServerAddress(request.url);
+    if (!allowed) throw HttpError("Refused " + shown + ": only https, or plain http to this machine");
+    const Address address = Split(request.url);
+
+    httplib::Request message;
+    message.method = request.method;
+    message.path = address.target;
+    for (const auto& [name, value] : request.headers) message.headers.emplace(name, value);
+    if (!request.contentType.empty()) message.headers.emplace("Content-Type", request.contentType);
+    message.body = request.body;
+    std::string body;
+    bool tooLarge = false;
+    message.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+        if (body.size() + length > request.maxReplyBytes) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    };
+
+    httplib::Client& connection = ConnectionTo(address.origin, TrustFile());
+    httplib::Response response;
+    httplib::Error error = httplib::Error::Success;
+    if (!connection.send(message, response, error)) {
+        if (tooLarge) throw HttpError(shown + " answered more than " + std::to_string(request.maxReplyBytes) + " bytes");
+        throw HttpError(shown + " failed: " + httplib::to_string(error));
+    }
+    if (response.status < 200 || response.status >= 300)
+        throw HttpError(shown + " answered with status " + std::to_string(response.status));
+    return {response.status, std::move(body)};
+}
+
+} // namespace xb

@@ -1,0 +1,62 @@
+#pragma once
+// The one way every online request leaves the game: HTTPS with the standard
+// checks (the certificate chain against the trust file of the online setting,
+// or the system's when none is set, and the host name), plain HTTP only to
+// this machine's loopback address. Each worker thread keeps one keep-alive
+// connection per host, with Nagle's delay off; connecting and reading give up
+// after TIMEOUT, so a hung server ends as a failure and never as a wait.
+// Nothing is logged here: a failure is thrown, with the address cut before
+// its query, so that no ticket or query value reaches a log.
+
+#include <chrono>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace xb {
+
+class HttpError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct HttpRequest {
+    // "GET" or "POST".
+    std::string method = "GET";
+    // The whole address, its path and query already percent-encoded.
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    std::string contentType;
+    // A longer reply is cut off and refused.
+    std::size_t maxReplyBytes = 4 * 1024 * 1024;
+    // Refuses plain HTTP even to this machine.
+    bool httpsOnly = false;
+};
+
+struct HttpReply {
+    int status = 0;
+    std::string body;
+};
+
+class HttpTransport {
+public:
+    static constexpr std::chrono::seconds TIMEOUT{30};
+
+    // Sends on the calling thread and gives a reply with a success status.
+    // Throws HttpError for a refused address, a network or certificate
+    // failure, a time-out, a reply over its cap and an error status.
+    static HttpReply Send(const HttpRequest& request);
+
+    // The file of trusted certificates (PEM); empty for the system's.
+    static void SetTrustFile(std::string path);
+    static std::string TrustFile();
+
+    // The address without its query or fragment, as a log line may show it.
+    static std::string_view WithoutQuery(std::string_view url);
+};
+
+} // namespace xb

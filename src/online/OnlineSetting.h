@@ -1,0 +1,36 @@
+#pragma once
+// The online setting of a data folder, "online.json": where the local
+// services listen and which certificate file the client trusts. The run
+// script writes it; without it the game keeps its built-in addresses and the
+// system's certificates.
+
+#include "model/JsonMembers.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace xb {
+
+struct OnlineSetting {
+    static constexpr const char* FILE_NAME = "online.json";
+
+    std::string backendUrl;
+    std::string makerUrl;
+    std::string titleId;
+    std::string trustFile;
+
+    // None when the folder has no setting or an unreadable one (logged).
+    static std::optional<OnlineSetting> Load(const std::filesystem::path& dataFolder);
+    // Points the maker server's client and the transport at this setting.
+    void Apply() const;
+
+    template <class Io, class Self> static void Members(Io& io, Self& self) {
+        io("backendUrl", self.backendUrl);
+        io("makerUrl", self.makerUrl);
+        io("titleId", self.titleId);
+        io("trustFile", self.trustFile);
+    }
+};
+
+} // namespace xb
