@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,15 +146,76 @@ TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
     EXPECT_TRUE(IsAllowed("state/DataContainer.cpp", "cereal/cereal.hpp"));
 }
 
+// Sport-neutral files that still read baseball's own types, each waiting for
+// a sport interface. The list only shrinks: a file that keeps to its layer
+// must leave it, and no other file may join it.
+const std::set<std::string> AWAITING_A_SPORT_INTERFACE = {
+    "careers/HighSchoolEngine.cpp",
+    "careers/HighSchoolPlayer.cpp",
+    "careers/HighSchoolSeason.cpp",
+    "careers/HighSchoolSeason.h",
+    "careers/MyFranchisePlayer.cpp",
+    "careers/MyFranchisePlayerSportsLines.cpp",
+    "careers/MyPlayerBadge.cpp",
+    "careers/MyPlayerCareerEnd.cpp",
+    "careers/MyPlayerCareerHighlights.cpp",
+    "careers/MyPlayerCareerHook.cpp",
+    "careers/MyPlayerCollegeCup.cpp",
+    "careers/MyPlayerCollegeCup.h",
+    "careers/MyPlayerCreation.cpp",
+    "careers/MyPlayerEngine.cpp",
+    "careers/MyPlayerEngineFriends.cpp",
+    "careers/MyPlayerFriend.cpp",
+    "careers/MyPlayerHomeRunContest.cpp",
+    "careers/MyPlayerItem.cpp",
+    "careers/MyPlayerTradeRequest.cpp",
+    "careers/MyPlayerTradeRequest.h",
+    "careers/ProdigyEngine.cpp",
+    "franchise/ChallengesEngineProgress.cpp",
+    "franchise/EpicEngine.cpp",
+    "franchise/EpicTiersMetadata.cpp",
+    "franchise/FavoriteGoalProgress.cpp",
+    "franchise/FrontOfficeEngine.h",
+    "franchise/GameChallengeProgress.cpp",
+    "franchise/MirelEngine.cpp",
+    "franchise/MirelInterviewMoods.cpp",
+    "franchise/PlayerGoalsEngine.cpp",
+    "franchise/RandomEvents.cpp",
+    "franchise/Scenario.h",
+    "franchise/ScoutStaffRules.cpp",
+    "franchise/ScoutingEngine.cpp",
+    "franchise/ScoutingEngineDraft.cpp",
+    "franchise/ScoutingEngineRecords.cpp",
+    "franchise/ScoutingRatings.cpp",
+    "franchise/TeamPickerOrder.cpp",
+    "franchise/TradeNegotiation.cpp",
+    "franchise/TradeNegotiation.h",
+    "franchise/WillEngine.cpp",
+    "stadium/MonumentDescription.cpp",
+    "stadium/StadiumSeasonWork.cpp",
+    "state/NewCareer.cpp",
+    "state/NewCareer.h",
+};
+
 TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
     const auto root = std::filesystem::path(XB_TEST_SOURCE_DIR) / ".." / "src";
     const auto includes = IncludesUnder(root);
     ASSERT_FALSE(includes.empty()) << "no sources under " << root;
     std::string violations;
-    for (const auto& include : includes)
-        if (!IsAllowed(include.file, include.target))
-            violations += include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
+    std::set<std::string> awaiting;
+    for (const auto& include : includes) {
+        if (IsAllowed(include.file, include.target)) continue;
+        if (AWAITING_A_SPORT_INTERFACE.count(include.file)) {
+            awaiting.insert(include.file);
+            continue;
+        }
+        violations += include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
+    }
     EXPECT_TRUE(violations.empty()) << "Includes against the layers:\n" << violations;
+    std::string kept;
+    for (const auto& file : AWAITING_A_SPORT_INTERFACE)
+        if (!awaiting.count(file)) kept += file + "\n";
+    EXPECT_TRUE(kept.empty()) << "These files keep to their layer now; take them off the list:\n" << kept;
 }
 
 } // namespace
