@@ -1,6 +1,6 @@
 #include "ui/university/MyUniversityBuildingCell.h"
 
-#include "careers/MyUniversityBuilding.h"
+#include "model/MyUniversityBuilding.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/university/UniversityUi.h"
 

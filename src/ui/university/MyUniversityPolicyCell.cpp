@@ -1,6 +1,6 @@
 #include "ui/university/MyUniversityPolicyCell.h"
 
-#include "careers/MyUniversityPolicy.h"
+#include "model/MyUniversityPolicy.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/university/UniversityUi.h"
 

@@ -3,8 +3,8 @@
 // crest (the university colour with its initials, or the user's logo), and
 // the word of the budget line a policy or a facility feeds.
 
-#include "careers/MyUniversityBuilding.h"
-#include "careers/MyUniversityPolicy.h"
+#include "model/MyUniversityBuilding.h"
+#include "model/MyUniversityPolicy.h"
 
 #include <QColor>
 #include <string>
