@@ -3,14 +3,13 @@
 // hub's tile, the prodigy's tile waits for a game half a day overdue, and at
 // most one of the scout, the prodigy and the expedition's news shows.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "careers/ProdigyEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/TimeUtils.h"
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "ui/HubCareer.h"
+#include "ui/ScoutedProspect.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/franchise/ScoutingScreen.h"
@@ -38,6 +37,8 @@ protected:
         scene.Settle();
     }
     ~HubShortcutsTest() override {
+        // The engines outlive a career: the next test's save starts without these.
+        ScoutingEngine::GetInstance().RestartGame();
         ProdigyEngine::GetInstance().RestartGame();
         ExpeditionEngine::GetInstance().RestartGame();
         TimeUtils::SetClock(nullptr);
@@ -51,13 +52,7 @@ protected:
         if (scouting.GetListScouts().empty()) scouting.GenerateListScouts();
         scouting.LoadProspects();
         auto& scout = *scouting.GetListScouts().front();
-        const auto& continent = scouting.Metadata().ListContinents.at(scout.CurrentContinentId);
-        const auto prospect = scouting.GenerateNewProspect<BaseballPlayer>(continent);
-        if (auto batter = std::dynamic_pointer_cast<BaseballBatter>(prospect))
-            scouting.ListScoutedBatters()->push_back(batter);
-        else if (auto pitcher = std::dynamic_pointer_cast<BaseballPitcher>(prospect))
-            scouting.ListScoutedPitchers()->push_back(pitcher);
-        scout.StartScouting(*prospect);
+        const auto prospect = test::FollowANewProspect(scout);
         scout.IsWaitingADecision = true;
         return prospect;
     }
