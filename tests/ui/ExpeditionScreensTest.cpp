@@ -19,6 +19,7 @@
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
+#include "ui/stadium/StadiumMainScreen.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -96,7 +97,16 @@ TEST_F(ExpeditionScreensTest, AManagerRunsAnExpeditionFromItsOfferToItsPiece) {
     scene.Settle();
     EXPECT_FALSE(scene.IsShown("ExpeditionButton")) << "no expedition waits for the user";
 
-    Open(scene, ExpeditionEngine::MAIN_ROUTE);
+    // Before the first expedition the ballpark is the way in.
+    scene.Click("StadiumButton");
+    scene.Advance(400);
+    QObject* ballpark = scene.Find("ScrollContent");
+    ASSERT_TRUE(ballpark);
+    ballpark->setProperty("contentY", ballpark->property("contentHeight").toDouble() -
+                                          ballpark->property("height").toDouble());
+    scene.ScreenshotsInPlace("stadium_hub_expeditions");
+    scene.Click("ExpeditionsButton");
+    scene.Advance(400);
     ASSERT_TRUE(qobject_cast<ExpeditionMainScreen*>(scene.Top()));
     EXPECT_EQ(scene.Text("ExpeditionStatus"), Tr("expeditions_none_hint"));
     EXPECT_EQ(scene.Text("StoryButton"), Tr("expeditions_start"));
@@ -133,7 +143,10 @@ TEST_F(ExpeditionScreensTest, AManagerRunsAnExpeditionFromItsOfferToItsPiece) {
     ASSERT_TRUE(qobject_cast<ExpeditionMainScreen*>(scene.Top()));
     EXPECT_EQ(scene.Text("ExpeditionStatus"), Tr("expeditions_in_progress"));
     EXPECT_FALSE(scene.IsShown("StoryButton"));
-    scene.stack.screens->GoBack(true, nullptr);
+    scene.Click("BackButton");
+    scene.Advance(400);
+    ASSERT_TRUE(qobject_cast<StadiumMainScreen*>(scene.Top()));
+    scene.Click("BackButton");
     scene.Advance(3600);
 
     // Home games from the season hub until the crew calls.

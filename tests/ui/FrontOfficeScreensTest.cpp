@@ -21,6 +21,7 @@
 
 #include <QQuickItem>
 #include <algorithm>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -383,6 +384,63 @@ TEST_F(FrontOfficeScreensTest, TheInboxRouteOpensTheOfficeWhoseScenarioAndCareer
     scene.Click("EditTeamButton");
     scene.Advance(400);
     EXPECT_TRUE(PopupShown("EditTeamSheet"));
+}
+
+// The goals of the running career's scenario, and the coach's standing, from
+// the clubhouse's office.
+TEST_F(FrontOfficeScreensTest, TheOfficeTellsTheScenariosGoalsAndTheCoachsTwoReputations) {
+    struct Case {
+        const char* id;
+        const char* timeLimit;
+        const char* goals;
+    };
+    const Case cases[] = {
+        {"HARBOUR", "Time limit: 4 seasons", "To win: have 3 All-Stars, reach the playoffs"},
+        {"SHOESTRING", nullptr, nullptr},
+    };
+    auto& config = *career.season->SeasonConfig;
+    const auto profile = DataContainer::Instance().GetPlayer();
+    const auto kept = std::make_tuple(config.ScenarioId, config.IsCoachCareerMode, profile->CoachReputation,
+                                      profile->OwnerReputation);
+    config.IsCoachCareerMode = true;
+    profile->CoachReputation = 37;
+    profile->OwnerReputation = 5;
+    scene.Click("ClubhouseTab");
+    scene.Advance(400);
+    for (const auto& c : cases) {
+        config.ScenarioId = c.id;
+        scene.Click("FrontOfficeButton");
+        scene.Advance(400);
+        ASSERT_TRUE(qobject_cast<FrontOfficeScreen*>(scene.Top()));
+        scene.Click("ScenarioInfoMenuItem");
+        scene.Advance(400);
+        ASSERT_TRUE(PopupShown("ScenarioInfoDialog")) << c.id;
+        QObject* dialog = scene.Find("ScenarioInfoDialog");
+        EXPECT_EQ(IsShown(Child(dialog, "TimeLimitedLabel")), c.timeLimit != nullptr) << c.id;
+        EXPECT_EQ(IsShown(Child(dialog, "VictoryConditionsLabel")), c.goals != nullptr) << c.id;
+        if (c.timeLimit) {
+            EXPECT_EQ(Child(dialog, "TimeLimitedLabel")->property("text").toString().toStdString(), c.timeLimit);
+            EXPECT_EQ(Child(dialog, "VictoryConditionsLabel")->property("text").toString().toStdString(), c.goals);
+            EXPECT_FALSE(Child(dialog, "ScenarioDescription")->property("text").toString().isEmpty());
+            scene.ScreenshotsInPlace("front_office_scenario_goals");
+        }
+        Tap(Child(dialog, "CloseButton"));
+        EXPECT_FALSE(PopupShown("ScenarioInfoDialog"));
+        scene.Click("BackButton");
+        scene.Advance(400);
+    }
+
+    scene.Click("FrontOfficeButton");
+    scene.Advance(400);
+    scene.Click("CareerModeMenuItem");
+    scene.Advance(400);
+    ASSERT_TRUE(PopupShown("CareerModeInfoDialog"));
+    EXPECT_EQ(scene.Text("CoachReputationTitle"), Tr("career_mode_coach_reputation_title", {37}));
+    EXPECT_EQ(scene.Text("OwnerReputationTitle"), Tr("career_mode_owner_reputation_title", {5}));
+    EXPECT_EQ(scene.Text("CoachReputationHint"), Tr("career_mode_coach_reputation_hint"));
+    scene.ScreenshotsInPlace("front_office_career_reputations");
+    std::tie(config.ScenarioId, config.IsCoachCareerMode, profile->CoachReputation, profile->OwnerReputation) =
+        kept;
 }
 
 TEST_F(FrontOfficeScreensTest, NewCandidatesCostTheirPriceAndReplaceThePool) {

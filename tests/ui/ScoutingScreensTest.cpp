@@ -1,12 +1,11 @@
 // The international scouting hub and a scout's page on a career of the real
 // game: the scouts a new save creates, the minimum quality, a decision taken
 // on a prospect, a prospect that vanished, and a scout renamed.
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/IFranchiseEngines.h"
 #include "state/ControllerEngines.h"
 #include "ui/HubCareer.h"
+#include "ui/ScoutedProspect.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -52,14 +51,7 @@ protected:
     }
     // The first scout follows a prospect of his continent and waits for the user.
     std::shared_ptr<BaseballPlayer> GiveAProspect(Scout& scout) {
-        auto& scouting = ScoutingEngine::GetInstance();
-        const auto& continent = scouting.Metadata().ListContinents.at(scout.CurrentContinentId);
-        const auto prospect = scouting.GenerateNewProspect<BaseballPlayer>(continent);
-        if (auto batter = std::dynamic_pointer_cast<BaseballBatter>(prospect))
-            scouting.ListScoutedBatters()->push_back(batter);
-        else if (auto pitcher = std::dynamic_pointer_cast<BaseballPitcher>(prospect))
-            scouting.ListScoutedPitchers()->push_back(pitcher);
-        scout.StartScouting(*prospect);
+        const auto prospect = test::FollowANewProspect(scout);
         scout.ScoutedPlayerBaseRating = 93;
         return prospect;
     }

@@ -16,6 +16,8 @@
 #include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/history/CoachScheduleScreen.h"
+#include "ui/history/ScheduleScreen.h"
 #include "ui/season/SeasonScreen.h"
 #include "ui/season/SeasonStatsTab.h"
 #include "ui/season/TeamMatchupScreen.h"
@@ -23,6 +25,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <algorithm>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -290,6 +293,35 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
                   IsShownIn(hrDuel, QStringLiteral("%1PlayerAvatar").arg(side)))
             << side << ": the club's logo stands in for a missing portrait";
     Screenshots("team_matchup");
+}
+
+TEST_F(SeasonScreensTest, TheClubsScheduleAndEveryLeagueDayOpenFromTheSeasonScreen) {
+    scene.FinishDays(3);
+    const int today = career.season->CurrentDay;
+    auto* screen = OpenSeason();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(scene.IsShown("ScheduleButton"));
+    scene.Click("ScheduleButton");
+    scene.Advance(400);
+    auto* club = qobject_cast<CoachScheduleScreen*>(scene.Top());
+    ASSERT_TRUE(club);
+    const auto& rows = club->Rows();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto& row) { return row.isClickable; }), today)
+        << "one played game a day opens its score";
+    scene.Click("BackButton");
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top(), screen);
+
+    scene.Click("ScoreboardButton");
+    ASSERT_TRUE(scene.IsShown("LeagueDaysButton"));
+    Screenshots("season_scoreboard_league_days");
+    scene.Click("LeagueDaysButton");
+    scene.Advance(400);
+    auto* day = qobject_cast<ScheduleScreen*>(scene.Top());
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->CurrentDay(), today - 1) << "the league day opens on the last day played";
+    ASSERT_FALSE(day->Rows().empty());
+    EXPECT_TRUE(day->Rows().front().isClickable);
 }
 
 TEST_F(SeasonScreensTest, ALeaderAnswerOfAnEarlierRedrawNeverReplacesANewerOne) {

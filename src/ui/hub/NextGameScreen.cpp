@@ -138,6 +138,8 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("DailyBonusButton", [this] { dailyBonusView->Show(); });
     ConnectClick("EventsButton", [this] { NavigateToScreen("Challenges"); });
     ConnectClick("EpicModeButton", [this] { NavigateToScreen("Epic/EpicModeScreen"); });
+    ConnectClick("InternationalButton", [this] { NavigateToScreen("Scouting/Scouting"); });
+    ConnectClick("ProdigyButton", [this] { NavigateToScreen("Prodigy/ProdigyMain"); });
     randomEventPopup = new RandomEventPopup(RandomEventView, this);
     randomEventPopup->UnlockAchievement = [this](int index, bool save) { UnlockAchievement(index, save); };
     feedCard = new FeedCardView(Child(root, "PersonaView"), Child(root, "PersonaBioDialog"), this, this);

@@ -8,6 +8,9 @@
 #include "baseball/PlayerNames.h"
 #include "baseball/SeasonHubRules.h"
 #include "careers/MyPlayerEngine.h"
+#include "careers/ProdigyCharacter.h"
+#include "careers/ProdigyEngine.h"
+#include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/IStadiumEngine.h"
@@ -31,6 +34,8 @@ namespace xb {
 namespace {
 
 constexpr int FADE_MS = 250;
+// The prodigy's shortcut waits for a game half a day overdue.
+constexpr std::int64_t PRODIGY_OVERDUE_MS = 12 * ProdigyEngine::HOUR_MS;
 
 } // namespace
 
@@ -166,22 +171,41 @@ void NextGameScreen::DrawNextGame(BaseballSeason& current, const BaseballGameSco
         TryToRefreshCustomLogo(*away, AwayTeamLogo);
 }
 
+// At most one of the waiting scout, the prodigy's overdue game, the cooking
+// contest and the expedition's news has a shortcut, in that order.
 void NextGameScreen::DrawShortcuts(BaseballSeason& current, bool isHomeGame) {
+    const auto stadiums = ControllerEngines::Get().stadium;
     if (IsInMyPlayerMode()) {
         SetVisible(MyFranchisePlayerButton, true);
     } else {
-        const auto stadiums = ControllerEngines::Get().stadium;
         const auto stadium = stadiums ? stadiums->GetStadiumOfTeam(coachTeam->Id) : nullptr;
         if (stadium) SetText(StadiumButtonText, QString::fromStdString(stadium->Name));
         // Without a ballpark (no stadium engine in the save) there is nothing to open.
-        SetVisible(StadiumButton, stadium && isCoachTeam && isHomeGame && !current.IsPreseason &&
-                                      !current.IsCollegeMode());
-        SetVisible(ChefChallengeButton, stadiums && !current.IsCollegeMode() &&
-                                            stadiums->IsChefChallengeAvailable(current, coachTeam->Id));
+        SetVisible(StadiumButton,
+                   stadium && isCoachTeam && isHomeGame && !current.IsPreseason && !current.IsCollegeMode());
     }
-    SetVisible(ExpeditionButton, !IsInMyPlayerMode() && ExpeditionEngine::GetInstance().GetHubButtonRoute().has_value());
-    SetVisible(InternationalButton, false);
-    SetVisible(ProdigyButton, false);
+    const bool showsInternational = !IsInMyPlayerMode() && current.IsInternationalScoutingOpen() &&
+                                    ScoutingEngine::GetInstance().IsAnyScoutWaiting();
+    SetVisible(InternationalButton, showsInternational);
+    const auto prodigy = ProdigyEngine::GetInstance().GetCharacter();
+    const bool showsProdigy =
+        prodigy && !showsInternational && ProdigyEngine::Now() - prodigy->NextGameTime >= PRODIGY_OVERDUE_MS;
+    SetVisible(ProdigyButton, showsProdigy);
+
+    bool showsChef = false;
+    bool showsExpedition = false;
+    if (!showsInternational && !showsProdigy) {
+        if (stadiums && !current.IsCollegeMode() &&
+            stadiums->IsChefChallengeAvailable(current, coachTeam->Id)) {
+            const auto myPlayer = IsInMyPlayerMode() ? MyPlayerEngine::GetInstance().GetPlayer() : nullptr;
+            showsChef = !myPlayer || !myPlayer->DoesNotWantToManageStadium;
+        } else {
+            showsExpedition =
+                !IsInMyPlayerMode() && ExpeditionEngine::GetInstance().GetHubButtonRoute().has_value();
+        }
+    }
+    SetVisible(ChefChallengeButton, showsChef);
+    SetVisible(ExpeditionButton, showsExpedition);
     SetVisible(CollegeButton, current.IsCollegeMode());
 }
 

@@ -80,21 +80,26 @@ void ScenariosScreen::OnScenarioClick(const Scenario& scenario) {
         SelectedScenarioTitle->setProperty("text", QString::fromStdString(scenario.Name));
     if (SelectedScenarioDescription)
         SelectedScenarioDescription->setProperty("text", QString::fromStdString(scenario.Description));
-    const auto& config = *scenario.SeasonConfig;
-    if (TimeLimitedLabel) {
-        TimeLimitedLabel->setVisible(config.IsTimeLimited);
-        TimeLimitedLabel->setProperty(
-            "text",
-            QString::fromStdString(GetString("scenarios_time_limited", std::to_string(config.MaxSeasons))));
-    }
-    if (VictoryConditionsLabel) {
-        VictoryConditionsLabel->setVisible(scenario.HasVictoryConditions);
-        if (const auto& strings = DataContainer::Instance().StringProvider)
-            VictoryConditionsLabel->setProperty(
-                "text", QString::fromStdString(GetString("scenarios_time_victory_conditions",
-                                                         DescribeVictoryConditions(scenario, *strings))));
-    }
+    ShowGoals(*this, scenario, TimeLimitedLabel, VictoryConditionsLabel);
     if (DetailsPopup) DetailsPopup->Show();
+}
+
+void ScenariosScreen::ShowGoals(const VelkornComponent& texts, const Scenario& scenario,
+                                QQuickItem* timeLimitedLabel, QQuickItem* victoryConditionsLabel) {
+    const auto& config = *scenario.SeasonConfig;
+    if (timeLimitedLabel) {
+        timeLimitedLabel->setVisible(config.IsTimeLimited);
+        timeLimitedLabel->setProperty(
+            "text", QString::fromStdString(
+                        texts.GetString("scenarios_time_limited", std::to_string(config.MaxSeasons))));
+    }
+    if (victoryConditionsLabel) {
+        victoryConditionsLabel->setVisible(scenario.HasVictoryConditions);
+        if (const auto& strings = DataContainer::Instance().StringProvider)
+            victoryConditionsLabel->setProperty("text", QString::fromStdString(texts.GetString(
+                                                            "scenarios_time_victory_conditions",
+                                                            DescribeVictoryConditions(scenario, *strings))));
+    }
 }
 
 void ScenariosScreen::OnSelectScenarioClick() {

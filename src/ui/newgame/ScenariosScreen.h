@@ -29,6 +29,10 @@ public:
     // The conditions as the details show them: each type's text with its
     // value, joined by ", ".
     static std::string DescribeVictoryConditions(const Scenario& scenario, const IStringProvider& strings);
+    // The season limit and the conditions, each label shown only when the
+    // scenario has one: on the details and on the running career's dialog.
+    static void ShowGoals(const VelkornComponent& texts, const Scenario& scenario,
+                          QQuickItem* timeLimitedLabel, QQuickItem* victoryConditionsLabel);
 
     QPointer<QQuickItem> Content;
     QPointer<QQmlComponent> ScenarioCellTemplate;

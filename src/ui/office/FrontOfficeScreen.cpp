@@ -21,6 +21,7 @@
 #include "ui/framework/UiTasks.h"
 #include "ui/franchise/EditTeamSheet.h"
 #include "ui/franchise/FansCard.h"
+#include "ui/newgame/ScenariosScreen.h"
 #include "ui/office/CoachingStyleSheet.h"
 #include "ui/office/EditCoachesSheet.h"
 #include "ui/office/FrontOfficeAdvice.h"
@@ -35,6 +36,10 @@ using WatchedPlayers = std::vector<std::pair<std::shared_ptr<BaseballPlayer>, st
 
 constexpr int PAYROLL_HELP_VISIT_ID = 5;
 constexpr const char* COACHES_ROUTE = "Clubhouse/FrontOffice/FrontOfficeCoaches";
+
+QQuickItem* Child(QQuickItem* root, const char* name) {
+    return qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(root, QString::fromLatin1(name)));
+}
 
 std::string CollegeMoney(std::string text) {
     std::replace(text.begin(), text.end(), 'M', 'K');
@@ -341,25 +346,29 @@ void FrontOfficeScreen::OnPayrollHelpClick() {
 
 void FrontOfficeScreen::OnScenarioInfoClick() {
     if (!scenarioInfoDialog_ || !season || !season->SeasonConfig) return;
+    const std::string& id = season->SeasonConfig->ScenarioId;
     const auto& scenarios = DataContainer::Instance().ScenarioMetadatas;
-    const Scenario* scenario =
-        scenarios ? scenarios->GetScenarioById(season->SeasonConfig->ScenarioId) : nullptr;
-    if (!scenario) return;
-    scenarioInfoDialog_->Root()->setProperty("title", QString::fromStdString(scenario->Name));
-    scenarioInfoDialog_->Root()->setProperty("text", QString::fromStdString(scenario->Description));
+    const Scenario* scenario = scenarios ? scenarios->GetScenarioById(id) : nullptr;
+    if (!scenario) {
+        Logger::LogError("No scenario found with id " + id);
+        return;
+    }
+    QQuickItem* dialog = scenarioInfoDialog_->Root();
+    dialog->setProperty("title", QString::fromStdString(scenario->Name));
+    SetText(Child(dialog, "ScenarioDescription"), scenario->Description);
+    ScenariosScreen::ShowGoals(*this, *scenario, Child(dialog, "TimeLimitedLabel"),
+                               Child(dialog, "VictoryConditionsLabel"));
     scenarioInfoDialog_->Show();
 }
 
 void FrontOfficeScreen::OnCareerModeClick() {
     const auto profile = DataContainer::Instance().GetPlayer();
-    if (!careerModeInfoDialog_ || !profile || !coachTeam) return;
-    careerModeInfoDialog_->Root()->setProperty("title",
-                                               QString::fromStdString(GetString("career_mode_info_title")));
-    const std::string text =
-        GetString("career_mode_info_text", {coachTeam->CoachName, coachTeam->getTeamCompleteName(true),
-                                            profile->CoachReputation, profile->OwnerReputation});
-    careerModeInfoDialog_->Root()->setProperty("text",
-                                               QString::fromStdString(StringExtensions::UcFirst(text)));
+    if (!careerModeInfoDialog_ || !profile) return;
+    QQuickItem* dialog = careerModeInfoDialog_->Root();
+    SetText(Child(dialog, "CoachReputationTitle"),
+            GetString("career_mode_coach_reputation_title", std::to_string(profile->CoachReputation)));
+    SetText(Child(dialog, "OwnerReputationTitle"),
+            GetString("career_mode_owner_reputation_title", std::to_string(profile->OwnerReputation)));
     careerModeInfoDialog_->Show();
 }
 

@@ -284,7 +284,7 @@ ScreenLayout {
     }
 
     EditTeamSheetLayout { objectName: "EditTeamSheet" }
-    OfficeInfoPopup { objectName: "CareerModeInfoDialog" }
-    OfficeInfoPopup { objectName: "ScenarioInfoDialog" }
+    CareerModeInfoDialog { objectName: "CareerModeInfoDialog" }
+    ScenarioInfoDialog { objectName: "ScenarioInfoDialog" }
     GenericStringPickerPopup { objectName: "WatchListPopup" }
 }

@@ -19,6 +19,9 @@ SeasonScoreboardTab::SeasonScoreboardTab(QQuickItem* root, AbstractScreen* paren
     model_ = new ScoreboardListModel(this);
     if (Content) Content->setProperty("model", QVariant::fromValue(static_cast<QObject*>(model_)));
     connect(model_, &ScoreboardListModel::rowClicked, this, [this](int row) { OnGameScoreClick(row); });
+    ConnectClick("LeagueDaysButton", [this] {
+        if (ParentScreen) ParentScreen->NavigateToScreen("Season/Schedule");
+    });
 }
 
 void SeasonScoreboardTab::SetSeason(std::shared_ptr<BaseballSeason> newSeason,

@@ -7,7 +7,10 @@ Item {
 
     ListView {
         objectName: "Content"
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: leagueDays.top
         clip: true
         topMargin: Theme.spacingL
         bottomMargin: Theme.spacingL
@@ -60,5 +63,18 @@ Item {
             color: Theme.textSecondary
             text: Translations.get("season_scoreboard_empty")
         }
+    }
+
+    // Every other day of the league, before and after this one.
+    AppButton {
+        id: leagueDays
+        objectName: "LeagueDaysButton"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spacingL
+        height: 44
+        style: "secondary"
+        text: Translations.get("season_league_days")
     }
 }

@@ -68,8 +68,7 @@ SeasonScreen::SeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("StandingsButton", [this] { OnStandingsClick(); });
     ConnectClick("ScoreboardButton", [this] { OnScoreboardClick(); });
     ConnectClick("SeasonStatsButton", [this] { OnSeasonStatsClick(); });
-    // The calendar of the season is its last day's games.
-    ConnectClick("ScheduleButton", [this] { OnScoreboardClick(); });
+    ConnectClick("ScheduleButton", [this] { NavigateToScreen("Season/CoachSchedule"); });
     ConnectClick("DevMenuButton", [this] { OpenDevMenu(); });
     SetVisible(DevMenuButton, AppConsts::HasDevMenu());
 }

@@ -3,6 +3,7 @@
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
+#include "stadium/ExpeditionEngine.h"
 #include "stadium/RetiredNumberRules.h"
 #include "stadium/StadiumEngine.h"
 #include "stadium/StadiumShopRules.h"
@@ -89,6 +90,7 @@ StadiumMainScreen::StadiumMainScreen(QQuickItem* root) : StadiumBaseScreen(root)
     ConnectClick("SeeRetiredPlayersButton", [this] { OnSeeRetiredPlayersClick(); });
     ConnectClick("RetirePlayerButton", [this] { OnRetirePlayerClick(); });
     ConnectClick("SouvenirsButton", [this] { OnSouvenirsClick(); });
+    ConnectClick("ExpeditionsButton", [this] { OnExpeditionsClick(); });
     ConnectClick("RenameButton", [this] {
         OnRenameClick();
         if (RenameDialog) RenameDialog->Show();
@@ -398,6 +400,16 @@ void StadiumMainScreen::OnScrollValueChanged(QPointF scroll) {
         ToolbarBackground->setProperty("color",
                                        Blend(ToolbarBaseBackgroundColor, toolbarScrolledBackgroundColor, k));
     }
+}
+
+// The season hub calls only while a crew waits for an answer; the ballpark
+// opens the expeditions whatever their state, the first one included.
+void StadiumMainScreen::OnExpeditionsClick() {
+    if (IsInMyPlayerMode()) {
+        ToastWithTranslation("my_player_feature_locked");
+        return;
+    }
+    NavigateToScreen(ExpeditionEngine::MAIN_ROUTE);
 }
 
 } // namespace xb

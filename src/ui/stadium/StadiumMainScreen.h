@@ -54,6 +54,7 @@ public:
     void OnSeeRetiredPlayersClick();
     void OnRetirePlayerClick();
     void OnSouvenirsClick();
+    void OnExpeditionsClick();
     // The sheet already holds the stadium.
     void OnRenameClick() {}
 

@@ -277,6 +277,25 @@ ScreenLayout {
                     text: Translations.get("stadium_monuments")
                 }
             }
+
+            StadiumCard {
+                heading: Translations.get("expeditions_title")
+                picture: screen.pictures + "monument_exposition.png"
+                AppText {
+                    width: parent.width
+                    text: Translations.get("stadium_expeditions_hint")
+                    color: Theme.textSecondary
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideNone
+                }
+                AppButton {
+                    objectName: "ExpeditionsButton"
+                    width: parent.width
+                    height: 44
+                    style: "secondary"
+                    text: Translations.get("stadium_expeditions")
+                }
+            }
         }
     }
 
