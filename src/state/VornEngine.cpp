@@ -132,7 +132,8 @@ void AttachSharedEngines() {
 bool IsEveryDayEngineAttached() {
     const auto engines = ControllerEngines::Get();
     const bool hasMetaGame = engines.franchise || engines.internationalScouting;
-    return engines.seasonDay && engines.seasonEnd && hasMetaGame && engines.leaders && engines.careers;
+    return engines.seasonDay && engines.seasonEnd && hasMetaGame && engines.leaders && engines.careers &&
+           engines.stadium;
 }
 
 } // namespace

@@ -109,8 +109,8 @@ TEST(ChallengeSeason, ChallengesRunThroughASeasonAndTheScenarioIsJudgedAtItsEnd)
     EXPECT_GT(expired, 0);
     EXPECT_GT(paid, 5);
     EXPECT_GT(reloads, 5);
-    EXPECT_EQ(challenges.GetStarterChallenges().size(), 1u)
-        << "a starter step waits for its screen, unexpired";
+    EXPECT_TRUE(challenges.GetStarterChallenges().empty())
+        << "a starter step left undone ends with its time, as every challenge does";
 
     // The scenario's one season is over and judged by its single condition.
     ASSERT_TRUE(EndOfSeasonRules::IsScenarioOver(season, 1));
