@@ -449,22 +449,69 @@ void BaseballTeam::RotateBattersLineup() {
     OrganizePositions();
 }
 
-bool BaseballTeam::OrganizePositions() {
-    std::array<bool, 9> taken{};
+bool BaseballTeam::BringInMissingFielders() {
+    if (listBatters.size() <= LINEUP_POSITIONS.size()) return false;
+    const auto lineupEnd = listBatters.begin() + static_cast<long>(LINEUP_POSITIONS.size());
+    const auto prefers = [](const std::string& position) {
+        return [&position](const auto& batter) { return batter->preferedPosition == position; };
+    };
     bool moved = false;
-    const std::size_t count = std::min<std::size_t>(listBatters.size(), 9);
-    for (std::size_t i = 0; i < count; ++i) {
-        BaseballBatter& batter = *listBatters[i];
-        int position = LineupPositionIndex(batter.currentPosition);
-        if (position < 0 || taken[static_cast<std::size_t>(position)]) {
-            // Group labels such as "OF" are not positions; neither is a missing preference.
-            position = LineupPositionIndex(batter.preferedPosition);
-            if (position < 0 || taken[static_cast<std::size_t>(position)])
-                position = static_cast<int>(std::find(taken.begin(), taken.end(), false) - taken.begin());
-            batter.currentPosition = LINEUP_POSITIONS[static_cast<std::size_t>(position)];
-            moved = true;
-        }
+    for (const std::string position : LINEUP_POSITIONS) {
+        if (position == BaseballBatter::DH_POSITION) continue;
+        if (std::any_of(listBatters.begin(), lineupEnd, prefers(position))) continue;
+        std::shared_ptr<BaseballBatter> fielder;
+        for (auto it = lineupEnd; it != listBatters.end(); ++it)
+            if (prefers(position)(*it) && !(*it)->IsInjured() &&
+                (!fielder || (*it)->DefenseRating > fielder->DefenseRating))
+                fielder = *it;
+        if (!fielder) continue;
+        // The last of the nine whose preferred position an earlier one of the nine also prefers.
+        auto spare = lineupEnd;
+        for (auto it = listBatters.begin() + 1; it != lineupEnd; ++it)
+            if (!(*it)->IsMyFranchisePlayer && LineupPositionIndex((*it)->preferedPosition) >= 0 &&
+                std::any_of(listBatters.begin(), it, prefers((*it)->preferedPosition)))
+                spare = it;
+        if (spare == lineupEnd) continue;
+        const std::shared_ptr<BaseballBatter> benched = *spare;
+        // The newcomer takes his position; whoever of the nine held it takes the benched batter's.
+        for (auto it = listBatters.begin(); it != lineupEnd; ++it)
+            if ((*it)->currentPosition == position) (*it)->currentPosition = benched->currentPosition;
+        SwapBatters(benched, fielder);
+        fielder->currentPosition = position;
+        benched->currentPosition = benched->preferedPosition;
+        moved = true;
+    }
+    return moved;
+}
+
+bool BaseballTeam::OrganizePositions() {
+    bool moved = BringInMissingFielders();
+    const std::size_t count = std::min<std::size_t>(listBatters.size(), LINEUP_POSITIONS.size());
+    std::array<bool, 9> taken{};
+    std::array<int, 9> assigned{};
+    assigned.fill(-1);
+    const auto claim = [&](std::size_t i, const std::string& wanted) {
+        const int position = LineupPositionIndex(wanted);
+        if (assigned[i] >= 0 || position < 0 || taken[static_cast<std::size_t>(position)]) return;
+        assigned[i] = position;
         taken[static_cast<std::size_t>(position)] = true;
+    };
+    // Whoever plays a position keeps it before anyone is moved, so that a second
+    // batter at a taken position never pushes a later one off his own.
+    for (std::size_t i = 0; i < count; ++i)
+        claim(i, listBatters[i]->currentPosition);
+    // Group labels such as "OF" are not positions; neither is a missing preference.
+    for (std::size_t i = 0; i < count; ++i)
+        claim(i, listBatters[i]->preferedPosition);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (assigned[i] < 0)
+            claim(i, LINEUP_POSITIONS[static_cast<std::size_t>(std::find(taken.begin(), taken.end(), false) -
+                                                                taken.begin())]);
+        BaseballBatter& batter = *listBatters[i];
+        const std::string position = LINEUP_POSITIONS[static_cast<std::size_t>(assigned[i])];
+        if (batter.currentPosition == position) continue;
+        batter.currentPosition = position;
+        moved = true;
     }
     return moved;
 }

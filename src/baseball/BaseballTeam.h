@@ -95,8 +95,10 @@ public:
     void RotateBullpen();
     void rotateStarters();
     void RotateBattersLineup();
-    // Gives each of the first nine batters a distinct lineup position; true
-    // when at least one batter was moved.
+    // Gives each of the first nine batters a distinct lineup position, first
+    // bringing in from the bench a healthy batter for each fielding position
+    // nobody of the nine prefers, in place of one of two batters of the nine
+    // who prefer the same position; true when at least one batter was moved.
     bool OrganizePositions();
     void SwapBatters(const std::shared_ptr<BaseballBatter>& playerToReplace,
                      const std::shared_ptr<BaseballBatter>& replacementPlayer);
@@ -131,6 +133,7 @@ private:
     };
     explicit BaseballTeam(Draws draws);
     int ActiveStartersCount() const;
+    bool BringInMissingFielders();
 };
 
 } // namespace xb

@@ -39,9 +39,11 @@ std::string FieldPositions::ReplacementLabel(const BaseballBatter& batter) {
 
 std::vector<std::shared_ptr<BaseballBatter>> FieldPositions::Suggestions(const BaseballTeam& team,
                                                                          const BaseballBatter& selected) {
+    const auto nine = team.BattingLineup();
     std::vector<std::shared_ptr<BaseballBatter>> suggestions;
-    for (const auto& batter : team.BattingLineup()) {
+    for (const auto& batter : team.listBatters) {
         if (batter.get() == &selected || batter->preferedPosition != selected.currentPosition) continue;
+        if (batter->IsInjured() && !IsInNine(nine, batter.get())) continue;
         suggestions.push_back(batter);
         if (suggestions.size() == 2) break;
     }
@@ -57,16 +59,19 @@ std::vector<std::shared_ptr<BaseballBatter>> FieldPositions::Replacements(const 
     return others;
 }
 
-bool FieldPositions::SwapPlayersPosition(const BaseballTeam& team, const std::shared_ptr<BaseballBatter>& selected,
+bool FieldPositions::SwapPlayersPosition(BaseballTeam& team, const std::shared_ptr<BaseballBatter>& selected,
                                          const std::shared_ptr<BaseballBatter>& other) {
     const auto nine = team.BattingLineup();
-    if (!selected || !other || selected == other || !IsInNine(nine, selected.get()) || !IsInNine(nine, other.get()))
-        return false;
+    const bool isTeamBatter = other && std::find(team.listBatters.begin(), team.listBatters.end(), other) !=
+                                           team.listBatters.end();
+    if (!selected || !isTeamBatter || selected == other || !IsInNine(nine, selected.get())) return false;
+    if (!IsInNine(nine, other.get())) team.SwapBatters(selected, other);
     std::swap(selected->currentPosition, other->currentPosition);
     return true;
 }
 
-int FieldPositions::OptimizeDefense(const BaseballTeam& team) {
+int FieldPositions::OptimizeDefense(BaseballTeam& team) {
+    const int broughtIn = team.OrganizePositions() ? 1 : 0;
     const auto nine = team.BattingLineup();
     // Each exchange gives a spot to a better defender who prefers it, so the
     // passes end; the cap keeps a press bounded whatever the ratings.
@@ -89,7 +94,7 @@ int FieldPositions::OptimizeDefense(const BaseballTeam& team) {
             break;
         }
     }
-    return exchanges;
+    return broughtIn + exchanges;
 }
 
 } // namespace xb

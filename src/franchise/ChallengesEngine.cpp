@@ -8,6 +8,7 @@
 #include "model/SeasonConfig.h"
 #include "model/StringExtensions.h"
 #include "model/TimeUtils.h"
+#include "online/GameBackendService.h"
 #include "state/DataContainer.h"
 #include "state/IDataSaver.h"
 
@@ -43,8 +44,9 @@ void ChallengesEngine::InitData(std::shared_ptr<const ChallengeModels> models,
 }
 
 bool ChallengesEngine::IsMpDisabled(const Season& season) {
+    // Without a backend login no online game can be played, whatever the save allows.
     return !season.SeasonConfig || !season.SeasonConfig->CanPlayMpMode ||
-           season.SeasonConfig->IsMyFranchisePlayerMode;
+           season.SeasonConfig->IsMyFranchisePlayerMode || !GameBackendService::IsLoggedIn();
 }
 
 bool ChallengesEngine::UpdateChallenges(bool isMpDisabled) {
@@ -155,25 +157,30 @@ void ChallengesEngine::ReplaceMpChallengesIfNeeded(const Season* season) {
         return ChallengeModel::IsTiedToMp(type) ||
                (!isStadiumAllowed && ChallengeModel::IsStadiumRelated(type));
     };
-    std::vector<std::string> replaced;
-    std::vector<bool> replacedIsDaily;
-    for (const auto& challenge : ListChallenges)
-        if (mustGo(challenge.Type)) {
-            replaced.push_back(challenge.Id);
-            replacedIsDaily.push_back(challenge.IsDaily);
-        }
-    if (replaced.empty()) return;
+    if (std::none_of(ListChallenges.begin(), ListChallenges.end(),
+                     [&mustGo](const Challenge& challenge) { return mustGo(challenge.Type); }))
+        return;
     std::vector<const ChallengeModel*> candidates[2];
     if (challengeModels)
         for (const auto& model : challengeModels->ListChallengeModels)
             if (model.Type != ChallengeType::CHALLENGE_ACCOMPLISHED && !model.IsEligibleForPlayerProcedural &&
                 !mustGo(model.Type) && model.IsEligibleForMyPlayer == isMyPlayerMode)
                 candidates[model.IsDaily ? 1 : 0].push_back(&model);
-    for (const bool isDaily : replacedIsDaily)
-        GenerateChallengeFromModel(ListExtensions::Sample(candidates[isDaily ? 1 : 0]), isDaily, 0);
-    std::erase_if(ListChallenges, [&replaced](const Challenge& challenge) {
-        return std::find(replaced.begin(), replaced.end(), challenge.Id) != replaced.end();
-    });
+    // Each newcomer takes the place of the one it replaces, so a set keeps its order.
+    for (std::size_t i = 0; i < ListChallenges.size();) {
+        if (!mustGo(ListChallenges[i].Type)) {
+            ++i;
+            continue;
+        }
+        const bool isDaily = ListChallenges[i].IsDaily;
+        if (GenerateChallengeFromModel(ListExtensions::Sample(candidates[isDaily ? 1 : 0]), isDaily, 0)) {
+            ListChallenges[i] = std::move(ListChallenges.back());
+            ListChallenges.pop_back();
+            ++i;
+        } else {
+            ListChallenges.erase(ListChallenges.begin() + static_cast<long>(i));
+        }
+    }
     Logger::Log("Replacing MP challenges in non-MP save");
     SaveChallengesSync();
 }

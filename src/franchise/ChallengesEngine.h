@@ -63,8 +63,8 @@ public:
         return starterChallengeModels;
     }
 
-    // Online challenges are not drawn for a save without online play or in
-    // franchise-player mode.
+    // Online challenges are not drawn for a save without online play, in
+    // franchise-player mode or while the game backend is not logged in.
     static bool IsMpDisabled(const Season& season);
     // Drops expired challenges and draws the sets that are due; saves the
     // profile and the list when anything changed, and tells so. Nothing

@@ -235,8 +235,11 @@ void BasePostmanEngine::SendPowerRankingsMessage(const TeamList& listTeams, cons
     const PostmanMessage& picked =
         PickTemplate(Templates().listPowerRankingsMessages, "listPowerRankingsMessages");
     const SportsTeam& first = *listTeams.front();
-    const std::string body = F::Replace(
-        picked.body, {{TEAM_TOKEN, F::FullNameLower(first)}, {COACH_TOKEN, F::Sealed(first.CoachName)}});
+    std::string body = picked.body;
+    // A letter that opens on the team opens on a capital.
+    if (body.starts_with(TEAM_TOKEN)) body.replace(0, TEAM_TOKEN.size(), F::FullName(first));
+    body = F::Replace(std::move(body),
+                      {{TEAM_TOKEN, F::FullNameLower(first)}, {COACH_TOKEN, F::Sealed(first.CoachName)}});
     StoreLetter(picked, body, POWER_RANKINGS_TAG, articleId, true);
 }
 

@@ -74,6 +74,15 @@ TEST(BaseballTeamBuilder, GeneratedTeamHasTheFullRoster) {
         for (const auto& batter : team.BattingLineup())
             lineupPositions.insert(batter->currentPosition);
         ASSERT_EQ(lineupPositions.size(), 9u);
+        // The nine field a batter of its own at each position the roster holds one for.
+        for (const auto& held : team.listBatters) {
+            if (held->preferedPosition == "DH") continue;
+            const auto nine = team.BattingLineup();
+            ASSERT_TRUE(std::any_of(nine.begin(), nine.end(), [&held](const auto& batter) {
+                return batter->currentPosition == held->preferedPosition &&
+                       batter->preferedPosition == held->preferedPosition;
+            })) << held->preferedPosition;
+        }
     }
 }
 

@@ -232,22 +232,77 @@ TEST(BaseballTeamOrdering, TheFranchisePlayerBatsNinthWhenLeftOut) {
     EXPECT_EQ(team.listBatters[10]->Name, "B8");
 }
 
-TEST(BaseballTeamOrdering, PositionsAreDistinctWithinTheLineup) {
-    BaseballTeam team;
-    const std::vector<std::pair<std::string, std::string>> batters = {
-        {"SS", "SS"}, {"SS", "C"},  {"SS", "SS"}, {"", "OF"},   {"1B", "1B"},
-        {"XX", "1B"}, {"CF", "CF"}, {"LF", "LF"}, {"RF", "RF"}, {"", "3B"}};
+std::vector<std::string> Positions(const std::vector<std::shared_ptr<BaseballBatter>>& batters) {
+    std::vector<std::string> positions;
+    for (const auto& batter : batters)
+        positions.push_back(batter->currentPosition);
+    return positions;
+}
+
+void AddBatters(BaseballTeam& team, const std::vector<std::pair<std::string, std::string>>& batters) {
     for (const auto& [current, preferred] : batters) {
         auto batter = MakeBatter(current + preferred, preferred);
         batter->currentPosition = current;
         team.listBatters.push_back(batter);
     }
+}
+
+TEST(BaseballTeamOrdering, PositionsAreDistinctWithinTheLineup) {
+    BaseballTeam team;
+    AddBatters(team, {{"SS", "SS"}, {"SS", "C"}, {"SS", "SS"}, {"", "OF"}, {"1B", "1B"}, {"XX", "1B"},
+                      {"CF", "CF"}, {"LF", "LF"}, {"RF", "RF"}, {"", "DH"}});
     EXPECT_TRUE(team.OrganizePositions());
-    std::vector<std::string> positions;
-    for (const auto& batter : team.listBatters)
-        positions.push_back(batter->currentPosition);
-    EXPECT_EQ(positions, (std::vector<std::string>{"SS", "C", "1B", "2B", "3B", "RF", "CF", "LF", "DH", ""}));
+    // Those at a position of their own keep it before a second shortstop is
+    // moved, who then takes the first free one.
+    EXPECT_EQ(Positions(team.listBatters),
+              (std::vector<std::string>{"SS", "C", "2B", "3B", "1B", "DH", "CF", "LF", "RF", ""}));
     EXPECT_FALSE(team.OrganizePositions());
+}
+
+TEST(BaseballTeamOrdering, BenchBattersComeInForThePositionsNobodyOfTheNinePrefers) {
+    // A new club's roster in generation order: two of each of the first six
+    // positions, then the catcher and the shortstop on the bench.
+    BaseballTeam team;
+    AddBatters(team, {{"1B", "1B"}, {"1B", "1B"}, {"2B", "2B"}, {"2B", "2B"}, {"3B", "3B"}, {"3B", "3B"},
+                      {"RF", "RF"}, {"RF", "RF"}, {"CF", "CF"}, {"CF", "CF"}, {"LF", "LF"}, {"LF", "LF"},
+                      {"C", "C"}, {"SS", "SS"}});
+    team.listBatters[11]->DefenseRating = 80;
+    EXPECT_TRUE(team.OrganizePositions());
+    EXPECT_EQ(Names(team.listBatters),
+              (std::vector<std::string>{"1B1B", "1B1B", "2B2B", "CC", "3B3B", "SSSS", "RFRF", "LFLF", "CFCF",
+                                        "CFCF", "LFLF", "RFRF", "2B2B", "3B3B"}));
+    EXPECT_EQ(team.listBatters[7]->DefenseRating, 80) << "the better of two bench left fielders comes in";
+    EXPECT_EQ(Positions(team.BattingLineup()),
+              (std::vector<std::string>{"1B", "DH", "2B", "C", "3B", "SS", "RF", "LF", "CF"}));
+    EXPECT_FALSE(team.OrganizePositions());
+}
+
+TEST(BaseballTeamOrdering, ABenchedCatcherReplacesTheFirstBasemanCatching) {
+    BaseballTeam team;
+    AddBatters(team, {{"1B", "1B"}, {"2B", "2B"}, {"3B", "3B"}, {"C", "1B"}, {"RF", "RF"}, {"CF", "CF"},
+                      {"LF", "LF"}, {"SS", "SS"}, {"DH", "DH"}, {"1B", "C"}, {"SS", "SS"}});
+    EXPECT_TRUE(team.OrganizePositions());
+    EXPECT_EQ(team.listBatters[3]->Name, "1BC");
+    EXPECT_EQ(team.listBatters[3]->currentPosition, "C");
+    EXPECT_EQ(team.listBatters[9]->Name, "C1B");
+    EXPECT_EQ(team.listBatters[9]->currentPosition, "1B");
+}
+
+TEST(BaseballTeamOrdering, NoBenchBatterComesInForAnInjuredFielderOrTheFranchisePlayersPlace) {
+    const std::vector<std::pair<std::string, std::string>> nine = {
+        {"1B", "1B"}, {"2B", "2B"}, {"3B", "3B"}, {"RF", "RF"}, {"CF", "CF"},
+        {"LF", "LF"}, {"SS", "SS"}, {"DH", "DH"}, {"C", "1B"}, {"C", "C"}};
+    BaseballTeam injured;
+    AddBatters(injured, nine);
+    injured.listBatters[9]->InjuryDays = 3;
+    injured.OrganizePositions();
+    EXPECT_EQ(injured.listBatters[9]->Name, "CC");
+
+    BaseballTeam franchise;
+    AddBatters(franchise, nine);
+    franchise.listBatters[8]->IsMyFranchisePlayer = true;
+    franchise.OrganizePositions();
+    EXPECT_EQ(franchise.listBatters[8]->Name, "C1B");
 }
 
 TEST(BaseballTeamOrdering, SwapAndInsert) {

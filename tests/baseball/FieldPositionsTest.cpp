@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -70,16 +71,36 @@ TEST_F(FieldPositionsTest, TheOptimiserTakesTheBestCandidateNeverMovesDesignated
     EXPECT_EQ(FieldPositions::OptimizeDefense(team), 0);
 }
 
-TEST_F(FieldPositionsTest, SwapsOnlyTwoBattersOfTheNine) {
+TEST_F(FieldPositionsTest, SwapsTwoOfTheNineOrBringsABenchBatterIntoTheSpotAndPlace) {
     const auto first = At("1B");
     const auto catcher = At("C");
     EXPECT_TRUE(FieldPositions::SwapPlayersPosition(team, first, catcher));
     EXPECT_EQ(first->currentPosition, "C");
     EXPECT_EQ(catcher->currentPosition, "1B");
-    EXPECT_FALSE(FieldPositions::SwapPlayersPosition(team, first, team.listBatters[9]));
     EXPECT_FALSE(FieldPositions::SwapPlayersPosition(team, first, nullptr));
     EXPECT_FALSE(FieldPositions::SwapPlayersPosition(team, first, first));
+    EXPECT_FALSE(FieldPositions::SwapPlayersPosition(team, first, MakeBatter("Stranger")));
+    EXPECT_FALSE(FieldPositions::SwapPlayersPosition(team, team.listBatters[9], first)) << "the bench fields nobody";
     EXPECT_EQ(first->currentPosition, "C");
+
+    const auto bench = team.listBatters[9];
+    const auto shortstop = At("SS");
+    EXPECT_TRUE(FieldPositions::SwapPlayersPosition(team, shortstop, bench));
+    EXPECT_EQ(team.listBatters[6], bench);
+    EXPECT_EQ(team.listBatters[9], shortstop);
+    EXPECT_EQ(At("SS"), bench);
+}
+
+TEST_F(FieldPositionsTest, TheOptimiserBringsInABenchCatcherForTheSecondFirstBaseman) {
+    const auto catching = At("C");
+    catching->preferedPosition = "1B";
+    auto catcher = MakeBatter("Catcher", "C");
+    catcher->currentPosition = "C";
+    team.listBatters.push_back(catcher);
+    EXPECT_GT(FieldPositions::OptimizeDefense(team), 0);
+    EXPECT_EQ(At("C"), catcher);
+    EXPECT_EQ(team.listBatters[7], catcher) << "he bats in the benched batter's place";
+    EXPECT_EQ(team.listBatters[10], catching);
 }
 
 TEST_F(FieldPositionsTest, SuggestsUpToTwoWhoPreferTheSpotAndListsTheRest) {
@@ -95,8 +116,12 @@ TEST_F(FieldPositionsTest, SuggestsUpToTwoWhoPreferTheSpotAndListsTheRest) {
     ASSERT_EQ(others.size(), 6u);
     EXPECT_EQ(others[5], At("DH"));
     EXPECT_EQ(others[4], At("C")) << "a third who prefers the spot is listed";
-    EXPECT_TRUE(FieldPositions::Suggestions(team, *At("SS")).empty());
+    EXPECT_EQ(FieldPositions::Suggestions(team, *At("SS")),
+              (std::vector<std::shared_ptr<BaseballBatter>>{team.listBatters[9]}))
+        << "a bench shortstop is suggested";
     EXPECT_EQ(FieldPositions::Replacements(team, *At("SS")).size(), 8u);
+    team.listBatters[9]->InjuryDays = 2;
+    EXPECT_TRUE(FieldPositions::Suggestions(team, *At("SS")).empty()) << "but not when he is injured";
 }
 
 TEST_F(FieldPositionsTest, LabelsShowTheDefenceAtTheSpotRoundedDownToTens) {

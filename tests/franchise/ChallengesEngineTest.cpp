@@ -4,6 +4,7 @@
 
 #include "baseball/BaseballSeason.h"
 #include "franchise/ChallengesFixture.h"
+#include "online/GameBackendService.h"
 
 #include <set>
 
@@ -110,6 +111,29 @@ TEST_F(ChallengesEngineTest, OnlineChallengesGiveWayInASaveWithoutOnlinePlay) {
         EXPECT_FALSE(challenge.IsStadiumRelated());
     }
     EXPECT_EQ(Stored().size(), 3u);
+}
+
+TEST(ChallengesOnlinePlay, OnlineChallengesAreNotDrawnWhileOnlinePlayCannotBeReached) {
+    BaseballSeason season;
+    EXPECT_TRUE(ChallengesEngine::IsMpDisabled(season)) << "no league options";
+    season.SeasonConfig = std::make_shared<SeasonConfig>();
+    const struct {
+        bool canPlayMp;
+        bool isMyPlayer;
+        bool loggedIn;
+        bool disabled;
+    } cases[] = {{true, false, true, false},
+                 {true, false, false, true},
+                 {false, false, true, true},
+                 {true, true, true, true}};
+    for (const auto& c : cases) {
+        season.SeasonConfig->CanPlayMpMode = c.canPlayMp;
+        season.SeasonConfig->IsMyFranchisePlayerMode = c.isMyPlayer;
+        GameBackendService::SetLoggedIn(c.loggedIn);
+        EXPECT_EQ(ChallengesEngine::IsMpDisabled(season), c.disabled)
+            << c.canPlayMp << c.isMyPlayer << c.loggedIn;
+    }
+    GameBackendService::SetLoggedIn(false);
 }
 
 TEST_F(ChallengesEngineTest, EverySaveAskedForIsWrittenInOrderSoTheLastListWins) {

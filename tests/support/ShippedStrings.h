@@ -18,6 +18,8 @@ public:
     std::string GetString(const std::string& key) const override;
     std::string GetString(const std::string& key, const std::string& arg) const override;
     std::vector<std::string> GetStringArray(const std::string& key) const override;
+    bool HasString(const std::string& key) const { return strings.count(key) > 0; }
+    bool HasStringArray(const std::string& key) const { return arrays.count(key) > 0; }
 
 private:
     std::map<std::string, std::string> strings;

@@ -1,5 +1,6 @@
 #include "baseball/BaseballFixtures.h"
 #include "baseball/BaseballMinorTeam.h"
+#include "baseball/BaseballTeam.h"
 #include "careers/UniversityEngine.h"
 #include "model/GenericNpc.h"
 #include "model/DraftScout.h"
@@ -165,6 +166,20 @@ TEST_F(PostmanLettersTest, NamesShowAsWrittenWhateverTheyHold) {
     EXPECT_EQ(Last().body, "&lt;i&gt;COACH&lt;/i&gt; {a|b} RNAME of HEA &amp;, thanks to [syn:great] TEAM");
     // The sender line is the plain name.
     EXPECT_EQ(Last().sender, "<i>COACH</i> {a|b} RNAME");
+}
+
+TEST_F(PostmanLettersTest, APowerRankingsLetterThatOpensOnTheLeaderOpensOnACapital) {
+    const auto leader = std::make_shared<BaseballTeam>("Tacoma", "Tides", "#225577");
+    const struct {
+        std::string body;
+        std::string letter;
+    } cases[] = {{"TEAM lead the league.", "The Tacoma Tides lead the league."},
+                 {"Spoiler: TEAM lead the league.", "Spoiler: the Tacoma Tides lead the league."}};
+    for (const auto& c : cases) {
+        Templates([&c](PostmanData& d) { d.listPowerRankingsMessages = {Letter(c.body)}; });
+        postman->SendPowerRankingsMessage({leader, otherTeam}, "article");
+        EXPECT_EQ(Last().body, c.letter);
+    }
 }
 
 TEST_F(PostmanLettersTest, TokensAndTagsOfSingleLetters) {

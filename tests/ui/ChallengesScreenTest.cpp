@@ -8,6 +8,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGame.h"
 #include "franchise/ChallengesEngine.h"
+#include "online/GameBackendService.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "ui/HubCareer.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -183,6 +185,28 @@ TEST_F(ChallengesScreenTest, ACollegeSaveKeepsToTheDailyTabWithNeitherOnlineNorB
         EXPECT_FALSE(challenge.IsStadiumRelated()) << challenge.Title;
     }
     ASSERT_TRUE(Cell(scene, 5));
+}
+
+TEST_F(ChallengesScreenTest, AnOnlineChallengeGivesWayWhileTheBackendCannotBeReached) {
+    const auto& models = challenges.GetChallengeModels()->ListChallengeModels;
+    const auto online = std::find_if(models.begin(), models.end(), [](const ChallengeModel& model) {
+        return model.IsDaily && ChallengeModel::IsTiedToMp(model.Type) && !model.IsEligibleForMyPlayer;
+    });
+    ASSERT_NE(online, models.end());
+    const auto hasOnline = [this] {
+        return std::any_of(challenges.ListChallenges.begin(), challenges.ListChallenges.end(),
+                           [](const Challenge& challenge) { return challenge.IsTiedToMp(); });
+    };
+    const std::size_t dailies = challenges.GetDailyChallenges().size();
+    for (const bool loggedIn : {true, false}) {
+        GameBackendService::SetLoggedIn(loggedIn);
+        challenges.GenerateChallengeFromModel(&*online, true, 0);
+        HubScene scene(career);
+        scene.Settle();
+        ASSERT_TRUE(Open(scene));
+        EXPECT_EQ(hasOnline(), loggedIn) << "logged in: " << loggedIn;
+    }
+    EXPECT_EQ(challenges.GetDailyChallenges().size(), dailies + 2) << "each gave way to another daily one";
 }
 
 TEST(ChallengesCountdown, CountdownsReadInHoursOrInDaysAndNeverBelowZero) {

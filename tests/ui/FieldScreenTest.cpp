@@ -13,6 +13,7 @@
 
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -23,7 +24,8 @@ using test::HubScene;
 
 class FieldScreenTest : public ::testing::Test {
 protected:
-    // Every fielder at his own preferred spot with a defence of 50.
+    // Every fielder at his own preferred spot with a defence of 50; the bench
+    // all utility men, so nobody of it is brought in or suggested.
     FieldScreenTest() {
         BaseballTeam& team = career.UserTeam();
         team.OrganizePositions();
@@ -31,6 +33,8 @@ protected:
             batter->preferedPosition = batter->currentPosition;
             batter->DefenseRating = 50;
         }
+        for (std::size_t i = team.BattingLineup().size(); i < team.listBatters.size(); ++i)
+            team.listBatters[i]->preferedPosition = "UT";
     }
 
     FieldScreen* Open(HubScene& scene) {
@@ -77,6 +81,23 @@ TEST_F(FieldScreenTest, TheOptimiserMovesTheBetterNaturalShortstopAndThenHasNoth
               TranslationService::Instance()->GetString("fielding_optimize_none"));
     EXPECT_EQ(second->currentPosition, "SS");
     EXPECT_EQ(career.analytics->Count("EVENT_FIELD_OPTIMIZE"), 2);
+}
+
+TEST_F(FieldScreenTest, ABenchCatcherComesInWhenTheNineHasNone) {
+    BaseballTeam& team = career.UserTeam();
+    ASSERT_GT(team.listBatters.size(), 9u);
+    const auto catching = FieldPositions::BatterAt(team, "C");
+    catching->preferedPosition = "1B";
+    const auto catcher = team.listBatters.back();
+    catcher->preferedPosition = "C";
+    HubScene scene(career);
+    FieldScreen* screen = Open(scene);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(FieldPositions::BatterAt(team, "C"), catcher);
+    for (FieldPlayerCell* cell : screen->ListFieldCells())
+        if (cell->Position == "C") EXPECT_EQ(cell->Player, catcher);
+    const auto nine = team.BattingLineup();
+    EXPECT_EQ(std::find(nine.begin(), nine.end(), catching), nine.end()) << "the second first baseman sits";
 }
 
 TEST_F(FieldScreenTest, TheSheetOfASpotSwapsItsBatterWithTheChosenFielder) {

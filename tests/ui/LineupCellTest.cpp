@@ -67,7 +67,7 @@ TEST_F(LineupCellTest, RosterModeAddsTheContractOrTheAskingPriceOnASecondLine) {
     batter->CurrentContract = std::make_shared<SportsContract>(2, 7.5, false, false);
     batter->CurrentContract->remainingDuration = 2;
     cell.SetPlayer(batter, QColor("#1F4E9A"), false, true, false, 0, std::nullopt, false);
-    EXPECT_EQ(Name(), "Brandt (C)\n" + Tr("roster_batter_name_formatter", {"7.5", "2"}));
+    EXPECT_EQ(Name(), "Brandt (C)\n" + Tr("roster_batter_name_formatter", {"7.5", "2 yrs"}));
 
     batter->CurrentContract.reset();
     cell.SetPlayer(batter, QColor("#1F4E9A"), false, true, true, 0, std::nullopt, false);
@@ -80,6 +80,7 @@ TEST_F(LineupCellTest, RosterModeAddsTheContractOrTheAskingPriceOnASecondLine) {
     EXPECT_LT(QQmlProperty::read(cell.PlayerName, "font.weight").toInt(), QFont::Bold);
     cell.SetPlayer(batter, QColor("#1F4E9A"), false, true, false, 0, std::nullopt, false);
     EXPECT_EQ(QQmlProperty::read(cell.PlayerName, "font.weight").toInt(), QFont::Bold);
+    EXPECT_TRUE(Name().endsWith(" 1 yr")) << Name().toStdString();
 }
 
 TEST_F(LineupCellTest, InjuredAndLegendaryLooksStayOnRefill) {

@@ -113,7 +113,6 @@ TEST_F(RandomEventPopupTest, TheHubShowsTheDrawnEventAndTheAnswerIsAppliedSavedA
     career.GiveTheUserTheDayOff();
     auto& team = career.UserTeam();
     const int pointsBefore = team.TrainingPoints();
-    const int popularityBefore = team.Popularity();
     HubScene scene(career);
     scene.Settle();
     scene.Advance(400);
@@ -132,6 +131,8 @@ TEST_F(RandomEventPopupTest, TheHubShowsTheDrawnEventAndTheAnswerIsAppliedSavedA
     EXPECT_TRUE(scene.IsShown("ActionButton1"));
     scene.ScreenshotsInPlace("random_event");
 
+    // Read after the day: the day's own results move the fans too.
+    const int popularityBefore = team.Popularity();
     scene.Click("ActionButton0");
     scene.Advance(400);
     const QString answer = scene.Text("EventText");

@@ -62,9 +62,11 @@ void LineupCell::SetPlayer(const std::shared_ptr<BaseballPlayer>& player, const 
     if (isRosterMode) {
         name += "\n";
         if (player->CurrentContract) {
+            const int years = player->CurrentContract->remainingDuration;
+            const std::string yearsLeft =
+                GetString(years == 1 ? "contract_years_left_one" : "contract_years_left", std::to_string(years));
             name += GetString(isCollegeMode ? "roster_batter_name_formatter_college" : "roster_batter_name_formatter",
-                              {NumberExtensions::ToSimplePercentageString(player->CurrentContract->money),
-                               std::to_string(player->CurrentContract->remainingDuration)});
+                              {NumberExtensions::ToSimplePercentageString(player->CurrentContract->money), yearsLeft});
             // A grouped property: a plain setProperty would only add a dynamic one.
             if (player->IsContractSoonExpiring() && PlayerName)
                 QQmlProperty::write(PlayerName, QStringLiteral("font.bold"), true);

@@ -59,7 +59,7 @@ void ChallengesScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool 
     }
     try {
         auto& challenges = ChallengesEngine::GetInstance();
-        const bool isMpDisabled = !CanPlayMp(season.get(), true);
+        const bool isMpDisabled = !CanPlayMp(season.get(), true) || ChallengesEngine::IsMpDisabled(*season);
         challenges.UpdateChallenges(isMpDisabled);
         if (isMpDisabled) challenges.ReplaceMpChallengesIfNeeded(season.get());
         if (season && season->IsCollegeMode()) SetVisible(StarterTabButton, false);
