@@ -266,6 +266,8 @@ TEST(BaseballTeamOrdering, BenchBattersComeInForThePositionsNobodyOfTheNinePrefe
     AddBatters(team, {{"1B", "1B"}, {"1B", "1B"}, {"2B", "2B"}, {"2B", "2B"}, {"3B", "3B"}, {"3B", "3B"},
                       {"RF", "RF"}, {"RF", "RF"}, {"CF", "CF"}, {"CF", "CF"}, {"LF", "LF"}, {"LF", "LF"},
                       {"C", "C"}, {"SS", "SS"}});
+    // A new player's defence is drawn at random; both bench left fielders get theirs.
+    team.listBatters[10]->DefenseRating = 60;
     team.listBatters[11]->DefenseRating = 80;
     EXPECT_TRUE(team.OrganizePositions());
     EXPECT_EQ(Names(team.listBatters),
