@@ -59,27 +59,30 @@ void AddLeaderboardRoutes(Backend& backend) {
         const std::int64_t max = context.fields.OptionalInteger("max", 1, kMaxAround).value_or(kMaxAround);
         nlohmann::json entries = nlohmann::json::array();
         backend.store.Read([&](ITransaction& transaction) {
-            // Higher values first; a tie goes to who reached it first.
-            std::int64_t offset = 0;
+            // Higher values first; a tie goes to who reached it first. Only those
+            // ahead are counted: the board's size is needed near its bottom alone.
             const auto place = transaction.Execute(
-                "SELECT (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value > s.value) + "
-                "(SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND o.value = s.value AND "
-                "(o.updated_ms < s.updated_ms OR (o.updated_ms = s.updated_ms AND o.player_id < s.player_id))), "
-                "(SELECT COUNT(*) FROM statistics o WHERE o.name = s.name) "
+                "SELECT (SELECT COUNT(*) FROM statistics o WHERE o.name = s.name AND (o.value > s.value OR "
+                "(o.value = s.value AND (o.updated_ms < s.updated_ms OR "
+                "(o.updated_ms = s.updated_ms AND o.player_id < s.player_id))))) "
                 "FROM statistics s WHERE s.player_id = $1 AND s.name = $2",
                 {playerId, name});
-            if (!place.rows.empty()) {
-                // Those ahead of the player, and the board's size: near the
-                // bottom the window moves up, so it stays full.
-                const std::int64_t ahead = place.rows[0].Integer(0);
-                const std::int64_t total = place.rows[0].Integer(1);
-                offset = std::max<std::int64_t>(0, std::min(ahead - max / 2, total - max));
+            const auto window = [&](std::int64_t from) {
+                return transaction.Execute(
+                    // The window is cut before the join, so the skipped entries look up no player.
+                    "SELECT w.player_id, w.value, p.display_name, p.avatar_url FROM "
+                    "(SELECT player_id, value, updated_ms FROM statistics WHERE name = $1 "
+                    "ORDER BY value DESC, updated_ms, player_id LIMIT $2 OFFSET $3) w "
+                    "JOIN players p ON p.id = w.player_id ORDER BY w.value DESC, w.updated_ms, w.player_id",
+                    {name, max, from});
+            };
+            std::int64_t offset = place.rows.empty() ? 0 : std::max<std::int64_t>(0, place.rows[0].Integer(0) - max / 2);
+            auto rows = window(offset);
+            // Near the bottom the window moves up, so it stays full.
+            if (offset > 0 && static_cast<std::int64_t>(rows.rows.size()) < max) {
+                offset = std::max<std::int64_t>(0, offset + static_cast<std::int64_t>(rows.rows.size()) - max);
+                rows = window(offset);
             }
-            const auto rows = transaction.Execute(
-                "SELECT s.player_id, s.value, p.display_name, p.avatar_url FROM statistics s "
-                "JOIN players p ON p.id = s.player_id WHERE s.name = $1 "
-                "ORDER BY s.value DESC, s.updated_ms, s.player_id LIMIT $2 OFFSET $3",
-                {name, max, offset});
             for (const auto& row : rows.rows)
                 entries.push_back({{"position", offset + static_cast<std::int64_t>(entries.size())},
                                    {"playerId", row.Text(0)},
