@@ -21,6 +21,7 @@
 #include "ui/franchise/DraftScoutsScreen.h"
 #include "ui/franchise/DraftScreen.h"
 #include "ui/player/LineupScreen.h"
+#include "ui/university/UniversityScreen.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -233,6 +234,45 @@ TEST(DraftDayTest, BeforeTheDraftATapMarksAFavouriteAndTheFilterKeepsTheChosenPo
     scene.Click("ScoutsButton");
     scene.Advance(300);
     EXPECT_TRUE(qobject_cast<DraftScoutsScreen*>(scene.Top()));
+}
+
+TEST(DraftDayTest, AProspectsUniversityOpensFromHisRowAndFromHisDetails) {
+    HubCareer career;
+    career.season->CurrentDay = 30;
+    HubScene scene(career);
+    scene.Settle();
+    scene.stack.screens->LoadScreen("Clubhouse/DraftScreen", nullptr, false);
+    scene.Advance(400);
+    auto* draft = qobject_cast<DraftScreen*>(scene.Top());
+    ASSERT_TRUE(draft);
+    scene.RunUntil([&] { return scene.Find("DraftPlayerCell_0") != nullptr; });
+    const auto prospect = draft->ListModel()->At(0);
+    auto* row = qobject_cast<QQuickItem*>(scene.Find("DraftPlayerCell_0"));
+    auto* link = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(row, "PlayerUniversity"));
+    ASSERT_TRUE(link && link->property("isLink").toBool()) << "a generated prospect comes from a university";
+    const QString universityName = TextOf(link).section(QStringLiteral(" · "), 0, 0);
+
+    const auto opensHisUniversity = [&](const char* from) {
+        scene.Advance(400);
+        auto* university = qobject_cast<UniversityScreen*>(scene.Top());
+        ASSERT_TRUE(university) << from;
+        EXPECT_TRUE(TextOf(university->UniversityName).startsWith(universityName)) << from;
+        scene.Click("BackButton");
+        scene.Advance(400);
+        ASSERT_EQ(scene.Top(), draft) << "back returns to the draft from " << from;
+    };
+    test::Scene::Click(link);
+    opensHisUniversity("the row");
+    EXPECT_FALSE(draft->Class()->IsFavorite(*prospect)) << "the link is not a tap on the row";
+
+    // A revealed prospect's row opens his details, whose specialties line links to the same university.
+    draft->Class()->listRevealedPlayers.push_back(prospect->Id);
+    test::Scene::Click(row);
+    scene.Advance(300);
+    ASSERT_TRUE(scene.IsShown("UniversitySpecialtiesLabel"));
+    scene.ScreenshotsInPlace("draft_details_university");
+    scene.Click("UniversitySpecialtiesLabel");
+    opensHisUniversity("the details");
 }
 
 TEST(DraftDetailsTest, TheProjectionAndTheDescriptionFollowTheRatingBands) {

@@ -85,7 +85,9 @@ TEST(FrontOfficeAdvice, AKeenHittingCoachNamesTheFirstWeakBatter) {
         }
         const CoachAdvice advice = FrontOfficeAdvice::Batting(staff, team, nullptr);
         EXPECT_EQ(advice.Key, c.key) << c.what;
-        if (*c.key) EXPECT_EQ(advice.Name, "Batter3") << c.what;
+        if (*c.key) {
+            EXPECT_EQ(advice.Name, "Batter3") << c.what;
+        }
     }
 }
 

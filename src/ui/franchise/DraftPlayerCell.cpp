@@ -39,6 +39,8 @@ DraftPlayerCell::DraftPlayerCell(QQuickItem* root, QObject* parent) : VelkornCom
         root, [this] { OnPlayerClick(); }, this);
     ClickRelay::Connect(
         FavoriteButton, [this] { OnFavoriteClick(); }, this);
+    ClickRelay::Connect(
+        PlayerUniversity, [this] { OnUniversityClick(); }, this);
 }
 
 DraftPlayerCell::Status DraftPlayerCell::StatusOf(bool favorite, bool revealed) {
@@ -75,6 +77,7 @@ void DraftPlayerCell::Draw(bool animate) {
     SetText(PlayerUniversity, university.empty()
                                   ? GetString("draft_player_age_formatter", {player->Age})
                                   : GetString("draft_player_subtitle_formatter", {university, player->Age}));
+    if (PlayerUniversity) PlayerUniversity->setProperty("isLink", !university.empty());
     if (ScoutingStatusLabel) {
         const Status status = StatusOf(isFavorite, isRevealed);
         const int rating =
@@ -140,6 +143,10 @@ void DraftPlayerCell::OnFavoriteClick() {
     // The screen may refuse the change; the row keeps the flipped mark until bound again.
     if (listener) listener->OnFavoriteClick(player);
     RefreshCell();
+}
+
+void DraftPlayerCell::OnUniversityClick() {
+    if (player && listener && !UniversityName(player->UniversityId).empty()) listener->OnUniversityClick(player);
 }
 
 void DraftPlayerCell::RefreshCell() {

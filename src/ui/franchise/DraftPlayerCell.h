@@ -3,7 +3,7 @@
 // and age, the four stat chips of his kind, his title on draft day, and the
 // scouting status: revealed (the report's rating), watched as a favourite,
 // or not scouted yet. A tap opens his details on draft day and marks him a
-// favourite before it.
+// favourite before it; a tap on his university opens it.
 
 #include "model/ScoutingReport.h"
 #include "ui/framework/VelkornComponent.h"
@@ -22,6 +22,7 @@ public:
     virtual ~IDraftPlayerCellListener() = default;
     virtual void OnPlayerClick(const std::shared_ptr<BaseballPlayer>& player) = 0;
     virtual void OnFavoriteClick(const std::shared_ptr<BaseballPlayer>& player) = 0;
+    virtual void OnUniversityClick(const std::shared_ptr<BaseballPlayer>& player) = 0;
 };
 
 class DraftPlayerCell : public VelkornComponent {
@@ -43,6 +44,7 @@ public:
     void UpdateStatsChips();
     void OnPlayerClick();
     void OnFavoriteClick();
+    void OnUniversityClick();
     void RefreshCell();
 
     const std::shared_ptr<BaseballPlayer>& Player() const { return player; }

@@ -77,11 +77,23 @@ Card {
                     font.weight: Font.Bold
                 }
                 AppText {
+                    id: university
                     objectName: "PlayerUniversity"
+                    // Set while the line names a university, which a tap opens.
+                    property bool isLink: false
+                    signal clicked()
                     width: parent.width
                     elide: Text.ElideRight
-                    color: Theme.textSecondary
+                    color: isLink ? Theme.primary : Theme.textSecondary
                     font.pixelSize: Theme.fontCaption
+                    font.weight: isLink ? Font.DemiBold : Font.Normal
+                    MouseArea {
+                        width: Math.min(parent.width, parent.paintedWidth)
+                        height: parent.height
+                        enabled: university.isLink
+                        onClicked: university.clicked()
+                        PlaySound { soundToPlay: FxManager.CLICK }
+                    }
                 }
                 AppText {
                     objectName: "ScoutingStatusLabel"

@@ -91,6 +91,9 @@ DraftScreen::DraftScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("BattersButton", [this] { OnBattersClick(); });
     ConnectClick("PitchersButton", [this] { OnPitchersClick(); });
     ConnectClick("CloseDetailsButton", [this] { CloseDetailsDialog(); });
+    ConnectClick("UniversitySpecialtiesLabel", [this] {
+        if (DetailsDialog) OnUniversityClick(DetailsDialog->SelectedPlayer());
+    });
 }
 
 std::shared_ptr<BaseballSeason> DraftScreen::Season() const {
@@ -251,6 +254,10 @@ void DraftScreen::OnPlayerClick(const std::shared_ptr<BaseballPlayer>& player) {
         return;
     }
     DisplayDraftDialog(player);
+}
+
+void DraftScreen::OnUniversityClick(const std::shared_ptr<BaseballPlayer>& player) {
+    if (player) NavigateToScreen("Clubhouse/University", std::make_shared<UniversityArgs>(player->UniversityId));
 }
 
 void DraftScreen::OnFavoriteClick(const std::shared_ptr<BaseballPlayer>& player) {

@@ -42,6 +42,7 @@ public:
 
     void OnPlayerClick(const std::shared_ptr<BaseballPlayer>& player) override;
     void OnFavoriteClick(const std::shared_ptr<BaseballPlayer>& player) override;
+    void OnUniversityClick(const std::shared_ptr<BaseballPlayer>& player) override;
     void OnStartDraftDayClick();
     void OnDraftPlayerClick();
     void OnAutoPickClick();

@@ -391,12 +391,21 @@ ScreenLayout {
             color: Theme.text
         }
         AppText {
+            id: universitySpecialties
             objectName: "UniversitySpecialtiesLabel"
+            // A tap opens the prospect's university.
+            signal clicked()
             width: parent.width
             visible: text.length > 0
             wrapMode: Text.WordWrap
-            color: Theme.textSecondary
+            color: Theme.primary
             font.pixelSize: Theme.fontLabel
+            font.weight: Font.DemiBold
+            MouseArea {
+                anchors.fill: parent
+                onClicked: universitySpecialties.clicked()
+                PlaySound { soundToPlay: FxManager.CLICK }
+            }
         }
         Rectangle {
             objectName: "NoScoutLayout"
