@@ -95,7 +95,9 @@ TEST_F(FieldScreenTest, ABenchCatcherComesInWhenTheNineHasNone) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(FieldPositions::BatterAt(team, "C"), catcher);
     for (FieldPlayerCell* cell : screen->ListFieldCells())
-        if (cell->Position == "C") EXPECT_EQ(cell->Player, catcher);
+        if (cell->Position == "C") {
+            EXPECT_EQ(cell->Player, catcher);
+        }
     const auto nine = team.BattingLineup();
     EXPECT_EQ(std::find(nine.begin(), nine.end(), catching), nine.end()) << "the second first baseman sits";
 }

@@ -51,6 +51,13 @@ BaseballTeam GoodClub(int batters = 9) {
     return team;
 }
 
+// The advice of the job's list at `entry`, naming nobody.
+CoachAdvice ListAdvice(int entry) {
+    CoachAdvice advice;
+    advice.Entry = entry;
+    return advice;
+}
+
 TEST(FrontOfficeAdvice, AnEmptyJobGivesNoAdvice) {
     const BaseballCoaches staff;
     const BaseballTeam team = GoodClub();
@@ -109,7 +116,7 @@ TEST(FrontOfficeAdvice, ABattingOrderUpsideDownIsToldByACoachOfSeventy) {
 TEST(FrontOfficeAdvice, EightBattersReadAsAWeakLineupAndAOneSidedLineupGetsThePlatoonWarning) {
     BaseballCoaches staff;
     staff.BattingCoach = Coach(40);
-    EXPECT_EQ(FrontOfficeAdvice::Batting(staff, GoodClub(8), nullptr), CoachAdvice{.Entry = 1});
+    EXPECT_EQ(FrontOfficeAdvice::Batting(staff, GoodClub(8), nullptr), ListAdvice(1));
 
     BaseballTeam team = GoodClub();
     for (const auto& batter : team.listBatters)
@@ -122,7 +129,7 @@ TEST(FrontOfficeAdvice, EightBattersReadAsAWeakLineupAndAOneSidedLineupGetsThePl
     EXPECT_EQ(advice.Entry, 4);
     EXPECT_EQ(advice.Name, "Lefty");
     EXPECT_TRUE(advice.NamesInEntry);
-    EXPECT_EQ(FrontOfficeAdvice::Batting(staff, team, nullptr), CoachAdvice{.Entry = 0})
+    EXPECT_EQ(FrontOfficeAdvice::Batting(staff, team, nullptr), ListAdvice(0))
         << "no game, no platoon";
 }
 
@@ -131,8 +138,8 @@ TEST(FrontOfficeAdvice, PitchingAndDefenseCoachesNameTheirWorstMan) {
     BaseballCoaches staff;
     staff.PitchingCoach = Coach(60);
     staff.DefenseCoach = Coach(60);
-    EXPECT_EQ(FrontOfficeAdvice::Pitching(staff, team), CoachAdvice{.Entry = 0});
-    EXPECT_EQ(FrontOfficeAdvice::Defense(staff, team), CoachAdvice{.Entry = 0});
+    EXPECT_EQ(FrontOfficeAdvice::Pitching(staff, team), ListAdvice(0));
+    EXPECT_EQ(FrontOfficeAdvice::Defense(staff, team), ListAdvice(0));
 
     team.listPitchers[1]->SeasonInningsPlayed = 31;
     team.listPitchers[1]->seasonRuns = 30;

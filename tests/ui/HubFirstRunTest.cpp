@@ -7,7 +7,6 @@
 #include "state/SettingsService.h"
 #include "ui/HubCareer.h"
 #include "ui/framework/ObjectTreeUtils.h"
-#include "ui/framework/TranslationService.h"
 #include "ui/hub/UnlockedAchievementView.h"
 #include "ui/shell/TutorialView.h"
 
@@ -20,10 +19,6 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-QString Tr(const std::string& key) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key));
-}
 
 // The remote switch of the tutorial turned off, every other setting at its default.
 class TutorialOffAnalytics : public test::RecordingAnalytics {

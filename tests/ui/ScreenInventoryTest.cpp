@@ -10,6 +10,7 @@
 #include "ui/GameFixtures.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/hub/LayoutFrameScreen.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -89,6 +90,10 @@ private:
     std::shared_ptr<const ScenarioMetadatas> previous_;
 };
 
+// The routes whose screens are still to come, each shown as a titled frame;
+// the list empties as the online screens land.
+const std::set<std::string> FRAMED_ROUTES = {"MP/MpLoginScreen", "MP/MpDashboardScreen"};
+
 class ScreenInventory : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScreenInventory, BuildsWithEveryNamedWidget) {
@@ -98,6 +103,8 @@ TEST_P(ScreenInventory, BuildsWithEveryNamedWidget) {
     StackScene stack(ScreenRoutes::App());
     AbstractScreen* screen = stack.screens->LoadScreen(route, nullptr, true);
     ASSERT_TRUE(screen);
+    EXPECT_EQ(qobject_cast<LayoutFrameScreen*>(screen) != nullptr, FRAMED_ROUTES.count(route) == 1)
+        << route << ": only the routes of screens still to come show a frame";
     // A screen reports its "SCREEN_" name once, or no name at all.
     const std::string name = screen->GetScreenNameForAnalytics();
     if (!name.empty()) {
