@@ -16,8 +16,6 @@
 #include "state/SlotChanges.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace xb {
@@ -105,8 +103,6 @@ std::string NewCareer::Refusal(const Choices& choices) {
         return "create_team_error_city";
     if (choices.city.IsCustom() && choices.customLogo.empty()) return "create_team_error_logo";
     if (choices.isGodMode && choices.mode == Mode::MY_PLAYER) return "create_team_error_my_player_god";
-    if (choices.scenario && choices.scenario->SeasonConfig->IsModdedConfig && !choices.modRoster)
-        return "settings_mods_import_error";
     return {};
 }
 
@@ -116,6 +112,7 @@ std::shared_ptr<BaseballSeasonConfig> NewCareer::BuildConfig(const Choices& choi
         config = choices.scenario->CopySeasonConfig();
         config->CanPlayMpMode = false;
         config->ScenarioId = choices.scenario->Id;
+        if (config->IsModdedConfig && choices.modId > 0) config->LoadMod(choices.modId, choices.modName);
         if (config->CanConfigureSave) ApplyChoices(choices, *config);
     } else {
         config = std::make_shared<BaseballSeasonConfig>();
@@ -201,28 +198,15 @@ std::shared_ptr<BaseballSeason> NewCareer::Create(const Choices& choices, IAnaly
     return season;
 }
 
-NewCareer::ModRoster NewCareer::LoadModRoster(const std::filesystem::path& modsFolder, int modId) {
-    if (modId <= 0) return {nullptr, "No mod has the id " + std::to_string(modId)};
-    std::error_code error;
-    const auto folder = modsFolder / std::to_string(modId);
-    if (!std::filesystem::is_directory(folder, error))
-        return {nullptr, "Mod " + std::to_string(modId) + " is not installed"};
-    std::vector<std::filesystem::path> documents;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file(error) && entry.path().extension() == ".json")
-            documents.push_back(entry.path());
-    if (documents.empty()) return {nullptr, "Mod " + std::to_string(modId) + " holds no roster document"};
-    std::sort(documents.begin(), documents.end());
-    const auto& document = documents.front();
-    const auto size = std::filesystem::file_size(document, error);
-    if (error || size > MAX_MOD_FILE_BYTES)
-        return {nullptr, "The roster of mod " + std::to_string(modId) + " is too large to read"};
-    std::ifstream in(document, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+NewCareer::ModRoster NewCareer::LoadModRoster(const std::vector<InstalledMod>& installed, int modId) {
+    const auto mod = std::find_if(installed.begin(), installed.end(),
+                                  [modId](const InstalledMod& entry) { return entry.ModId == modId; });
+    if (modId <= 0 || mod == installed.end()) return {nullptr, "Mod " + std::to_string(modId) + " is not installed"};
+    const auto document = ModsService::FirstDocument(mod->InstallPath);
+    if (!document) return {nullptr, "Mod " + std::to_string(modId) + " holds no roster document"};
     try {
         return {std::make_shared<const BaseballCustomRoster>(
-                    JsonConverter::FromJson<BaseballCustomRoster>(text.str())),
+                    JsonConverter::FromJson<BaseballCustomRoster>(ModsService::ReadDocument(*document))),
                 {}};
     } catch (const std::exception& e) {
         return {nullptr, "The roster of mod " + std::to_string(modId) + " cannot be read: " + e.what()};

@@ -12,8 +12,8 @@
 #include "model/City.h"
 #include "model/TeamColor.h"
 #include "model/TeamData.h"
+#include "mods/ModsService.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,7 +59,9 @@ public:
         bool isSmallLeague = false;
         bool areInjuriesOn = false;
         const Scenario* scenario = nullptr;
-        // The roster of a modded scenario, when one could be read.
+        // The mod chosen for a modded scenario (0 for none), and its roster when it could be read.
+        int modId = 0;
+        std::string modName;
         std::shared_ptr<const BaseballCustomRoster> modRoster;
     };
 
@@ -86,15 +88,14 @@ public:
     // or a season (readable or not), or the league cannot be built.
     static std::shared_ptr<BaseballSeason> Create(const Choices& choices, IAnalyticsSender* analytics);
 
-    // The roster of installed mod `modId` under `modsFolder` ("<modsFolder>/<id>/",
-    // its first .json file by name). Null with `error` set when the id, the
-    // folder, the file's size or the document's types and sizes are wrong.
+    // The roster of mod `modId` among the installed ones: its install folder's
+    // first document. Null with `error` set when the mod is not installed or
+    // its document is missing, too large or of the wrong types and sizes.
     struct ModRoster {
         std::shared_ptr<const BaseballCustomRoster> roster;
         std::string error;
     };
-    static constexpr std::uintmax_t MAX_MOD_FILE_BYTES = 4 * 1024 * 1024;
-    static ModRoster LoadModRoster(const std::filesystem::path& modsFolder, int modId);
+    static ModRoster LoadModRoster(const std::vector<InstalledMod>& installed, int modId);
 };
 
 } // namespace xb

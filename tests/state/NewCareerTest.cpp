@@ -260,9 +260,12 @@ TEST_F(NewCareerCreation, ASlotHoldingACareerIsNeverMadeOver) {
 
 TEST(NewCareerMods, AModRosterIsCheckedBeforeUse) {
     TempDir mods;
+    std::vector<InstalledMod> installed;
     const auto write = [&](int id, const std::string& file, const std::string& text) {
-        std::filesystem::create_directories(mods.Path() / std::to_string(id));
-        std::ofstream(mods.Path() / std::to_string(id) / file) << text;
+        const auto folder = mods.Path() / (std::to_string(id) + "_1");
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / file) << text;
+        installed.push_back({id, 1, folder});
     };
     write(1, "roster.json",
           R"({"Version": 1, "ListTeams": [{"City": "Denver", "ListBatters": [], "ListPitchers": []}]})");
@@ -274,24 +277,22 @@ TEST(NewCareerMods, AModRosterIsCheckedBeforeUse) {
     write(4, "roster.json", tooMany + "]}");
     write(5, "roster.json", "{ not json");
 
-    const auto good = NewCareer::LoadModRoster(mods.Path(), 1);
+    const auto good = NewCareer::LoadModRoster(installed, 1);
     ASSERT_TRUE(good.roster) << good.error;
     EXPECT_EQ(good.roster->ListTeams.front().City, "Denver");
     for (int id : {0, -3, 2, 3, 4, 5, 9}) {
-        const auto bad = NewCareer::LoadModRoster(mods.Path(), id);
+        const auto bad = NewCareer::LoadModRoster(installed, id);
         EXPECT_FALSE(bad.roster) << id;
         EXPECT_NE(bad.error.find(std::to_string(id)), std::string::npos) << id << ": " << bad.error;
     }
 
-    // A modded scenario without a readable roster starts no career.
+    // A modded scenario whose mod could not be read still starts, on the packaged rosters.
     Scenario modded = ConfigurableScenario();
     auto config = modded.CopySeasonConfig();
     config->IsModdedConfig = true;
     modded.SeasonConfig = config;
     NewCareer::Choices choices = Valid();
     choices.scenario = &modded;
-    EXPECT_EQ(NewCareer::Refusal(choices), "settings_mods_import_error");
-    choices.modRoster = good.roster;
     EXPECT_EQ(NewCareer::Refusal(choices), "");
 }
 
@@ -310,7 +311,7 @@ TEST(NewCareerRules, ThePackagedScenariosCanBePlayed) {
     ASSERT_GE(scenarios.ListScenarios.size(), 5u);
     for (const Scenario& scenario : scenarios.ListScenarios) {
         EXPECT_FALSE(scenario.Description.empty()) << scenario.Id;
-        EXPECT_FALSE(scenario.SeasonConfig->IsModdedConfig) << scenario.Id << ": no mods screen to pick one";
+        EXPECT_FALSE(scenario.SeasonConfig->IsModdedConfig) << scenario.Id << ": a packaged scenario needs no installed mod";
         if (scenario.SeasonConfig->IsForcingTeam) {
             EXPECT_TRUE(std::any_of(teams.listCities.begin(), teams.listCities.end(), [&](const City& city) {
                 return city.name == scenario.SeasonConfig->ForcedTeam;

@@ -1,11 +1,17 @@
 // The new-career screen and the scenario picker as a player meets them.
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballSeason.h"
+#include "franchise/Scenario.h"
 #include "model/GameSaveMetadata.h"
+#include "mods/ModsService.h"
+#include "support/TestEnvironment.h"
 #include "state/DataContainer.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/start/SceneStart.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -67,6 +73,80 @@ TEST(ScenariosTest, TheDetailsNameTheLimitAndTheConditions) {
     app.Click("ScenarioCell_SHOESTRING");
     EXPECT_FALSE(app.Item("TimeLimitedLabel")->isVisible());
     EXPECT_FALSE(app.Item("VictoryConditionsLabel")->isVisible());
+}
+
+// A scenario played on mod 7's rosters, offered beside the packaged ones.
+void OfferModdedScenario() {
+    auto scenarios = std::make_shared<ScenarioMetadatas>(*DataContainer::Instance().ScenarioMetadatas);
+    Scenario modded = scenarios->ListScenarios.front();
+    modded.Id = "OLD_TIMERS";
+    modded.Name = "Old Timers";
+    modded.ListVictoryConditions.clear();
+    auto config = modded.CopySeasonConfig();
+    config->IsTimeLimited = false;
+    config->IsModdedConfig = true;
+    config->ModId = 7;
+    modded.SeasonConfig = config;
+    scenarios->ListScenarios.push_back(modded);
+    DataContainer::Instance().ScenarioMetadatas = scenarios;
+}
+
+bool LeagueHasPlayer(const std::string& name) {
+    for (const auto& team : BaseballDataContainer::Instance()->GetSeason()->ListTeams)
+        for (const auto& batter : team->listBatters)
+            if (batter->Name == name) return true;
+    return false;
+}
+
+TEST(CreateTeamTest, AModdedScenarioStartsOnTheChosenModsRostersOrOnThePackagedOnesWhenItsRosterIsBad) {
+    for (const bool readable : {true, false}) {
+        SCOPED_TRACE(readable ? "a readable roster" : "a damaged roster");
+        test::TempDir mods;
+        const auto published = mods.Path() / "catalogue" / "old_timers";
+        std::filesystem::create_directories(published);
+        std::ofstream(published / "mod.json") << R"({"Id": 7, "FileId": 1, "Name": "Old Timers Rosters",
+            "Tags": [{"Name": "Full rosters"}], "UserName": "gravelpit", "Status": "accepted"})";
+        std::ofstream(published / "rosters.json")
+            << (readable ? R"({"Version": 1, "ListTeams": [{"City": "Denver", "ListBatters": [{"Name":
+                 "Hollis Varga", "Age": 34, "Position": 1, "Stat1": 6, "Stat2": 5, "Stat3": 5, "Stat4": 70}],
+                 "ListPitchers": []}]})"
+                         : R"({"ListTeams": [{"City": 7}]})");
+        ModsService::Instance() = std::make_shared<ModsService>(mods.Path() / "catalogue", mods.Path() / "installed");
+
+        test::AppRoad app;
+        app.OpenCreation();
+        OfferModdedScenario();
+        app.Click("CityCell_Portland");
+        app.Type("TeamNameInput", QStringLiteral("Comets"));
+        app.Type("CoachNameInput", QStringLiteral("Ada Marsh"));
+        app.Click("ScenarioButton");
+        // A modded scenario asks for its mod: the first tap installs it, the next opens it.
+        app.Click("ScenarioCell_OLD_TIMERS");
+        ASSERT_TRUE(app.WaitForScreen("More/ModsScreen"));
+        const auto tapMod = [&] { test::Scene::Click(app.Item("ModCell_7")->findChild<QQuickItem*>("CellButton")); };
+        tapMod();
+        test::TestClock::Instance().Advance(400);
+        tapMod();
+        test::TestClock::Instance().Advance(400);
+        app.Click("EnableModButton");
+        // Back through the scenario picker, which returns the scenario with the chosen mod.
+        for (int waited = 0; waited < 2000 && !app.IsOnTop<CreateTeamScreen>(); waited += 100)
+            test::TestClock::Instance().Advance(100);
+        ASSERT_TRUE(app.IsOnTop<CreateTeamScreen>());
+        EXPECT_EQ(Text(app, "ScenarioButtonText"), QStringLiteral("Scenario: Old Timers"));
+        if (!readable) {
+            // After the install's own toast.
+            test::TestClock::Instance().Advance(4000);
+            EXPECT_EQ(app.ShownToast(), QStringLiteral("This mod's roster cannot be read. Check the mod and try again."));
+        }
+        app.Click("ValidateButton");
+        ASSERT_TRUE(app.WaitForScreen(SceneStart::HUB_ROUTE));
+        const auto season = BaseballDataContainer::Instance()->GetSeason();
+        EXPECT_EQ(LeagueHasPlayer("Hollis Varga"), readable);
+        EXPECT_EQ(season->SeasonConfig->ModId, 7) << "the league keeps its mod";
+        EXPECT_EQ(season->SeasonConfig->ModName, "Old Timers Rosters");
+        ModsService::Instance().reset();
+    }
 }
 
 } // namespace

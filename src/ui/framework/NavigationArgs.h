@@ -254,9 +254,13 @@ struct MpPracticeResultArgs : INavigationArgs {
     std::string GamerTag;
 };
 
+// A modded scenario comes back with the full-roster mod the player chose for it.
 struct ScenarioPickResult : INavigationArgs {
-    explicit ScenarioPickResult(std::string scenarioId) : ScenarioId(std::move(scenarioId)) {}
+    explicit ScenarioPickResult(std::string scenarioId, int modId = 0, std::string modName = {})
+        : ScenarioId(std::move(scenarioId)), ModId(modId), ModName(std::move(modName)) {}
     std::string ScenarioId;
+    int ModId = 0;
+    std::string ModName;
 };
 
 struct StadiumShopCreatedArgs : INavigationArgs {

@@ -17,6 +17,7 @@
 #include "ui/framework/UiTasks.h"
 #include "ui/newgame/CityCell.h"
 #include "ui/newgame/ConfigureGameSheet.h"
+#include "ui/settings/ModsUi.h"
 #include "ui/start/SceneStart.h"
 
 #include <QQmlComponent>
@@ -77,6 +78,14 @@ void CreateTeamScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool 
     if (fromBack) {
         const auto picked = std::dynamic_pointer_cast<ScenarioPickResult>(args);
         OnScenarioPicked(picked ? picked->ScenarioId : std::string());
+        scenarioMod = {};
+        scenarioModData.reset();
+        if (selectedScenario && selectedScenario->SeasonConfig->IsModdedConfig) {
+            scenarioMod = picked && picked->ModId > 0 ? std::pair{picked->ModId, picked->ModName}
+                                            : std::pair{selectedScenario->SeasonConfig->ModId,
+                                                        selectedScenario->SeasonConfig->ModName};
+            if (scenarioMod.first > 0) LoadModFromScenario();
+        }
         return;
     }
     DisplayCities();
@@ -247,6 +256,16 @@ void CreateTeamScreen::OnSelectScenarioClick() {
     NavigateToScreen("Creation/Scenarios");
 }
 
+void CreateTeamScreen::LoadModFromScenario() {
+    const auto mod = NewCareer::LoadModRoster(ModsUi::Service()->GetInstalledMods(), scenarioMod.first);
+    if (!mod.roster) {
+        Logger::LogError(mod.error);
+        ToastWithTranslation("settings_mods_import_error");
+        return;
+    }
+    scenarioModData = mod.roster;
+}
+
 void CreateTeamScreen::OnScenarioPicked(const std::string& id) {
     const auto& scenarios = DataContainer::Instance().ScenarioMetadatas;
     selectedScenario = scenarios ? scenarios->GetScenarioById(id) : nullptr;
@@ -279,6 +298,9 @@ NewCareer::Choices CreateTeamScreen::GatherChoices() const {
         choices.customConference = CustomConferenceSpinner->property("currentIndex").toInt();
     if (ConfigureGameSheet) ConfigureGameSheet->FillChoices(choices);
     choices.scenario = selectedScenario;
+    choices.modId = scenarioMod.first;
+    choices.modName = scenarioMod.second;
+    choices.modRoster = scenarioModData;
     return choices;
 }
 

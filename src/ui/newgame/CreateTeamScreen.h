@@ -51,6 +51,9 @@ public:
     void OnModeSelected();
     void OnSelectScenarioClick();
     void OnScenarioPicked(const std::string& id);
+    // The installed mod of a modded scenario, read as its league's roster; a
+    // toast when it cannot be read, and the packaged rosters serve.
+    void LoadModFromScenario();
     void OnValidateClick();
 
     // The choices as they stand on the screen.
@@ -85,6 +88,9 @@ public:
     std::string selectedCustomLogo;
     std::optional<TeamColor> selectedCustomColor;
     const Scenario* selectedScenario = nullptr;
+    // The mod of a modded scenario, by id and name, and its roster when it could be read.
+    std::pair<int, std::string> scenarioMod;
+    std::shared_ptr<const BaseballCustomRoster> scenarioModData;
     bool hasSelectedGameMode = false;
     bool isWaitingForModeSelection = false;
     bool isCreatingTeam = false;

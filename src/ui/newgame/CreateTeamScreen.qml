@@ -500,7 +500,7 @@ ScreenLayout {
             model: Translations.array("create_team_difficulties")
             AppButton {
                 objectName: "DifficultyEntry" + index
-                width: parent.width
+                width: parent ? parent.width : 0
                 style: "secondary"
                 text: modelData
             }
@@ -515,7 +515,7 @@ ScreenLayout {
             Rectangle {
                 objectName: "GameModeEntry" + index
                 signal clicked()
-                width: parent.width
+                width: parent ? parent.width : 0
                 height: 58
                 radius: Theme.radiusS
                 color: modeArea.pressed ? Theme.primarySoft : Theme.cardRaised

@@ -9,7 +9,9 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ScreenManager.h"
+#include "ui/framework/UiTasks.h"
 #include "ui/newgame/ScenarioCell.h"
 
 #include <QQmlComponent>
@@ -28,8 +30,13 @@ ScenariosScreen::ScenariosScreen(QQuickItem* root) : AbstractScreen(root) {
     ConnectClick("SelectScenarioButton", [this] { OnSelectScenarioClick(); });
 }
 
-void ScenariosScreen::OnNavigateTo(std::shared_ptr<INavigationArgs>, bool) {
+void ScenariosScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     UpdateUi();
+    const auto mod = std::dynamic_pointer_cast<ModSelectionArgs>(args);
+    if (!fromBack || !mod) return;
+    // The mods screen's own return runs first; this screen goes back once it has.
+    UiTasks::Delay(this, MOD_RETURN_DELAY_MS,
+                   [this, modId = mod->ModId, modName = mod->ModName] { OnModChosen(modId, modName); });
 }
 
 void ScenariosScreen::UpdateUi() {
@@ -100,6 +107,11 @@ void ScenariosScreen::ShowGoals(const VelkornComponent& texts, const Scenario& s
                                                             "scenarios_time_victory_conditions",
                                                             DescribeVictoryConditions(scenario, *strings))));
     }
+}
+
+void ScenariosScreen::OnModChosen(int modId, const std::string& modName) {
+    if (!selectedScenario || !ScreenManager) return;
+    ScreenManager->GoBack(true, std::make_shared<ScenarioPickResult>(selectedScenario->Id, modId, modName));
 }
 
 void ScenariosScreen::OnSelectScenarioClick() {

@@ -16,6 +16,8 @@ class ScenariosScreen : public AbstractScreen {
     Q_OBJECT
 
 public:
+    static constexpr int MOD_RETURN_DELAY_MS = 16;
+
     explicit ScenariosScreen(QQuickItem* root);
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
@@ -25,6 +27,8 @@ public:
     void AddScenarioCell(const Scenario& scenario);
     void OnScenarioClick(const Scenario& scenario);
     void OnSelectScenarioClick();
+    // The selected modded scenario goes back to the new game with the mod chosen for it.
+    void OnModChosen(int modId, const std::string& modName);
 
     // The conditions as the details show them: each type's text with its
     // value, joined by ", ".
