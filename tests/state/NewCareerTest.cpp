@@ -311,7 +311,8 @@ TEST(NewCareerRules, ThePackagedScenariosCanBePlayed) {
     ASSERT_GE(scenarios.ListScenarios.size(), 5u);
     for (const Scenario& scenario : scenarios.ListScenarios) {
         EXPECT_FALSE(scenario.Description.empty()) << scenario.Id;
-        EXPECT_FALSE(scenario.SeasonConfig->IsModdedConfig) << scenario.Id << ": a packaged scenario needs no installed mod";
+        EXPECT_FALSE(scenario.SeasonConfig->IsModdedConfig)
+            << scenario.Id << ": a packaged scenario needs no installed mod";
         if (scenario.SeasonConfig->IsForcingTeam) {
             EXPECT_TRUE(std::any_of(teams.listCities.begin(), teams.listCities.end(), [&](const City& city) {
                 return city.name == scenario.SeasonConfig->ForcedTeam;
