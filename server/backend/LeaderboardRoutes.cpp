@@ -76,11 +76,13 @@ void AddLeaderboardRoutes(Backend& backend) {
                     "JOIN players p ON p.id = w.player_id ORDER BY w.value DESC, w.updated_ms, w.player_id",
                     {name, max, from});
             };
-            std::int64_t offset = place.rows.empty() ? 0 : std::max<std::int64_t>(0, place.rows[0].Integer(0) - max / 2);
+            std::int64_t offset =
+                place.rows.empty() ? 0 : std::max<std::int64_t>(0, place.rows[0].Integer(0) - max / 2);
             auto rows = window(offset);
             // Near the bottom the window moves up, so it stays full.
             if (offset > 0 && static_cast<std::int64_t>(rows.rows.size()) < max) {
-                offset = std::max<std::int64_t>(0, offset + static_cast<std::int64_t>(rows.rows.size()) - max);
+                offset =
+                    std::max<std::int64_t>(0, offset + static_cast<std::int64_t>(rows.rows.size()) - max);
                 rows = window(offset);
             }
             for (const auto& row : rows.rows)

@@ -201,7 +201,8 @@ std::shared_ptr<BaseballSeason> NewCareer::Create(const Choices& choices, IAnaly
 NewCareer::ModRoster NewCareer::LoadModRoster(const std::vector<InstalledMod>& installed, int modId) {
     const auto mod = std::find_if(installed.begin(), installed.end(),
                                   [modId](const InstalledMod& entry) { return entry.ModId == modId; });
-    if (modId <= 0 || mod == installed.end()) return {nullptr, "Mod " + std::to_string(modId) + " is not installed"};
+    if (modId <= 0 || mod == installed.end())
+        return {nullptr, "Mod " + std::to_string(modId) + " is not installed"};
     const auto document = ModsService::FirstDocument(mod->InstallPath);
     if (!document) return {nullptr, "Mod " + std::to_string(modId) + " holds no roster document"};
     try {

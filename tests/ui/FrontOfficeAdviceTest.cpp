@@ -129,8 +129,7 @@ TEST(FrontOfficeAdvice, EightBattersReadAsAWeakLineupAndAOneSidedLineupGetsThePl
     EXPECT_EQ(advice.Entry, 4);
     EXPECT_EQ(advice.Name, "Lefty");
     EXPECT_TRUE(advice.NamesInEntry);
-    EXPECT_EQ(FrontOfficeAdvice::Batting(staff, team, nullptr), ListAdvice(0))
-        << "no game, no platoon";
+    EXPECT_EQ(FrontOfficeAdvice::Batting(staff, team, nullptr), ListAdvice(0)) << "no game, no platoon";
 }
 
 TEST(FrontOfficeAdvice, PitchingAndDefenseCoachesNameTheirWorstMan) {

@@ -4,8 +4,8 @@
 #include "franchise/Scenario.h"
 #include "model/GameSaveMetadata.h"
 #include "mods/ModsService.h"
-#include "support/TestEnvironment.h"
 #include "state/DataContainer.h"
+#include "support/TestEnvironment.h"
 #include "ui/AppRoadFixture.h"
 #include "ui/UiTestSupport.h"
 #include "ui/newgame/CreateTeamScreen.h"
@@ -111,7 +111,8 @@ TEST(CreateTeamTest, AModdedScenarioStartsOnTheChosenModsRostersOrOnThePackagedO
                  "Hollis Varga", "Age": 34, "Position": 1, "Stat1": 6, "Stat2": 5, "Stat3": 5, "Stat4": 70}],
                  "ListPitchers": []}]})"
                          : R"({"ListTeams": [{"City": 7}]})");
-        ModsService::Instance() = std::make_shared<ModsService>(mods.Path() / "catalogue", mods.Path() / "installed");
+        ModsService::Instance() =
+            std::make_shared<ModsService>(mods.Path() / "catalogue", mods.Path() / "installed");
 
         test::AppRoad app;
         app.OpenCreation();
@@ -123,7 +124,9 @@ TEST(CreateTeamTest, AModdedScenarioStartsOnTheChosenModsRostersOrOnThePackagedO
         // A modded scenario asks for its mod: the first tap installs it, the next opens it.
         app.Click("ScenarioCell_OLD_TIMERS");
         ASSERT_TRUE(app.WaitForScreen("More/ModsScreen"));
-        const auto tapMod = [&] { test::Scene::Click(app.Item("ModCell_7")->findChild<QQuickItem*>("CellButton")); };
+        const auto tapMod = [&] {
+            test::Scene::Click(app.Item("ModCell_7")->findChild<QQuickItem*>("CellButton"));
+        };
         tapMod();
         test::TestClock::Instance().Advance(400);
         tapMod();
@@ -137,7 +140,8 @@ TEST(CreateTeamTest, AModdedScenarioStartsOnTheChosenModsRostersOrOnThePackagedO
         if (!readable) {
             // After the install's own toast.
             test::TestClock::Instance().Advance(4000);
-            EXPECT_EQ(app.ShownToast(), QStringLiteral("This mod's roster cannot be read. Check the mod and try again."));
+            EXPECT_EQ(app.ShownToast(),
+                      QStringLiteral("This mod's roster cannot be read. Check the mod and try again."));
         }
         app.Click("ValidateButton");
         ASSERT_TRUE(app.WaitForScreen(SceneStart::HUB_ROUTE));

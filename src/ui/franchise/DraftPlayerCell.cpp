@@ -146,7 +146,8 @@ void DraftPlayerCell::OnFavoriteClick() {
 }
 
 void DraftPlayerCell::OnUniversityClick() {
-    if (player && listener && !UniversityName(player->UniversityId).empty()) listener->OnUniversityClick(player);
+    if (player && listener && !UniversityName(player->UniversityId).empty())
+        listener->OnUniversityClick(player);
 }
 
 void DraftPlayerCell::RefreshCell() {

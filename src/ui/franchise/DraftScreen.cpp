@@ -257,7 +257,8 @@ void DraftScreen::OnPlayerClick(const std::shared_ptr<BaseballPlayer>& player) {
 }
 
 void DraftScreen::OnUniversityClick(const std::shared_ptr<BaseballPlayer>& player) {
-    if (player) NavigateToScreen("Clubhouse/University", std::make_shared<UniversityArgs>(player->UniversityId));
+    if (player)
+        NavigateToScreen("Clubhouse/University", std::make_shared<UniversityArgs>(player->UniversityId));
 }
 
 void DraftScreen::OnFavoriteClick(const std::shared_ptr<BaseballPlayer>& player) {

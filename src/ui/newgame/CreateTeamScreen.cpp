@@ -82,8 +82,8 @@ void CreateTeamScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool 
         scenarioModData.reset();
         if (selectedScenario && selectedScenario->SeasonConfig->IsModdedConfig) {
             scenarioMod = picked && picked->ModId > 0 ? std::pair{picked->ModId, picked->ModName}
-                                            : std::pair{selectedScenario->SeasonConfig->ModId,
-                                                        selectedScenario->SeasonConfig->ModName};
+                                                      : std::pair{selectedScenario->SeasonConfig->ModId,
+                                                                  selectedScenario->SeasonConfig->ModName};
             if (scenarioMod.first > 0) LoadModFromScenario();
         }
         return;
