@@ -15,6 +15,7 @@
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/hub/NextGameScreen.h"
 #include "ui/myplayer/MyFranchisePlayerScreen.h"
 #include "ui/myplayer/MyPlayerManagerTalkScreen.h"
 #include "ui/player/PlayerArrivalScreen.h"
@@ -278,6 +279,35 @@ TEST_F(MyPlayerHubTest, ANewSeasonsContractIsSignedOnEnteringTheHub) {
         EXPECT_FALSE(StoredRecord()->HasToNegotiateContract);
         Tap("BackButton");
     }
+}
+
+TEST_F(MyPlayerHubTest, TheSeasonHubCountsFranchisePointsAndGivesTheRosterPlayerHisRatings) {
+    auto& record = CreateCareer();
+    record.Stat4 = 93;
+    record.FranchisePoints = 321;
+    me->DefenseRating = 20;
+    // Back on the season hub from the franchise player's screen.
+    ASSERT_TRUE(OpenHub());
+    scene.Click("BackButton");
+    scene.Advance(600);
+    ASSERT_EQ(scene.Top(), scene.Hub());
+    EXPECT_EQ(scene.Text("TrainingPointsLabel"), QStringLiteral("321"));
+    EXPECT_EQ(me->DefenseRating, record.GetTotalStat4Rating()) << "the league plays him with his own ratings";
+}
+
+TEST_F(MyPlayerHubTest, AfterATradeTheSeasonHubTakesHisNewClubFromTheProfile) {
+    CreateCareer();
+    auto& oldClub = career.UserTeam();
+    const auto newClub = career.season->ListTeams.back();
+    ASSERT_NE(newClub->Id, oldClub.Id);
+    oldClub.listBatters.erase(oldClub.listBatters.begin());
+    newClub->listBatters.push_back(std::static_pointer_cast<BaseballBatter>(me));
+    DataContainer::Instance().GetPlayer()->TeamId = newClub->Id;
+    ASSERT_TRUE(OpenHub());
+    scene.Click("BackButton");
+    scene.Advance(600);
+    ASSERT_EQ(scene.Top(), scene.Hub());
+    EXPECT_EQ(scene.Hub()->coachTeam->Id, newClub->Id);
 }
 
 TEST(MyPlayerHubRaiseChanceTest, TheChanceTruncatesTheSinglePrecisionFactor) {

@@ -3,6 +3,8 @@
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/SeasonHubRules.h"
+#include "careers/MyFranchisePlayer.h"
+#include "careers/MyPlayerEngine.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/AchievementsEngine.h"
 #include "franchise/ChallengesEngine.h"
@@ -272,8 +274,12 @@ void NextGameScreen::UpdateHeaderUi() {
 
 void NextGameScreen::UpdateHeaderActionsUi() {
     if (TrainingPointsLabel) {
-        TrainingPointsLabel->setVisible(isCoachTeam);
-        if (isCoachTeam && coachTeam)
+        // A franchise-player career counts its own points.
+        const auto franchisePlayer = IsInMyPlayerMode() ? MyPlayerEngine::GetInstance().GetPlayer() : nullptr;
+        TrainingPointsLabel->setVisible(franchisePlayer || isCoachTeam);
+        if (franchisePlayer)
+            TrainingPointsLabel->setProperty("text", QString::number(franchisePlayer->FranchisePoints));
+        else if (isCoachTeam && coachTeam)
             TrainingPointsLabel->setProperty("text", QString::number(coachTeam->TrainingPoints()));
     }
     if (!InboxUnreadChip) return;

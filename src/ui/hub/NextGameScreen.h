@@ -64,6 +64,9 @@ public:
 
     void UpdateHeaderUi();
     void UpdateHeaderActionsUi();
+    // Franchise-player mode: the roster player takes the franchise player's
+    // ratings; a club that lost him is taken again from the profile, once.
+    void UpdateMyFranchisePlayerUi();
     // Redraws the hub from the season and moves it on where the season calls for it.
     void UpdateUi();
     void UpdateOffseasonUi();
@@ -235,6 +238,7 @@ private:
     bool isNewPlayerPopupShown_ = false;
     QPointer<UnlockedAchievementView> achievementBanner_;
     bool hasFailedDay_ = false;
+    bool hasTriedReloadingAfterMyPlayerTeamChange = false;
     std::optional<AutoDayRun> autoRun_;
     // The shortest showing of a run's overlay.
     std::shared_ptr<PendingDay> autoRunShown_;

@@ -7,6 +7,7 @@
 #include "baseball/OffseasonSteps.h"
 #include "baseball/PlayerNames.h"
 #include "baseball/SeasonHubRules.h"
+#include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/ProdigyCharacter.h"
 #include "careers/ProdigyEngine.h"
@@ -29,6 +30,7 @@
 #include "ui/season/FeedCardView.h"
 
 #include <QPropertyAnimation>
+#include <algorithm>
 
 namespace xb {
 namespace {
@@ -60,6 +62,7 @@ void NextGameScreen::UpdateUi() {
                                    GetString(SeasonHubRules::NextGameTitleKey(*current, HasGameInProgress()))));
         if (PlayButton) PlayButton->setProperty("color", ColorUtils::ParseColor(coachTeam->Color));
         nextStepsCard->UpdateUi(*current, *coachTeam);
+        if (IsInMyPlayerMode()) UpdateMyFranchisePlayerUi();
 
         const auto today = current->CurrentGameDay();
         if (!today || current->IsOffseason) {
@@ -112,6 +115,32 @@ void NextGameScreen::UpdateUi() {
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
+}
+
+void NextGameScreen::UpdateMyFranchisePlayerUi() {
+    const auto franchisePlayer = MyPlayerEngine::GetInstance().GetPlayer();
+    if (!franchisePlayer || !coachTeam) return;
+    const auto roster = coachTeam->GetListAllPlayers();
+    const auto rosterPlayer = std::find_if(roster.begin(), roster.end(), [&](const auto& player) {
+        return player && player->Id == franchisePlayer->PlayerId;
+    });
+    if (rosterPlayer == roster.end()) {
+        Logger::Log("Our franchise player is no longer with " + coachTeam->City);
+        if (hasTriedReloadingAfterMyPlayerTeamChange || !playerProfile) return;
+        hasTriedReloadingAfterMyPlayerTeamChange = true;
+        const auto current = Season();
+        if (const auto team = current ? current->GetBaseballTeamById(playerProfile->TeamId) : nullptr)
+            coachTeam = team;
+        UiTasks::Delay(this, 0, [this] {
+            UpdateUi();
+            UpdateHeaderUi();
+        });
+        return;
+    }
+    (*rosterPlayer)
+        ->UpdateFromFranchisePlayer(franchisePlayer->GetTotalStat1Rating(), franchisePlayer->GetTotalStat2Rating(),
+                                    franchisePlayer->GetTotalStat3Rating(), franchisePlayer->GetTotalStat4Rating(),
+                                    franchisePlayer->GetTotalStat5Rating());
 }
 
 bool NextGameScreen::CanStartDay() const {
