@@ -179,6 +179,29 @@ TEST(HockeyPlayerRatings, TheComputedDefenceRatingIgnoresTheStoredOne) {
     EXPECT_EQ(computed, static_cast<int>(-0.0024 * x * x + 0.9488 * x + 0.7901));
 }
 
+TEST(HockeyPlayerRatings, APlayerMadeGoodReachesSixtyInHisKeyRatings) {
+    Player forward;
+    forward.PreferedPosition = Player::POSITION_RIGHT_WING;
+    forward.MakePlayerGood();
+    EXPECT_GE(forward.GetShootingRating(), 60);
+    EXPECT_GE(forward.GetAssistsRating(), 60);
+
+    Player defenseman;
+    defenseman.PreferedPosition = Player::POSITION_DEFENSE;
+    defenseman.MakePlayerGood();
+    EXPECT_GE(defenseman.GetDefenseDraftRating(), 60);
+    EXPECT_GE(defenseman.GetBlocksRating(), 60);
+
+    // Past the top of the defence curve no more blocks can lift it: the step ends.
+    Player blocker;
+    blocker.PreferedPosition = Player::POSITION_DEFENSE;
+    blocker.InitialGames = 10;
+    blocker.careerBlocks = 50;
+    blocker.MakePlayerGood();
+    EXPECT_LT(blocker.GetDefenseDraftRating(), 60);
+    EXPECT_DOUBLE_EQ(blocker.BaseBlocksPerGame, 5);
+}
+
 TEST(HockeyPlayerRatings, PositionsAreComparedByTheirLabels) {
     Player player;
     player.PreferedPosition = Player::POSITION_LEFT_WING;

@@ -20,6 +20,8 @@ constexpr double kQualityStartShortGame = 0.885;
 constexpr double kReallyBadStartBelow = 0.85;
 constexpr int kHatTrickGoals = 3;
 constexpr int kRestEnergy = 15;
+// From here on more blocks lower the computed defence rating.
+constexpr double kBlocksAtDefencePeak = 2.4;
 
 // Mean 1: a Gaussian d100 roll over 50.
 double GaussianFactor() {
@@ -110,8 +112,9 @@ void HockeyPlayer::MakePlayerGood() {
         while (GetShootingRating() < 60) BaseFieldGoalPercentage += 0.01;
         while (GetAssistsRating() < 60) BaseAssistsPerGame += 0.5;
     } else if (IsDefensivePlayer()) {
-        // The defence draft rating is computed from the blocks rate, so that is the rate raised.
-        while (GetDefenseDraftRating() < 60) BaseBlocksPerGame += 0.01;
+        // The defence draft rating is computed from the blocks rate, so that is the rate raised,
+        // up to where the rating's curve turns down.
+        while (GetDefenseDraftRating() < 60 && BaseBlocksPerGame < kBlocksAtDefencePeak) BaseBlocksPerGame += 0.01;
         while (GetBlocksRating() < 60) BaseBlocksPerGame += 0.5;
     }
 }
