@@ -1,7 +1,5 @@
 #include "sports/hockey/HockeyMinorTeam.h"
 
-#include "model/IStaffLetters.h"
-#include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "sports/hockey/HockeyTeam.h"
 #include "state/RecordRegistration.h"
@@ -66,27 +64,8 @@ float HockeyMinorTeam::GetWinChance(bool hasBigLeagueTeamWon) const {
 }
 
 bool HockeyMinorTeam::HandleMinorTeam(SportsTeam& foundTeam, bool hasBigLeagueTeamWon, IStaffLetters* letters) {
-    auto shuffledTeams = ListAiTeams;
-    ListExtensions::Shuffle(shuffledTeams);
-    const auto opponent = shuffledTeams.empty() ? nullptr : shuffledTeams.front();
-    const float winChance = GetWinChance(hasBigLeagueTeamWon);
-    const double roll = RandomExtension::NextDouble();
-    const bool couldLevelUp = MinorCoach && MinorCoach->CanLevelUp();
-    const bool hasWon = roll < winChance;
-    if (hasWon) {
-        ++Wins;
-        if (MinorCoach) ++MinorCoach->Wins;
-        GivePotentialTrainingToPlayers();
-        if (opponent) opponent->OnGamePlayed(false);
-        if (!couldLevelUp && MinorCoach && MinorCoach->CanLevelUp() && letters)
-            letters->SendMinorCoachLevelUpMessage(foundTeam, *this);
-    } else {
-        ++Losses;
-        if (MinorCoach) ++MinorCoach->Loses;
-        if (opponent) opponent->OnGamePlayed(true);
-    }
-    GenerateAiGames(shuffledTeams);
-    return hasWon;
+    return PlayFarmGame(foundTeam, GetWinChance(hasBigLeagueTeamWon), letters,
+                        [this] { GivePotentialTrainingToPlayers(); });
 }
 
 void HockeyMinorTeam::GivePotentialTrainingToPlayers() {
