@@ -7,6 +7,7 @@
 #include "sports/hockey/HockeyPlayerJson.h"
 #include "sports/hockey/HockeyTeamStats.h"
 #include "sports/soccer/SoccerPlayer.h"
+#include "text/BaseballPostmanEngine.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -236,6 +237,51 @@ TEST(HockeyTeamRoster, TheBestPlayersWithAnEndingContractGetAnExtension) {
         EXPECT_EQ(offers.front()->money, std::floor(offers.front()->money));
     }
     EXPECT_TRUE(team.GetHockeyPlayerById("LW1")->ListOfferedContract.empty()) << "not worthy";
+}
+
+// Counts the expiry letters instead of writing them.
+class ExpiryLetters : public BaseballPostmanEngine {
+public:
+    ExpiryLetters() : BaseballPostmanEngine(nullptr, nullptr) {}
+    void SendContractExpiringMessage(const SportsTeam& /*playerTeam*/, const SportsPlayer& player) override {
+        recipients.push_back(player.Id);
+    }
+    std::vector<std::string> recipients;
+};
+
+TEST(HockeyTeamRoster, TheExpiryLetterGoesToOneEligiblePlayerAtMost) {
+    HockeyTeam team = FullTeam();
+    for (const auto& player : team.ListPlayers) {
+        player->CurrentContract = std::make_shared<SportsContract>(1, 2, false, false);
+        player->SeasonGames = 40;
+        player->Age = 25;
+        player->changeMorale(50);
+    }
+    const auto veteran = team.ListPlayers.front();
+    veteran->Age = 40;
+    const auto benched = team.ListPlayers[1];
+    benched->SeasonGames = 10;
+    ExpiryLetters letters;
+    RandomExtension::Seed(8);
+    for (int day = 0; day < 200; ++day) {
+        const auto before = letters.recipients.size();
+        team.SendMessagesForExpiringContract(letters);
+        EXPECT_LE(letters.recipients.size() - before, 1u);
+    }
+    EXPECT_GT(letters.recipients.size(), 0u);
+    for (const auto& id : letters.recipients) {
+        EXPECT_NE(id, veteran->Id);
+        EXPECT_NE(id, benched->Id);
+    }
+    const auto& first = *team.GetHockeyPlayerById(letters.recipients.front());
+    EXPECT_LT(first.Morale(), 50);
+    EXPECT_EQ(veteran->Morale(), 50);
+
+    ExpiryLetters none;
+    for (const auto& player : team.ListPlayers)
+        player->CurrentContract = std::make_shared<SportsContract>(3, 2, false, false);
+    team.SendMessagesForExpiringContract(none);
+    EXPECT_TRUE(none.recipients.empty());
 }
 
 TEST(HockeyTeamGeneration, AGeneratedTeamHasTwentyThreePlayersInLines) {
