@@ -69,7 +69,7 @@ public:
                                const BaseballGameConfig* gameConfig,
                                const ISkillBonusSource* skills = nullptr);
 
-    // A formula without a denominator gives 0; the log5 odds are in model/Log5.h.
+    // A formula without a denominator gives 0.
     static double GetBasicProbability(double max, double min);
 
     // Expected winning share from runs scored and allowed. A team that has

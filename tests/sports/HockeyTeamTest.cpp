@@ -30,6 +30,9 @@ std::shared_ptr<Player> Rated(const std::string& id, int position, int strength)
     player->PreferedPosition = position;
     player->InitialGames = 82;
     player->changeEnergy(100);
+    // Drawn by the constructor, and a goalie's rating reads it.
+    player->goalieDurability = 50;
+    player->DefenseRating = 50;
     if (position < Player::POSITION_DEFENSE) player->careerGoals = strength;
     if (position == Player::POSITION_DEFENSE) player->BaseBlocksPerGame = 0.9 + strength / 100.0;
     if (position == Player::POSITION_GOALIE) player->BaseGoalieSavesPercentage = 0.88 + strength / 1000.0;
