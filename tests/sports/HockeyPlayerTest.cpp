@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace xb {
@@ -137,6 +138,11 @@ TEST(HockeyPlayerGeneration, EachPositionGetsOnlyItsOwnHistory) {
             EXPECT_GE(player->GetPlayerRating(), 60);
             EXPECT_LE(player->GetPlayerRating(), 99);
         }
+}
+
+TEST(HockeyPlayerGeneration, ThereAreFivePositions) {
+    EXPECT_THROW(Player::GeneratePlayer("Varkonyi", 5, 1, -1), std::invalid_argument);
+    EXPECT_THROW(Player::GeneratePlayer("Varkonyi", -1, 1, -1), std::invalid_argument);
 }
 
 TEST(HockeyPlayerGeneration, TheCoefficientCountsTwiceInTheFaceoffWins) {

@@ -6,6 +6,7 @@
 #include "state/RecordRegistration.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace xb {
 namespace {
@@ -60,6 +61,8 @@ double HockeyPlayer::GetAmplitude() {
 
 std::shared_ptr<HockeyPlayer> HockeyPlayer::GeneratePlayer(const std::string& name, int position, int level,
                                                            double coeff) {
+    if (position < POSITION_LEFT_WING || position > POSITION_GOALIE)
+        throw std::invalid_argument("No hockey position " + std::to_string(position));
     auto player = std::make_shared<HockeyPlayer>();
     player->PlayerLevel = level;
     player->Name = name;

@@ -60,6 +60,7 @@ public:
 
     // A player of that position and level with a generated career; a coeff of
     // -1 takes the level's own. The base rates are left to CalculateBaseStats.
+    // Throws std::invalid_argument for a position outside 0 to 4.
     static std::shared_ptr<HockeyPlayer> GeneratePlayer(const std::string& name, int position, int level,
                                                         double coeff);
     // The rates of the statistics: goals per shot, assists, hits and blocks per game, saves.
