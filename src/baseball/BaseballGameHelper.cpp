@@ -8,6 +8,7 @@
 #include "baseball/PlayerIds.h"
 #include "franchise/ISkillBonusSource.h"
 #include "model/BaseballGameConsts.h"
+#include "model/Log5.h"
 #include "model/Logger.h"
 #include "model/NumberExtensions.h"
 #include "model/RandomExtension.h"
@@ -139,7 +140,7 @@ int BaseballGameHelper::GetHitResult(const BaseballBatter& batter, const Basebal
         }
     }
 
-    double p = GetAdvancedLog5Probability(o, c, d);
+    double p = Log5::GetAdvancedLog5Probability(o, c, d);
     LogStage(debug, "Hit probability is {0}", p);
 
     if (BaseballBatter::SamePosition(batter.currentPosition, batter.preferedPosition)) p += 0.01;
@@ -329,18 +330,6 @@ bool BaseballGameHelper::TryToStealBase(const BaseballBatter& runner, const Base
 double BaseballGameHelper::GetBasicProbability(double max, double min) {
     const double denominator = 1 - min + max;
     return denominator != 0 ? max / denominator : 0;
-}
-
-double BaseballGameHelper::GetAdvancedLog5Probability(double pa, double pb, double avg) {
-    if (avg == 0 || avg == 1) return 0;
-    const double hit = pa * pb / avg;
-    const double denominator = hit + (1 - pa) * (1 - pb) / (1 - avg);
-    return denominator != 0 ? hit / denominator : 0;
-}
-
-double BaseballGameHelper::GetLog5Probability(double pa, double pb) {
-    const double denominator = pa + pb - 2 * pa * pb;
-    return denominator != 0 ? (pa - pa * pb) / denominator : 0;
 }
 
 double BaseballGameHelper::GetPythagoreanProjection(const BaseballTeam& team) {

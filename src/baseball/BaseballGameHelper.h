@@ -69,10 +69,8 @@ public:
                                const BaseballGameConfig* gameConfig,
                                const ISkillBonusSource* skills = nullptr);
 
-    // The probability formulas; a formula without a denominator gives 0.
+    // A formula without a denominator gives 0.
     static double GetBasicProbability(double max, double min);
-    static double GetAdvancedLog5Probability(double pa, double pb, double avg);
-    static double GetLog5Probability(double pa, double pb);
 
     // Expected winning share from runs scored and allowed. A team that has
     // neither scored nor allowed a run reads an even 0.5.

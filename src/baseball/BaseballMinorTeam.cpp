@@ -1,9 +1,6 @@
 #include "baseball/BaseballMinorTeam.h"
 
 #include "baseball/BaseballTeam.h"
-#include "model/IStaffLetters.h"
-#include "model/ListExtensions.h"
-#include "model/RandomExtension.h"
 #include "state/RecordRegistration.h"
 
 #include <algorithm>
@@ -90,26 +87,8 @@ float BaseballMinorTeam::GetWinChance(bool hasBigLeagueTeamWon) const {
 
 bool BaseballMinorTeam::HandleMinorTeam(SportsTeam& foundTeam, bool hasBigLeagueTeamWon,
                                         IStaffLetters* letters) {
-    auto shuffledTeams = ListAiTeams;
-    ListExtensions::Shuffle(shuffledTeams);
-    const auto opponent = shuffledTeams.empty() ? nullptr : shuffledTeams.front();
-    const float winChance = GetWinChance(hasBigLeagueTeamWon);
-    const bool couldLevelUp = MinorCoach && MinorCoach->CanLevelUp();
-    const bool hasWon = RandomExtension::NextDouble() < winChance;
-    if (hasWon) {
-        ++Wins;
-        if (MinorCoach) ++MinorCoach->Wins;
-        GivePotentialTrainingToPlayers(GetListPlayers());
-        if (opponent) opponent->OnGamePlayed(false);
-        if (!couldLevelUp && MinorCoach && MinorCoach->CanLevelUp() && letters)
-            letters->SendMinorCoachLevelUpMessage(foundTeam, *this);
-    } else {
-        ++Losses;
-        if (MinorCoach) ++MinorCoach->Loses;
-        if (opponent) opponent->OnGamePlayed(true);
-    }
-    GenerateAiGames(shuffledTeams);
-    return hasWon;
+    return PlayFarmGame(foundTeam, GetWinChance(hasBigLeagueTeamWon), letters,
+                        [this] { GivePotentialTrainingToPlayers(GetListPlayers()); });
 }
 
 void BaseballMinorTeam::AddPlayerToMinorTeam(BaseballTeam& selectedTeam,

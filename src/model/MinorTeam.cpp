@@ -78,6 +78,29 @@ void MinorTeam::GenerateAiTeams(MinorTeam& minorTeam, const std::vector<TeamName
     }
 }
 
+bool MinorTeam::PlayFarmGame(SportsTeam& foundTeam, float winChance, IStaffLetters* letters,
+                             const std::function<void()>& onWin) {
+    auto shuffledTeams = ListAiTeams;
+    ListExtensions::Shuffle(shuffledTeams);
+    const auto opponent = shuffledTeams.empty() ? nullptr : shuffledTeams.front();
+    const bool couldLevelUp = MinorCoach && MinorCoach->CanLevelUp();
+    const bool hasWon = RandomExtension::NextDouble() < winChance;
+    if (hasWon) {
+        ++Wins;
+        if (MinorCoach) ++MinorCoach->Wins;
+        onWin();
+        if (opponent) opponent->OnGamePlayed(false);
+        if (!couldLevelUp && MinorCoach && MinorCoach->CanLevelUp() && letters)
+            letters->SendMinorCoachLevelUpMessage(foundTeam, *this);
+    } else {
+        ++Losses;
+        if (MinorCoach) ++MinorCoach->Loses;
+        if (opponent) opponent->OnGamePlayed(true);
+    }
+    GenerateAiGames(shuffledTeams);
+    return hasWon;
+}
+
 void MinorTeam::GenerateAiGames(std::vector<std::shared_ptr<AiMinorTeam>> listShuffledTeams) {
     if (listShuffledTeams.empty()) return;
     listShuffledTeams.erase(listShuffledTeams.begin());

@@ -25,6 +25,7 @@
 #include <cereal/types/polymorphic.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -155,6 +156,13 @@ public:
            MinorCoach, Difficulty, listAvailableCoaches);
         if constexpr (Archive::is_loading::value) DropMissingEntries();
     }
+
+protected:
+    // One farm game against a computer team drawn from the shuffled league,
+    // won when a draw falls below `winChance`: the records, the coach's level-up
+    // letter and the other computer games. `onWin` runs the sport's training.
+    bool PlayFarmGame(SportsTeam& foundTeam, float winChance, IStaffLetters* letters,
+                      const std::function<void()>& onWin);
 
 private:
     // A damaged record may hold empty entries; nothing else expects them.

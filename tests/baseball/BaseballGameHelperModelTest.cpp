@@ -1,6 +1,7 @@
 #include "GameFixtures.h"
 #include "baseball/BaseballGameConfig.h"
 #include "baseball/BaseballGameHelper.h"
+#include "model/Log5.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 
@@ -84,12 +85,6 @@ int DrawsUsed(std::uint64_t seed, const std::function<void()>& call) {
 
 TEST(BaseballGameHelperFormulas, ProbabilityFormulas) {
     EXPECT_DOUBLE_EQ(BaseballGameHelper::GetBasicProbability(0.1, 0.05), 0.1 / 1.05);
-    EXPECT_DOUBLE_EQ(BaseballGameHelper::GetLog5Probability(0.6, 0.4), (0.6 - 0.24) / (1.0 - 0.48));
-    // A .300 hitter against a .260 league-average pitcher in a .260 league hits .300.
-    EXPECT_NEAR(BaseballGameHelper::GetAdvancedLog5Probability(0.26, 0.3, 0.26), 0.3, 1e-12);
-    // Formulas without a denominator give 0, never NaN.
-    EXPECT_EQ(BaseballGameHelper::GetAdvancedLog5Probability(0, 1, 0.26), 0);
-    EXPECT_EQ(BaseballGameHelper::GetLog5Probability(0, 0), 0);
 }
 
 TEST(BaseballGameHelperFormulas, PythagoreanProjection) {
@@ -296,7 +291,7 @@ TEST(BaseballGameHelperModel, LeagueAverageOfTheBalanceLevels) {
         matchup.Play();
         const double o = log.Value("Lindqvist adjusted batters faced");
         EXPECT_NEAR(log.Value("Hit probability is"),
-                    BaseballGameHelper::GetAdvancedLog5Probability(o, b.AverageToHit(), c.leagueAverage),
+                    Log5::GetAdvancedLog5Probability(o, b.AverageToHit(), c.leagueAverage),
                     1e-12)
             << "level " << c.level << " ops " << b.CareerOps() << " era " << p.Era();
     }

@@ -135,11 +135,11 @@ TEST_F(DraftScoutingTest, AHockeyProspectCreditsHisSpecialistButGetsNoReport) {
     Staff().PitchingScout = StaffScout(0, 60, 60, Accuracy::MEDIUM);
     Staff().BattingScout = StaffScout(0, 60, 60, Accuracy::MEDIUM);
     SportProspect<HockeyPlayer> forward;
-    forward.position = 1;
+    forward.PreferedPosition = HockeyPlayer::POSITION_CENTER;
     SportProspect<HockeyPlayer> defender;
-    defender.position = HockeyPlayer::DEFENSE_POSITION;
+    defender.PreferedPosition = HockeyPlayer::POSITION_DEFENSE;
     SportProspect<HockeyPlayer> goalie;
-    goalie.position = HockeyPlayer::GOALIE_POSITION;
+    goalie.PreferedPosition = HockeyPlayer::POSITION_GOALIE;
     EXPECT_FALSE(Scouted(forward));
     EXPECT_FALSE(Scouted(defender));
     EXPECT_FALSE(Scouted(goalie));

@@ -3,6 +3,8 @@
 
 #include "model/SportsTeamStats.h"
 
+#include <cereal/types/base_class.hpp>
+
 namespace xb {
 
 class HockeyTeamStats : public SportsTeamStats {
@@ -14,8 +16,13 @@ public:
 
     // 2 per win and 1 per overtime loss.
     int GetSeasonPoints() const;
+    void ReinitStats() override;
 
     int OvertimeLoses = 0;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(cereal::base_class<SportsTeamStats>(this), OvertimeLoses);
+    }
 };
 
 } // namespace xb

@@ -1,0 +1,253 @@
+#include "sports/hockey/HockeyGameHelper.h"
+
+#include "model/Log5.h"
+#include "model/RandomExtension.h"
+#include "model/SportsTeam.h"
+#include "sports/hockey/HockeyGameConfig.h"
+#include "sports/hockey/HockeyGameConsts.h"
+#include "sports/hockey/HockeyTeam.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace xb {
+namespace {
+
+using Consts = HockeyGameConsts;
+
+constexpr int kForwardAttacksAtMost = 84;
+constexpr int kStrategyAttackerAtMost = 5;
+constexpr int kNoDefenderAtMost = 32;
+constexpr int kDefencemanDefendsAtMost = 84;
+constexpr int kCentreTakesFaceoffAtMost = 79;
+constexpr int kAssistAtMost = 95;
+constexpr double kAssistedStealChance = 0.8;
+constexpr double kStrategyShift = 0.02;
+constexpr double kLeagueStopChance = 0.8876921483629477;
+constexpr double kTiredGoalieMalus = 0.02;
+// Single precision as the league's tables were tuned.
+constexpr float kShotStopShift = 0.03f;
+constexpr double kMinStopChance = 0.78;
+constexpr double kMaxStopChance = 0.96;
+constexpr double kPythagoreanExponent = 13.91;
+
+bool IsDisabled(const HockeyGameHelper::IdList& ids, const HockeyPlayer& player) {
+    return std::find(ids.begin(), ids.end(), player.Id) != ids.end();
+}
+
+HockeyGameHelper::PlayerList Eligible(const HockeyGameHelper::PlayerList& players,
+                                      const HockeyGameHelper::IdList& disabledIds) {
+    HockeyGameHelper::PlayerList eligible;
+    for (const auto& player : players)
+        if (player && !IsDisabled(disabledIds, *player)) eligible.push_back(player);
+    return eligible;
+}
+
+// A training bonus and the potential bonus, as a share of a chance.
+double BonusShare(int trainingBonus, const HockeyPlayer& player) {
+    return (trainingBonus / 100.0 + player.PotentialBonus / 100.0) * 0.5;
+}
+
+int PositionOfStrategy(int offenseStrategy) {
+    switch (offenseStrategy) {
+    case HockeyGameHelper::OFFENSE_STRATEGY_RIGHT_WING:
+        return HockeyPlayer::POSITION_RIGHT_WING;
+    case HockeyGameHelper::OFFENSE_STRATEGY_CENTER:
+        return HockeyPlayer::POSITION_CENTER;
+    case HockeyGameHelper::OFFENSE_STRATEGY_LEFT_WING:
+        return HockeyPlayer::POSITION_LEFT_WING;
+    default:
+        return -1;
+    }
+}
+
+double StrategyShift(int offenseStrategy, int defenseStrategy) {
+    double shift = 0;
+    if (offenseStrategy == HockeyGameHelper::OFFENSE_STRATEGY_ASSISTS) shift += kStrategyShift;
+    if (defenseStrategy == HockeyGameHelper::DEFENSE_STRATEGY_PASSES) shift -= kStrategyShift;
+    return shift;
+}
+
+} // namespace
+
+std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAttacker(const PlayerList& listOffensePlayers,
+                                                            const PlayerList& listDefensePlayers,
+                                                            const IdList& listDisabledPlayersId, int offenseStrategy) {
+    if (RandomExtension::RollD100() <= kForwardAttacksAtMost) {
+        const PlayerList forwards = Eligible(listOffensePlayers, listDisabledPlayersId);
+        if (forwards.empty()) return RandomExtension::GetRandomElementOfList(listDefensePlayers);
+        auto attacker = RandomExtension::GetRandomElementOfList(forwards);
+        if (RandomExtension::RollD100() <= kStrategyAttackerAtMost) {
+            const int position = PositionOfStrategy(offenseStrategy);
+            const auto chosen = std::find_if(forwards.begin(), forwards.end(), [position](const auto& forward) {
+                return forward->PreferedPosition == position;
+            });
+            if (chosen != forwards.end()) attacker = *chosen;
+        }
+        return attacker;
+    }
+    const PlayerList defensemen = Eligible(listDefensePlayers, listDisabledPlayersId);
+    if (defensemen.empty()) return RandomExtension::GetRandomElementOfList(listOffensePlayers);
+    return RandomExtension::GetRandomElementOfList(defensemen);
+}
+
+HockeyGameHelper::PlayerList HockeyGameHelper::GetListDefenders(const PlayerList& listOffensePlayers,
+                                                                const PlayerList& listDefensePlayers,
+                                                                const IdList& listOffenseDisabledPlayersId,
+                                                                const IdList& listDefendersDisabledPlayersId,
+                                                                bool isFastBreak) {
+    // Each roll is drawn only when the condition before it holds.
+    if (isFastBreak && RandomExtension::RollD100() <= kNoDefenderAtMost) return {};
+    const auto attackingPenalties = listOffenseDisabledPlayersId.size();
+    const auto defendingPenalties = listDefendersDisabledPlayersId.size();
+    if (attackingPenalties < defendingPenalties && RandomExtension::RollD100() <= kNoDefenderAtMost) return {};
+    PlayerList defenders;
+    const PlayerList defensemen = Eligible(listDefensePlayers, listDefendersDisabledPlayersId);
+    const PlayerList& group = RandomExtension::RollD100() <= kDefencemanDefendsAtMost
+                                  ? defensemen
+                                  : Eligible(listOffensePlayers, listDefendersDisabledPlayersId);
+    if (!group.empty()) defenders.push_back(RandomExtension::GetRandomElementOfList(group));
+    if (attackingPenalties > defendingPenalties && RandomExtension::RollD100() <= kNoDefenderAtMost) {
+        PlayerList others;
+        for (const auto& defenseman : defensemen)
+            if (std::find(defenders.begin(), defenders.end(), defenseman) == defenders.end())
+                others.push_back(defenseman);
+        if (!others.empty()) defenders.push_back(RandomExtension::GetRandomElementOfList(others));
+    }
+    return defenders;
+}
+
+bool HockeyGameHelper::TryToStealPuck(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender, bool isAssist,
+                                      int offenseStrategy, int defenseStrategy) {
+    double chance = isAssist ? kAssistedStealChance : Consts::PUCK_INTERCEPT_PROBABILITY;
+    if (offenseStrategy == OFFENSE_STRATEGY_MORE_SHOTS) chance += kStrategyShift;
+    if (defenseStrategy == DEFENSE_STRATEGY_INTERCEPTIONS) chance -= kStrategyShift;
+    chance += defender.BaseHitsPerGame * 2 / 100;
+    return RandomExtension::NextDouble() < chance;
+}
+
+bool HockeyGameHelper::IsStartingFastbreakAfterInterception(const HockeyPlayer& defender, int offenseStrategy) {
+    double chance = defender.BaseHitsPerGame * 30;
+    if (offenseStrategy == OFFENSE_STRATEGY_FAST_OFFENSE) chance += 2;
+    return chance > RandomExtension::RollD100();
+}
+
+std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& listOffensePlayers,
+                                                                   const HockeyPlayer& attacker) {
+    if (RandomExtension::RollD100() > kAssistAtMost) return nullptr;
+    PlayerList candidates;
+    double total = 0;
+    for (const auto& player : listOffensePlayers)
+        if (player && player->Id != attacker.Id) {
+            candidates.push_back(player);
+            total += player->BaseAssistsPerGame;
+        }
+    if (candidates.empty()) return nullptr;
+    const double x = RandomExtension::NextDouble() * total;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a->BaseAssistsPerGame > b->BaseAssistsPerGame; });
+    double sum = 0;
+    for (const auto& candidate : candidates) {
+        sum += candidate->GetAssistsPerGame();
+        if (sum > x) return candidate;
+    }
+    return nullptr;
+}
+
+double HockeyGameHelper::GetShotStopChance(const SportsTeam& offenseTeam, const HockeyPlayer& attacker,
+                                           const HockeyPlayer& goalie, const HockeyPlayer* assistingPlayer,
+                                           double attackerMalus, int offenseStrategy, int defenseStrategy,
+                                           const HockeyGameConfig* gameConfig) {
+    const double pa =
+        1 - attacker.BaseFieldGoalPercentage - BonusShare(attacker.TrainingBonus, attacker) + attackerMalus;
+    const double pb = goalie.BaseGoalieSavesPercentage + BonusShare(goalie.TrainingBonus, goalie);
+    double p = Log5::GetAdvancedLog5Probability(pa, pb, kLeagueStopChance);
+    if (goalie.Energy() < 1) p -= kTiredGoalieMalus;
+    double assist = StrategyShift(offenseStrategy, defenseStrategy);
+    if (assistingPlayer)
+        assist += assistingPlayer->BaseAssistsPerGame / 100 * 2 + assistingPlayer->TrainingBonusStats2 * 0.005;
+    if (gameConfig) {
+        const bool isUserTeam = offenseTeam.Id == gameConfig->UserTeamId;
+        if (gameConfig->IsHardMode) p += isUserTeam ? 0.05 : -0.05;
+        if (gameConfig->IsExtremeMode) p += isUserTeam ? 0.10 : -0.05;
+        if (!gameConfig->IsHardMode && !gameConfig->IsExtremeMode && isUserTeam) p += 0.02;
+    }
+    return std::clamp(p + static_cast<double>(kShotStopShift) - assist, kMinStopChance, kMaxStopChance);
+}
+
+bool HockeyGameHelper::ShotForGoal(const SportsTeam& offenseTeam, const HockeyPlayer& attacker,
+                                   const HockeyPlayer& goalie, const HockeyPlayer* assistingPlayer,
+                                   double attackerMalus, int offenseStrategy, int defenseStrategy,
+                                   const HockeyGameConfig* gameConfig) {
+    const double stopChance = GetShotStopChance(offenseTeam, attacker, goalie, assistingPlayer, attackerMalus,
+                                                offenseStrategy, defenseStrategy, gameConfig);
+    return RandomExtension::NextDouble() > stopChance;
+}
+
+bool HockeyGameHelper::HasPlayerFouled(const HockeyPlayer& player) {
+    return RandomExtension::NextDouble() < 0.01 + player.GetFoulsPerGame() / Consts::ACTIONS_PER_GAME * 30 * 2 * 4;
+}
+
+std::pair<bool, std::shared_ptr<HockeyPlayer>> HockeyGameHelper::DoFaceoffForAttacker(const PlayerList& listAttackers,
+                                                                                      const HockeyPlayer& defender) {
+    if (listAttackers.empty()) return {false, nullptr};
+    std::size_t index = 1;
+    if (RandomExtension::RollD100() > kCentreTakesFaceoffAtMost) index = RandomExtension::GetRandomBool() ? 0 : 2;
+    const auto& taker = listAttackers[std::min(index, listAttackers.size() - 1)];
+    if (!taker) return {false, nullptr};
+    const double pa = taker->GetFaceoffWinPercentage();
+    const double defenderShare = defender.GetFaceoffWinPercentage();
+    const double pb = defenderShare == 0 ? 0.5 : defenderShare;
+    const double average = taker->IsCenterPlayer() ? Consts::OFFENSE_FACEOFF_CENTER_PERCENTAGE
+                                                   : Consts::OFFENSE_FACEOFF_WING_PERCENTAGE;
+    return {RandomExtension::NextDouble() < Log5::GetAdvancedLog5Probability(pa, pb, average), taker};
+}
+
+bool HockeyGameHelper::TryToBlockShot(const HockeyPlayer& defender, const HockeyPlayer& attacker,
+                                      int defenseStrategy) {
+    double chance = BonusShare(defender.TrainingBonusStats3, defender) +
+                    defender.BaseBlocksPerGame / Consts::ACTIONS_PER_GAME * 3 * 1.5 * 15;
+    if (defenseStrategy == DEFENSE_STRATEGY_CENTER && attacker.IsCenterPlayer()) chance += 0.02;
+    if (defenseStrategy == DEFENSE_STRATEGY_WINGS && attacker.IsWingPlayer()) chance += 0.01;
+    return RandomExtension::NextDouble() < chance;
+}
+
+bool HockeyGameHelper::TryToHit(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender, int defenseStrategy) {
+    const double chance = (defenseStrategy == DEFENSE_STRATEGY_PHYSICAL_DEFENSE ? 0.01 : 0) +
+                          defender.BaseHitsPerGame / Consts::ACTIONS_PER_GAME * 3 * 8 +
+                          BonusShare(defender.TrainingBonusStats4, defender);
+    return RandomExtension::NextDouble() < chance;
+}
+
+std::string HockeyGameHelper::GetNotablePlayerId(const HockeyGameScore::StatsMap& gamestats) {
+    std::string best;
+    int bestScore = 0;
+    for (const auto& [playerId, record] : gamestats) {
+        if (!record) continue;
+        const int score = GetGameScoreForGame(*record);
+        if (best.empty() || score > bestScore) {
+            best = playerId;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+int HockeyGameHelper::GetGameScoreForGame(const HockeyGameStats& gameStats) {
+    if (gameStats.ShotsAgainst > 0) return 5 - gameStats.GoalsAgainst;
+    return gameStats.Points() + gameStats.Blocks + gameStats.Hits;
+}
+
+double HockeyGameHelper::GetPythagoreanProjection(const HockeyTeam& team) {
+    double scored = 0;
+    double allowed = 0;
+    for (const auto& player : team.ListPlayers) {
+        scored += player->SeasonGoals;
+        if (player->IsGoalie()) allowed += player->SeasonGoalsAgainst;
+    }
+    if (scored == 0 && allowed == 0) return 0;
+    const double scoredPower = std::pow(scored, kPythagoreanExponent);
+    return scoredPower / (scoredPower + std::pow(allowed, kPythagoreanExponent));
+}
+
+} // namespace xb
