@@ -40,6 +40,10 @@ struct ServiceConfig {
     std::string dataKey;
     std::string serverKey;
     std::string adminKey;
+    // The maker server's way to the game backend, whose "server/ticket" tells
+    // who a session ticket belongs to; the trust file is its certificate.
+    std::string backendUrl = "https://127.0.0.1:8480";
+    std::filesystem::path backendTrustFile;
     std::uint64_t scryptCost = 16384;
 
     // Throws std::invalid_argument with a message for the user.
