@@ -31,6 +31,11 @@ struct LoadFigures {
     double p99Ms = 0;
 };
 
+struct Scenario {
+    const char* name;
+    Request request;
+};
+
 LoadFigures RunLoad(const Target& target, int connections, std::chrono::milliseconds duration,
                     std::int64_t maxRequestsPerConnection, const Request& request);
 

@@ -88,6 +88,7 @@ nlohmann::json Defaults() {
             {"adminKey", ""},
             {"backendUrl", d.backendUrl},
             {"backendTrustFile", ""},
+            {"rulesFile", ""},
             {"scryptCost", d.scryptCost}};
 }
 
@@ -152,6 +153,7 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
     Take(settings, "adminKey", config.adminKey);
     Take(settings, "backendUrl", config.backendUrl);
     TakePath(settings, "backendTrustFile", config.backendTrustFile);
+    TakePath(settings, "rulesFile", config.rulesFile);
     Take(settings, "scryptCost", config.scryptCost);
 
     if (config.workers < 1 || config.workers > 1024) throw std::invalid_argument("workers must be 1 to 1024");

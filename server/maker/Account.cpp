@@ -136,8 +136,8 @@ nlohmann::json Account::Own(const MakerSettings& settings, std::int64_t worldRan
 namespace {
 
 std::optional<Account> OneAccount(ITransaction& transaction, const char* where, const std::string& value) {
-    const auto found =
-        transaction.Execute(std::string("SELECT ") + Account::COLUMNS + " FROM maker_accounts WHERE " + where, {value});
+    const auto found = transaction.Execute(
+        std::string("SELECT ") + Account::COLUMNS + " FROM maker_accounts WHERE " + where, {value});
     if (found.rows.empty()) return std::nullopt;
     return Account::FromRow(found.rows[0]);
 }
@@ -158,8 +158,8 @@ std::optional<Account> AccountOfTag(ITransaction& transaction, const std::string
 
 std::int64_t WorldRankOf(ITransaction& transaction, const Account& account) {
     if (!account.hasTeam) return -1;
-    const auto above =
-        transaction.Execute("SELECT COUNT(*) FROM maker_accounts WHERE has_team = 1 AND pts > $1", {account.pts});
+    const auto above = transaction.Execute(
+        "SELECT COUNT(*) FROM maker_accounts WHERE has_team = 1 AND pts > $1", {account.pts});
     return above.rows.at(0).Integer(0) + 1;
 }
 
@@ -174,9 +174,10 @@ void RefillEnergy(ITransaction& transaction, const std::string& accountId, std::
         "UPDATE maker_accounts SET energy_day = $2, energy = $3, saga_energy = $4, tournament_energy = $5, "
         "tower_energy = $6, road_trip_energy = $7, live_event_energy = $8, weekly_live_event_energy = $9, "
         "ultimate_team_energy = $10 WHERE id = $1 AND energy_day < $2",
-        {accountId, today, std::int64_t{maxima.ranked}, std::int64_t{maxima.saga}, std::int64_t{maxima.tournament},
-         std::int64_t{maxima.tower}, std::int64_t{maxima.roadTrip}, std::int64_t{maxima.liveEvent},
-         std::int64_t{maxima.weeklyLiveEvent}, std::int64_t{maxima.ultimateTeam}});
+        {accountId, today, std::int64_t{maxima.ranked}, std::int64_t{maxima.saga},
+         std::int64_t{maxima.tournament}, std::int64_t{maxima.tower}, std::int64_t{maxima.roadTrip},
+         std::int64_t{maxima.liveEvent}, std::int64_t{maxima.weeklyLiveEvent},
+         std::int64_t{maxima.ultimateTeam}});
 }
 
 } // namespace xb::server

@@ -28,11 +28,11 @@ void AddAccountRoutes(Maker& maker) {
         nlohmann::json answer;
         maker.store.Write([&](ITransaction& transaction) {
             const std::string id = RandomHexId(16);
-            const auto made = transaction.Execute(
-                "INSERT INTO maker_accounts (id, player_id, gamer_tag, created_ms, pts) VALUES ($1, $2, $3, $4, $5) "
-                "ON CONFLICT DO NOTHING",
-                {id, caller.playerId, *caller.displayName, maker.NowMs(),
-                 std::int64_t{maker.settings.startingPoints}});
+            const auto made = transaction.Execute("INSERT INTO maker_accounts (id, player_id, gamer_tag, "
+                                                  "created_ms, pts) VALUES ($1, $2, $3, $4, $5) "
+                                                  "ON CONFLICT DO NOTHING",
+                                                  {id, caller.playerId, *caller.displayName, maker.NowMs(),
+                                                   std::int64_t{maker.settings.startingPoints}});
             if (made.changed == 1) SendMessage(transaction, id, maker.settings.welcomeMessage, maker.NowMs());
             RefillEnergy(transaction, id, maker.Today(), maker.settings.energy);
             const auto account = AccountOfPlayer(transaction, caller.playerId);
@@ -51,31 +51,33 @@ void AddAccountRoutes(Maker& maker) {
         return answer;
     });
 
-    maker.http.Get("GET users/profile/{tag}", "/xb21/api/users/profile/([^/]+)", [&maker](RequestContext& context) {
-        const std::string tag = TagOrRefuse(context.pathParts.at(0));
-        nlohmann::json answer;
-        maker.store.Read([&](ITransaction& transaction) {
-            maker.CallerAccount(context, transaction);
-            const auto account = AccountOfTag(transaction, tag);
-            if (!account) throw HttpError(404, "No coach has this gamer tag");
-            answer = account->Public(maker.settings, WorldRankOf(transaction, *account));
-        });
-        return answer;
-    });
+    maker.http.Get("GET users/profile/{tag}", "/xb21/api/users/profile/([^/]+)",
+                   [&maker](RequestContext& context) {
+                       const std::string tag = TagOrRefuse(context.pathParts.at(0));
+                       nlohmann::json answer;
+                       maker.store.Read([&](ITransaction& transaction) {
+                           maker.CallerAccount(context, transaction);
+                           const auto account = AccountOfTag(transaction, tag);
+                           if (!account) throw HttpError(404, "No coach has this gamer tag");
+                           answer = account->Public(maker.settings, WorldRankOf(transaction, *account));
+                       });
+                       return answer;
+                   });
 
-    maker.http.Post("POST users/notified/{id}", "/xb21/api/users/notified/([^/]+)", [&maker](RequestContext& context) {
-        const std::string& notification = context.pathParts.at(0);
-        const char* column = notification == "tower"        ? "tower_has_notified"
-                             : notification == "tournament" ? "tournament_has_notified"
-                                                            : nullptr;
-        if (!column) throw HttpError(400, "No such notification");
-        maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
-            transaction.Execute(std::string("UPDATE maker_accounts SET ") + column + " = 1 WHERE id = $1",
-                                {account.id});
+    maker.http.Post(
+        "POST users/notified/{id}", "/xb21/api/users/notified/([^/]+)", [&maker](RequestContext& context) {
+            const std::string& notification = context.pathParts.at(0);
+            const char* column = notification == "tower"        ? "tower_has_notified"
+                                 : notification == "tournament" ? "tournament_has_notified"
+                                                                : nullptr;
+            if (!column) throw HttpError(400, "No such notification");
+            maker.store.Write([&](ITransaction& transaction) {
+                const Account account = maker.CallerAccount(context, transaction);
+                transaction.Execute(std::string("UPDATE maker_accounts SET ") + column + " = 1 WHERE id = $1",
+                                    {account.id});
+            });
+            return Done("");
         });
-        return Done("");
-    });
 }
 
 } // namespace xb::server

@@ -39,11 +39,12 @@ httplib::Client& ClientFor(const std::string& url, const std::string& trustFile)
 } // namespace
 
 BackendIdentity::BackendIdentity(const ServiceConfig& config, const ServiceClock& clock)
-    : backendUrl_(config.backendUrl), trustFile_(config.backendTrustFile.string()), serverKey_(config.serverKey),
-      clock_(clock) {
+    : backendUrl_(config.backendUrl), trustFile_(config.backendTrustFile.string()),
+      serverKey_(config.serverKey), clock_(clock) {
     // The server key and the tickets never cross a network in clear.
     if (backendUrl_.rfind("https://", 0) != 0 && !IsLoopbackHttp(backendUrl_))
-        throw std::invalid_argument("backendUrl must be https, or plain http on this machine's loopback address");
+        throw std::invalid_argument(
+            "backendUrl must be https, or plain http on this machine's loopback address");
     if (serverKey_.empty()) throw std::invalid_argument("The maker server needs the backend's serverKey");
 }
 
@@ -80,9 +81,8 @@ std::optional<Identity> BackendIdentity::Ask(const std::string& ticket, std::int
 void BackendIdentity::Keep(const std::string& ticket, const Identity& identity, std::int64_t validUntilMs,
                            std::int64_t nowMs) {
     std::unique_lock lock(mutex_);
-    if (cache_.size() >= MAX_CACHED) std::erase_if(cache_, [nowMs](const auto& entry) {
-        return entry.second.validUntilMs <= nowMs;
-    });
+    if (cache_.size() >= MAX_CACHED)
+        std::erase_if(cache_, [nowMs](const auto& entry) { return entry.second.validUntilMs <= nowMs; });
     if (cache_.size() >= MAX_CACHED) cache_.clear();
     cache_[ticket] = {identity, validUntilMs};
 }

@@ -39,7 +39,8 @@ private:
     };
 
     std::optional<Identity> Ask(const std::string& ticket, std::int64_t& expiresMs) const;
-    void Keep(const std::string& ticket, const Identity& identity, std::int64_t validUntilMs, std::int64_t nowMs);
+    void Keep(const std::string& ticket, const Identity& identity, std::int64_t validUntilMs,
+              std::int64_t nowMs);
 
     const std::string backendUrl_;
     const std::string trustFile_;

@@ -28,11 +28,13 @@ void EndContest(Maker& maker, ITransaction& transaction, std::int64_t endMs) {
             "last_season_world_rank = $4, tournament_has_notified = 0, tower_has_notified = 0, is_king = $5, "
             "contest_titles = contest_titles + $5 WHERE id = $1",
             {id, points, std::int64_t{maker.settings.LeagueOf(points)}, place, std::int64_t{won}});
-        SendMessage(transaction, id, won ? maker.settings.contestWinnerMessage : maker.settings.contestEndMessage,
-                    endMs, INBOX_TYPE_CONTEST);
+        SendMessage(transaction, id,
+                    won ? maker.settings.contestWinnerMessage : maker.settings.contestEndMessage, endMs,
+                    INBOX_TYPE_CONTEST);
         if (won)
-            transaction.Execute("INSERT INTO maker_history (id, account_id, entry_type, entry_ms) VALUES ($1, $2, $3, $4)",
-                                {RandomHexId(16), id, ContestJob::HISTORY_TYPE_CONTEST, endMs});
+            transaction.Execute(
+                "INSERT INTO maker_history (id, account_id, entry_type, entry_ms) VALUES ($1, $2, $3, $4)",
+                {RandomHexId(16), id, ContestJob::HISTORY_TYPE_CONTEST, endMs});
     }
 }
 
@@ -63,14 +65,16 @@ bool ContestJob::RunDue() {
         ended = false;
         const auto mark = transaction.Execute("SELECT value FROM maker_marks WHERE name = $1", {kEndMark});
         if (mark.rows.empty()) {
-            transaction.Execute("INSERT INTO maker_marks (name, value) VALUES ($1, $2) ON CONFLICT DO NOTHING",
-                                {kEndMark, NextEndAfter(nowMs, length)});
+            transaction.Execute(
+                "INSERT INTO maker_marks (name, value) VALUES ($1, $2) ON CONFLICT DO NOTHING",
+                {kEndMark, NextEndAfter(nowMs, length)});
             return;
         }
         const std::int64_t endMs = mark.rows[0].Integer(0);
         if (nowMs < endMs) return;
         EndContest(maker_, transaction, endMs);
-        transaction.Execute("UPDATE maker_marks SET value = $2 WHERE name = $1", {kEndMark, NextEndAfter(nowMs, length)});
+        transaction.Execute("UPDATE maker_marks SET value = $2 WHERE name = $1",
+                            {kEndMark, NextEndAfter(nowMs, length)});
         ended = true;
     });
     return ended;

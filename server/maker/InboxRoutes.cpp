@@ -26,10 +26,10 @@ void AddInboxRoutes(Maker& maker) {
         nlohmann::json list = nlohmann::json::array();
         maker.store.Read([&](ITransaction& transaction) {
             const Account account = maker.CallerAccount(context, transaction);
-            const auto rows = transaction.Execute(
-                "SELECT id, message_type, sent_ms, title, body, is_read FROM maker_inbox WHERE account_id = $1 "
-                "ORDER BY sent_ms DESC, id LIMIT $2",
-                {account.id, static_cast<std::int64_t>(kMaxMessages)});
+            const auto rows = transaction.Execute("SELECT id, message_type, sent_ms, title, body, is_read "
+                                                  "FROM maker_inbox WHERE account_id = $1 "
+                                                  "ORDER BY sent_ms DESC, id LIMIT $2",
+                                                  {account.id, static_cast<std::int64_t>(kMaxMessages)});
             for (const auto& row : rows.rows)
                 list.push_back({{"Id", row.Text(0)},
                                 {"Type", row.Integer(1)},

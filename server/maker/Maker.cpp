@@ -6,7 +6,8 @@
 namespace xb::server {
 
 Maker::Maker(HttpService& http, IStore& store)
-    : http(http), store(store), settings(MakerSettings::Load()), identity(http.Config(), http.Clock()) {}
+    : http(http), store(store), settings(MakerSettings::Load(http.Config().rulesFile)),
+      identity(http.Config(), http.Clock()) {}
 
 Identity Maker::Authenticate(const RequestContext& context, bool fresh) {
     std::string ticket = context.Header(TICKET_FIELD);
@@ -32,7 +33,8 @@ std::shared_ptr<const SavedTeam> Maker::TeamOf(const Account& account) {
             const auto found = transaction.Execute("SELECT team_json FROM maker_accounts WHERE id = $1 AND "
                                                    "team_version = $2",
                                                    {account.id, account.teamVersion});
-            if (found.rows.empty() || !found.rows[0][0]) throw HttpError(409, "The lineup changed; try again");
+            if (found.rows.empty() || !found.rows[0][0])
+                throw HttpError(409, "The lineup changed; try again");
             json = *found.rows[0][0];
         });
         return SavedTeam::Decode(json);

@@ -18,7 +18,8 @@ std::deque<std::shared_ptr<BaseballTeam>> GeneratedTeams(std::size_t count) {
     const auto names = PlayerNames::LoadPackaged();
     const auto catalogue = DataContainer::Instance().GetTeamData();
     const auto teamNames = catalogue->getListTeamNames();
-    if (catalogue->listCities.empty() || teamNames.empty()) throw std::runtime_error("The team catalogue is empty");
+    if (catalogue->listCities.empty() || teamNames.empty())
+        throw std::runtime_error("The team catalogue is empty");
     std::deque<std::shared_ptr<BaseballTeam>> teams;
     for (std::size_t i = 0; i < count; ++i) {
         const City& city = catalogue->listCities[i % catalogue->listCities.size()];
@@ -43,7 +44,9 @@ std::string BotTag(std::size_t number) {
 void SeedMaker(IStore& store, const MakerSettings& settings, std::int64_t nowMs) {
     bool seeded = false;
     store.Read([&](ITransaction& transaction) {
-        seeded = transaction.Execute("SELECT COUNT(*) FROM maker_accounts WHERE is_bot = 1").rows.at(0).Integer(0) > 0;
+        seeded = transaction.Execute("SELECT COUNT(*) FROM maker_accounts WHERE is_bot = 1")
+                     .rows.at(0)
+                     .Integer(0) > 0;
     });
     if (seeded) return;
 
@@ -68,12 +71,13 @@ void SeedMaker(IStore& store, const MakerSettings& settings, std::int64_t nowMs)
                 const std::int64_t points = start + width * static_cast<std::int64_t>(k + 1) /
                                                         static_cast<std::int64_t>(perLeague + 1);
                 transaction.Execute(
-                    "INSERT INTO maker_accounts (id, player_id, gamer_tag, is_bot, created_ms, has_team, team_city, "
+                    "INSERT INTO maker_accounts (id, player_id, gamer_tag, is_bot, created_ms, has_team, "
+                    "team_city, "
                     "team_name, team_color, team_logo, coach_name, team_json, team_version, pts) "
                     "VALUES ($1, $2, $3, 1, $4, 1, $5, $6, $7, $8, $9, $10, 1, $11) "
                     "ON CONFLICT DO NOTHING",
-                    {"bot-" + tag, "bot-" + tag, tag, nowMs, saved.team->City, saved.team->Name, saved.team->Color,
-                     saved.team->Logo, saved.team->CoachName, saved.json, points});
+                    {"bot-" + tag, "bot-" + tag, tag, nowMs, saved.team->City, saved.team->Name,
+                     saved.team->Color, saved.team->Logo, saved.team->CoachName, saved.json, points});
             }
         }
     });

@@ -3,6 +3,7 @@
 #include "backend/BackendSeed.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace xb::server {
@@ -22,14 +23,19 @@ std::vector<int> TitleList(const nlohmann::json& titleData, const char* key) {
 
 } // namespace
 
-MakerSettings MakerSettings::Load() {
+MakerSettings MakerSettings::Load(const std::filesystem::path& rulesFile) {
     try {
-        const auto seed = nlohmann::json::parse(MakerSeedJson());
+        auto seed = nlohmann::json::parse(MakerSeedJson());
+        if (!rulesFile.empty()) {
+            std::ifstream in(rulesFile);
+            if (!in) throw std::runtime_error("Cannot read the rules " + rulesFile.string());
+            seed.merge_patch(nlohmann::json::parse(in));
+        }
         const auto titleData = nlohmann::json::parse(BackendSeedJson()).at("titleData");
         MakerSettings settings;
         const auto& energy = seed.at("energy");
-        settings.energy = {energy.at("ranked"),     energy.at("saga"),           energy.at("tournament"),
-                           energy.at("tower"),      energy.at("roadTrip"),       energy.at("liveEvent"),
+        settings.energy = {energy.at("ranked"),          energy.at("saga"),        energy.at("tournament"),
+                           energy.at("tower"),           energy.at("roadTrip"),    energy.at("liveEvent"),
                            energy.at("weeklyLiveEvent"), energy.at("ultimateTeam")};
         const auto& ranked = seed.at("ranked");
         settings.startingPoints = ranked.at("startingPoints");
@@ -66,12 +72,12 @@ int MakerSettings::DivisionOf(std::int64_t points) const {
     const auto start = static_cast<std::int64_t>(leaguePoints[static_cast<std::size_t>(league)]);
     const std::size_t next = static_cast<std::size_t>(league) + 1;
     // The top league is as wide as the one below it.
-    const std::int64_t width =
-        next < leaguePoints.size() ? leaguePoints[next] - start
-        : leaguePoints.size() > 1  ? leaguePoints[next - 1] - leaguePoints[next - 2]
-                                   : 1;
+    const std::int64_t width = next < leaguePoints.size() ? leaguePoints[next] - start
+                               : leaguePoints.size() > 1  ? leaguePoints[next - 1] - leaguePoints[next - 2]
+                                                          : 1;
     const std::int64_t into = std::max<std::int64_t>(0, points - start);
-    return static_cast<int>(std::min<std::int64_t>(divisions - 1, into * divisions / std::max<std::int64_t>(1, width)));
+    return static_cast<int>(
+        std::min<std::int64_t>(divisions - 1, into * divisions / std::max<std::int64_t>(1, width)));
 }
 
 int MakerSettings::PlayerLevelOf(std::int64_t games) const {

@@ -6,6 +6,7 @@
 // public live-operations document.
 
 #include <cstdint>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -50,8 +51,9 @@ struct MakerSettings {
     std::vector<std::string> botCoachNames;
     nlohmann::json liveContent;
 
-    // Throws std::runtime_error when the built-in content is broken.
-    static MakerSettings Load();
+    // The built-in rules with the file's values over them (none when the path
+    // is empty); throws std::runtime_error when either is broken.
+    static MakerSettings Load(const std::filesystem::path& rulesFile);
 
     int LeagueOf(std::int64_t points) const;
     int DivisionOf(std::int64_t points) const;

@@ -25,7 +25,8 @@ bool IsDomain(const std::string& domain) {
         const auto end = std::min(domain.find('.', start), domain.size());
         const std::string label = domain.substr(start, end - start);
         if (label.empty() || label.front() == '-' || label.back() == '-' ||
-            !std::all_of(label.begin(), label.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; }))
+            !std::all_of(label.begin(), label.end(),
+                         [](unsigned char c) { return std::isalnum(c) || c == '-'; }))
             return false;
         start = end + 1;
     }
@@ -42,7 +43,8 @@ std::optional<std::string> NormalizedEmail(std::string email) {
         return std::nullopt;
     const std::string local = email.substr(0, at);
     const bool plainLocal = std::all_of(local.begin(), local.end(), [](unsigned char c) {
-        return std::isalnum(c) || std::string_view("._%+-").find(static_cast<char>(c)) != std::string_view::npos;
+        return std::isalnum(c) ||
+               std::string_view("._%+-").find(static_cast<char>(c)) != std::string_view::npos;
     });
     if (!plainLocal || local.front() == '.' || local.back() == '.' || !IsDomain(email.substr(at + 1)))
         return std::nullopt;
@@ -53,30 +55,30 @@ std::optional<std::string> NormalizedEmail(std::string email) {
 
 void AddPublicRoutes(Maker& maker) {
     auto perEmail = std::make_shared<RateLimiter>(kSignUpsPerMinute, kSignUpBurst);
-    maker.http.Post(
-        "POST newsletter", "/xb21/api/newsletter",
-        [&maker, perEmail](RequestContext& context) {
-            const auto email = NormalizedEmail(context.fields.Text("email", kMaxEmail));
-            if (!email) throw HttpError(400, "This e-mail address does not look right");
-            const std::string tagText = context.fields.OptionalText("gamerTag", 32).value_or("");
-            const std::string tag = tagText.empty() ? std::string() : TagOrRefuse(tagText);
-            const std::string coachName = context.fields.OptionalText("coachName", kMaxCoachName).value_or("");
-            if (!IsPlainText(coachName)) throw HttpError(400, "The coach name is not plain text");
-            if (!perEmail->Allow(*email, maker.NowMs()))
-                throw HttpError(429, "Too many sign-ups for this address; try again in a minute");
-            maker.store.Write([&](ITransaction& transaction) {
-                transaction.Execute("INSERT INTO maker_newsletter (email, gamer_tag, coach_name, registered_ms) "
-                                    "VALUES ($1, $2, $3, $4) ON CONFLICT (email) DO UPDATE SET "
-                                    "gamer_tag = excluded.gamer_tag, coach_name = excluded.coach_name",
-                                    {*email, tag, coachName, maker.NowMs()});
-            });
-            return Done("Thank you! You are on the list.");
-        },
-        {.rateLimited = true});
+    maker.http.Post("POST newsletter", "/xb21/api/newsletter",
+                    [&maker, perEmail](RequestContext& context) {
+                        const auto email = NormalizedEmail(context.fields.Text("email", kMaxEmail));
+                        if (!email) throw HttpError(400, "This e-mail address does not look right");
+                        const std::string tagText = context.fields.OptionalText("gamerTag", 32).value_or("");
+                        const std::string tag = tagText.empty() ? std::string() : TagOrRefuse(tagText);
+                        const std::string coachName =
+                            context.fields.OptionalText("coachName", kMaxCoachName).value_or("");
+                        if (!IsPlainText(coachName)) throw HttpError(400, "The coach name is not plain text");
+                        if (!perEmail->Allow(*email, maker.NowMs()))
+                            throw HttpError(429, "Too many sign-ups for this address; try again in a minute");
+                        maker.store.Write([&](ITransaction& transaction) {
+                            transaction.Execute(
+                                "INSERT INTO maker_newsletter (email, gamer_tag, coach_name, registered_ms) "
+                                "VALUES ($1, $2, $3, $4) ON CONFLICT (email) DO UPDATE SET "
+                                "gamer_tag = excluded.gamer_tag, coach_name = excluded.coach_name",
+                                {*email, tag, coachName, maker.NowMs()});
+                        });
+                        return Done("Thank you! You are on the list.");
+                    },
+                    {.rateLimited = true});
 
-    maker.http.Get(
-        "GET live/content", "/xb21/api/live/content",
-        [&maker](RequestContext&) { return maker.settings.liveContent; }, {.rateLimited = true});
+    maker.http.Get("GET live/content", "/xb21/api/live/content",
+                   [&maker](RequestContext&) { return maker.settings.liveContent; }, {.rateLimited = true});
 }
 
 } // namespace xb::server

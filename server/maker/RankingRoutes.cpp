@@ -39,14 +39,15 @@ nlohmann::json Board(Maker& maker, RequestContext& context, const std::string& n
     maker.store.Read([&](ITransaction& transaction) {
         maker.CallerAccount(context, transaction);
         const auto found = transaction.Execute(std::string("SELECT ") + Account::COLUMNS + ", " + column +
-                                                   " FROM maker_accounts WHERE has_team = 1 ORDER BY " + column +
-                                                   " DESC, id LIMIT $1",
+                                                   " FROM maker_accounts WHERE has_team = 1 ORDER BY " +
+                                                   column + " DESC, id LIMIT $1",
                                                {kMaxRows});
         std::int64_t place = 0;
         for (const auto& row : found.rows) {
             const Account account = Account::FromRow(row);
             ++place;
-            auto entry = account.Public(maker.settings, name == kWorld ? place : WorldRankOf(transaction, account));
+            auto entry =
+                account.Public(maker.settings, name == kWorld ? place : WorldRankOf(transaction, account));
             entry["rank"] = place;
             entry["score"] = row.Integer(row.columns.size() - 1);
             rows.push_back(std::move(entry));
@@ -58,9 +59,10 @@ nlohmann::json Board(Maker& maker, RequestContext& context, const std::string& n
 } // namespace
 
 void AddRankingRoutes(Maker& maker) {
-    maker.http.Get("GET users/leaderboards", "/xb21/api/users/leaderboards", [&maker](RequestContext& context) {
-        return Board(maker, context, context.fields.Text("leaderboard", 64));
-    });
+    maker.http.Get("GET users/leaderboards", "/xb21/api/users/leaderboards",
+                   [&maker](RequestContext& context) {
+                       return Board(maker, context, context.fields.Text("leaderboard", 64));
+                   });
     maker.http.Get("GET users/leaderboards/world", "/xb21/api/users/leaderboards/world",
                    [&maker](RequestContext& context) { return Board(maker, context, kWorld); });
 
@@ -68,15 +70,16 @@ void AddRankingRoutes(Maker& maker) {
         nlohmann::json entries = nlohmann::json::array();
         maker.store.Read([&](ITransaction& transaction) {
             maker.CallerAccount(context, transaction);
-            const auto found = transaction.Execute(
-                "SELECT account_id, entry_type, entry_ms FROM maker_history ORDER BY entry_ms DESC, id LIMIT $1",
-                {kMaxRows});
+            const auto found = transaction.Execute("SELECT account_id, entry_type, entry_ms FROM "
+                                                   "maker_history ORDER BY entry_ms DESC, id LIMIT $1",
+                                                   {kMaxRows});
             for (const auto& row : found.rows) {
                 const auto account = AccountOfId(transaction, row.Text(0));
                 if (!account) continue;
-                entries.push_back({{"user", account->Public(maker.settings, WorldRankOf(transaction, *account))},
-                                   {"type", row.Integer(1)},
-                                   {"date", row.Integer(2)}});
+                entries.push_back(
+                    {{"user", account->Public(maker.settings, WorldRankOf(transaction, *account))},
+                     {"type", row.Integer(1)},
+                     {"date", row.Integer(2)}});
             }
         });
         return entries;

@@ -76,8 +76,10 @@ SavedTeam SavedTeam::Decode(std::string_view text) {
     } catch (const std::exception& error) {
         Refuse(error.what());
     }
-    if (const auto color = BaseballGenerator::NormalizeColor(team->Color)) team->Color = *color;
-    else team->Color.clear();
+    if (const auto color = BaseballGenerator::NormalizeColor(team->Color))
+        team->Color = *color;
+    else
+        team->Color.clear();
     Check(*team);
     return Of(std::move(team));
 }
@@ -92,8 +94,10 @@ SavedTeam SavedTeam::Of(std::shared_ptr<const BaseballTeam> team) {
 
 std::shared_ptr<BaseballTeam> SavedTeam::ForGame() const {
     auto copy = std::make_shared<BaseballTeam>(*team);
-    for (auto& batter : copy->listBatters) batter = std::make_shared<BaseballBatter>(*batter);
-    for (auto& pitcher : copy->listPitchers) pitcher = std::make_shared<BaseballPitcher>(*pitcher);
+    for (auto& batter : copy->listBatters)
+        batter = std::make_shared<BaseballBatter>(*batter);
+    for (auto& pitcher : copy->listPitchers)
+        pitcher = std::make_shared<BaseballPitcher>(*pitcher);
     return copy;
 }
 

@@ -19,7 +19,8 @@ nlohmann::json Innings(const GameHitsByInning& hits, int innings) {
     for (int inning = 1; inning <= innings; ++inning) {
         nlohmann::json list = nlohmann::json::array();
         if (const auto found = hits.find(inning); found != hits.end())
-            for (const GameHit& hit : found->second) list.push_back(hit);
+            for (const GameHit& hit : found->second)
+                list.push_back(hit);
         lists.push_back(std::move(list));
     }
     return lists;
@@ -28,16 +29,17 @@ nlohmann::json Innings(const GameHitsByInning& hits, int innings) {
 int CountHomeruns(const GameHitsByInning& hits) {
     int count = 0;
     for (const auto& [inning, list] : hits)
-        count += static_cast<int>(std::count_if(list.begin(), list.end(),
-                                                [](const GameHit& hit) { return hit.result == GameHit::HOMERUN; }));
+        count += static_cast<int>(std::count_if(
+            list.begin(), list.end(), [](const GameHit& hit) { return hit.result == GameHit::HOMERUN; }));
     return count;
 }
 
 std::string Summary(const BaseballTeam& winner, const BaseballTeam& loser, int winnerRuns, int loserRuns,
                     int innings) {
-    std::string summary = "The " + winner.City + " " + winner.Name + " beat the " + loser.City + " " + loser.Name +
-                          " " + std::to_string(winnerRuns) + "-" + std::to_string(loserRuns);
-    if (innings > BaseballGameConsts::INNINGS_PER_MATCH) summary += " in " + std::to_string(innings) + " innings";
+    std::string summary = "The " + winner.City + " " + winner.Name + " beat the " + loser.City + " " +
+                          loser.Name + " " + std::to_string(winnerRuns) + "-" + std::to_string(loserRuns);
+    if (innings > BaseballGameConsts::INNINGS_PER_MATCH)
+        summary += " in " + std::to_string(innings) + " innings";
     return summary + ".";
 }
 
@@ -47,9 +49,11 @@ ServerGame ServerGame::Play(const SavedTeam& home, const SavedTeam& visitor) {
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         const auto homeTeam = home.ForGame();
         const auto visitorTeam = visitor.ForGame();
-        for (const auto& batter : homeTeam->listBatters) batter->SetLastGameScore(0);
+        for (const auto& batter : homeTeam->listBatters)
+            batter->SetLastGameScore(0);
         BaseballGame game(homeTeam, visitorTeam);
-        while (!game.IsFinished) game.PlayNextPitch();
+        while (!game.IsFinished)
+            game.PlayNextPitch();
         const int innings = std::max({1, static_cast<int>(game.homeHitResults->size()),
                                       static_cast<int>(game.visitorHitResults->size())});
         if (innings > kMaxInnings || game.HomeTeamScore == game.VisitorTeamScore) continue;

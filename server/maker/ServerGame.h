@@ -25,7 +25,8 @@ struct ServerGame {
     static ServerGame Play(const SavedTeam& home, const SavedTeam& visitor);
     bool HomeWon() const { return homeScore > visitorScore; }
     // The reply, with the earned points and the opponent's league.
-    std::string Reply(const SavedTeam& home, const SavedTeam& visitor, int earnedPoints, int opponentLeague) const;
+    std::string Reply(const SavedTeam& home, const SavedTeam& visitor, int earnedPoints,
+                      int opponentLeague) const;
 };
 
 } // namespace xb::server

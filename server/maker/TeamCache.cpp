@@ -20,7 +20,8 @@ void TeamCache::Put(const std::string& accountId, std::int64_t version, SavedTea
     Keep(accountId, version, std::make_shared<const SavedTeam>(std::move(team)));
 }
 
-void TeamCache::Keep(const std::string& accountId, std::int64_t version, std::shared_ptr<const SavedTeam> kept) {
+void TeamCache::Keep(const std::string& accountId, std::int64_t version,
+                     std::shared_ptr<const SavedTeam> kept) {
     std::unique_lock lock(mutex_);
     // Dropping one team costs a decode the next time it plays.
     if (teams_.size() >= MAX_TEAMS && !teams_.contains(accountId)) teams_.erase(teams_.begin());

@@ -21,7 +21,8 @@ public:
 
     using Loader = std::function<SavedTeam()>;
     // The kept team of that version, or the loader's.
-    std::shared_ptr<const SavedTeam> Get(const std::string& accountId, std::int64_t version, const Loader& load);
+    std::shared_ptr<const SavedTeam> Get(const std::string& accountId, std::int64_t version,
+                                         const Loader& load);
     void Put(const std::string& accountId, std::int64_t version, SavedTeam team);
 
 private:

@@ -32,11 +32,15 @@ TEST_F(MakerTest, LoginMakesOneAccountUnderTheBackendsTag) {
 TEST_F(MakerTest, EveryRouteButThePublicOnesWantsAValidTicket) {
     const Coach coach = Joined("ticket-check", "A1B2C3D");
     const std::vector<std::pair<std::string, std::string>> routes = {
-        {"GET", "/xb21/api/users/me"},          {"GET", "/xb21/api/users/profile/B07A001"},
-        {"GET", "/xb21/api/inbox"},             {"GET", "/xb21/api/history"},
+        {"GET", "/xb21/api/users/me"},
+        {"GET", "/xb21/api/users/profile/B07A001"},
+        {"GET", "/xb21/api/inbox"},
+        {"GET", "/xb21/api/history"},
         {"GET", "/xb21/api/users/leaderboards/world"},
-        {"POST", "/xb21/api/game/play/ranked"}, {"POST", "/xb21/api/game/play/unranked/B07A001"},
-        {"POST", "/xb21/api/users/login"},      {"POST", "/xb21/api/inbox/read"},
+        {"POST", "/xb21/api/game/play/ranked"},
+        {"POST", "/xb21/api/game/play/unranked/B07A001"},
+        {"POST", "/xb21/api/users/login"},
+        {"POST", "/xb21/api/inbox/read"},
     };
     for (const auto& [method, path] : routes) {
         for (const std::string& ticket : {std::string(), Forged(coach.ticket), std::string("not-a-ticket")}) {
@@ -84,15 +88,16 @@ TEST_F(MakerTest, OtherCoachesAreSeenThroughThePublicProjection) {
 TEST_F(MakerTest, LeaderboardsAnswerTheirNamesAndRefuseOthers) {
     const Coach coach = Joined("boards", "A1B2C3D");
     ASSERT_TRUE(Await(Api::PlayRankedGame(coach.ticket)));
-    for (const char* name : {"world", "mostWins", "pitcherScore", "batterScore", "mostHomeruns", "mostRunsScored",
-                             "liveEventPoints", "weeklyLiveEventPoints", "brilmontContest", "towerPoints",
-                             "ultimateTeamPoints", "roadTripPoints"}) {
+    for (const char* name : {"world", "mostWins", "pitcherScore", "batterScore", "mostHomeruns",
+                             "mostRunsScored", "liveEventPoints", "weeklyLiveEventPoints", "brilmontContest",
+                             "towerPoints", "ultimateTeamPoints", "roadTripPoints"}) {
         SCOPED_TRACE(name);
         const auto rows = Await(Api::GetLeaderboardData(coach.ticket, name));
         ASSERT_TRUE(rows);
         ASSERT_FALSE(rows->empty());
         EXPECT_LE(rows->size(), 100u);
-        for (std::size_t i = 0; i < rows->size(); ++i) EXPECT_EQ((*rows)[i].Rank, static_cast<int>(i) + 1);
+        for (std::size_t i = 0; i < rows->size(); ++i)
+            EXPECT_EQ((*rows)[i].Rank, static_cast<int>(i) + 1);
     }
     EXPECT_TRUE(Fails(Api::GetLeaderboardData(coach.ticket, "mostMoney")));
     const auto world = Await(Api::GetWorldRankingLeaderboard(coach.ticket));
@@ -131,7 +136,8 @@ TEST_F(MakerTest, TheInboxShowsAndChangesOnlyTheCallersMessages) {
 }
 
 TEST_F(MakerTest, NewsletterAndLiveContentTakeNoTicket) {
-    const auto signedUp = Await(Api::RegisterToNewsletter("", "Fan.Mail+news@Example.org", "A1B2C3D", "Coach Vale"));
+    const auto signedUp =
+        Await(Api::RegisterToNewsletter("", "Fan.Mail+news@Example.org", "A1B2C3D", "Coach Vale"));
     ASSERT_TRUE(signedUp);
     EXPECT_TRUE(signedUp->success);
     for (const char* bad : {"no-at-sign", "two@@example.org", "blank space@example.org", "fan@localhost",

@@ -14,7 +14,8 @@ namespace {
 using Api = VelkornApiHelper;
 constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
-std::string LineupForm(const Coach& coach, const std::string& team, const std::string& trainingPoints = "40") {
+std::string LineupForm(const Coach& coach, const std::string& team,
+                       const std::string& trainingPoints = "40") {
     return "sessionId=" + PercentEncoding::Encode(coach.ticket) + "&team=" + PercentEncoding::Encode(team) +
            "&trainingPoints=" + trainingPoints + "&achievementLevel=12&platform=android&meta=23";
 }
@@ -37,14 +38,21 @@ TEST_F(MakerTest, TheLineupIsCheckedBeforeItIsKept) {
     } refused[] = {
         {"no JSON", LineupForm(coach, "{not json"), 400},
         {"a list", LineupForm(coach, "[1, 2]"), 400},
-        {"eight batters", LineupForm(coach, changed([](auto& t) { auto& batters = t["listBatters"];
-             batters.erase(batters.begin() + 8, batters.end()); })), 400},
-        {"no pitchers", LineupForm(coach, changed([](auto& t) { t["listPitchers"] = nlohmann::json::array(); })), 400},
+        {"eight batters", LineupForm(coach, changed([](auto& t) {
+                                         auto& batters = t["listBatters"];
+                                         batters.erase(batters.begin() + 8, batters.end());
+                                     })),
+         400},
+        {"no pitchers",
+         LineupForm(coach, changed([](auto& t) { t["listPitchers"] = nlohmann::json::array(); })), 400},
         {"a long city", LineupForm(coach, changed([](auto& t) { t["City"] = std::string(41, 'x'); })), 400},
-        {"a city with a line break", LineupForm(coach, changed([](auto& t) { t["City"] = "Port\nAlder"; })), 400},
+        {"a city with a line break", LineupForm(coach, changed([](auto& t) { t["City"] = "Port\nAlder"; })),
+         400},
         {"an empty team name", LineupForm(coach, changed([](auto& t) { t["Name"] = ""; })), 400},
         {"an old player", LineupForm(coach, changed([](auto& t) { t["listBatters"][0]["Age"] = 300; })), 400},
-        {"a player twice", LineupForm(coach, changed([](auto& t) { t["listBatters"][1]["Id"] = t["listBatters"][0]["Id"]; })), 400},
+        {"a player twice",
+         LineupForm(coach, changed([](auto& t) { t["listBatters"][1]["Id"] = t["listBatters"][0]["Id"]; })),
+         400},
         {"negative training points", LineupForm(coach, TeamJson(), "-5"), 400},
     };
     for (const auto& c : refused) {
@@ -53,7 +61,9 @@ TEST_F(MakerTest, TheLineupIsCheckedBeforeItIsKept) {
     }
     // The service answers 413 and closes before the body is sent; the sender
     // may see only the closed connection.
-    const int tooLarge = Raw("POST", "/xb21/api/game/lineup", LineupForm(coach, TeamJson() + std::string(600 * 1024, ' '))).status;
+    const int tooLarge =
+        Raw("POST", "/xb21/api/game/lineup", LineupForm(coach, TeamJson() + std::string(600 * 1024, ' ')))
+            .status;
     EXPECT_TRUE(tooLarge == 413 || tooLarge == 0) << tooLarge;
     const auto before = Await(Api::GetUserAccount(coach.ticket));
     ASSERT_TRUE(before);
@@ -79,7 +89,8 @@ TEST_F(MakerTest, ARankedGameIsPlayedAtHomeAndSpendsOneEnergy) {
     EXPECT_GE(score->inningsCount, 9);
     EXPECT_EQ(score->homeHitResults.size(), static_cast<std::size_t>(score->inningsCount));
     EXPECT_EQ(score->visitorHitResults.size(), static_cast<std::size_t>(score->inningsCount));
-    ASSERT_TRUE(score->homeTeam && score->homeTeam->teamJson && score->visitorTeam && score->visitorTeam->teamJson);
+    ASSERT_TRUE(score->homeTeam && score->homeTeam->teamJson && score->visitorTeam &&
+                score->visitorTeam->teamJson);
     EXPECT_EQ(score->homeTeam->teamJson->City, "Port Alder");
     EXPECT_FALSE(score->summary.empty());
     const MpGameScore details = score->GetDetails();
@@ -97,7 +108,8 @@ TEST_F(MakerTest, ARankedGameIsPlayedAtHomeAndSpendsOneEnergy) {
 
 TEST_F(MakerTest, RankedEnergyRunsOutOnceAndRefillsAtMidnight) {
     const Coach coach = Joined("energy", "A1B2C3D");
-    for (int i = 0; i < 9; ++i) ASSERT_TRUE(Await(Api::PlayRankedGame(coach.ticket))) << i;
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(Await(Api::PlayRankedGame(coach.ticket))) << i;
     // Two games at once for the last unit: one is played, the other refused.
     auto first = std::async(std::launch::async, [&] { return Fails(Api::PlayRankedGame(coach.ticket)); });
     auto second = std::async(std::launch::async, [&] { return Fails(Api::PlayRankedGame(coach.ticket)); });
