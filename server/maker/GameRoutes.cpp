@@ -62,17 +62,17 @@ void AddGameRoutes(Maker& maker) {
             std::int64_t version = 0;
             maker.store.Write([&](ITransaction& transaction) {
                 const auto changed = transaction.Execute(
-                    "UPDATE maker_accounts SET has_team = 1, team_city = $2, team_name = $3, team_color = "
-                    "$4, "
-                    "team_logo = $5, coach_name = $6, team_json = $7, team_version = team_version + 1, "
-                    "training_points = $8, achievement_level = $9 WHERE player_id = $1",
-                    {caller.playerId, team.City, team.Name, team.Color, team.Logo, team.CoachName, saved.json,
+                    "UPDATE maker_accounts SET has_team = 1, team_city = $2, team_name = $3, "
+                    "team_color = $4, team_logo = $5, coach_name = $6, team_version = team_version + 1, "
+                    "training_points = $7, achievement_level = $8 WHERE player_id = $1",
+                    {caller.playerId, team.City, team.Name, team.Color, team.Logo, team.CoachName,
                      trainingPoints, achievementLevel});
                 if (changed.changed == 0) throw HttpError(404, "No online account yet");
                 const auto row = transaction.Execute(
                     "SELECT id, team_version FROM maker_accounts WHERE player_id = $1", {caller.playerId});
                 accountId = row.rows.at(0).Text(0);
                 version = row.rows.at(0).Integer(1);
+                KeepTeam(transaction, accountId, version, saved.json);
             });
             maker.teams.Put(accountId, version, std::move(saved));
             return Done("Lineup saved");
@@ -102,11 +102,10 @@ void AddGameRoutes(Maker& maker) {
                     "UPDATE maker_accounts SET energy = energy - 1, "
                     "pts = CASE WHEN pts + $2 < 0 THEN 0 ELSE pts + $2 END, "
                     "wins = wins + $3, loses = loses + $4, games = games + 1, homeruns = homeruns + $5, "
-                    "runs_scored = runs_scored + $6, "
-                    "best_batter_score = CASE WHEN best_batter_score < $7 THEN $7 ELSE best_batter_score "
-                    "END, "
-                    "best_pitcher_score = CASE WHEN best_pitcher_score < $8 THEN $8 ELSE best_pitcher_score "
-                    "END "
+                    "runs_scored = runs_scored + $6, best_batter_score = "
+                    "CASE WHEN best_batter_score < $7 THEN $7 ELSE best_batter_score END, best_pitcher_score "
+                    "= "
+                    "CASE WHEN best_pitcher_score < $8 THEN $8 ELSE best_pitcher_score END "
                     "WHERE id = $1 AND energy >= 1",
                     {player.id, std::int64_t{delta}, std::int64_t{game.HomeWon()},
                      std::int64_t{!game.HomeWon()}, std::int64_t{game.homeruns}, std::int64_t{game.homeScore},

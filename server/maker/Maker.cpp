@@ -30,15 +30,23 @@ std::shared_ptr<const SavedTeam> Maker::TeamOf(const Account& account) {
     return teams.Get(account.id, account.teamVersion, [this, &account] {
         std::string json;
         store.Read([&](ITransaction& transaction) {
-            const auto found = transaction.Execute("SELECT team_json FROM maker_accounts WHERE id = $1 AND "
-                                                   "team_version = $2",
-                                                   {account.id, account.teamVersion});
+            const auto found = transaction.Execute(
+                "SELECT team_json FROM maker_teams WHERE account_id = $1 AND version = $2",
+                {account.id, account.teamVersion});
             if (found.rows.empty() || !found.rows[0][0])
                 throw HttpError(409, "The lineup changed; try again");
             json = *found.rows[0][0];
         });
         return SavedTeam::Decode(json);
     });
+}
+
+void KeepTeam(ITransaction& transaction, const std::string& accountId, std::int64_t version,
+              const std::string& teamJson) {
+    transaction.Execute("INSERT INTO maker_teams (account_id, version, team_json) VALUES ($1, $2, $3) "
+                        "ON CONFLICT (account_id) DO UPDATE SET version = excluded.version, "
+                        "team_json = excluded.team_json",
+                        {accountId, version, teamJson});
 }
 
 nlohmann::json Done(const std::string& message, std::int64_t points) {

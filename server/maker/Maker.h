@@ -38,6 +38,9 @@ struct Maker {
     std::shared_ptr<const SavedTeam> TeamOf(const Account& account);
 };
 
+// Stores the account's team as lineup `version`.
+void KeepTeam(ITransaction& transaction, const std::string& accountId, std::int64_t version,
+              const std::string& teamJson);
 // {"success": true, "message": ..., "points": ...}: the base reply.
 nlohmann::json Done(const std::string& message, std::int64_t points = 0);
 // Trimmed and upper-cased; 400 for anything but 7 hexadecimal characters.

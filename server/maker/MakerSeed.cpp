@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballTeamBuilder.h"
 #include "baseball/PlayerNames.h"
+#include "maker/Maker.h"
 #include "maker/SavedTeam.h"
 #include "model/TeamData.h"
 #include "state/DataContainer.h"
@@ -70,14 +71,14 @@ void SeedMaker(IStore& store, const MakerSettings& settings, std::int64_t nowMs)
                 const SavedTeam saved = SavedTeam::Decode(SavedTeam::Of(team).json);
                 const std::int64_t points = start + width * static_cast<std::int64_t>(k + 1) /
                                                         static_cast<std::int64_t>(perLeague + 1);
-                transaction.Execute(
+                const std::string id = "bot-" + tag;
+                const auto made = transaction.Execute(
                     "INSERT INTO maker_accounts (id, player_id, gamer_tag, is_bot, created_ms, has_team, "
-                    "team_city, "
-                    "team_name, team_color, team_logo, coach_name, team_json, team_version, pts) "
-                    "VALUES ($1, $2, $3, 1, $4, 1, $5, $6, $7, $8, $9, $10, 1, $11) "
-                    "ON CONFLICT DO NOTHING",
-                    {"bot-" + tag, "bot-" + tag, tag, nowMs, saved.team->City, saved.team->Name,
-                     saved.team->Color, saved.team->Logo, saved.team->CoachName, saved.json, points});
+                    "team_city, team_name, team_color, team_logo, coach_name, team_version, pts) "
+                    "VALUES ($1, $2, $3, 1, $4, 1, $5, $6, $7, $8, $9, 1, $10) ON CONFLICT DO NOTHING",
+                    {id, id, tag, nowMs, saved.team->City, saved.team->Name, saved.team->Color,
+                     saved.team->Logo, saved.team->CoachName, points});
+                if (made.changed == 1) KeepTeam(transaction, id, 1, saved.json);
             }
         }
     });

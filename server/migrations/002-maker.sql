@@ -13,7 +13,6 @@ CREATE TABLE maker_accounts (
     team_color TEXT NOT NULL DEFAULT '',
     team_logo TEXT NOT NULL DEFAULT '',
     coach_name TEXT NOT NULL DEFAULT '',
-    team_json TEXT,
     team_version BIGINT NOT NULL DEFAULT 0,
     training_points BIGINT NOT NULL DEFAULT 0,
     achievement_level BIGINT NOT NULL DEFAULT 0,
@@ -53,6 +52,14 @@ CREATE TABLE maker_accounts (
     last_season_world_rank BIGINT NOT NULL DEFAULT 0
 );
 CREATE INDEX maker_accounts_pts ON maker_accounts (has_team, pts);
+
+-- Saved teams apart from the accounts, so that reading an account never walks
+-- a team's pages.
+CREATE TABLE maker_teams (
+    account_id TEXT PRIMARY KEY REFERENCES maker_accounts (id),
+    version BIGINT NOT NULL,
+    team_json TEXT NOT NULL
+);
 
 CREATE TABLE maker_inbox (
     id TEXT PRIMARY KEY,
