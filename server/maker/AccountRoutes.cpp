@@ -17,30 +17,36 @@ nlohmann::json NoAccount(const std::string& why) {
 } // namespace
 
 void AddAccountRoutes(Maker& maker) {
-    maker.http.Post("POST users/login", "/xb21/api/users/login", [&maker](RequestContext& context) {
-        // The backend's binding is asked afresh: a tag chosen a moment ago counts.
-        const Identity caller = maker.Authenticate(context, true);
-        const auto asked = NormalizedTag(context.fields.OptionalText("gamerTag", 32).value_or(""));
-        // The account takes the name the backend bound to this player, never
-        // one a client claims.
-        if (!caller.displayName) return NoAccount("Choose your gamer tag first");
-        if (!asked || *asked != *caller.displayName) return NoAccount("This gamer tag is not yours");
-        nlohmann::json answer;
-        maker.store.Write([&](ITransaction& transaction) {
-            const std::string id = RandomHexId(16);
-            const auto made = transaction.Execute("INSERT INTO maker_accounts (id, player_id, gamer_tag, "
-                                                  "created_ms, pts) VALUES ($1, $2, $3, $4, $5) "
-                                                  "ON CONFLICT DO NOTHING",
-                                                  {id, caller.playerId, *caller.displayName, maker.NowMs(),
-                                                   std::int64_t{maker.settings.startingPoints}});
-            if (made.changed == 1) SendMessage(transaction, id, maker.settings.welcomeMessage, maker.NowMs());
-            RefillEnergy(transaction, id, maker.Today(), maker.settings.energy);
-            const auto account = AccountOfPlayer(transaction, caller.playerId);
-            if (!account) throw HttpError(409, "This gamer tag belongs to another account");
-            answer = account->Own(maker.settings, WorldRankOf(transaction, *account));
-        });
-        return answer;
-    });
+    maker.http.Post("POST users/login", "/xb21/api/users/login",
+                    [&maker](RequestContext& context) {
+                        // The backend's binding is asked afresh: a tag chosen a moment ago counts.
+                        const Identity caller = maker.Authenticate(context, true);
+                        const auto asked =
+                            NormalizedTag(context.fields.OptionalText("gamerTag", 32).value_or(""));
+                        // The account takes the name the backend bound to this player, never
+                        // one a client claims.
+                        if (!caller.displayName) return NoAccount("Choose your gamer tag first");
+                        if (!asked || *asked != *caller.displayName)
+                            return NoAccount("This gamer tag is not yours");
+                        nlohmann::json answer;
+                        maker.store.Write([&](ITransaction& transaction) {
+                            const std::string id = RandomHexId(16);
+                            const auto made =
+                                transaction.Execute("INSERT INTO maker_accounts (id, player_id, gamer_tag, "
+                                                    "created_ms, pts) VALUES ($1, $2, $3, $4, $5) "
+                                                    "ON CONFLICT DO NOTHING",
+                                                    {id, caller.playerId, *caller.displayName, maker.NowMs(),
+                                                     std::int64_t{maker.settings.startingPoints}});
+                            if (made.changed == 1)
+                                SendMessage(transaction, id, maker.settings.welcomeMessage, maker.NowMs());
+                            RefillEnergy(transaction, id, maker.Today(), maker.settings.energy);
+                            const auto account = AccountOfPlayer(transaction, caller.playerId);
+                            if (!account) throw HttpError(409, "This gamer tag belongs to another account");
+                            answer = account->Own(maker.settings, WorldRankOf(transaction, *account));
+                        });
+                        return answer;
+                    },
+                    {.rateLimited = true});
 
     maker.http.Get("GET users/me", "/xb21/api/users/me", [&maker](RequestContext& context) {
         nlohmann::json answer;

@@ -102,10 +102,11 @@ void AddGameRoutes(Maker& maker) {
                     "UPDATE maker_accounts SET energy = energy - 1, "
                     "pts = CASE WHEN pts + $2 < 0 THEN 0 ELSE pts + $2 END, "
                     "wins = wins + $3, loses = loses + $4, games = games + 1, homeruns = homeruns + $5, "
-                    "runs_scored = runs_scored + $6, best_batter_score = "
-                    "CASE WHEN best_batter_score < $7 THEN $7 ELSE best_batter_score END, best_pitcher_score "
-                    "= "
-                    "CASE WHEN best_pitcher_score < $8 THEN $8 ELSE best_pitcher_score END "
+                    "runs_scored = runs_scored + $6, "
+                    "best_batter_score = CASE WHEN best_batter_score < $7 THEN $7 ELSE best_batter_score "
+                    "END, "
+                    "best_pitcher_score = CASE WHEN best_pitcher_score < $8 THEN $8 ELSE best_pitcher_score "
+                    "END "
                     "WHERE id = $1 AND energy >= 1",
                     {player.id, std::int64_t{delta}, std::int64_t{game.HomeWon()},
                      std::int64_t{!game.HomeWon()}, std::int64_t{game.homeruns}, std::int64_t{game.homeScore},
