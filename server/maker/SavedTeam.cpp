@@ -87,9 +87,15 @@ SavedTeam SavedTeam::Decode(std::string_view text) {
 SavedTeam SavedTeam::Of(std::shared_ptr<const BaseballTeam> team) {
     SavedTeam saved;
     saved.json = nlohmann::json(*team).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    saved.pellumJson = saved.json.substr(0, saved.json.size() - 1) + ",\"teamJson\":" + saved.json + "}";
     saved.team = std::move(team);
     return saved;
+}
+
+void SavedTeam::AppendPellumJson(std::string& text) const {
+    text.append(json, 0, json.size() - 1);
+    text += ",\"teamJson\":";
+    text += json;
+    text += '}';
 }
 
 std::shared_ptr<BaseballTeam> SavedTeam::ForGame() const {

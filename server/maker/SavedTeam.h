@@ -1,8 +1,8 @@
 #pragma once
 // A team as the maker server plays it: decoded once through the core when it
 // is saved (or read back from the store), checked against the bounds the game
-// keeps, and held with the two JSON texts the game answers carry, so that no
-// game parses or writes a team.
+// keeps, and held with its JSON text, which the game answers carry, so that
+// no game parses or writes a team.
 
 #include <memory>
 #include <string>
@@ -23,8 +23,6 @@ struct SavedTeam {
     std::shared_ptr<const BaseballTeam> team;
     // The team in the core's JSON form.
     std::string json;
-    // The same as an MpPellumTeam: the team's members and, in "teamJson", the team again.
-    std::string pellumJson;
 
     // A team sent by a client or read from the store; HttpError 400 with the
     // reason when it is no valid team.
@@ -32,6 +30,8 @@ struct SavedTeam {
     static SavedTeam Of(std::shared_ptr<const BaseballTeam> team);
     // A copy of the team whose players a game may change.
     std::shared_ptr<BaseballTeam> ForGame() const;
+    // Appends the team as an MpPellumTeam: its members and, in "teamJson", the team again.
+    void AppendPellumJson(std::string& text) const;
 };
 
 } // namespace xb::server

@@ -101,7 +101,13 @@ std::string ServerGame::Reply(const SavedTeam& home, const SavedTeam& visitor, i
     // The teams are spliced in as the texts made when they were saved.
     std::string text = dump(reply);
     text.pop_back();
-    return text + ",\"homeTeam\":" + home.pellumJson + ",\"visitorTeam\":" + visitor.pellumJson + "}";
+    text.reserve(text.size() + 2 * (home.json.size() + visitor.json.size()) + 64);
+    text += ",\"homeTeam\":";
+    home.AppendPellumJson(text);
+    text += ",\"visitorTeam\":";
+    visitor.AppendPellumJson(text);
+    text += '}';
+    return text;
 }
 
 } // namespace xb::server

@@ -17,7 +17,8 @@ namespace xb::server {
 
 class TeamCache {
 public:
-    static constexpr std::size_t MAX_TEAMS = 50000;
+    // A team costs about twice its JSON text (50 to 100 KB) here.
+    static constexpr std::size_t MAX_TEAMS = 10000;
 
     using Loader = std::function<SavedTeam()>;
     // The kept team of that version, or the loader's.
