@@ -155,17 +155,6 @@ std::vector<Scenario> Scenarios(const std::vector<Player>& players) {
     };
 }
 
-std::unique_ptr<httplib::Client> SetupClient(const load::Target& target) {
-    auto client = std::make_unique<httplib::Client>(
-        (target.trustFile.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(target.port));
-    if (!target.trustFile.empty()) {
-        client->set_ca_cert_path(target.trustFile.c_str());
-        client->enable_server_certificate_verification(true);
-    }
-    client->set_keep_alive(true);
-    return client;
-}
-
 // Prints each scenario's figures; false when any answer was wrong.
 bool RunScenarios(const std::string& kind, const Options& options, const load::Target& target,
                   const std::vector<Scenario>& scenarios) {
@@ -215,7 +204,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
 
     testing::ChildService service(XB_BACKEND_EXE, arguments, serviceCores, (folder / "service.log").string());
     target.port = service.Port();
-    auto setup = SetupClient(target);
+    auto setup = load::Connect(target);
     const auto players = MakePlayers(*setup);
     bool right = RunScenarios(kind, options, target, Scenarios(players));
 
@@ -236,7 +225,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     load::Target makerTarget{maker.Port(), target.trustFile};
     std::vector<load::MakerPlayer> makerPlayers;
     for (const auto& player : players) makerPlayers.push_back({player.ticket, player.tag});
-    load::JoinMaker(*SetupClient(makerTarget), makerPlayers);
+    load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
     right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers)) && right;
 
     for (auto* child : {&maker, &service}) {
