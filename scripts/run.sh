@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program, with the game-backend stand-in
-# beside it on this machine (HTTPS on loopback, its store in the game's data
-# folder). The game never waits for the service and plays without it; the
-# service started here stops when the game exits.
+# Sets up, builds and starts the program, with the game-backend stand-in and
+# the maker server beside it on this machine (HTTPS on loopback, their stores
+# in the game's data folder). The game never waits for the services and plays
+# without them; the services started here stop when the game exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -27,8 +27,15 @@ if ! curl -sf --max-time 1 --cacert "$services/localhost.crt" https://127.0.0.1:
   ./build/release/server/xb-backend --config "$services/backend.json" >/dev/null 2>>"$services/backend.log" &
   backend=$!
 fi
+maker=""
+if ! curl -sf --max-time 1 --cacert "$services/localhost.crt" https://127.0.0.1:8481/health >/dev/null 2>&1; then
+  ./build/release/server/xb-maker --config "$services/maker.json" >/dev/null 2>>"$services/maker.log" &
+  maker=$!
+fi
 stop_services() {
-  if [ -n "$backend" ]; then kill -TERM "$backend" 2>/dev/null || true; wait "$backend" 2>/dev/null || true; fi
+  for service in "$maker" "$backend"; do
+    if [ -n "$service" ]; then kill -TERM "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true; fi
+  done
 }
 trap stop_services EXIT
 ./build/release/src/xb21 "$@"

@@ -17,8 +17,9 @@ services_game_data_folder() {
 }
 
 # Makes, once, a self-signed P-256 certificate for localhost and 127.0.0.1 in
-# $1 and a configuration for the game backend with a server key of its own.
-# Nothing of this is committed: it lives in the user's data folder.
+# $1, a configuration for the game backend with a server key of its own, and
+# one for the maker server, which asks the backend with that key who a ticket
+# belongs to. Nothing of this is committed: it lives in the user's data folder.
 services_prepare() {
   local folder="$1"
   mkdir -p "$folder"
@@ -37,6 +38,22 @@ services_prepare() {
   "certFile": "$folder/localhost.crt",
   "keyFile": "$folder/localhost.key",
   "serverKey": "$(openssl rand -hex 32)"
+}
+JSON
+    )
+  fi
+  if [ ! -s "$folder/maker.json" ]; then
+    local key
+    key="$(grep -o '"serverKey": *"[0-9a-f]*"' "$folder/backend.json" | grep -o '[0-9a-f]\{32,\}')"
+    (umask 077 && cat > "$folder/maker.json" <<JSON
+{
+  "listen": "127.0.0.1:8481",
+  "data": "$folder/maker",
+  "certFile": "$folder/localhost.crt",
+  "keyFile": "$folder/localhost.key",
+  "serverKey": "$key",
+  "backendUrl": "https://127.0.0.1:8480",
+  "backendTrustFile": "$folder/localhost.crt"
 }
 JSON
     )

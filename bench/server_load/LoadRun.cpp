@@ -10,6 +10,14 @@
 namespace xb::server::load {
 namespace {
 
+double Percentile(std::vector<std::uint32_t>& sorted, double fraction) {
+    if (sorted.empty()) return 0;
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
+    return sorted[at] / 1000.0;
+}
+
+} // namespace
+
 std::unique_ptr<httplib::Client> Connect(const Target& target) {
     auto client = target.trustFile.empty()
                       ? std::make_unique<httplib::Client>("http://127.0.0.1:" + std::to_string(target.port))
@@ -24,13 +32,6 @@ std::unique_ptr<httplib::Client> Connect(const Target& target) {
     return client;
 }
 
-double Percentile(std::vector<std::uint32_t>& sorted, double fraction) {
-    if (sorted.empty()) return 0;
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
-    return sorted[at] / 1000.0;
-}
-
-} // namespace
 
 LoadFigures RunLoad(const Target& target, int connections, std::chrono::milliseconds duration,
                     std::int64_t maxRequestsPerConnection, const Request& request) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace httplib {
@@ -30,6 +31,14 @@ struct LoadFigures {
     double p50Ms = 0;
     double p99Ms = 0;
 };
+
+struct Scenario {
+    const char* name;
+    Request request;
+};
+
+// A keep-alive connection without Nagle's delay, checking the certificate for HTTPS.
+std::unique_ptr<httplib::Client> Connect(const Target& target);
 
 LoadFigures RunLoad(const Target& target, int connections, std::chrono::milliseconds duration,
                     std::int64_t maxRequestsPerConnection, const Request& request);

@@ -1,6 +1,6 @@
-// server_load: the game-backend stand-in under load on loopback, on SQLite,
-// PostgreSQL and TLS. The service runs on one half of the cores and this
-// generator on the other. Every answer is checked: a wrong one fails the run,
+// server_load: the game-backend stand-in and the maker server under load on
+// loopback, on SQLite, PostgreSQL and TLS. The services run on one half of the
+// cores and this generator on the other. Every answer is checked: a wrong one fails the run,
 // slow figures only show in the table.
 //
 // The generator speaks cpp-httplib's client directly, with keep-alive and
@@ -9,6 +9,8 @@
 //   server_load [--seconds 5] [--connections 16] [--stores sqlite,postgres,tls]
 
 #include "LoadRun.h"
+#include "MakerScenarios.h"
+#include "model/Resources.h"
 #include "testing/ChildService.h"
 #include "testing/SelfSignedCertificate.h"
 #include "testing/ThrowawayPostgres.h"
@@ -77,6 +79,7 @@ struct Player {
     std::string ticket;
     std::string playerId;
     std::string teamName;
+    std::string tag;
 };
 
 bool Ok(const httplib::Result& result, const std::string& mark) {
@@ -97,9 +100,9 @@ std::vector<Player> MakePlayers(httplib::Client& client) {
                                        "application/json");
         if (!login || login->status != 200) throw std::runtime_error("The load test's login failed");
         const auto body = nlohmann::json::parse(login->body);
-        Player player{body["ticket"], body["playerId"], "Team" + std::to_string(i)};
         char tag[8];
         std::snprintf(tag, sizeof tag, "%07X", 0xB00000 + i);
+        Player player{body["ticket"], body["playerId"], "Team" + std::to_string(i), tag};
         const bool named =
             Ok(client.Put("/player/display-name", Ticket(player), nlohmann::json{{"displayName", tag}}.dump(),
                           "application/json"), tag) &&
@@ -115,10 +118,7 @@ std::vector<Player> MakePlayers(httplib::Client& client) {
     return players;
 }
 
-struct Scenario {
-    const char* name;
-    load::Request request;
-};
+using load::Scenario;
 
 std::vector<Scenario> Scenarios(const std::vector<Player>& players) {
     const auto of = [&players](int connection, std::int64_t n) -> const Player& {
@@ -155,6 +155,22 @@ std::vector<Scenario> Scenarios(const std::vector<Player>& players) {
     };
 }
 
+// Prints each scenario's figures; false when any answer was wrong.
+bool RunScenarios(const std::string& kind, const Options& options, const load::Target& target,
+                  const std::vector<Scenario>& scenarios) {
+    bool right = true;
+    for (const auto& scenario : scenarios) {
+        const auto figures = load::RunLoad(target, options.connections, std::chrono::seconds(options.seconds),
+                                           kMaxRequestsPerConnection, scenario.request);
+        std::printf("%-9s %-20s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong\n",
+                    kind.c_str(), scenario.name, figures.perSecond, figures.p50Ms, figures.p99Ms,
+                    static_cast<long long>(figures.requests), static_cast<long long>(figures.wrong));
+        std::fflush(stdout);
+        right = right && figures.wrong == 0 && figures.requests > 0;
+    }
+    return right;
+}
+
 // One store's run; false when any answer was wrong.
 bool RunStore(const std::string& kind, const Options& options, const std::vector<int>& serviceCores) {
     char pattern[] = "/tmp/xb-load-XXXXXX";
@@ -188,27 +204,33 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
 
     testing::ChildService service(XB_BACKEND_EXE, arguments, serviceCores, (folder / "service.log").string());
     target.port = service.Port();
-    httplib::Client setup(target.trustFile.empty() ? "http://127.0.0.1:" + std::to_string(target.port)
-                                                   : "https://127.0.0.1:" + std::to_string(target.port));
-    if (!target.trustFile.empty()) {
-        setup.set_ca_cert_path(target.trustFile.c_str());
-        setup.enable_server_certificate_verification(true);
-    }
-    setup.set_keep_alive(true);
-    const auto players = MakePlayers(setup);
+    auto setup = load::Connect(target);
+    const auto players = MakePlayers(*setup);
+    bool right = RunScenarios(kind, options, target, Scenarios(players));
 
-    bool right = true;
-    for (const auto& scenario : Scenarios(players)) {
-        const auto figures = load::RunLoad(target, options.connections, std::chrono::seconds(options.seconds),
-                                           kMaxRequestsPerConnection, scenario.request);
-        std::printf("%-9s %-18s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong\n",
-                    kind.c_str(), scenario.name, figures.perSecond, figures.p50Ms, figures.p99Ms,
-                    static_cast<long long>(figures.requests), static_cast<long long>(figures.wrong));
-        std::fflush(stdout);
-        right = right && figures.wrong == 0 && figures.requests > 0;
-    }
-    if (service.Stop() != 0) {
-        std::printf("%-9s the service did not stop cleanly\n", kind.c_str());
+    // The maker server beside the backend, on the same kind of store, asking
+    // it who each ticket is.
+    const auto makerConfig = folder / "maker.json";
+    const auto makerRules = folder / "maker-rules.json";
+    std::ofstream(makerRules) << load::MakerLoadRules();
+    settings["backendUrl"] = (target.trustFile.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") +
+                             std::to_string(target.port);
+    settings["backendTrustFile"] = target.trustFile;
+    settings["rulesFile"] = makerRules.string();
+    if (postgres) settings["postgres"] = postgres->NewDatabase();
+    std::ofstream(makerConfig) << settings.dump();
+    arguments[1] = makerConfig.string();
+    arguments[5] = (folder / "maker-data").string();
+    testing::ChildService maker(XB_MAKER_EXE, arguments, serviceCores, (folder / "maker.log").string());
+    load::Target makerTarget{maker.Port(), target.trustFile};
+    std::vector<load::MakerPlayer> makerPlayers;
+    for (const auto& player : players) makerPlayers.push_back({player.ticket, player.tag});
+    load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
+    right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers)) && right;
+
+    for (auto* child : {&maker, &service}) {
+        if (child->Stop() == 0) continue;
+        std::printf("%-9s a service did not stop cleanly\n", kind.c_str());
         right = false;
     }
     postgres.reset();
@@ -222,6 +244,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
 int main(int argc, char** argv) {
     try {
         const Options options = ReadOptions(argc, argv);
+        xb::Resources::SetRoot(XB_ASSETS_DIR);
         const auto [serviceCores, generatorCores] = SplitCores();
         PinTo(generatorCores);
         std::printf("server_load: %d connections, %d s a scenario, service on %zu cores, generator on %zu\n",

@@ -108,6 +108,10 @@ void HttpService::GetText(const std::string& name, const std::string& pattern, T
     Add(Method::Get, name, pattern, std::move(handler), {});
 }
 
+void HttpService::PostText(const std::string& name, const std::string& pattern, TextRouteHandler handler) {
+    Add(Method::Post, name, pattern, std::move(handler), {});
+}
+
 void HttpService::Admin(const std::string& name, const std::string& pattern, RouteHandler handler) {
     Post(name, pattern, [this, handler = std::move(handler)](RequestContext& context) {
         if (config_.adminKey.empty() || !IsLoopback(context.request.remote_addr) ||

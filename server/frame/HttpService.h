@@ -61,6 +61,7 @@ public:
     void Post(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
     void Put(const std::string& name, const std::string& pattern, RouteHandler handler, RouteOptions options = {});
     void GetText(const std::string& name, const std::string& pattern, TextRouteHandler handler);
+    void PostText(const std::string& name, const std::string& pattern, TextRouteHandler handler);
     // Answers only callers on this machine that send the admin key; without
     // an admin key in the configuration it refuses everyone.
     void Admin(const std::string& name, const std::string& pattern, RouteHandler handler);

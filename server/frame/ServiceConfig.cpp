@@ -86,6 +86,9 @@ nlohmann::json Defaults() {
             {"dataKey", ""},
             {"serverKey", ""},
             {"adminKey", ""},
+            {"backendUrl", d.backendUrl},
+            {"backendTrustFile", ""},
+            {"rulesFile", ""},
             {"scryptCost", d.scryptCost}};
 }
 
@@ -148,6 +151,9 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
     Take(settings, "dataKey", config.dataKey);
     Take(settings, "serverKey", config.serverKey);
     Take(settings, "adminKey", config.adminKey);
+    Take(settings, "backendUrl", config.backendUrl);
+    TakePath(settings, "backendTrustFile", config.backendTrustFile);
+    TakePath(settings, "rulesFile", config.rulesFile);
     Take(settings, "scryptCost", config.scryptCost);
 
     if (config.workers < 1 || config.workers > 1024) throw std::invalid_argument("workers must be 1 to 1024");

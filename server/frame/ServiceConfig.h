@@ -40,6 +40,13 @@ struct ServiceConfig {
     std::string dataKey;
     std::string serverKey;
     std::string adminKey;
+    // The maker server's way to the game backend, whose "server/ticket" tells
+    // who a session ticket belongs to; the trust file is its certificate.
+    std::string backendUrl = "https://127.0.0.1:8480";
+    std::filesystem::path backendTrustFile;
+    // The maker server's rules (every mode's energy, the ranked rule, the
+    // contest) over its built-in ones: a JSON file of the same shape.
+    std::filesystem::path rulesFile;
     std::uint64_t scryptCost = 16384;
 
     // Throws std::invalid_argument with a message for the user.

@@ -1,0 +1,36 @@
+#include "frame/ServiceMain.h"
+
+#include "frame/StopSignal.h"
+#include "store/OpenStore.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace xb::server {
+
+int RunServiceMain(int argc, char** argv, const std::string& name, const std::string& storeFile,
+                   const ServiceFactory& makeService) {
+    StopSignal stopSignal;
+    try {
+        auto config = ServiceConfig::FromArguments({argv + 1, argv + argc});
+        config.CompleteKeys();
+        ServiceClock clock;
+        const auto store = OpenStore(config, storeFile);
+        HttpService http(config, clock);
+        const auto service = makeService(http, *store);
+        stopSignal.OnSignal([&http] { http.Stop(); });
+        // Ends the stop's calls before the service they reach goes.
+        const struct FinishStop {
+            StopSignal& signal;
+            ~FinishStop() { signal.Finish(); }
+        } finishStop{stopSignal};
+        http.Run();
+        std::fprintf(stderr, "%s stopped\n", name.c_str());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+        return 1;
+    }
+}
+
+} // namespace xb::server

@@ -1,0 +1,183 @@
+#include "maker/Account.h"
+
+namespace xb::server {
+
+const char* const Account::COLUMNS =
+    "id, gamer_tag, coach_name, is_bot, has_team, team_city, team_name, team_color, team_logo, team_version, "
+    "training_points, achievement_level, pts, wins, loses, games, contest_titles, tower_titles, is_king, "
+    "franchise_id, energy_day, energy, saga_energy, tournament_energy, tower_energy, road_trip_energy, "
+    "live_event_energy, weekly_live_event_energy, ultimate_team_energy, live_event_points, "
+    "weekly_live_event_points, tournament_points, tower_points, ultimate_team_points, road_trip_points, "
+    "tournament_has_notified, tower_has_notified, tournament_last_position, tower_last_position, "
+    "last_season_elo, last_season_league_index, last_season_world_rank";
+
+Account Account::FromRow(const SqlRow& row) {
+    std::size_t i = 0;
+    const auto text = [&] { return row.Text(i++); };
+    const auto number = [&] { return row.Integer(i++); };
+    const auto flag = [&] { return row.Integer(i++) != 0; };
+    Account a;
+    a.id = text();
+    a.gamerTag = text();
+    a.coachName = text();
+    a.isBot = flag();
+    a.hasTeam = flag();
+    a.teamCity = text();
+    a.teamName = text();
+    a.teamColor = text();
+    a.teamLogo = text();
+    a.teamVersion = number();
+    a.trainingPoints = number();
+    a.achievementLevel = number();
+    a.pts = number();
+    a.wins = number();
+    a.loses = number();
+    a.games = number();
+    a.contestTitles = number();
+    a.towerTitles = number();
+    a.isKing = flag();
+    a.franchiseId = number();
+    a.energyDay = number();
+    a.energy = number();
+    a.sagaEnergy = number();
+    a.tournamentEnergy = number();
+    a.towerEnergy = number();
+    a.roadTripEnergy = number();
+    a.liveEventEnergy = number();
+    a.weeklyLiveEventEnergy = number();
+    a.ultimateTeamEnergy = number();
+    a.liveEventPoints = number();
+    a.weeklyLiveEventPoints = number();
+    a.tournamentPoints = number();
+    a.towerPoints = number();
+    a.ultimateTeamPoints = number();
+    a.roadTripPoints = number();
+    a.tournamentHasNotified = flag();
+    a.towerHasNotified = flag();
+    a.tournamentLastPosition = number();
+    a.towerLastPosition = number();
+    a.lastSeasonElo = number();
+    a.lastSeasonLeagueIndex = number();
+    a.lastSeasonWorldRank = number();
+    return a;
+}
+
+Account Account::OnDay(std::int64_t today, const EnergyMaxima& maxima) const {
+    Account account = *this;
+    if (energyDay >= today) return account;
+    account.energyDay = today;
+    account.energy = maxima.ranked;
+    account.sagaEnergy = maxima.saga;
+    account.tournamentEnergy = maxima.tournament;
+    account.towerEnergy = maxima.tower;
+    account.roadTripEnergy = maxima.roadTrip;
+    account.liveEventEnergy = maxima.liveEvent;
+    account.weeklyLiveEventEnergy = maxima.weeklyLiveEvent;
+    account.ultimateTeamEnergy = maxima.ultimateTeam;
+    return account;
+}
+
+nlohmann::json Account::Public(const MakerSettings& settings, std::int64_t worldRank) const {
+    return {{"id", id},
+            {"gamerTag", gamerTag},
+            {"name", coachName},
+            {"hasTeam", hasTeam},
+            {"teamCity", teamCity},
+            {"teamName", teamName},
+            {"teamColor", teamColor},
+            {"teamLogo", teamLogo},
+            {"ranking", worldRank},
+            {"worldwideRank", worldRank},
+            {"pts", pts},
+            {"wins", wins},
+            {"loses", loses},
+            {"mpTotalGamesPlayed", games},
+            {"contestTitles", contestTitles},
+            {"towerTitles", towerTitles},
+            {"leagueIndex", settings.LeagueOf(pts)},
+            {"divisionIndex", settings.DivisionOf(pts)},
+            {"achievementLevel", achievementLevel},
+            {"playerLevel", settings.PlayerLevelOf(games)},
+            {"franchiseId", franchiseId},
+            {"isKing", isKing},
+            {"isFranchiseKing", false},
+            {"isTowerChampion", false},
+            {"isUltimateTeamChampion", false},
+            {"lastSeasonElo", lastSeasonElo},
+            {"lastSeasonLeagueIndex", lastSeasonLeagueIndex},
+            {"lastSeasonWorldRank", lastSeasonWorldRank}};
+}
+
+nlohmann::json Account::Own(const MakerSettings& settings, std::int64_t worldRank) const {
+    nlohmann::json json = Public(settings, worldRank);
+    json.update({{"energy", energy},
+                 {"sagaEnergy", sagaEnergy},
+                 {"tournamentEnergy", tournamentEnergy},
+                 {"towerEnergy", towerEnergy},
+                 {"roadTripEnergy", roadTripEnergy},
+                 {"liveEventEnergy", liveEventEnergy},
+                 {"weeklyLiveEventEnergy", weeklyLiveEventEnergy},
+                 {"ultimateTeamEnergy", ultimateTeamEnergy},
+                 {"liveEventPoints", liveEventPoints},
+                 {"weeklyLiveEventPoints", weeklyLiveEventPoints},
+                 {"tournamentPoints", tournamentPoints},
+                 {"towerLevel", towerPoints},
+                 {"ultimateTeamPoints", ultimateTeamPoints},
+                 {"roadTripPoints", roadTripPoints},
+                 {"tournamentHasNotified", tournamentHasNotified},
+                 {"towerHasNotified", towerHasNotified},
+                 {"tournamentLastPosition", tournamentLastPosition},
+                 {"towerLastPosition", towerLastPosition},
+                 {"weeklyLiveEventSide", -1},
+                 {"dailyLiveEventSide", -1}});
+    return json;
+}
+
+namespace {
+
+std::optional<Account> OneAccount(ITransaction& transaction, const char* where, const std::string& value) {
+    const auto found = transaction.Execute(
+        std::string("SELECT ") + Account::COLUMNS + " FROM maker_accounts WHERE " + where, {value});
+    if (found.rows.empty()) return std::nullopt;
+    return Account::FromRow(found.rows[0]);
+}
+
+} // namespace
+
+std::optional<Account> AccountOfPlayer(ITransaction& transaction, const std::string& playerId) {
+    return OneAccount(transaction, "player_id = $1", playerId);
+}
+
+std::optional<Account> AccountOfId(ITransaction& transaction, const std::string& accountId) {
+    return OneAccount(transaction, "id = $1", accountId);
+}
+
+std::optional<Account> AccountOfTag(ITransaction& transaction, const std::string& tag) {
+    return OneAccount(transaction, "gamer_tag = $1", tag);
+}
+
+std::int64_t WorldRankOf(ITransaction& transaction, const Account& account) {
+    if (!account.hasTeam) return -1;
+    const auto above = transaction.Execute(
+        "SELECT COUNT(*) FROM maker_accounts WHERE has_team = 1 AND pts > $1", {account.pts});
+    return above.rows.at(0).Integer(0) + 1;
+}
+
+std::int64_t DayOf(std::int64_t nowMs) {
+    constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+    return nowMs / kDayMs;
+}
+
+void RefillEnergy(ITransaction& transaction, const std::string& accountId, std::int64_t today,
+                  const EnergyMaxima& maxima) {
+    transaction.Execute(
+        "UPDATE maker_accounts SET energy_day = $2, energy = $3, saga_energy = $4, tournament_energy = $5, "
+        "tower_energy = $6, road_trip_energy = $7, live_event_energy = $8, weekly_live_event_energy = $9, "
+        "ultimate_team_energy = $10 WHERE id = $1 AND energy_day < $2",
+        {accountId, today, std::int64_t{maxima.ranked}, std::int64_t{maxima.saga},
+         std::int64_t{maxima.tournament}, std::int64_t{maxima.tower}, std::int64_t{maxima.roadTrip},
+         std::int64_t{maxima.liveEvent}, std::int64_t{maxima.weeklyLiveEvent},
+         std::int64_t{maxima.ultimateTeam}});
+}
+
+} // namespace xb::server

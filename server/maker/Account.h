@@ -1,0 +1,85 @@
+#pragma once
+// An online account as the maker server keeps it, read in one SELECT, and the
+// two ways it is shown: whole to its owner, and as the public projection every
+// other player sees (team identity, record, levels, ranks, titles, franchise,
+// champion marks: no energies, currencies, team, sides or flags).
+
+#include "maker/MakerSettings.h"
+#include "store/IStore.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace xb::server {
+
+struct Account {
+    // The columns the SELECTs below read, in FromRow's order.
+    static const char* const COLUMNS;
+
+    std::string id;
+    std::string gamerTag;
+    std::string coachName;
+    bool isBot = false;
+    bool hasTeam = false;
+    std::string teamCity;
+    std::string teamName;
+    std::string teamColor;
+    std::string teamLogo;
+    std::int64_t teamVersion = 0;
+    std::int64_t trainingPoints = 0;
+    std::int64_t achievementLevel = 0;
+    std::int64_t pts = 0;
+    std::int64_t wins = 0;
+    std::int64_t loses = 0;
+    std::int64_t games = 0;
+    std::int64_t contestTitles = 0;
+    std::int64_t towerTitles = 0;
+    bool isKing = false;
+    std::int64_t franchiseId = -1;
+    std::int64_t energyDay = 0;
+    std::int64_t energy = 0;
+    std::int64_t sagaEnergy = 0;
+    std::int64_t tournamentEnergy = 0;
+    std::int64_t towerEnergy = 0;
+    std::int64_t roadTripEnergy = 0;
+    std::int64_t liveEventEnergy = 0;
+    std::int64_t weeklyLiveEventEnergy = 0;
+    std::int64_t ultimateTeamEnergy = 0;
+    std::int64_t liveEventPoints = 0;
+    std::int64_t weeklyLiveEventPoints = 0;
+    std::int64_t tournamentPoints = 0;
+    std::int64_t towerPoints = 0;
+    std::int64_t ultimateTeamPoints = 0;
+    std::int64_t roadTripPoints = 0;
+    bool tournamentHasNotified = true;
+    bool towerHasNotified = true;
+    std::int64_t tournamentLastPosition = -1;
+    std::int64_t towerLastPosition = -1;
+    std::int64_t lastSeasonElo = 0;
+    std::int64_t lastSeasonLeagueIndex = -1;
+    std::int64_t lastSeasonWorldRank = 0;
+
+    static Account FromRow(const SqlRow& row);
+    // The energies as they stand on `today` (days since 1970-01-01 UTC): the
+    // maxima once the day has turned since they were last spent.
+    Account OnDay(std::int64_t today, const EnergyMaxima& maxima) const;
+    nlohmann::json Public(const MakerSettings& settings, std::int64_t worldRank) const;
+    nlohmann::json Own(const MakerSettings& settings, std::int64_t worldRank) const;
+};
+
+// The account of a backend player; none before "users/login".
+std::optional<Account> AccountOfPlayer(ITransaction& transaction, const std::string& playerId);
+std::optional<Account> AccountOfId(ITransaction& transaction, const std::string& accountId);
+// By gamer tag, bots included.
+std::optional<Account> AccountOfTag(ITransaction& transaction, const std::string& tag);
+// Place among the accounts with a team by points, from 1.
+std::int64_t WorldRankOf(ITransaction& transaction, const Account& account);
+// Days since 1970-01-01 UTC.
+std::int64_t DayOf(std::int64_t nowMs);
+// Gives the day's energies to an account whose day has turned.
+void RefillEnergy(ITransaction& transaction, const std::string& accountId, std::int64_t today,
+                  const EnergyMaxima& maxima);
+
+} // namespace xb::server

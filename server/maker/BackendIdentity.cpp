@@ -1,0 +1,90 @@
+#include "maker/BackendIdentity.h"
+
+#include "frame/HttpError.h"
+
+#include <httplib.h>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+namespace xb::server {
+namespace {
+
+constexpr int kTimeoutSeconds = 5;
+
+bool IsLoopbackHttp(const std::string& url) {
+    for (const char* prefix : {"http://127.0.0.1:", "http://localhost:", "http://[::1]:"})
+        if (url.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// One keep-alive connection per request thread.
+httplib::Client& ClientFor(const std::string& url, const std::string& trustFile) {
+    thread_local std::string connectedTo;
+    thread_local std::unique_ptr<httplib::Client> client;
+    if (!client || connectedTo != url) {
+        client = std::make_unique<httplib::Client>(url);
+        client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);
+        client->set_connection_timeout(kTimeoutSeconds);
+        client->set_read_timeout(kTimeoutSeconds);
+        client->set_write_timeout(kTimeoutSeconds);
+        if (!trustFile.empty()) client->set_ca_cert_path(trustFile.c_str());
+        client->enable_server_certificate_verification(true);
+        connectedTo = url;
+    }
+    return *client;
+}
+
+} // namespace
+
+BackendIdentity::BackendIdentity(const ServiceConfig& config, const ServiceClock& clock)
+    : backendUrl_(config.backendUrl), trustFile_(config.backendTrustFile.string()),
+      serverKey_(config.serverKey), clock_(clock) {
+    // The server key and the tickets never cross a network in clear.
+    if (backendUrl_.rfind("https://", 0) != 0 && !IsLoopbackHttp(backendUrl_))
+        throw std::invalid_argument(
+            "backendUrl must be https, or plain http on this machine's loopback address");
+    if (serverKey_.empty()) throw std::invalid_argument("The maker server needs the backend's serverKey");
+}
+
+std::optional<Identity> BackendIdentity::Resolve(const std::string& ticket, bool fresh) {
+    const std::int64_t nowMs = clock_.NowMs();
+    if (!fresh) {
+        std::shared_lock lock(mutex_);
+        const auto found = cache_.find(ticket);
+        if (found != cache_.end() && found->second.validUntilMs > nowMs) return found->second.identity;
+    }
+    std::int64_t expiresMs = 0;
+    auto identity = Ask(ticket, expiresMs);
+    if (identity) Keep(ticket, *identity, std::min(nowMs + CACHE_MS, expiresMs), nowMs);
+    return identity;
+}
+
+std::optional<Identity> BackendIdentity::Ask(const std::string& ticket, std::int64_t& expiresMs) const {
+    auto& client = ClientFor(backendUrl_, trustFile_);
+    const auto result = client.Post("/server/ticket", {{"X-Server-Key", serverKey_}},
+                                    nlohmann::json{{"ticket", ticket}}.dump(), "application/json");
+    if (!result) throw HttpError(503, "The game backend cannot be reached");
+    if (result->status == 401 || result->status == 400) return std::nullopt;
+    if (result->status != 200) throw HttpError(503, "The game backend refused the check");
+    const auto body = nlohmann::json::parse(result->body, nullptr, false);
+    if (!body.is_object() || !body.contains("playerId") || !body["playerId"].is_string())
+        throw HttpError(503, "The game backend answered out of form");
+    Identity identity{body["playerId"].get<std::string>(), std::nullopt};
+    if (body.contains("displayName") && body["displayName"].is_string())
+        identity.displayName = body["displayName"].get<std::string>();
+    expiresMs = body.value("expiresMs", std::int64_t{0});
+    return identity;
+}
+
+void BackendIdentity::Keep(const std::string& ticket, const Identity& identity, std::int64_t validUntilMs,
+                           std::int64_t nowMs) {
+    std::unique_lock lock(mutex_);
+    if (cache_.size() >= MAX_CACHED)
+        std::erase_if(cache_, [nowMs](const auto& entry) { return entry.second.validUntilMs <= nowMs; });
+    if (cache_.size() >= MAX_CACHED) cache_.clear();
+    cache_[ticket] = {identity, validUntilMs};
+}
+
+} // namespace xb::server

@@ -1,0 +1,23 @@
+#include "maker/MakerService.h"
+
+#include "maker/MakerSeed.h"
+
+namespace xb::server {
+namespace {
+
+Maker& Seeded(Maker& maker) {
+    SeedMaker(maker.store, maker.settings, maker.NowMs());
+    AddAccountRoutes(maker);
+    AddGameRoutes(maker);
+    AddRankingRoutes(maker);
+    AddInboxRoutes(maker);
+    AddPublicRoutes(maker);
+    return maker;
+}
+
+} // namespace
+
+MakerService::MakerService(HttpService& http, IStore& store)
+    : maker_(http, store), contestJob_(Seeded(maker_)) {}
+
+} // namespace xb::server

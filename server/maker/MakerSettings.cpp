@@ -1,0 +1,88 @@
+#include "maker/MakerSettings.h"
+
+#include "backend/BackendSeed.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace xb::server {
+namespace {
+
+MakerMessage MessageOf(const nlohmann::json& json) {
+    return {json.at("title").get<std::string>(), json.at("text").get<std::string>()};
+}
+
+// The title data keeps JSON values as JSON in the seed file.
+std::vector<int> TitleList(const nlohmann::json& titleData, const char* key) {
+    const auto list = titleData.at(key).get<std::vector<int>>();
+    if (list.empty() || !std::is_sorted(list.begin(), list.end()))
+        throw std::runtime_error(std::string("The title data ") + key + " must rise");
+    return list;
+}
+
+} // namespace
+
+MakerSettings MakerSettings::Load(const std::filesystem::path& rulesFile) {
+    try {
+        auto seed = nlohmann::json::parse(MakerSeedJson());
+        if (!rulesFile.empty()) {
+            std::ifstream in(rulesFile);
+            if (!in) throw std::runtime_error("Cannot read the rules " + rulesFile.string());
+            seed.merge_patch(nlohmann::json::parse(in));
+        }
+        const auto titleData = nlohmann::json::parse(BackendSeedJson()).at("titleData");
+        MakerSettings settings;
+        const auto& energy = seed.at("energy");
+        settings.energy = {energy.at("ranked"),          energy.at("saga"),        energy.at("tournament"),
+                           energy.at("tower"),           energy.at("roadTrip"),    energy.at("liveEvent"),
+                           energy.at("weeklyLiveEvent"), energy.at("ultimateTeam")};
+        const auto& ranked = seed.at("ranked");
+        settings.startingPoints = ranked.at("startingPoints");
+        settings.ratingFactor = ranked.at("ratingFactor");
+        settings.divisions = std::max(1, ranked.at("divisions").get<int>());
+        settings.leaguePoints = TitleList(titleData, "mp_league_points");
+        settings.levelGames = TitleList(titleData, "mp_ranks");
+        const auto& contest = seed.at("contest");
+        settings.contestLengthDays = std::max(1, contest.at("lengthDays").get<int>());
+        settings.contestWinnerMessage = MessageOf(contest.at("winnerMessage"));
+        settings.contestEndMessage = MessageOf(contest.at("endMessage"));
+        settings.welcomeMessage = MessageOf(seed.at("welcomeMessage"));
+        const auto& bots = seed.at("bots");
+        settings.practiceTags = bots.at("practiceTags").get<std::vector<std::string>>();
+        settings.practiceLeagues = bots.at("practiceLeagues").get<std::vector<int>>();
+        settings.botsPerLeague = bots.at("perLeague");
+        settings.botCoachNames = bots.at("coachNames").get<std::vector<std::string>>();
+        settings.liveContent = seed.at("liveContent");
+        if (settings.practiceTags.size() != settings.practiceLeagues.size() || settings.botCoachNames.empty())
+            throw std::runtime_error("The bots need a league per practice tag and coach names");
+        return settings;
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(std::string("The maker server's content is broken: ") + error.what());
+    }
+}
+
+int MakerSettings::LeagueOf(std::int64_t points) const {
+    const auto above = std::upper_bound(leaguePoints.begin(), leaguePoints.end(), points);
+    return std::max(0, static_cast<int>(above - leaguePoints.begin()) - 1);
+}
+
+int MakerSettings::DivisionOf(std::int64_t points) const {
+    const int league = LeagueOf(points);
+    const auto start = static_cast<std::int64_t>(leaguePoints[static_cast<std::size_t>(league)]);
+    const std::size_t next = static_cast<std::size_t>(league) + 1;
+    // The top league is as wide as the one below it.
+    const std::int64_t width = next < leaguePoints.size() ? leaguePoints[next] - start
+                               : leaguePoints.size() > 1  ? leaguePoints[next - 1] - leaguePoints[next - 2]
+                                                          : 1;
+    const std::int64_t into = std::max<std::int64_t>(0, points - start);
+    return static_cast<int>(
+        std::min<std::int64_t>(divisions - 1, into * divisions / std::max<std::int64_t>(1, width)));
+}
+
+int MakerSettings::PlayerLevelOf(std::int64_t games) const {
+    const auto reached = std::upper_bound(levelGames.begin(), levelGames.end(), games) - levelGames.begin();
+    return std::min(static_cast<int>(reached) + 1, static_cast<int>(levelGames.size()));
+}
+
+} // namespace xb::server

@@ -1,0 +1,79 @@
+#pragma once
+// The maker server as the tests meet it: the game-backend stand-in and the
+// real xb-maker, each on a free loopback port with a fresh folder, spoken to
+// through the game's own maker-server client.
+
+#include "BackendFixture.h"
+#include "online/VelkornApiHelper.h"
+#include "state/WorkerPool.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace xb::server::test {
+
+class MakerProcess {
+public:
+    MakerProcess(int backendPort, const std::vector<std::string>& extra = {});
+    int Port() const { return service_->Port(); }
+    std::filesystem::path LogFile() const { return folder_.Path() / "service.log"; }
+
+private:
+    xb::test::TempDir folder_;
+    std::unique_ptr<testing::ChildService> service_;
+};
+
+// A backend player with a bound tag and, after Join, an online account.
+struct Coach {
+    std::string ticket;
+    std::string tag;
+};
+
+class MakerTest : public ::testing::Test {
+protected:
+    MakerTest();
+    ~MakerTest() override;
+
+    // A backend player with the tag bound, not yet on the maker server.
+    Coach NewCoach(const std::string& customId, const std::string& tag);
+    // The same, logged in on the maker server and with a lineup saved.
+    Coach Joined(const std::string& customId, const std::string& tag);
+    // A team of the core's league generation, in its JSON form.
+    static std::string TeamJson(const std::string& city = "Port Alder");
+
+    // The raw HTTP exchange with the maker, for what the client cannot send.
+    Reply Raw(const std::string& method, const std::string& path, const std::string& body = {},
+              const std::vector<std::pair<std::string, std::string>>& headers = {},
+              const std::string& contentType = "application/x-www-form-urlencoded") const;
+    // Moves the maker's clock.
+    void AdvanceClock(std::int64_t byMs) const;
+
+    // The task's record; fails the test and gives none when it failed.
+    template <class T> static std::optional<T> Await(const VelkornApiHelper::Task<T>& task) {
+        try {
+            return task.get();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            return std::nullopt;
+        }
+    }
+    // Whether the task failed, as a refusal with an error status does.
+    template <class T> static bool Fails(const VelkornApiHelper::Task<T>& task) {
+        try {
+            task.get();
+            return false;
+        } catch (const std::exception&) {
+            return true;
+        }
+    }
+
+    BackendProcess backend;
+    BackendClient backendClient{backend.Port()};
+    MakerProcess maker{backend.Port()};
+    std::shared_ptr<WorkerPool> pool = std::make_shared<WorkerPool>(4);
+};
+
+} // namespace xb::server::test
