@@ -38,6 +38,22 @@ FootballTeam::Players Starters() {
     return players;
 }
 
+TEST(FootballTeamTest, AFullRosterHoldsThirtyFourAndTheFieldElevenASide) {
+    int roster = 0;
+    int offenseOnField = 0;
+    int defenseOnField = 0;
+    for (const int position : kPositions) {
+        roster += FootballTeam::GetRequireNumberOfPlayersAtPosition(position);
+        if (position < 10) offenseOnField += FootballTeam::GetRequireNumberOfPlayersAtPositionOnField(position);
+        if (position >= 10 && position <= 14)
+            defenseOnField += FootballTeam::GetRequireNumberOfPlayersAtPositionOnField(position);
+    }
+    EXPECT_EQ(roster, 34);
+    EXPECT_EQ(offenseOnField, 11);
+    EXPECT_EQ(defenseOnField, 11);
+    EXPECT_EQ(FootballTeam::GetRequireNumberOfPlayersAtPosition(8), 1);
+}
+
 TEST(FootballTeamTest, TheBestOfThreeQuarterbacksStartsAndTheOthersFollowAllStarters) {
     FootballTeam team;
     team.ListPlayers = Starters();

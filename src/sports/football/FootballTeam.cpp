@@ -34,6 +34,27 @@ constexpr int USER_RETIREMENT_AGE = 42;
 constexpr int COMPUTER_RETIREMENT_AGE = 38;
 constexpr int LEGEND_RETIREMENT_AGE = 45;
 
+struct Requirement {
+    int roster;
+    int onField;
+};
+
+// Any other code, the unused 8 and 9 too, asks for one player of each.
+Requirement RequirementAt(int position) {
+    switch (position) {
+    case FootballPlayer::POSITION_GUARD:
+    case FootballPlayer::POSITION_TACKLE:
+    case FootballPlayer::POSITION_WIDE_RECEIVER:
+    case FootballPlayer::POSITION_DEFENSIVE_END:
+    case FootballPlayer::POSITION_DEFENSIVE_TACLE:
+    case FootballPlayer::POSITION_CORNER_BACK:
+    case FootballPlayer::POSITION_SAFETY: return {3, 2};
+    case FootballPlayer::POSITION_TIGHT_END: return {2, 1};
+    case FootballPlayer::POSITION_LINEBACKER: return {5, 3};
+    default: return {1, 1};
+    }
+}
+
 bool IsSpecialPosition(int position) {
     return position == FootballPlayer::POSITION_KICKER || position == FootballPlayer::POSITION_KICKOFF_RETURNER;
 }
@@ -97,32 +118,11 @@ std::shared_ptr<FootballPlayer> FootballTeam::GetQuarterback() const {
 }
 
 int FootballTeam::GetRequireNumberOfPlayersAtPosition(int position) {
-    switch (position) {
-    case FootballPlayer::POSITION_GUARD:
-    case FootballPlayer::POSITION_TACKLE:
-    case FootballPlayer::POSITION_WIDE_RECEIVER:
-    case FootballPlayer::POSITION_DEFENSIVE_END:
-    case FootballPlayer::POSITION_DEFENSIVE_TACLE:
-    case FootballPlayer::POSITION_CORNER_BACK:
-    case FootballPlayer::POSITION_SAFETY: return 3;
-    case FootballPlayer::POSITION_TIGHT_END: return 2;
-    case FootballPlayer::POSITION_LINEBACKER: return 5;
-    default: return 1;
-    }
+    return RequirementAt(position).roster;
 }
 
 int FootballTeam::GetRequireNumberOfPlayersAtPositionOnField(int position) {
-    switch (position) {
-    case FootballPlayer::POSITION_GUARD:
-    case FootballPlayer::POSITION_TACKLE:
-    case FootballPlayer::POSITION_WIDE_RECEIVER:
-    case FootballPlayer::POSITION_DEFENSIVE_END:
-    case FootballPlayer::POSITION_DEFENSIVE_TACLE:
-    case FootballPlayer::POSITION_CORNER_BACK:
-    case FootballPlayer::POSITION_SAFETY: return 2;
-    case FootballPlayer::POSITION_LINEBACKER: return 3;
-    default: return 1;
-    }
+    return RequirementAt(position).onField;
 }
 
 std::shared_ptr<SportsPlayer> FootballTeam::getPlayerById(const std::string& playerId) const {
