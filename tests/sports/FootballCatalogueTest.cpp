@@ -1,11 +1,10 @@
 // The packaged play catalogue and rushing curve, the custom plays and the
 // snap results.
 
+#include "model/Resources.h"
 #include "sports/football/FootballGameStrategies.h"
 #include "sports/football/FootballRushingCurve.h"
 #include "sports/football/GameDriveResult.h"
-
-#include "model/Resources.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +37,8 @@ TEST_F(FootballCatalogueTest, ThePackagedCatalogueHoldsEveryPlayAGameNeeds) {
         EXPECT_FALSE(play.name.empty());
         EXPECT_GE(play.RiskProbability, 0);
         EXPECT_LE(play.RiskProbability, 100);
-        for (const int position : play.listPlayerPositions) EXPECT_LT(position, 10);
+        for (const int position : play.listPlayerPositions)
+            EXPECT_LT(position, 10);
         punts += play.type == Play::TYPE_PUNT;
         fieldGoals += play.type == Play::TYPE_FG;
         if (play.type < 3) ++byCoachingType[play.type];
@@ -47,7 +47,8 @@ TEST_F(FootballCatalogueTest, ThePackagedCatalogueHoldsEveryPlayAGameNeeds) {
     EXPECT_GE(punts, 1);
     EXPECT_GE(fieldGoals, 1);
     EXPECT_TRUE(hasLongPass);
-    for (const int count : byCoachingType) EXPECT_GE(count, 2);
+    for (const int count : byCoachingType)
+        EXPECT_GE(count, 2);
 
     std::set<std::string> defenseIds;
     std::set<int> counters;
@@ -70,8 +71,10 @@ TEST_F(FootballCatalogueTest, ACatalogueWithoutTheRequiredPlaysIsRefused) {
         std::erase_if(catalogue.listOffenseStrategies, drop);
         return catalogue;
     };
-    EXPECT_THROW(without([](const Play& p) { return p.type == Play::TYPE_PUNT; }).Validate(), std::runtime_error);
-    EXPECT_THROW(without([](const Play& p) { return p.type == Play::TYPE_FG; }).Validate(), std::runtime_error);
+    EXPECT_THROW(without([](const Play& p) { return p.type == Play::TYPE_PUNT; }).Validate(),
+                 std::runtime_error);
+    EXPECT_THROW(without([](const Play& p) { return p.type == Play::TYPE_FG; }).Validate(),
+                 std::runtime_error);
     EXPECT_THROW(without([](const Play& p) { return p.type == Play::TYPE_PASSING_MEDIUM_PLAY; }).Validate(),
                  std::runtime_error);
 
@@ -112,7 +115,8 @@ TEST(FootballRushingCurveTest, MalformedKeysAreRefused) {
     using Key = FootballRushingCurve::Keyframe;
     EXPECT_THROW(FootballRushingCurve({Key{0, 1}}), std::invalid_argument);
     EXPECT_THROW(FootballRushingCurve({Key{0.1, 1}, Key{1, 2}}), std::invalid_argument);
-    EXPECT_THROW(FootballRushingCurve({Key{0, 1}, Key{0.5, 1}, Key{0.5, 2}, Key{1, 2}}), std::invalid_argument);
+    EXPECT_THROW(FootballRushingCurve({Key{0, 1}, Key{0.5, 1}, Key{0.5, 2}, Key{1, 2}}),
+                 std::invalid_argument);
     EXPECT_THROW(FootballRushingCurve({Key{0, std::numeric_limits<double>::quiet_NaN()}, Key{1, 2}}),
                  std::invalid_argument);
 }
@@ -135,7 +139,8 @@ TEST(FootballCustomPlayTest, BonusesFollowTheBuild) {
                          Case{1, 3, Risk::Regular, Balance::Balanced, 0, 1},
                          Case{1, 2, Risk::Extreme, Balance::PassingHigh, -2, 4},
                          Case{2, 4, Risk::Extreme, Balance::PassingMax, 8, 0}}) {
-        SCOPED_TRACE("type " + std::to_string(c.type) + " with " + std::to_string(c.positions) + " positions");
+        SCOPED_TRACE("type " + std::to_string(c.type) + " with " + std::to_string(c.positions) +
+                     " positions");
         const std::vector<int> positions(static_cast<std::size_t>(c.positions), 6);
         const Play play("Our Play", c.type, true, c.risk, positions, c.balance);
         EXPECT_EQ(play.runBonus, c.run);
@@ -155,7 +160,8 @@ TEST(FootballPlayTest, ADefenceChargesTwentyForWhatItHasNoMalusFor) {
     defence.malusMediumPass = 11;
     EXPECT_EQ(defence.getPassingMalus(Play::TYPE_PASSING_SHORT_PLAY), 4);
     EXPECT_EQ(defence.getPassingMalus(Play::TYPE_PASSING_MEDIUM_PLAY), 11);
-    for (const int type : {Play::TYPE_RUNNING_PLAY, Play::TYPE_PASSING_LONG_PLAY, Play::TYPE_PUNT, Play::TYPE_FG})
+    for (const int type :
+         {Play::TYPE_RUNNING_PLAY, Play::TYPE_PASSING_LONG_PLAY, Play::TYPE_PUNT, Play::TYPE_FG})
         EXPECT_EQ(defence.getPassingMalus(type), 20);
     EXPECT_EQ(defence.GetFormattedPassingMalus(), "4/11yds");
 

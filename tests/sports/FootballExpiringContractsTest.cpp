@@ -1,8 +1,7 @@
 // The letters of the players whose contracts run out after the season.
 
-#include "sports/football/FootballTeam.h"
-
 #include "sports/FootballTestPlayers.h"
+#include "sports/football/FootballTeam.h"
 #include "text/TextStoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +13,8 @@ namespace {
 class FootballExpiringContractsTest : public test::TextStoreTest {};
 
 TEST_F(FootballExpiringContractsTest, AFewPlayersInTheirLastYearWriteAndLoseMorale) {
-    auto postman = std::make_shared<test::TemplatePostman>(saver, std::make_shared<BaseProceduralTextEngine>());
+    auto postman =
+        std::make_shared<test::TemplatePostman>(saver, std::make_shared<BaseProceduralTextEngine>());
     PostmanData letters;
     letters.listContractExpiringMessages = {test::Letter("PLAYER wants to stay in CITY.")};
     postman->Use(letters);

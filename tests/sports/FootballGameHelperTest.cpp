@@ -84,14 +84,16 @@ TEST(FootballGameHelperTest, AStoppedRushGainsAtMostThreeYards) {
     const Play defence;
     RandomExtension::Seed(4);
     for (int i = 0; i < 200; ++i) {
-        const int yards = Helper::TryToRush(rusher, defender, true, OfType(0), defence, true, 1, 0, false, 0, kCurve);
+        const int yards =
+            Helper::TryToRush(rusher, defender, true, OfType(0), defence, true, 1, 0, false, 0, kCurve);
         EXPECT_GE(yards, 0);
         EXPECT_LE(yards, 3);
     }
     Play wall;
     wall.malusRun = 4;
     for (int i = 0; i < 200; ++i) {
-        const int yards = Helper::TryToRush(rusher, defender, true, OfType(0), wall, true, 1, 0, false, 0, kCurve);
+        const int yards =
+            Helper::TryToRush(rusher, defender, true, OfType(0), wall, true, 1, 0, false, 0, kCurve);
         EXPECT_GE(yards, -4);
         EXPECT_LE(yards, 3);
     }
@@ -107,7 +109,8 @@ TEST(FootballGameHelperTest, AnUnstoppedRushFollowsTheCurveAndThePlays) {
     int runs = 0;
     for (std::uint64_t seed = 1; seed <= 100; ++seed) {
         RandomExtension::Seed(seed);
-        const int yards = Helper::TryToRush(rusher, defender, true, sweep, defence, false, 1, 0, false, 0, kCurve);
+        const int yards =
+            Helper::TryToRush(rusher, defender, true, sweep, defence, false, 1, 0, false, 0, kCurve);
         // Stopped for at most 3 yards, or 10..20 yards by the curve, + 2 - 1 by the plays.
         if (yards > 3) {
             ++runs;
@@ -123,7 +126,8 @@ TEST(FootballGameHelperTest, AnUnstoppedRushFollowsTheCurveAndThePlays) {
     EXPECT_GE(Helper::TryToRush(rusher, defender, true, sweep, defence, false, 1, 0, true, 21, kCurve), 11);
     // After a catch, 69 rolls in 100 give no run.
     SeedForRolls({69});
-    EXPECT_EQ(Helper::TryToRush(rusher, defender, false, OfType(1), defence, false, 1, 0, false, 0, kCurve), 0);
+    EXPECT_EQ(Helper::TryToRush(rusher, defender, false, OfType(1), defence, false, 1, 0, false, 0, kCurve),
+              0);
 }
 
 TEST(FootballGameHelperTest, TheLengthIsDrawnBeforeTheCompletionRoll) {
@@ -141,7 +145,8 @@ TEST(FootballGameHelperTest, TheLengthIsDrawnBeforeTheCompletionRoll) {
         const double length = RandomExtension::NextDouble(0.5, 1.0);
         const bool caught = RandomExtension::NextDouble() < 0.82;
         RandomExtension::Seed(seed);
-        const int yards = Helper::TryToMakePass(quarterback, receiver, 0, 0, pass, defence, false, 0, 0, false);
+        const int yards =
+            Helper::TryToMakePass(quarterback, receiver, 0, 0, pass, defence, false, 0, 0, false);
         EXPECT_EQ(yards, caught ? static_cast<int>(length * 20) : 0) << "seed " << seed;
         completed += caught;
     }
@@ -164,7 +169,8 @@ TEST(FootballGameHelperTest, CompletionsAndCatchesHaveTheirCeilings) {
     int catches = 0;
     constexpr int throws = 20000;
     for (int i = 0; i < throws; ++i) {
-        completions += Helper::TryToMakePass(quarterback, receiver, 0, 0, pass, defence, false, 1, 0, false) != 0;
+        completions +=
+            Helper::TryToMakePass(quarterback, receiver, 0, 0, pass, defence, false, 1, 0, false) != 0;
         catches += Helper::tryToReceivePass(receiver, P(), 10, false);
     }
     EXPECT_NEAR(completions / double(throws), 0.82, 0.015);

@@ -1,10 +1,9 @@
 // A football team's play calls and the play memory it learns into.
 
-#include "sports/football/FootballTeam.h"
-
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "sports/football/FootballGameStrategies.h"
+#include "sports/football/FootballTeam.h"
 #include "support/SeededRolls.h"
 #include "support/TestEnvironment.h"
 
@@ -34,11 +33,12 @@ TEST_F(FootballPlayCallingTest, FourthDownKicksByTheDistanceToTheGoal) {
         int type;
     };
     const FootballTeam team;
-    for (const Case c : {Case{6, false, Play::TYPE_FG}, Case{34, false, Play::TYPE_FG},
-                         Case{35, false, Play::TYPE_PUNT}, Case{80, false, Play::TYPE_PUNT},
-                         Case{6, true, Play::TYPE_PUNT}}) {
+    for (const Case c :
+         {Case{6, false, Play::TYPE_FG}, Case{34, false, Play::TYPE_FG}, Case{35, false, Play::TYPE_PUNT},
+          Case{80, false, Play::TYPE_PUNT}, Case{6, true, Play::TYPE_PUNT}}) {
         SCOPED_TRACE(std::to_string(c.distanceToGoal) + (c.overtime ? " in overtime" : ""));
-        const Play* play = team.GetOffensiveStrategy(3, 4, c.distanceToGoal, catalogue.listOffenseStrategies, c.overtime);
+        const Play* play =
+            team.GetOffensiveStrategy(3, 4, c.distanceToGoal, catalogue.listOffenseStrategies, c.overtime);
         ASSERT_TRUE(play);
         EXPECT_EQ(play->id, catalogue.FirstOffenseOfType(c.type)->id);
     }
@@ -61,14 +61,17 @@ TEST_F(FootballPlayCallingTest, CallsFollowTheMemoryOrTheCoach) {
     test::SeedForRolls({69});
     EXPECT_EQ(team.GetDefensiveStrategy(0, 10, 60, catalogue.listDefenseStrategies)->counter, 1);
 
-    team.UpdateTeamStrategy({{"off_long_bomb", true, 60, 0, 10, true}, {"def_run_goal", true, 60, 0, 10, false}});
+    team.UpdateTeamStrategy(
+        {{"off_long_bomb", true, 60, 0, 10, true}, {"def_run_goal", true, 60, 0, 10, false}});
     test::SeedForRolls({70});
-    EXPECT_EQ(team.GetOffensiveStrategy(0, 10, 60, catalogue.listOffenseStrategies, false)->id, "off_long_bomb");
+    EXPECT_EQ(team.GetOffensiveStrategy(0, 10, 60, catalogue.listOffenseStrategies, false)->id,
+              "off_long_bomb");
     test::SeedForRolls({50});
     EXPECT_EQ(team.GetDefensiveStrategy(0, 10, 60, catalogue.listDefenseStrategies)->id, "def_run_goal");
     // A remembered play the list lacks gives way to any run or pass.
     test::SeedForRolls({70});
-    const std::vector<Play> runsOnly = {catalogue.listOffenseStrategies[0], *catalogue.FirstOffenseOfType(Play::TYPE_PUNT)};
+    const std::vector<Play> runsOnly = {catalogue.listOffenseStrategies[0],
+                                        *catalogue.FirstOffenseOfType(Play::TYPE_PUNT)};
     EXPECT_EQ(team.GetOffensiveStrategy(0, 10, 60, runsOnly, false)->id, runsOnly[0].id);
 }
 
@@ -85,7 +88,8 @@ TEST_F(FootballPlayCallingTest, ACoachingTypeWithoutAPlayCallsAnyRunOrPass) {
         EXPECT_FALSE(play->IsKick());
     }
     team.CoachingDefenseStrategy = 7;
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(team.GetDefensiveStrategy(0, 10, 60, catalogue.listDefenseStrategies));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(team.GetDefensiveStrategy(0, 10, 60, catalogue.listDefenseStrategies));
     EXPECT_FALSE(team.GetDefensiveStrategy(0, 10, 60, {}));
 }
 
@@ -130,9 +134,8 @@ TEST(FootballStrategyNodeTest, ResultsFillTheirBucketsUntilTenThousand) {
 TEST(FootballStrategyLearnerTest, TheBestNodeWinsAndTiesGoToTheFirstInserted) {
     FootballStrategyLearner learner;
     EXPECT_FALSE(learner.GetBestStrategy({50, 0, 10, true}, true));
-    learner.OnGameFinished({{"b", false, 50, 0, 10, true},
-                            {"a", false, 50, 0, 10, true},
-                            {"d", false, 50, 0, 10, false}});
+    learner.OnGameFinished(
+        {{"b", false, 50, 0, 10, true}, {"a", false, 50, 0, 10, true}, {"d", false, 50, 0, 10, false}});
     EXPECT_EQ(learner.GetBestStrategy({50, 0, 10, true}, true), "b");
     EXPECT_EQ(learner.GetBestStrategy({50, 0, 10, false}, false), "d");
     learner.OnGameFinished({{"a", true, 50, 0, 10, true}});

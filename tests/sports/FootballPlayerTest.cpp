@@ -110,9 +110,10 @@ TEST(FootballPlayerTest, AveragesWithoutDataAreZero) {
     const Player empty;
     for (const double value :
          {empty.GetPassingPercentage(), empty.getReceivingPercentage(), empty.getReceivingAverageYards(),
-          empty.getRushingYardsAverage(), empty.getFieldGoalSuccessPercentage(), empty.getFieldGoalYardsAverage(),
-          empty.getPuntYardsAverage(), empty.GetSeasonPassingPercentage(), empty.getSeasonReceivingYardsAverage(),
-          empty.getSeasonFieldGoalYardsAverage(), empty.GetSeasonPuntYardsAverage()})
+          empty.getRushingYardsAverage(), empty.getFieldGoalSuccessPercentage(),
+          empty.getFieldGoalYardsAverage(), empty.getPuntYardsAverage(), empty.GetSeasonPassingPercentage(),
+          empty.getSeasonReceivingYardsAverage(), empty.getSeasonFieldGoalYardsAverage(),
+          empty.GetSeasonPuntYardsAverage()})
         EXPECT_EQ(value, 0);
     EXPECT_EQ(empty.getPassingYardsAverage(), 1);
     EXPECT_EQ(FootballRatingHelper::getSacksRating(empty), 0);
@@ -202,7 +203,8 @@ TEST(FootballPlayerTest, ATrainingCostsFootballsPrice) {
         int trainingBonus;
         int price;
     };
-    for (const Case c : {Case{0, 0, 55}, Case{1, 0, 170}, Case{2, 2, 425}, Case{3, 2, 611}, Case{1, -1, 255}}) {
+    for (const Case c :
+         {Case{0, 0, 55}, Case{1, 0, 170}, Case{2, 2, 425}, Case{3, 2, 611}, Case{1, -1, 255}}) {
         Player player;
         player.PlayerLevel = c.level;
         player.TrainingBonus = c.trainingBonus;
@@ -258,8 +260,9 @@ TEST(FootballPlayerTest, AGeneratedPlayerHasTheCareerOfHisPosition) {
             EXPECT_EQ(player->PlayerLevel, level);
             EXPECT_GT(player->InitialGames, 0);
             EXPECT_EQ(player->careerPassingAttempts > 0, position == Player::POSITION_QUATERBACK);
-            const bool receives = position == Player::POSITION_HALFBACK || position == Player::POSITION_FULLBACK ||
-                                  position == Player::POSITION_WIDE_RECEIVER || position == Player::POSITION_TIGHT_END;
+            const bool receives =
+                position == Player::POSITION_HALFBACK || position == Player::POSITION_FULLBACK ||
+                position == Player::POSITION_WIDE_RECEIVER || position == Player::POSITION_TIGHT_END;
             EXPECT_EQ(player->careerReceivingTargets > 0, receives);
             EXPECT_EQ(player->careerRushingAttempts > 0, player->isOffensive());
             EXPECT_EQ(player->careerDefenseTkl > 0, player->isDefensive());
@@ -281,8 +284,8 @@ TEST(FootballPlayerTest, AGeneratedPlayerHasTheCareerOfHisPosition) {
 
 TEST(FootballPlayerTest, ForcedLevelsMoveTheRatingWithoutImpossibleCounters) {
     RandomExtension::Seed(5);
-    for (const int position : {Player::POSITION_QUATERBACK, Player::POSITION_WIDE_RECEIVER,
-                               Player::POSITION_HALFBACK}) {
+    for (const int position :
+         {Player::POSITION_QUATERBACK, Player::POSITION_WIDE_RECEIVER, Player::POSITION_HALFBACK}) {
         const auto elite = Player::generatePlayer("Varga", position, 1, 0.85);
         elite->MakeElitePlayer();
         EXPECT_LE(elite->careerPassingMade, elite->careerPassingAttempts);

@@ -19,7 +19,8 @@ TEST(FootballRegistrationTest, FootballRegistersItsKeeperAndItsPlayersMaker) {
     EXPECT_FALSE(football->controller);
     EXPECT_THROW(SportRegistry::Instance().RequirePlayable(GameType::Football), std::invalid_argument);
 
-    const auto child = FootballPlayerGenerator::GeneratePlayer("Quist", FootballPlayer::POSITION_QUATERBACK, 0);
+    const auto child =
+        FootballPlayerGenerator::GeneratePlayer("Quist", FootballPlayer::POSITION_QUATERBACK, 0);
     ASSERT_TRUE(child);
     EXPECT_EQ(child->Name, "Quist");
     EXPECT_EQ(child->playerPosition, FootballPlayer::POSITION_QUATERBACK);

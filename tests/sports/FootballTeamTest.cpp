@@ -25,7 +25,8 @@ const std::vector<std::string> kNames = {"Abernathy", "Balogun", "Castellanos", 
 
 std::vector<std::string> Ids(const FootballTeam::Players& players) {
     std::vector<std::string> ids;
-    for (const auto& player : players) ids.push_back(player->Id);
+    for (const auto& player : players)
+        ids.push_back(player->Id);
     return ids;
 }
 
@@ -33,7 +34,8 @@ std::vector<std::string> Ids(const FootballTeam::Players& players) {
 FootballTeam::Players Starters() {
     FootballTeam::Players players;
     int n = 0;
-    for (const int position : {0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 10, 10, 11, 11, 12, 12, 12, 13, 13, 14, 14, 15, 16})
+    for (const int position :
+         {0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 10, 10, 11, 11, 12, 12, 12, 13, 13, 14, 14, 15, 16})
         players.push_back(RatedAt(position, 70, "s" + std::to_string(n++)));
     return players;
 }
@@ -44,7 +46,8 @@ TEST(FootballTeamTest, AFullRosterHoldsThirtyFourAndTheFieldElevenASide) {
     int defenseOnField = 0;
     for (const int position : kPositions) {
         roster += FootballTeam::GetRequireNumberOfPlayersAtPosition(position);
-        if (position < 10) offenseOnField += FootballTeam::GetRequireNumberOfPlayersAtPositionOnField(position);
+        if (position < 10)
+            offenseOnField += FootballTeam::GetRequireNumberOfPlayersAtPositionOnField(position);
         if (position >= 10 && position <= 14)
             defenseOnField += FootballTeam::GetRequireNumberOfPlayersAtPositionOnField(position);
     }
@@ -67,11 +70,13 @@ TEST(FootballTeamTest, TheBestOfThreeQuarterbacksStartsAndTheOthersFollowAllStar
     ASSERT_EQ(offense.size(), 13u);
     EXPECT_EQ(offense[0]->Id, "qb90");
     EXPECT_EQ(team.GetQuarterback()->Id, "qb90");
-    for (std::size_t i = 1; i < 11; ++i) EXPECT_NE(offense[i]->playerPosition, 0) << i;
+    for (std::size_t i = 1; i < 11; ++i)
+        EXPECT_NE(offense[i]->playerPosition, 0) << i;
     EXPECT_EQ(offense[11]->Id, "qb81");
     EXPECT_EQ(offense[12]->Id, "qb72");
     // Starters by position code.
-    for (std::size_t i = 1; i < 11; ++i) EXPECT_LE(offense[i - 1]->playerPosition, offense[i]->playerPosition);
+    for (std::size_t i = 1; i < 11; ++i)
+        EXPECT_LE(offense[i - 1]->playerPosition, offense[i]->playerPosition);
     // Offence, defence, special team.
     EXPECT_TRUE(team.ListPlayers[13]->isDefensive());
     EXPECT_EQ(team.ListPlayers[team.ListPlayers.size() - 2]->playerPosition, P::POSITION_KICKER);
@@ -92,8 +97,9 @@ TEST(FootballTeamTest, NeedsWeighTheRatingsAtEachPosition) {
     FootballTeam team;
     auto franchise = RatedAt(P::POSITION_TIGHT_END, 60, "franchise");
     franchise->IsMyFranchisePlayer = true;
-    team.ListPlayers = {RatedAt(P::POSITION_KICKER, 80, "k"), RatedAt(P::POSITION_QUATERBACK, 80, "qb"), franchise,
-                        RatedAt(P::POSITION_GUARD, 10, "g1"), RatedAt(P::POSITION_GUARD, 10, "g2")};
+    team.ListPlayers = {RatedAt(P::POSITION_KICKER, 80, "k"), RatedAt(P::POSITION_QUATERBACK, 80, "qb"),
+                        franchise, RatedAt(P::POSITION_GUARD, 10, "g1"),
+                        RatedAt(P::POSITION_GUARD, 10, "g2")};
     EXPECT_EQ(team.listTeamNeeds(), (SportsTeam::TeamNeeds{{"15", 0.6}, {"0", 1.2}, {"7", 0}, {"4", 1.8}}));
 
     FootballTeam crowded;
@@ -138,11 +144,13 @@ TEST(FootballTeamTest, AnExistingRosterOfThirtyKeepsTwentyFiveAndGetsFillers) {
         EXPECT_LE(player->defensiveLineRunningRating, 50);
     }
     std::set<std::string> firstTwentyFive;
-    for (int i = 0; i < 25; ++i) firstTwentyFive.insert("packaged" + std::to_string(i));
+    for (int i = 0; i < 25; ++i)
+        firstTwentyFive.insert("packaged" + std::to_string(i));
     EXPECT_EQ(kept, firstTwentyFive);
     // Every code but the quarterback's gets exactly its roster minimum.
     EXPECT_EQ(fillers, 33);
-    for (const int position : kPositions) EXPECT_TRUE(team.DoesItHaveEnoughPlayersAtPosition(position)) << position;
+    for (const int position : kPositions)
+        EXPECT_TRUE(team.DoesItHaveEnoughPlayersAtPosition(position)) << position;
     // The league plays copies: the packaged players are left as they were read.
     EXPECT_FALSE(packaged.front()->CurrentContract);
     EXPECT_NE(team.getFootballPlayerById("packaged0"), packaged.front());
@@ -166,7 +174,8 @@ TEST(FootballTeamTest, ARandomTeamIsAFullPlayableSquad) {
         }
         EXPECT_LE(player->CurrentContract->money, 25);
     }
-    for (const int position : kPositions) EXPECT_TRUE(team.DoesItHaveEnoughPlayersAtPosition(position)) << position;
+    for (const int position : kPositions)
+        EXPECT_TRUE(team.DoesItHaveEnoughPlayersAtPosition(position)) << position;
     EXPECT_DOUBLE_EQ(team.TeamMoney(), team.currentPayroll() + 5);
     EXPECT_GE(team.CoachingOffenseStrategy, 0);
     EXPECT_LE(team.CoachingOffenseStrategy, 2);
@@ -182,8 +191,9 @@ TEST(FootballTeamTest, ATeamComesBackFromTheStoreAsItWasSaved) {
     team->PointsScored = 24;
     team->MvpCount = 2;
     team->SecondPickTeamGivenToId = "other";
-    team->AddNewCustomStrategy(FootballGameStrategy("Sideline Flood", 1, true, FootballGameStrategy::RiskLevel::Intermediate,
-                                                    {6, 7}, FootballGameStrategy::PassingPlayBalance::PassingHigh));
+    team->AddNewCustomStrategy(FootballGameStrategy("Sideline Flood", 1, true,
+                                                    FootballGameStrategy::RiskLevel::Intermediate, {6, 7},
+                                                    FootballGameStrategy::PassingPlayBalance::PassingHigh));
     team->UpdateTeamStrategy({{"off_run_inside", true, 20, 1, 10, true},
                               {"def_blitz", false, 50, 0, 10, false},
                               {team->ListCustomStrategies.front().id, true, 8, 2, 2, true}});
@@ -197,7 +207,8 @@ TEST(FootballTeamTest, ATeamComesBackFromTheStoreAsItWasSaved) {
     const auto* copy = dynamic_cast<const FootballTeam*>(loaded.record.get());
     ASSERT_TRUE(copy);
     EXPECT_EQ(Ids(copy->ListPlayers), Ids(team->ListPlayers));
-    EXPECT_EQ(copy->ListPlayers.front()->careerPassingAttempts, team->ListPlayers.front()->careerPassingAttempts);
+    EXPECT_EQ(copy->ListPlayers.front()->careerPassingAttempts,
+              team->ListPlayers.front()->careerPassingAttempts);
     ASSERT_EQ(copy->ListCustomStrategies.size(), 1u);
     EXPECT_EQ(copy->ListCustomStrategies.front().passBonus, team->ListCustomStrategies.front().passBonus);
     const auto& nodes = copy->StrategyLearner.GetListOffenseNodes();

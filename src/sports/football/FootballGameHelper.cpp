@@ -37,19 +37,27 @@ double PerGame(double value, const FootballPlayer& player) {
 
 int PressureWeight(int level) {
     switch (level) {
-    case SportsPlayer::PLAYER_LEVEL_ROOKIE: return 2;
-    case SportsPlayer::PLAYER_LEVEL_ELITE: return 7;
-    case SportsPlayer::PLAYER_LEVEL_ALL_STAR: return 10;
-    default: return 5;
+    case SportsPlayer::PLAYER_LEVEL_ROOKIE:
+        return 2;
+    case SportsPlayer::PLAYER_LEVEL_ELITE:
+        return 7;
+    case SportsPlayer::PLAYER_LEVEL_ALL_STAR:
+        return 10;
+    default:
+        return 5;
     }
 }
 
 int CompletionAdjustment(int playType, bool countered) {
     switch (playType) {
-    case Play::TYPE_PASSING_SHORT_PLAY: return 5;
-    case Play::TYPE_PASSING_MEDIUM_PLAY: return countered ? -21 : -7;
-    case Play::TYPE_PASSING_LONG_PLAY: return countered ? -24 : -12;
-    default: return 0;
+    case Play::TYPE_PASSING_SHORT_PLAY:
+        return 5;
+    case Play::TYPE_PASSING_MEDIUM_PLAY:
+        return countered ? -21 : -7;
+    case Play::TYPE_PASSING_LONG_PLAY:
+        return countered ? -24 : -12;
+    default:
+        return 0;
     }
 }
 
@@ -66,14 +74,15 @@ bool StyleMatchesDistance(int coachingStyle, int distanceType) {
 
 } // namespace
 
-std::shared_ptr<FootballPlayer> FootballGameHelper::getPlayerAtPosition(const Players& players, int position) {
+std::shared_ptr<FootballPlayer> FootballGameHelper::getPlayerAtPosition(const Players& players,
+                                                                        int position) {
     const auto player = std::find_if(players.begin(), players.end(),
                                      [position](const auto& p) { return p->playerPosition == position; });
     return player == players.end() ? nullptr : *player;
 }
 
-std::shared_ptr<FootballPlayer> FootballGameHelper::getRandomPlayerAtPosition(const Players& players,
-                                                                              const std::vector<int>& positions) {
+std::shared_ptr<FootballPlayer>
+FootballGameHelper::getRandomPlayerAtPosition(const Players& players, const std::vector<int>& positions) {
     Players candidates;
     for (const auto& player : players)
         if (std::find(positions.begin(), positions.end(), player->playerPosition) != positions.end())
@@ -84,10 +93,11 @@ std::shared_ptr<FootballPlayer> FootballGameHelper::getRandomPlayerAtPosition(co
 std::shared_ptr<FootballPlayer> FootballGameHelper::getBestReceiver(const Players& players,
                                                                     const FootballGameStrategy& play) {
     std::shared_ptr<FootballPlayer> receiver;
-    if (!play.listPlayerPositions.empty()) receiver = getRandomPlayerAtPosition(players, play.listPlayerPositions);
+    if (!play.listPlayerPositions.empty())
+        receiver = getRandomPlayerAtPosition(players, play.listPlayerPositions);
     if (!receiver)
-        receiver = getRandomPlayerAtPosition(players,
-                                             {FootballPlayer::POSITION_WIDE_RECEIVER, FootballPlayer::POSITION_TIGHT_END});
+        receiver = getRandomPlayerAtPosition(
+            players, {FootballPlayer::POSITION_WIDE_RECEIVER, FootballPlayer::POSITION_TIGHT_END});
     if (receiver) return receiver;
     if (players.size() >= 2) return players[1];
     return players.empty() ? nullptr : players.front();
@@ -119,30 +129,39 @@ bool FootballGameHelper::tryToFumble(const FootballPlayer& quarterback) {
 
 int FootballGameHelper::getSackMalusForQuaterback(const Players& players, bool countered) {
     int malus = countered ? COUNTERED_PRESSURE : 0;
-    for (const auto& player : players) malus += PressureWeight(player->PlayerLevel);
+    for (const auto& player : players)
+        malus += PressureWeight(player->PlayerLevel);
     return malus;
 }
 
 double FootballGameHelper::GetPassMinRange(int playType) {
     switch (playType) {
-    case Play::TYPE_PASSING_SHORT_PLAY: return 0.5;
-    case Play::TYPE_PASSING_LONG_PLAY: return 1.0;
-    default: return 0.9;
+    case Play::TYPE_PASSING_SHORT_PLAY:
+        return 0.5;
+    case Play::TYPE_PASSING_LONG_PLAY:
+        return 1.0;
+    default:
+        return 0.9;
     }
 }
 
 double FootballGameHelper::GetPassMaxRange(int playType) {
     switch (playType) {
-    case Play::TYPE_PASSING_SHORT_PLAY: return 1.0;
-    case Play::TYPE_PASSING_LONG_PLAY: return 1.6;
-    default: return 1.4;
+    case Play::TYPE_PASSING_SHORT_PLAY:
+        return 1.0;
+    case Play::TYPE_PASSING_LONG_PLAY:
+        return 1.6;
+    default:
+        return 1.4;
     }
 }
 
 int FootballGameHelper::TryToMakePass(const FootballPlayer& quarterback, const FootballPlayer& /*receiver*/,
-                                      int malus, int /*passingDistance*/, const FootballGameStrategy& offencePlay,
+                                      int malus, int /*passingDistance*/,
+                                      const FootballGameStrategy& offencePlay,
                                       const FootballGameStrategy& defencePlay, bool countered,
-                                      int offenceCoachingStyle, int defenceCoachingStyle, bool /*isCoachTeam*/) {
+                                      int offenceCoachingStyle, int defenceCoachingStyle,
+                                      bool /*isCoachTeam*/) {
     double rate = quarterback.GetPassingPercentage() - malus / 100.0 + 0.25;
     if (quarterback.IsInjured()) rate /= 2;
     if (offencePlay.isLongPass) rate /= 1.5;
@@ -154,7 +173,8 @@ int FootballGameHelper::TryToMakePass(const FootballPlayer& quarterback, const F
     // The length is drawn before the completion roll.
     const double length =
         RandomExtension::NextDouble(GetPassMinRange(offencePlay.type), GetPassMaxRange(offencePlay.type));
-    const double chance = std::min(MAX_COMPLETION, rate + CompletionAdjustment(offencePlay.type, countered) / 100.0);
+    const double chance =
+        std::min(MAX_COMPLETION, rate + CompletionAdjustment(offencePlay.type, countered) / 100.0);
     if (!(RandomExtension::NextDouble() < chance)) return 0;
     const double reach = countered ? length - COUNTERED_LENGTH_LOSS : length;
     return std::max(static_cast<int>(reach * quarterback.getPassingYardsAverage()), WORST_THROW);
@@ -162,10 +182,10 @@ int FootballGameHelper::TryToMakePass(const FootballPlayer& quarterback, const F
 
 bool FootballGameHelper::tryToReceivePass(const FootballPlayer& receiver, const FootballPlayer& /*defender*/,
                                           int yards, bool countered) {
-    const double catchRate = receiver.careerReceivingTargets == 0
-                                 ? 0
-                                 : static_cast<double>(receiver.careerReceivingReceptions) /
-                                       receiver.careerReceivingTargets;
+    const double catchRate =
+        receiver.careerReceivingTargets == 0
+            ? 0
+            : static_cast<double>(receiver.careerReceivingReceptions) / receiver.careerReceivingTargets;
     const int base = countered ? -15 : 5;
     // A whole-number quotient: it stays 0 for any usual throw.
     const int bonus = (base - yards + static_cast<int>(receiver.getReceivingAverageYards())) / 100;
@@ -179,19 +199,21 @@ bool FootballGameHelper::TryToIntercept(const FootballPlayer& /*quarterback*/, c
                                         const FootballGameStrategy& offencePlay,
                                         const FootballGameStrategy& /*defencePlay*/, bool countered) {
     const double b = PerGame(defender.getPassingInterceptions(), defender) * 100;
-    const double chance =
-        std::max(0.01, (-0.0003 * b * b * b + 0.0414 * b * b + 0.0553 * b - 0.6466) / 100 / PLAYS_PER_GAME * 15);
+    const double chance = std::max(0.01, (-0.0003 * b * b * b + 0.0414 * b * b + 0.0553 * b - 0.6466) / 100 /
+                                             PLAYS_PER_GAME * 15);
     if (chance * 100 + (countered ? 1 : 0) >= RandomExtension::RollD100()) return true;
     return RandomExtension::RollD100() < offencePlay.RiskProbability;
 }
 
-int FootballGameHelper::TryToRush(const FootballPlayer& rusher, const FootballPlayer& defender, bool isRunningPlay,
-                                  const FootballGameStrategy& offencePlay, const FootballGameStrategy& defencePlay,
-                                  bool countered, int offenceCoachingStyle, int defenceCoachingStyle,
-                                  bool isCoachTeam, int difficultyFactor, const FootballRushingCurve& rushingCurve) {
+int FootballGameHelper::TryToRush(const FootballPlayer& rusher, const FootballPlayer& defender,
+                                  bool isRunningPlay, const FootballGameStrategy& offencePlay,
+                                  const FootballGameStrategy& defencePlay, bool countered,
+                                  int offenceCoachingStyle, int defenceCoachingStyle, bool isCoachTeam,
+                                  int difficultyFactor, const FootballRushingCurve& rushingCurve) {
     if (!isRunningPlay && RandomExtension::RollD100() < PROBABILITY_TO_NOT_RUSH) return 0;
-    int stop = BaseStopChance(offencePlay.type == Play::TYPE_RUNNING_PLAY ? defender.defensiveLineRunningRating
-                                                                          : defender.defensiveLinePassingRating);
+    int stop =
+        BaseStopChance(offencePlay.type == Play::TYPE_RUNNING_PLAY ? defender.defensiveLineRunningRating
+                                                                   : defender.defensiveLinePassingRating);
     if (isRunningPlay) stop += 10;
     if (countered) stop += 20;
     if (defenceCoachingStyle == 0) stop += 1;

@@ -29,7 +29,8 @@ public:
                                                                      const std::vector<int>& positions);
     // A listed player of the play, else a wide receiver or tight end, else the
     // second player; the first or none for a list shorter than two.
-    static std::shared_ptr<FootballPlayer> getBestReceiver(const Players& players, const FootballGameStrategy& play);
+    static std::shared_ptr<FootballPlayer> getBestReceiver(const Players& players,
+                                                           const FootballGameStrategy& play);
 
     // True when the defender beats the blocker.
     static bool TryToPassGuard(const FootballPlayer& lineman, const FootballPlayer& defender, bool countered,
@@ -43,14 +44,14 @@ public:
     // The yards of a completed throw; 0 when incomplete.
     static int TryToMakePass(const FootballPlayer& quarterback, const FootballPlayer& receiver, int malus,
                              int passingDistance, const FootballGameStrategy& offencePlay,
-                             const FootballGameStrategy& defencePlay, bool countered, int offenceCoachingStyle,
-                             int defenceCoachingStyle, bool isCoachTeam);
+                             const FootballGameStrategy& defencePlay, bool countered,
+                             int offenceCoachingStyle, int defenceCoachingStyle, bool isCoachTeam);
     // True when the receiver holds the ball.
     static bool tryToReceivePass(const FootballPlayer& receiver, const FootballPlayer& defender, int yards,
                                  bool countered);
     static bool TryToIntercept(const FootballPlayer& quarterback, const FootballPlayer& defender,
-                               const FootballGameStrategy& offencePlay, const FootballGameStrategy& defencePlay,
-                               bool countered);
+                               const FootballGameStrategy& offencePlay,
+                               const FootballGameStrategy& defencePlay, bool countered);
     // The yards of the run, 0 also for no run. The user's team's stop chance
     // falls by the difficulty factor, which the game reads once.
     static int TryToRush(const FootballPlayer& rusher, const FootballPlayer& defender, bool isRunningPlay,

@@ -15,7 +15,8 @@ constexpr int LAST_OFFENSIVE_POSITION = 9;
 void CheckPlays(const std::vector<FootballGameStrategy>& plays, const std::string& side) {
     std::set<std::string> ids;
     for (const auto& play : plays) {
-        if (!ids.insert(play.id).second) throw std::invalid_argument("Two " + side + " plays share the id " + play.id);
+        if (!ids.insert(play.id).second)
+            throw std::invalid_argument("Two " + side + " plays share the id " + play.id);
         if (play.type < FootballGameStrategy::TYPE_RUNNING_PLAY || play.type > FootballGameStrategy::TYPE_FG)
             throw std::invalid_argument("The " + side + " play " + play.id + " has no play type " +
                                         std::to_string(play.type));
@@ -41,7 +42,8 @@ void FootballGameStrategies::Validate() const {
     CheckPlays(listDefenseStrategies, "defensive");
     for (const int kick : {FootballGameStrategy::TYPE_PUNT, FootballGameStrategy::TYPE_FG})
         if (!FirstOffenseOfType(kick))
-            throw std::runtime_error("The play catalogue has no offensive play of type " + std::to_string(kick));
+            throw std::runtime_error("The play catalogue has no offensive play of type " +
+                                     std::to_string(kick));
     for (int coaching = 0; coaching < COACHING_TYPES; ++coaching)
         if (!FirstOffenseOfType(coaching))
             throw std::runtime_error("The play catalogue has no offensive play of the coaching type " +
@@ -49,10 +51,11 @@ void FootballGameStrategies::Validate() const {
     if (listDefenseStrategies.empty()) throw std::runtime_error("The play catalogue has no defensive play");
 }
 
-const FootballGameStrategy* FootballGameStrategies::FirstOffenseOfType(int type) const {
-    const auto play = std::find_if(listOffenseStrategies.begin(), listOffenseStrategies.end(),
+const FootballGameStrategy*
+FootballGameStrategies::FirstOfType(const std::vector<FootballGameStrategy>& plays, int type) {
+    const auto play = std::find_if(plays.begin(), plays.end(),
                                    [type](const FootballGameStrategy& p) { return p.type == type; });
-    return play == listOffenseStrategies.end() ? nullptr : &*play;
+    return play == plays.end() ? nullptr : &*play;
 }
 
 void from_json(const nlohmann::json& json, FootballGameStrategies& catalogue) {

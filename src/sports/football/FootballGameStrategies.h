@@ -23,8 +23,11 @@ public:
     // Throws as Load does.
     void Validate() const;
 
-    // The first offensive play of the type; none when the catalogue has none.
-    const FootballGameStrategy* FirstOffenseOfType(int type) const;
+    // The first play of the type in the list; none when it has none.
+    static const FootballGameStrategy* FirstOfType(const std::vector<FootballGameStrategy>& plays, int type);
+    const FootballGameStrategy* FirstOffenseOfType(int type) const {
+        return FirstOfType(listOffenseStrategies, type);
+    }
 
     std::vector<FootballGameStrategy> listOffenseStrategies;
     std::vector<FootballGameStrategy> listDefenseStrategies;

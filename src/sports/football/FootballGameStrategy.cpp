@@ -19,7 +19,8 @@ struct CustomBonuses {
     int passing = 0;
 };
 
-CustomBonuses BonusesOf(int playType, const std::vector<int>& positions, FootballGameStrategy::RiskLevel riskLevel,
+CustomBonuses BonusesOf(int playType, const std::vector<int>& positions,
+                        FootballGameStrategy::RiskLevel riskLevel,
                         FootballGameStrategy::PassingPlayBalance balance) {
     using Balance = FootballGameStrategy::PassingPlayBalance;
     const int n = static_cast<int>(positions.size());
@@ -27,11 +28,16 @@ CustomBonuses BonusesOf(int playType, const std::vector<int>& positions, Footbal
     if (playType != FootballGameStrategy::TYPE_PASSING_SHORT_PLAY) return {risk + n + 3, 0};
     const int b = n == FULL_RECEIVER_SET ? n : n - 2;
     switch (balance) {
-    case Balance::RunMax: return {4 - n, risk + b - 2 * n - 2};
-    case Balance::RunHigh: return {3 - n, risk + b - n - 2};
-    case Balance::Balanced: return {0, risk + b};
-    case Balance::PassingHigh: return {-n, risk + b + n};
-    case Balance::PassingMax: return {-2 * n, risk + b + 2 * n};
+    case Balance::RunMax:
+        return {4 - n, risk + b - 2 * n - 2};
+    case Balance::RunHigh:
+        return {3 - n, risk + b - n - 2};
+    case Balance::Balanced:
+        return {0, risk + b};
+    case Balance::PassingHigh:
+        return {-n, risk + b + n};
+    case Balance::PassingMax:
+        return {-2 * n, risk + b + 2 * n};
     }
     return {};
 }
@@ -40,21 +46,25 @@ CustomBonuses BonusesOf(int playType, const std::vector<int>& positions, Footbal
 
 FootballGameStrategy::FootballGameStrategy(std::string name, int type, bool isOffense, RiskLevel riskLevel,
                                            std::vector<int> listPositions, PassingPlayBalance passingBalance)
-    : id(std::string(CUSTOM_ID_PREFIX) + RandomExtension::GenerateShortId()), name(std::move(name)), type(type),
-      RiskProbability(static_cast<int>(riskLevel) * RISK_PERCENT_PER_LEVEL), IsCustom(true), IsOffense(isOffense),
-      listPlayerPositions(std::move(listPositions)) {
+    : id(std::string(CUSTOM_ID_PREFIX) + RandomExtension::GenerateShortId()), name(std::move(name)),
+      type(type), RiskProbability(static_cast<int>(riskLevel) * RISK_PERCENT_PER_LEVEL), IsCustom(true),
+      IsOffense(isOffense), listPlayerPositions(std::move(listPositions)) {
     runBonus = GetRunBonusForCustomStrategy(type, listPlayerPositions, riskLevel, passingBalance);
     passBonus = GetPassingBonusForCustomStrategy(type, listPlayerPositions, riskLevel, passingBalance);
 }
 
-int FootballGameStrategy::GetRunBonusForCustomStrategy(int playType, const std::vector<int>& listIncludedPositions,
-                                                       RiskLevel riskLevel, PassingPlayBalance passingBalance) {
-    return std::min(BonusesOf(playType, listIncludedPositions, riskLevel, passingBalance).run, MAX_CUSTOM_BONUS);
+int FootballGameStrategy::GetRunBonusForCustomStrategy(int playType,
+                                                       const std::vector<int>& listIncludedPositions,
+                                                       RiskLevel riskLevel,
+                                                       PassingPlayBalance passingBalance) {
+    return std::min(BonusesOf(playType, listIncludedPositions, riskLevel, passingBalance).run,
+                    MAX_CUSTOM_BONUS);
 }
 
 int FootballGameStrategy::GetPassingBonusForCustomStrategy(int playType,
                                                            const std::vector<int>& listIncludedPositions,
-                                                           RiskLevel riskLevel, PassingPlayBalance passingBalance) {
+                                                           RiskLevel riskLevel,
+                                                           PassingPlayBalance passingBalance) {
     return std::min(BonusesOf(playType, listIncludedPositions, riskLevel, passingBalance).passing,
                     MAX_CUSTOM_BONUS);
 }

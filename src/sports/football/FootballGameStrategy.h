@@ -43,7 +43,9 @@ public:
     int getPassingMalus(int offensiveStrategyType) const;
     // "{short}/{medium}yds".
     std::string GetFormattedPassingMalus() const;
-    bool IsPassingStrategy() const { return type >= TYPE_PASSING_SHORT_PLAY && type <= TYPE_PASSING_LONG_PLAY; }
+    bool IsPassingStrategy() const {
+        return type >= TYPE_PASSING_SHORT_PLAY && type <= TYPE_PASSING_LONG_PLAY;
+    }
     bool IsKick() const { return type == TYPE_PUNT || type == TYPE_FG; }
 
     std::string id = "0";

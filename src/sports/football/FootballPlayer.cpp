@@ -79,7 +79,8 @@ int InjuredHalf(const FootballPlayer& player, int value) {
 
 bool IsBack(int position) {
     return position == FootballPlayer::POSITION_HALFBACK || position == FootballPlayer::POSITION_FULLBACK ||
-           position == FootballPlayer::POSITION_WIDE_RECEIVER || position == FootballPlayer::POSITION_TIGHT_END;
+           position == FootballPlayer::POSITION_WIDE_RECEIVER ||
+           position == FootballPlayer::POSITION_TIGHT_END;
 }
 
 bool HasThreeTrainings(int position) {
@@ -87,75 +88,101 @@ bool HasThreeTrainings(int position) {
 }
 
 bool HasOneTraining(int position) {
-    return position == FootballPlayer::POSITION_KICKER || position == FootballPlayer::POSITION_KICKOFF_RETURNER ||
-           position == 8 || position == 9;
+    return position == FootballPlayer::POSITION_KICKER ||
+           position == FootballPlayer::POSITION_KICKOFF_RETURNER || position == 8 || position == 9;
 }
 
 } // namespace
 
-std::shared_ptr<FootballPlayer> FootballPlayer::generatePlayer(const std::string& name, int position, int level,
-                                                               double initialCoeff) {
+std::shared_ptr<FootballPlayer> FootballPlayer::generatePlayer(const std::string& name, int position,
+                                                               int level, double initialCoeff) {
     auto player = std::make_shared<FootballPlayer>();
-    player->PlayerLevel = level;
-    player->Name = name;
-    player->playerPosition = position;
-    const double c = initialCoeff < 0.1 ? player->GetCoeffByLevel() : initialCoeff;
-    player->InitialGames = std::trunc((level + 1) * GAMES_PER_LEVEL * c * GenerationFactor());
     auto& p = *player;
-    if (position == POSITION_QUATERBACK) {
-        p.careerPassingAttempts = GenerateCarac(p, AVERAGE_PASSING_ATTEMPTS, c, false);
-        p.careerPassingMade = static_cast<int>(p.careerPassingAttempts * (AVERAGE_PASSING_MADE / AVERAGE_PASSING_ATTEMPTS) *
-                                               RandomExtension::NextDouble(0.9, 1.1));
-        p.careerPassingInterceptions = GenerateCarac(p, AVERAGE_PASSING_INT, c, false);
-        p.careerPassingTotalYards = GenerateCarac(p, AVERAGE_PASSING_YARDS, c, false);
-        p.careerPassingSacks = GenerateCarac(p, AVERAGE_PASSING_SACKS, c, false);
-        p.careerPassingTouchdown = GenerateCarac(p, AVERAGE_PASSING_TD, c, false);
-    } else if (IsBack(position)) {
-        p.careerReceivingTargets = GenerateCarac(p, AVERAGE_RECEIVING_TARGETS, c, false);
-        p.careerReceivingReceptions =
-            static_cast<int>(p.careerReceivingTargets * GenerationFactor() *
-                             (AVERAGE_RECEIVING_RECEPTIONS / AVERAGE_RECEIVING_TARGETS));
-        p.careerReceivingYards = GenerateCarac(p, AVERAGE_RECEIVING_YARDS, c, false);
-    }
-    if (p.isOffensive()) {
-        p.careerRushingAttempts = GenerateCarac(p, AVERAGE_RUSHING_MADE, c, false);
-        p.careerRushingYards = GenerateCarac(p, AVERAGE_RUSHING_YARDS, c, false);
-    } else if (p.isDefensive()) {
-        p.careerDefenseInterceptions = GenerateCarac(p, AVERAGE_DEFENSE_INTERCEPTIONS, c, true);
-        p.careerDefenseInterceptionsYards = GenerateCarac(p, AVERAGE_DEFENSE_YARDS, c, false);
-        p.careerDefenseFumbles = GenerateCarac(p, AVERAGE_DEFENSE_FUMBLES, c, true);
-        p.careerDefenseSacks = GenerateCarac(p, AVERAGE_DEFENSE_SACKS, c, true);
-        p.careerDefenseTkl = GenerateCarac(p, AVERAGE_DEFENSE_TKL, c, false);
-        p.careerDefenseTklAst = GenerateCarac(p, AVERAGE_DEFENSE_TKL_AST, c, false);
-        p.defensiveLinePassingRating = GetLineRating();
-        p.defensiveLineRunningRating = GetLineRating();
-    } else if (position == POSITION_KICKER) {
-        p.careerFgAttempts = GenerateCarac(p, AVERAGE_FG_ATTEMPTS, c, false);
-        p.careerFgMade =
-            static_cast<int>(p.careerFgAttempts * GenerationFactor() * (AVERAGE_FG_MADE / AVERAGE_FG_ATTEMPTS));
-        p.careerFgYards = GenerateCarac(p, AVERAGE_FG_YARDS, c, false);
-    } else if (position == POSITION_KICKOFF_RETURNER) {
-        p.careerPuntsMade = GenerateCarac(p, AVERAGE_PUNTS_MADE, c, false);
-        p.careerPuntsYards = GenerateCarac(p, AVERAGE_PUNTS_YARDS, c, false);
-    }
+    p.PlayerLevel = level;
+    p.Name = name;
+    p.playerPosition = position;
+    const double c = initialCoeff < 0.1 ? p.GetCoeffByLevel() : initialCoeff;
+    p.InitialGames = std::trunc((level + 1) * GAMES_PER_LEVEL * c * GenerationFactor());
+    if (position == POSITION_QUATERBACK)
+        p.DrawPassingCareer(c);
+    else if (IsBack(position))
+        p.DrawReceivingCareer(c);
+    if (p.isOffensive())
+        p.DrawRushingCareer(c);
+    else if (p.isDefensive())
+        p.DrawDefensiveCareer(c);
+    else if (position == POSITION_KICKER)
+        p.DrawKickingCareer(c);
+    else if (position == POSITION_KICKOFF_RETURNER)
+        p.DrawPuntingCareer(c);
     if (p.isOffensive()) {
         p.offensiveLinePassingRating = GetLineRating();
         p.offensiveLineRunningRating = GetLineRating();
     }
-    if (level == PLAYER_LEVEL_ALL_STAR) {
-        if (p.isOffensive()) {
-            p.offensiveLinePassingRating = std::max(p.offensiveLinePassingRating, ALL_STAR_LINE_FLOOR);
-            p.offensiveLineRunningRating = std::max(p.offensiveLineRunningRating, ALL_STAR_LINE_FLOOR);
-        } else if (p.isDefensive()) {
-            p.defensiveLinePassingRating = std::max(p.defensiveLinePassingRating, ALL_STAR_LINE_FLOOR);
-            p.defensiveLineRunningRating = std::max(p.defensiveLineRunningRating, ALL_STAR_LINE_FLOOR);
-        }
-    }
+    if (level == PLAYER_LEVEL_ALL_STAR) p.RaiseLineRatingsTo(ALL_STAR_LINE_FLOOR);
     if (level == PLAYER_LEVEL_ROOKIE && p.Potential() == 0) p.GeneratePotential();
     return player;
 }
 
-int FootballPlayer::GenerateCarac(const FootballPlayer& player, double baseValue, double coeff, bool forEachGame) {
+void FootballPlayer::DrawPassingCareer(double c) {
+    careerPassingAttempts = GenerateCarac(*this, AVERAGE_PASSING_ATTEMPTS, c, false);
+    careerPassingMade =
+        static_cast<int>(careerPassingAttempts * (AVERAGE_PASSING_MADE / AVERAGE_PASSING_ATTEMPTS) *
+                         RandomExtension::NextDouble(0.9, 1.1));
+    careerPassingInterceptions = GenerateCarac(*this, AVERAGE_PASSING_INT, c, false);
+    careerPassingTotalYards = GenerateCarac(*this, AVERAGE_PASSING_YARDS, c, false);
+    careerPassingSacks = GenerateCarac(*this, AVERAGE_PASSING_SACKS, c, false);
+    careerPassingTouchdown = GenerateCarac(*this, AVERAGE_PASSING_TD, c, false);
+}
+
+void FootballPlayer::DrawReceivingCareer(double c) {
+    careerReceivingTargets = GenerateCarac(*this, AVERAGE_RECEIVING_TARGETS, c, false);
+    careerReceivingReceptions = static_cast<int>(careerReceivingTargets * GenerationFactor() *
+                                                 (AVERAGE_RECEIVING_RECEPTIONS / AVERAGE_RECEIVING_TARGETS));
+    careerReceivingYards = GenerateCarac(*this, AVERAGE_RECEIVING_YARDS, c, false);
+}
+
+void FootballPlayer::DrawRushingCareer(double c) {
+    careerRushingAttempts = GenerateCarac(*this, AVERAGE_RUSHING_MADE, c, false);
+    careerRushingYards = GenerateCarac(*this, AVERAGE_RUSHING_YARDS, c, false);
+}
+
+void FootballPlayer::DrawDefensiveCareer(double c) {
+    careerDefenseInterceptions = GenerateCarac(*this, AVERAGE_DEFENSE_INTERCEPTIONS, c, true);
+    careerDefenseInterceptionsYards = GenerateCarac(*this, AVERAGE_DEFENSE_YARDS, c, false);
+    careerDefenseFumbles = GenerateCarac(*this, AVERAGE_DEFENSE_FUMBLES, c, true);
+    careerDefenseSacks = GenerateCarac(*this, AVERAGE_DEFENSE_SACKS, c, true);
+    careerDefenseTkl = GenerateCarac(*this, AVERAGE_DEFENSE_TKL, c, false);
+    careerDefenseTklAst = GenerateCarac(*this, AVERAGE_DEFENSE_TKL_AST, c, false);
+    defensiveLinePassingRating = GetLineRating();
+    defensiveLineRunningRating = GetLineRating();
+}
+
+void FootballPlayer::DrawKickingCareer(double c) {
+    careerFgAttempts = GenerateCarac(*this, AVERAGE_FG_ATTEMPTS, c, false);
+    careerFgMade =
+        static_cast<int>(careerFgAttempts * GenerationFactor() * (AVERAGE_FG_MADE / AVERAGE_FG_ATTEMPTS));
+    careerFgYards = GenerateCarac(*this, AVERAGE_FG_YARDS, c, false);
+}
+
+void FootballPlayer::DrawPuntingCareer(double c) {
+    careerPuntsMade = GenerateCarac(*this, AVERAGE_PUNTS_MADE, c, false);
+    careerPuntsYards = GenerateCarac(*this, AVERAGE_PUNTS_YARDS, c, false);
+}
+
+// Only the ratings of the player's own side: the others stay 0.
+void FootballPlayer::RaiseLineRatingsTo(int floor) {
+    if (isOffensive()) {
+        offensiveLinePassingRating = std::max(offensiveLinePassingRating, floor);
+        offensiveLineRunningRating = std::max(offensiveLineRunningRating, floor);
+    } else if (isDefensive()) {
+        defensiveLinePassingRating = std::max(defensiveLinePassingRating, floor);
+        defensiveLineRunningRating = std::max(defensiveLineRunningRating, floor);
+    }
+}
+
+int FootballPlayer::GenerateCarac(const FootballPlayer& player, double baseValue, double coeff,
+                                  bool forEachGame) {
     const double games = forEachGame ? player.InitialGames : 1;
     return static_cast<int>(games * baseValue * coeff * GenerationFactor());
 }
@@ -175,7 +202,8 @@ double FootballPlayer::getPassingYardsAverage() const {
 
 double FootballPlayer::getReceivingPercentage() const {
     if (careerReceivingTargets == 0) return 0;
-    return Ratio(careerReceivingReceptions, careerReceivingTargets) + PotentialBonus / 200.0 + TrainingBonus / 100.0;
+    return Ratio(careerReceivingReceptions, careerReceivingTargets) + PotentialBonus / 200.0 +
+           TrainingBonus / 100.0;
 }
 
 double FootballPlayer::getReceivingAverageYards() const {
@@ -201,13 +229,15 @@ double FootballPlayer::getPuntYardsAverage() const {
 }
 
 int FootballPlayer::GetOffensiveRatingForPlay(bool isRunningPlay, bool ignoreInjuries) const {
-    return isRunningPlay ? LineRatingForPlay(*this, offensiveLineRunningRating, TrainingBonus, ignoreInjuries)
-                         : LineRatingForPlay(*this, offensiveLinePassingRating, TrainingBonusStats2, ignoreInjuries);
+    return isRunningPlay
+               ? LineRatingForPlay(*this, offensiveLineRunningRating, TrainingBonus, ignoreInjuries)
+               : LineRatingForPlay(*this, offensiveLinePassingRating, TrainingBonusStats2, ignoreInjuries);
 }
 
 int FootballPlayer::GetDefensiveRatingForPlay(bool isRunningPlay, bool ignoreInjuries) const {
-    return isRunningPlay ? LineRatingForPlay(*this, defensiveLineRunningRating, TrainingBonus, ignoreInjuries)
-                         : LineRatingForPlay(*this, defensiveLinePassingRating, TrainingBonusStats2, ignoreInjuries);
+    return isRunningPlay
+               ? LineRatingForPlay(*this, defensiveLineRunningRating, TrainingBonus, ignoreInjuries)
+               : LineRatingForPlay(*this, defensiveLinePassingRating, TrainingBonusStats2, ignoreInjuries);
 }
 
 int FootballPlayer::GetTotalOffensiveLineRunningRating() const {
@@ -215,13 +245,13 @@ int FootballPlayer::GetTotalOffensiveLineRunningRating() const {
 }
 
 int FootballPlayer::GetOffensiveTotalRating() const {
-    return InjuredHalf(*this, TrainingBonus + offensiveLineRunningRating / 2 + offensiveLinePassingRating / 2 +
-                                  PotentialBonus / 2);
+    return InjuredHalf(*this, TrainingBonus + offensiveLineRunningRating / 2 +
+                                  offensiveLinePassingRating / 2 + PotentialBonus / 2);
 }
 
 int FootballPlayer::GetDefensiveTotalRating() const {
-    return InjuredHalf(*this, TrainingBonus + defensiveLineRunningRating / 2 + defensiveLinePassingRating / 2 +
-                                  PotentialBonus / 2);
+    return InjuredHalf(*this, TrainingBonus + defensiveLineRunningRating / 2 +
+                                  defensiveLinePassingRating / 2 + PotentialBonus / 2);
 }
 
 std::string FootballPlayer::ToString() const {
@@ -233,17 +263,22 @@ int FootballPlayer::GetPlayerRating() const {
     int raw = 0;
     switch (playerPosition) {
     case POSITION_QUATERBACK:
-        raw = (Helper::GetPassingRating(*this) * 100 / 80 + Helper::GetLongPassingRatingForDisplay(*this)) / 2;
+        raw =
+            (Helper::GetPassingRating(*this) * 100 / 80 + Helper::GetLongPassingRatingForDisplay(*this)) / 2;
         break;
     case POSITION_HALFBACK:
     case POSITION_FULLBACK:
     case POSITION_TIGHT_END:
         raw = (Helper::getReceivingRating(*this) + Helper::getRunningRating(*this)) / 2 * 100 / 80;
         break;
-    case POSITION_WIDE_RECEIVER: raw = Helper::getReceivingRating(*this) * 100 / 80; break;
+    case POSITION_WIDE_RECEIVER:
+        raw = Helper::getReceivingRating(*this) * 100 / 80;
+        break;
     case POSITION_CENTER:
     case POSITION_GUARD:
-    case POSITION_TACKLE: raw = Helper::getOffenseRating(*this); break;
+    case POSITION_TACKLE:
+        raw = Helper::getOffenseRating(*this);
+        break;
     case POSITION_DEFENSIVE_END:
     case POSITION_DEFENSIVE_TACLE:
         raw = static_cast<int>(1.5 * defensiveLineRunningRating + 1.5 * defensiveLinePassingRating +
@@ -252,12 +287,20 @@ int FootballPlayer::GetPlayerRating() const {
         break;
     case POSITION_LINEBACKER:
     case POSITION_CORNER_BACK:
-    case POSITION_SAFETY: raw = Helper::getDefenseRating(*this); break;
-    case POSITION_KICKER: raw = Helper::getFieldGoalRating(*this) * 100 / 80; break;
-    case POSITION_KICKOFF_RETURNER: raw = Helper::getPuntRating(*this) * 100 / 80; break;
-    default: break;
+    case POSITION_SAFETY:
+        raw = Helper::getDefenseRating(*this);
+        break;
+    case POSITION_KICKER:
+        raw = Helper::getFieldGoalRating(*this) * 100 / 80;
+        break;
+    case POSITION_KICKOFF_RETURNER:
+        raw = Helper::getPuntRating(*this) * 100 / 80;
+        break;
+    default:
+        break;
     }
-    const int base = IsLegendary() ? (raw >= LEGEND_RATING_FLOOR ? raw : LEGEND_BASE) : std::min(raw, MAX_REGULAR_BASE);
+    const int base =
+        IsLegendary() ? (raw >= LEGEND_RATING_FLOOR ? raw : LEGEND_BASE) : std::min(raw, MAX_REGULAR_BASE);
     return std::max(std::min(base + GetGeneralTrainingLevel(), MAX_RATING), MIN_RATING);
 }
 
@@ -325,7 +368,8 @@ void FootballPlayer::FinishGame(bool hasTeamWon, bool wasPlaying, int /*gameScor
 
 int FootballPlayer::GetGeneralTrainingLevel() const {
     if (HasOneTraining(playerPosition)) return TrainingBonus;
-    if (HasThreeTrainings(playerPosition)) return (TrainingBonus + TrainingBonusStats2 + TrainingBonusStats3) / 3;
+    if (HasThreeTrainings(playerPosition))
+        return (TrainingBonus + TrainingBonusStats2 + TrainingBonusStats3) / 3;
     return (TrainingBonus + TrainingBonusStats2) / 2;
 }
 
@@ -388,12 +432,27 @@ void FootballPlayer::UpdatePlayerAfterSeason(bool fromPreSeason) {
 }
 
 void FootballPlayer::ClearSeasonCounters() {
-    for (std::int32_t* counter :
-         {&seasonPassingAttempts, &seasonPassingMade, &seasonPassingTotalYards, &seasonPassingTouchdown,
-          &seasonReceivedTouchdown, &seasonRushedTouchdown, &seasonPassingInterceptions, &seasonPassingSacks,
-          &seasonReceivingTargets, &seasonReceivingReceptions, &seasonReceivingYards, &seasonDefenseInterceptions,
-          &seasonDefenseSacks, &seasonDefenseTkl, &seasonRushingAttempts, &seasonRushingYards, &seasonFgAttempts,
-          &seasonFgMade, &seasonFgYards, &seasonPuntsMade, &seasonPuntsYards})
+    for (std::int32_t* counter : {&seasonPassingAttempts,
+                                  &seasonPassingMade,
+                                  &seasonPassingTotalYards,
+                                  &seasonPassingTouchdown,
+                                  &seasonReceivedTouchdown,
+                                  &seasonRushedTouchdown,
+                                  &seasonPassingInterceptions,
+                                  &seasonPassingSacks,
+                                  &seasonReceivingTargets,
+                                  &seasonReceivingReceptions,
+                                  &seasonReceivingYards,
+                                  &seasonDefenseInterceptions,
+                                  &seasonDefenseSacks,
+                                  &seasonDefenseTkl,
+                                  &seasonRushingAttempts,
+                                  &seasonRushingYards,
+                                  &seasonFgAttempts,
+                                  &seasonFgMade,
+                                  &seasonFgYards,
+                                  &seasonPuntsMade,
+                                  &seasonPuntsYards})
         *counter = 0;
 }
 
@@ -414,16 +473,20 @@ void FootballPlayer::UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, 
     const auto remap = [](int stat, float low, float high) {
         return NumberExtensions::Remap(static_cast<float>(stat), 1.0f, 100.0f, low, high);
     };
-    careerPassingMade = static_cast<int>(remap(stat1, 0.6f, 0.7f) * static_cast<float>(careerPassingAttempts));
-    careerPassingTotalYards = static_cast<int>(remap(stat2, 11.0f, 18.0f) * static_cast<float>(careerPassingMade));
-    careerRushingYards = static_cast<int>(remap(stat3, 2.0f, 9.0f) * static_cast<float>(careerRushingAttempts));
+    careerPassingMade =
+        static_cast<int>(remap(stat1, 0.6f, 0.7f) * static_cast<float>(careerPassingAttempts));
+    careerPassingTotalYards =
+        static_cast<int>(remap(stat2, 11.0f, 18.0f) * static_cast<float>(careerPassingMade));
+    careerRushingYards =
+        static_cast<int>(remap(stat3, 2.0f, 9.0f) * static_cast<float>(careerRushingAttempts));
     careerPassingSacks = static_cast<int>(PlayedGames() * remap(100 - stat4, 1.0f, 5.0f));
 }
 
 void FootballPlayer::MakeReallyBad() {
     // Each step lowers a counter; a counter at 0 cannot lower the rating any more.
     if (IsBack(playerPosition)) {
-        while (GetPlayerRating() > REALLY_BAD_RATING && (careerReceivingReceptions > 0 || careerRushingYards > 0)) {
+        while (GetPlayerRating() > REALLY_BAD_RATING &&
+               (careerReceivingReceptions > 0 || careerRushingYards > 0)) {
             careerReceivingReceptions = std::max(0, careerReceivingReceptions - FORCING_STEP);
             careerRushingYards = std::max(0, careerRushingYards - FORCING_STEP);
         }
@@ -439,7 +502,8 @@ void FootballPlayer::MakeElitePlayer() {
     if (IsBack(playerPosition)) {
         while (GetPlayerRating() < ELITE_PLAYER_RATING &&
                (careerReceivingReceptions < careerReceivingTargets || careerRushingAttempts > 0)) {
-            careerReceivingReceptions = std::min(careerReceivingTargets, careerReceivingReceptions + FORCING_STEP);
+            careerReceivingReceptions =
+                std::min(careerReceivingTargets, careerReceivingReceptions + FORCING_STEP);
             careerRushingYards += FORCING_STEP;
         }
     } else if (playerPosition == POSITION_QUATERBACK) {

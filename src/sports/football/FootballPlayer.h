@@ -235,17 +235,25 @@ public:
            seasonPassingInterceptions, seasonPassingSacks, seasonReceivingTargets, seasonReceivingReceptions,
            seasonReceivingYards, seasonDefenseInterceptions, seasonDefenseSacks, seasonDefenseTkl,
            seasonRushingAttempts, seasonRushingYards, seasonFgAttempts, seasonFgMade, seasonFgYards,
-           seasonPuntsMade, seasonPuntsYards, careerPassingAttempts, careerPassingMade, careerPassingTotalYards,
-           careerPassingTouchdown, careerReceivedTouchdown, careerRushedTouchdown, careerPassingInterceptions,
-           careerPassingSacks, careerRushingAttempts, careerRushingYards, careerReceivingTargets,
-           careerReceivingReceptions, careerReceivingYards, careerDefenseInterceptions,
-           careerDefenseInterceptionsYards, careerDefenseFumbles, careerDefenseSacks, careerDefenseTkl,
-           careerDefenseTklAst, careerFgAttempts, careerFgMade, careerFgYards, careerPuntsMade, careerPuntsYards,
-           offensiveLinePassingRating, offensiveLineRunningRating, defensiveLinePassingRating,
-           defensiveLineRunningRating, lastGameScore, SeasonGamescore, teamId, PotentialBonus, IsXfCoverAthlete);
+           seasonPuntsMade, seasonPuntsYards, careerPassingAttempts, careerPassingMade,
+           careerPassingTotalYards, careerPassingTouchdown, careerReceivedTouchdown, careerRushedTouchdown,
+           careerPassingInterceptions, careerPassingSacks, careerRushingAttempts, careerRushingYards,
+           careerReceivingTargets, careerReceivingReceptions, careerReceivingYards,
+           careerDefenseInterceptions, careerDefenseInterceptionsYards, careerDefenseFumbles,
+           careerDefenseSacks, careerDefenseTkl, careerDefenseTklAst, careerFgAttempts, careerFgMade,
+           careerFgYards, careerPuntsMade, careerPuntsYards, offensiveLinePassingRating,
+           offensiveLineRunningRating, defensiveLinePassingRating, defensiveLineRunningRating, lastGameScore,
+           SeasonGamescore, teamId, PotentialBonus, IsXfCoverAthlete);
     }
 
 private:
+    void DrawPassingCareer(double c);
+    void DrawReceivingCareer(double c);
+    void DrawRushingCareer(double c);
+    void DrawDefensiveCareer(double c);
+    void DrawKickingCareer(double c);
+    void DrawPuntingCareer(double c);
+    void RaiseLineRatingsTo(int floor);
     static double Ratio(int numerator, int denominator) {
         return denominator == 0 ? 0 : static_cast<double>(numerator) / denominator;
     }

@@ -22,9 +22,10 @@ int FootballRatingHelper::GetLongPassingRatingForDisplay(const FootballPlayer& p
 
 int FootballRatingHelper::getReceivingRating(const FootballPlayer& player) {
     // The raw catch rate, without the bonuses of getReceivingPercentage.
-    const double rate = player.careerReceivingTargets == 0 ? 0
-                                                           : static_cast<double>(player.careerReceivingReceptions) /
-                                                                 player.careerReceivingTargets;
+    const double rate =
+        player.careerReceivingTargets == 0
+            ? 0
+            : static_cast<double>(player.careerReceivingReceptions) / player.careerReceivingTargets;
     return static_cast<int>((15 + 100 * rate) * 0.8);
 }
 
@@ -47,11 +48,13 @@ int FootballRatingHelper::getSacksRating(const FootballPlayer& player) {
 }
 
 int FootballRatingHelper::getOffenseRating(const FootballPlayer& player) {
-    return player.GetOffensiveRatingForPlay(true, true) / 2 + player.GetOffensiveRatingForPlay(false, true) / 2;
+    return player.GetOffensiveRatingForPlay(true, true) / 2 +
+           player.GetOffensiveRatingForPlay(false, true) / 2;
 }
 
 int FootballRatingHelper::getDefenseRating(const FootballPlayer& player) {
-    return player.GetDefensiveRatingForPlay(true, true) / 2 + player.GetDefensiveRatingForPlay(false, true) / 2;
+    return player.GetDefensiveRatingForPlay(true, true) / 2 +
+           player.GetDefensiveRatingForPlay(false, true) / 2;
 }
 
 int FootballRatingHelper::getFieldGoalRating(const FootballPlayer& player) {

@@ -8,8 +8,9 @@ namespace xb {
 
 void RegisterFootball(SportRegistry& registry) {
     FootballPlayerGenerator::NewPlayer = [] { return std::make_shared<FootballPlayer>(); };
-    registry.Register(GameType::Football,
-                      {.dataContainer = FootballDataContainer::Instance(), .controller = {}, .makeTextEngines = {}});
+    registry.Register(
+        GameType::Football,
+        {.dataContainer = FootballDataContainer::Instance(), .controller = {}, .makeTextEngines = {}});
 }
 
 } // namespace xb

@@ -30,7 +30,8 @@ FootballRushingCurve::FootballRushingCurve(std::vector<Keyframe> keys) : keys_(s
     if (keys_.front().time != 0 || keys_.back().time != 1)
         throw std::invalid_argument("The rushing curve must run from 0 to 1");
     for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (!std::isfinite(keys_[i].value)) throw std::invalid_argument("The rushing curve has a key without a value");
+        if (!std::isfinite(keys_[i].value))
+            throw std::invalid_argument("The rushing curve has a key without a value");
         if (i > 0 && !(keys_[i].time > keys_[i - 1].time))
             throw std::invalid_argument("The rushing curve's keys must rise in time");
     }

@@ -11,13 +11,14 @@ class FootballStrategyContext {
 public:
     FootballStrategyContext() = default;
     // A recorded result.
-    FootballStrategyContext(std::string strategyId, bool isSuccess, int distanceToGoal, int currentDriveNumber,
-                            int distanceToTenYards, bool isOffense)
+    FootballStrategyContext(std::string strategyId, bool isSuccess, int distanceToGoal,
+                            int currentDriveNumber, int distanceToTenYards, bool isOffense)
         : StrategyId(std::move(strategyId)), IsSuccess(isSuccess), IsDefense(!isOffense),
           DistanceToGoal(distanceToGoal), CurrentDriveNumber(currentDriveNumber),
           DistanceToTenYards(distanceToTenYards) {}
     // A situation to look a play up for.
-    FootballStrategyContext(int distanceToGoal, int currentDriveNumber, int distanceToTenYards, bool isOffense)
+    FootballStrategyContext(int distanceToGoal, int currentDriveNumber, int distanceToTenYards,
+                            bool isOffense)
         : IsDefense(!isOffense), DistanceToGoal(distanceToGoal), CurrentDriveNumber(currentDriveNumber),
           DistanceToTenYards(distanceToTenYards) {}
 

@@ -28,8 +28,9 @@ void FootballStrategyLearner::OnGameFinished(const std::vector<FootballStrategyC
 }
 
 void FootballStrategyLearner::AddKnowledgeToNode(NodeMap& map, const FootballStrategyContext& context) {
-    auto node = std::find_if(map.begin(), map.end(),
-                             [&context](const FootballStrategyNode& n) { return n.StrategyId == context.StrategyId; });
+    auto node = std::find_if(map.begin(), map.end(), [&context](const FootballStrategyNode& n) {
+        return n.StrategyId == context.StrategyId;
+    });
     if (node == map.end()) node = map.insert(map.end(), FootballStrategyNode(context.StrategyId));
     node->OnPlay(context);
 }

@@ -17,6 +17,18 @@ double Rate(int successes, int failures) {
     return total == 0 ? 0 : static_cast<double>(successes) / total;
 }
 
+// The success or failure counter of a leverage, of a node or a read-only one.
+template <class Node> auto& Bucket(Node& node, int leverage, bool success) {
+    switch (leverage) {
+    case FootballStrategyNode::HIGH_LEVERAGE:
+        return success ? node.highLeveragesSuccess : node.highLeveragesFailures;
+    case FootballStrategyNode::MEDIUM_LEVERAGE:
+        return success ? node.mediumLeveragesSuccess : node.mediumLeveragesFailures;
+    default:
+        return success ? node.lowLeveragesSuccess : node.lowLeveragesFailures;
+    }
+}
+
 } // namespace
 
 int FootballStrategyNode::getLeverageType(const FootballStrategyContext& context) {
@@ -24,32 +36,21 @@ int FootballStrategyNode::getLeverageType(const FootballStrategyContext& context
     if (context.CurrentDriveNumber == SECOND_DOWN &&
         (context.DistanceToTenYards == 9 || context.DistanceToTenYards == 10))
         ++leverage;
-    if (context.CurrentDriveNumber == THIRD_DOWN && context.DistanceToTenYards <= THIRD_AND_SHORT_YARDS) ++leverage;
+    if (context.CurrentDriveNumber == THIRD_DOWN && context.DistanceToTenYards <= THIRD_AND_SHORT_YARDS)
+        ++leverage;
     return std::min(leverage, HIGH_LEVERAGE);
 }
 
 void FootballStrategyNode::OnPlay(const FootballStrategyContext& context) {
     if (count >= MAX_RESULTS) return;
     ++count;
-    const int leverage = getLeverageType(context);
-    if (context.IsSuccess) {
-        ++successesCount;
-        ++(leverage == HIGH_LEVERAGE ? highLeveragesSuccess
-                                     : leverage == MEDIUM_LEVERAGE ? mediumLeveragesSuccess : lowLeveragesSuccess);
-    } else {
-        ++failuresCount;
-        ++(leverage == HIGH_LEVERAGE ? highLeveragesFailures
-                                     : leverage == MEDIUM_LEVERAGE ? mediumLeveragesFailures : lowLeveragesFailures);
-    }
+    ++(context.IsSuccess ? successesCount : failuresCount);
+    ++Bucket(*this, getLeverageType(context), context.IsSuccess);
 }
 
 double FootballStrategyNode::GetNodeRating(const FootballStrategyContext& context) const {
-    double leverageRate = 0;
-    switch (getLeverageType(context)) {
-    case HIGH_LEVERAGE: leverageRate = Rate(highLeveragesSuccess, highLeveragesFailures); break;
-    case MEDIUM_LEVERAGE: leverageRate = Rate(mediumLeveragesSuccess, mediumLeveragesFailures); break;
-    default: leverageRate = Rate(lowLeveragesSuccess, lowLeveragesFailures); break;
-    }
+    const int leverage = getLeverageType(context);
+    const double leverageRate = Rate(Bucket(*this, leverage, true), Bucket(*this, leverage, false));
     return (leverageRate + GetSuccessRate()) / 2;
 }
 

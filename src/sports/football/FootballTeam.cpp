@@ -48,27 +48,36 @@ Requirement RequirementAt(int position) {
     case FootballPlayer::POSITION_DEFENSIVE_END:
     case FootballPlayer::POSITION_DEFENSIVE_TACLE:
     case FootballPlayer::POSITION_CORNER_BACK:
-    case FootballPlayer::POSITION_SAFETY: return {3, 2};
-    case FootballPlayer::POSITION_TIGHT_END: return {2, 1};
-    case FootballPlayer::POSITION_LINEBACKER: return {5, 3};
-    default: return {1, 1};
+    case FootballPlayer::POSITION_SAFETY:
+        return {3, 2};
+    case FootballPlayer::POSITION_TIGHT_END:
+        return {2, 1};
+    case FootballPlayer::POSITION_LINEBACKER:
+        return {5, 3};
+    default:
+        return {1, 1};
     }
 }
 
 bool IsSpecialPosition(int position) {
-    return position == FootballPlayer::POSITION_KICKER || position == FootballPlayer::POSITION_KICKOFF_RETURNER;
+    return position == FootballPlayer::POSITION_KICKER ||
+           position == FootballPlayer::POSITION_KICKOFF_RETURNER;
 }
 
 double ExtensionPrice(const FootballTeam& team, const FootballPlayer& player) {
     double price = std::min<double>(player.GetPlayerPriceForTrade(),
                                     (team.TeamMoney() - team.nextYearPayroll()) * EXTENSION_BUDGET_SHARE);
     switch (team.EconomyStrategy) {
-    case SportsTeam::ECONOMY_STRATEGY_RESTRICTIVE: return std::min<double>(price, RESTRICTIVE_MAX_PRICE);
-    case SportsTeam::ECONOMY_STRATEGY_VERY_RESTRICTIVE: return std::min<double>(price, VERY_RESTRICTIVE_MAX_PRICE);
+    case SportsTeam::ECONOMY_STRATEGY_RESTRICTIVE:
+        return std::min<double>(price, RESTRICTIVE_MAX_PRICE);
+    case SportsTeam::ECONOMY_STRATEGY_VERY_RESTRICTIVE:
+        return std::min<double>(price, VERY_RESTRICTIVE_MAX_PRICE);
     case SportsTeam::ECONOMY_STRATEGY_SABERMETRICS:
         return std::nearbyint(price * (0.75 + 0.2 * RandomExtension::NextDouble()));
-    case SportsTeam::ECONOMY_STRATEGY_NEGOTIATE: return std::nearbyint(price * 0.8);
-    default: return price;
+    case SportsTeam::ECONOMY_STRATEGY_NEGOTIATE:
+        return std::nearbyint(price * 0.8);
+    default:
+        return price;
     }
 }
 
@@ -81,8 +90,8 @@ FootballTeam::FootballTeam(const std::string& city, const std::string& teamName,
 }
 
 std::string FootballTeam::getTeamCompleteName(bool startsWithLowerCase) const {
-    return StringExtensions::Format(startsWithLowerCase ? TEAM_NAME_LOWER_FORMATTER : TEAM_NAME_FORMATTER, City,
-                                    Name);
+    return StringExtensions::Format(startsWithLowerCase ? TEAM_NAME_LOWER_FORMATTER : TEAM_NAME_FORMATTER,
+                                    City, Name);
 }
 
 template <class Keep> FootballTeam::Players FootballTeam::PlayersWhere(Keep keep) const {
@@ -156,10 +165,9 @@ std::shared_ptr<SportsPlayer> FootballTeam::GetBestPlayer() const {
 }
 
 FootballTeam::Players FootballTeam::getPotentialReplacementPlayers(const FootballPlayer& playerToReplace,
-                                                                    int position) const {
-    return PlayersWhere([&](const FootballPlayer& p) {
-        return p.playerPosition == position && p.Id != playerToReplace.Id;
-    });
+                                                                   int position) const {
+    return PlayersWhere(
+        [&](const FootballPlayer& p) { return p.playerPosition == position && p.Id != playerToReplace.Id; });
 }
 
 std::shared_ptr<FootballPlayer> FootballTeam::getBatterForTrade() const {
@@ -173,7 +181,8 @@ std::shared_ptr<FootballPlayer> FootballTeam::getBatterForTrade() const {
     return ListPlayers.back();
 }
 
-void FootballTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bool reorganizePitchingStaff) {
+void FootballTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer,
+                                bool reorganizePitchingStaff) {
     auto player = std::dynamic_pointer_cast<FootballPlayer>(newPlayer);
     if (!player) throw std::bad_cast();
     player->LastTeamId = Id;
@@ -219,11 +228,13 @@ void FootballTeam::OrganizePositions() {
 }
 
 void FootballTeam::AddChampionTitleToPlayers() {
-    for (const auto& player : ListPlayers) player->AddCupTitle();
+    for (const auto& player : ListPlayers)
+        player->AddCupTitle();
 }
 
 void FootballTeam::upgradeTeamAfterSeason(bool shouldChangeStrategy, bool isPreseason) {
-    for (const auto& player : ListPlayers) player->UpdatePlayerAfterSeason(isPreseason);
+    for (const auto& player : ListPlayers)
+        player->UpdatePlayerAfterSeason(isPreseason);
     reinitElo();
     if (shouldChangeStrategy) {
         StrategyLearner.Reset();
@@ -234,8 +245,10 @@ void FootballTeam::upgradeTeamAfterSeason(bool shouldChangeStrategy, bool isPres
 }
 
 void FootballTeam::DrawCoachingStrategies() {
-    CoachingOffenseStrategy = RandomExtension::NextInt(COACHING_OFFENSE_RUNNING, COACHING_OFFENSE_PASSING_MEDIUM);
-    CoachingDefenseStrategy = RandomExtension::NextInt(COACHING_DEFENSE_RUNNING, COACHING_DEFENSE_PASSING_MEDIUM);
+    CoachingOffenseStrategy =
+        RandomExtension::NextInt(COACHING_OFFENSE_RUNNING, COACHING_OFFENSE_PASSING_MEDIUM);
+    CoachingDefenseStrategy =
+        RandomExtension::NextInt(COACHING_DEFENSE_RUNNING, COACHING_DEFENSE_PASSING_MEDIUM);
 }
 
 void FootballTeam::ApplyCoachingTeamBuildingBonus() {
@@ -248,11 +261,13 @@ void FootballTeam::ApplyStadiumBonus(int bonus) {
 }
 
 void FootballTeam::ApplyMoraleBonus(int bonus) {
-    for (const auto& player : ListPlayers) player->addOrRemoveMorale(bonus);
+    for (const auto& player : ListPlayers)
+        player->addOrRemoveMorale(bonus);
 }
 
 void FootballTeam::ApplyEnergyBonus(int bonus) {
-    for (const auto& player : ListPlayers) player->addOrRemoveEnergy(bonus);
+    for (const auto& player : ListPlayers)
+        player->addOrRemoveEnergy(bonus);
 }
 
 void FootballTeam::sendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
@@ -275,7 +290,8 @@ double FootballTeam::currentPayroll() const {
 
 double FootballTeam::nextYearPayroll() const {
     double payroll = 0;
-    for (const auto& player : ListPlayers) payroll += player->getNextYearMoneyContract();
+    for (const auto& player : ListPlayers)
+        payroll += player->getNextYearMoneyContract();
     if (const IMinorTeam* farm = DataContainer::Instance().FindFarmTeamOfClub(Id))
         payroll += farm->GetNextYearPayroll();
     return payroll;
@@ -324,7 +340,8 @@ FootballTeam::Players FootballTeam::RetireOldPlayers(bool isPlayerTeam) {
     Players retiring = PlayersWhere([ageLimit](const FootballPlayer& p) {
         return p.IsLegendary() ? p.Age >= LEGEND_RETIREMENT_AGE : p.Age >= ageLimit;
     });
-    for (const auto& player : retiring) RemovePlayerById(player->Id);
+    for (const auto& player : retiring)
+        RemovePlayerById(player->Id);
     return retiring;
 }
 

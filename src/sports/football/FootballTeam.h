@@ -100,7 +100,9 @@ public:
     double nextYearPayroll() const override;
     double getMoneyForFreeAgents() const { return moneyForFreeAgents(); }
     double getMoneyForExtension() const { return moneyForExtension(); }
-    static bool IsPlayerWorthyOfExtension(const FootballPlayer& player) { return player.GetPlayerRating() > 84; }
+    static bool IsPlayerWorthyOfExtension(const FootballPlayer& player) {
+        return player.GetPlayerRating() > 84;
+    }
     void offersExtensionToBestPlayers();
 
     // By position code in the order each first appears on the roster.
@@ -110,26 +112,28 @@ public:
 
     void GenerateTeam(const std::vector<std::string>& listLastNames, const RosterMap* listExistingPlayers,
                       bool useRandomRosters, const SeasonConfig* seasonConfig);
-    std::shared_ptr<FootballPlayer> AddRandomPlayer(const std::vector<std::string>& listLastNames, int positionIndex,
-                                                    int level, double coeff);
+    std::shared_ptr<FootballPlayer> AddRandomPlayer(const std::vector<std::string>& listLastNames,
+                                                    int positionIndex, int level, double coeff);
     // A drawn level and the level's coefficient.
     std::shared_ptr<FootballPlayer> AddRandomPlayer(const std::vector<std::string>& listLastNames,
                                                     int positionIndex);
     // The level first; a position of -1 is drawn. Named apart from the
     // position-first form, which the same whole-number arguments would call.
-    std::shared_ptr<FootballPlayer> AddRandomPlayerOfLevel(const std::vector<std::string>& listLastNames, int level,
-                                                           double coeff, int position);
+    std::shared_ptr<FootballPlayer> AddRandomPlayerOfLevel(const std::vector<std::string>& listLastNames,
+                                                           int level, double coeff, int position);
     void FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames, bool isCollegeMode);
     bool DoesItHaveEnoughPlayersAtPosition(int position) const;
     static void AddContractToPlayerAtTeamGen(FootballPlayer& player);
     static void AddContractToPlayerAtTeamGen(FootballPlayer& player, int contractPrice);
 
     // The play to call; none only for an empty list.
-    const FootballGameStrategy* GetOffensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
-                                                     const std::vector<FootballGameStrategy>& listOffenseStrategies,
-                                                     bool isOvertime) const;
-    const FootballGameStrategy* GetDefensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
-                                                     const std::vector<FootballGameStrategy>& listDefenseStrategies) const;
+    const FootballGameStrategy*
+    GetOffensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
+                         const std::vector<FootballGameStrategy>& listOffenseStrategies,
+                         bool isOvertime) const;
+    const FootballGameStrategy*
+    GetDefensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
+                         const std::vector<FootballGameStrategy>& listDefenseStrategies) const;
     void UpdateTeamStrategy(const std::vector<FootballStrategyContext>& gameResults);
     std::vector<FootballGameStrategy>& GetListCustomStrategies() { return ListCustomStrategies; }
     void AddNewCustomStrategy(FootballGameStrategy play) { ListCustomStrategies.push_back(std::move(play)); }
@@ -151,9 +155,10 @@ public:
     FootballStrategyLearner StrategyLearner;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(cereal::base_class<SportsTeam>(this), ListPlayers, ListCustomStrategies, PointsScored, PointsAllowed,
-           CoachingOffenseStrategy, CoachingDefenseStrategy, FirstPickTeamGivenToId, SecondPickTeamGivenToId,
-           ThirdPickTeamGivenToId, FourthPickTeamGivenToId, MvpCount, RookieYearCount, StrategyLearner);
+        ar(cereal::base_class<SportsTeam>(this), ListPlayers, ListCustomStrategies, PointsScored,
+           PointsAllowed, CoachingOffenseStrategy, CoachingDefenseStrategy, FirstPickTeamGivenToId,
+           SecondPickTeamGivenToId, ThirdPickTeamGivenToId, FourthPickTeamGivenToId, MvpCount,
+           RookieYearCount, StrategyLearner);
     }
 
 private:

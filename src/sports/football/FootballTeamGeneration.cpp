@@ -2,11 +2,10 @@
 // when there is one, random players up to a playable squad, and fillers for
 // every position still short.
 
-#include "sports/football/FootballTeam.h"
-
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/SeasonConfig.h"
+#include "sports/football/FootballTeam.h"
 #include "sports/football/FootballTeamHelper.h"
 #include "state/RecordCodec.h"
 
@@ -37,7 +36,8 @@ int DrawLevel() {
     return level == SportsPlayer::PLAYER_LEVEL_ROOKIE ? SportsPlayer::GetRandomPlayerLevel() : level;
 }
 
-FootballTeam::Players ExistingRoster(const FootballTeam& team, const FootballTeam::RosterMap* listExistingPlayers,
+FootballTeam::Players ExistingRoster(const FootballTeam& team,
+                                     const FootballTeam::RosterMap* listExistingPlayers,
                                      bool useRandomRosters) {
     if (!listExistingPlayers || useRandomRosters) return {};
     const auto entry = listExistingPlayers->find(team.City);
@@ -53,8 +53,9 @@ FootballTeam::Players ExistingRoster(const FootballTeam& team, const FootballTea
 
 } // namespace
 
-void FootballTeam::GenerateTeam(const std::vector<std::string>& listLastNames, const RosterMap* listExistingPlayers,
-                                bool useRandomRosters, const SeasonConfig* seasonConfig) {
+void FootballTeam::GenerateTeam(const std::vector<std::string>& listLastNames,
+                                const RosterMap* listExistingPlayers, bool useRandomRosters,
+                                const SeasonConfig* seasonConfig) {
     for (const auto& packaged : ExistingRoster(*this, listExistingPlayers, useRandomRosters)) {
         // The league's players are its own copies: the packaged roster stays as it was read.
         auto player = RecordCodec::Copy(*packaged);
@@ -62,8 +63,8 @@ void FootballTeam::GenerateTeam(const std::vector<std::string>& listLastNames, c
         AddNewPlayer(player, false);
     }
     if (ListPlayers.size() <= RANDOM_BACKS_UP_TO)
-        for (int position = FootballPlayer::POSITION_QUATERBACK; position <= FootballPlayer::POSITION_TIGHT_END;
-             ++position)
+        for (int position = FootballPlayer::POSITION_QUATERBACK;
+             position <= FootballPlayer::POSITION_TIGHT_END; ++position)
             AddContractToPlayerAtTeamGen(*AddRandomPlayer(listLastNames, position, DrawLevel(), 0.0));
     if (ListPlayers.size() <= RANDOM_FILL_UP_TO) {
         while (ListPlayers.size() < RANDOM_FILL_TARGET) {
@@ -71,7 +72,8 @@ void FootballTeam::GenerateTeam(const std::vector<std::string>& listLastNames, c
             AddContractToPlayerAtTeamGen(*AddRandomPlayer(listLastNames, position, DrawLevel(), 0.0));
         }
     }
-    FillEmptyPlayerSpots(listLastNames, seasonConfig && seasonConfig->SpecialSelectedGameMode == SeasonConfig::SpecialGameMode::College);
+    FillEmptyPlayerSpots(listLastNames, seasonConfig && seasonConfig->SpecialSelectedGameMode ==
+                                                            SeasonConfig::SpecialGameMode::College);
     DrawCoachingStrategies();
     SetTeamMoney(currentPayroll() + MONEY_ABOVE_PAYROLL);
     FootballTeamHelper::OrganizeTeam(*this);
@@ -91,8 +93,9 @@ std::shared_ptr<FootballPlayer> FootballTeam::AddRandomPlayer(const std::vector<
     return AddRandomPlayer(listLastNames, positionIndex, DrawLevel(), 0.0);
 }
 
-std::shared_ptr<FootballPlayer> FootballTeam::AddRandomPlayerOfLevel(const std::vector<std::string>& listLastNames,
-                                                                     int level, double coeff, int position) {
+std::shared_ptr<FootballPlayer>
+FootballTeam::AddRandomPlayerOfLevel(const std::vector<std::string>& listLastNames, int level, double coeff,
+                                     int position) {
     const int drawn = position == -1 ? RandomExtension::NextInt(0, LAST_RANDOM_POSITION) : position;
     return AddRandomPlayer(listLastNames, drawn, level, coeff);
 }
@@ -111,8 +114,9 @@ void FootballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLast
                 AddRandomPlayer(listLastNames, position, FootballPlayer::PLAYER_LEVEL_ROOKIE, FILLER_COEFF);
             filler->MakeReallyBad();
             filler->PlayerLevel = FootballPlayer::PLAYER_LEVEL_NORMAL;
-            for (std::int32_t* rating : {&filler->offensiveLinePassingRating, &filler->offensiveLineRunningRating,
-                                         &filler->defensiveLinePassingRating, &filler->defensiveLineRunningRating})
+            for (std::int32_t* rating :
+                 {&filler->offensiveLinePassingRating, &filler->offensiveLineRunningRating,
+                  &filler->defensiveLinePassingRating, &filler->defensiveLineRunningRating})
                 *rating = std::min(*rating, FILLER_MAX_LINE_RATING);
             filler->CurrentContract = std::make_shared<SportsContract>(1, 0, false, false);
             filler->setPlayerPotential(0);

@@ -12,23 +12,23 @@ using Players = FootballTeamHelper::Players;
 using P = FootballPlayer;
 
 // The starting slots of each side, by position code.
-const std::vector<int> OFFENSE_SLOTS = {P::POSITION_QUATERBACK,    P::POSITION_HALFBACK,   P::POSITION_FULLBACK,
-                                        P::POSITION_CENTER,        P::POSITION_GUARD,      P::POSITION_TACKLE,
-                                        P::POSITION_WIDE_RECEIVER, P::POSITION_TIGHT_END,  P::POSITION_GUARD,
-                                        P::POSITION_TACKLE,        P::POSITION_WIDE_RECEIVER};
-const std::vector<int> DEFENSE_SLOTS = {P::POSITION_DEFENSIVE_END, P::POSITION_DEFENSIVE_END,
-                                        P::POSITION_DEFENSIVE_TACLE, P::POSITION_DEFENSIVE_TACLE,
-                                        P::POSITION_LINEBACKER,    P::POSITION_LINEBACKER,
-                                        P::POSITION_CORNER_BACK,   P::POSITION_CORNER_BACK,
-                                        P::POSITION_SAFETY,        P::POSITION_SAFETY,
-                                        P::POSITION_LINEBACKER};
+const std::vector<int> OFFENSE_SLOTS = {
+    P::POSITION_QUATERBACK, P::POSITION_HALFBACK, P::POSITION_FULLBACK,      P::POSITION_CENTER,
+    P::POSITION_GUARD,      P::POSITION_TACKLE,   P::POSITION_WIDE_RECEIVER, P::POSITION_TIGHT_END,
+    P::POSITION_GUARD,      P::POSITION_TACKLE,   P::POSITION_WIDE_RECEIVER};
+const std::vector<int> DEFENSE_SLOTS = {
+    P::POSITION_DEFENSIVE_END,   P::POSITION_DEFENSIVE_END, P::POSITION_DEFENSIVE_TACLE,
+    P::POSITION_DEFENSIVE_TACLE, P::POSITION_LINEBACKER,    P::POSITION_LINEBACKER,
+    P::POSITION_CORNER_BACK,     P::POSITION_CORNER_BACK,   P::POSITION_SAFETY,
+    P::POSITION_SAFETY,          P::POSITION_LINEBACKER};
 
 Players FillSlots(const Players& sortedSide, std::vector<int> openSlots) {
     Players starters;
     Players bench;
     for (const auto& player : sortedSide) {
-        const auto slot = openSlots.empty() ? openSlots.end()
-                                            : std::find(openSlots.begin(), openSlots.end(), player->playerPosition);
+        const auto slot = openSlots.empty()
+                              ? openSlots.end()
+                              : std::find(openSlots.begin(), openSlots.end(), player->playerPosition);
         if (slot != openSlots.end()) {
             openSlots.erase(slot);
             starters.push_back(player);
@@ -49,8 +49,10 @@ void FootballTeamHelper::OrganizeTeam(FootballTeam& team) {
     // The adjusted rating of each player once, kept beside him through the sort.
     std::vector<std::pair<int, std::shared_ptr<FootballPlayer>>> keyed;
     keyed.reserve(sorted.size());
-    for (const auto& player : sorted) keyed.emplace_back(player->GetPlayerRatingAdjusted(), player);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& player : sorted)
+        keyed.emplace_back(player->GetPlayerRatingAdjusted(), player);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     Players offense;
     Players defense;
     Players special;

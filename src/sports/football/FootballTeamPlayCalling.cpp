@@ -2,10 +2,10 @@
 // play its memory rates best for the situation, then its coaching preference,
 // with chance in between.
 
-#include "sports/football/FootballTeam.h"
-
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
+#include "sports/football/FootballGameStrategies.h"
+#include "sports/football/FootballTeam.h"
 
 #include <algorithm>
 
@@ -34,11 +34,6 @@ const FootballGameStrategy* PlayWithId(const Plays& plays, const std::string& id
     return play == plays.end() ? nullptr : &*play;
 }
 
-const FootballGameStrategy* FirstOfType(const Plays& plays, int type) {
-    const auto play = std::find_if(plays.begin(), plays.end(), [type](const auto& p) { return p.type == type; });
-    return play == plays.end() ? nullptr : &*play;
-}
-
 // Any run or pass; a list of kicks alone gives one of them rather than none.
 const FootballGameStrategy* RandomNormalPlay(const Plays& plays) {
     if (const auto* play = RandomPlayWhere(plays, [](const auto& p) { return !p.IsKick(); })) return play;
@@ -47,14 +42,15 @@ const FootballGameStrategy* RandomNormalPlay(const Plays& plays) {
 
 } // namespace
 
-const FootballGameStrategy* FootballTeam::GetOffensiveStrategy(int driveNumber, int driveDistance,
-                                                               int distanceToGoal,
-                                                               const std::vector<FootballGameStrategy>& listOffenseStrategies,
-                                                               bool isOvertime) const {
+const FootballGameStrategy*
+FootballTeam::GetOffensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
+                                   const std::vector<FootballGameStrategy>& listOffenseStrategies,
+                                   bool isOvertime) const {
     if (driveNumber == FOURTH_DOWN && distanceToGoal > KICK_FROM_BEYOND) {
         const bool punts = isOvertime || distanceToGoal > PUNT_FROM_BEYOND;
-        if (const auto* kick = FirstOfType(listOffenseStrategies,
-                                           punts ? FootballGameStrategy::TYPE_PUNT : FootballGameStrategy::TYPE_FG))
+        if (const auto* kick = FootballGameStrategies::FirstOfType(listOffenseStrategies,
+                                                                   punts ? FootballGameStrategy::TYPE_PUNT
+                                                                         : FootballGameStrategy::TYPE_FG))
             return kick;
     }
     const auto best =
@@ -65,17 +61,16 @@ const FootballGameStrategy* FootballTeam::GetOffensiveStrategy(int driveNumber, 
     }
     if (RandomExtension::RollD100() < OFFENSE_FOLLOWS_COACH_BELOW) {
         // A coaching type without a play of its own calls any run or pass.
-        if (const auto* play = RandomPlayWhere(listOffenseStrategies, [this](const auto& p) {
-                return p.type == CoachingOffenseStrategy;
-            }))
+        if (const auto* play = RandomPlayWhere(
+                listOffenseStrategies, [this](const auto& p) { return p.type == CoachingOffenseStrategy; }))
             return play;
     }
     return RandomNormalPlay(listOffenseStrategies);
 }
 
-const FootballGameStrategy* FootballTeam::GetDefensiveStrategy(int driveNumber, int driveDistance,
-                                                               int distanceToGoal,
-                                                               const std::vector<FootballGameStrategy>& listDefenseStrategies) const {
+const FootballGameStrategy*
+FootballTeam::GetDefensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
+                                   const std::vector<FootballGameStrategy>& listDefenseStrategies) const {
     const auto best =
         StrategyLearner.GetBestStrategy({distanceToGoal, driveNumber, driveDistance, false}, false);
     const FootballGameStrategy* choice = nullptr;
