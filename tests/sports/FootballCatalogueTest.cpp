@@ -2,6 +2,7 @@
 // snap results.
 
 #include "model/Resources.h"
+#include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballGameStrategies.h"
 #include "sports/football/FootballRushingCurve.h"
 #include "sports/football/GameDriveResult.h"
@@ -62,6 +63,14 @@ TEST_F(FootballCatalogueTest, ThePackagedCatalogueHoldsEveryPlayAGameNeeds) {
     }
     EXPECT_EQ(counters, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(maluses.size(), catalogue.listDefenseStrategies.size());
+}
+
+TEST_F(FootballCatalogueTest, TheKeeperReadsTheCatalogueAndTheCurveOnce) {
+    auto& keeper = *FootballDataContainer::Instance();
+    const FootballGameStrategies& catalogue = keeper.getGameStrategies();
+    EXPECT_EQ(&keeper.getGameStrategies(), &catalogue);
+    EXPECT_FALSE(catalogue.listOffenseStrategies.empty());
+    EXPECT_EQ(&keeper.getRushingCurve(), &keeper.getRushingCurve());
 }
 
 TEST_F(FootballCatalogueTest, ACatalogueWithoutTheRequiredPlaysIsRefused) {
