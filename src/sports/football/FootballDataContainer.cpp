@@ -7,4 +7,16 @@ const std::shared_ptr<FootballDataContainer>& FootballDataContainer::Instance() 
     return instance;
 }
 
+const FootballGameStrategies& FootballDataContainer::getGameStrategies() {
+    std::lock_guard lock(mutex_);
+    if (!gameStrategies_) gameStrategies_ = FootballGameStrategies::Load();
+    return *gameStrategies_;
+}
+
+const FootballRushingCurve& FootballDataContainer::getRushingCurve() {
+    std::lock_guard lock(mutex_);
+    if (!rushingCurve_) rushingCurve_ = FootballRushingCurve::Load();
+    return *rushingCurve_;
+}
+
 } // namespace xb

@@ -1,0 +1,67 @@
+#pragma once
+// The duels that decide a football snap: who carries or is targeted, whether a
+// blocker holds, a sack, a fumble, a throw and its length, the catch or the
+// interception, the run and the field goal. Each reads the players' careers and
+// the two plays and draws from the shared generator; a percent chance is
+// compared with a d100, a fraction with a uniform draw in [0, 1).
+
+#include "sports/football/FootballGameStrategy.h"
+#include "sports/football/FootballPlayer.h"
+
+#include <memory>
+#include <vector>
+
+namespace xb {
+
+class FootballRushingCurve;
+class FootballTeam;
+
+class FootballGameHelper {
+public:
+    using Players = std::vector<std::shared_ptr<FootballPlayer>>;
+
+    static constexpr int PLAYS_PER_GAME = 160;
+    static constexpr int PROBABILITY_TO_NOT_RUSH = 70;
+
+    // The first player at the position; none when there is none.
+    static std::shared_ptr<FootballPlayer> getPlayerAtPosition(const Players& players, int position);
+    static std::shared_ptr<FootballPlayer> getRandomPlayerAtPosition(const Players& players,
+                                                                     const std::vector<int>& positions);
+    // A listed player of the play, else a wide receiver or tight end, else the
+    // second player; the first or none for a list shorter than two.
+    static std::shared_ptr<FootballPlayer> getBestReceiver(const Players& players,
+                                                           const FootballGameStrategy& play);
+
+    // True when the defender beats the blocker.
+    static bool TryToPassGuard(const FootballPlayer& lineman, const FootballPlayer& defender, bool countered,
+                               bool isRunningPlay);
+    static bool TryToSackQb(const FootballPlayer& quarterback, const FootballPlayer& defender, bool countered,
+                            int offenceBonus);
+    static bool tryToFumble(const FootballPlayer& quarterback);
+    static int getSackMalusForQuaterback(const Players& players, bool countered);
+    static double GetPassMinRange(int playType);
+    static double GetPassMaxRange(int playType);
+    // The yards of a completed throw; 0 when incomplete.
+    static int TryToMakePass(const FootballPlayer& quarterback, const FootballPlayer& receiver, int malus,
+                             int passingDistance, const FootballGameStrategy& offencePlay,
+                             const FootballGameStrategy& defencePlay, bool countered,
+                             int offenceCoachingStyle, int defenceCoachingStyle, bool isCoachTeam);
+    // True when the receiver holds the ball.
+    static bool tryToReceivePass(const FootballPlayer& receiver, const FootballPlayer& defender, int yards,
+                                 bool countered);
+    static bool TryToIntercept(const FootballPlayer& quarterback, const FootballPlayer& defender,
+                               const FootballGameStrategy& offencePlay,
+                               const FootballGameStrategy& defencePlay, bool countered);
+    // The yards of the run, 0 also for no run. The user's team's stop chance
+    // falls by the difficulty factor, which the game reads once.
+    static int TryToRush(const FootballPlayer& rusher, const FootballPlayer& defender, bool isRunningPlay,
+                         const FootballGameStrategy& offencePlay, const FootballGameStrategy& defencePlay,
+                         bool countered, int offenceCoachingStyle, int defenceCoachingStyle, bool isCoachTeam,
+                         int difficultyFactor, const FootballRushingCurve& rushingCurve);
+    static bool TryToKickForFieldGoal(const FootballPlayer& kicker, int distanceToGoal);
+    // The expected winning fraction of the team's points; 0.5 before any
+    // point, 0 without a point scored.
+    static double GetPythagoreanProjection(const FootballTeam& team);
+};
+
+} // namespace xb

@@ -1,0 +1,43 @@
+#pragma once
+// A team's play memory: one node per play id and side, kept in the order the
+// plays were first recorded, which decides ties.
+
+#include "sports/football/FootballStrategyContext.h"
+#include "sports/football/FootballStrategyNode.h"
+
+#include <cereal/types/vector.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace xb {
+
+class FootballStrategyLearner {
+public:
+    // The insertion-ordered map of play id to node.
+    using NodeMap = std::vector<FootballStrategyNode>;
+
+    // The id of the node rated best for the situation, the first inserted among
+    // equals; none while the side has no node.
+    std::optional<std::string> GetBestStrategy(const FootballStrategyContext& context, bool isOffense) const;
+    // Offensive results first, then defensive ones, each in list order.
+    void OnGameFinished(const std::vector<FootballStrategyContext>& results);
+    static void AddKnowledgeToNode(NodeMap& map, const FootballStrategyContext& context);
+    const NodeMap& GetListOffenseNodes() const { return mapOffenseStrategyIdAndNode; }
+    const NodeMap& GetListDefenseNodes() const { return mapDefenseStrategyIdAndNode; }
+    const NodeMap& MapOffenseStrategyIdAndNode() const { return mapOffenseStrategyIdAndNode; }
+    const NodeMap& MapDefenseStrategyIdAndNode() const { return mapDefenseStrategyIdAndNode; }
+    void DeleteStrategyNodeById(const std::string& id, bool isOffense);
+    void Reset();
+    std::string GetDebugKnowledge() const;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(mapOffenseStrategyIdAndNode, mapDefenseStrategyIdAndNode);
+    }
+
+private:
+    NodeMap mapOffenseStrategyIdAndNode;
+    NodeMap mapDefenseStrategyIdAndNode;
+};
+
+} // namespace xb

@@ -1,0 +1,32 @@
+// Football's registration: its keeper and the maker of its players, without
+// the controller that would make it playable.
+
+#include "sports/football/FootballDataContainer.h"
+#include "sports/football/FootballPlayerGenerator.h"
+#include "state/SportRegistry.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace xb {
+namespace {
+
+TEST(FootballRegistrationTest, FootballRegistersItsKeeperAndItsPlayersMaker) {
+    const auto football = SportRegistry::Instance().Find(GameType::Football);
+    ASSERT_TRUE(football);
+    EXPECT_EQ(football->dataContainer, FootballDataContainer::Instance());
+    EXPECT_FALSE(football->controller);
+    EXPECT_THROW(SportRegistry::Instance().RequirePlayable(GameType::Football), std::invalid_argument);
+
+    const auto child =
+        FootballPlayerGenerator::GeneratePlayer("Quist", FootballPlayer::POSITION_QUATERBACK, 0);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->Name, "Quist");
+    EXPECT_EQ(child->playerPosition, FootballPlayer::POSITION_QUATERBACK);
+    EXPECT_EQ(child->PlayerLevel, FootballPlayer::PLAYER_LEVEL_ROOKIE);
+    EXPECT_EQ(typeid(*child), typeid(FootballPlayer));
+}
+
+} // namespace
+} // namespace xb
