@@ -103,7 +103,7 @@ void ExpeditionAvailableCrewScreen::Hire(const ExpeditionArcheologist& archeolog
         return;
     }
     FxManager::Play(FxManager::SUCCESS);
-    Toast(GetString("expeditions_hire_success", {archeologist.GetCompleteName()}));
+    Toast(GetString("draft_scouts_confirm_success", {archeologist.GetCompleteName()}));
     Finish(true);
 }
 

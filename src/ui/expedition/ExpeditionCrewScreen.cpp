@@ -116,7 +116,7 @@ void ExpeditionCrewScreen::OnHireResearcherClick() {
 
 void ExpeditionCrewScreen::OnEditClick() {
     if (!selectedArcheologist || !EditDialog) return;
-    SetText(EditDialogTitle, GetString("expeditions_edit_title", {selectedArcheologist->Name}));
+    SetText(EditDialogTitle, selectedArcheologist->Name);
     SetText(FirstNameField, selectedArcheologist->FirstName);
     SetText(NameField, selectedArcheologist->Name);
     SetText(BioField, selectedArcheologist->Bio);

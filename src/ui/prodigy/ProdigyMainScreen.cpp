@@ -394,7 +394,7 @@ void ProdigyMainScreen::OnTrainingClick(int index) {
 
 void ProdigyMainScreen::OnEndProdigyClick() {
     if (HasGameInProgress()) {
-        ToastWithTranslation("prodigy_end_game_in_progress");
+        ToastWithTranslation("coaching_team_name_edit_error");
         return;
     }
     ShowEndSeasonDialog();
