@@ -2,9 +2,14 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "careers/MyPlayerEngine.h"
+#include "careers/ProdigyEngine.h"
 #include "careers/UniversityEngine.h"
+#include "franchise/EpicEngine.h"
+#include "franchise/FrontOfficeEngine.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillEngine.h"
+#include "stadium/ExpeditionEngine.h"
 #include "stadium/SouvenirEngine.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
@@ -36,6 +41,14 @@ GameSave::GameSave(std::shared_ptr<::xb::PlayerProfile> playerProfile, std::shar
         ChefChallenge = stadiums->GetChefChallenge();
     }
     ListSouvenirs = SouvenirEngine::GetInstance().GetListSouvenirs();
+    auto& expeditions = ExpeditionEngine::GetInstance();
+    // Without its catalogue the engine cannot make a crew; a stored one still travels.
+    if (expeditions.ExpeditionsData)
+        ExpeditionCrew = std::make_shared<::xb::ExpeditionCrew>(expeditions.GetExpeditionCrew());
+    else
+        ExpeditionCrew = DataContainer::Instance().Saver().Load<::xb::ExpeditionCrew>(
+            ExpeditionEngine::PREFS_EXPEDITION_CREW);
+    CurrentExpedition = expeditions.GetCurrentExpedition();
     listUniversities = UniversityEngine::GetInstance().GetListUniversities();
     GatherLetters();
     currentGame = BaseballDataContainer::Instance()->GetCurrentGame();
@@ -47,12 +60,17 @@ GameSave::GameSave(std::shared_ptr<::xb::PlayerProfile> playerProfile, std::shar
     scouting.LoadProspects();
     ListScoutedBatters = scouting.ListScoutedBatters();
     ListScoutedPitchers = scouting.ListScoutedPitchers();
+    ProdigyCharacter = ProdigyEngine::GetInstance().GetCharacter();
     ListRetiredPlayers = hub.GetListRetiredPlayers();
+    BaseballCoaches = FrontOfficeEngine::GetInstance().GetCoaches();
     ListDraftScouts = scouting.GetDraftScouts();
 
     if (Season && Season->IsFranchisePlayerMode())
         MyFranchisePlayer = MyPlayerEngine::GetInstance().GetPlayer();
     MapPlayerIdAndTraits = WillEngine::GetInstance().GetMapPlayerIdAndTraits();
+    EpicTiersProgression =
+        std::make_shared<::xb::EpicTiersProgression>(EpicEngine::GetInstance().GetProgression());
+    PlayerGoalData = PlayerGoalsEngine::GetInstance().ExportPlayerGoalData();
 }
 
 void GameSave::GatherGameDays() {

@@ -3,16 +3,20 @@
 // the season with its stored game days, the profiles, the farm team and the
 // records of every feature engine of the slot. The fields share the live
 // objects where their owners hand out shared records; lists an owner keeps
-// by value are copied. The device's own record travels without the gamer
+// by value, lists and records alike, are copied. The device's own record travels without the gamer
 // tags of the accounts that signed in on it, and no backend session or
 // credential is part of any field.
 
+#include "baseball/BaseballCoaches.h"
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/MyFranchisePlayer.h"
+#include "careers/ProdigyCharacter.h"
+#include "franchise/EpicTiersProgression.h"
+#include "franchise/PlayerGoal.h"
 #include "franchise/WillTrait.h"
 #include "model/DraftScouts.h"
 #include "model/GlobalPlayerProfile.h"
@@ -21,6 +25,8 @@
 #include "model/Scout.h"
 #include "model/ScoutingReport.h"
 #include "model/UniversityData.h"
+#include "stadium/Expedition.h"
+#include "stadium/ExpeditionCrew.h"
 #include "stadium/Souvenir.h"
 #include "stadium/Stadium.h"
 #include "stadium/StadiumChefChallenge.h"
@@ -59,6 +65,8 @@ public:
     std::vector<StadiumSouvenir> ListStadiumSouvenirs;
     std::vector<Souvenir> ListSouvenirs;
     std::shared_ptr<StadiumChefChallenge> ChefChallenge;
+    std::shared_ptr<::xb::ExpeditionCrew> ExpeditionCrew;
+    std::shared_ptr<Expedition> CurrentExpedition;
     std::shared_ptr<std::vector<std::shared_ptr<UniversityData>>> listUniversities;
     std::shared_ptr<BaseballGame> currentGame;
     std::vector<std::shared_ptr<PostmanMessage>> ListPersonaMessages;
@@ -68,11 +76,15 @@ public:
     std::vector<ScoutingReport> ListScoutingReports;
     std::shared_ptr<std::vector<std::shared_ptr<BaseballBatter>>> ListScoutedBatters;
     std::shared_ptr<std::vector<std::shared_ptr<BaseballPitcher>>> ListScoutedPitchers;
+    std::shared_ptr<::xb::ProdigyCharacter> ProdigyCharacter;
     std::vector<std::shared_ptr<RetiredPlayer>> ListRetiredPlayers;
+    std::shared_ptr<::xb::BaseballCoaches> BaseballCoaches;
     std::shared_ptr<DraftScouts> ListDraftScouts;
     // Only in the franchise-player mode.
     std::shared_ptr<::xb::MyFranchisePlayer> MyFranchisePlayer;
+    std::shared_ptr<::xb::EpicTiersProgression> EpicTiersProgression;
     std::map<std::string, std::vector<WillTrait>> MapPlayerIdAndTraits;
+    ::xb::PlayerGoalData PlayerGoalData;
 
     // Whether a stored game day at index `index` is prepared for saving
     // before it joins the graph.
@@ -80,10 +92,11 @@ public:
 
     template <class Archive> void serialize(Archive& ar) {
         ar(PlayerProfile, GlobalPlayerProfile, Season, listGameDays, minorTeam, draftClass, listStadiums,
-           ListStadiumSouvenirs, ListSouvenirs, ChefChallenge, listUniversities, currentGame,
-           ListPersonaMessages, mapHallOfFameBatters, mapHallOfFamePitchers, ListScouts, ListScoutingReports,
-           ListScoutedBatters, ListScoutedPitchers, ListRetiredPlayers, ListDraftScouts, MyFranchisePlayer,
-           MapPlayerIdAndTraits);
+           ListStadiumSouvenirs, ListSouvenirs, ChefChallenge, ExpeditionCrew, CurrentExpedition,
+           listUniversities, currentGame, ListPersonaMessages, mapHallOfFameBatters, mapHallOfFamePitchers,
+           ListScouts, ListScoutingReports, ListScoutedBatters, ListScoutedPitchers, ProdigyCharacter,
+           ListRetiredPlayers, BaseballCoaches, ListDraftScouts, MyFranchisePlayer, EpicTiersProgression,
+           MapPlayerIdAndTraits, PlayerGoalData);
     }
 
 private:

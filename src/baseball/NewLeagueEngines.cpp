@@ -1,16 +1,18 @@
 #include "baseball/NewLeagueEngines.h"
 
+#include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballTeam.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/ChallengesEngine.h"
 #include "stadium/StadiumEngine.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 
 namespace xb {
 
 void NewLeagueEngines::SetUpMinorTeam() {
-    ControllerEngines::LogSkipped("The new league's farm team", "minor-team engine");
+    auto& hub = DataContainer::Instance();
+    hub.GetMinorTeam<BaseballMinorTeam>();
+    hub.SaveMinorTeam();
 }
 
 void NewLeagueEngines::GenerateUniversitiesForTeams(const std::vector<std::string>& listLastNames) {

@@ -1,8 +1,6 @@
 #pragma once
-// The neighbouring engines' records of a new career's league, from the engines
-// this build has: the stadiums, the universities and the first starter
-// challenge. The other steps are logged as skipped until their engines are
-// part of the build.
+// The neighbouring engines' records of a new career's league: the farm team,
+// the stadiums, the universities and the first starter challenge.
 
 #include "baseball/INewLeagueEngines.h"
 

@@ -2,19 +2,16 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "careers/ProdigyCharacter.h"
 #include "model/DotNetFormat.h"
 #include "model/IStringProvider.h"
+#include "model/SportPlayerLabels.h"
 #include "model/Strings.h"
 
 #include <algorithm>
 
 namespace xb {
 namespace {
-
-std::string ElementOf(const std::vector<std::string>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
-                                                               : std::string();
-}
 
 const BaseballBatter* AsSwitchHitter(const BaseballPlayer& player) {
     const auto* batter = dynamic_cast<const BaseballBatter*>(&player);
@@ -23,22 +20,35 @@ const BaseballBatter* AsSwitchHitter(const BaseballPlayer& player) {
 
 } // namespace
 
-std::string PlayerUiHelper::GetLevelAndPositionLabel(const IStringProvider& provider, const BaseballPlayer& player) {
-    return DotNetFormat::Format("{0} {1}", {ElementOf(provider.GetStringArray("player_level"), player.PlayerLevel),
-                                            GetPlayerPositionLabel(provider, &player)});
+std::string PlayerUiHelper::GetLevelAndPositionLabel(const IStringProvider& provider,
+                                                     const BaseballPlayer& player) {
+    return DotNetFormat::Format(
+        "{0} {1}", {SportPlayerLabels::ElementOf(provider.GetStringArray("player_level"), player.PlayerLevel),
+                    GetPlayerPositionLabel(provider, &player)});
 }
 
-std::string PlayerUiHelper::GetPlayerPositionLabel(const IStringProvider& provider, const SportsPlayer* player) {
+std::string PlayerUiHelper::GetPlayerPositionLabel(const IStringProvider& provider,
+                                                   const SportsPlayer* player) {
     if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(player)) {
         if (pitcher->IsStarter) return provider.GetString("starter");
         return provider.GetString(pitcher->IsCloser() ? "closer" : "reliever");
     }
     const auto* batter = dynamic_cast<const BaseballBatter*>(player);
-    if (!batter) return {};
+    return batter ? BatterPositionLabel(provider, batter->GetPositionLetter()) : std::string();
+}
+
+std::string PlayerUiHelper::GetPlayerPositionLabel(const IStringProvider& provider,
+                                                   const ProdigyCharacter& character) {
+    return character.IsPitcher() ? provider.GetString("starter")
+                                 : BatterPositionLabel(provider, character.Position);
+}
+
+std::string PlayerUiHelper::BatterPositionLabel(const IStringProvider& provider, const std::string& letters) {
     const auto acronyms = provider.GetStringArray("batter_positions_acronyms");
-    const auto found = std::find(acronyms.begin(), acronyms.end(), batter->GetPositionLetter());
+    const auto found = std::find(acronyms.begin(), acronyms.end(), letters);
     if (found == acronyms.end()) return {};
-    return ElementOf(provider.GetStringArray("batter_positions"), static_cast<int>(found - acronyms.begin()));
+    return SportPlayerLabels::ElementOf(provider.GetStringArray("batter_positions"),
+                                        static_cast<int>(found - acronyms.begin()));
 }
 
 std::string PlayerUiHelper::GetHandLabel(const IStringProvider& provider, const BaseballPlayer& player) {
@@ -46,14 +56,17 @@ std::string PlayerUiHelper::GetHandLabel(const IStringProvider& provider, const 
     return provider.GetString(player.hand == BaseballPlayer::HAND_LEFT ? "left_hand" : "right_hand");
 }
 
-std::string PlayerUiHelper::GetHandLabelAcronym(const IStringProvider& provider, const BaseballPitcher& pitcher) {
-    return provider.GetString(pitcher.hand == BaseballPlayer::HAND_LEFT ? "left_hand_pitcher" : "right_hand_pitcher");
+std::string PlayerUiHelper::GetHandLabelAcronym(const IStringProvider& provider,
+                                                const BaseballPitcher& pitcher) {
+    return provider.GetString(pitcher.hand == BaseballPlayer::HAND_LEFT ? "left_hand_pitcher"
+                                                                        : "right_hand_pitcher");
 }
 
 std::string PlayerUiHelper::GetHandLabelRegularAcronym(const IStringProvider& provider,
                                                        const BaseballPlayer& player) {
     if (AsSwitchHitter(player)) return provider.GetString("switch_hand_acronym");
-    return provider.GetString(player.hand == BaseballPlayer::HAND_LEFT ? "left_hand_acronym" : "right_hand_acronym");
+    return provider.GetString(player.hand == BaseballPlayer::HAND_LEFT ? "left_hand_acronym"
+                                                                       : "right_hand_acronym");
 }
 
 std::string PlayerUiHelper::FormatInningsPitcher(double innings) {

@@ -6,14 +6,16 @@
 #include "state/IDataSaver.h"
 
 #include <mutex>
+#include <stdexcept>
 
 namespace xb {
 namespace {
 
 class LoggedPushMessaging : public IPushMessaging {
 public:
+    // A refusal, so that no subscription is remembered that never happened.
     void SubscribeToTopic(const std::string& topic) override {
-        Logger::Log("No push service: not subscribed to " + topic);
+        throw std::runtime_error(std::string("No push service: not subscribed to ").append(topic));
     }
     void UnsubscribeFromTopic(const std::string& topic) override {
         Logger::Log("No push service: nothing to unsubscribe from " + topic);

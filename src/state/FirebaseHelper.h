@@ -3,7 +3,8 @@
 // goes to the game backend and the device listens to the topic "MP" while
 // the player keeps those notifications on. "PREFS_PUSH" in the global folder
 // remembers a subscription, so it is asked for once. Without a push service
-// (this desktop build has none) every call is a logged no-op.
+// (this desktop build has none) a subscription is refused and logged, and
+// nothing is remembered.
 
 #include "state/IPushMessaging.h"
 

@@ -4,6 +4,7 @@
 // with the key of a pending or shown notification replaces it.
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace xb {
@@ -31,6 +32,9 @@ public:
     virtual void Schedule(const LocalNotification& notification) = 0;
     // Drops a pending notification; nothing happens for an unknown key.
     virtual void Cancel(const std::string& key) = 0;
+    // Told the key of each notification once it has been shown. A service that
+    // shows nothing never calls it.
+    virtual void SetShownHandler(std::function<void(const std::string& key)>) {}
 };
 
 } // namespace xb

@@ -62,7 +62,7 @@ void NotificationHelper::ScheduleDailyBonusNotification(const GameSettings& sett
     }
     RegisterReminderChannel(*service, strings);
     service->Schedule({DAILY_BONUS_KEY, CHANNEL_ID, strings.GetString("daily_bonus_notification_title"),
-                       strings.GetString("daily_bonus_notification_text"),
+                       strings.GetString("daily_bonus_notification_message"),
                        std::chrono::milliseconds(ONE_DAY_MS)});
 }
 
@@ -86,9 +86,10 @@ void NotificationHelper::ScheduleRoadTripNotification(const GameSettings& settin
         service->Cancel(ROAD_TRIP_KEY);
         return;
     }
-    RegisterMpChannel(*service, strings);
-    service->Schedule({ROAD_TRIP_KEY, MP_CHANNEL_ID, strings.GetString("mp_road_notification_title"),
-                       strings.GetString("mp_road_notification_message"),
+    // The arrival shares the reminders' channel, which takes the trip's title as its name.
+    const std::string title = strings.GetString("mp_road_notification_title");
+    service->RegisterChannel({CHANNEL_ID, title, title});
+    service->Schedule({ROAD_TRIP_KEY, CHANNEL_ID, title, strings.GetString("mp_road_notification_message"),
                        std::chrono::minutes(std::max(minutes, 0))});
 }
 

@@ -3,8 +3,8 @@
 // host sets the platform's (desktop notifications where there are some);
 // until then, and on a platform without any, each call is only logged.
 //
-// Reminders go on the "daily_bonus" channel and everything of the online
-// mode on "MP", so that no mode's reminder renames another's channel.
+// Reminders, the road trip's arrival among them, go on the "daily_bonus"
+// channel; the online mode's messages on "MP".
 
 #include "state/ILocalNotifications.h"
 

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "careers/ProdigyCharacter.h"
 #include "model/IStringProvider.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@ namespace {
 class KeyEcho : public IStringProvider {
 public:
     std::string GetString(const std::string& key) const override { return "[" + key + "]"; }
-    std::string GetString(const std::string& key, const std::string&) const override { return GetString(key); }
+    std::string GetString(const std::string& key, const std::string&) const override {
+        return GetString(key);
+    }
     std::vector<std::string> GetStringArray(const std::string& key) const override {
         static const std::map<std::string, std::vector<std::string>> arrays = {
             {"batter_positions_acronyms", {"1B", "SS", "C"}},
@@ -44,6 +47,17 @@ TEST(PlayerUiHelper, PitchersAreNamedByTheirRoleAndBattersByTheirPosition) {
     unknown.preferedPosition = "XX";
     EXPECT_EQ(PlayerUiHelper::GetPlayerPositionLabel(texts, &unknown), "");
     EXPECT_EQ(PlayerUiHelper::GetPlayerPositionLabel(texts, nullptr), "");
+}
+
+TEST(PlayerUiHelper, TheProdigyIsAStarterOrNamedByHisPosition) {
+    const KeyEcho texts;
+    const std::pair<const char*, const char*> cases[] = {
+        {"P", "[starter]"}, {"SS", "Shortstop"}, {"C", "Catcher"}, {"XX", ""}};
+    for (const auto& [letters, label] : cases) {
+        ProdigyCharacter prodigy;
+        prodigy.Position = letters;
+        EXPECT_EQ(PlayerUiHelper::GetPlayerPositionLabel(texts, prodigy), label) << letters;
+    }
 }
 
 TEST(PlayerUiHelper, HandsReadSwitchHittersFirst) {

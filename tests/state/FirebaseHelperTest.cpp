@@ -103,6 +103,15 @@ TEST_F(FirebaseHelperTest, ARefusedSubscriptionIsLoggedAndTriedAtTheNextStart) {
     EXPECT_TRUE(FirebaseHelper::IsRegisteredForPush(*saver));
 }
 
+TEST_F(FirebaseHelperTest, WithoutAPushServiceNoSubscriptionIsRemembered) {
+    FirebaseHelper::SetService(nullptr);
+    FirebaseHelper::InitFirebase(*saver);
+    GameSettings settings;
+    FirebaseHelper::SetMpNotificationsEnabled(settings, *saver, true);
+    EXPECT_FALSE(FirebaseHelper::IsRegisteredForPush(*saver));
+    EXPECT_FALSE(saver->Load<std::string>(AppConsts::PREFS_PUSH, false));
+}
+
 TEST_F(FirebaseHelperTest, OnlyANonEmptyTokenIsSentToTheBackend) {
     std::vector<std::string> sent;
     FirebaseHelper::SetTokenRegistrar([&](const std::string& token) { sent.push_back(token); });

@@ -1,11 +1,17 @@
 // The bug report's snapshot of a career: the stored game days without gaps,
 // the last 50 letters, the hall of fame split by role, the franchise player
-// only in his mode, and a file that holds no account of the device and reads
-// back as the same graph.
+// only in his mode, every feature record of the slot, and a file that holds
+// no account of the device and reads back as the same graph.
 #include "baseball/GameSave.h"
 
 #include "ControllerFixture.h"
 #include "careers/MyPlayerEngine.h"
+#include "careers/ProdigyEngine.h"
+#include "franchise/EpicEngine.h"
+#include "franchise/FrontOfficeEngine.h"
+#include "franchise/PlayerGoalsEngine.h"
+#include "model/MinorCoach.h"
+#include "stadium/ExpeditionEngine.h"
 #include "online/GameBackendService.h"
 #include "state/BugReport.h"
 #include "state/RecordCodec.h"
@@ -31,8 +37,31 @@ std::string DecodeBase64(const std::string& text) {
 
 class GameSaveTest : public ControllerTest {
 protected:
-    ~GameSaveTest() override { MyPlayerEngine::GetInstance().RestartGame(); }
+    ~GameSaveTest() override {
+        MyPlayerEngine::GetInstance().RestartGame();
+        ProdigyEngine::GetInstance().RestartGame();
+        ExpeditionEngine::GetInstance().RestartGame();
+        ExpeditionEngine::GetInstance().InitExpeditionsData(nullptr);
+        FrontOfficeEngine::GetInstance().RestartGame();
+        EpicEngine::GetInstance().RestartGame();
+        PlayerGoalsEngine::GetInstance().RestartGame();
+    }
 };
+
+// Two records are equal when they are stored as the same bytes.
+template <class T> std::string Stored(const std::shared_ptr<T>& record) {
+    return record ? RecordCodec::Encode(record) : std::string();
+}
+
+// The snapshot's file as the bug report builds it, read back.
+std::shared_ptr<GameSave> ReadBack(const std::shared_ptr<GameSave>& snapshot) {
+    const std::string file = DecodeBase64(BugReport::BuildFile(snapshot));
+    const auto unwrapped = RecordFile::Unwrap(file);
+    EXPECT_TRUE(unwrapped.valid) << unwrapped.error;
+    auto back = RecordCodec::Decode<GameSave>(unwrapped.payload);
+    EXPECT_TRUE(back.IsOk()) << back.error;
+    return back.record;
+}
 
 TEST_F(GameSaveTest, TheSnapshotGathersTheCareerWithoutGapsAndKeepsTheLastFiftyLetters) {
     season->ListGamedaysIds.push_back("b7c1d2e3-0000-4000-8000-00000000dead");
@@ -100,6 +129,53 @@ TEST_F(GameSaveTest, TheReportFileHoldsNoAccountOfTheDeviceAndReadsBackAsTheCare
     EXPECT_EQ(back.record->Season->Id, season->Id);
     EXPECT_EQ(back.record->PlayerProfile->TeamId, UserTeam().Id);
     EXPECT_EQ(back.record->listGameDays.size(), snapshot->listGameDays.size());
+}
+
+TEST_F(GameSaveTest, EveryFeatureRecordOfTheSlotTravelsAsItIsLive) {
+    auto expedition = std::make_shared<Expedition>();
+    expedition->Id = "dig-river-bend";
+    expedition->Name = "River Bend";
+    saver->Save(ExpeditionEngine::PREFS_CURRENT_EXPEDITION, expedition);
+    auto prodigy = std::make_shared<ProdigyCharacter>();
+    prodigy->FirstName = "Tavi";
+    prodigy->Name = "Marsh";
+    prodigy->Position = "SS";
+    saver->Save(ProdigyEngine::PREFS_PRODIGY, prodigy);
+    saver->WaitForPendingSaves();
+    ExpeditionEngine::GetInstance().RestartGame();
+    ProdigyEngine::GetInstance().RestartGame();
+    ExpeditionEngine::GetInstance().InitExpeditionsData(std::make_shared<ExpeditionsData>());
+
+    auto& crew = ExpeditionEngine::GetInstance().GetExpeditionCrew();
+    crew.HireMainArcheologist("hero-1");
+    crew.AddArtefact("golden-glove");
+    crew.ExpeditionsFinished = 3;
+    auto coach = std::make_shared<MinorCoach>();
+    coach->Name = "Okafor";
+    FrontOfficeEngine::GetInstance().GetCoaches()->SetNewBattingCoach(coach);
+    auto& tiers = EpicEngine::GetInstance().GetProgression();
+    tiers.MaxLevelReached = 4;
+    tiers.ListSeasonGoals = {"win-90"};
+    PlayerGoalData goals;
+    goals.FavoritePlayerId = "player-12";
+    goals.MapPlayerIdAndlevel["player-12"] = 2;
+    PlayerGoalsEngine::GetInstance().ImportGameSave(goals);
+
+    const auto back = ReadBack(std::make_shared<GameSave>(hub.GetPlayer(), season));
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->ExpeditionCrew);
+    EXPECT_EQ(Stored(back->ExpeditionCrew), Stored(std::make_shared<ExpeditionCrew>(crew)));
+    ASSERT_TRUE(back->CurrentExpedition);
+    EXPECT_EQ(Stored(back->CurrentExpedition), Stored(ExpeditionEngine::GetInstance().GetCurrentExpedition()));
+    EXPECT_EQ(back->CurrentExpedition->Name, "River Bend");
+    ASSERT_TRUE(back->ProdigyCharacter);
+    EXPECT_EQ(Stored(back->ProdigyCharacter), Stored(ProdigyEngine::GetInstance().GetCharacter()));
+    ASSERT_TRUE(back->BaseballCoaches);
+    EXPECT_EQ(Stored(back->BaseballCoaches), Stored(FrontOfficeEngine::GetInstance().GetCoaches()));
+    ASSERT_TRUE(back->EpicTiersProgression);
+    EXPECT_EQ(Stored(back->EpicTiersProgression), Stored(std::make_shared<EpicTiersProgression>(tiers)));
+    EXPECT_EQ(back->PlayerGoalData, PlayerGoalsEngine::GetInstance().ExportPlayerGoalData());
+    EXPECT_EQ(back->PlayerGoalData.FavoritePlayerId, "player-12");
 }
 
 TEST(BugReport, ThePlayerIsToldWhatTheReportHoldsAndWhatItNeverHolds) {

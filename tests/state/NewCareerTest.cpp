@@ -4,6 +4,7 @@
 #include "franchise/Scenario.h"
 #include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
+#include "model/MinorTeam.h"
 #include "model/PlayerProfile.h"
 #include "model/Resources.h"
 #include "state/DataContainer.h"
@@ -212,6 +213,10 @@ TEST_F(NewCareerCreation, SavesTheProfileTheLeagueAndTheSlotSummary) {
     choices.mode = Mode::CAREER;
     choices.areInjuriesOn = true;
     const auto season = NewCareer::Create(choices, &analytics);
+    saver->WaitForPendingSaves();
+    const auto farm = saver->Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM);
+    ASSERT_TRUE(farm) << "the farm team is made and stored with the league";
+    EXPECT_FALSE(farm->Name.empty());
 
     hub.RestartGame();
     BaseballDataContainer::Instance()->RestartGame();

@@ -53,15 +53,14 @@ TEST_F(NotificationHelperTest, RemindersGoOutOnTheirChannelsAndStopWhenTurnedOff
         recorder->calls,
         (std::vector<std::string>{
             "daily_bonus on daily_bonus: [daily_bonus_notification_title] / "
-            "[daily_bonus_notification_text] in 86400000",
+            "[daily_bonus_notification_message] in 86400000",
             "challenges on daily_bonus: [challenges_notification_title] / "
             "[challenges_notification_message] in 86400000",
-            "road_trip on MP: [mp_road_notification_title] / [mp_road_notification_message] in 5400000"}));
+            "road_trip on daily_bonus: [mp_road_notification_title] / [mp_road_notification_message] in 5400000"}));
     EXPECT_EQ(recorder->pending.size(), 3u) << "the challenges reminder leaves the bonus reminder pending";
     EXPECT_EQ(recorder->channelNames,
-              (std::map<std::string, std::string>{{"daily_bonus", "Daily bonus"},
-                                                  {"MP", "Multiplayer notifications"}}))
-        << "the road trip never renames the reminders' channel";
+              (std::map<std::string, std::string>{{"daily_bonus", "[mp_road_notification_title]"}}))
+        << "the road trip names the reminders' channel after itself";
 
     settings.HasEnabledDailyBonusNotifications = false;
     settings.HasMpNotifications = false;
@@ -100,7 +99,7 @@ TEST(NotificationHelper, EveryNotificationAndChannelHasItsShippedWords) {
             << call;
     for (const auto& [id, name] : recorder->channelNames)
         EXPECT_FALSE(name.empty()) << id;
-    EXPECT_EQ(recorder->channelNames.at(NotificationHelper::CHANNEL_ID), "Daily bonus");
+    EXPECT_EQ(recorder->channelNames.at(NotificationHelper::CHANNEL_ID), "Your road trip has arrived");
 }
 
 TEST(NotificationHelper, WithoutAServiceEveryCallIsAQuietNoOp) {

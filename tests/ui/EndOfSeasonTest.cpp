@@ -8,9 +8,11 @@
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballSeasonHistory.h"
 #include "franchise/EpicEngine.h"
+#include "model/GlobalPlayerProfile.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsTeamStats.h"
 #include "state/DataContainer.h"
+#include "ui/GameFixtures.h"
 #include "ui/HubCareer.h"
 #include "ui/RecordedBackend.h"
 #include "ui/UiTestSupport.h"
@@ -20,6 +22,7 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <algorithm>
@@ -128,6 +131,32 @@ TEST(EndOfSeasonTest, AChampionCelebratesSharesAndStartsTheNextSeason) {
     ASSERT_EQ(history.size(), 1u);
     EXPECT_TRUE(scene.IsShown("OffseasonCard"));
     EXPECT_FALSE(EndSeasonScreen::hasSeenVictoryScreen);
+}
+
+TEST(EndOfSeasonTest, AGoodPlaceAsksForARatingOnceTheStorePageReallyOpens) {
+    for (const bool hasBrowser : {false, true}) {
+        EndSeasonScreen::hasSeenVictoryScreen = false;
+        HubCareer career;
+        test::UrlCatcher links;
+        if (hasBrowser) QDesktopServices::setUrlHandler("https", &links, "Open");
+        auto& user = career.UserTeam();
+        EndThePlayoffs(career, user.Id);
+        HubScene scene(career);
+        scene.Settle();
+        scene.Click("ContinueButton");
+        scene.Advance(400);
+        ASSERT_TRUE(Review(scene));
+        const auto device = DataContainer::Instance().GetGlobalPlayerProfile();
+        EXPECT_EQ(device->HasSeenReviewDialog, hasBrowser) << "the one-time ask waits for a page that opens";
+        EXPECT_EQ(links.urls.size(), hasBrowser ? 1u : 0u);
+        if (hasBrowser) {
+            scene.Click("RateGameButton");
+            EXPECT_EQ(links.urls.size(), 2u) << "the rate button opens the page again";
+            EXPECT_TRUE(links.urls.back().toString().contains(QStringLiteral("details?id=")));
+        }
+        QDesktopServices::unsetUrlHandler("https");
+    }
+    EndSeasonScreen::hasSeenVictoryScreen = false;
 }
 
 TEST(EndOfSeasonTest, EveryEntryPostsTheSeasonScoreAndTheNextSeasonIsReported) {

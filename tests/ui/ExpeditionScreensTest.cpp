@@ -183,7 +183,7 @@ TEST_F(ExpeditionScreensTest, AManagerRunsAnExpeditionFromItsOfferToItsPiece) {
     const auto candidates = Engine().GetListAvailableArcheologists(false);
     ASSERT_GE(candidates.size(), 2u);
     Hire(scene, "CandidateCell_0");
-    EXPECT_EQ(scene.stack.ShownToast(), Tr("expeditions_hire_success", {candidates[0].GetCompleteName()}));
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("draft_scouts_confirm_success", {candidates[0].GetCompleteName()}));
     auto* crewScreen = qobject_cast<ExpeditionCrewScreen*>(scene.Top());
     ASSERT_TRUE(crewScreen) << "the hire goes back to the crew";
     ASSERT_TRUE(scene.Find("ArcheologistCell_1"));

@@ -1,13 +1,19 @@
 // The system bridges on this desktop: only https addresses and mail links
 // reach the system's handlers, the store page is the game's, and a share
-// lands on the clipboard.
+// lands on the clipboard, the store page stands in for the in-app review,
+// there is no vibrator, and a container sheds its shown cells.
 #include "state/AppConsts.h"
 #include "ui/GameFixtures.h"
+#include "ui/framework/ContainerExtensions.h"
 #include "ui/framework/OsTaskHelper.h"
+#include "ui/framework/ShareHelper.h"
+#include "ui/framework/Vibrator.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace xb {
@@ -58,8 +64,42 @@ TEST_F(OsBridgesTest, TheStorePageIsTheGamesAndASharedTextIsOnTheClipboard) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Comets 5, Tides 3"));
     EXPECT_TRUE(OsTaskHelper::CopyToClipboard("ACE7F00"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ACE7F00"));
-    OsTaskHelper::OpenAndroidRatingDialog();
-    EXPECT_EQ(links.urls.size(), 1u) << "no review flow here, and the player is not sent away";
+    EXPECT_TRUE(ShareHelper::ShareText("Lineup: Ortega, Blake"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Lineup: Ortega, Blake"));
+
+    EXPECT_TRUE(OsTaskHelper::OpenAndroidRatingDialog());
+    ASSERT_EQ(links.urls.size(), 2u) << "the review is the store page";
+    EXPECT_EQ(links.urls.back(), links.urls.front());
+}
+
+TEST_F(OsBridgesTest, ADesktopHasNoVibratorAndEveryVibrationIsQuiet) {
+    EXPECT_FALSE(Vibrator::HasVibrator());
+    Vibrator::Vibrate();
+    Vibrator::Vibrate(200);
+    Vibrator::Vibrate({0, 100, 50, 100}, -1);
+    Vibrator::LongVibrate();
+    Vibrator::Cancel();
+}
+
+TEST_F(OsBridgesTest, AContainerShedsItsShownChildrenAtOnce) {
+    QQuickItem container;
+    QQuickItem* hidden = nullptr;
+    QList<QPointer<QQuickItem>> shown;
+    for (int i = 0; i < 3; ++i) {
+        auto* child = new QQuickItem(&container);
+        child->setParentItem(&container);
+        shown << child;
+    }
+    hidden = new QQuickItem(&container);
+    hidden->setParentItem(&container);
+    hidden->setVisible(false);
+
+    ContainerExtensions::DestroyAllChildren(&container);
+    EXPECT_EQ(container.childItems(), QList<QQuickItem*>{hidden}) << "a hidden template stays";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto& child : shown)
+        EXPECT_TRUE(child.isNull());
+    ContainerExtensions::DestroyAllChildren(nullptr);
 }
 
 } // namespace

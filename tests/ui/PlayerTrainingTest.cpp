@@ -98,13 +98,17 @@ TEST_F(PlayerTrainingTest, AStepIsBoughtThroughItsSheetAndTheFirstStarIsCelebrat
               Text("training_level_up_price", {225}));
     EXPECT_EQ(LitStars(cards[0]->TrainingStars), 2);
     EXPECT_TRUE(cards[3]->NoTrainingLabel->isVisible()) << "the untrained defense explains itself";
+    const QString untrained = cards[3]->NoTrainingLabel->property("text").toString();
+    EXPECT_TRUE(untrained.contains('\n') && !untrained.contains("<br/>")) << untrained.toStdString();
     scene.ScreenshotsInPlace("player_training", 400, [&] { screen->UpdateUi(); });
 
     Press(cards[0]->TrainButton);
     scene.Advance(300);
     EXPECT_EQ(career.analytics->Count("EVENT_TRAINING_PLAYER_CLICK"), 1);
     EXPECT_TRUE(screen->TrainingDialog()->FadeGroup->isVisible());
-    EXPECT_NE(scene.Text("TrainingHint").toStdString().find(batter->Name), std::string::npos);
+    const std::string hint = scene.Text("TrainingHint").toStdString();
+    EXPECT_NE(hint.find(batter->Name), std::string::npos);
+    EXPECT_TRUE(hint.find('\n') != std::string::npos && hint.find("<br/>") == std::string::npos) << hint;
     scene.ScreenshotsInPlace("player_training_sheet", 400);
     Press(screen->TrainingDialog()->TrainButton);
     scene.Advance(300);

@@ -299,7 +299,7 @@ TEST_F(ProdigyScreensTest, TheWeekendShopKeepsItsOfferAndRedrawsWhenTheCountdown
     EXPECT_TRUE(scene.Find("RefreshButton")->property("enabled").toBool());
     const auto offer = prodigy.ListShopItemsId;
     Tap("RefreshButton", 0);
-    EXPECT_EQ(scene.stack.ShownToast(), Tr("prodigy_shop_weekend_refresh_error"));
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("prodigy_shop_xur_refresh_error"));
     EXPECT_EQ(prodigy.ListShopItemsId, offer);
     EXPECT_EQ(prodigy.ProdigyPoints, 1000);
     // Past the refresh time the open shop draws its next offer by itself.

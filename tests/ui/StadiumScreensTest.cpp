@@ -176,6 +176,9 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     auto* events = qobject_cast<StadiumEventsScreen*>(scene.Top());
     ASSERT_TRUE(events);
     scene.ScreenshotsInPlace("stadium_events");
+    // The catalogue counts in thousands, as the park's money does.
+    EXPECT_EQ(scene.Text("EventPrice").toStdString(),
+              Strings::formatLargeNumber(events->listEvents.front().Price * 1000.0));
     const auto concert =
         std::find_if(events->listEvents.begin(), events->listEvents.end(), [](const StadiumEvent& e) {
             return e.type == StadiumEvent::EventType::TYPE_CONCERT && e.HasAdvancedCustomization;

@@ -6,6 +6,7 @@
 #include "ui/expedition/ExpeditionUi.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ConfirmPopup.h"
+#include "ui/framework/ContainerExtensions.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiTasks.h"
@@ -40,11 +41,7 @@ void ExpeditionAvailableCrewScreen::OnNavigateTo(std::shared_ptr<INavigationArgs
 }
 
 void ExpeditionAvailableCrewScreen::UpdateUi() {
-    if (Content)
-        for (QQuickItem* child : Content->childItems()) {
-            child->setParentItem(nullptr);
-            child->deleteLater();
-        }
+    ContainerExtensions::DestroyAllChildren(Content);
     cellCount = 0;
     SetText(TrainingPointsLabel,
             GetString("expeditions_training_points", {coachTeam ? coachTeam->TrainingPoints() : 0}));
@@ -106,7 +103,7 @@ void ExpeditionAvailableCrewScreen::Hire(const ExpeditionArcheologist& archeolog
         return;
     }
     FxManager::Play(FxManager::SUCCESS);
-    Toast(GetString("expeditions_hire_success", {archeologist.GetCompleteName()}));
+    Toast(GetString("draft_scouts_confirm_success", {archeologist.GetCompleteName()}));
     Finish(true);
 }
 

@@ -10,6 +10,7 @@
 #include "text/OutsideText.h"
 #include "ui/expedition/ExpeditionUi.h"
 #include "ui/framework/ClickRelay.h"
+#include "ui/framework/ContainerExtensions.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/framework/UiTasks.h"
@@ -53,11 +54,7 @@ void ExpeditionAvailableExpeditionsScreen::OnNavigateTo(std::shared_ptr<INavigat
 }
 
 void ExpeditionAvailableExpeditionsScreen::UpdateUi() {
-    if (Content)
-        for (QQuickItem* child : Content->childItems()) {
-            child->setParentItem(nullptr);
-            child->deleteLater();
-        }
+    ContainerExtensions::DestroyAllChildren(Content);
     SetText(TrainingPointsLabel,
             GetString("expeditions_training_points", {coachTeam ? coachTeam->TrainingPoints() : 0}));
     if (!Engine().ExpeditionsData) {

@@ -4,6 +4,7 @@
 #include "stadium/ExpeditionEngine.h"
 #include "ui/expedition/ExpeditionUi.h"
 #include "ui/framework/ClickRelay.h"
+#include "ui/framework/ContainerExtensions.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GenericStringPickerPopup.h"
@@ -49,11 +50,7 @@ void ExpeditionCrewScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, b
 }
 
 void ExpeditionCrewScreen::UpdateUi() {
-    if (Content)
-        for (QQuickItem* child : Content->childItems()) {
-            child->setParentItem(nullptr);
-            child->deleteLater();
-        }
+    ContainerExtensions::DestroyAllChildren(Content);
     cellCount = 0;
     if (!Engine().ExpeditionsData) {
         Logger::LogWarning("No expedition catalogue: the crew screen stays empty");
@@ -119,7 +116,7 @@ void ExpeditionCrewScreen::OnHireResearcherClick() {
 
 void ExpeditionCrewScreen::OnEditClick() {
     if (!selectedArcheologist || !EditDialog) return;
-    SetText(EditDialogTitle, GetString("expeditions_edit_title", {selectedArcheologist->Name}));
+    SetText(EditDialogTitle, selectedArcheologist->Name);
     SetText(FirstNameField, selectedArcheologist->FirstName);
     SetText(NameField, selectedArcheologist->Name);
     SetText(BioField, selectedArcheologist->Bio);

@@ -9,6 +9,7 @@
 #include "text/OutsideText.h"
 #include "ui/expedition/ExpeditionUi.h"
 #include "ui/framework/ClickRelay.h"
+#include "ui/framework/ContainerExtensions.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/framework/UiTasks.h"
@@ -118,11 +119,7 @@ void ExpeditionStoryScreen::AddChoiceCell(const ExpeditionChoice& choice) {
 }
 
 void ExpeditionStoryScreen::ClearChoices() {
-    if (!ChoicesContent) return;
-    for (QQuickItem* child : ChoicesContent->childItems()) {
-        child->setParentItem(nullptr);
-        child->deleteLater();
-    }
+    ContainerExtensions::DestroyAllChildren(ChoicesContent);
 }
 
 void ExpeditionStoryScreen::OnChoiceSelected(const ExpeditionChoice& choice) {

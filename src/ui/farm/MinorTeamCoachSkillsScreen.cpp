@@ -82,7 +82,7 @@ void MinorTeamCoachSkillsScreen::OnSkillUpgradeClick(const MinorCoachSkillMetada
     const std::string firstName = coach->GetFirstNameOrName();
     if (skill && skill->Level >= skillMetadata.MaxLevel) return;
     if (HasGameInProgress()) {
-        Toast(GetString("minor_team_skills_error_game_progress", {firstName}));
+        Toast(GetString("stadium_error_game_progress", {firstName}));
         return;
     }
     if (skill && skill->Level + 1 > coach->Level) {

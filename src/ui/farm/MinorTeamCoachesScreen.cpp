@@ -109,7 +109,7 @@ void MinorTeamCoachesScreen::OnRefreshCandidatesClick() {
     refreshConfirmPopup->ShowForAnswer().then([self, price](bool confirmed) {
         if (!self || !confirmed || !self->coachTeam || !self->minorTeam) return;
         if (self->coachTeam->TrainingPoints() < price) return;
-        VornEngine::AddTrainingPoints(*self->coachTeam, -price, "minor_coach_refresh");
+        VornEngine::AddTrainingPoints(*self->coachTeam, -price, "minir_coach_refresh");
         self->minorTeam->GetListAvailableCoaches(true, DataContainer::Instance().GetMinorTeamServices());
         self->SaveSeasonWith([] { DataContainer::Instance().SaveMinorTeam(); });
         self->UpdateUi();

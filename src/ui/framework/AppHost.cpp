@@ -6,7 +6,9 @@
 #include "model/TeamData.h"
 #include "online/OnlineSetting.h"
 #include "online/VelkornApiHelper.h"
+#include "state/DataSaver.h"
 #include "state/NotificationHelper.h"
+#include "state/StoredNotifications.h"
 #include "ui/framework/DesktopNotifications.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ObjectTreeUtils.h"
@@ -214,7 +216,10 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
     }
     UiEnvironment::Instance().SetDataFolder(folder.toStdString());
     if (const auto online = OnlineSetting::Load(folder.toStdString())) online->Apply();
-    NotificationHelper::SetService(DesktopNotifications::ForPlatform());
+    // The reminders of the last run come back: the ones due meanwhile show now.
+    const auto reminderStore = std::make_shared<DataSaver>(folder.toStdString(), SceneStart::Pool());
+    reminderStore->Init();
+    NotificationHelper::SetService(StoredNotifications::Restore(DesktopNotifications::ForPlatform(), reminderStore));
 
     try {
         LoadTextsAndFonts();

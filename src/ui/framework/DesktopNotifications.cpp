@@ -43,6 +43,7 @@ void DesktopNotifications::Schedule(const LocalNotification& notification) {
     QTimer* started = timer.get();
     connect(started, &QTimer::timeout, this, [this, notification, started] {
         Show(notification);
+        if (onShown_) onShown_(notification.Key);
         const auto done = pending_.find(notification.Key);
         if (done != pending_.end() && done->second.get() == started) {
             done->second.release()->deleteLater();
@@ -54,6 +55,10 @@ void DesktopNotifications::Schedule(const LocalNotification& notification) {
 
 void DesktopNotifications::Cancel(const std::string& key) {
     pending_.erase(key);
+}
+
+void DesktopNotifications::SetShownHandler(std::function<void(const std::string& key)> handler) {
+    onShown_ = std::move(handler);
 }
 
 void DesktopNotifications::Show(const LocalNotification& notification) {

@@ -1,6 +1,7 @@
 #pragma once
 // Local notifications on a desktop: the freedesktop notification service on
-// the session bus shows them, each after its delay while the game runs. A
+// the session bus shows them, each after its delay while the game runs (the
+// reminders still pending at exit are kept by StoredNotifications). A
 // platform without that service (the offscreen one of the tests, a machine
 // without a notification daemon) gets none.
 
@@ -23,6 +24,7 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     void Schedule(const LocalNotification& notification) override;
     void Cancel(const std::string& key) override;
+    void SetShownHandler(std::function<void(const std::string& key)> handler) override;
 
 private:
     void Show(const LocalNotification& notification);
@@ -32,6 +34,7 @@ private:
     // The service's id of the notification shown under each key, which the
     // next one of that key replaces.
     std::map<std::string, unsigned int> shownIds_;
+    std::function<void(const std::string& key)> onShown_;
 };
 
 } // namespace xb

@@ -68,8 +68,8 @@ bool OsTaskHelper::OpenStorePage() {
     return OpenLink(StorePageUrl());
 }
 
-void OsTaskHelper::OpenAndroidRatingDialog() {
-    Logger::Log("No in-app review on this system");
+bool OsTaskHelper::OpenAndroidRatingDialog() {
+    return OpenStorePage();
 }
 
 } // namespace xb

@@ -21,8 +21,9 @@ public:
     // The app's page in the store, in the browser.
     static bool OpenStorePage();
     static std::string StorePageUrl();
-    // The desktop has no in-app review: logged, and the player is not sent away.
-    static void OpenAndroidRatingDialog();
+    // The desktop has no in-app review: the store page stands in for it, where
+    // the player rates the game. True when the page opened.
+    static bool OpenAndroidRatingDialog();
 };
 
 } // namespace xb

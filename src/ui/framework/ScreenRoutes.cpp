@@ -88,7 +88,7 @@
 #include "ui/season/GameScoreScreen.h"
 #include "ui/season/InboxNewsScreen.h"
 #include "ui/season/InboxScreen.h"
-#include "ui/season/PressInterviewScreen.h"
+#include "ui/season/InterviewsScreen.h"
 #include "ui/season/QuilloScreen.h"
 #include "ui/season/SeasonScreen.h"
 #include "ui/season/TeamMatchupScreen.h"
@@ -157,7 +157,7 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<QuilloScreen>("Inbox/QuilloScreen", QStringLiteral("season/QuilloScreen.qml"));
         app.Add<EndSeasonScreen>("EndSeasonScreen", QStringLiteral("season/EndSeasonScreen.qml"));
         app.Add<VictoryScreen>("Victory", QStringLiteral("season/VictoryScreen.qml"));
-        app.Add<PressInterviewScreen>("Game/Interviews", QStringLiteral("season/PressInterviewScreen.qml"));
+        app.Add<InterviewsScreen>("Game/Interviews", QStringLiteral("season/InterviewsScreen.qml"));
         app.Add<LineupScreen>("Lineup/LineupScreen", QStringLiteral("player/LineupScreen.qml"));
         app.Add<FieldScreen>("Lineup/FieldScreen", QStringLiteral("player/FieldScreen.qml"));
         app.Add<PlayerDetailsScreen>("Lineup/PlayerDetailsScreen", QStringLiteral("player/PlayerDetailsScreen.qml"));

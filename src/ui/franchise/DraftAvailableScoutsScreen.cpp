@@ -8,6 +8,7 @@
 #include "state/VornEngine.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ConfirmPopup.h"
+#include "ui/framework/ContainerExtensions.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
@@ -60,11 +61,7 @@ void DraftAvailableScoutsScreen::GenerateScouts() {
 }
 
 void DraftAvailableScoutsScreen::UpdateUi() {
-    if (Content)
-        for (QQuickItem* child : Content->childItems()) {
-            child->setParentItem(nullptr);
-            child->deleteLater();
-        }
+    ContainerExtensions::DestroyAllChildren(Content);
     if (draftScouts)
         for (const auto& scout : draftScouts->ListAvailableScouts)
             if (scout) AddScoutCell(scout);

@@ -104,7 +104,7 @@ void DraftScoutDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args
 void DraftScoutDetailsScreen::UpdateUi() {
     if (avatar_) avatar_->SetNpc(scout);
     SetText(ScoutTitle, scout->GetCompleteName());
-    SetText(ScoutSubtitle, GetString("draft_scout_details_subtitle", {scout->Age, UniversityNameOf(scout->UniversityId)}));
+    SetText(ScoutSubtitle, GetString("draft_scouts_scout_subtitle", {scout->Age, UniversityNameOf(scout->UniversityId)}));
     SetText(StatsScoutedProspects, std::to_string(scout->ScoutedPlayers));
     SetText(StatsScoutGrade, ScoutStaffRules::GradeLetter(*scout));
     SetText(SkillLeadership, ScoutStaffRules::SkillText(scout->LeaderSkill));

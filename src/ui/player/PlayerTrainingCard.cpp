@@ -3,6 +3,7 @@
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballPlayerProgression.h"
 #include "model/SportsTeam.h"
+#include "model/StringExtensions.h"
 #include "ui/player/PlayerTrainingDialog.h"
 #include "ui/player/TrainingStarsView.h"
 
@@ -33,7 +34,8 @@ void PlayerTrainingCard::SetTraining(const SportsTeam& coachTeam, const Baseball
     TrainingStarsView::Show(TrainingStars, level);
     if (NoTrainingLabel) {
         NoTrainingLabel->setProperty(
-            "text", QString::fromStdString(GetString("training_use_for_player", {price, player.Name, word})));
+            "text", QString::fromStdString(StringExtensions::FromHtml(
+                        GetString("training_use_for_player", {price, player.Name, word}))));
         NoTrainingLabel->setVisible(level == 0);
     }
 }

@@ -5,6 +5,7 @@
 #include "model/MinorCoach.h"
 #include "model/Scout.h"
 #include "model/SportsTeam.h"
+#include "model/StringExtensions.h"
 #include "ui/framework/ItemProperties.h"
 
 namespace xb {
@@ -43,16 +44,15 @@ void PlayerTrainingDialog::Show(const BaseballPlayer& player, const SportsTeam& 
                                 BaseballPlayer::TrainingType trainingType) {
     const bool isPitcher = dynamic_cast<const BaseballPitcher*>(&player) != nullptr;
     const int price = BaseballPlayerProgression::GetNextTrainingLevelPrice(player, trainingType);
-    const std::string hint = GetString(
-        "training_use_for_player", {price, player.Name, GetString(TrainingWordKey(trainingType, isPitcher))});
+    const std::string hint =
+        UseForPlayerHint(price, player.Name, GetString(TrainingWordKey(trainingType, isPitcher)));
     Fill(player.GetTrainingLevel(trainingType), price, hint, team, true);
 }
 
 void PlayerTrainingDialog::SetScout(const Scout& scout, const SportsTeam& team,
                                     const ScoutingMetadata& metadata) {
     const int price = scout.GetNextTrainingLevelPrice(metadata);
-    Fill(scout.Level, price, GetString("training_use_for_player", {price, scout.GetCompleteName(), ""}), team,
-         false);
+    Fill(scout.Level, price, UseForPlayerHint(price, scout.GetCompleteName(), ""), team, false);
 }
 
 void PlayerTrainingDialog::SetMinorCoach(const MinorCoach& minorCoach, const SportsTeam& team) {
@@ -64,8 +64,12 @@ void PlayerTrainingDialog::SetMinorCoach(const MinorCoach& minorCoach, const Spo
 
 void PlayerTrainingDialog::SetPlayer(const SportsPlayer& player, const SportsTeam& team) {
     const int price = player.GetNextTrainingLevelPrice();
-    Fill(player.TrainingBonus, price, GetString("training_use_for_player", {price, player.Name, ""}), team,
-         true);
+    Fill(player.TrainingBonus, price, UseForPlayerHint(price, player.Name, ""), team, true);
+}
+
+std::string PlayerTrainingDialog::UseForPlayerHint(int price, const std::string& name,
+                                                   const std::string& word) const {
+    return StringExtensions::FromHtml(GetString("training_use_for_player", {price, name, word}));
 }
 
 void PlayerTrainingDialog::Fill(int level, int price, const std::string& hint, const SportsTeam& team,

@@ -38,6 +38,8 @@ public:
     QPointer<QQuickItem> TrainButtonCanvas;
 
 private:
+    // "training_use_for_player" with its "<br/>" as line breaks, for a plain-text label.
+    std::string UseForPlayerHint(int price, const std::string& name, const std::string& word) const;
     void Fill(int level, int price, const std::string& hint, const SportsTeam& team, bool showHelp);
 };
 

@@ -14,7 +14,7 @@ GameBottomSheet {
     AppText {
         objectName: "TrainingHint"
         width: parent.width
-        textFormat: Text.StyledText
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         lineHeight: 1.2
     }

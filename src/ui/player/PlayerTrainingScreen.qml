@@ -29,7 +29,7 @@ ScreenLayout {
                 AppText {
                     objectName: "NoTrainingLabel"
                     width: parent.width
-                    textFormat: Text.StyledText
+                    textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     maximumLineCount: 3
                     elide: Text.ElideRight

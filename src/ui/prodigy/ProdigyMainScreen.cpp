@@ -1,5 +1,6 @@
 #include "ui/prodigy/ProdigyMainScreen.h"
 
+#include "baseball/PlayerUiHelper.h"
 #include "careers/ProdigyEngine.h"
 #include "careers/ProdigyEventsMetadatas.h"
 #include "careers/ProdigyMetadata.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
+#include "ui/framework/TranslationService.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -90,15 +92,8 @@ void ProdigyMainScreen::UpdateUi() {
     if (!character || !metadata) return;
     auto& engine = ProdigyEngine::GetInstance();
     SetText(ProdigyName, character->FirstName + " " + character->Name);
-    std::string position = GetString("starter");
-    if (!character->IsPitcher()) {
-        const auto acronyms = GetStringArray("batter_positions_acronyms");
-        const auto names = GetStringArray("batter_positions");
-        const auto found = std::find(acronyms.begin(), acronyms.end(), character->Position);
-        const auto index = static_cast<std::size_t>(found - acronyms.begin());
-        position = found != acronyms.end() && index < names.size() ? names[index] : character->Position;
-    }
-    SetText(ProdigyPosition, position);
+    const std::string position = PlayerUiHelper::GetPlayerPositionLabel(*TranslationService::Instance(), *character);
+    SetText(ProdigyPosition, position.empty() ? character->Position : position);
     SetText(ProdigyUniversity, character->University);
     SetText(ProdigyPopularity, GetString("prodigy_popularity", {character->Popularity}));
     SetText(ProdigyLevel, GetString("prodigy_level_formatter", {character->Level + 1}));
@@ -399,7 +394,7 @@ void ProdigyMainScreen::OnTrainingClick(int index) {
 
 void ProdigyMainScreen::OnEndProdigyClick() {
     if (HasGameInProgress()) {
-        ToastWithTranslation("prodigy_end_game_in_progress");
+        ToastWithTranslation("coaching_team_name_edit_error");
         return;
     }
     ShowEndSeasonDialog();

@@ -93,7 +93,7 @@ void ProdigyShopScreen::OnBuyItemClick() {
 void ProdigyShopScreen::OnRefreshShopClick() {
     switch (ProdigyEngine::GetInstance().RefreshShopForPrice()) {
     case ProdigyEngine::RefreshResult::Weekend:
-        ToastWithTranslation("prodigy_shop_weekend_refresh_error");
+        ToastWithTranslation("prodigy_shop_xur_refresh_error");
         return;
     case ProdigyEngine::RefreshResult::TooExpensive:
         return;

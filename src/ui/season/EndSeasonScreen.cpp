@@ -204,11 +204,11 @@ void EndSeasonScreen::ShowStars(int place) {
     if (GoodRankAnimator) QMetaObject::invokeMethod(GoodRankAnimator, "restart");
     auto& hub = DataContainer::Instance();
     const auto global = hub.GetGlobalPlayerProfile();
-    if (global && !global->HasSeenReviewDialog) {
+    // The one-time ask is spent only once the store page really opened.
+    if (global && !global->HasSeenReviewDialog && OsTaskHelper::OpenAndroidRatingDialog()) {
         global->HasSeenReviewDialog = true;
         hub.SaveGlobalPlayerProfile();
         SendEvent("EVENT_END_SEASON_RATE_GAME");
-        OsTaskHelper::OpenAndroidRatingDialog();
     }
 }
 

@@ -89,7 +89,7 @@ void StadiumEventsScreen::UpdateUi() {
         rows.append(QVariantMap{
             {QStringLiteral("name"), QString::fromStdString(event.Name)},
             {QStringLiteral("description"), QString::fromStdString(event.Description)},
-            {QStringLiteral("price"), QString::fromStdString(Strings::FormatKNumber(event.Price))},
+            {QStringLiteral("price"), QString::fromStdString(Strings::formatLargeNumber(event.Price * 1000.0))},
             {QStringLiteral("bonus"),
              QString::fromStdString(GetString("stadium_event_bonus_formatter", {event.Bonus}))},
             {QStringLiteral("picture"), PictureOf(event.type)},

@@ -20,15 +20,15 @@ namespace xb {
 
 class BaseballGameScore;
 
-class PressInterviewScreen : public AbstractPlayerScreen {
+class InterviewsScreen : public AbstractPlayerScreen {
     Q_OBJECT
 
 public:
     static constexpr const char* SCRIPT_PATH = "Data/Interviews/press_conference";
     static constexpr int CANCEL_DELAY_MS = 32;
 
-    explicit PressInterviewScreen(QQuickItem* root);
-    ~PressInterviewScreen() override;
+    explicit InterviewsScreen(QQuickItem* root);
+    ~InterviewsScreen() override;
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
     std::string GetScreenNameForAnalytics() const override { return "SCREEN_INTERVIEWS"; }

@@ -1,4 +1,4 @@
-#include "ui/season/PressInterviewScreen.h"
+#include "ui/season/InterviewsScreen.h"
 
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballSeason.h"
@@ -27,13 +27,13 @@ constexpr int FADE_MS = 250;
 // The script is read once; a broken file stops every interview with a log line.
 const DialogueGraph& Script() {
     static const DialogueGraph graph =
-        DialogueGraph::FromJson(Resources::ReadText(PressInterviewScreen::SCRIPT_PATH));
+        DialogueGraph::FromJson(Resources::ReadText(InterviewsScreen::SCRIPT_PATH));
     return graph;
 }
 
 } // namespace
 
-PressInterviewScreen::PressInterviewScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
+InterviewsScreen::InterviewsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(ActorLabel, "ActorLabel", WidgetKind::Text);
     BindWidget(QuestionText, "QuestionText", WidgetKind::Text);
     BindWidget(GamescoreLabel, "GamescoreLabel", WidgetKind::Text);
@@ -46,9 +46,9 @@ PressInterviewScreen::PressInterviewScreen(QQuickItem* root) : AbstractPlayerScr
     ConnectClick("ContinueButton", [this] { OnContinueClick(); });
 }
 
-PressInterviewScreen::~PressInterviewScreen() = default;
+InterviewsScreen::~InterviewsScreen() = default;
 
-void PressInterviewScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
+void InterviewsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractPlayerScreen::OnNavigateTo(args, fromBack);
     if (fromBack) return;
     auto& hub = DataContainer::Instance();
@@ -81,11 +81,11 @@ void PressInterviewScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, b
          [this](const std::string& actor) { OnConversationEnd(actor); }});
 }
 
-void PressInterviewScreen::OnConversationStart(const std::string& actor) {
+void InterviewsScreen::OnConversationStart(const std::string& actor) {
     Logger::Log("Starting conversation with " + actor);
 }
 
-void PressInterviewScreen::OnConversationLine(const ConversationRunner::Line& line) {
+void InterviewsScreen::OnConversationLine(const ConversationRunner::Line& line) {
     if (line.text.empty()) return;
     const std::string text = FormatDialogueToDisplay(line.text);
     if (isShowingPlayerResponse) {
@@ -106,7 +106,7 @@ void PressInterviewScreen::OnConversationLine(const ConversationRunner::Line& li
     AnimateOnNewText();
 }
 
-void PressInterviewScreen::OnConversationResponseMenu(
+void InterviewsScreen::OnConversationResponseMenu(
     const std::vector<ConversationRunner::Response>& responses) {
     Logger::Log("Showing conversation response menu. " + std::to_string(responses.size()));
     if (ResponsesContent) ObjectTreeUtils::DeleteChildItems(ResponsesContent);
@@ -114,29 +114,29 @@ void PressInterviewScreen::OnConversationResponseMenu(
         AddResponseCell(response);
 }
 
-void PressInterviewScreen::OnConversationEnd(const std::string& actor) {
+void InterviewsScreen::OnConversationEnd(const std::string& actor) {
     Logger::Log("Ending conversation with " + actor);
     isConversationFinished = true;
 }
 
-void PressInterviewScreen::CancelInterview() {
+void InterviewsScreen::CancelInterview() {
     ToastWithTranslation("interviews_canceled");
     UiTasks::Delay(this, CANCEL_DELAY_MS, [this] { Finish(true); });
 }
 
-std::string PressInterviewScreen::FormatDialogueToDisplay(const std::string& text) const {
+std::string InterviewsScreen::FormatDialogueToDisplay(const std::string& text) const {
     const auto& engine = DataContainer::Instance().ProceduralTextEngine;
     return engine ? engine->ReplaceAlternativeTexts(text, '-') : text;
 }
 
-void PressInterviewScreen::AddPersonaMessageIfNeeded(const std::string& text) {
+void InterviewsScreen::AddPersonaMessageIfNeeded(const std::string& text) {
     if (!coachTeam || RandomExtension::RollD100() >= ProbabilityToAddPersonaQuote) return;
     if (text.find(coachTeam->CoachName) != std::string::npos) return;
     const auto feed = DataContainer::Instance().GetPersonaEngine();
     if (feed) feed->AddInterviewExtractMessage(*coachTeam, text.substr(0, text.find('.')));
 }
 
-void PressInterviewScreen::AnimateOnNewText() {
+void InterviewsScreen::AnimateOnNewText() {
     for (const char* name : {"ActorTextAnimation", "QuestionTextAnimation"})
         if (QObject* animation = FindObject(name)) QMetaObject::invokeMethod(animation, "restart");
     for (QQuickItem* label : {ActorLabel.data(), QuestionText.data()}) {
@@ -149,7 +149,7 @@ void PressInterviewScreen::AnimateOnNewText() {
     }
 }
 
-void PressInterviewScreen::AddResponseCell(const ConversationRunner::Response& response) {
+void InterviewsScreen::AddResponseCell(const ConversationRunner::Response& response) {
     QQuickItem* cell = InstantiateTemplate(ResponseCellTemplate, ResponsesContent, true);
     if (!cell) return;
     cell->setObjectName(QStringLiteral("InterviewResponseCell_%1").arg(response.index));
@@ -161,7 +161,7 @@ void PressInterviewScreen::AddResponseCell(const ConversationRunner::Response& r
         button ? button : cell, [this, index = response.index] { OnResponseClick(index); }, cell);
 }
 
-void PressInterviewScreen::OnResponseClick(int responseIndex) {
+void InterviewsScreen::OnResponseClick(int responseIndex) {
     isShowingPlayerResponse = true;
     if (!runner || !runner->IsActive()) {
         FinishConversation();
@@ -170,7 +170,7 @@ void PressInterviewScreen::OnResponseClick(int responseIndex) {
     runner->Choose(responseIndex);
 }
 
-void PressInterviewScreen::OnContinueClick() {
+void InterviewsScreen::OnContinueClick() {
     if (nextLineToDisplay) {
         SetActor(journalistName, JournalistNameColor);
         SetText(QuestionText, FormatDialogueToDisplay(nextLineToDisplay->text));
@@ -188,7 +188,7 @@ void PressInterviewScreen::OnContinueClick() {
     if (isConversationFinished) FinishConversation();
 }
 
-void PressInterviewScreen::FinishConversation() {
+void InterviewsScreen::FinishConversation() {
     if (runner && playerProfile) {
         playerProfile->PlayersReputation = runner->GetInt("PlayersReputation");
         playerProfile->PressReputation = runner->GetInt("PressReputation");
@@ -199,7 +199,7 @@ void PressInterviewScreen::FinishConversation() {
     Finish(true);
 }
 
-void PressInterviewScreen::SetActor(const std::string& name, const QColor& color) {
+void InterviewsScreen::SetActor(const std::string& name, const QColor& color) {
     SetText(ActorLabel, name);
     if (ActorLabel) ActorLabel->setProperty("speakerColor", color);
 }

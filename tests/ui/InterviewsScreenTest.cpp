@@ -11,7 +11,7 @@
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
-#include "ui/season/PressInterviewScreen.h"
+#include "ui/season/InterviewsScreen.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -24,8 +24,8 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
-PressInterviewScreen* Interview(HubScene& scene) {
-    return qobject_cast<PressInterviewScreen*>(scene.Top());
+InterviewsScreen* Interview(HubScene& scene) {
+    return qobject_cast<InterviewsScreen*>(scene.Top());
 }
 
 QQuickItem* FirstResponse(HubScene& scene) {
@@ -36,7 +36,7 @@ QQuickItem* FirstResponse(HubScene& scene) {
     return nullptr;
 }
 
-TEST(PressInterviewTest, TheCoachAnswersEveryQuestionAndHisReputationsAreStored) {
+TEST(InterviewsScreenTest, TheCoachAnswersEveryQuestionAndHisReputationsAreStored) {
     HubCareer career;
     career.PlayTheUsersGame();
     HubScene scene(career);
@@ -103,7 +103,7 @@ TEST(PressInterviewTest, TheCoachAnswersEveryQuestionAndHisReputationsAreStored)
     EXPECT_EQ(hub.GetPlayer()->PressReputation, press);
 }
 
-TEST(PressInterviewTest, WithoutAGameOnTheDayBeforeTheConferenceIsCalledOff) {
+TEST(InterviewsScreenTest, WithoutAGameOnTheDayBeforeTheConferenceIsCalledOff) {
     HubCareer career;
     HubScene scene(career);
     scene.Settle();
@@ -116,7 +116,7 @@ TEST(PressInterviewTest, WithoutAGameOnTheDayBeforeTheConferenceIsCalledOff) {
     EXPECT_EQ(scene.Top(), scene.Hub());
 }
 
-TEST(PressInterviewTest, AnUnhappyClubhouseIsAskedAbout) {
+TEST(InterviewsScreenTest, AnUnhappyClubhouseIsAskedAbout) {
     HubCareer career;
     career.PlayTheUsersGame();
     for (const auto& player : career.UserTeam().GetListAllPlayers())
