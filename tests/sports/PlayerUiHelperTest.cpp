@@ -44,7 +44,7 @@ TEST(SportPlayerUiHelper, EachSportReadsItsOwnPositionField) {
     football.playerPosition = 1;
     football.PlayerLevel = 0;
     test::StubSportsPlayer<HockeyPlayer> goalie;
-    goalie.position = HockeyPlayer::GOALIE_POSITION;
+    goalie.PreferedPosition = HockeyPlayer::POSITION_GOALIE;
     goalie.PlayerLevel = 1;
     SoccerPlayer forward;
     forward.Position = SoccerPlayer::POSITION_FORWARD;
@@ -68,7 +68,7 @@ TEST(SportPlayerUiHelper, EachSportReadsItsOwnPositionField) {
 
 TEST(SportPlayerUiHelper, AnIndexOutsideItsArrayHasNoWord) {
     test::StubSportsPlayer<HockeyPlayer> player;
-    player.position = 9;
+    player.PreferedPosition = 9;
     player.PlayerLevel = 7;
     EXPECT_EQ(HockeyPlayerUiHelper::GetPlayerPositionLabel(TEXTS, player), "");
     EXPECT_EQ(HockeyPlayerUiHelper::GetLevelAndPositionLabel(player, POSITIONS, LEVELS), " ");

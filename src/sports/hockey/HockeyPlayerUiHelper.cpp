@@ -9,17 +9,17 @@ std::string HockeyPlayerUiHelper::GetLevelAndPositionLabel(const HockeyPlayer& p
                                                            const std::vector<std::string>& positions,
                                                            const std::vector<std::string>& levels) {
     return SportPlayerLabels::LevelAndPosition(SportPlayerLabels::ElementOf(levels, player.PlayerLevel),
-                                               positions, player.position);
+                                               positions, player.PreferedPosition);
 }
 
 std::string HockeyPlayerUiHelper::GetPlayerPositionLabel(const IStringProvider& provider,
                                                          const HockeyPlayer& player) {
-    return SportPlayerLabels::Position(provider, player.position);
+    return SportPlayerLabels::Position(provider, player.PreferedPosition);
 }
 
 std::string HockeyPlayerUiHelper::GetPlayerPositionAcronym(const IStringProvider& provider,
                                                            const HockeyPlayer& player) {
-    return SportPlayerLabels::PositionAcronym(provider, player.position);
+    return SportPlayerLabels::PositionAcronym(provider, player.PreferedPosition);
 }
 
 } // namespace xb
