@@ -10,6 +10,7 @@
 #include "state/RecordFile.h"
 #include "support/StubSportsPlayer.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <typeinfo>
@@ -285,6 +286,31 @@ TEST(FootballTeamTest, ExtensionsGoToStarsWithinTheBudget) {
     EXPECT_TRUE(average->ListOfferedContract.empty());
     EXPECT_DOUBLE_EQ(team.currentPayroll(), 10);
     EXPECT_DOUBLE_EQ(team.getMoneyForFreeAgents(), 90);
+}
+
+TEST(FootballTeamTest, TheEconomyStrategyPricesTheExtensionInWholeUnits) {
+    RandomExtension::Seed(7);
+    for (const int strategy : {SportsTeam::ECONOMY_STRATEGY_NEGOTIATE, SportsTeam::ECONOMY_STRATEGY_SABERMETRICS}) {
+        FootballTeam team;
+        team.SetTeamMoney(1000);
+        team.EconomyStrategy = strategy;
+        auto star = RatedAt(P::POSITION_QUATERBACK, 95, "star");
+        star->PlayerLevel = P::PLAYER_LEVEL_ELITE;
+        star->Age = 30;
+        star->CurrentContract = std::make_shared<SportsContract>(1, 5, false, false);
+        team.ListPlayers = {star};
+        team.offersExtensionToBestPlayers();
+        ASSERT_EQ(star->ListOfferedContract.size(), 1u) << strategy;
+        const double offer = star->ListOfferedContract.front()->money;
+        const double price = star->GetPlayerPriceForTrade();
+        EXPECT_EQ(offer, std::nearbyint(offer)) << strategy;
+        if (strategy == SportsTeam::ECONOMY_STRATEGY_NEGOTIATE) {
+            EXPECT_EQ(offer, std::nearbyint(price * 0.8));
+        } else {
+            EXPECT_GE(offer, std::nearbyint(price * 0.75));
+            EXPECT_LE(offer, std::nearbyint(price * 0.95));
+        }
+    }
 }
 
 TEST(FootballTeamTest, ASeasonEndResetsThePointsAndMayResetThePlayMemory) {
