@@ -12,6 +12,10 @@
 #include "support/MakerTestServer.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/player/LineupScreen.h"
+#include "ui/player/PlayerDetailsScreen.h"
+#include "ui/player/PlayerTrainingCard.h"
+#include "ui/player/PlayerTrainingDialog.h"
+#include "ui/player/PlayerTrainingScreen.h"
 #include "ui/shell/HelpMessages.h"
 #include "ui/shell/HelpScreen.h"
 #include "ui/shell/MoreScreen.h"
@@ -174,12 +178,13 @@ TEST_F(ShellScreensTest, TheMoreTabLeadsToHelpWhoseArticlesOpenGroupedAndLinked)
     scene.ScreenshotsInPlace("about");
 }
 
-TEST_F(ShellScreensTest, TheTutorialRunsFromTheHubToTheLineupAndBackToItsEnd) {
+TEST_F(ShellScreensTest, TheTutorialWalksFromTheHubThroughACardAndATrainingBackToItsEnd) {
     auto& hub = DataContainer::Instance();
     auto global = std::make_shared<GlobalPlayerProfile>();
     global->StartTutorial();
     hub.SaveGlobalPlayerProfile(global);
     const std::string coach = career.UserTeam().CoachName;
+    career.UserTeam().SetTrainingPoints(5000);
 
     HubScene scene(career);
     scene.Settle();
@@ -196,7 +201,36 @@ TEST_F(ShellScreensTest, TheTutorialRunsFromTheHubToTheLineupAndBackToItsEnd) {
     EXPECT_TRUE(scene.Text("TutorialText").startsWith(QStringLiteral("This is your roster")));
     scene.ScreenshotsInPlace("tutorial_lineup");
 
+    // His card names him and points at his training.
+    Open(scene, "BatterRow0");
+    auto* card = qobject_cast<PlayerDetailsScreen*>(scene.Top());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(global->CurrentTutorialStep, 3);
+    const std::string name = career.UserTeam().listBatters.front()->Name;
+    EXPECT_TRUE(scene.Text("TutorialText").startsWith(QString::fromStdString("This is " + name + "'s card")))
+        << scene.Text("TutorialText").toStdString();
+    EXPECT_TRUE(scene.IsShown("TrainingCursor"));
+    scene.ScreenshotsInPlace("tutorial_card");
+
+    // The training step is met by a training, not by a visit.
+    Open(scene, "TrainingBigButton");
+    auto* training = qobject_cast<PlayerTrainingScreen*>(scene.Top());
+    ASSERT_TRUE(training);
+    EXPECT_EQ(global->CurrentTutorialStep, 4);
+    EXPECT_TRUE(scene.Text("TutorialText").startsWith(QStringLiteral("Training points")));
+    QMetaObject::invokeMethod(training->ListCards()[0]->TrainButton, "clicked");
+    scene.Advance(300);
+    EXPECT_EQ(global->CurrentTutorialStep, 4) << "opening the sheet trains nothing";
+    QMetaObject::invokeMethod(training->TrainingDialog()->TrainButton, "clicked");
+    scene.Advance(400);
+    EXPECT_EQ(global->CurrentTutorialStep, 5);
+    EXPECT_TRUE(scene.Text("TutorialText").startsWith(QStringLiteral("Well done")));
+
+    scene.Click("LevelUpCloseButton");
     Back(scene);
+    Back(scene);
+    Back(scene);
+    ASSERT_EQ(scene.Top(), scene.Hub());
     EXPECT_TRUE(scene.IsShown("TutorialBubble"));
     EXPECT_TRUE(scene.Text("TutorialText").contains(QStringLiteral("Press Play ball")));
     EXPECT_TRUE(scene.IsShown("PlayCursor"));

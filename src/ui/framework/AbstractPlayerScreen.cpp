@@ -58,9 +58,12 @@ void AbstractPlayerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs>, bool f
 }
 
 void AbstractPlayerScreen::InitTutorialIfNeeded() {
-    auto* overlay = Root() ? Root()->findChild<QQuickItem*>(QStringLiteral("TutorialView")) : nullptr;
-    TutorialView* tutorial = TutorialView::For(overlay);
+    TutorialView* tutorial = TutorialOverlay();
     if (tutorial && tutorial->CanAutoInit) tutorial->InitIfNeeded(*coachTeam, TutorialView::ScreenName(*this));
+}
+
+TutorialView* AbstractPlayerScreen::TutorialOverlay() const {
+    return TutorialView::For(Root() ? Root()->findChild<QQuickItem*>(QStringLiteral("TutorialView")) : nullptr);
 }
 
 bool AbstractPlayerScreen::HasGameInProgress() const {

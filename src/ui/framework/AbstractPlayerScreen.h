@@ -16,6 +16,8 @@
 
 namespace xb {
 
+class TutorialView;
+
 class AbstractPlayerScreen : public AbstractScreen {
     Q_OBJECT
 
@@ -60,6 +62,8 @@ public:
     void DoSpecialSaveBackup();
     // The layout's tutorial overlay, unless it says it is started by the screen itself.
     void InitTutorialIfNeeded();
+    // The layout's tutorial overlay; none when the layout has no part in the tutorial.
+    TutorialView* TutorialOverlay() const;
 
     std::shared_ptr<Season> season;
     std::shared_ptr<BaseballTeam> coachTeam;

@@ -422,7 +422,7 @@ ScreenLayout {
     // Views of later parts of the game, placed by name and hidden.
     RandomEventPopup { objectName: "RandomEventView" }
     NewPlayerPopup { objectName: "NewPlayerPopup"; visible: false }
-    TutorialView { objectName: "TutorialView"; stepIds: [1, 3]; canAutoInit: false }
+    TutorialView { objectName: "TutorialView"; stepIds: [1, 6]; canAutoInit: false }
     TrainingChecklistDialog { objectName: "TrainingChecklistDialog" }
     Item { objectName: "LiveOpsMessageView"; anchors.fill: parent; visible: false; z: 40 }
     Item { objectName: "UnlockedAchievementContainer"; anchors.top: parent.top; anchors.left: parent.left; anchors.right: parent.right; height: 96; z: 60 }

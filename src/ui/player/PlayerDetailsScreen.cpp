@@ -42,6 +42,7 @@
 #include "ui/player/PlayerMessages.h"
 #include "ui/player/PlayerRenameDialog.h"
 #include "ui/player/TraitsDialog.h"
+#include "ui/shell/TutorialView.h"
 
 #include <QQmlComponent>
 #include <algorithm>
@@ -246,6 +247,12 @@ void PlayerDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bo
     isEditable = isPlayerTeam && !HasGameInProgress() && !isHof && !IsInMyPlayerMode();
     UnlockAchievements();
     CountFavoriteMvpGoal();
+    if (coachTeam) {
+        if (TutorialView* tutorial = TutorialOverlay()) {
+            tutorial->SetContextPlayer(selectedPlayer);
+            tutorial->InitIfNeeded(*coachTeam, TutorialView::ScreenName(*this));
+        }
+    }
     UpdateUi();
 }
 

@@ -192,7 +192,10 @@ ScreenLayout {
                 width: parent.width - 2 * Theme.spacingL
                 spacing: Theme.spacingS
                 AppButton { objectName: "ExtensionButton"; width: parent.width; visible: false; text: Translations.get("player_card_extension") }
-                AppButton { objectName: "TrainingBigButton"; width: parent.width; visible: false; text: Translations.get("player_card_training") }
+                AppButton {
+                    objectName: "TrainingBigButton"; width: parent.width; visible: false; text: Translations.get("player_card_training")
+                    TutorialCursor { objectName: "TrainingCursor" }
+                }
                 AppButton { objectName: "FreeAgentButton"; width: parent.width; visible: false; text: Translations.get("player_card_offer") }
                 AppButton { objectName: "TradeButton"; width: parent.width; visible: false; text: Translations.get("player_card_trade") }
             }
@@ -437,4 +440,6 @@ ScreenLayout {
 
     GenericStringPickerPopup { objectName: "IndividualStrategyPicker" }
     GenericStringPickerPopup { objectName: "TradeFinderPopup" }
+    // Started by the screen once it knows whose card this is.
+    TutorialView { objectName: "TutorialView"; stepIds: [3]; canAutoInit: false }
 }

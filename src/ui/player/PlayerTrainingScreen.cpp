@@ -14,6 +14,7 @@
 #include "ui/player/PlayerTrainingCard.h"
 #include "ui/player/PlayerTrainingDialog.h"
 #include "ui/player/TrainingStarsView.h"
+#include "ui/shell/TutorialView.h"
 
 #include <QTimer>
 
@@ -176,6 +177,9 @@ void PlayerTrainingScreen::OnValidateTrainingClick() {
         if (LevelUpPlayerName) LevelUpPlayerName->setProperty("text", QString::fromStdString(player.Name));
         levelUpDialog->Show();
     }
+    if (TutorialView* tutorial = TutorialOverlay())
+        tutorial->OnTutorialConditionComplete(*coachTeam, TutorialView::ScreenName(*this),
+                                              TutorialStep::ConditionType::Training);
 }
 
 void PlayerTrainingScreen::OnEpicTrainingClick() {

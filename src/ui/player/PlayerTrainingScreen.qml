@@ -214,4 +214,5 @@ ScreenLayout {
         }
         AppButton { objectName: "LevelUpCloseButton"; width: parent.width; text: Translations.get("training_level_up_close") }
     }
+    TutorialView { objectName: "TutorialView"; stepIds: [4, 5] }
 }
