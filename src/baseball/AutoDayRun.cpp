@@ -5,6 +5,8 @@
 #include "model/BaseballGameConsts.h"
 #include "model/GameConsts.h"
 
+#include <vector>
+
 namespace xb {
 namespace {
 

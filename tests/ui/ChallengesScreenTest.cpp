@@ -223,6 +223,7 @@ TEST_F(ChallengesScreenTest, TheHubDrawsNoOnlineChallengeForASaveThatCannotPlayO
     EXPECT_GT(DataContainer::Instance().GetPlayer()->LastDailyChallengesGen, firstDrawn) << "new sets were drawn";
     for (const auto& challenge : challenges.ListChallenges)
         EXPECT_FALSE(challenge.IsTiedToMp()) << challenge.Title;
+    GameBackendService::SetLoggedIn(false);
 }
 
 TEST(ChallengesCountdown, CountdownsReadInHoursOrInDaysAndNeverBelowZero) {

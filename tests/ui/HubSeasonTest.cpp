@@ -107,7 +107,11 @@ TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
     auto& season = *career.season;
     const std::string user = career.UserTeam().Id;
 
-    // A run to the playoffs shows its progress and stops between days when asked.
+    // A run to the playoffs halts first where draft scouting begins.
+    while (season.CurrentDay < BaseballGameConsts::DRAFT_OPENING_DAY) RunDays(scene, "AutoDaysSeasonButton");
+    ASSERT_EQ(season.CurrentDay, BaseballGameConsts::DRAFT_OPENING_DAY);
+
+    // The next shows its progress and stops between days when asked.
     scene.Click("AutoDaysSeasonButton");
     EXPECT_TRUE(scene.IsShown("LoadingScreen"));
     EXPECT_TRUE(scene.IsShown("StopAutoDaysButton"));

@@ -229,6 +229,7 @@ private:
     void RunFollowUps(std::function<void()> then);
     bool GenerateEventIfNeeded();
     bool GenerateDuzevuridiEventIfNeeded();
+    // `eventOwner` keeps the event's catalogue alive until the event shows.
     void ShowEvent(RandomEvent* event, std::shared_ptr<MinorTeam> minorTeam, std::shared_ptr<const void> eventOwner);
     // At once, or, during a run, once the run has stopped and its overlay is gone.
     void ShowWhenRunEnds(std::function<void()> show);

@@ -105,7 +105,7 @@ void NextGameScreen::OnDayFailed() {
 
 void NextGameScreen::StartAutoDays(AutoDayRun::Target target) {
     const auto current = Season();
-    if (IsBusy() || !current || !coachTeam) return;
+    if (IsBusy() || IsDialogOpen() || !current || !coachTeam) return;
     const auto plan = AutoDayRun::PlanFor(*current, target, coachTeam->Id);
     if (!plan) {
         ToastWithTranslation("hub_auto_days_nothing");
