@@ -556,6 +556,7 @@ TEST_F(GameScreenTest, PauseAndResumeNeverDoubleThePaceNorPlayAtOnce) {
     const bool homePitching = played.currentTurn == BaseballGame::GAME_TURN_AWAY;
     EXPECT_EQ(scene.Text(homePitching ? "CurrentHomePlayerName" : "CurrentAwayPlayerName").toStdString(),
               played.currentPitcher->Name);
+    scene.ScreenshotsInPlace("game_paused_reliever");
     scene.Advance(2000);
     EXPECT_EQ(Standing(played), paused);
     EXPECT_TRUE(scene.IsShown("ResumeGameIcon"));

@@ -116,13 +116,14 @@ TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
     EXPECT_TRUE(scene.IsShown("LoadingScreen"));
     EXPECT_TRUE(scene.IsShown("StopAutoDaysButton"));
     EXPECT_FALSE(scene.IsShown("AutoDaysRow"));
-    scene.RunUntil([&] { return season.CurrentDay >= 30; });
+    scene.RunUntil([&] { return season.CurrentDay > BaseballGameConsts::DRAFT_OPENING_DAY; });
     EXPECT_TRUE(scene.Text("LoadingProgressText").startsWith("Day "));
     scene.Click("StopAutoDaysButton");
     const int stoppedOn = season.CurrentDay;
     scene.Settle();
     EXPECT_LE(season.CurrentDay, stoppedOn + 1) << "the run ends after the day under way";
     EXPECT_FALSE(scene.IsShown("LoadingScreen"));
+    AnswerTheDaysDialogs(scene);
 
     // Mid-season: the calendar's step and the two clubs' places and records.
     EXPECT_EQ(scene.Text("NextStepsTitle"), Tr("next_step_all_star"));
