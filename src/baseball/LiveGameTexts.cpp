@@ -24,6 +24,8 @@ LiveGameTexts::HalfInning LiveGameTexts::DescribeHalfInning(const BaseballTeam& 
                                                             const Sentences& sentences) {
     HalfInning half;
     for (const GameHit& hit : hits) {
+        // A runner caught stealing is told once, by his out.
+        if (hit.result == GameHit::STEAL && hit.IsCaughtStealing) continue;
         const std::string id(hit.hitterId());
         std::string line;
         if (hit.result == GameHit::PITCHING) {

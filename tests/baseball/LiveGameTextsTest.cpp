@@ -28,12 +28,16 @@ TEST(LiveGameTextsTest, AHalfInningListsEveryEntryAndCountsItsRuns) {
     const auto& second = *away->listBatters[1];
     const auto link = [](const SportsPlayer& player) { return BaseProceduralTextEngine::MakePlayerLink(player, false); };
 
+    // A runner caught stealing: his attempt, then his out, told once.
+    GameHit attempt(first.Id, GameHit::STEAL);
+    attempt.IsCaughtStealing = true;
     GameHit caught(first.Id, GameHit::OUT);
     caught.IsCaughtStealing = true;
     GameHit error(second.Id, GameHit::ERROR);
     error.SetErrorName("Tam Orrey");
     const std::vector<GameHit> hits = {
-        {pitcher.Id, GameHit::PITCHING}, {first.Id, GameHit::SINGLE}, caught,     {second.Id, GameHit::STRIKEOUT},
+        {pitcher.Id, GameHit::PITCHING}, {first.Id, GameHit::SINGLE}, {first.Id, GameHit::STEAL}, attempt, caught,
+        {second.Id, GameHit::STRIKEOUT},
         error,                           {first.Id, GameHit::HOMERUN}, {first.Id, GameHit::RUN},
         {second.Id, GameHit::RUN},       {"nobody", GameHit::OUT},
     };
@@ -41,7 +45,7 @@ TEST(LiveGameTextsTest, AHalfInningListsEveryEntryAndCountsItsRuns) {
 
     const std::vector<std::string> expected = {
         "<b>code7 " + link(pitcher) + "</b><br/>", "code2 " + link(first) + "<br/>",
-        "caught " + link(first) + "<br/>",          "fanned " + link(second) + "<br/>",
+        "code9 " + link(first) + "<br/>",           "caught " + link(first) + "<br/>",          "fanned " + link(second) + "<br/>",
         "error by Tam Orrey lets " + link(second) + " on<br/>", "code5 " + link(first) + "<br/>",
         "code6 " + link(first) + "<br/>",           "code6 " + link(second) + "<br/>",
         "<br/>",

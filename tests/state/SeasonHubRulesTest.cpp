@@ -114,27 +114,71 @@ TEST(SeasonHubRules, PlacesCountWithinTheLeaguesOwnConferences) {
 
 class CareerRulesTest : public test::ControllerTest {};
 
-TEST_F(CareerRulesTest, HaltsAtTheTargetAndWhenStopped) {
-    // Day 0 of the fixture has the user's game; day 1 gives his team the day off.
-    AddDay(*season, season->ListTeams[2]->Id, season->ListTeams[3]->Id);
+TEST_F(CareerRulesTest, AutomaticDaysStopBeforeTheDaysThePlayerDecides) {
+    using Stop = AutoDayRun::Stop;
+    using Target = AutoDayRun::Target;
     const std::string user = UserTeam().Id;
+    const std::string other = season->ListTeams[2]->Id;
+    const std::string third = season->ListTeams[3]->Id;
+    // The user's team plays every day of the season but day 12.
+    while (season->ListGamedaysIds.size() < static_cast<std::size_t>(season->DaysInSeason()))
+        AddDay(*season, season->ListGamedaysIds.size() == 12 ? third : user, other);
 
-    AutoDayRun toOffDay(AutoDayRun::Target::NextOffDay, user);
-    EXPECT_TRUE(toOffDay.ShouldPlayAnotherDay(*season));
-    toOffDay.OnDayFinished();
-    season->CurrentDay = 1;
-    EXPECT_FALSE(toOffDay.ShouldPlayAnotherDay(*season)) << "the user's team is off today";
+    const struct {
+        int day;
+        bool preseason;
+        Target target;
+        AutoDayRun::Plan plan;
+        HubText label;
+    } cases[] = {
+        {0, false, Target::Week, {Stop::Week, 7}, {"hub_auto_days_days", {7}}},
+        {9, false, Target::Week, {Stop::OffDay, 3}, {"hub_auto_days_off_day"}},
+        {14, false, Target::Week, {Stop::DraftScouting, 6}, {"hub_auto_days_draft_scouting"}},
+        {0, false, Target::EndOfRegularSeason, {Stop::DraftScouting, 20}, {"hub_auto_days_draft_scouting"}},
+        {20, false, Target::EndOfRegularSeason, {Stop::AllStarDay, 20}, {"hub_auto_days_all_star"}},
+        {40, false, Target::Week, {Stop::TradeDeadline, 4}, {"hub_auto_days_deadline"}},
+        {44, false, Target::EndOfRegularSeason, {Stop::Draft, 16}, {"hub_auto_days_draft"}},
+        // On the draft day itself a run plays on, the league drafting for the user.
+        {60, false, Target::EndOfRegularSeason, {Stop::EndOfRegularSeason, 22}, {"hub_auto_days_season"}},
+        {78, false, Target::Week, {Stop::EndOfRegularSeason, 4}, {"hub_auto_days_season"}},
+        {3, true, Target::Week, {Stop::OpeningDay, 5}, {"hub_auto_days_opening_day"}},
+        {1, true, Target::EndOfRegularSeason, {Stop::OpeningDay, 7}, {"hub_auto_days_opening_day"}},
+    };
+    for (const auto& c : cases) {
+        season->CurrentDay = c.day;
+        season->IsPreseason = c.preseason;
+        season->HasPickedInternationalProspect = true;
+        const auto plan = AutoDayRun::PlanFor(*season, c.target, user);
+        ASSERT_TRUE(plan) << "day " << c.day;
+        EXPECT_EQ(*plan, c.plan) << "day " << c.day;
+        EXPECT_EQ(AutoDayRun::ButtonText(*plan), c.label) << "day " << c.day;
+    }
 
-    AutoDayRun toSeasonEnd(AutoDayRun::Target::EndOfRegularSeason, user);
-    toSeasonEnd.OnDayFinished();
-    EXPECT_TRUE(toSeasonEnd.ShouldPlayAnotherDay(*season));
-    toSeasonEnd.RequestStop();
-    EXPECT_FALSE(toSeasonEnd.ShouldPlayAnotherDay(*season));
+    season->IsPreseason = false;
+    season->CurrentDay = 0;
+    AutoDayRun week(*AutoDayRun::PlanFor(*season, Target::Week, user));
+    for (int played = 0; played < AutoDayRun::WEEK_DAYS; ++played) {
+        EXPECT_TRUE(week.ShouldPlayAnotherDay(*season));
+        week.OnDayFinished();
+        ++season->CurrentDay;
+    }
+    EXPECT_FALSE(week.ShouldPlayAnotherDay(*season)) << "a week is seven days";
+    AutoDayRun stopped(*AutoDayRun::PlanFor(*season, Target::EndOfRegularSeason, user));
+    stopped.RequestStop();
+    EXPECT_FALSE(stopped.ShouldPlayAnotherDay(*season)) << "a stop asked for ends the run";
 
-    AutoDayRun intoPlayoffs(AutoDayRun::Target::EndOfRegularSeason, user);
-    intoPlayoffs.OnDayFinished();
+    // No run starts where there is nothing to run to, or the pick is to make first.
     season->seasonType = Season::SEASON_TYPE_PLAYOFFS;
-    EXPECT_FALSE(intoPlayoffs.ShouldPlayAnotherDay(*season));
+    EXPECT_FALSE(AutoDayRun::PlanFor(*season, Target::EndOfRegularSeason, user));
+    EXPECT_TRUE(AutoDayRun::PlanFor(*season, Target::Week, user)) << "the playoffs go on a week at a time";
+    season->seasonType = Season::SEASON_TYPE_LEAGUE;
+    season->IsPreseason = true;
+    season->CurrentDay = 0;
+    season->HasPickedInternationalProspect = false;
+    EXPECT_FALSE(AutoDayRun::PlanFor(*season, Target::Week, user)) << "the international pick day";
+    season->IsPreseason = false;
+    season->IsOffseason = true;
+    EXPECT_FALSE(AutoDayRun::PlanFor(*season, Target::Week, user));
 }
 
 TEST_F(CareerRulesTest, ALogoIsFetchedAgainOnlyFromAPictureAddress) {

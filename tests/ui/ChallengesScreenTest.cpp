@@ -209,6 +209,23 @@ TEST_F(ChallengesScreenTest, AnOnlineChallengeGivesWayWhileTheBackendCannotBeRea
     EXPECT_EQ(challenges.GetDailyChallenges().size(), dailies + 2) << "each gave way to another daily one";
 }
 
+TEST_F(ChallengesScreenTest, TheHubDrawsNoOnlineChallengeForASaveThatCannotPlayOnline) {
+    GameBackendService::SetLoggedIn(true);
+    career.season->SeasonConfig->CanPlayMpMode = false;
+    std::erase_if(challenges.ListChallenges, [](const Challenge& challenge) { return challenge.IsTiedToMp(); });
+    const double firstDrawn = DataContainer::Instance().GetPlayer()->LastDailyChallengesGen;
+    // A week of new sets, each drawn as the hub opens.
+    for (int day = 0; day < 7; ++day) {
+        now += 25 * HOUR;
+        HubScene scene(career);
+        scene.Settle();
+    }
+    EXPECT_GT(DataContainer::Instance().GetPlayer()->LastDailyChallengesGen, firstDrawn) << "new sets were drawn";
+    for (const auto& challenge : challenges.ListChallenges)
+        EXPECT_FALSE(challenge.IsTiedToMp()) << challenge.Title;
+    GameBackendService::SetLoggedIn(false);
+}
+
 TEST(ChallengesCountdown, CountdownsReadInHoursOrInDaysAndNeverBelowZero) {
     const struct {
         double remaining;

@@ -11,6 +11,7 @@
 #include "state/SettingsService.h"
 #include "text/BaseballNeverendingEngine.h"
 #include "ui/HubCareer.h"
+#include "ui/UiTestSupport.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/game/GameScreen.h"
 
@@ -26,9 +27,7 @@ using test::HubCareer;
 using test::HubScene;
 using Storyline = BaseballNeverendingEngine;
 
-QString Tr(const std::string& key) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key));
-}
+using test::Tr;
 
 // The index of the choice that takes the challenge game, or -1.
 int ChallengeChoice(const RandomEvent& event) {
@@ -71,6 +70,36 @@ protected:
 private:
     std::shared_ptr<RandomEvents> previous_;
 };
+
+TEST_F(DuzevuridiEventTest, ARunOfDaysStopsForHerInvitationAndAnOffDayWaitsUntilItIsAnswered) {
+    ASSERT_TRUE(storyline);
+    career.season->CurrentDay = Storyline::CHALLENGE_FIRST_DAY - 3;
+    HubScene scene(career);
+    scene.Settle();
+    ASSERT_EQ(scene.Text("AutoDaysWeekButton"), Tr("hub_auto_days_days", {7}));
+
+    // A week from three days before her first: the run ends on it.
+    scene.Click("AutoDaysWeekButton");
+    scene.RunUntil([&] { return !scene.Hub()->IsBusy(); });
+    scene.Settle();
+    ASSERT_EQ(career.season->CurrentDay, Storyline::CHALLENGE_FIRST_DAY);
+    EXPECT_TRUE(scene.IsShown("EventText")) << "her invitation, once the run's overlay is gone";
+    EXPECT_FALSE(scene.IsShown("LoadingScreen"));
+
+    // Today turned into an off day: it waits while she waits for an answer.
+    career.GiveTheUserTheDayOff();
+    scene.Hub()->UpdateUi();
+    scene.Advance(3000);
+    EXPECT_EQ(career.season->CurrentDay, Storyline::CHALLENGE_FIRST_DAY);
+    EXPECT_FALSE(scene.Hub()->IsBusy());
+    scene.Click("ActionButton0");
+    scene.Advance(400);
+    scene.Click("ActionButton0");
+    scene.Advance(400);
+    scene.RunUntil([&] { return career.season->CurrentDay > Storyline::CHALLENGE_FIRST_DAY; });
+    scene.Settle();
+    EXPECT_EQ(career.season->CurrentDay, Storyline::CHALLENGE_FIRST_DAY + 1) << "the off day, played once answered";
+}
 
 TEST_F(DuzevuridiEventTest, AFinishedDayBringsHerInvitationAndTakingItMakesTheNextGameAChallenge) {
     ASSERT_TRUE(storyline) << "the save's storyline is the baseball one";

@@ -46,6 +46,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
+using test::Tr;
 
 // Where the game stands: every plate appearance moves a batting order on.
 std::string Standing(const BaseballGame& game) {
@@ -516,9 +517,12 @@ TEST_F(GameScreenTest, PauseAndResumeNeverDoubleThePaceNorPlayAtOnce) {
     ASSERT_TRUE(game && game->CurrentGame());
     // Paused and resumed at once after the entry's play: no extra play now.
     const std::string entered = Standing(*game->CurrentGame());
+    EXPECT_EQ(scene.Find("PauseButton")->property("label").toString(), Tr("game_pause"));
     scene.Click("PauseButton");
     EXPECT_TRUE(scene.IsShown("ResumeGameIcon"));
+    EXPECT_EQ(scene.Find("PauseButton")->property("label").toString(), Tr("game_resume")) << "the label follows the icon";
     scene.Click("PauseButton");
+    EXPECT_EQ(scene.Find("PauseButton")->property("label").toString(), Tr("game_pause"));
     EXPECT_EQ(Standing(*game->CurrentGame()), entered);
     scene.Advance(500);
     // Paused again later: the resumed chain alone plays, one play per 900 ms.
@@ -534,14 +538,27 @@ TEST_F(GameScreenTest, PauseAndResumeNeverDoubleThePaceNorPlayAtOnce) {
     scene.Advance(800);
     EXPECT_EQ(Standing(*game->CurrentGame()), next);
 
-    // Paused, the game stays paused when the bullpen sheet closes.
+    // Paused with the user's club in the field, a reliever shows on the
+    // mound at once, and the game stays paused when the sheet closes.
+    const BaseballGame& played = *game->CurrentGame();
+    for (int play = 0; play < 200 && played.CurrentTeamPitch().Id != career.UserTeam().Id; ++play)
+        scene.Advance(900);
+    ASSERT_EQ(played.CurrentTeamPitch().Id, career.UserTeam().Id);
     scene.Click("PauseButton");
-    const std::string paused = Standing(*game->CurrentGame());
+    const std::string paused = Standing(played);
     scene.Click("BullpenButton");
     scene.Advance(200);
-    game->Bullpen()->Hide(true);
+    QQuickItem* rows = qobject_cast<QQuickItem*>(scene.Find("BullpenContent"));
+    ASSERT_TRUE(rows && !rows->childItems().isEmpty());
+    scene.Click(rows->childItems().front()->objectName().toUtf8().constData());
+    scene.Advance(200);
+    ASSERT_TRUE(played.currentPitcher);
+    const bool homePitching = played.currentTurn == BaseballGame::GAME_TURN_AWAY;
+    EXPECT_EQ(scene.Text(homePitching ? "CurrentHomePlayerName" : "CurrentAwayPlayerName").toStdString(),
+              played.currentPitcher->Name);
+    scene.ScreenshotsInPlace("game_paused_reliever");
     scene.Advance(2000);
-    EXPECT_EQ(Standing(*game->CurrentGame()), paused);
+    EXPECT_EQ(Standing(played), paused);
     EXPECT_TRUE(scene.IsShown("ResumeGameIcon"));
     scene.Click("PauseButton");
     EXPECT_NE(Standing(*game->CurrentGame()), paused);

@@ -6,6 +6,7 @@
 #include "baseball/BaseballGameScore.h"
 #include "baseball/BaseballGenerator.h"
 #include "baseball/BaseballSeasonConfig.h"
+#include "franchise/ScoutingEngine.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/ControllerEngines.h"
@@ -85,6 +86,8 @@ HubCareer::~HubCareer() {
     BaseballDataContainer::Instance()->RestartGame();
     BaseballDataContainer::Instance()->DataSaver.reset();
     ChroniclerEngine::GetInstance().RestartGame();
+    // Scouts a long run of days sent out must not wait on the next career's hub.
+    ScoutingEngine::GetInstance().RestartGame();
     hub.TextEngineFactory.reset();
     hub.StringProvider.reset();
     hub.AnalyticsSender.reset();

@@ -64,6 +64,8 @@ TEST_F(HubScreenTest, ButtonsOpenTheirRoutesAndTheHubComesBack) {
         {"InboxButton", "SCREEN_INBOX_LIST"},   {"NewsButton", "SCREEN_NEWS"},
         {"SeasonButton", "SCREEN_SEASON"},      {"TrainingButton", "SCREEN_TRAINING"},
         {"AwayTeamStarterButton", "SCREEN_PLAYER_DETAILS"},
+        // The counters' chips open what they count.
+        {"TrainingPointsButton", "SCREEN_TRAINING"}, {"LeaderboardsButton", "SCREEN_RANKINGS"},
     };
     for (const auto& c : cases) {
         scene.Click(c.button);

@@ -1,5 +1,6 @@
 // A whole season driven from the hub of a new career: automatic days with
-// their progress and a stop, the cards and standings in mid-season, the
+// their progress and a stop, the runs' stops before the days the player
+// decides on and their buttons, the cards and standings in mid-season, the
 // regular season into the playoffs, the rest of the playoffs played out for
 // a team that is out, the end-of-season screen, and the off-season card of
 // the next season.
@@ -7,9 +8,12 @@
 #include "baseball/BaseballGameDay.h"
 #include "baseball/SeasonHubRules.h"
 #include "franchise/CollectableRings.h"
+#include "model/BaseballGameConsts.h"
+#include "model/GameConsts.h"
 #include "state/VornEngine.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
+#include "ui/framework/ObjectTreeUtils.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -22,6 +26,80 @@ using test::HubScene;
 
 using test::Tr;
 
+// A story or an interview offer that came with the last day of a run shows
+// only once the run's overlay is gone; the player closes the story and
+// turns the interview down.
+void AnswerTheDaysDialogs(HubScene& scene) {
+    const auto interviewPart = [&](const char* name) {
+        QObject* popup = scene.Find("InterviewPopup");
+        return popup ? ObjectTreeUtils::FindDeepChild(popup, QString::fromLatin1(name)) : nullptr;
+    };
+    for (int answers = 0; answers < 8; ++answers) {
+        const auto* interview = qobject_cast<QQuickItem*>(interviewPart("FadeGroup"));
+        if (scene.IsShown("EventText")) {
+            EXPECT_FALSE(scene.IsShown("LoadingScreen")) << "a story over the running days";
+            scene.Click("ActionButton0");
+        } else if (interview && interview->isVisible()) {
+            EXPECT_FALSE(scene.IsShown("LoadingScreen")) << "an interview offer over the running days";
+            test::Scene::Click(interviewPart("CancelButton"));
+        } else {
+            return;
+        }
+        scene.Advance(400);
+        scene.Settle();
+    }
+}
+
+// Taps `button` and waits for its run and what follows it to end.
+void RunDays(HubScene& scene, const char* button) {
+    scene.Click(button);
+    scene.RunUntil([&] {
+        NextGameScreen* hub = scene.Hub();
+        return !hub || !hub->IsBusy();
+    });
+    scene.Settle();
+    AnswerTheDaysDialogs(scene);
+}
+
+TEST(HubSeasonTest, RunsOfDaysStopBeforeTheDaysThePlayerDecidesOn) {
+    HubCareer career;
+    HubScene scene(career);
+    scene.Settle();
+    auto& season = *career.season;
+    ASSERT_EQ(season.CurrentDay, 0);
+
+    // Every club plays every day: no off day to run to, a week instead.
+    EXPECT_EQ(scene.Text("AutoDaysWeekButton"), Tr("hub_auto_days_days", {7}));
+    EXPECT_EQ(scene.Text("AutoDaysSeasonButton"), Tr("hub_auto_days_draft_scouting"));
+    scene.Screenshots("hub_auto_days");
+    // A story, an interview or a challenge may end a run sooner, never later.
+    while (season.CurrentDay < BaseballGameConsts::DRAFT_OPENING_DAY) {
+        const int from = season.CurrentDay;
+        RunDays(scene, "AutoDaysWeekButton");
+        EXPECT_LE(season.CurrentDay, std::min(from + 7, BaseballGameConsts::DRAFT_OPENING_DAY));
+        ASSERT_GT(season.CurrentDay, from);
+    }
+    EXPECT_EQ(season.CurrentDay, BaseballGameConsts::DRAFT_OPENING_DAY) << "a week stops before draft scouting";
+
+    EXPECT_EQ(scene.Text("AutoDaysSeasonButton"), Tr("hub_auto_days_all_star"));
+    while (season.CurrentDay < GameConsts::ALL_STAR_DAY) RunDays(scene, "AutoDaysSeasonButton");
+    EXPECT_EQ(season.CurrentDay, GameConsts::ALL_STAR_DAY);
+
+    // The deadline is within a week: one button leads there.
+    EXPECT_EQ(scene.Text("AutoDaysWeekButton"), Tr("hub_auto_days_deadline"));
+    EXPECT_FALSE(scene.IsShown("AutoDaysSeasonButton"));
+    while (season.CurrentDay < GameConsts::TRADE_PERIOD_END_DAY - 1) RunDays(scene, "AutoDaysWeekButton");
+    EXPECT_EQ(season.CurrentDay, GameConsts::TRADE_PERIOD_END_DAY - 1) << "the hub's day line reads day 45";
+    EXPECT_TRUE(season.AreTradesOpen()) << "the last day of trades is the player's";
+    scene.Screenshots("hub_auto_days_deadline");
+
+    EXPECT_EQ(scene.Text("AutoDaysSeasonButton"), Tr("hub_auto_days_draft"));
+    while (season.CurrentDay < season.DraftDay()) RunDays(scene, "AutoDaysSeasonButton");
+    EXPECT_EQ(season.CurrentDay, season.DraftDay());
+    EXPECT_TRUE(season.IsDraftOpen());
+    EXPECT_EQ(scene.Text("AutoDaysSeasonButton"), Tr("hub_auto_days_season"));
+}
+
 TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
     HubCareer career;
     HubScene scene(career);
@@ -29,18 +107,23 @@ TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
     auto& season = *career.season;
     const std::string user = career.UserTeam().Id;
 
-    // A run to the playoffs shows its progress and stops between days when asked.
+    // A run to the playoffs halts first where draft scouting begins.
+    while (season.CurrentDay < BaseballGameConsts::DRAFT_OPENING_DAY) RunDays(scene, "AutoDaysSeasonButton");
+    ASSERT_EQ(season.CurrentDay, BaseballGameConsts::DRAFT_OPENING_DAY);
+
+    // The next shows its progress and stops between days when asked.
     scene.Click("AutoDaysSeasonButton");
     EXPECT_TRUE(scene.IsShown("LoadingScreen"));
     EXPECT_TRUE(scene.IsShown("StopAutoDaysButton"));
     EXPECT_FALSE(scene.IsShown("AutoDaysRow"));
-    scene.RunUntil([&] { return season.CurrentDay >= 30; });
+    scene.RunUntil([&] { return season.CurrentDay > BaseballGameConsts::DRAFT_OPENING_DAY; });
     EXPECT_TRUE(scene.Text("LoadingProgressText").startsWith("Day "));
     scene.Click("StopAutoDaysButton");
     const int stoppedOn = season.CurrentDay;
     scene.Settle();
     EXPECT_LE(season.CurrentDay, stoppedOn + 1) << "the run ends after the day under way";
     EXPECT_FALSE(scene.IsShown("LoadingScreen"));
+    AnswerTheDaysDialogs(scene);
 
     // Mid-season: the calendar's step and the two clubs' places and records.
     EXPECT_EQ(scene.Text("NextStepsTitle"), Tr("next_step_all_star"));
@@ -58,11 +141,11 @@ TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
 
     // On to the end: the runs halt as the draft opens and as the playoffs begin.
     bool sawPlayoutOverlay = false;
-    for (int run = 0; run < 20 && scene.Hub(); ++run) {
+    for (int run = 0; run < 60 && scene.Hub(); ++run) {
         if (!season.IsInPlayoffs())
             scene.Click("AutoDaysSeasonButton");
         else
-            scene.Click("AutoDaysOffDayButton");
+            scene.Click("AutoDaysWeekButton");
         scene.RunUntil([&] {
             NextGameScreen* hub = scene.Hub();
             if (hub && SeasonHubRules::IsEliminated(season, user) && hub->IsBusy() &&
@@ -71,6 +154,7 @@ TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
             return !hub || !hub->IsBusy();
         });
         scene.Settle();
+        AnswerTheDaysDialogs(scene);
     }
     ASSERT_FALSE(scene.Hub()) << "the complete season hands over to its end";
     ASSERT_TRUE(scene.Top());
@@ -97,6 +181,7 @@ TEST(HubSeasonTest, AutomaticDaysCarryTheSeasonThroughThePlayoffsToItsEnd) {
     EXPECT_TRUE(scene.IsShown("OffseasonCard"));
     EXPECT_FALSE(scene.IsShown("NextGameCard"));
     EXPECT_FALSE(scene.IsShown("NextStepsCard"));
+    EXPECT_FALSE(scene.IsShown("MatchupButton")) << "no next opponent between two seasons";
     EXPECT_EQ(scene.Text("OffseasonTitle"), Tr("offseason_week", {1}));
     EXPECT_FALSE(scene.IsShown("StartSeasonButton"));
     scene.Click("AdvanceTimeButton");

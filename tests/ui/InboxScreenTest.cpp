@@ -202,6 +202,7 @@ TEST_F(InboxScreenTest, LettersOfEveryTopicOpenReadAndLeadWhereTheirTagsSay) {
     scene.Click("DeleteAllMessagesButton");
     scene.Advance(100);
     EXPECT_TRUE(scene.IsShown("EmptyView"));
+    EXPECT_FALSE(scene.IsShown("DeleteAllMessagesButton")) << "nothing left to delete";
     EXPECT_FALSE(scene.Find("InboxCell_0"));
     EXPECT_EQ(postman->GetListMessagesForInbox(true).size(), 1u);
     scene.ScreenshotsInPlace("inbox_empty");

@@ -1,3 +1,4 @@
+#include "baseball/BaseballTeam.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/AppHost.h"
 #include "ui/framework/ColorUtils.h"
@@ -60,6 +61,16 @@ TEST_F(TeamVisualsTest, DrawnLogosUseTheTeamsInitialsAndColour) {
     ASSERT_EQ(logo.size(), QSize(256, 256));
     EXPECT_EQ(logo.pixelColor(0, 0).alpha(), 0) << "round crest on a clear ground";
     EXPECT_EQ(TeamArtwork::ColorForName("Omaha"), TeamArtwork::ColorForName("omaha"));
+
+    // A world-cup team's logo is none of the catalogue's: its crest reads its name, "TC".
+    BaseballTeam cupTeam("Latin America", "Tropic Comets", "#2a9d8f");
+    cupTeam.Logo = "logo_wc_tropic_comets";
+    const QColor teal = TeamUiUtils::GetTeamColor(cupTeam.Color);
+    EXPECT_EQ(TeamUiUtils::GetTeamLogo(cupTeam), TeamArtwork::DrawLogo("TC", teal, 256));
+    BaseballTeam leagueTeam("Tacoma", "Canyon Wrens", "#2a9d8f");
+    leagueTeam.Logo = "logo_canyon_wrens";
+    EXPECT_EQ(TeamUiUtils::GetTeamLogo(leagueTeam), TeamUiUtils::GetTeamLogo("logo_canyon_wrens", teal))
+        << "a catalogue logo keeps its own letters";
 }
 
 TEST_F(TeamVisualsTest, StoresTheTopSquareOfADownloadedPicture) {

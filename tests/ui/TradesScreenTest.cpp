@@ -210,7 +210,8 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     EXPECT_TRUE(IsOn(user, *ourBest)) << "both countdowns were undone";
     EXPECT_EQ(scene.Top(), trades);
 
-    // A full history of older trades: the new one drops the oldest.
+    // A full history of older trades: the new one drops the oldest. One in
+    // ten of them moved nobody (a damaged entry) and gets no row.
     auto& older = DataContainer::Instance().GetTradeHistory();
     older.clear();
     for (int i = 0; i < 100; ++i) {
@@ -218,6 +219,11 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
         entry->Id = "old" + std::to_string(i);
         entry->FirstTeamId = user.Id;
         entry->SecondTeamId = Club(2).Id;
+        if (i % 10 != 5) {
+            GenericNpc hand("old_hand" + std::to_string(i));
+            hand.Name = "Old Hand";
+            entry->ListFirstTeamGivenPlayers.push_back(hand);
+        }
         older.push_back(entry);
     }
     DataContainer::Instance().SaveTradeHistory();
@@ -245,7 +251,7 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     scene.Advance(400);
     auto* transactions = qobject_cast<TransactionsScreen*>(scene.Top());
     ASSERT_TRUE(transactions);
-    ASSERT_EQ(transactions->Transactions().size(), 100U);
+    ASSERT_EQ(transactions->Transactions().size(), 90U) << "the ten that moved nobody are left out";
     ASSERT_EQ(transactions->Transactions().front(), history.back()) << "newest first";
     EXPECT_FALSE(scene.IsShown("EmptyView"));
     scene.RunUntil([&] { return scene.Find("TransactionCell_0") != nullptr; });
@@ -480,6 +486,8 @@ TEST(TransactionCellTest, PicksFollowThePlayerNamesAsOrdinalBadges) {
     EXPECT_EQ(cell.GetTeamSideLabel({player}, {0, 2}),
               "Ann &amp; Lowe, " + cell.GetString("player_draft_pick_badge", {std::string("1st")}) + ", " +
                   cell.GetString("player_draft_pick_badge", {std::string("3rd")}));
+    EXPECT_EQ(cell.GetTeamSideLabel({}, {}), cell.GetString("trades_transactions_nothing"))
+        << "a side that gave nothing";
 }
 
 } // namespace

@@ -23,7 +23,7 @@ WorldCupTeamCell::WorldCupTeamCell(QQuickItem* root, QObject* parent) : VelkornC
 
 void WorldCupTeamCell::ShowLogo(const SportsTeam& team) {
     PictureCache::ShowIn(TeamLogo, QStringLiteral("cup_logo/") + QString::fromStdString(team.Id + "/" + team.Logo),
-                         TeamUiUtils::GetTeamLogo(team.Logo));
+                         TeamUiUtils::GetTeamLogo(team));
 }
 
 void WorldCupTeamCell::SetTeam(const SportsTeam& team, const Continent& continent) {

@@ -2,12 +2,14 @@ import QtQuick
 import XB.Ui
 
 // A short list of texts as side-by-side segments, one of them selected. The
-// owner fills `options` and reads or sets `selectedIndex`.
+// owner fills `options` and reads or sets `selectedIndex`. A label too long
+// for its segment wraps to a second line and the bar grows to hold it.
 Rectangle {
     id: spinner
     property var options: []
     property int selectedIndex: -1
-    implicitHeight: 40
+    property real tallestLabel: 0
+    implicitHeight: Math.max(40, tallestLabel + 14)
     radius: height / 2
     color: Theme.cardRaised
     border.width: 1
@@ -35,6 +37,10 @@ Rectangle {
                     width: parent.width - Theme.spacingS
                     horizontalAlignment: Text.AlignHCenter
                     text: segment.modelData
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    onImplicitHeightChanged: spinner.tallestLabel = Math.max(spinner.tallestLabel, implicitHeight)
                     font.pixelSize: Theme.fontCaption
                     font.weight: Font.Bold
                     color: spinner.selectedIndex === segment.index ? Theme.textOnPrimary : Theme.text

@@ -138,7 +138,18 @@ QImage TeamUiUtils::GetTeamLogo(const std::string& teamId, const std::string& lo
 }
 
 QImage TeamUiUtils::GetTeamLogo(const SportsTeam& team) {
-    return GetTeamLogo(team.Id, team.Logo, team.CustomLogoUrl, GetTeamColor(team.Color));
+    const QColor color = GetTeamColor(team.Color);
+    const auto style = LogoStyles().find(PictureName(team.Logo));
+    const bool isCatalogueLogo = style != LogoStyles().end() && !style->second.name.isEmpty();
+    // A cup's own team wears a logo the catalogue does not name: its crest
+    // takes the team's initials, not the letters of the logo's file name.
+    if (team.CustomLogoUrl.empty() && !isCatalogueLogo && !team.Name.empty()) {
+        const QString name = QString::fromStdString(team.Name);
+        return TeamArtwork::DrawLogo(TeamArtwork::InitialsOf(name),
+                                     color.isValid() && color.alpha() > 0 ? color : TeamArtwork::ColorForName(name),
+                                     kLogoSize);
+    }
+    return GetTeamLogo(team.Id, team.Logo, team.CustomLogoUrl, color);
 }
 
 QImage TeamUiUtils::GetTeamBackground(const std::string& customBackgroundUrl, const std::string& city) {

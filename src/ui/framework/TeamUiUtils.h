@@ -48,7 +48,8 @@ public:
     // "avatar" (null when that file is missing), else the packaged one.
     static QImage GetTeamLogo(const std::string& teamId, const std::string& logo,
                               const std::string& customLogoUrl, const QColor& color);
-    // The same from the team's own fields, in its colour.
+    // The same from the team's own fields, in its colour; a logo the
+    // catalogue does not name shows the initials of the team's name.
     static QImage GetTeamLogo(const SportsTeam& team);
     static QImage GetTeamBackground(const std::string& customBackgroundUrl, const std::string& city);
     static QColor GetTeamColor(const std::string& color) { return GetTeamColor(color, false); }

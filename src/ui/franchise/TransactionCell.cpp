@@ -34,6 +34,8 @@ std::string TransactionCell::GetTeamSideLabel(const std::vector<GenericNpc>& lis
         entries.push_back(OutsideText::Escape(player.Name));
     for (const int round : listPicks)
         entries.push_back(GetString("player_draft_pick_badge", {Strings::getOrdinalFor(round + 1)}));
+    // A side that gave nothing says so rather than ending its line short.
+    if (entries.empty()) return GetString("trades_transactions_nothing");
     std::string joined;
     for (std::size_t i = 0; i < entries.size(); ++i)
         joined += (i > 0 ? ", " : "") + entries[i];

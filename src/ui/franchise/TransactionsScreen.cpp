@@ -25,12 +25,18 @@ void TransactionsScreen::UpdateUi() {
     listTransactions.clear();
     if (season) {
         const auto& history = DataContainer::Instance().GetTradeHistory();
-        // A transaction naming a club that no longer exists gets no row.
+        // A transaction naming a club that no longer exists, or in which
+        // nobody and no pick changed hands, gets no row.
+        const auto hasAssets = [](const TransactionHistory& transaction) {
+            return !transaction.ListFirstTeamGivenPlayers.empty() || !transaction.ListSecondTeamGivenPlayers.empty() ||
+                   !transaction.ListCoachTeamGivenPicks.empty() || !transaction.ListSecondTeamGivenPicks.empty();
+        };
         for (auto it = history.rbegin(); it != history.rend(); ++it)
-            if (*it && season->GetTeamById((*it)->FirstTeamId) && season->GetTeamById((*it)->SecondTeamId))
+            if (*it && hasAssets(**it) && season->GetTeamById((*it)->FirstTeamId) &&
+                season->GetTeamById((*it)->SecondTeamId))
                 listTransactions.push_back(*it);
     }
-    if (EmptyView) EmptyView->setVisible(DataContainer::Instance().GetTradeHistory().empty());
+    if (EmptyView) EmptyView->setVisible(listTransactions.empty());
     if (Content) Content->setProperty("model", static_cast<int>(listTransactions.size()));
 }
 

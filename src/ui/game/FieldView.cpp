@@ -77,9 +77,10 @@ std::string FieldView::LastResultText(const BaseballGame& game) const {
     if (!player) return {};
     const auto sentences = GetStringArray("hit_results");
     if (last->result < 0 || static_cast<std::size_t>(last->result) >= sentences.size()) return {};
+    const std::string sentence = last->IsCaughtStealing ? GetString("hit_result_out_steal")
+                                                        : sentences[static_cast<std::size_t>(last->result)];
     return GetString("game_field_last_result",
-                     StringExtensions::Format(sentences[static_cast<std::size_t>(last->result)], player->Name,
-                                              std::string(last->errorName())));
+                     StringExtensions::Format(sentence, player->Name, std::string(last->errorName())));
 }
 
 } // namespace xb

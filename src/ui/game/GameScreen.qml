@@ -263,7 +263,7 @@ ScreenLayout {
         spacing: Theme.spacingS
         GameControl {
             objectName: "PauseButton"
-            label: Translations.get("game_pause")
+            label: resumeIcon.visible ? Translations.get("game_resume") : Translations.get("game_pause")
             Item {
                 objectName: "PauseGameIcon"
                 anchors.centerIn: parent
@@ -272,6 +272,7 @@ ScreenLayout {
                 Rectangle { x: 9; width: 5; height: 16; radius: 1; color: Theme.primary }
             }
             AppText {
+                id: resumeIcon
                 objectName: "ResumeGameIcon"
                 visible: false
                 anchors.centerIn: parent

@@ -24,6 +24,8 @@ void GameScreen::OnCallToBullpenClick() {
 void GameScreen::OnRelieverSelected(const BaseballPitcher& pitcher) {
     if (!currentGame || !coachTeam) return;
     currentGame->CoachCallsForBullpen(coachTeam->Id, pitcher.Id);
+    // Shown at once: a paused game does not redraw until it goes on.
+    UpdateInGameUi();
     SendEvent("EVENT_GAME_BULLPEN");
 }
 

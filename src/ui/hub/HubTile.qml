@@ -42,8 +42,11 @@ Rectangle {
         text: tile.label
         font.pixelSize: Theme.fontCaption
         font.weight: Font.DemiBold
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 9
+        // A long name (a ballpark's) wraps in the tiles' own font rather than shrinking.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        lineHeight: 0.9
     }
     MouseArea { id: area; anchors.fill: parent; onClicked: tile.clicked() }
     PlaySound { soundToPlay: FxManager.MENU_CLICK }

@@ -26,6 +26,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TeamHeaderOrion.h"
 #include "ui/framework/TranslationService.h"
@@ -56,6 +57,7 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(TrainingPointsButton, "TrainingPointsButton");
     BindWidget(TrainingPointsLabel, "TrainingPointsLabel", WidgetKind::Text);
     BindWidget(LeaderboardsButton, "LeaderboardsButton");
+    BindWidget(MatchupButton, "MatchupButton");
     BindWidget(EpicModeButton, "EpicModeButton");
     BindWidget(EventsButton, "EventsButton");
     BindWidget(EventsUnreadChip, "EventsUnreadChip");
@@ -73,6 +75,8 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(PlayButton, "PlayButton");
     BindWidget(PlayButtonText, "PlayButtonText", WidgetKind::Text);
     BindWidget(AutoDaysRow, "AutoDaysRow");
+    BindWidget(AutoDaysWeekButton, "AutoDaysWeekButton");
+    BindWidget(AutoDaysSeasonButton, "AutoDaysSeasonButton");
     BindWidget(StadiumButton, "StadiumButton");
     BindWidget(StadiumButtonText, "StadiumButtonText", WidgetKind::Text);
     BindWidget(MyFranchisePlayerButton, "MyFranchisePlayerButton");
@@ -118,6 +122,10 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("SeasonButton", [this] { OnSeasonClick(); });
     ConnectClick("StadiumButton", [this] { OnStadiumClick(); });
     ConnectClick("TrainingButton", [this] { OnTrainingClick(); });
+    ConnectClick("TrainingPointsButton", [this] { OnTrainingClick(); });
+    ConnectClick("LeaderboardsButton", [this] {
+        if (!IsBusy()) NavigateToScreen("Lineup/RankingsScreen", std::make_shared<RankingsArgs>(true));
+    });
     ConnectClick("TradesButton", [this] {
         if (IsBusy()) return;
         const bool hasOffers = !DataContainer::Instance().getListTradeOffers().empty();
@@ -130,7 +138,7 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("ChefChallengeButton", [this] { OnChefChallengeClick(); });
     ConnectClick("ExpeditionButton", [this] { OnExpeditionClick(); });
     ConnectClick("NewPlayerCloseButton", [this] { OnNewPlayerPopupClosed(); });
-    ConnectClick("AutoDaysOffDayButton", [this] { StartAutoDays(AutoDayRun::Target::NextOffDay); });
+    ConnectClick("AutoDaysWeekButton", [this] { StartAutoDays(AutoDayRun::Target::Week); });
     ConnectClick("AutoDaysSeasonButton", [this] { StartAutoDays(AutoDayRun::Target::EndOfRegularSeason); });
     ConnectClick("StopAutoDaysButton", [this] { StopAutoDays(); });
     dailyBonusView = new DailyBonusView(Child(root, "DailyBonusView"), this);
@@ -144,6 +152,8 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("ProdigyButton", [this] { NavigateToScreen("Prodigy/ProdigyMain"); });
     randomEventPopup = new RandomEventPopup(RandomEventView, this);
     randomEventPopup->UnlockAchievement = [this](int index, bool save) { UnlockAchievement(index, save); };
+    // A day held back while the story was open starts now.
+    randomEventPopup->Closed = [this] { UpdateUi(); };
     feedCard = new FeedCardView(Child(root, "PersonaView"), Child(root, "PersonaBioDialog"), this, this);
     tutorialView = ::xb::TutorialView::For(TutorialView);
     trainingChecklistDialog = new ::xb::TrainingChecklistDialog(TrainingChecklistDialog, this);
@@ -188,7 +198,8 @@ void NextGameScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fr
     Logger::Log("Welcome home " + coachTeam->teamCompleteName());
     try {
         const bool hasNewChallenges =
-            ChallengesEngine::GetInstance().UpdateChallenges(ChallengesEngine::IsMpDisabled(*Season()));
+            ChallengesEngine::GetInstance().UpdateChallenges(!CanPlayMp(Season().get(), true) ||
+                                                             ChallengesEngine::IsMpDisabled(*Season()));
         // The next set follows a day later: the player hears of it then.
         if (hasNewChallenges)
             if (const auto settings = GetGameSettings())

@@ -38,6 +38,8 @@ class BaseballSeason;
 class BottomView;
 class ConfirmPopup;
 class DailyBonusView;
+class MinorTeam;
+class RandomEvent;
 class RandomEventPopup;
 class FeedCardView;
 class NextGameCardDetails;
@@ -82,7 +84,9 @@ public:
     // toasts the error and leaves the day to be tried again.
     void FinishCurrentGameDay(bool shouldSave);
     // Days one after another under the overlay with their progress, until
-    // the target or a stop asked for with StopAutoDays.
+    // the target's stop, a stop asked for with StopAutoDays, or a day that
+    // brings a story, an interview or a challenge, whose dialog shows once
+    // the overlay is gone.
     void StartAutoDays(AutoDayRun::Target target);
     void StopAutoDays();
     // A day or a run of days is under way: the season must not be changed.
@@ -134,6 +138,7 @@ public:
     QPointer<QQuickItem> TrainingPointsButton;
     QPointer<QQuickItem> TrainingPointsLabel;
     QPointer<QQuickItem> LeaderboardsButton;
+    QPointer<QQuickItem> MatchupButton;
     QPointer<QQuickItem> EpicModeButton;
     QPointer<QQuickItem> EventsButton;
     QPointer<QQuickItem> EventsUnreadChip;
@@ -152,6 +157,8 @@ public:
     QPointer<QQuickItem> PlayButton;
     QPointer<QQuickItem> PlayButtonText;
     QPointer<QQuickItem> AutoDaysRow;
+    QPointer<QQuickItem> AutoDaysWeekButton;
+    QPointer<QQuickItem> AutoDaysSeasonButton;
     // Shortcuts, hidden until a rule shows them.
     QPointer<QQuickItem> StadiumButton;
     QPointer<QQuickItem> StadiumButtonText;
@@ -207,6 +214,9 @@ private:
     // The scouts found prospects that wait for the pick day.
     static bool HasInternationalProspects();
     bool CanStartDay() const;
+    // A story or the interview offer waits for the player's answer.
+    bool IsDialogOpen() const;
+    void DrawAutoDays(BaseballSeason& season);
     void DrawNextGame(BaseballSeason& season, const BaseballGameScore& game);
     void DrawShortcuts(BaseballSeason& season, bool isHomeGame);
     void PlayOutPlayoffs();
@@ -222,10 +232,16 @@ private:
     void RunFollowUps(std::function<void()> then);
     bool GenerateEventIfNeeded();
     bool GenerateDuzevuridiEventIfNeeded();
-    void GenerateProceduralChallengeIfNeeded();
+    // `eventOwner` keeps the event's catalogue alive until the event shows.
+    void ShowEvent(RandomEvent* event, std::shared_ptr<MinorTeam> minorTeam, std::shared_ptr<const void> eventOwner);
+    // At once, or, during a run, once the run has stopped and its overlay is gone.
+    void ShowWhenRunEnds(std::function<void()> show);
+    // Whether a new player challenge was drawn.
+    bool GenerateProceduralChallengeIfNeeded();
     void UnlockAchievements(BaseballSeason& season);
     void SendOnlineInvitationIfNeeded(BaseballSeason& season);
     void GenerateInterviewIfNeeded(std::function<void()> then);
+    void OfferInterview(std::function<void()> then);
     void OnBaseballLevelSelected(int level);
 
     TeamHeaderOrion* teamHeader = nullptr;
@@ -240,6 +256,9 @@ private:
     bool hasFailedDay_ = false;
     bool hasTriedReloadingAfterMyPlayerTeamChange = false;
     std::optional<AutoDayRun> autoRun_;
+    // The dialog a day of the run brought, shown when the run ends.
+    std::function<void()> dialogAfterRun_;
+    bool isInterviewOpen_ = false;
     // The shortest showing of a run's overlay.
     std::shared_ptr<PendingDay> autoRunShown_;
 };

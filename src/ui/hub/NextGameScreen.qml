@@ -252,19 +252,19 @@ ScreenLayout {
                         objectName: "AutoDaysRow"
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: Theme.spacingS
+                        // Their labels name where the runs stop; set from code.
                         AppButton {
-                            objectName: "AutoDaysOffDayButton"
+                            objectName: "AutoDaysWeekButton"
                             style: "secondary"
-                            width: (gameColumn.width - Theme.spacingS) / 2
+                            width: autoDaysSeason.visible ? (gameColumn.width - Theme.spacingS) / 2 : gameColumn.width
                             height: 40
-                            text: Translations.get("hub_auto_days_off_day")
                         }
                         AppButton {
+                            id: autoDaysSeason
                             objectName: "AutoDaysSeasonButton"
                             style: "secondary"
                             width: (gameColumn.width - Theme.spacingS) / 2
                             height: 40
-                            text: Translations.get("hub_auto_days_season")
                         }
                     }
                 }

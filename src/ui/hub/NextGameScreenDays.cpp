@@ -105,13 +105,13 @@ void NextGameScreen::OnDayFailed() {
 
 void NextGameScreen::StartAutoDays(AutoDayRun::Target target) {
     const auto current = Season();
-    if (IsBusy() || !current || !coachTeam) return;
-    AutoDayRun run(target, coachTeam->Id);
-    if (!run.ShouldPlayAnotherDay(*current)) {
+    if (IsBusy() || IsDialogOpen() || !current || !coachTeam) return;
+    const auto plan = AutoDayRun::PlanFor(*current, target, coachTeam->Id);
+    if (!plan) {
         ToastWithTranslation("hub_auto_days_nothing");
         return;
     }
-    autoRun_ = run;
+    autoRun_ = AutoDayRun(*plan);
     isBusy_ = true;
     hasFailedDay_ = false;
     SetVisible(AutoDaysRow, false);
@@ -166,6 +166,7 @@ void NextGameScreen::EndAutoDays() {
         autoRun_.reset();
         EndLoading();
         isBusy_ = false;
+        if (const auto dialog = std::exchange(dialogAfterRun_, nullptr)) dialog();
         UpdateUi();
         DisplayUnlockedAchievement();
     };
@@ -222,23 +223,39 @@ void NextGameScreen::RunFollowUps(std::function<void()> then) {
         then();
         return;
     }
-    GenerateProceduralChallengeIfNeeded();
-    // A run of automatic days offers no interview: the user asked to be left be.
-    if (autoRun_) {
-        then();
-        return;
-    }
+    // A new challenge is for the player to see: a run stops after its day.
+    if (GenerateProceduralChallengeIfNeeded() && autoRun_) autoRun_->RequestStop();
     GenerateInterviewIfNeeded(std::move(then));
 }
 
-void NextGameScreen::GenerateProceduralChallengeIfNeeded() {
-    if (!coachTeam) return;
+bool NextGameScreen::GenerateProceduralChallengeIfNeeded() {
+    if (!coachTeam) return false;
+    auto& challenges = ChallengesEngine::GetInstance();
+    const bool hadOne = challenges.HasProceduralChallengeForAPlayer();
     try {
-        ChallengesEngine::GetInstance().GenerateProceduralChallengeIfNeeded(
-            *coachTeam, DataContainer::Instance().GetPostmanEngine().get(), nullptr);
+        challenges.GenerateProceduralChallengeIfNeeded(*coachTeam, DataContainer::Instance().GetPostmanEngine().get(),
+                                                       nullptr);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
+    return !hadOne && challenges.HasProceduralChallengeForAPlayer();
+}
+
+void NextGameScreen::ShowWhenRunEnds(std::function<void()> show) {
+    if (!autoRun_) {
+        show();
+        return;
+    }
+    autoRun_->RequestStop();
+    SetVisible(StopAutoDaysButton, false);
+    dialogAfterRun_ = std::move(show);
+}
+
+void NextGameScreen::ShowEvent(RandomEvent* event, std::shared_ptr<MinorTeam> minorTeam,
+                               std::shared_ptr<const void> eventOwner) {
+    ShowWhenRunEnds([this, event, minorTeam = std::move(minorTeam), eventOwner = std::move(eventOwner)] {
+        if (randomEventPopup && coachTeam) randomEventPopup->Show(coachTeam, minorTeam, event);
+    });
 }
 
 bool NextGameScreen::GenerateEventIfNeeded() {
@@ -249,14 +266,14 @@ bool NextGameScreen::GenerateEventIfNeeded() {
         const auto minorTeam = DataContainer::Instance().FindMinorTeam();
         auto& career = MyPlayerEngine::GetInstance();
         if (RandomEvent* careerEvent = career.GetRandomEvent(*playerProfile, *current, *coachTeam)) {
-            randomEventPopup->Show(coachTeam, minorTeam, careerEvent);
+            ShowEvent(careerEvent, minorTeam, nullptr);
             return true;
         }
         RandomEvent* event =
             catalogue->GetRandomEvent(*playerProfile, *current, *coachTeam, minorTeam.get(),
                                       WillEngine::GetInstance(), RandomEvents::HUB_EVENT_PROBABILITY);
         if (!event) return false;
-        randomEventPopup->Show(coachTeam, minorTeam, event);
+        ShowEvent(event, minorTeam, catalogue);
         return true;
     } catch (const std::exception& e) {
         Logger::LogException(e);
@@ -274,7 +291,7 @@ bool NextGameScreen::GenerateDuzevuridiEventIfNeeded() {
         RandomEvent* event =
             storyline->GetRandomEvent(*playerProfile, *current, *coachTeam, WillEngine::GetInstance());
         if (!event) return false;
-        randomEventPopup->Show(coachTeam, hub.FindMinorTeam(), event);
+        ShowEvent(event, hub.FindMinorTeam(), storyline);
         return true;
     } catch (const std::exception& e) {
         Logger::LogException(e);
@@ -320,12 +337,27 @@ void NextGameScreen::GenerateInterviewIfNeeded(std::function<void()> then) {
         then();
         return;
     }
+    if (autoRun_) {
+        ShowWhenRunEnds([this] { OfferInterview([this] { UpdateUi(); }); });
+        then();
+        return;
+    }
+    OfferInterview(std::move(then));
+}
+
+void NextGameScreen::OfferInterview(std::function<void()> then) {
+    if (!interviewPopup) {
+        then();
+        return;
+    }
+    isInterviewOpen_ = true;
     // The offer still up when the hub closes (the app quits) is answered from
     // the popup's destructor, after the hub has gone: a continuation bound to
     // the hub as its context would then have none.
     QPointer<NextGameScreen> self(this);
     interviewPopup->ShowForAnswer().then([self, then = std::move(then)](bool accepted) {
         if (!self) return;
+        self->isInterviewOpen_ = false;
         if (accepted) self->NavigateToScreen("Game/Interviews");
         then();
     });

@@ -23,11 +23,13 @@
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/hub/HubTexts.h"
 #include "ui/hub/NextGameCardDetails.h"
 #include "ui/hub/NextGameScreen.h"
 #include "ui/hub/NextStepsCard.h"
 #include "ui/hub/OffseasonCard.h"
 #include "ui/season/FeedCardView.h"
+#include "ui/season/RandomEventPopup.h"
 
 #include <QPropertyAnimation>
 #include <algorithm>
@@ -58,6 +60,8 @@ void NextGameScreen::UpdateUi() {
         SetVisible(LeaderboardsButton, showCounters && !IsInMyPlayerMode() && CanPostOnLeaderboards(current.get()));
         SetVisible(TrainingPointsButton, showCounters);
         SetVisible(StadiumButton, false);
+        // Between two seasons there is no next opponent to compare with.
+        SetVisible(MatchupButton, !current->IsOffseason);
         SetText(NextGameTitle, QString::fromStdString(
                                    GetString(SeasonHubRules::NextGameTitleKey(*current, HasGameInProgress()))));
         if (PlayButton) PlayButton->setProperty("color", ColorUtils::ParseColor(coachTeam->Color));
@@ -95,7 +99,7 @@ void NextGameScreen::UpdateUi() {
         else if (hasFailedDay_)
             SetText(PlayButtonText, QString::fromStdString(GetString("next_game_retry_day")));
         SetVisible(NextGameCard, true);
-        SetVisible(AutoDaysRow, !IsBusy());
+        DrawAutoDays(*current);
 
         if (!game && !current->IsSeasonComplete() && CanStartDay()) {
             Logger::Log("No game to day. Let's simulate!");
@@ -145,7 +149,21 @@ void NextGameScreen::UpdateMyFranchisePlayerUi() {
 
 bool NextGameScreen::CanStartDay() const {
     // A day that failed waits for the user's tap; it is never retried on its own.
-    return !IsBusy() && !hasFailedDay_ && ScreenManager && ScreenManager->CurrentScreen() == this;
+    return !IsBusy() && !hasFailedDay_ && !IsDialogOpen() && ScreenManager && ScreenManager->CurrentScreen() == this;
+}
+
+bool NextGameScreen::IsDialogOpen() const {
+    return isInterviewOpen_ || (randomEventPopup && randomEventPopup->IsOpen());
+}
+
+void NextGameScreen::DrawAutoDays(BaseballSeason& current) {
+    const auto week = AutoDayRun::PlanFor(current, AutoDayRun::Target::Week, coachTeam->Id);
+    const auto toSeasonEnd = AutoDayRun::PlanFor(current, AutoDayRun::Target::EndOfRegularSeason, coachTeam->Id);
+    SetVisible(AutoDaysRow, !IsBusy() && week);
+    if (week) SetText(AutoDaysWeekButton, HubString(*this, AutoDayRun::ButtonText(*week)));
+    // Two buttons never lead to the same stop.
+    SetVisible(AutoDaysSeasonButton, toSeasonEnd && toSeasonEnd != week);
+    if (toSeasonEnd) SetText(AutoDaysSeasonButton, HubString(*this, AutoDayRun::ButtonText(*toSeasonEnd)));
 }
 
 void NextGameScreen::DrawNextGame(BaseballSeason& current, const BaseballGameScore& game) {

@@ -47,6 +47,7 @@ InboxScreen::InboxScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(ActionButtonText, "ActionButtonText", WidgetKind::Text);
     BindWidget(DiscordButton, "DiscordButton");
     BindWidget(EmptyView, "EmptyView");
+    BindWidget(DeleteAllMessagesButton, "DeleteAllMessagesButton");
     if (QQuickItem* avatar = Child(root, "DetailsPlayerAvatar")) detailsPlayerAvatar = new AvatarView(avatar, this);
 
     model = new InboxListModel(this);
@@ -98,6 +99,7 @@ void InboxScreen::UpdateUi() {
     const bool isEmpty = letters.empty();
     model->SetMessages(std::move(letters));
     if (EmptyView) EmptyView->setVisible(isEmpty);
+    if (DeleteAllMessagesButton) DeleteAllMessagesButton->setVisible(!isEmpty);
 }
 
 std::shared_ptr<SportsPlayer> InboxScreen::GetPlayerForSelectedMessage(const PostmanMessage& message) {

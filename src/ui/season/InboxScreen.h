@@ -58,6 +58,7 @@ public:
     QPointer<QQuickItem> ActionButtonText;
     QPointer<QQuickItem> DiscordButton;
     QPointer<QQuickItem> EmptyView;
+    QPointer<QQuickItem> DeleteAllMessagesButton;
 
     std::shared_ptr<PostmanMessage> selectedMessage;
     std::map<std::string, std::shared_ptr<SportsPlayer>> mapCachePlayerIdAndPlayer;

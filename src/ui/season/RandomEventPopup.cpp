@@ -64,6 +64,7 @@ void RandomEventPopup::Show(std::shared_ptr<BaseballTeam> team, std::shared_ptr<
                             RandomEvent* event) {
     if (!event || !team) return;
     GamePopup::Show();
+    isOpen = true;
     coachTeam = std::move(team);
     minorTeam = std::move(minor);
     randomEvent = event;
@@ -90,6 +91,7 @@ void RandomEventPopup::Show(std::shared_ptr<BaseballTeam> team, std::shared_ptr<
 void RandomEventPopup::Hide() {
     GamePopup::Hide();
     PlayMusic(FxManager::MAIN);
+    if (std::exchange(isOpen, false) && Closed) Closed();
 }
 
 void RandomEventPopup::OnChoiceClick(int index) {

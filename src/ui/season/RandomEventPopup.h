@@ -32,12 +32,16 @@ public:
               RandomEvent* randomEvent);
     void Hide() override;
     void OnChoiceClick(int index);
+    // From its show until its close, follow-ups included.
+    bool IsOpen() const { return isOpen; }
 
     std::string GetRewardLabel(const RandomEventReward& reward) const;
     static std::string FormatRewardValue(int value);
 
     // The hub unlocks with its own season and session.
     std::function<void(int index, bool shouldSave)> UnlockAchievement;
+    // Once the player has closed the dialog.
+    std::function<void()> Closed;
 
     QPointer<QQuickItem> EventTeamBackground;
     QPointer<QQuickItem> EventTeamLogo;
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<BaseballTeam> coachTeam;
     std::shared_ptr<MinorTeam> minorTeam;
     bool hasPicked = false;
+    bool isOpen = false;
     std::optional<std::string> nextRandomEventId;
     std::shared_ptr<SportsPlayer> nextRandomEventPlayer;
 };
