@@ -18,6 +18,7 @@
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/highschool/HighSchoolLineupCell.h"
 
 #include <QQmlComponent>
 #include <QVariant>
@@ -169,16 +170,11 @@ void HighSchoolLineupScreen::AddLineupCell(const std::shared_ptr<BaseballPlayer>
     QQuickItem* cell = InstantiateTemplate(LineupCellPrefab, Content, true);
     if (!cell) return;
     cell->setObjectName(QStringLiteral("PlayerRow") + QString::number(index));
-    cell->setProperty("position", QString::fromStdString(player->GetPositionLetter()));
-    cell->setProperty("name", QString::fromStdString(player->Name));
-    cell->setProperty("rating", record->GetAverageRating());
-    cell->setProperty("canSwap", IsBatter(*player) && !isFreeAgents);
+    auto* row = new HighSchoolLineupCell(cell);
+    row->SetPlayer(*player, *record, isFreeAgents);
     ClickRelay::Connect(
-        cell, [this, player, record] { OpenPlayerDetails(player, record); }, cell);
-    if (!isFreeAgents)
-        ClickRelay::Connect(
-            ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("SwapButton")),
-            [this, player] { OnSwapPlayersClick(player); }, cell);
+        row->CellButton, [this, player, record] { OpenPlayerDetails(player, record); }, cell);
+    if (!isFreeAgents) ClickRelay::Connect(row->SwapButton, [this, player] { OnSwapPlayersClick(player); }, cell);
 }
 
 void HighSchoolLineupScreen::OpenPlayerDetails(const std::shared_ptr<BaseballPlayer>& player,

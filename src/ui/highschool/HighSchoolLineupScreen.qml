@@ -5,59 +5,7 @@ import XB.Ui
 // HighSchoolLineupScreen class fills it.
 ScreenLayout {
     id: screen
-    property Component lineupCellTemplate: Component {
-        Rectangle {
-            id: row
-            property string position
-            property string name
-            property int rating
-            property bool canSwap: false
-            signal clicked()
-            width: parent ? parent.width : 360
-            height: 52
-            color: rowArea.pressed ? Theme.cardRaised : Theme.card
-            MouseArea { id: rowArea; anchors.fill: parent; onClicked: row.clicked() }
-            Rectangle {
-                id: badge
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.spacingL
-                anchors.verticalCenter: parent.verticalCenter
-                width: 38; height: 26; radius: 13
-                color: Theme.primarySoft
-                AppText { anchors.centerIn: parent; text: row.position; color: Theme.primary; font.weight: Font.Bold; font.pixelSize: Theme.fontLabel }
-            }
-            AppText {
-                anchors.left: badge.right
-                anchors.leftMargin: Theme.spacingM
-                anchors.right: ratingChip.left
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.name
-                elide: Text.ElideRight
-                font.weight: Font.DemiBold
-            }
-            RatingChip {
-                id: ratingChip
-                anchors.right: swap.visible ? swap.left : parent.right
-                anchors.rightMargin: Theme.spacingM
-                anchors.verticalCenter: parent.verticalCenter
-                value: row.rating
-            }
-            AppText {
-                id: swap
-                objectName: "SwapButton"
-                signal clicked()
-                visible: row.canSwap
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.spacingL
-                anchors.verticalCenter: parent.verticalCenter
-                text: "⇄"
-                color: Theme.primary
-                font.pixelSize: Theme.fontTitle
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: swap.clicked() }
-            }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
-        }
-    }
+    property Component lineupCellTemplate: Component { HighSchoolLineupCellLayout {} }
     property Component sectionTemplate: Component {
         Item {
             property alias title: sectionTitle.text

@@ -26,6 +26,7 @@
 #include "ui/hub/NextGameScreen.h"
 #include "ui/hub/NextStepsCard.h"
 #include "ui/hub/OffseasonCard.h"
+#include "ui/myplayer/MyPlayerPitcherTrainingDialog.h"
 #include "ui/season/FeedCardView.h"
 
 #include <QPropertyAnimation>
@@ -51,6 +52,7 @@ void NextGameScreen::UpdateUi() {
         });
         return;
     }
+    MyPlayerPitcherTrainingDialog::OpenIfDue(*this, PopupContainer, [this] { UpdateHeaderUi(); });
     try {
         const bool showCounters = current->CurrentDay > 0 || !isItFirstSeasonEver;
         SetVisible(LeaderboardsButton, showCounters && !IsInMyPlayerMode() && CanPostOnLeaderboards(current.get()));
