@@ -9,11 +9,14 @@
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/TranslationService.h"
 #include "ui/prodigy/ProdigyEndSeasonDialog.h"
+#include "ui/prodigy/ProdigyItemDetailsDialog.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 
 namespace xb {
@@ -72,8 +75,10 @@ protected:
         qobject_cast<ProdigyMainScreen*>(scene.Top())->UpdateUi();
         scene.Advance(400);
     }
+    // A widget of a dialog of the top screen (the screens below have their own).
     QObject* In(const char* dialog, const std::string& name) const {
-        return ObjectTreeUtils::FindDeepChild(scene.Find(dialog), QString::fromStdString(name));
+        QObject* top = ObjectTreeUtils::FindDeepChild(scene.Top()->Root(), QString::fromLatin1(dialog));
+        return ObjectTreeUtils::FindDeepChild(top, QString::fromStdString(name));
     }
     QString TextIn(const char* dialog, const std::string& name) const {
         const QObject* item = In(dialog, name);
@@ -311,6 +316,76 @@ TEST_F(ProdigyDialogsTest, RenamingDropsQuotesAndSlashesThenChecksEveryLength) {
     type("GirlfriendNameInput", "Leonie");
     TapIn("ProdigyRenameDialog", "RenameValidateButton");
     EXPECT_EQ(again.EntourageGirlfriend, "Leonie");
+}
+
+TEST_F(ProdigyDialogsTest, TheItemSheetSellsOnlyForItsPriceAndCrownsEpicItemsWithAHalo) {
+    auto& prodigy = Create();
+    const auto& catalogue = ProdigyEngine::GetInstance().Metadata().ListEquipments;
+    // One item of each of the rarities from rare on, in catalogue order.
+    std::vector<const ProdigyEquipment*> offered;
+    for (const auto rarity : {EquipmentRarity::RARE, EquipmentRarity::EPIC, EquipmentRarity::LEGENDARY}) {
+        const auto found = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& item) {
+            // The rare one is worn beside the first glove.
+            return item.Rarity == rarity && item.IsForBatters && !ProdigyEngine::GetInstance().IsItemDiscounted(item) &&
+                   (rarity != EquipmentRarity::RARE || item.Type != EquipmentType::GLOVE);
+        });
+        ASSERT_NE(found, catalogue.end());
+        offered.push_back(&*found);
+    }
+    std::sort(offered.begin(), offered.end());
+    prodigy.ListShopItemsId.clear();
+    for (const auto* item : offered) prodigy.ListShopItemsId.push_back(item->Id);
+    const int price = ProdigyEngine::GetInstance().GetItemPrice(*offered[0]);
+    prodigy.ProdigyPoints = price - 1;
+    ASSERT_TRUE(OpenMain());
+    scene.Click("ShopButton");
+    scene.Advance(400);
+    const auto rarities = TranslationService::Instance()->GetStringArray("prodigy_rarities");
+    for (std::size_t row = 0; row < offered.size(); ++row) {
+        const auto& item = *offered[row];
+        scene.Click(("EquipmentCasePrefab" + std::to_string(row)).c_str());
+        scene.Advance(400);
+        ASSERT_TRUE(IsOpen("ProdigyItemDetailsDialog"));
+        EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "ItemName").toStdString(), item.Name);
+        EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "ItemRarity").toStdString(), rarities[static_cast<std::size_t>(item.Rarity)]);
+        EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "Skill1Value").toStdString(), "+" + std::to_string(item.Skill1Bonus));
+        EXPECT_EQ(ShownIn("ProdigyItemDetailsDialog", "Halo"), item.Rarity != EquipmentRarity::RARE) << item.Id;
+        EXPECT_TRUE(ShownIn("ProdigyItemDetailsDialog", "PriceLayout"));
+        EXPECT_FALSE(ShownIn("ProdigyItemDetailsDialog", "WeekendDealBanner"));
+        const int itemPrice = ProdigyEngine::GetInstance().GetItemPrice(item);
+        EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "BuyButtonText"), Tr("prodigy_shop_buy", {itemPrice}));
+        EXPECT_FALSE(In("ProdigyItemDetailsDialog", "BuyButton")->property("enabled").toBool()) << "one point short";
+        if (row == 1) scene.ScreenshotsInPlace("prodigy_item_details");
+        qobject_cast<ProdigyAbstractScreen*>(scene.Top())->ItemDetailsDialog->Hide(false);
+    }
+    prodigy.ProdigyPoints = price;
+    scene.Click("EquipmentCasePrefab0");
+    scene.Advance(400);
+    EXPECT_TRUE(In("ProdigyItemDetailsDialog", "BuyButton")->property("enabled").toBool()) << "exactly the price";
+    TapIn("ProdigyItemDetailsDialog", "BuyButton");
+    EXPECT_EQ(prodigy.ProdigyPoints, 0);
+    EXPECT_EQ(prodigy.ListOwnedItemsId.back(), offered[0]->Id);
+    EXPECT_FALSE(IsOpen("ProdigyItemDetailsDialog"));
+
+    // Outside the shop the sheet shows no price and equips or unequips.
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+    scene.Click("EquipmentCase1");
+    scene.Advance(400);
+    scene.Click("EquipmentCasePrefab0");
+    scene.Advance(400);
+    EXPECT_FALSE(ShownIn("ProdigyItemDetailsDialog", "PriceLayout"));
+    EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "BuyButtonText"), Tr("prodigy_item_equip"));
+    TapIn("ProdigyItemDetailsDialog", "BuyButton", 1000);
+    ASSERT_TRUE(qobject_cast<ProdigyMainScreen*>(scene.Top()));
+    ASSERT_EQ(prodigy.ListEquipedItems.size(), 2u);
+    scene.Click("EquipmentCase1");
+    scene.Advance(400);
+    EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "BuyButtonText"), Tr("prodigy_item_unequip"));
+    EXPECT_TRUE(ShownIn("ProdigyItemDetailsDialog", "Halo") == false) << "a rare item";
+    TapIn("ProdigyItemDetailsDialog", "BuyButton");
+    EXPECT_EQ(prodigy.ListEquipedItems.size(), 1u);
+    EXPECT_TRUE(ShownIn("EquipmentCase1", "AddIcon")) << "the freed slot waits for an item";
 }
 
 } // namespace

@@ -152,7 +152,7 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     ASSERT_TRUE(IsOpen("ProdigyItemDetailsDialog"));
     // The training's toast has gone.
     scene.Advance(5000);
-    Tap("ItemActionButton", 0);
+    Tap("BuyButton", 0);
     EXPECT_EQ(scene.stack.ShownToast(), Tr("prodigy_shop_success"));
     scene.Advance(400);
     EXPECT_EQ(prodigy.ListOwnedItemsId.back(), bought);
@@ -164,7 +164,7 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     ASSERT_TRUE(Top<ProdigyItemPickerScreen>());
     EXPECT_FALSE(scene.IsShown("EmptyItemsCard"));
     Tap("EquipmentCasePrefab0");
-    Tap("ItemActionButton");
+    Tap("BuyButton");
     ASSERT_TRUE(Top<ProdigyMainScreen>());
     EXPECT_NE(std::find(prodigy.ListEquipedItems.begin(), prodigy.ListEquipedItems.end(), bought),
               prodigy.ListEquipedItems.end());

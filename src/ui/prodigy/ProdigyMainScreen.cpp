@@ -11,6 +11,7 @@
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/prodigy/ProdigyEndSeasonDialog.h"
+#include "ui/prodigy/ProdigyItemDetailsDialog.h"
 #include "ui/prodigy/ProdigyRandomEventView.h"
 #include "ui/prodigy/ProdigyRenameDialog.h"
 
@@ -51,7 +52,6 @@ ProdigyMainScreen::ProdigyMainScreen(QQuickItem* root) : ProdigyAbstractScreen(r
     BindWidget(ImproveSkillNextSkillValue, "ImproveSkillNextSkillValue", WidgetKind::Text);
     BindWidget(ImproveSkillValidateButton, "ImproveSkillValidateButton");
     BindWidget(ListEquipmentCases, "ListEquipmentCases");
-    BindWidget(ProdigyItemDetailsDialog, "ProdigyItemDetailsDialog");
     BindWidget(TrainingList, "TrainingList");
     BindWidget(PersonalityLoveLevel, "PersonalityLoveLevel", WidgetKind::Text);
     BindWidget(PersonalityTraits, "PersonalityTraits", WidgetKind::Text);
@@ -68,7 +68,7 @@ ProdigyMainScreen::ProdigyMainScreen(QQuickItem* root) : ProdigyAbstractScreen(r
     if (TrainingList) connect(TrainingList, SIGNAL(rowClicked(int)), this, SLOT(OnTrainingRowClicked(int)));
     if (ImproveSkillDialog)
         connect(ImproveSkillDialog, SIGNAL(quantityClicked(int)), this, SLOT(OnQuantityClicked(int)));
-    ConnectClick("ItemActionButton", [this] { OnUnequipClick(); });
+    BindItemDetailsDialog([this] { OnUnequipClick(); });
     ConnectClick("ImproveSkillValidateButton", [this] { OnValidateImproveSkill(); });
     ConnectClick("StatsLineButton", [this] { OnStatsLineClick(); });
     ConnectClick("RenameButton", [this] { OnRenameClick(); });
@@ -302,14 +302,15 @@ void ProdigyMainScreen::OnSlotClicked(int index) {
 void ProdigyMainScreen::OpenItemSelector() { NavigateToScreen("Prodigy/ProdigyItemPicker"); }
 
 void ProdigyMainScreen::OnItemClick(const ProdigyEquipment& item) {
-    ShowItemDialog(ProdigyItemDetailsDialog, item, GetString("prodigy_item_unequip"), true, false);
+    ShowItemDetails(item, false, false);
 }
 
 void ProdigyMainScreen::OnUnequipClick() {
-    if (selectedItemId.empty()) return;
-    ProdigyEngine::GetInstance().UnequipItem(selectedItemId);
-    selectedItemId.clear();
-    if (ProdigyItemDetailsDialog) QMetaObject::invokeMethod(ProdigyItemDetailsDialog, "close");
+    const auto* item = ItemDetailsDialog ? ItemDetailsDialog->SelectedItem : nullptr;
+    if (!item) return;
+    ProdigyEngine::GetInstance().UnequipItem(item->Id);
+    ItemDetailsDialog->SelectedItem = nullptr;
+    ItemDetailsDialog->Hide(true);
     UpdateUi();
 }
 

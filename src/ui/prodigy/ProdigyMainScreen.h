@@ -70,7 +70,6 @@ public:
     QPointer<QQuickItem> ImproveSkillNextSkillValue;
     QPointer<QQuickItem> ImproveSkillValidateButton;
     QPointer<QQuickItem> ListEquipmentCases;
-    QPointer<QQuickItem> ProdigyItemDetailsDialog;
     QPointer<QQuickItem> TrainingList;
     QPointer<QQuickItem> PersonalityLoveLevel;
     QPointer<QQuickItem> PersonalityTraits;

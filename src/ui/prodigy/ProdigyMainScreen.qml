@@ -197,7 +197,7 @@ ScreenLayout {
                 spacing: Theme.spacingM
                 Repeater {
                     model: 2
-                    ProdigyItemCell {
+                    EquipmentCase {
                         required property int index
                         objectName: "EquipmentCase" + index
                         item: slotRow.cases[index] ? slotRow.cases[index] : null
@@ -285,7 +285,7 @@ ScreenLayout {
         AppButton { objectName: "ImproveSkillValidateButton"; width: parent.width; text: upgrade.validateText }
     }
 
-    ProdigyItemSheet { objectName: "ProdigyItemDetailsDialog" }
+    ProdigyItemDetailsDialogLayout { objectName: "ProdigyItemDetailsDialog" }
 
     ProdigyRandomEventViewLayout { objectName: "ProdigyRandomEventView" }
     ProdigyEndSeasonDialogLayout { objectName: "ProdigyEndSeasonDialog" }
