@@ -130,7 +130,7 @@ TEST_F(HighSchoolScreensTest, ASchoolYearFromTheClubhouseToTheDraft) {
     scene.Advance(300);
     EXPECT_EQ(record->GetRatingByIndex(0), rating + 1);
     EXPECT_EQ(Stored()->CoachHighSchoolTeam->TrainingPoints, points - price);
-    EXPECT_EQ(Inside(scene.Find("RatingRow0"), "RatingValue")->property("text").toString().toStdString(),
+    EXPECT_EQ(Inside(scene.Find("RatingRow0"), "StatsRating")->property("text").toString().toStdString(),
               std::to_string(rating + 1));
     scene.Click("CloseDetailsButton");
     scene.Advance(300);

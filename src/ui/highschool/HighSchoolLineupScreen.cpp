@@ -19,6 +19,7 @@
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/highschool/HighSchoolLineupCell.h"
+#include "ui/highschool/HighSchoolPlayerRatingCell.h"
 
 #include <QQmlComponent>
 #include <QVariant>
@@ -194,17 +195,20 @@ void HighSchoolLineupScreen::OpenPlayerDetails(const std::shared_ptr<BaseballPla
         if (!row) continue;
         row->setObjectName(QStringLiteral("RatingRow") + QString::number(i));
         const auto index = static_cast<std::size_t>(i);
-        row->setProperty("label",
-                         QString::fromStdString(index < labels.size() ? labels[index] : std::string()));
-        row->setProperty("iconText",
-                         QString::fromStdString(index < labels.size() ? labels[index].substr(0, 1) : ""));
-        row->setProperty("isPitcher", isPitcher);
-        row->setProperty("rating", hsPlayer->GetRatingByIndex(i));
-        row->setProperty("canTrain", !isFreeAgents);
+        const std::string label = index < labels.size() ? labels[index] : std::string();
+        const int rating = hsPlayer->GetRatingByIndex(i);
+        const auto* cell = new HighSchoolPlayerRatingCell(row);
+        SetText(cell->StatsLabel, label);
+        SetText(cell->StatsRating, std::to_string(rating));
+        if (cell->Icon) {
+            cell->Icon->setProperty("text", QString::fromStdString(label.substr(0, 1)));
+            cell->Icon->setProperty("isPitcher", isPitcher);
+        }
+        if (cell->StatsProgressBar) cell->StatsProgressBar->setProperty("value", (rating - 1) / 98.0);
+        SetVisible(cell->TrainButton, !isFreeAgents);
         if (!isFreeAgents)
             ClickRelay::Connect(
-                ObjectTreeUtils::FindDeepChild(row, QStringLiteral("TrainButton")),
-                [this, hsPlayer, player, i] { OnUpgradeStatClick(hsPlayer, player, i); }, row);
+                cell->TrainButton, [this, hsPlayer, player, i] { OnUpgradeStatClick(hsPlayer, player, i); }, row);
     }
     SetVisible(DetailsFaHireButton, isFreeAgents);
     SetVisible(SeeStatsButton, !isFreeAgents);
