@@ -53,7 +53,8 @@ TEST_F(CareerDialogsContentTest, TheStringListsHaveAnEntryForEveryPlaceTheDialog
         ASSERT_TRUE(strings.HasStringArray(list.key)) << list.key;
         const auto entries = strings.GetStringArray(list.key);
         EXPECT_EQ(entries.size(), list.entries) << list.key;
-        for (const auto& entry : entries) EXPECT_FALSE(entry.empty()) << list.key;
+        for (const auto& entry : entries)
+            EXPECT_FALSE(entry.empty()) << list.key;
     }
 }
 
@@ -61,7 +62,8 @@ TEST_F(CareerDialogsContentTest, TheProdigysYearEndsAndStoryEventsFillTheirButto
     for (const auto* messages : {&prodigy.ListEndHighSchoolMessages, &prodigy.ListEndUniversityYearMessages,
                                  &prodigy.ListEndProdigyMessages}) {
         ASSERT_FALSE(messages->empty());
-        for (const auto& message : *messages) EXPECT_FALSE(message.empty());
+        for (const auto& message : *messages)
+            EXPECT_FALSE(message.empty());
     }
     ExpectChoice(prodigy.SummerWorkoutChoice);
     // Beside the workout, two choices without conditions keep both other buttons filled.
@@ -74,7 +76,8 @@ TEST_F(CareerDialogsContentTest, TheProdigysYearEndsAndStoryEventsFillTheirButto
     for (const auto& catalogue : prodigy.ListEventsMetadata)
         for (const auto& randomEvent : catalogue.ListEvents) {
             EXPECT_LE(randomEvent.ListChoices.size(), BUTTONS) << randomEvent.Id;
-            for (const auto& choice : randomEvent.ListChoices) ExpectChoice(choice);
+            for (const auto& choice : randomEvent.ListChoices)
+                ExpectChoice(choice);
         }
 }
 

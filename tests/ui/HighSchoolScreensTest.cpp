@@ -293,7 +293,8 @@ TEST_F(HighSchoolScreensTest, RosterRowsShowTheGroupAverageAndSwapOnlyRosteredBa
     const auto school = engine.GetSeason();
     const auto& team = *school->GetCoachTeam();
     const auto batter = team.listBatters.front();
-    school->CoachHighSchoolTeam->GetPlayerByPlayerId(batter->Id)->listRatings = {60, 60, 60, 70, 70, 50, 50, 40, 40};
+    school->CoachHighSchoolTeam->GetPlayerByPlayerId(batter->Id)->listRatings = {60, 60, 60, 70, 70,
+                                                                                 50, 50, 40, 40};
     scene.stack.screens->LoadScreen("HighSchool/HighSchoolLineup", nullptr, false);
     scene.Advance(400);
     auto* screen = qobject_cast<HighSchoolLineupScreen*>(scene.Top());
@@ -301,14 +302,16 @@ TEST_F(HighSchoolScreensTest, RosterRowsShowTheGroupAverageAndSwapOnlyRosteredBa
     QObject* first = scene.Find("PlayerRow0");
     ASSERT_TRUE(first);
     EXPECT_EQ(Inside(first, "PlayerName")->property("text").toString().toStdString(), batter->Name);
-    EXPECT_EQ(Inside(first, "PlayerPosition")->property("text").toString().toStdString(), batter->GetPositionLetter());
+    EXPECT_EQ(Inside(first, "PlayerPosition")->property("text").toString().toStdString(),
+              batter->GetPositionLetter());
     // Groups 60, 70, 50 and 40.
     EXPECT_EQ(Inside(first, "PlayerRating")->property("value").toInt(), 55);
     EXPECT_TRUE(qobject_cast<QQuickItem*>(Inside(first, "SwapButton"))->isVisible());
     const int lastRow = static_cast<int>(team.listBatters.size() + team.listPitchers.size()) - 1;
     QObject* pitcherRow = scene.Find(("PlayerRow" + std::to_string(lastRow)).c_str());
     ASSERT_TRUE(pitcherRow);
-    EXPECT_FALSE(qobject_cast<QQuickItem*>(Inside(pitcherRow, "SwapButton"))->isVisible()) << "a pitcher keeps his place";
+    EXPECT_FALSE(qobject_cast<QQuickItem*>(Inside(pitcherRow, "SwapButton"))->isVisible())
+        << "a pitcher keeps his place";
     scene.ScreenshotsInPlace("highschool_roster_rows");
     Back();
 
@@ -325,11 +328,13 @@ TEST_F(HighSchoolScreensTest, RosterRowsShowTheGroupAverageAndSwapOnlyRosteredBa
     auto* content = qobject_cast<QQuickItem*>(scene.Find("StandingsContent"));
     ASSERT_TRUE(content);
     const auto standings = school->GetStandings();
-    ASSERT_EQ(content->childItems().size(), static_cast<qsizetype>(standings.size() + 1)) << "a header and the rows";
+    ASSERT_EQ(content->childItems().size(), static_cast<qsizetype>(standings.size() + 1))
+        << "a header and the rows";
     EXPECT_EQ(content->childItems().front()->property("title").toString(), QString());
     QObject* best = scene.Find("StandingRow1");
     ASSERT_TRUE(best);
-    EXPECT_EQ(best->property("teamName").toString().toStdString(), "1. " + standings.front()->teamCompleteName());
+    EXPECT_EQ(best->property("teamName").toString().toStdString(),
+              "1. " + standings.front()->teamCompleteName());
     QObject* last = scene.Find(("StandingRow" + std::to_string(standings.size())).c_str());
     ASSERT_TRUE(last);
     EXPECT_EQ(standings.back()->Id, school->CoachTeamId);

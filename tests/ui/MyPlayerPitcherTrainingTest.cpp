@@ -67,7 +67,9 @@ protected:
         const auto* item = qobject_cast<QQuickItem*>(In(name));
         return item && item->isVisible();
     }
-    QString Label(int option) const { return In("ActionButtonLabel" + std::to_string(option))->property("text").toString(); }
+    QString Label(int option) const {
+        return In("ActionButtonLabel" + std::to_string(option))->property("text").toString();
+    }
     void TapIn(const std::string& name, int settleMs = 400) {
         test::Scene::Click(In(name));
         scene.Advance(settleMs);
@@ -120,10 +122,10 @@ TEST_F(MyPlayerPitcherTrainingTest, APitchLevelsUpOnItsLastStepAndAMasteredReper
         EXPECT_EQ(pitches[0].toMap()["name"].toString().toStdString(), first.Name + " lvl 1");
         if (step == 1) scene.ScreenshotsInPlace("my_player_pitcher_pitches");
         TapIn("PitchCell0", 0);
-        EXPECT_EQ(scene.stack.ShownToast(),
-                  step < first.TrainingPerLevel
-                      ? Tr("my_player_pitcher_training_success")
-                      : Tr("my_player_pitcher_pitches_level_up", {first.Name, first.FranchisePointsRewardPerLevel}))
+        EXPECT_EQ(scene.stack.ShownToast(), step < first.TrainingPerLevel
+                                                ? Tr("my_player_pitcher_training_success")
+                                                : Tr("my_player_pitcher_pitches_level_up",
+                                                     {first.Name, first.FranchisePointsRewardPerLevel}))
             << step;
         scene.Advance(5000);
     }
@@ -142,7 +144,8 @@ TEST_F(MyPlayerPitcherTrainingTest, APitchLevelsUpOnItsLastStepAndAMasteredReper
     EXPECT_TRUE(IsOpen()) << "nothing to train there";
     EXPECT_EQ(Record().GetPowerTraining(first.Id), 0);
 
-    for (const auto& power : powers) Record().mapPowerIdAndLevel[power.Id] = power.MaxLevel - 1;
+    for (const auto& power : powers)
+        Record().mapPowerIdAndLevel[power.Id] = power.MaxLevel - 1;
     QMetaObject::invokeMethod(In("CancelButton"), "clicked");
     scene.Advance(400);
     ASSERT_TRUE(Offer());

@@ -15,8 +15,8 @@
 #include "ui/prodigy/ProdigyMainScreen.h"
 
 #include <QQuickItem>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace xb {
@@ -26,11 +26,14 @@ using test::HubCareer;
 using test::HubScene;
 using test::Tr;
 
-std::string S(const std::string& key, std::initializer_list<FormatArg> args = {}) { return Tr(key, args).toStdString(); }
+std::string S(const std::string& key, std::initializer_list<FormatArg> args = {}) {
+    return Tr(key, args).toStdString();
+}
 
 constexpr std::int64_t MONDAY_NOON = 1'798'459'200'000;
 
-ProdigyRandomEventChoice SummerChoice(const std::string& text, std::vector<ProdigyRandomEventCondition> conditions) {
+ProdigyRandomEventChoice SummerChoice(const std::string& text,
+                                      std::vector<ProdigyRandomEventCondition> conditions) {
     ProdigyRandomEventChoice choice;
     choice.Text = text;
     choice.Consequence = "You did " + text + ".";
@@ -120,9 +123,11 @@ TEST_F(ProdigyDialogsTest, HighSchoolEndsWithThreeDifferentUniversitiesAndOnePic
     ASSERT_TRUE(IsOpen("ProdigyEndSeasonDialog"));
     const auto offered = Buttons("ProdigyEndSeasonDialog");
     ASSERT_EQ(offered.size(), 3u);
-    EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()).size(), 3u) << "three different universities";
+    EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()).size(), 3u)
+        << "three different universities";
     EXPECT_FALSE(TextIn("ProdigyEndSeasonDialog", "MainText").isEmpty());
-    EXPECT_FALSE(TextIn("ProdigyEndSeasonDialog", "MainText").contains(QLatin1Char('{'))) << "alternatives resolved";
+    EXPECT_FALSE(TextIn("ProdigyEndSeasonDialog", "MainText").contains(QLatin1Char('{')))
+        << "alternatives resolved";
     scene.ScreenshotsInPlace("prodigy_end_high_school");
 
     TapIn("ProdigyEndSeasonDialog", "ActionButton1", 0);
@@ -146,7 +151,8 @@ TEST_F(ProdigyDialogsTest, SummerChoicesFollowLevelLoveAndTraitsAndShowWhatTheyG
         metadata.ListSummerChoices = {SummerChoice("coach kids", {fromLevel2, mentor}),
                                       SummerChoice("travel", {inLove}), SummerChoice("camp", {gauge})};
         metadata.SummerWorkoutChoice = SummerChoice("work out", {});
-        metadata.SummerWorkoutChoice.ListRewards = {{RewardType::SkillPoints, 40, {}}, {RewardType::Trait, 0, "Grinder"}};
+        metadata.SummerWorkoutChoice.ListRewards = {{RewardType::SkillPoints, 40, {}},
+                                                    {RewardType::Trait, 0, "Grinder"}};
     });
     struct Case {
         int level;
@@ -167,7 +173,8 @@ TEST_F(ProdigyDialogsTest, SummerChoicesFollowLevelLoveAndTraitsAndShowWhatTheyG
     for (const auto& c : cases) {
         prodigy.Level = c.level;
         prodigy.LoveLevel = c.love;
-        prodigy.ListPersonalityTraits = c.isMentor ? std::vector<std::string>{"Mentor"} : std::vector<std::string>{};
+        prodigy.ListPersonalityTraits =
+            c.isMentor ? std::vector<std::string>{"Mentor"} : std::vector<std::string>{};
         // Closed unanswered, the year's end opens again for the prodigy as he is now.
         main->EndSeasonDialog->Hide(false);
         scene.Advance(400);
@@ -175,7 +182,8 @@ TEST_F(ProdigyDialogsTest, SummerChoicesFollowLevelLoveAndTraitsAndShowWhatTheyG
         const auto shown = Buttons("ProdigyEndSeasonDialog");
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown[0], "work out") << "the workout is always the main choice";
-        EXPECT_EQ(std::set<std::string>(shown.begin() + 1, shown.end()), c.offered) << c.level << " " << c.love;
+        EXPECT_EQ(std::set<std::string>(shown.begin() + 1, shown.end()), c.offered)
+            << c.level << " " << c.love;
     }
     scene.ScreenshotsInPlace("prodigy_end_university_year");
 
@@ -238,7 +246,8 @@ TEST_F(ProdigyDialogsTest, AStoryEventShowsItsAnswersThenWhatTheAnswerGave) {
     ASSERT_TRUE(IsOpen("ProdigyRandomEventView"));
     EXPECT_EQ(TextIn("ProdigyRandomEventView", "EventTitle"), QStringLiteral("Late Bus"));
     const QString text = TextIn("ProdigyRandomEventView", "EventText");
-    EXPECT_TRUE(text == QStringLiteral("Milo missed the bus.") || text == QStringLiteral("Milo nearly missed the bus."))
+    EXPECT_TRUE(text == QStringLiteral("Milo missed the bus.") ||
+                text == QStringLiteral("Milo nearly missed the bus."))
         << text.toStdString();
     EXPECT_EQ(Buttons("ProdigyRandomEventView"), (std::vector<std::string>{"Wait with Milo", "Leave"}));
     EXPECT_TRUE(ShownIn("ProdigyRandomEventView", "TeamLogo")) << "the event's portrait";
@@ -326,7 +335,8 @@ TEST_F(ProdigyDialogsTest, TheItemSheetSellsOnlyForItsPriceAndCrownsEpicItemsWit
     for (const auto rarity : {EquipmentRarity::RARE, EquipmentRarity::EPIC, EquipmentRarity::LEGENDARY}) {
         const auto found = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& item) {
             // The rare one is worn beside the first glove.
-            return item.Rarity == rarity && item.IsForBatters && !ProdigyEngine::GetInstance().IsItemDiscounted(item) &&
+            return item.Rarity == rarity && item.IsForBatters &&
+                   !ProdigyEngine::GetInstance().IsItemDiscounted(item) &&
                    (rarity != EquipmentRarity::RARE || item.Type != EquipmentType::GLOVE);
         });
         ASSERT_NE(found, catalogue.end());
@@ -334,7 +344,8 @@ TEST_F(ProdigyDialogsTest, TheItemSheetSellsOnlyForItsPriceAndCrownsEpicItemsWit
     }
     std::sort(offered.begin(), offered.end());
     prodigy.ListShopItemsId.clear();
-    for (const auto* item : offered) prodigy.ListShopItemsId.push_back(item->Id);
+    for (const auto* item : offered)
+        prodigy.ListShopItemsId.push_back(item->Id);
     const int price = ProdigyEngine::GetInstance().GetItemPrice(*offered[0]);
     prodigy.ProdigyPoints = price - 1;
     ASSERT_TRUE(OpenMain());
@@ -347,21 +358,26 @@ TEST_F(ProdigyDialogsTest, TheItemSheetSellsOnlyForItsPriceAndCrownsEpicItemsWit
         scene.Advance(400);
         ASSERT_TRUE(IsOpen("ProdigyItemDetailsDialog"));
         EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "ItemName").toStdString(), item.Name);
-        EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "ItemRarity").toStdString(), rarities[static_cast<std::size_t>(item.Rarity)]);
-        EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "Skill1Value").toStdString(), "+" + std::to_string(item.Skill1Bonus));
-        EXPECT_EQ(ShownIn("ProdigyItemDetailsDialog", "Halo"), item.Rarity != EquipmentRarity::RARE) << item.Id;
+        EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "ItemRarity").toStdString(),
+                  rarities[static_cast<std::size_t>(item.Rarity)]);
+        EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "Skill1Value").toStdString(),
+                  "+" + std::to_string(item.Skill1Bonus));
+        EXPECT_EQ(ShownIn("ProdigyItemDetailsDialog", "Halo"), item.Rarity != EquipmentRarity::RARE)
+            << item.Id;
         EXPECT_TRUE(ShownIn("ProdigyItemDetailsDialog", "PriceLayout"));
         EXPECT_FALSE(ShownIn("ProdigyItemDetailsDialog", "WeekendDealBanner"));
         const int itemPrice = ProdigyEngine::GetInstance().GetItemPrice(item);
         EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "BuyButtonText"), Tr("prodigy_shop_buy", {itemPrice}));
-        EXPECT_FALSE(In("ProdigyItemDetailsDialog", "BuyButton")->property("enabled").toBool()) << "one point short";
+        EXPECT_FALSE(In("ProdigyItemDetailsDialog", "BuyButton")->property("enabled").toBool())
+            << "one point short";
         if (row == 1) scene.ScreenshotsInPlace("prodigy_item_details");
         qobject_cast<ProdigyAbstractScreen*>(scene.Top())->ItemDetailsDialog->Hide(false);
     }
     prodigy.ProdigyPoints = price;
     scene.Click("EquipmentCasePrefab0");
     scene.Advance(400);
-    EXPECT_TRUE(In("ProdigyItemDetailsDialog", "BuyButton")->property("enabled").toBool()) << "exactly the price";
+    EXPECT_TRUE(In("ProdigyItemDetailsDialog", "BuyButton")->property("enabled").toBool())
+        << "exactly the price";
     TapIn("ProdigyItemDetailsDialog", "BuyButton");
     EXPECT_EQ(prodigy.ProdigyPoints, 0);
     EXPECT_EQ(prodigy.ListOwnedItemsId.back(), offered[0]->Id);

@@ -61,7 +61,8 @@ protected:
     bool IsOpen(const char* sheet) {
         QObject* root = scene.Find(sheet);
         if (!root) return false;
-        const auto* fade = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(root, QStringLiteral("FadeGroup")));
+        const auto* fade =
+            qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(root, QStringLiteral("FadeGroup")));
         return fade ? fade->isVisible() : root->property("visible").toBool();
     }
     void TapIn(const char* dialog, const char* name) {

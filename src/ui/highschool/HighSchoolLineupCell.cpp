@@ -15,7 +15,8 @@ HighSchoolLineupCell::HighSchoolLineupCell(QQuickItem* root) : VelkornComponent(
     BindWidget(SwapButton, "SwapButton");
 }
 
-void HighSchoolLineupCell::SetPlayer(const BaseballPlayer& player, HighSchoolPlayer& hsPlayer, bool isFreeAgent) {
+void HighSchoolLineupCell::SetPlayer(const BaseballPlayer& player, HighSchoolPlayer& hsPlayer,
+                                     bool isFreeAgent) {
     SetText(PlayerPosition, player.GetPositionLetter());
     SetText(PlayerName, player.Name);
     if (PlayerRating) PlayerRating->setProperty("value", hsPlayer.GetAverageRating());

@@ -175,7 +175,9 @@ void HighSchoolLineupScreen::AddLineupCell(const std::shared_ptr<BaseballPlayer>
     row->SetPlayer(*player, *record, isFreeAgents);
     ClickRelay::Connect(
         row->CellButton, [this, player, record] { OpenPlayerDetails(player, record); }, cell);
-    if (!isFreeAgents) ClickRelay::Connect(row->SwapButton, [this, player] { OnSwapPlayersClick(player); }, cell);
+    if (!isFreeAgents)
+        ClickRelay::Connect(
+            row->SwapButton, [this, player] { OnSwapPlayersClick(player); }, cell);
 }
 
 void HighSchoolLineupScreen::OpenPlayerDetails(const std::shared_ptr<BaseballPlayer>& player,
@@ -208,7 +210,8 @@ void HighSchoolLineupScreen::OpenPlayerDetails(const std::shared_ptr<BaseballPla
         SetVisible(cell->TrainButton, !isFreeAgents);
         if (!isFreeAgents)
             ClickRelay::Connect(
-                cell->TrainButton, [this, hsPlayer, player, i] { OnUpgradeStatClick(hsPlayer, player, i); }, row);
+                cell->TrainButton, [this, hsPlayer, player, i] { OnUpgradeStatClick(hsPlayer, player, i); },
+                row);
     }
     SetVisible(DetailsFaHireButton, isFreeAgents);
     SetVisible(SeeStatsButton, !isFreeAgents);

@@ -2,8 +2,8 @@
 
 #include "baseball/BaseballTeam.h"
 #include "careers/HighSchoolEngine.h"
-#include "model/SportsTeamStats.h"
 #include "model/NumberExtensions.h"
+#include "model/SportsTeamStats.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/highschool/HighSchoolUi.h"
@@ -43,11 +43,13 @@ void HighSchoolStandingsScreen::AddSectionCell() {
     if (header) header->setProperty("title", QString());
 }
 
-void HighSchoolStandingsScreen::AddStandingCell(const BaseballTeam& team, const SportsTeamStats* teamStats, int rank) {
+void HighSchoolStandingsScreen::AddStandingCell(const BaseballTeam& team, const SportsTeamStats* teamStats,
+                                                int rank) {
     QQuickItem* cell = InstantiateTemplate(StandingsCellTemplate, StandingsContent, true);
     if (!cell) return;
     cell->setObjectName(QStringLiteral("StandingRow") + QString::number(rank + 1));
-    cell->setProperty("teamName", QString::fromStdString(std::to_string(rank + 1) + ". " + team.teamCompleteName()));
+    cell->setProperty("teamName",
+                      QString::fromStdString(std::to_string(rank + 1) + ". " + team.teamCompleteName()));
     cell->setProperty("teamRecord", QString::fromStdString(NumberExtensions::ToPercentageString(
                                         teamStats ? teamStats->Percentage() : 0.0)));
     cell->setProperty("teamWins", teamStats ? teamStats->Wins : 0);

@@ -24,7 +24,9 @@ constexpr auto OBJECT_NAME = "MyPlayerPitcherTrainingDialog";
 // Every pitch wears the ball of the badge pictures.
 constexpr auto PITCH_PICTURE = "Pictures/MyPlayer/badge_ball.png";
 
-int PowerLevel(MyFranchisePlayer& player, const MyPlayerPower& power) { return player.GetPowerLevel(power.Id); }
+int PowerLevel(MyFranchisePlayer& player, const MyPlayerPower& power) {
+    return player.GetPowerLevel(power.Id);
+}
 
 bool IsAtLastLevel(MyFranchisePlayer& player, const MyPlayerPower& power) {
     return PowerLevel(player, power) + 1 >= power.MaxLevel;
@@ -36,8 +38,8 @@ bool MyPlayerPitcherTrainingDialog::IsDue(const AbstractPlayerScreen& host) {
     // The mode first: outside it the career's record is never read.
     if (!host.season || !host.coachTeam || !host.IsInMyPlayerMode()) return false;
     const auto myPlayer = MyPlayerEngine::GetInstance().GetPlayer();
-    return myPlayer && myPlayer->HasToPitchTrain && !host.HasGameInProgress() && !host.season->IsSeasonComplete() &&
-           !host.season->IsOffseason;
+    return myPlayer && myPlayer->HasToPitchTrain && !host.HasGameInProgress() &&
+           !host.season->IsSeasonComplete() && !host.season->IsOffseason;
 }
 
 bool MyPlayerPitcherTrainingDialog::OpenIfDue(AbstractPlayerScreen& host, QQuickItem* container,
@@ -98,10 +100,11 @@ void MyPlayerPitcherTrainingDialog::UpdateActionButtonsUi() {
     SetText(ActionButtonLabels[SKILL_POINTS_OPTION],
             GetString("my_player_pitcher_training_skills", {GetSkillPointsBonus()}));
     const auto& powers = MyPlayerEngine::GetInstance().Metadata().ListPowers;
-    const bool everyPitchMastered = myPlayer && std::all_of(powers.begin(), powers.end(), [this](const auto& power) {
-        return IsAtLastLevel(*myPlayer, power);
-    });
-    if (auto* option = qobject_cast<QQuickItem*>(FindObject("TrainingOption0"))) option->setVisible(!everyPitchMastered);
+    const bool everyPitchMastered =
+        myPlayer && std::all_of(powers.begin(), powers.end(),
+                                [this](const auto& power) { return IsAtLastLevel(*myPlayer, power); });
+    if (auto* option = qobject_cast<QQuickItem*>(FindObject("TrainingOption0")))
+        option->setVisible(!everyPitchMastered);
 }
 
 int MyPlayerPitcherTrainingDialog::GetFranchisePointsBonus() const {
@@ -144,7 +147,8 @@ void MyPlayerPitcherTrainingDialog::StartPitchSelection() {
     SetVisible(TrainingLayout, false);
     SetVisible(PitchesLayout, true);
     if (PitchesContent) PitchesContent->setProperty("pitches", QVariantList());
-    for (const auto& power : MyPlayerEngine::GetInstance().Metadata().ListPowers) AddPitchCell(power);
+    for (const auto& power : MyPlayerEngine::GetInstance().Metadata().ListPowers)
+        AddPitchCell(power);
 }
 
 void MyPlayerPitcherTrainingDialog::AddPitchCell(const MyPlayerPower& power) {
@@ -153,7 +157,8 @@ void MyPlayerPitcherTrainingDialog::AddPitchCell(const MyPlayerPower& power) {
     const bool canTrain = level + 1 < power.MaxLevel;
     QVariantList pitches = PitchesContent->property("pitches").toList();
     pitches.append(QVariantMap{
-        {QStringLiteral("name"), QStringLiteral("%1 lvl %2").arg(QString::fromStdString(power.Name)).arg(level + 1)},
+        {QStringLiteral("name"),
+         QStringLiteral("%1 lvl %2").arg(QString::fromStdString(power.Name)).arg(level + 1)},
         {QStringLiteral("difficulty"), level},
         {QStringLiteral("icon"), ProdigyAbstractScreen::Picture(PITCH_PICTURE)},
         {QStringLiteral("showsProgress"), canTrain},
@@ -165,7 +170,8 @@ void MyPlayerPitcherTrainingDialog::AddPitchCell(const MyPlayerPower& power) {
 
 void MyPlayerPitcherTrainingDialog::OnPitchClicked(int index) {
     const auto& powers = MyPlayerEngine::GetInstance().Metadata().ListPowers;
-    if (index >= 0 && index < static_cast<int>(powers.size())) OnPowerClick(powers[static_cast<std::size_t>(index)]);
+    if (index >= 0 && index < static_cast<int>(powers.size()))
+        OnPowerClick(powers[static_cast<std::size_t>(index)]);
 }
 
 void MyPlayerPitcherTrainingDialog::OnPowerClick(const MyPlayerPower& power) {

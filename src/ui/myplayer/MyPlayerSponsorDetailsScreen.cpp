@@ -20,7 +20,8 @@ MyPlayerSponsorDetailsScreen::MyPlayerSponsorDetailsScreen(QQuickItem* root) : A
             ClickRelay::Connect(
                 cell,
                 [this, cell] {
-                    if (!cell->property("unlocked").toBool()) Toast(cell->property("levelText").toString().toStdString());
+                    if (!cell->property("unlocked").toBool())
+                        Toast(cell->property("levelText").toString().toStdString());
                 },
                 cell);
     ConnectClick("ChangeSponsorButton", [this] { OnChangeSponsorClick(); });

@@ -43,8 +43,10 @@ QVariantMap ProdigyAbstractScreen::ItemView(const ProdigyEquipment& item) const 
             bonuses.append(QString::fromStdString("+" + std::to_string(bonus) + " " + titles[static_cast<std::size_t>(i)]));
     return {
         {QStringLiteral("name"), QString::fromStdString(item.Name)},
-        {QStringLiteral("rarity"), QString::fromStdString(rarity < rarities.size() ? rarities[rarity] : std::string())},
-        {QStringLiteral("color"), QString::fromStdString(metadata ? metadata->GetItemColor(item) : std::string())},
+        {QStringLiteral("rarity"),
+         QString::fromStdString(rarity < rarities.size() ? rarities[rarity] : std::string())},
+        {QStringLiteral("color"),
+         QString::fromStdString(metadata ? metadata->GetItemColor(item) : std::string())},
         {QStringLiteral("picture"), metadata ? Picture(metadata->GetItemSpriteByItem(item)) : QString()},
         {QStringLiteral("bonuses"), bonuses},
         {QStringLiteral("decoration"), Picture(item.Decoration)},
@@ -53,8 +55,8 @@ QVariantMap ProdigyAbstractScreen::ItemView(const ProdigyEquipment& item) const 
 }
 
 void ProdigyAbstractScreen::ShowTileLook(const ProdigyMetadata& metadata, const ProdigyEquipment& item,
-                                         QQuickItem* background, QQuickItem* foreground, QQuickItem* decoration,
-                                         QQuickItem* halo) {
+                                         QQuickItem* background, QQuickItem* foreground,
+                                         QQuickItem* decoration, QQuickItem* halo) {
     if (background) background->setProperty("color", QString::fromStdString(metadata.GetItemColor(item)));
     if (foreground) {
         foreground->setProperty("source", Picture(metadata.GetItemSpriteByItem(item)));
@@ -78,7 +80,8 @@ void ProdigyAbstractScreen::BindItemDetailsDialog(std::function<void()> onBuyCli
     ConnectClick("BuyButton", std::move(onBuyClick));
 }
 
-void ProdigyAbstractScreen::ShowItemDetails(const ProdigyEquipment& item, bool isInShopMode, bool isInPickerMode) {
+void ProdigyAbstractScreen::ShowItemDetails(const ProdigyEquipment& item, bool isInShopMode,
+                                            bool isInPickerMode) {
     if (ItemDetailsDialog && character)
         ItemDetailsDialog->Show(*character, item, GetSkillTitles(), isInShopMode, isInPickerMode);
 }

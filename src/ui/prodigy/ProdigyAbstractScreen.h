@@ -34,8 +34,9 @@ public:
     static QString Picture(const std::string& path);
     // The tile of an item: its rarity's colour behind the picture of its
     // type, its decoration when it has one, and a halo from epic on.
-    static void ShowTileLook(const ProdigyMetadata& metadata, const ProdigyEquipment& item, QQuickItem* background,
-                             QQuickItem* foreground, QQuickItem* decoration, QQuickItem* halo);
+    static void ShowTileLook(const ProdigyMetadata& metadata, const ProdigyEquipment& item,
+                             QQuickItem* background, QQuickItem* foreground, QQuickItem* decoration,
+                             QQuickItem* halo);
     static bool HasHalo(const ProdigyEquipment& item);
     // Takes the layout's item sheet (named "ProdigyItemDetailsDialog"), whose
     // button runs `onBuyClick`.

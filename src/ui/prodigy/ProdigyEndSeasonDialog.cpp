@@ -9,6 +9,7 @@
 #include "model/SportsTeam.h"
 #include "model/UniversityData.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/prodigy/ProdigyActionButtons.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
 #include "ui/prodigy/ProdigyRewardLabels.h"
 
@@ -19,26 +20,22 @@ namespace xb {
 ProdigyEndSeasonDialog::ProdigyEndSeasonDialog(QQuickItem* root, ProdigyMainScreen& owner)
     : GameBottomSheet(root, &owner), owner(owner) {
     BindWidget(MainText, "MainText", WidgetKind::Text);
-    ActionButtons.resize(BUTTONS);
-    ActionButtonTexts.resize(BUTTONS);
     actions.resize(BUTTONS);
-    for (int i = 0; i < BUTTONS; ++i) {
-        const std::string button = "ActionButton" + std::to_string(i);
-        const std::string label = "ActionButtonText" + std::to_string(i);
-        BindWidget(ActionButtons[static_cast<std::size_t>(i)], button.c_str());
-        BindWidget(ActionButtonTexts[static_cast<std::size_t>(i)], label.c_str(), WidgetKind::Text);
-        ConnectClick(button.c_str(), [this, i] { OnActionClick(i); });
-    }
+    ProdigyActionButtons::Bind(
+        Root(), BUTTONS, ActionButtons, ActionButtonTexts, [this](int index) { OnActionClick(index); }, this);
 }
 
-bool ProdigyEndSeasonDialog::IsShown() const { return FadeGroup && FadeGroup->isVisible(); }
+bool ProdigyEndSeasonDialog::IsShown() const {
+    return FadeGroup && FadeGroup->isVisible();
+}
 
 void ProdigyEndSeasonDialog::Show(const SportsTeam* coachTeam, const ProdigyMetadata& metadata,
                                   ProdigyCharacter& shownCharacter) {
     GameBottomSheet::Show();
     character = &shownCharacter;
     hasPickedChoice = false;
-    for (int i = 0; i < BUTTONS; ++i) SetButton(i, {}, nullptr);
+    for (int i = 0; i < BUTTONS; ++i)
+        SetButton(i, {}, nullptr);
     if (character->Level == 0) {
         SetText(MainText, ProdigyEventsMetadatas::ReplaceEntourageText(
                               ListExtensions::Sample(metadata.ListEndHighSchoolMessages), *character));
@@ -60,25 +57,31 @@ void ProdigyEndSeasonDialog::GenerateUniversitiesChoice() {
     auto& universities = UniversityEngine::GetInstance();
     if (!universities.UniversityMetadatas) return;
     std::vector<const UniversityMetadata*> pool;
-    for (const auto& university : universities.UniversityMetadatas->ListMetadatas) pool.push_back(&university);
+    for (const auto& university : universities.UniversityMetadatas->ListMetadatas)
+        pool.push_back(&university);
     ListExtensions::Shuffle(pool);
     for (int i = 0; i < BUTTONS && i < static_cast<int>(pool.size()); ++i) {
         const UniversityMetadata* university = pool[static_cast<std::size_t>(i)];
-        SetButton(i, universities.GetUniversityName(*university), [this, university] { OnUniversitySelected(*university); },
-                  QString::fromStdString(university->Color));
+        SetButton(
+            i, universities.GetUniversityName(*university),
+            [this, university] { OnUniversitySelected(*university); },
+            QString::fromStdString(university->Color));
     }
 }
 
 bool ProdigyEndSeasonDialog::IsSummerChoiceOpen(const ProdigyRandomEventChoice& choice,
                                                 const ProdigyCharacter& character) {
-    return std::all_of(choice.ListSummerConditions.begin(), choice.ListSummerConditions.end(), [&](const auto& condition) {
-        switch (condition.Type) {
-        case ConditionType::MIN_LEVEL:
-        case ConditionType::LOVE_MIN_LEVEL:
-        case ConditionType::TRAIT: return ProdigyEventsMetadatas::IsConditionMet(condition, character);
-        default: return true;
-        }
-    });
+    return std::all_of(choice.ListSummerConditions.begin(), choice.ListSummerConditions.end(),
+                       [&](const auto& condition) {
+                           switch (condition.Type) {
+                           case ConditionType::MIN_LEVEL:
+                           case ConditionType::LOVE_MIN_LEVEL:
+                           case ConditionType::TRAIT:
+                               return ProdigyEventsMetadatas::IsConditionMet(condition, character);
+                           default:
+                               return true;
+                           }
+                       });
 }
 
 void ProdigyEndSeasonDialog::GenerateSummerChoices() {
@@ -105,7 +108,8 @@ void ProdigyEndSeasonDialog::OnUniversitySelected(const UniversityMetadata& univ
     UniversityMetadata picked = university;
     picked.Name = universities.GetUniversityName(university, record.get());
     StartNextYear();
-    ProdigyEngine::GetInstance().OnUniversityPicked(picked, record ? record->CoachName : character->EntourageCoachName);
+    ProdigyEngine::GetInstance().OnUniversityPicked(picked, record ? record->CoachName
+                                                                   : character->EntourageCoachName);
     Toast(GetString("prodigy_end_university_picked", {picked.Name, character->FirstName}));
     Hide(true);
 }
@@ -119,13 +123,15 @@ void ProdigyEndSeasonDialog::OnSummerChoiceSelected(const ProdigyRandomEventChoi
     hasPickedChoice = true;
     ProdigyEngine::GetInstance().ApplyEventRewards(nullptr, choice);
     StartNextYear();
-    SetText(MainText, ProdigyRewardLabels::WithRewards(
-                          *this, ProdigyEventsMetadatas::ReplaceEntourageText(choice.Consequence, *character), choice));
+    SetText(MainText,
+            ProdigyRewardLabels::WithRewards(
+                *this, ProdigyEventsMetadatas::ReplaceEntourageText(choice.Consequence, *character), choice));
     ShowOnlyCloseButton();
 }
 
 void ProdigyEndSeasonDialog::ShowOnlyCloseButton() {
-    for (int i = 1; i < BUTTONS; ++i) SetButton(i, {}, nullptr);
+    for (int i = 1; i < BUTTONS; ++i)
+        SetButton(i, {}, nullptr);
     SetButton(0, GetString("close"), [this] { Hide(true); });
 }
 
@@ -137,7 +143,9 @@ void ProdigyEndSeasonDialog::OnProdigyEnd() {
     owner.EndProdigy();
 }
 
-void ProdigyEndSeasonDialog::StartNextYear() { ProdigyEngine::GetInstance().StartNextYear(); }
+void ProdigyEndSeasonDialog::StartNextYear() {
+    ProdigyEngine::GetInstance().StartNextYear();
+}
 
 void ProdigyEndSeasonDialog::Hide(bool animate) {
     GameBottomSheet::Hide(animate);

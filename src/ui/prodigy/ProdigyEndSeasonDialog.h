@@ -46,7 +46,8 @@ public:
 
 private:
     void OnActionClick(int index);
-    void SetButton(int index, const std::string& label, std::function<void()> action, const QString& tint = {});
+    void SetButton(int index, const std::string& label, std::function<void()> action,
+                   const QString& tint = {});
     void ShowOnlyCloseButton();
 
     ProdigyMainScreen& owner;

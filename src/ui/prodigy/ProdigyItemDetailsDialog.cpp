@@ -9,7 +9,8 @@
 
 namespace xb {
 
-ProdigyItemDetailsDialog::ProdigyItemDetailsDialog(QQuickItem* root, QObject* parent) : GameBottomSheet(root, parent) {
+ProdigyItemDetailsDialog::ProdigyItemDetailsDialog(QQuickItem* root, QObject* parent)
+    : GameBottomSheet(root, parent) {
     BindWidget(Background, "Background");
     BindWidget(Foreground, "Foreground", WidgetKind::Image);
     BindWidget(Decoration, "Decoration", WidgetKind::Image);
@@ -30,7 +31,9 @@ ProdigyItemDetailsDialog::ProdigyItemDetailsDialog(QQuickItem* root, QObject* pa
     }
 }
 
-bool ProdigyItemDetailsDialog::IsShown() const { return FadeGroup && FadeGroup->isVisible(); }
+bool ProdigyItemDetailsDialog::IsShown() const {
+    return FadeGroup && FadeGroup->isVisible();
+}
 
 void ProdigyItemDetailsDialog::Show(const ProdigyCharacter& character, const ProdigyEquipment& item,
                                     const std::vector<std::string>& skillTitles, bool isInShopMode,

@@ -1,11 +1,10 @@
 #include "ui/prodigy/ProdigyItemPickerScreen.h"
 
-#include "ui/prodigy/ProdigyItemDetailsDialog.h"
-
 #include "careers/ProdigyEngine.h"
 #include "careers/ProdigyMetadata.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/prodigy/ProdigyItemDetailsDialog.h"
 
 #include <QVariantList>
 #include <algorithm>

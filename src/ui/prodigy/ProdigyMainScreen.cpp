@@ -188,7 +188,8 @@ void ProdigyMainScreen::GenerateRandomEventIfNeeded() {
         character->GamesSinceLastPotentialEvent <= 0)
         return;
     if (ProdigyEngine::GetInstance().IsSeasonOver() || (playerProfile && playerProfile->HasPlayedProdigy)) return;
-    auto drawn = ProdigyEventsMetadatas::GenerateEventIfNeeded(metadata->ListEventsMetadata, *metadata, *character);
+    auto drawn =
+        ProdigyEventsMetadatas::GenerateEventIfNeeded(metadata->ListEventsMetadata, *metadata, *character);
     ProdigyEngine::GetInstance().SaveProdigy();
     if (!drawn) return;
     RandomEventView->Show(coachTeam.get(), *character, std::move(drawn));
@@ -342,7 +343,9 @@ void ProdigyMainScreen::OnEndProdigyClick() {
     ShowEndSeasonDialog();
 }
 
-bool ProdigyMainScreen::IsEndSeasonDialogOpen() const { return EndSeasonDialog && EndSeasonDialog->IsShown(); }
+bool ProdigyMainScreen::IsEndSeasonDialogOpen() const {
+    return EndSeasonDialog && EndSeasonDialog->IsShown();
+}
 
 void ProdigyMainScreen::ShowEndSeasonDialog() {
     if (!EndSeasonDialog || !character || !metadata || IsEndSeasonDialogOpen()) return;

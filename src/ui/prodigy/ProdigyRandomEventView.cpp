@@ -8,6 +8,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/prodigy/ProdigyAbstractScreen.h"
+#include "ui/prodigy/ProdigyActionButtons.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
 #include "ui/prodigy/ProdigyRewardLabels.h"
 
@@ -26,22 +27,17 @@ ProdigyRandomEventView::ProdigyRandomEventView(QQuickItem* root, ProdigyMainScre
     BindWidget(TeamLogo, "TeamLogo");
     BindWidget(EventTitle, "EventTitle", WidgetKind::Text);
     BindWidget(EventText, "EventText", WidgetKind::Text);
-    ActionButtons.resize(BUTTONS);
-    ActionButtonTexts.resize(BUTTONS);
-    for (int i = 0; i < BUTTONS; ++i) {
-        const std::string button = "ActionButton" + std::to_string(i);
-        const std::string label = "ActionButtonText" + std::to_string(i);
-        BindWidget(ActionButtons[static_cast<std::size_t>(i)], button.c_str());
-        BindWidget(ActionButtonTexts[static_cast<std::size_t>(i)], label.c_str(), WidgetKind::Text);
-        ConnectClick(button.c_str(), [this, i] { OnChoiceClick(i); });
-    }
+    ProdigyActionButtons::Bind(
+        Root(), BUTTONS, ActionButtons, ActionButtonTexts, [this](int index) { OnChoiceClick(index); }, this);
 }
 
-bool ProdigyRandomEventView::IsShown() const { return FadeGroup && FadeGroup->isVisible(); }
+bool ProdigyRandomEventView::IsShown() const {
+    return FadeGroup && FadeGroup->isVisible();
+}
 
 std::string ProdigyRandomEventView::Expand(const std::string& text) const {
-    return ProdigyEventsMetadatas::GetRandomEventText(*randomEvent, text, ProdigyEngine::GetInstance().Metadata(),
-                                                      *character);
+    return ProdigyEventsMetadatas::GetRandomEventText(*randomEvent, text,
+                                                      ProdigyEngine::GetInstance().Metadata(), *character);
 }
 
 void ProdigyRandomEventView::Show(const SportsTeam* coachTeam, ProdigyCharacter& shownCharacter,
@@ -53,9 +49,11 @@ void ProdigyRandomEventView::Show(const SportsTeam* coachTeam, ProdigyCharacter&
     hasPicked = false;
     const bool hasPortrait = !randomEvent->Portrait.empty();
     if (TeamBackground) {
-        TeamBackground->setProperty("city", QString::fromStdString(coachTeam ? coachTeam->City : std::string()));
-        TeamBackground->setProperty("customBackground",
-                                    QString::fromStdString(coachTeam ? coachTeam->CustomBackgroundUrl : std::string()));
+        TeamBackground->setProperty("city",
+                                    QString::fromStdString(coachTeam ? coachTeam->City : std::string()));
+        TeamBackground->setProperty(
+            "customBackground",
+            QString::fromStdString(coachTeam ? coachTeam->CustomBackgroundUrl : std::string()));
     }
     // A portrait stands on the layout's plain colour instead of the backdrop.
     if (Root()) Root()->setProperty("hasPortrait", hasPortrait);
@@ -68,7 +66,8 @@ void ProdigyRandomEventView::Show(const SportsTeam* coachTeam, ProdigyCharacter&
         const auto place = static_cast<std::size_t>(i);
         const bool shown = place < randomEvent->ListChoices.size();
         SetVisible(ActionButtons[place], shown);
-        SetText(ActionButtonTexts[place], shown ? Expand(randomEvent->ListChoices[place].Text) : std::string());
+        SetText(ActionButtonTexts[place],
+                shown ? Expand(randomEvent->ListChoices[place].Text) : std::string());
     }
     PlayMusic(FxManager::RANDOM_EVENT);
 }
@@ -92,7 +91,8 @@ void ProdigyRandomEventView::OnChoiceClick(int index) {
                               AnimationUtils::GetShowEase());
     }
     SetText(ActionButtonTexts[0], GetString("close"));
-    for (int i = 1; i < BUTTONS; ++i) SetVisible(ActionButtons[static_cast<std::size_t>(i)], false);
+    for (int i = 1; i < BUTTONS; ++i)
+        SetVisible(ActionButtons[static_cast<std::size_t>(i)], false);
     auto& engine = ProdigyEngine::GetInstance();
     engine.ApplyEventRewards(randomEvent.get(), choice);
     engine.SaveProdigy();

@@ -24,7 +24,8 @@ public:
 
     ProdigyRandomEventView(QQuickItem* root, ProdigyMainScreen& owner);
 
-    void Show(const SportsTeam* coachTeam, ProdigyCharacter& character, std::shared_ptr<ProdigyRandomEvent> randomEvent);
+    void Show(const SportsTeam* coachTeam, ProdigyCharacter& character,
+              std::shared_ptr<ProdigyRandomEvent> randomEvent);
     void OnChoiceClick(int index);
     void Hide() override;
     bool IsShown() const;

@@ -9,7 +9,9 @@
 namespace xb {
 namespace {
 
-QString Typed(const QQuickItem* input) { return input ? input->property("text").toString() : QString(); }
+QString Typed(const QQuickItem* input) {
+    return input ? input->property("text").toString() : QString();
+}
 
 } // namespace
 
@@ -41,8 +43,8 @@ void ProdigyRenameDialog::Show(ProdigyCharacter& shownCharacter) {
     hasGirlfriend = character->LoveLevel >= 1 && !character->EntourageGirlfriend.empty();
     SetVisible(GirlfriendNameInput, hasGirlfriend);
     if (GirlfriendNameInput)
-        GirlfriendNameInput->setProperty("text", QString::fromStdString(hasGirlfriend ? character->EntourageGirlfriend
-                                                                                      : std::string()));
+        GirlfriendNameInput->setProperty(
+            "text", QString::fromStdString(hasGirlfriend ? character->EntourageGirlfriend : std::string()));
     GamePopup::Show();
 }
 

@@ -8,14 +8,22 @@ namespace xb::ProdigyRewardLabels {
 std::string GetRewardLabel(const VelkornComponent& texts, const ProdigyEventReward& reward) {
     const auto value = [&](const char* key) { return texts.GetString(key, {reward.Value}); };
     switch (reward.Type) {
-    case RewardType::ProdigyPoints: return value("prodigy_event_reward_prodigy_points");
-    case RewardType::SkillPoints: return value("prodigy_event_reward_skill_points");
-    case RewardType::Trait: return texts.GetString("prodigy_event_reward_trait", {reward.NewTrait});
-    case RewardType::Popularity: return value("prodigy_event_reward_popularity");
-    case RewardType::LevelSkill: return value("prodigy_event_reward_skills");
-    case RewardType::LevelMorale: return value("prodigy_event_reward_morale");
-    case RewardType::LoveLevel: return value("prodigy_event_reward_love");
-    case RewardType::LevelConfidence: break;
+    case RewardType::ProdigyPoints:
+        return value("prodigy_event_reward_prodigy_points");
+    case RewardType::SkillPoints:
+        return value("prodigy_event_reward_skill_points");
+    case RewardType::Trait:
+        return texts.GetString("prodigy_event_reward_trait", {reward.NewTrait});
+    case RewardType::Popularity:
+        return value("prodigy_event_reward_popularity");
+    case RewardType::LevelSkill:
+        return value("prodigy_event_reward_skills");
+    case RewardType::LevelMorale:
+        return value("prodigy_event_reward_morale");
+    case RewardType::LoveLevel:
+        return value("prodigy_event_reward_love");
+    case RewardType::LevelConfidence:
+        break;
     }
     return value("prodigy_event_reward_confidence");
 }
@@ -24,7 +32,8 @@ std::string WithRewards(const VelkornComponent& texts, const std::string& conseq
                         const ProdigyRandomEventChoice& choice) {
     std::string text = consequence;
     if (!choice.ListRewards.empty()) text += "\n";
-    for (const auto& reward : choice.ListRewards) text += "\n" + GetRewardLabel(texts, reward);
+    for (const auto& reward : choice.ListRewards)
+        text += "\n" + GetRewardLabel(texts, reward);
     return text;
 }
 

@@ -1,12 +1,11 @@
 #include "ui/prodigy/ProdigyShopScreen.h"
 
-#include "ui/prodigy/ProdigyItemDetailsDialog.h"
-
 #include "careers/ProdigyEngine.h"
 #include "careers/ProdigyMetadata.h"
 #include "model/DotNetFormat.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/prodigy/ProdigyItemDetailsDialog.h"
 
 #include <QVariantList>
 #include <algorithm>
