@@ -129,6 +129,11 @@ TEST_F(ProdigyDialogsTest, HighSchoolEndsWithThreeDifferentUniversitiesAndOnePic
     EXPECT_FALSE(TextIn("ProdigyEndSeasonDialog", "MainText").contains(QLatin1Char('{')))
         << "alternatives resolved";
     scene.ScreenshotsInPlace("prodigy_end_high_school");
+    // A tap beside the sheet neither closes it nor draws other universities.
+    test::Scene::Click(In("ProdigyEndSeasonDialog", "ScrimGroup"));
+    scene.Advance(400);
+    EXPECT_TRUE(IsOpen("ProdigyEndSeasonDialog"));
+    EXPECT_EQ(Buttons("ProdigyEndSeasonDialog"), offered);
 
     TapIn("ProdigyEndSeasonDialog", "ActionButton1", 0);
     EXPECT_EQ(scene.stack.ShownToast(), Tr("prodigy_end_university_picked", {offered[1], "Ana"}));
@@ -215,6 +220,12 @@ TEST_F(ProdigyDialogsTest, TheLastYearOffersOnlyTheContractThatEndsTheCareer) {
     EXPECT_EQ(Buttons("ProdigyEndSeasonDialog"), std::vector<std::string>{S("prodigy_end_prodigy_button")});
     EXPECT_FALSE(TextIn("ProdigyEndSeasonDialog", "MainText").contains(QStringLiteral("COACHTEAM")));
     scene.ScreenshotsInPlace("prodigy_end_career");
+    // The career's end may be put off with a tap beside the sheet.
+    test::Scene::Click(In("ProdigyEndSeasonDialog", "ScrimGroup"));
+    scene.Advance(400);
+    EXPECT_FALSE(IsOpen("ProdigyEndSeasonDialog"));
+    scene.Click("EndProdigyButton");
+    scene.Advance(400);
     TapIn("ProdigyEndSeasonDialog", "ActionButton0");
     EXPECT_FALSE(ProdigyEngine::GetInstance().GetCharacter());
     EXPECT_TRUE(DataContainer::Instance().GetPlayer()->HasPlayedProdigy);

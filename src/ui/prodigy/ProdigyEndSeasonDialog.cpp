@@ -20,6 +20,11 @@ namespace xb {
 ProdigyEndSeasonDialog::ProdigyEndSeasonDialog(QQuickItem* root, ProdigyMainScreen& owner)
     : GameBottomSheet(root, &owner), owner(owner) {
     BindWidget(MainText, "MainText", WidgetKind::Text);
+    // A school year's end waits for its decision; only the career's end may be put off.
+    if (ScrimGroup) {
+        disconnect(ScrimGroup, SIGNAL(clicked()), this, SLOT(HideAnimated()));
+        connect(ScrimGroup, SIGNAL(clicked()), this, SLOT(OnScrimClick()));
+    }
     actions.resize(BUTTONS);
     ProdigyActionButtons::Bind(
         Root(), BUTTONS, ActionButtons, ActionButtonTexts, [this](int index) { OnActionClick(index); }, this);
@@ -150,6 +155,10 @@ void ProdigyEndSeasonDialog::StartNextYear() {
 void ProdigyEndSeasonDialog::Hide(bool animate) {
     GameBottomSheet::Hide(animate);
     if (!hasEndedProdigy) owner.UpdateUi();
+}
+
+void ProdigyEndSeasonDialog::OnScrimClick() {
+    if (character && character->Level >= 3) Hide(true);
 }
 
 void ProdigyEndSeasonDialog::OnActionClick(int index) {

@@ -44,6 +44,9 @@ public:
     std::vector<QPointer<QQuickItem>> ActionButtons;
     std::vector<QPointer<QQuickItem>> ActionButtonTexts;
 
+private slots:
+    void OnScrimClick();
+
 private:
     void OnActionClick(int index);
     void SetButton(int index, const std::string& label, std::function<void()> action,
