@@ -49,7 +49,8 @@ TEST_F(CareerDialogsContentTest, TheStringListsHaveAnEntryForEveryPlaceTheDialog
         std::size_t entries;
     };
     for (const auto& list : {List{"prodigy_rarities", RARITIES}, List{"my_player_item_rarities", RARITIES},
-                             List{"prodigy_skills_batter", 4}, List{"prodigy_skills_pitcher", 4}}) {
+                             List{"prodigy_skills_batter", 4}, List{"prodigy_skills_pitcher", 4},
+                             List{"prodigy_create_position_picked", 8}}) {
         ASSERT_TRUE(strings.HasStringArray(list.key)) << list.key;
         const auto entries = strings.GetStringArray(list.key);
         EXPECT_EQ(entries.size(), list.entries) << list.key;

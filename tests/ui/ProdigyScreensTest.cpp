@@ -10,6 +10,7 @@
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/TranslationService.h"
 #include "ui/prodigy/ProdigyCreateScreen.h"
 #include "ui/prodigy/ProdigyItemPickerScreen.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
@@ -89,9 +90,24 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     scene.ScreenshotsInPlace("prodigy_create_intro");
 
     Tap("IntroButton");
+    EXPECT_EQ(scene.Text("PickedPositionHint"), Tr("prodigy_create_position_no_pick_yet"));
     Tap("PositionValidateButton");
     EXPECT_FALSE(scene.IsShown("NameStep")) << "no position picked yet";
+    EXPECT_FALSE(scene.Find("PositionValidateButton")->property("enabled").toBool());
+    Tap("PitcherButton");
+    EXPECT_EQ(scene.Text("PickedPositionHint"), Tr("prodigy_create_position_pitcher_picked"));
+    EXPECT_TRUE(scene.Find("PositionValidateButton")->property("enabled").toBool());
+    EXPECT_FALSE(scene.IsShown("BatterPositions"));
+    EXPECT_DOUBLE_EQ(scene.Find("BatterButton")->property("opacity").toDouble(), 0.5);
+    Tap("BatterButton");
+    ASSERT_TRUE(scene.IsShown("BatterPositions"));
+    EXPECT_DOUBLE_EQ(scene.Find("PitcherButton")->property("opacity").toDouble(), 0.5);
     Tap("PositionButton_SS");
+    EXPECT_EQ(scene.Text("PickedPositionHint").toStdString(),
+              TranslationService::Instance()->GetStringArray("prodigy_create_position_picked")[4]);
+    EXPECT_DOUBLE_EQ(scene.Find("PositionButton_C")->property("opacity").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(scene.Find("PositionButton_SS")->property("opacity").toDouble(), 1);
+    scene.ScreenshotsInPlace("prodigy_create_position");
     Tap("PositionValidateButton");
     Type("FirstNameField", QStringLiteral("  T  "));
     Type("LastNameField", QStringLiteral("Kerrigan"));
