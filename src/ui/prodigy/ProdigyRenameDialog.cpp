@@ -3,6 +3,7 @@
 #include "careers/ProdigyCharacter.h"
 #include "careers/ProdigyEngine.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/player/PlayerRenameDialog.h"
 
 #include <algorithm>
 
@@ -24,14 +25,9 @@ ProdigyRenameDialog::ProdigyRenameDialog(QQuickItem* root, QObject* parent) : Ga
     ConnectClick("RenameCancelButton", [this] { Hide(); });
 }
 
-QString ProdigyRenameDialog::CleanName(const QString& typed) {
-    QString name = typed;
-    name.remove(QLatin1Char('"')).remove(QLatin1Char('\\')).remove(QLatin1Char('/'));
-    return name;
-}
-
 bool ProdigyRenameDialog::IsValidName(const QString& name) {
-    return name.size() >= MIN_NAME_LENGTH && name.size() <= MAX_NAME_LENGTH;
+    return name.size() >= PlayerRenameDialog::MIN_NAME_LENGTH &&
+           name.size() <= PlayerRenameDialog::MAX_NAME_LENGTH;
 }
 
 void ProdigyRenameDialog::Show(ProdigyCharacter& shownCharacter) {
@@ -50,10 +46,10 @@ void ProdigyRenameDialog::Show(ProdigyCharacter& shownCharacter) {
 
 bool ProdigyRenameDialog::OnValidateClick() {
     if (!character) return false;
-    const QString firstName = CleanName(Typed(NameInput));
-    const QString lastName = CleanName(Typed(LastNameInput));
-    const QString bestFriend = CleanName(Typed(BestFriendNameInput));
-    const QString girlfriend = CleanName(Typed(GirlfriendNameInput));
+    const QString firstName = PlayerRenameDialog::WithoutForbiddenCharacters(Typed(NameInput));
+    const QString lastName = PlayerRenameDialog::WithoutForbiddenCharacters(Typed(LastNameInput));
+    const QString bestFriend = PlayerRenameDialog::WithoutForbiddenCharacters(Typed(BestFriendNameInput));
+    const QString girlfriend = PlayerRenameDialog::WithoutForbiddenCharacters(Typed(GirlfriendNameInput));
     const bool valid = IsValidName(firstName) && IsValidName(lastName) && IsValidName(bestFriend) &&
                        (!hasGirlfriend || IsValidName(girlfriend));
     if (!valid) {

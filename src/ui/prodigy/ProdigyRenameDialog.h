@@ -16,17 +16,13 @@ class ProdigyRenameDialog : public GamePopup {
     Q_OBJECT
 
 public:
-    static constexpr int MIN_NAME_LENGTH = 2;
-    static constexpr int MAX_NAME_LENGTH = 16;
-
     explicit ProdigyRenameDialog(QQuickItem* root, QObject* parent = nullptr);
 
     void Show(ProdigyCharacter& character);
     // True when the names were stored.
     bool OnValidateClick();
 
-    // The typed text without the characters a name may not hold.
-    static QString CleanName(const QString& typed);
+    // 2 to 16 characters, as every name of the game.
     static bool IsValidName(const QString& name);
 
     QPointer<QQuickItem> NameInput;
