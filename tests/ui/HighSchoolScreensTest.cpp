@@ -130,7 +130,7 @@ TEST_F(HighSchoolScreensTest, ASchoolYearFromTheClubhouseToTheDraft) {
     scene.Advance(300);
     EXPECT_EQ(record->GetRatingByIndex(0), rating + 1);
     EXPECT_EQ(Stored()->CoachHighSchoolTeam->TrainingPoints, points - price);
-    EXPECT_EQ(Inside(scene.Find("RatingRow0"), "RatingValue")->property("text").toString().toStdString(),
+    EXPECT_EQ(Inside(scene.Find("RatingRow0"), "StatsRating")->property("text").toString().toStdString(),
               std::to_string(rating + 1));
     scene.Click("CloseDetailsButton");
     scene.Advance(300);
@@ -285,6 +285,62 @@ TEST_F(HighSchoolScreensTest, TheRosterCapsUpgradesAndTheFreeAgentsStopWithTheHi
     EXPECT_EQ(ToastAfter("DetailsFaHireButton").toStdString(), Tr("highschool_free_agents_error_no_spot"));
     EXPECT_EQ(school->ListFreeAgents.size(),
               static_cast<std::size_t>(1 + school->Metadatas->FreeAgentsPlayersCount));
+}
+
+TEST_F(HighSchoolScreensTest, RosterRowsShowTheGroupAverageAndSwapOnlyRosteredBatters) {
+    engine.CreateSeason(*career.season);
+    engine.SetBudget({1, 1, 1, 1});
+    const auto school = engine.GetSeason();
+    const auto& team = *school->GetCoachTeam();
+    const auto batter = team.listBatters.front();
+    school->CoachHighSchoolTeam->GetPlayerByPlayerId(batter->Id)->listRatings = {60, 60, 60, 70, 70,
+                                                                                 50, 50, 40, 40};
+    scene.stack.screens->LoadScreen("HighSchool/HighSchoolLineup", nullptr, false);
+    scene.Advance(400);
+    auto* screen = qobject_cast<HighSchoolLineupScreen*>(scene.Top());
+    ASSERT_TRUE(screen);
+    QObject* first = scene.Find("PlayerRow0");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Inside(first, "PlayerName")->property("text").toString().toStdString(), batter->Name);
+    EXPECT_EQ(Inside(first, "PlayerPosition")->property("text").toString().toStdString(),
+              batter->GetPositionLetter());
+    // Groups 60, 70, 50 and 40.
+    EXPECT_EQ(Inside(first, "PlayerRating")->property("value").toInt(), 55);
+    EXPECT_TRUE(qobject_cast<QQuickItem*>(Inside(first, "SwapButton"))->isVisible());
+    const int lastRow = static_cast<int>(team.listBatters.size() + team.listPitchers.size()) - 1;
+    QObject* pitcherRow = scene.Find(("PlayerRow" + std::to_string(lastRow)).c_str());
+    ASSERT_TRUE(pitcherRow);
+    EXPECT_FALSE(qobject_cast<QQuickItem*>(Inside(pitcherRow, "SwapButton"))->isVisible())
+        << "a pitcher keeps his place";
+    scene.ScreenshotsInPlace("highschool_roster_rows");
+    Back();
+
+    // The table: a header, then every school by percentage, the coach's
+    // highlighted wherever it ranks.
+    for (const auto& stats : school->ListTeamStats) {
+        const bool isCoachTeam = stats->TeamId == school->CoachTeamId;
+        stats->Wins = isCoachTeam ? 0 : 5;
+        stats->Loses = isCoachTeam ? 9 : 4;
+    }
+    scene.stack.screens->LoadScreen("HighSchool/HighSchoolStandings", nullptr, false);
+    scene.Advance(400);
+    EXPECT_EQ(scene.Top()->GetScreenNameForAnalytics(), "SCREEN_HIGHSCHOOL_SEASON");
+    auto* content = qobject_cast<QQuickItem*>(scene.Find("StandingsContent"));
+    ASSERT_TRUE(content);
+    const auto standings = school->GetStandings();
+    ASSERT_EQ(content->childItems().size(), static_cast<qsizetype>(standings.size() + 1))
+        << "a header and the rows";
+    EXPECT_EQ(content->childItems().front()->property("title").toString(), QString());
+    QObject* best = scene.Find("StandingRow1");
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->property("teamName").toString().toStdString(),
+              "1. " + standings.front()->teamCompleteName());
+    QObject* last = scene.Find(("StandingRow" + std::to_string(standings.size())).c_str());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(standings.back()->Id, school->CoachTeamId);
+    EXPECT_TRUE(last->property("isPlayerTeam").toBool());
+    EXPECT_FALSE(best->property("isPlayerTeam").toBool());
+    scene.ScreenshotsInPlace("highschool_standings");
 }
 
 } // namespace

@@ -299,6 +299,22 @@ TEST_F(MyPlayerStoreTest, TheBadgesShowTheBattersCategoriesAndTheTotalWon) {
     EXPECT_EQ(Property(firstCell.c_str(), "countText").toStdString(),
               "1 of " + std::to_string(batterCategories.front()->ListBadges.size()) + " won");
     scene.ScreenshotsInPlace("my_player_badges");
+    // Three badges in the main row, the others in the row below.
+    for (const auto* category : batterCategories) {
+        QObject* cell = scene.Find(("BadgeCategory_" + category->Id).c_str());
+        ASSERT_TRUE(cell) << category->Id;
+        const auto badges = [&](const char* row) {
+            const auto* content = qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(cell, row));
+            if (!content) return -1L;
+            const auto items = content->childItems();
+            return static_cast<long>(std::count_if(items.begin(), items.end(), [](const QQuickItem* item) {
+                return item->objectName().startsWith(QStringLiteral("Badge"));
+            }));
+        };
+        const auto count = static_cast<long>(category->ListBadges.size());
+        EXPECT_EQ(badges("Content"), std::min(count, 3L)) << category->Id;
+        EXPECT_EQ(badges("SecondaryContent"), std::max(count - 3, 0L)) << category->Id;
+    }
 
     QObject* badge = ObjectTreeUtils::FindDeepChild(scene.Find(firstCell.c_str()), "Badge0");
     ASSERT_TRUE(badge);

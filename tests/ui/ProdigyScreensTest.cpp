@@ -9,6 +9,8 @@
 #include "state/DataContainer.h"
 #include "ui/HubCareer.h"
 #include "ui/UiTestSupport.h"
+#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/TranslationService.h"
 #include "ui/prodigy/ProdigyCreateScreen.h"
 #include "ui/prodigy/ProdigyItemPickerScreen.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
@@ -56,7 +58,23 @@ protected:
         ASSERT_TRUE(input);
         input->setProperty("text", text);
     }
-    bool IsOpen(const char* sheet) { return scene.Find(sheet) && scene.Find(sheet)->property("visible").toBool(); }
+    // A popup or sheet with a fade group is open while the group shows.
+    bool IsOpen(const char* sheet) {
+        QObject* root = scene.Find(sheet);
+        if (!root) return false;
+        const auto* fade =
+            qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(root, QStringLiteral("FadeGroup")));
+        return fade ? fade->isVisible() : root->property("visible").toBool();
+    }
+    void TapIn(const char* dialog, const char* name) {
+        test::Scene::Click(ObjectTreeUtils::FindDeepChild(scene.Find(dialog), QString::fromLatin1(name)));
+        scene.Advance(400);
+    }
+    // An answer, then the button that closes the event.
+    void AnswerEvent() {
+        TapIn("ProdigyRandomEventView", "ActionButton0");
+        TapIn("ProdigyRandomEventView", "ActionButton0");
+    }
     ProdigyCharacter& Prodigy() { return *ProdigyEngine::GetInstance().GetCharacter(); }
     void AdvanceHours(double hours) { now += static_cast<std::int64_t>(hours * ProdigyEngine::HOUR_MS); }
 
@@ -72,9 +90,24 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     scene.ScreenshotsInPlace("prodigy_create_intro");
 
     Tap("IntroButton");
+    EXPECT_EQ(scene.Text("PickedPositionHint"), Tr("prodigy_create_position_no_pick_yet"));
     Tap("PositionValidateButton");
     EXPECT_FALSE(scene.IsShown("NameStep")) << "no position picked yet";
+    EXPECT_FALSE(scene.Find("PositionValidateButton")->property("enabled").toBool());
+    Tap("PitcherButton");
+    EXPECT_EQ(scene.Text("PickedPositionHint"), Tr("prodigy_create_position_pitcher_picked"));
+    EXPECT_TRUE(scene.Find("PositionValidateButton")->property("enabled").toBool());
+    EXPECT_FALSE(scene.IsShown("BatterPositions"));
+    EXPECT_DOUBLE_EQ(scene.Find("BatterButton")->property("opacity").toDouble(), 0.5);
+    Tap("BatterButton");
+    ASSERT_TRUE(scene.IsShown("BatterPositions"));
+    EXPECT_DOUBLE_EQ(scene.Find("PitcherButton")->property("opacity").toDouble(), 0.5);
     Tap("PositionButton_SS");
+    EXPECT_EQ(scene.Text("PickedPositionHint").toStdString(),
+              TranslationService::Instance()->GetStringArray("prodigy_create_position_picked")[4]);
+    EXPECT_DOUBLE_EQ(scene.Find("PositionButton_C")->property("opacity").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(scene.Find("PositionButton_SS")->property("opacity").toDouble(), 1);
+    scene.ScreenshotsInPlace("prodigy_create_position");
     Tap("PositionValidateButton");
     Type("FirstNameField", QStringLiteral("  T  "));
     Type("LastNameField", QStringLiteral("Kerrigan"));
@@ -136,7 +169,7 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     ASSERT_TRUE(IsOpen("ProdigyItemDetailsDialog"));
     // The training's toast has gone.
     scene.Advance(5000);
-    Tap("ItemActionButton", 0);
+    Tap("BuyButton", 0);
     EXPECT_EQ(scene.stack.ShownToast(), Tr("prodigy_shop_success"));
     scene.Advance(400);
     EXPECT_EQ(prodigy.ListOwnedItemsId.back(), bought);
@@ -148,7 +181,7 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     ASSERT_TRUE(Top<ProdigyItemPickerScreen>());
     EXPECT_FALSE(scene.IsShown("EmptyItemsCard"));
     Tap("EquipmentCasePrefab0");
-    Tap("ItemActionButton");
+    Tap("BuyButton");
     ASSERT_TRUE(Top<ProdigyMainScreen>());
     EXPECT_NE(std::find(prodigy.ListEquipedItems.begin(), prodigy.ListEquipedItems.end(), bought),
               prodigy.ListEquipedItems.end());
@@ -161,8 +194,7 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     EXPECT_EQ(prodigy.ListPreviousEventsId.size(), 1u);
     EXPECT_NE(scene.Text("LastGameResultTitle"), Tr("prodigy_last_game_none"));
     scene.ScreenshotsInPlace("prodigy_event");
-    Tap("EventAnswer0");
-    Tap("EventContinueButton");
+    AnswerEvent();
     EXPECT_FALSE(IsOpen("ProdigyRandomEventView"));
     scene.ScreenshotsInPlace("prodigy_main");
 
@@ -170,12 +202,9 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     prodigy.GamesPlayedThisSeason = 81;
     AdvanceHours(2);
     scene.Advance(100);
-    if (IsOpen("ProdigyRandomEventView")) {
-        Tap("EventAnswer0");
-        Tap("EventContinueButton");
-    }
+    if (IsOpen("ProdigyRandomEventView")) AnswerEvent();
     ASSERT_TRUE(IsOpen("ProdigyEndSeasonDialog"));
-    Tap("EndSeasonOption1");
+    TapIn("ProdigyEndSeasonDialog", "ActionButton1");
     EXPECT_EQ(prodigy.Level, 1);
     EXPECT_NE(prodigy.University, "Cedar Hollow High");
     EXPECT_EQ(scene.Text("ProdigyUniversity"), QString::fromStdString(prodigy.University));
@@ -189,7 +218,7 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     EXPECT_FALSE(scene.IsShown("NextGameLayout"));
     Tap("EndProdigyButton");
     ASSERT_TRUE(IsOpen("ProdigyEndSeasonDialog"));
-    Tap("EndSeasonOption0");
+    TapIn("ProdigyEndSeasonDialog", "ActionButton0");
     EXPECT_FALSE(ProdigyEngine::GetInstance().GetCharacter());
     EXPECT_TRUE(DataContainer::Instance().GetPlayer()->HasPlayedProdigy);
     const auto roster = career.UserTeam().GetListAllPlayers();
@@ -261,26 +290,6 @@ TEST_F(ProdigyScreensTest, TheMainScreenShowsGaugesLimitsAndTheSeasonLine) {
     main->OnStatsLineClick();
     scene.Advance(100);
     EXPECT_EQ(scene.stack.ShownToast(), QStringLiteral("7IP 0H 1R 0BB 0K 1.2857142857142856 ERA"));
-}
-
-TEST_F(ProdigyScreensTest, TheRenameSheetTrimsTheNamesAndRefusesShortOnes) {
-    auto& prodigy = *ProdigyEngine::GetInstance().CreateCharacter("CF", "Ana", "Ruiz");
-    scene.stack.screens->LoadScreen("Prodigy/ProdigyMain", nullptr, true);
-    scene.Advance(400);
-    Tap("RenameButton");
-    ASSERT_TRUE(IsOpen("ProdigyRenameDialog"));
-    EXPECT_FALSE(scene.IsShown("RenamePartnerField")) << "no partner yet";
-    Type("RenameLastNameField", QStringLiteral(" R "));
-    Tap("RenameValidateButton", 0);
-    EXPECT_EQ(scene.stack.ShownToast(), Tr("player_rename_invalid"));
-    EXPECT_EQ(prodigy.Name, "Ruiz");
-    Type("RenameLastNameField", QStringLiteral("  Okoro  "));
-    Type("RenameBestFriendField", QStringLiteral("Milo"));
-    Tap("RenameValidateButton");
-    EXPECT_FALSE(IsOpen("ProdigyRenameDialog"));
-    EXPECT_EQ(prodigy.Name, "Okoro");
-    EXPECT_EQ(prodigy.EntourageBestFriend, "Milo");
-    EXPECT_EQ(scene.Text("ProdigyName"), QStringLiteral("Ana Okoro"));
 }
 
 TEST_F(ProdigyScreensTest, TheWeekendShopKeepsItsOfferAndRedrawsWhenTheCountdownEnds) {

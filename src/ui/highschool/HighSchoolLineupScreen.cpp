@@ -18,6 +18,8 @@
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/highschool/HighSchoolLineupCell.h"
+#include "ui/highschool/HighSchoolPlayerRatingCell.h"
 
 #include <QQmlComponent>
 #include <QVariant>
@@ -169,16 +171,13 @@ void HighSchoolLineupScreen::AddLineupCell(const std::shared_ptr<BaseballPlayer>
     QQuickItem* cell = InstantiateTemplate(LineupCellPrefab, Content, true);
     if (!cell) return;
     cell->setObjectName(QStringLiteral("PlayerRow") + QString::number(index));
-    cell->setProperty("position", QString::fromStdString(player->GetPositionLetter()));
-    cell->setProperty("name", QString::fromStdString(player->Name));
-    cell->setProperty("rating", record->GetAverageRating());
-    cell->setProperty("canSwap", IsBatter(*player) && !isFreeAgents);
+    auto* row = new HighSchoolLineupCell(cell);
+    row->SetPlayer(*player, *record, isFreeAgents);
     ClickRelay::Connect(
-        cell, [this, player, record] { OpenPlayerDetails(player, record); }, cell);
+        row->CellButton, [this, player, record] { OpenPlayerDetails(player, record); }, cell);
     if (!isFreeAgents)
         ClickRelay::Connect(
-            ObjectTreeUtils::FindDeepChild(cell, QStringLiteral("SwapButton")),
-            [this, player] { OnSwapPlayersClick(player); }, cell);
+            row->SwapButton, [this, player] { OnSwapPlayersClick(player); }, cell);
 }
 
 void HighSchoolLineupScreen::OpenPlayerDetails(const std::shared_ptr<BaseballPlayer>& player,
@@ -198,17 +197,21 @@ void HighSchoolLineupScreen::OpenPlayerDetails(const std::shared_ptr<BaseballPla
         if (!row) continue;
         row->setObjectName(QStringLiteral("RatingRow") + QString::number(i));
         const auto index = static_cast<std::size_t>(i);
-        row->setProperty("label",
-                         QString::fromStdString(index < labels.size() ? labels[index] : std::string()));
-        row->setProperty("iconText",
-                         QString::fromStdString(index < labels.size() ? labels[index].substr(0, 1) : ""));
-        row->setProperty("isPitcher", isPitcher);
-        row->setProperty("rating", hsPlayer->GetRatingByIndex(i));
-        row->setProperty("canTrain", !isFreeAgents);
+        const std::string label = index < labels.size() ? labels[index] : std::string();
+        const int rating = hsPlayer->GetRatingByIndex(i);
+        const auto* cell = new HighSchoolPlayerRatingCell(row);
+        SetText(cell->StatsLabel, label);
+        SetText(cell->StatsRating, std::to_string(rating));
+        if (cell->Icon) {
+            cell->Icon->setProperty("text", QString::fromStdString(label.substr(0, 1)));
+            cell->Icon->setProperty("isPitcher", isPitcher);
+        }
+        if (cell->StatsProgressBar) cell->StatsProgressBar->setProperty("value", (rating - 1) / 98.0);
+        SetVisible(cell->TrainButton, !isFreeAgents);
         if (!isFreeAgents)
             ClickRelay::Connect(
-                ObjectTreeUtils::FindDeepChild(row, QStringLiteral("TrainButton")),
-                [this, hsPlayer, player, i] { OnUpgradeStatClick(hsPlayer, player, i); }, row);
+                cell->TrainButton, [this, hsPlayer, player, i] { OnUpgradeStatClick(hsPlayer, player, i); },
+                row);
     }
     SetVisible(DetailsFaHireButton, isFreeAgents);
     SetVisible(SeeStatsButton, !isFreeAgents);

@@ -5,59 +5,7 @@ import XB.Ui
 // HighSchoolLineupScreen class fills it.
 ScreenLayout {
     id: screen
-    property Component lineupCellTemplate: Component {
-        Rectangle {
-            id: row
-            property string position
-            property string name
-            property int rating
-            property bool canSwap: false
-            signal clicked()
-            width: parent ? parent.width : 360
-            height: 52
-            color: rowArea.pressed ? Theme.cardRaised : Theme.card
-            MouseArea { id: rowArea; anchors.fill: parent; onClicked: row.clicked() }
-            Rectangle {
-                id: badge
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.spacingL
-                anchors.verticalCenter: parent.verticalCenter
-                width: 38; height: 26; radius: 13
-                color: Theme.primarySoft
-                AppText { anchors.centerIn: parent; text: row.position; color: Theme.primary; font.weight: Font.Bold; font.pixelSize: Theme.fontLabel }
-            }
-            AppText {
-                anchors.left: badge.right
-                anchors.leftMargin: Theme.spacingM
-                anchors.right: ratingChip.left
-                anchors.verticalCenter: parent.verticalCenter
-                text: row.name
-                elide: Text.ElideRight
-                font.weight: Font.DemiBold
-            }
-            RatingChip {
-                id: ratingChip
-                anchors.right: swap.visible ? swap.left : parent.right
-                anchors.rightMargin: Theme.spacingM
-                anchors.verticalCenter: parent.verticalCenter
-                value: row.rating
-            }
-            AppText {
-                id: swap
-                objectName: "SwapButton"
-                signal clicked()
-                visible: row.canSwap
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.spacingL
-                anchors.verticalCenter: parent.verticalCenter
-                text: "⇄"
-                color: Theme.primary
-                font.pixelSize: Theme.fontTitle
-                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: swap.clicked() }
-            }
-            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
-        }
-    }
+    property Component lineupCellTemplate: Component { HighSchoolLineupCellLayout {} }
     property Component sectionTemplate: Component {
         Item {
             property alias title: sectionTitle.text
@@ -72,75 +20,7 @@ ScreenLayout {
             }
         }
     }
-    property Component ratingTemplate: Component {
-        Item {
-            id: ratingRow
-            property string label
-            property string iconText
-            property bool isPitcher: false
-            property int rating
-            property bool canTrain: true
-            width: parent ? parent.width : 320
-            height: 40
-            Rectangle {
-                id: icon
-                anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                width: 26; height: 26; radius: 13
-                color: ratingRow.isPitcher ? Theme.caution : Theme.success
-                AppText { anchors.centerIn: parent; text: ratingRow.iconText; color: "#FFFFFF"; font.weight: Font.Bold; font.pixelSize: Theme.fontCaption }
-            }
-            AppText {
-                id: ratingLabel
-                anchors.left: icon.right
-                anchors.leftMargin: Theme.spacingS
-                anchors.verticalCenter: parent.verticalCenter
-                width: 96
-                text: ratingRow.label
-                elide: Text.ElideRight
-                font.pixelSize: Theme.fontLabel
-            }
-            Rectangle {
-                anchors.left: ratingLabel.right
-                anchors.leftMargin: Theme.spacingS
-                anchors.right: ratingValue.left
-                anchors.rightMargin: Theme.spacingS
-                anchors.verticalCenter: parent.verticalCenter
-                height: 6; radius: 3
-                color: Theme.dark ? "#2A3448" : "#E4E9F0"
-                Rectangle {
-                    objectName: "RatingBar"
-                    width: parent.width * Math.max(0, Math.min(1, (ratingRow.rating - 1) / 98))
-                    height: parent.height; radius: 3
-                    color: Theme.primary
-                    Behavior on width { NumberAnimation { duration: 250 } }
-                }
-            }
-            AppText {
-                id: ratingValue
-                objectName: "RatingValue"
-                anchors.right: train.visible ? train.left : parent.right
-                anchors.rightMargin: Theme.spacingS
-                anchors.verticalCenter: parent.verticalCenter
-                width: 26
-                horizontalAlignment: Text.AlignRight
-                text: ratingRow.rating
-                font.weight: Font.Bold
-            }
-            Rectangle {
-                id: train
-                objectName: "TrainButton"
-                signal clicked()
-                visible: ratingRow.canTrain
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                width: 28; height: 28; radius: 14
-                color: Theme.primary
-                AppText { anchors.centerIn: parent; text: "+"; color: Theme.textOnPrimary; font.weight: Font.Bold }
-                MouseArea { anchors.fill: parent; onClicked: train.clicked() }
-            }
-        }
-    }
+    property Component ratingTemplate: Component { HighSchoolPlayerRatingCellLayout {} }
 
     ScreenToolbar {
         id: toolbar

@@ -10,7 +10,9 @@ class QQmlComponent;
 
 namespace xb {
 
+class BaseballTeam;
 class HighSchoolSeason;
+class SportsTeamStats;
 
 class HighSchoolStandingsScreen : public AbstractPlayerScreen {
     Q_OBJECT
@@ -19,14 +21,18 @@ public:
     explicit HighSchoolStandingsScreen(QQuickItem* root);
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
-    std::string GetScreenNameForAnalytics() const override { return "SCREEN_HIGHSCHOOL_STANDINGS"; }
+    std::string GetScreenNameForAnalytics() const override { return "SCREEN_HIGHSCHOOL_SEASON"; }
+
+    void UpdateUi();
+    void AddSectionCell();
+    // `rank` counts from 0; the row reads it from 1.
+    void AddStandingCell(const BaseballTeam& team, const SportsTeamStats* teamStats, int rank);
 
     QPointer<QQuickItem> StandingsContent;
     QPointer<QQmlComponent> StandingsCellTemplate;
+    QPointer<QQmlComponent> StandingsHeaderTemplate;
 
 private:
-    void UpdateUi();
-
     std::shared_ptr<HighSchoolSeason> schoolSeason;
 };
 

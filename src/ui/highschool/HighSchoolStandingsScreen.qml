@@ -5,6 +5,28 @@ import XB.Ui
 ScreenLayout {
     id: screen
     property Component cellTemplate: Component { StandingsTeamCell { width: parent ? parent.width : 380 } }
+    // The table's header: its title, then the captions of the columns.
+    property Component headerTemplate: Component {
+        Item {
+            property alias title: titleLabel.text
+            width: parent ? parent.width : 380
+            height: 36
+            SectionHeader {
+                id: titleLabel
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.spacingL
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacingL
+                anchors.verticalCenter: parent.verticalCenter
+                SectionHeader { width: 36; horizontalAlignment: Text.AlignHCenter; text: Translations.get("standings_wins") }
+                SectionHeader { width: 36; horizontalAlignment: Text.AlignHCenter; text: Translations.get("standings_losses") }
+                SectionHeader { width: 58; horizontalAlignment: Text.AlignRight; text: Translations.get("standings_pct") }
+            }
+        }
+    }
 
     ScreenToolbar {
         id: toolbar
@@ -28,29 +50,8 @@ ScreenLayout {
             clip: true
             Column {
                 id: column
+                objectName: "StandingsContent"
                 width: parent.width
-                Item {
-                    width: parent.width
-                    height: 36
-                    SectionHeader {
-                        anchors.left: parent.left
-                        anchors.leftMargin: Theme.spacingL
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Translations.get("highschool_season")
-                    }
-                    Row {
-                        anchors.right: parent.right
-                        anchors.rightMargin: Theme.spacingL
-                        anchors.verticalCenter: parent.verticalCenter
-                        SectionHeader { width: 36; horizontalAlignment: Text.AlignHCenter; text: Translations.get("standings_wins") }
-                        SectionHeader { width: 36; horizontalAlignment: Text.AlignHCenter; text: Translations.get("standings_losses") }
-                        SectionHeader { width: 58; horizontalAlignment: Text.AlignRight; text: Translations.get("standings_pct") }
-                    }
-                }
-                Column {
-                    objectName: "StandingsContent"
-                    width: parent.width
-                }
             }
         }
     }

@@ -28,6 +28,7 @@
 #include "ui/hub/NextGameScreen.h"
 #include "ui/hub/NextStepsCard.h"
 #include "ui/hub/OffseasonCard.h"
+#include "ui/myplayer/MyPlayerPitcherTrainingDialog.h"
 #include "ui/season/FeedCardView.h"
 #include "ui/season/RandomEventPopup.h"
 
@@ -55,6 +56,7 @@ void NextGameScreen::UpdateUi() {
         });
         return;
     }
+    MyPlayerPitcherTrainingDialog::OpenIfDue(*this, PopupContainer, [this] { UpdateHeaderUi(); });
     try {
         const bool showCounters = current->CurrentDay > 0 || !isItFirstSeasonEver;
         SetVisible(LeaderboardsButton, showCounters && !IsInMyPlayerMode() && CanPostOnLeaderboards(current.get()));

@@ -2,7 +2,7 @@ import QtQuick
 import XB.Ui
 
 // One badge category: its name, how many badges are won, its reward, and
-// its badges three to a row.
+// its first three badges in the main row and the others below.
 Item {
     id: cell
     property string name
@@ -46,22 +46,42 @@ Item {
                 AppText { id: rewardLabel; anchors.centerIn: parent; text: cell.rewardText; color: cell.complete ? "#1B2333" : Theme.primary; font.pixelSize: Theme.fontCaption; font.weight: Font.Bold }
             }
         }
-        Grid {
+        // The first three badges in the main row, the others below it.
+        Column {
             id: grid
             anchors.top: header.bottom
             anchors.topMargin: Theme.spacingM
             anchors.horizontalCenter: parent.horizontalCenter
-            columns: 3
-            columnSpacing: Theme.spacingS
-            rowSpacing: Theme.spacingXs
-            Repeater {
-                model: cell.badges
-                MyPlayerBadgeCell {
-                    required property var modelData
-                    required property int index
-                    objectName: "Badge" + index
-                    badge: modelData
-                    onClicked: cell.badgeTapped(modelData.description)
+            spacing: Theme.spacingXs
+            Row {
+                objectName: "Content"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacingS
+                Repeater {
+                    model: cell.badges.slice(0, 3)
+                    MyPlayerBadgeCell {
+                        required property var modelData
+                        required property int index
+                        objectName: "Badge" + index
+                        badge: modelData
+                        onClicked: cell.badgeTapped(modelData.description)
+                    }
+                }
+            }
+            Flow {
+                objectName: "SecondaryContent"
+                width: 3 * 104 + 2 * Theme.spacingS
+                visible: cell.badges.length > 3
+                spacing: Theme.spacingS
+                Repeater {
+                    model: cell.badges.slice(3)
+                    MyPlayerBadgeCell {
+                        required property var modelData
+                        required property int index
+                        objectName: "Badge" + (index + 3)
+                        badge: modelData
+                        onClicked: cell.badgeTapped(modelData.description)
+                    }
                 }
             }
         }

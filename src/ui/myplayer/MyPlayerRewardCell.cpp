@@ -14,15 +14,15 @@ using Condition = MyPlayerBadge::UnlockCondition;
 const char* ConditionKeyOf(Condition condition) {
     switch (condition) {
     case Condition::Homeruns:
-        return "my_player_sponsors_condition_homeruns";
+        return "my_player_sponsors_reward_condition_hr";
     case Condition::Steals:
-        return "my_player_sponsors_condition_steals";
+        return "my_player_sponsors_reward_condition_steals";
     case Condition::InningsInGame:
-        return "my_player_sponsors_condition_innings";
+        return "my_player_sponsors_reward_condition_ip";
     case Condition::StrikeoutsInGame:
-        return "my_player_sponsors_condition_strikeouts";
+        return "my_player_sponsors_reward_condition_strikeouts";
     default:
-        return "my_player_sponsors_condition_hits";
+        return "my_player_sponsors_reward_condition_hits";
     }
 }
 

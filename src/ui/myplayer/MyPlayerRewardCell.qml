@@ -10,9 +10,11 @@ Card {
     property string countText
     property string conditionText
     property bool unlocked: false
+    signal clicked()
     width: parent ? parent.width : 380
     height: 76
     opacity: unlocked ? 1 : 0.55
+    MouseArea { anchors.fill: parent; onClicked: cell.clicked() }
 
     Rectangle {
         id: medal

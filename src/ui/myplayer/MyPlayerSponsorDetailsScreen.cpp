@@ -1,6 +1,7 @@
 #include "ui/myplayer/MyPlayerSponsorDetailsScreen.h"
 
 #include "careers/MyPlayerMetadata.h"
+#include "ui/framework/ClickRelay.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/myplayer/MyPlayerRewardCell.h"
 #include "ui/myplayer/MyPlayerSponsorCell.h"
@@ -13,6 +14,16 @@ MyPlayerSponsorDetailsScreen::MyPlayerSponsorDetailsScreen(QQuickItem* root) : A
     BindWidget(SponsorDescription, "SponsorDescription", WidgetKind::Text);
     BindWidget(Stars, "Stars");
     BindWidget(RewardCells, "RewardCells");
+    // A locked tier tells what it waits for.
+    if (RewardCells)
+        for (QQuickItem* cell : RewardCells->childItems())
+            ClickRelay::Connect(
+                cell,
+                [this, cell] {
+                    if (!cell->property("unlocked").toBool())
+                        Toast(cell->property("levelText").toString().toStdString());
+                },
+                cell);
     ConnectClick("ChangeSponsorButton", [this] { OnChangeSponsorClick(); });
 }
 

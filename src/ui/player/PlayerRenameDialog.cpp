@@ -47,11 +47,14 @@ void PlayerRenameDialog::ShowPlayer(std::shared_ptr<SportsPlayer> player, bool f
     Show();
 }
 
+QString PlayerRenameDialog::WithoutForbiddenCharacters(QString typed) {
+    typed.remove(QLatin1Char('"')).remove(QLatin1Char('\\')).remove(QLatin1Char('/'));
+    return typed;
+}
+
 QString PlayerRenameDialog::Cleaned(const QQuickItem* input) {
-    QString text = TextOf(input);
-    text.remove(QLatin1Char('"')).remove(QLatin1Char('\\')).remove(QLatin1Char('/'));
     // Blanks around a name are no part of it.
-    return text.trimmed();
+    return WithoutForbiddenCharacters(TextOf(input)).trimmed();
 }
 
 void PlayerRenameDialog::OnValidateClick() {

@@ -45,6 +45,9 @@ public:
 
     std::shared_ptr<SportsPlayer> selectedPlayer;
 
+    // The typed name without the quotes, backslashes and slashes a name may not hold.
+    static QString WithoutForbiddenCharacters(QString typed);
+
 private:
     static QString Cleaned(const QQuickItem* input);
     void ApplyAvatar(const std::string& address);

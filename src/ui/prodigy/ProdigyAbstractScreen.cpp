@@ -4,6 +4,7 @@
 #include "careers/ProdigyMetadata.h"
 #include "model/Resources.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/prodigy/ProdigyItemDetailsDialog.h"
 
 #include <QUrl>
 #include <QVariantList>
@@ -42,23 +43,47 @@ QVariantMap ProdigyAbstractScreen::ItemView(const ProdigyEquipment& item) const 
             bonuses.append(QString::fromStdString("+" + std::to_string(bonus) + " " + titles[static_cast<std::size_t>(i)]));
     return {
         {QStringLiteral("name"), QString::fromStdString(item.Name)},
-        {QStringLiteral("rarity"), QString::fromStdString(rarity < rarities.size() ? rarities[rarity] : std::string())},
-        {QStringLiteral("color"), QString::fromStdString(metadata ? metadata->GetItemColor(item) : std::string())},
+        {QStringLiteral("rarity"),
+         QString::fromStdString(rarity < rarities.size() ? rarities[rarity] : std::string())},
+        {QStringLiteral("color"),
+         QString::fromStdString(metadata ? metadata->GetItemColor(item) : std::string())},
         {QStringLiteral("picture"), metadata ? Picture(metadata->GetItemSpriteByItem(item)) : QString()},
         {QStringLiteral("bonuses"), bonuses},
+        {QStringLiteral("decoration"), Picture(item.Decoration)},
+        {QStringLiteral("halo"), HasHalo(item)},
     };
 }
 
-void ProdigyAbstractScreen::ShowItemDialog(QQuickItem* dialog, const ProdigyEquipment& item,
-                                           const std::string& actionText, bool actionEnabled, bool isInShopMode) {
-    if (!dialog) return;
-    selectedItemId = item.Id;
-    auto& engine = ProdigyEngine::GetInstance();
-    dialog->setProperty("item", ItemView(item));
-    dialog->setProperty("actionText", QString::fromStdString(actionText));
-    dialog->setProperty("actionEnabled", actionEnabled);
-    dialog->setProperty("showsWeekendBanner", isInShopMode && engine.IsItemDiscounted(item));
-    QMetaObject::invokeMethod(dialog, "open");
+void ProdigyAbstractScreen::ShowTileLook(const ProdigyMetadata& metadata, const ProdigyEquipment& item,
+                                         QQuickItem* background, QQuickItem* foreground,
+                                         QQuickItem* decoration, QQuickItem* halo) {
+    if (background) background->setProperty("color", QString::fromStdString(metadata.GetItemColor(item)));
+    if (foreground) {
+        foreground->setProperty("source", Picture(metadata.GetItemSpriteByItem(item)));
+        foreground->setVisible(true);
+    }
+    if (decoration) {
+        decoration->setProperty("source", Picture(item.Decoration));
+        decoration->setVisible(!item.Decoration.empty());
+    }
+    SetVisible(halo, HasHalo(item));
+}
+
+bool ProdigyAbstractScreen::HasHalo(const ProdigyEquipment& item) {
+    return item.Rarity == EquipmentRarity::EPIC || item.Rarity == EquipmentRarity::LEGENDARY;
+}
+
+void ProdigyAbstractScreen::BindItemDetailsDialog(std::function<void()> onBuyClick) {
+    auto* sheet = qobject_cast<QQuickItem*>(FindObject("ProdigyItemDetailsDialog"));
+    if (!sheet) return;
+    ItemDetailsDialog = new ProdigyItemDetailsDialog(sheet, this);
+    ConnectClick("BuyButton", std::move(onBuyClick));
+}
+
+void ProdigyAbstractScreen::ShowItemDetails(const ProdigyEquipment& item, bool isInShopMode,
+                                            bool isInPickerMode) {
+    if (ItemDetailsDialog && character)
+        ItemDetailsDialog->Show(*character, item, GetSkillTitles(), isInShopMode, isInPickerMode);
 }
 
 } // namespace xb

@@ -8,12 +8,14 @@
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace xb {
 
+class ProdigyItemDetailsDialog;
 class ProdigyMetadata;
 
 class ProdigyAbstractScreen : public AbstractPlayerScreen {
@@ -30,15 +32,21 @@ public:
     QVariantMap ItemView(const ProdigyEquipment& item) const;
     // The packaged picture as a local file address.
     static QString Picture(const std::string& path);
-    // The item sheet of the layout (its root named "ProdigyItemDetailsDialog")
-    // filled for the item, with the action button's text and state.
-    void ShowItemDialog(QQuickItem* dialog, const ProdigyEquipment& item, const std::string& actionText,
-                        bool actionEnabled, bool isInShopMode);
+    // The tile of an item: its rarity's colour behind the picture of its
+    // type, its decoration when it has one, and a halo from epic on.
+    static void ShowTileLook(const ProdigyMetadata& metadata, const ProdigyEquipment& item,
+                             QQuickItem* background, QQuickItem* foreground, QQuickItem* decoration,
+                             QQuickItem* halo);
+    static bool HasHalo(const ProdigyEquipment& item);
+    // Takes the layout's item sheet (named "ProdigyItemDetailsDialog"), whose
+    // button runs `onBuyClick`.
+    void BindItemDetailsDialog(std::function<void()> onBuyClick);
+    // The sheet for the item, in the screen's mode.
+    void ShowItemDetails(const ProdigyEquipment& item, bool isInShopMode, bool isInPickerMode);
 
     const ProdigyMetadata* metadata = nullptr;
     std::shared_ptr<ProdigyCharacter> character;
-    // The item the sheet shows.
-    std::string selectedItemId;
+    ProdigyItemDetailsDialog* ItemDetailsDialog = nullptr;
 };
 
 } // namespace xb

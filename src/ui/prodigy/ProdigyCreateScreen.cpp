@@ -1,5 +1,7 @@
 #include "ui/prodigy/ProdigyCreateScreen.h"
 
+#include "ui/prodigy/ProdigyCreatePositionStep.h"
+
 #include "careers/ProdigyEngine.h"
 #include "careers/ProdigyMetadata.h"
 #include "ui/framework/AnimationUtils.h"
@@ -19,6 +21,7 @@ ProdigyCreateScreen::ProdigyCreateScreen(QQuickItem* root) : ProdigyAbstractScre
     BindWidget(SkillsStep, "SkillsStep");
     BindWidget(ItemStep, "ItemStep");
     BindWidget(PositionStepComponent, "PositionStepComponent");
+    if (PositionStepComponent) CreatePositionStep = new ProdigyCreatePositionStep(PositionStepComponent, this);
     BindWidget(FirstNameField, "FirstNameField");
     BindWidget(LastNameField, "LastNameField");
     BindWidget(SkillPointsLabel, "SkillPointsLabel", WidgetKind::Text);
@@ -64,10 +67,14 @@ void ProdigyCreateScreen::SwitchScreens(QQuickItem* origin, QQuickItem* destinat
     if (destination) AnimationUtils::FadeIn(destination, true);
 }
 
+std::string ProdigyCreateScreen::ChosenPosition() const {
+    return CreatePositionStep ? CreatePositionStep->ChosenPosition : std::string();
+}
+
 void ProdigyCreateScreen::OnIntroStepClick() { SwitchScreens(IntroStep, PositionStep); }
 
 void ProdigyCreateScreen::OnPositionPicked() {
-    if (!PositionStepComponent || PositionStepComponent->property("chosenPosition").toString().isEmpty()) return;
+    if (ChosenPosition().empty()) return;
     SwitchScreens(PositionStep, NameStep);
 }
 
@@ -79,8 +86,7 @@ void ProdigyCreateScreen::OnValidateNameClick() {
     const auto first = FirstNameField ? FirstNameField->property("text").toString().trimmed() : QString();
     const auto last = LastNameField ? LastNameField->property("text").toString().trimmed() : QString();
     if (first.size() < MIN_NAME_LENGTH || last.size() < MIN_NAME_LENGTH) return;
-    const bool isPitcher = PositionStepComponent &&
-                           PositionStepComponent->property("chosenPosition").toString() == ProdigyCharacter::PITCHER_POSITION;
+    const bool isPitcher = ChosenPosition() == ProdigyCharacter::PITCHER_POSITION;
     QStringList labels;
     for (const auto& title : GetSkillTitles(isPitcher)) labels.append(QString::fromStdString(title));
     if (SkillLabels) SkillLabels->setProperty("labels", labels);
@@ -116,7 +122,7 @@ void ProdigyCreateScreen::OnItemAwardedClick() {
 }
 
 void ProdigyCreateScreen::OnValidateCreationClick() {
-    const QString position = PositionStepComponent ? PositionStepComponent->property("chosenPosition").toString() : QString();
+    const QString position = QString::fromStdString(ChosenPosition());
     const auto first = CleanName(FirstNameField ? FirstNameField->property("text").toString() : QString());
     const auto last = CleanName(LastNameField ? LastNameField->property("text").toString() : QString());
     if (position.isEmpty() || first.size() < MIN_NAME_LENGTH || last.size() < MIN_NAME_LENGTH) return;

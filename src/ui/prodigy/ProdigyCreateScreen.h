@@ -7,6 +7,8 @@
 
 namespace xb {
 
+class ProdigyCreatePositionStep;
+
 class ProdigyCreateScreen : public ProdigyAbstractScreen {
     Q_OBJECT
 
@@ -37,6 +39,7 @@ public:
     QPointer<QQuickItem> SkillsStep;
     QPointer<QQuickItem> ItemStep;
     QPointer<QQuickItem> PositionStepComponent;
+    ProdigyCreatePositionStep* CreatePositionStep = nullptr;
     QPointer<QQuickItem> FirstNameField;
     QPointer<QQuickItem> LastNameField;
     QPointer<QQuickItem> SkillPointsLabel;
@@ -52,6 +55,7 @@ public:
     ProdigyCharacter createdCharacter;
 
 private:
+    std::string ChosenPosition() const;
     void SwitchScreens(QQuickItem* origin, QQuickItem* destination);
     bool hasUpgraded = false;
 };

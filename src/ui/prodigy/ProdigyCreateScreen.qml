@@ -64,43 +64,68 @@ ScreenLayout {
                 width: parent.width - 2 * Theme.spacingXl
                 spacing: Theme.spacingL
                 StepTitle { text: Translations.get("prodigy_create_position_title") }
-                Item {
+                Column {
                     id: positions
                     objectName: "PositionStepComponent"
-                    property string chosenPosition
                     width: parent.width
-                    height: grid.height
+                    spacing: Theme.spacingM
+                    component RoleButton: Rectangle {
+                        id: role
+                        property alias text: roleText.text
+                        property string caption
+                        signal clicked()
+                        width: (positions.width - Theme.spacingM) / 2
+                        height: 88
+                        radius: Theme.radiusM
+                        color: opacity > 0.75 ? Theme.primary : Theme.cardRaised
+                        Column {
+                            anchors.centerIn: parent
+                            spacing: 2
+                            AppText { id: roleText; anchors.horizontalCenter: parent.horizontalCenter; color: role.opacity > 0.75 ? Theme.textOnPrimary : Theme.text; font.pixelSize: Theme.fontHeadline; font.weight: Font.Bold }
+                            AppText { anchors.horizontalCenter: parent.horizontalCenter; text: role.caption; color: role.opacity > 0.75 ? Theme.textOnPrimary : Theme.textSecondary; font.pixelSize: Theme.fontCaption }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: role.clicked() }
+                    }
+                    Row {
+                        spacing: Theme.spacingM
+                        RoleButton { objectName: "BatterButton"; text: Translations.get("prodigy_create_batter"); caption: Translations.get("prodigy_create_batter_hint") }
+                        RoleButton { objectName: "PitcherButton"; text: Translations.get("prodigy_create_pitcher"); caption: Translations.get("prodigy_create_pitcher_hint") }
+                    }
                     Grid {
-                        id: grid
-                        columns: 3
+                        objectName: "BatterPositions"
+                        visible: false
+                        opacity: 0
+                        columns: 4
                         spacing: Theme.spacingS
                         Repeater {
-                            model: ["P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"]
+                            model: ["C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"]
                             Rectangle {
                                 required property string modelData
                                 objectName: "PositionButton_" + modelData
                                 signal clicked()
-                                width: (positions.width - 2 * Theme.spacingS) / 3
-                                height: Theme.touchTarget + 8
+                                width: (positions.width - 3 * Theme.spacingS) / 4
+                                height: Theme.touchTarget + 4
                                 radius: Theme.radiusS
-                                color: positions.chosenPosition === modelData ? Theme.primary : Theme.cardRaised
-                                onClicked: positions.chosenPosition = modelData
-                                AppText {
-                                    anchors.centerIn: parent
-                                    text: parent.modelData === "P" ? Translations.get("prodigy_create_pitcher") : parent.modelData
-                                    color: positions.chosenPosition === parent.modelData ? Theme.textOnPrimary : Theme.text
-                                    font.weight: Font.Bold
-                                }
+                                color: Theme.cardRaised
+                                border.width: opacity > 0.75 ? 2 : 0
+                                border.color: Theme.primary
+                                AppText { anchors.centerIn: parent; text: parent.modelData; color: Theme.text; font.weight: Font.Bold }
                                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                             }
                         }
                     }
-                }
-                AppButton {
-                    objectName: "PositionValidateButton"
-                    width: parent.width
-                    enabled: positions.chosenPosition.length > 0
-                    text: Translations.get("prodigy_create_position_validate")
+                    AppText {
+                        objectName: "PickedPositionHint"
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        color: Theme.textSecondary
+                    }
+                    AppButton {
+                        objectName: "PositionValidateButton"
+                        width: parent.width
+                        enabled: false
+                        text: Translations.get("prodigy_create_position_validate")
+                    }
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include "careers/ProdigyMetadata.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/prodigy/ProdigyItemDetailsDialog.h"
 
 #include <QVariantList>
 #include <algorithm>
@@ -12,11 +13,10 @@ namespace xb {
 
 ProdigyItemPickerScreen::ProdigyItemPickerScreen(QQuickItem* root) : ProdigyAbstractScreen(root) {
     BindWidget(Content, "Content");
-    BindWidget(ProdigyItemDetailsDialog, "ProdigyItemDetailsDialog");
     BindWidget(EmptyItemsCard, "EmptyItemsCard");
     IsFullCatalogMode = root && root->property("isFullCatalogMode").toBool();
     if (Content) connect(Content, SIGNAL(rowTapped(int)), this, SLOT(OnRowTapped(int)));
-    ConnectClick("ItemActionButton", [this] { OnItemPicked(); });
+    BindItemDetailsDialog([this] { OnItemPicked(); });
 }
 
 std::vector<const ProdigyEquipment*> ProdigyItemPickerScreen::ListItems() const {
@@ -51,12 +51,12 @@ void ProdigyItemPickerScreen::OnRowTapped(int row) {
 
 void ProdigyItemPickerScreen::OnItemClick(const ProdigyEquipment& item) {
     FxManager::Play(FxManager::CLICK);
-    ShowItemDialog(ProdigyItemDetailsDialog, item, GetString("prodigy_item_equip"), true, false);
+    ShowItemDetails(item, false, true);
 }
 
 void ProdigyItemPickerScreen::OnItemPicked() {
     if (!character || !metadata || character->ListEquipedItems.size() > 1) return;
-    const auto* item = metadata->GetEquipmentById(selectedItemId);
+    const auto* item = ItemDetailsDialog ? ItemDetailsDialog->SelectedItem : nullptr;
     if (!item) return;
     ProdigyEngine::GetInstance().EquipItem(*item);
     FxManager::Play(FxManager::SUCCESS);

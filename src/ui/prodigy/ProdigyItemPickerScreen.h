@@ -22,7 +22,6 @@ public:
     void OnItemPicked();
 
     QPointer<QQuickItem> Content;
-    QPointer<QQuickItem> ProdigyItemDetailsDialog;
     QPointer<QQuickItem> EmptyItemsCard;
     bool IsFullCatalogMode = false;
 

@@ -31,7 +31,7 @@ ScreenLayout {
             height: grid.cellHeight
             signal clicked()
             onClicked: grid.rowTapped(index)
-            ProdigyItemCell {
+            EquipmentCase {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - Theme.spacingS
                 item: parent.modelData
@@ -58,5 +58,5 @@ ScreenLayout {
         }
     }
 
-    ProdigyItemSheet { objectName: "ProdigyItemDetailsDialog" }
+    ProdigyItemDetailsDialogLayout { objectName: "ProdigyItemDetailsDialog" }
 }

@@ -4,21 +4,19 @@
 #include "careers/ProdigyEngine.h"
 #include "careers/ProdigyEventsMetadatas.h"
 #include "careers/ProdigyMetadata.h"
-#include "careers/UniversityEngine.h"
 #include "model/DotNetFormat.h"
-#include "model/ListExtensions.h"
 #include "model/Logger.h"
-#include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
-#include "model/UniversityData.h"
-#include "model/UniversityMetadatas.h"
 #include "state/DataContainer.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/prodigy/ProdigyEndSeasonDialog.h"
+#include "ui/prodigy/ProdigyItemDetailsDialog.h"
+#include "ui/prodigy/ProdigyRandomEventView.h"
+#include "ui/prodigy/ProdigyRenameDialog.h"
 
-#include <QStringList>
 #include <QVariantList>
 #include <algorithm>
 #include <chrono>
@@ -56,29 +54,26 @@ ProdigyMainScreen::ProdigyMainScreen(QQuickItem* root) : ProdigyAbstractScreen(r
     BindWidget(ImproveSkillNextSkillValue, "ImproveSkillNextSkillValue", WidgetKind::Text);
     BindWidget(ImproveSkillValidateButton, "ImproveSkillValidateButton");
     BindWidget(ListEquipmentCases, "ListEquipmentCases");
-    BindWidget(ProdigyItemDetailsDialog, "ProdigyItemDetailsDialog");
     BindWidget(TrainingList, "TrainingList");
     BindWidget(PersonalityLoveLevel, "PersonalityLoveLevel", WidgetKind::Text);
     BindWidget(PersonalityTraits, "PersonalityTraits", WidgetKind::Text);
-    BindWidget(ProdigyRandomEventView, "ProdigyRandomEventView");
-    BindWidget(ProdigyEndSeasonDialog, "ProdigyEndSeasonDialog");
-    BindWidget(ProdigyRenameDialog, "ProdigyRenameDialog");
+    if (auto* view = qobject_cast<QQuickItem*>(FindObject("ProdigyRandomEventView")))
+        RandomEventView = new ProdigyRandomEventView(view, *this);
+    if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("ProdigyEndSeasonDialog")))
+        EndSeasonDialog = new ProdigyEndSeasonDialog(sheet, *this);
+    if (auto* popup = qobject_cast<QQuickItem*>(FindObject("ProdigyRenameDialog"))) {
+        RenameDialog = new ProdigyRenameDialog(popup, this);
+        connect(RenameDialog, &ProdigyRenameDialog::renamed, this, &ProdigyMainScreen::UpdateUi);
+    }
     if (SkillsList) connect(SkillsList, SIGNAL(rowClicked(int)), this, SLOT(OnSkillRowClicked(int)));
     if (ListEquipmentCases) connect(ListEquipmentCases, SIGNAL(slotClicked(int)), this, SLOT(OnSlotClicked(int)));
     if (TrainingList) connect(TrainingList, SIGNAL(rowClicked(int)), this, SLOT(OnTrainingRowClicked(int)));
     if (ImproveSkillDialog)
         connect(ImproveSkillDialog, SIGNAL(quantityClicked(int)), this, SLOT(OnQuantityClicked(int)));
-    if (ProdigyEndSeasonDialog)
-        connect(ProdigyEndSeasonDialog, SIGNAL(optionClicked(int)), this, SLOT(OnEndSeasonOption(int)));
-    if (ProdigyRandomEventView) {
-        connect(ProdigyRandomEventView, SIGNAL(answerClicked(int)), this, SLOT(OnEventAnswer(int)));
-        connect(ProdigyRandomEventView, SIGNAL(closed()), this, SLOT(OnEventClosed()));
-    }
-    ConnectClick("ItemActionButton", [this] { OnUnequipClick(); });
+    BindItemDetailsDialog([this] { OnUnequipClick(); });
     ConnectClick("ImproveSkillValidateButton", [this] { OnValidateImproveSkill(); });
     ConnectClick("StatsLineButton", [this] { OnStatsLineClick(); });
     ConnectClick("RenameButton", [this] { OnRenameClick(); });
-    ConnectClick("RenameValidateButton", [this] { OnValidateRename(); });
     ConnectClick("ShopButton", [this] { NavigateToScreen("Prodigy/ProdigyShop"); });
     ConnectClick("EndProdigyButton", [this] { OnEndProdigyClick(); });
 }
@@ -184,41 +179,16 @@ void ProdigyMainScreen::SimulateGamesIfNeeded() {
 
 void ProdigyMainScreen::GenerateRandomEventIfNeeded() {
     // Without a game since the last draw there is nothing to roll for.
-    if (!character || !metadata || shownEvent || character->GamesSinceLastPotentialEvent <= 0) return;
+    if (!character || !metadata || !RandomEventView || RandomEventView->IsShown() ||
+        character->GamesSinceLastPotentialEvent <= 0)
+        return;
     if (ProdigyEngine::GetInstance().IsSeasonOver() || (playerProfile && playerProfile->HasPlayedProdigy)) return;
-    shownEvent = ProdigyEventsMetadatas::GenerateEventIfNeeded(metadata->ListEventsMetadata, *metadata, *character);
+    auto drawn =
+        ProdigyEventsMetadatas::GenerateEventIfNeeded(metadata->ListEventsMetadata, *metadata, *character);
     ProdigyEngine::GetInstance().SaveProdigy();
-    if (!shownEvent || !ProdigyRandomEventView) return;
-    QStringList answers;
-    for (const auto& choice : shownEvent->ListChoices)
-        answers.append(QString::fromStdString(
-            ProdigyEventsMetadatas::GetRandomEventText(*shownEvent, choice.Text, *metadata, *character)));
-    ProdigyRandomEventView->setProperty("title", QString::fromStdString(shownEvent->Title));
-    ProdigyRandomEventView->setProperty("text", QString::fromStdString(ProdigyEventsMetadatas::GetRandomEventText(
-                                                   *shownEvent, shownEvent->Text, *metadata, *character)));
-    ProdigyRandomEventView->setProperty("portrait", Picture(shownEvent->Portrait));
-    ProdigyRandomEventView->setProperty("answers", answers);
-    ProdigyRandomEventView->setProperty("consequence", QString());
-    QMetaObject::invokeMethod(ProdigyRandomEventView, "open");
+    if (!drawn) return;
+    RandomEventView->Show(coachTeam.get(), *character, std::move(drawn));
     SendEvent("EVENT_PRODIGY_RANDOM_EVENT");
-}
-
-void ProdigyMainScreen::OnEventAnswer(int index) { OnRandomEventAnswer(index); }
-
-void ProdigyMainScreen::OnRandomEventAnswer(int index) {
-    if (!shownEvent || index < 0 || index >= static_cast<int>(shownEvent->ListChoices.size())) return;
-    const auto& choice = shownEvent->ListChoices[static_cast<std::size_t>(index)];
-    auto& engine = ProdigyEngine::GetInstance();
-    engine.ApplyEventRewards(shownEvent.get(), choice);
-    engine.SaveProdigy();
-    if (ProdigyRandomEventView)
-        ProdigyRandomEventView->setProperty("consequence", QString::fromStdString(ProdigyEventsMetadatas::GetRandomEventText(
-                                                                *shownEvent, choice.Consequence, *metadata, *character)));
-}
-
-void ProdigyMainScreen::OnEventClosed() {
-    shownEvent.reset();
-    UpdateUi();
 }
 
 void ProdigyMainScreen::EndProdigy() {
@@ -234,40 +204,7 @@ void ProdigyMainScreen::EndProdigy() {
 }
 
 void ProdigyMainScreen::OnRenameClick() {
-    if (!character || !ProdigyRenameDialog) return;
-    const bool hasPartner = character->LoveLevel >= 1 && !character->EntourageGirlfriend.empty();
-    ProdigyRenameDialog->setProperty("names", QStringList{QString::fromStdString(character->FirstName),
-                                                          QString::fromStdString(character->Name),
-                                                          QString::fromStdString(character->EntourageBestFriend),
-                                                          QString::fromStdString(character->EntourageGirlfriend)});
-    ProdigyRenameDialog->setProperty("hasPartner", hasPartner);
-    QMetaObject::invokeMethod(ProdigyRenameDialog, "open");
-}
-
-void ProdigyMainScreen::OnValidateRename() {
-    if (!character || !ProdigyRenameDialog) return;
-    QVariant typed;
-    QMetaObject::invokeMethod(ProdigyRenameDialog, "typedNames", Q_RETURN_ARG(QVariant, typed));
-    const QStringList texts = typed.toStringList();
-    const bool hasPartner = ProdigyRenameDialog->property("hasPartner").toBool();
-    const int count = hasPartner ? 4 : 3;
-    std::vector<std::string> names;
-    for (int i = 0; i < count && i < texts.size(); ++i) {
-        const QString name = texts[i].trimmed();
-        if (name.size() < 2 || name.size() > 16) {
-            ToastWithTranslation("player_rename_invalid");
-            return;
-        }
-        names.push_back(name.toStdString());
-    }
-    if (static_cast<int>(names.size()) < count) return;
-    character->FirstName = names[0];
-    character->Name = names[1];
-    character->EntourageBestFriend = names[2];
-    if (hasPartner) character->EntourageGirlfriend = names[3];
-    ProdigyEngine::GetInstance().SaveProdigy();
-    QMetaObject::invokeMethod(ProdigyRenameDialog, "close");
-    UpdateUi();
+    if (character && RenameDialog) RenameDialog->Show(*character);
 }
 
 void ProdigyMainScreen::OnStatsLineClick() {
@@ -361,14 +298,15 @@ void ProdigyMainScreen::OnSlotClicked(int index) {
 void ProdigyMainScreen::OpenItemSelector() { NavigateToScreen("Prodigy/ProdigyItemPicker"); }
 
 void ProdigyMainScreen::OnItemClick(const ProdigyEquipment& item) {
-    ShowItemDialog(ProdigyItemDetailsDialog, item, GetString("prodigy_item_unequip"), true, false);
+    ShowItemDetails(item, false, false);
 }
 
 void ProdigyMainScreen::OnUnequipClick() {
-    if (selectedItemId.empty()) return;
-    ProdigyEngine::GetInstance().UnequipItem(selectedItemId);
-    selectedItemId.clear();
-    if (ProdigyItemDetailsDialog) QMetaObject::invokeMethod(ProdigyItemDetailsDialog, "close");
+    const auto* item = ItemDetailsDialog ? ItemDetailsDialog->SelectedItem : nullptr;
+    if (!item) return;
+    ProdigyEngine::GetInstance().UnequipItem(item->Id);
+    ItemDetailsDialog->SelectedItem = nullptr;
+    ItemDetailsDialog->Hide(true);
     UpdateUi();
 }
 
@@ -401,77 +339,12 @@ void ProdigyMainScreen::OnEndProdigyClick() {
 }
 
 bool ProdigyMainScreen::IsEndSeasonDialogOpen() const {
-    return ProdigyEndSeasonDialog && ProdigyEndSeasonDialog->isVisible();
+    return EndSeasonDialog && EndSeasonDialog->IsShown();
 }
 
 void ProdigyMainScreen::ShowEndSeasonDialog() {
-    if (!ProdigyEndSeasonDialog || !character || !metadata || IsEndSeasonDialogOpen()) return;
-    std::string text;
-    QStringList options;
-    offeredUniversities.clear();
-    offeredSummerChoices.clear();
-    if (character->Level == 0) {
-        text = RandomExtension::GetRandomElementOfList(metadata->ListEndHighSchoolMessages);
-        auto& universities = UniversityEngine::GetInstance();
-        if (const auto& catalogue = universities.UniversityMetadatas) {
-            std::vector<const UniversityMetadata*> all;
-            for (const auto& university : catalogue->ListMetadatas) all.push_back(&university);
-            ListExtensions::Shuffle(all);
-            all.resize(std::min<std::size_t>(all.size(), UNIVERSITY_CHOICES));
-            offeredUniversities = all;
-        }
-        for (const auto* university : offeredUniversities)
-            options.append(QString::fromStdString(universities.GetUniversityName(*university, universities.GetUniversityById(university->Id).get())));
-    } else if (character->Level < 3) {
-        text = RandomExtension::GetRandomElementOfList(metadata->ListEndUniversityYearMessages);
-        offeredSummerChoices.push_back(metadata->SummerWorkoutChoice);
-        std::vector<ProdigyRandomEventChoice> open;
-        for (const auto& choice : metadata->ListSummerChoices)
-            if (std::all_of(choice.ListSummerConditions.begin(), choice.ListSummerConditions.end(),
-                            [&](const auto& condition) { return ProdigyEventsMetadatas::IsConditionMet(condition, *character); }))
-                open.push_back(choice);
-        ListExtensions::Shuffle(open);
-        for (std::size_t i = 0; i < open.size() && offeredSummerChoices.size() < SUMMER_CHOICES; ++i)
-            offeredSummerChoices.push_back(open[i]);
-        for (const auto& choice : offeredSummerChoices)
-            options.append(QString::fromStdString(ProdigyEventsMetadatas::ReplaceEntourageText(choice.Text, *character)));
-    } else {
-        text = RandomExtension::GetRandomElementOfList(metadata->ListEndProdigyMessages);
-        options.append(QString::fromStdString(GetString("prodigy_end_prodigy_button")));
-    }
-    const std::string teamName = coachTeam ? coachTeam->teamCompleteName() : std::string();
-    ProdigyEndSeasonDialog->setProperty("text", QString::fromStdString(
-        ProdigyEventsMetadatas::ReplaceEndProdigyText(text, *character, teamName)));
-    ProdigyEndSeasonDialog->setProperty("options", options);
-    QMetaObject::invokeMethod(ProdigyEndSeasonDialog, "open");
-    SendEvent("EVENT_PRODIGY_END_SEASON");
-}
-
-void ProdigyMainScreen::OnEndSeasonOption(int index) { OnEndSeasonOptionPicked(index); }
-
-void ProdigyMainScreen::OnEndSeasonOptionPicked(int index) {
-    if (!character || index < 0) return;
-    auto& engine = ProdigyEngine::GetInstance();
-    if (character->Level == 0) {
-        if (index >= static_cast<int>(offeredUniversities.size())) return;
-        const auto* university = offeredUniversities[static_cast<std::size_t>(index)];
-        const auto data = UniversityEngine::GetInstance().GetUniversityById(university->Id);
-        UniversityMetadata picked = *university;
-        picked.Name = UniversityEngine::GetInstance().GetUniversityName(*university, data.get());
-        engine.StartNextYear();
-        engine.OnUniversityPicked(picked, data ? data->CoachName : character->EntourageCoachName);
-        ToastWithTranslation("prodigy_end_university_picked");
-    } else if (character->Level < 3) {
-        if (index >= static_cast<int>(offeredSummerChoices.size())) return;
-        engine.ApplyEventRewards(nullptr, offeredSummerChoices[static_cast<std::size_t>(index)]);
-        engine.StartNextYear();
-    } else {
-        if (ProdigyEndSeasonDialog) QMetaObject::invokeMethod(ProdigyEndSeasonDialog, "close");
-        EndProdigy();
-        return;
-    }
-    if (ProdigyEndSeasonDialog) QMetaObject::invokeMethod(ProdigyEndSeasonDialog, "close");
-    UpdateUi();
+    if (!EndSeasonDialog || !character || !metadata || IsEndSeasonDialogOpen()) return;
+    EndSeasonDialog->Show(coachTeam.get(), *metadata, *character);
 }
 
 } // namespace xb

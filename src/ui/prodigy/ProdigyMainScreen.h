@@ -3,23 +3,21 @@
 // the games that fell due while the player was away (when shown and every
 // frame), draws his story events and opens the school year's end.
 
-#include "careers/ProdigyRandomEvent.h"
 #include "ui/prodigy/ProdigyAbstractScreen.h"
 
 #include <memory>
-#include <vector>
 
 namespace xb {
 
-struct UniversityMetadata;
+class ProdigyEndSeasonDialog;
+class ProdigyRandomEventView;
+class ProdigyRenameDialog;
 
 class ProdigyMainScreen : public ProdigyAbstractScreen {
     Q_OBJECT
 
 public:
     static constexpr const char* DAY_FORMATTER = R"({0:hh\:mm\:ss})";
-    static constexpr int UNIVERSITY_CHOICES = 3;
-    static constexpr int SUMMER_CHOICES = 3;
 
     explicit ProdigyMainScreen(QQuickItem* root);
 
@@ -33,8 +31,6 @@ public:
     void EndProdigy();
 
     void OnRenameClick();
-    // Every shown name 2 to 16 characters once trimmed, else a toast and nothing saved.
-    void OnValidateRename();
     void OnStatsLineClick();
     void OnImproveSkillClick(int index);
     void OnUpgradeChangeQuantityClick(int quantity);
@@ -45,8 +41,6 @@ public:
     void OnTrainingClick(int index);
     void OnEndProdigyClick();
     void ShowEndSeasonDialog();
-    void OnEndSeasonOptionPicked(int index);
-    void OnRandomEventAnswer(int index);
     // The countdown to the next game, never below zero.
     std::string NextGameCountdown() const;
 
@@ -76,31 +70,23 @@ public:
     QPointer<QQuickItem> ImproveSkillNextSkillValue;
     QPointer<QQuickItem> ImproveSkillValidateButton;
     QPointer<QQuickItem> ListEquipmentCases;
-    QPointer<QQuickItem> ProdigyItemDetailsDialog;
     QPointer<QQuickItem> TrainingList;
     QPointer<QQuickItem> PersonalityLoveLevel;
     QPointer<QQuickItem> PersonalityTraits;
-    QPointer<QQuickItem> ProdigyRandomEventView;
-    QPointer<QQuickItem> ProdigyEndSeasonDialog;
-    QPointer<QQuickItem> ProdigyRenameDialog;
+    ProdigyRandomEventView* RandomEventView = nullptr;
+    ProdigyEndSeasonDialog* EndSeasonDialog = nullptr;
+    ProdigyRenameDialog* RenameDialog = nullptr;
 
 public slots:
     void OnSkillRowClicked(int index);
     void OnSlotClicked(int index);
     void OnTrainingRowClicked(int index);
     void OnQuantityClicked(int quantity);
-    void OnEndSeasonOption(int index);
-    void OnEventAnswer(int index);
-    void OnEventClosed();
 
 private:
     void UpdateUpgradePriceUi(int index);
     void UpdateItemSlots();
     bool IsEndSeasonDialogOpen() const;
-
-    std::shared_ptr<ProdigyRandomEvent> shownEvent;
-    std::vector<const UniversityMetadata*> offeredUniversities;
-    std::vector<ProdigyRandomEventChoice> offeredSummerChoices;
 };
 
 } // namespace xb

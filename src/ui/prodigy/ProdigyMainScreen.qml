@@ -197,7 +197,7 @@ ScreenLayout {
                 spacing: Theme.spacingM
                 Repeater {
                     model: 2
-                    ProdigyItemCell {
+                    EquipmentCase {
                         required property int index
                         objectName: "EquipmentCase" + index
                         item: slotRow.cases[index] ? slotRow.cases[index] : null
@@ -285,73 +285,9 @@ ScreenLayout {
         AppButton { objectName: "ImproveSkillValidateButton"; width: parent.width; text: upgrade.validateText }
     }
 
-    ProdigyItemSheet { objectName: "ProdigyItemDetailsDialog" }
+    ProdigyItemDetailsDialogLayout { objectName: "ProdigyItemDetailsDialog" }
 
-    ProdigySheet {
-        id: eventView
-        objectName: "ProdigyRandomEventView"
-        property string text
-        property string portrait
-        property var answers: []
-        property string consequence
-        signal answerClicked(int index)
-        dismissable: false
-        Row {
-            width: parent.width
-            spacing: Theme.spacingM
-            Image { width: 72; height: 72; source: eventView.portrait; sourceSize: Qt.size(128, 128) }
-            AppText { width: parent.width - 72 - Theme.spacingM; anchors.verticalCenter: parent.verticalCenter; wrapMode: Text.WordWrap; textFormat: Text.PlainText; text: eventView.text }
-        }
-        Repeater {
-            model: eventView.consequence.length > 0 ? [] : eventView.answers
-            AppButton {
-                required property string modelData
-                required property int index
-                objectName: "EventAnswer" + index
-                width: parent.width
-                style: "secondary"
-                text: modelData
-                onClicked: eventView.answerClicked(index)
-            }
-        }
-        AppText { width: parent.width; visible: eventView.consequence.length > 0; wrapMode: Text.WordWrap; textFormat: Text.PlainText; text: eventView.consequence; font.weight: Font.DemiBold }
-        AppButton { objectName: "EventContinueButton"; width: parent.width; visible: eventView.consequence.length > 0; text: Translations.get("prodigy_event_continue"); onClicked: eventView.close() }
-    }
-
-    ProdigySheet {
-        id: endSeason
-        objectName: "ProdigyEndSeasonDialog"
-        property string text
-        property var options: []
-        signal optionClicked(int index)
-        dismissable: false
-        title: Translations.get("prodigy_end_season_title")
-        AppText { width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText; text: endSeason.text; color: Theme.textSecondary }
-        Repeater {
-            model: endSeason.options
-            AppButton {
-                required property string modelData
-                required property int index
-                objectName: "EndSeasonOption" + index
-                width: parent.width
-                style: index === 0 ? "primary" : "secondary"
-                text: modelData
-                onClicked: endSeason.optionClicked(index)
-            }
-        }
-    }
-
-    ProdigySheet {
-        id: rename
-        objectName: "ProdigyRenameDialog"
-        property var names: ["", "", "", ""]
-        property bool hasPartner: false
-        function typedNames() { return [firstField.text, lastField.text, friendField.text, partnerField.text] }
-        title: Translations.get("prodigy_rename_title")
-        AppTextField { id: firstField; objectName: "RenameFirstNameField"; width: parent.width; text: rename.names[0]; placeholderText: Translations.get("prodigy_create_first_name") }
-        AppTextField { id: lastField; objectName: "RenameLastNameField"; width: parent.width; text: rename.names[1]; placeholderText: Translations.get("prodigy_create_last_name") }
-        AppTextField { id: friendField; objectName: "RenameBestFriendField"; width: parent.width; text: rename.names[2]; placeholderText: Translations.get("prodigy_rename_best_friend") }
-        AppTextField { id: partnerField; objectName: "RenamePartnerField"; width: parent.width; visible: rename.hasPartner; text: rename.names[3]; placeholderText: Translations.get("prodigy_rename_partner") }
-        AppButton { objectName: "RenameValidateButton"; width: parent.width; text: Translations.get("prodigy_rename_validate") }
-    }
+    ProdigyRandomEventViewLayout { objectName: "ProdigyRandomEventView" }
+    ProdigyEndSeasonDialogLayout { objectName: "ProdigyEndSeasonDialog" }
+    ProdigyRenameDialogLayout { objectName: "ProdigyRenameDialog" }
 }

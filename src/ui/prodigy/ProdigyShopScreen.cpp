@@ -5,6 +5,7 @@
 #include "model/DotNetFormat.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/prodigy/ProdigyItemDetailsDialog.h"
 
 #include <QVariantList>
 #include <algorithm>
@@ -17,9 +18,8 @@ ProdigyShopScreen::ProdigyShopScreen(QQuickItem* root) : ProdigyAbstractScreen(r
     BindWidget(ShopRefreshTimeLabel, "ShopRefreshTimeLabel", WidgetKind::Text);
     BindWidget(RefreshButton, "RefreshButton");
     BindWidget(Content, "Content");
-    BindWidget(ProdigyItemDetailsDialog, "ProdigyItemDetailsDialog");
     if (Content) connect(Content, SIGNAL(rowTapped(int)), this, SLOT(OnRowTapped(int)));
-    ConnectClick("ItemActionButton", [this] { OnBuyItemClick(); });
+    BindItemDetailsDialog([this] { OnBuyItemClick(); });
     ConnectClick("RefreshButton", [this] { OnRefreshShopClick(); });
 }
 
@@ -65,14 +65,12 @@ void ProdigyShopScreen::OnRowTapped(int row) {
 void ProdigyShopScreen::OnItemClick(const ProdigyEquipment& item) {
     if (!character) return;
     FxManager::Play(FxManager::CLICK);
-    const int price = ProdigyEngine::GetInstance().GetItemPrice(item);
-    ShowItemDialog(ProdigyItemDetailsDialog, item, GetString("prodigy_shop_buy", {price}),
-                   character->ProdigyPoints >= price, true);
+    ShowItemDetails(item, true, false);
 }
 
 void ProdigyShopScreen::OnBuyItemClick() {
     if (!character || !metadata) return;
-    const auto* item = metadata->GetEquipmentById(selectedItemId);
+    const auto* item = ItemDetailsDialog ? ItemDetailsDialog->SelectedItem : nullptr;
     if (!item) return;
     const auto& owned = character->ListOwnedItemsId;
     if (std::find(owned.begin(), owned.end(), item->Id) != owned.end()) {
@@ -83,7 +81,7 @@ void ProdigyShopScreen::OnBuyItemClick() {
         ToastWithTranslation("prodigy_shop_error_price");
         return;
     }
-    if (ProdigyItemDetailsDialog) QMetaObject::invokeMethod(ProdigyItemDetailsDialog, "close");
+    ItemDetailsDialog->Hide(true);
     FxManager::Play(FxManager::PURCHASE);
     ToastWithTranslation("prodigy_shop_success");
     SendEvent("EVENT_PRODIGY_SHOP_BUY");

@@ -29,7 +29,6 @@ public:
     QPointer<QQuickItem> ShopRefreshTimeLabel;
     QPointer<QQuickItem> RefreshButton;
     QPointer<QQuickItem> Content;
-    QPointer<QQuickItem> ProdigyItemDetailsDialog;
 
 public slots:
     void OnRowTapped(int row);

@@ -54,16 +54,17 @@ ScreenLayout {
             height: grid.cellHeight
             signal clicked()
             onClicked: grid.rowTapped(index)
-            ProdigyItemCell {
+            EquipmentCase {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - Theme.spacingS
                 height: 148
                 item: parent.modelData
-                priceText: parent.modelData.price + (parent.modelData.discounted ? "  -15%" : "")
+                priceText: String(parent.modelData.price)
+                discounted: parent.modelData.discounted
                 onClicked: parent.clicked()
             }
         }
     }
 
-    ProdigyItemSheet { objectName: "ProdigyItemDetailsDialog" }
+    ProdigyItemDetailsDialogLayout { objectName: "ProdigyItemDetailsDialog" }
 }
