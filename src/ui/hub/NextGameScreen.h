@@ -67,7 +67,8 @@ public:
     void UpdateHeaderUi();
     void UpdateHeaderActionsUi();
     // Franchise-player mode: the roster player takes the franchise player's
-    // ratings; a club that lost him is taken again from the profile, once.
+    // ratings and a pitcher due for training is offered it; a club that lost
+    // him is taken again from the profile, once.
     void UpdateMyFranchisePlayerUi();
     // Redraws the hub from the season and moves it on where the season calls for it.
     void UpdateUi();

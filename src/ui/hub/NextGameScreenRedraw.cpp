@@ -56,7 +56,6 @@ void NextGameScreen::UpdateUi() {
         });
         return;
     }
-    MyPlayerPitcherTrainingDialog::OpenIfDue(*this, PopupContainer, [this] { UpdateHeaderUi(); });
     try {
         const bool showCounters = current->CurrentDay > 0 || !isItFirstSeasonEver;
         SetVisible(LeaderboardsButton, showCounters && !IsInMyPlayerMode() && CanPostOnLeaderboards(current.get()));
@@ -147,6 +146,7 @@ void NextGameScreen::UpdateMyFranchisePlayerUi() {
         ->UpdateFromFranchisePlayer(franchisePlayer->GetTotalStat1Rating(), franchisePlayer->GetTotalStat2Rating(),
                                     franchisePlayer->GetTotalStat3Rating(), franchisePlayer->GetTotalStat4Rating(),
                                     franchisePlayer->GetTotalStat5Rating());
+    MyPlayerPitcherTrainingDialog::OpenIfDue(*this, PopupContainer, [this] { UpdateHeaderActionsUi(); });
 }
 
 bool NextGameScreen::CanStartDay() const {
