@@ -3,6 +3,7 @@
 #include "baseball/BaseballSeason.h"
 #include "franchise/Scenario.h"
 #include "model/GameSaveMetadata.h"
+#include "model/TeamData.h"
 #include "mods/ModsService.h"
 #include "state/DataContainer.h"
 #include "support/TestEnvironment.h"
@@ -13,6 +14,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace xb {
 namespace {
@@ -106,11 +108,17 @@ TEST(CreateTeamTest, AModdedScenarioStartsOnTheChosenModsRostersOrOnThePackagedO
         std::filesystem::create_directories(published);
         std::ofstream(published / "mod.json") << R"({"Id": 7, "FileId": 1, "Name": "Old Timers Rosters",
             "Tags": [{"Name": "Full rosters"}], "UserName": "gravelpit", "Status": "accepted"})";
+        // Every catalogue city gets the mod's batter, whichever cities the league draws.
+        nlohmann::json teams = nlohmann::json::array();
+        for (const City& city : DataContainer::Instance().GetTeamData()->listCities)
+            teams.push_back({{"City", city.name},
+                             {"ListBatters",
+                              {{{"Name", "Hollis Varga"}, {"Age", 34}, {"Position", 1}, {"Stat1", 6}, {"Stat2", 5},
+                                {"Stat3", 5}, {"Stat4", 70}}}},
+                             {"ListPitchers", nlohmann::json::array()}});
         std::ofstream(published / "rosters.json")
-            << (readable ? R"({"Version": 1, "ListTeams": [{"City": "Denver", "ListBatters": [{"Name":
-                 "Hollis Varga", "Age": 34, "Position": 1, "Stat1": 6, "Stat2": 5, "Stat3": 5, "Stat4": 70}],
-                 "ListPitchers": []}]})"
-                         : R"({"ListTeams": [{"City": 7}]})");
+            << (readable ? nlohmann::json{{"Version", 1}, {"ListTeams", teams}}.dump()
+                         : std::string(R"({"ListTeams": [{"City": 7}]})"));
         ModsService::Instance() =
             std::make_shared<ModsService>(mods.Path() / "catalogue", mods.Path() / "installed");
 

@@ -20,6 +20,10 @@
 #include "ui/game/GameScreen.h"
 #include "ui/hub/NextGameScreen.h"
 #include "ui/player/LineupScreen.h"
+#include "ui/player/PlayerDetailsScreen.h"
+#include "ui/player/PlayerTrainingCard.h"
+#include "ui/player/PlayerTrainingDialog.h"
+#include "ui/player/PlayerTrainingScreen.h"
 #include "ui/season/BoxscoreScreen.h"
 #include "ui/season/EndSeasonScreen.h"
 #include "ui/season/GameScoreScreen.h"
@@ -162,14 +166,29 @@ void SeasonRoad::FollowTheTutorial() {
     const auto global = DataContainer::Instance().GetGlobalPlayerProfile();
     if (!global || !global->IsTutorialInProgress() || !IsOnShow(Inside(app.Find("TutorialView"), "FadeGroup")))
         return;
-    // Its first steps: a look at the lineup and back to the hub, which then
-    // shows the last step, the call to play.
+    // Its steps: the lineup, a player's card, his training and one step of it,
+    // then back to the hub, which shows the last step, the call to play.
     app.Click("LineupButton");
     Frames(400);
     if (!TopAs<LineupScreen>()) throw std::runtime_error("The tutorial's lineup step opened " + TopName());
-    PressBack();
+    app.Click("BatterRow0");
     Frames(400);
-    if (Top() != Hub()) throw std::runtime_error("The back key left the lineup for " + TopName());
+    if (!TopAs<PlayerDetailsScreen>()) throw std::runtime_error("The tutorial's card step opened " + TopName());
+    app.Click("TrainingBigButton");
+    Frames(400);
+    auto* training = TopAs<PlayerTrainingScreen>();
+    if (!training || training->ListCards().empty())
+        throw std::runtime_error("The tutorial's training step opened " + TopName());
+    Scene::Click(training->ListCards().front()->TrainButton);
+    Frames(300);
+    Scene::Click(training->TrainingDialog()->TrainButton);
+    Frames(400);
+    if (app.IsShown("LevelUpDialog")) app.Click("LevelUpCloseButton");
+    for (int screens = 0; screens < 3; ++screens) {
+        PressBack();
+        Frames(400);
+    }
+    if (Top() != Hub()) throw std::runtime_error("The back key left the tutorial's screens for " + TopName());
     Settle();
     if (!global->HasFinishedTutorial) throw std::runtime_error("The tutorial did not reach its last step");
 }
