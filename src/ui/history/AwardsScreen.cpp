@@ -2,6 +2,7 @@
 
 #include "careers/UniversityEngine.h"
 #include "franchise/ChallengesEngine.h"
+#include "model/NumberExtensions.h"
 #include "model/DotNetFormat.h"
 #include "model/UniversityData.h"
 #include "stadium/StadiumEngine.h"
@@ -107,7 +108,7 @@ void AwardsScreen::UpdateHeaderUi() {
     const double share = decided > 0 ? static_cast<double>(selectedTeam->OverallWins) / decided : 0.0;
     SetText(CoachOverallRecord,
             DotNetFormat::Format("{0}-{1} ({2})", {selectedTeam->OverallWins, selectedTeam->OverallLosses,
-                                                   DotNetFormat::FormatNumber(share, "0.000")}));
+                                                   NumberExtensions::ToPercentageString(share)}));
     SetText(CoachSubtitle, GetString("awards_subtitle", {selectedTeam->getTeamCompleteName(true)}));
 }
 

@@ -3,6 +3,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/SeasonBoard.h"
+#include "model/NumberExtensions.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "ui/framework/ItemProperties.h"
@@ -74,7 +75,7 @@ void TeamSummaryScreen::UpdateUi() {
     const int wins = standing ? standing->Wins : 0;
     const int losses = standing ? standing->Loses : 0;
     SetText(StatsCoachingRecord, DotNetFormat::Format("{0}-{1}", {wins, losses}));
-    SetText(StatsRecordPercentage, DotNetFormat::Format("{0:0.000}", {SeasonBoard::WinPercentage(wins, losses)}));
+    SetText(StatsRecordPercentage, NumberExtensions::ToPercentageString(SeasonBoard::WinPercentage(wins, losses)));
     SetText(StatsRuns, TeamSummaryRules::ValueText(*selectedTeam, Ranking::Runs));
     SetText(StatsRunsAllowed, TeamSummaryRules::ValueText(*selectedTeam, Ranking::RunsAllowed));
     SetStatRanking(StatsBattingAverage, Ranking::BattingAverage);

@@ -5,7 +5,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/SeasonBoard.h"
 #include "careers/MyPlayerEngine.h"
-#include "model/DotNetFormat.h"
+#include "model/NumberExtensions.h"
 #include "model/SportsTeamStats.h"
 #include "state/DataContainer.h"
 #include "state/VornEngine.h"
@@ -68,10 +68,8 @@ void EndSeasonScreen::OfferFranchisePlayerNewTeams() {
     for (const auto& team : teams) {
         const auto stats = current->GetTeamStatsById(team->Id);
         const double percentage = stats ? SeasonBoard::WinPercentage(stats->Wins, stats->Loses) : 0;
-        // The short baseball way, ".540", keeps the club's name whole in the row.
-        std::string shown = DotNetFormat::Format("{0:0.000}", {percentage});
-        if (shown.starts_with("0.")) shown.erase(0, 1);
-        rows.push_back(GetString("my_player_next_season_team_row", {team->City + " " + team->Name, shown}));
+        rows.push_back(GetString("my_player_next_season_team_row",
+                                 {team->City + " " + team->Name, NumberExtensions::ToPercentageString(percentage)}));
     }
     myPlayerTeamPicker->Show(GetString("my_player_next_season_new_team"), rows, -1)
         .then(this, [this, teams](int picked) {

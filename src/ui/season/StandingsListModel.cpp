@@ -1,5 +1,6 @@
 #include "ui/season/StandingsListModel.h"
 
+#include "model/NumberExtensions.h"
 #include "model/DotNetFormat.h"
 #include "ui/season/SeasonTeamVisuals.h"
 
@@ -36,8 +37,8 @@ QVariant StandingsListModel::data(const QModelIndex& index, int role) const {
                         : QString();
     case TeamRecordRole:
         return row.Record
-                   ? text(DotNetFormat::Format(
-                         "{0:0.000}", {SeasonBoard::WinPercentage(row.Record->Wins, row.Record->Loses)}))
+                   ? text(NumberExtensions::ToPercentageString(
+                         SeasonBoard::WinPercentage(row.Record->Wins, row.Record->Loses)))
                    : QString();
     case TeamWinsRole:
         return row.Record ? row.Record->Wins : 0;

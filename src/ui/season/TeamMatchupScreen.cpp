@@ -4,6 +4,7 @@
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/SeasonBoard.h"
 #include "baseball/TeamMatchupRules.h"
+#include "model/NumberExtensions.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"
 #include "ui/framework/ColorUtils.h"
@@ -148,7 +149,7 @@ void TeamMatchupScreen::SetTeamHeaderUi(const BaseballTeam& team, QQuickItem* te
     const int wins = record ? record->Wins : 0;
     const int losses = record ? record->Loses : 0;
     SetText(teamRecord, DotNetFormat::Format("{0}-{1}", {wins, losses}));
-    SetText(teamRecordPct, DotNetFormat::Format("{0:0.000}", {SeasonBoard::WinPercentage(wins, losses)}));
+    SetText(teamRecordPct, NumberExtensions::ToPercentageString(SeasonBoard::WinPercentage(wins, losses)));
     SetText(teamRecordStreak, record ? record->Streak : std::string());
 }
 
