@@ -3,7 +3,7 @@
 #include "baseball/BaseballPlayerGenerator.h"
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
-#include "mods/OutsideText.h"
+#include "mods/OutsideInput.h"
 #include "state/DataContainer.h"
 
 #include <algorithm>
@@ -134,7 +134,7 @@ std::string BaseballCustomRoster::GetBatterPositionFromIndex(int positionIndex) 
 }
 
 bool BaseballCustomRoster::IsAcceptedPictureAddress(std::string_view url) {
-    return OutsideText::IsAcceptedPictureAddress(url);
+    return OutsideInput::IsAcceptedPictureAddress(url);
 }
 
 const BaseballCustomRosterTeam* BaseballCustomRoster::GetTeamFromCity(const std::string& city) const {

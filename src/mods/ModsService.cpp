@@ -2,7 +2,7 @@
 
 #include "model/BoundedFile.h"
 #include "model/Logger.h"
-#include "mods/OutsideText.h"
+#include "mods/OutsideInput.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,7 +41,7 @@ std::string Text(const nlohmann::json& json, const char* field, std::size_t maxC
     const auto it = json.find(field);
     if (it == json.end() || it->is_null()) return {};
     if (!it->is_string()) throw ModsError(std::string(field) + " is not a text");
-    return OutsideText::Clean(it->get<std::string>(), maxChars);
+    return OutsideInput::Clean(it->get<std::string>(), maxChars);
 }
 
 int Id(const nlohmann::json& json, const char* field, int minimum) {
@@ -72,7 +72,7 @@ std::optional<std::pair<int, int>> ParseInstallName(const std::string& name) {
 
 bool IsDocumentName(const fs::path& file) {
     const std::string name = file.filename().string();
-    return name != ModsService::MANIFEST && file.extension() == ".json" && OutsideText::IsSafeFileName(name);
+    return name != ModsService::MANIFEST && file.extension() == ".json" && OutsideInput::IsSafeFileName(name);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "mods/NamesDocument.h"
 
-#include "mods/OutsideText.h"
+#include "mods/OutsideInput.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,7 +24,7 @@ std::string Text(const json& entry, const char* field, const std::string& where)
 }
 
 std::string Name(const json& entry, const char* field, const std::string& where) {
-    return OutsideText::Clean(Text(entry, field, where), NamesDocument::MAX_NAME_CHARS);
+    return OutsideInput::Clean(Text(entry, field, where), NamesDocument::MAX_NAME_CHARS);
 }
 
 std::string Checked(const json& entry, const char* field, const std::string& where,
@@ -36,11 +36,11 @@ std::string Checked(const json& entry, const char* field, const std::string& whe
 
 // Portraits and logos come as packaged names or as secure picture addresses.
 bool IsPictureName(std::string_view value) {
-    return OutsideText::IsSafeResourceName(value) || OutsideText::IsAcceptedPictureAddress(value);
+    return OutsideInput::IsSafeResourceName(value) || OutsideInput::IsAcceptedPictureAddress(value);
 }
 
 bool IsLogoFileName(std::string_view value) {
-    return OutsideText::IsSafeFileName(value) || OutsideText::IsAcceptedPictureAddress(value);
+    return OutsideInput::IsSafeFileName(value) || OutsideInput::IsAcceptedPictureAddress(value);
 }
 
 const json& List(const json& document, const char* field, std::size_t maxEntries) {
@@ -77,8 +77,8 @@ ImportData::ImportTeam ReadTeam(const json& entry, std::size_t index) {
     team.City = Name(entry, "City", where);
     if (team.City.empty()) Fail(where + " needs a City");
     team.Name = Name(entry, "Name", where);
-    team.Logo = Checked(entry, "Logo", where, OutsideText::IsSafeResourceName);
-    team.Color = Checked(entry, "Color", where, OutsideText::IsColorCode);
+    team.Logo = Checked(entry, "Logo", where, OutsideInput::IsSafeResourceName);
+    team.Color = Checked(entry, "Color", where, OutsideInput::IsColorCode);
     team.CustomLogo = Checked(entry, "CustomLogo", where, IsLogoFileName);
     return team;
 }

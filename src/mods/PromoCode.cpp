@@ -1,7 +1,7 @@
 #include "mods/PromoCode.h"
 
 #include "model/JsonConverter.h"
-#include "mods/OutsideText.h"
+#include "mods/OutsideInput.h"
 
 #include <stdexcept>
 
@@ -30,7 +30,7 @@ void from_json(const nlohmann::json& json, PromoCode& code) {
     if (!json.is_object()) throw std::runtime_error("A promo code is not an object");
     code.Code = Text(json, "Code");
     if (!IsUpperCaseCode(code.Code))
-        throw std::runtime_error("Bad promo code \"" + OutsideText::Clean(code.Code, 40) + "\"");
+        throw std::runtime_error("Bad promo code \"" + OutsideInput::Clean(code.Code, 40) + "\"");
     int type = 0;
     JsonRead(json, "Type", type);
     if (type != 0 && type != 1) throw std::runtime_error("Unknown promo code type " + std::to_string(type));
@@ -53,10 +53,10 @@ void from_json(const nlohmann::json& json, PromoCode& code) {
     eventPlayer.Position = Text(*player, "Position");
     JsonRead(*player, "Age", eventPlayer.Age);
     JsonRead(*player, "JerseyNumber", eventPlayer.JerseyNumber);
-    const std::string cleanName = OutsideText::Clean(eventPlayer.Name, MAX_PLAYER_NAME);
+    const std::string cleanName = OutsideInput::Clean(eventPlayer.Name, MAX_PLAYER_NAME);
     if (cleanName.empty() || cleanName != eventPlayer.Name)
         throw std::runtime_error(code.Code + " has a bad player name");
-    eventPlayer.Nickname = OutsideText::Clean(eventPlayer.Nickname, MAX_PLAYER_NAME);
+    eventPlayer.Nickname = OutsideInput::Clean(eventPlayer.Nickname, MAX_PLAYER_NAME);
     if (eventPlayer.Position.size() > 2) throw std::runtime_error(code.Code + " has a bad position");
     if (eventPlayer.Age < 16 || eventPlayer.Age > 50) eventPlayer.Age = 0;
     if (eventPlayer.JerseyNumber < 0 || eventPlayer.JerseyNumber > 99) eventPlayer.JerseyNumber = 0;

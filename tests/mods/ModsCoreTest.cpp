@@ -1,7 +1,7 @@
 #include "model/Resources.h"
 #include "mods/ModsService.h"
 #include "mods/NamesDocument.h"
-#include "mods/OutsideText.h"
+#include "mods/OutsideInput.h"
 #include "mods/PromoCodes.h"
 #include "support/TestEnvironment.h"
 
@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(OutsideText, CleansCapsAndChecksNames) {
-    EXPECT_EQ(OutsideText::Clean("  <b>Ray</b> & Co\n", 40), "bRay/b  Co");
-    EXPECT_EQ(OutsideText::Clean("Zoë Åkerlund", 3), "Zoë") << "cut by characters, never inside one";
-    EXPECT_EQ(OutsideText::Clean(std::string("A\0B\x7F", 4), 10), "AB");
+TEST(OutsideInput, CleansCapsAndChecksNames) {
+    EXPECT_EQ(OutsideInput::Clean("  <b>Ray</b> & Co\n", 40), "bRay/b  Co");
+    EXPECT_EQ(OutsideInput::Clean("Zoë Åkerlund", 3), "Zoë") << "cut by characters, never inside one";
+    EXPECT_EQ(OutsideInput::Clean(std::string("A\0B\x7F", 4), 10), "AB");
 
     struct Case {
         const char* name;
@@ -28,11 +28,11 @@ TEST(OutsideText, CleansCapsAndChecksNames) {
                           Case{"../secrets", false, false}, Case{"/etc/passwd", false, false},
                           Case{".hidden", false, false}, Case{"a b", false, false}, Case{"", false, false},
                           Case{"x/../y", false, false}, Case{"C:\\logo", false, false}}) {
-        EXPECT_EQ(OutsideText::IsSafeFileName(c.name), c.file) << c.name;
-        EXPECT_EQ(OutsideText::IsSafeResourceName(c.name), c.resource) << c.name;
+        EXPECT_EQ(OutsideInput::IsSafeFileName(c.name), c.file) << c.name;
+        EXPECT_EQ(OutsideInput::IsSafeResourceName(c.name), c.resource) << c.name;
     }
-    EXPECT_TRUE(OutsideText::IsColorCode("#1A2b3C"));
-    EXPECT_FALSE(OutsideText::IsColorCode("red"));
+    EXPECT_TRUE(OutsideInput::IsColorCode("#1A2b3C"));
+    EXPECT_FALSE(OutsideInput::IsColorCode("red"));
 }
 
 TEST(NamesDocument, ReadsAGoodDocumentCleaned) {

@@ -1,4 +1,4 @@
-#include "mods/OutsideText.h"
+#include "mods/OutsideInput.h"
 
 #include "model/RegexUtilities.h"
 
@@ -15,7 +15,7 @@ bool IsBlank(char c) {
 
 } // namespace
 
-std::string OutsideText::Clean(std::string_view text, std::size_t maxChars) {
+std::string OutsideInput::Clean(std::string_view text, std::size_t maxChars) {
     std::string kept;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -37,7 +37,7 @@ std::string OutsideText::Clean(std::string_view text, std::size_t maxChars) {
     return kept.substr(start, end - start);
 }
 
-bool OutsideText::IsSafeFileName(std::string_view name) {
+bool OutsideInput::IsSafeFileName(std::string_view name) {
     if (name.empty() || name.size() > 64 || name.front() == '.' || name.find("..") != std::string_view::npos)
         return false;
     for (const char c : name) {
@@ -48,7 +48,7 @@ bool OutsideText::IsSafeFileName(std::string_view name) {
     return true;
 }
 
-bool OutsideText::IsSafeResourceName(std::string_view name) {
+bool OutsideInput::IsSafeResourceName(std::string_view name) {
     if (name.empty() || name.size() > 128) return false;
     std::size_t start = 0;
     while (true) {
@@ -60,7 +60,7 @@ bool OutsideText::IsSafeResourceName(std::string_view name) {
     }
 }
 
-bool OutsideText::IsColorCode(std::string_view code) {
+bool OutsideInput::IsColorCode(std::string_view code) {
     if (code.size() != 7 || code[0] != '#') return false;
     for (std::size_t i = 1; i < code.size(); ++i) {
         const char c = code[i];
@@ -69,7 +69,7 @@ bool OutsideText::IsColorCode(std::string_view code) {
     return true;
 }
 
-bool OutsideText::IsAcceptedPictureAddress(std::string_view url) {
+bool OutsideInput::IsAcceptedPictureAddress(std::string_view url) {
     return url.size() <= MAX_PICTURE_ADDRESS_LENGTH && url.starts_with("https://") &&
            RegexUtilities::ValidateImageUrl(url);
 }

@@ -9,7 +9,7 @@
 
 namespace xb {
 
-class OutsideText {
+class OutsideInput {
 public:
     static constexpr std::size_t MAX_PICTURE_ADDRESS_LENGTH = 2048;
 
