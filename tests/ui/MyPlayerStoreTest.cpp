@@ -4,6 +4,7 @@
 
 #include "baseball/BaseballTeam.h"
 #include "careers/MyPlayerEngine.h"
+#include "careers/MyPlayerItem.h"
 #include "careers/MyPlayerItemsStoreRules.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/TimeUtils.h"
@@ -12,7 +13,9 @@
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
+#include "ui/myplayer/MyPlayerShoeView.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -60,6 +63,17 @@ protected:
         engine.RestartGame();
         return engine.GetPlayer();
     }
+    // The drawing of the item a cell shows: its kind and its six part colours.
+    QQuickItem* ShoeViewOf(const char* cell) const {
+        QQuickItem* item = Item(cell);
+        return item ? item->findChild<QQuickItem*>(QStringLiteral("ShoeView")) : nullptr;
+    }
+    std::vector<QColor> PartColorsOf(const char* cell) const {
+        std::vector<QColor> colors;
+        for (const QVariant& color : ShoeViewOf(cell)->property("partColors").toList())
+            colors.push_back(color.value<QColor>());
+        return colors;
+    }
     const MyPlayerItem& Catalogue(const std::string& id) const { return *engine.GetItemMeta(id); }
     bool OnHub() const { return scene.Hub() && scene.Top() == scene.Hub(); }
     bool Sent(const std::string& event) const {
@@ -82,7 +96,9 @@ protected:
 
 TEST_F(MyPlayerStoreTest, TheDealIsBoughtAtItsPriceAndWornFromTheLocker) {
     scene.Settle();
-    Open("MyPlayer/MyPlayerItemsStore");
+    Open("MyPlayer/MyFranchisePlayerScreen2");
+    scene.Click("ItemsButton");
+    scene.Advance(400);
     const auto rows = MyPlayerItemsStoreRules::GetStoreRows(
         engine.Metadata().MyPlayerItems, false, MyPlayerStoreDate::FromTimestamp(STORE_DAY), 4, std::nullopt);
     const MyPlayerItem& deal = *rows[1].Item;
@@ -91,6 +107,20 @@ TEST_F(MyPlayerStoreTest, TheDealIsBoughtAtItsPriceAndWornFromTheLocker) {
     EXPECT_TRUE(Property("StoreItem0", "hasDeal") == "true");
     EXPECT_EQ(scene.Text("CurrencyLabel"), "500000");
     EXPECT_FALSE(scene.Find("StoreItem4")) << "four picks and no featured item without the backend";
+    int shown = 0;
+    for (const auto& row : rows) {
+        if (!row.Item) continue;  // a section title
+        const MyPlayerItem& item = *row.Item;
+        const std::string cell = "StoreItem" + std::to_string(shown++);
+        QQuickItem* view = ShoeViewOf(cell.c_str());
+        ASSERT_NE(view, nullptr) << cell;
+        EXPECT_EQ(view->property("kind").toInt(), static_cast<int>(item.Type)) << cell;
+        const auto colors = PartColorsOf(cell.c_str());
+        ASSERT_EQ(colors.size(), 6U) << cell;
+        const auto expected = MyPlayerShoeView::PartColors(item);
+        EXPECT_TRUE(std::equal(colors.begin(), colors.end(), expected.begin())) << cell;
+    }
+    EXPECT_EQ(shown, 4);
     scene.ScreenshotsInPlace("my_player_items_store");
 
     scene.Click("StoreItem0");
@@ -104,7 +134,8 @@ TEST_F(MyPlayerStoreTest, TheDealIsBoughtAtItsPriceAndWornFromTheLocker) {
     scene.Advance(400);
     EXPECT_EQ(Property("DetailsItemCell", "name").toStdString(), deal.Name);
     EXPECT_EQ(ToastOf([&] { scene.Click("DetailsBuyButton"); }), deal.Name + " is yours. Wear it well!");
-    EXPECT_TRUE(OnHub()) << "the store closed on the purchase";
+    EXPECT_FALSE(scene.Find("DetailsBuyButton")) << "the store closed on the purchase";
+    EXPECT_TRUE(scene.IsShown("ItemsButton")) << "back on the franchise player's page";
 
     auto saved = Reloaded();
     EXPECT_EQ(saved->FranchisePoints, 500000 - deal.GetPrice(true));
@@ -130,6 +161,23 @@ TEST_F(MyPlayerStoreTest, TheDealIsBoughtAtItsPriceAndWornFromTheLocker) {
     scene.Advance(100);
     EXPECT_EQ(Property("LockerItem0", "name").toStdString(), other.Name) << "the worn item leads";
     EXPECT_EQ(Reloaded()->CurrentItemId, other.Id);
+}
+
+TEST(MyPlayerShoeViewTest, ThePartsTakeTheItemsColoursWithTheBaseShadedDarker) {
+    MyPlayerItem item;
+    item.BaseColor = 0xC86432FFu;
+    item.AccentColor = 0x102030FFu;
+    item.PrimaryColor = 0x3D7BD9FFu;
+    item.BaseBottomColor = 0x0E1C2EFFu;
+    const auto colors = MyPlayerShoeView::PartColors(item);
+    EXPECT_NEAR(colors[0].redF(), 200 / 255.0 * 0.95, 1e-3);
+    EXPECT_NEAR(colors[0].greenF(), 100 / 255.0 * 0.95, 1e-3);
+    EXPECT_NEAR(colors[0].blueF(), 50 / 255.0 * 0.95, 1e-3);
+    EXPECT_EQ(colors[1], QColor(0xC8, 0x64, 0x32));
+    EXPECT_EQ(colors[2], QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(colors[3], QColor(0x3D, 0x7B, 0xD9));
+    EXPECT_EQ(colors[4], QColor(0x0E, 0x1C, 0x2E));
+    EXPECT_EQ(colors[5], colors[3]) << "the detail repeats the primary colour";
 }
 
 TEST_F(MyPlayerStoreTest, TheFeaturedDropNeedsTheBackendsYes) {
@@ -273,7 +321,8 @@ TEST_F(MyPlayerStoreTest, APitcherReadsThePitchersTiersAndIsOfferedNoBat) {
     for (int i = 0; i < 4; ++i) {
         const std::string cell = "StoreItem" + std::to_string(i);
         ASSERT_TRUE(scene.Find(cell.c_str())) << cell;
-        EXPECT_FALSE(Property(cell.c_str(), "picture").contains("item_bat")) << cell;
+        EXPECT_NE(ShoeViewOf(cell.c_str())->property("kind").toInt(), static_cast<int>(MyPlayerItem::ItemType::Bat))
+            << cell;
     }
 }
 

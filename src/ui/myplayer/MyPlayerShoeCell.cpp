@@ -1,34 +1,14 @@
 #include "ui/myplayer/MyPlayerShoeCell.h"
 
 #include "careers/MyPlayerItem.h"
-#include "careers/MyPlayerPictures.h"
 #include "model/Strings.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/VelkornComponent.h"
-#include "ui/prodigy/ProdigyAbstractScreen.h"
+#include "ui/myplayer/MyPlayerShoeView.h"
 
-#include <QColor>
 #include <QQuickItem>
-#include <stdexcept>
 
 namespace xb {
-namespace {
-
-QColor ColorOf(std::uint32_t rgba) {
-    return QColor(static_cast<int>(rgba >> 24), static_cast<int>((rgba >> 16) & 0xFF),
-                  static_cast<int>((rgba >> 8) & 0xFF), static_cast<int>(rgba & 0xFF));
-}
-
-} // namespace
-
-QString MyPlayerShoeCell::PictureOf(const MyPlayerItem& item) {
-    try {
-        return ProdigyAbstractScreen::Picture(MyPlayerPictures::OfItem(item));
-    } catch (const std::exception&) {
-        // A catalogue naming a picture we do not ship shows the cell without one.
-        return {};
-    }
-}
 
 void MyPlayerShoeCell::SetItem(QQuickItem* cell, const VelkornComponent& texts,
                                const SportsPlayer* originalPlayer, const MyPlayerItem& item, bool isShopMode,
@@ -42,8 +22,7 @@ void MyPlayerShoeCell::SetItem(QQuickItem* cell, const VelkornComponent& texts,
     cell->setProperty("description", QString::fromStdString(item.Description));
     if (const auto provider = TranslationService::Instance())
         cell->setProperty("effects", QString::fromStdString(item.GetEffectsLabel(originalPlayer, *provider)));
-    cell->setProperty("picture", PictureOf(item));
-    cell->setProperty("baseColor", ColorOf(item.BaseColor));
+    MyPlayerShoeView::SetItem(cell->findChild<QQuickItem*>(QStringLiteral("ShoeView")), item);
     cell->setProperty("hasDeal", isShopMode && hasDeal);
     cell->setProperty("buyText", isShopMode ? QString::fromStdString(texts.GetString(
                                                   "my_player_items_buy",

@@ -1,7 +1,7 @@
 import QtQuick
 import XB.Ui
 
-// One item of the store or the locker: its picture on a tile of its rarity,
+// One item of the store or the locker: its drawing on a tile of its rarity,
 // name, rarity, description and effects; in the store its price, and the
 // limited-edition ribbon for the top rarity. `hero` is the featured look.
 Item {
@@ -12,8 +12,6 @@ Item {
     property string rarityText
     property string description
     property string effects
-    property string picture
-    property color baseColor: "#FFFFFF"
     property bool hasDeal: false
     property string buyText
     property string limitedText
@@ -52,14 +50,11 @@ Item {
                 GradientStop { position: 0; color: Qt.tint(Theme.card, Qt.rgba(cell.rarityColor.r, cell.rarityColor.g, cell.rarityColor.b, 0.30)) }
                 GradientStop { position: 1; color: Qt.tint(Theme.card, Qt.rgba(cell.rarityColor.r, cell.rarityColor.g, cell.rarityColor.b, 0.10)) }
             }
-            Image {
+            MyPlayerShoeView {
+                objectName: "ShoeView"
                 anchors.centerIn: parent
-                width: parent.width - 20
+                width: parent.width - 16
                 height: width
-                source: cell.picture
-                sourceSize: Qt.size(256, 256)
-                fillMode: Image.PreserveAspectFit
-                smooth: true
             }
             Rectangle {
                 visible: cell.hasDeal
