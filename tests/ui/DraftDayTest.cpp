@@ -69,9 +69,19 @@ TEST(DraftDayTest, TheHubOpensTheDraftWhereTheUserPicksAndTheClubsPickToTheEnd) 
     EXPECT_FALSE(scene.IsShown("DraftMenu"));
     const int picksBefore = draft->Draft()->PickingTeamIndex() + (draft->Draft()->CurrentRound() - 1) * 30;
     // Every batter left is listed, once the newest query has answered.
-    scene.RunUntil([&] {
+    scene.WaitInRealTime([&] {
         return draft->ListModel()->rowCount() == static_cast<int>(draft->Class()->listBatters.size());
     });
+    scene.Advance(300);
+    // The banner of the user's turn stands above the list, never on a prospect.
+    ASSERT_TRUE(scene.IsShown("DraftYourTurnLayout"));
+    const QRectF banner = scene.SceneRect("DraftYourTurnLayout");
+    EXPECT_LE(banner.bottom(), scene.SceneRect("PlayersList").top());
+    EXPECT_FALSE(banner.intersects(scene.SceneRect("DraftPlayerCell_0")));
+    scene.ScreenshotsInPlace("draft_on_the_clock");
+    scene.Advance(4000);
+    EXPECT_FALSE(scene.IsShown("DraftYourTurnLayout"));
+    EXPECT_LT(scene.SceneRect("PlayersList").top(), banner.bottom()) << "the list takes the banner's room back";
     scene.ScreenshotsInPlace("draft_mid_way");
 
     // A reveal is paid for and stored with the season at once.

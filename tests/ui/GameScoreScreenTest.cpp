@@ -10,6 +10,7 @@
 #include "state/DataContainer.h"
 #include "text/BaseQuilloEngine.h"
 #include "ui/HubCareer.h"
+#include "ui/framework/ColorUtils.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/UiEnvironment.h"
@@ -97,6 +98,8 @@ TEST_F(GameScoreScreenTest, APlayedGameShowsItsScoreInningsComparisonAndSharedRe
     EXPECT_EQ(scene->Text("VisitorTeamScore"), QString::number(game->visitorTeamScore));
     EXPECT_EQ(scene->Text("HomeTeamLabel"), QString::fromStdString(home->teamCompleteName()));
     EXPECT_EQ(scene->Text("VisitorTeamLabel"), QString::fromStdString(visitor->teamCompleteName()));
+    EXPECT_LT(scene->SceneRect("VisitorTeamScore").right(), scene->SceneRect("HomeTeamScore").left())
+        << "the home club on the right, as in the hub and the live game";
 
     // One card per inning the visitors batted, the last on top.
     auto* content = qobject_cast<QQuickItem*>(scene->Find("Content"));
@@ -133,6 +136,23 @@ TEST_F(GameScoreScreenTest, APlayedGameShowsItsScoreInningsComparisonAndSharedRe
     if (!anySteal) {
         EXPECT_FALSE(scene->Find("StatsRow_box_score_steals_success")) << "both 0: no row";
     }
+    QObject* scoreRow = scene->Find("StatsRow_box_score_score");
+    ASSERT_TRUE(scoreRow);
+    const auto rowX = [&](const char* child) {
+        auto* item = scoreRow->findChild<QQuickItem*>(QString::fromLatin1(child));
+        return item ? item->mapToScene(QPointF()).x() : -1.0;
+    };
+    EXPECT_LT(rowX("VisitorValueLabel"), rowX("HomeValueLabel"));
+    EXPECT_LT(rowX("VisitorProgressBar"), rowX("HomeProgressBar"));
+    // Each club's bar fills in its colour.
+    const auto barColour = [&](const char* bar) {
+        QObject* row = scene->Find("StatsRow_box_score_score");
+        auto* item = row ? row->findChild<QObject*>(QString::fromLatin1(bar)) : nullptr;
+        auto* foreground = item ? item->findChild<QObject*>(QStringLiteral("ForegroundBar")) : nullptr;
+        return foreground ? foreground->property("color").value<QColor>() : QColor();
+    };
+    EXPECT_EQ(barColour("HomeProgressBar"), ColorUtils::ParseColor(home->Color));
+    EXPECT_EQ(barColour("VisitorProgressBar"), ColorUtils::ParseColor(visitor->Color));
     scene->ScreenshotsInPlace("gamescore_stats");
     scene->Click("StatsButton");
     EXPECT_TRUE(scene->IsShown("InningsScroll"));

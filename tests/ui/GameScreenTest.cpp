@@ -117,6 +117,16 @@ TEST_F(GameScreenTest, TodaysGameIsPlayedByTapsResumedAndAutoPlayedIntoTheFinalS
     ASSERT_TRUE(game->CurrentGame());
     EXPECT_TRUE(scene.IsShown("NextPlayButton"));
     EXPECT_FALSE(scene.IsShown("PauseButton"));
+    EXPECT_LT(scene.SceneRect("VisitorTeamLogo").right(), scene.SceneRect("HomeTeamLogo").left())
+        << "the home club on the right, as in the hub and the final score";
+    for (const auto& [label, team] : {std::pair{"HomeTeamLabel", game->CurrentGame()->HomeTeam},
+                                      std::pair{"VisitorTeamLabel", game->CurrentGame()->VisitorTeam}}) {
+        const QString name = scene.Text(label);
+        EXPECT_TRUE(name == QString::fromStdString(team->teamCompleteName()) ||
+                    name == QString::fromStdString(team->City))
+            << name.toStdString();
+        EXPECT_FALSE(scene.Find(label)->property("truncated").toBool()) << name.toStdString();
+    }
     // Every clip the layout names is a packaged sound.
     const GameFxManager& fx = *game->Sounds();
     for (const QList<QUrl>* family :

@@ -21,6 +21,8 @@
 #include "support/ListedSave.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -150,6 +152,24 @@ QString HubScene::Text(const char* name) const {
 bool HubScene::IsShown(const char* name) const {
     auto* item = qobject_cast<QQuickItem*>(Find(name));
     return item && item->isVisible();
+}
+
+QRectF HubScene::SceneRect(const char* name) const {
+    auto* item = qobject_cast<QQuickItem*>(Find(name));
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+void HubScene::TapAt(const QPointF& point) {
+    QQuickWindow* window = &stack.scene.Window();
+    static quint64 timestamp = 0;
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent event(type, point, point, window->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        // Far apart in time, so that no tap reads as the second of a double click.
+        event.setTimestamp(timestamp += 5000);
+        QCoreApplication::sendEvent(window, &event);
+    }
+    Advance(64);
 }
 
 void HubScene::Click(const char* name) {

@@ -13,6 +13,8 @@
 #include "ui/GameFixtures.h"
 #include "ui/hub/NextGameScreen.h"
 
+#include <QRectF>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,7 +71,11 @@ public:
     QObject* Find(const char* name) const;
     QString Text(const char* name) const;
     bool IsShown(const char* name) const;
+    // Where the item lies on the window; empty when there is none.
+    QRectF SceneRect(const char* name) const;
     void Click(const char* name);
+    // A finger's tap at a point of the window, as the touch screen sends it.
+    void TapAt(const QPointF& point);
     // Moves the clock on in frames, letting background work run meanwhile.
     void Advance(int ms);
     // Waits for work on the worker pool without moving the test clock, so

@@ -94,5 +94,18 @@ TEST(HubGameSummary, TheLargerValueIsBoldAndEqualValuesBothAre) {
     EXPECT_EQ(cell.StatsLabel->property("text").toString(), "Runs");
 }
 
+TEST(HubGameSummary, EachBarFillsInItsClubsColour) {
+    Scene scene("GameSummaryCell { objectName: \"Cell\" }");
+    GameSummaryCell cell(scene.Item("Cell"));
+    const auto fill = [](QQuickItem* bar) {
+        auto* foreground = bar->findChild<QQuickItem*>(QStringLiteral("ForegroundBar"));
+        return foreground ? foreground->property("color").value<QColor>() : QColor();
+    };
+
+    cell.SetBarColor(QColor("#B22222"), QColor("#1E6B3A"));
+    EXPECT_EQ(fill(cell.HomeProgressBar), QColor("#B22222"));
+    EXPECT_EQ(fill(cell.VisitorProgressBar), QColor("#1E6B3A"));
+}
+
 } // namespace
 } // namespace xb

@@ -40,6 +40,8 @@ TEST_F(HubScreenTest, OpensOnTheOpeningDayWithTheUsersGameAndTheDraftStep) {
     EXPECT_EQ(scene.Text("HomeTeamLabel").toStdString(),
               career.season->GetBaseballTeamById(game->homeTeamId)->teamCompleteName());
     EXPECT_TRUE(scene.Text("HomeTeamRecordLabel").endsWith(" - 0-0"));
+    EXPECT_LT(scene.SceneRect("AwayTeamLabel").right(), scene.SceneRect("HomeTeamLabel").left())
+        << "the home club on the right, as in the live game and the final score";
     EXPECT_FALSE(scene.Text("AwayTeamStarterName").isEmpty());
     EXPECT_EQ(scene.Text("TrainingPointsLabel").toInt(), career.UserTeam().TrainingPoints());
     // The widgets of later parts are in place and hidden.

@@ -51,6 +51,18 @@ QObject* Deep(QObject* root, const QString& name) {
     return root ? ObjectTreeUtils::FindDeepChild(root, name) : nullptr;
 }
 
+// A standings row's name: the rank with the club's whole name, or with its
+// city where the whole name has no room; never cut off.
+void ExpectRankedName(QObject* cell, int rank, const SportsTeam& team) {
+    QObject* label = Deep(cell, "TeamName");
+    ASSERT_TRUE(label);
+    const QString name = label->property("text").toString();
+    EXPECT_TRUE(name == Q(DotNetFormat::Format("{0}. {1}", {rank, team.teamCompleteName()})) ||
+                name == Q(DotNetFormat::Format("{0}. {1}", {rank, team.City})))
+        << name.toStdString();
+    EXPECT_FALSE(label->property("truncated").toBool()) << name.toStdString();
+}
+
 QString TextOf(QObject* root, const QString& name) {
     QObject* found = Deep(root, name);
     return found ? found->property("text").toString() : QString();
@@ -166,8 +178,7 @@ TEST_F(SeasonScreensTest, InMidSeasonTheTabsShowTheEnginesStandingsScoresAndLead
         QObject* cell = Deep(root, QStringLiteral("StandingsTeamCell_%1").arg(row++));
         ASSERT_TRUE(cell);
         const auto record = season.GetTeamStatsById(team->Id);
-        EXPECT_EQ(TextOf(cell, "TeamName"),
-                  Q(DotNetFormat::Format("{0}. {1}", {++rank, team->teamCompleteName()})));
+        ExpectRankedName(cell, ++rank, *team);
         EXPECT_EQ(TextOf(cell, "TeamWins").toInt(), record->Wins);
         EXPECT_EQ(
             TextOf(cell, "TeamRecord"),
@@ -418,8 +429,7 @@ TEST_F(SeasonScreensTest, InThePlayoffsTheSeasonScreenOpensOnTheSeriesUnderWay) 
     // The standings stay one tap away and keep the regular season's ranks.
     scene.Click("StandingsButton");
     EXPECT_TRUE(IsShownIn(root, "Standings"));
-    EXPECT_EQ(TextOf(Deep(root, "StandingsTeamCell_1"), "TeamName"),
-              Q(DotNetFormat::Format("{0}. {1}", {1, EngineStandings().front()->teamCompleteName()})));
+    ExpectRankedName(Deep(root, "StandingsTeamCell_1"), 1, *EngineStandings().front());
 
     // The first series' next game has its matchup, the visitor listed second.
     scene.stack.screens->LoadScreen("Game/TeamMatchup", std::make_shared<TeamMatchupArgs>(teams[1], teams[0]),

@@ -197,6 +197,21 @@ TEST_F(SharedViewsTest, ATeamHeaderDarkensTheTeamColour) {
     EXPECT_EQ(header->TeamName->property("text").toString().toStdString(), team.teamCompleteName());
 }
 
+TEST_F(SharedViewsTest, AClubsNameIsWholeWhereItFitsAndItsCityWhereNot) {
+    Scene scene(R"(TeamNameText { fullName: "The Reno Ridgebacks"; shortName: "Reno" })");
+    struct Case {
+        qreal width;
+        const char* shown;
+    };
+    for (const Case& c : {Case{400, "The Reno Ridgebacks"}, Case{60, "Reno"}}) {
+        scene.Root()->setWidth(c.width);
+        EXPECT_EQ(scene.Root()->property("text").toString(), QString::fromLatin1(c.shown)) << c.width;
+        EXPECT_FALSE(scene.Root()->property("truncated").toBool()) << c.width;
+    }
+    scene.Root()->setProperty("shortName", QString());
+    EXPECT_EQ(scene.Root()->property("text").toString(), "The Reno Ridgebacks") << "no city: the whole name";
+}
+
 TEST_F(SharedViewsTest, TheToolbarTakesColourWhileTheListScrolls) {
     Scene scene(R"(Item {
         Rectangle { id: toolbar; objectName: "Toolbar"; color: "white" }

@@ -200,6 +200,26 @@ TEST_F(ShellScreensTest, TheTutorialWalksFromTheHubThroughACardAndATrainingBackT
     EXPECT_TRUE(scene.IsShown("TutorialBubble"));
     EXPECT_TRUE(scene.Text("TutorialText").startsWith(QStringLiteral("This is your roster")));
     scene.ScreenshotsInPlace("tutorial_lineup");
+    // A tap on the tip opens nothing under it; the list's last row scrolls clear of it.
+    const QRectF bubble = scene.SceneRect("TutorialBubble");
+    auto* lineup = scene.Top();
+    scene.TapAt(bubble.center());
+    scene.Advance(400);
+    ASSERT_EQ(scene.Top(), lineup) << "the tip takes the tap";
+    auto* batters = qobject_cast<QQuickItem*>(scene.Find("BattersScrollView"));
+    ASSERT_TRUE(batters);
+    // Scrolled as far as it goes (the rows' heights settle as they are made).
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto at = [&](const char* name) { return batters->property(name).toReal(); };
+        batters->setProperty("contentY", at("originY") + at("contentHeight") + at("bottomMargin") - batters->height());
+        scene.Advance(100);
+    }
+    const auto lastRow = "BatterRow" + std::to_string(career.UserTeam().listBatters.size() - 1);
+    ASSERT_TRUE(scene.Find(lastRow.c_str()));
+    EXPECT_LE(scene.SceneRect(lastRow.c_str()).bottom(), bubble.top());
+    scene.ScreenshotsInPlace("tutorial_lineup_end");
+    QMetaObject::invokeMethod(batters, "positionViewAtBeginning");
+    scene.Advance(100);
 
     // His card names him and points at his training.
     Open(scene, "BatterRow0");

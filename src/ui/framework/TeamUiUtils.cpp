@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QImageWriter>
+#include <QQuickItem>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -157,6 +158,12 @@ QImage TeamUiUtils::GetTeamBackground(const std::string& customBackgroundUrl, co
     const std::string name = customBackgroundUrl.empty() ? city : customBackgroundUrl;
     return TeamArtwork::DrawBackground(path == EPIC_BACKGROUND ? QString() : QString::fromStdString(name),
                                        kBackgroundSize, ColorOfCity(name));
+}
+
+void TeamUiUtils::ShowTeamName(QQuickItem* label, const SportsTeam& team) {
+    if (!label) return;
+    label->setProperty("fullName", QString::fromStdString(team.teamCompleteName()));
+    label->setProperty("shortName", QString::fromStdString(team.City));
 }
 
 QColor TeamUiUtils::GetTeamColor(const std::string& color, bool shouldSupportDarkMode) {

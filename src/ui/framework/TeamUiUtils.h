@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class QQuickItem;
+
 namespace xb {
 
 class SportsTeam;
@@ -52,6 +54,8 @@ public:
     // catalogue does not name shows the initials of the team's name.
     static QImage GetTeamLogo(const SportsTeam& team);
     static QImage GetTeamBackground(const std::string& customBackgroundUrl, const std::string& city);
+    // Fills a TeamNameText label: the whole name, the city where it has no room.
+    static void ShowTeamName(QQuickItem* label, const SportsTeam& team);
     static QColor GetTeamColor(const std::string& color) { return GetTeamColor(color, false); }
     static QColor GetTeamColor(const std::string& color, bool shouldSupportDarkMode);
 

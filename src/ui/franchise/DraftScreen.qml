@@ -92,11 +92,34 @@ ScreenLayout {
             font.pixelSize: Theme.fontLabel
         }
 
+        // The banner of the user's turn takes its own room above the list,
+        // so it never covers a prospect; the list closes up once it fades.
+        Item {
+            id: turnSlot
+            anchors.top: hint.bottom
+            width: parent.width
+            height: turnBanner.visible ? turnBanner.height + Theme.spacingM : 0
+            clip: true
+            Behavior on height { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            Rectangle {
+                id: turnBanner
+                objectName: "DraftYourTurnLayout"
+                visible: false
+                y: Theme.spacingM
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: turnText.implicitWidth + 2 * Theme.spacingXl
+                height: 44
+                radius: 22
+                color: Theme.accent
+                AppText { id: turnText; anchors.centerIn: parent; text: Translations.get("draft_your_turn"); color: "#3A2A00"; font.weight: Font.ExtraBold }
+            }
+        }
+
         ListView {
             id: list
             objectName: "PlayersList"
             property QtObject controller: screen.controller
-            anchors.top: hint.bottom
+            anchors.top: turnSlot.bottom
             anchors.topMargin: Theme.spacingM
             anchors.left: parent.left
             anchors.right: parent.right
@@ -335,21 +358,6 @@ ScreenLayout {
         objectName: "LoadingImageSecondTween"
         NumberAnimation { target: loadingImage; property: "rotation"; from: -12; to: 6; duration: 140; easing.type: Easing.OutQuad }
         NumberAnimation { target: loadingImage; property: "rotation"; to: 0; duration: 160; easing.type: Easing.InOutQuad }
-    }
-
-    // The banner of the user's turn.
-    Rectangle {
-        objectName: "DraftYourTurnLayout"
-        visible: false
-        anchors.top: roundBand.bottom
-        anchors.topMargin: Theme.spacingM
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: turnText.implicitWidth + 2 * Theme.spacingXl
-        height: 44
-        radius: 22
-        color: Theme.accent
-        z: 30
-        AppText { id: turnText; anchors.centerIn: parent; text: Translations.get("draft_your_turn"); color: "#3A2A00"; font.weight: Font.ExtraBold }
     }
 
     GameBottomSheet {

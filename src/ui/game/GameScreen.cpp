@@ -260,8 +260,8 @@ void GameScreen::OnFieldButtonClick() {
 
 void GameScreen::UpdateHeaderUi() {
     if (!homeTeam || !visitorTeam) return;
-    SetText(HomeTeamLabel, homeTeam->teamCompleteName());
-    SetText(VisitorTeamLabel, visitorTeam->teamCompleteName());
+    TeamUiUtils::ShowTeamName(HomeTeamLabel, *homeTeam);
+    TeamUiUtils::ShowTeamName(VisitorTeamLabel, *visitorTeam);
     for (auto [image, team] :
          {std::pair{HomeTeamLogo.data(), homeTeam.get()}, {VisitorTeamLogo.data(), visitorTeam.get()}})
         if (image)

@@ -26,7 +26,7 @@ ScreenLayout {
             anchors.top: parent.top
             x: side.mirrored ? parent.width - width : 0
         }
-        AppText {
+        TeamNameText {
             objectName: side.prefix + "Label"
             anchors.top: logo.bottom; anchors.topMargin: Theme.spacingXs
             width: parent.width
@@ -35,7 +35,6 @@ ScreenLayout {
             opacity: 0.85
             font.pixelSize: Theme.fontLabel
             font.weight: Font.DemiBold
-            elide: Text.ElideRight
         }
         AppText {
             objectName: side.prefix + "Score"

@@ -13,15 +13,16 @@ Item {
         font.pixelSize: Theme.fontCaption
         font.weight: Font.DemiBold
     }
+    // Visitors on the left, the home club on the right, as on the scoreboards.
     AppText {
-        objectName: "HomeValueLabel"
+        objectName: "VisitorValueLabel"
         anchors.left: parent.left
         y: 20
         width: 56
         font.pixelSize: Theme.fontBody
     }
     AppText {
-        objectName: "VisitorValueLabel"
+        objectName: "HomeValueLabel"
         anchors.right: parent.right
         y: 20
         width: 56
@@ -32,18 +33,19 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 28
         spacing: Theme.spacingXs
-        // The home bar fills towards the middle.
-        Rectangle {
-            objectName: "HomeProgressBarBackground"
-            width: 126; height: 8; radius: 4
-            color: Theme.divider
-            FillBar { objectName: "HomeProgressBar"; anchors.fill: parent; rotation: 180 }
-        }
+        // Both bars fill from the middle outwards; each fills in the colour
+        // its background is given (the club's), over the bar's own track.
         Rectangle {
             objectName: "VisitorProgressBarBackground"
             width: 126; height: 8; radius: 4
-            color: Theme.divider
-            FillBar { objectName: "VisitorProgressBar"; anchors.fill: parent }
+            color: Theme.primary
+            FillBar { objectName: "VisitorProgressBar"; anchors.fill: parent; rotation: 180; fillColor: parent.color }
+        }
+        Rectangle {
+            objectName: "HomeProgressBarBackground"
+            width: 126; height: 8; radius: 4
+            color: Theme.primary
+            FillBar { objectName: "HomeProgressBar"; anchors.fill: parent; fillColor: parent.color }
         }
     }
 }

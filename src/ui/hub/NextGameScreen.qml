@@ -93,6 +93,7 @@ ScreenLayout {
         anchors.right: parent.right
         anchors.bottom: bottomBar.top
         contentHeight: content.height + Theme.spacingXl
+        bottomMargin: Math.max(0, tutorial.coveredHeight - bottomBar.height)
         clip: true
         z: 1
 
@@ -422,7 +423,7 @@ ScreenLayout {
     // Views of later parts of the game, placed by name and hidden.
     RandomEventPopup { objectName: "RandomEventView" }
     NewPlayerPopup { objectName: "NewPlayerPopup"; visible: false }
-    TutorialView { objectName: "TutorialView"; stepIds: [1, 6]; canAutoInit: false }
+    TutorialView { id: tutorial; objectName: "TutorialView"; stepIds: [1, 6]; canAutoInit: false }
     TrainingChecklistDialog { objectName: "TrainingChecklistDialog" }
     Item { objectName: "LiveOpsMessageView"; anchors.fill: parent; visible: false; z: 40 }
     Item { objectName: "UnlockedAchievementContainer"; anchors.top: parent.top; anchors.left: parent.left; anchors.right: parent.right; height: 96; z: 60 }

@@ -16,7 +16,7 @@ ScreenLayout {
         clip: true
         spacing: Theme.spacingS
         topMargin: Theme.spacingS
-        bottomMargin: Theme.spacingXl
+        bottomMargin: Math.max(Theme.spacingXl, tutorial.coveredHeight)
         leftMargin: Theme.spacingL
         rightMargin: Theme.spacingL
         boundsBehavior: Flickable.StopAtBounds
@@ -142,7 +142,7 @@ ScreenLayout {
     GenericStringPickerPopup { objectName: "SwapPickerPopup" }
     GenericStringPickerPopup { objectName: "StatsDisplayPopup" }
     GenericStringPickerPopup { objectName: "FreeAgentsFilterPopup" }
-    TutorialView { objectName: "TutorialView"; stepIds: [2]; bottomMargin: Theme.spacingL }
+    TutorialView { id: tutorial; objectName: "TutorialView"; stepIds: [2]; bottomMargin: Theme.spacingL }
 
     EditTeamSheetLayout { objectName: "EditTeamSheet" }
 

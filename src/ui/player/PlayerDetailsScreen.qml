@@ -66,6 +66,7 @@ ScreenLayout {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentHeight: content.height + Theme.spacingXl
+        bottomMargin: tutorial.coveredHeight
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -441,5 +442,5 @@ ScreenLayout {
     GenericStringPickerPopup { objectName: "IndividualStrategyPicker" }
     GenericStringPickerPopup { objectName: "TradeFinderPopup" }
     // Started by the screen once it knows whose card this is.
-    TutorialView { objectName: "TutorialView"; stepIds: [3]; canAutoInit: false }
+    TutorialView { id: tutorial; objectName: "TutorialView"; stepIds: [3]; canAutoInit: false }
 }

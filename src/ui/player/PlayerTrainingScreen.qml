@@ -141,6 +141,7 @@ ScreenLayout {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentHeight: content.height + 2 * Theme.spacingL
+        bottomMargin: tutorial.coveredHeight
         clip: true
         Column {
             id: content
@@ -214,5 +215,5 @@ ScreenLayout {
         }
         AppButton { objectName: "LevelUpCloseButton"; width: parent.width; text: Translations.get("training_level_up_close") }
     }
-    TutorialView { objectName: "TutorialView"; stepIds: [4, 5] }
+    TutorialView { id: tutorial; objectName: "TutorialView"; stepIds: [4, 5] }
 }

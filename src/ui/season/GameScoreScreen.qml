@@ -105,7 +105,8 @@ ScreenLayout {
             objectName: "ScoreBoard"
             anchors.centerIn: parent
             spacing: 0
-            Side { prefix: "HomeTeam" }
+            // Visitors on the left, the home club on the right, as in the hub and the live game.
+            Side { prefix: "VisitorTeam" }
             AppText {
                 width: 60
                 anchors.verticalCenter: parent.verticalCenter
@@ -116,7 +117,7 @@ ScreenLayout {
                 font.weight: Font.Bold
                 font.capitalization: Font.AllUppercase
             }
-            Side { prefix: "VisitorTeam" }
+            Side { prefix: "HomeTeam" }
         }
     }
 

@@ -167,6 +167,7 @@ ScreenLayout {
                         visible: !model.isSection
                         width: parent.width
                         teamName: model.teamName
+                        teamShortName: model.teamShortName
                         teamRecord: model.teamRecord
                         teamWins: model.teamWins
                         teamLosses: model.teamLosses

@@ -35,6 +35,8 @@ QVariant StandingsListModel::data(const QModelIndex& index, int role) const {
     case TeamNameRole:
         return row.Team ? text(DotNetFormat::Format("{0}. {1}", {row.Rank + 1, row.Team->teamCompleteName()}))
                         : QString();
+    case TeamShortNameRole:
+        return row.Team ? text(DotNetFormat::Format("{0}. {1}", {row.Rank + 1, row.Team->City})) : QString();
     case TeamRecordRole:
         return row.Record
                    ? text(NumberExtensions::ToPercentageString(
@@ -61,6 +63,7 @@ QHash<int, QByteArray> StandingsListModel::roleNames() const {
     return {{IsSectionRole, "isSection"},
             {ConferenceNameRole, "conferenceName"},
             {TeamNameRole, "teamName"},
+            {TeamShortNameRole, "teamShortName"},
             {TeamRecordRole, "teamRecord"},
             {TeamWinsRole, "teamWins"},
             {TeamLossesRole, "teamLosses"},

@@ -18,6 +18,7 @@ public:
         IsSectionRole = Qt::UserRole + 1,
         ConferenceNameRole,
         TeamNameRole,
+        TeamShortNameRole,
         TeamRecordRole,
         TeamWinsRole,
         TeamLossesRole,

@@ -6,6 +6,8 @@ import XB.Ui
 Rectangle {
     id: cell
     property string teamName
+    // Shown in place of the whole name where that would not fit; none keeps the whole name.
+    property string teamShortName
     property string teamRecord
     property int teamWins
     property int teamLosses
@@ -40,14 +42,15 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
         smooth: true; mipmap: true
     }
-    AppText {
+    TeamNameText {
         objectName: "TeamName"
         anchors.left: logoImage.right
         anchors.leftMargin: Theme.spacingM
         anchors.right: figures.left
         anchors.rightMargin: Theme.spacingS
         anchors.verticalCenter: parent.verticalCenter
-        text: cell.teamName
+        fullName: cell.teamName
+        shortName: cell.teamShortName
         font.pixelSize: 14
         font.weight: cell.isPlayerTeam ? Font.Bold : Font.Medium
     }

@@ -2,13 +2,17 @@ import QtQuick
 import XB.Ui
 
 // The tutorial's message: a bubble above the bottom bar with the coach's
-// tip. It takes no tap, so the screen below stays usable.
+// tip. Only the bubble takes taps, so the rest of the screen stays usable
+// and nothing under the bubble is hit by mistake.
 Item {
     id: overlay
     // The step ids this overlay may show.
     property var stepIds: []
     property bool canAutoInit: true
     property int bottomMargin: 84
+    // How far up from the overlay's bottom the bubble reaches while shown: a
+    // list under it adds this to its bottom margin to scroll its last rows clear.
+    readonly property real coveredHeight: fadeGroup.visible ? bubble.height + bottomMargin + Theme.spacingL : 0
     anchors.fill: parent
     visible: false
     z: 95
@@ -17,6 +21,7 @@ Item {
     Item { objectName: "ScrimGroup"; anchors.fill: parent; visible: false }
 
     Item {
+        id: fadeGroup
         objectName: "FadeGroup"
         anchors.fill: parent
         visible: false
@@ -34,6 +39,7 @@ Item {
             color: Theme.header
             border.color: Theme.accent
             border.width: 2
+            MouseArea { anchors.fill: parent }
             Rectangle {
                 id: iconBadge
                 anchors.left: parent.left
