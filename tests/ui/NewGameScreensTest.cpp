@@ -8,6 +8,7 @@
 #include "state/DataContainer.h"
 #include "support/TestEnvironment.h"
 #include "ui/AppRoadFixture.h"
+#include "ui/SeasonRoad.h"
 #include "ui/UiTestSupport.h"
 #include "ui/newgame/CreateTeamScreen.h"
 #include "ui/start/SceneStart.h"
@@ -75,6 +76,32 @@ TEST(ScenariosTest, TheDetailsNameTheLimitAndTheConditions) {
     app.Click("ScenarioCell_SHOESTRING");
     EXPECT_FALSE(app.Item("TimeLimitedLabel")->isVisible());
     EXPECT_FALSE(app.Item("VictoryConditionsLabel")->isVisible());
+}
+
+TEST(CreateTeamTest, AScenarioMadeOnTheNewGameScreenTellsItsGoalsInTheRunningCareersOffice) {
+    test::AppRoad app;
+    app.OpenCreation();
+    app.Click("ScenarioButton");
+    app.Click("ScenarioCell_HARBOUR");
+    app.Click("SelectScenarioButton");
+    ASSERT_TRUE(app.IsOnTop<CreateTeamScreen>());
+    app.Type("TeamNameInput", QStringLiteral("Mariners"));
+    app.Type("CoachNameInput", QStringLiteral("Ada Marsh"));
+    app.Click("ValidateButton");
+    ASSERT_TRUE(app.WaitForScreen(SceneStart::HUB_ROUTE)) << app.ShownToast().toStdString();
+    test::SeasonRoad road(app, "light");
+    road.Settle();
+    road.DismissHubPopups();
+
+    app.Click("ClubhouseTab");
+    road.Frames(400);
+    app.Click("FrontOfficeButton");
+    road.Frames(400);
+    app.Click("ScenarioInfoMenuItem");
+    road.Frames(400);
+    ASSERT_TRUE(app.IsShown("ScenarioInfoDialog"));
+    EXPECT_EQ(Text(app, "TimeLimitedLabel"), QStringLiteral("Time limit: 4 seasons"));
+    EXPECT_EQ(Text(app, "VictoryConditionsLabel"), QStringLiteral("To win: have 3 All-Stars, reach the playoffs"));
 }
 
 // A scenario played on mod 7's rosters, offered beside the packaged ones.
