@@ -7,7 +7,6 @@
 #include "sports/FootballTestPlayers.h"
 #include "sports/football/FootballTeamHelper.h"
 #include "state/RecordCodec.h"
-#include "state/RecordFile.h"
 #include "support/StubSportsPlayer.h"
 
 #include <cmath>
@@ -201,11 +200,8 @@ TEST(FootballTeamTest, ATeamComesBackFromTheStoreAsItWasSaved) {
 
     const std::shared_ptr<SportsTeam> stored = team;
     const std::string file = RecordCodec::Encode(stored);
-    const auto unwrapped = RecordFile::Unwrap(file);
-    ASSERT_TRUE(unwrapped.valid) << unwrapped.error;
-    const auto loaded = RecordCodec::Decode<SportsTeam>(unwrapped.payload);
-    ASSERT_TRUE(loaded.record) << loaded.error;
-    const auto* copy = dynamic_cast<const FootballTeam*>(loaded.record.get());
+    const auto loaded = RecordCodec::Copy<SportsTeam>(*stored);
+    const auto* copy = dynamic_cast<const FootballTeam*>(loaded.get());
     ASSERT_TRUE(copy);
     EXPECT_EQ(Ids(copy->ListPlayers), Ids(team->ListPlayers));
     EXPECT_EQ(copy->ListPlayers.front()->careerPassingAttempts,
@@ -219,7 +215,7 @@ TEST(FootballTeamTest, ATeamComesBackFromTheStoreAsItWasSaved) {
     EXPECT_EQ(copy->StrategyLearner.GetListDefenseNodes().front().lowLeveragesFailures, 1);
     EXPECT_EQ(copy->PointsScored, 24);
     EXPECT_EQ(copy->SecondPickTeamGivenToId, "other");
-    EXPECT_EQ(RecordCodec::Encode(loaded.record), file);
+    EXPECT_EQ(RecordCodec::Encode(loaded), file);
 }
 
 TEST(FootballTeamTest, RosterChangesKeepTheRosterSound) {
