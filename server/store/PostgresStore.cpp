@@ -1,16 +1,27 @@
 #include "store/PostgresStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <libpq-fe.h>
-#include <thread>
 #include <memory>
+#include <random>
+#include <thread>
 #include <unordered_map>
 
 namespace xb::server {
 namespace {
 
-// Serialisable writes fail now and then under contention and run again.
-constexpr int kWriteAttempts = 30;
+// Serialisable writes fail now and then under contention and run again, after a random
+// pause that grows with each try, so writers that collided do not collide again in step.
+constexpr int kWriteAttempts = 40;
+constexpr std::chrono::microseconds kLongestPause{50'000};
+
+std::chrono::microseconds PauseBeforeTry(int attempt) {
+    thread_local std::minstd_rand random{std::random_device{}()};
+    const auto ceiling =
+        std::min<std::int64_t>(kLongestPause.count(), std::int64_t{100} << std::min(attempt, 12));
+    return std::chrono::microseconds(std::uniform_int_distribution<std::int64_t>(0, ceiling)(random));
+}
 
 // The database asks for the transaction to run again.
 class StoreRetry : public StoreError {
@@ -134,7 +145,7 @@ void PostgresStore::Write(const std::function<void(ITransaction&)>& work) {
         } catch (const StoreRetry&) {
             if (attempt == kWriteAttempts) throw;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(100 * attempt));
+        std::this_thread::sleep_for(PauseBeforeTry(attempt));
     }
 }
 

@@ -83,16 +83,24 @@ TEST_P(StoreContract, ChangedCountsAndAConditionalUpsertKeepTheBest) {
 TEST_P(StoreContract, ConcurrentWritesLoseNoUpdate) {
     store->Write([](ITransaction& t) { t.Execute("INSERT INTO contract (id, n) VALUES ('counter', 0)"); });
     std::vector<std::thread> writers;
+    std::vector<std::string> failures(8);
     for (int w = 0; w < 8; ++w)
-        writers.emplace_back([this] {
-            for (int i = 0; i < 50; ++i)
-                store->Write([](ITransaction& t) {
-                    // A check and its change in one transaction, as the routes make them.
-                    const auto n = t.Execute("SELECT n FROM contract WHERE id = 'counter'").rows.at(0).Integer(0);
-                    t.Execute("UPDATE contract SET n = $1 WHERE id = 'counter' AND n = $2", {n + 1, n});
-                });
+        writers.emplace_back([this, &failure = failures[w]] {
+            try {
+                for (int i = 0; i < 50; ++i)
+                    store->Write([](ITransaction& t) {
+                        // A check and its change in one transaction, as the routes make them.
+                        const auto n =
+                            t.Execute("SELECT n FROM contract WHERE id = 'counter'").rows.at(0).Integer(0);
+                        t.Execute("UPDATE contract SET n = $1 WHERE id = 'counter' AND n = $2", {n + 1, n});
+                    });
+            } catch (const std::exception& e) {
+                failure = e.what();
+            }
         });
     for (auto& writer : writers) writer.join();
+    for (const auto& failure : failures)
+        EXPECT_EQ(failure, "");
     EXPECT_EQ(All().at(0).Integer(1), 400);
 }
 
