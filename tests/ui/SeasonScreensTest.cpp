@@ -335,6 +335,38 @@ TEST_F(SeasonScreensTest, TheClubsScheduleAndEveryLeagueDayOpenFromTheSeasonScre
     EXPECT_TRUE(day->Rows().front().isClickable);
 }
 
+// The scoreboard shows the coach's club by its whole name on up to three
+// lines, or by its city where even the smallest letters would overflow.
+TEST_F(SeasonScreensTest, TheScoreboardNeverCutsOffAClubsName) {
+    scene.FinishDays(2);
+    auto& club = career.UserTeam();
+    const auto game = career.season->GetGameDay(career.season->CurrentDay - 1)->getGameScoreByTeamId(club.Id);
+    ASSERT_TRUE(game);
+    const QString side = game->homeTeamId == club.Id ? "HomeBackground" : "VisitorBackground";
+    struct Case {
+        const char* city;
+        const char* name;
+        bool whole;
+    };
+    for (const auto& [city, name, whole] :
+         {Case{"Boston", "Owls", true}, Case{"Salt Lake City", "Glacier Griffins", false},
+          Case{"Lakeshore", "Thunderbirdsofthenorthlands", false}}) {
+        club.City = city;
+        club.Name = name;
+        auto* screen = OpenSeason();
+        ASSERT_TRUE(screen);
+        scene.Click("ScoreboardButton");
+        auto* label = qobject_cast<QQuickItem*>(
+            Deep(Deep(Deep(screen->Root(), "ScoreboardCell_0"), side), "ShownName"));
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->property("text").toString(), whole ? Q(club.teamCompleteName()) : Q(city)) << name;
+        EXPECT_LE(label->property("contentWidth").toReal(), label->width()) << name;
+        EXPECT_LE(label->property("contentHeight").toReal(), label->height()) << name;
+        if (!whole) Screenshots(std::string("season_scoreboard_city_") + city);
+        Back();
+    }
+}
+
 TEST_F(SeasonScreensTest, ALeaderAnswerOfAnEarlierRedrawNeverReplacesANewerOne) {
     scene.FinishDays(6);
     auto* screen = OpenSeason();

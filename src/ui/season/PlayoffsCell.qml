@@ -7,6 +7,8 @@ Column {
     id: cell
     property alias homeName: game.homeName
     property alias visitorName: game.visitorName
+    property alias homeCity: game.homeCity
+    property alias visitorCity: game.visitorCity
     property alias homeColor: game.homeColor
     property alias visitorColor: game.visitorColor
     property alias homeLogo: game.homeLogo

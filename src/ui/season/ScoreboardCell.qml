@@ -7,6 +7,8 @@ Card {
     id: cell
     property string homeName
     property string visitorName
+    property string homeCity
+    property string visitorCity
     property color homeColor: Theme.primary
     property color visitorColor: Theme.primary
     property string homeLogo
@@ -18,9 +20,26 @@ Card {
     height: 76
     clip: true
 
+    // A club's whole name on up to three lines, shrunk as far as it must; the
+    // city alone where even that would overflow.
+    component NameLabel: AppText {
+        property bool mirrored
+        anchors.fill: parent
+        horizontalAlignment: mirrored ? Text.AlignRight : Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.textOnHeader
+        wrapMode: Text.WordWrap
+        elide: Text.ElideNone
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
+        font.pixelSize: Theme.fontCaption
+        font.weight: Font.DemiBold
+    }
+
     component Side: Rectangle {
         id: side
         property string name
+        property string city
         property string logo
         property bool mirrored
         width: (cell.width - scorePill.width) / 2 + Theme.radiusM
@@ -49,27 +68,31 @@ Card {
                 smooth: true; mipmap: true
             }
         }
-        AppText {
+        Item {
             x: side.mirrored ? Theme.radiusM + Theme.spacingS : badge.x + badge.width + Theme.spacingS
             width: side.width - badge.width - 2 * Theme.spacingM - Theme.radiusM - Theme.spacingS
             height: 38
             anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: side.mirrored ? Text.AlignRight : Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            text: side.name
-            color: Theme.textOnHeader
-            wrapMode: Text.WordWrap
-            elide: Text.ElideNone
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 10
-            font.pixelSize: Theme.fontCaption
-            font.weight: Font.DemiBold
+            NameLabel {
+                id: wholeName
+                visible: false
+                mirrored: side.mirrored
+                text: side.name
+            }
+            NameLabel {
+                objectName: "ShownName"
+                readonly property bool fitsWhole: wholeName.contentWidth <= width
+                                                  && wholeName.contentHeight <= height
+                mirrored: side.mirrored
+                text: fitsWhole || side.city.length === 0 ? side.name : side.city
+            }
         }
     }
 
     Side {
         objectName: "VisitorBackground"
         name: cell.visitorName
+        city: cell.visitorCity
         logo: cell.visitorLogo
         color: cell.visitorColor
         radius: Theme.radiusM
@@ -78,6 +101,7 @@ Card {
         objectName: "HomeBackground"
         x: cell.width - width
         name: cell.homeName
+        city: cell.homeCity
         logo: cell.homeLogo
         color: cell.homeColor
         radius: Theme.radiusM

@@ -20,6 +20,7 @@ QVariant ScoreboardListModel::data(const QModelIndex& index, int role) const {
     const auto name = [](const auto& team) {
         return team ? QString::fromStdString(team->teamCompleteName()) : QString();
     };
+    const auto city = [](const auto& team) { return team ? QString::fromStdString(team->City) : QString(); };
     const auto color = [](const auto& team) { return team ? SeasonTeamVisuals::Color(*team) : QColor(); };
     const auto logo = [](const auto& team) {
         return team ? SeasonTeamVisuals::LogoSource(*team) : QString();
@@ -29,6 +30,10 @@ QVariant ScoreboardListModel::data(const QModelIndex& index, int role) const {
         return name(row.Home);
     case VisitorNameRole:
         return name(row.Visitor);
+    case HomeCityRole:
+        return city(row.Home);
+    case VisitorCityRole:
+        return city(row.Visitor);
     case HomeColorRole:
         return color(row.Home);
     case VisitorColorRole:
@@ -53,6 +58,8 @@ QVariant ScoreboardListModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> ScoreboardListModel::roleNames() const {
     return {{HomeNameRole, "homeName"},
             {VisitorNameRole, "visitorName"},
+            {HomeCityRole, "homeCity"},
+            {VisitorCityRole, "visitorCity"},
             {HomeColorRole, "homeColor"},
             {VisitorColorRole, "visitorColor"},
             {HomeLogoRole, "homeLogo"},

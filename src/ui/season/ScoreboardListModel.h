@@ -30,6 +30,8 @@ public:
     enum Role {
         HomeNameRole = Qt::UserRole + 1,
         VisitorNameRole,
+        HomeCityRole,
+        VisitorCityRole,
         HomeColorRole,
         VisitorColorRole,
         HomeLogoRole,

@@ -22,6 +22,8 @@ Item {
             width: ListView.view.width - 2 * Theme.spacingL
             homeName: model.homeName
             visitorName: model.visitorName
+            homeCity: model.homeCity
+            visitorCity: model.visitorCity
             homeColor: model.homeColor
             visitorColor: model.visitorColor
             homeLogo: model.homeLogo

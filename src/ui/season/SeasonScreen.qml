@@ -130,6 +130,8 @@ ScreenLayout {
                     width: ListView.view.width - 2 * Theme.spacingL
                     homeName: model.homeName
                     visitorName: model.visitorName
+                    homeCity: model.homeCity
+                    visitorCity: model.visitorCity
                     homeColor: model.homeColor
                     visitorColor: model.visitorColor
                     homeLogo: model.homeLogo
