@@ -24,7 +24,11 @@ std::optional<AutoDayRun::Plan> NextCalendarStop(const BaseballSeason& season) {
     if (season.IsPreseason) return AutoDayRun::Plan{Stop::OpeningDay, BaseballOffseason::SPRING_TRAINING_DAYS - today};
     if (season.IsInPlayoffs()) return std::nullopt;
     std::vector<CalendarStop> stops;
-    if (!season.IsCollegeMode()) {
+    if (season.IsCollegeMode()) {
+        stops = {{Stop::CollegeShowcase, BaseballGameConsts::COLLEGE_LEGENDS_CONTEST_DAY},
+                 {Stop::ProScouts, BaseballGameConsts::COLLEGE_PRE_DRAFT_DAY},
+                 {Stop::CollegeAwards, BaseballGameConsts::COLLEGE_AWARDS_DAY}};
+    } else {
         stops = {{Stop::DraftScouting, BaseballGameConsts::DRAFT_OPENING_DAY},
                  {Stop::AllStarDay, GameConsts::ALL_STAR_DAY},
                  // The last day trades are open.
@@ -79,6 +83,12 @@ HubText AutoDayRun::ButtonText(const Plan& plan) {
         return {"hub_auto_days_deadline"};
     case Stop::Draft:
         return {"hub_auto_days_draft"};
+    case Stop::CollegeShowcase:
+        return {"hub_auto_days_college_showcase"};
+    case Stop::ProScouts:
+        return {"hub_auto_days_pro_scouts"};
+    case Stop::CollegeAwards:
+        return {"hub_auto_days_college_awards"};
     case Stop::EndOfRegularSeason:
         return {"hub_auto_days_season"};
     }

@@ -4,7 +4,8 @@
 // season. Either ends before the first day of the calendar on which the
 // player has something to decide or see: opening day, the start of draft
 // scouting, the last day of trades, the All-Star day, the draft and the end
-// of the regular season. The hub finishes one day at a time and asks the
+// of the regular season; in college, the conference showcase, the pro
+// scouts' reports and the awards. The hub finishes one day at a time and asks the
 // run after each whether another follows; a stop asked for meanwhile (by
 // the user, or by a story, an interview or a challenge that came with a
 // day) ends the run after the day under way.
@@ -22,7 +23,19 @@ class AutoDayRun {
 public:
     enum class Target { Week, EndOfRegularSeason };
     // Where a run ends when nothing stops it earlier.
-    enum class Stop { Week, OffDay, OpeningDay, DraftScouting, AllStarDay, TradeDeadline, Draft, EndOfRegularSeason };
+    enum class Stop {
+        Week,
+        OffDay,
+        OpeningDay,
+        DraftScouting,
+        AllStarDay,
+        TradeDeadline,
+        Draft,
+        CollegeShowcase,
+        ProScouts,
+        CollegeAwards,
+        EndOfRegularSeason
+    };
     struct Plan {
         Stop stop = Stop::Week;
         int days = 0;

@@ -124,13 +124,14 @@ TEST_F(CareerRulesTest, AutomaticDaysStopBeforeTheDaysThePlayerDecides) {
     while (season->ListGamedaysIds.size() < static_cast<std::size_t>(season->DaysInSeason()))
         AddDay(*season, season->ListGamedaysIds.size() == 12 ? third : user, other);
 
-    const struct {
+    struct PlanCase {
         int day;
         bool preseason;
         Target target;
         AutoDayRun::Plan plan;
         HubText label;
-    } cases[] = {
+    };
+    const PlanCase cases[] = {
         {0, false, Target::Week, {Stop::Week, 7}, {"hub_auto_days_days", {7}}},
         {9, false, Target::Week, {Stop::OffDay, 3}, {"hub_auto_days_off_day"}},
         {14, false, Target::Week, {Stop::DraftScouting, 6}, {"hub_auto_days_draft_scouting"}},
@@ -144,15 +145,35 @@ TEST_F(CareerRulesTest, AutomaticDaysStopBeforeTheDaysThePlayerDecides) {
         {3, true, Target::Week, {Stop::OpeningDay, 5}, {"hub_auto_days_opening_day"}},
         {1, true, Target::EndOfRegularSeason, {Stop::OpeningDay, 7}, {"hub_auto_days_opening_day"}},
     };
-    for (const auto& c : cases) {
-        season->CurrentDay = c.day;
-        season->IsPreseason = c.preseason;
-        season->HasPickedInternationalProspect = true;
-        const auto plan = AutoDayRun::PlanFor(*season, c.target, user);
-        ASSERT_TRUE(plan) << "day " << c.day;
-        EXPECT_EQ(*plan, c.plan) << "day " << c.day;
-        EXPECT_EQ(AutoDayRun::ButtonText(*plan), c.label) << "day " << c.day;
-    }
+    const auto expectPlans = [&](const auto& table) {
+        for (const auto& c : table) {
+            season->CurrentDay = c.day;
+            season->IsPreseason = c.preseason;
+            season->HasPickedInternationalProspect = true;
+            const auto plan = AutoDayRun::PlanFor(*season, c.target, user);
+            ASSERT_TRUE(plan) << "day " << c.day;
+            EXPECT_EQ(*plan, c.plan) << "day " << c.day;
+            EXPECT_EQ(AutoDayRun::ButtonText(*plan), c.label) << "day " << c.day;
+        }
+    };
+    expectPlans(cases);
+
+    // A college season has its own days to see.
+    const auto mode = season->SeasonConfig->SpecialSelectedGameMode;
+    season->SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::College;
+    const PlanCase college[] = {
+        {10, false, Target::Week, {Stop::CollegeShowcase, 5}, {"hub_auto_days_college_showcase"}},
+        {0,
+         false,
+         Target::EndOfRegularSeason,
+         {Stop::CollegeShowcase, 15},
+         {"hub_auto_days_college_showcase"}},
+        {15, false, Target::EndOfRegularSeason, {Stop::ProScouts, 9}, {"hub_auto_days_pro_scouts"}},
+        {24, false, Target::Week, {Stop::CollegeAwards, 4}, {"hub_auto_days_college_awards"}},
+        {28, false, Target::EndOfRegularSeason, {Stop::EndOfRegularSeason, 4}, {"hub_auto_days_season"}},
+    };
+    expectPlans(college);
+    season->SeasonConfig->SpecialSelectedGameMode = mode;
 
     season->IsPreseason = false;
     season->CurrentDay = 0;

@@ -6,6 +6,7 @@
 #include "baseball/SeasonHubRules.h"
 #include "careers/MyPlayerEngine.h"
 #include "franchise/ChallengesEngine.h"
+#include "franchise/FrontOfficeEngine.h"
 #include "franchise/RandomEvents.h"
 #include "franchise/WillEngine.h"
 #include "model/Logger.h"
@@ -233,8 +234,10 @@ bool NextGameScreen::GenerateProceduralChallengeIfNeeded() {
     auto& challenges = ChallengesEngine::GetInstance();
     const bool hadOne = challenges.HasProceduralChallengeForAPlayer();
     try {
-        challenges.GenerateProceduralChallengeIfNeeded(*coachTeam, DataContainer::Instance().GetPostmanEngine().get(),
-                                                       nullptr);
+        // The front office's leader writes the letter about it.
+        challenges.GenerateProceduralChallengeIfNeeded(*coachTeam,
+                                                       DataContainer::Instance().GetPostmanEngine().get(),
+                                                       &FrontOfficeEngine::GetInstance());
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
