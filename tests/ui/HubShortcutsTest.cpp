@@ -5,6 +5,7 @@
 
 #include "careers/ProdigyEngine.h"
 #include "franchise/ScoutingEngine.h"
+#include "model/BaseballGameConsts.h"
 #include "model/TimeUtils.h"
 #include "stadium/ExpeditionEngine.h"
 #include "stadium/StadiumEngine.h"
@@ -44,8 +45,13 @@ protected:
         TimeUtils::SetClock(nullptr);
     }
 
-    // International scouting opens on day 46 of the regular season.
-    void OpenInternationalScouting() { career.season->CurrentDay = 50; }
+    // International scouting opens on day 46 of the regular season: the
+    // league plays there.
+    void PlayToInternationalScouting() {
+        scene.FinishDays(BaseballGameConsts::INTERNATIONAL_SCOUTING_START_DAY + 1 -
+                         career.season->CurrentDay);
+        ASSERT_TRUE(career.season->IsInternationalScoutingOpen());
+    }
     // The first scout follows a prospect of his continent and waits for the user.
     std::shared_ptr<BaseballPlayer> MakeAScoutWait() {
         auto& scouting = ScoutingEngine::GetInstance();
@@ -81,11 +87,12 @@ protected:
 };
 
 TEST_F(HubShortcutsTest, AWaitingScoutIsAnnouncedOnTheHubAndHisReportWrittenFromIt) {
-    const auto prospect = MakeAScoutWait();
+    MakeAScoutWait();
     Redraw();
     EXPECT_FALSE(scene.IsShown("InternationalButton")) << "scouting opens on day 46";
 
-    OpenInternationalScouting();
+    PlayToInternationalScouting();
+    const auto prospect = MakeAScoutWait();
     Redraw();
     ASSERT_TRUE(scene.IsShown("InternationalButton"));
     scene.Screenshots("hub_international_shortcut");
@@ -141,13 +148,15 @@ TEST_F(HubShortcutsTest, OneShortcutAtATimeInTheirOrder) {
         {false, false, true, "ExpeditionButton"},
     };
     const char* shortcuts[] = {"InternationalButton", "ProdigyButton", "ExpeditionButton"};
-    OpenInternationalScouting();
+    PlayToInternationalScouting();
     MakeAScoutWait();
     MakeAProdigy(12);
     MakeAnExpeditionCall();
-    auto& scout = *ScoutingEngine::GetInstance().GetListScouts().front();
+    const auto& scouts = ScoutingEngine::GetInstance().GetListScouts();
     for (const auto& c : cases) {
-        scout.IsWaitingADecision = c.scout;
+        // The days played may have left other scouts waiting too.
+        for (const auto& scout : scouts)
+            scout->IsWaitingADecision = c.scout && scout == scouts.front();
         if (!c.prodigy) ProdigyEngine::GetInstance().GetCharacter()->NextGameTime = now;
         Redraw();
         for (const char* name : shortcuts)
