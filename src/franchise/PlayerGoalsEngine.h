@@ -6,7 +6,6 @@
 
 #include "franchise/PlayerGoal.h"
 #include "franchise/PlayerGoalMetadata.h"
-
 #include "state/GameType.h"
 
 #include <map>

@@ -204,7 +204,8 @@ public:
                                                           SportsTeam& coachTeam, SportsPlayer& favoritePlayer);
     // The same for a basketball favourite: a shooting step at level 2, the
     // one-time defence training at level 3.
-    static std::shared_future<void> LevelUpFavoritePlayer(std::shared_ptr<Season> season, SportsTeam& coachTeam,
+    static std::shared_future<void> LevelUpFavoritePlayer(std::shared_ptr<Season> season,
+                                                          SportsTeam& coachTeam,
                                                           BasketballPlayer& favoritePlayer);
     // Adds (or, negative, removes) training points and reports the flow under
     // `source`; 0 is reported as 0 spent.

@@ -6,7 +6,8 @@
 
 namespace xb {
 
-std::shared_future<void> VornEngine::LevelUpFavoritePlayer(std::shared_ptr<Season> season, SportsTeam& coachTeam,
+std::shared_future<void> VornEngine::LevelUpFavoritePlayer(std::shared_ptr<Season> season,
+                                                           SportsTeam& coachTeam,
                                                            BasketballPlayer& favoritePlayer) {
     auto& goals = PlayerGoalsEngine::GetInstance();
     goals.LevelUpPlayer(coachTeam, favoritePlayer);

@@ -2,7 +2,6 @@
 // calendar with its results.
 
 #include "sports/basketball/BasketballGameDay.h"
-
 #include "state/RecordCodec.h"
 
 #include <gtest/gtest.h>

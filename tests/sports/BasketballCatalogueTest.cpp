@@ -67,11 +67,14 @@ TEST_F(BasketballCatalogueTest, ADamagedStrategyCatalogueIsRefused) {
 
 TEST_F(BasketballCatalogueTest, ThePackagedGoalsCoverEveryKindWithinAFavouritesReach) {
     const auto goals = BasketGoalMetadatas::Load();
-    const auto tuning = JsonConverter::FromResFile<PlayerGoalGenericMetadatas>(PlayerGoalGenericMetadatas::RESOURCE_PATH);
+    const auto tuning =
+        JsonConverter::FromResFile<PlayerGoalGenericMetadatas>(PlayerGoalGenericMetadatas::RESOURCE_PATH);
     // What an elite player gathers in a season of 82 games, by kind.
-    const std::map<GoalType, double> seasonOfAStar = {{GoalType::POINTS, 20 * 82.0}, {GoalType::REBOUNDS, 8 * 82.0},
-                                                     {GoalType::ASSISTS, 6 * 82.0}, {GoalType::BLOCKS, 1.5 * 82},
-                                                     {GoalType::STEALS, 1.5 * 82}};
+    const std::map<GoalType, double> seasonOfAStar = {{GoalType::POINTS, 20 * 82.0},
+                                                      {GoalType::REBOUNDS, 8 * 82.0},
+                                                      {GoalType::ASSISTS, 6 * 82.0},
+                                                      {GoalType::BLOCKS, 1.5 * 82},
+                                                      {GoalType::STEALS, 1.5 * 82}};
     std::set<GoalType> kinds;
     for (const auto& goal : goals->ListGoalMetadatas) {
         SCOPED_TRACE(goal.Id);

@@ -48,7 +48,8 @@ TEST(BasketballGameHelperTest, StealsStayBetweenTenAndFiftyPercent) {
     super.IsSuperStealEnabled = true;
     EXPECT_NEAR(RateOf([&] { return Helper::TryToSteal(*handler, *defender, nullptr, &super); }), 0.5, 0.015);
     defender->BaseStealsPerGame = 6.3;
-    EXPECT_NEAR(RateOf([&] { return Helper::TryToSteal(*handler, *defender, nullptr, nullptr); }), 0.15, 0.01);
+    EXPECT_NEAR(RateOf([&] { return Helper::TryToSteal(*handler, *defender, nullptr, nullptr); }), 0.15,
+                0.01);
     EXPECT_NEAR(RateOf([&] { return Helper::TryToSteal(*handler, *defender, nullptr, &super); }), 0.3, 0.015);
 }
 
@@ -74,30 +75,34 @@ TEST(BasketballGameHelperTest, AShotWeighsThePositionTheBonusTheEnergyAndStaysWi
                     return Helper::ShootBall(*guard, *defender, false, false, 0, 0, &line);
                 }),
                 0.35, 0.015);
-    EXPECT_NEAR(RateOf([&] { return Helper::ShootBall(*guard, *defender, false, false, 0, 0, &line); }), 0.6, 0.015);
+    EXPECT_NEAR(RateOf([&] { return Helper::ShootBall(*guard, *defender, false, false, 0, 0, &line); }), 0.6,
+                0.015);
 
     guard->GameEnergy = 0;
-    EXPECT_NEAR(RateOf([&] { return Helper::ShootBall(*guard, *defender, false, false, 0, 0, nullptr); }), 0.5,
-                0.015);
+    EXPECT_NEAR(RateOf([&] { return Helper::ShootBall(*guard, *defender, false, false, 0, 0, nullptr); }),
+                0.5, 0.015);
     guard->BaseFieldGoalPercentage = 1;
-    EXPECT_NEAR(RateOf([&] { return Helper::ShootBall(*guard, *defender, false, false, 0, 0, nullptr); }), 0.75,
-                0.015);
+    EXPECT_NEAR(RateOf([&] { return Helper::ShootBall(*guard, *defender, false, false, 0, 0, nullptr); }),
+                0.75, 0.015);
     guard->BaseFieldGoalPercentage = 0;
     guard->InjuryDays = 3;
-    EXPECT_NEAR(RateOf([&] { return Helper::ShootBall(*guard, *defender, false, false, 0, 0, nullptr); }), 0.15,
-                0.01);
+    EXPECT_NEAR(RateOf([&] { return Helper::ShootBall(*guard, *defender, false, false, 0, 0, nullptr); }),
+                0.15, 0.01);
 }
 
 TEST(BasketballGameHelperTest, AThreeIsBlockedAThirdAsOftenAsATwo) {
     const auto shooter = Plain(P::POSITION_SF, "shooter");
     const auto defender = Plain(P::POSITION_CENTER, "defender");
     defender->BaseBlocksPerGame = 3;
-    EXPECT_NEAR(RateOf([&] { return Helper::TryToBlockShot(*shooter, *defender, false, nullptr); }), 0.15, 0.01);
-    EXPECT_NEAR(RateOf([&] { return Helper::TryToBlockShot(*shooter, *defender, true, nullptr); }), 0.05, 0.01);
+    EXPECT_NEAR(RateOf([&] { return Helper::TryToBlockShot(*shooter, *defender, false, nullptr); }), 0.15,
+                0.01);
+    EXPECT_NEAR(RateOf([&] { return Helper::TryToBlockShot(*shooter, *defender, true, nullptr); }), 0.05,
+                0.01);
     defender->BaseBlocksPerGame = 30;
     BasketGameConfig super;
     super.IsSuperBlockEnabled = true;
-    EXPECT_NEAR(RateOf([&] { return Helper::TryToBlockShot(*shooter, *defender, false, &super); }), 0.5, 0.015);
+    EXPECT_NEAR(RateOf([&] { return Helper::TryToBlockShot(*shooter, *defender, false, &super); }), 0.5,
+                0.015);
 }
 
 TEST(BasketballGameHelperTest, TheAssistantAndTheReboundersAreDrawnByTheirFigures) {
@@ -108,17 +113,20 @@ TEST(BasketballGameHelperTest, TheAssistantAndTheReboundersAreDrawnByTheirFigure
     floor[1]->BaseAssistsPerGame = 2;
     floor[4]->BaseOffenseReboundsPerGame = 4;
     floor[3]->BaseOffenseReboundsPerGame = 1;
-    EXPECT_NEAR(RateOf([&] { return Helper::GetAssistingPlayer(*floor[2], floor) == floor[0]; }), 0.75, 0.015);
+    EXPECT_NEAR(RateOf([&] { return Helper::GetAssistingPlayer(*floor[2], floor) == floor[0]; }), 0.75,
+                0.015);
     EXPECT_EQ(RateOf([&] { return Helper::GetAssistingPlayer(*floor[0], floor) == floor[0]; }), 0);
 
-    EXPECT_NEAR(RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, false, true) == floor[4]; }), 0.8,
-                0.015) << "the shooter of a two may rebound his miss";
+    EXPECT_NEAR(RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, false, true) == floor[4]; }),
+                0.8, 0.015)
+        << "the shooter of a two may rebound his miss";
     EXPECT_EQ(RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, true, true) == floor[4]; }), 0);
     // Below one rebound in all, the draw is 0: the first with any rebounds takes it.
     floor[3]->BaseOffenseReboundsPerGame = 0.5;
     EXPECT_EQ(RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, true, true) == floor[3]; }), 1);
     // Nobody with defensive rebounds: any of the five.
-    EXPECT_NEAR(RateOf([&] { return Helper::GetRebounder(nullptr, floor, false, false) == floor[1]; }), 0.2, 0.015);
+    EXPECT_NEAR(RateOf([&] { return Helper::GetRebounder(nullptr, floor, false, false) == floor[1]; }), 0.2,
+                0.015);
 }
 
 TEST(BasketballGameHelperTest, TheOffenseReboundsByTheShareOfTheTwoRebounders) {
@@ -128,11 +136,12 @@ TEST(BasketballGameHelperTest, TheOffenseReboundsByTheShareOfTheTwoRebounders) {
     defender->BaseDefenseReboundsPerGame = 1;
     EXPECT_FALSE(Helper::AttackerTryingToRebound(nullptr, defender.get(), 0, 0));
     EXPECT_TRUE(Helper::AttackerTryingToRebound(attacker.get(), nullptr, 0, 0));
-    EXPECT_NEAR(RateOf([&] { return Helper::AttackerTryingToRebound(attacker.get(), defender.get(), 0, 0); }), 0.75,
-                0.015);
+    EXPECT_NEAR(RateOf([&] { return Helper::AttackerTryingToRebound(attacker.get(), defender.get(), 0, 0); }),
+                0.75, 0.015);
     attacker->TrainingReboundsLevel = 5;
-    EXPECT_NEAR(RateOf([&] { return Helper::AttackerTryingToRebound(attacker.get(), defender.get(), 5, 20); }), 0.65,
-                0.015);
+    EXPECT_NEAR(
+        RateOf([&] { return Helper::AttackerTryingToRebound(attacker.get(), defender.get(), 5, 20); }), 0.65,
+        0.015);
 }
 
 TEST(BasketballGameHelperTest, ThePythagoreanProjectionOfSeasonPoints) {

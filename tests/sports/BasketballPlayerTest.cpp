@@ -91,7 +91,8 @@ TEST(BasketballPlayerTest, TheOverallRatingWeighsTheBestSkillsWithItsFloorsAndBo
         Player scorer = RawSeventy();
         scorer.BasePointsPerGame = points;
         const int shooting = Helper::GetShootingRating(scorer);
-        const int raw = static_cast<int>(std::floor(55 + 0.4 * (0.5 * shooting + 0.25 * 50 + 0.15 * 50 + 0.1 * 20)));
+        const int raw =
+            static_cast<int>(std::floor(55 + 0.4 * (0.5 * shooting + 0.25 * 50 + 0.15 * 50 + 0.1 * 20)));
         EXPECT_EQ(scorer.GetPlayerRating(), std::min(96, raw + bonus)) << points;
     }
 }
@@ -142,7 +143,8 @@ TEST(BasketballPlayerTest, TrainingPricesAndTheOneTimeDefenseTraining) {
     EXPECT_EQ(player.GetGeneralTrainingLevel(), 0);
 
     // A fully trained all-star asks the shared eligibility test, which reaches the sixth star.
-    player.TrainingBonus = player.TrainingReboundsLevel = player.TrainingAssistsLevel = player.TrainingDefenseLevel = 5;
+    player.TrainingBonus = player.TrainingReboundsLevel = player.TrainingAssistsLevel =
+        player.TrainingDefenseLevel = 5;
     EXPECT_FALSE(player.CanTrain(Player::TrainingType::Defense));
     EXPECT_FALSE(player.HasReceivedSixthStarTraining());
     EXPECT_TRUE(player.CanReceiveSixthStarTraining());
@@ -162,7 +164,8 @@ TEST(BasketballPlayerTest, GeneratedPlayersHaveTheBaseValuesOfTheirPosition) {
             EXPECT_LE(player->DefenseRating, 99);
             EXPECT_GE(player->GetPlayerRating(), 60);
             EXPECT_LE(player->GetPlayerRating(), 99);
-            EXPECT_NEAR(player->BasePointsPerGame, player->GetCareerPointsMade() / player->InitialGames, 1e-9);
+            EXPECT_NEAR(player->BasePointsPerGame, player->GetCareerPointsMade() / player->InitialGames,
+                        1e-9);
             EXPECT_LE(player->CareerFieldGoalsMade, player->CareerFieldGoalsAttempts);
             if (position == Player::POSITION_PG && round < 10) {
                 EXPECT_EQ(player->BaseOffenseReboundsPerGame + player->BaseDefenseReboundsPerGame, 0);
@@ -304,7 +307,8 @@ TEST(BasketballPlayerTest, TitlesRaiseThePopularityWithinItsBounds) {
 
 TEST(BasketballPlayerTest, APlayerSavedAndReadBackIsTheSame) {
     RandomExtension::Seed(7);
-    const std::shared_ptr<SportsPlayer> stored = Player::GeneratePlayer("Mwangi", Player::POSITION_CENTER, 2, 0);
+    const std::shared_ptr<SportsPlayer> stored =
+        Player::GeneratePlayer("Mwangi", Player::POSITION_CENTER, 2, 0);
     auto& center = static_cast<Player&>(*stored);
     center.SeasonBlocks = 3;
     center.HasTrainedDefense = true;

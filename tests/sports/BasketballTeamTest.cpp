@@ -142,7 +142,8 @@ TEST(BasketballTeamTest, RosterChangesKeepTheRosterSound) {
     const auto again = RatedAt(P::POSITION_CENTER, 90, "a");
     team.AddNewPlayer(again, false);
     EXPECT_EQ(team.ListPlayers.size(), 2u) << "a player of the same id is not added twice";
-    EXPECT_THROW(team.AddNewPlayer(std::make_shared<test::StubSportsPlayer<SportsPlayer>>(), false), std::bad_cast);
+    EXPECT_THROW(team.AddNewPlayer(std::make_shared<test::StubSportsPlayer<SportsPlayer>>(), false),
+                 std::bad_cast);
 
     auto fresh = std::make_shared<P>();
     fresh->Id = "c";
@@ -153,7 +154,8 @@ TEST(BasketballTeamTest, RosterChangesKeepTheRosterSound) {
     EXPECT_EQ(team.ListPlayers.back(), fresh) << "appended; the depth chart waits";
     EXPECT_DOUBLE_EQ(fresh->BaseFieldGoalPercentage, 0.25);
 
-    EXPECT_THROW(team.SwapPlayers(team.ListPlayers[0], RatedAt(P::POSITION_PG, 70, "z")), std::invalid_argument);
+    EXPECT_THROW(team.SwapPlayers(team.ListPlayers[0], RatedAt(P::POSITION_PG, 70, "z")),
+                 std::invalid_argument);
     team.SwapPlayers(team.ListPlayers[0], fresh);
     EXPECT_EQ(Ids(team.ListPlayers), (std::vector<std::string>{"c", "b", "a"}));
     team.RemovePlayerById("b");
@@ -197,9 +199,11 @@ TEST(BasketballTeamTest, AStarChoosesTheMainOffenceAndEachQuarterItsRotation) {
         EXPECT_GE(team.SecondaryDefenseStrategy, 1);
         EXPECT_LE(team.SecondaryDefenseStrategy, 4);
     }
-    for (const auto& [position, offense] :
-         {std::pair{P::POSITION_PG, 6}, {P::POSITION_SG, 6}, {P::POSITION_SF, 7}, {P::POSITION_PF, 4},
-          {P::POSITION_CENTER, 4}}) {
+    for (const auto& [position, offense] : {std::pair{P::POSITION_PG, 6},
+                                            {P::POSITION_SG, 6},
+                                            {P::POSITION_SF, 7},
+                                            {P::POSITION_PF, 4},
+                                            {P::POSITION_CENTER, 4}}) {
         auto team = TeamOf({RatedAt(P::POSITION_PG, 80, "a"), RatedAt(position, 90, "star")});
         team.ChangeStrategy();
         EXPECT_EQ(team.MainOffenseStrategy, offense) << position;
@@ -221,7 +225,8 @@ TEST(BasketballTeamTest, AStarChoosesTheMainOffenceAndEachQuarterItsRotation) {
     EXPECT_EQ(team.GetRotationStrategyForQuarter(2), Rotation::MakeRookiesPlay);
     EXPECT_EQ(team.GetRotationStrategyForQuarter(3), Rotation::ForceKeepStarters);
     EXPECT_EQ(team.GetRotationStrategyForQuarter(4), Rotation::KeepStarters);
-    EXPECT_EQ(team.GetRotationStrategyForQuarter(5), Rotation::MakeBenchPlay) << "overtime plays the first quarter's";
+    EXPECT_EQ(team.GetRotationStrategyForQuarter(5), Rotation::MakeBenchPlay)
+        << "overtime plays the first quarter's";
 }
 
 TEST(BasketballTeamTest, ATeamSavedAndReadBackIsTheSame) {

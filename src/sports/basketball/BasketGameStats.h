@@ -77,8 +77,8 @@ public:
 
     template <class Archive> void serialize(Archive& ar) {
         ar(IsStarter, twoPointsFGAttempts, twoPointsFGMade, threePointsFGAttempts, threePointsFGMade,
-           offensiveRebounds, defensiveRebounds, steals, turnovers, fouls, freeThrowsAttempts, freeThrowsMade, assists,
-           blocks, GameSuccess, ShotBonus, ShotAssistBonus, IsBlacktopMode);
+           offensiveRebounds, defensiveRebounds, steals, turnovers, fouls, freeThrowsAttempts, freeThrowsMade,
+           assists, blocks, GameSuccess, ShotBonus, ShotAssistBonus, IsBlacktopMode);
     }
 
 private:

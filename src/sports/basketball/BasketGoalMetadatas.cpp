@@ -18,7 +18,8 @@ void from_json(const nlohmann::json& json, BasketGoalMetadatas& metadatas) {
 }
 
 std::shared_ptr<const BasketGoalMetadatas> BasketGoalMetadatas::Load(std::string_view path) {
-    auto catalogue = std::make_shared<BasketGoalMetadatas>(JsonConverter::FromResFile<BasketGoalMetadatas>(path));
+    auto catalogue =
+        std::make_shared<BasketGoalMetadatas>(JsonConverter::FromResFile<BasketGoalMetadatas>(path));
     catalogue->Validate();
     return catalogue;
 }
@@ -29,7 +30,8 @@ void BasketGoalMetadatas::Validate() const {
     for (const auto& metadata : ListGoalMetadatas) {
         if (!ids.insert(metadata.Id).second)
             throw std::invalid_argument("Two basketball goals share the id " + metadata.Id);
-        if (metadata.Type < BasketPlayerGoalMetadata::GoalType::POINTS || metadata.Type > BasketPlayerGoalMetadata::LAST_TYPE)
+        if (metadata.Type < BasketPlayerGoalMetadata::GoalType::POINTS ||
+            metadata.Type > BasketPlayerGoalMetadata::LAST_TYPE)
             throw std::invalid_argument("The basketball goal " + metadata.Id + " has no goal type");
         if (metadata.MinRange < 1 || metadata.MaxRange < metadata.MinRange)
             throw std::invalid_argument("The basketball goal " + metadata.Id + " has no range to reach");

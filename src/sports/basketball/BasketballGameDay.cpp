@@ -4,13 +4,15 @@
 
 namespace xb {
 
-std::shared_ptr<BasketballGameScore> BasketballGameDay::GetGameScoreByTeamId(const std::string& teamId) const {
+std::shared_ptr<BasketballGameScore>
+BasketballGameDay::GetGameScoreByTeamId(const std::string& teamId) const {
     for (const auto& score : listGameScores)
         if (score->homeTeamId == teamId || score->visitorTeamId == teamId) return score;
     return nullptr;
 }
 
-std::shared_ptr<BasketballGameScore> BasketballGameDay::GetGameScoreById(const std::string& gamescoreId) const {
+std::shared_ptr<BasketballGameScore>
+BasketballGameDay::GetGameScoreById(const std::string& gamescoreId) const {
     for (const auto& score : listGameScores)
         if (score->id == gamescoreId) return score;
     return nullptr;

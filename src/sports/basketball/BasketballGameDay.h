@@ -19,7 +19,9 @@ public:
     BasketballGameDay() = default;
 
     std::vector<std::shared_ptr<BasketballGameScore>>& GetListGameScores() { return listGameScores; }
-    void AddGameScore(std::shared_ptr<BasketballGameScore> score) { listGameScores.push_back(std::move(score)); }
+    void AddGameScore(std::shared_ptr<BasketballGameScore> score) {
+        listGameScores.push_back(std::move(score));
+    }
     // None when the team does not play that day.
     std::shared_ptr<BasketballGameScore> GetGameScoreByTeamId(const std::string& teamId) const;
     std::shared_ptr<BasketballGameScore> GetGameScoreById(const std::string& gamescoreId) const;

@@ -22,7 +22,8 @@ double LevelFactor(const BasketballPlayer& defender, const BasketballPlayer& att
 }
 
 bool IsBigMan(const BasketballPlayer& player) {
-    return player.Position == BasketballPlayer::POSITION_PF || player.Position == BasketballPlayer::POSITION_CENTER;
+    return player.Position == BasketballPlayer::POSITION_PF ||
+           player.Position == BasketballPlayer::POSITION_CENTER;
 }
 
 // Stable, highest first.
@@ -34,7 +35,8 @@ Players SortedBy(Players players, double BasketballPlayer::*value) {
 
 // The first candidate whose running total of the value passes the draw; a
 // uniformly drawn one when none does.
-std::shared_ptr<BasketballPlayer> WalkTo(const Players& candidates, double BasketballPlayer::*value, double draw) {
+std::shared_ptr<BasketballPlayer> WalkTo(const Players& candidates, double BasketballPlayer::*value,
+                                         double draw) {
     if (candidates.empty()) return nullptr;
     double total = 0;
     for (const auto& candidate : candidates) {
@@ -73,7 +75,8 @@ bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const Bask
         chance += shooterGameStats->ShotBonus / 100.0;
         shooterGameStats->ShotBonus = 0;
     }
-    const double defense = (defender.DefenseRating + defender.PotentialBonus - std::abs(defender.Potential()) - 50) / 500.0;
+    const double defense =
+        (defender.DefenseRating + defender.PotentialBonus - std::abs(defender.Potential()) - 50) / 500.0;
     // A taller code than the defender's helps a two, a smaller one a three.
     const int heightEdge =
         isThreePointer ? defender.Position - shooter.Position : shooter.Position - defender.Position;
@@ -98,7 +101,8 @@ std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(const
     for (const auto& player : offensePlayers)
         if (player->Id != shooter.Id) candidates.push_back(player);
     candidates = SortedBy(std::move(candidates), &BasketballPlayer::BaseAssistsPerGame);
-    const double draw = RandomExtension::NextDouble() * SumOf(candidates, &BasketballPlayer::BaseAssistsPerGame);
+    const double draw =
+        RandomExtension::NextDouble() * SumOf(candidates, &BasketballPlayer::BaseAssistsPerGame);
     return WalkTo(candidates, &BasketballPlayer::BaseAssistsPerGame, draw);
 }
 
@@ -110,18 +114,19 @@ bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRe
     const double o = offRebounder->BaseOffenseReboundsPerGame;
     const double d = defRebounder->BaseDefenseReboundsPerGame;
     const double chance = offenseBonus / 100 + o / (o + d) - defenseBonus / 100 +
-                          offRebounder->TrainingReboundsLevel / 100.0 - defRebounder->TrainingReboundsLevel / 100.0;
+                          offRebounder->TrainingReboundsLevel / 100.0 -
+                          defRebounder->TrainingReboundsLevel / 100.0;
     return RandomExtension::NextDouble() < chance;
 }
 
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetRebounder(const BasketballPlayer* shooter,
-                                                                     const Players& listPlayers, bool isThreePointer,
-                                                                     bool isOffense) {
+                                                                     const Players& listPlayers,
+                                                                     bool isThreePointer, bool isOffense) {
     Players candidates = listPlayers;
     if (isThreePointer && shooter)
         std::erase_if(candidates, [shooter](const auto& player) { return player->Id == shooter->Id; });
-    const auto value =
-        isOffense ? &BasketballPlayer::BaseOffenseReboundsPerGame : &BasketballPlayer::BaseDefenseReboundsPerGame;
+    const auto value = isOffense ? &BasketballPlayer::BaseOffenseReboundsPerGame
+                                 : &BasketballPlayer::BaseDefenseReboundsPerGame;
     candidates = SortedBy(std::move(candidates), value);
     const double draw = RandomExtension::NextDouble() * std::floor(SumOf(candidates, value));
     return WalkTo(candidates, value, draw);

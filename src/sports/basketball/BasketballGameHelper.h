@@ -22,8 +22,8 @@ public:
     static bool TryToSteal(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                            const BasketballTeam* defenseTeam, const BasketGameConfig* config);
     // Before any block; the chance lies in 15..75 %. The strategies are not read.
-    static bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender, bool isThreePointer,
-                          bool isPaintShot, int offenseStrategy, int defenseStrategy,
+    static bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
+                          bool isThreePointer, bool isPaintShot, int offenseStrategy, int defenseStrategy,
                           BasketGameStats* shooterGameStats);
     // The chance lies in 0..50 %.
     static bool TryToBlockShot(const BasketballPlayer& shooter, const BasketballPlayer& defender,
@@ -34,11 +34,13 @@ public:
                                                                 const Players& offensePlayers);
     // Without an offensive rebounder the defense gets the ball, without a
     // defensive one the offense.
-    static bool AttackerTryingToRebound(const BasketballPlayer* offRebounder, const BasketballPlayer* defRebounder,
-                                        double offenseBonus, double defenseBonus);
+    static bool AttackerTryingToRebound(const BasketballPlayer* offRebounder,
+                                        const BasketballPlayer* defRebounder, double offenseBonus,
+                                        double defenseBonus);
     // The shooter of a missed three never rebounds it; the list must hold a candidate.
-    static std::shared_ptr<BasketballPlayer> GetRebounder(const BasketballPlayer* shooter, const Players& listPlayers,
-                                                          bool isThreePointer, bool isOffense);
+    static std::shared_ptr<BasketballPlayer> GetRebounder(const BasketballPlayer* shooter,
+                                                          const Players& listPlayers, bool isThreePointer,
+                                                          bool isOffense);
     // 0 for a team without points scored.
     static double GetPythagoreanProjection(const BasketballTeam& team);
 };

@@ -55,7 +55,8 @@ void BasketballGameStrategies::Validate() const {
             throw std::invalid_argument("The " + name + " has no strategy type " +
                                         std::to_string(static_cast<int>(strategy.Type)));
     }
-    for (const auto& [isOffense, count] : {std::pair{true, OFFENSE_STRATEGIES}, std::pair{false, DEFENSE_STRATEGIES}})
+    for (const auto& [isOffense, count] :
+         {std::pair{true, OFFENSE_STRATEGIES}, std::pair{false, DEFENSE_STRATEGIES}})
         for (int id = 1; id <= count; ++id)
             if (!GetStrategyById(id, isOffense))
                 throw std::runtime_error("The strategy catalogue has no " + NameOf(isOffense, id));

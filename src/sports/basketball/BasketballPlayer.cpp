@@ -41,7 +41,8 @@ bool HasTitle(const BasketballPlayer& player, int title) {
 }
 
 bool HasAnyTitle(const BasketballPlayer& player, std::initializer_list<int> titles) {
-    return std::any_of(titles.begin(), titles.end(), [&player](int title) { return HasTitle(player, title); });
+    return std::any_of(titles.begin(), titles.end(),
+                       [&player](int title) { return HasTitle(player, title); });
 }
 
 // +10 above 1 a game, +20 from 2.
@@ -65,8 +66,8 @@ double BasketballPlayer::GetGenVariation() {
     return RandomExtension::NextDouble(GENERATE_MIN_AMPLITUDE, GENERATE_MAX_AMPLITUDE);
 }
 
-std::shared_ptr<BasketballPlayer> BasketballPlayer::GeneratePlayer(const std::string& name, int position, int level,
-                                                                   double initialCoeff) {
+std::shared_ptr<BasketballPlayer> BasketballPlayer::GeneratePlayer(const std::string& name, int position,
+                                                                   int level, double initialCoeff) {
     auto player = std::make_shared<BasketballPlayer>();
     auto& p = *player;
     p.PlayerLevel = level;
@@ -107,7 +108,8 @@ void BasketballPlayer::DrawCareer(double c, double fieldGoalVolume) {
     CareerFieldGoalsAttempts = static_cast<int>(c * FIELD_GOALS_PER_GAME * fieldGoalVolume * games);
     CareerFieldGoalsMade = static_cast<int>(BaseFieldGoalPercentage * CareerFieldGoalsAttempts);
     double threesPerGame = (5 - Position) * THREES_PER_POSITION_STEP * GetGenVariation();
-    if (Position == POSITION_PG || Position == POSITION_SG) threesPerGame *= RandomExtension::NextDouble(1.0, 2.0);
+    if (Position == POSITION_PG || Position == POSITION_SG)
+        threesPerGame *= RandomExtension::NextDouble(1.0, 2.0);
     Career3FieldGoalsAttempts = static_cast<int>(threesPerGame * games);
     Career3FieldGoalsMade = static_cast<int>(Base3FieldGoalPercentage * Career3FieldGoalsAttempts);
     careerAssists = static_cast<int>(BaseAssistsPerGame * games);
@@ -116,7 +118,8 @@ void BasketballPlayer::DrawCareer(double c, double fieldGoalVolume) {
     careerSteals = static_cast<int>(BaseStealsPerGame * games);
     careerBlocks = static_cast<int>(BaseBlocksPerGame * games);
     careerTurnovers = static_cast<int>(BaseTurnoversPerGame * games);
-    careerFreeThrowsAttempts = static_cast<int>(RandomExtension::NextDouble(0.15, 0.25) * CareerFieldGoalsAttempts);
+    careerFreeThrowsAttempts =
+        static_cast<int>(RandomExtension::NextDouble(0.15, 0.25) * CareerFieldGoalsAttempts);
     careerFreeThrowsMade = static_cast<int>(BaseFreeThrowsPercentage * careerFreeThrowsAttempts);
 }
 
@@ -148,24 +151,24 @@ double BasketballPlayer::GetSeasonEfficiency() const {
     const int missed = (SeasonFieldGoalsAttempts - SeasonFieldGoalsMade) +
                        (Season3FieldGoalsAttempts - Season3FieldGoalsMade) +
                        (SeasonFreeThrowsAttempts - SeasonFreeThrowsMade);
-    return PerSeasonGame(GetSeasonPointsMade() + GetSeasonRebounds() + SeasonAssists + SeasonSteals + SeasonBlocks -
-                         missed - SeasonTurnovers);
+    return PerSeasonGame(GetSeasonPointsMade() + GetSeasonRebounds() + SeasonAssists + SeasonSteals +
+                         SeasonBlocks - missed - SeasonTurnovers);
 }
 
 double BasketballPlayer::GetCareerEfficiency() const {
     const int missed = (CareerFieldGoalsAttempts - CareerFieldGoalsMade) +
                        (Career3FieldGoalsAttempts - Career3FieldGoalsMade) +
                        (careerFreeThrowsAttempts - careerFreeThrowsMade);
-    return Ratio(GetCareerPointsMade() + GetCareerRebounds() + careerAssists + careerSteals + careerBlocks - missed -
-                     careerTurnovers,
+    return Ratio(GetCareerPointsMade() + GetCareerRebounds() + careerAssists + careerSteals + careerBlocks -
+                     missed - careerTurnovers,
                  InitialGames);
 }
 
 double BasketballPlayer::GetMvpEfficiency() const {
     if (SeasonGames == 0) return 0;
     const auto f = [](int value) { return static_cast<float>(value); };
-    const float sum = f(GetSeasonPointsMade()) + 0.5f * f(GetSeasonRebounds()) + f(SeasonAssists) + f(SeasonSteals) +
-                      f(SeasonBlocks) - f(SeasonFieldGoalsAttempts - SeasonFieldGoalsMade) -
+    const float sum = f(GetSeasonPointsMade()) + 0.5f * f(GetSeasonRebounds()) + f(SeasonAssists) +
+                      f(SeasonSteals) + f(SeasonBlocks) - f(SeasonFieldGoalsAttempts - SeasonFieldGoalsMade) -
                       f(Season3FieldGoalsAttempts - Season3FieldGoalsMade) -
                       f(SeasonFreeThrowsAttempts - SeasonFreeThrowsMade) - f(SeasonTurnovers);
     return sum / f(SeasonGames);

@@ -83,21 +83,29 @@ public:
     // Season values per game or per attempt, career values over season and
     // career counts by PlayedGames; each gives 0 without games or attempts.
     double GetSeasonPtsPerGame() const { return PerSeasonGame(GetSeasonPointsMade()); }
-    double GetCareerPtsPerGame() const { return PerPlayedGame(GetSeasonPointsMade() + GetCareerPointsMade()); }
-    double GetSeasonFieldGoalPercentage() const { return Ratio(SeasonFieldGoalsMade, SeasonFieldGoalsAttempts); }
+    double GetCareerPtsPerGame() const {
+        return PerPlayedGame(GetSeasonPointsMade() + GetCareerPointsMade());
+    }
+    double GetSeasonFieldGoalPercentage() const {
+        return Ratio(SeasonFieldGoalsMade, SeasonFieldGoalsAttempts);
+    }
     double Get3SeasonFieldGoalPercentage() const {
         return Ratio(Season3FieldGoalsMade, Season3FieldGoalsAttempts);
     }
-    double GetSeasonFreeThrowPercentage() const { return Ratio(SeasonFreeThrowsMade, SeasonFreeThrowsAttempts); }
+    double GetSeasonFreeThrowPercentage() const {
+        return Ratio(SeasonFreeThrowsMade, SeasonFreeThrowsAttempts);
+    }
     double GetCareerFieldGoalPercentage() const {
-        return Ratio(CareerFieldGoalsMade + SeasonFieldGoalsMade, CareerFieldGoalsAttempts + SeasonFieldGoalsAttempts);
+        return Ratio(CareerFieldGoalsMade + SeasonFieldGoalsMade,
+                     CareerFieldGoalsAttempts + SeasonFieldGoalsAttempts);
     }
     double GetCareer3FieldGoalPercentage() const {
         return Ratio(Career3FieldGoalsMade + Season3FieldGoalsMade,
                      Career3FieldGoalsAttempts + Season3FieldGoalsAttempts);
     }
     double GetFreeThrowPercentage() const {
-        return Ratio(careerFreeThrowsMade + SeasonFreeThrowsMade, careerFreeThrowsAttempts + SeasonFreeThrowsAttempts);
+        return Ratio(careerFreeThrowsMade + SeasonFreeThrowsMade,
+                     careerFreeThrowsAttempts + SeasonFreeThrowsAttempts);
     }
     double GetSeasonReboundsPerGame() const { return PerSeasonGame(GetSeasonRebounds()); }
     double GetSeasonOffensiveReboundsPerGame() const { return PerSeasonGame(SeasonOffensiveRebounds); }
@@ -105,7 +113,9 @@ public:
     double GetSeasonAssistsPerGame() const { return PerSeasonGame(SeasonAssists); }
     double GetSeasonStealsPerGame() const { return PerSeasonGame(SeasonSteals); }
     double GetSeasonBlocksPerGame() const { return PerSeasonGame(SeasonBlocks); }
-    double GetCareerReboundsPerGame() const { return PerPlayedGame(GetSeasonRebounds() + GetCareerRebounds()); }
+    double GetCareerReboundsPerGame() const {
+        return PerPlayedGame(GetSeasonRebounds() + GetCareerRebounds());
+    }
     double GetCareerOffensiveReboundsPerGame() const {
         return PerPlayedGame(SeasonOffensiveRebounds + careerOffensiveRebounds);
     }
@@ -121,9 +131,10 @@ public:
                               SeasonFieldGoalsAttempts + Season3FieldGoalsAttempts);
     }
     double GetCareerEffectiveFieldGoalPercentage() const {
-        return EffectiveRatio(SeasonFieldGoalsMade + CareerFieldGoalsMade, Season3FieldGoalsMade + Career3FieldGoalsMade,
-                              SeasonFieldGoalsAttempts + CareerFieldGoalsAttempts + Season3FieldGoalsAttempts +
-                                  Career3FieldGoalsAttempts);
+        return EffectiveRatio(SeasonFieldGoalsMade + CareerFieldGoalsMade,
+                              Season3FieldGoalsMade + Career3FieldGoalsMade,
+                              SeasonFieldGoalsAttempts + CareerFieldGoalsAttempts +
+                                  Season3FieldGoalsAttempts + Career3FieldGoalsAttempts);
     }
     // Per game, what the player gave minus what he missed and lost.
     double GetSeasonEfficiency() const;
@@ -158,9 +169,9 @@ public:
     void UpdatePlayerAfterSeason(bool fromPreSeason) override;
     virtual bool ShouldRetireBecauseOfPerformance() const { return GetPlayerPrice() < 2; }
 
+    using SportsPlayer::CanTrain;
     using SportsPlayer::GetNextTrainingLevelPrice;
     using SportsPlayer::GetTrainingLevel;
-    using SportsPlayer::CanTrain;
     using SportsPlayer::TrainPlayer;
     int GetTrainingLevel(TrainingType type) const;
     bool CanTrain(TrainingType type) const;
@@ -230,13 +241,14 @@ public:
 
     template <class Archive> void serialize(Archive& ar) {
         ar(cereal::base_class<SportsPlayer>(this), Position, SeasonStartedGames, BasePointsPerGame,
-           BaseFieldGoalPercentage, Base3FieldGoalPercentage, BaseFreeThrowsPercentage, BaseOffenseReboundsPerGame,
-           BaseDefenseReboundsPerGame, BaseAssistsPerGame, BaseFoulsPerGame, BaseStealsPerGame, BaseBlocksPerGame,
-           BaseDefensePerGame, Base3DefensePerGame, BaseTurnoversPerGame, SeasonFieldGoalsAttempts,
-           SeasonFieldGoalsMade, Season3FieldGoalsAttempts, Season3FieldGoalsMade, SeasonOffensiveRebounds,
-           SeasonDefensiveRebounds, SeasonSteals, SeasonTurnovers, SeasonFreeThrowsAttempts, SeasonFreeThrowsMade,
-           SeasonAssists, SeasonBlocks, CareerFieldGoalsAttempts, CareerFieldGoalsMade, Career3FieldGoalsAttempts,
-           Career3FieldGoalsMade, careerOffensiveRebounds, careerDefensiveRebounds, careerSteals, careerTurnovers,
+           BaseFieldGoalPercentage, Base3FieldGoalPercentage, BaseFreeThrowsPercentage,
+           BaseOffenseReboundsPerGame, BaseDefenseReboundsPerGame, BaseAssistsPerGame, BaseFoulsPerGame,
+           BaseStealsPerGame, BaseBlocksPerGame, BaseDefensePerGame, Base3DefensePerGame,
+           BaseTurnoversPerGame, SeasonFieldGoalsAttempts, SeasonFieldGoalsMade, Season3FieldGoalsAttempts,
+           Season3FieldGoalsMade, SeasonOffensiveRebounds, SeasonDefensiveRebounds, SeasonSteals,
+           SeasonTurnovers, SeasonFreeThrowsAttempts, SeasonFreeThrowsMade, SeasonAssists, SeasonBlocks,
+           CareerFieldGoalsAttempts, CareerFieldGoalsMade, Career3FieldGoalsAttempts, Career3FieldGoalsMade,
+           careerOffensiveRebounds, careerDefensiveRebounds, careerSteals, careerTurnovers,
            careerFreeThrowsAttempts, careerFreeThrowsMade, careerAssists, careerBlocks, DefenseRating,
            LastGameScore, GameEnergy, PotentialBonus, HasTrainedDefense, TrainingReboundsLevel,
            TrainingAssistsLevel, TrainingDefenseLevel);

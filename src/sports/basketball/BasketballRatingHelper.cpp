@@ -17,12 +17,14 @@ constexpr float CENTER_THREE_POINT_SCALE = 0.6f;
 
 int BasketballRatingHelper::GetShootingRating(const BasketballPlayer& player) {
     const double points = player.BasePointsPerGame;
-    return static_cast<int>(std::min<double>(MAX_RATING, 5.3196 * points - 0.0709 * points * points + 0.5612));
+    return static_cast<int>(
+        std::min<double>(MAX_RATING, 5.3196 * points - 0.0709 * points * points + 0.5612));
 }
 
 int BasketballRatingHelper::Get3PtsShootingRating(const BasketballPlayer& player) {
     int rating = static_cast<int>(
-        70 + (player.Base3FieldGoalPercentage - static_cast<double>(BasketballPlayer::LEAGUE_THREE_POINTS)) * 300);
+        70 +
+        (player.Base3FieldGoalPercentage - static_cast<double>(BasketballPlayer::LEAGUE_THREE_POINTS)) * 300);
     if (player.Position == BasketballPlayer::POSITION_CENTER)
         rating = static_cast<int>(static_cast<float>(rating) * CENTER_THREE_POINT_SCALE);
     return std::min(MAX_RATING, rating);

@@ -46,8 +46,8 @@ BasketballTeam::BasketballTeam(const std::string& city, const std::string& teamN
 }
 
 std::string BasketballTeam::getTeamCompleteName(bool startsWithLowerCase) const {
-    return StringExtensions::Format(startsWithLowerCase ? TEAM_NAME_LOWER_FORMATTER : TEAM_NAME_FORMATTER, City,
-                                    Name);
+    return StringExtensions::Format(startsWithLowerCase ? TEAM_NAME_LOWER_FORMATTER : TEAM_NAME_FORMATTER,
+                                    City, Name);
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> BasketballTeam::GetListAllPlayers() const {
@@ -59,8 +59,8 @@ std::shared_ptr<SportsPlayer> BasketballTeam::getPlayerById(const std::string& p
 }
 
 std::shared_ptr<BasketballPlayer> BasketballTeam::getBasketballPlayerById(const std::string& playerId) const {
-    const auto player =
-        std::find_if(ListPlayers.begin(), ListPlayers.end(), [&playerId](const auto& p) { return p->Id == playerId; });
+    const auto player = std::find_if(ListPlayers.begin(), ListPlayers.end(),
+                                     [&playerId](const auto& p) { return p->Id == playerId; });
     return player == ListPlayers.end() ? nullptr : *player;
 }
 
@@ -137,11 +137,13 @@ SportsTeam::TeamNeeds BasketballTeam::listTeamNeeds() const {
     TeamNeeds needs;
     for (std::size_t i = 0; i < positions.size(); ++i)
         needs.emplace_back(std::to_string(positions[i]),
-                           filled[i] ? std::min(MAX_NEED, (NEED_REFERENCE - totals[i]) / 100) : EMPTY_POSITION_NEED);
+                           filled[i] ? std::min(MAX_NEED, (NEED_REFERENCE - totals[i]) / 100)
+                                     : EMPTY_POSITION_NEED);
     return needs;
 }
 
-void BasketballTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bool /*reorganizePitchingStaff*/) {
+void BasketballTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer,
+                                  bool /*reorganizePitchingStaff*/) {
     if (newPlayer && getPlayerById(newPlayer->Id)) return;
     auto player = std::dynamic_pointer_cast<BasketballPlayer>(newPlayer);
     if (!player) throw std::bad_cast();
@@ -157,22 +159,24 @@ void BasketballTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer
     ListPlayers.push_back(std::move(player));
 }
 
-std::shared_ptr<BasketballPlayer> BasketballTeam::AddRandomPlayer(const std::vector<std::string>& listLastNames,
-                                                                  int position, int level, double coeff) {
-    auto player = BasketballPlayer::GeneratePlayer(RandomExtension::GetRandomElementOfList(listLastNames), position,
-                                                   level, coeff);
+std::shared_ptr<BasketballPlayer>
+BasketballTeam::AddRandomPlayer(const std::vector<std::string>& listLastNames, int position, int level,
+                                double coeff) {
+    auto player = BasketballPlayer::GeneratePlayer(RandomExtension::GetRandomElementOfList(listLastNames),
+                                                   position, level, coeff);
     AddNewPlayer(player, false);
     player->CurrentContract = std::make_shared<SportsContract>(1, 0, false, false);
     return player;
 }
 
-std::shared_ptr<BasketballPlayer> BasketballTeam::AddRandomPlayer(const std::vector<std::string>& listLastNames,
-                                                                  int position) {
+std::shared_ptr<BasketballPlayer>
+BasketballTeam::AddRandomPlayer(const std::vector<std::string>& listLastNames, int position) {
     return AddRandomPlayer(listLastNames, position, SportsPlayer::GetRandomPlayerLevel(), 0.0);
 }
 
-std::shared_ptr<BasketballPlayer> BasketballTeam::AddRandomPlayerOfLevel(const std::vector<std::string>& listLastNames,
-                                                                         int level, double coeff, int position) {
+std::shared_ptr<BasketballPlayer>
+BasketballTeam::AddRandomPlayerOfLevel(const std::vector<std::string>& listLastNames, int level, double coeff,
+                                       int position) {
     const int drawn = position < 0 ? RandomExtension::NextInt(0, POSITIONS - 1) : position;
     return AddRandomPlayer(listLastNames, drawn, level, coeff);
 }
@@ -182,7 +186,8 @@ void BasketballTeam::RemovePlayerById(const std::string& playerId) {
     if (player) std::erase(ListPlayers, player);
 }
 
-void BasketballTeam::RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& listPlayersToRemove) {
+void BasketballTeam::RemoveGivenPlayers(
+    const std::vector<std::shared_ptr<SportsPlayer>>& listPlayersToRemove) {
     std::erase_if(ListPlayers, [&listPlayersToRemove](const auto& player) {
         return std::any_of(listPlayersToRemove.begin(), listPlayersToRemove.end(),
                            [&player](const auto& given) { return player->Equals(given.get()); });
@@ -242,8 +247,8 @@ BasketballTeam::Players BasketballTeam::RetireOldPlayers(bool isPlayerTeam) {
 
 void BasketballTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames) {
     while (ListPlayers.size() < MIN_PLAYERS)
-        AddRandomPlayer(listLastNames, RandomExtension::NextInt(0, POSITIONS - 1), BasketballPlayer::PLAYER_LEVEL_ROOKIE,
-                        FILLER_COEFF);
+        AddRandomPlayer(listLastNames, RandomExtension::NextInt(0, POSITIONS - 1),
+                        BasketballPlayer::PLAYER_LEVEL_ROOKIE, FILLER_COEFF);
 }
 
 void BasketballTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
@@ -257,7 +262,8 @@ void BasketballTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngi
     }
 }
 
-void BasketballTeam::UpgradeTeamAfterSeason(bool reinitStatsForNewSeason, bool shouldChangeStrategy, bool isPreseason) {
+void BasketballTeam::UpgradeTeamAfterSeason(bool reinitStatsForNewSeason, bool shouldChangeStrategy,
+                                            bool isPreseason) {
     for (const auto& player : ListPlayers) {
         if (reinitStatsForNewSeason)
             player->UpdatePlayerAfterSeason(isPreseason);

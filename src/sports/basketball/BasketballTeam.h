@@ -54,7 +54,9 @@ public:
     std::shared_ptr<SportsPlayer> GetBestPlayer() const override;
     // The mean rating in whole points; the roster must not be empty.
     int GetProjectedWins() const;
-    static bool IsPlayerWorthyOfExtension(const BasketballPlayer& player) { return player.GetPlayerRating() > 84; }
+    static bool IsPlayerWorthyOfExtension(const BasketballPlayer& player) {
+        return player.GetPlayerRating() > 84;
+    }
     // The first five of the roster, fewer for a shorter one, over the live list.
     std::span<const std::shared_ptr<BasketballPlayer>> GetStarters() const;
 
@@ -69,10 +71,11 @@ public:
     // Appends; the depth chart waits for the next OrganizePositions. Nothing
     // for a player already on the roster; std::bad_cast for one of another sport.
     void AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bool reorganizePitchingStaff) override;
-    std::shared_ptr<BasketballPlayer> AddRandomPlayer(const std::vector<std::string>& listLastNames, int position,
-                                                      int level, double coeff);
+    std::shared_ptr<BasketballPlayer> AddRandomPlayer(const std::vector<std::string>& listLastNames,
+                                                      int position, int level, double coeff);
     // A drawn level, with the level's coefficient.
-    std::shared_ptr<BasketballPlayer> AddRandomPlayer(const std::vector<std::string>& listLastNames, int position);
+    std::shared_ptr<BasketballPlayer> AddRandomPlayer(const std::vector<std::string>& listLastNames,
+                                                      int position);
     // The level first; a negative position is drawn. Named apart from the
     // position-first form, which the same whole-number arguments would call.
     std::shared_ptr<BasketballPlayer> AddRandomPlayerOfLevel(const std::vector<std::string>& listLastNames,
@@ -125,10 +128,10 @@ public:
     std::string SecondPickTeamGivenToId;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(cereal::base_class<SportsTeam>(this), ListPlayers, PointsScored, PointsAllowed, MainOffenseStrategy,
-           SecondaryOffenseStrategy, MainDefenseStrategy, SecondaryDefenseStrategy, FirstQuarterRotationStrategy,
-           SecondQuarterRotationStrategy, ThirdQuarterRotationStrategy, FourthQuarterRotationStrategy,
-           FirstPickTeamGivenToId, SecondPickTeamGivenToId);
+        ar(cereal::base_class<SportsTeam>(this), ListPlayers, PointsScored, PointsAllowed,
+           MainOffenseStrategy, SecondaryOffenseStrategy, MainDefenseStrategy, SecondaryDefenseStrategy,
+           FirstQuarterRotationStrategy, SecondQuarterRotationStrategy, ThirdQuarterRotationStrategy,
+           FourthQuarterRotationStrategy, FirstPickTeamGivenToId, SecondPickTeamGivenToId);
         if constexpr (Archive::is_loading::value) std::erase(ListPlayers, nullptr);
     }
 

@@ -23,7 +23,8 @@ constexpr double MONEY_ABOVE_PAYROLL = 5;
 
 using Players = BasketballTeam::Players;
 
-const Players* ExistingRoster(const BasketballTeam& team, const BasketballTeam::RosterMap* listExistingPlayers) {
+const Players* ExistingRoster(const BasketballTeam& team,
+                              const BasketballTeam::RosterMap* listExistingPlayers) {
     if (!listExistingPlayers || team.IsFreeAgentsTeam()) return nullptr;
     const auto entry = listExistingPlayers->find(team.City);
     return entry == listExistingPlayers->end() || entry->second.empty() ? nullptr : &entry->second;
@@ -35,7 +36,8 @@ Players SortedByPositionAndRating(const Players& roster) {
     keyed.reserve(roster.size());
     for (const auto& player : roster)
         keyed.emplace_back(player->GetPlayerRating(), player);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.second->Position < b.second->Position; });
     Players sorted;
@@ -77,7 +79,8 @@ void BasketballTeam::OrganizePositions() {
     ListPlayers = std::move(organized);
 }
 
-void BasketballTeam::GenerateTeam(const std::vector<std::string>& listNames, const RosterMap* listExistingPlayers) {
+void BasketballTeam::GenerateTeam(const std::vector<std::string>& listNames,
+                                  const RosterMap* listExistingPlayers) {
     if (const Players* packaged = ExistingRoster(*this, listExistingPlayers)) {
         for (const auto& original : *packaged) {
             // The league's players are its own copies: the packaged roster stays as it was read.
@@ -90,7 +93,8 @@ void BasketballTeam::GenerateTeam(const std::vector<std::string>& listNames, con
     }
     if (ListPlayers.size() <= RANDOM_PLAYERS_UP_TO)
         while (ListPlayers.size() < RANDOM_PLAYERS_TARGET)
-            AddContractToPlayerAtTeamGen(*AddRandomPlayer(listNames, RandomExtension::NextInt(0, POSITIONS - 1)));
+            AddContractToPlayerAtTeamGen(
+                *AddRandomPlayer(listNames, RandomExtension::NextInt(0, POSITIONS - 1)));
     SetTeamMoney(currentPayroll() + MONEY_ABOVE_PAYROLL);
     OriginalTeamMoney = TeamMoney();
     OrganizePositions();
@@ -108,7 +112,8 @@ void BasketballTeam::addContractToPlayerAtTeamGen(BasketballPlayer& player, int 
     const int level = player.PlayerLevel;
     int years = level >= BasketballPlayer::PLAYER_LEVEL_ELITE ? level : 1;
     if (level >= BasketballPlayer::PLAYER_LEVEL_NORMAL && RandomExtension::GetRandomBool()) ++years;
-    player.CurrentContract = std::make_shared<SportsContract>(years, std::max(0, contractPrice), false, false);
+    player.CurrentContract =
+        std::make_shared<SportsContract>(years, std::max(0, contractPrice), false, false);
 }
 
 } // namespace xb
