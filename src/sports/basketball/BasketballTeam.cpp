@@ -1,6 +1,7 @@
 #include "sports/basketball/BasketballTeam.h"
 
 #include "model/IMinorTeam.h"
+#include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
@@ -71,16 +72,8 @@ std::shared_ptr<SportsPlayer> BasketballTeam::getPlayerByName(const std::string&
 }
 
 std::shared_ptr<SportsPlayer> BasketballTeam::GetBestPlayer() const {
-    std::shared_ptr<BasketballPlayer> best;
-    int bestRating = 0;
-    for (const auto& player : ListPlayers) {
-        const int rating = player->GetPlayerRating();
-        if (!best || rating > bestRating) {
-            best = player;
-            bestRating = rating;
-        }
-    }
-    return best;
+    // Every rating is at least 60, so the best is always found.
+    return ListExtensions::MaxByOrDefault(ListPlayers, [](const auto& p) { return p->GetPlayerRating(); });
 }
 
 int BasketballTeam::GetProjectedWins() const {
@@ -114,31 +107,27 @@ double BasketballTeam::nextYearPayroll() const {
 }
 
 SportsTeam::TeamNeeds BasketballTeam::listTeamNeeds() const {
-    std::vector<int> positions;
-    std::vector<int> totals;
-    std::vector<bool> filled;
-    for (int position = 0; position < POSITIONS; ++position) {
-        positions.push_back(position);
-        totals.push_back(0);
-        filled.push_back(false);
-    }
+    struct Group {
+        int position;
+        int ratings = 0;
+        bool isEmpty = true;
+    };
+    // Every position of the court, then any other code in the order met.
+    std::vector<Group> groups;
+    for (int position = 0; position < POSITIONS; ++position)
+        groups.push_back({position});
     for (const auto& player : ListPlayers) {
-        auto position = std::find(positions.begin(), positions.end(), player->Position);
-        if (position == positions.end()) {
-            positions.push_back(player->Position);
-            totals.push_back(0);
-            filled.push_back(false);
-            position = positions.end() - 1;
-        }
-        const auto index = static_cast<std::size_t>(position - positions.begin());
-        totals[index] += player->GetPlayerRating();
-        filled[index] = true;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&player](const Group& g) { return g.position == player->Position; });
+        if (group == groups.end()) group = groups.insert(groups.end(), Group{player->Position});
+        group->ratings += player->GetPlayerRating();
+        group->isEmpty = false;
     }
     TeamNeeds needs;
-    for (std::size_t i = 0; i < positions.size(); ++i)
-        needs.emplace_back(std::to_string(positions[i]),
-                           filled[i] ? std::min(MAX_NEED, (NEED_REFERENCE - totals[i]) / 100)
-                                     : EMPTY_POSITION_NEED);
+    for (const auto& group : groups)
+        needs.emplace_back(std::to_string(group.position),
+                           group.isEmpty ? EMPTY_POSITION_NEED
+                                         : std::min(MAX_NEED, (NEED_REFERENCE - group.ratings) / 100));
     return needs;
 }
 
