@@ -9,6 +9,7 @@
 #include "sports/basketball/BasketGameStats.h"
 #include "sports/basketball/BasketballTeam.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "state/RecordCodec.h"
 #include "support/StubSportsPlayer.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
