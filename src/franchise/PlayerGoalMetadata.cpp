@@ -11,7 +11,7 @@ void from_json(const nlohmann::json& json, PlayerGoalGenericMetadatas& metadatas
     JsonRead(json, "ResetGoalPrice", metadatas.ResetGoalPrice);
 }
 
-void from_json(const nlohmann::json& json, BaseballPlayerGoalMetadata& metadata) {
+void from_json(const nlohmann::json& json, PlayerGoalMetadata& metadata) {
     JsonRead(json, "Id", metadata.Id);
     // A template written without an id still needs one its goals can name.
     if (metadata.Id.empty()) metadata.Id = RandomExtension::GenerateShortId();
@@ -22,6 +22,10 @@ void from_json(const nlohmann::json& json, BaseballPlayerGoalMetadata& metadata)
     JsonRead(json, "MaxRange", metadata.MaxRange);
     JsonRead(json, "CanRangeBeMultipliedByLevel", metadata.CanRangeBeMultipliedByLevel);
     JsonRead(json, "IsEnabled", metadata.IsEnabled);
+}
+
+void from_json(const nlohmann::json& json, BaseballPlayerGoalMetadata& metadata) {
+    from_json(json, static_cast<PlayerGoalMetadata&>(metadata));
     JsonRead(json, "Type", metadata.Type);
     JsonRead(json, "IsForBatters", metadata.IsForBatters);
 }

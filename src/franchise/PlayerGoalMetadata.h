@@ -1,7 +1,8 @@
 #pragma once
 // The packaged tuning of the favourite player's goals: the shared prices and
-// maximum level, and the baseball goal templates a goal is drawn from.
+// maximum level, and the goal templates of each sport a goal is drawn from.
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     bool IsEnabled = true;
 };
 
+// The templates of a sport whose goals suit every one of its players, each
+// entry of the sport's own class.
+using SportGoalMetadatas = std::vector<std::shared_ptr<const PlayerGoalMetadata>>;
+
 class BaseballPlayerGoalMetadata : public PlayerGoalMetadata {
 public:
     enum class GoalType : int { HR = 0, HITS = 1, MVP = 2, STEALS = 3, K = 4, INNINGS = 5, WINS = 6 };
@@ -50,6 +55,8 @@ public:
 };
 
 void from_json(const nlohmann::json& json, PlayerGoalGenericMetadatas& metadatas);
+// The fields every sport's template shares.
+void from_json(const nlohmann::json& json, PlayerGoalMetadata& metadata);
 void from_json(const nlohmann::json& json, BaseballPlayerGoalMetadata& metadata);
 void from_json(const nlohmann::json& json, BaseballGoalMetadatas& metadatas);
 

@@ -28,6 +28,11 @@ void PlayerGoalsEngine::InitMetadata(std::shared_ptr<const PlayerGoalGenericMeta
     baseballGoalMetadatas = std::move(goalMetadatas);
 }
 
+void PlayerGoalsEngine::InitMetadata(GameType sport, SportGoalMetadatas goalMetadatas) {
+    std::erase(goalMetadatas, nullptr);
+    sportGoalMetadatas[sport] = std::move(goalMetadatas);
+}
+
 PlayerGoalData& PlayerGoalsEngine::GetPlayerGoalData() {
     if (!playerGoalData) {
         playerGoalData = DataContainer::Instance().Saver().Load<PlayerGoalData>(PREFS_PLAYER_GOALS);
@@ -61,14 +66,23 @@ void PlayerGoalsEngine::DesignateAsFavoritePlayer(const SportsPlayer& favoritePl
 void PlayerGoalsEngine::GenerateGoalForPlayer(PlayerGoalData& data, const SportsPlayer& player) {
     if (!playerGoalGenericMetadatas)
         throw std::logic_error("You need to init the PlayerGoalsEngine before using init");
-    // Only baseball is played in this build: other sports have no templates.
-    if (DataContainer::Instance().Type != GameType::Baseball || !baseballGoalMetadatas) return;
+    const GameType sport = DataContainer::Instance().Type;
+    if (sport != GameType::Baseball) {
+        const auto templates = sportGoalMetadatas.find(sport);
+        if (templates != sportGoalMetadatas.end() && !templates->second.empty())
+            AssignGoal(data, player, *ListExtensions::Sample(templates->second));
+        return;
+    }
+    if (!baseballGoalMetadatas) return;
     const bool isBatter = dynamic_cast<const BaseballBatter*>(&player) != nullptr;
     std::vector<const BaseballPlayerGoalMetadata*> candidates;
     for (const auto& metadata : baseballGoalMetadatas->ListGoalMetadatas)
         if (metadata.IsForBatters == isBatter) candidates.push_back(&metadata);
-    if (candidates.empty()) return;
-    const BaseballPlayerGoalMetadata& metadata = *ListExtensions::Sample(candidates);
+    if (!candidates.empty()) AssignGoal(data, player, *ListExtensions::Sample(candidates));
+}
+
+void PlayerGoalsEngine::AssignGoal(PlayerGoalData& data, const SportsPlayer& player,
+                                   const PlayerGoalMetadata& metadata) {
     PlayerGoal goal;
     goal.MetadataId = metadata.Id;
     goal.Target = RandomExtension::NextInt(metadata.MinRange, metadata.MaxRange);

@@ -6,7 +6,9 @@
 
 #include "franchise/PlayerGoal.h"
 #include "franchise/PlayerGoalMetadata.h"
+#include "state/GameType.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,9 @@ public:
 
     void InitMetadata(std::shared_ptr<const PlayerGoalGenericMetadatas> genericMetadatas,
                       std::shared_ptr<const BaseballGoalMetadatas> goalMetadatas);
+    // Another sport's templates, beside baseball's; its favourites draw from
+    // all of them. Replaces what the sport had.
+    void InitMetadata(GameType sport, SportGoalMetadatas goalMetadatas);
 
     bool HasFavoritePlayer(const std::vector<std::shared_ptr<SportsPlayer>>& listPlayers);
     std::string GetFavoritePlayerId();
@@ -60,10 +65,12 @@ public:
 private:
     PlayerGoalData& GetPlayerGoalData();
     void GenerateGoalForPlayer(PlayerGoalData& data, const SportsPlayer& player);
+    void AssignGoal(PlayerGoalData& data, const SportsPlayer& player, const PlayerGoalMetadata& metadata);
     void SaveGoals();
 
     std::shared_ptr<const PlayerGoalGenericMetadatas> playerGoalGenericMetadatas;
     std::shared_ptr<const BaseballGoalMetadatas> baseballGoalMetadatas;
+    std::map<GameType, SportGoalMetadatas> sportGoalMetadatas;
     std::shared_ptr<PlayerGoalData> playerGoalData;
 };
 

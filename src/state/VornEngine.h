@@ -22,6 +22,7 @@ class BaseballGoalMetadatas;
 class BaseballPlayer;
 class BaseballSeason;
 class BaseballTeam;
+class BasketballPlayer;
 class ChallengeModels;
 class CollectableRings;
 class EpicTiersMetadata;
@@ -201,6 +202,11 @@ public:
     // is the save that follows.
     static std::shared_future<void> LevelUpFavoritePlayer(std::shared_ptr<BaseballSeason> season,
                                                           SportsTeam& coachTeam, SportsPlayer& favoritePlayer);
+    // The same for a basketball favourite: a shooting step at level 2, the
+    // one-time defence training at level 3.
+    static std::shared_future<void> LevelUpFavoritePlayer(std::shared_ptr<Season> season,
+                                                          SportsTeam& coachTeam,
+                                                          BasketballPlayer& favoritePlayer);
     // Adds (or, negative, removes) training points and reports the flow under
     // `source`; 0 is reported as 0 spent.
     static void AddTrainingPoints(SportsTeam& team, int amount, const std::string& source);

@@ -11,6 +11,8 @@
 #include "franchise/PlayerGoalsEngine.h"
 #include "franchise/SlotFixture.h"
 #include "model/JsonConverter.h"
+#include "sports/basketball/BasketGoalMetadatas.h"
+#include "sports/basketball/BasketballPlayer.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -161,6 +163,30 @@ TEST_F(PlayerGoalsEngineTest, ASportWithoutTemplatesNamesTheFavouriteWithoutAGoa
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "You need to init the PlayerGoalsEngine before using init");
     }
+}
+
+TEST_F(PlayerGoalsEngineTest, AnotherSportsFavouriteDrawsFromItsOwnTemplatesBesideBaseball) {
+    BasketGoalMetadatas basket;
+    BasketPlayerGoalMetadata rebounds;
+    rebounds.Id = "rebounds";
+    rebounds.Type = BasketPlayerGoalMetadata::GoalType::REBOUNDS;
+    rebounds.MinRange = 5;
+    rebounds.MaxRange = 5;
+    basket.ListGoalMetadatas = {rebounds};
+    engine.InitMetadata(GameType::Basketball,
+                        BasketGoalMetadatas::Share(std::make_shared<const BasketGoalMetadatas>(basket)));
+    DataContainer::Instance().Type = GameType::Basketball;
+    BasketballPlayer center;
+    team.SetTrainingPoints(10000);
+    engine.DesignateAsFavoritePlayer(center);
+    ASSERT_TRUE(engine.GetPlayerGoal(center));
+    EXPECT_EQ(engine.GetPlayerGoal(center)->MetadataId, "rebounds");
+    RaiseTo(center, 2);
+    EXPECT_EQ(engine.GetPlayerGoal(center)->Target, 15) << "the range grows with his level";
+
+    DataContainer::Instance().Type = GameType::Baseball;
+    engine.DesignateAsFavoritePlayer(*batter);
+    EXPECT_EQ(engine.GetPlayerGoal(*batter)->MetadataId, "hr");
 }
 
 TEST_F(PlayerGoalsEngineTest, TheShippedTuningPricesEveryLevelAndGivesBothRolesEveryKindOfGoal) {

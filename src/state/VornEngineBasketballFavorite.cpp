@@ -1,0 +1,22 @@
+// A basketball favourite's level-up and the reward each level brings.
+#include "franchise/PlayerGoalsEngine.h"
+#include "model/Season.h"
+#include "sports/basketball/BasketballPlayer.h"
+#include "state/VornEngine.h"
+
+namespace xb {
+
+std::shared_future<void> VornEngine::LevelUpFavoritePlayer(std::shared_ptr<Season> season,
+                                                           SportsTeam& coachTeam,
+                                                           BasketballPlayer& favoritePlayer) {
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    goals.LevelUpPlayer(coachTeam, favoritePlayer);
+    const int level = goals.GetPlayerCurrentLevel(favoritePlayer);
+    if (level == 3)
+        favoritePlayer.TrainDefense(false);
+    else if (level == 2)
+        favoritePlayer.TrainPlayer();
+    return SaveSeasonAndPlayerAsync(std::move(season), true);
+}
+
+} // namespace xb
