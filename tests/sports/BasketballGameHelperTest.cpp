@@ -32,7 +32,7 @@ double RateOf(const std::function<bool()>& trial) {
 
 // A rested guard with no potential and a defense that neither helps nor hurts.
 std::shared_ptr<test::RatedBasketballPlayer> Plain(int position, const std::string& id) {
-    auto player = test::RatedAt(position, 70, id);
+    auto player = test::RatedBasketballPlayerAt(position, 70, id);
     player->DefenseRating = 50;
     player->GameEnergy = 100;
     player->BaseFieldGoalPercentage = 0.6;

@@ -20,7 +20,7 @@ namespace {
 
 using P = BasketballPlayer;
 using Rotation = BasketballTeam::RotationStrategy;
-using test::RatedAt;
+using test::RatedBasketballPlayerAt;
 
 const std::vector<std::string> kNames = {"Abernathy", "Balogun", "Castellanos", "Dimitrov", "Eriksen"};
 
@@ -39,42 +39,54 @@ BasketballTeam TeamOf(const BasketballTeam::Players& players) {
 
 TEST(BasketballTeamTest, TheDepthChartFillsEachSlotWithItsPositionOrANeighbour) {
     // Two point guards, one shooting guard, no small forward, two power forwards, one center.
-    auto team = TeamOf({RatedAt(P::POSITION_PF, 75, "pf2"), RatedAt(P::POSITION_PG, 70, "pg2"),
-                        RatedAt(P::POSITION_CENTER, 72, "c"), RatedAt(P::POSITION_PG, 85, "pg1"),
-                        RatedAt(P::POSITION_PF, 80, "pf1"), RatedAt(P::POSITION_SG, 78, "sg")});
+    auto team = TeamOf({RatedBasketballPlayerAt(P::POSITION_PF, 75, "pf2"),
+                        RatedBasketballPlayerAt(P::POSITION_PG, 70, "pg2"),
+                        RatedBasketballPlayerAt(P::POSITION_CENTER, 72, "c"),
+                        RatedBasketballPlayerAt(P::POSITION_PG, 85, "pg1"),
+                        RatedBasketballPlayerAt(P::POSITION_PF, 80, "pf1"),
+                        RatedBasketballPlayerAt(P::POSITION_SG, 78, "sg")});
     team.OrganizePositions();
     EXPECT_EQ(Ids(team.ListPlayers), (std::vector<std::string>{"pg1", "sg", "pf1", "pf2", "c", "pg2"}));
     EXPECT_EQ(team.GetStarters().size(), 5u);
     EXPECT_EQ(team.GetStarters().front()->Id, "pg1");
 
     // Nobody within one position of the center's slot: four start.
-    auto guards = TeamOf({RatedAt(P::POSITION_PG, 70, "pg"), RatedAt(P::POSITION_SG, 70, "sg1"),
-                          RatedAt(P::POSITION_SG, 65, "sg2"), RatedAt(P::POSITION_SF, 70, "sf"),
-                          RatedAt(P::POSITION_SG, 60, "sg3")});
+    auto guards = TeamOf({RatedBasketballPlayerAt(P::POSITION_PG, 70, "pg"),
+                          RatedBasketballPlayerAt(P::POSITION_SG, 70, "sg1"),
+                          RatedBasketballPlayerAt(P::POSITION_SG, 65, "sg2"),
+                          RatedBasketballPlayerAt(P::POSITION_SF, 70, "sf"),
+                          RatedBasketballPlayerAt(P::POSITION_SG, 60, "sg3")});
     guards.OrganizePositions();
     EXPECT_EQ(Ids(guards.ListPlayers), (std::vector<std::string>{"pg", "sg1", "sf", "sg2", "sg3"}));
 
     // Equal ratings keep the roster order.
-    auto ties = TeamOf({RatedAt(P::POSITION_SG, 70, "a"), RatedAt(P::POSITION_SG, 70, "b"),
-                        RatedAt(P::POSITION_SG, 70, "c")});
+    auto ties = TeamOf({RatedBasketballPlayerAt(P::POSITION_SG, 70, "a"),
+                        RatedBasketballPlayerAt(P::POSITION_SG, 70, "b"),
+                        RatedBasketballPlayerAt(P::POSITION_SG, 70, "c")});
     ties.OrganizePositions();
     EXPECT_EQ(Ids(ties.ListPlayers), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(ties.GetStarters().size(), 3u);
 }
 
 TEST(BasketballTeamTest, ABenchStarNeverDisplacesTheStarterOfAnotherPosition) {
-    auto team = TeamOf({RatedAt(P::POSITION_PG, 88, "pg"), RatedAt(P::POSITION_SG, 93, "sg1"),
-                        RatedAt(P::POSITION_SG, 92, "sg2"), RatedAt(P::POSITION_SF, 70, "sf"),
-                        RatedAt(P::POSITION_PF, 70, "pf"), RatedAt(P::POSITION_CENTER, 70, "c"),
-                        RatedAt(P::POSITION_PG, 95, "pg2")});
+    auto team = TeamOf({RatedBasketballPlayerAt(P::POSITION_PG, 88, "pg"),
+                        RatedBasketballPlayerAt(P::POSITION_SG, 93, "sg1"),
+                        RatedBasketballPlayerAt(P::POSITION_SG, 92, "sg2"),
+                        RatedBasketballPlayerAt(P::POSITION_SF, 70, "sf"),
+                        RatedBasketballPlayerAt(P::POSITION_PF, 70, "pf"),
+                        RatedBasketballPlayerAt(P::POSITION_CENTER, 70, "c"),
+                        RatedBasketballPlayerAt(P::POSITION_PG, 95, "pg2")});
     team.OrganizePositions();
     EXPECT_EQ(Ids(team.ListPlayers), (std::vector<std::string>{"pg2", "sg1", "sf", "pf", "c", "pg", "sg2"}));
 }
 
 TEST(BasketballTeamTest, NeedsByPositionGrowAsTheRatingsFallShortOfTwoHundred) {
-    auto team = TeamOf({RatedAt(P::POSITION_PG, 80, "a"), RatedAt(P::POSITION_PG, 75, "b"),
-                        RatedAt(P::POSITION_SF, 60, "c"), RatedAt(P::POSITION_CENTER, 70, "d"),
-                        RatedAt(P::POSITION_CENTER, 70, "e"), RatedAt(P::POSITION_CENTER, 70, "f")});
+    auto team = TeamOf({RatedBasketballPlayerAt(P::POSITION_PG, 80, "a"),
+                        RatedBasketballPlayerAt(P::POSITION_PG, 75, "b"),
+                        RatedBasketballPlayerAt(P::POSITION_SF, 60, "c"),
+                        RatedBasketballPlayerAt(P::POSITION_CENTER, 70, "d"),
+                        RatedBasketballPlayerAt(P::POSITION_CENTER, 70, "e"),
+                        RatedBasketballPlayerAt(P::POSITION_CENTER, 70, "f")});
     const auto needs = team.listTeamNeeds();
     ASSERT_EQ(needs.size(), 5u);
     const std::vector<std::pair<std::string, double>> expected = {
@@ -139,8 +151,9 @@ TEST(BasketballTeamTest, RandomAndPackagedRostersAreGeneratedToTwelveAndOrdered)
 
 TEST(BasketballTeamTest, RosterChangesKeepTheRosterSound) {
     RandomExtension::Seed(37);
-    auto team = TeamOf({RatedAt(P::POSITION_PG, 70, "a"), RatedAt(P::POSITION_SG, 70, "b")});
-    const auto again = RatedAt(P::POSITION_CENTER, 90, "a");
+    auto team = TeamOf(
+        {RatedBasketballPlayerAt(P::POSITION_PG, 70, "a"), RatedBasketballPlayerAt(P::POSITION_SG, 70, "b")});
+    const auto again = RatedBasketballPlayerAt(P::POSITION_CENTER, 90, "a");
     team.AddNewPlayer(again, false);
     EXPECT_EQ(team.ListPlayers.size(), 2u) << "a player of the same id is not added twice";
     EXPECT_THROW(team.AddNewPlayer(std::make_shared<test::StubSportsPlayer<SportsPlayer>>(), false),
@@ -155,7 +168,7 @@ TEST(BasketballTeamTest, RosterChangesKeepTheRosterSound) {
     EXPECT_EQ(team.ListPlayers.back(), fresh) << "appended; the depth chart waits";
     EXPECT_DOUBLE_EQ(fresh->BaseFieldGoalPercentage, 0.25);
 
-    EXPECT_THROW(team.SwapPlayers(team.ListPlayers[0], RatedAt(P::POSITION_PG, 70, "z")),
+    EXPECT_THROW(team.SwapPlayers(team.ListPlayers[0], RatedBasketballPlayerAt(P::POSITION_PG, 70, "z")),
                  std::invalid_argument);
     team.SwapPlayers(team.ListPlayers[0], fresh);
     EXPECT_EQ(Ids(team.ListPlayers), (std::vector<std::string>{"c", "b", "a"}));
@@ -172,11 +185,11 @@ TEST(BasketballTeamTest, RosterChangesKeepTheRosterSound) {
 TEST(BasketballTeamTest, ExtensionOffersStayWithinTheBudget) {
     BasketballTeam team("Tulsa", "Drillers", "#aa3300");
     team.SetTeamMoney(100);
-    const auto holder = RatedAt(P::POSITION_SG, 70, "holder");
+    const auto holder = RatedBasketballPlayerAt(P::POSITION_SG, 70, "holder");
     holder->CurrentContract = std::make_shared<SportsContract>(3, 60, false, false);
     BasketballTeam::Players roster{holder};
     for (const auto& id : {"star1", "star2", "average"}) {
-        auto player = RatedAt(P::POSITION_PG, std::string(id) == "average" ? 80 : 95, id);
+        auto player = RatedBasketballPlayerAt(P::POSITION_PG, std::string(id) == "average" ? 80 : 95, id);
         player->CurrentContract = std::make_shared<SportsContract>(1, 0, false, false);
         roster.push_back(player);
     }
@@ -205,13 +218,14 @@ TEST(BasketballTeamTest, AStarChoosesTheMainOffenceAndEachQuarterItsRotation) {
                                             {P::POSITION_SF, 7},
                                             {P::POSITION_PF, 4},
                                             {P::POSITION_CENTER, 4}}) {
-        auto team = TeamOf({RatedAt(P::POSITION_PG, 80, "a"), RatedAt(position, 90, "star")});
+        auto team = TeamOf({RatedBasketballPlayerAt(P::POSITION_PG, 80, "a"),
+                            RatedBasketballPlayerAt(position, 90, "star")});
         team.ChangeStrategy();
         EXPECT_EQ(team.MainOffenseStrategy, offense) << position;
     }
     std::set<int> drawn;
     for (int round = 0; round < 40; ++round) {
-        auto team = TeamOf({RatedAt(P::POSITION_SG, 89, "almost")});
+        auto team = TeamOf({RatedBasketballPlayerAt(P::POSITION_SG, 89, "almost")});
         team.ChangeStrategy();
         drawn.insert(team.MainOffenseStrategy);
     }
@@ -248,7 +262,7 @@ TEST(BasketballTeamTest, ATeamSavedAndReadBackIsTheSame) {
 }
 
 TEST(BasketballTeamTest, TheSeasonUpgradeAgesOrOnlyEvolvesThePlayers) {
-    auto team = TeamOf({RatedAt(P::POSITION_PG, 70, "a")});
+    auto team = TeamOf({RatedBasketballPlayerAt(P::POSITION_PG, 70, "a")});
     team.ListPlayers[0]->Age = 25;
     team.ListPlayers[0]->SeasonGames = 30;
     team.ListPlayers[0]->PlayerLevel = P::PLAYER_LEVEL_ROOKIE;

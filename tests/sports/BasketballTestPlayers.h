@@ -15,7 +15,8 @@ public:
     int rating = 70;
 };
 
-inline std::shared_ptr<RatedBasketballPlayer> RatedAt(int position, int rating, const std::string& id) {
+inline std::shared_ptr<RatedBasketballPlayer> RatedBasketballPlayerAt(int position, int rating,
+                                                                      const std::string& id) {
     auto player = std::make_shared<RatedBasketballPlayer>();
     player->Id = id;
     player->Name = id;
