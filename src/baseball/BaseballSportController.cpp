@@ -18,6 +18,7 @@
 #include "model/PlayerProfile.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
+#include "stadium/StadiumEngine.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GatheredDay.h"
@@ -27,6 +28,8 @@
 #include "text/IPostmanEngine.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -35,6 +38,15 @@ BaseballSeason& BaseballSeasonOf(Season& season) {
     auto* baseball = dynamic_cast<BaseballSeason*>(&season);
     if (!baseball) throw std::logic_error("The season is not a baseball season");
     return *baseball;
+}
+
+// Who plays in the slot's league, as the stadium store asks it.
+std::vector<std::string> LeagueTeamIds() {
+    std::vector<std::string> ids;
+    if (const auto season = BaseballDataContainer::Instance()->GetSeason())
+        for (const auto& team : season->ListTeams)
+            if (team) ids.push_back(team->Id);
+    return ids;
 }
 
 void SettleHomeGame(const GameDayContext& day, IStadiumEngine& stadiums, const std::string& gameDayId,
@@ -177,6 +189,8 @@ void BaseballSportController::LoadDataAssets(VornEngine& controller) {
 
 void BaseballSportController::Init(const VornEngine& controller) {
     BaseballDataContainer::Instance()->DataSaver = controller.DataSaver;
+    if (const auto& stadiums = StadiumEngine::GetInstance().StadiumContainer)
+        stadiums->SetLeagueTeamIds(LeagueTeamIds);
     auto engines = ControllerEngines::Get();
     PressInterviewFacts::SetMoods(engines.franchise ? engines.franchise->GetInterviewMoods() : nullptr);
     if (engines.seasonDay && engines.seasonEnd && engines.leaders) return;

@@ -1,15 +1,9 @@
 #include "careers/MyPlayerPictures.h"
 
 #include "careers/MyPlayerBadge.h"
-#include "careers/MyPlayerItem.h"
 #include "careers/MyPlayerSponsor.h"
 
 namespace xb {
-
-std::string MyPlayerPictures::OfItem(const MyPlayerItem& item) {
-    const std::string kind = item.Logo.empty() ? "item_shoes" : item.Logo;
-    return FOLDER + kind + "_" + std::to_string(static_cast<int>(item.Rarity)) + ".png";
-}
 
 std::string MyPlayerPictures::OfSponsor(const MyPlayerSponsor& sponsor) {
     return sponsor.HeaderImage.empty() ? std::string() : FOLDER + sponsor.HeaderImage + ".png";

@@ -4,6 +4,7 @@
 // contest, each cached after its first load. Callers get and change the
 // cached objects themselves and ask for the save.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class IStadiumContainer {
 public:
     using StadiumList = std::vector<std::shared_ptr<Stadium>>;
     using SouvenirList = std::vector<StadiumSouvenir>;
+    // The ids of the clubs playing in the slot's league; none while no league is loaded.
+    using LeagueTeamIds = std::function<std::vector<std::string>()>;
 
     virtual ~IStadiumContainer() = default;
 
@@ -28,9 +31,12 @@ public:
     // A given list replaces the cached one first.
     virtual void SaveListStadiums(std::shared_ptr<StadiumList> listStadiums) = 0;
     virtual void DeleteStadiums() = 0;
-    // The team's stadium; a team missing from a full league of 30 gets one of
-    // its own, kept with the next save. Null otherwise.
+    // The team's stadium. In a list of 30, a team without one takes over the
+    // first stadium of a club no longer in the league, kept with the next
+    // save. Null otherwise, and always while the league's clubs are unknown.
     virtual std::shared_ptr<Stadium> GetStadiumByTeamId(const std::string& teamId) = 0;
+    // Tells the store who plays, so a repair never takes a playing club's ballpark.
+    virtual void SetLeagueTeamIds(LeagueTeamIds lookup) = 0;
     // Null when the team has none.
     virtual std::shared_ptr<Stadium> GetNullableStadiumByTeamId(const std::string& teamId) = 0;
     // Drops the cached stadiums, souvenirs and cooking contest, so the next

@@ -41,15 +41,29 @@ void StadiumContainer::DeleteStadiums() {
 }
 
 // A miss is not retried against the slot: reloading would throw away what the
-// day changed in the cached stadiums. And the first stadium belongs to a team of
-// its own, so a missing team is given a new one rather than that one.
+// day changed in the cached stadiums.
 std::shared_ptr<Stadium> StadiumContainer::GetStadiumByTeamId(const std::string& teamId) {
     if (auto stadium = GetNullableStadiumByTeamId(teamId)) return stadium;
     if (!listStadiums || listStadiums->size() != LEAGUE_STADIUMS) return nullptr;
-    Logger::LogWarning("Team " + teamId + " had no stadium; it gets a new one");
-    auto stadium = std::make_shared<Stadium>(teamId, REPLACEMENT_STADIUM_NAME);
-    listStadiums->push_back(stadium);
-    return stadium;
+    auto orphan = FirstOrphanedStadium();
+    if (!orphan) return nullptr;
+    Logger::LogWarning("Team " + teamId + " had no stadium; it takes over the one of team " + orphan->TeamId);
+    orphan->ResetTeamId(teamId);
+    return orphan;
+}
+
+void StadiumContainer::SetLeagueTeamIds(LeagueTeamIds lookup) {
+    leagueTeamIds = std::move(lookup);
+}
+
+std::shared_ptr<Stadium> StadiumContainer::FirstOrphanedStadium() const {
+    if (!leagueTeamIds) return nullptr;
+    const auto playing = leagueTeamIds();
+    if (playing.empty()) return nullptr;
+    const auto found = std::find_if(listStadiums->begin(), listStadiums->end(), [&](const auto& stadium) {
+        return stadium && std::find(playing.begin(), playing.end(), stadium->TeamId) == playing.end();
+    });
+    return found == listStadiums->end() ? nullptr : *found;
 }
 
 std::shared_ptr<Stadium> StadiumContainer::GetNullableStadiumByTeamId(const std::string& teamId) {

@@ -1,5 +1,5 @@
-// Every item, sponsor and badge of the shipped franchise-player catalogue has
-// its picture packaged.
+// Every sponsor and badge of the shipped franchise-player catalogue has its
+// picture packaged.
 
 #include "careers/MyPlayerPictures.h"
 
@@ -18,22 +18,15 @@ bool IsPackaged(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(test::AssetsDir() / path);
 }
 
-TEST(MyPlayerPicturesTest, EveryShippedItemSponsorAndBadgeHasItsPicture) {
+TEST(MyPlayerPicturesTest, EveryShippedSponsorAndBadgeHasItsPicture) {
     Resources::SetRoot(test::AssetsDir());
     const auto catalogue = JsonConverter::FromResFile<MyPlayerMetadata>(MyPlayerMetadata::RESOURCE_PATH);
-    for (const auto& item : catalogue.MyPlayerItems.ListItems)
-        EXPECT_TRUE(IsPackaged(MyPlayerPictures::OfItem(item)))
-            << item.Id << " " << MyPlayerPictures::OfItem(item);
     for (const auto& sponsor : catalogue.ListSponsors)
         EXPECT_TRUE(IsPackaged(MyPlayerPictures::OfSponsor(sponsor))) << sponsor.Id;
     for (const auto& category : catalogue.BadgesCategories.ListCategories)
         for (const auto& badge : category.ListBadges)
             EXPECT_TRUE(IsPackaged(MyPlayerPictures::OfBadge(badge))) << badge.Id;
 
-    MyPlayerItem plain;
-    plain.Rarity = MyPlayerItem::ItemRarity::Epic;
-    EXPECT_EQ(MyPlayerPictures::OfItem(plain), "Pictures/MyPlayer/item_shoes_3.png")
-        << "no logo is drawn as shoes";
     EXPECT_EQ(MyPlayerPictures::OfSponsor(MyPlayerSponsor{}), "");
 }
 

@@ -7,12 +7,16 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace xb {
 namespace {
 
 class StadiumStore : public test::StadiumSlotTest {
 protected:
+    ~StadiumStore() override { Store().SetLeagueTeamIds(nullptr); }
+
     IStadiumContainer& Store() { return *engine.StadiumContainer; }
 
     std::filesystem::path SlotFile(const std::string& slot, const std::string& key) const {
@@ -142,7 +146,14 @@ TEST_F(StadiumStore, AMissedLookupKeepsTheDaysChanges) {
     EXPECT_DOUBLE_EQ(Store().GetStadiumByTeamId("team-0")->Money, 999);
 }
 
-TEST_F(StadiumStore, ATeamMissingFromAFullLeagueGetsAStadiumOfItsOwn) {
+TEST_F(StadiumStore, ATeamMissingFromAFullLeagueTakesOverTheFirstOrphanedStadium) {
+    // Of the stored "team-0" ... "team-29", team-3 and team-7 left the league
+    // and the newcomer joined it; team-0 still plays in the first stadium.
+    std::vector<std::string> playing{"newcomer"};
+    for (int index = 0; index < 30; ++index)
+        if (index != 3 && index != 7) playing.push_back("team-" + std::to_string(index));
+    Store().SetLeagueTeamIds([&playing] { return playing; });
+
     for (const int count : {29, 31}) {
         StoreLeague(count);
         EXPECT_FALSE(Store().GetStadiumByTeamId("newcomer")) << count;
@@ -151,15 +162,25 @@ TEST_F(StadiumStore, ATeamMissingFromAFullLeagueGetsAStadiumOfItsOwn) {
     StoreLeague(30);
     const auto stadium = Store().GetStadiumByTeamId("newcomer");
     ASSERT_TRUE(stadium);
+    EXPECT_EQ(stadium, Store().GetListStadiums()->at(3));
     EXPECT_EQ(stadium->TeamId, "newcomer");
-    EXPECT_EQ(stadium->Name, StadiumContainer::REPLACEMENT_STADIUM_NAME);
-    EXPECT_EQ(Store().GetStadiumByTeamId("team-0")->TeamId, "team-0");
-    EXPECT_EQ(Store().GetStadiumByTeamId("newcomer"), stadium);
-    EXPECT_EQ(Store().GetListStadiums()->size(), 31u);
-
+    EXPECT_EQ(Store().GetListStadiums()->size(), 30u);
+    EXPECT_EQ(Store().GetStadiumByTeamId("team-0"), Store().GetListStadiums()->front());
+    EXPECT_EQ(Store().GetListStadiums()->at(7)->TeamId, "team-7");
     // Kept only once the list is saved.
     Store().RestartGame();
     EXPECT_FALSE(Store().GetNullableStadiumByTeamId("newcomer"));
+
+    // Nobody's ballpark is taken while every stadium's club plays, nor while the league is unknown.
+    playing.insert(playing.end(), {"team-3", "team-7"});
+    const std::vector<IStadiumContainer::LeagueTeamIds> noneToTake = {
+        [&playing] { return playing; }, [] { return std::vector<std::string>{}; }, nullptr};
+    for (std::size_t index = 0; index < noneToTake.size(); ++index) {
+        Store().SetLeagueTeamIds(noneToTake[index]);
+        StoreLeague(30);
+        EXPECT_FALSE(Store().GetStadiumByTeamId("newcomer")) << index;
+        EXPECT_FALSE(Store().GetNullableStadiumByTeamId("newcomer")) << index;
+    }
 }
 
 TEST_F(StadiumStore, ARestartReadsTheSlotAgain) {

@@ -15,6 +15,8 @@
 #include "franchise/SessionMapMetadatas.h"
 #include "franchise/WillData.h"
 #include "franchise/WillEngine.h"
+#include "stadium/Stadium.h"
+#include "stadium/StadiumContainer.h"
 #include "stadium/StadiumEngine.h"
 #include "state/GatheredDay.h"
 
@@ -242,6 +244,25 @@ TEST_F(VornEngineInitTest, TheProdigyCareerGetsItsTuningAndForgetsItsProdigyOnAR
     prodigy.RestartGame();
     prodigy.SaveProdigy();
     prodigy.InitMetadata(nullptr, nullptr);
+}
+
+
+TEST_F(VornEngineInitTest, TheStadiumStoreKnowsTheLeaguesClubsAndRepairsOnlyWithAFormerOnesBallpark) {
+    // The first stadium is a playing club's; the user's club lost its own.
+    auto list = std::make_shared<IStadiumContainer::StadiumList>();
+    for (const auto& id : TeamIds())
+        if (id != UserTeam().Id) list->push_back(std::make_shared<Stadium>(id, id + " Park"));
+    while (list->size() < StadiumContainer::LEAGUE_STADIUMS)
+        list->push_back(std::make_shared<Stadium>("former-" + std::to_string(list->size()), "Old Park"));
+    auto& store = *StadiumEngine::GetInstance().StadiumContainer;
+    store.SaveListStadiums(list);
+
+    const auto stadium = store.GetStadiumByTeamId(UserTeam().Id);
+    ASSERT_TRUE(stadium);
+    EXPECT_EQ(stadium, list->at(CITIES.size() - 1));
+    EXPECT_EQ(stadium->TeamId, UserTeam().Id);
+    EXPECT_EQ(list->front()->TeamId, season->ListTeams[1]->Id);
+    EXPECT_EQ(list->size(), StadiumContainer::LEAGUE_STADIUMS);
 }
 
 } // namespace

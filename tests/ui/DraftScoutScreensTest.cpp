@@ -1,6 +1,7 @@
 // The draft staff on a career of the real game: candidates drawn once and
 // kept, a hire paid in training points that replaces the job's holder, the
 // instructions, a scout's page with his titles, a swap of jobs and a refresh.
+#include "careers/UniversityEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/DraftScout.h"
 #include "ui/HubCareer.h"
@@ -145,6 +146,10 @@ TEST_F(DraftScoutScreensTest, AScoutsPageShowsHisTitlesAndSwapsJobsWithAnother) 
     const auto pitching = MakeScout("Pell", 50);
     pitching->ListTitles = {0, 0, 2};
     pitching->ScoutedPlayers = 4;
+    auto& universities = UniversityEngine::GetInstance();
+    ASSERT_TRUE(universities.UniversityMetadatas && !universities.UniversityMetadatas->ListMetadatas.empty());
+    const auto& university = universities.UniversityMetadatas->ListMetadatas.back();
+    pitching->UniversityId = university.Id;
     const auto leader = MakeScout("Okafor", 70);
     staff->SetNewPitchingScout(pitching);
     staff->SetNewLeader(leader);
@@ -156,6 +161,8 @@ TEST_F(DraftScoutScreensTest, AScoutsPageShowsHisTitlesAndSwapsJobsWithAnother) 
     auto* page = qobject_cast<DraftScoutDetailsScreen*>(scene.Top());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->SelectedScout(), pitching);
+    EXPECT_EQ(scene.Text("ScoutSubtitle"),
+              test::Tr("draft_scouts_scout_subtitle", {pitching->Age, universities.GetUniversityName(university)}));
     const auto& names = TranslationService::Instance()->GetStringArray("scouts_titles");
     EXPECT_EQ(page->GetListTitlesToDisplay(), (std::vector<std::string>{names[0] + "*2", names[2]}));
     auto* awards = qobject_cast<QQuickItem*>(scene.Find("AwardsContainer"));

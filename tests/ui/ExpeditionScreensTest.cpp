@@ -78,12 +78,14 @@ protected:
         scene.Click("ContinueButton");
         scene.Advance(400);
     }
-    void Hire(HubScene& scene, const char* cell) {
+    void Hire(HubScene& scene, const char* cell, const ExpeditionArcheologist& candidate) {
         auto* hiring = qobject_cast<ExpeditionAvailableCrewScreen*>(scene.Top());
         ASSERT_TRUE(hiring);
         scene.Click(cell);
         scene.Advance(400);
         ASSERT_TRUE(hiring->HireConfirmPopup);
+        EXPECT_EQ(hiring->ConfirmPopupLayout->property("hint").toString(),
+                  Tr("draft_scouts_confirm_hint", {candidate.GetCompleteName(), candidate.GetHirePrice()}));
         hiring->HireConfirmPopup->OnConfirmClick();
         scene.Advance(400);
     }
@@ -182,7 +184,7 @@ TEST_F(ExpeditionScreensTest, AManagerRunsAnExpeditionFromItsOfferToItsPiece) {
     scene.Advance(400);
     const auto candidates = Engine().GetListAvailableArcheologists(false);
     ASSERT_GE(candidates.size(), 2u);
-    Hire(scene, "CandidateCell_0");
+    Hire(scene, "CandidateCell_0", candidates[0]);
     EXPECT_EQ(scene.stack.ShownToast(), Tr("draft_scouts_confirm_success", {candidates[0].GetCompleteName()}));
     auto* crewScreen = qobject_cast<ExpeditionCrewScreen*>(scene.Top());
     ASSERT_TRUE(crewScreen) << "the hire goes back to the crew";
@@ -191,7 +193,7 @@ TEST_F(ExpeditionScreensTest, AManagerRunsAnExpeditionFromItsOfferToItsPiece) {
     scene.Advance(400);
     TapPickerRow(crewScreen->ArcheologistOptionsPicker, ExpeditionCrewScreen::OPTION_REPLACE);
     scene.Advance(400);
-    Hire(scene, "CandidateCell_0");
+    Hire(scene, "CandidateCell_0", candidates[1]);
     ASSERT_EQ(scene.Top(), crewScreen);
     const auto& hired = Engine().GetExpeditionCrew().ListArcheologists;
     ASSERT_EQ(hired.size(), 1u);
@@ -204,7 +206,7 @@ TEST_F(ExpeditionScreensTest, AManagerRunsAnExpeditionFromItsOfferToItsPiece) {
     scene.Advance(3600);
     scene.Find("FirstNameField")->setProperty("text", QStringLiteral(" M "));
     scene.Click("EditValidateButton");
-    EXPECT_EQ(scene.stack.ShownToast(), Tr("expeditions_rename_invalid"));
+    EXPECT_EQ(scene.stack.ShownToast(), Tr("player_rename_invalid"));
     scene.Advance(3600);
     scene.Find("FirstNameField")->setProperty("text", QStringLiteral("  <b>Mara</b> "));
     scene.Click("EditValidateButton");

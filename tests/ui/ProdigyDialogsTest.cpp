@@ -229,6 +229,20 @@ TEST_F(ProdigyDialogsTest, TheLastYearOffersOnlyTheContractThatEndsTheCareer) {
     TapIn("ProdigyEndSeasonDialog", "ActionButton0");
     EXPECT_FALSE(ProdigyEngine::GetInstance().GetCharacter());
     EXPECT_TRUE(DataContainer::Instance().GetPlayer()->HasPlayedProdigy);
+    const auto& events = career.analytics->events;
+    EXPECT_EQ(std::count(events.begin(), events.end(), "EVENT_PRODIGY_END_PRODIGY"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "EVENT_PRODIGY_END_FABULOUS"), 0)
+        << "the first prodigy is no further one";
+
+    // A further prodigy's end is told apart.
+    Create().Level = 3;
+    ASSERT_TRUE(OpenMain());
+    EndTheYear(*ProdigyEngine::GetInstance().GetCharacter());
+    scene.Click("EndProdigyButton");
+    scene.Advance(400);
+    TapIn("ProdigyEndSeasonDialog", "ActionButton0");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "EVENT_PRODIGY_END_PRODIGY"), 2);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "EVENT_PRODIGY_END_FABULOUS"), 1);
 }
 
 TEST_F(ProdigyDialogsTest, AStoryEventShowsItsAnswersThenWhatTheAnswerGave) {
@@ -365,7 +379,15 @@ TEST_F(ProdigyDialogsTest, TheItemSheetSellsOnlyForItsPriceAndCrownsEpicItemsWit
     const auto rarities = TranslationService::Instance()->GetStringArray("prodigy_rarities");
     for (std::size_t row = 0; row < offered.size(); ++row) {
         const auto& item = *offered[row];
-        scene.Click(("EquipmentCasePrefab" + std::to_string(row)).c_str());
+        const std::string tile = "EquipmentCasePrefab" + std::to_string(row);
+        EXPECT_EQ(TextIn(tile.c_str(), "ItemName").toStdString(), item.Name);
+        EXPECT_EQ(TextIn(tile.c_str(), "ItemPrice").toStdString(),
+                  std::to_string(ProdigyEngine::GetInstance().GetItemPrice(item)));
+        EXPECT_TRUE(ShownIn(tile.c_str(), "PriceLayout"));
+        EXPECT_FALSE(ShownIn(tile.c_str(), "DiscountBadge"));
+        EXPECT_FALSE(ShownIn(tile.c_str(), "AddIcon"));
+        EXPECT_EQ(ShownIn(tile.c_str(), "Halo"), item.Rarity != EquipmentRarity::RARE) << item.Id;
+        scene.Click(tile.c_str());
         scene.Advance(400);
         ASSERT_TRUE(IsOpen("ProdigyItemDetailsDialog"));
         EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "ItemName").toStdString(), item.Name);
@@ -397,8 +419,12 @@ TEST_F(ProdigyDialogsTest, TheItemSheetSellsOnlyForItsPriceAndCrownsEpicItemsWit
     // Outside the shop the sheet shows no price and equips or unequips.
     scene.stack.screens->GoBack(true, nullptr);
     scene.Advance(400);
+    EXPECT_TRUE(ShownIn("EquipmentCase1", "AddIcon"));
+    EXPECT_EQ(TextIn("EquipmentCase1", "ItemName"), Tr("prodigy_item_equip"));
     scene.Click("EquipmentCase1");
     scene.Advance(400);
+    EXPECT_FALSE(ShownIn("EquipmentCasePrefab0", "PriceLayout")) << "the picker sells nothing";
+    const std::string picked = TextIn("EquipmentCasePrefab0", "ItemName").toStdString();
     scene.Click("EquipmentCasePrefab0");
     scene.Advance(400);
     EXPECT_FALSE(ShownIn("ProdigyItemDetailsDialog", "PriceLayout"));
@@ -406,6 +432,9 @@ TEST_F(ProdigyDialogsTest, TheItemSheetSellsOnlyForItsPriceAndCrownsEpicItemsWit
     TapIn("ProdigyItemDetailsDialog", "BuyButton", 1000);
     ASSERT_TRUE(qobject_cast<ProdigyMainScreen*>(scene.Top()));
     ASSERT_EQ(prodigy.ListEquipedItems.size(), 2u);
+    EXPECT_EQ(TextIn("EquipmentCase1", "ItemName").toStdString(), picked);
+    EXPECT_FALSE(ShownIn("EquipmentCase1", "AddIcon"));
+    EXPECT_TRUE(ShownIn("EquipmentCase1", "Foreground"));
     scene.Click("EquipmentCase1");
     scene.Advance(400);
     EXPECT_EQ(TextIn("ProdigyItemDetailsDialog", "BuyButtonText"), Tr("prodigy_item_unequip"));
@@ -413,6 +442,8 @@ TEST_F(ProdigyDialogsTest, TheItemSheetSellsOnlyForItsPriceAndCrownsEpicItemsWit
     TapIn("ProdigyItemDetailsDialog", "BuyButton");
     EXPECT_EQ(prodigy.ListEquipedItems.size(), 1u);
     EXPECT_TRUE(ShownIn("EquipmentCase1", "AddIcon")) << "the freed slot waits for an item";
+    EXPECT_FALSE(ShownIn("EquipmentCase1", "Foreground"));
+    EXPECT_EQ(TextIn("EquipmentCase1", "ItemName"), Tr("prodigy_item_equip"));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "ui/stadium/StadiumEventsScreen.h"
 #include "ui/stadium/StadiumJerseySalesScreen.h"
 #include "ui/stadium/StadiumMainScreen.h"
+#include "ui/stadium/StadiumPictures.h"
 #include "ui/stadium/StadiumRankingsScreen.h"
 #include "ui/stadium/StadiumReportScreen.h"
 #include "ui/stadium/StadiumShopsScreen.h"
@@ -87,6 +88,9 @@ protected:
         scene.Click((rowName + std::to_string(index)).c_str());
         scene.Advance(400);
     }
+    static QQuickItem* Child(QObject* root, const char* name) {
+        return qobject_cast<QQuickItem*>(ObjectTreeUtils::FindDeepChild(root, QString::fromLatin1(name)));
+    }
     static void TapPickerRow(GenericStringPickerPopup* picker, int index) {
         ASSERT_TRUE(picker && picker->Content);
         const auto rows = picker->Content->childItems();
@@ -103,6 +107,42 @@ protected:
 
     HubCareer career;
 };
+
+TEST_F(StadiumScreensTest, AMenuOfThreeFoodsIsAskedAboutWithEachFoodsPlate) {
+    Stadium& stadium = UserStadium();
+    stadium.Money = 1000000;
+    const auto& foods = StadiumEngine::GetInstance().StadiumData->ListStadiumFood;
+    ASSERT_GE(foods.size(), 5u);
+    const std::vector<const StadiumFood*> menu = {&foods[0], &foods[2], &foods[4]};
+    for (const StadiumFood* food : menu)
+        stadium.ListFoodItems.push_back(food->Id);
+    HubScene scene(career);
+    ASSERT_TRUE(OpenFromTheSeasonHub(scene));
+    scene.Click("AddEventButton");
+    scene.Advance(400);
+    auto* events = qobject_cast<StadiumEventsScreen*>(scene.Top());
+    ASSERT_TRUE(events);
+    const auto concert =
+        std::find_if(events->listEvents.begin(), events->listEvents.end(), [](const StadiumEvent& e) {
+            return e.type == StadiumEvent::EventType::TYPE_CONCERT && e.HasAdvancedCustomization;
+        });
+    ASSERT_NE(concert, events->listEvents.end());
+    TapRow(scene, "Content", "StadiumEventCell_", static_cast<int>(concert - events->listEvents.begin()));
+    scene.Find("CustomizeEventNameField")->setProperty("text", QStringLiteral("The Owls"));
+    scene.Click("CustomizeValidateButton");
+    scene.Advance(400);
+    scene.Click("CustomizationOption0");
+    scene.Advance(300);
+
+    EXPECT_EQ(scene.Text("CustomizationQuestionLabel"), Tr("stadium_event_advanced_food"));
+    for (std::size_t slot = 0; slot < menu.size(); ++slot) {
+        const std::string index = std::to_string(slot);
+        EXPECT_EQ(scene.Text(("CustomizationLabel" + index).c_str()).toStdString(), menu[slot]->Name);
+        EXPECT_EQ(scene.Find(("CustomizationImage" + index).c_str())->property("source").toString(),
+                  StadiumPictures::OfFood(menu[slot]->Category));
+    }
+    scene.ScreenshotsInPlace("stadium_event_food_question");
+}
 
 TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     Stadium& stadium = UserStadium();
@@ -133,6 +173,20 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
         EXPECT_LE(shop.SizeRequired, 0) << shop.Name;
     EXPECT_GE(shops->listShops.front().Level, shops->listShops.back().Level);
     scene.ScreenshotsInPlace("stadium_shops");
+    // Each row's badge is the plate of a food the shop brings.
+    const auto& stadiumData = *StadiumEngine::GetInstance().StadiumData;
+    int badgesSeen = 0;
+    for (std::size_t row = 0; row < shops->listShops.size(); ++row) {
+        QStringList plates;
+        for (const int id : shops->listShops[row].ListUnlockedFoods)
+            if (const StadiumFood* food = stadiumData.GetFoodById(id))
+                plates << StadiumPictures::OfFood(food->Category);
+        QQuickItem* icon = Child(scene.Find(("StadiumShopCell_" + std::to_string(row)).c_str()), "FoodIcon");
+        if (!icon || plates.isEmpty()) continue;
+        ++badgesSeen;
+        EXPECT_TRUE(plates.contains(icon->property("source").toString())) << shops->listShops[row].Name;
+    }
+    EXPECT_GT(badgesSeen, 0);
     const auto withPark =
         std::find_if(shops->listShops.begin(), shops->listShops.end(), [](const StadiumShop& shop) {
             return shop.PersonaText.find(Stadium::PARK_NAME_TOKEN) != std::string::npos;
@@ -163,6 +217,12 @@ TEST_F(StadiumScreensTest, AManagerRunsTheBallparkThroughItsScreens) {
     auto* decorations = qobject_cast<StadiumShopsScreen*>(scene.Top());
     ASSERT_TRUE(decorations && decorations->isDecorationMode);
     const StadiumShop decoration = decorations->listShops.at(1);
+    EXPECT_TRUE(Child(scene.Find("StadiumShopCell_0"), "FoodIcon")
+                    ->property("source")
+                    .toString()
+                    .contains(QStringLiteral("monument_statue")))
+        << "a decoration's badge is the tinted monument";
+    scene.ScreenshotsInPlace("stadium_decorations");
     TapRow(scene, "Content", "StadiumShopCell_", 1);
     ASSERT_EQ(scene.Top(), hub);
     EXPECT_EQ(stadium.ListShops.back(), decoration.Id) << "the tapped row is the one bought";

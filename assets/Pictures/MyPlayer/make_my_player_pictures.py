@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the franchise player's pictures as flat PNGs: every item kind
-(shoes, bat, cap, glove) in the colours of each rarity, the badge icons and
+"""Draws the franchise player's pictures as flat PNGs: the badge icons and
 the sponsors' banners. Each is a few flat shapes smoothed by supersampling;
 the shape helpers are the prodigy pictures' own. Run it again after a change;
 the output is the same on every run. Only the standard library is used.
@@ -15,18 +14,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "Prodigy"))
 import png_file  # noqa: E402
 from make_prodigy_pictures import capsule, dome, ellipse, rect, rgb, star  # noqa: E402
 
-ITEM_SIZE = 128
 BADGE_SIZE = 96
 BANNER_WIDTH, BANNER_HEIGHT = 480, 120
 
-# Rarity: (body, light accent, dark trim), from Common to Brilmont.
-RARITIES = [
-    ("#7D8A9C", "#D5DCE6", "#3E4654"),
-    ("#2E9E5B", "#B4EBC9", "#1C5E37"),
-    ("#2F6FD6", "#B4CFF7", "#1B3F7C"),
-    ("#8E44C9", "#E3C2F7", "#4E2373"),
-    ("#E0A21B", "#FFF0B3", "#8A5C05"),
-]
 SLATE = "#26303D"
 WHITE = "#FFFFFF"
 
@@ -99,43 +89,6 @@ def render(width, height, layers, samples):
     return b"".join(rows)
 
 
-def sparkles(colour):
-    return [(star(22, 22, 9, 2.5), colour), (star(108, 30, 6, 1.8), colour), (star(104, 108, 8, 2.2), colour)]
-
-
-# Items, drawn on a 128 canvas.
-
-def shoes(body, light, trim):
-    return [(rounded(14, 82, 118, 96, 7), SLATE),
-            (dome(56, 84, 40, 44), body), (ellipse(92, 80, 26, 16), body),
-            (rect(20, 62, 48, 84), body),
-            (capsule(36, 74, 90, 60, 4, 4), light), (capsule(50, 80, 100, 66, 3, 3), light),
-            (rounded(24, 40, 44, 50, 4), trim)] + \
-           [(rect(x, 96, x + 6, 104), "#C9D2DE") for x in (24, 46, 68, 90, 106)]
-
-
-def bat(body, light, trim):
-    return [(capsule(26, 104, 98, 28, 5, 14), body), (capsule(26, 104, 60, 68, 5.5, 7), light),
-            (ellipse(24, 106, 10, 10), trim), (capsule(84, 42, 99, 27, 11, 13), trim)]
-
-
-def cap(body, light, trim):
-    return [(dome(62, 80, 42, 48), body), (ellipse(90, 82, 34, 10), trim),
-            (ellipse(62, 33, 6, 5), light), (rect(60, 36, 64, 80), light),
-            (star_polygon(44, 62, 10, 4.5), light)]
-
-
-def glove(body, light, trim):
-    layers = [(ellipse(64, 72, 36, 40), body)]
-    for i, (fx, top) in enumerate(((36, 30), (52, 20), (68, 18), (84, 24))):
-        layers.append((capsule(fx, 70, fx + (i - 1.5) * 3, top, 9, 9), body))
-    layers += [(capsule(30, 88, 12, 60, 10, 8), body), (ellipse(60, 80, 18, 20), trim),
-               (rect(36, 104, 92, 116), trim), (capsule(44, 40, 84, 40, 2, 2), light),
-               (capsule(40, 56, 88, 56, 2, 2), light)]
-    return layers
-
-
-ITEMS = {"item_shoes": shoes, "item_bat": bat, "item_cap": cap, "item_glove": glove}
 
 
 # Badge icons, drawn on a 96 canvas to sit on a light medal.
@@ -217,12 +170,6 @@ def banners():
 
 def main():
     pictures = []
-    for kind, draw in ITEMS.items():
-        for rarity, colours in enumerate(RARITIES):
-            layers = draw(*colours)
-            if rarity == len(RARITIES) - 1:
-                layers += sparkles("#FFF6D0")
-            pictures.append((f"{kind}_{rarity}", ITEM_SIZE, ITEM_SIZE, layers, 4))
     for name, layers in badge_icons().items():
         pictures.append((name, BADGE_SIZE, BADGE_SIZE, layers, 3))
     for name, layers in banners().items():

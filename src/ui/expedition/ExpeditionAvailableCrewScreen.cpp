@@ -82,7 +82,7 @@ void ExpeditionAvailableCrewScreen::OnHireArcheologistClick(const ExpeditionArch
     if (!HireConfirmPopup) return;
     ConfirmPopupLayout->setProperty("title", QString::fromStdString(archeologist.Name));
     ConfirmPopupLayout->setProperty("hint", QString::fromStdString(GetString(
-                                                "expeditions_hire_confirm_hint", {archeologist.GetCompleteName(), price})));
+                                                "draft_scouts_confirm_hint", {archeologist.GetCompleteName(), price})));
     QPointer<ExpeditionAvailableCrewScreen> self(this);
     HireConfirmPopup->ShowForAnswer().then([self, archeologist](bool confirmed) {
         if (self && confirmed) self->Hire(archeologist);

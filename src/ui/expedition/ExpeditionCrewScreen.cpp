@@ -133,7 +133,7 @@ void ExpeditionCrewScreen::OnValidateEditClick() {
         Logger::LogException(e);
     }
     if (!saved) {
-        ToastWithTranslation("expeditions_rename_invalid");
+        ToastWithTranslation("player_rename_invalid");
         return;
     }
     if (EditDialog) EditDialog->Hide(true);

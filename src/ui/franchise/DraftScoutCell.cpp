@@ -4,6 +4,7 @@
 #include "model/DraftScout.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/franchise/ScoutSheets.h"
 
 #include <QQuickItem>
 #include <memory>
@@ -36,7 +37,7 @@ void DraftScoutCell::SetScoutCompactInfo(const std::shared_ptr<DraftScout>& scou
     if (!scout) return;
     if (avatar_) avatar_->SetNpc(scout);
     SetText(ScoutName, scout->GetCompleteName());
-    SetText(ScoutSubtitle, GetString("draft_scouts_scout_subtitle", {scout->Age}));
+    SetText(ScoutSubtitle, ScoutSheets::Subtitle(*this, scout->Age, scout->UniversityId));
     SetText(SkillLeadership, ScoutStaffRules::SkillText(scout->LeaderSkill));
     SetText(SkillPitching, ScoutStaffRules::SkillText(scout->GetTotalPitchingSkill()));
     SetText(SkillBatting, ScoutStaffRules::SkillText(scout->GetTotalBattingSkill()));

@@ -1,6 +1,5 @@
 #include "ui/franchise/DraftScoutDetailsScreen.h"
 
-#include "careers/UniversityEngine.h"
 #include "franchise/ScoutStaffRules.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"
@@ -29,14 +28,6 @@ namespace {
 using Job = DraftScouts::ScoutType;
 
 constexpr int CLOSE_DELAY_MS = 16;
-
-std::string UniversityNameOf(int universityId) {
-    auto& universities = UniversityEngine::GetInstance();
-    if (!universities.UniversityMetadatas) return {};
-    for (const auto& metadata : universities.UniversityMetadatas->ListMetadatas)
-        if (metadata.Id == universityId) return universities.GetUniversityName(metadata);
-    return {};
-}
 
 } // namespace
 
@@ -104,7 +95,7 @@ void DraftScoutDetailsScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args
 void DraftScoutDetailsScreen::UpdateUi() {
     if (avatar_) avatar_->SetNpc(scout);
     SetText(ScoutTitle, scout->GetCompleteName());
-    SetText(ScoutSubtitle, GetString("draft_scouts_scout_subtitle", {scout->Age, UniversityNameOf(scout->UniversityId)}));
+    SetText(ScoutSubtitle, ScoutSheets::Subtitle(*this, scout->Age, scout->UniversityId));
     SetText(StatsScoutedProspects, std::to_string(scout->ScoutedPlayers));
     SetText(StatsScoutGrade, ScoutStaffRules::GradeLetter(*scout));
     SetText(SkillLeadership, ScoutStaffRules::SkillText(scout->LeaderSkill));

@@ -1,5 +1,6 @@
 #include "ui/franchise/ScoutSheets.h"
 
+#include "careers/UniversityEngine.h"
 #include "model/Scout.h"
 #include "model/SportsTeam.h"
 #include "state/VornEngine.h"
@@ -7,6 +8,7 @@
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/framework/VelkornComponent.h"
 
 namespace xb {
 namespace {
@@ -15,7 +17,21 @@ constexpr int BAR_DELAY_MS = 350;
 constexpr int BAR_FILL_MS = 1500;
 constexpr int MIN_NAME_LENGTH = 2;
 
+std::string UniversityNameOf(int universityId) {
+    auto& universities = UniversityEngine::GetInstance();
+    if (!universities.UniversityMetadatas) return {};
+    for (const auto& metadata : universities.UniversityMetadatas->ListMetadatas)
+        if (metadata.Id == universityId) return universities.GetUniversityName(metadata);
+    return {};
+}
+
 } // namespace
+
+std::string ScoutSheets::Subtitle(const VelkornComponent& screen, int age, int universityId) {
+    const auto university = UniversityNameOf(universityId);
+    if (university.empty()) return screen.GetString("minor_team_coach_subtitle", {age});
+    return screen.GetString("draft_scouts_scout_subtitle", {age, university});
+}
 
 std::vector<QPointer<QQuickItem>> ScoutSheets::BindStars(QQuickItem* root) {
     std::vector<QPointer<QQuickItem>> stars;

@@ -1,6 +1,6 @@
 #pragma once
 // What the scout pages share: the stars of a level, the bar toward the next
-// level, and the fields of the rename sheet.
+// level, the subtitle and the fields of the rename sheet.
 
 #include "franchise/ScoutStaffRules.h"
 
@@ -14,6 +14,7 @@ namespace xb {
 
 class ScoutingMetadata;
 class SportsTeam;
+class VelkornComponent;
 
 class ScoutSheets {
 public:
@@ -24,6 +25,10 @@ public:
     // the scout's progress in 1.5 s after 0.35 s.
     static void ShowProgress(QObject* context, const ScoutStaffRules::Progress& progress, QQuickItem* progressBar,
                              QQuickItem* bar, QQuickItem* levelUpAvailable);
+
+    // The age and the university a scout or coach comes from; the age alone
+    // while the universities are unknown.
+    static std::string Subtitle(const VelkornComponent& screen, int age, int universityId);
 
     static std::string TrimmedField(QQuickItem* field);
     // Levels the scout up and takes the price from the club through the

@@ -3,6 +3,7 @@
 #include "model/MinorCoach.h"
 #include "ui/framework/AvatarView.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/franchise/ScoutSheets.h"
 
 namespace xb {
 
@@ -24,7 +25,7 @@ void FrontOfficeCoachCell::SetScoutCompactInfo(const std::shared_ptr<MinorCoach>
     if (!coach) return;
     if (avatar_) avatar_->SetNpc(coach);
     SetText(ScoutName, coach->GetCompleteName());
-    SetText(ScoutSubtitle, GetString("draft_scouts_scout_subtitle", {coach->Age}));
+    SetText(ScoutSubtitle, ScoutSheets::Subtitle(*this, coach->Age, coach->UniversityId));
     SetText(ScoutSkills, GetString("coaches_skills", {10 * coach->CoachingBonus, coach->PitchingBonus,
                                                       coach->BatterBonus, coach->DefenseBonus}));
     SetVisible(LevelUpIcon, canShowLevelUp && coach->CanLevelUp());

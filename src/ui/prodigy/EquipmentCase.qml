@@ -1,14 +1,10 @@
 import QtQuick
 import XB.Ui
 
-// The tile of one piece of equipment: its picture on its rarity's colour,
-// a decoration and, from epic on, a halo; its name and, in the shop, its
-// price with the weekend badge. An empty slot shows a plus on a plain tile.
+// The layout of an equipment tile; the tile's class fills it. It opens in
+// the empty look.
 Item {
     id: cell
-    property var item: null
-    property string priceText
-    property bool discounted: false
     property color noItemColor: Theme.cardRaised
     signal clicked()
     implicitWidth: 112
@@ -27,7 +23,7 @@ Item {
             border.width: 3
             border.color: Theme.accent
             opacity: 0.8
-            visible: cell.item !== null && cell.item.halo === true
+            visible: false
         }
         Rectangle {
             id: background
@@ -36,16 +32,16 @@ Item {
             y: Theme.spacingM
             width: 64; height: 64
             radius: Theme.radiusM
-            color: cell.item ? cell.item.color : cell.noItemColor
-            border.width: cell.item ? 0 : 2
+            color: cell.noItemColor
+            border.width: addIcon.visible ? 2 : 0
             border.color: Theme.divider
-            Image { objectName: "Foreground"; anchors.centerIn: parent; width: 48; height: 48; visible: cell.item !== null; source: cell.item ? cell.item.picture : ""; sourceSize: Qt.size(96, 96) }
-            Image { objectName: "Decoration"; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 2; width: 20; height: 20; sourceSize: Qt.size(40, 40); visible: cell.item !== null && cell.item.decoration.length > 0; source: cell.item ? cell.item.decoration : "" }
-            AppText { objectName: "AddIcon"; anchors.centerIn: parent; visible: cell.item === null; text: "+"; color: Theme.textMuted; font.pixelSize: Theme.fontTitle }
+            Image { objectName: "Foreground"; anchors.centerIn: parent; width: 48; height: 48; visible: false; sourceSize: Qt.size(96, 96) }
+            Image { objectName: "Decoration"; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 2; width: 20; height: 20; sourceSize: Qt.size(40, 40); visible: false }
+            AppText { id: addIcon; objectName: "AddIcon"; anchors.centerIn: parent; text: "+"; color: Theme.textMuted; font.pixelSize: Theme.fontTitle }
         }
         Rectangle {
             objectName: "DiscountBadge"
-            visible: cell.discounted
+            visible: false
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: Theme.spacingXs
@@ -60,8 +56,8 @@ Item {
             x: Theme.spacingS
             width: parent.width - 2 * Theme.spacingS
             horizontalAlignment: Text.AlignHCenter
-            text: cell.item ? cell.item.name : Translations.get("prodigy_item_equip")
-            color: cell.item ? Theme.text : Theme.textMuted
+            text: Translations.get("prodigy_item_equip")
+            color: addIcon.visible ? Theme.textMuted : Theme.text
             font.pixelSize: Theme.fontCaption
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -72,18 +68,17 @@ Item {
             anchors.bottomMargin: Theme.spacingS
             width: parent.width
             height: price.implicitHeight
-            visible: cell.priceText.length > 0
+            visible: false
             AppText {
                 id: price
                 objectName: "ItemPrice"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: cell.priceText
                 color: Theme.primary
                 font.pixelSize: Theme.fontLabel
                 font.weight: Font.ExtraBold
             }
         }
     }
-    MouseArea { id: area; anchors.fill: parent; onClicked: cell.clicked() }
+    MouseArea { id: area; objectName: "CellButton"; anchors.fill: parent; onClicked: cell.clicked() }
 }

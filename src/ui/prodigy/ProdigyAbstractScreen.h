@@ -1,13 +1,12 @@
 #pragma once
 // The base of the prodigy career's screens: on every navigation it takes the
 // career's tuning and the current prodigy (none when no career runs), and
-// it turns the prodigy's items into what the item cells and sheets show.
+// it opens the item sheet.
 
 #include "careers/ProdigyCharacter.h"
 #include "careers/ProdigyEquipment.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
-#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,16 +27,11 @@ public:
 
     std::vector<std::string> GetSkillTitles() const;
     std::vector<std::string> GetSkillTitles(bool isPitcher) const;
-    // What an item cell or sheet shows of the item.
-    QVariantMap ItemView(const ProdigyEquipment& item) const;
+    // The list makes one tile per item anew, each announced by its
+    // caseCreated(tile, row) for the screen to fill.
+    static void ShowCases(QQuickItem* list, std::size_t count);
     // The packaged picture as a local file address.
     static QString Picture(const std::string& path);
-    // The tile of an item: its rarity's colour behind the picture of its
-    // type, its decoration when it has one, and a halo from epic on.
-    static void ShowTileLook(const ProdigyMetadata& metadata, const ProdigyEquipment& item,
-                             QQuickItem* background, QQuickItem* foreground, QQuickItem* decoration,
-                             QQuickItem* halo);
-    static bool HasHalo(const ProdigyEquipment& item);
     // Takes the layout's item sheet (named "ProdigyItemDetailsDialog"), whose
     // button runs `onBuyClick`.
     void BindItemDetailsDialog(std::function<void()> onBuyClick);

@@ -5,7 +5,7 @@
 #include "careers/ProdigyEquipment.h"
 #include "careers/ProdigyMetadata.h"
 #include "ui/framework/ItemProperties.h"
-#include "ui/prodigy/ProdigyAbstractScreen.h"
+#include "ui/prodigy/EquipmentCase.h"
 
 namespace xb {
 
@@ -47,7 +47,7 @@ void ProdigyItemDetailsDialog::Show(const ProdigyCharacter& character, const Pro
     const auto rarities = GetStringArray("prodigy_rarities");
     const auto rarity = static_cast<std::size_t>(item.Rarity);
     SetText(ItemRarity, rarity < rarities.size() ? rarities[rarity] : std::string());
-    ProdigyAbstractScreen::ShowTileLook(engine.Metadata(), item, Background, Foreground, Decoration, Halo);
+    EquipmentCase::ShowLook(engine.Metadata(), item, Background, Foreground, Decoration, Halo);
     for (int i = 0; i < SKILLS; ++i) {
         const auto place = static_cast<std::size_t>(i);
         SetText(SkillLabels[place], place < skillTitles.size() ? skillTitles[place] : std::string());

@@ -4,9 +4,9 @@
 #include "careers/ProdigyMetadata.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/prodigy/EquipmentCase.h"
 #include "ui/prodigy/ProdigyItemDetailsDialog.h"
 
-#include <QVariantList>
 #include <algorithm>
 
 namespace xb {
@@ -15,7 +15,10 @@ ProdigyItemPickerScreen::ProdigyItemPickerScreen(QQuickItem* root) : ProdigyAbst
     BindWidget(Content, "Content");
     BindWidget(EmptyItemsCard, "EmptyItemsCard");
     IsFullCatalogMode = root && root->property("isFullCatalogMode").toBool();
-    if (Content) connect(Content, SIGNAL(rowTapped(int)), this, SLOT(OnRowTapped(int)));
+    if (Content) {
+        connect(Content, SIGNAL(rowTapped(int)), this, SLOT(OnRowTapped(int)));
+        connect(Content, SIGNAL(caseCreated(QVariant, int)), this, SLOT(OnCaseCreated(QVariant, int)));
+    }
     BindItemDetailsDialog([this] { OnItemPicked(); });
 }
 
@@ -39,14 +42,17 @@ std::vector<const ProdigyEquipment*> ProdigyItemPickerScreen::ListItems() const 
 void ProdigyItemPickerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     ProdigyAbstractScreen::OnNavigateTo(args, fromBack);
     listItems = ListItems();
-    QVariantList rows;
-    for (const auto* item : listItems) rows.append(ItemView(*item));
-    if (Content) Content->setProperty("model", rows);
+    ShowCases(Content, listItems.size());
     SetVisible(EmptyItemsCard, listItems.empty());
 }
 
 void ProdigyItemPickerScreen::OnRowTapped(int row) {
     if (row >= 0 && row < static_cast<int>(listItems.size())) OnItemClick(*listItems[static_cast<std::size_t>(row)]);
+}
+
+void ProdigyItemPickerScreen::OnCaseCreated(const QVariant& tile, int row) {
+    if (row < 0 || row >= static_cast<int>(listItems.size())) return;
+    if (auto* equipmentCase = EquipmentCase::Of(tile)) equipmentCase->SetItem(*listItems[static_cast<std::size_t>(row)]);
 }
 
 void ProdigyItemPickerScreen::OnItemClick(const ProdigyEquipment& item) {

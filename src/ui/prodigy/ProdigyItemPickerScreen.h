@@ -27,6 +27,7 @@ public:
 
 public slots:
     void OnRowTapped(int row);
+    void OnCaseCreated(const QVariant& tile, int row);
 
 private:
     std::vector<const ProdigyEquipment*> listItems;

@@ -15,6 +15,8 @@ ScreenLayout {
         id: grid
         objectName: "Content"
         signal rowTapped(int row)
+        // Each tile, once made, for the screen to fill.
+        signal caseCreated(var tile, int row)
         anchors.top: toolbar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -34,8 +36,8 @@ ScreenLayout {
             EquipmentCase {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - Theme.spacingS
-                item: parent.modelData
                 onClicked: parent.clicked()
+                Component.onCompleted: grid.caseCreated(this, parent.index)
             }
         }
     }

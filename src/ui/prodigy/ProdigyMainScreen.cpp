@@ -12,6 +12,7 @@
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/prodigy/EquipmentCase.h"
 #include "ui/prodigy/ProdigyEndSeasonDialog.h"
 #include "ui/prodigy/ProdigyItemDetailsDialog.h"
 #include "ui/prodigy/ProdigyRandomEventView.h"
@@ -67,6 +68,9 @@ ProdigyMainScreen::ProdigyMainScreen(QQuickItem* root) : ProdigyAbstractScreen(r
     }
     if (SkillsList) connect(SkillsList, SIGNAL(rowClicked(int)), this, SLOT(OnSkillRowClicked(int)));
     if (ListEquipmentCases) connect(ListEquipmentCases, SIGNAL(slotClicked(int)), this, SLOT(OnSlotClicked(int)));
+    for (int slot = 0; slot < EQUIPMENT_SLOTS; ++slot)
+        if (auto* tile = qobject_cast<QQuickItem*>(FindObject(("EquipmentCase" + std::to_string(slot)).c_str())))
+            EquipmentCases.push_back(new EquipmentCase(tile, this));
     if (TrainingList) connect(TrainingList, SIGNAL(rowClicked(int)), this, SLOT(OnTrainingRowClicked(int)));
     if (ImproveSkillDialog)
         connect(ImproveSkillDialog, SIGNAL(quantityClicked(int)), this, SLOT(OnQuantityClicked(int)));
@@ -193,13 +197,15 @@ void ProdigyMainScreen::GenerateRandomEventIfNeeded() {
 
 void ProdigyMainScreen::EndProdigy() {
     if (!coachTeam || !playerProfile) return;
+    // Ending the career marks the profile, so a further prodigy is told apart first.
+    const bool wasFurtherProdigy = playerProfile->HasPlayedProdigy;
     try {
         ProdigyEngine::GetInstance().EndProdigy(season, *coachTeam, *playerProfile);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
     SendEvent("EVENT_PRODIGY_END_PRODIGY");
-    SendEvent("EVENT_PRODIGY_END_FABULOUS");
+    if (wasFurtherProdigy) SendEvent("EVENT_PRODIGY_END_FABULOUS");
     Finish(true);
 }
 
@@ -274,14 +280,16 @@ void ProdigyMainScreen::OnValidateImproveSkill() {
 }
 
 void ProdigyMainScreen::UpdateItemSlots() {
-    if (!ListEquipmentCases || !character || !metadata) return;
-    QVariantList cases;
-    for (int i = 0; i < 2; ++i) {
-        const auto& worn = character->ListEquipedItems;
-        const auto* item = i < static_cast<int>(worn.size()) ? metadata->GetEquipmentById(worn[static_cast<std::size_t>(i)]) : nullptr;
-        cases.append(item ? QVariant(ItemView(*item)) : QVariant());
+    if (!character || !metadata) return;
+    const auto& worn = character->ListEquipedItems;
+    for (std::size_t slot = 0; slot < EquipmentCases.size(); ++slot) {
+        // A worn id the catalogue lost is an empty slot, as its tap treats it.
+        const auto* item = slot < worn.size() ? metadata->GetEquipmentById(worn[slot]) : nullptr;
+        if (item)
+            EquipmentCases[slot]->SetItem(*item);
+        else
+            EquipmentCases[slot]->SetNoItemMode();
     }
-    ListEquipmentCases->setProperty("cases", cases);
 }
 
 void ProdigyMainScreen::OnSlotClicked(int index) {

@@ -6,9 +6,11 @@
 #include "ui/prodigy/ProdigyAbstractScreen.h"
 
 #include <memory>
+#include <vector>
 
 namespace xb {
 
+class EquipmentCase;
 class ProdigyEndSeasonDialog;
 class ProdigyRandomEventView;
 class ProdigyRenameDialog;
@@ -18,6 +20,7 @@ class ProdigyMainScreen : public ProdigyAbstractScreen {
 
 public:
     static constexpr const char* DAY_FORMATTER = R"({0:hh\:mm\:ss})";
+    static constexpr int EQUIPMENT_SLOTS = 2;
 
     explicit ProdigyMainScreen(QQuickItem* root);
 
@@ -70,6 +73,8 @@ public:
     QPointer<QQuickItem> ImproveSkillNextSkillValue;
     QPointer<QQuickItem> ImproveSkillValidateButton;
     QPointer<QQuickItem> ListEquipmentCases;
+    // The item slots, in the layout's order.
+    std::vector<EquipmentCase*> EquipmentCases;
     QPointer<QQuickItem> TrainingList;
     QPointer<QQuickItem> PersonalityLoveLevel;
     QPointer<QQuickItem> PersonalityTraits;

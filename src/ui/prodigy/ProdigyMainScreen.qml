@@ -7,10 +7,11 @@ ScreenLayout {
     id: screen
 
     component Gauge: Column {
+        id: gauge
         property string caption
         property int level: 0
         spacing: Theme.spacingXs
-        AppText { text: parent.caption; color: Theme.textSecondary; font.pixelSize: Theme.fontCaption }
+        AppText { text: gauge.caption; color: Theme.textSecondary; font.pixelSize: Theme.fontCaption }
         Row {
             spacing: 3
             Repeater {
@@ -18,7 +19,7 @@ ScreenLayout {
                 Rectangle {
                     required property int index
                     width: 16; height: 8; radius: 4
-                    color: index <= parent.parent.level ? Theme.success : Theme.divider
+                    color: index <= gauge.level ? Theme.success : Theme.divider
                 }
             }
         }
@@ -192,7 +193,6 @@ ScreenLayout {
             Row {
                 id: slotRow
                 objectName: "ListEquipmentCases"
-                property var cases: [null, null]
                 signal slotClicked(int index)
                 spacing: Theme.spacingM
                 Repeater {
@@ -200,7 +200,6 @@ ScreenLayout {
                     EquipmentCase {
                         required property int index
                         objectName: "EquipmentCase" + index
-                        item: slotRow.cases[index] ? slotRow.cases[index] : null
                         onClicked: slotRow.slotClicked(index)
                     }
                 }

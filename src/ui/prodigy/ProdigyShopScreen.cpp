@@ -5,9 +5,9 @@
 #include "model/DotNetFormat.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
+#include "ui/prodigy/EquipmentCase.h"
 #include "ui/prodigy/ProdigyItemDetailsDialog.h"
 
-#include <QVariantList>
 #include <algorithm>
 #include <chrono>
 
@@ -18,7 +18,10 @@ ProdigyShopScreen::ProdigyShopScreen(QQuickItem* root) : ProdigyAbstractScreen(r
     BindWidget(ShopRefreshTimeLabel, "ShopRefreshTimeLabel", WidgetKind::Text);
     BindWidget(RefreshButton, "RefreshButton");
     BindWidget(Content, "Content");
-    if (Content) connect(Content, SIGNAL(rowTapped(int)), this, SLOT(OnRowTapped(int)));
+    if (Content) {
+        connect(Content, SIGNAL(rowTapped(int)), this, SLOT(OnRowTapped(int)));
+        connect(Content, SIGNAL(caseCreated(QVariant, int)), this, SLOT(OnCaseCreated(QVariant, int)));
+    }
     BindItemDetailsDialog([this] { OnBuyItemClick(); });
     ConnectClick("RefreshButton", [this] { OnRefreshShopClick(); });
 }
@@ -34,14 +37,7 @@ void ProdigyShopScreen::UpdateUi() {
     SetText(ProdigyPointsLabel, std::to_string(character->ProdigyPoints));
     engine.GenerateShopItemsIfNeeded();
     listItems = engine.GetItemsAvailableInShop();
-    QVariantList rows;
-    for (const auto* item : listItems) {
-        auto view = ItemView(*item);
-        view.insert(QStringLiteral("price"), engine.GetItemPrice(*item));
-        view.insert(QStringLiteral("discounted"), engine.IsItemDiscounted(*item));
-        rows.append(view);
-    }
-    if (Content) Content->setProperty("model", rows);
+    ShowCases(Content, listItems.size());
     OnFrame();
 }
 
@@ -60,6 +56,14 @@ void ProdigyShopScreen::OnFrame() {
 
 void ProdigyShopScreen::OnRowTapped(int row) {
     if (row >= 0 && row < static_cast<int>(listItems.size())) OnItemClick(*listItems[static_cast<std::size_t>(row)]);
+}
+
+void ProdigyShopScreen::OnCaseCreated(const QVariant& tile, int row) {
+    if (row < 0 || row >= static_cast<int>(listItems.size())) return;
+    if (auto* equipmentCase = EquipmentCase::Of(tile)) {
+        equipmentCase->SetItem(*listItems[static_cast<std::size_t>(row)]);
+        equipmentCase->DisplayPrice();
+    }
 }
 
 void ProdigyShopScreen::OnItemClick(const ProdigyEquipment& item) {

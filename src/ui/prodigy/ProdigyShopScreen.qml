@@ -38,6 +38,8 @@ ScreenLayout {
         id: grid
         objectName: "Content"
         signal rowTapped(int row)
+        // Each tile, once made, for the screen to fill.
+        signal caseCreated(var tile, int row)
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -58,10 +60,8 @@ ScreenLayout {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width - Theme.spacingS
                 height: 148
-                item: parent.modelData
-                priceText: String(parent.modelData.price)
-                discounted: parent.modelData.discounted
                 onClicked: parent.clicked()
+                Component.onCompleted: grid.caseCreated(this, parent.index)
             }
         }
     }

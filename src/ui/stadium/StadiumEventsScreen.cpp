@@ -9,6 +9,7 @@
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/stadium/StadiumPictures.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -191,7 +192,7 @@ void StadiumEventsScreen::UpdateAdvancedConfigUi() {
         for (const StadiumFood* food : MenuFoods()) {
             if (labels.size() == StadiumEventBooking::FOOD_OPTIONS) break;
             labels.push_back(food->Name);
-            pictures.append(QStringLiteral("qrc:/assets/Pictures/Stadium/shop_food.png"));
+            pictures.append(StadiumPictures::OfFood(food->Category));
         }
         break;
     default:

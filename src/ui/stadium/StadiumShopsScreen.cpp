@@ -1,6 +1,7 @@
 #include "ui/stadium/StadiumShopsScreen.h"
 
 #include "franchise/ChallengesEngine.h"
+#include "model/ListExtensions.h"
 #include "model/StringExtensions.h"
 #include "model/Strings.h"
 #include "stadium/StadiumEngine.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/stadium/StadiumPictures.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -17,18 +19,37 @@
 namespace xb {
 namespace {
 
-QString Picture(const char* name) {
-    return QStringLiteral("qrc:/assets/Pictures/Stadium/") + QLatin1String(name);
-}
-
 QString ImageOf(const StadiumShop& shop) {
     switch (shop.Type) {
     case StadiumShop::ShopType::TYPE_FOOD:
-        return Picture("shop_food.png");
+        return StadiumPictures::Of("shop_food.png");
     case StadiumShop::ShopType::TYPE_MEMORABILIA:
-        return Picture("shop_memorabilia.png");
+        return StadiumPictures::Of("shop_memorabilia.png");
     default:
-        return Picture("shop_decoration.png");
+        return StadiumPictures::Of("shop_decoration.png");
+    }
+}
+
+// A row's badge: the plate of one of the foods the shop brings, drawn anew
+// at each fill, or a flat picture (under the pictures folder, without its
+// extension) that the row tints.
+struct Badge {
+    QString plate;
+    QString tinted;
+};
+
+Badge BadgeOf(const StadiumShop& shop, const StadiumData& data) {
+    if (!shop.ListUnlockedFoods.empty()) {
+        if (const StadiumFood* food = data.GetFoodById(ListExtensions::Sample(shop.ListUnlockedFoods)))
+            return {StadiumPictures::OfFood(food->Category), {}};
+    }
+    switch (shop.Type) {
+    case StadiumShop::ShopType::TYPE_FOOD:
+        return {StadiumPictures::OfFood(StadiumFood::FoodCategory::Misc), {}};
+    case StadiumShop::ShopType::TYPE_MEMORABILIA:
+        return {{}, QStringLiteral("Stadium/price_shopping")};
+    default:
+        return {{}, QStringLiteral("Stadium/monument_statue")};
     }
 }
 
@@ -65,11 +86,14 @@ void StadiumShopsScreen::UpdateUi() {
     listShops = rules.ListFor(CurrentMode());
     QVariantList rows;
     for (const auto& shop : listShops) {
+        const Badge badge = BadgeOf(shop, *stadiumData);
         rows.append(QVariantMap{
             {QStringLiteral("name"), QString::fromStdString(shop.Name)},
             {QStringLiteral("description"), QString::fromStdString(shop.Description)},
             {QStringLiteral("price"), QString::fromStdString(Strings::FormatKNumber(rules.PriceOf(shop)))},
             {QStringLiteral("picture"), ImageOf(shop)},
+            {QStringLiteral("plate"), badge.plate},
+            {QStringLiteral("tintedIcon"), badge.tinted},
             {QStringLiteral("showsLevel"), !shop.IsDecoration()},
             {QStringLiteral("stars"), shop.Level + 1},
             {QStringLiteral("isVisiting"), isVisitingMode},

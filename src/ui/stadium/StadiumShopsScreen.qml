@@ -44,6 +44,22 @@ ScreenLayout {
                     width: 64; height: 64
                     source: modelData.picture
                     sourceSize: Qt.size(128, 128)
+                    Rectangle {
+                        x: parent.width - width + 6
+                        y: parent.height - height + 6
+                        width: 30; height: 30
+                        radius: 15
+                        color: Theme.cardRaised
+                        border.color: Theme.divider
+                        Image {
+                            objectName: "FoodIcon"
+                            anchors.centerIn: parent
+                            width: 22; height: 22
+                            sourceSize: Qt.size(44, 44)
+                            source: modelData.tintedIcon ? TeamVisuals.pictureSource(modelData.tintedIcon, Theme.primary)
+                                                         : modelData.plate
+                        }
+                    }
                 }
                 Column {
                     id: body
