@@ -3,6 +3,7 @@
 // the caller's own view and other coaches' public one, the inbox.
 
 #include "MakerFixture.h"
+#include "franchise/MpEventPlayersCollections.h"
 
 namespace xb::server::test {
 namespace {
@@ -153,7 +154,10 @@ TEST_F(MakerTest, NewsletterAndLiveContentTakeNoTicket) {
     ASSERT_TRUE(content);
     EXPECT_EQ(content->ListInAppMessages.size(), 1u);
     EXPECT_EQ(content->ListPromoCodes.size(), 2u);
-    EXPECT_EQ(content->ListEventPlayers.size(), 2u);
+    // The event players come as collections, the form the app reads.
+    const auto collections = MpEventPlayersCollections::ReadRemoteCollections(content->ListEventPlayers);
+    ASSERT_EQ(collections.size(), 1u);
+    EXPECT_EQ(collections[0].ListPlayers.size(), 2u);
 }
 
 } // namespace

@@ -17,7 +17,9 @@ namespace xb::server::test {
 
 class MakerProcess {
 public:
-    MakerProcess(int backendPort, const std::vector<std::string>& extra = {});
+    // `rules` patch the service's built-in rules when given.
+    MakerProcess(int backendPort, const std::vector<std::string>& extra = {},
+                 const nlohmann::json& rules = nullptr);
     int Port() const { return service_->Port(); }
     std::filesystem::path LogFile() const { return folder_.Path() / "service.log"; }
 
@@ -34,7 +36,7 @@ struct Coach {
 
 class MakerTest : public ::testing::Test {
 protected:
-    MakerTest();
+    explicit MakerTest(const nlohmann::json& rules = nullptr);
     ~MakerTest() override;
 
     // A backend player with the tag bound, not yet on the maker server.
@@ -48,8 +50,9 @@ protected:
     Reply Raw(const std::string& method, const std::string& path, const std::string& body = {},
               const std::vector<std::pair<std::string, std::string>>& headers = {},
               const std::string& contentType = "application/x-www-form-urlencoded") const;
-    // Moves the maker's clock.
-    void AdvanceClock(std::int64_t byMs) const;
+    // Moves the maker's clock, or sets it; both answer the maker's time after.
+    std::int64_t AdvanceClock(std::int64_t byMs) const;
+    std::int64_t SetClock(std::int64_t nowMs) const;
 
     // The task's record; fails the test and gives none when it failed.
     template <class T> static std::optional<T> Await(const VelkornApiHelper::Task<T>& task) {
@@ -72,7 +75,7 @@ protected:
 
     BackendProcess backend;
     BackendClient backendClient{backend.Port()};
-    MakerProcess maker{backend.Port()};
+    MakerProcess maker;
     std::shared_ptr<WorkerPool> pool = std::make_shared<WorkerPool>(4);
 };
 
