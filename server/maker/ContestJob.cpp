@@ -71,9 +71,16 @@ void EndTower(Maker& maker, ITransaction& transaction, std::int64_t endMs) {
 
 } // namespace
 
-std::int64_t EndOf(ITransaction& transaction, const char* mark, std::int64_t nowMs, int lengthDays) {
-    const auto found = transaction.Execute("SELECT value FROM maker_marks WHERE name = $1", {mark});
-    return found.rows.empty() ? NextEndAfter(nowMs, lengthDays) : found.rows[0].Integer(0);
+Marks ReadMarks(ITransaction& transaction) {
+    Marks marks;
+    for (const auto& row : transaction.Execute("SELECT name, value FROM maker_marks").rows)
+        marks.emplace(row.Text(0), row.Integer(1));
+    return marks;
+}
+
+std::int64_t EndOf(const Marks& marks, const char* mark, std::int64_t nowMs, int lengthDays) {
+    const auto found = marks.find(mark);
+    return found == marks.end() ? NextEndAfter(nowMs, lengthDays) : found->second;
 }
 
 ContestJob::ContestJob(Maker& maker) : maker_(maker), thread_([this] { Loop(); }) {}

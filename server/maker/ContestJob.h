@@ -14,7 +14,9 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace xb::server {
@@ -46,8 +48,11 @@ private:
     std::thread thread_;
 };
 
+// The service's marks by name: the contests' ends and the franchises' wins.
+using Marks = std::map<std::string, std::int64_t>;
+Marks ReadMarks(ITransaction& transaction);
 // The end `mark` keeps, or the next one of periods `lengthDays` long while the
 // store keeps none yet.
-std::int64_t EndOf(ITransaction& transaction, const char* mark, std::int64_t nowMs, int lengthDays);
+std::int64_t EndOf(const Marks& marks, const char* mark, std::int64_t nowMs, int lengthDays);
 
 } // namespace xb::server

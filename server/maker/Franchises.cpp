@@ -17,7 +17,7 @@ void SetMark(ITransaction& transaction, const std::string& name, std::int64_t va
 
 } // namespace
 
-std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction) {
+std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction, const Marks& marks) {
     std::vector<FranchiseStanding> standings(FRANCHISE_COUNT);
     for (std::int64_t id = 0; id < FRANCHISE_COUNT; ++id) standings[static_cast<std::size_t>(id)].id = id;
     for (const auto& row : transaction
@@ -26,12 +26,9 @@ std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction) {
                                         {FRANCHISE_COUNT})
                                .rows)
         standings[static_cast<std::size_t>(row.Integer(0))].points = row.Integer(1);
-    for (const auto& row :
-         transaction.Execute("SELECT name, value FROM maker_marks WHERE name LIKE 'franchise_wins_%'").rows) {
-        const std::string name = row.Text(0);
-        const std::int64_t id = std::stoll(name.substr(std::char_traits<char>::length(kWinsMark)));
-        if (id >= 0 && id < FRANCHISE_COUNT) standings[static_cast<std::size_t>(id)].wins = row.Integer(1);
-    }
+    for (auto& standing : standings)
+        if (const auto wins = marks.find(kWinsMark + std::to_string(standing.id)); wins != marks.end())
+            standing.wins = wins->second;
     for (auto& standing : standings)
         standing.ranking = 1 + std::count_if(standings.begin(), standings.end(), [&standing](const auto& other) {
                                return other.points > standing.points ||
@@ -40,13 +37,13 @@ std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction) {
     return standings;
 }
 
-std::int64_t LastFranchiseWinner(ITransaction& transaction) {
-    const auto found = transaction.Execute("SELECT value FROM maker_marks WHERE name = $1", {kWinnerMark});
-    return found.rows.empty() ? -1 : found.rows[0].Integer(0);
+std::int64_t LastFranchiseWinner(const Marks& marks) {
+    const auto found = marks.find(kWinnerMark);
+    return found == marks.end() ? -1 : found->second;
 }
 
 void CrownFranchise(ITransaction& transaction) {
-    const auto standings = FranchiseStandings(transaction);
+    const auto standings = FranchiseStandings(transaction, ReadMarks(transaction));
     const auto first = std::find_if(standings.begin(), standings.end(),
                                     [](const FranchiseStanding& standing) { return standing.ranking == 1; });
     if (first == standings.end() || first->points <= 0) return;

@@ -3,6 +3,7 @@
 // members' tournament points, their wins and the last winner are kept as
 // marks of the store.
 
+#include "maker/ContestJob.h"
 #include "store/IStore.h"
 
 #include <cstdint>
@@ -21,9 +22,9 @@ struct FranchiseStanding {
 };
 
 // Every franchise once, at the position equal to its id.
-std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction);
+std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction, const Marks& marks);
 // The franchise that won the last tournament; -1 before the first end.
-std::int64_t LastFranchiseWinner(ITransaction& transaction);
+std::int64_t LastFranchiseWinner(const Marks& marks);
 // Gives the leading franchise, when any scored, the tournament's win.
 void CrownFranchise(ITransaction& transaction);
 

@@ -16,8 +16,9 @@ constexpr std::int64_t kMaxPointsToLeave = 25;
 constexpr const char* kNoEnergy = "No tournament energy left; it refills at midnight (UTC)";
 
 nlohmann::json Tournament(Maker& maker, ITransaction& transaction) {
+    const Marks marks = ReadMarks(transaction);
     nlohmann::json standings = nlohmann::json::array();
-    for (const auto& standing : FranchiseStandings(transaction))
+    for (const auto& standing : FranchiseStandings(transaction, marks))
         standings.push_back({{"id", standing.id},
                              {"points", standing.points},
                              {"ranking", standing.ranking},
@@ -26,9 +27,9 @@ nlohmann::json Tournament(Maker& maker, ITransaction& transaction) {
     tournament.update({{"title", maker.settings.tournament.title},
                        {"modifiers", maker.settings.tournament.modifiers},
                        {"isEnabled", true},
-                       {"lastFranchiseWinner", LastFranchiseWinner(transaction)},
+                       {"lastFranchiseWinner", LastFranchiseWinner(marks)},
                        {"franchisePoints", std::move(standings)},
-                       {"endDate", EndOf(transaction, ContestJob::CONTEST_END_MARK, maker.NowMs(),
+                       {"endDate", EndOf(marks, ContestJob::CONTEST_END_MARK, maker.NowMs(),
                                          maker.settings.contestLengthDays)},
                        {"nextResetTime", NextMidnightMs(maker.NowMs())}});
     return tournament;

@@ -39,7 +39,8 @@ void AddTowerRoutes(Maker& maker) {
         std::int64_t endMs = 0;
         maker.store.Read([&](ITransaction& transaction) {
             account = maker.CallerAccount(context, transaction);
-            endMs = EndOf(transaction, ContestJob::TOWER_END_MARK, maker.NowMs(), maker.settings.tower.lengthDays);
+            endMs = EndOf(ReadMarks(transaction), ContestJob::TOWER_END_MARK, maker.NowMs(),
+                          maker.settings.tower.lengthDays);
         });
         return nlohmann::json{{"isEnabled", true},
                               {"endTowerModeTs", endMs},
