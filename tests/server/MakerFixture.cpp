@@ -13,11 +13,12 @@
 
 namespace xb::server::test {
 
-MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extra, const nlohmann::json& rules) {
+MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extra, const nlohmann::json& rules,
+                           const std::string& postgres) {
     const auto config = folder_.Path() / "maker.json";
     const auto rulesFile = folder_.Path() / "rules.json";
     if (!rules.is_null()) std::ofstream(rulesFile) << rules.dump();
-    std::ofstream(config) << nlohmann::json{
+    nlohmann::json settings{
         {"serverKey", kServerKey},
         {"adminKey", kAdminKey},
         {"backendUrl", "http://127.0.0.1:" + std::to_string(backendPort)},
@@ -25,7 +26,9 @@ MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extr
         {"loginsPerMinute", 10000},
         {"loginBurst", 10000},
         {"workers", 8},
-        {"rulesFile", rules.is_null() ? "" : rulesFile.string()}}.dump();
+        {"rulesFile", rules.is_null() ? "" : rulesFile.string()}};
+    if (!postgres.empty()) settings["postgres"] = postgres;
+    std::ofstream(config) << settings.dump();
     std::vector<std::string> arguments = {"--config",
                                           config.string(),
                                           "--listen",
@@ -38,7 +41,8 @@ MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extr
                                                        LogFile().string());
 }
 
-MakerTest::MakerTest(const nlohmann::json& rules) : maker(backend.Port(), {}, rules) {
+MakerTest::MakerTest(const nlohmann::json& rules, const std::string& postgres)
+    : maker(backend.Port(), {}, rules, postgres) {
     // A refused large body closes the connection under the sender.
     std::signal(SIGPIPE, SIG_IGN);
     Resources::SetRoot(xb::test::AssetsDir());

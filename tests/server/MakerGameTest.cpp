@@ -149,7 +149,9 @@ TEST_F(MakerTest, AFriendlyGameWantsAnotherCoachWithALineup) {
     EXPECT_EQ(account->MpTotalGamesPlayed, 0);
 }
 
-TEST_F(MakerTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
+using ContestTest = MakerOnStores<BuiltInRules>;
+
+TEST_P(ContestTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
     const Coach winner = Joined("contest-winner", "A1B2C3D");
     const Coach runnerUp = Joined("contest-runner-up", "E1E2E3E");
     // Played until the two stand apart.
@@ -242,6 +244,8 @@ TEST_F(MakerTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
     EXPECT_TRUE(seen->TournamentHasNotified);
     EXPECT_FALSE(seen->TowerHasNotified);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ContestTest, StoreNames(), StoreName);
 
 } // namespace
 } // namespace xb::server::test

@@ -43,10 +43,8 @@ nlohmann::json ModesRules() {
                {"SidesLabel", {"North", "South", "East"}}}}}};
 }
 
-class ModesTest : public MakerTest {
+class ModesTest : public MakerOnStores<ModesRules> {
 protected:
-    ModesTest() : MakerTest(ModesRules()) {}
-
     PellumUser Account(const Coach& coach) {
         const auto account = Await(Api::GetUserAccount(coach.ticket));
         EXPECT_TRUE(account);
@@ -60,7 +58,7 @@ int DailyPoints(const MpGameScore& score) {
            (score.visitorTeamScore == 0 ? 15 : 0) + (score.homeTeamScore >= 10 ? 10 : 0);
 }
 
-TEST_F(ModesTest, TheFranchisesGateTheTournamentWhichCountsEveryFranchise) {
+TEST_P(ModesTest, TheFranchisesGateTheTournamentWhichCountsEveryFranchise) {
     const Coach coach = Joined("franchise", "A1B2C3D");
     const Coach rookie = NewCoach("franchise-rookie", "E1E2E3E");
     ASSERT_TRUE(Await(Api::Login(rookie.ticket, rookie.tag)));
@@ -120,7 +118,7 @@ TEST_F(ModesTest, TheFranchisesGateTheTournamentWhichCountsEveryFranchise) {
     EXPECT_FALSE(Await(Api::LeaveFranchise(rookie.ticket))->success) << "no franchise left to leave";
 }
 
-TEST_F(ModesTest, TheDailyEventScoresByItsRulesKeepsTheFirstSideAndEnds) {
+TEST_P(ModesTest, TheDailyEventScoresByItsRulesKeepsTheFirstSideAndEnds) {
     SetClock(kTuesdayNoon);
     const Coach coach = Joined("daily", "A1B2C3D");
     EXPECT_TRUE(Account(coach).HasNoDailyLiveEventSide());
@@ -146,7 +144,7 @@ TEST_F(ModesTest, TheDailyEventScoresByItsRulesKeepsTheFirstSideAndEnds) {
     EXPECT_TRUE(Fails(Api::PlayLiveEventGame(coach.ticket, 0))) << "the event is over";
 }
 
-TEST_F(ModesTest, TheWeeklyEventTurnsOnMondaysAndItsShopSellsItsOwnPlayers) {
+TEST_P(ModesTest, TheWeeklyEventTurnsOnMondaysAndItsShopSellsItsOwnPlayers) {
     SetClock(kTuesdayNoon);
     const Coach coach = Joined("weekly", "A1B2C3D");
     const auto weekly = Await(Api::GetWeeklyLiveEvent(coach.ticket));
@@ -202,7 +200,7 @@ TEST_F(ModesTest, TheWeeklyEventTurnsOnMondaysAndItsShopSellsItsOwnPlayers) {
     EXPECT_EQ(Account(coach).WeeklyLiveEventSide, 2);
 }
 
-TEST_F(ModesTest, TheTowerRefusesGamesWhileABonusChoiceIsDue) {
+TEST_P(ModesTest, TheTowerRefusesGamesWhileABonusChoiceIsDue) {
     const Coach coach = Joined("tower", "A1B2C3D");
     const auto tower = Await(Api::GetTowerData(coach.ticket));
     ASSERT_TRUE(tower);
@@ -247,7 +245,7 @@ TEST_F(ModesTest, TheTowerRefusesGamesWhileABonusChoiceIsDue) {
     EXPECT_TRUE(Await(Api::PlayTowerGame(coach.ticket)));
 }
 
-TEST_F(ModesTest, AnUltimateOpponentIsWornDownToNothingAndANewOneComesAtMidnight) {
+TEST_P(ModesTest, AnUltimateOpponentIsWornDownToNothingAndANewOneComesAtMidnight) {
     SetClock(kTuesdayNoon);
     const Coach coach = Joined("ultimate", "A1B2C3D");
     const auto team = Await(Api::GetUltimateTeam(coach.ticket));
@@ -280,6 +278,8 @@ TEST_F(ModesTest, AnUltimateOpponentIsWornDownToNothingAndANewOneComesAtMidnight
     EXPECT_EQ(next->UltimateTeamEnergy, 20);
     EXPECT_TRUE(Await(Api::PlayUltimateTeamGame(coach.ticket)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ModesTest, StoreNames(), StoreName);
 
 TEST_F(MakerTest, ASagaChargeSpendsOneUnitOnceAndRefusesAtZero) {
     const Coach coach = Joined("saga", "A1B2C3D");
