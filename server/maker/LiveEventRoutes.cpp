@@ -64,74 +64,73 @@ nlohmann::json WeeklyEventJson(const Maker& maker) {
     return event;
 }
 
-// What a live event's game books: the columns of its energy, points and side,
-// and the event they belong to.
-struct EventColumns {
+// One live event's game: where its energy, points and side are kept, the
+// event they belong to, its rule, and what more its booking adds to the SET
+// list (with values from $4 on; $2 is the game's points).
+struct EventGame {
+    std::int64_t Account::*accountEnergy;
     const char* energy;
     const char* points;
     const char* side;
-    const char* eventId;
+    const char* eventColumn;
+    SqlValue eventId;
+    const LiveEventScoring& scoring;
+    int sides;
+    bool open;
+    std::string extra;
+    std::vector<SqlValue> extraValues;
 };
 
-constexpr EventColumns kDaily{"live_event_energy", "live_event_points", "daily_event_side", "daily_event_id"};
-constexpr EventColumns kWeekly{"weekly_live_event_energy", "weekly_live_event_points", "weekly_event_side",
-                               "weekly_event_id"};
-
-// Spends the energy and books the points and the side of one game, after
-// starting the account afresh in an event it has not played; `extra` adds to
-// the SET list. Answers the energy and points after the game.
-std::pair<std::int64_t, std::int64_t> BookEventGame(ITransaction& transaction, const EventColumns& columns,
-                                                    const std::string& accountId, const SqlValue& eventId,
-                                                    std::int64_t earned, std::int64_t chosenSide,
-                                                    const std::string& extra = {},
-                                                    std::vector<SqlValue> extraValues = {}) {
-    const std::string points = columns.points;
-    const std::string side = columns.side;
-    const std::string event = columns.eventId;
-    const std::string energy = columns.energy;
-    transaction.Execute("UPDATE maker_accounts SET " + event + " = $2, " + points + " = 0, " + side +
-                            " = -1 WHERE id = $1 AND " + event + " <> $2",
-                        {accountId, eventId});
-    std::vector<SqlValue> values = {accountId, earned, chosenSide};
-    values.insert(values.end(), extraValues.begin(), extraValues.end());
-    const auto booked = transaction.Execute("UPDATE maker_accounts SET " + extra + energy + " = " + energy +
-                                                " - 1, " + points + " = " + points + " + $2, " + side +
-                                                " = CASE WHEN " + side + " < 1 AND $3 > 0 THEN $3 ELSE " + side +
-                                                " END WHERE id = $1 AND " + energy + " >= 1",
-                                            values);
-    if (booked.changed == 0) throw HttpError(403, kNoEnergy);
-    const auto after =
-        transaction.Execute("SELECT " + energy + ", " + points + " FROM maker_accounts WHERE id = $1", {accountId});
-    return {after.rows.at(0).Integer(0), after.rows.at(0).Integer(1)};
-}
-
-nlohmann::json EventMembers(std::pair<std::int64_t, std::int64_t> energyAndPoints) {
-    return {{"liveEventEnergy", energyAndPoints.first}, {"liveEventPoints", energyAndPoints.second}};
+// Plays the game once its gates pass, then, after starting the account afresh
+// in an event it has not played, spends the energy and books the points and
+// the first side in one write that refuses when the energy is gone.
+std::string PlayEventGame(Maker& maker, RequestContext& context, const EventGame& event) {
+    const std::int64_t chosenSide = SideOf(context, event.sides);
+    Account player;
+    Account opponent;
+    maker.store.Read([&](ITransaction& transaction) {
+        player = maker.CallerAccount(context, transaction);
+        if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
+        if (!event.open) throw HttpError(403, "This event is over");
+        if (player.*event.accountEnergy < 1) throw HttpError(403, kNoEnergy);
+        opponent = NearestOpponent(transaction, player);
+    });
+    const PlayedGame played = maker.Play(player, opponent);
+    const std::int64_t earned = event.scoring.Points(played.game.homeScore, played.game.visitorScore);
+    const std::string points = event.points;
+    const std::string side = event.side;
+    const std::string eventColumn = event.eventColumn;
+    const std::string energy = event.energy;
+    nlohmann::json members;
+    maker.store.Write([&](ITransaction& transaction) {
+        maker.Refill(transaction, player.id);
+        transaction.Execute("UPDATE maker_accounts SET " + eventColumn + " = $2, " + points + " = 0, " + side +
+                                " = -1 WHERE id = $1 AND " + eventColumn + " <> $2",
+                            {player.id, event.eventId});
+        std::vector<SqlValue> values = {player.id, earned, chosenSide};
+        values.insert(values.end(), event.extraValues.begin(), event.extraValues.end());
+        const auto booked = transaction.Execute("UPDATE maker_accounts SET " + event.extra + energy + " = " +
+                                                    energy + " - 1, " + points + " = " + points + " + $2, " +
+                                                    side + " = CASE WHEN " + side + " < 1 AND $3 > 0 THEN $3 ELSE " +
+                                                    side + " END WHERE id = $1 AND " + energy + " >= 1",
+                                                values);
+        if (booked.changed == 0) throw HttpError(403, kNoEnergy);
+        const auto after = transaction.Execute(
+            "SELECT " + energy + ", " + points + " FROM maker_accounts WHERE id = $1", {player.id});
+        members = {{"liveEventEnergy", after.rows.at(0).Integer(0)},
+                   {"liveEventPoints", after.rows.at(0).Integer(1)}};
+    });
+    return played.Reply(static_cast<int>(earned), maker.settings.LeagueOf(opponent.pts), members);
 }
 
 } // namespace
 
 void AddLiveEventRoutes(Maker& maker) {
     maker.http.PostText("POST liveEvent/game", "/xb21/api/liveEvent/game", [&maker](RequestContext& context) {
-        const DailyEvent& event = maker.settings.dailyEvent;
-        const std::int64_t side = SideOf(context, event.sides);
-        Account player;
-        Account opponent;
-        maker.store.Read([&](ITransaction& transaction) {
-            player = maker.CallerAccount(context, transaction);
-            if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
-            if (maker.NowMs() >= event.endMs) throw HttpError(403, "This event is over");
-            if (player.liveEventEnergy < 1) throw HttpError(403, kNoEnergy);
-            opponent = NearestOpponent(transaction, player);
-        });
-        const PlayedGame played = maker.Play(player, opponent);
-        const std::int64_t earned = event.scoring.Points(played.game.homeScore, played.game.visitorScore);
-        std::pair<std::int64_t, std::int64_t> after;
-        maker.store.Write([&](ITransaction& transaction) {
-            maker.Refill(transaction, player.id);
-            after = BookEventGame(transaction, kDaily, player.id, event.id, earned, side);
-        });
-        return played.Reply(static_cast<int>(earned), maker.settings.LeagueOf(opponent.pts), EventMembers(after));
+        const DailyEvent& daily = maker.settings.dailyEvent;
+        return PlayEventGame(maker, context,
+                             {&Account::liveEventEnergy, "live_event_energy", "live_event_points", "daily_event_side", "daily_event_id",
+                              daily.id, daily.scoring, daily.sides, maker.NowMs() < daily.endMs, "", {}});
     });
 
     maker.http.Get("GET liveEvent/weekly", "/xb21/api/liveEvent/weekly", [&maker](RequestContext& context) {
@@ -143,32 +142,15 @@ void AddLiveEventRoutes(Maker& maker) {
 
     maker.http.PostText(
         "POST liveEvent/weeklyGame", "/xb21/api/liveEvent/weeklyGame", [&maker](RequestContext& context) {
-            const std::int64_t week = WeekOf(maker.NowMs());
-            const WeeklyEvent& event = maker.WeeklyEventNow();
-            const std::int64_t side = SideOf(context, event.sides);
-            Account player;
-            Account opponent;
-            maker.store.Read([&](ITransaction& transaction) {
-                player = maker.CallerAccount(context, transaction);
-                if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
-                if (player.weeklyLiveEventEnergy < 1) throw HttpError(403, kNoEnergy);
-                opponent = NearestOpponent(transaction, player);
-            });
-            const PlayedGame played = maker.Play(player, opponent);
-            const std::int64_t earned = event.scoring.Points(played.game.homeScore, played.game.visitorScore);
+            const WeeklyEvent& weekly = maker.WeeklyEventNow();
             // The points earn as many coins, and a challenge's goal its reward once.
-            const std::int64_t goal = event.isChallenge ? event.pointsGoal : 0;
-            std::pair<std::int64_t, std::int64_t> after;
-            maker.store.Write([&](ITransaction& transaction) {
-                maker.Refill(transaction, player.id);
-                after = BookEventGame(
-                    transaction, kWeekly, player.id, week, earned, side,
-                    "live_currency = live_currency + $2 + CASE WHEN $4 > 0 AND weekly_live_event_points < $4 "
-                    "AND weekly_live_event_points + $2 >= $4 THEN $5 ELSE 0 END, ",
-                    {goal, event.goalReward});
-            });
-            return played.Reply(static_cast<int>(earned), maker.settings.LeagueOf(opponent.pts),
-                                EventMembers(after));
+            return PlayEventGame(
+                maker, context,
+                {&Account::weeklyLiveEventEnergy, "weekly_live_event_energy", "weekly_live_event_points", "weekly_event_side", "weekly_event_id",
+                 WeekOf(maker.NowMs()), weekly.scoring, weekly.sides, true,
+                 "live_currency = live_currency + $2 + CASE WHEN $4 > 0 AND weekly_live_event_points < $4 "
+                 "AND weekly_live_event_points + $2 >= $4 THEN $5 ELSE 0 END, ",
+                 {weekly.isChallenge ? weekly.pointsGoal : 0, weekly.goalReward}});
         });
 
     auto prices = std::make_shared<const ShopPrices>(PricesOf(maker.settings));

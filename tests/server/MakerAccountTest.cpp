@@ -89,6 +89,9 @@ TEST_F(MakerTest, OtherCoachesAreSeenThroughThePublicProjection) {
 TEST_F(MakerTest, LeaderboardsAnswerTheirNamesAndRefuseOthers) {
     const Coach coach = Joined("boards", "A1B2C3D");
     ASSERT_TRUE(Await(Api::PlayRankedGame(coach.ticket)));
+    // The live events' boards rank those who played the running events.
+    ASSERT_TRUE(Await(Api::PlayLiveEventGame(coach.ticket, 0)));
+    ASSERT_TRUE(Await(Api::PlayWeeklyLiveEventGame(coach.ticket, 0)));
     for (const char* name : {"world", "mostWins", "pitcherScore", "batterScore", "mostHomeruns",
                              "mostRunsScored", "liveEventPoints", "weeklyLiveEventPoints", "brilmontContest",
                              "towerPoints", "ultimateTeamPoints", "roadTripPoints"}) {

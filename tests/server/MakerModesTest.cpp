@@ -187,7 +187,15 @@ TEST_P(ModesTest, TheWeeklyEventTurnsOnMondaysAndItsShopSellsItsOwnPlayers) {
         EXPECT_EQ(Account(coach).LiveCurrency, purchase.balance);
     }
 
+    const auto listed = [&] {
+        const auto board = Await(Api::GetLeaderboardData(coach.ticket, "weeklyLiveEventPoints"));
+        return board && std::any_of(board->begin(), board->end(),
+                                    [&](const PellumUser& entry) { return entry.gamerTag == coach.tag; });
+    };
+    EXPECT_TRUE(listed());
+
     AdvanceClock(7 * kDayMs);
+    EXPECT_FALSE(listed()) << "last week's points rank no more";
     const auto next = Await(Api::GetWeeklyLiveEvent(coach.ticket));
     ASSERT_TRUE(next && next->WeeklyLiveEvent);
     EXPECT_EQ(next->WeeklyLiveEvent->Id, event.Id + 1);
