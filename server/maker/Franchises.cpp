@@ -19,7 +19,8 @@ void SetMark(ITransaction& transaction, const std::string& name, std::int64_t va
 
 std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction, const Marks& marks) {
     std::vector<FranchiseStanding> standings(FRANCHISE_COUNT);
-    for (std::int64_t id = 0; id < FRANCHISE_COUNT; ++id) standings[static_cast<std::size_t>(id)].id = id;
+    for (std::int64_t id = 0; id < FRANCHISE_COUNT; ++id)
+        standings[static_cast<std::size_t>(id)].id = id;
     for (const auto& row : transaction
                                .Execute("SELECT franchise_id, SUM(tournament_points) FROM maker_accounts "
                                         "WHERE franchise_id >= 0 AND franchise_id < $1 GROUP BY franchise_id",
@@ -30,10 +31,11 @@ std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction, con
         if (const auto wins = marks.find(kWinsMark + std::to_string(standing.id)); wins != marks.end())
             standing.wins = wins->second;
     for (auto& standing : standings)
-        standing.ranking = 1 + std::count_if(standings.begin(), standings.end(), [&standing](const auto& other) {
-                               return other.points > standing.points ||
-                                      (other.points == standing.points && other.id < standing.id);
-                           });
+        standing.ranking =
+            1 + std::count_if(standings.begin(), standings.end(), [&standing](const auto& other) {
+                return other.points > standing.points ||
+                       (other.points == standing.points && other.id < standing.id);
+            });
     return standings;
 }
 

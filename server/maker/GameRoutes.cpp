@@ -90,23 +90,23 @@ void AddGameRoutes(Maker& maker) {
             return played.Reply(earned, maker.settings.LeagueOf(opponent.pts));
         });
 
-    maker.http.PostText("POST game/play/unranked/{tag}", "/xb21/api/game/play/unranked/([^/]+)",
-                        [&maker](RequestContext& context) {
-                            const std::string tag = TagOrRefuse(context.pathParts.at(0));
-                            Account player;
-                            Account opponent;
-                            maker.store.Read([&](ITransaction& transaction) {
-                                player = maker.CallerAccount(context, transaction);
-                                if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
-                                if (tag == player.gamerTag)
-                                    throw HttpError(400, "A friendly game needs another coach");
-                                const auto found = AccountOfTag(transaction, tag);
-                                if (!found) throw HttpError(404, "No coach has this gamer tag");
-                                if (!found->hasTeam) throw HttpError(409, "This coach has no lineup yet");
-                                opponent = *found;
-                            });
-                            return maker.Play(player, opponent).Reply(0, maker.settings.LeagueOf(opponent.pts));
-                        });
+    maker.http.PostText(
+        "POST game/play/unranked/{tag}", "/xb21/api/game/play/unranked/([^/]+)",
+        [&maker](RequestContext& context) {
+            const std::string tag = TagOrRefuse(context.pathParts.at(0));
+            Account player;
+            Account opponent;
+            maker.store.Read([&](ITransaction& transaction) {
+                player = maker.CallerAccount(context, transaction);
+                if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
+                if (tag == player.gamerTag) throw HttpError(400, "A friendly game needs another coach");
+                const auto found = AccountOfTag(transaction, tag);
+                if (!found) throw HttpError(404, "No coach has this gamer tag");
+                if (!found->hasTeam) throw HttpError(409, "This coach has no lineup yet");
+                opponent = *found;
+            });
+            return maker.Play(player, opponent).Reply(0, maker.settings.LeagueOf(opponent.pts));
+        });
 }
 
 } // namespace xb::server

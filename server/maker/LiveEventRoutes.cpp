@@ -39,8 +39,9 @@ ShopPrices PricesOf(const MakerSettings& settings) {
         for (const auto& id : event.shopCollections)
             if (const auto* collection = find(id))
                 for (const auto& player : collection->ListPlayers)
-                    sold.emplace(player.EventId, player.EventId == event.featuredPlayerId ? event.playerPricePromo
-                                                                                          : event.playerPrice);
+                    sold.emplace(player.EventId, player.EventId == event.featuredPlayerId
+                                                     ? event.playerPricePromo
+                                                     : event.playerPrice);
     }
     return prices;
 }
@@ -104,16 +105,16 @@ std::string PlayEventGame(Maker& maker, RequestContext& context, const EventGame
     nlohmann::json members;
     maker.store.Write([&](ITransaction& transaction) {
         maker.Refill(transaction, player.id);
-        transaction.Execute("UPDATE maker_accounts SET " + eventColumn + " = $2, " + points + " = 0, " + side +
-                                " = -1 WHERE id = $1 AND " + eventColumn + " <> $2",
+        transaction.Execute("UPDATE maker_accounts SET " + eventColumn + " = $2, " + points + " = 0, " +
+                                side + " = -1 WHERE id = $1 AND " + eventColumn + " <> $2",
                             {player.id, event.eventId});
         std::vector<SqlValue> values = {player.id, earned, chosenSide};
         values.insert(values.end(), event.extraValues.begin(), event.extraValues.end());
-        const auto booked = transaction.Execute("UPDATE maker_accounts SET " + event.extra + energy + " = " +
-                                                    energy + " - 1, " + points + " = " + points + " + $2, " +
-                                                    side + " = CASE WHEN " + side + " < 1 AND $3 > 0 THEN $3 ELSE " +
-                                                    side + " END WHERE id = $1 AND " + energy + " >= 1",
-                                                values);
+        const auto booked = transaction.Execute(
+            "UPDATE maker_accounts SET " + event.extra + energy + " = " + energy + " - 1, " + points + " = " +
+                points + " + $2, " + side + " = CASE WHEN " + side + " < 1 AND $3 > 0 THEN $3 ELSE " + side +
+                " END WHERE id = $1 AND " + energy + " >= 1",
+            values);
         if (booked.changed == 0) throw HttpError(403, kNoEnergy);
         const auto after = transaction.Execute(
             "SELECT " + energy + ", " + points + " FROM maker_accounts WHERE id = $1", {player.id});
@@ -129,8 +130,17 @@ void AddLiveEventRoutes(Maker& maker) {
     maker.http.PostText("POST liveEvent/game", "/xb21/api/liveEvent/game", [&maker](RequestContext& context) {
         const DailyEvent& daily = maker.settings.dailyEvent;
         return PlayEventGame(maker, context,
-                             {&Account::liveEventEnergy, "live_event_energy", "live_event_points", "daily_event_side", "daily_event_id",
-                              daily.id, daily.scoring, daily.sides, maker.NowMs() < daily.endMs, "", {}});
+                             {&Account::liveEventEnergy,
+                              "live_event_energy",
+                              "live_event_points",
+                              "daily_event_side",
+                              "daily_event_id",
+                              daily.id,
+                              daily.scoring,
+                              daily.sides,
+                              maker.NowMs() < daily.endMs,
+                              "",
+                              {}});
     });
 
     maker.http.Get("GET liveEvent/weekly", "/xb21/api/liveEvent/weekly", [&maker](RequestContext& context) {
@@ -146,8 +156,15 @@ void AddLiveEventRoutes(Maker& maker) {
             // The points earn as many coins, and a challenge's goal its reward once.
             return PlayEventGame(
                 maker, context,
-                {&Account::weeklyLiveEventEnergy, "weekly_live_event_energy", "weekly_live_event_points", "weekly_event_side", "weekly_event_id",
-                 WeekOf(maker.NowMs()), weekly.scoring, weekly.sides, true,
+                {&Account::weeklyLiveEventEnergy,
+                 "weekly_live_event_energy",
+                 "weekly_live_event_points",
+                 "weekly_event_side",
+                 "weekly_event_id",
+                 WeekOf(maker.NowMs()),
+                 weekly.scoring,
+                 weekly.sides,
+                 true,
                  "live_currency = live_currency + $2 + CASE WHEN $4 > 0 AND weekly_live_event_points < $4 "
                  "AND weekly_live_event_points + $2 >= $4 THEN $5 ELSE 0 END, ",
                  {weekly.isChallenge ? weekly.pointsGoal : 0, weekly.goalReward}});

@@ -93,6 +93,7 @@ nlohmann::json Refused(const std::string& message) {
 }
 
 Account NearestOpponent(ITransaction& transaction, const Account& player) {
+    // The opponent is drawn from this many nearest accounts on each side.
     constexpr std::int64_t kNearest = 3;
     const auto accounts = [](const SqlResult& result) {
         std::vector<Account> list;

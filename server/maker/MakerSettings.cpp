@@ -1,6 +1,7 @@
 #include "maker/MakerSettings.h"
 
 #include "backend/BackendSeed.h"
+#include "frame/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,9 +59,9 @@ TowerRules TowerOf(const nlohmann::json& tower, const nlohmann::json& titleData)
     rules.levelsPerChoice = std::max(1, tower.at("levelsPerChoice").get<int>());
     for (const auto& bonus : tower.at("bonuses")) {
         const std::string key = "mp_tower_bonus_price_" + std::to_string(rules.bonuses.size());
-        if (!titleData.contains(key)) throw std::runtime_error("The title data has no " + key);
-        rules.bonuses.push_back(
-            {bonus.at("energyBonus"), bonus.at("multiplier"), std::stoll(titleData.at(key).get<std::string>())});
+        const auto price = titleData.contains(key) ? ParseInteger(titleData.at(key).get<std::string>()) : std::nullopt;
+        if (!price || *price < 0) throw std::runtime_error("The title data has no price " + key);
+        rules.bonuses.push_back({bonus.at("energyBonus"), bonus.at("multiplier"), *price});
     }
     if (rules.bonuses.empty()) throw std::runtime_error("The tower needs bonus choices");
     rules.winnerMessage = MessageOf(tower.at("winnerMessage"));

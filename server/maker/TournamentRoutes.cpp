@@ -45,26 +45,25 @@ nlohmann::json RefusedTournament(Maker& maker, ITransaction& transaction, const 
 } // namespace
 
 void AddTournamentRoutes(Maker& maker) {
-    maker.http.Post("POST tournament/joinFranchise", "/xb21/api/tournament/joinFranchise",
-                    [&maker](RequestContext& context) {
-                        const std::int64_t franchise =
-                            context.fields.Integer("franchiseId", -1'000'000, 1'000'000);
-                        nlohmann::json answer;
-                        maker.store.Write([&](ITransaction& transaction) {
-                            const Account account = maker.CallerAccount(context, transaction);
-                            if (franchise < 0 || franchise >= FRANCHISE_COUNT) {
-                                answer = Refused("There is no such franchise");
-                                return;
-                            }
-                            const auto joined = transaction.Execute(
-                                "UPDATE maker_accounts SET franchise_id = $2 WHERE id = $1 AND franchise_id < 0",
-                                {account.id, franchise});
-                            answer = joined.changed == 1
-                                         ? Done("Welcome to your franchise")
-                                         : Refused("You already play for a franchise; leave it first");
-                        });
-                        return answer;
-                    });
+    maker.http.Post(
+        "POST tournament/joinFranchise", "/xb21/api/tournament/joinFranchise",
+        [&maker](RequestContext& context) {
+            const std::int64_t franchise = context.fields.Integer("franchiseId", -1'000'000, 1'000'000);
+            nlohmann::json answer;
+            maker.store.Write([&](ITransaction& transaction) {
+                const Account account = maker.CallerAccount(context, transaction);
+                if (franchise < 0 || franchise >= FRANCHISE_COUNT) {
+                    answer = Refused("There is no such franchise");
+                    return;
+                }
+                const auto joined = transaction.Execute(
+                    "UPDATE maker_accounts SET franchise_id = $2 WHERE id = $1 AND franchise_id < 0",
+                    {account.id, franchise});
+                answer = joined.changed == 1 ? Done("Welcome to your franchise")
+                                             : Refused("You already play for a franchise; leave it first");
+            });
+            return answer;
+        });
 
     maker.http.Post("POST tournament/leaveFranchise", "/xb21/api/tournament/leaveFranchise",
                     [&maker](RequestContext& context) {
@@ -111,37 +110,39 @@ void AddTournamentRoutes(Maker& maker) {
                 answer = RefusedTournament(maker, transaction, "Reach level 2 to enter the tournament");
                 return;
             }
-            transaction.Execute("UPDATE maker_accounts SET tournament_registered = 1 WHERE id = $1", {account.id});
+            transaction.Execute("UPDATE maker_accounts SET tournament_registered = 1 WHERE id = $1",
+                                {account.id});
             answer = Tournament(maker, transaction);
         });
         return answer;
     });
 
-    maker.http.PostText("POST tournament/game", "/xb21/api/tournament/game", [&maker](RequestContext& context) {
-        Account player;
-        Account opponent;
-        maker.store.Read([&](ITransaction& transaction) {
-            player = maker.CallerAccount(context, transaction);
-            if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
-            if (player.franchiseId < 0) throw HttpError(409, "Join a franchise first");
-            if (!player.tournamentRegistered) throw HttpError(409, "Enter the tournament first");
-            if (player.tournamentEnergy < 1) throw HttpError(403, kNoEnergy);
-            opponent = NearestOpponent(transaction, player);
+    maker.http.PostText(
+        "POST tournament/game", "/xb21/api/tournament/game", [&maker](RequestContext& context) {
+            Account player;
+            Account opponent;
+            maker.store.Read([&](ITransaction& transaction) {
+                player = maker.CallerAccount(context, transaction);
+                if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
+                if (player.franchiseId < 0) throw HttpError(409, "Join a franchise first");
+                if (!player.tournamentRegistered) throw HttpError(409, "Enter the tournament first");
+                if (player.tournamentEnergy < 1) throw HttpError(403, kNoEnergy);
+                opponent = NearestOpponent(transaction, player);
+            });
+            const PlayedGame played = maker.Play(player, opponent);
+            const auto& rules = maker.settings.tournament;
+            const int earned = played.game.HomeWon() ? rules.winPoints : rules.lossPoints;
+            maker.store.Write([&](ITransaction& transaction) {
+                maker.Refill(transaction, player.id);
+                const auto booked = transaction.Execute(
+                    "UPDATE maker_accounts SET tournament_energy = tournament_energy - 1, "
+                    "tournament_points = tournament_points + $2 WHERE id = $1 AND tournament_energy >= 1 AND "
+                    "tournament_registered = 1 AND franchise_id >= 0",
+                    {player.id, std::int64_t{earned}});
+                if (booked.changed == 0) throw HttpError(403, kNoEnergy);
+            });
+            return played.Reply(earned, maker.settings.LeagueOf(opponent.pts));
         });
-        const PlayedGame played = maker.Play(player, opponent);
-        const auto& rules = maker.settings.tournament;
-        const int earned = played.game.HomeWon() ? rules.winPoints : rules.lossPoints;
-        maker.store.Write([&](ITransaction& transaction) {
-            maker.Refill(transaction, player.id);
-            const auto booked = transaction.Execute(
-                "UPDATE maker_accounts SET tournament_energy = tournament_energy - 1, "
-                "tournament_points = tournament_points + $2 WHERE id = $1 AND tournament_energy >= 1 AND "
-                "tournament_registered = 1 AND franchise_id >= 0",
-                {player.id, std::int64_t{earned}});
-            if (booked.changed == 0) throw HttpError(403, kNoEnergy);
-        });
-        return played.Reply(earned, maker.settings.LeagueOf(opponent.pts));
-    });
 }
 
 } // namespace xb::server

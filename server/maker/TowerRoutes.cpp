@@ -27,7 +27,8 @@ nlohmann::json Level(Maker& maker, std::int64_t level) {
 // A refused choice changes neither the money nor the energy.
 nlohmann::json RefusedBonus(const std::string& why) {
     nlohmann::json answer = Refused(why);
-    answer.update({{"energyBonus", 0}, {"multiplier", 0}, {"towerMoney", -1}, {"towerEnergy", -1}, {"error", true}});
+    answer.update(
+        {{"energyBonus", 0}, {"multiplier", 0}, {"towerMoney", -1}, {"towerEnergy", -1}, {"error", true}});
     return answer;
 }
 
@@ -48,36 +49,38 @@ void AddTowerRoutes(Maker& maker) {
                               {"nextLevel", Level(maker, account.towerLevel + 1)}};
     });
 
-    maker.http.PostText("POST game/tower/play", "/xb21/api/game/tower/play", [&maker](RequestContext& context) {
-        Account player;
-        maker.store.Read([&](ITransaction& transaction) {
-            player = maker.CallerAccount(context, transaction);
+    maker.http.PostText(
+        "POST game/tower/play", "/xb21/api/game/tower/play", [&maker](RequestContext& context) {
+            Account player;
+            maker.store.Read(
+                [&](ITransaction& transaction) { player = maker.CallerAccount(context, transaction); });
+            if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
+            if (player.towerChoiceDue) throw HttpError(409, "Choose your tower bonus first");
+            if (player.towerEnergy < 1) throw HttpError(403, kNoGame);
+            const auto& bots = maker.Bots();
+            const Account& opponent = bots[static_cast<std::size_t>(player.towerLevel) % bots.size()];
+            const PlayedGame played = maker.Play(player, opponent);
+            const auto& rules = maker.settings.tower;
+            const bool won = played.game.HomeWon();
+            const std::int64_t earned = won ? rules.winPoints * player.towerMultiplier : 0;
+            maker.store.Write([&](ITransaction& transaction) {
+                maker.Refill(transaction, player.id);
+                // The level and multiplier the game was played at, so a second game at once cannot climb
+                // twice.
+                const auto booked = transaction.Execute(
+                    "UPDATE maker_accounts SET tower_energy = tower_energy - 1, tower_level = tower_level + "
+                    "$3, "
+                    "tower_points = tower_points + $4, tower_money = tower_money + $5, "
+                    "tower_choice_due = CASE WHEN $3 = 1 AND (tower_level + 1) % $6 = 0 THEN 1 ELSE 0 END "
+                    "WHERE id = $1 AND tower_energy >= 1 AND tower_choice_due = 0 AND tower_level = $2 AND "
+                    "tower_multiplier = $7",
+                    {player.id, player.towerLevel, std::int64_t{won}, earned,
+                     std::int64_t{won ? rules.moneyPerWin : 0}, std::int64_t{rules.levelsPerChoice},
+                     player.towerMultiplier});
+                if (booked.changed == 0) throw HttpError(403, kNoGame);
+            });
+            return played.Reply(static_cast<int>(earned), maker.settings.LeagueOf(opponent.pts));
         });
-        if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
-        if (player.towerChoiceDue) throw HttpError(409, "Choose your tower bonus first");
-        if (player.towerEnergy < 1) throw HttpError(403, kNoGame);
-        const auto& bots = maker.Bots();
-        const Account& opponent = bots[static_cast<std::size_t>(player.towerLevel) % bots.size()];
-        const PlayedGame played = maker.Play(player, opponent);
-        const auto& rules = maker.settings.tower;
-        const bool won = played.game.HomeWon();
-        const std::int64_t earned = won ? rules.winPoints * player.towerMultiplier : 0;
-        maker.store.Write([&](ITransaction& transaction) {
-            maker.Refill(transaction, player.id);
-            // The level and multiplier the game was played at, so a second game at once cannot climb twice.
-            const auto booked = transaction.Execute(
-                "UPDATE maker_accounts SET tower_energy = tower_energy - 1, tower_level = tower_level + $3, "
-                "tower_points = tower_points + $4, tower_money = tower_money + $5, "
-                "tower_choice_due = CASE WHEN $3 = 1 AND (tower_level + 1) % $6 = 0 THEN 1 ELSE 0 END "
-                "WHERE id = $1 AND tower_energy >= 1 AND tower_choice_due = 0 AND tower_level = $2 AND "
-                "tower_multiplier = $7",
-                {player.id, player.towerLevel, std::int64_t{won}, earned,
-                 std::int64_t{won ? rules.moneyPerWin : 0}, std::int64_t{rules.levelsPerChoice},
-                 player.towerMultiplier});
-            if (booked.changed == 0) throw HttpError(403, kNoGame);
-        });
-        return played.Reply(static_cast<int>(earned), maker.settings.LeagueOf(opponent.pts));
-    });
 
     maker.http.Post("POST game/tower/bonus", "/xb21/api/game/tower/bonus", [&maker](RequestContext& context) {
         const auto& bonuses = maker.settings.tower.bonuses;
@@ -108,11 +111,12 @@ void AddTowerRoutes(Maker& maker) {
             }
             const auto after = transaction.Execute(
                 "SELECT tower_money, tower_energy FROM maker_accounts WHERE id = $1", {account.id});
+            // -1 stands for what the bonus left as it was.
             answer = Done("Bonus taken");
             answer.update({{"energyBonus", bonus.energyBonus},
                            {"multiplier", bonus.multiplier},
-                           {"towerMoney", after.rows.at(0).Integer(0)},
-                           {"towerEnergy", after.rows.at(0).Integer(1)},
+                           {"towerMoney", bonus.price > 0 ? after.rows.at(0).Integer(0) : -1},
+                           {"towerEnergy", bonus.energyBonus > 0 ? after.rows.at(0).Integer(1) : -1},
                            {"error", false}});
         });
         return answer;

@@ -85,7 +85,9 @@ protected:
 
 inline constexpr const char* kSqlite = "SQLite";
 inline constexpr const char* kPostgres = "PostgreSQL";
-inline nlohmann::json BuiltInRules() { return nullptr; }
+inline nlohmann::json BuiltInRules() {
+    return nullptr;
+}
 
 // The maker on either store, so that its SQL holds on both, under the
 // built-in rules patched by `Rules`. Instantiate with StoreNames().
@@ -101,7 +103,11 @@ protected:
     }
 };
 
-inline auto StoreNames() { return ::testing::Values(kSqlite, kPostgres); }
-inline std::string StoreName(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
+inline auto StoreNames() {
+    return ::testing::Values(kSqlite, kPostgres);
+}
+inline std::string StoreName(const ::testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
 
 } // namespace xb::server::test

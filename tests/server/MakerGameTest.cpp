@@ -227,10 +227,12 @@ TEST_P(ContestTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
 
     const auto inbox = Await(Api::GetInboxMessages(first.ticket));
     ASSERT_TRUE(inbox && inbox->size() == 3u) << "welcome, contest and tower";
-    EXPECT_TRUE(std::any_of(inbox->begin(), inbox->end(),
-                            [](const MpInboxMessage& message) { return message.Title == "Contest champions"; }));
-    EXPECT_TRUE(std::any_of(inbox->begin(), inbox->end(),
-                            [](const MpInboxMessage& message) { return message.Title == "The tower has closed"; }));
+    EXPECT_TRUE(std::any_of(inbox->begin(), inbox->end(), [](const MpInboxMessage& message) {
+        return message.Title == "Contest champions";
+    }));
+    EXPECT_TRUE(std::any_of(inbox->begin(), inbox->end(), [](const MpInboxMessage& message) {
+        return message.Title == "The tower has closed";
+    }));
     const auto history = Await(Api::GetPlayersHistory(second.ticket));
     ASSERT_TRUE(history && history->size() == 1u);
     EXPECT_EQ(history->front().User.gamerTag, first.tag);

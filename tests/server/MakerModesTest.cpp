@@ -52,7 +52,8 @@ protected:
     }
 };
 
-// The daily event's rule: the win or loss bonus, the runs times the factor, a shutout's and ten runs' bonuses.
+// The daily event's rule: the win or loss bonus, the runs times the factor, a shutout's and ten runs'
+// bonuses.
 int DailyPoints(const MpGameScore& score) {
     return (score.IsPlayerWin() ? 30 : 5) + static_cast<int>(std::floor(score.homeTeamScore * 1.5)) +
            (score.visitorTeamScore == 0 ? 15 : 0) + (score.homeTeamScore >= 10 ? 10 : 0);
@@ -85,7 +86,8 @@ TEST_P(ModesTest, TheFranchisesGateTheTournamentWhichCountsEveryFranchise) {
     EXPECT_TRUE(tournament->isEnabled);
     EXPECT_GT(tournament->endDate, tournament->NextResetTime);
     ASSERT_EQ(tournament->franchisePoints.size(), 5u);
-    for (int id = 0; id < 5; ++id) EXPECT_EQ(tournament->franchisePoints[static_cast<std::size_t>(id)].id, id);
+    for (int id = 0; id < 5; ++id)
+        EXPECT_EQ(tournament->franchisePoints[static_cast<std::size_t>(id)].id, id);
     EXPECT_TRUE(Account(coach).isRegisteredForTournament);
     // Entered once, a lower level no longer keeps the coach out.
     ASSERT_TRUE(Await(Api::SaveTeam(coach.ticket, TeamJson(), 1, 40)));
@@ -105,7 +107,8 @@ TEST_P(ModesTest, TheFranchisesGateTheTournamentWhichCountsEveryFranchise) {
     EXPECT_EQ(standings->franchisePoints[3].points, 60);
     EXPECT_EQ(standings->franchisePoints[3].ranking, 1);
     std::set<int> places;
-    for (const auto& franchise : standings->franchisePoints) places.insert(franchise.ranking);
+    for (const auto& franchise : standings->franchisePoints)
+        places.insert(franchise.ranking);
     EXPECT_EQ(places, (std::set<int>{1, 2, 3, 4, 5}));
 
     const auto stays = Await(Api::LeaveFranchise(coach.ticket));
@@ -182,8 +185,10 @@ TEST_P(ModesTest, TheWeeklyEventTurnsOnMondaysAndItsShopSellsItsOwnPlayers) {
         const auto bought = Await(Api::BuyEventPlayer(coach.ticket, purchase.player));
         ASSERT_TRUE(bought);
         EXPECT_EQ(bought->success, purchase.sold) << purchase.player;
-        if (bought->success) EXPECT_EQ(bought->Points, purchase.balance);
-        else EXPECT_FALSE(bought->message.empty());
+        if (bought->success)
+            EXPECT_EQ(bought->Points, purchase.balance);
+        else
+            EXPECT_FALSE(bought->message.empty());
         EXPECT_EQ(Account(coach).LiveCurrency, purchase.balance);
     }
 
@@ -294,13 +299,15 @@ TEST_F(MakerTest, ASagaChargeSpendsOneUnitOnceAndRefusesAtZero) {
     // Eight charges at once on five units: five are taken, each leaving one fewer.
     std::vector<std::future<std::optional<MpApiResponse>>> charges;
     for (int i = 0; i < 8; ++i)
-        charges.push_back(std::async(std::launch::async, [&] { return Await(Api::PlaySagaLevel(coach.ticket)); }));
+        charges.push_back(
+            std::async(std::launch::async, [&] { return Await(Api::PlaySagaLevel(coach.ticket)); }));
     std::multiset<long long> left;
     int refused = 0;
     for (auto& charge : charges) {
         const auto reply = charge.get();
         ASSERT_TRUE(reply);
-        if (reply->success) left.insert(reply->Points);
+        if (reply->success)
+            left.insert(reply->Points);
         else {
             ++refused;
             EXPECT_FALSE(reply->message.empty());
