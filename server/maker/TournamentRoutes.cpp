@@ -82,8 +82,8 @@ void AddTournamentRoutes(Maker& maker) {
                                 {account.id, kMaxPointsToLeave});
                             answer = left.changed == 1
                                          ? Done("You left your franchise")
-                                         : Refused("You have earned too many tournament points to leave "
-                                                   "your franchise now");
+                                         : Refused("With more than 25 tournament points you can leave "
+                                                   "your franchise only once the tournament ends");
                         });
                         return answer;
                     });

@@ -13,9 +13,14 @@ namespace {
 
 constexpr const char* kNoGame = "No tower energy left, or a bonus choice is due";
 
-nlohmann::json Level(Maker& maker, std::int64_t level) {
+// The bot a level is played against; the bots come round again above the last.
+const Account& LevelOpponent(Maker& maker, std::int64_t level) {
     const auto& bots = maker.Bots();
-    const Account& bot = bots[static_cast<std::size_t>(level) % bots.size()];
+    return bots[static_cast<std::size_t>(level) % bots.size()];
+}
+
+nlohmann::json Level(Maker& maker, std::int64_t level) {
+    const Account& bot = LevelOpponent(maker, level);
     return {{"id", level},
             {"name", "Level " + std::to_string(level + 1)},
             {"teamCity", bot.teamCity},
@@ -57,20 +62,18 @@ void AddTowerRoutes(Maker& maker) {
             if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
             if (player.towerChoiceDue) throw HttpError(409, "Choose your tower bonus first");
             if (player.towerEnergy < 1) throw HttpError(403, kNoGame);
-            const auto& bots = maker.Bots();
-            const Account& opponent = bots[static_cast<std::size_t>(player.towerLevel) % bots.size()];
+            const Account& opponent = LevelOpponent(maker, player.towerLevel);
             const PlayedGame played = maker.Play(player, opponent);
             const auto& rules = maker.settings.tower;
             const bool won = played.game.HomeWon();
             const std::int64_t earned = won ? rules.winPoints * player.towerMultiplier : 0;
             maker.store.Write([&](ITransaction& transaction) {
                 maker.Refill(transaction, player.id);
-                // The level and multiplier the game was played at, so a second game at once cannot climb
-                // twice.
+                // At the level and multiplier the game was played at: two games at once climb once.
                 const auto booked = transaction.Execute(
-                    "UPDATE maker_accounts SET tower_energy = tower_energy - 1, tower_level = tower_level + "
-                    "$3, "
-                    "tower_points = tower_points + $4, tower_money = tower_money + $5, "
+                    "UPDATE maker_accounts SET tower_energy = tower_energy - 1, "
+                    "tower_level = tower_level + $3, tower_points = tower_points + $4, "
+                    "tower_money = tower_money + $5, "
                     "tower_choice_due = CASE WHEN $3 = 1 AND (tower_level + 1) % $6 = 0 THEN 1 ELSE 0 END "
                     "WHERE id = $1 AND tower_energy >= 1 AND tower_choice_due = 0 AND tower_level = $2 AND "
                     "tower_multiplier = $7",

@@ -67,13 +67,12 @@ void AddUltimateRoutes(Maker& maker) {
                 const auto booked = transaction.Execute(
                     "UPDATE maker_accounts SET ultimate_team_energy = ultimate_team_energy - 1, "
                     "ultimate_team_points = ultimate_team_points + $2, "
-                    "ultimate_team_titles = ultimate_team_titles + CASE WHEN ultimate_damage + $2 >= $3 THEN "
-                    "1 "
-                    "ELSE 0 END, "
-                    "ultimate_damage = CASE WHEN ultimate_damage + $2 >= $3 THEN $3 ELSE ultimate_damage + "
-                    "$2 END "
-                    "WHERE id = $1 AND ultimate_team_energy >= 1 AND ultimate_damage < $3 AND ultimate_round "
-                    "= $4",
+                    "ultimate_team_titles = ultimate_team_titles + "
+                    "CASE WHEN ultimate_damage + $2 >= $3 THEN 1 ELSE 0 END, "
+                    "ultimate_damage = "
+                    "CASE WHEN ultimate_damage + $2 >= $3 THEN $3 ELSE ultimate_damage + $2 END "
+                    "WHERE id = $1 AND ultimate_team_energy >= 1 AND ultimate_damage < $3 AND "
+                    "ultimate_round = $4",
                     {player.id, damage, health, player.ultimateRound});
                 if (booked.changed == 0)
                     throw HttpError(409, "The opponent or your energy changed; try again");
