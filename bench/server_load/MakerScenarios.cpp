@@ -6,7 +6,9 @@
 #include "online/PercentEncoding.h"
 
 #include <algorithm>
+#include <atomic>
 #include <barrier>
+#include <cstdio>
 #include <httplib.h>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -20,8 +22,15 @@ constexpr std::size_t kLineupBytes = 100 * 1024;
 constexpr std::size_t kMaxBatters = 32;
 constexpr std::size_t kMaxPitchers = 20;
 
+// Whether the answer came and holds `mark`; the run's first wrong answer is shown.
 bool Ok(const httplib::Result& result, const std::string& mark) {
-    return result && result->status == 200 && result->body.find(mark) != std::string::npos;
+    if (result && result->status == 200 && result->body.find(mark) != std::string::npos) return true;
+    static std::atomic<bool> shown{false};
+    if (!shown.exchange(true))
+        std::fprintf(stderr, "first wrong maker answer: %s\n",
+                     result ? (std::to_string(result->status) + " " + result->body.substr(0, 200)).c_str()
+                            : httplib::to_string(result.error()).c_str());
+    return false;
 }
 
 std::string Form(const std::vector<std::pair<std::string, std::string>>& fields) {

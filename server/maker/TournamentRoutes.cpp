@@ -82,8 +82,9 @@ void AddTournamentRoutes(Maker& maker) {
                                 {account.id, kMaxPointsToLeave});
                             answer = left.changed == 1
                                          ? Done("You left your franchise")
-                                         : Refused("With more than 25 tournament points you can leave "
-                                                   "your franchise only once the tournament ends");
+                                         : Refused("With more than " + std::to_string(kMaxPointsToLeave) +
+                                                   " tournament points you can leave your franchise only "
+                                                   "once the tournament ends");
                         });
                         return answer;
                     });
