@@ -52,14 +52,9 @@ void AddGameRoutes(Maker& maker) {
 
     maker.http.PostText(
         "POST game/play/ranked", "/xb21/api/game/play/ranked", [&maker](RequestContext& context) {
-            Account player;
-            Account opponent;
-            maker.store.Read([&](ITransaction& transaction) {
-                player = maker.CallerAccount(context, transaction);
-                if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
-                if (player.energy < 1)
+            const auto [player, opponent] = maker.CallerAndOpponent(context, [](const Account& caller) {
+                if (caller.energy < 1)
                     throw HttpError(403, "No ranked energy left; it refills at midnight (UTC)");
-                opponent = NearestOpponent(transaction, player);
             });
             const PlayedGame played = maker.Play(player, opponent);
             const ServerGame& game = played.game;

@@ -87,14 +87,9 @@ struct EventGame {
 // the first side in one write that refuses when the energy is gone.
 std::string PlayEventGame(Maker& maker, RequestContext& context, const EventGame& event) {
     const std::int64_t chosenSide = SideOf(context, event.sides);
-    Account player;
-    Account opponent;
-    maker.store.Read([&](ITransaction& transaction) {
-        player = maker.CallerAccount(context, transaction);
-        if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
+    const auto [player, opponent] = maker.CallerAndOpponent(context, [&event](const Account& caller) {
         if (!event.open) throw HttpError(403, "This event is over");
-        if (player.*event.accountEnergy < 1) throw HttpError(403, kNoEnergy);
-        opponent = NearestOpponent(transaction, player);
+        if (caller.*event.accountEnergy < 1) throw HttpError(403, kNoEnergy);
     });
     const PlayedGame played = maker.Play(player, opponent);
     const std::int64_t earned = event.scoring.Points(played.game.homeScore, played.game.visitorScore);

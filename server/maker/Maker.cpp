@@ -56,6 +56,18 @@ PlayedGame Maker::Play(const Account& player, const Account& opponent) {
     return {std::move(home), std::move(visitor), std::move(game)};
 }
 
+std::pair<Account, Account> Maker::CallerAndOpponent(const RequestContext& context,
+                                                     const std::function<void(const Account&)>& gate) {
+    std::pair<Account, Account> pair;
+    store.Read([&](ITransaction& transaction) {
+        pair.first = CallerAccount(context, transaction);
+        if (!pair.first.hasTeam) throw HttpError(409, "Save a lineup first");
+        gate(pair.first);
+        pair.second = NearestOpponent(transaction, pair.first);
+    });
+    return pair;
+}
+
 const std::vector<Account>& Maker::Bots() {
     std::call_once(botsRead_, [this] {
         store.Read([this](ITransaction& transaction) {

@@ -11,6 +11,7 @@
 #include "maker/TeamCache.h"
 #include "store/IStore.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -56,6 +57,10 @@ struct Maker {
     std::shared_ptr<const SavedTeam> TeamOf(const Account& account);
     // Plays the player's team at home against the opponent's, outside any transaction.
     PlayedGame Play(const Account& player, const Account& opponent);
+    // The caller, who must have a lineup and pass `gate` (which throws its
+    // refusal), and an opponent near their points.
+    std::pair<Account, Account> CallerAndOpponent(const RequestContext& context,
+                                                  const std::function<void(const Account&)>& gate);
     // The service's bots, weakest first; they never change once seeded.
     const std::vector<Account>& Bots();
     // The weekly event running now.

@@ -30,6 +30,7 @@ struct EnergyMaxima {
     int tournament = 0;
     int tower = 0;
     int roadTrip = 0;
+    // The daily event's own maximum, unless the rules file sets one.
     int liveEvent = 0;
     int weeklyLiveEvent = 0;
     int ultimateTeam = 0;

@@ -120,15 +120,10 @@ void AddTournamentRoutes(Maker& maker) {
 
     maker.http.PostText(
         "POST tournament/game", "/xb21/api/tournament/game", [&maker](RequestContext& context) {
-            Account player;
-            Account opponent;
-            maker.store.Read([&](ITransaction& transaction) {
-                player = maker.CallerAccount(context, transaction);
-                if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
-                if (player.franchiseId < 0) throw HttpError(409, "Join a franchise first");
-                if (!player.tournamentRegistered) throw HttpError(409, "Enter the tournament first");
-                if (player.tournamentEnergy < 1) throw HttpError(403, kNoEnergy);
-                opponent = NearestOpponent(transaction, player);
+            const auto [player, opponent] = maker.CallerAndOpponent(context, [](const Account& caller) {
+                if (caller.franchiseId < 0) throw HttpError(409, "Join a franchise first");
+                if (!caller.tournamentRegistered) throw HttpError(409, "Enter the tournament first");
+                if (caller.tournamentEnergy < 1) throw HttpError(403, kNoEnergy);
             });
             const PlayedGame played = maker.Play(player, opponent);
             const auto& rules = maker.settings.tournament;
