@@ -164,12 +164,14 @@ SagaRace RaceSagaCharges(const Target& maker, const MakerPlayer& player, int cha
             start.arrive_and_wait();
             const auto reply = connection->Post("/xb21/api/game/saga/play", form, "application/x-www-form-urlencoded");
             if (!reply || reply->status != 200) return;
-            const auto answer = nlohmann::json::parse(reply->body);
+            // An answer out of form counts neither way, so the race shows it wrong.
+            const auto answer = nlohmann::json::parse(reply->body, nullptr, false);
+            if (!answer.is_object()) return;
             std::lock_guard lock(mutex);
-            if (answer.at("success").get<bool>()) {
+            if (answer.value("success", false)) {
                 ++race.charged;
-                race.left.push_back(answer.at("points").get<long long>());
-            } else if (!answer.at("message").get<std::string>().empty()) {
+                race.left.push_back(answer.value("points", -1LL));
+            } else if (!answer.value("message", std::string()).empty()) {
                 ++race.refused;
             }
         });

@@ -15,13 +15,13 @@
 #include "testing/SelfSignedCertificate.h"
 #include "testing/ThrowawayPostgres.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <httplib.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <csignal>
 #include <sched.h>
 #include <string>
 #include <thread>
