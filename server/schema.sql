@@ -160,9 +160,24 @@ CREATE TABLE maker_accounts (
     tower_last_position BIGINT NOT NULL DEFAULT -1,
     last_season_elo BIGINT NOT NULL DEFAULT 0,
     last_season_league_index BIGINT NOT NULL DEFAULT -1,
-    last_season_world_rank BIGINT NOT NULL DEFAULT 0
+    last_season_world_rank BIGINT NOT NULL DEFAULT 0,
+    tournament_registered BIGINT NOT NULL DEFAULT 0,
+    daily_event_id TEXT NOT NULL DEFAULT '',
+    daily_event_side BIGINT NOT NULL DEFAULT -1,
+    weekly_event_id BIGINT NOT NULL DEFAULT -1,
+    weekly_event_side BIGINT NOT NULL DEFAULT -1,
+    live_currency BIGINT NOT NULL DEFAULT 0,
+    tower_level BIGINT NOT NULL DEFAULT 0,
+    tower_money BIGINT NOT NULL DEFAULT 0,
+    tower_choice_due BIGINT NOT NULL DEFAULT 0,
+    tower_multiplier BIGINT NOT NULL DEFAULT 1,
+    is_tower_champion BIGINT NOT NULL DEFAULT 0,
+    ultimate_round BIGINT NOT NULL DEFAULT 0,
+    ultimate_damage BIGINT NOT NULL DEFAULT 0,
+    ultimate_team_titles BIGINT NOT NULL DEFAULT 0
 );
 CREATE INDEX maker_accounts_pts ON maker_accounts (has_team, pts);
+CREATE INDEX maker_accounts_franchise ON maker_accounts (franchise_id, tournament_points);
 
 -- Saved teams apart from the accounts, so that reading an account never walks
 -- a team's pages.

@@ -15,6 +15,7 @@
 #include "testing/SelfSignedCertificate.h"
 #include "testing/ThrowawayPostgres.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <httplib.h>
@@ -171,6 +172,32 @@ bool RunScenarios(const std::string& kind, const Options& options, const load::T
     return right;
 }
 
+// A maker on the built-in rules, where a day's saga energy is 5: 50 charges
+// of one account at once spend exactly 5 and refuse 45.
+bool RunSagaRace(const std::string& kind, const std::filesystem::path& folder, nlohmann::json settings,
+                 std::vector<std::string> arguments, const std::vector<int>& serviceCores,
+                 const load::MakerPlayer& player, std::optional<testing::ThrowawayPostgres>& postgres) {
+    constexpr int kCharges = 50;
+    const auto config = folder / "race.json";
+    settings["rulesFile"] = "";
+    // A worker for every charge, so none waits for another's connection to close.
+    settings["workers"] = 2 * kCharges;
+    if (postgres) settings["postgres"] = postgres->NewDatabase();
+    std::ofstream(config) << settings.dump();
+    arguments[1] = config.string();
+    arguments[5] = (folder / "race-data").string();
+    testing::ChildService maker(XB_MAKER_EXE, arguments, serviceCores, (folder / "race.log").string());
+    const load::Target target{maker.Port(), settings.value("backendTrustFile", std::string())};
+    load::JoinMaker(*load::Connect(target), {player});
+    const auto race = load::RaceSagaCharges(target, player, kCharges);
+    const bool right = race.charged == 5 && race.refused == kCharges - 5 &&
+                       race.left == std::vector<long long>{0, 1, 2, 3, 4} && maker.Stop() == 0;
+    std::printf("%-9s %-20s %d charges at once: %d charged, %d refused%s\n", kind.c_str(), "saga race", kCharges,
+                race.charged, race.refused, right ? "" : "   WRONG");
+    std::fflush(stdout);
+    return right;
+}
+
 // One store's run; false when any answer was wrong.
 bool RunStore(const std::string& kind, const Options& options, const std::vector<int>& serviceCores) {
     char pattern[] = "/tmp/xb-load-XXXXXX";
@@ -226,7 +253,9 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     std::vector<load::MakerPlayer> makerPlayers;
     for (const auto& player : players) makerPlayers.push_back({player.ticket, player.tag});
     load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
-    right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers)) && right;
+    right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections)) &&
+            right;
+    right = RunSagaRace(kind, folder, settings, arguments, serviceCores, makerPlayers.front(), postgres) && right;
 
     for (auto* child : {&maker, &service}) {
         if (child->Stop() == 0) continue;
@@ -244,6 +273,8 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
 int main(int argc, char** argv) {
     try {
         const Options options = ReadOptions(argc, argv);
+        // A connection the service closed shows as a wrong answer, not as the end of the run.
+        std::signal(SIGPIPE, SIG_IGN);
         xb::Resources::SetRoot(XB_ASSETS_DIR);
         const auto [serviceCores, generatorCores] = SplitCores();
         PinTo(generatorCores);

@@ -1,5 +1,7 @@
 #include "maker/Account.h"
 
+#include <algorithm>
+
 namespace xb::server {
 
 const char* const Account::COLUMNS =
@@ -9,7 +11,10 @@ const char* const Account::COLUMNS =
     "live_event_energy, weekly_live_event_energy, ultimate_team_energy, live_event_points, "
     "weekly_live_event_points, tournament_points, tower_points, ultimate_team_points, road_trip_points, "
     "tournament_has_notified, tower_has_notified, tournament_last_position, tower_last_position, "
-    "last_season_elo, last_season_league_index, last_season_world_rank";
+    "last_season_elo, last_season_league_index, last_season_world_rank, tournament_registered, "
+    "daily_event_id, daily_event_side, weekly_event_id, weekly_event_side, live_currency, tower_level, "
+    "tower_money, tower_choice_due, tower_multiplier, is_tower_champion, ultimate_round, ultimate_damage, "
+    "ultimate_team_titles";
 
 Account Account::FromRow(const SqlRow& row) {
     std::size_t i = 0;
@@ -59,12 +64,30 @@ Account Account::FromRow(const SqlRow& row) {
     a.lastSeasonElo = number();
     a.lastSeasonLeagueIndex = number();
     a.lastSeasonWorldRank = number();
+    a.tournamentRegistered = flag();
+    a.dailyEventId = text();
+    a.dailyEventSide = number();
+    a.weeklyEventId = number();
+    a.weeklyEventSide = number();
+    a.liveCurrency = number();
+    a.towerLevel = number();
+    a.towerMoney = number();
+    a.towerChoiceDue = flag();
+    a.towerMultiplier = number();
+    a.isTowerChampion = flag();
+    a.ultimateRound = number();
+    a.ultimateDamage = number();
+    a.ultimateTeamTitles = number();
     return a;
 }
 
-Account Account::OnDay(std::int64_t today, const EnergyMaxima& maxima) const {
+Account Account::OnDay(std::int64_t today, const EnergyMaxima& maxima, std::int64_t ultimateHealth) const {
     Account account = *this;
     if (energyDay >= today) return account;
+    if (ultimateDamage >= ultimateHealth) {
+        account.ultimateDamage = 0;
+        ++account.ultimateRound;
+    }
     account.energyDay = today;
     account.energy = maxima.ranked;
     account.sagaEnergy = maxima.saga;
@@ -74,6 +97,21 @@ Account Account::OnDay(std::int64_t today, const EnergyMaxima& maxima) const {
     account.liveEventEnergy = maxima.liveEvent;
     account.weeklyLiveEventEnergy = maxima.weeklyLiveEvent;
     account.ultimateTeamEnergy = maxima.ultimateTeam;
+    return account;
+}
+
+Account Account::InEvents(const std::string& dailyId, std::int64_t weeklyId) const {
+    Account account = *this;
+    if (dailyEventId != dailyId) {
+        account.dailyEventId = dailyId;
+        account.dailyEventSide = -1;
+        account.liveEventPoints = 0;
+    }
+    if (weeklyEventId != weeklyId) {
+        account.weeklyEventId = weeklyId;
+        account.weeklyEventSide = -1;
+        account.weeklyLiveEventPoints = 0;
+    }
     return account;
 }
 
@@ -101,8 +139,9 @@ nlohmann::json Account::Public(const MakerSettings& settings, std::int64_t world
             {"franchiseId", franchiseId},
             {"isKing", isKing},
             {"isFranchiseKing", false},
-            {"isTowerChampion", false},
+            {"isTowerChampion", isTowerChampion},
             {"isUltimateTeamChampion", false},
+            {"ultimateTeamTitles", ultimateTeamTitles},
             {"lastSeasonElo", lastSeasonElo},
             {"lastSeasonLeagueIndex", lastSeasonLeagueIndex},
             {"lastSeasonWorldRank", lastSeasonWorldRank}};
@@ -121,15 +160,19 @@ nlohmann::json Account::Own(const MakerSettings& settings, std::int64_t worldRan
                  {"liveEventPoints", liveEventPoints},
                  {"weeklyLiveEventPoints", weeklyLiveEventPoints},
                  {"tournamentPoints", tournamentPoints},
-                 {"towerLevel", towerPoints},
+                 {"towerLevel", towerLevel},
+                 {"towerMoney", towerMoney},
+                 {"hasTowerChoiceToMake", towerChoiceDue},
+                 {"isRegisteredForTournament", tournamentRegistered},
+                 {"liveCurrency", liveCurrency},
                  {"ultimateTeamPoints", ultimateTeamPoints},
                  {"roadTripPoints", roadTripPoints},
                  {"tournamentHasNotified", tournamentHasNotified},
                  {"towerHasNotified", towerHasNotified},
                  {"tournamentLastPosition", tournamentLastPosition},
                  {"towerLastPosition", towerLastPosition},
-                 {"weeklyLiveEventSide", -1},
-                 {"dailyLiveEventSide", -1}});
+                 {"weeklyLiveEventSide", weeklyEventSide},
+                 {"dailyLiveEventSide", dailyEventSide}});
     return json;
 }
 
@@ -163,21 +206,45 @@ std::int64_t WorldRankOf(ITransaction& transaction, const Account& account) {
     return above.rows.at(0).Integer(0) + 1;
 }
 
+namespace {
+
+constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+constexpr std::int64_t kFirstMonday = 4;
+
+} // namespace
+
 std::int64_t DayOf(std::int64_t nowMs) {
-    constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
     return nowMs / kDayMs;
 }
 
+std::int64_t NextMidnightMs(std::int64_t nowMs) {
+    return (DayOf(nowMs) + 1) * kDayMs;
+}
+
+std::int64_t WeekOf(std::int64_t nowMs) {
+    return std::max<std::int64_t>(0, DayOf(nowMs) - kFirstMonday) / 7;
+}
+
+std::int64_t NextEndAfter(std::int64_t nowMs, int lengthDays) {
+    const std::int64_t day = DayOf(nowMs);
+    const std::int64_t periods = day < kFirstMonday ? 0 : (day - kFirstMonday) / lengthDays + 1;
+    return (kFirstMonday + periods * lengthDays) * kDayMs;
+}
+
 void RefillEnergy(ITransaction& transaction, const std::string& accountId, std::int64_t today,
-                  const EnergyMaxima& maxima) {
+                  const MakerSettings& settings) {
+    const EnergyMaxima& maxima = settings.energy;
     transaction.Execute(
         "UPDATE maker_accounts SET energy_day = $2, energy = $3, saga_energy = $4, tournament_energy = $5, "
         "tower_energy = $6, road_trip_energy = $7, live_event_energy = $8, weekly_live_event_energy = $9, "
-        "ultimate_team_energy = $10 WHERE id = $1 AND energy_day < $2",
+        "ultimate_team_energy = $10, "
+        "ultimate_round = CASE WHEN ultimate_damage >= $11 THEN ultimate_round + 1 ELSE ultimate_round END, "
+        "ultimate_damage = CASE WHEN ultimate_damage >= $11 THEN 0 ELSE ultimate_damage END "
+        "WHERE id = $1 AND energy_day < $2",
         {accountId, today, std::int64_t{maxima.ranked}, std::int64_t{maxima.saga},
          std::int64_t{maxima.tournament}, std::int64_t{maxima.tower}, std::int64_t{maxima.roadTrip},
          std::int64_t{maxima.liveEvent}, std::int64_t{maxima.weeklyLiveEvent},
-         std::int64_t{maxima.ultimateTeam}});
+         std::int64_t{maxima.ultimateTeam}, settings.ultimate.healthPoints});
 }
 
 } // namespace xb::server

@@ -60,11 +60,29 @@ struct Account {
     std::int64_t lastSeasonElo = 0;
     std::int64_t lastSeasonLeagueIndex = -1;
     std::int64_t lastSeasonWorldRank = 0;
+    bool tournamentRegistered = false;
+    std::string dailyEventId;
+    std::int64_t dailyEventSide = -1;
+    std::int64_t weeklyEventId = -1;
+    std::int64_t weeklyEventSide = -1;
+    std::int64_t liveCurrency = 0;
+    std::int64_t towerLevel = 0;
+    std::int64_t towerMoney = 0;
+    bool towerChoiceDue = false;
+    std::int64_t towerMultiplier = 1;
+    bool isTowerChampion = false;
+    std::int64_t ultimateRound = 0;
+    std::int64_t ultimateDamage = 0;
+    std::int64_t ultimateTeamTitles = 0;
 
     static Account FromRow(const SqlRow& row);
     // The energies as they stand on `today` (days since 1970-01-01 UTC): the
-    // maxima once the day has turned since they were last spent.
-    Account OnDay(std::int64_t today, const EnergyMaxima& maxima) const;
+    // maxima once the day has turned since they were last spent; a beaten
+    // ultimate opponent gives way to the next at the same turn.
+    Account OnDay(std::int64_t today, const EnergyMaxima& maxima, std::int64_t ultimateHealth) const;
+    // The live events' points and sides as they stand in the running events:
+    // none yet in an event the account has not played.
+    Account InEvents(const std::string& dailyEventId, std::int64_t weeklyEventId) const;
     nlohmann::json Public(const MakerSettings& settings, std::int64_t worldRank) const;
     nlohmann::json Own(const MakerSettings& settings, std::int64_t worldRank) const;
 };
@@ -78,8 +96,16 @@ std::optional<Account> AccountOfTag(ITransaction& transaction, const std::string
 std::int64_t WorldRankOf(ITransaction& transaction, const Account& account);
 // Days since 1970-01-01 UTC.
 std::int64_t DayOf(std::int64_t nowMs);
-// Gives the day's energies to an account whose day has turned.
+// The next midnight UTC, when the energies refill.
+std::int64_t NextMidnightMs(std::int64_t nowMs);
+// Weeks since Monday 1970-01-05; the weekly events turn on Mondays.
+std::int64_t WeekOf(std::int64_t nowMs);
+// The first end after `nowMs` of periods `lengthDays` long from that Monday:
+// midnight UTC, a Monday for whole weeks.
+std::int64_t NextEndAfter(std::int64_t nowMs, int lengthDays);
+// Gives the day's energies to an account whose day has turned, and the next
+// ultimate opponent when the last one is beaten.
 void RefillEnergy(ITransaction& transaction, const std::string& accountId, std::int64_t today,
-                  const EnergyMaxima& maxima);
+                  const MakerSettings& settings);
 
 } // namespace xb::server

@@ -39,7 +39,7 @@ void AddAccountRoutes(Maker& maker) {
                                                      std::int64_t{maker.settings.startingPoints}});
                             if (made.changed == 1)
                                 SendMessage(transaction, id, maker.settings.welcomeMessage, maker.NowMs());
-                            RefillEnergy(transaction, id, maker.Today(), maker.settings.energy);
+                            maker.Refill(transaction, id);
                             const auto account = AccountOfPlayer(transaction, caller.playerId);
                             if (!account) throw HttpError(409, "This gamer tag belongs to another account");
                             answer = account->Own(maker.settings, WorldRankOf(transaction, *account));

@@ -18,11 +18,11 @@ bool IsLoopbackHttp(const std::string& url) {
     return false;
 }
 
-// One keep-alive connection per request thread.
-httplib::Client& ClientFor(const std::string& url, const std::string& trustFile) {
+// One keep-alive connection per request thread; `renew` opens a new one.
+httplib::Client& ClientFor(const std::string& url, const std::string& trustFile, bool renew = false) {
     thread_local std::string connectedTo;
     thread_local std::unique_ptr<httplib::Client> client;
-    if (!client || connectedTo != url) {
+    if (!client || connectedTo != url || renew) {
         client = std::make_unique<httplib::Client>(url);
         client->set_keep_alive(true);
         client->set_tcp_nodelay(true);
@@ -62,9 +62,15 @@ std::optional<Identity> BackendIdentity::Resolve(const std::string& ticket, bool
 }
 
 std::optional<Identity> BackendIdentity::Ask(const std::string& ticket, std::int64_t& expiresMs) const {
-    auto& client = ClientFor(backendUrl_, trustFile_);
-    const auto result = client.Post("/server/ticket", {{"X-Server-Key", serverKey_}},
-                                    nlohmann::json{{"ticket", ticket}}.dump(), "application/json");
+    const auto ask = [&](bool renew) {
+        return ClientFor(backendUrl_, trustFile_, renew)
+            .Post("/server/ticket", {{"X-Server-Key", serverKey_}}, nlohmann::json{{"ticket", ticket}}.dump(),
+                  "application/json");
+    };
+    auto result = ask(false);
+    // A kept connection the backend closed while it sat idle fails once; the
+    // check changes nothing, so it is asked again on a new connection.
+    if (!result) result = ask(true);
     if (!result) throw HttpError(503, "The game backend cannot be reached");
     if (result->status == 401 || result->status == 400) return std::nullopt;
     if (result->status != 200) throw HttpError(503, "The game backend refused the check");

@@ -1,15 +1,22 @@
 #pragma once
-// The end of each ranked contest, driven by the service's clock (which the
-// admin clock moves in tests): a thread of its own looks now and then whether
-// the end has come and, once, writes every coach's last position, league and
-// points, gives the winner the title and the crown, sets the end-of-contest
-// notifications to be shown again, leaves each coach an inbox message and the
-// winner a history entry. The next end is kept in the store, so a restart or a
-// second service behind the same database ends a contest only once.
+// The ends of the contests, driven by the service's clock (which the admin
+// clock moves in tests): a thread of its own looks now and then whether an end
+// has come and, once, closes it. The contest's end writes every coach's last
+// position, league and points, gives the winner the title and the crown, a
+// history entry and each coach an inbox message, and closes the franchise
+// tournament with it: the leading franchise's win and each registered coach's
+// place. The tower's end ranks its climbers, crowns the first and opens a new
+// tower. Places count from 1, and the end-of-contest notifications of those
+// who took part are to be shown again. The next ends are kept in the store, so
+// a restart or a second service behind the same database ends each only once.
+
+#include "store/IStore.h"
 
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace xb::server {
@@ -20,16 +27,16 @@ class ContestJob {
 public:
     static constexpr std::int64_t HISTORY_TYPE_CONTEST = 1;
     static constexpr int POLL_MS = 200;
+    static constexpr const char* CONTEST_END_MARK = "contest_end_ms";
+    static constexpr const char* TOWER_END_MARK = "tower_end_ms";
 
     explicit ContestJob(Maker& maker);
     ~ContestJob();
     ContestJob(const ContestJob&) = delete;
     ContestJob& operator=(const ContestJob&) = delete;
 
-    // Ends the contest when its end has come; true when it did.
+    // Ends what has come to its end; true when anything did.
     bool RunDue();
-    // The first contest end after `nowMs`: midnight UTC of a Monday, every contest's length.
-    static std::int64_t NextEndAfter(std::int64_t nowMs, int lengthDays);
 
 private:
     void Loop();
@@ -40,5 +47,12 @@ private:
     bool stopping_ = false;
     std::thread thread_;
 };
+
+// The service's marks by name: the contests' ends and the franchises' wins.
+using Marks = std::map<std::string, std::int64_t>;
+Marks ReadMarks(ITransaction& transaction);
+// The end `mark` keeps, or the next one of periods `lengthDays` long while the
+// store keeps none yet.
+std::int64_t EndOf(const Marks& marks, const char* mark, std::int64_t nowMs, int lengthDays);
 
 } // namespace xb::server

@@ -9,41 +9,12 @@
 #include "maker/Rating.h"
 #include "maker/ServerGame.h"
 
-#include <random>
-
 namespace xb::server {
 namespace {
 
 constexpr std::size_t kMaxLineupBytes = 512 * 1024;
 constexpr std::int64_t kMaxTrainingPoints = 1'000'000'000;
 constexpr std::int64_t kMaxAchievementLevel = 1'000'000;
-// The opponent is drawn from this many nearest accounts on each side.
-constexpr std::int64_t kNearest = 3;
-
-std::vector<Account> Accounts(const SqlResult& result) {
-    std::vector<Account> accounts;
-    for (const auto& row : result.rows)
-        accounts.push_back(Account::FromRow(row));
-    return accounts;
-}
-
-// One of the accounts with a team nearest by points, never the player.
-Account RankedOpponent(ITransaction& transaction, const Account& player) {
-    const std::string select = std::string("SELECT ") + Account::COLUMNS +
-                               " FROM maker_accounts WHERE has_team = 1 AND id <> $1 AND ";
-    auto nearest = Accounts(transaction.Execute(select + "pts >= $2 ORDER BY pts ASC, id LIMIT $3",
-                                                {player.id, player.pts, kNearest}));
-    for (auto& below : Accounts(transaction.Execute(select + "pts < $2 ORDER BY pts DESC, id LIMIT $3",
-                                                    {player.id, player.pts, kNearest})))
-        nearest.push_back(std::move(below));
-    if (nearest.empty()) throw HttpError(503, "No opponent is free; try again soon");
-    std::sort(nearest.begin(), nearest.end(), [&player](const Account& a, const Account& b) {
-        return std::llabs(a.pts - player.pts) < std::llabs(b.pts - player.pts);
-    });
-    nearest.resize(std::min<std::size_t>(nearest.size(), kNearest));
-    thread_local std::mt19937 random{std::random_device{}()};
-    return nearest[std::uniform_int_distribution<std::size_t>(0, nearest.size() - 1)(random)];
-}
 
 } // namespace
 
@@ -81,23 +52,17 @@ void AddGameRoutes(Maker& maker) {
 
     maker.http.PostText(
         "POST game/play/ranked", "/xb21/api/game/play/ranked", [&maker](RequestContext& context) {
-            Account player;
-            Account opponent;
-            maker.store.Read([&](ITransaction& transaction) {
-                player = maker.CallerAccount(context, transaction);
-                if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
-                if (player.energy < 1)
+            const auto [player, opponent] = maker.CallerAndOpponent(context, [](const Account& caller) {
+                if (caller.energy < 1)
                     throw HttpError(403, "No ranked energy left; it refills at midnight (UTC)");
-                opponent = RankedOpponent(transaction, player);
             });
-            const auto home = maker.TeamOf(player);
-            const auto visitor = maker.TeamOf(opponent);
-            const ServerGame game = ServerGame::Play(*home, *visitor);
+            const PlayedGame played = maker.Play(player, opponent);
+            const ServerGame& game = played.game;
             const int delta =
                 RatingChange(player.pts, opponent.pts, game.HomeWon(), maker.settings.ratingFactor);
             int earned = 0;
             maker.store.Write([&](ITransaction& transaction) {
-                RefillEnergy(transaction, player.id, maker.Today(), maker.settings.energy);
+                maker.Refill(transaction, player.id);
                 const auto booked = transaction.Execute(
                     "UPDATE maker_accounts SET energy = energy - 1, "
                     "pts = CASE WHEN pts + $2 < 0 THEN 0 ELSE pts + $2 END, "
@@ -117,29 +82,26 @@ void AddGameRoutes(Maker& maker) {
                     transaction.Execute("SELECT pts FROM maker_accounts WHERE id = $1", {player.id});
                 earned = static_cast<int>(points.rows.at(0).Integer(0) - player.pts);
             });
-            return game.Reply(*home, *visitor, earned, maker.settings.LeagueOf(opponent.pts));
+            return played.Reply(earned, maker.settings.LeagueOf(opponent.pts));
         });
 
-    maker.http.PostText("POST game/play/unranked/{tag}", "/xb21/api/game/play/unranked/([^/]+)",
-                        [&maker](RequestContext& context) {
-                            const std::string tag = TagOrRefuse(context.pathParts.at(0));
-                            Account player;
-                            Account opponent;
-                            maker.store.Read([&](ITransaction& transaction) {
-                                player = maker.CallerAccount(context, transaction);
-                                if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
-                                if (tag == player.gamerTag)
-                                    throw HttpError(400, "A friendly game needs another coach");
-                                const auto found = AccountOfTag(transaction, tag);
-                                if (!found) throw HttpError(404, "No coach has this gamer tag");
-                                if (!found->hasTeam) throw HttpError(409, "This coach has no lineup yet");
-                                opponent = *found;
-                            });
-                            const auto home = maker.TeamOf(player);
-                            const auto visitor = maker.TeamOf(opponent);
-                            const ServerGame game = ServerGame::Play(*home, *visitor);
-                            return game.Reply(*home, *visitor, 0, maker.settings.LeagueOf(opponent.pts));
-                        });
+    maker.http.PostText(
+        "POST game/play/unranked/{tag}", "/xb21/api/game/play/unranked/([^/]+)",
+        [&maker](RequestContext& context) {
+            const std::string tag = TagOrRefuse(context.pathParts.at(0));
+            Account player;
+            Account opponent;
+            maker.store.Read([&](ITransaction& transaction) {
+                player = maker.CallerAccount(context, transaction);
+                if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
+                if (tag == player.gamerTag) throw HttpError(400, "A friendly game needs another coach");
+                const auto found = AccountOfTag(transaction, tag);
+                if (!found) throw HttpError(404, "No coach has this gamer tag");
+                if (!found->hasTeam) throw HttpError(409, "This coach has no lineup yet");
+                opponent = *found;
+            });
+            return maker.Play(player, opponent).Reply(0, maker.settings.LeagueOf(opponent.pts));
+        });
 }
 
 } // namespace xb::server

@@ -7,13 +7,29 @@
 #include "maker/Account.h"
 #include "maker/BackendIdentity.h"
 #include "maker/MakerSettings.h"
+#include "maker/ServerGame.h"
 #include "maker/TeamCache.h"
 #include "store/IStore.h"
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace xb::server {
+
+// A server game between two saved teams, the user at home.
+struct PlayedGame {
+    std::shared_ptr<const SavedTeam> home;
+    std::shared_ptr<const SavedTeam> visitor;
+    ServerGame game;
+
+    std::string Reply(int earnedPoints, int opponentLeague,
+                      const nlohmann::json& members = nlohmann::json::object()) const {
+        return game.Reply(*home, *visitor, earnedPoints, opponentLeague, members);
+    }
+};
 
 struct Maker {
     // GET requests carry the ticket in this header, POST requests as the first form field.
@@ -32,10 +48,27 @@ struct Maker {
     std::int64_t Today() const { return DayOf(NowMs()); }
     // The caller as the backend knows them; 401 without a valid ticket.
     Identity Authenticate(const RequestContext& context, bool fresh = false);
-    // The caller's account with today's energies; 401 as above, 404 before "users/login".
+    // The caller's account with today's energies and the running events'
+    // points and sides; 401 as above, 404 before "users/login".
     Account CallerAccount(const RequestContext& context, ITransaction& transaction);
+    // Today's energies written before a charge, so the charge counts from them.
+    void Refill(ITransaction& transaction, const std::string& accountId) const;
     // The account's saved team, decoded once per lineup version; 409 without one.
     std::shared_ptr<const SavedTeam> TeamOf(const Account& account);
+    // Plays the player's team at home against the opponent's, outside any transaction.
+    PlayedGame Play(const Account& player, const Account& opponent);
+    // The caller, who must have a lineup and pass `gate` (which throws its
+    // refusal), and an opponent near their points.
+    std::pair<Account, Account> CallerAndOpponent(const RequestContext& context,
+                                                  const std::function<void(const Account&)>& gate);
+    // The service's bots, weakest first; they never change once seeded.
+    const std::vector<Account>& Bots();
+    // The weekly event running now.
+    const WeeklyEvent& WeeklyEventNow() const;
+
+private:
+    std::once_flag botsRead_;
+    std::vector<Account> bots_;
 };
 
 // Stores the account's team as lineup `version`.
@@ -43,6 +76,10 @@ void KeepTeam(ITransaction& transaction, const std::string& accountId, std::int6
               const std::string& teamJson);
 // {"success": true, "message": ..., "points": ...}: the base reply.
 nlohmann::json Done(const std::string& message, std::int64_t points = 0);
+// The base reply of a refusal the player reads: "success" false and why.
+nlohmann::json Refused(const std::string& message);
+// One of the accounts with a team nearest by points, never the player; 503 without one.
+Account NearestOpponent(ITransaction& transaction, const Account& player);
 // Trimmed and upper-cased; 400 for anything but 7 hexadecimal characters.
 std::string TagOrRefuse(const std::string& text);
 
@@ -51,5 +88,10 @@ void AddGameRoutes(Maker& maker);
 void AddRankingRoutes(Maker& maker);
 void AddInboxRoutes(Maker& maker);
 void AddPublicRoutes(Maker& maker);
+void AddTournamentRoutes(Maker& maker);
+void AddLiveEventRoutes(Maker& maker);
+void AddTowerRoutes(Maker& maker);
+void AddUltimateRoutes(Maker& maker);
+void AddSagaRoutes(Maker& maker);
 
 } // namespace xb::server

@@ -12,6 +12,11 @@ Maker& Seeded(Maker& maker) {
     AddRankingRoutes(maker);
     AddInboxRoutes(maker);
     AddPublicRoutes(maker);
+    AddTournamentRoutes(maker);
+    AddLiveEventRoutes(maker);
+    AddTowerRoutes(maker);
+    AddUltimateRoutes(maker);
+    AddSagaRoutes(maker);
     return maker;
 }
 

@@ -1,8 +1,10 @@
 #include "maker/MakerSettings.h"
 
 #include "backend/BackendSeed.h"
+#include "frame/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -21,7 +23,66 @@ std::vector<int> TitleList(const nlohmann::json& titleData, const char* key) {
     return list;
 }
 
+int SidesOf(const nlohmann::json& event) {
+    if (!event.value("HasSides", false)) return 0;
+    return static_cast<int>(event.at("SidesLabel").size());
+}
+
+DailyEvent DailyEventOf(const nlohmann::json& titleData) {
+    // The title data may hold the event as JSON or as its text.
+    const auto& stored = titleData.at("mp_live_event");
+    const auto event = stored.is_string() ? nlohmann::json::parse(stored.get<std::string>()) : stored;
+    return {event.at("Id").get<std::string>(), event.at("endDateTs").get<std::int64_t>() * 1000,
+            event.at("MaxEnergy").get<int>(), SidesOf(event), LiveEventScoring::FromEvent(event)};
+}
+
+WeeklyEvent WeeklyEventOf(const nlohmann::json& definition) {
+    WeeklyEvent event;
+    event.definition = definition;
+    event.sides = SidesOf(definition);
+    event.scoring = LiveEventScoring::FromEvent(definition);
+    event.isChallenge = definition.at("Type").get<std::string>() == "Challenge";
+    event.pointsGoal = definition.at("PointsGoal");
+    event.goalReward = definition.at("GoalReward");
+    event.featuredPlayerId = definition.at("FeaturedPlayerId");
+    event.shopCollections = definition.at("ShopAvailableCollections").get<std::vector<std::string>>();
+    event.playerPrice = definition.at("EventPlayerPrice");
+    event.playerPricePromo = definition.at("EventPlayerPricePromo");
+    return event;
+}
+
+TowerRules TowerOf(const nlohmann::json& tower, const nlohmann::json& titleData) {
+    TowerRules rules;
+    rules.lengthDays = std::max(1, tower.at("lengthDays").get<int>());
+    rules.winPoints = tower.at("winPoints");
+    rules.moneyPerWin = tower.at("moneyPerWin");
+    rules.levelsPerChoice = std::max(1, tower.at("levelsPerChoice").get<int>());
+    for (const auto& bonus : tower.at("bonuses")) {
+        const std::string key = "mp_tower_bonus_price_" + std::to_string(rules.bonuses.size());
+        const auto price = titleData.contains(key) ? ParseInteger(titleData.at(key).get<std::string>()) : std::nullopt;
+        if (!price || *price < 0) throw std::runtime_error("The title data has no price " + key);
+        rules.bonuses.push_back({bonus.at("energyBonus"), bonus.at("multiplier"), *price});
+    }
+    if (rules.bonuses.empty()) throw std::runtime_error("The tower needs bonus choices");
+    rules.winnerMessage = MessageOf(tower.at("winnerMessage"));
+    rules.endMessage = MessageOf(tower.at("endMessage"));
+    return rules;
+}
+
 } // namespace
+
+LiveEventScoring LiveEventScoring::FromEvent(const nlohmann::json& event) {
+    return {event.at("WinPointsBonus"), event.at("LossPointsBonus"), event.at("RunsPointsFactor"),
+            event.at("ShutoutBonus"), event.at("TenRunsBonus")};
+}
+
+std::int64_t LiveEventScoring::Points(int runs, int allowed) const {
+    std::int64_t points = runs > allowed ? winPointsBonus : lossPointsBonus;
+    points += static_cast<std::int64_t>(std::floor(runs * runsPointsFactor));
+    if (allowed == 0) points += shutoutBonus;
+    if (runs >= 10) points += tenRunsBonus;
+    return std::max<std::int64_t>(0, points);
+}
 
 MakerSettings MakerSettings::Load(const std::filesystem::path& rulesFile) {
     try {
@@ -34,8 +95,8 @@ MakerSettings MakerSettings::Load(const std::filesystem::path& rulesFile) {
         const auto titleData = nlohmann::json::parse(BackendSeedJson()).at("titleData");
         MakerSettings settings;
         const auto& energy = seed.at("energy");
-        settings.energy = {energy.at("ranked"),          energy.at("saga"),        energy.at("tournament"),
-                           energy.at("tower"),           energy.at("roadTrip"),    energy.at("liveEvent"),
+        settings.energy = {energy.at("ranked"),          energy.at("saga"),     energy.at("tournament"),
+                           energy.at("tower"),           energy.at("roadTrip"), 0,
                            energy.at("weeklyLiveEvent"), energy.at("ultimateTeam")};
         const auto& ranked = seed.at("ranked");
         settings.startingPoints = ranked.at("startingPoints");
@@ -54,6 +115,19 @@ MakerSettings MakerSettings::Load(const std::filesystem::path& rulesFile) {
         settings.botsPerLeague = bots.at("perLeague");
         settings.botCoachNames = bots.at("coachNames").get<std::vector<std::string>>();
         settings.liveContent = seed.at("liveContent");
+        const auto& tournament = seed.at("tournament");
+        settings.tournament = {tournament.at("title"), tournament.at("modifiers"), tournament.at("winPoints"),
+                               tournament.at("lossPoints")};
+        settings.dailyEvent = DailyEventOf(titleData);
+        // The daily event's own maximum, unless the rules say otherwise (the load test's do).
+        settings.energy.liveEvent = energy.value("liveEvent", settings.dailyEvent.maxEnergy);
+        for (const auto& weekly : seed.at("weeklyEvents"))
+            settings.weeklyEvents.push_back(WeeklyEventOf(weekly));
+        if (settings.weeklyEvents.empty()) throw std::runtime_error("The weekly events need one at least");
+        settings.tower = TowerOf(seed.at("tower"), titleData);
+        const auto& ultimate = seed.at("ultimate");
+        settings.ultimate = {std::max<std::int64_t>(1, ultimate.at("healthPoints").get<std::int64_t>()),
+                             ultimate.at("damagePerRun"), ultimate.at("winDamage")};
         if (settings.practiceTags.size() != settings.practiceLeagues.size() || settings.botCoachNames.empty())
             throw std::runtime_error("The bots need a league per practice tag and coach names");
         return settings;

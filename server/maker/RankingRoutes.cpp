@@ -35,13 +35,23 @@ nlohmann::json Board(Maker& maker, RequestContext& context, const std::string& n
     const auto board = Boards().find(name);
     if (board == Boards().end()) throw HttpError(400, "No such leaderboard");
     const std::string column = board->second;
+    // The live events rank only the points of the events running now.
+    std::string running;
+    std::vector<SqlValue> values = {kMaxRows};
+    if (name == "liveEventPoints") {
+        running = " AND daily_event_id = $2";
+        values.emplace_back(maker.settings.dailyEvent.id);
+    } else if (name == "weeklyLiveEventPoints") {
+        running = " AND weekly_event_id = $2";
+        values.emplace_back(WeekOf(maker.NowMs()));
+    }
     nlohmann::json rows = nlohmann::json::array();
     maker.store.Read([&](ITransaction& transaction) {
         maker.CallerAccount(context, transaction);
         const auto found = transaction.Execute(std::string("SELECT ") + Account::COLUMNS + ", " + column +
-                                                   " FROM maker_accounts WHERE has_team = 1 ORDER BY " +
-                                                   column + " DESC, id LIMIT $1",
-                                               {kMaxRows});
+                                                   " FROM maker_accounts WHERE has_team = 1" + running +
+                                                   " ORDER BY " + column + " DESC, id LIMIT $1",
+                                               values);
         std::int64_t place = 0;
         for (const auto& row : found.rows) {
             const Account account = Account::FromRow(row);

@@ -90,7 +90,7 @@ ServerGame ServerGame::Play(const SavedTeam& home, const SavedTeam& visitor) {
 }
 
 std::string ServerGame::Reply(const SavedTeam& home, const SavedTeam& visitor, int earnedPoints,
-                              int opponentLeague) const {
+                              int opponentLeague, const nlohmann::json& members) const {
     nlohmann::json reply = score;
     reply["earnedPoints"] = earnedPoints;
     reply["opponentLeagueIndex"] = opponentLeague;
@@ -98,6 +98,7 @@ std::string ServerGame::Reply(const SavedTeam& home, const SavedTeam& visitor, i
         return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     };
     reply["detailsAsJson"] = dump(reply);
+    reply.update(members);
     // The teams are spliced in as the texts made when they were saved.
     std::string text = dump(reply);
     text.pop_back();

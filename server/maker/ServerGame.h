@@ -24,9 +24,10 @@ struct ServerGame {
 
     static ServerGame Play(const SavedTeam& home, const SavedTeam& visitor);
     bool HomeWon() const { return homeScore > visitorScore; }
-    // The reply, with the earned points and the opponent's league.
-    std::string Reply(const SavedTeam& home, const SavedTeam& visitor, int earnedPoints,
-                      int opponentLeague) const;
+    // The reply, with the earned points, the opponent's league and the mode's
+    // own `members` (kept out of "detailsAsJson").
+    std::string Reply(const SavedTeam& home, const SavedTeam& visitor, int earnedPoints, int opponentLeague,
+                      const nlohmann::json& members = nlohmann::json::object()) const;
 };
 
 } // namespace xb::server

@@ -3,6 +3,7 @@
 // the caller's own view and other coaches' public one, the inbox.
 
 #include "MakerFixture.h"
+#include "franchise/MpEventPlayersCollections.h"
 
 namespace xb::server::test {
 namespace {
@@ -88,6 +89,9 @@ TEST_F(MakerTest, OtherCoachesAreSeenThroughThePublicProjection) {
 TEST_F(MakerTest, LeaderboardsAnswerTheirNamesAndRefuseOthers) {
     const Coach coach = Joined("boards", "A1B2C3D");
     ASSERT_TRUE(Await(Api::PlayRankedGame(coach.ticket)));
+    // The live events' boards rank those who played the running events.
+    ASSERT_TRUE(Await(Api::PlayLiveEventGame(coach.ticket, 0)));
+    ASSERT_TRUE(Await(Api::PlayWeeklyLiveEventGame(coach.ticket, 0)));
     for (const char* name : {"world", "mostWins", "pitcherScore", "batterScore", "mostHomeruns",
                              "mostRunsScored", "liveEventPoints", "weeklyLiveEventPoints", "brilmontContest",
                              "towerPoints", "ultimateTeamPoints", "roadTripPoints"}) {
@@ -153,7 +157,10 @@ TEST_F(MakerTest, NewsletterAndLiveContentTakeNoTicket) {
     ASSERT_TRUE(content);
     EXPECT_EQ(content->ListInAppMessages.size(), 1u);
     EXPECT_EQ(content->ListPromoCodes.size(), 2u);
-    EXPECT_EQ(content->ListEventPlayers.size(), 2u);
+    // The event players come as collections, the form the app reads.
+    const auto collections = MpEventPlayersCollections::ReadRemoteCollections(content->ListEventPlayers);
+    ASSERT_EQ(collections.size(), 1u);
+    EXPECT_EQ(collections[0].ListPlayers.size(), 2u);
 }
 
 } // namespace

@@ -13,16 +13,22 @@
 
 namespace xb::server::test {
 
-MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extra) {
+MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extra, const nlohmann::json& rules,
+                           const std::string& postgres) {
     const auto config = folder_.Path() / "maker.json";
-    std::ofstream(config) << nlohmann::json{
+    const auto rulesFile = folder_.Path() / "rules.json";
+    if (!rules.is_null()) std::ofstream(rulesFile) << rules.dump();
+    nlohmann::json settings{
         {"serverKey", kServerKey},
         {"adminKey", kAdminKey},
         {"backendUrl", "http://127.0.0.1:" + std::to_string(backendPort)},
         {"maxBodyBytes", 1024 * 1024},
         {"loginsPerMinute", 10000},
         {"loginBurst", 10000},
-        {"workers", 8}}.dump();
+        {"workers", 8},
+        {"rulesFile", rules.is_null() ? "" : rulesFile.string()}};
+    if (!postgres.empty()) settings["postgres"] = postgres;
+    std::ofstream(config) << settings.dump();
     std::vector<std::string> arguments = {"--config",
                                           config.string(),
                                           "--listen",
@@ -35,7 +41,8 @@ MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extr
                                                        LogFile().string());
 }
 
-MakerTest::MakerTest() {
+MakerTest::MakerTest(const nlohmann::json& rules, const std::string& postgres)
+    : maker(backend.Port(), {}, rules, postgres) {
     // A refused large body closes the connection under the sender.
     std::signal(SIGPIPE, SIG_IGN);
     Resources::SetRoot(xb::test::AssetsDir());
@@ -79,10 +86,23 @@ Reply MakerTest::Raw(const std::string& method, const std::string& path, const s
     return client.Send(method, path, body, contentType, headers);
 }
 
-void MakerTest::AdvanceClock(std::int64_t byMs) const {
-    BackendClient client(maker.Port());
-    const auto reply = client.Admin("/admin/clock", {{"advanceMs", byMs}});
+namespace {
+
+std::int64_t MoveClock(int port, const nlohmann::json& move) {
+    BackendClient client(port);
+    const auto reply = client.Admin("/admin/clock", move);
     EXPECT_EQ(reply.status, 200) << reply.body;
+    return reply.status == 200 ? reply.body.at("nowMs").get<std::int64_t>() : 0;
+}
+
+} // namespace
+
+std::int64_t MakerTest::AdvanceClock(std::int64_t byMs) const {
+    return MoveClock(maker.Port(), {{"advanceMs", byMs}});
+}
+
+std::int64_t MakerTest::SetClock(std::int64_t nowMs) const {
+    return MoveClock(maker.Port(), {{"nowMs", nowMs}});
 }
 
 } // namespace xb::server::test

@@ -4,20 +4,26 @@
 // through the game's own maker-server client.
 
 #include "BackendFixture.h"
+#include "StoreFixture.h"
 #include "online/VelkornApiHelper.h"
 #include "state/WorkerPool.h"
+#include "testing/ThrowawayPostgres.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xb::server::test {
 
 class MakerProcess {
 public:
-    MakerProcess(int backendPort, const std::vector<std::string>& extra = {});
+    // `rules` patch the service's built-in rules when given; a `postgres`
+    // connection string puts the store there instead of SQLite.
+    MakerProcess(int backendPort, const std::vector<std::string>& extra = {},
+                 const nlohmann::json& rules = nullptr, const std::string& postgres = {});
     int Port() const { return service_->Port(); }
     std::filesystem::path LogFile() const { return folder_.Path() / "service.log"; }
 
@@ -34,7 +40,7 @@ struct Coach {
 
 class MakerTest : public ::testing::Test {
 protected:
-    MakerTest();
+    explicit MakerTest(const nlohmann::json& rules = nullptr, const std::string& postgres = {});
     ~MakerTest() override;
 
     // A backend player with the tag bound, not yet on the maker server.
@@ -48,8 +54,9 @@ protected:
     Reply Raw(const std::string& method, const std::string& path, const std::string& body = {},
               const std::vector<std::pair<std::string, std::string>>& headers = {},
               const std::string& contentType = "application/x-www-form-urlencoded") const;
-    // Moves the maker's clock.
-    void AdvanceClock(std::int64_t byMs) const;
+    // Moves the maker's clock, or sets it; both answer the maker's time after.
+    std::int64_t AdvanceClock(std::int64_t byMs) const;
+    std::int64_t SetClock(std::int64_t nowMs) const;
 
     // The task's record; fails the test and gives none when it failed.
     template <class T> static std::optional<T> Await(const VelkornApiHelper::Task<T>& task) {
@@ -72,8 +79,35 @@ protected:
 
     BackendProcess backend;
     BackendClient backendClient{backend.Port()};
-    MakerProcess maker{backend.Port()};
+    MakerProcess maker;
     std::shared_ptr<WorkerPool> pool = std::make_shared<WorkerPool>(4);
 };
+
+inline constexpr const char* kSqlite = "SQLite";
+inline constexpr const char* kPostgres = "PostgreSQL";
+inline nlohmann::json BuiltInRules() {
+    return nullptr;
+}
+
+// The maker on either store, so that its SQL holds on both, under the
+// built-in rules patched by `Rules`. Instantiate with StoreNames().
+template <nlohmann::json (*Rules)()>
+class MakerOnStores : public MakerTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    MakerOnStores() : MakerTest(Rules(), OnPostgres() ? NewPostgresDatabase().value_or("") : "") {}
+    static bool OnPostgres() { return std::string_view(GetParam()) == kPostgres; }
+
+    void SetUp() override {
+        if (OnPostgres() && !testing::ThrowawayPostgres::FindBinaries())
+            GTEST_SKIP() << "PostgreSQL is not installed; scripts/setup.sh installs it";
+    }
+};
+
+inline auto StoreNames() {
+    return ::testing::Values(kSqlite, kPostgres);
+}
+inline std::string StoreName(const ::testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
 
 } // namespace xb::server::test

@@ -149,7 +149,9 @@ TEST_F(MakerTest, AFriendlyGameWantsAnotherCoachWithALineup) {
     EXPECT_EQ(account->MpTotalGamesPlayed, 0);
 }
 
-TEST_F(MakerTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
+using ContestTest = MakerOnStores<BuiltInRules>;
+
+TEST_P(ContestTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
     const Coach winner = Joined("contest-winner", "A1B2C3D");
     const Coach runnerUp = Joined("contest-runner-up", "E1E2E3E");
     // Played until the two stand apart.
@@ -166,12 +168,30 @@ TEST_F(MakerTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
     const Coach& first = top->pts > other->pts ? winner : runnerUp;
     const Coach& second = top->pts > other->pts ? runnerUp : winner;
     const int firstPoints = std::max(top->pts, other->pts);
+    // Both in the tournament for franchises 0 and 1; only the second climbs the tower.
+    int tournamentPoints[2] = {};
+    for (const int franchise : {0, 1}) {
+        const Coach& coach = franchise == 0 ? first : second;
+        ASSERT_TRUE(Await(Api::JoinFranchise(coach.ticket, franchise))->success);
+        ASSERT_TRUE(Await(Api::JoinTournament(coach.ticket))->success);
+        const auto game = Await(Api::PlayTournamentGame(coach.ticket));
+        ASSERT_TRUE(game);
+        tournamentPoints[franchise] = game->EarnedPoints;
+    }
+    // Five games a day, for at most three days: the contest still runs.
+    std::optional<MpGameScore> climb;
+    for (int i = 0; i < 15 && !(climb && climb->IsPlayerWin()); ++i) {
+        if (i > 0 && i % 5 == 0) AdvanceClock(kDayMs);
+        climb = Await(Api::PlayTowerGame(second.ticket));
+    }
+    ASSERT_TRUE(climb && climb->IsPlayerWin());
+    const int winningFranchise = tournamentPoints[1] > tournamentPoints[0] ? 1 : 0;
 
     AdvanceClock(8 * kDayMs);
     std::optional<PellumUser> champion;
     for (int i = 0; i < 100; ++i) {
         champion = Await(Api::GetUserAccount(first.ticket));
-        if (champion && champion->LastSeasonWorldRank > 0) break;
+        if (champion && champion->LastSeasonWorldRank > 0 && champion->towerLastPosition > 0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_TRUE(champion);
@@ -186,10 +206,33 @@ TEST_F(MakerTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
     EXPECT_EQ(secondPlace->LastSeasonWorldRank, 2);
     EXPECT_EQ(secondPlace->ContestTitles, 0);
     EXPECT_FALSE(secondPlace->isKing);
+    // Places count from 1; the tournament's follow its points, the tower's its climb.
+    EXPECT_EQ(champion->tournamentLastPosition + secondPlace->tournamentLastPosition, 3);
+    if (tournamentPoints[0] != tournamentPoints[1]) {
+        EXPECT_EQ(champion->tournamentLastPosition, tournamentPoints[0] > tournamentPoints[1] ? 1 : 2);
+    }
+    EXPECT_EQ(champion->tournamentPoints, 0);
+    EXPECT_FALSE(champion->isRegisteredForTournament);
+    EXPECT_EQ(secondPlace->towerLastPosition, 1);
+    EXPECT_EQ(secondPlace->TowerTitles, 1);
+    EXPECT_TRUE(secondPlace->isTowerChampion);
+    EXPECT_EQ(secondPlace->towerLevel, 0);
+    EXPECT_EQ(champion->towerLastPosition, 2);
+    EXPECT_EQ(champion->TowerTitles, 0);
+    const auto tournament = Await(Api::GetTournamentInfo(first.ticket));
+    ASSERT_TRUE(tournament && tournament->franchisePoints.size() == 5u);
+    EXPECT_EQ(tournament->lastFranchiseWinner, winningFranchise);
+    EXPECT_EQ(tournament->franchisePoints[static_cast<std::size_t>(winningFranchise)].wins, 1);
+    EXPECT_EQ(tournament->franchisePoints[static_cast<std::size_t>(winningFranchise)].points, 0);
 
     const auto inbox = Await(Api::GetInboxMessages(first.ticket));
-    ASSERT_TRUE(inbox && inbox->size() == 2u);
-    EXPECT_EQ(inbox->front().Title, "Contest champions");
+    ASSERT_TRUE(inbox && inbox->size() == 3u) << "welcome, contest and tower";
+    EXPECT_TRUE(std::any_of(inbox->begin(), inbox->end(), [](const MpInboxMessage& message) {
+        return message.Title == "Contest champions";
+    }));
+    EXPECT_TRUE(std::any_of(inbox->begin(), inbox->end(), [](const MpInboxMessage& message) {
+        return message.Title == "The tower has closed";
+    }));
     const auto history = Await(Api::GetPlayersHistory(second.ticket));
     ASSERT_TRUE(history && history->size() == 1u);
     EXPECT_EQ(history->front().User.gamerTag, first.tag);
@@ -203,6 +246,8 @@ TEST_F(MakerTest, TheContestEndsOnTheClockWithTitlesMessagesAndHistory) {
     EXPECT_TRUE(seen->TournamentHasNotified);
     EXPECT_FALSE(seen->TowerHasNotified);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ContestTest, StoreNames(), StoreName);
 
 } // namespace
 } // namespace xb::server::test

@@ -25,10 +25,16 @@ std::vector<StoreKind> StoreKinds() {
          }},
         {"PostgreSQL",
          [](const std::filesystem::path&) -> std::unique_ptr<IStore> {
-             if (!testing::ThrowawayPostgres::FindBinaries()) return nullptr;
-             return std::make_unique<PostgresStore>(Cluster().NewDatabase(), kConnections);
+             const auto database = NewPostgresDatabase();
+             if (!database) return nullptr;
+             return std::make_unique<PostgresStore>(*database, kConnections);
          }},
     };
+}
+
+std::optional<std::string> NewPostgresDatabase() {
+    if (!testing::ThrowawayPostgres::FindBinaries()) return std::nullopt;
+    return Cluster().NewDatabase();
 }
 
 std::string StoreKindName(const ::testing::TestParamInfo<StoreKind>& info) {

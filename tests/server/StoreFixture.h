@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace xb::server::test {
@@ -19,6 +20,8 @@ struct StoreKind {
 };
 
 std::vector<StoreKind> StoreKinds();
+// A fresh database of the run's PostgreSQL cluster; none when PostgreSQL is not installed.
+std::optional<std::string> NewPostgresDatabase();
 
 class StoreTest : public ::testing::TestWithParam<StoreKind> {
 protected:
