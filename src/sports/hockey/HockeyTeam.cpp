@@ -1,8 +1,8 @@
 #include "sports/hockey/HockeyTeam.h"
 
+#include "model/FlatRosterRules.h"
 #include "model/StringExtensions.h"
 #include "model/ListExtensions.h"
-#include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StandingsCalculator.h"
 #include "sports/hockey/HockeyGameConsts.h"
@@ -21,11 +21,8 @@
 namespace xb {
 namespace {
 
-constexpr int kMaxJerseyNumber = 98;
-constexpr double kGenerationContractCap = 25;
 constexpr double kMinTeamMoney = 150;
 constexpr double kMoneyAbovePayroll = 5;
-constexpr double kExtensionBudgetShare = 0.15;
 constexpr int kLetterMaxAge = 39;
 constexpr int kLetterMinSeasonGames = 10;
 constexpr double kLetterChance = 0.1;
@@ -160,13 +157,7 @@ void HockeyTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bo
     auto player = std::dynamic_pointer_cast<HockeyPlayer>(newPlayer);
     if (!player) throw std::invalid_argument("A hockey team takes hockey players only");
     player->LastTeamId = Id;
-    std::set<int> taken;
-    for (const auto& member : ListPlayers)
-        taken.insert(member->JerseyNumber);
-    std::vector<int> free;
-    for (int number = 1; number <= kMaxJerseyNumber; ++number)
-        if (!taken.count(number)) free.push_back(number);
-    player->JerseyNumber = free.empty() ? 0 : RandomExtension::GetRandomElementOfList(free);
+    player->JerseyNumber = FlatRosterRules::DrawFreeJerseyNumber(ListPlayers);
     if (player->BaseFieldGoalPercentage == 0) player->CalculateBaseStats();
     ListPlayers.push_back(std::move(player));
 }
@@ -395,18 +386,11 @@ std::shared_ptr<HockeyPlayer> HockeyTeam::AddRandomPlayer(const std::vector<std:
 }
 
 void HockeyTeam::AddContractToPlayerAtTeamGen(HockeyPlayer& player) {
-    const double price = player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE
-                             ? 0
-                             : std::min(static_cast<double>(player.GetPlayerPrice()), kGenerationContractCap);
-    AddContractToPlayerAtTeamGen(player, price);
+    FlatRosterRules::AddContractToPlayerAtTeamGen(player);
 }
 
 void HockeyTeam::AddContractToPlayerAtTeamGen(HockeyPlayer& player, double contractPrice) {
-    const bool isStar = player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ELITE ||
-                        player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR;
-    int years = isStar ? player.PlayerLevel : 1;
-    if (RandomExtension::GetRandomBool()) ++years;
-    player.CurrentContract = std::make_shared<SportsContract>(years, contractPrice, false, false);
+    FlatRosterRules::AddContractToPlayerAtTeamGen(player, contractPrice);
 }
 
 void HockeyTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames) {
@@ -414,27 +398,13 @@ void HockeyTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNa
 }
 
 void HockeyTeam::OffersExtensionToBestPlayers() {
-    double budget = moneyForExtension();
-    if (budget <= 0) return;
-    for (const auto& player : ListPlayers) {
-        if (!player->IsContractSoonExpiring()) continue;
-        if (budget <= 0 || !IsPlayerWorthyOfExtension(*player)) continue;
-        const double offer = std::min(static_cast<double>(player->GetPlayerPriceForTrade()),
-                                      kExtensionBudgetShare * (TeamMoney() - nextYearPayroll()));
-        if (budget <= offer) continue;
-        const double money = std::floor(offer);
-        player->ListOfferedContract.push_back(std::make_shared<SportsContract>(
-            player->GetYearsWantedForContract(), money, true, false, Id, Popularity()));
-        budget -= money;
-        if (Logger::CanLog()) Logger::Log(City + " is offering a contract to " + player->Name);
-    }
+    FlatRosterRules::OffersExtensionToBestPlayers(
+        *this, ListPlayers, [this](const HockeyPlayer& player) { return IsPlayerWorthyOfExtension(player); });
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> HockeyTeam::RetireOldPlayers(bool isPlayerTeam) {
-    const int limit = isPlayerTeam ? USER_TEAM_RETIREMENT_AGE : COMPUTER_TEAM_RETIREMENT_AGE;
-    std::vector<std::shared_ptr<SportsPlayer>> retiring;
-    for (const auto& player : ListPlayers)
-        if (player->ShouldRetireBecauseOfAge(limit)) retiring.push_back(player);
+    const auto retiring = FlatRosterRules::PlayersRetiringAt(
+        ListPlayers, isPlayerTeam ? USER_TEAM_RETIREMENT_AGE : COMPUTER_TEAM_RETIREMENT_AGE);
     for (const auto& player : retiring)
         RemovePlayerById(player->Id);
     return retiring;
