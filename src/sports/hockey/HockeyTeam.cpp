@@ -23,10 +23,6 @@ namespace {
 
 constexpr double kMinTeamMoney = 150;
 constexpr double kMoneyAbovePayroll = 5;
-constexpr int kLetterMaxAge = 39;
-constexpr int kLetterMinSeasonGames = 10;
-constexpr double kLetterChance = 0.1;
-constexpr int kLetterMoraleLoss = 16;
 // Players per position: LW, C, RW, D, G.
 const std::vector<int> kGeneratedRoster = {5, 5, 5, 6, 2};
 const std::vector<int> kFilledRoster = {4, 4, 4, 6, 2};
@@ -69,9 +65,7 @@ double HockeyTeam::GetStandingsPoints(const SportsTeamStats& record) const {
 }
 
 double HockeyTeam::currentPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->CurrentContract->money;
+    double payroll = FlatRosterRules::CurrentPayroll(ListPlayers);
     // The players sent down keep their contracts, and the club pays them.
     if (const auto* farm = dynamic_cast<const HockeyMinorTeam*>(DataContainer::Instance().FindFarmTeamOfClub(Id)))
         payroll += farm->GetCurrentPayroll();
@@ -79,9 +73,7 @@ double HockeyTeam::currentPayroll() const {
 }
 
 double HockeyTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        payroll += player->getNextYearMoneyContract();
+    double payroll = FlatRosterRules::NextYearPayroll(ListPlayers);
     if (const auto* farm = dynamic_cast<const HockeyMinorTeam*>(DataContainer::Instance().FindFarmTeamOfClub(Id)))
         payroll += farm->GetNextYearPayroll();
     return payroll;
@@ -119,22 +111,15 @@ std::shared_ptr<SportsPlayer> HockeyTeam::getPlayerById(const std::string& playe
 }
 
 std::shared_ptr<HockeyPlayer> HockeyTeam::GetHockeyPlayerById(const std::string& playerId) const {
-    for (const auto& player : ListPlayers)
-        if (player->Id == playerId) return player;
-    return nullptr;
+    return FlatRosterRules::FindById(ListPlayers, playerId);
 }
 
 std::shared_ptr<SportsPlayer> HockeyTeam::getPlayerByName(const std::string& playerName) const {
-    for (const auto& player : ListPlayers)
-        if (player->Name == playerName) return player;
-    return nullptr;
+    return FlatRosterRules::FindByName(ListPlayers, playerName);
 }
 
 std::shared_ptr<SportsPlayer> HockeyTeam::GetBestPlayer() const {
-    std::shared_ptr<HockeyPlayer> best;
-    for (const auto& player : ListPlayers)
-        if (!best || player->GetPlayerRating() > best->GetPlayerRating()) best = player;
-    return best;
+    return FlatRosterRules::Best(ListPlayers);
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> HockeyTeam::GetListAllPlayers() const {
@@ -142,14 +127,11 @@ std::vector<std::shared_ptr<SportsPlayer>> HockeyTeam::GetListAllPlayers() const
 }
 
 void HockeyTeam::RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& players) {
-    std::erase_if(ListPlayers, [&players](const auto& member) {
-        return std::any_of(players.begin(), players.end(),
-                           [&member](const auto& player) { return player && player->Id == member->Id; });
-    });
+    FlatRosterRules::RemoveGiven(ListPlayers, players);
 }
 
 void HockeyTeam::RemovePlayerById(const std::string& playerId) {
-    std::erase_if(ListPlayers, [&playerId](const auto& member) { return member->Id == playerId; });
+    FlatRosterRules::RemoveById(ListPlayers, playerId);
 }
 
 void HockeyTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bool /*reorganizePitchingStaff*/) {
@@ -163,13 +145,11 @@ void HockeyTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bo
 }
 
 void HockeyTeam::ApplyMoraleBonus(int bonus) {
-    for (const auto& player : ListPlayers)
-        player->addOrRemoveMorale(bonus);
+    FlatRosterRules::ApplyMoraleBonus(ListPlayers, bonus);
 }
 
 void HockeyTeam::ApplyEnergyBonus(int bonus) {
-    for (const auto& player : ListPlayers)
-        player->addOrRemoveEnergy(bonus);
+    FlatRosterRules::ApplyEnergyBonus(ListPlayers, bonus);
 }
 
 void HockeyTeam::ApplyStadiumBonus(int bonus) {
@@ -411,15 +391,8 @@ std::vector<std::shared_ptr<SportsPlayer>> HockeyTeam::RetireOldPlayers(bool isP
 }
 
 void HockeyTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
-    for (const auto& player : ListPlayers) {
-        if (!player->IsContractSoonExpiring() || player->Age > kLetterMaxAge ||
-            player->SeasonGames <= kLetterMinSeasonGames)
-            continue;
-        if (RandomExtension::NextDouble() >= kLetterChance) continue;
-        postmanEngine.SendContractExpiringMessage(*this, *player);
-        player->addOrRemoveMorale(-kLetterMoraleLoss);
-        return;
-    }
+    FlatRosterRules::SendOneExpiringContractLetter(
+        ListPlayers, [&](const HockeyPlayer& player) { postmanEngine.SendContractExpiringMessage(*this, player); });
 }
 
 } // namespace xb

@@ -1,6 +1,7 @@
 #include "sports/soccer/SoccerGameScore.h"
 
 #include "model/RandomExtension.h"
+#include "model/StoredResultCopy.h"
 #include "state/RecordRegistration.h"
 
 #include <algorithm>
@@ -44,12 +45,7 @@ SoccerGameScore::SoccerGameScore() {
 }
 
 void SoccerGameScore::Copy(const SoccerGameScore& other) {
-    id = other.id;
-    FinalHomeTeamScore = other.FinalHomeTeamScore;
-    FinalVisitorTeamScore = other.FinalVisitorTeamScore;
-    HomeTeamStats = other.HomeTeamStats;
-    VisitorTeamStats = other.VisitorTeamStats;
-    Summary = other.Summary;
+    CopyStoredResult(*this, other);
 }
 
 void SoccerGameScore::PrepareForSave() {

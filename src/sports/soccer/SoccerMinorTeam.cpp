@@ -1,5 +1,6 @@
 #include "sports/soccer/SoccerMinorTeam.h"
 
+#include "model/FlatRosterRules.h"
 #include "model/RandomExtension.h"
 #include "model/SeasonConfig.h"
 #include "sports/soccer/SoccerBadges.h"
@@ -12,10 +13,6 @@
 
 namespace xb {
 namespace {
-
-bool Holds(const std::vector<std::shared_ptr<SoccerPlayer>>& list, const SportsPlayer& player) {
-    return std::any_of(list.begin(), list.end(), [&player](const auto& member) { return member->Id == player.Id; });
-}
 
 int CoachBonusFor(const MinorCoach& coach, SoccerPlayer::PositionType position) {
     if (position == SoccerPlayer::PositionType::Defense) return coach.DefenseBonus;
@@ -31,17 +28,11 @@ void SoccerMinorTeam::GenerateTeam(const SeasonConfig& seasonConfig) {
 }
 
 double SoccerMinorTeam::GetCurrentPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->CurrentContract->money;
-    return payroll;
+    return FlatRosterRules::CurrentPayroll(ListPlayers);
 }
 
 double SoccerMinorTeam::GetNextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->getNextYearMoneyContract();
-    return payroll;
+    return FlatRosterRules::NextYearPayroll(ListPlayers);
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> SoccerMinorTeam::GetListPlayers() const {
@@ -49,16 +40,11 @@ std::vector<std::shared_ptr<SportsPlayer>> SoccerMinorTeam::GetListPlayers() con
 }
 
 std::shared_ptr<SportsPlayer> SoccerMinorTeam::GetPlayerById(const std::string& playerId) const {
-    for (const auto& player : ListPlayers)
-        if (player->Id == playerId) return player;
-    return nullptr;
+    return FlatRosterRules::FindById(ListPlayers, playerId);
 }
 
 void SoccerMinorTeam::RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& listFreeAgentPlayers) {
-    std::erase_if(ListPlayers, [&listFreeAgentPlayers](const auto& member) {
-        return std::any_of(listFreeAgentPlayers.begin(), listFreeAgentPlayers.end(),
-                           [&member](const auto& player) { return player && player->Id == member->Id; });
-    });
+    FlatRosterRules::RemoveGiven(ListPlayers, listFreeAgentPlayers);
 }
 
 void SoccerMinorTeam::UpgradeTeamAfterSeason(bool isPreseason, const MinorTeamServices& services) {
@@ -130,7 +116,7 @@ bool SoccerMinorTeam::AddPlayerToMinorTeam(SoccerTeam& selectedTeam,
                                            const std::shared_ptr<SoccerPlayer>& selectedPlayer) {
     // The caller may hand over the club's own roster entry, which the move erases.
     const std::shared_ptr<SoccerPlayer> player = selectedPlayer;
-    if (!player || !Holds(selectedTeam.ListPlayers, *player) || !selectedTeam.KeepsPositionMinimaWithout(*player))
+    if (!player || !FlatRosterRules::FindById(selectedTeam.ListPlayers, player->Id) || !selectedTeam.KeepsPositionMinimaWithout(*player))
         return false;
     selectedTeam.RemovePlayerById(player->Id);
     player->CurrentLineupWing = SoccerPlayer::WingPosition::None;
@@ -142,7 +128,7 @@ bool SoccerMinorTeam::RecallPlayerFromMinorTeam(SoccerTeam& selectedTeam,
                                                 const std::shared_ptr<SoccerPlayer>& selectedPlayer) {
     // Likewise the youth team's own entry.
     const std::shared_ptr<SoccerPlayer> player = selectedPlayer;
-    if (!player || !Holds(ListPlayers, *player)) return false;
+    if (!player || !FlatRosterRules::FindById(ListPlayers, player->Id)) return false;
     player->CurrentContract = std::make_shared<SportsContract>(1, 0, false, false);
     selectedTeam.AddNewPlayer(player, false);
     std::erase_if(ListPlayers, [&player](const auto& member) { return member->Id == player->Id; });

@@ -12,6 +12,7 @@
 #include "sports/soccer/SoccerTeamStats.h"
 #include "state/DataContainer.h"
 #include "state/RecordRegistration.h"
+#include "text/IPostmanEngine.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,18 +80,14 @@ std::string SoccerTeam::getTeamCompleteName(bool startsWithLowerCase) const {
 }
 
 double SoccerTeam::currentPayroll() const {
-    double payroll = MoneyPayrollToTransferBalance;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->CurrentContract->money;
+    double payroll = MoneyPayrollToTransferBalance + FlatRosterRules::CurrentPayroll(ListPlayers);
     if (const auto* youth = dynamic_cast<const SoccerMinorTeam*>(DataContainer::Instance().FindFarmTeamOfClub(Id)))
         payroll += youth->GetCurrentPayroll();
     return payroll;
 }
 
 double SoccerTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        payroll += player->getNextYearMoneyContract();
+    double payroll = FlatRosterRules::NextYearPayroll(ListPlayers);
     if (const auto* youth = dynamic_cast<const SoccerMinorTeam*>(DataContainer::Instance().FindFarmTeamOfClub(Id)))
         payroll += youth->GetNextYearPayroll();
     return payroll;
@@ -126,22 +123,15 @@ std::shared_ptr<SportsPlayer> SoccerTeam::getPlayerById(const std::string& playe
 }
 
 std::shared_ptr<SoccerPlayer> SoccerTeam::GetSoccerPlayerById(const std::string& playerId) const {
-    for (const auto& player : ListPlayers)
-        if (player->Id == playerId) return player;
-    return nullptr;
+    return FlatRosterRules::FindById(ListPlayers, playerId);
 }
 
 std::shared_ptr<SportsPlayer> SoccerTeam::getPlayerByName(const std::string& playerName) const {
-    for (const auto& player : ListPlayers)
-        if (player->Name == playerName) return player;
-    return nullptr;
+    return FlatRosterRules::FindByName(ListPlayers, playerName);
 }
 
 std::shared_ptr<SportsPlayer> SoccerTeam::GetBestPlayer() const {
-    std::shared_ptr<SoccerPlayer> best;
-    for (const auto& player : ListPlayers)
-        if (!best || player->GetPlayerRating() > best->GetPlayerRating()) best = player;
-    return best;
+    return FlatRosterRules::Best(ListPlayers);
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> SoccerTeam::GetListAllPlayers() const {
@@ -149,14 +139,11 @@ std::vector<std::shared_ptr<SportsPlayer>> SoccerTeam::GetListAllPlayers() const
 }
 
 void SoccerTeam::RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& players) {
-    std::erase_if(ListPlayers, [&players](const auto& member) {
-        return std::any_of(players.begin(), players.end(),
-                           [&member](const auto& player) { return player && player->Id == member->Id; });
-    });
+    FlatRosterRules::RemoveGiven(ListPlayers, players);
 }
 
 void SoccerTeam::RemovePlayerById(const std::string& playerId) {
-    std::erase_if(ListPlayers, [&playerId](const auto& member) { return member->Id == playerId; });
+    FlatRosterRules::RemoveById(ListPlayers, playerId);
 }
 
 void SoccerTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bool reorganizePitchingStaff) {
@@ -171,13 +158,11 @@ void SoccerTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bo
 }
 
 void SoccerTeam::ApplyMoraleBonus(int bonus) {
-    for (const auto& player : ListPlayers)
-        player->addOrRemoveMorale(bonus);
+    FlatRosterRules::ApplyMoraleBonus(ListPlayers, bonus);
 }
 
 void SoccerTeam::ApplyEnergyBonus(int bonus) {
-    for (const auto& player : ListPlayers)
-        player->addOrRemoveEnergy(bonus);
+    FlatRosterRules::ApplyEnergyBonus(ListPlayers, bonus);
 }
 
 void SoccerTeam::ApplyStadiumBonus(int bonus) {
@@ -542,6 +527,11 @@ SoccerTeam::PlayerList SoccerTeam::AddFakeMinorPlayers(const SeasonConfig& seaso
 void SoccerTeam::OffersExtensionToBestPlayers() {
     FlatRosterRules::OffersExtensionToBestPlayers(
         *this, ListPlayers, [this](const SoccerPlayer& player) { return IsPlayerWorthyOfExtension(player); });
+}
+
+void SoccerTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
+    FlatRosterRules::SendOneExpiringContractLetter(
+        ListPlayers, [&](const SoccerPlayer& player) { postmanEngine.SendContractExpiringMessage(*this, player); });
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> SoccerTeam::RetireOldPlayers(bool isPlayerTeam) {

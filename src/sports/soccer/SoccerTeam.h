@@ -25,6 +25,7 @@
 
 namespace xb {
 
+class IPostmanEngine;
 class SeasonConfig;
 class SoccerBadges;
 class SoccerTeamStats;
@@ -153,6 +154,8 @@ public:
     void OffersExtensionToBestPlayers();
     // The players who retire, already removed from the roster.
     std::vector<std::shared_ptr<SportsPlayer>> RetireOldPlayers(bool isPlayerTeam);
+    // One letter at most of a player whose contract ends, who then sulks.
+    void SendMessagesForExpiringContract(IPostmanEngine& postmanEngine);
 
     PlayerList ListPlayers;
     // Goals let in and scored over every game the club plays.
