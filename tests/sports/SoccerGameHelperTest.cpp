@@ -4,9 +4,13 @@
 #include "sports/soccer/SoccerGameHelper.h"
 
 #include "SoccerTestPlayers.h"
+#include "support/TestEnvironment.h"
+#include "model/JsonMembers.h"
 #include "model/RandomExtension.h"
+#include "model/Resources.h"
 #include "model/SeasonConfig.h"
 #include "sports/soccer/SoccerGameConfig.h"
+#include "sports/soccer/SoccerGameMetadata.h"
 #include "sports/soccer/SoccerGameStrategies.h"
 #include "sports/soccer/SoccerTeam.h"
 
@@ -119,6 +123,15 @@ TEST(SoccerGameHelperTest, TheModesComeFromTheSeasonAndTheModifiersOnlySetFlags)
     EXPECT_TRUE(config.IsSuperAttack);
     EXPECT_TRUE(config.IsHardMode) << "never cleared";
     EXPECT_FALSE(config.IsSuperDefense || config.IsSuperGks || config.IsSuperTech || config.IsRookieFriday);
+}
+
+TEST(SoccerGameHelperTest, ThePackagedMatchTuningHoldsChancesAndALength) {
+    Resources::SetRoot(test::AssetsDir());
+    const auto tuning = SoccerGameMetadata::Load();
+    EXPECT_GT(tuning.ActionsPerGame, 0);
+    EXPECT_GT(tuning.ProbabilityToFoul, 0);
+    // A tuning without a length keeps the default.
+    EXPECT_EQ(JsonConverter::FromJson<SoccerGameMetadata>("{}").ActionsPerGame, 100);
 }
 
 TEST(SoccerGameHelperTest, TheProjectionSetsTheOutfieldGoalsAgainstTheKeepersConceded) {

@@ -9,6 +9,10 @@ namespace xb {
 struct SoccerGameMetadata {
     static constexpr const char* RESOURCE_PATH = "Data/Soccer/SoccerGameMetadata";
 
+    // The packaged tuning. Throws std::invalid_argument for a chance outside
+    // 0..100 or a game of no action.
+    static SoccerGameMetadata Load();
+
     // The regular length of a game in actions.
     std::int32_t ActionsPerGame = 100;
     std::int32_t PermanentAttackerBonus = 0;
