@@ -171,11 +171,31 @@ TEST_F(SoccerLeagueTest, ALeagueAndItsYouthTeamLiveThroughASeasonAndReloadFromTh
         EXPECT_EQ(team->GetListPlayingPlayers().size(), 11u);
         EXPECT_DOUBLE_EQ(team->MoneyPayrollToTransferBalance, 0);
     }
+    // The off-season brings the computer clubs three youngsters each, and a keeper to a club whose best is weak.
+    for (std::size_t index = 1; index < teams.size(); ++index) {
+        SoccerTeam& team = *teams[index];
+        team.OffersExtensionToBestPlayers();
+        const std::size_t rosterSize = team.ListPlayers.size();
+        const auto generated = team.AddFakeMinorPlayers(SeasonConfig(), 3, true, LAST_NAMES, nullptr);
+        EXPECT_EQ(generated.size(), 10u);
+        EXPECT_GE(team.ListPlayers.size(), rosterSize + 3);
+        EXPECT_LE(team.ListPlayers.size(), rosterSize + 4);
+    }
+    // The preseason's change keeps ages and ratings and the minima.
+    for (const auto& team : teams) {
+        const int age = team->ListPlayers.front()->Age;
+        team->UpgradeTeamAfterSeason(true, false, true);
+        team->OrganizePositions();
+        EXPECT_EQ(team->ListPlayers.front()->Age, age);
+        EXPECT_TRUE(team->MeetsPositionMinima());
+        EXPECT_EQ(team->GetListPlayingPlayers().size(), 11u);
+    }
     for (const auto& record : records)
         record->ReinitStats();
     MinorTeamServices services;
     services.lastNames = &LAST_NAMES;
     youth->UpgradeTeamAfterSeason(false, services);
+    youth->UpgradeTeamAfterSeason(true, services);
     EXPECT_EQ(youth->Wins, 0);
     EXPECT_GE(youth->ListPlayers.size(), 10u);
     for (const auto& player : youth->ListPlayers)
