@@ -12,6 +12,7 @@
 #include "sports/soccer/SoccerRatingHelper.h"
 #include "state/RecordCodec.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -103,6 +104,28 @@ TEST(SoccerPlayerTest, AGeneratedPlayerIsShapedByHisLine) {
         const int rating = Player::GenerateRatingFromCoeff(1.6);
         EXPECT_GE(rating, 0);
         EXPECT_LE(rating, 90);
+    }
+}
+
+// The goalkeeping draw a seed gives a new level-1 keeper of coefficient 1:
+// the player's own draws, then four ratings and the wing come first.
+int KeeperDrawOfSeed(std::uint64_t seed) {
+    RandomExtension::Seed(seed);
+    const Player drawsItsIdentity;
+    for (int rating = 0; rating < 4; ++rating)
+        Player::GenerateRatingFromCoeff(1.0);
+    RandomExtension::NextInt(0, 2);
+    return Player::GenerateRatingFromCoeff(1.0);
+}
+
+TEST(SoccerPlayerTest, AKeepersDrawGains30WithinHisGoalkeepingBounds) {
+    for (const auto& [draw, goalkeeping] : {std::pair{75, 90}, std::pair{40, 70}, std::pair{10, 50}}) {
+        std::uint64_t seed = 1;
+        while (KeeperDrawOfSeed(seed) != draw)
+            ++seed;
+        RandomExtension::Seed(seed);
+        const auto keeper = Player::GeneratePlayer("Okoro", Position::Goalkeeper, 1, 1.0, nullptr);
+        EXPECT_EQ(keeper->GoalkeeperRating, goalkeeping) << "draw " << draw;
     }
 }
 
