@@ -4,6 +4,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballStatsEngine.h"
 #include "baseball/BaseballTeamSeasonRules.h"
+#include "franchise/AiDirector.h"
 #include "franchise/CollectableRings.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
@@ -39,22 +40,13 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// The difficulty director's draw: the worse the team's record, the likelier
-// the bonus, and a champion's chance is halved.
-bool DirectorGrantsPayrollBonus(BaseballSeason& season, const std::string& teamId) {
-    const auto record = season.GetTeamStatsById(teamId);
-    double margin = 100.0 - (record ? record->Percentage() : 0.0) * 100.0;
-    if (teamId == season.PlayoffsChampionTeamId) margin /= 2;
-    return margin > RandomExtension::RollD100();
-}
-
 } // namespace
 
 bool BaseballSeasonEnd::IsPayrollBonusAllowed(const std::string& teamId) {
     if (season.IsHardMode() || season.IsExtremeMode() || season.IsEpicMode() || season.IsCollegeMode())
         return false;
     if (season.SeasonConfig && !season.SeasonConfig->ArePayrollBonusEnabled) return false;
-    return !IsDynamicDifficultyOn(season) || DirectorGrantsPayrollBonus(season, teamId);
+    return !IsDynamicDifficultyOn(season) || AiDirector::CanReceivePayrollBonus(season, teamId);
 }
 
 void BaseballSeasonEnd::AddTeamTitlesAtSeasonEnd(const GameDayContext& day, BaseballTeam& coachTeam,

@@ -1,5 +1,6 @@
 #include "franchise/AiDirector.h"
 
+#include "model/RandomExtension.h"
 #include "model/Season.h"
 
 namespace xb {
@@ -13,6 +14,13 @@ void AiDirector::OnSeasonDayEnded(Season& season, const std::string& coachTeamId
     const auto stats = season.GetTeamStatsById(coachTeamId);
     const bool isWinning = stats && stats->Streak.find('W') != std::string::npos;
     season.ChangeDdaLevel(isWinning ? 1 : -1, epicTiersMaxLevel);
+}
+
+bool AiDirector::CanReceivePayrollBonus(Season& season, const std::string& coachTeamId) {
+    const auto record = season.GetTeamStatsById(coachTeamId);
+    double margin = 100.0 - (record ? record->Percentage() : 0.0) * 100.0;
+    if (coachTeamId == season.PlayoffsChampionTeamId) margin /= 2;
+    return margin > RandomExtension::RollD100();
 }
 
 } // namespace xb

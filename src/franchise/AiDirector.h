@@ -1,7 +1,7 @@
 #pragma once
 // The dynamic-difficulty director: after each game day it moves the season's
-// difficulty by the user's recent results. (A champion's payroll bonus in
-// dynamic difficulty is drawn by the baseball season end.)
+// difficulty by the user's recent results, and at the season's end it decides
+// whether the user's club earns its payroll bonus.
 
 #include "franchise/IDifficultyDirector.h"
 
@@ -25,6 +25,9 @@ public:
     // Baseball: one level up after a day that finds the user on a winning
     // run, one down after any other, from day 11 of the regular season.
     void OnSeasonDayEnded(Season& season, const std::string& coachTeamId) override;
+    // A fresh draw at each call: the worse the club's record, the likelier the
+    // bonus, and a champion's chance is halved.
+    static bool CanReceivePayrollBonus(Season& season, const std::string& coachTeamId);
 
 private:
     int epicTiersMaxLevel;

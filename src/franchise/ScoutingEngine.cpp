@@ -13,6 +13,7 @@
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
 #include "sports/soccer/SoccerPlayer.h"
+#include "sports/soccer/SoccerRatingHelper.h"
 #include "state/DataContainer.h"
 #include "state/WorkerPool.h"
 #include "text/BaseProceduralTextEngine.h"
@@ -202,13 +203,14 @@ std::string ScoutingEngine::GenerateReportText(const SportsPlayer& prospect, con
         text += ", " + Phrase(*this, tuning.ListRatingDefenseReports,
                               BaseballRatingHelper::GetDefenseRating(*batter) * multiplier);
     } else if (const auto* soccer = dynamic_cast<const SoccerPlayer*>(&prospect)) {
-        // A goalkeeper is graded on his goalkeeping where a field player is on his finishing.
-        text += soccer->IsGoalie()
-                    ? Phrase(*this, tuning.ListRatingPitchingReports, soccer->GoalkeeperRating * multiplier)
-                    : Phrase(*this, tuning.ListRatingContactReports, soccer->ShootingRating * multiplier);
-        text += ", " + Phrase(*this, tuning.ListRatingPowerReports, soccer->PassingRating * multiplier);
-        text += ", " + Phrase(*this, tuning.ListRatingSpeedReports, soccer->TechnicityRating * multiplier);
-        text += ", " + Phrase(*this, tuning.ListRatingDefenseReports, soccer->DefenseRating * multiplier);
+        // A goalkeeper is graded on his goalkeeping where a field player is on his finishing,
+        // each rating on the draft's scale.
+        const double scale = multiplier * SoccerRatingHelper::DRAFT_SCALE;
+        text += soccer->IsGoalie() ? Phrase(*this, tuning.ListRatingPitchingReports, soccer->GoalkeeperRating * scale)
+                                   : Phrase(*this, tuning.ListRatingContactReports, soccer->ShootingRating * scale);
+        text += ", " + Phrase(*this, tuning.ListRatingPowerReports, soccer->PassingRating * scale);
+        text += ", " + Phrase(*this, tuning.ListRatingSpeedReports, soccer->TechnicityRating * scale);
+        text += ", " + Phrase(*this, tuning.ListRatingDefenseReports, soccer->DefenseRating * scale);
     }
     const std::string label = ListExtensions::Sample(tuning.ListRatingReportLabel);
     text += ". " + BaseProceduralTextEngine::ReplaceEvery(label, "{0}", std::to_string(report.Rating));

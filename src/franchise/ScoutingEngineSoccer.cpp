@@ -11,12 +11,15 @@ namespace xb {
 template <>
 std::shared_ptr<SoccerPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const {
     const std::string name = ListExtensions::Sample(continent.ListNames);
-    const int position =
-        RandomExtension::NextInt(SoccerPlayer::POSITION_GOALKEEPER, SoccerPlayer::POSITION_FORWARD);
-    auto prospect = SoccerPlayer::GeneratePlayer(name, position, SportsPlayer::PLAYER_LEVEL_ROOKIE, 0, {});
+    const auto position = static_cast<SoccerPlayer::PositionType>(RandomExtension::NextInt(
+        static_cast<int>(SoccerPlayer::PositionType::Goalkeeper), static_cast<int>(SoccerPlayer::PositionType::Attack)));
+    auto prospect = SoccerPlayer::GeneratePlayer(name, position, SportsPlayer::PLAYER_LEVEL_ROOKIE, 0, nullptr);
+    // A new player comes from a continent of his own drawing; the scout's prospect is from the scout's.
+    prospect->Name = name;
     prospect->Age = RandomExtension::NextInt(PROSPECT_MIN_AGE, PROSPECT_MAX_AGE);
     prospect->ContinentId = continent.Id;
     prospect->OriginCity = ListExtensions::Sample(continent.ListCities);
+    prospect->GeneratePotential();
     return prospect;
 }
 

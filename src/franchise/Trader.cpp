@@ -3,6 +3,7 @@
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/StringExtensions.h"
+#include "state/DataContainer.h"
 
 #include <algorithm>
 
@@ -109,8 +110,11 @@ int Trader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayer
                                            int maxAutoTradeQualityTreshold) {
     const bool firstGivesPicks = HasPicks(listFirstTeamPicksGiven);
     const bool secondGivesPicks = HasPicks(listSecondTeamPicksGiven);
-    if (listSecondTeamPlayers.empty() && !secondGivesPicks) return REFUSED;
-    if (listFirstTeamPlayers.empty() && !firstGivesPicks) return REFUSED;
+    // A soccer club may pay in transfer money alone, so there a side may give nothing.
+    if (DataContainer::Instance().Type != GameType::Soccer) {
+        if (listSecondTeamPlayers.empty() && !secondGivesPicks) return REFUSED;
+        if (listFirstTeamPlayers.empty() && !firstGivesPicks) return REFUSED;
+    }
     for (const auto& player : listFirstTeamPlayers)
         if (!IsContractFair(*player)) return REFUSED;
 

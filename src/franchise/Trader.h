@@ -55,9 +55,10 @@ public:
     static bool IsContractFair(const SportsPlayer& player);
 
     // The second club's answer when the first gives its players and picks for
-    // the second club's: below 1 accepts, REFUSED excludes the trade. Picks are
-    // rounds counted from 0 and count only when both draft positions are known
-    // (0 or more); a missing block or pick list counts as empty.
+    // the second club's: below 1 accepts, REFUSED excludes the trade, as it does
+    // a side giving nothing outside soccer. Picks are rounds counted from 0 and
+    // count only when both draft positions are known (0 or more); a missing
+    // block or pick list counts as empty.
     static int IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers,
                                               const PlayerList& listSecondTeamPlayers,
                                               const std::vector<std::string>* secondTeamTradeBlock,

@@ -49,7 +49,7 @@ TEST_F(SoccerScoutingTest, AProspectIsARookieOfAnyPositionFromTheScoutsContinent
         ScoutingDay();
         const auto prospect = engine.GetScoutProspectAsGeneric<SoccerPlayer>(OnlyScout());
         ASSERT_TRUE(prospect);
-        positions.insert(prospect->Position);
+        positions.insert(static_cast<int>(prospect->Position));
         EXPECT_EQ(prospect->Name, "Oyelaran");
         EXPECT_EQ(prospect->OriginCity, "Port Hallam");
         EXPECT_EQ(prospect->PlayerLevel, SportsPlayer::PLAYER_LEVEL_ROOKIE);
@@ -68,7 +68,7 @@ TEST_F(SoccerScoutingTest, AProspectIsARookieOfAnyPositionFromTheScoutsContinent
 }
 
 TEST_F(SoccerScoutingTest, TheRatingDistortsTheSoccerDraftRatingAndAReportStaysWithin80) {
-    auto prospect = SoccerPlayer::GeneratePlayer("Brannock", SoccerPlayer::POSITION_FORWARD, 3, 1.3, {});
+    auto prospect = SoccerPlayer::GeneratePlayer("Brannock", SoccerPlayer::PositionType::Attack, 3, 1.3, nullptr);
     const int draftRating = SoccerRatingHelper::GetDraftRating(*prospect);
     ASSERT_GT(draftRating, 0);
     Scout scout("Amsel", 0, "Lagos");
@@ -78,7 +78,7 @@ TEST_F(SoccerScoutingTest, TheRatingDistortsTheSoccerDraftRatingAndAReportStaysW
     }
     // The best a prospect can be, graded with the widest spread, is still reported at 80 at most.
     prospect->ShootingRating = prospect->PassingRating = prospect->TechnicityRating =
-        prospect->DefenseRating = 80;
+        prospect->DefenseRating = SoccerPlayer::MAX_RATING;
     scout.ScoutedPlayerDaysSpent = 1;
     for (int report = 0; report < 200; ++report)
         engine.GenerateScoutingReport(coachTeam, scout, *prospect);
@@ -89,7 +89,7 @@ TEST_F(SoccerScoutingTest, TheRatingDistortsTheSoccerDraftRatingAndAReportStaysW
 }
 
 struct PhraseCase {
-    int position;
+    SoccerPlayer::PositionType position;
     const char* expected;
 };
 
@@ -108,13 +108,13 @@ TEST_F(SoccerScoutingTest, TheReportTextGradesAGoalkeeperOnHisGoalkeeping) {
     tuning.ListRatingReportLabel = {"Grade {0}."};
     UseTuning();
     for (const PhraseCase c : {
-             PhraseCase{SoccerPlayer::POSITION_GOALKEEPER,
+             PhraseCase{SoccerPlayer::PositionType::Goalkeeper,
                         "Seen: plus keeping, fair passing, poor touch, plus tackling. Grade 44."},
-             PhraseCase{SoccerPlayer::POSITION_DEFENDER,
+             PhraseCase{SoccerPlayer::PositionType::Defense,
                         "Seen: poor finishing, fair passing, poor touch, plus tackling. Grade 44."},
-             PhraseCase{SoccerPlayer::POSITION_MIDFIELDER,
+             PhraseCase{SoccerPlayer::PositionType::Middle,
                         "Seen: poor finishing, fair passing, poor touch, plus tackling. Grade 44."},
-             PhraseCase{SoccerPlayer::POSITION_FORWARD,
+             PhraseCase{SoccerPlayer::PositionType::Attack,
                         "Seen: poor finishing, fair passing, poor touch, plus tackling. Grade 44."},
          }) {
         SoccerPlayer player;
@@ -122,12 +122,13 @@ TEST_F(SoccerScoutingTest, TheReportTextGradesAGoalkeeperOnHisGoalkeeping) {
         player.GoalkeeperRating = 50;
         player.ShootingRating = 15;
         player.PassingRating = 30;
-        player.TechnicityRating = 18;
-        player.DefenseRating = 37;
+        player.TechnicityRating = 22;
+        player.DefenseRating = 47;
         ScoutingReport report("scout", player.Id);
         report.Rating = 44;
-        // The multiplier scales every graded rating: 37 x 1.1 is above 40, 18 x 1.1 still at most 20.
-        EXPECT_EQ(engine.GenerateReportText(player, report, 1.1), c.expected) << "position " << c.position;
+        // Every graded rating is taken on the draft's scale (x 0.8) and scaled by the
+        // multiplier: 47 x 0.88 is above 40, 22 x 0.88 still at most 20.
+        EXPECT_EQ(engine.GenerateReportText(player, report, 1.1), c.expected) << "position " << static_cast<int>(c.position);
     }
 }
 
@@ -209,9 +210,9 @@ TEST_F(SoccerScoutingTest, ARevealedSoccerProspectGetsNoDraftReport) {
         *job = std::make_shared<DraftScout>();
         (*job)->LeaderSkill = (*job)->PitchingSkill = (*job)->BattingSkill = 60;
     }
-    for (const int position : {SoccerPlayer::POSITION_GOALKEEPER, SoccerPlayer::POSITION_FORWARD}) {
-        const auto prospect = SoccerPlayer::GeneratePlayer("Adeyemi", position, 1, 0, {});
-        EXPECT_FALSE(engine.OnDraftProspectScouted(*prospect, &coachTeam, &letters)) << position;
+    for (const auto position : {SoccerPlayer::PositionType::Goalkeeper, SoccerPlayer::PositionType::Attack}) {
+        const auto prospect = SoccerPlayer::GeneratePlayer("Adeyemi", position, 1, 0, nullptr);
+        EXPECT_FALSE(engine.OnDraftProspectScouted(*prospect, &coachTeam, &letters)) << static_cast<int>(position);
     }
     EXPECT_EQ(staff.LeaderScout->ScoutedPlayers, 2);
     EXPECT_EQ(staff.PitchingScout->ScoutedPlayers, 0);

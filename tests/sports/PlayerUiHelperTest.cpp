@@ -47,7 +47,7 @@ TEST(SportPlayerUiHelper, EachSportReadsItsOwnPositionField) {
     goalie.PreferedPosition = HockeyPlayer::POSITION_GOALIE;
     goalie.PlayerLevel = 1;
     SoccerPlayer forward;
-    forward.Position = SoccerPlayer::POSITION_FORWARD;
+    forward.Position = SoccerPlayer::PositionType::Attack;
     forward.PlayerLevel = 1;
     SoccerPlayer legend = forward;
     legend.UniqueId = "legend-07";

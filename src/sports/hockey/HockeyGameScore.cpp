@@ -1,6 +1,7 @@
 #include "sports/hockey/HockeyGameScore.h"
 
 #include "model/RandomExtension.h"
+#include "model/StoredResultCopy.h"
 #include "state/RecordRegistration.h"
 
 #include <functional>
@@ -38,12 +39,7 @@ HockeyGameScore::HockeyGameScore() {
 }
 
 void HockeyGameScore::Copy(const HockeyGameScore& other) {
-    id = other.id;
-    FinalHomeTeamScore = other.FinalHomeTeamScore;
-    FinalVisitorTeamScore = other.FinalVisitorTeamScore;
-    HomeTeamStats = other.HomeTeamStats;
-    VisitorTeamStats = other.VisitorTeamStats;
-    Summary = other.Summary;
+    CopyStoredResult(*this, other);
 }
 
 std::string HockeyGameScore::GetWinnerTeamId() const {

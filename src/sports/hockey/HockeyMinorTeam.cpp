@@ -1,5 +1,6 @@
 #include "sports/hockey/HockeyMinorTeam.h"
 
+#include "model/FlatRosterRules.h"
 #include "model/RandomExtension.h"
 #include "sports/hockey/HockeyTeam.h"
 #include "state/RecordRegistration.h"
@@ -19,17 +20,11 @@ bool Holds(const std::vector<std::shared_ptr<HockeyPlayer>>& list, const SportsP
 } // namespace
 
 double HockeyMinorTeam::GetCurrentPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->CurrentContract->money;
-    return payroll;
+    return FlatRosterRules::CurrentPayroll(ListPlayers);
 }
 
 double HockeyMinorTeam::GetNextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->getNextYearMoneyContract();
-    return payroll;
+    return FlatRosterRules::NextYearPayroll(ListPlayers);
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> HockeyMinorTeam::GetListPlayers() const {
@@ -37,16 +32,11 @@ std::vector<std::shared_ptr<SportsPlayer>> HockeyMinorTeam::GetListPlayers() con
 }
 
 std::shared_ptr<SportsPlayer> HockeyMinorTeam::GetPlayerById(const std::string& playerId) const {
-    for (const auto& player : ListPlayers)
-        if (player->Id == playerId) return player;
-    return nullptr;
+    return FlatRosterRules::FindById(ListPlayers, playerId);
 }
 
 void HockeyMinorTeam::RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& listFreeAgentPlayers) {
-    std::erase_if(ListPlayers, [&listFreeAgentPlayers](const auto& member) {
-        return std::any_of(listFreeAgentPlayers.begin(), listFreeAgentPlayers.end(),
-                           [&member](const auto& player) { return player && player->Id == member->Id; });
-    });
+    FlatRosterRules::RemoveGiven(ListPlayers, listFreeAgentPlayers);
 }
 
 void HockeyMinorTeam::UpgradeTeamAfterSeason(bool isPreseason, const MinorTeamServices& services) {

@@ -3,12 +3,12 @@
 
 #include "model/NumberExtensions.h"
 #include "model/RandomExtension.h"
+#include "model/SeasonWars.h"
 #include "sports/hockey/HockeyPlayer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 namespace xb {
 namespace {
@@ -175,34 +175,15 @@ void HockeyPlayer::SaveSeasonWar() {
 }
 
 double HockeyPlayer::GetWeightedWarFromWars(const std::vector<double>& listYearlyWars, int age) {
-    if (listYearlyWars.size() < 3) return 0;
-    return (0.1 * listYearlyWars[0] + 0.3 * listYearlyWars[1] + 0.6 * listYearlyWars[2]) * 0.8 + (30 - age) * 0.1;
+    return SeasonWars::WeightedFromWars(listYearlyWars, age);
 }
 
 double HockeyPlayer::GetProjectedWar() const {
-    if (ListSeasonWars.size() < 3) return 0;
-    return GetWeightedWarFromWars(std::vector<double>(ListSeasonWars.end() - 3, ListSeasonWars.end()), Age);
+    return SeasonWars::Projected(ListSeasonWars, Age);
 }
 
 double HockeyPlayer::GetWarForAge(int age) const {
-    const double projected = GetProjectedWar();
-    // Each coming year asks for the three before it: the values are computed once each.
-    std::map<int, double> known;
-    const auto warAt = [&](const auto& self, int atAge) -> double {
-        if (projected == 0 || atAge == Age) return projected;
-        if (atAge < Age) {
-            const long index = static_cast<long>(ListSeasonWars.size()) + atAge - Age;
-            return index >= 0 && index < static_cast<long>(ListSeasonWars.size())
-                       ? ListSeasonWars[static_cast<std::size_t>(index)]
-                       : 0;
-        }
-        if (const auto found = known.find(atAge); found != known.end()) return found->second;
-        const double value =
-            GetWeightedWarFromWars({self(self, atAge - 3), self(self, atAge - 2), self(self, atAge - 1)}, atAge);
-        known.emplace(atAge, value);
-        return value;
-    };
-    return warAt(warAt, age);
+    return SeasonWars::ForAge(ListSeasonWars, Age, age);
 }
 
 bool HockeyPlayer::IsMvp() const {

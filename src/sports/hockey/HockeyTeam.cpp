@@ -1,8 +1,8 @@
 #include "sports/hockey/HockeyTeam.h"
 
+#include "model/FlatRosterRules.h"
 #include "model/StringExtensions.h"
 #include "model/ListExtensions.h"
-#include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StandingsCalculator.h"
 #include "sports/hockey/HockeyGameConsts.h"
@@ -21,15 +21,8 @@
 namespace xb {
 namespace {
 
-constexpr int kMaxJerseyNumber = 98;
-constexpr double kGenerationContractCap = 25;
 constexpr double kMinTeamMoney = 150;
 constexpr double kMoneyAbovePayroll = 5;
-constexpr double kExtensionBudgetShare = 0.15;
-constexpr int kLetterMaxAge = 39;
-constexpr int kLetterMinSeasonGames = 10;
-constexpr double kLetterChance = 0.1;
-constexpr int kLetterMoraleLoss = 16;
 // Players per position: LW, C, RW, D, G.
 const std::vector<int> kGeneratedRoster = {5, 5, 5, 6, 2};
 const std::vector<int> kFilledRoster = {4, 4, 4, 6, 2};
@@ -72,9 +65,7 @@ double HockeyTeam::GetStandingsPoints(const SportsTeamStats& record) const {
 }
 
 double HockeyTeam::currentPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->CurrentContract->money;
+    double payroll = FlatRosterRules::CurrentPayroll(ListPlayers);
     // The players sent down keep their contracts, and the club pays them.
     if (const auto* farm = dynamic_cast<const HockeyMinorTeam*>(DataContainer::Instance().FindFarmTeamOfClub(Id)))
         payroll += farm->GetCurrentPayroll();
@@ -82,9 +73,7 @@ double HockeyTeam::currentPayroll() const {
 }
 
 double HockeyTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        payroll += player->getNextYearMoneyContract();
+    double payroll = FlatRosterRules::NextYearPayroll(ListPlayers);
     if (const auto* farm = dynamic_cast<const HockeyMinorTeam*>(DataContainer::Instance().FindFarmTeamOfClub(Id)))
         payroll += farm->GetNextYearPayroll();
     return payroll;
@@ -122,22 +111,15 @@ std::shared_ptr<SportsPlayer> HockeyTeam::getPlayerById(const std::string& playe
 }
 
 std::shared_ptr<HockeyPlayer> HockeyTeam::GetHockeyPlayerById(const std::string& playerId) const {
-    for (const auto& player : ListPlayers)
-        if (player->Id == playerId) return player;
-    return nullptr;
+    return FlatRosterRules::FindById(ListPlayers, playerId);
 }
 
 std::shared_ptr<SportsPlayer> HockeyTeam::getPlayerByName(const std::string& playerName) const {
-    for (const auto& player : ListPlayers)
-        if (player->Name == playerName) return player;
-    return nullptr;
+    return FlatRosterRules::FindByName(ListPlayers, playerName);
 }
 
 std::shared_ptr<SportsPlayer> HockeyTeam::GetBestPlayer() const {
-    std::shared_ptr<HockeyPlayer> best;
-    for (const auto& player : ListPlayers)
-        if (!best || player->GetPlayerRating() > best->GetPlayerRating()) best = player;
-    return best;
+    return FlatRosterRules::Best(ListPlayers);
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> HockeyTeam::GetListAllPlayers() const {
@@ -145,14 +127,11 @@ std::vector<std::shared_ptr<SportsPlayer>> HockeyTeam::GetListAllPlayers() const
 }
 
 void HockeyTeam::RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& players) {
-    std::erase_if(ListPlayers, [&players](const auto& member) {
-        return std::any_of(players.begin(), players.end(),
-                           [&member](const auto& player) { return player && player->Id == member->Id; });
-    });
+    FlatRosterRules::RemoveGiven(ListPlayers, players);
 }
 
 void HockeyTeam::RemovePlayerById(const std::string& playerId) {
-    std::erase_if(ListPlayers, [&playerId](const auto& member) { return member->Id == playerId; });
+    FlatRosterRules::RemoveById(ListPlayers, playerId);
 }
 
 void HockeyTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bool /*reorganizePitchingStaff*/) {
@@ -160,25 +139,17 @@ void HockeyTeam::AddNewPlayer(const std::shared_ptr<SportsPlayer>& newPlayer, bo
     auto player = std::dynamic_pointer_cast<HockeyPlayer>(newPlayer);
     if (!player) throw std::invalid_argument("A hockey team takes hockey players only");
     player->LastTeamId = Id;
-    std::set<int> taken;
-    for (const auto& member : ListPlayers)
-        taken.insert(member->JerseyNumber);
-    std::vector<int> free;
-    for (int number = 1; number <= kMaxJerseyNumber; ++number)
-        if (!taken.count(number)) free.push_back(number);
-    player->JerseyNumber = free.empty() ? 0 : RandomExtension::GetRandomElementOfList(free);
+    player->JerseyNumber = FlatRosterRules::DrawFreeJerseyNumber(ListPlayers);
     if (player->BaseFieldGoalPercentage == 0) player->CalculateBaseStats();
     ListPlayers.push_back(std::move(player));
 }
 
 void HockeyTeam::ApplyMoraleBonus(int bonus) {
-    for (const auto& player : ListPlayers)
-        player->addOrRemoveMorale(bonus);
+    FlatRosterRules::ApplyMoraleBonus(ListPlayers, bonus);
 }
 
 void HockeyTeam::ApplyEnergyBonus(int bonus) {
-    for (const auto& player : ListPlayers)
-        player->addOrRemoveEnergy(bonus);
+    FlatRosterRules::ApplyEnergyBonus(ListPlayers, bonus);
 }
 
 void HockeyTeam::ApplyStadiumBonus(int bonus) {
@@ -395,18 +366,11 @@ std::shared_ptr<HockeyPlayer> HockeyTeam::AddRandomPlayer(const std::vector<std:
 }
 
 void HockeyTeam::AddContractToPlayerAtTeamGen(HockeyPlayer& player) {
-    const double price = player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE
-                             ? 0
-                             : std::min(static_cast<double>(player.GetPlayerPrice()), kGenerationContractCap);
-    AddContractToPlayerAtTeamGen(player, price);
+    FlatRosterRules::AddContractToPlayerAtTeamGen(player);
 }
 
 void HockeyTeam::AddContractToPlayerAtTeamGen(HockeyPlayer& player, double contractPrice) {
-    const bool isStar = player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ELITE ||
-                        player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR;
-    int years = isStar ? player.PlayerLevel : 1;
-    if (RandomExtension::GetRandomBool()) ++years;
-    player.CurrentContract = std::make_shared<SportsContract>(years, contractPrice, false, false);
+    FlatRosterRules::AddContractToPlayerAtTeamGen(player, contractPrice);
 }
 
 void HockeyTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames) {
@@ -414,42 +378,21 @@ void HockeyTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNa
 }
 
 void HockeyTeam::OffersExtensionToBestPlayers() {
-    double budget = moneyForExtension();
-    if (budget <= 0) return;
-    for (const auto& player : ListPlayers) {
-        if (!player->IsContractSoonExpiring()) continue;
-        if (budget <= 0 || !IsPlayerWorthyOfExtension(*player)) continue;
-        const double offer = std::min(static_cast<double>(player->GetPlayerPriceForTrade()),
-                                      kExtensionBudgetShare * (TeamMoney() - nextYearPayroll()));
-        if (budget <= offer) continue;
-        const double money = std::floor(offer);
-        player->ListOfferedContract.push_back(std::make_shared<SportsContract>(
-            player->GetYearsWantedForContract(), money, true, false, Id, Popularity()));
-        budget -= money;
-        if (Logger::CanLog()) Logger::Log(City + " is offering a contract to " + player->Name);
-    }
+    FlatRosterRules::OffersExtensionToBestPlayers(
+        *this, ListPlayers, [this](const HockeyPlayer& player) { return IsPlayerWorthyOfExtension(player); });
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> HockeyTeam::RetireOldPlayers(bool isPlayerTeam) {
-    const int limit = isPlayerTeam ? USER_TEAM_RETIREMENT_AGE : COMPUTER_TEAM_RETIREMENT_AGE;
-    std::vector<std::shared_ptr<SportsPlayer>> retiring;
-    for (const auto& player : ListPlayers)
-        if (player->ShouldRetireBecauseOfAge(limit)) retiring.push_back(player);
+    const auto retiring = FlatRosterRules::PlayersRetiringAt(
+        ListPlayers, isPlayerTeam ? USER_TEAM_RETIREMENT_AGE : COMPUTER_TEAM_RETIREMENT_AGE);
     for (const auto& player : retiring)
         RemovePlayerById(player->Id);
     return retiring;
 }
 
 void HockeyTeam::SendMessagesForExpiringContract(IPostmanEngine& postmanEngine) {
-    for (const auto& player : ListPlayers) {
-        if (!player->IsContractSoonExpiring() || player->Age > kLetterMaxAge ||
-            player->SeasonGames <= kLetterMinSeasonGames)
-            continue;
-        if (RandomExtension::NextDouble() >= kLetterChance) continue;
-        postmanEngine.SendContractExpiringMessage(*this, *player);
-        player->addOrRemoveMorale(-kLetterMoraleLoss);
-        return;
-    }
+    FlatRosterRules::SendOneExpiringContractLetter(
+        ListPlayers, [&](const HockeyPlayer& player) { postmanEngine.SendContractExpiringMessage(*this, player); });
 }
 
 } // namespace xb

@@ -17,17 +17,17 @@ std::string SoccerPlayerUiHelper::GetLevelAndPositionLabel(const SoccerPlayer& p
     return SportPlayerLabels::LevelAndPosition(player.IsLegendary()
                                                    ? std::string(LEGENDARY)
                                                    : SportPlayerLabels::ElementOf(levels, player.PlayerLevel),
-                                               positions, player.Position);
+                                               positions, static_cast<int>(player.Position));
 }
 
 std::string SoccerPlayerUiHelper::GetPlayerPositionLabel(const IStringProvider& provider,
                                                          const SoccerPlayer& player) {
-    return SportPlayerLabels::Position(provider, player.Position);
+    return SportPlayerLabels::Position(provider, static_cast<int>(player.Position));
 }
 
 std::string SoccerPlayerUiHelper::GetPlayerPositionAcronym(const IStringProvider& provider,
                                                            const SoccerPlayer& player) {
-    return SportPlayerLabels::PositionAcronym(provider, player.Position);
+    return SportPlayerLabels::PositionAcronym(provider, static_cast<int>(player.Position));
 }
 
 } // namespace xb

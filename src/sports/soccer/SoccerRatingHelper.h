@@ -7,10 +7,10 @@ class SoccerPlayer;
 
 class SoccerRatingHelper {
 public:
-    // The ratings weighted by what the player's position asks of him: a
-    // goalkeeper's goalkeeping counts three times, a defender's defending, a
-    // forward's shooting; a midfielder's passing and technique count twice.
-    // A position outside the four reads as a midfielder. Within 0..80.
+    // From the players' 1..99 ratings to the draft's scale.
+    static constexpr double DRAFT_SCALE = 0.8;
+
+    // Four fifths of the overall rating, truncated.
     static int GetDraftRating(const SoccerPlayer& player);
 };
 

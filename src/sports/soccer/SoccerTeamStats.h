@@ -1,7 +1,10 @@
 #pragma once
-// A soccer team's season record: draws count.
+// A soccer club's season record: draws count, and the goals either way are kept.
 
 #include "model/SportsTeamStats.h"
+
+#include <cereal/types/base_class.hpp>
+#include <cstdint>
 
 namespace xb {
 
@@ -14,8 +17,16 @@ public:
 
     // 3 per win and 1 per draw.
     int GetSeasonPoints() const;
+    int GetGoalAverage() const { return GoalsScored - GoalsTaken; }
+    void ReinitStats() override;
 
-    int Ties = 0;
+    std::int32_t Ties = 0;
+    std::int32_t GoalsScored = 0;
+    std::int32_t GoalsTaken = 0;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(cereal::base_class<SportsTeamStats>(this), Ties, GoalsScored, GoalsTaken);
+    }
 };
 
 } // namespace xb
