@@ -151,14 +151,12 @@ TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
 // must leave it, and no other file may join it.
 const std::set<std::string> AWAITING_A_SPORT_INTERFACE = {
     "careers/HighSchoolEngine.cpp",
-    "careers/HighSchoolPlayer.cpp",
     "careers/HighSchoolSeason.cpp",
     "careers/HighSchoolSeason.h",
     "careers/MyFranchisePlayer.cpp",
     "careers/MyFranchisePlayerSportsLines.cpp",
     "careers/MyPlayerCareerEnd.cpp",
     "careers/MyPlayerCareerHighlights.cpp",
-    "careers/MyPlayerCareerHook.cpp",
     "careers/MyPlayerCollegeCup.cpp",
     "careers/MyPlayerCollegeCup.h",
     "careers/MyPlayerCreation.cpp",
