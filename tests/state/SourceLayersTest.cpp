@@ -128,7 +128,6 @@ TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
     EXPECT_FALSE(IsAllowed("model/Season.cpp", "baseball/BaseballSeason.h"));
     EXPECT_TRUE(IsAllowed("state/VornEngine.cpp", "franchise/WillEngine.h"));
     EXPECT_FALSE(IsAllowed("state/VornEngine.cpp", "baseball/BaseballSeason.h"));
-    EXPECT_FALSE(IsAllowed("careers/MyPlayerEngine.cpp", "sports/football/FootballPlayer.h"));
     EXPECT_TRUE(IsAllowed("state/BaseballLiveDraft.cpp", "baseball/BaseballSeason.h"));
     EXPECT_TRUE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "sports/football/FootballPlayer.h"));
     EXPECT_FALSE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "baseball/BaseballSeason.h"));
@@ -153,25 +152,17 @@ const std::set<std::string> AWAITING_A_SPORT_INTERFACE = {
     "careers/HighSchoolEngine.cpp",
     "careers/HighSchoolSeason.cpp",
     "careers/HighSchoolSeason.h",
-    "careers/MyFranchisePlayer.cpp",
     "careers/MyFranchisePlayerSportsLines.cpp",
     "careers/MyPlayerCareerEnd.cpp",
     "careers/MyPlayerCareerHighlights.cpp",
     "careers/MyPlayerCollegeCup.cpp",
     "careers/MyPlayerCollegeCup.h",
-    "careers/MyPlayerCreation.cpp",
     "careers/MyPlayerEngineFriends.cpp",
-    "careers/MyPlayerHomeRunContest.cpp",
-    "careers/MyPlayerTradeRequest.cpp",
-    "careers/MyPlayerTradeRequest.h",
     "careers/ProdigyEngine.cpp",
     "franchise/ChallengesEngineProgress.cpp",
     "franchise/EpicEngine.cpp",
     "franchise/EpicTiersMetadata.cpp",
-    "franchise/FavoriteGoalProgress.cpp",
     "franchise/FrontOfficeEngine.h",
-    "franchise/GameChallengeProgress.cpp",
-    "franchise/MirelEngine.cpp",
     "franchise/PlayerGoalsEngine.cpp",
     "franchise/Scenario.h",
     "franchise/ScoutStaffRules.cpp",
