@@ -145,6 +145,12 @@ void BaseballBatter::BecomesAllStar() {
     AddTitle(BATTER_TITLE_ALL_STAR);
 }
 
+std::optional<std::array<int, 4>> BaseballBatter::GetCardRatings() const {
+    return std::array<int, 4>{
+        BaseballRatingHelper::GetHittingRating(*this), BaseballRatingHelper::GetPowerRating(*this),
+        BaseballRatingHelper::GetSpeedRating(*this), BaseballRatingHelper::GetDefenseRating(*this)};
+}
+
 bool BaseballBatter::IsMvp() const {
     return HasTitle(BATTER_TITLE_MVP);
 }

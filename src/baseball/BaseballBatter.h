@@ -82,6 +82,9 @@ public:
         }
     }
     std::string GetPositionLetter() const override { return preferedPosition; }
+    PlayerGroup GetPlayerGroup() const override { return PlayerGroup::Field; }
+    // Hitting, power, speed and defense.
+    std::optional<std::array<int, 4>> GetCardRatings() const override;
     bool IsPlayingAtPosition(const std::string& position) const override {
         return position == preferedPosition;
     }

@@ -108,6 +108,12 @@ void BaseballPitcher::BecomesAllStar() {
     AddTitle(PITCHER_TITLE_ALL_STAR);
 }
 
+std::optional<std::array<int, 4>> BaseballPitcher::GetCardRatings() const {
+    return std::array<int, 4>{
+        BaseballRatingHelper::GetEraRating(*this), BaseballRatingHelper::GetCommandRating(*this),
+        BaseballRatingHelper::GetStrikeoutsRating(*this), BaseballRatingHelper::GetDefenseRating(*this)};
+}
+
 bool BaseballPitcher::IsMvp() const {
     return HasTitle(PITCHER_TITLE_MVP);
 }

@@ -68,6 +68,9 @@ public:
     std::string GetPositionLetter() const override {
         return IsStarter ? STARTER_POSITION_LETTERS : RELIEVER_POSITION_LETTERS;
     }
+    PlayerGroup GetPlayerGroup() const override { return PlayerGroup::Staff; }
+    // ERA, command, strikeouts and defense.
+    std::optional<std::array<int, 4>> GetCardRatings() const override;
     // In the rotation, and not moved to the bullpen.
     bool IsTrueStarter() const { return IsStarter && !IsSetAsReliever; }
     bool IsCloser() const;

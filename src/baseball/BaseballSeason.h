@@ -59,6 +59,7 @@ public:
     int DraftDay() const override { return DRAFT_DAY; }
     int DaysInSeason() const override;
     int DraftRoundsNumber() const override { return DRAFT_ROUNDS_NUMBER; }
+    bool HasInternationalScoutingEvents() const override { return true; }
 
     // Game days.
     // Appends a pair of game days in which the same teams meet twice at the

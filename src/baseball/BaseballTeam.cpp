@@ -115,6 +115,14 @@ std::vector<std::shared_ptr<SportsPlayer>> BaseballTeam::GetListAllPlayers() con
     return players;
 }
 
+std::optional<SportsTeam::LineupAndStaff> BaseballTeam::GetLineupAndStaff() const {
+    LineupAndStaff groups;
+    for (const auto& batter : BattingLineup())
+        groups.lineup.push_back(batter);
+    groups.staff.assign(listPitchers.begin(), listPitchers.end());
+    return groups;
+}
+
 double BaseballTeam::currentPayroll() const {
     double payroll = 0;
     for (const auto& player : GetListAllPlayers())

@@ -39,6 +39,10 @@ public:
     std::vector<std::shared_ptr<BaseballPitcher>> ListRelievers() const;
     std::vector<std::shared_ptr<BaseballBatter>> BattingLineup() const;
     std::vector<std::shared_ptr<SportsPlayer>> GetListAllPlayers() const override;
+    // The batting order and the whole staff.
+    std::optional<LineupAndStaff> GetLineupAndStaff() const override;
+    bool OrdersByPayrollRoom() const override { return true; }
+    bool SellsPlayerJerseys() const override { return true; }
 
     double currentPayroll() const override;
     double nextYearPayroll() const override;

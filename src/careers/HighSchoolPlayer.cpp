@@ -1,8 +1,8 @@
 #include "careers/HighSchoolPlayer.h"
 
-#include "baseball/BaseballPlayer.h"
 #include "careers/HighSchoolMetadatas.h"
 #include "model/RandomExtension.h"
+#include "model/SportsPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +57,7 @@ int HighSchoolPlayer::GetRatingByIndex(int index) {
     return Rating(index);
 }
 
-void HighSchoolPlayer::UpdateSportsPlayerFromRatings(BaseballPlayer& player) {
+void HighSchoolPlayer::UpdateSportsPlayerFromRatings(SportsPlayer& player) {
     PlayerId = player.Id;
     const auto playing = [](int rating) { return std::max(1, rating - PLAYING_RATING_GAP); };
     player.UpdateFromFranchisePlayer(playing(GetShootingRating()), playing(GetShooting3Rating()),

@@ -11,8 +11,8 @@
 
 namespace xb {
 
-class BaseballPlayer;
 class HighSchoolMetadatas;
+class SportsPlayer;
 
 class HighSchoolPlayer {
 public:
@@ -42,7 +42,7 @@ public:
     static int GetRatingsCountForGame() { return RATINGS_COUNT; }
 
     // Links the record to the player and sets his playing ratings.
-    void UpdateSportsPlayerFromRatings(BaseballPlayer& player);
+    void UpdateSportsPlayerFromRatings(SportsPlayer& player);
     // Training points to raise rating `index` by `quantity`: each step priced
     // and truncated on its own.
     int GetUpgradePrice(int index, int quantity, const HighSchoolMetadatas& metadata);

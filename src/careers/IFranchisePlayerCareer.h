@@ -5,19 +5,19 @@
 namespace xb {
 
 class BaseballGameStats;
-class BaseballPlayer;
-class BaseballSeason;
-class BaseballTeam;
 class MyFranchisePlayer;
+class Season;
+class SportsPlayer;
+class SportsTeam;
 
 class IFranchisePlayerCareer {
 public:
     virtual ~IFranchisePlayerCareer() = default;
     // None while the save plays no franchise-player career.
     virtual const MyFranchisePlayer* GetPlayer() const = 0;
-    virtual void OnGameEnd(BaseballSeason& season, BaseballTeam& coachTeam, BaseballPlayer& player,
+    virtual void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
                            const BaseballGameStats& gameStats) = 0;
-    virtual void OnSeasonEnd(BaseballSeason& /*season*/, BaseballTeam& /*coachTeam*/) {}
+    virtual void OnSeasonEnd(Season& /*season*/, SportsTeam& /*coachTeam*/) {}
 };
 
 } // namespace xb

@@ -1,6 +1,5 @@
 #include "careers/MyFranchisePlayer.h"
 
-#include "baseball/BaseballGameStats.h"
 #include "careers/CareerNumbers.h"
 #include "careers/MyPlayerCar.h"
 #include "careers/MyPlayerEngine.h"
@@ -20,7 +19,6 @@ namespace xb {
 namespace {
 
 constexpr int OLDEST_AGE_TO_PLAY_ON = 34;
-constexpr int FOLLOWERS_PER_GAME_SCORE_POINT = 10;
 constexpr int FOLLOWERS_PER_RATING_AT_SEASON_END = 1500;
 // The remote price factor applies only strictly inside this range.
 constexpr float LOWEST_PRICE_FACTOR = 0.1f;
@@ -131,28 +129,6 @@ void MyFranchisePlayer::TrainPlayer(int index, int quantity, const MyPlayerMetad
     rating += quantity;
     for (std::int32_t* stat : {&Stat1, &Stat2, &Stat3, &Stat4, &Stat5})
         *stat = std::min(*stat, static_cast<std::int32_t>(MAX_RATING));
-}
-
-void MyFranchisePlayer::OnGameEnd(const BaseballGameStats& gameStats, bool isBatter) {
-    if (isBatter) {
-        LastGameStats1 = gameStats.AtBat;
-        LastGameStats2 = gameStats.Hits;
-        LastGameStats3 = gameStats.Hr;
-        LastGameStats4 = gameStats.Steals;
-        LastGameStats5 = gameStats.Walks;
-        FollowersCount += FOLLOWERS_PER_GAME_SCORE_POINT * gameStats.GetBatterGamescore();
-    } else {
-        if (gameStats.InningsAsNumber > 0) {
-            LastGameStats1 = gameStats.InningsAsNumber;
-            LastGameStats2 = gameStats.Hits;
-            LastGameStats3 = gameStats.Runs;
-            LastGameStats4 = gameStats.Walks;
-            LastGameStats5 = gameStats.Strikeouts;
-            FollowersCount += FOLLOWERS_PER_GAME_SCORE_POINT * gameStats.GetPitcherGamescore();
-        }
-        HasToPitchTrain = true;
-    }
-    OnGenericGameEnd();
 }
 
 void MyFranchisePlayer::OnGenericGameEnd() {

@@ -1,9 +1,8 @@
 #include "careers/MyPlayerBadge.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerBadgesCategories.h"
+#include "model/SportsPlayer.h"
 #include "model/StringExtensions.h"
 
 #include <algorithm>
@@ -16,8 +15,15 @@ std::string MyPlayerBadge::GetCompleteDescription() const {
 
 bool MyPlayerBadgesCategory::IsEligibleForPlayer(const SportsPlayer* player) const {
     if (IsForAllPlayers) return true;
-    if (dynamic_cast<const BaseballBatter*>(player)) return !IsOnlyForPitchers;
-    if (dynamic_cast<const BaseballPitcher*>(player)) return IsOnlyForPitchers;
+    if (!player) return false;
+    switch (player->GetPlayerGroup()) {
+    case SportsPlayer::PlayerGroup::Field:
+        return !IsOnlyForPitchers;
+    case SportsPlayer::PlayerGroup::Staff:
+        return IsOnlyForPitchers;
+    case SportsPlayer::PlayerGroup::None:
+        break;
+    }
     return false;
 }
 

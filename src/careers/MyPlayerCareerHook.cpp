@@ -1,8 +1,5 @@
 #include "careers/MyPlayerCareerHook.h"
 
-#include "baseball/BaseballPlayer.h"
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
 #include "careers/MyPlayerEngine.h"
 
 namespace xb {
@@ -16,12 +13,12 @@ const MyFranchisePlayer* MyPlayerCareerHook::GetPlayer() const {
     return MyPlayerEngine::GetInstance().GetPlayer().get();
 }
 
-void MyPlayerCareerHook::OnGameEnd(BaseballSeason& season, BaseballTeam& coachTeam, BaseballPlayer& player,
+void MyPlayerCareerHook::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
                                    const BaseballGameStats& gameStats) {
     MyPlayerEngine::GetInstance().OnGameEnd(season, coachTeam, player, &gameStats);
 }
 
-void MyPlayerCareerHook::OnSeasonEnd(BaseballSeason& season, BaseballTeam& coachTeam) {
+void MyPlayerCareerHook::OnSeasonEnd(Season& season, SportsTeam& coachTeam) {
     MyPlayerEngine::GetInstance().OnSeasonEnd(season, coachTeam);
 }
 

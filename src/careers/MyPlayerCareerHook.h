@@ -10,9 +10,9 @@ public:
     static MyPlayerCareerHook& Instance();
 
     const MyFranchisePlayer* GetPlayer() const override;
-    void OnGameEnd(BaseballSeason& season, BaseballTeam& coachTeam, BaseballPlayer& player,
+    void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
                    const BaseballGameStats& gameStats) override;
-    void OnSeasonEnd(BaseballSeason& season, BaseballTeam& coachTeam) override;
+    void OnSeasonEnd(Season& season, SportsTeam& coachTeam) override;
 };
 
 } // namespace xb

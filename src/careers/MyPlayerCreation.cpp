@@ -1,11 +1,9 @@
 #include "careers/MyPlayerCreation.h"
 
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballTeam.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/RandomExtension.h"
-#include "model/SportsContract.h"
+#include "model/SportsPlayer.h"
 #include "model/Strings.h"
 
 #include <array>
@@ -51,34 +49,7 @@ std::string MyPlayerCreation::CleanTypedName(std::string_view typed, std::size_t
     return Strings::CleanInput(cleaned.substr(0, PrefixBytes(cleaned, maxLength)));
 }
 
-std::shared_ptr<BaseballPlayer> MyPlayerCreation::AddPlayerToTeam(BaseballTeam& team,
-                                                                  const Choices& choices) {
-    const std::string name = CleanTypedName(choices.name, MAX_NAME_LENGTH);
-    std::shared_ptr<BaseballPlayer> player;
-    if (choices.position == PITCHER_POSITION) {
-        auto pitcher = BaseballPlayerGenerator::GeneratePitcher(name, 0, true, 0);
-        BaseballPlayerGenerator::GenerateMyPlayerStartingStats(*pitcher);
-        // He takes a rotation spot: the last starter leaves, without becoming a free agent.
-        const auto starters = team.ListStarters();
-        if (!starters.empty()) team.RemovePlayerById(starters.back()->Id);
-        player = pitcher;
-    } else {
-        auto batter = BaseballPlayerGenerator::GenerateBatter(name, choices.position, 0, 0);
-        batter->ChangePosition(choices.position, true);
-        player = batter;
-    }
-    player->Age = CREATION_AGE;
-    player->Nickname = CleanTypedName(choices.nickname, MAX_NICKNAME_LENGTH);
-    player->CurrentContract = std::make_shared<SportsContract>(2, 0, false, false);
-    player->ResetAllCareerStatsForMyPlayer();
-    player->IsMyFranchisePlayer = true;
-    player->hand = choices.isLeftHanded ? BaseballPlayer::HAND_LEFT : BaseballPlayer::HAND_RIGHT;
-    team.AddNewPlayer(player, true);
-    team.OrganizePositions();
-    return player;
-}
-
-void MyPlayerCreation::ApplyCollegeBonuses(MyFranchisePlayer& record, BaseballPlayer& player,
+void MyPlayerCreation::ApplyCollegeBonuses(MyFranchisePlayer& record, SportsPlayer& player,
                                            const MyPlayerMetadata& metadata, int universityId, int role,
                                            int hobby) {
     player.UniversityId = universityId;

@@ -14,6 +14,7 @@ class BaseballTeam;
 class MyPlayerMetadata;
 class MyFranchisePlayer;
 class Season;
+class SportsPlayer;
 
 class MyPlayerCreation {
 public:
@@ -41,7 +42,7 @@ public:
 
     // The college years: the university is the player's, a role raises one
     // rating for free, a hobby brings franchise points or a common item.
-    static void ApplyCollegeBonuses(MyFranchisePlayer& record, BaseballPlayer& player,
+    static void ApplyCollegeBonuses(MyFranchisePlayer& record, SportsPlayer& player,
                                     const MyPlayerMetadata& metadata, int universityId, int role, int hobby);
 };
 

@@ -1,7 +1,5 @@
 #include "careers/MyPlayerEngine.h"
 
-#include "baseball/BaseballGameStats.h"
-#include "baseball/BaseballPitcher.h"
 #include "careers/CareerNumbers.h"
 #include "careers/MyPlayerBaseballEngine.h"
 #include "careers/MyPlayerBasketEngine.h"
@@ -374,7 +372,7 @@ void MyPlayerEngine::CheckForSponsorRewards(MyFranchisePlayer& franchisePlayer,
     if (!franchisePlayer.HasSponsor()) return;
     const auto* sponsor = Metadata().GetSponsorById(franchisePlayer.SponsorId);
     if (!sponsor) return;
-    const bool isPitcher = dynamic_cast<const BaseballPitcher*>(&originalPlayer) != nullptr;
+    const bool isPitcher = originalPlayer.GetPlayerGroup() == SportsPlayer::PlayerGroup::Staff;
     int position = 0;
     for (const auto& reward : sponsor->GetListRewards(isPitcher)) {
         ++position;

@@ -1,8 +1,6 @@
 #include "careers/MyPlayerFriend.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballRatingHelper.h"
+#include "model/SportsPlayer.h"
 
 namespace xb {
 namespace {
@@ -15,24 +13,12 @@ int FriendScale(int rating) {
 
 void MyPlayerFriend::ImportStatsFromRealPlayer(const SportsPlayer& player) {
     PlayerId = player.Id;
-    if (const auto* batter = dynamic_cast<const BaseballBatter*>(&player))
-        ImportStatsFromRealPlayer(*batter);
-    else if (const auto* pitcher = dynamic_cast<const BaseballPitcher*>(&player))
-        ImportStatsFromRealPlayer(*pitcher);
-}
-
-void MyPlayerFriend::ImportStatsFromRealPlayer(const BaseballBatter& batter) {
-    Stat1 = FriendScale(BaseballRatingHelper::GetHittingRating(batter));
-    Stat2 = FriendScale(BaseballRatingHelper::GetPowerRating(batter));
-    Stat3 = FriendScale(BaseballRatingHelper::GetSpeedRating(batter));
-    Stat4 = FriendScale(BaseballRatingHelper::GetDefenseRating(batter));
-}
-
-void MyPlayerFriend::ImportStatsFromRealPlayer(const BaseballPitcher& pitcher) {
-    Stat1 = FriendScale(BaseballRatingHelper::GetEraRating(pitcher));
-    Stat2 = FriendScale(BaseballRatingHelper::GetCommandRating(pitcher));
-    Stat3 = FriendScale(BaseballRatingHelper::GetStrikeoutsRating(pitcher));
-    Stat4 = FriendScale(BaseballRatingHelper::GetDefenseRating(pitcher));
+    const auto ratings = player.GetCardRatings();
+    if (!ratings) return;
+    Stat1 = FriendScale((*ratings)[0]);
+    Stat2 = FriendScale((*ratings)[1]);
+    Stat3 = FriendScale((*ratings)[2]);
+    Stat4 = FriendScale((*ratings)[3]);
 }
 
 } // namespace xb

@@ -7,18 +7,14 @@
 
 namespace xb {
 
-class BaseballBatter;
-class BaseballPitcher;
 class SportsPlayer;
 
 struct MyPlayerFriend {
     int GamesPlayed() const { return Wins + Loses; }
     void OnActivityDone(bool isWin) { ++(isWin ? Wins : Loses); }
-    // Takes the league player's id and, for a baseball player, his four
-    // ratings on the friend's scale (rating x 100 / 80).
+    // Takes the league player's id and the four ratings of his card, when his
+    // sport gives one, on the friend's scale (rating x 100 / 80).
     void ImportStatsFromRealPlayer(const SportsPlayer& player);
-    void ImportStatsFromRealPlayer(const BaseballBatter& batter);
-    void ImportStatsFromRealPlayer(const BaseballPitcher& pitcher);
 
     std::string Id;
     std::string PlayerId;

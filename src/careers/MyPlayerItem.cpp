@@ -1,8 +1,8 @@
 #include "careers/MyPlayerItem.h"
 
-#include "baseball/BaseballPitcher.h"
 #include "careers/CareerNumbers.h"
 #include "model/IStringProvider.h"
+#include "model/SportsPlayer.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +36,8 @@ int MyPlayerItem::GetPriceOfRarity(ItemRarity rarity, bool hasDeal) {
 
 std::string MyPlayerItem::GetEffectsLabel(const SportsPlayer* originalPlayer,
                                           const IStringProvider& provider) const {
-    const bool isPitcher = dynamic_cast<const BaseballPitcher*>(originalPlayer) != nullptr;
+    const bool isPitcher =
+        originalPlayer && originalPlayer->GetPlayerGroup() == SportsPlayer::PlayerGroup::Staff;
     const std::array<std::pair<int, const char*>, 5> effects{{
         {Stat1Bonus, isPitcher ? "draft_era" : "draft_hitting"},
         {Stat2Bonus, isPitcher ? "draft_command" : "draft_power"},

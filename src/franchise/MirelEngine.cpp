@@ -1,7 +1,5 @@
 #include "franchise/MirelEngine.h"
 
-#include "baseball/BaseballGame.h"
-#include "baseball/BaseballTeam.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
 #include "model/RandomExtension.h"
@@ -118,12 +116,6 @@ void MirelEngine::OnGamePlayed(const SeasonConfig* seasonConfig, const SportsTea
         personality->UpdateRelationships(*player, seasonConfig, metadata, textEngine, feed);
     }
     SaveMirel();
-}
-
-void MirelEngine::OnBaseballGamePlayed(const SeasonConfig& seasonConfig, const BaseballGame& game,
-                                       const BaseballTeam& team, const BaseballTeam& otherTeam) {
-    OnGamePlayed(&seasonConfig, team, otherTeam, game.GetTeamScore(team.Id), game.GetTeamScore(otherTeam.Id),
-                 BASEBALL_HUMILIATION_MARGIN);
 }
 
 void MirelEngine::OnSeasonEnded(const SportsTeam& coachTeam, bool hasWonCup) {

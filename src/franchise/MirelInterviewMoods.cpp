@@ -1,9 +1,7 @@
 #include "franchise/MirelInterviewMoods.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballTeam.h"
 #include "franchise/MirelEngine.h"
+#include "model/SportsTeam.h"
 
 namespace xb {
 
@@ -15,21 +13,17 @@ int MirelInterviewMoods::MoodOfAveragePleasure(double averagePleasure) {
     return 0;
 }
 
-int MirelInterviewMoods::ClubhouseMood(const BaseballTeam& team) {
+int MirelInterviewMoods::ClubhouseMood(const SportsTeam& team) {
     long long pleasure = 0;
     int count = 0;
-    const auto add = [&](const auto& players) {
-        for (const auto& player : players) {
-            if (!player) continue;
-            // Reading the mood never gives anyone a personality.
-            if (const auto personality = mirel.GetNpcPersonnality(*player, false)) {
-                pleasure += personality->Pleasure;
-                ++count;
-            }
+    for (const auto& player : team.GetListAllPlayers()) {
+        if (!player) continue;
+        // Reading the mood never gives anyone a personality.
+        if (const auto personality = mirel.GetNpcPersonnality(*player, false)) {
+            pleasure += personality->Pleasure;
+            ++count;
         }
-    };
-    add(team.listBatters);
-    add(team.listPitchers);
+    }
     return count == 0 ? 0 : MoodOfAveragePleasure(static_cast<double>(pleasure) / count);
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr int STRONG_PLEASURE = 40;
 
     explicit MirelInterviewMoods(MirelEngine& mirel) : mirel(mirel) {}
-    int ClubhouseMood(const BaseballTeam& team) override;
+    int ClubhouseMood(const SportsTeam& team) override;
 
     static int MoodOfAveragePleasure(double averagePleasure);
 

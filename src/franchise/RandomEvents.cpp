@@ -1,7 +1,5 @@
 #include "franchise/RandomEvents.h"
 
-#include "baseball/BaseballSeason.h"
-#include "baseball/BaseballTeam.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "franchise/WillData.h"
@@ -11,6 +9,7 @@
 #include "model/MinorTeam.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
+#include "model/Season.h"
 #include "model/SportsTeamStats.h"
 #include "state/DataContainer.h"
 
@@ -42,10 +41,6 @@ int WinningStreak(Season& season, const SportsTeam& coachTeam) {
          i < stats->Streak.size() && std::isdigit(static_cast<unsigned char>(stats->Streak[i])); ++i)
         streak = streak * 10 + (stats->Streak[i] - '0');
     return streak;
-}
-
-template <class T> Players AsPlayers(const std::vector<std::shared_ptr<T>>& list) {
-    return Players(list.begin(), list.end());
 }
 
 bool Has(const std::vector<std::string>& list, const std::string& value) {
@@ -115,7 +110,7 @@ bool RandomEvents::IsEligible(const RandomEvent& event, const PlayerProfile& pla
             holds = ScoutingEngine::GetInstance().GetDraftScouts()->HasMissingScout();
             break;
         case Condition::INTERNATIONAL_NOT_OPEN:
-            holds = dynamic_cast<const BaseballSeason*>(&season) && !season.IsInternationalScoutingOpen();
+            holds = season.HasInternationalScoutingEvents() && !season.IsInternationalScoutingOpen();
             break;
         case Condition::MIN_SEASONS_COUNT:
             holds = playerProfile.SeasonsCount > value;
@@ -135,11 +130,11 @@ bool RandomEvents::IsEligible(const RandomEvent& event, const PlayerProfile& pla
 std::shared_ptr<SportsPlayer> RandomEvents::ChoosePlayer(const RandomEvent& event,
                                                          const SportsTeam& coachTeam,
                                                          WillEngine& willEngine) const {
-    const auto* team = dynamic_cast<const BaseballTeam*>(&coachTeam);
-    if (!team) return nullptr;
+    auto groups = coachTeam.GetLineupAndStaff();
+    if (!groups) return nullptr;
     const bool takesBatters =
         event.RequiresABatter || (!event.RequiresAPitcher && RandomExtension::GetRandomBool());
-    Players candidates = takesBatters ? AsPlayers(team->BattingLineup()) : AsPlayers(team->listPitchers);
+    Players candidates = std::move(takesBatters ? groups->lineup : groups->staff);
     if (event.RequiresAnAllStar)
         std::erase_if(candidates, [](const auto& player) {
             return player->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ALL_STAR;

@@ -1,14 +1,11 @@
 #include "franchise/TeamPickerOrder.h"
 
-#include "baseball/BaseballTeam.h"
-
 #include <algorithm>
 
 namespace xb {
 
 int TeamPickerOrder::Sort(std::vector<std::shared_ptr<SportsTeam>>& listTeams, int order) {
-    if (order == BY_PAYROLL_ROOM &&
-        (listTeams.empty() || !std::dynamic_pointer_cast<BaseballTeam>(listTeams.front())))
+    if (order == BY_PAYROLL_ROOM && (listTeams.empty() || !listTeams.front()->OrdersByPayrollRoom()))
         order = BY_CITY;
     if (order != BY_PAYROLL_ROOM && order != BY_MONEY) order = BY_CITY;
     const auto key = [order](const SportsTeam& team) {

@@ -1,6 +1,6 @@
 #pragma once
 // The orders in which the team picker lists clubs: by city, by payroll room
-// (baseball clubs only) or by money, highest first. Every sort is stable.
+// (the sports that order by it) or by money, highest first. Every sort is stable.
 
 #include "model/SportsTeam.h"
 
@@ -16,7 +16,7 @@ public:
     static constexpr int BY_MONEY = 2;
 
     // Sorts the list and answers the order used: the payroll room falls back
-    // to the city for a list that does not start with a baseball club, and
+    // to the city for a list that does not start with such a club, and
     // any unknown order is the city's.
     static int Sort(std::vector<std::shared_ptr<SportsTeam>>& listTeams, int order);
 };

@@ -1,6 +1,5 @@
 #include "franchise/WillEngine.h"
 
-#include "baseball/BaseballTeam.h"
 #include "model/DotNetFormat.h"
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
@@ -19,8 +18,7 @@ IDataSaver& Saver() {
     return DataContainer::Instance().Saver();
 }
 
-template <class T>
-std::vector<std::shared_ptr<SportsPlayer>> Others(const std::vector<std::shared_ptr<T>>& players,
+std::vector<std::shared_ptr<SportsPlayer>> Others(const std::vector<std::shared_ptr<SportsPlayer>>& players,
                                                   const SportsPlayer& player) {
     std::vector<std::shared_ptr<SportsPlayer>> others;
     for (const auto& other : players)
@@ -31,17 +29,17 @@ std::vector<std::shared_ptr<SportsPlayer>> Others(const std::vector<std::shared_
 // The other person a template names, drawn from the team; none when nobody fits.
 std::optional<std::string> DrawOtherName(const SportsPlayer& player, const SportsTeam& team,
                                          Condition condition) {
-    const auto* baseballTeam = dynamic_cast<const BaseballTeam*>(&team);
-    if (!baseballTeam) return std::nullopt;
+    const auto groups = team.GetLineupAndStaff();
+    if (!groups) return std::nullopt;
     std::vector<std::shared_ptr<SportsPlayer>> candidates;
     if (condition == Condition::BATTER)
-        candidates = Others(baseballTeam->BattingLineup(), player);
+        candidates = Others(groups->lineup, player);
     else if (condition == Condition::PITCHER)
-        candidates = Others(baseballTeam->listPitchers, player);
+        candidates = Others(groups->staff, player);
     else if (RandomExtension::RollD100() <= WillEngine::LINEUP_TEAMMATE_CHANCE)
-        candidates = Others(baseballTeam->BattingLineup(), player);
+        candidates = Others(groups->lineup, player);
     else
-        candidates = Others(baseballTeam->GetListAllPlayers(), player);
+        candidates = Others(team.GetListAllPlayers(), player);
     if (candidates.empty()) return std::nullopt;
     return RandomExtension::GetRandomElementOfList(candidates)->Name;
 }

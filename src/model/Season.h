@@ -48,6 +48,8 @@ public:
     virtual int DraftRoundsNumber() const = 0;
 
     virtual bool IsInternationalScoutingOpen() const;
+    // Whether the league's events may wait on the international scouting opening.
+    virtual bool HasInternationalScoutingEvents() const { return false; }
 
     // The sport's league. Lookups may create the free-agent pool on first use.
     virtual void AddNewTeam(std::shared_ptr<SportsTeam> newTeam) = 0;

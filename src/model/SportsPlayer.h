@@ -7,6 +7,7 @@
 // and register with XB_REGISTER_RECORD (state/RecordRegistration.h) in their source file, so that a
 // std::shared_ptr<SportsPlayer> restores the right class from a save.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -96,6 +97,14 @@ public:
     virtual void BecomesXbCoverAthlete();
     // Empty here; a sport copies the five ratings into its own stats.
     virtual void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5);
+
+    // The sport's two groups of players (see SportsTeam::LineupAndStaff):
+    // the fielders and the staff; None for a sport that keeps no such groups.
+    enum class PlayerGroup : std::int32_t { None, Field, Staff };
+    virtual PlayerGroup GetPlayerGroup() const { return PlayerGroup::None; }
+    // The four ratings a friend's card carries, in the sport's order and on
+    // its scouting scale; none for a sport whose cards carry none.
+    virtual std::optional<std::array<int, 4>> GetCardRatings() const { return std::nullopt; }
 
     void GenerateNewId();
     bool IsFemale() const { return Gender == GENDER_FEMALE; }

@@ -87,6 +87,20 @@ public:
     // it heads the league, give each conference 10 teams; a sport may differ.
     virtual double GetStandingsPoints(const SportsTeamStats& record) const;
     virtual int GetStandingsTeamsPerConference() const { return STANDINGS_TEAMS_PER_CONFERENCE; }
+    // Whether the team picker may order the sport's clubs by payroll room.
+    virtual bool OrdersByPayrollRoom() const { return false; }
+    // Whether the stadium sells jerseys of the club's players by name, beside the generic ones.
+    virtual bool SellsPlayerJerseys() const { return false; }
+
+    // The two groups of players the events and the storylines draw from: the
+    // starters in their playing order (a batting order) and the specialists
+    // (a pitching staff) in the staff's order.
+    struct LineupAndStaff {
+        std::vector<std::shared_ptr<SportsPlayer>> lineup;
+        std::vector<std::shared_ptr<SportsPlayer>> staff;
+    };
+    // None for a sport that keeps no such groups.
+    virtual std::optional<LineupAndStaff> GetLineupAndStaff() const { return std::nullopt; }
 
     double TeamMoney() const { return teamMoney_; }
     // Never stores less than 0.

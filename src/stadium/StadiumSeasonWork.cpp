@@ -1,7 +1,6 @@
 // The stadium engine's calendar work: the day's jersey sales, the season's
 // stadium awards, the legends-contest prize and every stadium's season end.
 
-#include "baseball/BaseballTeam.h"
 #include "model/RandomExtension.h"
 #include "model/Season.h"
 #include "stadium/StadiumEngine.h"
@@ -64,7 +63,7 @@ void StadiumEngine::ManageJerseySales(const std::vector<std::shared_ptr<SportsTe
         stadium->AddGenericJerseySales(
             static_cast<int>(stadium->GetAverageAttendance() * GENERIC_JERSEY_SHARE *
                              RandomExtension::NextDouble(JERSEY_LUCK_MIN, JERSEY_LUCK_MAX)));
-        if (!dynamic_cast<const BaseballTeam*>(team.get())) continue;
+        if (!team->SellsPlayerJerseys()) continue;
         for (const auto& player : team->GetListAllPlayers())
             if (player && player->Popularity() > 0)
                 stadium->AddPlayerJerseySales(

@@ -6,12 +6,12 @@
 
 namespace xb {
 
-class BaseballTeam;
+class SportsTeam;
 
 class IInterviewMoods {
 public:
     virtual ~IInterviewMoods() = default;
-    virtual int ClubhouseMood(const BaseballTeam& team) = 0;
+    virtual int ClubhouseMood(const SportsTeam& team) = 0;
 };
 
 } // namespace xb

@@ -5,10 +5,10 @@
 // scenario judged when the season ends.
 
 #include "baseball/BaseballGame.h"
+#include "baseball/BaseballGameChallengeProgress.h"
 #include "baseball/BaseballGameScore.h"
 #include "baseball/EndOfSeasonRules.h"
 #include "franchise/ChallengesEngine.h"
-#include "franchise/GameChallengeProgress.h"
 #include "franchise/Scenario.h"
 #include "support/LongCareer.h"
 #include "support/TestEnvironment.h"
@@ -71,7 +71,7 @@ TEST(ChallengeSeason, ChallengesRunThroughASeasonAndTheScenarioIsJudgedAtItsEnd)
                               season.GetBaseballTeamById(today->visitorTeamId));
             while (!live.IsFinished)
                 live.PlayNextPitch();
-            GameChallengeProgress::OnGamePlayed(challenges, live, user.Id, season.CurrentDay);
+            BaseballGameChallengeProgress::OnGamePlayed(challenges, live, user.Id, season.CurrentDay);
             BaseballGameScore result;
             result.initFromGame(&live);
             season.UpdateGameScoreForTeamAndDay(result);

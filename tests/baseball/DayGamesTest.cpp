@@ -45,8 +45,7 @@ public:
 class CareerRecorder : public IFranchisePlayerCareer {
 public:
     const MyFranchisePlayer* GetPlayer() const override { return &player; }
-    void OnGameEnd(BaseballSeason&, BaseballTeam&, BaseballPlayer& played,
-                   const BaseballGameStats& stats) override {
+    void OnGameEnd(Season&, SportsTeam&, SportsPlayer& played, const BaseballGameStats& stats) override {
         playerId = played.Id;
         line = stats;
     }

@@ -3,12 +3,12 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballGameStats.h"
+#include "baseball/BaseballHomeRunContest.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballRatingHelper.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
 #include "careers/CareerFixture.h"
-#include "careers/MyPlayerHomeRunContest.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
 #include "model/SportsContract.h"
@@ -456,7 +456,7 @@ TEST(MyPlayerHomeRunContestTest, ASwingClearsTheFenceOnlyWhenTheRollIsBelowHalfT
                           {202, 100, true}, {201, 100, false}};
     for (const auto& c : cases) {
         test::SeedForRolls({c.roll});
-        EXPECT_EQ(MyPlayerHomeRunContest::IsHomeRun(c.power), c.isHomeRun) << c.power << " / " << c.roll;
+        EXPECT_EQ(BaseballHomeRunContest::IsHomeRun(c.power), c.isHomeRun) << c.power << " / " << c.roll;
     }
 }
 
@@ -465,18 +465,18 @@ TEST(MyPlayerHomeRunContestTest, TwentyOneRoundsNeverEndLevel) {
     BaseballBatter weak;
     ASSERT_LE(BaseballRatingHelper::GetPowerRating(weak), 3);
     MyPlayerFriend slugger{.Name = "Slugger", .Stat2 = 400};
-    const auto strong = MyPlayerHomeRunContest::MakeFriendBatter(slugger);
+    const auto strong = BaseballHomeRunContest::MakeFriendBatter(slugger);
     ASSERT_GE(BaseballRatingHelper::GetPowerRating(*strong), 202);
     EXPECT_EQ(strong->Name, "Slugger");
 
-    const auto thrashing = MyPlayerHomeRunContest::Play(weak, *strong);
+    const auto thrashing = BaseballHomeRunContest::Play(weak, *strong);
     EXPECT_EQ(thrashing.playerHomeRuns, 0);
     EXPECT_EQ(thrashing.friendHomeRuns, 21);
     EXPECT_FALSE(thrashing.isPlayerWinner());
 
     std::set<bool> winners;
     for (int contest = 0; contest < 12; ++contest) {
-        const auto level = MyPlayerHomeRunContest::Play(weak, weak);
+        const auto level = BaseballHomeRunContest::Play(weak, weak);
         EXPECT_EQ(level.playerHomeRuns + level.friendHomeRuns, 1)
             << "the coin gives exactly one side a home run";
         winners.insert(level.isPlayerWinner());

@@ -3,8 +3,7 @@
 // the career (skill points, popularity, profile), a trade the trader refuses,
 // and the manager's attempt for a player of another club.
 
-#include "careers/MyPlayerTradeRequest.h"
-
+#include "baseball/BaseballMyPlayerTradeRequest.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonConfig.h"
 #include "baseball/BaseballTeamBuilder.h"
@@ -22,8 +21,8 @@
 namespace xb {
 namespace {
 
-using Refusal = MyPlayerTradeRequest::Refusal;
-using Outcome = MyPlayerTradeRequest::Outcome;
+using Refusal = BaseballMyPlayerTradeRequest::Refusal;
+using Outcome = BaseballMyPlayerTradeRequest::Outcome;
 
 bool Holds(const BaseballTeam& team, const std::shared_ptr<BaseballPlayer>& player) {
     return team.getPlayerById(player->Id) != nullptr;
@@ -94,10 +93,11 @@ TEST_F(MyPlayerTradeRequestTest, RefusalsComeInTheManagersOrder) {
         me->PlayerLevel = c.level;
         MyFranchisePlayer record(me->Id);
         record.HasAskedForTrade = c.hasAsked;
-        EXPECT_EQ(MyPlayerTradeRequest::CheckRequest(season, *me, record, c.hasGame), c.refusal) << c.name;
+        EXPECT_EQ(BaseballMyPlayerTradeRequest::CheckRequest(season, *me, record, c.hasGame), c.refusal)
+            << c.name;
     }
-    EXPECT_EQ(MyPlayerTradeRequest::RefusalKey(Refusal::Rookie), "my_player_ask_trade_rookie");
-    EXPECT_EQ(MyPlayerTradeRequest::RefusalKey(Refusal::None), "");
+    EXPECT_EQ(BaseballMyPlayerTradeRequest::RefusalKey(Refusal::Rookie), "my_player_ask_trade_rookie");
+    EXPECT_EQ(BaseballMyPlayerTradeRequest::RefusalKey(Refusal::None), "");
 }
 
 TEST_F(MyPlayerTradeRequestTest, TheCoachsApprovalChoosesTheManagersLines) {
@@ -109,7 +109,7 @@ TEST_F(MyPlayerTradeRequestTest, TheCoachsApprovalChoosesTheManagersLines) {
                                                  {32, "low"},     {33, "average"}, {69, "average"},
                                                  {70, "high"},    {100, "high"}};
     for (const auto& [approval, expected] : cases)
-        EXPECT_EQ(MyPlayerTradeRequest::ManagerLines(lines, approval).front(), expected) << approval;
+        EXPECT_EQ(BaseballMyPlayerTradeRequest::ManagerLines(lines, approval).front(), expected) << approval;
 }
 
 TEST_F(MyPlayerTradeRequestTest, TheFirstClubThatCanPayTakesHimAndTheCareerFollows) {
@@ -121,7 +121,7 @@ TEST_F(MyPlayerTradeRequestTest, TheFirstClubThatCanPayTakesHimAndTheCareerFollo
     me->SetPopularity(6);
     profile.OwnerReputation = 1;
 
-    const auto result = MyPlayerTradeRequest::TradeFranchisePlayer(
+    const auto result = BaseballMyPlayerTradeRequest::TradeFranchisePlayer(
         season, *coach, me, {unaffordable, candidate}, profile, nullptr);
     ASSERT_EQ(result.outcome, Outcome::Traded);
     EXPECT_EQ(result.newTeam, buyer);
@@ -142,8 +142,8 @@ TEST_F(MyPlayerTradeRequestTest, SkillPointsFollowTheUserOnlyWhenHisOldClubHadMo
         const auto buyer = fresh.season.ListTeams[1];
         fresh.coach->SetSkillPoints(c.oldClub);
         buyer->SetSkillPoints(c.newClub);
-        ASSERT_EQ(MyPlayerTradeRequest::TradeFranchisePlayer(fresh.season, *fresh.coach, fresh.me,
-                                                             {buyer->listBatters[2]}, fresh.profile, nullptr)
+        ASSERT_EQ(BaseballMyPlayerTradeRequest::TradeFranchisePlayer(
+                      fresh.season, *fresh.coach, fresh.me, {buyer->listBatters[2]}, fresh.profile, nullptr)
                       .outcome,
                   Outcome::Traded);
         EXPECT_EQ(fresh.coach->SkillPoints(), c.oldAfter) << c.oldClub << " vs " << c.newClub;
@@ -160,7 +160,7 @@ TEST_F(MyPlayerTradeRequestTest, ATradeTheTraderRefusesChangesNothing) {
     std::erase(coach->listBatters, me);
 
     const auto result =
-        MyPlayerTradeRequest::TradeFranchisePlayer(season, *coach, me, {candidate}, profile, nullptr);
+        BaseballMyPlayerTradeRequest::TradeFranchisePlayer(season, *coach, me, {candidate}, profile, nullptr);
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_FALSE(result.newTeam);
     EXPECT_TRUE(Holds(*buyer, candidate));
@@ -171,10 +171,11 @@ TEST_F(MyPlayerTradeRequestTest, ATradeTheTraderRefusesChangesNothing) {
 }
 
 TEST_F(MyPlayerTradeRequestTest, NoCandidateOrOnlyHisOwnClubMeansNoTrade) {
-    EXPECT_EQ(MyPlayerTradeRequest::TradeFranchisePlayer(season, *coach, me, {}, profile, nullptr).outcome,
-              Outcome::NoTrade);
-    EXPECT_EQ(MyPlayerTradeRequest::TradeFranchisePlayer(season, *coach, me, {coach->listBatters[3]}, profile,
-                                                         nullptr)
+    EXPECT_EQ(
+        BaseballMyPlayerTradeRequest::TradeFranchisePlayer(season, *coach, me, {}, profile, nullptr).outcome,
+        Outcome::NoTrade);
+    EXPECT_EQ(BaseballMyPlayerTradeRequest::TradeFranchisePlayer(season, *coach, me, {coach->listBatters[3]},
+                                                                 profile, nullptr)
                   .outcome,
               Outcome::NoTrade);
     EXPECT_EQ(profile.TeamId, coach->Id);
@@ -192,8 +193,8 @@ TEST_F(MyPlayerTradeRequestTest, TheRequestedPlayerComesForTheFirstBetterTeammat
     const auto foreign = season.ListTeams[2]->listBatters[1];
     RaiseTo(*foreign, better->GetPlayerRating() + 5);
 
-    const auto traded = MyPlayerTradeRequest::TradeForRequestedPlayer(*other, *coach, requested, me->Id,
-                                                                      {foreign, me, worse, better}, nullptr);
+    const auto traded = BaseballMyPlayerTradeRequest::TradeForRequestedPlayer(
+        *other, *coach, requested, me->Id, {foreign, me, worse, better}, nullptr);
     EXPECT_EQ(traded, better);
     EXPECT_TRUE(Holds(*coach, requested));
     EXPECT_TRUE(Holds(*other, better));
@@ -210,18 +211,19 @@ TEST_F(MyPlayerTradeRequestTest, ARequestedPlayerRatedAsHighAsEveryTeammateIsNev
         best = std::max(best, mate->GetPlayerRating());
     RaiseTo(*requested, best);
     ASSERT_GE(requested->GetPlayerRating(), best);
-    const MyPlayerTradeRequest::CandidateList teammates(coach->listBatters.begin(), coach->listBatters.end());
-    EXPECT_FALSE(
-        MyPlayerTradeRequest::TradeForRequestedPlayer(*other, *coach, requested, me->Id, teammates, nullptr));
+    const BaseballMyPlayerTradeRequest::CandidateList teammates(coach->listBatters.begin(),
+                                                                coach->listBatters.end());
+    EXPECT_FALSE(BaseballMyPlayerTradeRequest::TradeForRequestedPlayer(*other, *coach, requested, me->Id,
+                                                                       teammates, nullptr));
     EXPECT_TRUE(Holds(*other, requested));
 }
 
 TEST_F(MyPlayerTradeRequestTest, TheManagerTriesOnlyWhenTradesAreOpenAndTheRollSaysSo) {
     for (int roll = 0; roll < 200; ++roll)
-        EXPECT_FALSE(MyPlayerTradeRequest::ShouldTryForRequestedPlayer(season, *me, false, 1));
+        EXPECT_FALSE(BaseballMyPlayerTradeRequest::ShouldTryForRequestedPlayer(season, *me, false, 1));
     bool triedOnce = false;
     for (int roll = 0; roll < 200 && !triedOnce; ++roll)
-        triedOnce = MyPlayerTradeRequest::ShouldTryForRequestedPlayer(season, *me, false, 100);
+        triedOnce = BaseballMyPlayerTradeRequest::ShouldTryForRequestedPlayer(season, *me, false, 100);
     EXPECT_TRUE(triedOnce);
     const struct {
         const char* name;
@@ -236,7 +238,7 @@ TEST_F(MyPlayerTradeRequestTest, TheManagerTriesOnlyWhenTradesAreOpenAndTheRollS
         season.IsOffseason = c.isOffseason;
         season.OffseasonDay = 0;
         me->PlayerLevel = c.level;
-        EXPECT_FALSE(MyPlayerTradeRequest::ShouldTryForRequestedPlayer(season, *me, c.hasGame, 101))
+        EXPECT_FALSE(BaseballMyPlayerTradeRequest::ShouldTryForRequestedPlayer(season, *me, c.hasGame, 101))
             << c.name;
     }
 }

@@ -2,13 +2,14 @@
 // target that grows with his level, counted up, paid for level by level up
 // to the maximum, and kept in the slot for every player ever named.
 
+#include "franchise/PlayerGoalsEngine.h"
+
 #include "baseball/BaseballBatter.h"
+#include "baseball/BaseballFavoriteGoalProgress.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballTeam.h"
-#include "franchise/FavoriteGoalProgress.h"
-#include "franchise/PlayerGoalsEngine.h"
 #include "franchise/SlotFixture.h"
 #include "model/JsonConverter.h"
 #include "sports/basketball/BasketGoalMetadatas.h"
@@ -251,7 +252,7 @@ TEST_F(PlayerGoalsEngineTest, AGameCountsTheFavouritesOwnFiguresTowardsTheKindOf
         Bind();
         const SportsPlayer& favourite = row.forBatters ? static_cast<SportsPlayer&>(*batter) : *pitcher;
         engine.DesignateAsFavoritePlayer(favourite);
-        EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr));
+        EXPECT_FALSE(BaseballFavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr));
         EXPECT_EQ(engine.GetPlayerGoal(favourite)->CurrentProgress, row.expected);
     }
 
@@ -259,12 +260,14 @@ TEST_F(PlayerGoalsEngineTest, AGameCountsTheFavouritesOwnFiguresTowardsTheKindOf
     templates.ListGoalMetadatas = {Template("goal", GoalType::WINS, false, 1, 1)};
     Bind();
     engine.DesignateAsFavoritePlayer(*reliever);
-    EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr));
+    EXPECT_FALSE(BaseballFavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr));
     EXPECT_EQ(engine.GetPlayerGoal(*reliever)->CurrentProgress, 0);
     engine.DesignateAsFavoritePlayer(*pitcher);
-    EXPECT_TRUE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr));
-    EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr)) << "a reached goal takes no more";
-    EXPECT_FALSE(FavoriteGoalProgress::OnGamePlayed(engine, game, *visitor, nullptr)) << "the favourite is not on that team";
+    EXPECT_TRUE(BaseballFavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr));
+    EXPECT_FALSE(BaseballFavoriteGoalProgress::OnGamePlayed(engine, game, *home, nullptr))
+        << "a reached goal takes no more";
+    EXPECT_FALSE(BaseballFavoriteGoalProgress::OnGamePlayed(engine, game, *visitor, nullptr))
+        << "the favourite is not on that team";
 }
 
 } // namespace

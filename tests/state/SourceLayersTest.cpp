@@ -128,7 +128,6 @@ TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
     EXPECT_FALSE(IsAllowed("model/Season.cpp", "baseball/BaseballSeason.h"));
     EXPECT_TRUE(IsAllowed("state/VornEngine.cpp", "franchise/WillEngine.h"));
     EXPECT_FALSE(IsAllowed("state/VornEngine.cpp", "baseball/BaseballSeason.h"));
-    EXPECT_FALSE(IsAllowed("careers/MyPlayerEngine.cpp", "sports/football/FootballPlayer.h"));
     EXPECT_TRUE(IsAllowed("state/BaseballLiveDraft.cpp", "baseball/BaseballSeason.h"));
     EXPECT_TRUE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "sports/football/FootballPlayer.h"));
     EXPECT_FALSE(IsAllowed("careers/MyPlayerFootballEngine.cpp", "baseball/BaseballSeason.h"));
@@ -151,48 +150,29 @@ TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
 // must leave it, and no other file may join it.
 const std::set<std::string> AWAITING_A_SPORT_INTERFACE = {
     "careers/HighSchoolEngine.cpp",
-    "careers/HighSchoolPlayer.cpp",
     "careers/HighSchoolSeason.cpp",
     "careers/HighSchoolSeason.h",
-    "careers/MyFranchisePlayer.cpp",
     "careers/MyFranchisePlayerSportsLines.cpp",
-    "careers/MyPlayerBadge.cpp",
     "careers/MyPlayerCareerEnd.cpp",
     "careers/MyPlayerCareerHighlights.cpp",
-    "careers/MyPlayerCareerHook.cpp",
     "careers/MyPlayerCollegeCup.cpp",
     "careers/MyPlayerCollegeCup.h",
-    "careers/MyPlayerCreation.cpp",
-    "careers/MyPlayerEngine.cpp",
     "careers/MyPlayerEngineFriends.cpp",
-    "careers/MyPlayerFriend.cpp",
-    "careers/MyPlayerHomeRunContest.cpp",
-    "careers/MyPlayerItem.cpp",
-    "careers/MyPlayerTradeRequest.cpp",
-    "careers/MyPlayerTradeRequest.h",
     "careers/ProdigyEngine.cpp",
     "franchise/ChallengesEngineProgress.cpp",
     "franchise/EpicEngine.cpp",
     "franchise/EpicTiersMetadata.cpp",
-    "franchise/FavoriteGoalProgress.cpp",
     "franchise/FrontOfficeEngine.h",
-    "franchise/GameChallengeProgress.cpp",
-    "franchise/MirelEngine.cpp",
-    "franchise/MirelInterviewMoods.cpp",
     "franchise/PlayerGoalsEngine.cpp",
-    "franchise/RandomEvents.cpp",
     "franchise/Scenario.h",
     "franchise/ScoutStaffRules.cpp",
     "franchise/ScoutingEngine.cpp",
     "franchise/ScoutingEngineDraft.cpp",
     "franchise/ScoutingEngineRecords.cpp",
     "franchise/ScoutingRatings.cpp",
-    "franchise/TeamPickerOrder.cpp",
     "franchise/TradeNegotiation.cpp",
     "franchise/TradeNegotiation.h",
-    "franchise/WillEngine.cpp",
     "stadium/MonumentDescription.cpp",
-    "stadium/StadiumSeasonWork.cpp",
     "state/NewCareer.cpp",
     "state/NewCareer.h",
 };

@@ -1,12 +1,12 @@
 #include "ui/game/GameScreen.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballFavoriteGoalProgress.h"
+#include "baseball/BaseballGameChallengeProgress.h"
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/LiveGameRandom.h"
 #include "franchise/ChallengesEngine.h"
-#include "franchise/FavoriteGoalProgress.h"
-#include "franchise/GameChallengeProgress.h"
 #include "franchise/PlayerGoalsEngine.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
@@ -355,13 +355,14 @@ void GameScreen::CloseGame() {
     const BaseballGameScore result = BaseballLiveGame::Close(day, *currentGame);
     BaseballLiveGame::AddPersonaMessages(day, result);
     BaseballLiveGame::AddGameArticle(day, result);
-    GameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId,
-                                        current->CurrentDay);
+    BaseballGameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId,
+                                                current->CurrentDay);
     BaseballLiveGame::UnlockAchievements(day, *currentGame);
     SendPlayfabStats(*current, *currentGame, day.userTeam);
     if (day.userTeam)
-        FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), *currentGame, *day.userTeam,
-                                           DataContainer::Instance().GetPostmanEngine().get());
+        BaseballFavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), *currentGame,
+                                                   *day.userTeam,
+                                                   DataContainer::Instance().GetPostmanEngine().get());
     SavePlayer();
     BaseballDataContainer::Instance()->SaveSeason(true);
     BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);

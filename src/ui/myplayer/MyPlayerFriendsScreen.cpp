@@ -1,8 +1,8 @@
 #include "ui/myplayer/MyPlayerFriendsScreen.h"
 
 #include "baseball/BaseballBatter.h"
+#include "baseball/BaseballHomeRunContest.h"
 #include "careers/MyPlayerEngine.h"
-#include "careers/MyPlayerHomeRunContest.h"
 #include "model/StringExtensions.h"
 #include "text/OutsideText.h"
 #include "text/PostmanMessage.h"
@@ -156,7 +156,7 @@ void MyPlayerFriendsScreen::OnAskForGameClick() {
 void MyPlayerFriendsScreen::PlayChallenge(int actionIndex) {
     // The day's challenge may have been played while the picker was open.
     if (!selectedFriend || !franchisePlayer || franchisePlayer->HasDoneActivityToday) return;
-    const auto friendPlayer = MyPlayerHomeRunContest::MakeFriendBatter(*selectedFriend);
+    const auto friendPlayer = BaseballHomeRunContest::MakeFriendBatter(*selectedFriend);
     std::string result = Bold(GetString("my_player_friends_game_results"));
     std::string hint;
     if (actionIndex == HOME_RUN_CONTEST) {
@@ -185,10 +185,10 @@ std::string MyPlayerFriendsScreen::PlayHrDerby(const BaseballBatter& friendPlaye
     const std::string hint = GetString("my_player_friends_game_batting_hint", friendName);
     const auto* batter = dynamic_cast<const BaseballBatter*>(selectedPlayer.get());
     if (!batter) return hint;
-    const HomeRunContestResult contest = MyPlayerHomeRunContest::Play(*batter, friendPlayer);
+    const HomeRunContestResult contest = BaseballHomeRunContest::Play(*batter, friendPlayer);
     const bool isPlayerWinner = contest.isPlayerWinner();
     const std::string playerName = Escaped(selectedPlayer->Name);
-    const int rounds = MyPlayerHomeRunContest::ROUNDS;
+    const int rounds = BaseballHomeRunContest::ROUNDS;
     result += "<br>" + StringExtensions::Format("{0}: {1}/{2}", playerName, contest.playerHomeRuns, rounds);
     result += "<br>" + StringExtensions::Format("{0}: {1}/{2}", friendName, contest.friendHomeRuns, rounds);
     result += "<br>" + Bold(GetString("my_player_friends_game_batting_result",

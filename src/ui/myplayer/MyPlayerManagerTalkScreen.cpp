@@ -1,9 +1,9 @@
 #include "ui/myplayer/MyPlayerManagerTalkScreen.h"
 
+#include "baseball/BaseballMyPlayerTradeRequest.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
-#include "careers/MyPlayerTradeRequest.h"
 #include "franchise/MirelEngine.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
@@ -229,13 +229,14 @@ void MyPlayerManagerTalkScreen::TryToTradeForRequestedPlayer(const std::shared_p
     const auto baseballSeason = std::dynamic_pointer_cast<BaseballSeason>(season);
     const auto otherTeam = std::dynamic_pointer_cast<BaseballTeam>(team);
     if (!baseballSeason || !otherTeam || !Search) return;
-    if (!MyPlayerTradeRequest::ShouldTryForRequestedPlayer(*season, *originalPlayer, HasGameInProgress(),
-                                                           ProbabilityToTradeForAnotherPlayer))
+    if (!BaseballMyPlayerTradeRequest::ShouldTryForRequestedPlayer(
+            *season, *originalPlayer, HasGameInProgress(), ProbabilityToTradeForAnotherPlayer))
         return;
-    Search->Start(otherTeam, player, baseballSeason, MyPlayerTradeRequest::MAX_REQUESTED_PLAYER_CANDIDATES,
+    Search->Start(otherTeam, player, baseballSeason,
+                  BaseballMyPlayerTradeRequest::MAX_REQUESTED_PLAYER_CANDIDATES,
                   [this, otherTeam, player](const MyPlayerTradeSearch::Candidates& candidates) {
                       if (!coachTeam || !originalPlayer) return;
-                      if (!MyPlayerTradeRequest::TradeForRequestedPlayer(
+                      if (!BaseballMyPlayerTradeRequest::TradeForRequestedPlayer(
                               *otherTeam, *coachTeam, player, originalPlayer->Id, candidates,
                               DataContainer::Instance().GetPersonaEngine().get()))
                           return;

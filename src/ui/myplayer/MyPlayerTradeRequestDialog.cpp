@@ -1,9 +1,9 @@
 #include "ui/myplayer/MyPlayerTradeRequestDialog.h"
 
+#include "baseball/BaseballMyPlayerTradeRequest.h"
 #include "careers/MyFranchisePlayer.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
-#include "careers/MyPlayerTradeRequest.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
@@ -59,14 +59,14 @@ void MyPlayerTradeRequestDialog::Start() {
     const auto player = SeasonPlayer(host);
     if (!franchisePlayer || !player || !host.coachTeam || !AskForTradePopup || IsSearching()) return;
     franchisePlayer->IsAskingForATrade = false;
-    const auto refusal =
-        MyPlayerTradeRequest::CheckRequest(*host.season, *player, *franchisePlayer, host.HasGameInProgress());
-    if (refusal != MyPlayerTradeRequest::Refusal::None) {
-        ToastWithTranslation(MyPlayerTradeRequest::RefusalKey(refusal));
+    const auto refusal = BaseballMyPlayerTradeRequest::CheckRequest(*host.season, *player, *franchisePlayer,
+                                                                    host.HasGameInProgress());
+    if (refusal != BaseballMyPlayerTradeRequest::Refusal::None) {
+        ToastWithTranslation(BaseballMyPlayerTradeRequest::RefusalKey(refusal));
         return;
     }
     const auto& lines =
-        MyPlayerTradeRequest::ManagerLines(engine.Metadata(), engine.GetApprovalCoachScore(*player));
+        BaseballMyPlayerTradeRequest::ManagerLines(engine.Metadata(), engine.GetApprovalCoachScore(*player));
     std::string line = lines.empty() ? std::string() : RandomExtension::GetRandomElementOfList(lines);
     line = TemplateFill::Replace(std::move(line), {{"PLAYER", TemplateFill::Sealed(player->Name)}});
     const std::string hint =
@@ -90,7 +90,7 @@ void MyPlayerTradeRequestDialog::OnConfirmed() {
     // Spent before the search: a request that finds no club is not given back.
     franchisePlayer->AskForTrade();
     engine.SaveFranchisePlayer();
-    if (!Search->Start(host.coachTeam, player, season, MyPlayerTradeRequest::MAX_CANDIDATES,
+    if (!Search->Start(host.coachTeam, player, season, BaseballMyPlayerTradeRequest::MAX_CANDIDATES,
                        [this](const auto& candidates) { OnCandidatesFound(candidates); }))
         ToastWithTranslation("my_player_ask_trade_none");
 }
@@ -100,10 +100,10 @@ void MyPlayerTradeRequestDialog::OnCandidatesFound(
     const auto player = SeasonPlayer(host);
     const auto season = std::dynamic_pointer_cast<BaseballSeason>(host.season);
     if (!player || !season || !host.coachTeam || !host.playerProfile) return;
-    const auto result = MyPlayerTradeRequest::TradeFranchisePlayer(
+    const auto result = BaseballMyPlayerTradeRequest::TradeFranchisePlayer(
         *season, *host.coachTeam, player, candidates, *host.playerProfile,
         DataContainer::Instance().GetPersonaEngine().get());
-    if (result.outcome != MyPlayerTradeRequest::Outcome::Traded) {
+    if (result.outcome != BaseballMyPlayerTradeRequest::Outcome::Traded) {
         ToastWithTranslation("my_player_ask_trade_none");
         return;
     }

@@ -11,7 +11,7 @@ class BaseballTeam;
 class IPostmanEngine;
 class PlayerGoalsEngine;
 
-class FavoriteGoalProgress {
+class BaseballFavoriteGoalProgress {
 public:
     // True when the game made the favourite's level-up available. Nothing for
     // a game the team did not play, a favourite not on it, at the maximum

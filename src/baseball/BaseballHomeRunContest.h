@@ -17,7 +17,7 @@ struct HomeRunContestResult {
     bool isPlayerWinner() const { return playerHomeRuns > friendHomeRuns; }
 };
 
-class MyPlayerHomeRunContest {
+class BaseballHomeRunContest {
 public:
     static constexpr int ROUNDS = 21;
 

@@ -1,4 +1,4 @@
-#include "franchise/GameChallengeProgress.h"
+#include "baseball/BaseballGameChallengeProgress.h"
 
 #include "baseball/BaseballGame.h"
 #include "franchise/ChallengesEngine.h"
@@ -20,8 +20,8 @@ int Count(const GameHitsByInning* results, const std::function<bool(const GameHi
 
 } // namespace
 
-void GameChallengeProgress::OnGamePlayed(ChallengesEngine& challenges, const BaseballGame& game,
-                                         const std::string& userTeamId, int seasonDay) {
+void BaseballGameChallengeProgress::OnGamePlayed(ChallengesEngine& challenges, const BaseballGame& game,
+                                                 const std::string& userTeamId, int seasonDay) {
     try {
         Advance(challenges, game, userTeamId, seasonDay);
     } catch (const std::exception& e) {
@@ -30,8 +30,8 @@ void GameChallengeProgress::OnGamePlayed(ChallengesEngine& challenges, const Bas
     }
 }
 
-void GameChallengeProgress::Advance(ChallengesEngine& challenges, const BaseballGame& game,
-                                    const std::string& userTeamId, int seasonDay) {
+void BaseballGameChallengeProgress::Advance(ChallengesEngine& challenges, const BaseballGame& game,
+                                            const std::string& userTeamId, int seasonDay) {
     const bool isHome = game.HomeTeam && game.HomeTeam->Id == userTeamId;
     const bool isVisitor = game.VisitorTeam && game.VisitorTeam->Id == userTeamId;
     if (!isHome && !isVisitor) return;

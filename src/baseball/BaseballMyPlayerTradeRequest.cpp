@@ -1,4 +1,4 @@
-#include "careers/MyPlayerTradeRequest.h"
+#include "baseball/BaseballMyPlayerTradeRequest.h"
 
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTrader.h"
@@ -33,7 +33,7 @@ bool ExecuteTrade(BaseballTeam& first, BaseballTeam& second, const std::shared_p
 
 } // namespace
 
-std::string MyPlayerTradeRequest::RefusalKey(Refusal refusal) {
+std::string BaseballMyPlayerTradeRequest::RefusalKey(Refusal refusal) {
     switch (refusal) {
     case Refusal::TradesClosed:
         return "my_player_ask_trade_closed";
@@ -49,10 +49,9 @@ std::string MyPlayerTradeRequest::RefusalKey(Refusal refusal) {
     return {};
 }
 
-MyPlayerTradeRequest::Refusal MyPlayerTradeRequest::CheckRequest(const Season& season,
-                                                                 const SportsPlayer& player,
-                                                                 const MyFranchisePlayer& franchisePlayer,
-                                                                 bool hasGameInProgress) {
+BaseballMyPlayerTradeRequest::Refusal
+BaseballMyPlayerTradeRequest::CheckRequest(const Season& season, const SportsPlayer& player,
+                                           const MyFranchisePlayer& franchisePlayer, bool hasGameInProgress) {
     if (!season.AreTradesOpen() || season.IsOffseason) return Refusal::TradesClosed;
     if (player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) return Refusal::Rookie;
     if (franchisePlayer.HasAskedForTrade) return Refusal::AlreadyAsked;
@@ -60,14 +59,14 @@ MyPlayerTradeRequest::Refusal MyPlayerTradeRequest::CheckRequest(const Season& s
     return Refusal::None;
 }
 
-const std::vector<std::string>& MyPlayerTradeRequest::ManagerLines(const MyPlayerMetadata& metadata,
-                                                                   int coachApproval) {
+const std::vector<std::string>& BaseballMyPlayerTradeRequest::ManagerLines(const MyPlayerMetadata& metadata,
+                                                                           int coachApproval) {
     if (coachApproval > 0 && coachApproval < LOW_APPROVAL_BELOW) return metadata.ListAskForTradeLowApproval;
     if (coachApproval > HIGH_APPROVAL_ABOVE) return metadata.ListAskForTradeHighApproval;
     return metadata.ListAskForTradeAverageApproval;
 }
 
-MyPlayerTradeRequest::Result MyPlayerTradeRequest::TradeFranchisePlayer(
+BaseballMyPlayerTradeRequest::Result BaseballMyPlayerTradeRequest::TradeFranchisePlayer(
     BaseballSeason& season, BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& player,
     const CandidateList& candidates, PlayerProfile& profile, IPersonaEngine* personaEngine) {
     if (!player) return {};
@@ -90,15 +89,15 @@ MyPlayerTradeRequest::Result MyPlayerTradeRequest::TradeFranchisePlayer(
     return {};
 }
 
-bool MyPlayerTradeRequest::ShouldTryForRequestedPlayer(const Season& season,
-                                                       const SportsPlayer& franchisePlayer,
-                                                       bool hasGameInProgress, int probability) {
+bool BaseballMyPlayerTradeRequest::ShouldTryForRequestedPlayer(const Season& season,
+                                                               const SportsPlayer& franchisePlayer,
+                                                               bool hasGameInProgress, int probability) {
     if (!season.AreTradesOpen() || season.IsOffseason || hasGameInProgress) return false;
     if (franchisePlayer.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) return false;
     return RandomExtension::RollD100() < probability;
 }
 
-std::shared_ptr<BaseballPlayer> MyPlayerTradeRequest::TradeForRequestedPlayer(
+std::shared_ptr<BaseballPlayer> BaseballMyPlayerTradeRequest::TradeForRequestedPlayer(
     BaseballTeam& team, BaseballTeam& coachTeam, const std::shared_ptr<BaseballPlayer>& requested,
     const std::string& franchisePlayerId, const CandidateList& candidates, IPersonaEngine* personaEngine) {
     if (!requested) return nullptr;

@@ -22,7 +22,7 @@ class PlayerProfile;
 class Season;
 class SportsPlayer;
 
-class MyPlayerTradeRequest {
+class BaseballMyPlayerTradeRequest {
 public:
     using CandidateList = std::vector<std::shared_ptr<BaseballPlayer>>;
 

@@ -10,7 +10,7 @@ namespace xb {
 class BaseballGame;
 class ChallengesEngine;
 
-class GameChallengeProgress {
+class BaseballGameChallengeProgress {
 public:
     static constexpr int STARTER_FIRST_WIN = 1;
     static constexpr int STARTER_EARLY_GAME = 4;

@@ -1,4 +1,4 @@
-#include "careers/MyPlayerHomeRunContest.h"
+#include "baseball/BaseballHomeRunContest.h"
 
 #include "baseball/BaseballPlayerGenerator.h"
 #include "baseball/BaseballRatingHelper.h"
@@ -8,11 +8,11 @@
 
 namespace xb {
 
-bool MyPlayerHomeRunContest::IsHomeRun(int powerRating) {
+bool BaseballHomeRunContest::IsHomeRun(int powerRating) {
     return RandomExtension::RollD100() < powerRating / 2;
 }
 
-HomeRunContestResult MyPlayerHomeRunContest::Play(const BaseballBatter& player,
+HomeRunContestResult BaseballHomeRunContest::Play(const BaseballBatter& player,
                                                   const BaseballBatter& friendBatter) {
     const int playerPower = BaseballRatingHelper::GetPowerRating(player);
     const int friendPower = BaseballRatingHelper::GetPowerRating(friendBatter);
@@ -27,7 +27,7 @@ HomeRunContestResult MyPlayerHomeRunContest::Play(const BaseballBatter& player,
 }
 
 std::shared_ptr<BaseballBatter>
-MyPlayerHomeRunContest::MakeFriendBatter(const MyPlayerFriend& myPlayerFriend) {
+BaseballHomeRunContest::MakeFriendBatter(const MyPlayerFriend& myPlayerFriend) {
     auto batter = BaseballPlayerGenerator::GenerateBatter(myPlayerFriend.Name, "OF",
                                                           SportsPlayer::PLAYER_LEVEL_ALL_STAR, 0);
     batter->UpdateFromFranchisePlayer(myPlayerFriend.Stat1, myPlayerFriend.Stat2, myPlayerFriend.Stat3,

@@ -1,4 +1,4 @@
-#include "franchise/FavoriteGoalProgress.h"
+#include "baseball/BaseballFavoriteGoalProgress.h"
 
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballTeam.h"
@@ -73,8 +73,8 @@ int PitcherCount(GoalType type, const GameHitsByInning* pitching, const std::str
 
 } // namespace
 
-bool FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine& goals, const BaseballGame& game,
-                                        const BaseballTeam& userTeam, IPostmanEngine* mail) {
+bool BaseballFavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine& goals, const BaseballGame& game,
+                                                const BaseballTeam& userTeam, IPostmanEngine* mail) {
     try {
         return Advance(goals, game, userTeam, mail);
     } catch (const std::exception& e) {
@@ -84,8 +84,8 @@ bool FavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine& goals, const Baseball
     }
 }
 
-bool FavoriteGoalProgress::Advance(PlayerGoalsEngine& goals, const BaseballGame& game, const BaseballTeam& userTeam,
-                                   IPostmanEngine* mail) {
+bool BaseballFavoriteGoalProgress::Advance(PlayerGoalsEngine& goals, const BaseballGame& game,
+                                           const BaseballTeam& userTeam, IPostmanEngine* mail) {
     const bool isHome = game.HomeTeam && game.HomeTeam->Id == userTeam.Id;
     const bool isVisitor = game.VisitorTeam && game.VisitorTeam->Id == userTeam.Id;
     if (!isHome && !isVisitor) return false;
