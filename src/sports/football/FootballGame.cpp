@@ -22,12 +22,16 @@ constexpr double MAX_START_FACTOR = 1.25;
 constexpr int LAST_QUARTER = 4;
 constexpr int FIRST_OVERTIME_QUARTER = -1;
 constexpr int COACHING_BONUS = 3;
+constexpr std::size_t RESULTS_PER_SIDE = 160;
 
 } // namespace
 
 FootballGame::FootballGame(std::shared_ptr<FootballTeam> home, std::shared_ptr<FootballTeam> visitor)
     : homeTeam(std::move(home)), visitorTeam(std::move(visitor)) {
     if (!homeTeam || !visitorTeam) throw std::invalid_argument("A football game needs two teams");
+    // About the results of a whole game, so that recording them seldom moves the lists.
+    HomeStrategiesResults.reserve(RESULTS_PER_SIDE);
+    VisitorStrategiesResults.reserve(RESULTS_PER_SIDE);
 }
 
 int FootballGame::QuarterProgress() const {

@@ -10,7 +10,7 @@ FootballGameScore::FootballGameScore() {
     id = RandomExtension::GenerateId();
 }
 
-void FootballGameScore::initFromGame(const FootballGame* game) {
+void FootballGameScore::initFromGame(FootballGame* game) {
     if (!game) return;
     homeTeamId = game->homeTeam->Id;
     visitorTeamId = game->visitorTeam->Id;
@@ -18,12 +18,12 @@ void FootballGameScore::initFromGame(const FootballGame* game) {
     finalVisitorTeamScore = game->visitorTeamScore;
     homeHitResults = std::make_shared<StatMap>(game->homeTeamStats);
     visitorHitResults = std::make_shared<StatMap>(game->visitorTeamStats);
-    HomeStrategiesResults = game->HomeStrategiesResults;
-    VisitorStrategiesResults = game->VisitorStrategiesResults;
-    HomeMapPlayerIdAndYards = game->HomeMapPlayerIdAndYards;
-    VisitorMapPlayerIdAndYards = game->VisitorMapPlayerIdAndYards;
-    MapHomePlayerAndStats = game->MapHomePlayerAndStats;
-    MapVisitorPlayerAndStats = game->MapVisitorPlayerAndStats;
+    HomeStrategiesResults = std::move(game->HomeStrategiesResults);
+    VisitorStrategiesResults = std::move(game->VisitorStrategiesResults);
+    HomeMapPlayerIdAndYards = std::move(game->HomeMapPlayerIdAndYards);
+    VisitorMapPlayerIdAndYards = std::move(game->VisitorMapPlayerIdAndYards);
+    MapHomePlayerAndStats = std::move(game->MapHomePlayerAndStats);
+    MapVisitorPlayerAndStats = std::move(game->MapVisitorPlayerAndStats);
     summary = SUMMARY_COMPLETED;
 }
 

@@ -37,8 +37,10 @@ public:
     // A new id, unplayed.
     FootballGameScore();
 
-    // Takes over a finished game's result; nothing for none.
-    void initFromGame(const FootballGame* game);
+    // Takes over a finished game's result; nothing for none. The game hands
+    // over its play results, yards and game lines, which it no longer holds
+    // after; its team statistics are copied.
+    void initFromGame(FootballGame* game);
     // Takes over another box score's result and id, not its team ids.
     void copy(const FootballGameScore& other);
 

@@ -34,6 +34,7 @@ constexpr int INTERCEPTION_TRAINING = 21;
 constexpr int RUN_AFTER_CATCH_TOUCHDOWN_TRAINING = 14;
 constexpr int INTERCEPTION_YARDS = -25;
 constexpr int LONG_GAIN = 10;
+const std::vector<int> TACKLER_POSITIONS = {FootballPlayer::POSITION_LINEBACKER, FootballPlayer::POSITION_SAFETY};
 
 Result Outcome(int type, bool isTouchDown = false, bool isFieldGoal = false) {
     return Result(type, {}, {}, isTouchDown, isFieldGoal);
@@ -164,8 +165,7 @@ GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
     auto rusher = FootballGameHelper::getRandomPlayerAtPosition(snap.attack.offence,
                                                                 snap.offencePlay.listPlayerPositions);
     if (!rusher) rusher = snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front();
-    auto tackler = FootballGameHelper::getRandomPlayerAtPosition(
-        snap.cover.defence, {FootballPlayer::POSITION_LINEBACKER, FootballPlayer::POSITION_SAFETY});
+    auto tackler = FootballGameHelper::getRandomPlayerAtPosition(snap.cover.defence, TACKLER_POSITIONS);
     if (!tackler) tackler = ListExtensions::Sample(snap.cover.defence);
 
     int yards = FootballGameHelper::TryToRush(*rusher, *tackler, true, snap.offencePlay, snap.defencePlay,
