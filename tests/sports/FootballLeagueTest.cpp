@@ -7,7 +7,10 @@
 #include "model/GlobalPlayerProfile.h"
 #include "sports/FootballLeagueFixture.h"
 #include "sports/football/FootballDataContainer.h"
+#include "model/PlayerProfile.h"
 #include "sports/football/FootballGameDriver.h"
+#include "sports/football/FootballMinorTeam.h"
+#include "sports/football/FootballVornEngine.h"
 #include "sports/football/FootballPlayerJson.h"
 #include "sports/football/FootballSilentPersonaEngine.h"
 #include "state/DataContainer.h"
@@ -132,6 +135,32 @@ TEST_F(FootballLeagueTest, TheCityWalkFillsFromTheNextConferenceAndRefusesAShort
                  std::runtime_error);
 }
 
+class RecordingEngines : public INewFootballLeagueEngines {
+public:
+    void SetUpMinorTeam() override { calls.push_back("farm"); }
+    void GenerateUniversitiesForTeams(const std::vector<std::string>&) override { calls.push_back("universities"); }
+    void GenerateStadiumsForTeams(const std::vector<std::shared_ptr<FootballTeam>>& listTeams,
+                                  const std::vector<std::string>&, const std::string& format) override {
+        calls.push_back("stadiums " + std::to_string(listTeams.size()) + " " + format);
+    }
+    void InitFirstStarterChallenge() override { calls.push_back("challenge"); }
+    void SendTutorialLetter(const FootballTeam& playerTeam, const std::vector<std::string>&) override {
+        calls.push_back("tutorial " + playerTeam.City);
+    }
+    void JoinMyUniversityInCollegeMode(FootballTeam&) override { calls.push_back("college"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(FootballLeagueTest, TheNeighbouringEnginesMakeTheirRecordsOfTheNewLeague) {
+    auto sources = FootballGenerator::PackagedSources();
+    const auto engines = std::make_shared<RecordingEngines>();
+    sources.engines = engines;
+    FootballGenerator::CreateNewSeason(std::make_shared<FootballTeam>("Gullhaven", "Comets", "#224466"),
+                                       std::make_shared<FootballSeasonConfig>(), sources);
+    EXPECT_EQ(engines->calls, (std::vector<std::string>{"farm", "universities", "stadiums 32 {0} Stadium",
+                                                        "challenge", "tutorial Gullhaven"}));
+}
+
 TEST_F(FootballLeagueTest, GodModeOnlyEverRaisesTheMoney) {
     auto config = std::make_shared<FootballSeasonConfig>();
     config->IsGodMode = true;
@@ -178,6 +207,31 @@ TEST_F(FootballLeagueTest, TheFirstDayIsPlayedIntoBoxScoresAndTheSlotReadsBackEq
     container.SaveCurrentGame(nullptr);
     saver->WaitForPendingSaves();
     EXPECT_FALSE(container.GetCurrentGame());
+}
+
+TEST_F(FootballLeagueTest, TheSeasonIsSavedWithTheProfileAndTheFarmFollowsACareerCoach) {
+    const auto season = NewLeague(0);
+    auto& hub = DataContainer::Instance();
+    auto& container = *FootballDataContainer::Instance();
+    container.LoadGameSave(season);
+    hub.SavePlayer(std::make_shared<PlayerProfile>(season->ListTeams.front()->Id));
+    FootballVornEngine::SaveSeasonAndPlayer(true);
+    saver->WaitForPendingSaves();
+    container.RestartGame();
+    ASSERT_TRUE(container.GetSeason());
+    EXPECT_EQ(container.GetSeason()->Id, season->Id);
+
+    auto& oldClub = *season->ListTeams[0];
+    const auto& newClub = *season->ListTeams[5];
+    const auto farm = hub.GetMinorTeam<FootballMinorTeam>();
+    ASSERT_TRUE(farm);
+    const auto sentDown = oldClub.ListPlayers.back();
+    ASSERT_TRUE(farm->AddPlayerToMinorTeam(oldClub, sentDown));
+    FootballVornEngine::ChangeTeamInCareerMode(*season, oldClub, newClub);
+    EXPECT_TRUE(farm->ListPlayers.empty());
+    EXPECT_TRUE(oldClub.getFootballPlayerById(sentDown->Id));
+    EXPECT_EQ(farm->City, newClub.City);
+    hub.RestartGame();
 }
 
 TEST_F(FootballLeagueTest, AGameDayThatCannotBeReadIsNotRememberedAndIdsAreChecked) {
