@@ -28,8 +28,8 @@ constexpr int TEAMS = 32;
 constexpr int DAYS = 17;
 constexpr int SEASON_GAMES = DAYS * TEAMS / 2;
 
-const std::vector<std::string> kNames = {"Abernathy", "Balogun", "Castellanos", "Dimitrov", "Eriksen",
-                                         "Fairweather", "Galloway", "Holloway"};
+const std::vector<std::string> kNames = {"Abernathy", "Balogun",     "Castellanos", "Dimitrov",
+                                         "Eriksen",   "Fairweather", "Galloway",    "Holloway"};
 
 std::vector<std::shared_ptr<FootballTeam>> MakeLeague() {
     RandomExtension::Seed(2026);
@@ -113,7 +113,8 @@ void Report(benchmark::State& state, const SeasonTotals& totals) {
     state.counters["FG/G"] = totals.fieldGoals / teamGames;
     state.counters["PUNT/G"] = totals.punts / teamGames;
     state.counters["SNAPS/G"] = totals.snaps / teamGames;
-    state.counters["games/s"] = benchmark::Counter(SEASON_GAMES, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["games/s"] =
+        benchmark::Counter(SEASON_GAMES, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The batch once more, untimed: every box score and every player's saved record.

@@ -1,12 +1,11 @@
 // The football draft class, its scouting and a computer team's pick, and the
 // user's farm team.
 
-#include "sports/football/FootballDraftClass.h"
-
 #include "model/DraftScout.h"
 #include "model/DraftScouts.h"
 #include "sports/FootballLeagueFixture.h"
 #include "sports/FootballTestPlayers.h"
+#include "sports/football/FootballDraftClass.h"
 #include "sports/football/FootballDraftEngine.h"
 #include "sports/football/FootballMinorTeam.h"
 #include "sports/football/FootballSeason.h"
@@ -42,8 +41,8 @@ TEST(FootballDraftClassTest, TheRevealChanceAsksOneScoutAndAnEmptyJobAddsNothing
         bool hasPitching;
         int expected;
     };
-    for (const Case& c : {Case{10, true, 15 + 10 + 30}, Case{70, true, 15 + 10 + 40}, Case{10, false, 15 + 10},
-                          Case{70, false, 15 + 10 + 40}}) {
+    for (const Case& c : {Case{10, true, 15 + 10 + 30}, Case{70, true, 15 + 10 + 40},
+                          Case{10, false, 15 + 10}, Case{70, false, 15 + 10 + 40}}) {
         DraftScouts scouts = Staff(100, 40, 30);
         if (!c.hasPitching) scouts.PitchingScout.reset();
         test::SeedForRolls({c.roll});
@@ -69,7 +68,8 @@ TEST(FootballDraftClassTest, RatingsMarginsAndTheAutoScoutedFavourites) {
     missing.BattingScout.reset();
     EXPECT_FALSE(draftClass.AutoScoutDraft(missing));
     for (int i = 0; i < 30; ++i)
-        draftClass.ListPlayers.push_back(test::RatedAt(P::POSITION_LINEBACKER, 50 + i, "p" + std::to_string(i)));
+        draftClass.ListPlayers.push_back(
+            test::RatedAt(P::POSITION_LINEBACKER, 50 + i, "p" + std::to_string(i)));
     draftClass.listFavoritePlayers = {"p29"};
     // Perfect scouts see the true ratings: the sixteen best, the one followed already kept once.
     ASSERT_TRUE(draftClass.AutoScoutDraft(Staff(500, 500, 500)));
@@ -95,7 +95,8 @@ TEST(FootballDraftClassTest, AClassIsGeneratedAndComputerTeamsPickByNeed) {
     const auto needs = team.listTeamNeeds();
     ASSERT_FALSE(needs.empty());
     FootballDraftEngine engine;
-    const auto pick = std::dynamic_pointer_cast<FootballPlayer>(engine.ChoosePlayerToDraft(draftClass, nullptr, team));
+    const auto pick =
+        std::dynamic_pointer_cast<FootballPlayer>(engine.ChoosePlayerToDraft(draftClass, nullptr, team));
     ASSERT_TRUE(pick);
     auto highest = needs.front();
     for (const auto& need : needs)

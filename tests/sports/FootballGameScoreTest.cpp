@@ -1,11 +1,10 @@
 // The football box score filled from a finished game, and the game day that
 // keeps the box scores and stores them without team statistics.
 
-#include "sports/football/FootballGameDay.h"
-
 #include "sports/FootballLeagueFixture.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballGame.h"
+#include "sports/football/FootballGameDay.h"
 #include "sports/football/FootballGameDriver.h"
 #include "sports/football/FootballSilentPersonaEngine.h"
 #include "state/RecordCodec.h"
@@ -60,7 +59,8 @@ TEST(FootballGameDayTest, AStoredDayKeepsItsGamesButNoTeamStatistics) {
         score->homeTeamId = home;
         score->visitorTeamId = visitor;
         score->finalHomeTeamScore = 17;
-        score->homeHitResults = std::make_shared<FootballGameScore::StatMap>(FootballGameScore::StatMap{{0, 210}});
+        score->homeHitResults =
+            std::make_shared<FootballGameScore::StatMap>(FootballGameScore::StatMap{{0, 210}});
         score->HomeMapPlayerIdAndYards["runner"] = 88;
         day->addGameScore(score);
     }

@@ -27,7 +27,9 @@ protected:
         visitor = test::GeneratedFootballTeam("Ridgefield", "visitor");
         game = std::make_unique<FootballGame>(home, visitor);
     }
-    const FootballGameStrategies& Catalogue() { return FootballDataContainer::Instance()->getGameStrategies(); }
+    const FootballGameStrategies& Catalogue() {
+        return FootballDataContainer::Instance()->getGameStrategies();
+    }
     const Play& Offence(int type) { return *Catalogue().FirstOffenseOfType(type); }
     const Play& Defence() { return Catalogue().listDefenseStrategies.front(); }
     Result Snap(int type) { return game->playNextAction(persona, Offence(type), Defence()); }
@@ -100,7 +102,8 @@ TEST_F(FootballGameTest, TheBallNeverLeavesTheFieldAndEveryGameEnds) {
     // Sacks near the offence's own goal line are where the distance could run out.
     const auto& catalogue = Catalogue();
     for (int gameIndex = 0; gameIndex < 12; ++gameIndex) {
-        FootballGame played(test::GeneratedFootballTeam("North", "n"), test::GeneratedFootballTeam("South", "s"));
+        FootballGame played(test::GeneratedFootballTeam("North", "n"),
+                            test::GeneratedFootballTeam("South", "s"));
         int snaps = 0;
         while (!played.isFinished && snaps < FootballGameDriver::MAX_SNAPS) {
             const FootballTeam& offence = played.currentOffenseTeam();
@@ -108,8 +111,9 @@ TEST_F(FootballGameTest, TheBallNeverLeavesTheFieldAndEveryGameEnds) {
             const auto* offencePlay =
                 offence.GetOffensiveStrategy(played.driveNumber, played.driveDistance, played.distanceToGoal,
                                              catalogue.listOffenseStrategies, played.isOvertime);
-            const auto* defencePlay = offence.GetDefensiveStrategy(
-                played.driveNumber, played.driveDistance, played.distanceToGoal, catalogue.listDefenseStrategies);
+            const auto* defencePlay =
+                offence.GetDefensiveStrategy(played.driveNumber, played.driveDistance, played.distanceToGoal,
+                                             catalogue.listDefenseStrategies);
             played.playNextAction(persona, *offencePlay, *defencePlay);
             ++snaps;
             ASSERT_GE(played.distanceToGoal, FootballGame::MIN_DISTANCE_TO_GOAL);
@@ -145,7 +149,8 @@ TEST_F(FootballGameTest, AWholeGameAddsUpAcrossItsRecords) {
     const FootballGameStats& line = game->GetGameStatsByPlayerId(quarterback->Id, true);
     EXPECT_EQ(line.PassingAttempts, quarterback->seasonPassingAttempts);
     EXPECT_EQ(line.TotalPassingYards, quarterback->seasonPassingTotalYards);
-    EXPECT_EQ(game->homeTeamStats[FootballGame::GAME_STAT_PASSING_YARDS], quarterback->seasonPassingTotalYards);
+    EXPECT_EQ(game->homeTeamStats[FootballGame::GAME_STAT_PASSING_YARDS],
+              quarterback->seasonPassingTotalYards);
     EXPECT_EQ(game->homeTeamStats[FootballGame::GAME_STAT_PASSING_PLAYS], quarterback->seasonPassingAttempts);
     // Each run or pass leaves an offensive and a defensive result with the side that had the ball.
     int homeSnapsWithResults = 0;
@@ -157,7 +162,8 @@ TEST_F(FootballGameTest, AWholeGameAddsUpAcrossItsRecords) {
                                         static_cast<int>(quarterback->seasonPassingSacks));
 
     const auto copy = RecordCodec::Copy(*game);
-    EXPECT_EQ(RecordCodec::Encode(copy), RecordCodec::Encode(std::make_shared<FootballGame>(std::move(*game))));
+    EXPECT_EQ(RecordCodec::Encode(copy),
+              RecordCodec::Encode(std::make_shared<FootballGame>(std::move(*game))));
 }
 
 class RemoteFactor : public test::RecordingAnalytics {

@@ -14,7 +14,8 @@
 namespace xb::test {
 
 inline std::shared_ptr<FootballTeam> GeneratedFootballTeam(const std::string& city, const std::string& id) {
-    static const std::vector<std::string> names = {"Abernathy", "Balogun", "Castellanos", "Dimitrov", "Eriksen"};
+    static const std::vector<std::string> names = {"Abernathy", "Balogun", "Castellanos", "Dimitrov",
+                                                   "Eriksen"};
     auto team = std::make_shared<FootballTeam>(city, "Comets", "#224466");
     team->Id = id;
     team->GenerateTeam(names, nullptr, true, nullptr);

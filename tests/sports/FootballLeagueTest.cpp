@@ -2,17 +2,16 @@
 // calendar and lookups, its first day played into box scores, and the slot
 // saved and read back.
 
-#include "sports/football/FootballGenerator.h"
-
 #include "model/GlobalPlayerProfile.h"
+#include "model/PlayerProfile.h"
 #include "sports/FootballLeagueFixture.h"
 #include "sports/football/FootballDataContainer.h"
-#include "model/PlayerProfile.h"
 #include "sports/football/FootballGameDriver.h"
+#include "sports/football/FootballGenerator.h"
 #include "sports/football/FootballMinorTeam.h"
-#include "sports/football/FootballVornEngine.h"
 #include "sports/football/FootballPlayerJson.h"
 #include "sports/football/FootballSilentPersonaEngine.h"
+#include "sports/football/FootballVornEngine.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/RecordCodec.h"
@@ -50,7 +49,8 @@ protected:
     }
 
     test::TempDir temp;
-    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(1));
+    std::shared_ptr<DataSaver> saver =
+        std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(1));
 };
 
 TEST_F(FootballLeagueTest, TheShippedCatalogueAndRostersMakeAFullLeague) {
@@ -75,8 +75,9 @@ TEST_F(FootballLeagueTest, TheShippedCatalogueAndRostersMakeAFullLeague) {
             EXPECT_NO_THROW(FootballPlayerJson::Validate(*player)) << city << " " << player->Name;
     }
     // A packaged record out of range is refused rather than played.
-    EXPECT_THROW(from_json(nlohmann::json::parse(R"({"playerPosition": 8})"), *std::make_shared<FootballPlayer>()),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        from_json(nlohmann::json::parse(R"({"playerPosition": 8})"), *std::make_shared<FootballPlayer>()),
+        std::invalid_argument);
 }
 
 TEST_F(FootballLeagueTest, ANewLeagueHasTwoConferencesOfSixteenAndAFullCalendar) {
@@ -126,7 +127,8 @@ TEST_F(FootballLeagueTest, TheCityWalkFillsFromTheNextConferenceAndRefusesAShort
     ASSERT_EQ(cities.size(), 25u);
     for (const auto& city : cities)
         EXPECT_NE(city.name, "West3");
-    EXPECT_EQ(std::count_if(cities.begin(), cities.end(), [](const City& c) { return c.conference == 1; }), 16);
+    EXPECT_EQ(std::count_if(cities.begin(), cities.end(), [](const City& c) { return c.conference == 1; }),
+              16);
 
     auto sources = FootballGenerator::PackagedSources();
     sources.teamData = std::make_shared<const TeamData>(catalogue);
@@ -138,7 +140,9 @@ TEST_F(FootballLeagueTest, TheCityWalkFillsFromTheNextConferenceAndRefusesAShort
 class RecordingEngines : public INewFootballLeagueEngines {
 public:
     void SetUpMinorTeam() override { calls.push_back("farm"); }
-    void GenerateUniversitiesForTeams(const std::vector<std::string>&) override { calls.push_back("universities"); }
+    void GenerateUniversitiesForTeams(const std::vector<std::string>&) override {
+        calls.push_back("universities");
+    }
     void GenerateStadiumsForTeams(const std::vector<std::shared_ptr<FootballTeam>>& listTeams,
                                   const std::vector<std::string>&, const std::string& format) override {
         calls.push_back("stadiums " + std::to_string(listTeams.size()) + " " + format);
@@ -165,7 +169,8 @@ TEST_F(FootballLeagueTest, GodModeOnlyEverRaisesTheMoney) {
     auto config = std::make_shared<FootballSeasonConfig>();
     config->IsGodMode = true;
     auto team = std::make_shared<FootballTeam>("Gullhaven", "Comets", "#224466");
-    const auto season = FootballGenerator::CreateNewSeason(team, config, FootballGenerator::PackagedSources());
+    const auto season =
+        FootballGenerator::CreateNewSeason(team, config, FootballGenerator::PackagedSources());
     EXPECT_DOUBLE_EQ(season->ListTeams.front()->TeamMoney(), FootballGenerator::GOD_MODE_MONEY);
 }
 
@@ -189,8 +194,7 @@ TEST_F(FootballLeagueTest, TheFirstDayIsPlayedIntoBoxScoresAndTheSlotReadsBackEq
     container.SaveCurrentGame(current);
     saver->WaitForPendingSaves();
     const std::string seasonFile = RecordCodec::Encode(std::shared_ptr<Season>(season));
-    const std::string dayFile =
-        RecordCodec::Encode(std::shared_ptr<GameDay>(season->GetCurrentGameDay()));
+    const std::string dayFile = RecordCodec::Encode(std::shared_ptr<GameDay>(season->GetCurrentGameDay()));
     const std::string gameFile = RecordCodec::Encode(current);
 
     container.RestartGame();

@@ -101,5 +101,34 @@ TEST(FootballSeasonTest, TrainingAlsoTrainsEachOtherTeamsBestTrainablePlayer) {
     EXPECT_EQ(season.ListTeams[2]->ListPlayers[0]->TrainingBonus, 5);
 }
 
+TEST(FootballSeasonTest, TheCareerModesAreOfferedTeamsByTheirRecords) {
+    FootballSeason season;
+    for (int i = 0; i < 6; ++i) {
+        season.AddNewTeam(Team("t" + std::to_string(i), {}));
+        season.ListTeamsStats.back()->Wins = i;
+        season.ListTeamsStats.back()->Loses = 5 - i;
+    }
+    struct Profile {
+        int CoachReputation;
+        std::string TeamId;
+    };
+    struct FranchisePlayer {
+        int GetAverageRating() const { return rating; }
+        int rating;
+    };
+    const auto ids = [](const std::vector<std::shared_ptr<FootballTeam>>& teams) {
+        std::vector<std::string> result;
+        for (const auto& team : teams)
+            result.push_back(team->Id);
+        return result;
+    };
+    EXPECT_EQ(ids(season.GetListAvailableTeamsForCoachCareer(Profile{1, "t2"})),
+              (std::vector<std::string>{"t1", "t3"}));
+    EXPECT_EQ(ids(season.GetListAvailableTeamsForCoachCareer(Profile{10, "none"})),
+              (std::vector<std::string>{"t3", "t4", "t5"}));
+    EXPECT_EQ(ids(season.GetListAvailableTeamsForFranchisePlayer(Profile{0, "t0"}, FranchisePlayer{9})),
+              (std::vector<std::string>{"t2", "t1"}));
+}
+
 } // namespace
 } // namespace xb

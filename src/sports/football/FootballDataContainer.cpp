@@ -35,7 +35,8 @@ std::shared_ptr<FootballSeason> FootballDataContainer::GetSeason() {
     return season_;
 }
 
-void FootballDataContainer::SaveSeason(const std::shared_ptr<FootballSeason>& seasonToSave, bool saveGameDays) {
+void FootballDataContainer::SaveSeason(const std::shared_ptr<FootballSeason>& seasonToSave,
+                                       bool saveGameDays) {
     if (!seasonToSave) {
         Logger::LogWarning("No season to save");
         return;
@@ -129,7 +130,8 @@ const FootballRushingCurve& FootballDataContainer::getRushingCurve() {
 const FootballTeam::RosterMap& FootballDataContainer::getExistingPlayers() {
     std::lock_guard lock(mutex_);
     if (!existingPlayers_) {
-        const auto document = nlohmann::json::parse(JsonConverter::LoadResourceTextfile(PLAYERS_RESOURCE_PATH));
+        const auto document =
+            nlohmann::json::parse(JsonConverter::LoadResourceTextfile(PLAYERS_RESOURCE_PATH));
         FootballTeam::RosterMap rosters;
         for (const auto& [city, records] : document.items())
             for (const auto& record : records) {

@@ -29,7 +29,7 @@ std::shared_ptr<DraftScouts> UserDraftScouts() {
 
 DraftClass::PlayerList FootballDraftClass::GeneratePlayers() {
     ListPlayers = FootballGenerator::GenerateListPlayers(PLAYERS_COUNT, SportsPlayer::PLAYER_LEVEL_ROOKIE,
-                                                        DataContainer::Instance().GetListLastNames());
+                                                         DataContainer::Instance().GetListLastNames());
     return {ListPlayers.begin(), ListPlayers.end()};
 }
 
@@ -89,7 +89,8 @@ bool FootballDraftClass::AutoScoutDraft(const DraftScouts& scouts) {
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     if (scouted.size() > AUTO_SCOUTED_FAVOURITES) scouted.resize(AUTO_SCOUTED_FAVOURITES);
     for (const auto& [value, id] : scouted)
-        if (std::find(listFavoritePlayers.begin(), listFavoritePlayers.end(), id) == listFavoritePlayers.end())
+        if (std::find(listFavoritePlayers.begin(), listFavoritePlayers.end(), id) ==
+            listFavoritePlayers.end())
             listFavoritePlayers.push_back(id);
     HasUsedAutoScouting = true;
     return true;

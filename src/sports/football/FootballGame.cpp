@@ -59,7 +59,8 @@ std::shared_ptr<FootballPlayer> FootballGame::getBestReceiver(const Players& pla
     return FootballGameHelper::getBestReceiver(players, strategy);
 }
 
-std::shared_ptr<FootballPlayer> FootballGame::getDefenderAtIndex(const Players& defenders, std::size_t index) {
+std::shared_ptr<FootballPlayer> FootballGame::getDefenderAtIndex(const Players& defenders,
+                                                                 std::size_t index) {
     if (defenders.empty()) return nullptr;
     return index < defenders.size() ? defenders[index] : defenders.back();
 }
@@ -131,7 +132,8 @@ void FootballGame::StartNextTurn(IFootballOnFieldPersonaEngine& persona, bool re
 }
 
 int FootballGame::NewStartingDistance() {
-    return static_cast<int>(STARTING_DISTANCE * RandomExtension::NextDouble(MIN_START_FACTOR, MAX_START_FACTOR));
+    return static_cast<int>(STARTING_DISTANCE *
+                            RandomExtension::NextDouble(MIN_START_FACTOR, MAX_START_FACTOR));
 }
 
 void FootballGame::IncreaseCurrentTeamScore(int points) {
@@ -152,8 +154,8 @@ void FootballGame::CloseGame() {
         const FootballTeam& team = turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam;
         const bool hasWon = (turn == TURN_HOME_TEAM) == homeWon;
         for (const auto& player : team.ListPlayers) {
-            const bool wasPlaying = std::find(lineup.withGameTime.begin(), lineup.withGameTime.end(), player) !=
-                                    lineup.withGameTime.end();
+            const bool wasPlaying = std::find(lineup.withGameTime.begin(), lineup.withGameTime.end(),
+                                              player) != lineup.withGameTime.end();
             player->FinishGame(hasWon, wasPlaying, 0);
         }
     }
@@ -178,12 +180,13 @@ FootballGame::Lineup FootballGame::MakeLineup(const FootballTeam& team) {
     };
     using P = FootballPlayer;
     lineup.linemen = byPosition(lineup.offence, {P::POSITION_CENTER, P::POSITION_GUARD, P::POSITION_TACKLE});
-    lineup.front = byPosition(lineup.defence,
-                              {P::POSITION_DEFENSIVE_END, P::POSITION_DEFENSIVE_TACLE, P::POSITION_LINEBACKER});
+    lineup.front = byPosition(
+        lineup.defence, {P::POSITION_DEFENSIVE_END, P::POSITION_DEFENSIVE_TACLE, P::POSITION_LINEBACKER});
     if (!lineup.offence.empty()) {
         lineup.quarterback = lineup.offence.front();
         if (lineup.quarterback->playerPosition != P::POSITION_QUATERBACK)
-            if (auto quarterback = FootballGameHelper::getPlayerAtPosition(lineup.offence, P::POSITION_QUATERBACK))
+            if (auto quarterback =
+                    FootballGameHelper::getPlayerAtPosition(lineup.offence, P::POSITION_QUATERBACK))
                 lineup.quarterback = quarterback;
     }
     const Players specialTeam = team.GetListPlayersOnSpecialTeam();
@@ -199,14 +202,16 @@ FootballGame::Lineup FootballGame::MakeLineup(const FootballTeam& team) {
 void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
                                      bool isSuccess) {
     auto& results = snap.turn == TURN_HOME_TEAM ? HomeStrategiesResults : VisitorStrategiesResults;
-    results.emplace_back(play.id, isSuccess, snap.distanceToGoal, snap.driveNumber, snap.driveDistance, isOffence);
+    results.emplace_back(play.id, isSuccess, snap.distanceToGoal, snap.driveNumber, snap.driveDistance,
+                         isOffence);
 }
 
 void FootballGame::addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards) {
     (snap.turn == TURN_HOME_TEAM ? HomeMapPlayerIdAndYards : VisitorMapPlayerIdAndYards)[player.Id] += yards;
 }
 
-void FootballGame::AddTrainingPoints(const Snap& snap, bool toOffence, const FootballPlayer& player, int points) {
+void FootballGame::AddTrainingPoints(const Snap& snap, bool toOffence, const FootballPlayer& player,
+                                     int points) {
     const bool toHome = (snap.turn == TURN_HOME_TEAM) == toOffence;
     (toHome ? HomeTrainingPointsBonus : VisitorTrainingPointsBonus) += points;
     snap.persona.OnTrainingBonusEarned(player, points);
@@ -228,7 +233,8 @@ int FootballGame::SkillBonus(const FootballPlayer& player, int skill) const {
 int FootballGame::DifficultyFactor() {
     // Read once, so a changing remote value cannot tilt one game both ways.
     if (!difficultyFactor_) {
-        const int remote = engines_.analytics ? engines_.analytics->GetRemoteConfigInt(DIFFICULTY_FACTOR_KEY, 0) : 0;
+        const int remote =
+            engines_.analytics ? engines_.analytics->GetRemoteConfigInt(DIFFICULTY_FACTOR_KEY, 0) : 0;
         difficultyFactor_ = std::clamp(remote, -MAX_DIFFICULTY_FACTOR, MAX_DIFFICULTY_FACTOR);
     }
     return *difficultyFactor_;

@@ -79,8 +79,12 @@ public:
                                    const FootballGameStrategy& offenceStrategy,
                                    const FootballGameStrategy& defenceStrategy);
 
-    FootballTeam& currentOffenseTeam() const { return currentTurn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam; }
-    FootballTeam& currentDefenseTeam() const { return currentTurn == TURN_HOME_TEAM ? *visitorTeam : *homeTeam; }
+    FootballTeam& currentOffenseTeam() const {
+        return currentTurn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam;
+    }
+    FootballTeam& currentDefenseTeam() const {
+        return currentTurn == TURN_HOME_TEAM ? *visitorTeam : *homeTeam;
+    }
     // The visitor on equal scores.
     FootballTeam& WinnerTeam() const { return homeTeamScore > visitorTeamScore ? *homeTeam : *visitorTeam; }
     FootballTeam& LoserTeam() const { return homeTeamScore > visitorTeamScore ? *visitorTeam : *homeTeam; }
@@ -139,10 +143,11 @@ public:
 
     template <class Archive> void serialize(Archive& ar) {
         ar(homeTeam, visitorTeam, currentTurn, startTurn, homeTeamScore, visitorTeamScore, isFinished,
-           currentQuarter, SecondsPlayed, isOvertime, driveNumber, driveDistance, distanceToGoal, homeTeamStats,
-           visitorTeamStats, HomeStrategiesResults, VisitorStrategiesResults, HomeMapPlayerIdAndYards,
-           VisitorMapPlayerIdAndYards, MapHomePlayerAndStats, MapVisitorPlayerAndStats, HomeTrainingPointsBonus,
-           VisitorTrainingPointsBonus, GameConfig, CoachTeamId);
+           currentQuarter, SecondsPlayed, isOvertime, driveNumber, driveDistance, distanceToGoal,
+           homeTeamStats, visitorTeamStats, HomeStrategiesResults, VisitorStrategiesResults,
+           HomeMapPlayerIdAndYards, VisitorMapPlayerIdAndYards, MapHomePlayerAndStats,
+           MapVisitorPlayerAndStats, HomeTrainingPointsBonus, VisitorTrainingPointsBonus, GameConfig,
+           CoachTeamId);
     }
 
 private:
@@ -194,13 +199,16 @@ private:
     void CloseGame();
     void ApplyCoachingBonus(const FootballTeam& team);
 
-    void AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence, bool isSuccess);
+    void AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
+                           bool isSuccess);
     void addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards);
     void AddTrainingPoints(const Snap& snap, bool toOffence, const FootballPlayer& player, int points);
     FootballGameStats& LineOf(const Snap& snap, const FootballPlayer& player);
     void IncrementStat(int turn, int key, int amount);
 
-    bool IsCoachTeam(const FootballTeam& team) const { return !CoachTeamId.empty() && team.Id == CoachTeamId; }
+    bool IsCoachTeam(const FootballTeam& team) const {
+        return !CoachTeamId.empty() && team.Id == CoachTeamId;
+    }
     int SkillBonus(const FootballPlayer& player, int skill) const;
     int DifficultyFactor();
     const FootballRushingCurve& RushingCurve();

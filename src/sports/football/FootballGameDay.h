@@ -18,8 +18,12 @@ class FootballGameDay : public GameDay {
 public:
     FootballGameDay() = default;
 
-    void addGameScore(std::shared_ptr<FootballGameScore> score) { listGameScores.push_back(std::move(score)); }
-    const std::vector<std::shared_ptr<FootballGameScore>>& GetListGameScores() const { return listGameScores; }
+    void addGameScore(std::shared_ptr<FootballGameScore> score) {
+        listGameScores.push_back(std::move(score));
+    }
+    const std::vector<std::shared_ptr<FootballGameScore>>& GetListGameScores() const {
+        return listGameScores;
+    }
     // The team's game, at home or away; none when it does not play.
     std::shared_ptr<FootballGameScore> getGameScoreByTeamId(const std::string& teamId) const;
     std::shared_ptr<FootballGameScore> getGameScoreById(const std::string& gameScoreId) const;

@@ -19,8 +19,8 @@ int FootballGameDriver::PlayToEnd(FootballGame& game, const FootballGameStrategi
         const auto* offencePlay =
             offence.GetOffensiveStrategy(game.driveNumber, game.driveDistance, game.distanceToGoal,
                                          catalogue.listOffenseStrategies, game.isOvertime);
-        const auto* defencePlay = offence.GetDefensiveStrategy(game.driveNumber, game.driveDistance,
-                                                               game.distanceToGoal, catalogue.listDefenseStrategies);
+        const auto* defencePlay = offence.GetDefensiveStrategy(
+            game.driveNumber, game.driveDistance, game.distanceToGoal, catalogue.listDefenseStrategies);
         if (!offencePlay || !defencePlay) throw std::logic_error("The play catalogue offers no play to call");
         game.playNextAction(personaEngine, *offencePlay, *defencePlay);
         ++snaps;

@@ -30,7 +30,8 @@ constexpr int SURE_KICK_UP_TO = 30;
 constexpr int SURE_KICK_CHANCE = 95;
 constexpr int END_ZONE_DEPTH = 10;
 constexpr double PYTHAGOREAN_EXPONENT = 1.83;
-const std::vector<int> RECEIVER_POSITIONS = {FootballPlayer::POSITION_WIDE_RECEIVER, FootballPlayer::POSITION_TIGHT_END};
+const std::vector<int> RECEIVER_POSITIONS = {FootballPlayer::POSITION_WIDE_RECEIVER,
+                                             FootballPlayer::POSITION_TIGHT_END};
 
 double PerGame(double value, const FootballPlayer& player) {
     const double games = player.PlayedGames();
@@ -101,8 +102,7 @@ std::shared_ptr<FootballPlayer> FootballGameHelper::getBestReceiver(const Player
     std::shared_ptr<FootballPlayer> receiver;
     if (!play.listPlayerPositions.empty())
         receiver = getRandomPlayerAtPosition(players, play.listPlayerPositions);
-    if (!receiver)
-        receiver = getRandomPlayerAtPosition(players, RECEIVER_POSITIONS);
+    if (!receiver) receiver = getRandomPlayerAtPosition(players, RECEIVER_POSITIONS);
     if (receiver) return receiver;
     if (players.size() >= 2) return players[1];
     return players.empty() ? nullptr : players.front();

@@ -89,7 +89,8 @@ public:
     template <class Archive> void serialize(Archive& ar) {
         ar(cereal::base_class<GameScore>(this), finalHomeTeamScore, finalVisitorTeamScore, summary, homeTeam,
            homeHitResults, visitorHitResults, HomeStrategiesResults, VisitorStrategiesResults,
-           HomeMapPlayerIdAndYards, VisitorMapPlayerIdAndYards, MapHomePlayerAndStats, MapVisitorPlayerAndStats);
+           HomeMapPlayerIdAndYards, VisitorMapPlayerIdAndYards, MapHomePlayerAndStats,
+           MapVisitorPlayerAndStats);
     }
 
 private:

@@ -1,10 +1,9 @@
 // The snap of a football game: the kicks, the line, the sack, the run and the
 // pass with its catch, interception and run after the catch.
-#include "sports/football/FootballGame.h"
-
 #include "franchise/ChallengesEngine.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
+#include "sports/football/FootballGame.h"
 #include "sports/football/FootballGameConsts.h"
 #include "sports/football/FootballGameHelper.h"
 #include "sports/football/IFootballOnFieldPersonaEngine.h"
@@ -34,7 +33,8 @@ constexpr int INTERCEPTION_TRAINING = 21;
 constexpr int RUN_AFTER_CATCH_TOUCHDOWN_TRAINING = 14;
 constexpr int INTERCEPTION_YARDS = -25;
 constexpr int LONG_GAIN = 10;
-const std::vector<int> TACKLER_POSITIONS = {FootballPlayer::POSITION_LINEBACKER, FootballPlayer::POSITION_SAFETY};
+const std::vector<int> TACKLER_POSITIONS = {FootballPlayer::POSITION_LINEBACKER,
+                                            FootballPlayer::POSITION_SAFETY};
 
 Result Outcome(int type, bool isTouchDown = false, bool isFieldGoal = false) {
     return Result(type, {}, {}, isTouchDown, isFieldGoal);
@@ -50,8 +50,9 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
     const Lineup& cover = LineupOf(turn == TURN_HOME_TEAM ? TURN_AWAY_TEAM : TURN_HOME_TEAM);
     if (attack.offence.empty() || cover.defence.empty())
         throw std::invalid_argument("A football team has no players on the field");
-    Snap snap{personaEngine, offenceStrategy, defenceStrategy, currentOffenseTeam(), currentDefenseTeam(),
-              attack, cover, turn, distanceToGoal, driveNumber, driveDistance};
+    Snap snap{personaEngine,        offenceStrategy, defenceStrategy, currentOffenseTeam(),
+              currentDefenseTeam(), attack,          cover,           turn,
+              distanceToGoal,       driveNumber,     driveDistance};
 
     if (offenceStrategy.type == Play::TYPE_FG) {
         Result result = KickFieldGoal(snap);
@@ -78,8 +79,9 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
     }
     if (!sackers.empty()) return Sack(snap, quarterback, sackers);
     // Nobody got to him, but the pressure was there.
-    return isRunningPlay ? Run(snap, quarterback)
-                         : Pass(snap, quarterback, FootballGameHelper::getSackMalusForQuaterback({}, snap.countered));
+    return isRunningPlay
+               ? Run(snap, quarterback)
+               : Pass(snap, quarterback, FootballGameHelper::getSackMalusForQuaterback({}, snap.countered));
 }
 
 FootballGame::Players FootballGame::LinePlay(const Snap& snap) const {
@@ -164,14 +166,15 @@ int FootballGame::RunAdjustments(const Snap& snap, const FootballPlayer& quarter
 GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
     auto rusher = FootballGameHelper::getRandomPlayerAtPosition(snap.attack.offence,
                                                                 snap.offencePlay.listPlayerPositions);
-    if (!rusher) rusher = snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front();
+    if (!rusher)
+        rusher = snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front();
     auto tackler = FootballGameHelper::getRandomPlayerAtPosition(snap.cover.defence, TACKLER_POSITIONS);
     if (!tackler) tackler = ListExtensions::Sample(snap.cover.defence);
 
-    int yards = FootballGameHelper::TryToRush(*rusher, *tackler, true, snap.offencePlay, snap.defencePlay,
-                                              snap.countered, snap.offence.CoachingStyle,
-                                              snap.defence.CoachingStyle, IsCoachTeam(snap.offence),
-                                              DifficultyFactor(), RushingCurve());
+    int yards =
+        FootballGameHelper::TryToRush(*rusher, *tackler, true, snap.offencePlay, snap.defencePlay,
+                                      snap.countered, snap.offence.CoachingStyle, snap.defence.CoachingStyle,
+                                      IsCoachTeam(snap.offence), DifficultyFactor(), RushingCurve());
     yards += RunAdjustments(snap, quarterback);
 
     ++rusher->seasonRushingAttempts;
@@ -231,9 +234,9 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
     ++quarterback.seasonPassingAttempts;
     ++LineOf(snap, quarterback).PassingAttempts;
     const auto receiver = getBestReceiver(snap.attack.offence, snap.offencePlay);
-    int yards = FootballGameHelper::TryToMakePass(quarterback, *receiver, malus, distanceToGoal, snap.offencePlay,
-                                                  snap.defencePlay, snap.countered, snap.offence.CoachingStyle,
-                                                  snap.defence.CoachingStyle, IsCoachTeam(snap.offence));
+    int yards = FootballGameHelper::TryToMakePass(
+        quarterback, *receiver, malus, distanceToGoal, snap.offencePlay, snap.defencePlay, snap.countered,
+        snap.offence.CoachingStyle, snap.defence.CoachingStyle, IsCoachTeam(snap.offence));
     IncrementStat(snap.turn, GAME_STAT_PASSING_PLAYS, 1);
     if (yards == 0) {
         AddStrategyResult(snap, snap.offencePlay, true, false);
@@ -243,8 +246,9 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
         return Outcome(Result::TYPE_PASS_FAILED);
     }
     yards += SkillBonus(quarterback, SKILL_THROW) / 4;
-    const auto index = static_cast<std::size_t>(
-        std::find(snap.attack.offence.begin(), snap.attack.offence.end(), receiver) - snap.attack.offence.begin());
+    const auto index =
+        static_cast<std::size_t>(std::find(snap.attack.offence.begin(), snap.attack.offence.end(), receiver) -
+                                 snap.attack.offence.begin());
     const auto defender = getDefenderAtIndex(snap.cover.defence, index);
     if (engines_.challenges && IsCoachTeam(snap.offence)) engines_.challenges->AddPassingYards(yards);
     if (FootballGameHelper::tryToReceivePass(*receiver, *defender, yards, snap.countered))
@@ -286,8 +290,8 @@ GameDriveResult FootballGame::Catch(Snap& snap, FootballPlayer& quarterback, Foo
     if (yards <= distanceToGoal) {
         const int runAfterCatch = FootballGameHelper::TryToRush(
             receiver, defender, false, snap.offencePlay, snap.defencePlay, snap.countered,
-            snap.offence.CoachingStyle, snap.defence.CoachingStyle, IsCoachTeam(snap.offence), DifficultyFactor(),
-            RushingCurve());
+            snap.offence.CoachingStyle, snap.defence.CoachingStyle, IsCoachTeam(snap.offence),
+            DifficultyFactor(), RushingCurve());
         ++receiver.seasonRushingAttempts;
         receiver.seasonRushingYards += runAfterCatch;
         if (runAfterCatch != 0) {

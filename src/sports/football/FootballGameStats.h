@@ -28,8 +28,8 @@ public:
     int Touchdowns = 0;
 
     template <class Archive> void serialize(Archive& ar) {
-        ar(PassingAttempts, PassingMade, TotalPassingYards, RushingAttempts, TotalRushingYards, Sacks, Interceptions,
-           Touchdowns);
+        ar(PassingAttempts, PassingMade, TotalPassingYards, RushingAttempts, TotalRushingYards, Sacks,
+           Interceptions, Touchdowns);
     }
 };
 

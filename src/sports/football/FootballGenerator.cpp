@@ -33,22 +33,27 @@ std::shared_ptr<FootballTeam> GenerateTeam(const City& city, const std::string& 
 FootballGenerator::LeagueSources FootballGenerator::PackagedSources() {
     LeagueSources sources;
     sources.lastNames = DataContainer::Instance().GetListLastNames();
-    sources.teamData = std::make_shared<const TeamData>(JsonConverter::FromResFile<TeamData>(TEAMS_RESOURCE_PATH));
+    sources.teamData =
+        std::make_shared<const TeamData>(JsonConverter::FromResFile<TeamData>(TEAMS_RESOURCE_PATH));
     sources.existingPlayers = &FootballDataContainer::Instance()->getExistingPlayers();
     return sources;
 }
 
-std::shared_ptr<FootballSeason> FootballGenerator::CreateNewSeason(std::shared_ptr<FootballTeam> playerTeam,
-                                                                   std::shared_ptr<FootballSeasonConfig> seasonConfig,
-                                                                   const LeagueSources& sources) {
+std::shared_ptr<FootballSeason>
+FootballGenerator::CreateNewSeason(std::shared_ptr<FootballTeam> playerTeam,
+                                   std::shared_ptr<FootballSeasonConfig> seasonConfig,
+                                   const LeagueSources& sources) {
     if (!playerTeam || !seasonConfig || !sources.teamData || sources.lastNames.empty())
-        throw std::invalid_argument("A new football league needs the user's team, its options and its catalogue");
+        throw std::invalid_argument(
+            "A new football league needs the user's team, its options and its catalogue");
     const auto cities = GetShuffledListCities(*sources.teamData, *playerTeam, COMPUTER_TEAMS);
     auto names = sources.teamData->getListTeamNames();
     std::erase(names, playerTeam->Name);
     // Both are taken by index below, so a short catalogue is refused before anything is built.
-    if (cities.size() < static_cast<std::size_t>(COMPUTER_TEAMS) || names.size() < static_cast<std::size_t>(COMPUTER_TEAMS))
-        throw std::runtime_error("The football team catalogue holds too few cities or team names for a league");
+    if (cities.size() < static_cast<std::size_t>(COMPUTER_TEAMS) ||
+        names.size() < static_cast<std::size_t>(COMPUTER_TEAMS))
+        throw std::runtime_error(
+            "The football team catalogue holds too few cities or team names for a league");
     ListExtensions::Shuffle(names);
 
     auto season = std::make_shared<FootballSeason>();
@@ -57,12 +62,14 @@ std::shared_ptr<FootballSeason> FootballGenerator::CreateNewSeason(std::shared_p
     playerTeam->GenerateTeam(sources.lastNames, sources.existingPlayers, season->IsUsingRandomRosters(),
                              seasonConfig.get());
     // God mode only ever adds money.
-    if (seasonConfig->IsGodMode && playerTeam->TeamMoney() < GOD_MODE_MONEY) playerTeam->SetTeamMoney(GOD_MODE_MONEY);
+    if (seasonConfig->IsGodMode && playerTeam->TeamMoney() < GOD_MODE_MONEY)
+        playerTeam->SetTeamMoney(GOD_MODE_MONEY);
     season->AddNewTeam(playerTeam);
     for (int i = 0; i < COMPUTER_TEAMS; ++i)
-        season->AddNewTeam(GenerateTeam(cities[static_cast<std::size_t>(i)], names[static_cast<std::size_t>(i)],
-                                        *season, sources));
-    if (!season->FreeAgentsTeam) season->GenerateNewFreeAgentsTeam(sources.lastNames, sources.existingPlayers);
+        season->AddNewTeam(GenerateTeam(cities[static_cast<std::size_t>(i)],
+                                        names[static_cast<std::size_t>(i)], *season, sources));
+    if (!season->FreeAgentsTeam)
+        season->GenerateNewFreeAgentsTeam(sources.lastNames, sources.existingPlayers);
     generateDaysForSeason(*season);
 
     if (const auto& engines = sources.engines) {
@@ -73,14 +80,15 @@ std::shared_ptr<FootballSeason> FootballGenerator::CreateNewSeason(std::shared_p
         engines->SendTutorialLetter(*playerTeam, sources.lastNames);
         if (season->IsCollegeMode()) engines->JoinMyUniversityInCollegeMode(*playerTeam);
     } else {
-        Logger::LogWarning("New football league without the farm team, universities, stadiums and first challenge");
+        Logger::LogWarning(
+            "New football league without the farm team, universities, stadiums and first challenge");
     }
     DataContainer::Instance().GetGlobalPlayerProfile()->LastDailyBonus = TimeUtils::GetCurrentTimestamp();
     return season;
 }
 
-std::vector<City> FootballGenerator::GetShuffledListCities(const TeamData& teamData, const SportsTeam& playerTeam,
-                                                           int teamsCount) {
+std::vector<City> FootballGenerator::GetShuffledListCities(const TeamData& teamData,
+                                                           const SportsTeam& playerTeam, int teamsCount) {
     auto shuffled = teamData.listCities;
     ListExtensions::Shuffle(shuffled);
     std::stable_sort(shuffled.begin(), shuffled.end(),
@@ -98,7 +106,8 @@ std::vector<City> FootballGenerator::GetShuffledListCities(const TeamData& teamD
             taken = 0;
         }
         if (conference >= CONFERENCES) break;
-        if (city.name == playerTeam.City || city.conference != conference || taken >= quotaOf(conference)) continue;
+        if (city.name == playerTeam.City || city.conference != conference || taken >= quotaOf(conference))
+            continue;
         cities.push_back(city);
         ++taken;
     }
@@ -119,7 +128,8 @@ FootballGenerator::GenerateListPlayers(int count, int level, const std::vector<s
     for (int i = 0; i < count; ++i) {
         const std::string name = ListExtensions::Sample(lastNames);
         int position = RandomExtension::NextInt(0, FootballPlayer::POSITION_KICKOFF_RETURNER);
-        if (position == 8 || position == 9) position = RandomExtension::NextInt(0, FootballPlayer::POSITION_TIGHT_END);
+        if (position == 8 || position == 9)
+            position = RandomExtension::NextInt(0, FootballPlayer::POSITION_TIGHT_END);
         auto player = FootballPlayer::generatePlayer(name, position, level, 0);
         if (level == SportsPlayer::PLAYER_LEVEL_ROOKIE) player->GeneratePotential();
         players.push_back(std::move(player));

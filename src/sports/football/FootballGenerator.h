@@ -49,8 +49,8 @@ public:
                                                    int teamsCount);
     static void generateDaysForSeason(FootballSeason& season);
     // Random players at any position of the level, in creation order.
-    static std::vector<std::shared_ptr<FootballPlayer>> GenerateListPlayers(int count, int level,
-                                                                            const std::vector<std::string>& lastNames);
+    static std::vector<std::shared_ptr<FootballPlayer>>
+    GenerateListPlayers(int count, int level, const std::vector<std::string>& lastNames);
 };
 
 } // namespace xb

@@ -9,7 +9,8 @@ namespace xb {
 namespace {
 
 bool Holds(const std::vector<std::shared_ptr<FootballPlayer>>& list, const SportsPlayer& player) {
-    return std::any_of(list.begin(), list.end(), [&player](const auto& member) { return member->Id == player.Id; });
+    return std::any_of(list.begin(), list.end(),
+                       [&player](const auto& member) { return member->Id == player.Id; });
 }
 
 } // namespace
@@ -38,7 +39,8 @@ std::shared_ptr<SportsPlayer> FootballMinorTeam::GetPlayerById(const std::string
     return nullptr;
 }
 
-void FootballMinorTeam::RemoveGivenPlayers(const std::vector<std::shared_ptr<SportsPlayer>>& listFreeAgentPlayers) {
+void FootballMinorTeam::RemoveGivenPlayers(
+    const std::vector<std::shared_ptr<SportsPlayer>>& listFreeAgentPlayers) {
     std::erase_if(ListPlayers, [&listFreeAgentPlayers](const auto& member) {
         return std::any_of(listFreeAgentPlayers.begin(), listFreeAgentPlayers.end(),
                            [&member](const auto& player) { return player && player->Id == member->Id; });
@@ -75,7 +77,8 @@ float FootballMinorTeam::GetWinChance(bool hasBigLeagueTeamWon) const {
     return chance;
 }
 
-bool FootballMinorTeam::HandleMinorTeam(SportsTeam& foundTeam, bool hasBigLeagueTeamWon, IStaffLetters* letters) {
+bool FootballMinorTeam::HandleMinorTeam(SportsTeam& foundTeam, bool hasBigLeagueTeamWon,
+                                        IStaffLetters* letters) {
     return PlayFarmGame(foundTeam, GetWinChance(hasBigLeagueTeamWon), letters,
                         [this] { GivePotentialTrainingToPlayers(GetListPlayers()); });
 }
@@ -93,7 +96,8 @@ bool FootballMinorTeam::RecallPlayerFromMinorTeam(FootballTeam& selectedTeam,
                                                   const std::shared_ptr<FootballPlayer>& selectedPlayer) {
     if (!selectedPlayer || !Holds(ListPlayers, *selectedPlayer)) return false;
     selectedTeam.AddNewPlayer(selectedPlayer, false);
-    std::erase_if(ListPlayers, [&selectedPlayer](const auto& member) { return member->Id == selectedPlayer->Id; });
+    std::erase_if(ListPlayers,
+                  [&selectedPlayer](const auto& member) { return member->Id == selectedPlayer->Id; });
     return true;
 }
 

@@ -42,9 +42,11 @@ public:
     // The chance, in single precision, that the farm team wins tonight.
     float GetWinChance(bool hasBigLeagueTeamWon) const;
     // Only a player of the club goes down; false and nothing changed otherwise.
-    bool AddPlayerToMinorTeam(FootballTeam& selectedTeam, const std::shared_ptr<FootballPlayer>& selectedPlayer);
+    bool AddPlayerToMinorTeam(FootballTeam& selectedTeam,
+                              const std::shared_ptr<FootballPlayer>& selectedPlayer);
     // Only a farm player comes back up; false and nothing changed otherwise.
-    bool RecallPlayerFromMinorTeam(FootballTeam& selectedTeam, const std::shared_ptr<FootballPlayer>& selectedPlayer);
+    bool RecallPlayerFromMinorTeam(FootballTeam& selectedTeam,
+                                   const std::shared_ptr<FootballPlayer>& selectedPlayer);
 
     std::vector<std::shared_ptr<FootballPlayer>> ListPlayers;
 

@@ -24,9 +24,9 @@ void FootballNewLeagueEngines::GenerateUniversitiesForTeams(const std::vector<st
     universities.SaveListUniversities();
 }
 
-void FootballNewLeagueEngines::GenerateStadiumsForTeams(const std::vector<std::shared_ptr<FootballTeam>>& listTeams,
-                                                        const std::vector<std::string>& listLastNames,
-                                                        const std::string& stadiumNameFormat) {
+void FootballNewLeagueEngines::GenerateStadiumsForTeams(
+    const std::vector<std::shared_ptr<FootballTeam>>& listTeams,
+    const std::vector<std::string>& listLastNames, const std::string& stadiumNameFormat) {
     StadiumEngine::GetInstance().GenerateStadiumsForTeams(listTeams, listLastNames, {stadiumNameFormat});
 }
 

@@ -14,7 +14,8 @@ public:
                                   const std::string& stadiumNameFormat) override;
     void InitFirstStarterChallenge() override;
     // Skipped, and logged, while the build has no football inbox.
-    void SendTutorialLetter(const FootballTeam& playerTeam, const std::vector<std::string>& listLastNames) override;
+    void SendTutorialLetter(const FootballTeam& playerTeam,
+                            const std::vector<std::string>& listLastNames) override;
     void JoinMyUniversityInCollegeMode(FootballTeam& playerTeam) override;
 };
 

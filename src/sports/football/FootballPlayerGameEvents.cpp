@@ -13,7 +13,8 @@ constexpr int MADE_INTERCEPTION_POINTS = 20;
 
 void FootballPlayer::onSack() {
     ++seasonPassingSacks;
-    lastGameScore += playerPosition == POSITION_QUATERBACK ? SACKED_QUARTERBACK_POINTS : SACKED_CARRIER_POINTS;
+    lastGameScore +=
+        playerPosition == POSITION_QUATERBACK ? SACKED_QUARTERBACK_POINTS : SACKED_CARRIER_POINTS;
 }
 
 void FootballPlayer::onPassSuccessful(int yards) {

@@ -57,8 +57,10 @@ void Require(bool holds, const char* what) {
 }
 
 bool IsPosition(int position) {
-    return (position >= FootballPlayer::POSITION_QUATERBACK && position <= FootballPlayer::POSITION_TIGHT_END) ||
-           (position >= FootballPlayer::POSITION_DEFENSIVE_END && position <= FootballPlayer::POSITION_KICKOFF_RETURNER);
+    return (position >= FootballPlayer::POSITION_QUATERBACK &&
+            position <= FootballPlayer::POSITION_TIGHT_END) ||
+           (position >= FootballPlayer::POSITION_DEFENSIVE_END &&
+            position <= FootballPlayer::POSITION_KICKOFF_RETURNER);
 }
 
 } // namespace
@@ -80,14 +82,26 @@ void FootballPlayerJson::Validate(const FootballPlayer& player) {
     for (const int rating : {player.offensiveLinePassingRating, player.offensiveLineRunningRating,
                              player.defensiveLinePassingRating, player.defensiveLineRunningRating})
         Require(rating >= 0 && rating <= MAX_LINE_RATING, "line rating");
-    for (const int counter :
-         {player.careerPassingAttempts, player.careerPassingMade, player.careerPassingTotalYards,
-          player.careerPassingTouchdown, player.careerReceivedTouchdown, player.careerRushedTouchdown,
-          player.careerPassingInterceptions, player.careerPassingSacks, player.careerRushingAttempts,
-          player.careerReceivingTargets, player.careerReceivingReceptions, player.careerReceivingYards,
-          player.careerDefenseInterceptions, player.careerDefenseSacks, player.careerDefenseTkl,
-          player.careerFgAttempts, player.careerFgMade, player.careerFgYards, player.careerPuntsMade,
-          player.careerPuntsYards})
+    for (const int counter : {player.careerPassingAttempts,
+                              player.careerPassingMade,
+                              player.careerPassingTotalYards,
+                              player.careerPassingTouchdown,
+                              player.careerReceivedTouchdown,
+                              player.careerRushedTouchdown,
+                              player.careerPassingInterceptions,
+                              player.careerPassingSacks,
+                              player.careerRushingAttempts,
+                              player.careerReceivingTargets,
+                              player.careerReceivingReceptions,
+                              player.careerReceivingYards,
+                              player.careerDefenseInterceptions,
+                              player.careerDefenseSacks,
+                              player.careerDefenseTkl,
+                              player.careerFgAttempts,
+                              player.careerFgMade,
+                              player.careerFgYards,
+                              player.careerPuntsMade,
+                              player.careerPuntsYards})
         Require(counter >= 0 && counter <= MAX_COUNTER, "career counter");
     Require(std::abs(player.careerRushingYards) <= MAX_COUNTER, "rushing yards");
     Require(player.careerPassingMade <= player.careerPassingAttempts, "completions");

@@ -22,8 +22,9 @@ constexpr int HALL_RATING = 90;
 constexpr int MAX_TRAINED_BONUS = 5;
 constexpr int RELAX_ENERGY = 20;
 
-template <class Player> std::shared_ptr<Player> FindById(const std::vector<std::shared_ptr<Player>>& players,
-                                                         const std::string& playerId) {
+template <class Player>
+std::shared_ptr<Player> FindById(const std::vector<std::shared_ptr<Player>>& players,
+                                 const std::string& playerId) {
     for (const auto& player : players)
         if (player && player->Id == playerId) return player;
     return nullptr;
@@ -129,7 +130,8 @@ std::shared_ptr<FootballTeam> FootballSeason::getPlayerTeamById(const std::strin
 
 bool FootballSeason::IsPlayerWorthyOfTheHall(const SportsPlayer& player) {
     if (CountTitles(player, FootballPlayer::TITLE_PLAYER_ALL_STAR) > HALL_ALL_STAR_TITLES) return true;
-    if (CountTitles(player, FootballPlayer::TITLE_PLAYER_MVP) > HALL_MVP_TITLES || player.IsLegendary()) return true;
+    if (CountTitles(player, FootballPlayer::TITLE_PLAYER_MVP) > HALL_MVP_TITLES || player.IsLegendary())
+        return true;
     return player.PlayedGames() > HALL_GAMES && player.GetPlayerRating() > HALL_RATING &&
            player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR;
 }

@@ -29,7 +29,13 @@ namespace xb {
 
 class FootballSeason : public Season {
 public:
-    enum class PlayoffsStep : std::int32_t { None = 0, FirstRound = 1, SecondRound = 2, Finale = 3, Finished = 4 };
+    enum class PlayoffsStep : std::int32_t {
+        None = 0,
+        FirstRound = 1,
+        SecondRound = 2,
+        Finale = 3,
+        Finished = 4
+    };
 
     static constexpr const char* FREE_AGENTS_COLOR = "#b0120a";
 
@@ -45,7 +51,9 @@ public:
     // Built on first use and then kept.
     const std::vector<std::string>& GetListTeamIds();
     std::shared_ptr<FootballTeam> getTeamById(const std::string& teamId) const;
-    std::shared_ptr<SportsTeam> GetTeamById(const std::string& teamId) override { return getTeamById(teamId); }
+    std::shared_ptr<SportsTeam> GetTeamById(const std::string& teamId) override {
+        return getTeamById(teamId);
+    }
     std::shared_ptr<SportsTeamStats> getTeamStatsById(const std::string& teamId) const;
     std::shared_ptr<SportsTeamStats> GetTeamStatsById(const std::string& teamId) override {
         return getTeamStatsById(teamId);
@@ -113,11 +121,13 @@ public:
     int GetSeasonScore(const std::string& teamId) const;
     // Career-mode choices; `profile` offers TeamId and CoachReputation.
     template <class Profile>
-    std::vector<std::shared_ptr<FootballTeam>> GetListAvailableTeamsForCoachCareer(const Profile& profile) const;
+    std::vector<std::shared_ptr<FootballTeam>>
+    GetListAvailableTeamsForCoachCareer(const Profile& profile) const;
     // `franchisePlayer` offers GetAverageRating().
     template <class Profile, class FranchisePlayer>
     std::vector<std::shared_ptr<FootballTeam>>
-    GetListAvailableTeamsForFranchisePlayer(const Profile& profile, const FranchisePlayer& franchisePlayer) const;
+    GetListAvailableTeamsForFranchisePlayer(const Profile& profile,
+                                            const FranchisePlayer& franchisePlayer) const;
 
     std::vector<std::shared_ptr<FootballTeam>> ListTeams;
     std::vector<std::shared_ptr<SportsTeamStats>> ListTeamsStats;
@@ -151,8 +161,8 @@ FootballSeason::GetListAvailableTeamsForCoachCareer(const Profile& profile) cons
     auto teams = TeamsWeakestFirst();
     const int skipped = std::clamp(static_cast<int>(profile.CoachReputation), 0,
                                    std::max(0, static_cast<int>(teams.size()) - 3));
-    std::vector<std::shared_ptr<FootballTeam>> offered(teams.begin() + skipped,
-                                                       teams.begin() + std::min<int>(skipped + 3, teams.size()));
+    std::vector<std::shared_ptr<FootballTeam>> offered(
+        teams.begin() + skipped, teams.begin() + std::min<int>(skipped + 3, teams.size()));
     Without(offered, profile.TeamId);
     return offered;
 }
@@ -162,7 +172,8 @@ std::vector<std::shared_ptr<FootballTeam>>
 FootballSeason::GetListAvailableTeamsForFranchisePlayer(const Profile& profile,
                                                         const FranchisePlayer& franchisePlayer) const {
     auto teams = TeamsWeakestFirst();
-    const auto count = std::clamp<int>(franchisePlayer.GetAverageRating() / 3, 0, static_cast<int>(teams.size()));
+    const auto count =
+        std::clamp<int>(franchisePlayer.GetAverageRating() / 3, 0, static_cast<int>(teams.size()));
     std::vector<std::shared_ptr<FootballTeam>> offered(teams.rbegin() + (teams.size() - count), teams.rend());
     Without(offered, profile.TeamId);
     return offered;

@@ -1,9 +1,8 @@
 // The football calendar: making the days, storing them by themselves and
 // reading them back on demand.
-#include "sports/football/FootballSeason.h"
-
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
+#include "sports/football/FootballSeason.h"
 #include "state/DataContainer.h"
 #include "state/StorageKey.h"
 
@@ -108,7 +107,8 @@ std::shared_ptr<FootballGameScore> FootballSeason::getTodayTeamGameScore(const s
     return today ? today->getGameScoreByTeamId(teamId) : nullptr;
 }
 
-std::shared_ptr<FootballGameScore> FootballSeason::getGameScoreForTeamAndDay(const FootballGameScore& gameScore) {
+std::shared_ptr<FootballGameScore>
+FootballSeason::getGameScoreForTeamAndDay(const FootballGameScore& gameScore) {
     const auto today = GetCurrentGameDay();
     if (!today) return nullptr;
     for (const auto& score : today->GetListGameScores())

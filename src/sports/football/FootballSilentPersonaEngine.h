@@ -14,12 +14,15 @@ public:
     void onFieldGoal(const FootballPlayer&, bool, int) override {}
     void onSack(const FootballPlayer&, const Players&) override {}
     void onPassFailed(const FootballPlayer&, const Play&, const Play&) override {}
-    void onPassSuccessful(const FootballPlayer&, const FootballPlayer&, int, const Play&, const Play&) override {}
-    void onPassAndRush(const FootballPlayer&, const FootballPlayer&, int, int, const Play&, const Play&) override {}
+    void onPassSuccessful(const FootballPlayer&, const FootballPlayer&, int, const Play&,
+                          const Play&) override {}
+    void onPassAndRush(const FootballPlayer&, const FootballPlayer&, int, int, const Play&,
+                       const Play&) override {}
     void onInterception(const FootballPlayer&, const FootballPlayer&) override {}
     void onReceptionFailed(const FootballPlayer&, const FootballPlayer&, const Play&, const Play&) override {}
     void onRushFailed(const FootballPlayer&, const FootballPlayer&, int, const Play&, const Play&) override {}
-    void onRunningPlay(const FootballPlayer&, const FootballPlayer&, int, const Play&, const Play&) override {}
+    void onRunningPlay(const FootballPlayer&, const FootballPlayer&, int, const Play&, const Play&) override {
+    }
     void onTouchdown(const FootballTeam&) override {}
     void onTurnover(const FootballTeam&) override {}
     void OnTrainingBonusEarned(const FootballPlayer&, int) override {}

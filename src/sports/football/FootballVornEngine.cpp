@@ -29,7 +29,8 @@ void FootballVornEngine::SaveSeasonAndPlayer(bool saveGameDays) {
     if (saveId && team) hub.UpdateGameSaveMetadata(*saveId, *season, *team);
 }
 
-void FootballVornEngine::ChangeTeamInCareerMode(const Season&, SportsTeam& coachTeam, const SportsTeam& newTeam) {
+void FootballVornEngine::ChangeTeamInCareerMode(const Season&, SportsTeam& coachTeam,
+                                                const SportsTeam& newTeam) {
     const auto minorTeam = DataContainer::Instance().GetMinorTeam<FootballMinorTeam>();
     if (!minorTeam) return;
     if (auto* oldClub = dynamic_cast<FootballTeam*>(&coachTeam))

@@ -17,7 +17,8 @@ public:
     // the slot's summary in one commit.
     static void SaveSeasonAndPlayer(bool saveGameDays);
     // The farm players go back to the old club before the farm team moves.
-    static void ChangeTeamInCareerMode(const Season& season, SportsTeam& coachTeam, const SportsTeam& newTeam);
+    static void ChangeTeamInCareerMode(const Season& season, SportsTeam& coachTeam,
+                                       const SportsTeam& newTeam);
 };
 
 } // namespace xb

@@ -27,10 +27,11 @@ public:
     virtual void onSack(const FootballPlayer& quarterback, const Players& sackers) = 0;
     virtual void onPassFailed(const FootballPlayer& quarterback, const Play& offencePlay,
                               const Play& defencePlay) = 0;
-    virtual void onPassSuccessful(const FootballPlayer& quarterback, const FootballPlayer& receiver, int passYards,
-                                  const Play& offencePlay, const Play& defencePlay) = 0;
-    virtual void onPassAndRush(const FootballPlayer& quarterback, const FootballPlayer& receiver, int passYards,
-                               int rushYards, const Play& offencePlay, const Play& defencePlay) = 0;
+    virtual void onPassSuccessful(const FootballPlayer& quarterback, const FootballPlayer& receiver,
+                                  int passYards, const Play& offencePlay, const Play& defencePlay) = 0;
+    virtual void onPassAndRush(const FootballPlayer& quarterback, const FootballPlayer& receiver,
+                               int passYards, int rushYards, const Play& offencePlay,
+                               const Play& defencePlay) = 0;
     virtual void onInterception(const FootballPlayer& quarterback, const FootballPlayer& interceptor) = 0;
     virtual void onReceptionFailed(const FootballPlayer& quarterback, const FootballPlayer& receiver,
                                    const Play& offencePlay, const Play& defencePlay) = 0;

@@ -25,7 +25,8 @@ public:
                                           const std::string& stadiumNameFormat) = 0;
     // Started without waiting for its save.
     virtual void InitFirstStarterChallenge() = 0;
-    virtual void SendTutorialLetter(const FootballTeam& playerTeam, const std::vector<std::string>& listLastNames) = 0;
+    virtual void SendTutorialLetter(const FootballTeam& playerTeam,
+                                    const std::vector<std::string>& listLastNames) = 0;
     virtual void JoinMyUniversityInCollegeMode(FootballTeam& playerTeam) = 0;
 };
 
