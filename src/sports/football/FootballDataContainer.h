@@ -28,8 +28,6 @@ class FootballDataContainer : public ISportDataContainer {
 public:
     static inline const std::string PREFS_SEASON = "PREFS_SEASON";
     static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
-    static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
-    static constexpr int LOGOS_LENGTH = 40;
     static constexpr const char* PLAYERS_RESOURCE_PATH = "Data/football/players";
 
     // The game's keeper; tests make keepers of their own.
