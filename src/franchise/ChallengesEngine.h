@@ -112,6 +112,12 @@ public:
     void AddPointsScore(int score) {
         AddProgressToChallengesOfType(ChallengeType::SCORE_POINTS, static_cast<float>(score), false);
     }
+    void AddPassingYards(int yards) {
+        AddProgressToChallengesOfType(ChallengeType::PASSING_YARDS, static_cast<float>(yards), false);
+    }
+    void AddRushingYards(int yards) {
+        AddProgressToChallengesOfType(ChallengeType::RUSHING_YARDS, static_cast<float>(yards), false);
+    }
 
     // The starter chain: a new save's first step; a step accomplished waits
     // for its reward and opens the steps its template lists.

@@ -1,10 +1,118 @@
 #include "sports/football/FootballDataContainer.h"
 
+#include "model/JsonConverter.h"
+#include "model/Logger.h"
+#include "sports/football/FootballPlayerJson.h"
+#include "sports/football/FootballSilentPersonaEngine.h"
+#include "state/IDataSaver.h"
+#include "state/SettledTasks.h"
+#include "state/SlotChanges.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
 namespace xb {
 
 const std::shared_ptr<FootballDataContainer>& FootballDataContainer::Instance() {
     static const auto instance = std::make_shared<FootballDataContainer>();
     return instance;
+}
+
+IDataSaver& FootballDataContainer::Saver() const {
+    if (!DataSaver) throw std::logic_error("FootballDataContainer: no save adapter");
+    return *DataSaver;
+}
+
+std::shared_ptr<FootballSeason> FootballDataContainer::GetSeason() {
+    {
+        std::lock_guard lock(mutex_);
+        if (season_) return season_;
+    }
+    auto loaded = Saver().Load<FootballSeason>(PREFS_SEASON);
+    std::lock_guard lock(mutex_);
+    if (!season_) season_ = std::move(loaded);
+    return season_;
+}
+
+void FootballDataContainer::SaveSeason(const std::shared_ptr<FootballSeason>& seasonToSave,
+                                       bool saveGameDays) {
+    if (!seasonToSave) {
+        Logger::LogWarning("No season to save");
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        season_ = seasonToSave;
+    }
+    // The game days are written beside the record, in the same commit.
+    SlotChanges changes(Saver());
+    if (saveGameDays) seasonToSave->SaveGamedays();
+    Saver().Save(PREFS_SEASON, seasonToSave);
+    changes.Commit();
+}
+
+std::shared_future<void> FootballDataContainer::SaveSeasonAsync(bool saveGameDays) {
+    const auto current = GetSeason();
+    if (!current) {
+        Logger::LogWarning("No season to save");
+        return DoneTask();
+    }
+    SlotChanges changes(Saver());
+    if (saveGameDays) current->SaveGamedays();
+    Saver().SaveAsync(PREFS_SEASON, current);
+    return changes.CommitAsync();
+}
+
+void FootballDataContainer::LoadGameSave(std::shared_ptr<FootballSeason> loadedSeason) {
+    std::lock_guard lock(mutex_);
+    season_ = std::move(loadedSeason);
+}
+
+std::shared_ptr<FootballGame> FootballDataContainer::GetCurrentGame() {
+    {
+        std::lock_guard lock(mutex_);
+        if (currentGame_) return currentGame_;
+    }
+    auto loaded = Saver().Load<FootballGame>(PREFS_CURRENT_GAME);
+    std::lock_guard lock(mutex_);
+    if (!currentGame_) currentGame_ = std::move(loaded);
+    return currentGame_;
+}
+
+void FootballDataContainer::SaveCurrentGame(const std::shared_ptr<FootballGame>& game) {
+    if (!game) {
+        {
+            std::lock_guard lock(mutex_);
+            currentGame_.reset();
+        }
+        // One key's writes reach the disk in the order asked, so this follows every queued store.
+        Saver().Delete(PREFS_CURRENT_GAME);
+        ReapGameSaves();
+        return;
+    }
+    auto write = Saver().SaveAsync(PREFS_CURRENT_GAME, game);
+    std::lock_guard lock(mutex_);
+    pendingGameSaves_.push_back(std::move(write));
+}
+
+void FootballDataContainer::ReapGameSaves() {
+    std::lock_guard lock(mutex_);
+    std::erase_if(pendingGameSaves_, [](const std::shared_future<void>& write) {
+        if (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        try {
+            write.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+        return true;
+    });
+}
+
+void FootballDataContainer::RestartGame() {
+    std::lock_guard lock(mutex_);
+    season_.reset();
+    currentGame_.reset();
 }
 
 const FootballGameStrategies& FootballDataContainer::getGameStrategies() {
@@ -17,6 +125,37 @@ const FootballRushingCurve& FootballDataContainer::getRushingCurve() {
     std::lock_guard lock(mutex_);
     if (!rushingCurve_) rushingCurve_ = FootballRushingCurve::Load();
     return *rushingCurve_;
+}
+
+const FootballTeam::RosterMap& FootballDataContainer::getExistingPlayers() {
+    std::lock_guard lock(mutex_);
+    if (!existingPlayers_) {
+        const auto document =
+            nlohmann::json::parse(JsonConverter::LoadResourceTextfile(PLAYERS_RESOURCE_PATH));
+        FootballTeam::RosterMap rosters;
+        for (const auto& [city, records] : document.items())
+            for (const auto& record : records) {
+                auto player = std::make_shared<FootballPlayer>();
+                from_json(record, *player);
+                rosters[city].push_back(std::move(player));
+            }
+        existingPlayers_ = std::move(rosters);
+    }
+    return *existingPlayers_;
+}
+
+void FootballDataContainer::ResetExistingPlayers() {
+    std::lock_guard lock(mutex_);
+    existingPlayers_.reset();
+}
+
+IFootballOnFieldPersonaEngine& FootballDataContainer::GetOnFieldPersonaEngine() {
+    std::lock_guard lock(mutex_);
+    if (!fieldPersonaEngine_) {
+        fieldPersonaEngine_ = std::make_unique<FootballSilentPersonaEngine>();
+        fieldPersonaEngine_->Init();
+    }
+    return *fieldPersonaEngine_;
 }
 
 } // namespace xb

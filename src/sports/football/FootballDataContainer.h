@@ -1,34 +1,88 @@
 #pragma once
-// The single keeper of the football season and of the packaged football data
-// the games read: the play catalogue and the rushing curve, each read once.
-// Football is not playable in this build: the container caches no season or
-// game yet, so a restart drops nothing.
+// The keeper of the current save slot's football records, the season and the
+// game the user left unfinished, and of the packaged football data the games
+// read: the play catalogue, the rushing curve and the rosters, each read once.
+// The records are loaded on first use and kept; a restart of the game drops
+// them so the next use reads the slot that is current then.
 
+#include "sports/football/FootballGame.h"
 #include "sports/football/FootballGameStrategies.h"
 #include "sports/football/FootballRushingCurve.h"
+#include "sports/football/FootballSeason.h"
+#include "sports/football/FootballTeam.h"
 #include "state/ISportDataContainer.h"
 
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace xb {
 
+class IDataSaver;
+class IFootballOnFieldPersonaEngine;
+
 class FootballDataContainer : public ISportDataContainer {
 public:
-    static const std::shared_ptr<FootballDataContainer>& Instance();
+    static inline const std::string PREFS_SEASON = "PREFS_SEASON";
+    static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
+    static constexpr const char* PLAYERS_RESOURCE_PATH = "Data/football/players";
 
-    void RestartGame() override {}
+    // The game's keeper; tests make keepers of their own.
+    static const std::shared_ptr<FootballDataContainer>& Instance();
+    FootballDataContainer() = default;
+    FootballDataContainer(const FootballDataContainer&) = delete;
+    FootballDataContainer& operator=(const FootballDataContainer&) = delete;
+
+    // Set at start-up to the adapter the state hub uses.
+    std::shared_ptr<IDataSaver> DataSaver;
+
+    // Cached, else loaded from the slot; none when the slot holds no season
+    // (the next call tries again).
+    std::shared_ptr<FootballSeason> GetSeason();
+    // Caches and stores the season, and when asked its game days. None stores
+    // nothing: it would delete the slot's season.
+    void SaveSeason(const std::shared_ptr<FootballSeason>& season, bool saveGameDays);
+    void SaveSeason(bool saveGameDays) { SaveSeason(GetSeason(), saveGameDays); }
+    // The same save taken now and written in the background; the future fails
+    // with the first failure.
+    std::shared_future<void> SaveSeasonAsync(bool saveGameDays);
+    // Replaces the cached season without storing anything.
+    void LoadGameSave(std::shared_ptr<FootballSeason> season);
+
+    std::shared_ptr<FootballGame> GetCurrentGame();
+    // Stores the game in the background through the store's queue of the key,
+    // leaving the cached one as it is; with none forgets and deletes the
+    // stored one behind every queued store. A failed store is logged.
+    void SaveCurrentGame(const std::shared_ptr<FootballGame>& game);
+
+    void RestartGame() override;
 
     // Read and checked on the first call; a missing or malformed file throws,
     // and the next call tries again.
     const FootballGameStrategies& getGameStrategies();
     const FootballRushingCurve& getRushingCurve();
+    // The packaged rosters by city.
+    const FootballTeam::RosterMap& getExistingPlayers();
+    void ResetExistingPlayers();
+    // The sink the games of the day end report to; it draws nothing.
+    IFootballOnFieldPersonaEngine& GetOnFieldPersonaEngine();
 
 private:
+    IDataSaver& Saver() const;
+    void ReapGameSaves();
+
+    // Guards the cache pointers, never the records themselves.
     std::mutex mutex_;
+    std::shared_ptr<FootballSeason> season_;
+    std::shared_ptr<FootballGame> currentGame_;
+    std::vector<std::shared_future<void>> pendingGameSaves_;
     std::optional<FootballGameStrategies> gameStrategies_;
     std::optional<FootballRushingCurve> rushingCurve_;
+    std::optional<FootballTeam::RosterMap> existingPlayers_;
+    std::unique_ptr<IFootballOnFieldPersonaEngine> fieldPersonaEngine_;
 };
 
 } // namespace xb

@@ -1,12 +1,13 @@
 #include "sports/football/FootballGameHelper.h"
 
-#include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "sports/football/FootballRushingCurve.h"
+#include "sports/football/FootballSampling.h"
 #include "sports/football/FootballTeam.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace xb {
 namespace {
@@ -29,6 +30,8 @@ constexpr int SURE_KICK_UP_TO = 30;
 constexpr int SURE_KICK_CHANCE = 95;
 constexpr int END_ZONE_DEPTH = 10;
 constexpr double PYTHAGOREAN_EXPONENT = 1.83;
+const std::vector<int> RECEIVER_POSITIONS = {FootballPlayer::POSITION_WIDE_RECEIVER,
+                                             FootballPlayer::POSITION_TIGHT_END};
 
 double PerGame(double value, const FootballPlayer& player) {
     const double games = player.PlayedGames();
@@ -83,11 +86,15 @@ std::shared_ptr<FootballPlayer> FootballGameHelper::getPlayerAtPosition(const Pl
 
 std::shared_ptr<FootballPlayer>
 FootballGameHelper::getRandomPlayerAtPosition(const Players& players, const std::vector<int>& positions) {
-    Players candidates;
-    for (const auto& player : players)
-        if (std::find(positions.begin(), positions.end(), player->playerPosition) != positions.end())
-            candidates.push_back(player);
-    return ListExtensions::Sample(candidates);
+    // Every position code is below 32, so one mask answers for the whole list.
+    std::uint32_t wanted = 0;
+    for (const int position : positions)
+        if (position >= 0 && position < 32) wanted |= 1u << position;
+    const auto* picked = SampleWhere(players, [wanted](const auto& player) {
+        const int position = player->playerPosition;
+        return position >= 0 && position < 32 && (wanted >> position & 1u) != 0;
+    });
+    return picked ? *picked : nullptr;
 }
 
 std::shared_ptr<FootballPlayer> FootballGameHelper::getBestReceiver(const Players& players,
@@ -95,9 +102,7 @@ std::shared_ptr<FootballPlayer> FootballGameHelper::getBestReceiver(const Player
     std::shared_ptr<FootballPlayer> receiver;
     if (!play.listPlayerPositions.empty())
         receiver = getRandomPlayerAtPosition(players, play.listPlayerPositions);
-    if (!receiver)
-        receiver = getRandomPlayerAtPosition(
-            players, {FootballPlayer::POSITION_WIDE_RECEIVER, FootballPlayer::POSITION_TIGHT_END});
+    if (!receiver) receiver = getRandomPlayerAtPosition(players, RECEIVER_POSITIONS);
     if (receiver) return receiver;
     if (players.size() >= 2) return players[1];
     return players.empty() ? nullptr : players.front();

@@ -26,6 +26,11 @@ public:
     int Sacks = 0;
     int Interceptions = 0;
     int Touchdowns = 0;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(PassingAttempts, PassingMade, TotalPassingYards, RushingAttempts, TotalRushingYards, Sacks,
+           Interceptions, Touchdowns);
+    }
 };
 
 } // namespace xb

@@ -162,6 +162,20 @@ public:
     void ResetLastGamescore();
     void BecomesXfCoverAthlete();
 
+    // What a snap adds to his season and to the points of his game; the
+    // points divide toward zero, a lost yard as well as a gained one.
+    void onSack();
+    void onSackMade() { ++seasonDefenseSacks; }
+    void onPassSuccessful(int yards);
+    void onReception(bool success, int yards);
+    void onPassForTouchdown();
+    void onPassReceivedForTouchdown();
+    void onRushTouchdown();
+    // A quarterback threw it; anyone else caught it.
+    void onPassInterception();
+    void OnDefenseTackle() { ++seasonDefenseTkl; }
+    void ApplyCoachingBonus(int bonus) { lastGameScore += bonus; }
+
     // Lower the rating to 60 or raise it to 90 through the counters of the position.
     void MakeReallyBad();
     void MakeElitePlayer();

@@ -6,18 +6,25 @@ namespace xb {
 
 std::optional<std::string> FootballStrategyLearner::GetBestStrategy(const FootballStrategyContext& context,
                                                                     bool isOffense) const {
+    const auto* best = GetBestNode(context, isOffense);
+    if (!best) return std::nullopt;
+    return best->StrategyId;
+}
+
+const FootballStrategyNode* FootballStrategyLearner::GetBestNode(const FootballStrategyContext& context,
+                                                                 bool isOffense) const {
     const NodeMap& nodes = isOffense ? mapOffenseStrategyIdAndNode : mapDefenseStrategyIdAndNode;
+    const int leverage = FootballStrategyNode::getLeverageType(context);
     const FootballStrategyNode* best = nullptr;
     double bestRating = 0;
     for (const auto& node : nodes) {
-        const double rating = node.GetNodeRating(context);
+        const double rating = node.GetNodeRatingAtLeverage(leverage);
         if (!best || rating > bestRating) {
             best = &node;
             bestRating = rating;
         }
     }
-    if (!best) return std::nullopt;
-    return best->StrategyId;
+    return best;
 }
 
 void FootballStrategyLearner::OnGameFinished(const std::vector<FootballStrategyContext>& results) {

@@ -20,6 +20,8 @@ public:
     // The id of the node rated best for the situation, the first inserted among
     // equals; none while the side has no node.
     std::optional<std::string> GetBestStrategy(const FootballStrategyContext& context, bool isOffense) const;
+    // The same node, without copying its id; it lives until the side's nodes change.
+    const FootballStrategyNode* GetBestNode(const FootballStrategyContext& context, bool isOffense) const;
     // Offensive results first, then defensive ones, each in list order.
     void OnGameFinished(const std::vector<FootballStrategyContext>& results);
     static void AddKnowledgeToNode(NodeMap& map, const FootballStrategyContext& context);

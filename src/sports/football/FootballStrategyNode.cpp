@@ -49,7 +49,10 @@ void FootballStrategyNode::OnPlay(const FootballStrategyContext& context) {
 }
 
 double FootballStrategyNode::GetNodeRating(const FootballStrategyContext& context) const {
-    const int leverage = getLeverageType(context);
+    return GetNodeRatingAtLeverage(getLeverageType(context));
+}
+
+double FootballStrategyNode::GetNodeRatingAtLeverage(int leverage) const {
     const double leverageRate = Rate(Bucket(*this, leverage, true), Bucket(*this, leverage, false));
     return (leverageRate + GetSuccessRate()) / 2;
 }

@@ -26,6 +26,8 @@ public:
     void OnPlay(const FootballStrategyContext& context);
     // The mean of the success rate in the context's leverage and the overall one.
     double GetNodeRating(const FootballStrategyContext& context) const;
+    // The same for a leverage already known, as a search over many nodes has it.
+    double GetNodeRatingAtLeverage(int leverage) const;
     // 0 without results.
     double GetSuccessRate() const;
     bool IsCustom() const;

@@ -2,9 +2,9 @@
 // play its memory rates best for the situation, then its coaching preference,
 // with chance in between.
 
-#include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "sports/football/FootballGameStrategies.h"
+#include "sports/football/FootballSampling.h"
 #include "sports/football/FootballTeam.h"
 
 #include <algorithm>
@@ -22,13 +22,6 @@ constexpr int OFFENSE_FOLLOWS_COACH_BELOW = 60;
 constexpr int DEFENSE_TRUSTS_MEMORY_ABOVE = 49;
 constexpr int DEFENSE_FOLLOWS_COACH_BELOW = 70;
 
-template <class Keep> const FootballGameStrategy* RandomPlayWhere(const Plays& plays, Keep keep) {
-    std::vector<const FootballGameStrategy*> candidates;
-    for (const auto& play : plays)
-        if (keep(play)) candidates.push_back(&play);
-    return ListExtensions::Sample(candidates);
-}
-
 const FootballGameStrategy* PlayWithId(const Plays& plays, const std::string& id) {
     const auto play = std::find_if(plays.begin(), plays.end(), [&id](const auto& p) { return p.id == id; });
     return play == plays.end() ? nullptr : &*play;
@@ -36,8 +29,8 @@ const FootballGameStrategy* PlayWithId(const Plays& plays, const std::string& id
 
 // Any run or pass; a list of kicks alone gives one of them rather than none.
 const FootballGameStrategy* RandomNormalPlay(const Plays& plays) {
-    if (const auto* play = RandomPlayWhere(plays, [](const auto& p) { return !p.IsKick(); })) return play;
-    return RandomPlayWhere(plays, [](const auto&) { return true; });
+    if (const auto* play = SampleWhere(plays, [](const auto& p) { return !p.IsKick(); })) return play;
+    return SampleWhere(plays, [](const auto&) { return true; });
 }
 
 } // namespace
@@ -53,15 +46,17 @@ FootballTeam::GetOffensiveStrategy(int driveNumber, int driveDistance, int dista
                                                                          : FootballGameStrategy::TYPE_FG))
             return kick;
     }
-    const auto best =
-        StrategyLearner.GetBestStrategy({distanceToGoal, driveNumber, driveDistance, true}, true);
-    if (best && RandomExtension::RollD100() > OFFENSE_TRUSTS_MEMORY_ABOVE) {
-        if (const auto* play = PlayWithId(listOffenseStrategies, *best)) return play;
+    // A memory with any node has a best one; it is only looked for once the roll trusts it.
+    const bool remembers = !StrategyLearner.GetListOffenseNodes().empty();
+    if (remembers && RandomExtension::RollD100() > OFFENSE_TRUSTS_MEMORY_ABOVE) {
+        const auto* best =
+            StrategyLearner.GetBestNode({distanceToGoal, driveNumber, driveDistance, true}, true);
+        if (const auto* play = PlayWithId(listOffenseStrategies, best->StrategyId)) return play;
         return RandomNormalPlay(listOffenseStrategies);
     }
     if (RandomExtension::RollD100() < OFFENSE_FOLLOWS_COACH_BELOW) {
         // A coaching type without a play of its own calls any run or pass.
-        if (const auto* play = RandomPlayWhere(
+        if (const auto* play = SampleWhere(
                 listOffenseStrategies, [this](const auto& p) { return p.type == CoachingOffenseStrategy; }))
             return play;
     }
@@ -71,18 +66,20 @@ FootballTeam::GetOffensiveStrategy(int driveNumber, int driveDistance, int dista
 const FootballGameStrategy*
 FootballTeam::GetDefensiveStrategy(int driveNumber, int driveDistance, int distanceToGoal,
                                    const std::vector<FootballGameStrategy>& listDefenseStrategies) const {
-    const auto best =
-        StrategyLearner.GetBestStrategy({distanceToGoal, driveNumber, driveDistance, false}, false);
+    const bool remembers = !StrategyLearner.GetListDefenseNodes().empty();
     const FootballGameStrategy* choice = nullptr;
-    if (best && RandomExtension::RollD100() > DEFENSE_TRUSTS_MEMORY_ABOVE)
-        choice = PlayWithId(listDefenseStrategies, *best);
+    if (remembers && RandomExtension::RollD100() > DEFENSE_TRUSTS_MEMORY_ABOVE)
+        choice = PlayWithId(
+            listDefenseStrategies,
+            StrategyLearner.GetBestNode({distanceToGoal, driveNumber, driveDistance, false}, false)
+                ->StrategyId);
     else if (RandomExtension::RollD100() < DEFENSE_FOLLOWS_COACH_BELOW)
-        choice = RandomPlayWhere(listDefenseStrategies,
-                                 [this](const auto& p) { return p.counter == CoachingDefenseStrategy; });
+        choice = SampleWhere(listDefenseStrategies,
+                             [this](const auto& p) { return p.counter == CoachingDefenseStrategy; });
     else
-        return RandomPlayWhere(listDefenseStrategies, [](const auto&) { return true; });
+        return SampleWhere(listDefenseStrategies, [](const auto&) { return true; });
     if (choice) return choice;
-    return RandomPlayWhere(listDefenseStrategies, [](const auto&) { return true; });
+    return SampleWhere(listDefenseStrategies, [](const auto&) { return true; });
 }
 
 } // namespace xb

@@ -1,0 +1,248 @@
+#include "sports/football/FootballGame.h"
+
+#include "franchise/ISkillBonusSource.h"
+#include "model/Logger.h"
+#include "model/RandomExtension.h"
+#include "sports/football/FootballDataContainer.h"
+#include "sports/football/FootballGameConsts.h"
+#include "sports/football/FootballGameHelper.h"
+#include "sports/football/IFootballOnFieldPersonaEngine.h"
+#include "state/IAnalyticsSender.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+constexpr int FIRST_DOWN_DISTANCE = 10;
+constexpr int STARTING_DISTANCE = 65;
+constexpr double MIN_START_FACTOR = 0.75;
+constexpr double MAX_START_FACTOR = 1.25;
+constexpr int LAST_QUARTER = 4;
+constexpr int FIRST_OVERTIME_QUARTER = -1;
+constexpr int COACHING_BONUS = 3;
+constexpr std::size_t RESULTS_PER_SIDE = 160;
+
+} // namespace
+
+FootballGame::FootballGame(std::shared_ptr<FootballTeam> home, std::shared_ptr<FootballTeam> visitor)
+    : homeTeam(std::move(home)), visitorTeam(std::move(visitor)) {
+    if (!homeTeam || !visitorTeam) throw std::invalid_argument("A football game needs two teams");
+    // About the results of a whole game, so that recording them seldom moves the lists.
+    HomeStrategiesResults.reserve(RESULTS_PER_SIDE);
+    VisitorStrategiesResults.reserve(RESULTS_PER_SIDE);
+}
+
+int FootballGame::QuarterProgress() const {
+    return SecondsPlayed * 100 / FootballGameConsts::QUARTER_DURATION;
+}
+
+FootballGameStats& FootballGame::GetGameStatsByPlayerId(const std::string& playerId, bool isHome) {
+    return (isHome ? MapHomePlayerAndStats : MapVisitorPlayerAndStats)[playerId];
+}
+
+FootballGame::StatMap& FootballGame::getTeamStats(const FootballTeam& team) {
+    return team.Id == homeTeam->Id ? homeTeamStats : visitorTeamStats;
+}
+
+FootballTeam& FootballGame::getPlayerTeam(const std::string& teamId) const {
+    return teamId == homeTeam->Id ? *homeTeam : *visitorTeam;
+}
+
+FootballTeam& FootballGame::getNonPlayerTeam(const FootballTeam& playerTeam) const {
+    return playerTeam.Id == homeTeam->Id ? *visitorTeam : *homeTeam;
+}
+
+std::shared_ptr<FootballPlayer> FootballGame::getBestReceiver(const Players& players,
+                                                              const FootballGameStrategy& strategy) {
+    return FootballGameHelper::getBestReceiver(players, strategy);
+}
+
+std::shared_ptr<FootballPlayer> FootballGame::getDefenderAtIndex(const Players& defenders,
+                                                                 std::size_t index) {
+    if (defenders.empty()) return nullptr;
+    return index < defenders.size() ? defenders[index] : defenders.back();
+}
+
+void FootballGame::turnover(IFootballOnFieldPersonaEngine& personaEngine) {
+    personaEngine.onTurnover(currentOffenseTeam());
+    distanceToGoal = 100 - distanceToGoal;
+    StartNextTurn(personaEngine, false);
+}
+
+void FootballGame::AddSecondsPlayed(int seconds) {
+    SecondsPlayed += seconds;
+    if (SecondsPlayed < FootballGameConsts::QUARTER_DURATION) return;
+    ApplyCoachingBonus(*homeTeam);
+    ApplyCoachingBonus(*visitorTeam);
+    ++currentQuarter;
+    SecondsPlayed = 0;
+    if (currentQuarter <= LAST_QUARTER) return;
+    if (homeTeamScore == visitorTeamScore) {
+        isOvertime = true;
+        currentQuarter = FIRST_OVERTIME_QUARTER;
+    } else {
+        CloseGame();
+    }
+}
+
+void FootballGame::onImpossibleGameSimulated() {
+    homeTeamScore = 3;
+    visitorTeamScore = 0;
+    CloseGame();
+}
+
+void FootballGame::ApplyCoachingBonus(const FootballTeam& team) {
+    if (team.CoachingStyle != SportsTeam::COACHING_TEAM_BUILDING || RandomExtension::RollD100() != 1) return;
+    for (const auto& player : team.ListPlayers)
+        player->ApplyCoachingBonus(COACHING_BONUS);
+}
+
+bool FootballGame::IncreaseDriveCounter(IFootballOnFieldPersonaEngine& persona, int yards, bool isShortPlay) {
+    ++driveNumber;
+    driveDistance -= yards;
+    distanceToGoal -= yards;
+    if (distanceToGoal <= 0) {
+        persona.onTouchdown(currentOffenseTeam());
+        IncreaseCurrentTeamScore(7);
+        StartNextTurn(persona, true);
+        distanceToGoal = NewStartingDistance();
+        return true;
+    }
+    // A loss behind the offence's own goal line is stopped at its 1.
+    distanceToGoal = std::min(distanceToGoal, MAX_DISTANCE_TO_GOAL);
+    if (driveDistance <= 0) {
+        driveNumber = 0;
+        driveDistance = FIRST_DOWN_DISTANCE;
+    } else if (driveNumber == 4) {
+        distanceToGoal = 100 - distanceToGoal;
+        StartNextTurn(persona, false);
+    }
+    AddSecondsPlayed(isShortPlay ? DRIVE_DURATION_SHORT : DRIVE_DURATION);
+    return false;
+}
+
+void FootballGame::StartNextTurn(IFootballOnFieldPersonaEngine& persona, bool reinitDistance) {
+    driveNumber = 0;
+    driveDistance = FIRST_DOWN_DISTANCE;
+    if (reinitDistance) distanceToGoal = NewStartingDistance();
+    currentTurn = currentTurn == TURN_HOME_TEAM ? TURN_AWAY_TEAM : TURN_HOME_TEAM;
+    persona.onTurnChange(currentOffenseTeam());
+}
+
+int FootballGame::NewStartingDistance() {
+    return static_cast<int>(STARTING_DISTANCE *
+                            RandomExtension::NextDouble(MIN_START_FACTOR, MAX_START_FACTOR));
+}
+
+void FootballGame::IncreaseCurrentTeamScore(int points) {
+    if (isFinished) {
+        Logger::Log("Tried to increase score but game was finished");
+        return;
+    }
+    (currentTurn == TURN_HOME_TEAM ? homeTeamScore : visitorTeamScore) += points;
+    if (isOvertime && homeTeamScore != visitorTeamScore) CloseGame();
+}
+
+void FootballGame::CloseGame() {
+    if (isFinished) return;
+    isFinished = true;
+    const bool homeWon = homeTeamScore > visitorTeamScore;
+    for (const int turn : {TURN_HOME_TEAM, TURN_AWAY_TEAM}) {
+        const Lineup& lineup = LineupOf(turn);
+        const FootballTeam& team = turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam;
+        const bool hasWon = (turn == TURN_HOME_TEAM) == homeWon;
+        for (const auto& player : team.ListPlayers) {
+            const bool wasPlaying = std::find(lineup.withGameTime.begin(), lineup.withGameTime.end(),
+                                              player) != lineup.withGameTime.end();
+            player->FinishGame(hasWon, wasPlaying, 0);
+        }
+    }
+}
+
+const FootballGame::Lineup& FootballGame::LineupOf(int turn) {
+    auto& lineup = turn == TURN_HOME_TEAM ? homeLineup_ : visitorLineup_;
+    if (!lineup) lineup = MakeLineup(turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam);
+    return *lineup;
+}
+
+FootballGame::Lineup FootballGame::MakeLineup(const FootballTeam& team) {
+    Lineup lineup;
+    lineup.offence = team.GetListPlayersOnOffense(true);
+    lineup.defence = team.GetListPlayersOnDefense(true);
+    const auto byPosition = [](const Players& players, std::initializer_list<int> positions) {
+        Players picked;
+        for (const int position : positions)
+            for (const auto& player : players)
+                if (player->playerPosition == position) picked.push_back(player);
+        return picked;
+    };
+    using P = FootballPlayer;
+    lineup.linemen = byPosition(lineup.offence, {P::POSITION_CENTER, P::POSITION_GUARD, P::POSITION_TACKLE});
+    lineup.front = byPosition(
+        lineup.defence, {P::POSITION_DEFENSIVE_END, P::POSITION_DEFENSIVE_TACLE, P::POSITION_LINEBACKER});
+    if (!lineup.offence.empty()) {
+        lineup.quarterback = lineup.offence.front();
+        if (lineup.quarterback->playerPosition != P::POSITION_QUATERBACK)
+            if (auto quarterback =
+                    FootballGameHelper::getPlayerAtPosition(lineup.offence, P::POSITION_QUATERBACK))
+                lineup.quarterback = quarterback;
+    }
+    const Players specialTeam = team.GetListPlayersOnSpecialTeam();
+    lineup.kicker = FootballGameHelper::getPlayerAtPosition(specialTeam, P::POSITION_KICKER);
+    if (!lineup.kicker && !lineup.offence.empty()) lineup.kicker = lineup.offence.front();
+    lineup.punter = FootballGameHelper::getPlayerAtPosition(specialTeam, P::POSITION_KICKOFF_RETURNER);
+    lineup.withGameTime = lineup.offence;
+    lineup.withGameTime.insert(lineup.withGameTime.end(), lineup.defence.begin(), lineup.defence.end());
+    lineup.withGameTime.insert(lineup.withGameTime.end(), specialTeam.begin(), specialTeam.end());
+    return lineup;
+}
+
+void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
+                                     bool isSuccess) {
+    auto& results = snap.turn == TURN_HOME_TEAM ? HomeStrategiesResults : VisitorStrategiesResults;
+    results.emplace_back(play.id, isSuccess, snap.distanceToGoal, snap.driveNumber, snap.driveDistance,
+                         isOffence);
+}
+
+void FootballGame::addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards) {
+    (snap.turn == TURN_HOME_TEAM ? HomeMapPlayerIdAndYards : VisitorMapPlayerIdAndYards)[player.Id] += yards;
+}
+
+void FootballGame::AddTrainingPoints(const Snap& snap, bool toOffence, const FootballPlayer& player,
+                                     int points) {
+    const bool toHome = (snap.turn == TURN_HOME_TEAM) == toOffence;
+    (toHome ? HomeTrainingPointsBonus : VisitorTrainingPointsBonus) += points;
+    snap.persona.OnTrainingBonusEarned(player, points);
+}
+
+FootballGameStats& FootballGame::LineOf(const Snap& snap, const FootballPlayer& player) {
+    return GetGameStatsByPlayerId(player.Id, snap.turn == TURN_HOME_TEAM);
+}
+
+void FootballGame::IncrementStat(int turn, int key, int amount) {
+    (turn == TURN_HOME_TEAM ? homeTeamStats : visitorTeamStats)[key] += amount;
+}
+
+int FootballGame::SkillBonus(const FootballPlayer& player, int skill) const {
+    if (!GameConfig.AreSkillsEnabled || !engines_.skills) return 0;
+    return engines_.skills->GetBonusFromSkillsAndType(player, static_cast<SkillBadgeType>(skill));
+}
+
+int FootballGame::DifficultyFactor() {
+    // Read once, so a changing remote value cannot tilt one game both ways.
+    if (!difficultyFactor_) {
+        const int remote =
+            engines_.analytics ? engines_.analytics->GetRemoteConfigInt(DIFFICULTY_FACTOR_KEY, 0) : 0;
+        difficultyFactor_ = std::clamp(remote, -MAX_DIFFICULTY_FACTOR, MAX_DIFFICULTY_FACTOR);
+    }
+    return *difficultyFactor_;
+}
+
+const FootballRushingCurve& FootballGame::RushingCurve() {
+    if (!engines_.rushingCurve) engines_.rushingCurve = &FootballDataContainer::Instance()->getRushingCurve();
+    return *engines_.rushingCurve;
+}
+
+} // namespace xb

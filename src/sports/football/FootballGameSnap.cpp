@@ -1,0 +1,320 @@
+// The snap of a football game: the kicks, the line, the sack, the run and the
+// pass with its catch, interception and run after the catch.
+#include "franchise/ChallengesEngine.h"
+#include "model/ListExtensions.h"
+#include "model/RandomExtension.h"
+#include "sports/football/FootballGame.h"
+#include "sports/football/FootballGameConsts.h"
+#include "sports/football/FootballGameHelper.h"
+#include "sports/football/IFootballOnFieldPersonaEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+using Play = FootballGameStrategy;
+using Result = GameDriveResult;
+
+constexpr int SKILL_PASSING = 0;
+constexpr int SKILL_THROW = 1;
+constexpr int SKILL_RUN = 2;
+constexpr int SKILL_PROTECTION = 3;
+constexpr int FIELD_GOAL_SECONDS = 1;
+constexpr int PUNT_WITHOUT_PUNTER = 40;
+constexpr int PUNT_FARTHEST = 75;
+constexpr int PUNT_NEAREST = 70;
+constexpr int PUNT_SPREAD = 10;
+constexpr int MIN_SACK_LOSS = 4;
+constexpr int MAX_SACK_LOSS = 10;
+constexpr int TRAINING = FootballGameConsts::GAME_ACTION_TRAINING_POINTS;
+constexpr int INTERCEPTION_TRAINING = 21;
+constexpr int RUN_AFTER_CATCH_TOUCHDOWN_TRAINING = 14;
+constexpr int INTERCEPTION_YARDS = -25;
+constexpr int LONG_GAIN = 10;
+const std::vector<int> TACKLER_POSITIONS = {FootballPlayer::POSITION_LINEBACKER,
+                                            FootballPlayer::POSITION_SAFETY};
+
+Result Outcome(int type, bool isTouchDown = false, bool isFieldGoal = false) {
+    return Result(type, {}, {}, isTouchDown, isFieldGoal);
+}
+
+} // namespace
+
+GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& personaEngine,
+                                             const FootballGameStrategy& offenceStrategy,
+                                             const FootballGameStrategy& defenceStrategy) {
+    const int turn = currentTurn;
+    const Lineup& attack = LineupOf(turn);
+    const Lineup& cover = LineupOf(turn == TURN_HOME_TEAM ? TURN_AWAY_TEAM : TURN_HOME_TEAM);
+    if (attack.offence.empty() || cover.defence.empty())
+        throw std::invalid_argument("A football team has no players on the field");
+    Snap snap{personaEngine,        offenceStrategy, defenceStrategy, currentOffenseTeam(),
+              currentDefenseTeam(), attack,          cover,           turn,
+              distanceToGoal,       driveNumber,     driveDistance};
+
+    if (offenceStrategy.type == Play::TYPE_FG) {
+        Result result = KickFieldGoal(snap);
+        AddSecondsPlayed(FIELD_GOAL_SECONDS);
+        return result;
+    }
+    if (offenceStrategy.type == Play::TYPE_PUNT) return Punt(snap);
+
+    snap.countered = offenceStrategy.type == defenceStrategy.counter;
+    if (snap.countered) personaEngine.OnPlayCountered();
+    FootballPlayer& quarterback = *attack.quarterback;
+    const bool isRunningPlay = offenceStrategy.type == Play::TYPE_RUNNING_PLAY;
+
+    const Players passRushers = LinePlay(snap);
+    if (passRushers.empty())
+        return isRunningPlay ? Run(snap, quarterback) : Pass(snap, quarterback, snap.countered ? 5 : -5);
+
+    const int offenceBonus = SkillBonus(quarterback, SKILL_PROTECTION) / 2;
+    Players sackers;
+    for (const auto& rusher : passRushers) {
+        rusher->OnDefenseTackle();
+        if (FootballGameHelper::TryToSackQb(quarterback, *rusher, snap.countered, offenceBonus))
+            sackers.push_back(rusher);
+    }
+    if (!sackers.empty()) return Sack(snap, quarterback, sackers);
+    // Nobody got to him, but the pressure was there.
+    return isRunningPlay
+               ? Run(snap, quarterback)
+               : Pass(snap, quarterback, FootballGameHelper::getSackMalusForQuaterback({}, snap.countered));
+}
+
+FootballGame::Players FootballGame::LinePlay(const Snap& snap) const {
+    const bool isRunningPlay = snap.offencePlay.type == Play::TYPE_RUNNING_PLAY;
+    const std::size_t pairs = std::min(snap.attack.linemen.size(), snap.cover.front.size());
+    Players passRushers;
+    for (std::size_t i = 0; i < pairs; ++i)
+        if (FootballGameHelper::TryToPassGuard(*snap.attack.linemen[i], *snap.cover.front[i], snap.countered,
+                                               isRunningPlay))
+            passRushers.push_back(snap.cover.front[i]);
+    return passRushers;
+}
+
+GameDriveResult FootballGame::KickFieldGoal(Snap& snap) {
+    FootballPlayer& kicker = *snap.attack.kicker;
+    const bool made = FootballGameHelper::TryToKickForFieldGoal(kicker, distanceToGoal);
+    ++kicker.seasonFgAttempts;
+    if (made) {
+        IncreaseCurrentTeamScore(3);
+        ++kicker.seasonFgMade;
+        kicker.seasonFgYards += distanceToGoal;
+    }
+    IncrementStat(snap.turn, GAME_STAT_OTHER_PLAYS, 1);
+    snap.persona.onFieldGoal(kicker, made, distanceToGoal);
+    StartNextTurn(snap.persona, true);
+    return Outcome(Result::TYPE_FG, false, made);
+}
+
+GameDriveResult FootballGame::Punt(Snap& snap) {
+    int length = PUNT_WITHOUT_PUNTER;
+    if (snap.attack.punter) {
+        FootballPlayer& punter = *snap.attack.punter;
+        length = static_cast<int>(punter.getPuntYardsAverage());
+        ++punter.seasonPuntsMade;
+    }
+    distanceToGoal = std::min(distanceToGoal + length, PUNT_FARTHEST);
+    const int spread = RandomExtension::NextInt(-PUNT_SPREAD, PUNT_SPREAD);
+    distanceToGoal += spread;
+    if (snap.attack.punter) snap.attack.punter->seasonPuntsYards += length + spread;
+    // The receiving side's own distance: a punt is not mirrored.
+    distanceToGoal = std::max(distanceToGoal, PUNT_NEAREST);
+    snap.persona.onPunt(distanceToGoal);
+    StartNextTurn(snap.persona, false);
+    IncrementStat(snap.turn, GAME_STAT_OTHER_PLAYS, 1);
+    return Outcome(Result::TYPE_PUNT);
+}
+
+GameDriveResult FootballGame::Sack(Snap& snap, FootballPlayer& quarterback, const Players& sackers) {
+    AddStrategyResult(snap, snap.offencePlay, true, false);
+    AddStrategyResult(snap, snap.defencePlay, false, true);
+    IncrementStat(snap.turn, GAME_STAT_OTHER_PLAYS, 1);
+    quarterback.onSack();
+    ++LineOf(snap, quarterback).Sacks;
+    for (const auto& sacker : sackers)
+        sacker->onSackMade();
+    snap.persona.onSack(quarterback, sackers);
+    IncreaseDriveCounter(snap.persona, -RandomExtension::NextInt(MIN_SACK_LOSS, MAX_SACK_LOSS), true);
+    if (FootballGameHelper::tryToFumble(quarterback)) {
+        snap.persona.onFumble(quarterback, *sackers.front());
+        StartNextTurn(snap.persona, false);
+        distanceToGoal = 100 - distanceToGoal;
+    }
+    AddTrainingPoints(snap, false, *sackers.front(), TRAINING);
+    return Outcome(Result::TYPE_SACK);
+}
+
+int FootballGame::RunAdjustments(const Snap& snap, const FootballPlayer& quarterback) const {
+    int yards = 0;
+    if (GameConfig.IsSuperRunningMode) yards += 5;
+    if (IsCoachTeam(snap.offence)) {
+        if (GameConfig.IsHardMode) yards -= RandomExtension::RollDie(5);
+        if (GameConfig.IsExtremeMode) yards -= RandomExtension::RollDie(8);
+    } else if (IsCoachTeam(snap.defence) && (GameConfig.IsHardMode || GameConfig.IsExtremeMode)) {
+        yards += RandomExtension::RollDie(3);
+    }
+    if (currentQuarter == 4) yards += 1;
+    if (RandomExtension::RollD100() < snap.offencePlay.RiskProbability) yards -= 10;
+    yards += SkillBonus(quarterback, SKILL_RUN) / 4;
+    return yards;
+}
+
+GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
+    auto rusher = FootballGameHelper::getRandomPlayerAtPosition(snap.attack.offence,
+                                                                snap.offencePlay.listPlayerPositions);
+    if (!rusher)
+        rusher = snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front();
+    auto tackler = FootballGameHelper::getRandomPlayerAtPosition(snap.cover.defence, TACKLER_POSITIONS);
+    if (!tackler) tackler = ListExtensions::Sample(snap.cover.defence);
+
+    int yards =
+        FootballGameHelper::TryToRush(*rusher, *tackler, true, snap.offencePlay, snap.defencePlay,
+                                      snap.countered, snap.offence.CoachingStyle, snap.defence.CoachingStyle,
+                                      IsCoachTeam(snap.offence), DifficultyFactor(), RushingCurve());
+    yards += RunAdjustments(snap, quarterback);
+
+    ++rusher->seasonRushingAttempts;
+    rusher->seasonRushingYards += yards;
+    if (rusher.get() == &quarterback) {
+        FootballGameStats& line = LineOf(snap, quarterback);
+        ++line.RushingAttempts;
+        line.TotalRushingYards += yards;
+    }
+    IncrementStat(snap.turn, GAME_STAT_RUSHING_PLAYS, 1);
+    IncrementStat(snap.turn, GAME_STAT_RUSHING_YARDS, std::max(0, yards));
+
+    if (yards <= 0) {
+        tackler->OnDefenseTackle();
+        addYardsStatsForPlayer(snap, *tackler, -yards);
+        AddStrategyResult(snap, snap.offencePlay, true, false);
+        AddStrategyResult(snap, snap.defencePlay, false, true);
+        snap.persona.onRushFailed(quarterback, *rusher, yards, snap.offencePlay, snap.defencePlay);
+        IncreaseDriveCounter(snap.persona, yards, false);
+        return Outcome(Result::TYPE_RUSH_FAILED);
+    }
+    addYardsStatsForPlayer(snap, *rusher, yards);
+    AddStrategyResult(snap, snap.offencePlay, true, yards > 2);
+    AddStrategyResult(snap, snap.defencePlay, false, yards < 3);
+    if (engines_.challenges && IsCoachTeam(snap.offence)) engines_.challenges->AddRushingYards(yards);
+    snap.persona.onRunningPlay(quarterback, *rusher, yards, snap.offencePlay, snap.defencePlay);
+    const bool touchdown = IncreaseDriveCounter(snap.persona, yards, yards >= LONG_GAIN);
+    if (touchdown) {
+        rusher->onRushTouchdown();
+        AddTrainingPoints(snap, true, *rusher, TRAINING);
+        if (rusher.get() == &quarterback) ++LineOf(snap, quarterback).Touchdowns;
+    }
+    return Outcome(Result::TYPE_RUSH, touchdown);
+}
+
+int FootballGame::PassMalus(const Snap& snap, const FootballPlayer& quarterback, int malus) {
+    if (IsCoachTeam(snap.offence)) {
+        if (GameConfig.IsHardMode) malus += 20;
+        if (GameConfig.IsExtremeMode) malus += 40;
+        if (GameConfig.IsEasyMode) malus += 5;
+        malus += DifficultyFactor();
+    } else if (IsCoachTeam(snap.defence)) {
+        if (GameConfig.IsHardMode || GameConfig.IsExtremeMode)
+            malus -= 15;
+        else if (GameConfig.IsEasyMode)
+            malus -= 5;
+        malus -= DifficultyFactor();
+    }
+    if (GameConfig.IsSuperPassingMode) malus -= 20;
+    if (currentQuarter == 4) malus -= 5;
+    malus -= SkillBonus(quarterback, SKILL_PASSING) / 2;
+    return malus;
+}
+
+GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int malus) {
+    malus = PassMalus(snap, quarterback, malus);
+    ++quarterback.seasonPassingAttempts;
+    ++LineOf(snap, quarterback).PassingAttempts;
+    const auto receiver = getBestReceiver(snap.attack.offence, snap.offencePlay);
+    int yards = FootballGameHelper::TryToMakePass(
+        quarterback, *receiver, malus, distanceToGoal, snap.offencePlay, snap.defencePlay, snap.countered,
+        snap.offence.CoachingStyle, snap.defence.CoachingStyle, IsCoachTeam(snap.offence));
+    IncrementStat(snap.turn, GAME_STAT_PASSING_PLAYS, 1);
+    if (yards == 0) {
+        AddStrategyResult(snap, snap.offencePlay, true, false);
+        AddStrategyResult(snap, snap.defencePlay, false, true);
+        snap.persona.onPassFailed(quarterback, snap.offencePlay, snap.defencePlay);
+        IncreaseDriveCounter(snap.persona, 0, true);
+        return Outcome(Result::TYPE_PASS_FAILED);
+    }
+    yards += SkillBonus(quarterback, SKILL_THROW) / 4;
+    const auto index =
+        static_cast<std::size_t>(std::find(snap.attack.offence.begin(), snap.attack.offence.end(), receiver) -
+                                 snap.attack.offence.begin());
+    const auto defender = getDefenderAtIndex(snap.cover.defence, index);
+    if (engines_.challenges && IsCoachTeam(snap.offence)) engines_.challenges->AddPassingYards(yards);
+    if (FootballGameHelper::tryToReceivePass(*receiver, *defender, yards, snap.countered))
+        return Catch(snap, quarterback, *receiver, *defender, yards);
+
+    AddStrategyResult(snap, snap.offencePlay, true, false);
+    AddStrategyResult(snap, snap.defencePlay, false, true);
+    ++receiver->seasonReceivingTargets;
+    if (FootballGameHelper::TryToIntercept(quarterback, *defender, snap.offencePlay, snap.defencePlay,
+                                           snap.countered)) {
+        AddTrainingPoints(snap, false, *defender, INTERCEPTION_TRAINING);
+        addYardsStatsForPlayer(snap, *defender, INTERCEPTION_YARDS);
+        quarterback.onPassInterception();
+        defender->onPassInterception();
+        ++LineOf(snap, quarterback).Interceptions;
+        StartNextTurn(snap.persona, false);
+        distanceToGoal = 100 - distanceToGoal;
+        snap.persona.onInterception(quarterback, *defender);
+        return Outcome(Result::TYPE_INTERCEPTION);
+    }
+    snap.persona.onReceptionFailed(quarterback, *receiver, snap.offencePlay, snap.defencePlay);
+    IncreaseDriveCounter(snap.persona, 0, yards < LONG_GAIN);
+    return Outcome(Result::TYPE_RECEPTION_FAILED);
+}
+
+GameDriveResult FootballGame::Catch(Snap& snap, FootballPlayer& quarterback, FootballPlayer& receiver,
+                                    FootballPlayer& defender, int yards) {
+    AddStrategyResult(snap, snap.offencePlay, true, true);
+    AddStrategyResult(snap, snap.defencePlay, false, false);
+    IncrementStat(snap.turn, GAME_STAT_PASSING_YARDS, yards);
+    addYardsStatsForPlayer(snap, quarterback, yards);
+    addYardsStatsForPlayer(snap, receiver, yards);
+    quarterback.onPassSuccessful(yards);
+    FootballGameStats& line = LineOf(snap, quarterback);
+    ++line.PassingMade;
+    line.TotalPassingYards += yards;
+    receiver.onReception(true, yards);
+
+    if (yards <= distanceToGoal) {
+        const int runAfterCatch = FootballGameHelper::TryToRush(
+            receiver, defender, false, snap.offencePlay, snap.defencePlay, snap.countered,
+            snap.offence.CoachingStyle, snap.defence.CoachingStyle, IsCoachTeam(snap.offence),
+            DifficultyFactor(), RushingCurve());
+        ++receiver.seasonRushingAttempts;
+        receiver.seasonRushingYards += runAfterCatch;
+        if (runAfterCatch != 0) {
+            addYardsStatsForPlayer(snap, receiver, runAfterCatch);
+            snap.persona.onPassAndRush(quarterback, receiver, yards, runAfterCatch, snap.offencePlay,
+                                       snap.defencePlay);
+            const bool touchdown = IncreaseDriveCounter(snap.persona, yards + runAfterCatch, false);
+            if (touchdown) {
+                receiver.onRushTouchdown();
+                AddTrainingPoints(snap, true, receiver, RUN_AFTER_CATCH_TOUCHDOWN_TRAINING);
+            }
+            return Outcome(Result::TYPE_PASS_AND_RUSH, touchdown);
+        }
+    }
+    snap.persona.onPassSuccessful(quarterback, receiver, yards, snap.offencePlay, snap.defencePlay);
+    const bool touchdown = IncreaseDriveCounter(snap.persona, yards, yards < LONG_GAIN);
+    if (touchdown) {
+        quarterback.onPassForTouchdown();
+        ++LineOf(snap, quarterback).Touchdowns;
+        receiver.onPassReceivedForTouchdown();
+        AddTrainingPoints(snap, true, quarterback, TRAINING);
+    }
+    return Outcome(Result::TYPE_PASS_SUCCESSFUL, touchdown);
+}
+
+} // namespace xb
