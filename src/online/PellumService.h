@@ -1,6 +1,10 @@
 #pragma once
-// What the rest of the game reads of the cache of online state. No server
-// client is attached yet, so no account is kept until the online login keeps one.
+// The online state kept on the device, so that every online screen opens at
+// once on what it last knew: the user's online account first of all, whose
+// presence decides between the online hub and the online login. Records live
+// in the global folder of the current save adapter; the account is also held
+// in memory for the adapter it was read from, so the screens that ask on
+// every frame do not read a file each time. Main thread only.
 
 #include "online/PellumUser.h"
 
@@ -10,12 +14,17 @@ namespace xb {
 
 class PellumService {
 public:
-    // Null while the user never logged in.
-    static std::shared_ptr<PellumUser> GetUserAccount() { return account_; }
-    static void SaveUserAccount(std::shared_ptr<PellumUser> account) { account_ = std::move(account); }
+    static constexpr const char* PREFS_LOGGED_USER = "LOGGED_USER";
 
-private:
-    static inline std::shared_ptr<PellumUser> account_;
+    // Null while no account is stored.
+    static std::shared_ptr<PellumUser> GetUserAccount();
+    // Null removes the stored account.
+    static void SaveUserAccount(std::shared_ptr<PellumUser> account);
+    static bool HasAccount() { return GetUserAccount() != nullptr; }
+
+    // Forgets every online record of the device and what is held in memory:
+    // they belong to an account the device no longer logs in as.
+    static void ClearOnlineState();
 };
 
 } // namespace xb

@@ -8,32 +8,12 @@
 #include "state/VornEngine.h"
 
 #include <csignal>
-#include <fstream>
 #include <httplib.h>
 
 namespace xb::server::test {
 
-MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extra) {
-    const auto config = folder_.Path() / "maker.json";
-    std::ofstream(config) << nlohmann::json{
-        {"serverKey", kServerKey},
-        {"adminKey", kAdminKey},
-        {"backendUrl", "http://127.0.0.1:" + std::to_string(backendPort)},
-        {"maxBodyBytes", 1024 * 1024},
-        {"loginsPerMinute", 10000},
-        {"loginBurst", 10000},
-        {"workers", 8}}.dump();
-    std::vector<std::string> arguments = {"--config",
-                                          config.string(),
-                                          "--listen",
-                                          "127.0.0.1:0",
-                                          "--plain-http",
-                                          "--data",
-                                          (folder_.Path() / "data").string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    service_ = std::make_unique<testing::ChildService>(XB_MAKER_EXE, arguments, std::vector<int>{},
-                                                       LogFile().string());
-}
+MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extra)
+    : service_(testing::StartTestMaker(folder_.Path(), backendPort, extra)) {}
 
 MakerTest::MakerTest() {
     // A refused large body closes the connection under the sender.
