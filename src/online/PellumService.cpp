@@ -35,8 +35,4 @@ void PellumService::SaveUserAccount(std::shared_ptr<PellumUser> account) {
     OnlineStore::Save(PREFS_LOGGED_USER, account);
 }
 
-void PellumService::ClearOnlineState() {
-    SaveUserAccount(nullptr);
-}
-
 } // namespace xb

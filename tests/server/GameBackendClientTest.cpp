@@ -1,7 +1,8 @@
 // The game's backend client against the real local services: the login of a
 // new and of a known device, the e-mail account, the statistics and the
-// backend's other services, and a run without any server. Each device is a
-// data folder of its own, and a restart is a new client over the same folder.
+// backend's other services, the online state kept on the device, and a run
+// without any server. Each device is a data folder of its own, and a restart
+// is a new client over the same folder.
 
 #include "MakerFixture.h"
 
@@ -235,6 +236,87 @@ TEST_F(GameBackendClientTest, FriendsNewsUploadItemsAndPushReachTheBackend) {
     EXPECT_EQ(Answer<int>([&](auto done) { Service().ConsumeItem(inventory->items[0], done, [] {}); }), 0);
 
     EXPECT_EQ(Answer<bool>([](auto done) { Service().RegisterForPush("device-token-1", done); }), true);
+}
+
+TEST_F(GameBackendClientTest, TheHistoriesKeepTheirOrderAndSurviveARestart) {
+    for (int i = 1; i <= 7; ++i) {
+        MpGuild guild;
+        guild.GuildId = "G" + std::to_string(i);
+        PellumService::SaveGuildAttackInHistory(guild, guild.GuildId);
+    }
+    auto attacked = PellumService::GetGuildsAttackHistory();
+    ASSERT_EQ(attacked.size(), 6u);
+    EXPECT_EQ(attacked.front().GuildId, "G7");
+    EXPECT_EQ(attacked.back().GuildId, "G2") << "the oldest is dropped";
+    MpGuild again;
+    again.GuildId = "G3";
+    PellumService::SaveGuildAttackInHistory(again, "g3");
+    attacked = PellumService::GetGuildsAttackHistory();
+    ASSERT_EQ(attacked.size(), 6u) << "a tag typed in lower case moves its entry";
+    EXPECT_EQ(attacked.front().GuildId, "G3");
+
+    PellumUser viewed;
+    viewed.TeamCity = "Harrowgate";
+    viewed.TeamName = "Lanterns";
+    PellumService::SaveFriendInHistory(viewed, "abc1234");
+    MpGameScore game;
+    game.visitorTeamCity = "Port Alder";
+    game.visitorTeam = std::make_shared<MpPellumTeam>();
+    game.visitorTeam->CoachName = "Dell Ruiz";
+    PellumService::SaveFriendInHistory(game, "ABC1234");
+    PellumService::SaveFriendInHistory(game, "FEED123");
+
+    StartApp(firstDevice.Path());
+    const auto friends = PellumService::GetFriendsHistory();
+    ASSERT_EQ(friends.size(), 2u);
+    const auto& known = friends[0].GamerTag == "ABC1234" ? friends[0] : friends[1];
+    EXPECT_EQ(known.GetTeamName(), "The Harrowgate Lanterns") << "a known tag only moves its time";
+    EXPECT_TRUE(known.CoachName.empty());
+    EXPECT_EQ(PellumService::GetGuildsAttackHistory().size(), 6u);
+}
+
+TEST_F(GameBackendClientTest, TheNewsAreAskedForOnceAndTheCacheAnswersAtOnce) {
+    LogInNewDevice();
+    std::optional<bool> loaded;
+    EXPECT_FALSE(PellumService::LoadNews([&](bool success) { loaded = success; })) << "the first answers later";
+    ASSERT_TRUE(PumpUntil([&] { return loaded.has_value(); }));
+    EXPECT_EQ(loaded, true);
+    bool calledAgain = false;
+    const auto news = PellumService::LoadNews([&](bool) { calledAgain = true; });
+    ASSERT_TRUE(news);
+    EXPECT_FALSE(news->empty());
+    EXPECT_FALSE(calledAgain);
+
+    const PlayfabService::NewsItem old{"1", "Old", "", 1000};
+    EXPECT_FALSE(PellumService::HasReadNews(old));
+    PellumService::ReadNews();
+    EXPECT_TRUE(PellumService::HasReadNews(old));
+    EXPECT_FALSE(PellumService::HasReadNews({"2", "Later", "", 4'000'000'000'000}));
+
+    // The maker server has no ballparks yet: what is stored is answered at
+    // once, and a refused request leaves it as it was.
+    const std::string ticket = *Service().GetSessionId();
+    MpBallpark stored;
+    stored.success = true;
+    stored.Name = "Lantern Yard";
+    PellumService::SaveBallpark(std::make_shared<MpBallpark>(stored));
+    ASSERT_TRUE(PumpUntil([] { return PellumService::GetBallparkFromCache() != nullptr; }));
+    std::optional<PellumService::Task<MpBallpark>> ballpark;
+    PellumService::GetBallpark(ticket, true, [&](const auto& task) { ballpark = task; });
+    ASSERT_TRUE(ballpark) << "no request is made";
+    EXPECT_EQ(ballpark->get()->Name, "Lantern Yard");
+    ballpark.reset();
+    PellumService::GetBallpark(ticket, false, [&](const auto& task) { ballpark = task; });
+    ASSERT_TRUE(PumpUntil([&] { return ballpark.has_value(); }));
+    EXPECT_TRUE(Fails(*ballpark));
+    EXPECT_EQ(PellumService::GetBallparkFromCache()->Name, "Lantern Yard");
+
+    MpTower tower;
+    PellumService::SaveTower(std::make_shared<MpTower>(tower));
+    PellumService::ClearOnlineState();
+    EXPECT_FALSE(PellumService::GetTowerInfo());
+    EXPECT_FALSE(PellumService::GetBallparkFromCache());
+    EXPECT_FALSE(PellumService::LoadNews({})) << "the news held belong to the account left";
 }
 
 TEST_F(GameBackendClientTest, WithoutAServerTheRunStaysOffline) {
