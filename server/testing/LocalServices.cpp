@@ -11,10 +11,12 @@ std::unique_ptr<ChildService> Start(const char* program, const std::filesystem::
                                     const std::vector<std::string>& extra) {
     const auto configFile = folder / configName;
     std::ofstream(configFile) << config.dump();
-    std::vector<std::string> arguments = {"--config", configFile.string(), "--listen", "127.0.0.1:0",
-                                          "--plain-http", "--data", (folder / "data").string()};
+    std::vector<std::string> arguments = {
+        "--config", configFile.string(),       "--listen", "127.0.0.1:0", "--plain-http",
+        "--data",   (folder / "data").string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
-    return std::make_unique<ChildService>(program, arguments, std::vector<int>{}, (folder / "service.log").string());
+    return std::make_unique<ChildService>(program, arguments, std::vector<int>{},
+                                          (folder / "service.log").string());
 }
 
 } // namespace

@@ -60,7 +60,9 @@ void SendCall(const BackendCall& call, Reply done) {
     if (!call.ticket.empty()) request.headers = {{GameBackendHttp::TICKET_HEADER, call.ticket}};
     if (call.method != "GET") {
         request.contentType = "application/json";
-        request.body = call.body.is_null() ? "{}" : call.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        request.body = call.body.is_null()
+                           ? "{}"
+                           : call.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     Send(std::move(request), std::move(done));
 }
@@ -75,7 +77,8 @@ Reply MemberOf(const char* key, Reply done) {
     return [key, done = std::move(done)](std::optional<std::string> body) {
         if (!body) return done(std::nullopt);
         const auto document = nlohmann::json::parse(*body, nullptr, false);
-        if (document.is_discarded() || !document.is_object() || !document.contains(key)) return done(std::nullopt);
+        if (document.is_discarded() || !document.is_object() || !document.contains(key))
+            return done(std::nullopt);
         done(document.at(key).dump());
     };
 }
@@ -88,7 +91,8 @@ std::string GameBackendHttp::BaseUrl() {
 }
 
 void GameBackendHttp::SetBaseUrl(std::string url) {
-    while (!url.empty() && url.back() == '/') url.pop_back();
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
     std::lock_guard lock(UrlMutex());
     ConfiguredUrl() = std::move(url);
 }
@@ -112,14 +116,16 @@ void GameBackendHttp::Install(PlayfabService& service) {
     service.titleDataTransport = [ticket](Reply done) {
         SendCall({"GET", "title/data", nullptr, ticket()}, MemberOf("data", std::move(done)));
     };
-    service.cloudScriptTransport = [ticket](const std::string& name, const std::string& parameter, Reply done) {
+    service.cloudScriptTransport = [ticket](const std::string& name, const std::string& parameter,
+                                            Reply done) {
         nlohmann::json body = nlohmann::json::object();
         if (!parameter.empty()) body["parameter"] = ObjectOf(parameter);
         SendCall({"POST", "functions/" + name, body, ticket()}, MemberOf("result", std::move(done)));
     };
     service.statisticsTransport = [ticket](const std::map<std::string, int>& statistics, Reply done) {
         nlohmann::json list = nlohmann::json::array();
-        for (const auto& [name, value] : statistics) list.push_back({{"name", name}, {"value", value}});
+        for (const auto& [name, value] : statistics)
+            list.push_back({{"name", name}, {"value", value}});
         SendCall({"POST", "stats", {{"statistics", list}}, ticket()}, std::move(done));
     };
     service.playerDataTransport = [ticket](const std::map<std::string, std::string>& record, Reply done) {
@@ -129,8 +135,7 @@ void GameBackendHttp::Install(PlayfabService& service) {
         SendCall({"PUT", "player/avatar", {{"avatarUrl", avatarUrl}}, ticket()}, std::move(done));
     };
     service.playerEventTransport = [ticket](const std::string& name, const std::string& body, Reply done) {
-        SendCall({"POST", "events", {{"name", name}, {"body", ObjectOf(body)}}, ticket()},
-                 std::move(done));
+        SendCall({"POST", "events", {{"name", name}, {"body", ObjectOf(body)}}, ticket()}, std::move(done));
     };
     service.uploadTransport = [](const std::string& uploadUrl, const std::string& text, Reply done) {
         HttpRequest request;

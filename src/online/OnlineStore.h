@@ -33,14 +33,16 @@ public:
     template <class T> static void Save(const std::string& key, const std::shared_ptr<T>& record) {
         const auto saver = DataContainer::Instance().DataSaver;
         if (!saver) return;
-        saver->Save(key, record ? std::make_shared<std::string>(JsonConverter::ToJson(*record)) : nullptr, false);
+        saver->Save(key, record ? std::make_shared<std::string>(JsonConverter::ToJson(*record)) : nullptr,
+                    false);
     }
 
     // The same write on the save adapter's worker; a later read sees it.
     template <class T> static void SaveAsync(const std::string& key, const std::shared_ptr<T>& record) {
         const auto saver = DataContainer::Instance().DataSaver;
         if (!saver) return;
-        saver->SaveAsync(key, record ? std::make_shared<std::string>(JsonConverter::ToJson(*record)) : nullptr, false);
+        saver->SaveAsync(
+            key, record ? std::make_shared<std::string>(JsonConverter::ToJson(*record)) : nullptr, false);
     }
 
     static void Delete(const std::string& key) {

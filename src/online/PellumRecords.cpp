@@ -2,12 +2,11 @@
 // guild-attack histories, the mode records, the news and the server calls
 // whose replies the cache keeps itself.
 
-#include "online/PellumService.h"
-
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/TimeUtils.h"
 #include "online/OnlineStore.h"
+#include "online/PellumService.h"
 
 #include <algorithm>
 #include <cctype>
@@ -116,8 +115,9 @@ void PellumService::SaveFriendInHistory(const PellumUser& account, const std::st
     SaveList(PREFS_FRIENDS, history);
 }
 
-std::optional<MpPellumUserHistory> PellumService::GetUserInHistory(const std::vector<MpPellumUserHistory>& history,
-                                                                   const PlayfabService::FriendInfo& friendInfo) {
+std::optional<MpPellumUserHistory>
+PellumService::GetUserInHistory(const std::vector<MpPellumUserHistory>& history,
+                                const PlayfabService::FriendInfo& friendInfo) {
     for (const auto& entry : history)
         if (entry.GamerTag == friendInfo.displayName) return entry;
     return std::nullopt;
@@ -188,7 +188,8 @@ std::optional<LiveEvent> PellumService::GetCurrentLiveEvent() {
     }
 }
 
-std::shared_ptr<const std::vector<PlayfabService::NewsItem>> PellumService::LoadNews(std::function<void(bool)> done) {
+std::shared_ptr<const std::vector<PlayfabService::NewsItem>>
+PellumService::LoadNews(std::function<void(bool)> done) {
     if (HeldNews()) return HeldNews();
     PlayfabService::GetInstance().LoadNews(
         [done](const std::vector<PlayfabService::NewsItem>& news) {
@@ -232,7 +233,8 @@ void PellumService::SaveBallpark(std::shared_ptr<MpBallpark> ballpark) {
     OnlineStore::SaveAsync(PREFS_MP_BALLPARK, ballpark);
 }
 
-void PellumService::CreateBallpark(const std::string& sessionId, const std::string& name, Then<MpApiResponse> then) {
+void PellumService::CreateBallpark(const std::string& sessionId, const std::string& name,
+                                   Then<MpApiResponse> then) {
     VelkornApiHelper::CreateBallpark(sessionId, name, [sessionId, then](const Task<MpApiResponse>& created) {
         if (HasFailed(created) || !created.get() || !created.get()->success) return then(created);
         VelkornApiHelper::GetBallpark(sessionId, [created, then](const Task<MpBallpark>& fetched) {
@@ -243,7 +245,8 @@ void PellumService::CreateBallpark(const std::string& sessionId, const std::stri
     });
 }
 
-void PellumService::GetUltimateTeam(const std::string& sessionId, bool allowFromCache, Then<MpUltimateTeam> then) {
+void PellumService::GetUltimateTeam(const std::string& sessionId, bool allowFromCache,
+                                    Then<MpUltimateTeam> then) {
     if (allowFromCache)
         if (const auto cached = GetUltimateTeamFromCache()) return then(Done<MpUltimateTeam>(*cached));
     VelkornApiHelper::GetUltimateTeam(sessionId, [then](const Task<MpUltimateTeam>& task) {
@@ -257,28 +260,30 @@ void PellumService::SaveUltimateTeam(std::shared_ptr<MpUltimateTeam> team) {
 }
 
 void PellumService::PlayUltimateTeamGame(const std::string& sessionId, std::shared_ptr<PellumUser> account,
-                                         std::shared_ptr<MpUltimateTeam> team, Then<MpUltimateGameScore> then) {
-    VelkornApiHelper::PlayUltimateTeamGame(sessionId, [account, team, then](const Task<MpUltimateGameScore>& task) {
-        if (HasFailed(task) || !task.get()) return then(task);
-        const MpUltimateGameScore& score = *task.get();
-        if (team) {
-            team->RemainingHealthPoints = score.RemainingHealthPoints;
-            SaveUltimateTeam(team);
-        }
-        if (account) {
-            account->UltimateTeamEnergy = score.UltimateTeamEnergy;
-            account->UltimateTeamPoints = score.UltimateTeamPoints;
-            SaveUserAccount(account);
-        }
-        then(task);
-    });
+                                         std::shared_ptr<MpUltimateTeam> team,
+                                         Then<MpUltimateGameScore> then) {
+    VelkornApiHelper::PlayUltimateTeamGame(sessionId,
+                                           [account, team, then](const Task<MpUltimateGameScore>& task) {
+                                               if (HasFailed(task) || !task.get()) return then(task);
+                                               const MpUltimateGameScore& score = *task.get();
+                                               if (team) {
+                                                   team->RemainingHealthPoints = score.RemainingHealthPoints;
+                                                   SaveUltimateTeam(team);
+                                               }
+                                               if (account) {
+                                                   account->UltimateTeamEnergy = score.UltimateTeamEnergy;
+                                                   account->UltimateTeamPoints = score.UltimateTeamPoints;
+                                                   SaveUserAccount(account);
+                                               }
+                                               then(task);
+                                           });
 }
 
 void PellumService::ClearOnlineState() {
     SaveUserAccount(nullptr);
-    for (const char* key : {PREFS_FRIENDS, PREFS_TOURNAMENT, PREFS_TOWER, PREFS_ROAD_TRIP, PREFS_GUILD,
-                            PREFS_MP_BALLPARK, PREFS_MP_ULTIMATE_TEAM, PREFS_MP_WEEKLY_LIVE, PREFS_MP_READ_NEWS,
-                            PREFS_MP_GUILD_ATTACK_HISTORY})
+    for (const char* key :
+         {PREFS_FRIENDS, PREFS_TOURNAMENT, PREFS_TOWER, PREFS_ROAD_TRIP, PREFS_GUILD, PREFS_MP_BALLPARK,
+          PREFS_MP_ULTIMATE_TEAM, PREFS_MP_WEEKLY_LIVE, PREFS_MP_READ_NEWS, PREFS_MP_GUILD_ATTACK_HISTORY})
         OnlineStore::Delete(key);
     HeldNews().reset();
     ListInboxMessages.reset();

@@ -63,8 +63,9 @@ public:
     static void SaveFriendInHistory(const MpGameScore& score, const std::string& gamerTag);
     // A friend whose account the user opened.
     static void SaveFriendInHistory(const PellumUser& account, const std::string& gamerTag);
-    static std::optional<MpPellumUserHistory> GetUserInHistory(const std::vector<MpPellumUserHistory>& history,
-                                                               const PlayfabService::FriendInfo& friendInfo);
+    static std::optional<MpPellumUserHistory>
+    GetUserInHistory(const std::vector<MpPellumUserHistory>& history,
+                     const PlayfabService::FriendInfo& friendInfo);
 
     static std::shared_ptr<MpTournament> GetTournamentInfo();
     static void SaveTournamentInfo(std::shared_ptr<MpTournament> tournament);
@@ -88,7 +89,8 @@ public:
     static std::optional<LiveEvent> GetCurrentLiveEvent();
 
     // The news when held; otherwise none now, and `done` later tells whether they came.
-    static std::shared_ptr<const std::vector<PlayfabService::NewsItem>> LoadNews(std::function<void(bool)> done);
+    static std::shared_ptr<const std::vector<PlayfabService::NewsItem>>
+    LoadNews(std::function<void(bool)> done);
     static bool HasReadNews(const PlayfabService::NewsItem& news);
     static void ReadNews();
     // Set by the hub and the inbox screen.
@@ -98,7 +100,8 @@ public:
     static void GetBallpark(const std::string& sessionId, bool allowFromCache, Then<MpBallpark> then);
     static void SaveBallpark(std::shared_ptr<MpBallpark> ballpark);
     // On success the ballpark is fetched again and stored, whatever it is.
-    static void CreateBallpark(const std::string& sessionId, const std::string& name, Then<MpApiResponse> then);
+    static void CreateBallpark(const std::string& sessionId, const std::string& name,
+                               Then<MpApiResponse> then);
     // Any present reply is stored, a failed one too.
     static void GetUltimateTeam(const std::string& sessionId, bool allowFromCache, Then<MpUltimateTeam> then);
     static void SaveUltimateTeam(std::shared_ptr<MpUltimateTeam> team);

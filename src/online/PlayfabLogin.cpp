@@ -1,24 +1,21 @@
 // The device's login, its stored profile and the e-mail account operations.
 
-#include "online/PlayfabService.h"
-
 #include "model/GlobalPlayerProfile.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
+#include "online/BackendReply.h"
 #include "online/GameBackendService.h"
 #include "online/LiveOpsManager.h"
 #include "online/OnlineStore.h"
 #include "online/PellumService.h"
+#include "online/PlayfabService.h"
 #include "online/VelkornApiHelper.h"
 #include "state/IAnalyticsSender.h"
 
 namespace xb {
 namespace {
 
-std::string TextOf(const nlohmann::json& document, const char* key) {
-    const auto found = document.find(key);
-    return found != document.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+using BackendReply::TextOf;
 
 // The {"data": {key: text}} of a player-data reply.
 std::map<std::string, std::string> RecordsOf(const nlohmann::json& reply) {
@@ -45,8 +42,10 @@ void PlayfabService::Login() {
     // A new profile is stored only once the backend has made its account.
     if (!currentProfile) currentProfile = std::make_shared<PlayfabProfile>();
     isLoggingIn = true;
-    Call({"POST", "login/custom",
-          {{"titleId", titleId}, {"customId", currentProfile->CustomId}, {"create", true}}, ""},
+    Call({"POST",
+          "login/custom",
+          {{"titleId", titleId}, {"customId", currentProfile->CustomId}, {"create", true}},
+          ""},
          [this](std::optional<nlohmann::json> reply) {
              isLoggingIn = false;
              if (!reply || !TakeSession(*reply)) {
@@ -186,8 +185,10 @@ void PlayfabService::SignUpWithEmail(const std::string& email, const std::string
 void PlayfabService::AddPasswordToAccount(const std::string& email, const std::string& password,
                                           std::function<void(bool)> callback) {
     if (!IsLoggedIn() || !currentProfile) return callback(false);
-    Call({"POST", "account/credentials",
-          {{"username", currentProfile->Gamertag}, {"email", email}, {"password", password}}, sessionTicket},
+    Call({"POST",
+          "account/credentials",
+          {{"username", currentProfile->Gamertag}, {"email", email}, {"password", password}},
+          sessionTicket},
          [this, callback](std::optional<nlohmann::json> reply) {
              if (!reply) {
                  OnPlayfabError("The e-mail and password were refused");
@@ -238,31 +239,32 @@ void PlayfabService::LoginWithEmail(GlobalPlayerProfile& globalProfile, const st
          });
 }
 
-void PlayfabService::FinishEmailLogin(const std::string& tag, const std::string& ticket, const EntityKey& entity,
-                                      std::function<void(bool)> callback) {
-    Call({"GET", "account/info", nullptr, ticket}, [this, tag, ticket, entity, callback](std::optional<nlohmann::json> info) {
-        if (!info) {
-            Logger::Log("Cannot get user info with new account");
-            OnPlayfabError("The account information did not load");
-            return callback(false);
-        }
-        const std::string customId = TextOf(*info, "customId");
-        if (customId.empty()) {
-            Logger::LogError("New custom id with new account " + tag);
-            return callback(false);
-        }
-        Logger::Log("Login successful with new tag " + tag);
-        currentProfile->LoginWihtNewAccount(customId, tag);
-        SavePlayfabProfile();
-        // The device is that account's from now on: what was kept of the
-        // account before belongs to it alone, and every later request speaks
-        // for the new one.
-        PellumService::ClearOnlineState();
-        sessionTicket = ticket;
-        OnLoggedIn(entity, tag);
-        GetUserData();
-        callback(true);
-    });
+void PlayfabService::FinishEmailLogin(const std::string& tag, const std::string& ticket,
+                                      const EntityKey& entity, std::function<void(bool)> callback) {
+    Call({"GET", "account/info", nullptr, ticket},
+         [this, tag, ticket, entity, callback](std::optional<nlohmann::json> info) {
+             if (!info) {
+                 Logger::Log("Cannot get user info with new account");
+                 OnPlayfabError("The account information did not load");
+                 return callback(false);
+             }
+             const std::string customId = TextOf(*info, "customId");
+             if (customId.empty()) {
+                 Logger::LogError("New custom id with new account " + tag);
+                 return callback(false);
+             }
+             Logger::Log("Login successful with new tag " + tag);
+             currentProfile->LoginWihtNewAccount(customId, tag);
+             SavePlayfabProfile();
+             // The device is that account's from now on: what was kept of the
+             // account before belongs to it alone, and every later request speaks
+             // for the new one.
+             PellumService::ClearOnlineState();
+             sessionTicket = ticket;
+             OnLoggedIn(entity, tag);
+             GetUserData();
+             callback(true);
+         });
 }
 
 } // namespace xb

@@ -71,7 +71,8 @@ void PlayfabService::Call(BackendCall call, std::function<void(std::optional<nlo
         onReply(std::nullopt);
         return;
     }
-    transport(call, [onReply = std::move(onReply), alive = std::weak_ptr<bool>(alive)](std::optional<std::string> body) {
+    transport(call, [onReply = std::move(onReply),
+                     alive = std::weak_ptr<bool>(alive)](std::optional<std::string> body) {
         if (alive.expired()) return;
         if (!body) {
             onReply(std::nullopt);
@@ -93,14 +94,15 @@ void PlayfabService::Send(const Transport& transport, const std::string& what, c
         OnPlayfabError(what + ": no game-backend service");
         return;
     }
-    transport(std::forward<Args>(args)..., [this, what, successLog, alive = std::weak_ptr<bool>(alive)](std::optional<std::string> body) {
-        if (alive.expired()) return;
-        if (!body) {
-            OnPlayfabError(what + " failed");
-            return;
-        }
-        if (!successLog.empty()) Logger::Log(successLog);
-    });
+    transport(std::forward<Args>(args)...,
+              [this, what, successLog, alive = std::weak_ptr<bool>(alive)](std::optional<std::string> body) {
+                  if (alive.expired()) return;
+                  if (!body) {
+                      OnPlayfabError(what + " failed");
+                      return;
+                  }
+                  if (!successLog.empty()) Logger::Log(successLog);
+              });
 }
 
 void PlayfabService::PostGameStatsOnLeaderboard(const SportsTeam& team, int points, int homeRuns,
@@ -192,7 +194,8 @@ void PlayfabService::OnSeasonEnded() {
 
 void PlayfabService::OnLevelComplete(const nlohmann::json& params) {
     if (!IsLoggedIn()) return;
-    Send(playerEventTransport, "Player event EVENT_GAME_GAME_END", "Level complete", std::string("EVENT_GAME_GAME_END"),
+    Send(playerEventTransport, "Player event EVENT_GAME_GAME_END", "Level complete",
+         std::string("EVENT_GAME_GAME_END"),
          params.is_object() ? params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "{}");
 }
 

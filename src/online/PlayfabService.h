@@ -151,12 +151,13 @@ public:
     void ResetProfile();
     void UpdateDisplayName();
     void GetUserData();
-    void SignUpWithEmail(const std::string& email, const std::string& password, std::function<void(bool)> callback);
+    void SignUpWithEmail(const std::string& email, const std::string& password,
+                         std::function<void(bool)> callback);
     void AddPasswordToAccount(const std::string& email, const std::string& password,
                               std::function<void(bool)> callback);
     // Switches the device to the account of an e-mail and password.
-    void LoginWithEmail(GlobalPlayerProfile& globalProfile, const std::string& email, const std::string& password,
-                        std::function<void(bool)> callback);
+    void LoginWithEmail(GlobalPlayerProfile& globalProfile, const std::string& email,
+                        const std::string& password, std::function<void(bool)> callback);
 
     // What a successful login leaves: the session is the player's from now
     // on, and what was posted in an earlier session no longer holds him back.
@@ -166,7 +167,6 @@ public:
     std::string GetGamerTag() const;
     // The backend has flagged the player: his results stay off the leaderboards.
     bool IsCheater() const { return isCheater; }
-    const std::map<std::string, std::string>& GetUserDataRecords() const { return UserData; }
     // The common end of a failed request: logged, nothing shown, nothing retried.
     void OnPlayfabError(const std::string& error);
 

@@ -2,34 +2,17 @@
 // bug-report upload, server functions, the reward catalogue, the inventory
 // and push registration.
 
-#include "online/PlayfabService.h"
-
 #include "model/Logger.h"
+#include "online/BackendReply.h"
 #include "online/PercentEncoding.h"
+#include "online/PlayfabService.h"
 
 namespace xb {
 namespace {
 
-std::string TextOf(const nlohmann::json& document, const char* key) {
-    const auto found = document.find(key);
-    return found != document.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-long long IntegerOf(const nlohmann::json& document, const char* key) {
-    const auto found = document.find(key);
-    return found != document.end() && found->is_number_integer() ? found->get<long long>() : 0;
-}
-
-// The objects of the array `key` of a reply; none when it holds no such array.
-std::optional<std::vector<nlohmann::json>> ListOf(const std::optional<nlohmann::json>& reply, const char* key) {
-    if (!reply || !reply->is_object()) return std::nullopt;
-    const auto found = reply->find(key);
-    if (found == reply->end() || !found->is_array()) return std::nullopt;
-    std::vector<nlohmann::json> objects;
-    for (const auto& entry : *found)
-        if (entry.is_object()) objects.push_back(entry);
-    return objects;
-}
+using BackendReply::IntegerOf;
+using BackendReply::ListOf;
+using BackendReply::TextOf;
 
 std::vector<PlayfabService::CatalogItem> CatalogOf(const std::vector<nlohmann::json>& items) {
     std::vector<PlayfabService::CatalogItem> catalog;
@@ -56,7 +39,8 @@ void PlayfabService::LoadLeaderboard(int index, std::shared_ptr<ILeaderboardList
         std::vector<LeaderboardEntry> list;
         for (const auto& entry : *entries)
             list.push_back({static_cast<int>(IntegerOf(entry, "position")), TextOf(entry, "playerId"),
-                            TextOf(entry, "displayName"), IntegerOf(entry, "value"), TextOf(entry, "avatarUrl")});
+                            TextOf(entry, "displayName"), IntegerOf(entry, "value"),
+                            TextOf(entry, "avatarUrl")});
         Logger::Log("Leaderboard is up");
         listener->OnLeaderboardLoaded(index, list);
     });
@@ -108,7 +92,8 @@ void PlayfabService::GetFriends(std::function<void(std::shared_ptr<std::vector<F
         if (!entries) return callback(nullptr);
         auto friends = std::make_shared<std::vector<FriendInfo>>();
         for (const auto& entry : *entries)
-            friends->push_back({TextOf(entry, "playerId"), TextOf(entry, "displayName"), TextOf(entry, "avatarUrl")});
+            friends->push_back(
+                {TextOf(entry, "playerId"), TextOf(entry, "displayName"), TextOf(entry, "avatarUrl")});
         callback(friends);
     });
 }
@@ -166,13 +151,18 @@ void PlayfabService::FinishUpload(std::function<void(bool)> done) {
 }
 
 void PlayfabService::ExecuteCloudScript(const std::string& functionName, std::function<void(bool)> callback) {
-    Call({"POST", "functions/" + PercentEncoding::Encode(functionName), nlohmann::json::object(), sessionTicket},
+    Call({"POST", "functions/" + PercentEncoding::Encode(functionName), nlohmann::json::object(),
+          sessionTicket},
          [callback](std::optional<nlohmann::json> reply) { callback(reply.has_value()); });
 }
 
 void PlayfabService::ExecuteCloudScript(const std::string& functionName, const nlohmann::json& parameter,
-                                        std::function<void(bool)> callback, std::function<void()> errorCallback) {
-    Call({"POST", "functions/" + PercentEncoding::Encode(functionName), {{"parameter", parameter}}, sessionTicket},
+                                        std::function<void(bool)> callback,
+                                        std::function<void()> errorCallback) {
+    Call({"POST",
+          "functions/" + PercentEncoding::Encode(functionName),
+          {{"parameter", parameter}},
+          sessionTicket},
          [this, functionName, callback, errorCallback](std::optional<nlohmann::json> reply) {
              if (reply) return callback(true);
              OnPlayfabError("Cloud function " + functionName + " failed");
@@ -219,8 +209,9 @@ void PlayfabService::LoadPlayerItems(std::function<void(const InventoryResult&)>
         if (!items) return OnPlayfabError("The inventory did not load");
         InventoryResult result;
         for (const auto& item : *items)
-            result.items.push_back({TextOf(item, "itemInstanceId"), TextOf(item, "catalog"), TextOf(item, "itemId"),
-                                    TextOf(item, "itemClass"), TextOf(item, "displayName"),
+            result.items.push_back({TextOf(item, "itemInstanceId"), TextOf(item, "catalog"),
+                                    TextOf(item, "itemId"), TextOf(item, "itemClass"),
+                                    TextOf(item, "displayName"),
                                     static_cast<int>(IntegerOf(item, "remainingUses"))});
         if (callback) callback(result);
     });
@@ -228,14 +219,15 @@ void PlayfabService::LoadPlayerItems(std::function<void(const InventoryResult&)>
 
 void PlayfabService::ConsumeItem(const InventoryItem& item, std::function<void(int)> callback,
                                  std::function<void()> errorCallback) {
-    Call({"POST", "inventory/consume", {{"itemInstanceId", item.itemInstanceId}, {"count", 1}}, sessionTicket},
-         [callback, errorCallback](std::optional<nlohmann::json> reply) {
-             if (!reply) {
-                 if (errorCallback) errorCallback();
-                 return;
-             }
-             if (callback) callback(static_cast<int>(IntegerOf(*reply, "remainingUses")));
-         });
+    Call(
+        {"POST", "inventory/consume", {{"itemInstanceId", item.itemInstanceId}, {"count", 1}}, sessionTicket},
+        [callback, errorCallback](std::optional<nlohmann::json> reply) {
+            if (!reply) {
+                if (errorCallback) errorCallback();
+                return;
+            }
+            if (callback) callback(static_cast<int>(IntegerOf(*reply, "remainingUses")));
+        });
 }
 
 void PlayfabService::RegisterForPush(const std::string& token, std::function<void(bool)> done) {
@@ -243,8 +235,10 @@ void PlayfabService::RegisterForPush(const std::string& token, std::function<voi
         if (done) done(registered);
     };
     if (!IsLoggedIn()) return finish(false);
-    Call({"POST", "push",
-          {{"token", token}, {"sendConfirmation", false},
+    Call({"POST",
+          "push",
+          {{"token", token},
+           {"sendConfirmation", false},
            {"confirmationMessage", "Push notifications registered successfully"}},
           sessionTicket},
          [this, finish](std::optional<nlohmann::json> reply) {

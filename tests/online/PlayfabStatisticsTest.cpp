@@ -85,7 +85,8 @@ TEST_F(PlayfabStatisticsTest, AGamePostsOnlyTheStatisticsThatBeatTheirBest) {
     for (const auto& game : games) {
         posted.clear();
         PostGame(game.points, game.homeRuns, game.gameScore);
-        const auto expected = game.expected.empty() ? std::vector<Statistics>{} : std::vector<Statistics>{game.expected};
+        const auto expected =
+            game.expected.empty() ? std::vector<Statistics>{} : std::vector<Statistics>{game.expected};
         EXPECT_EQ(posted, expected) << game.points << "/" << game.homeRuns << "/" << game.gameScore;
     }
 

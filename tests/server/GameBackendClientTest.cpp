@@ -5,13 +5,12 @@
 // is a new client over the same folder.
 
 #include "MakerFixture.h"
-
+#include "baseball/BaseballTeam.h"
 #include "model/GlobalPlayerProfile.h"
 #include "online/GameBackendHttp.h"
 #include "online/LiveOpsManager.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
-#include "baseball/BaseballTeam.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/MainThreadQueue.h"
@@ -68,8 +67,10 @@ protected:
     // Logs in and waits for the whole start-up sequence, the online account included.
     void LogInNewDevice() {
         Service().Login();
-        ASSERT_TRUE(PumpUntil([] { return PellumService::HasAccount() && LiveOpsManager::GetInstance().HasContent(); }));
-        ASSERT_TRUE(PumpUntil([] { return PlayfabService::GetInstance().GetTitleDataValue("mp_ranks").has_value(); }));
+        ASSERT_TRUE(PumpUntil(
+            [] { return PellumService::HasAccount() && LiveOpsManager::GetInstance().HasContent(); }));
+        ASSERT_TRUE(PumpUntil(
+            [] { return PlayfabService::GetInstance().GetTitleDataValue("mp_ranks").has_value(); }));
     }
 
     template <class T> std::optional<T> Answer(const std::function<void(std::function<void(T)>)>& ask) const {
@@ -100,7 +101,8 @@ TEST_F(GameBackendClientTest, ANewDeviceGetsItsAccountsAndAKnownOneKeepsThem) {
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->CustomId.size(), 36u);
     EXPECT_EQ(profile->Gamertag.size(), 7u);
-    EXPECT_EQ(profile->Gamertag.find_first_not_of("0123456789ABCDEF"), std::string::npos) << profile->Gamertag;
+    EXPECT_EQ(profile->Gamertag.find_first_not_of("0123456789ABCDEF"), std::string::npos)
+        << profile->Gamertag;
     EXPECT_EQ(PellumService::GetUserAccount()->gamerTag, profile->Gamertag);
     // Another device's e-mail login reads this record.
     const auto data = backendClient.Get("/player/data", *Service().GetSessionId());
@@ -125,7 +127,9 @@ TEST_F(GameBackendClientTest, ANewDeviceGetsItsAccountsAndAKnownOneKeepsThem) {
 TEST_F(GameBackendClientTest, AnEmailLoginSwitchesTheDeviceToThatAccount) {
     LogInNewDevice();
     const auto first = *Service().GetPlayfabProfile();
-    EXPECT_EQ(Answer<bool>([](auto done) { Service().SignUpWithEmail("coach@harbor.test", "line-drive", done); }), true);
+    EXPECT_EQ(
+        Answer<bool>([](auto done) { Service().SignUpWithEmail("coach@harbor.test", "line-drive", done); }),
+        true);
     EXPECT_TRUE(Service().HasEmailInAccount());
     Service().SignOut();
     EXPECT_FALSE(Service().HasEmailInAccount());
@@ -138,15 +142,21 @@ TEST_F(GameBackendClientTest, AnEmailLoginSwitchesTheDeviceToThatAccount) {
     GlobalPlayerProfile full;
     full.AddGamerTagToLoggedInIfNeeded("AAAAAAA");
     full.AddGamerTagToLoggedInIfNeeded("BBBBBBB");
-    EXPECT_EQ(Answer<bool>([&](auto done) { Service().LoginWithEmail(full, "coach@harbor.test", "line-drive", done); }),
+    EXPECT_EQ(Answer<bool>([&](auto done) {
+                  Service().LoginWithEmail(full, "coach@harbor.test", "line-drive", done);
+              }),
               false)
         << "a third tag on this device";
     GlobalPlayerProfile global;
-    EXPECT_EQ(Answer<bool>([&](auto done) { Service().LoginWithEmail(global, "coach@harbor.test", "wrong-pitch", done); }),
+    EXPECT_EQ(Answer<bool>([&](auto done) {
+                  Service().LoginWithEmail(global, "coach@harbor.test", "wrong-pitch", done);
+              }),
               false);
     EXPECT_EQ(Service().GetGamerTag(), secondTag);
 
-    EXPECT_EQ(Answer<bool>([&](auto done) { Service().LoginWithEmail(global, "coach@harbor.test", "line-drive", done); }),
+    EXPECT_EQ(Answer<bool>([&](auto done) {
+                  Service().LoginWithEmail(global, "coach@harbor.test", "line-drive", done);
+              }),
               true);
     const auto switched = Service().GetPlayfabProfile();
     EXPECT_EQ(switched->CustomId, first.CustomId);
@@ -154,7 +164,8 @@ TEST_F(GameBackendClientTest, AnEmailLoginSwitchesTheDeviceToThatAccount) {
     EXPECT_TRUE(switched->IsLoggedWithEmail);
     EXPECT_FALSE(PellumService::HasAccount()) << "the second account's online state is gone";
     EXPECT_EQ(Service().GetPlayerEntity()->id, backendClient.Login(first.CustomId).entityId);
-    EXPECT_EQ(backendClient.Get("/account/info", *Service().GetSessionId()).body["displayName"], first.Gamertag);
+    EXPECT_EQ(backendClient.Get("/account/info", *Service().GetSessionId()).body["displayName"],
+              first.Gamertag);
 }
 
 TEST_F(GameBackendClientTest, StatisticsKeepTheBestAndTheTeamDataGoesOutOnALowRoll) {
@@ -181,7 +192,9 @@ TEST_F(GameBackendClientTest, StatisticsKeepTheBestAndTheTeamDataGoesOutOnALowRo
     }));
 
     struct Listener : PlayfabService::ILeaderboardListener {
-        void OnLeaderboardLoaded(int, const std::vector<PlayfabService::LeaderboardEntry>& list) override { entries = list; }
+        void OnLeaderboardLoaded(int, const std::vector<PlayfabService::LeaderboardEntry>& list) override {
+            entries = list;
+        }
         void OnLeaderboardLoadingError(int) override { failed = true; }
         std::optional<std::vector<PlayfabService::LeaderboardEntry>> entries;
         bool failed = false;
@@ -278,7 +291,8 @@ TEST_F(GameBackendClientTest, TheHistoriesKeepTheirOrderAndSurviveARestart) {
 TEST_F(GameBackendClientTest, TheNewsAreAskedForOnceAndTheCacheAnswersAtOnce) {
     LogInNewDevice();
     std::optional<bool> loaded;
-    EXPECT_FALSE(PellumService::LoadNews([&](bool success) { loaded = success; })) << "the first answers later";
+    EXPECT_FALSE(PellumService::LoadNews([&](bool success) { loaded = success; }))
+        << "the first answers later";
     ASSERT_TRUE(PumpUntil([&] { return loaded.has_value(); }));
     EXPECT_EQ(loaded, true);
     bool calledAgain = false;

@@ -3,8 +3,6 @@
 // live-operations content arrive, and a leaderboard post reaches the backend.
 // Nothing here is injected: the requests go out through the app's clients.
 
-#include "ui/AppRoadFixture.h"
-
 #include "online/GameBackendHttp.h"
 #include "online/HttpTransport.h"
 #include "online/LiveOpsManager.h"
@@ -12,6 +10,7 @@
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "testing/LocalServices.h"
+#include "ui/AppRoadFixture.h"
 #include "ui/framework/AppHost.h"
 
 #include <QCoreApplication>
@@ -60,25 +59,26 @@ protected:
 
     TempDir backendFolder;
     TempDir makerFolder;
-    std::unique_ptr<server::testing::ChildService> backend = server::testing::StartTestBackend(backendFolder.Path());
+    std::unique_ptr<server::testing::ChildService> backend =
+        server::testing::StartTestBackend(backendFolder.Path());
     std::unique_ptr<server::testing::ChildService> maker =
         server::testing::StartTestMaker(makerFolder.Path(), backend->Port());
 };
 
 TEST_F(OnlineStartTest, TheGameSceneLogsInAndItsPostsReachTheServices) {
     AppRoad app;
-    std::ofstream(app.data.Path() / "online.json")
-        << nlohmann::json{{"backendUrl", BackendUrl()},
-                          {"makerUrl", "http://127.0.0.1:" + std::to_string(maker->Port())},
-                          {"titleId", "XB21"},
-                          {"trustFile", ""}}
-               .dump();
+    std::ofstream(app.data.Path() / "online.json") << nlohmann::json{
+        {"backendUrl", BackendUrl()},
+        {"makerUrl", "http://127.0.0.1:" + std::to_string(maker->Port())},
+        {"titleId", "XB21"},
+        {"trustFile", ""}}.dump();
     AppHost::StartOnline(app.data.Path());
     app.OpenCreation();
 
     auto& service = PlayfabService::GetInstance();
     ASSERT_TRUE(RunUntil([&] {
-        return service.IsLoggedIn() && PellumService::HasAccount() && LiveOpsManager::GetInstance().HasContent();
+        return service.IsLoggedIn() && PellumService::HasAccount() &&
+               LiveOpsManager::GetInstance().HasContent();
     }));
     const std::string ticket = *service.GetSessionId();
     EXPECT_EQ(BackendGet("/account/info", ticket)["displayName"], service.GetGamerTag());

@@ -365,7 +365,8 @@ TEST_F(SettingsScreensTest, EveryRestoreAndTheBugReportAskFirstAndTheReportKeeps
     QGuiApplication::clipboard()->clear();
     Tap(scene, "BugReportButton");
     TapIn(scene, "ConfirmBugReportPopup", "ConfirmButton");
-    scene.RunUntil([&] { return scene.stack.ShownToast() == Text(*settings, "settings_bug_report_not_sent"); });
+    scene.RunUntil(
+        [&] { return scene.stack.ShownToast() == Text(*settings, "settings_bug_report_not_sent"); });
     EXPECT_EQ(scene.stack.ShownToast(), Text(*settings, "settings_bug_report_not_sent"));
     scene.Advance(SettingsScreen::BUG_REPORT_WAIT_MS + 100);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());

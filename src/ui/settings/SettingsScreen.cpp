@@ -264,10 +264,10 @@ void SettingsScreen::SendBugReport() {
         }
         UiTasks::Delay(self, BUG_REPORT_WAIT_MS, [self] {
             if (!self) return;
-            const std::string message =
-                self->GetString("settings_bug_report_message",
-                                {GameBackendService::GetGamerTag(), QSysInfo::prettyProductName().toStdString(),
-                                 QCoreApplication::applicationVersion().toStdString()});
+            const std::string message = self->GetString(
+                "settings_bug_report_message",
+                {GameBackendService::GetGamerTag(), QSysInfo::prettyProductName().toStdString(),
+                 QCoreApplication::applicationVersion().toStdString()});
             OsTaskHelper::ShareText(self->GetString("send_bug_report_title"), message);
         });
     });

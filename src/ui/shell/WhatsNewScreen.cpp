@@ -18,7 +18,8 @@ WhatsNewScreen::NewsLoader& WhatsNewScreen::LoadNews() {
             [guard, onLoaded](const std::vector<PlayfabService::NewsItem>& items) {
                 if (!guard) return;
                 std::vector<TitleNews> news;
-                for (const auto& item : items) news.push_back({item.title, item.body});
+                for (const auto& item : items)
+                    news.push_back({item.title, item.body});
                 onLoaded(news);
             },
             [guard, onError] {
