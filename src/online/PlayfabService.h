@@ -155,7 +155,9 @@ public:
                          std::function<void(bool)> callback);
     void AddPasswordToAccount(const std::string& email, const std::string& password,
                               std::function<void(bool)> callback);
-    // Switches the device to the account of an e-mail and password.
+    // Switches the device to the account of an e-mail and password; what the
+    // device kept of the account it leaves is forgotten. `globalProfile` must
+    // outlive the answer, as the device-wide profile does.
     void LoginWithEmail(GlobalPlayerProfile& globalProfile, const std::string& email,
                         const std::string& password, std::function<void(bool)> callback);
 
@@ -229,8 +231,8 @@ public:
                                       std::function<void(const std::string& result)> callback,
                                       std::function<void()> errorCallback);
 
-    // The backend title id, a setting.
-    std::string titleId = "XB21";
+    // The backend title id, a setting the transports' installer brings.
+    std::string titleId;
     // Where the upload's PUT may go: addresses beginning with this text.
     std::string uploadAddressPrefix;
 
