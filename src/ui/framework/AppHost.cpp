@@ -100,8 +100,8 @@ void AppHost::StartOnline(const std::filesystem::path& dataFolder) {
     VelkornApiHelper::InstallLiveOpsFetcher();
     GameBackendHttp::Install(PlayfabService::GetInstance());
     // A token may come on the push service's own thread.
-    FirebaseHelper::SetTokenRegistrar([](const std::string& token) {
-        QtMainThread().Post([token] { PlayfabService::GetInstance().RegisterForPush(token); });
+    FirebaseHelper::SetTokenRegistrar([](const std::string& token, std::function<void(bool)> done) {
+        QtMainThread().Post([token, done] { PlayfabService::GetInstance().RegisterForPush(token, done); });
     });
 }
 
