@@ -1,6 +1,6 @@
 #pragma once
-// What the rest of the game reads of the game-backend login. No backend client
-// is attached yet, so nobody is logged in until the login reports success.
+// What the rest of the game reads of the game-backend login: nobody is logged
+// in until the backend client's login reports success.
 
 #include <atomic>
 #include <mutex>

@@ -24,7 +24,7 @@ public:
 };
 
 struct HttpRequest {
-    // "GET" or "POST".
+    // "GET", "POST" or "PUT".
     std::string method = "GET";
     // The whole address, its path and query already percent-encoded.
     std::string url;

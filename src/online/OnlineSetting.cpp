@@ -1,6 +1,7 @@
 #include "online/OnlineSetting.h"
 
 #include "model/Logger.h"
+#include "online/GameBackendHttp.h"
 #include "online/HttpTransport.h"
 #include "online/MakerServer.h"
 #include "online/MpReply.h"
@@ -27,6 +28,8 @@ std::optional<OnlineSetting> OnlineSetting::Load(const std::filesystem::path& da
 
 void OnlineSetting::Apply() const {
     if (!makerUrl.empty()) MakerServer::SetBaseUrl(makerUrl);
+    if (!backendUrl.empty()) GameBackendHttp::SetBaseUrl(backendUrl);
+    if (!titleId.empty()) GameBackendHttp::SetTitleId(titleId);
     HttpTransport::SetTrustFile(trustFile);
 }
 

@@ -22,7 +22,7 @@ struct OnlineSetting {
 
     // None when the folder has no setting or an unreadable one (logged).
     static std::optional<OnlineSetting> Load(const std::filesystem::path& dataFolder);
-    // Points the maker server's client and the transport at this setting.
+    // Points the backend's and the maker server's clients and the transport at this setting.
     void Apply() const;
 
     template <class Io, class Self> static void Members(Io& io, Self& self) {

@@ -63,6 +63,28 @@ std::string PlayfabService::GetGamerTag() const {
 
 void PlayfabService::OnPlayfabError(const std::string& error) {
     Logger::Log("Game backend error: " + error);
+    isUploading = false;
+}
+
+void PlayfabService::Call(BackendCall call, std::function<void(std::optional<nlohmann::json>)> onReply) {
+    if (!transport) {
+        onReply(std::nullopt);
+        return;
+    }
+    transport(call, [onReply = std::move(onReply),
+                     alive = std::weak_ptr<bool>(alive)](std::optional<std::string> body) {
+        if (alive.expired()) return;
+        if (!body) {
+            onReply(std::nullopt);
+            return;
+        }
+        auto document = nlohmann::json::parse(*body, nullptr, false);
+        if (document.is_discarded()) {
+            onReply(std::nullopt);
+            return;
+        }
+        onReply(std::move(document));
+    });
 }
 
 template <typename Transport, typename... Args>
@@ -72,13 +94,15 @@ void PlayfabService::Send(const Transport& transport, const std::string& what, c
         OnPlayfabError(what + ": no game-backend service");
         return;
     }
-    transport(std::forward<Args>(args)..., [this, what, successLog](std::optional<std::string> body) {
-        if (!body) {
-            OnPlayfabError(what + " failed");
-            return;
-        }
-        if (!successLog.empty()) Logger::Log(successLog);
-    });
+    transport(std::forward<Args>(args)...,
+              [this, what, successLog, alive = std::weak_ptr<bool>(alive)](std::optional<std::string> body) {
+                  if (alive.expired()) return;
+                  if (!body) {
+                      OnPlayfabError(what + " failed");
+                      return;
+                  }
+                  if (!successLog.empty()) Logger::Log(successLog);
+              });
 }
 
 void PlayfabService::PostGameStatsOnLeaderboard(const SportsTeam& team, int points, int homeRuns,
@@ -92,17 +116,23 @@ void PlayfabService::PostGameStatsOnLeaderboard(const SportsTeam& team, int poin
     if (!IsLoggedIn()) return;
     const GameStats capped{std::min(points, MAX_GAME_POINTS), std::min(homeRuns, MAX_GAME_HOME_RUNS),
                            std::min(pitcherGameScore, MAX_PITCHER_GAME_SCORE)};
-    const auto& last = lastGameStatsUpdateCache;
-    // A statistic keeps the player's best, so only a better value is worth a request.
-    if (!last || capped.points > last->points || capped.homeRuns > last->homeRuns ||
-        capped.pitcherGameScore > last->pitcherGameScore) {
-        lastGameStatsUpdateCache = capped;
-        UpdateStatistics({{LEADERBOARD_IDS[3], capped.points},
-                          {LEADERBOARD_IDS[4], capped.homeRuns},
-                          {LEADERBOARD_IDS[5], capped.pitcherGameScore}});
-    } else {
+    // The backend keeps the value last posted, so only a statistic that beats
+    // the player's best goes out, and the cache keeps each best.
+    GameStats& best = lastGameStatsUpdateCache ? *lastGameStatsUpdateCache
+                                               : lastGameStatsUpdateCache.emplace(GameStats{-1, -1, -1});
+    std::map<std::string, int> better;
+    const auto keepIfBetter = [&better](const char* name, int value, int& bestValue) {
+        if (value <= bestValue) return;
+        bestValue = value;
+        better[name] = value;
+    };
+    keepIfBetter(LEADERBOARD_IDS[3], capped.points, best.points);
+    keepIfBetter(LEADERBOARD_IDS[4], capped.homeRuns, best.homeRuns);
+    keepIfBetter(LEADERBOARD_IDS[5], capped.pitcherGameScore, best.pitcherGameScore);
+    if (better.empty())
         Logger::Log("Not posting stats because of cache");
-    }
+    else
+        UpdateStatistics(better);
     if (teamDataRoll > TEAM_DATA_ROLL_AT_MOST) return;
     PostTeamData(team);
 }
@@ -160,6 +190,13 @@ void PlayfabService::OnSeasonEnded() {
     // Its result is of no interest to anyone.
     if (playerEventTransport)
         playerEventTransport("EVENT_END_SEASON_KEEP", "{}", [](std::optional<std::string>) {});
+}
+
+void PlayfabService::OnLevelComplete(const nlohmann::json& params) {
+    if (!IsLoggedIn()) return;
+    Send(playerEventTransport, "Player event EVENT_GAME_GAME_END", "Level complete",
+         std::string("EVENT_GAME_GAME_END"),
+         params.is_object() ? params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "{}");
 }
 
 void PlayfabService::WriteEvent(const std::string& eventName, const std::string& body) {

@@ -42,11 +42,12 @@ private:
 };
 
 // Always a new file: a temporary that a crash left behind may be linked into a
-// backup, which must not change under it.
+// backup, which must not change under it. Readable by this user alone: the
+// store holds the backend login's custom id, which logs in whoever reads it.
 int CreateNewFile(const fs::path& path) {
     constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-    int fd = ::open(path.c_str(), flags, 0644);
-    if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0644);
+    int fd = ::open(path.c_str(), flags, 0600);
+    if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0600);
     return fd;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Logger.h"
 #include "state/AppConsts.h"
+#include "state/DataContainer.h"
 #include "state/GameSettings.h"
 #include "state/IDataSaver.h"
 
@@ -25,7 +26,7 @@ public:
 struct PushState {
     std::mutex mutex;
     std::shared_ptr<IPushMessaging> service;
-    std::function<void(const std::string&)> registrar;
+    FirebaseHelper::TokenRegistrar registrar;
 };
 
 PushState& State() {
@@ -46,7 +47,7 @@ std::shared_ptr<IPushMessaging> FirebaseHelper::Service() {
     return State().service;
 }
 
-void FirebaseHelper::SetTokenRegistrar(std::function<void(const std::string&)> registrar) {
+void FirebaseHelper::SetTokenRegistrar(TokenRegistrar registrar) {
     std::lock_guard lock(State().mutex);
     State().registrar = std::move(registrar);
 }
@@ -54,35 +55,44 @@ void FirebaseHelper::SetTokenRegistrar(std::function<void(const std::string&)> r
 void FirebaseHelper::OnTokenReceived(const std::string& token) {
     Logger::Log("Push token received: " + token);
     if (token.empty()) return;
-    std::function<void(const std::string&)> registrar;
+    TokenRegistrar registrar;
     {
         std::lock_guard lock(State().mutex);
         registrar = State().registrar;
     }
-    if (registrar)
-        registrar(token);
-    else
+    if (!registrar) {
         Logger::Log("No game backend to register the push token with");
+        return;
+    }
+    registrar(token, [](bool accepted) {
+        const auto saver = DataContainer::Instance().DataSaver;
+        if (!accepted || !saver) return;
+        try {
+            OnPushRegistered(*saver);
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+    });
 }
 
 void FirebaseHelper::InitFirebase(IDataSaver& saver) {
     try {
-        if (GetSettings(saver)->HasMpNotifications && !IsRegisteredForPush(saver)) RegisterForMpPush(saver);
+        if (GetSettings(saver)->HasMpNotifications && !IsRegisteredForPush(saver)) RegisterForMpPush();
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
 }
 
-void FirebaseHelper::RegisterForMpPush(IDataSaver& saver) {
+void FirebaseHelper::RegisterForMpPush() {
+    // Remembered once the backend has taken the device's token.
     Service()->SubscribeToTopic(PUSH_TOPIC_MP);
-    OnPushRegistered(saver);
 }
 
 void FirebaseHelper::SetMpNotificationsEnabled(GameSettings& settings, IDataSaver& saver, bool enabled) {
     settings.HasMpNotifications = enabled;
     try {
         if (enabled) {
-            if (!IsRegisteredForPush(saver)) RegisterForMpPush(saver);
+            if (!IsRegisteredForPush(saver)) RegisterForMpPush();
             return;
         }
         Service()->UnsubscribeFromTopic(PUSH_TOPIC_MP);

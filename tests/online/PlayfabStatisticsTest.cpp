@@ -67,29 +67,27 @@ Statistics GameLine(int points, int homeRuns, int gameScore) {
     return {{"most_points_game", points}, {"most_hr_game", homeRuns}, {"pitcher_gamescore", gameScore}};
 }
 
-TEST_F(PlayfabStatisticsTest, AGamePostsItsCappedLineOnlyWhenSomeValueImproves) {
+TEST_F(PlayfabStatisticsTest, AGamePostsOnlyTheStatisticsThatBeatTheirBest) {
     LogIn();
     struct Case {
         int points, homeRuns, gameScore;
-        std::optional<Statistics> expected;
+        Statistics expected;
     };
     const Case games[] = {
         {30, 3, 70, GameLine(26, 3, 70)},
-        // The home runs grew: the whole line goes out and is cached as it is.
-        {20, 4, 10, GameLine(20, 4, 10)},
-        {20, 4, 10, std::nullopt},
-        {5, 1, 11, GameLine(5, 1, 11)},
-        {40, 13, 200, GameLine(26, 12, 108)},
-        {99, 30, 500, std::nullopt},
+        // A lower value posted would be taken as the new best.
+        {20, 4, 10, {{"most_hr_game", 4}}},
+        {20, 4, 10, {}},
+        {5, 1, 71, {{"pitcher_gamescore", 71}}},
+        {40, 13, 200, {{"most_hr_game", 12}, {"pitcher_gamescore", 108}}},
+        {99, 30, 500, {}},
     };
     for (const auto& game : games) {
         posted.clear();
         PostGame(game.points, game.homeRuns, game.gameScore);
-        if (game.expected)
-            EXPECT_EQ(posted, std::vector<Statistics>{*game.expected})
-                << game.points << "/" << game.gameScore;
-        else
-            EXPECT_TRUE(posted.empty()) << game.points << "/" << game.gameScore;
+        const auto expected =
+            game.expected.empty() ? std::vector<Statistics>{} : std::vector<Statistics>{game.expected};
+        EXPECT_EQ(posted, expected) << game.points << "/" << game.homeRuns << "/" << game.gameScore;
     }
 
     posted.clear();

@@ -1,26 +1,11 @@
 #include "BackendFixture.h"
 
-#include <fstream>
 #include <httplib.h>
 
 namespace xb::server::test {
 
-BackendProcess::BackendProcess(const std::vector<std::string>& extra) {
-    const auto config = folder_.Path() / "backend.json";
-    std::ofstream(config) << nlohmann::json{{"serverKey", kServerKey},
-                                            {"adminKey", kAdminKey},
-                                            {"scryptCost", 1024},
-                                            {"loginsPerMinute", 10000},
-                                            {"loginBurst", 10000},
-                                            {"maxUploadBytes", 65536},
-                                            {"workers", 8}}
-                                 .dump();
-    std::vector<std::string> arguments = {"--config", config.string(), "--listen", "127.0.0.1:0",
-                                          "--plain-http", "--data", (folder_.Path() / "data").string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    service_ = std::make_unique<testing::ChildService>(XB_BACKEND_EXE, arguments, std::vector<int>{},
-                                                       LogFile().string());
-}
+BackendProcess::BackendProcess(const std::vector<std::string>& extra)
+    : service_(testing::StartTestBackend(folder_.Path(), extra)) {}
 
 Reply BackendClient::Send(const std::string& method, const std::string& path, const std::string& body,
                           const std::string& contentType,

@@ -4,7 +4,7 @@
 // client that speaks its routes.
 
 #include "support/TestEnvironment.h"
-#include "testing/ChildService.h"
+#include "testing/LocalServices.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,8 +14,8 @@
 
 namespace xb::server::test {
 
-inline constexpr const char* kServerKey = "5e4e4e4e5e4e4e4e5e4e4e4e5e4e4e4e";
-inline constexpr const char* kAdminKey = "ad4d4d4dad4d4d4dad4d4d4dad4d4d4d";
+inline constexpr const char* kServerKey = testing::TEST_SERVER_KEY;
+inline constexpr const char* kAdminKey = testing::TEST_ADMIN_KEY;
 
 struct Reply {
     int status = 0;

@@ -8,38 +8,31 @@
 #include "state/VornEngine.h"
 
 #include <csignal>
-#include <fstream>
 #include <httplib.h>
 
 namespace xb::server::test {
 
-MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extra, const nlohmann::json& rules,
-                           const std::string& postgres) {
-    const auto config = folder_.Path() / "maker.json";
-    const auto rulesFile = folder_.Path() / "rules.json";
-    if (!rules.is_null()) std::ofstream(rulesFile) << rules.dump();
-    nlohmann::json settings{
-        {"serverKey", kServerKey},
-        {"adminKey", kAdminKey},
-        {"backendUrl", "http://127.0.0.1:" + std::to_string(backendPort)},
-        {"maxBodyBytes", 1024 * 1024},
-        {"loginsPerMinute", 10000},
-        {"loginBurst", 10000},
-        {"workers", 8},
-        {"rulesFile", rules.is_null() ? "" : rulesFile.string()}};
+namespace {
+
+// The test's rules in a file beside the settings, and the store, as asked.
+nlohmann::json MakerSettings(const std::filesystem::path& folder, const nlohmann::json& rules,
+                             const std::string& postgres) {
+    nlohmann::json settings = nlohmann::json::object();
+    if (!rules.is_null()) {
+        const auto rulesFile = folder / "rules.json";
+        std::ofstream(rulesFile) << rules.dump();
+        settings["rulesFile"] = rulesFile.string();
+    }
     if (!postgres.empty()) settings["postgres"] = postgres;
-    std::ofstream(config) << settings.dump();
-    std::vector<std::string> arguments = {"--config",
-                                          config.string(),
-                                          "--listen",
-                                          "127.0.0.1:0",
-                                          "--plain-http",
-                                          "--data",
-                                          (folder_.Path() / "data").string()};
-    arguments.insert(arguments.end(), extra.begin(), extra.end());
-    service_ = std::make_unique<testing::ChildService>(XB_MAKER_EXE, arguments, std::vector<int>{},
-                                                       LogFile().string());
+    return settings;
 }
+
+} // namespace
+
+MakerProcess::MakerProcess(int backendPort, const std::vector<std::string>& extra,
+                           const nlohmann::json& rules, const std::string& postgres)
+    : service_(testing::StartTestMaker(folder_.Path(), backendPort, extra,
+                                       MakerSettings(folder_.Path(), rules, postgres))) {}
 
 MakerTest::MakerTest(const nlohmann::json& rules, const std::string& postgres)
     : maker(backend.Port(), {}, rules, postgres) {

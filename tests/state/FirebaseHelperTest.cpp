@@ -1,9 +1,11 @@
-// The push registration: one subscription to "MP" per device while the
-// player wants the online mode's notifications, undone by the settings'
-// switch, and only real tokens reach the backend.
+// The push registration: a subscription to "MP" while the player wants the
+// online mode's notifications, undone by the settings' switch; only real
+// tokens reach the backend, and the device counts as registered only once the
+// backend has accepted one.
 #include "state/FirebaseHelper.h"
 
 #include "state/AppConsts.h"
+#include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/GameSettings.h"
 #include "state/NotificationHelper.h"
@@ -42,23 +44,43 @@ protected:
     FirebaseHelperTest() {
         saver->Init();
         FirebaseHelper::SetService(push);
+        previousSaver = DataContainer::Instance().DataSaver;
+        DataContainer::Instance().DataSaver = saver;
+        FirebaseHelper::SetTokenRegistrar([this](const std::string& token, std::function<void(bool)> done) {
+            sent.push_back(token);
+            done(backendAccepts);
+        });
     }
     ~FirebaseHelperTest() override {
         FirebaseHelper::SetService(nullptr);
         FirebaseHelper::SetTokenRegistrar(nullptr);
+        DataContainer::Instance().DataSaver = previousSaver;
         saver->WaitForPendingSaves();
     }
+
+    // The platform hands over the device's token, which the backend takes.
+    void TokenAccepted() { FirebaseHelper::OnTokenReceived("d8Fq:APA91b"); }
 
     test::TempDir temp;
     std::shared_ptr<DataSaver> saver =
         std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(1));
     std::shared_ptr<RecordingPush> push = std::make_shared<RecordingPush>();
+    std::shared_ptr<IDataSaver> previousSaver;
+    std::vector<std::string> sent;
+    bool backendAccepts = true;
 };
 
-TEST_F(FirebaseHelperTest, AFirstStartSubscribesOnceAndLaterStartsDoNotAskAgain) {
+TEST_F(FirebaseHelperTest, ADeviceIsRegisteredOnceTheBackendTookItsTokenAndIsNotAskedAgain) {
     EXPECT_FALSE(FirebaseHelper::IsRegisteredForPush(*saver));
     FirebaseHelper::InitFirebase(*saver);
-    EXPECT_TRUE(FirebaseHelper::IsRegisteredForPush(*saver)) << "the default wants the online notifications";
+    EXPECT_EQ(push->calls, std::vector<std::string>{"subscribe MP"})
+        << "the default wants the online notifications";
+    EXPECT_FALSE(FirebaseHelper::IsRegisteredForPush(*saver)) << "no backend has the token yet";
+    backendAccepts = false;
+    TokenAccepted();
+    EXPECT_FALSE(FirebaseHelper::IsRegisteredForPush(*saver)) << "a refused token";
+    backendAccepts = true;
+    TokenAccepted();
     EXPECT_EQ(*saver->Load<std::string>(AppConsts::PREFS_PUSH, false), "true");
     FirebaseHelper::InitFirebase(*saver);
     EXPECT_EQ(push->calls, std::vector<std::string>{"subscribe MP"});
@@ -77,12 +99,14 @@ TEST_F(FirebaseHelperTest, TurningTheSwitchesOffTakesBackWhatTheyAskedFor) {
     const auto notifications = std::make_shared<CancelledKeys>();
     NotificationHelper::SetService(notifications);
     FirebaseHelper::InitFirebase(*saver);
+    TokenAccepted();
     GameSettings settings;
     NotificationSwitches::SetMpNotifications(settings, *saver, false);
     EXPECT_FALSE(settings.HasMpNotifications);
     EXPECT_FALSE(FirebaseHelper::IsRegisteredForPush(*saver));
     NotificationSwitches::SetMpNotifications(settings, *saver, true);
     EXPECT_TRUE(settings.HasMpNotifications);
+    TokenAccepted();
     EXPECT_TRUE(FirebaseHelper::IsRegisteredForPush(*saver));
     EXPECT_EQ(push->calls, (std::vector<std::string>{"subscribe MP", "unsubscribe MP", "subscribe MP"}));
 
@@ -100,7 +124,7 @@ TEST_F(FirebaseHelperTest, ARefusedSubscriptionIsLoggedAndTriedAtTheNextStart) {
     EXPECT_FALSE(FirebaseHelper::IsRegisteredForPush(*saver));
     push->refuse = false;
     FirebaseHelper::InitFirebase(*saver);
-    EXPECT_TRUE(FirebaseHelper::IsRegisteredForPush(*saver));
+    EXPECT_EQ(push->calls, std::vector<std::string>{"subscribe MP"});
 }
 
 TEST_F(FirebaseHelperTest, WithoutAPushServiceNoSubscriptionIsRemembered) {
@@ -113,8 +137,6 @@ TEST_F(FirebaseHelperTest, WithoutAPushServiceNoSubscriptionIsRemembered) {
 }
 
 TEST_F(FirebaseHelperTest, OnlyANonEmptyTokenIsSentToTheBackend) {
-    std::vector<std::string> sent;
-    FirebaseHelper::SetTokenRegistrar([&](const std::string& token) { sent.push_back(token); });
     FirebaseHelper::OnTokenReceived("");
     FirebaseHelper::OnTokenReceived("d8Fq:APA91b");
     EXPECT_EQ(sent, std::vector<std::string>{"d8Fq:APA91b"});

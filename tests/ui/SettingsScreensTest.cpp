@@ -7,22 +7,23 @@
 #include "model/Logger.h"
 #include "mods/ModsService.h"
 #include "online/HttpTransport.h"
+#include "online/PlayfabService.h"
 #include "state/DataContainer.h"
 #include "state/FirebaseHelper.h"
 #include "state/GameSettings.h"
 #include "state/RecordFile.h"
 #include "state/SettingsService.h"
-#include "ui/GameFixtures.h"
-#include "ui/HubCareer.h"
 #include "support/MakerTestServer.h"
 #include "support/ThrowawayCertificate.h"
+#include "ui/GameFixtures.h"
+#include "ui/HubCareer.h"
+#include "ui/RecordedSounds.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiEnvironment.h"
 #include "ui/settings/ImportNamesDialog.h"
 #include "ui/settings/SettingsScreen.h"
-#include "ui/RecordedSounds.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -31,8 +32,8 @@
 #include <QQuickItem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace xb {
@@ -360,18 +361,45 @@ TEST_F(SettingsScreensTest, EveryRestoreAndTheBugReportAskFirstAndTheReportKeeps
     const auto& store = BaseballDataContainer::Instance();
     store->SaveCurrentGame(
         std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
+    // Logged out, nothing is sent and the message does not claim it was.
+    QGuiApplication::clipboard()->clear();
+    Tap(scene, "BugReportButton");
+    TapIn(scene, "ConfirmBugReportPopup", "ConfirmButton");
+    scene.RunUntil(
+        [&] { return scene.stack.ShownToast() == Text(*settings, "settings_bug_report_not_sent"); });
+    EXPECT_EQ(scene.stack.ShownToast(), Text(*settings, "settings_bug_report_not_sent"));
+    scene.Advance(SettingsScreen::BUG_REPORT_WAIT_MS + 100);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+
+    PlayfabService::ResetInstance();
+    auto& backend = PlayfabService::GetInstance();
+    backend.OnLoggedIn({"5D0A11", "title_player_account"}, "BEEF042");
+    backend.uploadAddressPrefix = "https://backend.test/upload/";
+    std::vector<std::string> routes;
+    backend.transport = [&](const PlayfabService::BackendCall& call, PlayfabService::Reply done) {
+        routes.push_back(call.path);
+        done(call.path == "files/start" ? R"({"uploadUrl": "https://backend.test/upload/0f0f"})" : "{}");
+    };
+    std::string uploaded;
+    backend.uploadTransport = [&](const std::string&, const std::string& text, PlayfabService::Reply done) {
+        uploaded = text;
+        done("{}");
+    };
     Tap(scene, "BugReportButton");
     EXPECT_EQ(scene.Find("ConfirmBugReportPopup")->property("hint").toString(),
               Text(*settings, "bug_report_contents"));
     scene.ScreenshotsInPlace("settings_bug_report");
     TapIn(scene, "ConfirmBugReportPopup", "ConfirmButton");
     scene.Advance(SettingsScreen::BUG_REPORT_WAIT_MS + 100);
+    EXPECT_EQ(routes, (std::vector<std::string>{"files/start", "files/finish"}));
     const auto reportFile = UiEnvironment::Instance().DetermineSavePath("BugReports") / SettingsScreen::BUG_REPORT_FILE;
     std::ifstream reportIn(reportFile, std::ios::binary);
     const std::string reportText((std::istreambuf_iterator<char>(reportIn)), std::istreambuf_iterator<char>());
     // Base64 once: decoded a single time it is the snapshot's record file.
     const QByteArray decoded = QByteArray::fromBase64(QByteArray::fromStdString(reportText));
     EXPECT_TRUE(RecordFile::Unwrap(decoded.toStdString()).valid) << "the report is not one Base64 layer";
+    EXPECT_EQ(uploaded, reportText);
+    PlayfabService::ResetInstance();
     EXPECT_TRUE(store->GetCurrentGame()) << "the report only reads the career";
     EXPECT_TRUE(
         QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Hi Velkorn! I've sent a bug report")))

@@ -4,9 +4,12 @@
 #include "model/Logger.h"
 #include "model/Resources.h"
 #include "model/TeamData.h"
+#include "online/GameBackendHttp.h"
 #include "online/OnlineSetting.h"
+#include "online/PlayfabService.h"
 #include "online/VelkornApiHelper.h"
 #include "state/DataSaver.h"
+#include "state/FirebaseHelper.h"
 #include "state/NotificationHelper.h"
 #include "state/StoredNotifications.h"
 #include "ui/framework/DesktopNotifications.h"
@@ -19,14 +22,15 @@
 #include "ui/framework/ToastService.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/start/QtMainThread.h"
 #include "ui/start/SceneStart.h"
 
+#include <QAudioDevice>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -89,6 +93,16 @@ void AppHost::LoadTextsAndFonts() {
 void AppHost::LoadPackagedData(const std::filesystem::path& assetsFolder) {
     Resources::SetRoot(assetsFolder);
     TeamVisuals::UseCatalogue(JsonConverter::FromJson<TeamData>(Resources::ReadText("Data/teams")));
+}
+
+void AppHost::StartOnline(const std::filesystem::path& dataFolder) {
+    if (const auto online = OnlineSetting::Load(dataFolder)) online->Apply();
+    VelkornApiHelper::InstallLiveOpsFetcher();
+    GameBackendHttp::Install(PlayfabService::GetInstance());
+    // A token may come on the push service's own thread.
+    FirebaseHelper::SetTokenRegistrar([](const std::string& token, std::function<void(bool)> done) {
+        QtMainThread().Post([token, done] { PlayfabService::GetInstance().RegisterForPush(token, done); });
+    });
 }
 
 void AppHost::PrepareEngine(QQmlEngine& engine) {
@@ -215,7 +229,6 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
         return 1;
     }
     UiEnvironment::Instance().SetDataFolder(folder.toStdString());
-    if (const auto online = OnlineSetting::Load(folder.toStdString())) online->Apply();
     // The reminders of the last run come back: the ones due meanwhile show now.
     const auto reminderStore = std::make_shared<DataSaver>(folder.toStdString(), SceneStart::Pool());
     reminderStore->Init();
@@ -244,7 +257,7 @@ int AppHost::Run(int argc, char** argv, const char* version, const char* assetsF
     if (!hasAudio) Logger::LogWarning("No audio output: the game plays without sound");
     CreateSoundPlayer(&app, !hasAudio);
     AttachToasts(window->contentItem());
-    VelkornApiHelper::InstallLiveOpsFetcher();
+    StartOnline(folder.toStdString());
     try {
         ScreenManager* screens = StartScreens(window->contentItem(), folder.toStdString());
         if (screens && parser.isSet(gallery)) screens->LoadScreen("Developer/WidgetGallery", nullptr, true);

@@ -27,6 +27,10 @@ public:
     // The packaged data folder and the team catalogue the pictures draw on
     // (throws when the catalogue is missing or damaged).
     static void LoadPackagedData(const std::filesystem::path& assetsFolder);
+    // The online clients over the data folder's online setting: the game
+    // backend's requests, the live-operations fetch and the push token's
+    // registration; the game scene's start-up logs in through them.
+    static void StartOnline(const std::filesystem::path& dataFolder);
     // Engine settings every scene needs: the module's import path.
     static void PrepareEngine(QQmlEngine& engine);
     // The sound player with the packaged clips, silent when `silent`.

@@ -7,6 +7,7 @@
 #include "model/Logger.h"
 #include "model/SeasonConfig.h"
 #include "online/GameBackendService.h"
+#include "online/PlayfabService.h"
 #include "state/BugReport.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
@@ -241,10 +242,11 @@ void SettingsScreen::OnSendBugReportClick() {
 
 void SettingsScreen::SendBugReport() {
     ToastWithTranslation("settings_bug_report_preparing");
+    std::string report;
     try {
         const auto baseball = std::dynamic_pointer_cast<BaseballSeason>(season);
         if (!playerProfile || !baseball) throw std::runtime_error("No career to report");
-        const std::string report = BugReport::BuildFile(std::make_shared<GameSave>(playerProfile, baseball));
+        report = BugReport::BuildFile(std::make_shared<GameSave>(playerProfile, baseball));
         // The stored interrupted game stays: the report only reads the career.
         WriteFile(UiEnvironment::Instance().DetermineSavePath("BugReports") / BUG_REPORT_FILE, report);
     } catch (const std::exception& e) {
@@ -253,13 +255,21 @@ void SettingsScreen::SendBugReport() {
         return;
     }
     const QPointer<SettingsScreen> self(this);
-    UiTasks::Delay(this, BUG_REPORT_WAIT_MS, [self] {
+    // The message tells the studio the report was sent, so it waits for the upload.
+    PlayfabService::GetInstance().UploadFile(report, [self](bool uploaded) {
         if (!self) return;
-        const std::string message =
-            self->GetString("settings_bug_report_message",
-                            {GameBackendService::GetGamerTag(), QSysInfo::prettyProductName().toStdString(),
-                             QCoreApplication::applicationVersion().toStdString()});
-        OsTaskHelper::ShareText(self->GetString("send_bug_report_title"), message);
+        if (!uploaded) {
+            self->ToastWithTranslation("settings_bug_report_not_sent");
+            return;
+        }
+        UiTasks::Delay(self, BUG_REPORT_WAIT_MS, [self] {
+            if (!self) return;
+            const std::string message = self->GetString(
+                "settings_bug_report_message",
+                {GameBackendService::GetGamerTag(), QSysInfo::prettyProductName().toStdString(),
+                 QCoreApplication::applicationVersion().toStdString()});
+            OsTaskHelper::ShareText(self->GetString("send_bug_report_title"), message);
+        });
     });
 }
 

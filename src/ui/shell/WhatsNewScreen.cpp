@@ -1,6 +1,7 @@
 #include "ui/shell/WhatsNewScreen.h"
 
 #include "online/GameBackendService.h"
+#include "online/PlayfabService.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/UiTasks.h"
@@ -10,9 +11,20 @@
 namespace xb {
 
 WhatsNewScreen::NewsLoader& WhatsNewScreen::LoadNews() {
-    static NewsLoader loader = [](QObject*, auto, std::function<void()> onError) {
-        // No backend client answers yet, logged in or not.
-        onError();
+    static NewsLoader loader = [](QObject* context, std::function<void(std::vector<TitleNews>)> onLoaded,
+                                  std::function<void()> onError) {
+        const QPointer<QObject> guard(context);
+        PlayfabService::GetInstance().LoadNews(
+            [guard, onLoaded](const std::vector<PlayfabService::NewsItem>& items) {
+                if (!guard) return;
+                std::vector<TitleNews> news;
+                for (const auto& item : items)
+                    news.push_back({item.title, item.body});
+                onLoaded(news);
+            },
+            [guard, onError] {
+                if (guard) onError();
+            });
     };
     return loader;
 }

@@ -24,8 +24,8 @@ public:
     static constexpr int MAX_NEWS = 10;
     using NewsLoader = std::function<void(QObject* context, std::function<void(std::vector<TitleNews>)> onLoaded,
                                           std::function<void()> onError)>;
-    // The backend's news; fails at once when nobody is logged in. The backend
-    // client replaces it with its own when it logs in.
+    // The backend's title news; fails at once when nobody is logged in.
+    // Tests put a loader of their own in its place.
     static NewsLoader& LoadNews();
 
     explicit WhatsNewScreen(QQuickItem* root);

@@ -3,6 +3,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
+#include "online/PlayfabService.h"
 #include "state/AnalyticsConstants.h"
 #include "state/AnalyticsSender.h"
 #include "state/AppConsts.h"
@@ -99,7 +100,8 @@ std::string SceneStart::StartGameScene(const std::filesystem::path& dataFolder) 
     });
     // The in-game screens reach the slot's career through the session.
     UiEnvironment::Instance().SetGameSession(std::make_shared<BaseballGameSession>());
-    Logger::Log("No game-backend service in this build: the login is skipped");
+    // Answers later on the main thread; the career never waits for it.
+    PlayfabService::GetInstance().Login();
     UiEnvironment::Instance().OnSettingsChanged();
     const std::string first = FirstGameScreen();
     hub.AnalyticsSender->SendEvent(SoundEvent());

@@ -2,7 +2,8 @@
 // The start-up of the app's two scenes. The main-menu scene wires the state
 // the menu reads (save slots, settings); the game scene is the real start of
 // a career: analytics, the save adapter, the text lookup, every engine, the
-// last used slot, and the first screen: the season hub when the slot holds a
+// last used slot, the game backend's login (answered later, never awaited),
+// and the first screen: the season hub when the slot holds a
 // career, the new-career screen otherwise.
 //
 // Each run replaces the save adapter and the analytics sender of the scene

@@ -1,0 +1,38 @@
+#include "online/PellumService.h"
+
+#include "online/OnlineStore.h"
+
+namespace xb {
+namespace {
+
+const IDataSaver* CurrentSaver() {
+    return DataContainer::Instance().DataSaver.get();
+}
+
+// The account as read from, or written to, the store of `saver`.
+struct HeldAccount {
+    const IDataSaver* saver = nullptr;
+    bool loaded = false;
+    std::shared_ptr<PellumUser> account;
+};
+
+HeldAccount& Held() {
+    static HeldAccount held;
+    return held;
+}
+
+} // namespace
+
+std::shared_ptr<PellumUser> PellumService::GetUserAccount() {
+    HeldAccount& held = Held();
+    if (!held.loaded || held.saver != CurrentSaver())
+        held = {CurrentSaver(), true, OnlineStore::Load<PellumUser>(PREFS_LOGGED_USER)};
+    return held.account;
+}
+
+void PellumService::SaveUserAccount(std::shared_ptr<PellumUser> account) {
+    Held() = {CurrentSaver(), true, account};
+    OnlineStore::Save(PREFS_LOGGED_USER, account);
+}
+
+} // namespace xb
