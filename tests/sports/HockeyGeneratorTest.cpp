@@ -91,7 +91,9 @@ TEST_F(HockeyGeneratorTest, ANewLeaguePlaysEveryGameOfItsCalendar) {
         EXPECT_GE(team->GetOffensePlayers().size(), std::size_t{HockeyGameConsts::MIN_OFFENSE_PLAYERS_COUNT});
         EXPECT_GE(team->GetDefensePlayers().size(), std::size_t{HockeyGameConsts::MIN_DEFENSE_PLAYERS_COUNT});
         EXPECT_GE(team->GetGoaliePlayers().size(), std::size_t{HockeyGameConsts::MIN_GOALIES_PLAYERS_COUNT});
-        if (team != user) EXPECT_FALSE(team->Logo.empty()) << team->Name;
+        if (team != user) {
+            EXPECT_FALSE(team->Logo.empty()) << team->Name;
+        }
     }
     EXPECT_EQ(cities.size(), 32u) << "the user's city is nobody else's";
     EXPECT_EQ(names.size(), 32u) << "nor is the user's name";
@@ -120,9 +122,9 @@ TEST_F(HockeyGeneratorTest, ANewLeaguePlaysEveryGameOfItsCalendar) {
     }
     season->SaveGamedays();
     EXPECT_EQ(games, 1312);
+    // Nobody is hurt in this league, so each starter played every game.
     for (const auto& team : season->ListTeams)
-        for (const auto& goalie : team->GetGoaliePlayers())
-            if (goalie == team->GetCurrentGoalie()) EXPECT_EQ(goalie->SeasonGames, 82) << team->Name;
+        EXPECT_EQ(team->GetCurrentGoalie()->SeasonGames, 82) << team->Name;
 }
 
 TEST_F(HockeyGeneratorTest, CitiesFillBothConferencesAroundTheUsersCity) {

@@ -34,11 +34,13 @@ std::int64_t NowMillis() {
         .count();
 }
 
-// The healthy players of the group in roster order, skipping `skip`, at most `count`.
-HockeyGame::PlayerList HealthyLine(const HockeyGame::PlayerList& group, int skip, int count) {
-    HockeyGame::PlayerList line;
-    for (const auto& player : group) {
-        if (player->IsInjured()) continue;
+// Fills `line` with the healthy players of the group in roster order, skipping
+// `skip`, at most `count`; the list is refilled in place.
+template <class InGroup>
+void FillHealthyLine(HockeyGame::PlayerList& line, const HockeyTeam& team, InGroup inGroup, int skip, int count) {
+    line.clear();
+    for (const auto& player : team.ListPlayers) {
+        if (!(*player.*inGroup)() || player->IsInjured()) continue;
         if (skip > 0) {
             --skip;
             continue;
@@ -46,7 +48,6 @@ HockeyGame::PlayerList HealthyLine(const HockeyGame::PlayerList& group, int skip
         if (static_cast<int>(line.size()) == count) break;
         line.push_back(player);
     }
-    return line;
 }
 
 std::shared_ptr<HockeyPlayer> HealthyGoalie(const HockeyTeam& team) {
@@ -75,41 +76,32 @@ void HockeyGame::Init() {
     remainingVisitorTimeouts = TIMEOUTS;
     currentTurn = GameTurn::HomeTeamTurn;
     startTurn = GameTurn::HomeTeamTurn;
-    for (auto side : {HomeSide(), VisitorSide()}) {
-        side.attackers = HealthyLine(side.team->GetOffensePlayers(), 0, 3);
-        side.defenders = HealthyLine(side.team->GetDefensePlayers(), 0, 2);
-        side.goalie = HealthyGoalie(*side.team);
-        if (side.goalie) side.goalie->InitGoalieEnergy();
+    for (const auto side : {HomeSide(), VisitorSide()}) {
+        FillHealthyLine(side.attackers(), *side.team(), &HockeyPlayer::IsOffensivePlayer, 0, 3);
+        FillHealthyLine(side.defenders(), *side.team(), &HockeyPlayer::IsDefensivePlayer, 0, 2);
+        side.goalie() = HealthyGoalie(*side.team());
+        if (side.goalie()) side.goalie()->InitGoalieEnergy();
     }
     currentHomeOffenseLine = currentHomeDefenseLine = currentVisitorOffenseLine = currentVisitorDefenseLine = 0;
     ResetRecordCache();
-}
-
-HockeyGame::Side HockeyGame::HomeSide() {
-    return {HomeTeam,         ListHomeTeamAttackers, ListHomeTeamDefenders, HomeTeamGoalie,
-            ListHomeTeamPenalizedPlayers, homeTeamMapPenalizedPlayersIdAndTime, HomeTeamScore, true};
-}
-
-HockeyGame::Side HockeyGame::VisitorSide() {
-    return {VisitorTeam,         ListVisitorTeamAttackers, ListVisitorTeamDefenders, VisitorTeamGoalie,
-            ListVisitorTeamPenalizedPlayers, visitorTeamMapPenalizedPlayersIdAndTime, VisitorTeamScore, false};
 }
 
 std::string HockeyGame::PlayNextAction() {
     if (IsFinished) return GAME_FINISHED;
     Side offense = OffenseSide();
     Side defense = DefenseSide();
-    const int offenseStrategy = offense.team->GetStrategyForLine(
+    const int offenseStrategy = offense.team()->GetStrategyForLine(
         offense.isHome ? currentHomeOffenseLine : currentVisitorOffenseLine, true);
-    const int defenseStrategy = defense.team->GetStrategyForLine(
+    const int defenseStrategy = defense.team()->GetStrategyForLine(
         defense.isHome ? currentHomeDefenseLine : currentVisitorDefenseLine, false);
     const auto attacker =
-        HockeyGameHelper::GetAttacker(offense.attackers, offense.defenders, offense.penalized, offenseStrategy);
-    const auto defenders = HockeyGameHelper::GetListDefenders(defense.attackers, defense.defenders,
-                                                              offense.penalized, defense.penalized, isFastBreak);
+        HockeyGameHelper::GetAttacker(offense.attackers(), offense.defenders(), offense.penalized(), offenseStrategy);
+    auto& defenders = defendersOnPlay;
+    HockeyGameHelper::GetListDefenders(defense.attackers(), defense.defenders(), offense.penalized(), defense.penalized(),
+                                       isFastBreak, defenders);
 
     if (RandomExtension::RollD100() <= kChanceAtMost) {
-        if (auto* opponent = FaceoffOpponent(defense); opponent && !PlayFaceoff(offense.attackers, *opponent)) {
+        if (auto* opponent = FaceoffOpponent(defense); opponent && !PlayFaceoff(offense.attackers(), *opponent)) {
             isFastBreak = false;
             PassPuck();
             return "Artificial faceoffs won by defender";
@@ -123,7 +115,7 @@ std::string HockeyGame::PlayNextAction() {
                                 defenseStrategy, isOver);
         if (isOver) return result;
         if (HockeyGameHelper::TryToBlockShot(*defender, *attacker, defenseStrategy)) {
-            lastAction = HockeyGameAction(ACTION_BLOCK, defender, defense.team);
+            lastAction = HockeyGameAction(ACTION_BLOCK, defender, defense.team());
             auto& record = Record(*defender);
             record.increaseBlocks();
             record.IncreaseGameSuccess(kBlockSuccess);
@@ -144,9 +136,9 @@ std::string HockeyGame::PlayNextAction() {
 }
 
 HockeyPlayer* HockeyGame::FaceoffOpponent(const Side& side) {
-    if (side.attackers.size() > 1) return side.attackers[1].get();
-    if (!side.attackers.empty()) return side.attackers.front().get();
-    if (!side.defenders.empty()) return side.defenders.front().get();
+    if (side.attackers().size() > 1) return side.attackers()[1].get();
+    if (!side.attackers().empty()) return side.attackers().front().get();
+    if (!side.defenders().empty()) return side.defenders().front().get();
     return nullptr;
 }
 
@@ -173,7 +165,7 @@ std::string HockeyGame::PlaySteal(Side offense, Side defense, const std::shared_
         if (RandomExtension::RollD100() <= kChanceAtMost) {
             AddPenalty(*attacker, *defender);
         } else if (auto* opponent = FaceoffOpponent(defense);
-                   opponent && PlayFaceoff(offense.attackers, *opponent)) {
+                   opponent && PlayFaceoff(offense.attackers(), *opponent)) {
             return "Faceoff won! Attacker keeps the puck!";
         }
     } else if (HockeyGameHelper::TryToHit(*attacker, *defender, defenseStrategy)) {
@@ -191,14 +183,14 @@ std::string HockeyGame::PlaySteal(Side offense, Side defense, const std::shared_
 std::string HockeyGame::PlayShot(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
                                  int offenseStrategy, int defenseStrategy) {
     thread_local PlayerList onIce;
-    onIce.assign(offense.attackers.begin(), offense.attackers.end());
-    onIce.insert(onIce.end(), offense.defenders.begin(), offense.defenders.end());
+    onIce.assign(offense.attackers().begin(), offense.attackers().end());
+    onIce.insert(onIce.end(), offense.defenders().begin(), offense.defenders().end());
     const auto assistant = HockeyGameHelper::GetAssistingPlayer(onIce, *attacker);
     onIce.clear();
-    const double malus = GetAttackerMalus(*attacker, !CoachTeamId.empty() && offense.team->Id == CoachTeamId);
-    const auto& goalie = defense.goalie;
+    const double malus = GetAttackerMalus(*attacker, !CoachTeamId.empty() && offense.team()->Id == CoachTeamId);
+    const auto& goalie = defense.goalie();
     // An empty net lets every shot in.
-    const bool isGoal = !goalie || HockeyGameHelper::ShotForGoal(*offense.team, *attacker, *goalie, assistant.get(),
+    const bool isGoal = !goalie || HockeyGameHelper::ShotForGoal(*offense.team(), *attacker, *goalie, assistant.get(),
                                                                  malus, offenseStrategy, defenseStrategy,
                                                                  GameConfig.get());
     std::string result;
@@ -220,7 +212,7 @@ std::string HockeyGame::PlayShot(Side offense, Side defense, const std::shared_p
         if (goalie) goalie->addOrRemoveEnergy(-1);
         result = "GOAL!";
     } else {
-        if (RandomExtension::RollD100() <= kChanceAtMost) lastAction = HockeyGameAction(ACTION_SAVE, goalie, defense.team);
+        if (RandomExtension::RollD100() <= kChanceAtMost) lastAction = HockeyGameAction(ACTION_SAVE, goalie, defense.team());
         auto& goalieRecord = Record(*goalie);
         goalieRecord.IncreaseSaves();
         goalieRecord.IncreaseGameSuccess(kSaveSuccess);
@@ -295,29 +287,28 @@ void HockeyGame::AddSecondsPlayed(int seconds) {
 }
 
 void HockeyGame::HandlePenaltiesDuration(int seconds) {
-    HandlePenaltiesForTeam(seconds, HomeSide());
-    HandlePenaltiesForTeam(seconds, VisitorSide());
+    if (!homeTeamMapPenalizedPlayersIdAndTime.empty()) HandlePenaltiesForTeam(seconds, HomeSide());
+    if (!visitorTeamMapPenalizedPlayersIdAndTime.empty()) HandlePenaltiesForTeam(seconds, VisitorSide());
 }
 
 void HockeyGame::HandlePenaltiesForTeam(int seconds, Side side) {
-    if (side.clock.empty()) return;
-    for (auto entry = side.clock.begin(); entry != side.clock.end();) {
+    for (auto entry = side.clock().begin(); entry != side.clock().end();) {
         entry->second -= seconds;
         if (entry->second > 0) {
             ++entry;
             continue;
         }
         const std::string playerId = entry->first;
-        entry = side.clock.erase(entry);
-        if (const auto served = std::find(side.penalized.begin(), side.penalized.end(), playerId);
-            served != side.penalized.end())
-            side.penalized.erase(served);
-        const auto player = side.team->GetHockeyPlayerById(playerId);
-        if (!player || Contains(side.attackers, *player) || Contains(side.defenders, *player)) continue;
-        if (player->IsOffensivePlayer() && side.attackers.size() <= 2)
-            side.attackers.push_back(player);
-        else if (player->IsDefensivePlayer() && side.defenders.size() <= 1)
-            side.defenders.push_back(player);
+        entry = side.clock().erase(entry);
+        if (const auto served = std::find(side.penalized().begin(), side.penalized().end(), playerId);
+            served != side.penalized().end())
+            side.penalized().erase(served);
+        const auto player = side.team()->GetHockeyPlayerById(playerId);
+        if (!player || Contains(side.attackers(), *player) || Contains(side.defenders(), *player)) continue;
+        if (player->IsOffensivePlayer() && side.attackers().size() <= 2)
+            side.attackers().push_back(player);
+        else if (player->IsDefensivePlayer() && side.defenders().size() <= 1)
+            side.defenders().push_back(player);
     }
 }
 
@@ -359,15 +350,15 @@ void HockeyGame::SwitchLines() {
 void HockeyGame::ChangeOffensiveLine(const HockeyTeam& team, bool isHomeTeam, int index) {
     (isHomeTeam ? currentHomeOffenseLine : currentVisitorOffenseLine) = index;
     auto& line = isHomeTeam ? ListHomeTeamAttackers : ListVisitorTeamAttackers;
-    line = HealthyLine(team.GetOffensePlayers(), 3 * index, 3);
+    FillHealthyLine(line, team, &HockeyPlayer::IsOffensivePlayer, 3 * index, 3);
     for (const auto& player : line)
         Record(*player);
 }
 
 void HockeyGame::ChangeDefensiveLine(const HockeyTeam& team, bool isHomeTeam, int index) {
     (isHomeTeam ? currentHomeDefenseLine : currentVisitorDefenseLine) = index;
-    (isHomeTeam ? ListHomeTeamDefenders : ListVisitorTeamDefenders) =
-        HealthyLine(team.GetDefensePlayers(), 2 * index, 2);
+    FillHealthyLine(isHomeTeam ? ListHomeTeamDefenders : ListVisitorTeamDefenders, team,
+                    &HockeyPlayer::IsDefensivePlayer, 2 * index, 2);
 }
 
 void HockeyGame::ApplyCoachingBonus(const HockeyTeam& team) {
@@ -400,24 +391,24 @@ void HockeyGame::AddPenalty(const HockeyPlayer& attacker, const HockeyPlayer& de
 
 void HockeyGame::AddPenaltyToPlayer(const HockeyPlayer& player, int duration, bool isHomeTeam) {
     Side side = isHomeTeam ? HomeSide() : VisitorSide();
-    side.penalized.push_back(player.Id);
-    side.clock[player.Id] = duration;
+    side.penalized().push_back(player.Id);
+    side.clock()[player.Id] = duration;
     Record(player).IncreasePenaltiesMinutes(duration);
 }
 
 void HockeyGame::OnGoalScored(const std::shared_ptr<HockeyPlayer>& attacker) {
     Side offense = OffenseSide();
     Side defense = DefenseSide();
-    ++offense.score;
-    if (offense.score > defense.score)
-        lastAction = HockeyGameAction(offense.score - defense.score == 1 ? ACTION_GOAL_LEAD : ACTION_GOAL_INCREASE_LEAD,
-                                      attacker, offense.team);
-    else if (offense.score == defense.score)
-        lastAction = HockeyGameAction(ACTION_GOAL_TIE, attacker, offense.team);
-    for (const auto* list : {&offense.attackers, &offense.defenders})
+    ++offense.score();
+    if (offense.score() > defense.score())
+        lastAction = HockeyGameAction(offense.score() - defense.score() == 1 ? ACTION_GOAL_LEAD : ACTION_GOAL_INCREASE_LEAD,
+                                      attacker, offense.team());
+    else if (offense.score() == defense.score())
+        lastAction = HockeyGameAction(ACTION_GOAL_TIE, attacker, offense.team());
+    for (const auto* list : {&offense.attackers(), &offense.defenders()})
         for (const auto& player : *list)
             Record(*player).IncreaseGoalsOnIce();
-    for (const auto* list : {&defense.attackers, &defense.defenders})
+    for (const auto* list : {&defense.attackers(), &defense.defenders()})
         for (const auto& player : *list)
             Record(*player).IncreaseGoalsAgainstOnIce();
 }
@@ -509,8 +500,11 @@ const std::shared_ptr<HockeyPlayer>& HockeyGame::GetDefendersGoalie() const {
 }
 
 bool HockeyGame::IsHomePlayer(const HockeyPlayer& player) const {
-    return HomeTeam && std::any_of(HomeTeam->ListPlayers.begin(), HomeTeam->ListPlayers.end(),
-                                   [&](const auto& each) { return each.get() == &player || each->Id == player.Id; });
+    if (Contains(HomeTeam->ListPlayers, player)) return true;
+    if (Contains(VisitorTeam->ListPlayers, player)) return false;
+    // A copy of a rostered player counts by his id.
+    return std::any_of(HomeTeam->ListPlayers.begin(), HomeTeam->ListPlayers.end(),
+                       [&](const auto& each) { return each->Id == player.Id; });
 }
 
 HockeyGameStats* HockeyGame::FindRecord(const HockeyPlayer& player) {

@@ -148,18 +148,24 @@ public:
     }
 
 private:
+    // One side's fields, chosen by isHome: two words, cheap to pass on every action.
     struct Side {
-        const std::shared_ptr<HockeyTeam>& team;
-        PlayerList& attackers;
-        PlayerList& defenders;
-        std::shared_ptr<HockeyPlayer>& goalie;
-        IdList& penalized;
-        PenaltyClock& clock;
-        std::int32_t& score;
+        HockeyGame& game;
         bool isHome;
+        const std::shared_ptr<HockeyTeam>& team() const { return isHome ? game.HomeTeam : game.VisitorTeam; }
+        PlayerList& attackers() const { return isHome ? game.ListHomeTeamAttackers : game.ListVisitorTeamAttackers; }
+        PlayerList& defenders() const { return isHome ? game.ListHomeTeamDefenders : game.ListVisitorTeamDefenders; }
+        std::shared_ptr<HockeyPlayer>& goalie() const { return isHome ? game.HomeTeamGoalie : game.VisitorTeamGoalie; }
+        IdList& penalized() const {
+            return isHome ? game.ListHomeTeamPenalizedPlayers : game.ListVisitorTeamPenalizedPlayers;
+        }
+        PenaltyClock& clock() const {
+            return isHome ? game.homeTeamMapPenalizedPlayersIdAndTime : game.visitorTeamMapPenalizedPlayersIdAndTime;
+        }
+        std::int32_t& score() const { return isHome ? game.HomeTeamScore : game.VisitorTeamScore; }
     };
-    Side HomeSide();
-    Side VisitorSide();
+    Side HomeSide() { return {*this, true}; }
+    Side VisitorSide() { return {*this, false}; }
     Side OffenseSide() { return IsHomeTurn() ? HomeSide() : VisitorSide(); }
     Side DefenseSide() { return IsHomeTurn() ? VisitorSide() : HomeSide(); }
 
@@ -184,6 +190,8 @@ private:
     // The records met so far this game, by player: the hot path never scans a roster twice.
     std::vector<std::pair<const HockeyPlayer*, HockeyGameStats*>> recordCache;
     std::int32_t overtimePeriods = 0;
+    // Who defends the action being played, kept to spare a list a play.
+    PlayerList defendersOnPlay;
 };
 
 } // namespace xb
