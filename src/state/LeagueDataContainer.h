@@ -3,27 +3,22 @@
 // sport's season, game and yearly snapshot types: the season, the game the
 // user left unfinished and the snapshots, each loaded on first use and kept
 // until the game restarts. Every key lives in the current slot.
-//
-// The game in progress is stored in the background: each store is encoded
-// when asked and queued behind the ones still running, so none is dropped; a
-// deletion waits behind them all, so a finished game never comes back.
 
 #include "model/Logger.h"
-#include "model/StringExtensions.h"
+#include "state/CurrentGameStore.h"
 #include "state/DataContainer.h"
 #include "state/IDataSaver.h"
 #include "state/ISportDataContainer.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
+#include "state/YearlySnapshots.h"
 
-#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace xb {
 
@@ -31,9 +26,7 @@ template <class SeasonType, class GameType, class StatsHistoryType>
 class LeagueDataContainer : public ISportDataContainer {
 public:
     static inline const std::string PREFS_SEASON = "PREFS_SEASON";
-    static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
-    static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
-    static constexpr std::size_t MAX_CACHED_STATS_YEARS = 10;
+    static inline const std::string PREFS_CURRENT_GAME = CurrentGameStore<GameType>::PREFS_CURRENT_GAME;
 
     LeagueDataContainer() = default;
     LeagueDataContainer(const LeagueDataContainer&) = delete;
@@ -92,80 +85,29 @@ public:
         season = std::move(loadedSeason);
     }
 
-    std::shared_ptr<GameType> GetCurrentGame() {
-        {
-            std::lock_guard lock(mutex);
-            if (currentGame) return currentGame;
-        }
-        auto loaded = Saver().template Load<GameType>(PREFS_CURRENT_GAME);
-        std::lock_guard lock(mutex);
-        if (!currentGame) currentGame = std::move(loaded);
-        return currentGame;
-    }
-
+    std::shared_ptr<GameType> GetCurrentGame() { return currentGame.Get(Saver()); }
     // Keeps the game and stores it in the background, or with none forgets
     // and deletes the stored one behind every queued store.
-    void SaveCurrentGame(const std::shared_ptr<GameType>& game) {
-        if (!game) {
-            {
-                std::lock_guard lock(mutex);
-                currentGame.reset();
-            }
-            // The adapter writes one key in the order asked, so the deletion follows every queued store.
-            Saver().Delete(PREFS_CURRENT_GAME);
-            IsCurrentGameSaveLocked();
-            return;
-        }
-        auto write = Saver().SaveAsync(PREFS_CURRENT_GAME, game);
-        std::lock_guard lock(mutex);
-        currentGame = game;
-        pendingGameSaves.push_back(std::move(write));
-    }
-
+    void SaveCurrentGame(const std::shared_ptr<GameType>& game) { currentGame.Save(Saver(), game); }
     // Whether a store of the current game is still on its way; a failed one is logged.
-    bool IsCurrentGameSaveLocked() {
-        std::lock_guard lock(mutex);
-        std::erase_if(pendingGameSaves, [](const std::shared_future<void>& write) {
-            if (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-            try {
-                write.get();
-            } catch (const std::exception& e) {
-                Logger::LogException(e);
-            }
-            return true;
-        });
-        return !pendingGameSaves.empty();
-    }
+    bool IsCurrentGameSaveLocked() { return currentGame.IsSaveLocked(); }
 
     void RestartGame() override {
-        std::lock_guard lock(mutex);
-        season.reset();
-        currentGame.reset();
-        statsHistoryCache.clear();
-    }
-
-    static std::string SeasonStatsHistoryKey(int year) {
-        return StringExtensions::Format(PREFS_SEASON_STATS_HISTORY, year);
-    }
-    void SaveSeasonStatsHistory(const SeasonType& seasonToSave, int currentYear, const std::string& coachTeamId) {
-        auto snapshot = std::make_shared<StatsHistoryType>(seasonToSave, currentYear, coachTeamId);
-        Saver().Save(SeasonStatsHistoryKey(currentYear), snapshot);
-        std::lock_guard lock(mutex);
-        std::erase_if(statsHistoryCache, [currentYear](const auto& entry) { return entry.first == currentYear; });
-    }
-    // Cached (a year without a snapshot is remembered as none), else loaded.
-    std::shared_ptr<StatsHistoryType> GetSeasonStatsHistory(int year) {
         {
             std::lock_guard lock(mutex);
-            for (const auto& [cachedYear, snapshot] : statsHistoryCache)
-                if (cachedYear == year) return snapshot;
+            season.reset();
         }
-        auto loaded = Saver().template Load<StatsHistoryType>(SeasonStatsHistoryKey(year));
-        std::lock_guard lock(mutex);
-        statsHistoryCache.emplace_back(year, loaded);
-        if (statsHistoryCache.size() > MAX_CACHED_STATS_YEARS) statsHistoryCache.erase(statsHistoryCache.begin());
-        return loaded;
+        currentGame.Forget();
+        snapshots.Clear();
     }
+
+    static std::string SeasonStatsHistoryKey(int year) { return YearlySnapshots<StatsHistoryType>::Key(year); }
+    void SaveSeasonStatsHistory(const SeasonType& seasonToSave, int currentYear, const std::string& coachTeamId) {
+        snapshots.Save(Saver(), currentYear,
+                       std::make_shared<StatsHistoryType>(seasonToSave, currentYear, coachTeamId));
+    }
+    // Cached (a year without a snapshot is remembered as none), else loaded.
+    std::shared_ptr<StatsHistoryType> GetSeasonStatsHistory(int year) { return snapshots.Get(Saver(), year); }
 
 protected:
     IDataSaver& Saver() const {
@@ -175,13 +117,11 @@ protected:
     }
 
 private:
-    // Guards the cache pointers, never the records themselves.
+    // Guards the season pointer, never the record itself.
     mutable std::mutex mutex;
     std::shared_ptr<SeasonType> season;
-    std::shared_ptr<GameType> currentGame;
-    std::vector<std::shared_future<void>> pendingGameSaves;
-    // Years in the order they were first read.
-    std::vector<std::pair<int, std::shared_ptr<StatsHistoryType>>> statsHistoryCache;
+    CurrentGameStore<GameType> currentGame;
+    YearlySnapshots<StatsHistoryType> snapshots;
 };
 
 } // namespace xb

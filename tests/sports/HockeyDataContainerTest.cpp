@@ -4,8 +4,8 @@
 
 #include "model/JsonConverter.h"
 #include "model/RandomExtension.h"
-#include "model/Resources.h"
 #include "model/TeamData.h"
+#include "sports/HockeySlot.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyGame.h"
 #include "sports/hockey/HockeyPlayerJson.h"
@@ -13,8 +13,6 @@
 #include "state/DataSaver.h"
 #include "state/RecordCodec.h"
 #include "state/SportRegistry.h"
-#include "state/WorkerPool.h"
-#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,23 +29,9 @@ template <class T> std::string Bytes(const std::shared_ptr<T>& record) {
     return RecordCodec::Encode(record);
 }
 
-class HockeyDataContainerTest : public ::testing::Test {
+class HockeyDataContainerTest : public test::HockeySlot {
 protected:
-    HockeyDataContainerTest()
-        : saver(std::make_shared<DataSaver>(folder.Path(), std::make_shared<WorkerPool>(2))), previous(hub.DataSaver) {
-        saver->Init();
-        saver->SetCurrentGameId(RandomExtension::GenerateId());
-        hub.DataSaver = saver;
-        keeper.DataSaver = saver;
-        Resources::SetRoot(test::AssetsDir());
-        RandomExtension::Seed(112);
-    }
-    ~HockeyDataContainerTest() override {
-        saver->WaitForPendingSaves();
-        hub.Type = GameType::Baseball;
-        hub.RestartGame();
-        hub.DataSaver = previous;
-    }
+    HockeyDataContainerTest() : HockeySlot(112) { keeper.DataSaver = saver; }
 
     std::shared_ptr<HockeySeason> MakeSeason() {
         auto season = std::make_shared<HockeySeason>();
@@ -62,10 +46,6 @@ protected:
         return season;
     }
 
-    DataContainer& hub = DataContainer::Instance();
-    test::TempDir folder;
-    std::shared_ptr<DataSaver> saver;
-    std::shared_ptr<IDataSaver> previous;
     HockeyDataContainer keeper;
 };
 

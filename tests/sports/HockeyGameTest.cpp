@@ -151,6 +151,8 @@ TEST_F(HockeyGameTest, AGoalCostsTheGoalieTwoAndAStoppedShotOne) {
 }
 
 TEST_F(HockeyGameTest, AWholeGameRecordsItsPlayersAndReordersTheRosters) {
+    // Without the team-building bonus each record's success is its events' points alone.
+    home->CoachingStyle = visitor->CoachingStyle = SportsTeam::COACHING_TEAM_BUILDING + 1;
     HockeyGame game(home, visitor);
     PlayToEnd(game);
     ASSERT_TRUE(game.IsFinished);
@@ -164,8 +166,12 @@ TEST_F(HockeyGameTest, AWholeGameRecordsItsPlayersAndReordersTheRosters) {
             EXPECT_EQ(game.GetGameStats(*forwards[index], false) != nullptr, index < 12) << index;
     }
     int goals = 0;
-    for (const auto& [id, record] : game.GetTeamGameStats(true))
+    for (const auto& [id, record] : game.GetTeamGameStats(true)) {
         goals += record->Goals;
+        EXPECT_EQ(record->GameSuccess, 8 * record->Goals + 3 * record->Assists - record->ShotsMade -
+                                           5 * record->GoalsAgainst + record->Saves + 4 * record->Blocks +
+                                           record->Hits);
+    }
     EXPECT_EQ(goals, game.HomeTeamScore);
 
     HockeyGameScore score;

@@ -4,18 +4,14 @@
 // it draws.
 
 #include "model/City.h"
-#include "model/RandomExtension.h"
-#include "model/Resources.h"
+#include "sports/HockeySlot.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyGame.h"
 #include "sports/hockey/HockeyGameConsts.h"
 #include "sports/hockey/HockeyGenerator.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
 #include "support/FixedTextEngines.h"
-#include "support/TestEnvironment.h"
 #include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
@@ -39,26 +35,14 @@ public:
     std::vector<std::string> welcomed;
 };
 
-class HockeyGeneratorTest : public ::testing::Test {
+class HockeyGeneratorTest : public test::HockeySlot {
 protected:
-    HockeyGeneratorTest()
-        : saver(std::make_shared<DataSaver>(folder.Path(), std::make_shared<WorkerPool>(2))), previous(hub.DataSaver) {
-        saver->Init();
-        saver->SetCurrentGameId(RandomExtension::GenerateId());
-        hub.DataSaver = saver;
+    HockeyGeneratorTest() : HockeySlot(118) {
         hub.Type = GameType::Hockey;
         engines->postman = inbox;
         hub.TextEngineFactory = engines;
-        Resources::SetRoot(test::AssetsDir());
-        RandomExtension::Seed(118);
     }
-    ~HockeyGeneratorTest() override {
-        saver->WaitForPendingSaves();
-        hub.Type = GameType::Baseball;
-        hub.RestartGame();
-        hub.DataSaver = previous;
-        hub.TextEngineFactory = previousEngines;
-    }
+    ~HockeyGeneratorTest() override { hub.TextEngineFactory = previousEngines; }
 
     std::shared_ptr<HockeyTeam> UserTeam(double money = 0) {
         auto team = std::make_shared<HockeyTeam>("Seattle", "Icebreakers", "#1F4E5F");
@@ -67,10 +51,6 @@ protected:
         return team;
     }
 
-    DataContainer& hub = DataContainer::Instance();
-    test::TempDir folder;
-    std::shared_ptr<DataSaver> saver;
-    std::shared_ptr<IDataSaver> previous;
     std::shared_ptr<WelcomeInbox> inbox = std::make_shared<WelcomeInbox>();
     std::shared_ptr<test::FixedTextEngines> engines = std::make_shared<test::FixedTextEngines>();
     std::shared_ptr<ITextEngineFactory> previousEngines = hub.TextEngineFactory;

@@ -3,12 +3,9 @@
 // the lookups, the standings and the season's score.
 
 #include "model/RandomExtension.h"
-#include "model/Resources.h"
+#include "sports/HockeySlot.h"
 #include "sports/hockey/HockeySeason.h"
 #include "state/DataContainer.h"
-#include "state/DataSaver.h"
-#include "state/WorkerPool.h"
-#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -19,21 +16,9 @@
 namespace xb {
 namespace {
 
-class HockeySeasonTest : public ::testing::Test {
+class HockeySeasonTest : public test::HockeySlot {
 protected:
-    HockeySeasonTest()
-        : saver(std::make_shared<DataSaver>(folder.Path(), std::make_shared<WorkerPool>(1))), previous(hub.DataSaver) {
-        saver->Init();
-        saver->SetCurrentGameId(RandomExtension::GenerateId());
-        hub.DataSaver = saver;
-        Resources::SetRoot(test::AssetsDir());
-        RandomExtension::Seed(107);
-    }
-    ~HockeySeasonTest() override {
-        saver->WaitForPendingSaves();
-        hub.RestartGame();
-        hub.DataSaver = previous;
-    }
+    HockeySeasonTest() : HockeySlot(107) {}
 
     // Teams without players: the calendar and the standings need no roster.
     void AddTeams(int count) {
@@ -42,10 +27,6 @@ protected:
     }
     std::shared_ptr<HockeyGameDay> StoredDay(const std::string& id) { return hub.GetGameDay<HockeyGameDay>(id); }
 
-    DataContainer& hub = DataContainer::Instance();
-    test::TempDir folder;
-    std::shared_ptr<DataSaver> saver;
-    std::shared_ptr<IDataSaver> previous;
     HockeySeason season;
 };
 

@@ -2,12 +2,15 @@
 // leaders with ties to league order, the teams by save percentage with the
 // undefined ones last, the search, and the frozen season lines and history row.
 
+#include "model/MinorTeam.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
+#include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeyPlayerHistory.h"
 #include "sports/hockey/HockeySeasonHistory.h"
 #include "sports/hockey/HockeySeasonStatsHistory.h"
 #include "sports/hockey/HockeyStatsEngine.h"
+#include "state/DataContainer.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +156,28 @@ TEST_F(HockeyStatsTest, SeasonLinesKeepEachRolesNumbersAndTheHistoryRowTakesTheL
     EXPECT_EQ(row.SavesChampionName, "Brevik");
     EXPECT_EQ(row.MostSaves, 180);
     EXPECT_THROW(HockeySeasonHistory().SetSeasonStats(*std::make_shared<HockeySeason>()), std::logic_error);
+}
+
+TEST_F(HockeyStatsTest, TheYearsSnapshotCountsTheUsersFarmPlayersWithTheUsersClub) {
+    auto& hub = DataContainer::Instance();
+    const std::vector<TeamName> farmNames = {{"Pikes", "logo_pikes"}};
+    const std::vector<City> farmCities = {City("Millbrook", "", "#445566", 0)};
+    const auto farm = MinorTeam::CreateNewMinorTeam<HockeyMinorTeam>(farmNames, farmCities, {"Aldous"});
+    const auto prospect = Player("Ivarsen", 0, 3);
+    farm->ListPlayers.push_back(prospect);
+    hub.SetMinorTeam(farm);
+    const auto regular = Player("Jessup", 2, 8);
+    Team(0).SetListPlayers({regular});
+    // The same player listed twice keeps his first line.
+    Team(2).SetListPlayers({Player("Kirkby", 3, 8), regular});
+
+    const HockeySeasonStatsHistory snapshot(season, 5, season.ListTeams[1]->Id);
+    hub.RestartGame();
+    EXPECT_EQ(snapshot.Year, 5);
+    EXPECT_EQ(snapshot.MapPlayerIdAndHistory.size(), 3u);
+    EXPECT_EQ(snapshot.MapPlayerIdAndHistory.at(prospect->Id).TeamId, season.ListTeams[1]->Id);
+    EXPECT_EQ(snapshot.MapPlayerIdAndHistory.at(regular->Id).TeamId, season.ListTeams[0]->Id);
+    EXPECT_EQ(snapshot.MapPlayerIdAndHistory.at(regular->Id).SeasonGames, 8);
 }
 
 } // namespace

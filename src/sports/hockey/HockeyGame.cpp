@@ -17,13 +17,6 @@ namespace {
 using Consts = HockeyGameConsts;
 
 constexpr int kChanceAtMost = 9;
-constexpr int kGoalSuccess = 8;
-constexpr int kAssistSuccess = 3;
-constexpr int kShotSuccess = -1;
-constexpr int kGoalAgainstSuccess = -5;
-constexpr int kSaveSuccess = 1;
-constexpr int kBlockSuccess = 4;
-constexpr int kHitSuccess = 1;
 constexpr double kPositionMalus = 0.04;
 constexpr double kFiveGoalsMalus = 0.05;
 constexpr double kSixGoalsMalus = 0.10;
@@ -116,9 +109,7 @@ std::string HockeyGame::PlayNextAction() {
         if (isOver) return result;
         if (HockeyGameHelper::TryToBlockShot(*defender, *attacker, defenseStrategy)) {
             lastAction = HockeyGameAction(ACTION_BLOCK, defender, defense.team());
-            auto& record = Record(*defender);
-            record.increaseBlocks();
-            record.IncreaseGameSuccess(kBlockSuccess);
+            Record(*defender).increaseBlocks();
             PassPuck();
             isFastBreak = false;
             AddSecondsPlayed(Consts::ACTION_DURATION);
@@ -169,9 +160,7 @@ std::string HockeyGame::PlaySteal(Side offense, Side defense, const std::shared_
             return "Faceoff won! Attacker keeps the puck!";
         }
     } else if (HockeyGameHelper::TryToHit(*attacker, *defender, defenseStrategy)) {
-        auto& record = Record(*defender);
-        record.increaseHits();
-        record.IncreaseGameSuccess(kHitSuccess);
+        Record(*defender).increaseHits();
     }
     isFastBreak = false;
     PassPuck();
@@ -195,33 +184,20 @@ std::string HockeyGame::PlayShot(Side offense, Side defense, const std::shared_p
                                                                  GameConfig.get());
     std::string result;
     if (isGoal) {
-        auto& record = Record(*attacker);
-        record.IncreaseGoalsMade();
-        record.IncreaseGameSuccess(kGoalSuccess);
-        if (goalie) {
-            auto& goalieRecord = Record(*goalie);
-            goalieRecord.IncreaseGoalsAgainst();
-            goalieRecord.IncreaseGameSuccess(kGoalAgainstSuccess);
-        }
-        if (assistant) {
-            auto& assistRecord = Record(*assistant);
-            assistRecord.IncreaseAssistsMade();
-            assistRecord.IncreaseGameSuccess(kAssistSuccess);
-        }
+        // Each record's counters carry their points of the game's success.
+        Record(*attacker).IncreaseGoalsMade();
+        if (goalie) Record(*goalie).IncreaseGoalsAgainst();
+        if (assistant) Record(*assistant).IncreaseAssistsMade();
         OnGoalScored(attacker);
         if (goalie) goalie->addOrRemoveEnergy(-1);
         result = "GOAL!";
     } else {
         if (RandomExtension::RollD100() <= kChanceAtMost) lastAction = HockeyGameAction(ACTION_SAVE, goalie, defense.team());
-        auto& goalieRecord = Record(*goalie);
-        goalieRecord.IncreaseSaves();
-        goalieRecord.IncreaseGameSuccess(kSaveSuccess);
+        Record(*goalie).IncreaseSaves();
         result = "FAIL";
     }
     if (goalie) goalie->addOrRemoveEnergy(-1);
-    auto& record = Record(*attacker);
-    record.IncreaseShotsMade();
-    record.IncreaseGameSuccess(kShotSuccess);
+    Record(*attacker).IncreaseShotsMade();
     PassPuck();
     isFastBreak = false;
     AddSecondsPlayed(Consts::ACTION_DURATION);
