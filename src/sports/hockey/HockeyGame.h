@@ -14,6 +14,7 @@
 #include "sports/hockey/HockeyGameScore.h"
 #include "sports/hockey/HockeyTeam.h"
 
+#include <algorithm>
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
