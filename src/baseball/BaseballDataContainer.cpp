@@ -2,12 +2,10 @@
 
 #include "baseball/BaseballMinorTeam.h"
 #include "model/Logger.h"
-#include "model/StringExtensions.h"
 #include "state/IDataSaver.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
 
-#include <chrono>
 #include <future>
 #include <stdexcept>
 
@@ -73,56 +71,28 @@ void BaseballDataContainer::LoadGameSave(std::shared_ptr<BaseballSeason> loadedS
 }
 
 std::shared_ptr<BaseballGame> BaseballDataContainer::GetCurrentGame() {
-    {
-        std::lock_guard lock(mutex);
-        if (currentGame) return currentGame;
-    }
-    auto loaded = Saver().Load<BaseballGame>(PREFS_CURRENT_GAME);
-    std::lock_guard lock(mutex);
-    if (!currentGame) currentGame = std::move(loaded);
-    return currentGame;
+    return currentGame.Get(Saver());
 }
 
 void BaseballDataContainer::SaveCurrentGame(const std::shared_ptr<BaseballGame>& game) {
-    if (!game) {
-        {
-            std::lock_guard lock(mutex);
-            currentGame.reset();
-        }
-        // The saver writes one key in the order asked, so this waits for every queued store.
-        Saver().Delete(PREFS_CURRENT_GAME);
-        IsCurrentGameSaveLocked();
-        return;
-    }
-    auto write = Saver().SaveAsync(PREFS_CURRENT_GAME, game);
-    std::lock_guard lock(mutex);
-    currentGame = game;
-    pendingGameSaves.push_back(std::move(write));
+    currentGame.Save(Saver(), game);
 }
 
 bool BaseballDataContainer::IsCurrentGameSaveLocked() {
-    std::lock_guard lock(mutex);
-    std::erase_if(pendingGameSaves, [](const std::shared_future<void>& write) {
-        if (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        try {
-            write.get();
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
-        return true;
-    });
-    return !pendingGameSaves.empty();
+    return currentGame.IsSaveLocked();
 }
 
 void BaseballDataContainer::RestartGame() {
-    std::lock_guard lock(mutex);
-    season.reset();
-    currentGame.reset();
-    mapCacheYearAndBaseballStatsHistory.clear();
+    {
+        std::lock_guard lock(mutex);
+        season.reset();
+    }
+    currentGame.Forget();
+    snapshots.Clear();
 }
 
 std::string BaseballDataContainer::SeasonStatsHistoryKey(int year) {
-    return StringExtensions::Format(PREFS_SEASON_STATS_HISTORY, year);
+    return YearlySnapshots<BaseballSeasonStatsHistory>::Key(year);
 }
 
 void BaseballDataContainer::SaveSeasonStatsHistory(const BaseballSeason& seasonToSave, int currentYear,
@@ -133,21 +103,11 @@ void BaseballDataContainer::SaveSeasonStatsHistory(const BaseballSeason& seasonT
             ? std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId,
                                                            minorTeam->ListBatters, minorTeam->ListPitchers)
             : std::make_shared<BaseballSeasonStatsHistory>(seasonToSave, currentYear, coachTeamId);
-    Saver().Save(SeasonStatsHistoryKey(currentYear), snapshot);
+    snapshots.Save(Saver(), currentYear, snapshot);
 }
 
 std::shared_ptr<BaseballSeasonStatsHistory> BaseballDataContainer::GetSeasonStatsHistory(int year) {
-    {
-        std::lock_guard lock(mutex);
-        for (const auto& [cachedYear, snapshot] : mapCacheYearAndBaseballStatsHistory)
-            if (cachedYear == year) return snapshot;
-    }
-    auto loaded = Saver().Load<BaseballSeasonStatsHistory>(SeasonStatsHistoryKey(year));
-    std::lock_guard lock(mutex);
-    mapCacheYearAndBaseballStatsHistory.emplace_back(year, loaded);
-    if (mapCacheYearAndBaseballStatsHistory.size() > MAX_CACHED_STATS_YEARS)
-        mapCacheYearAndBaseballStatsHistory.erase(mapCacheYearAndBaseballStatsHistory.begin());
-    return loaded;
+    return snapshots.Get(Saver(), year);
 }
 
 } // namespace xb

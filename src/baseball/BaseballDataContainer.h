@@ -12,7 +12,9 @@
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballSeasonStatsHistory.h"
+#include "state/CurrentGameStore.h"
 #include "state/ISportDataContainer.h"
+#include "state/YearlySnapshots.h"
 
 #include <future>
 #include <memory>
@@ -29,9 +31,7 @@ class IDataSaver;
 class BaseballDataContainer : public ISportDataContainer {
 public:
     static inline const std::string PREFS_SEASON = "PREFS_SEASON";
-    static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
-    static inline const std::string PREFS_SEASON_STATS_HISTORY = "PREFS_SEASON_STATS_HISTORY_{0}";
-    static constexpr std::size_t MAX_CACHED_STATS_YEARS = 10;
+    static inline const std::string PREFS_CURRENT_GAME = CurrentGameStore<BaseballGame>::PREFS_CURRENT_GAME;
 
     // The game's keeper; tests make keepers of their own.
     static const std::shared_ptr<BaseballDataContainer>& Instance();
@@ -79,15 +79,11 @@ public:
 private:
     IDataSaver& Saver() const;
 
-    // Guards the cache pointers, never the records themselves.
+    // Guards the season pointer, never the record itself.
     mutable std::mutex mutex;
     std::shared_ptr<BaseballSeason> season;
-    std::shared_ptr<BaseballGame> currentGame;
-    // The stores of the current game not yet known to have ended.
-    std::vector<std::shared_future<void>> pendingGameSaves;
-    // Years in the order they were first read.
-    std::vector<std::pair<int, std::shared_ptr<BaseballSeasonStatsHistory>>>
-        mapCacheYearAndBaseballStatsHistory;
+    CurrentGameStore<BaseballGame> currentGame;
+    YearlySnapshots<BaseballSeasonStatsHistory> snapshots;
 };
 
 } // namespace xb

@@ -1,6 +1,7 @@
 // The sports this build ships, each through its own registration.
 #include "baseball/BaseballRegistration.h"
 #include "sports/football/FootballRegistration.h"
+#include "sports/hockey/HockeyRegistration.h"
 #include "state/SportRegistry.h"
 
 namespace xb {
@@ -8,6 +9,7 @@ namespace xb {
 void RegisterSports(SportRegistry& registry) {
     RegisterBaseball(registry);
     RegisterFootball(registry);
+    RegisterHockey(registry);
 }
 
 } // namespace xb

@@ -122,9 +122,18 @@ void DataContainer::Init(std::shared_ptr<const ::xb::ScenarioMetadatas> scenario
     GetIdleGeneratorsData();
 }
 
+std::string DataContainer::PackagedDataPath(const std::string& name) const {
+    const auto sport = FindSportDataContainer(Type);
+    const std::string folder = sport ? sport->PackagedDataFolder() : std::string();
+    return (folder.empty() ? std::string("Data/") : folder) + name;
+}
+
 std::shared_ptr<const TeamData> DataContainer::GetTeamData() {
-    if (!teamData)
-        teamData = std::make_shared<const TeamData>(JsonConverter::FromResFile<TeamData>("Data/teams"));
+    // A sport with a catalogue of its own reads it once the game type is set.
+    if (!teamData || teamDataType != Type) {
+        teamData = std::make_shared<const TeamData>(JsonConverter::FromResFile<TeamData>(PackagedDataPath("teams")));
+        teamDataType = Type;
+    }
     return teamData;
 }
 

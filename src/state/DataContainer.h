@@ -98,7 +98,10 @@ public:
               std::shared_ptr<const ::xb::SessionMapMetadatas> sessionMapMetadatas);
 
     // Packaged catalogues, loaded on first use; a missing resource throws.
+    // The catalogue of the current game type's sport.
     std::shared_ptr<const TeamData> GetTeamData();
+    // A packaged file of the current sport: in its own folder when it has one, else in "Data/".
+    std::string PackagedDataPath(const std::string& name) const;
     const std::vector<std::string>& GetListLastNames();
     std::shared_ptr<const IdleGeneratorsData> GetIdleGeneratorsData();
 
@@ -308,6 +311,7 @@ private:
     void SaveCache(const std::string& key, const std::shared_ptr<T>& cache, bool useGameId);
 
     std::shared_ptr<const TeamData> teamData;
+    GameType teamDataType = GameType::Baseball;
     std::optional<std::vector<std::string>> ListLastNames;
     std::shared_ptr<const IdleGeneratorsData> idleGeneratorsData;
     std::shared_ptr<PlayerProfile> Player;

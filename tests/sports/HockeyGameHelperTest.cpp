@@ -143,8 +143,9 @@ TEST(HockeyGameHelperDuels, AFastBreakLeavesNoDefenderAboutAThirdOfTheTime) {
     const auto line = Line();
     const auto pair = Pair();
     int alone = 0;
+    Helper::PlayerList defenders;
     for (int i = 0; i < 1000; ++i) {
-        const auto defenders = Helper::GetListDefenders(line, pair, {}, {}, true);
+        Helper::GetListDefenders(line, pair, {}, {}, true, defenders);
         EXPECT_LE(defenders.size(), 1u);
         alone += defenders.empty() ? 1 : 0;
     }
@@ -152,7 +153,7 @@ TEST(HockeyGameHelperDuels, AFastBreakLeavesNoDefenderAboutAThirdOfTheTime) {
     EXPECT_LT(alone, 380);
     // Two penalized attackers against none: a second defenceman may join, never twice the same.
     for (int i = 0; i < 300; ++i) {
-        const auto defenders = Helper::GetListDefenders(line, pair, {"lw", "c"}, {}, false);
+        Helper::GetListDefenders(line, pair, {"lw", "c"}, {}, false, defenders);
         if (defenders.size() == 2) {
             EXPECT_NE(defenders[0], defenders[1]);
         }

@@ -8,6 +8,7 @@
 #include "sports/hockey/HockeyTeam.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace xb {
@@ -30,17 +31,40 @@ constexpr float kShotStopShift = 0.03f;
 constexpr double kMinStopChance = 0.78;
 constexpr double kMaxStopChance = 0.96;
 constexpr double kPythagoreanExponent = 13.91;
+// A forward line and a defence pair, with room for a player back from a penalty.
+constexpr std::size_t kMaxOnIce = 8;
 
 bool IsDisabled(const HockeyGameHelper::IdList& ids, const HockeyPlayer& player) {
     return std::find(ids.begin(), ids.end(), player.Id) != ids.end();
 }
 
-HockeyGameHelper::PlayerList Eligible(const HockeyGameHelper::PlayerList& players,
-                                      const HockeyGameHelper::IdList& disabledIds) {
-    HockeyGameHelper::PlayerList eligible;
+// The eligible players are counted and the drawn one found again, so the
+// match draws who plays without building a list on every action.
+std::size_t CountEligible(const HockeyGameHelper::PlayerList& players, const HockeyGameHelper::IdList& disabledIds,
+                          const HockeyPlayer* excluded = nullptr) {
+    std::size_t count = 0;
     for (const auto& player : players)
-        if (player && !IsDisabled(disabledIds, *player)) eligible.push_back(player);
-    return eligible;
+        if (player && player.get() != excluded && !IsDisabled(disabledIds, *player)) ++count;
+    return count;
+}
+
+// The same draw as a random element of the list of eligible players; none when there is none.
+const std::shared_ptr<HockeyPlayer>* DrawEligible(const HockeyGameHelper::PlayerList& players,
+                                                  const HockeyGameHelper::IdList& disabledIds,
+                                                  const HockeyPlayer* excluded = nullptr) {
+    if (disabledIds.empty() && !excluded) {
+        // Nobody to leave out: the line itself is the list drawn from.
+        if (players.empty()) return nullptr;
+        const auto drawn = RandomExtension::NextInt(0, static_cast<int>(players.size()) - 1);
+        const auto& player = players[static_cast<std::size_t>(drawn)];
+        if (player) return &player;
+    }
+    const std::size_t count = CountEligible(players, disabledIds, excluded);
+    if (count == 0) return nullptr;
+    auto drawn = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1));
+    for (const auto& player : players)
+        if (player && player.get() != excluded && !IsDisabled(disabledIds, *player) && drawn-- == 0) return &player;
+    return nullptr;
 }
 
 // A training bonus and the potential bonus, as a share of a chance.
@@ -74,47 +98,43 @@ std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAttacker(const PlayerList& li
                                                             const PlayerList& listDefensePlayers,
                                                             const IdList& listDisabledPlayersId, int offenseStrategy) {
     if (RandomExtension::RollD100() <= kForwardAttacksAtMost) {
-        const PlayerList forwards = Eligible(listOffensePlayers, listDisabledPlayersId);
-        if (forwards.empty()) return RandomExtension::GetRandomElementOfList(listDefensePlayers);
-        auto attacker = RandomExtension::GetRandomElementOfList(forwards);
+        const auto* forward = DrawEligible(listOffensePlayers, listDisabledPlayersId);
+        if (!forward) return RandomExtension::GetRandomElementOfList(listDefensePlayers);
+        auto attacker = *forward;
         if (RandomExtension::RollD100() <= kStrategyAttackerAtMost) {
             const int position = PositionOfStrategy(offenseStrategy);
-            const auto chosen = std::find_if(forwards.begin(), forwards.end(), [position](const auto& forward) {
-                return forward->PreferedPosition == position;
-            });
-            if (chosen != forwards.end()) attacker = *chosen;
+            for (const auto& candidate : listOffensePlayers)
+                if (candidate && !IsDisabled(listDisabledPlayersId, *candidate) &&
+                    candidate->PreferedPosition == position) {
+                    attacker = candidate;
+                    break;
+                }
         }
         return attacker;
     }
-    const PlayerList defensemen = Eligible(listDefensePlayers, listDisabledPlayersId);
-    if (defensemen.empty()) return RandomExtension::GetRandomElementOfList(listOffensePlayers);
-    return RandomExtension::GetRandomElementOfList(defensemen);
+    const auto* defenseman = DrawEligible(listDefensePlayers, listDisabledPlayersId);
+    if (!defenseman) return RandomExtension::GetRandomElementOfList(listOffensePlayers);
+    return *defenseman;
 }
 
-HockeyGameHelper::PlayerList HockeyGameHelper::GetListDefenders(const PlayerList& listOffensePlayers,
-                                                                const PlayerList& listDefensePlayers,
-                                                                const IdList& listOffenseDisabledPlayersId,
-                                                                const IdList& listDefendersDisabledPlayersId,
-                                                                bool isFastBreak) {
+void HockeyGameHelper::GetListDefenders(const PlayerList& listOffensePlayers, const PlayerList& listDefensePlayers,
+                                        const IdList& listOffenseDisabledPlayersId,
+                                        const IdList& listDefendersDisabledPlayersId, bool isFastBreak,
+                                        PlayerList& defenders) {
+    defenders.clear();
     // Each roll is drawn only when the condition before it holds.
-    if (isFastBreak && RandomExtension::RollD100() <= kNoDefenderAtMost) return {};
+    if (isFastBreak && RandomExtension::RollD100() <= kNoDefenderAtMost) return;
     const auto attackingPenalties = listOffenseDisabledPlayersId.size();
     const auto defendingPenalties = listDefendersDisabledPlayersId.size();
-    if (attackingPenalties < defendingPenalties && RandomExtension::RollD100() <= kNoDefenderAtMost) return {};
-    PlayerList defenders;
-    const PlayerList defensemen = Eligible(listDefensePlayers, listDefendersDisabledPlayersId);
-    const PlayerList& group = RandomExtension::RollD100() <= kDefencemanDefendsAtMost
-                                  ? defensemen
-                                  : Eligible(listOffensePlayers, listDefendersDisabledPlayersId);
-    if (!group.empty()) defenders.push_back(RandomExtension::GetRandomElementOfList(group));
+    if (attackingPenalties < defendingPenalties && RandomExtension::RollD100() <= kNoDefenderAtMost) return;
+    const PlayerList& group =
+        RandomExtension::RollD100() <= kDefencemanDefendsAtMost ? listDefensePlayers : listOffensePlayers;
+    if (const auto* first = DrawEligible(group, listDefendersDisabledPlayersId)) defenders.push_back(*first);
     if (attackingPenalties > defendingPenalties && RandomExtension::RollD100() <= kNoDefenderAtMost) {
-        PlayerList others;
-        for (const auto& defenseman : defensemen)
-            if (std::find(defenders.begin(), defenders.end(), defenseman) == defenders.end())
-                others.push_back(defenseman);
-        if (!others.empty()) defenders.push_back(RandomExtension::GetRandomElementOfList(others));
+        const HockeyPlayer* chosen = defenders.empty() ? nullptr : defenders.front().get();
+        if (const auto* second = DrawEligible(listDefensePlayers, listDefendersDisabledPlayersId, chosen))
+            defenders.push_back(*second);
     }
-    return defenders;
 }
 
 bool HockeyGameHelper::TryToStealPuck(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender, bool isAssist,
@@ -135,21 +155,24 @@ bool HockeyGameHelper::IsStartingFastbreakAfterInterception(const HockeyPlayer& 
 std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& listOffensePlayers,
                                                                    const HockeyPlayer& attacker) {
     if (RandomExtension::RollD100() > kAssistAtMost) return nullptr;
-    PlayerList candidates;
+    // At most a line and a pair: an insertion sort keeps equal rates in order without a buffer.
+    std::array<const std::shared_ptr<HockeyPlayer>*, kMaxOnIce> candidates{};
+    std::size_t count = 0;
     double total = 0;
-    for (const auto& player : listOffensePlayers)
-        if (player && player->Id != attacker.Id) {
-            candidates.push_back(player);
-            total += player->BaseAssistsPerGame;
-        }
-    if (candidates.empty()) return nullptr;
+    for (const auto& player : listOffensePlayers) {
+        if (!player || player.get() == &attacker || count == candidates.size()) continue;
+        std::size_t slot = count++;
+        for (; slot > 0 && (*candidates[slot - 1])->BaseAssistsPerGame < player->BaseAssistsPerGame; --slot)
+            candidates[slot] = candidates[slot - 1];
+        candidates[slot] = &player;
+        total += player->BaseAssistsPerGame;
+    }
+    if (count == 0) return nullptr;
     const double x = RandomExtension::NextDouble() * total;
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto& a, const auto& b) { return a->BaseAssistsPerGame > b->BaseAssistsPerGame; });
     double sum = 0;
-    for (const auto& candidate : candidates) {
-        sum += candidate->GetAssistsPerGame();
-        if (sum > x) return candidate;
+    for (std::size_t index = 0; index < count; ++index) {
+        sum += (*candidates[index])->GetAssistsPerGame();
+        if (sum > x) return *candidates[index];
     }
     return nullptr;
 }

@@ -41,10 +41,12 @@ public:
     static std::shared_ptr<HockeyPlayer> GetAttacker(const PlayerList& listOffensePlayers,
                                                      const PlayerList& listDefensePlayers,
                                                      const IdList& listDisabledPlayersId, int offenseStrategy);
-    // The defending side's line and pair; the first ids are the attacking side's penalized players.
-    static PlayerList GetListDefenders(const PlayerList& listOffensePlayers, const PlayerList& listDefensePlayers,
-                                       const IdList& listOffenseDisabledPlayersId,
-                                       const IdList& listDefendersDisabledPlayersId, bool isFastBreak);
+    // The defending side's line and pair; the first ids are the attacking side's
+    // penalized players. `defenders` is cleared and filled, so the match reuses one list.
+    static void GetListDefenders(const PlayerList& listOffensePlayers, const PlayerList& listDefensePlayers,
+                                 const IdList& listOffenseDisabledPlayersId,
+                                 const IdList& listDefendersDisabledPlayersId, bool isFastBreak,
+                                 PlayerList& defenders);
     static bool TryToStealPuck(const HockeyPlayer& attacker, const HockeyPlayer& defender, bool isAssist,
                                int offenseStrategy, int defenseStrategy);
     static bool IsStartingFastbreakAfterInterception(const HockeyPlayer& defender, int offenseStrategy);

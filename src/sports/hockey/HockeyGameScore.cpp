@@ -2,6 +2,7 @@
 
 #include "model/RandomExtension.h"
 #include "model/StoredResultCopy.h"
+#include "sports/hockey/HockeyGame.h"
 #include "state/RecordRegistration.h"
 
 #include <functional>
@@ -36,6 +37,17 @@ std::optional<std::string> BestOf(const HockeyGameScore::StatsMap& stats,
 
 HockeyGameScore::HockeyGameScore() {
     id = RandomExtension::GenerateId();
+}
+
+void HockeyGameScore::InitFromGame(const HockeyGame* game) {
+    if (!game) return;
+    homeTeamId = game->HomeTeam->Id;
+    visitorTeamId = game->VisitorTeam->Id;
+    FinalHomeTeamScore = game->HomeTeamScore;
+    FinalVisitorTeamScore = game->VisitorTeamScore;
+    HomeTeamStats = game->HomeTeamStats;
+    VisitorTeamStats = game->VisitorTeamStats;
+    Summary = SUMMARY_COMPLETED;
 }
 
 void HockeyGameScore::Copy(const HockeyGameScore& other) {

@@ -19,6 +19,8 @@
 
 namespace xb {
 
+class HockeyGame;
+
 class HockeyGameScore : public GameScore {
 public:
     using StatsMap = std::map<std::string, std::shared_ptr<HockeyGameStats>>;
@@ -30,6 +32,8 @@ public:
     // Unplayed, with a fresh id.
     HockeyGameScore();
 
+    // The teams' ids, the final scores and the game's own record maps; nothing without a game.
+    void InitFromGame(const HockeyGame* game);
     // The id, scores, records (shared) and summary of the other score; not the team ids.
     void Copy(const HockeyGameScore& other);
 

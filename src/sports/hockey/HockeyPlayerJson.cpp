@@ -1,5 +1,6 @@
 #include "sports/hockey/HockeyPlayerJson.h"
 
+#include "model/JsonConverter.h"
 #include "model/JsonMembers.h"
 #include "model/RandomExtension.h"
 #include "model/SportsJson.h"
@@ -144,6 +145,20 @@ std::shared_ptr<HockeyPlayer> HockeyPlayerJson::FromJson(std::string_view json) 
     auto player = std::make_shared<HockeyPlayer>(JsonConverter::FromJson<HockeyPlayer>(json));
     Validate(*player);
     return player;
+}
+
+std::map<std::string, std::vector<std::shared_ptr<HockeyPlayer>>>
+HockeyPlayerJson::RostersFromJson(std::string_view json) {
+    std::map<std::string, std::vector<std::shared_ptr<HockeyPlayer>>> rosters;
+    const auto document = JsonConverter::Parse(json);
+    if (!document.is_object()) throw std::invalid_argument("A roster document lists its players by city");
+    for (const auto& [city, players] : document.items()) {
+        if (!players.is_array()) throw std::invalid_argument("The roster of " + city + " is no list");
+        auto& roster = rosters[city];
+        for (const auto& player : players)
+            roster.push_back(FromJson(player.dump()));
+    }
+    return rosters;
 }
 
 std::shared_ptr<HockeyPlayer> HockeyPlayerJson::Copy(const HockeyPlayer& player) {

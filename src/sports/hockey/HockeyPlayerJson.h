@@ -6,7 +6,10 @@
 
 #include "sports/hockey/HockeyPlayer.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -21,6 +24,9 @@ public:
     static void Validate(const HockeyPlayer& player);
     // Read and validated; malformed text throws nlohmann::json::exception.
     static std::shared_ptr<HockeyPlayer> FromJson(std::string_view json);
+    // A packaged roster document: lists of players by team city, each player
+    // read and validated as FromJson does.
+    static std::map<std::string, std::vector<std::shared_ptr<HockeyPlayer>>> RostersFromJson(std::string_view json);
     // A deep copy through the JSON form, validated as a document is.
     static std::shared_ptr<HockeyPlayer> Copy(const HockeyPlayer& player);
 };

@@ -1,0 +1,198 @@
+#pragma once
+// One hockey game in progress, played one action of 11 seconds at a time:
+// three periods of 1200 seconds, lines changing at fixed times, penalties,
+// and sudden-death overtime. Every event goes into the player's record of the
+// game; at the end every rostered player's season takes the game.
+//
+// Short rosters play on: injured players stay off the ice (the next healthy
+// player of the roster order takes the slot), a side without a goalie plays
+// an empty net, and an overtime nobody can end closes after
+// MAX_OVERTIME_PERIODS periods.
+
+#include "sports/hockey/HockeyGameAction.h"
+#include "sports/hockey/HockeyGameConfig.h"
+#include "sports/hockey/HockeyGameScore.h"
+#include "sports/hockey/HockeyTeam.h"
+
+#include <algorithm>
+#include <cereal/types/map.hpp>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace xb {
+
+class HockeyGame {
+public:
+    enum class GameTurn : std::int32_t { HomeTeamTurn = 0, VisitorTeamTurn = 1 };
+    using PlayerList = HockeyTeam::PlayerList;
+    using IdList = std::vector<std::string>;
+    using PenaltyClock = std::map<std::string, std::int32_t>;
+
+    static constexpr int ACTION_GOAL_LEAD = HockeyGameAction::ACTION_GOAL_LEAD;
+    static constexpr int ACTION_GOAL_INCREASE_LEAD = HockeyGameAction::ACTION_GOAL_INCREASE_LEAD;
+    static constexpr int ACTION_GOAL_TIE = HockeyGameAction::ACTION_GOAL_TIE;
+    static constexpr int ACTION_BLOCK = HockeyGameAction::ACTION_BLOCK;
+    static constexpr int ACTION_SAVE = HockeyGameAction::ACTION_SAVE;
+    static constexpr int TIMEOUTS = 7;
+    static constexpr int OVERTIME_QUARTER = 4;
+    // Only a game without skaters can go this far.
+    static constexpr int MAX_OVERTIME_PERIODS = 10;
+    static constexpr const char* COACH_SHOT_MALUS_KEY = "firebase_xh_coach_shot_malus";
+    static constexpr double DEFAULT_COACH_SHOT_MALUS = 2;
+    static constexpr const char* GAME_FINISHED = "Game finished";
+
+    // For loading.
+    HockeyGame();
+    HockeyGame(std::shared_ptr<HockeyTeam> homeTeam, std::shared_ptr<HockeyTeam> visitorTeam);
+
+    void Init();
+    std::string PlayNextAction();
+
+    const std::shared_ptr<HockeyTeam>& CurrentOffenseTeam() const;
+    const std::shared_ptr<HockeyTeam>& CurrentDefenseTeam() const;
+    int GetCurrentOffenseLine() const;
+    int GetCurrentDefenseLine() const;
+    const PlayerList& GetAttackersOffense() const;
+    const PlayerList& GetAttackersDefense() const;
+    const IdList& GetAttackersDisabledPlayers() const;
+    const PlayerList& GetDefendersOffense() const;
+    const PlayerList& GetDefendersDefense() const;
+    const IdList& GetDefendersDisabledPlayers() const;
+    const std::shared_ptr<HockeyPlayer>& GetDefendersGoalie() const;
+
+    // The player's record, made when asked and missing; none otherwise.
+    std::shared_ptr<HockeyGameStats> GetGameStats(const HockeyPlayer& player, bool addToStats);
+    const HockeyGameScore::StatsMap& GetTeamGameStats(bool isHome) const {
+        return isHome ? *HomeTeamStats : *VisitorTeamStats;
+    }
+
+    void StartNextTurn();
+    void AddSecondsPlayed(int seconds);
+    void HandlePenaltiesDuration(int seconds);
+    void SwitchLines();
+    void ChangeOffensiveLine(const HockeyTeam& team, bool isHomeTeam, int index);
+    void ChangeDefensiveLine(const HockeyTeam& team, bool isHomeTeam, int index);
+    void ApplyCoachingBonus(const HockeyTeam& team);
+    void ClosingGame();
+    void AddPenalty(const HockeyPlayer& attacker, const HockeyPlayer& defender);
+    void AddPenaltyToPlayer(const HockeyPlayer& player, int duration, bool isHomeTeam);
+    void OnGoalScored(const std::shared_ptr<HockeyPlayer>& attacker);
+    void SwapPlayers(const HockeyTeam& team, const HockeyPlayer& player, const HockeyPlayer& benchPlayer);
+
+    bool OnTimeoutCalled(const HockeyTeam& team);
+    bool CanTeamAskForTimeout(const HockeyTeam& team) const;
+    int GetRemainingTimeouts(const HockeyTeam& team) const;
+
+    int QuarterProgress() const { return secondsPlayed * 100 / 1200; }
+    int SecondsPlayed() const { return secondsPlayed; }
+    bool IsHomeTurn() const { return currentTurn == GameTurn::HomeTeamTurn; }
+    const std::shared_ptr<HockeyTeam>& WinnerTeam() const;
+    const std::shared_ptr<HockeyTeam>& LoserTeam() const;
+    int WinnerScore() const { return std::max(HomeTeamScore, VisitorTeamScore); }
+    int LoserScore() const { return std::min(HomeTeamScore, VisitorTeamScore); }
+    const HockeyGameAction& LastAction() const { return lastAction; }
+    // The shot malus of the attacker: position, score and, for the followed team, the remote coach malus.
+    double GetAttackerMalus(const HockeyPlayer& attacker, bool isCoachTeam) const;
+
+    std::shared_ptr<HockeyTeam> HomeTeam;
+    std::shared_ptr<HockeyTeam> VisitorTeam;
+    std::int64_t startTimestamp = 0;
+    std::int64_t currentTurnStartTime = 0;
+    GameTurn currentTurn = GameTurn::HomeTeamTurn;
+    GameTurn startTurn = GameTurn::HomeTeamTurn;
+    std::int32_t HomeTeamScore = 0;
+    std::int32_t VisitorTeamScore = 0;
+    PlayerList ListHomeTeamAttackers;
+    PlayerList ListHomeTeamDefenders;
+    std::shared_ptr<HockeyPlayer> HomeTeamGoalie;
+    IdList ListHomeTeamPenalizedPlayers;
+    PenaltyClock homeTeamMapPenalizedPlayersIdAndTime;
+    PlayerList ListVisitorTeamAttackers;
+    PlayerList ListVisitorTeamDefenders;
+    std::shared_ptr<HockeyPlayer> VisitorTeamGoalie;
+    IdList ListVisitorTeamPenalizedPlayers;
+    PenaltyClock visitorTeamMapPenalizedPlayersIdAndTime;
+    bool IsFinished = false;
+    bool WentToOvertime = false;
+    std::shared_ptr<HockeyGameScore::StatsMap> HomeTeamStats = std::make_shared<HockeyGameScore::StatsMap>();
+    std::shared_ptr<HockeyGameScore::StatsMap> VisitorTeamStats = std::make_shared<HockeyGameScore::StatsMap>();
+    std::string CoachTeamId;
+    std::int32_t CurrentQuarter = 1;
+    std::int32_t secondsPlayed = 0;
+    std::int32_t remainingHomeTimeouts = TIMEOUTS;
+    std::int32_t remainingVisitorTimeouts = TIMEOUTS;
+    std::int32_t currentHomeOffenseLine = 0;
+    std::int32_t currentHomeDefenseLine = 0;
+    std::int32_t currentVisitorOffenseLine = 0;
+    std::int32_t currentVisitorDefenseLine = 0;
+    bool isFastBreak = false;
+    HockeyGameAction lastAction;
+    std::shared_ptr<HockeyGameConfig> GameConfig;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(HomeTeam, VisitorTeam, startTimestamp, currentTurnStartTime, currentTurn, startTurn, HomeTeamScore,
+           VisitorTeamScore, ListHomeTeamAttackers, ListHomeTeamDefenders, HomeTeamGoalie,
+           ListHomeTeamPenalizedPlayers, homeTeamMapPenalizedPlayersIdAndTime, ListVisitorTeamAttackers,
+           ListVisitorTeamDefenders, VisitorTeamGoalie, ListVisitorTeamPenalizedPlayers,
+           visitorTeamMapPenalizedPlayersIdAndTime, IsFinished, WentToOvertime, HomeTeamStats, VisitorTeamStats,
+           CoachTeamId, CurrentQuarter, secondsPlayed, remainingHomeTimeouts, remainingVisitorTimeouts,
+           currentHomeOffenseLine, currentHomeDefenseLine, currentVisitorOffenseLine, currentVisitorDefenseLine,
+           isFastBreak, lastAction, GameConfig);
+        if constexpr (Archive::is_loading::value) OnLoaded();
+    }
+
+private:
+    // One side's fields, chosen by isHome: two words, cheap to pass on every action.
+    struct Side {
+        HockeyGame& game;
+        bool isHome;
+        const std::shared_ptr<HockeyTeam>& team() const { return isHome ? game.HomeTeam : game.VisitorTeam; }
+        PlayerList& attackers() const { return isHome ? game.ListHomeTeamAttackers : game.ListVisitorTeamAttackers; }
+        PlayerList& defenders() const { return isHome ? game.ListHomeTeamDefenders : game.ListVisitorTeamDefenders; }
+        std::shared_ptr<HockeyPlayer>& goalie() const { return isHome ? game.HomeTeamGoalie : game.VisitorTeamGoalie; }
+        IdList& penalized() const {
+            return isHome ? game.ListHomeTeamPenalizedPlayers : game.ListVisitorTeamPenalizedPlayers;
+        }
+        PenaltyClock& clock() const {
+            return isHome ? game.homeTeamMapPenalizedPlayersIdAndTime : game.visitorTeamMapPenalizedPlayersIdAndTime;
+        }
+        std::int32_t& score() const { return isHome ? game.HomeTeamScore : game.VisitorTeamScore; }
+    };
+    Side HomeSide() { return {*this, true}; }
+    Side VisitorSide() { return {*this, false}; }
+    Side OffenseSide() { return IsHomeTurn() ? HomeSide() : VisitorSide(); }
+    Side DefenseSide() { return IsHomeTurn() ? VisitorSide() : HomeSide(); }
+
+    void OnLoaded();
+    HockeyGameStats& Record(const HockeyPlayer& player);
+    HockeyGameStats* FindRecord(const HockeyPlayer& player);
+    bool IsHomePlayer(const HockeyPlayer& player) const;
+    void PassPuck();
+    void HandlePenaltiesForTeam(int seconds, Side side);
+    // Who of D's line takes a faceoff: the centre's slot, else whoever is on the ice.
+    static HockeyPlayer* FaceoffOpponent(const Side& side);
+    // True when O keeps the puck.
+    bool PlayFaceoff(const PlayerList& attackers, HockeyPlayer& opponent);
+    std::string PlaySteal(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
+                          const std::shared_ptr<HockeyPlayer>& defender, bool isPair, int offenseStrategy,
+                          int defenseStrategy, bool& isOver);
+    std::string PlayShot(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
+                         int offenseStrategy, int defenseStrategy);
+    double CoachShotMalus() const;
+    void ResetRecordCache();
+
+    // The records met so far this game, by player: the hot path never scans a roster twice.
+    std::vector<std::pair<const HockeyPlayer*, HockeyGameStats*>> recordCache;
+    std::int32_t overtimePeriods = 0;
+    // Who defends the action being played, kept to spare a list a play.
+    PlayerList defendersOnPlay;
+};
+
+} // namespace xb
