@@ -92,7 +92,10 @@ TEST(HockeyMinorTeam, PlayersMoveBetweenClubAndFarmWithinTheMinima) {
     const auto forward = club.GetHockeyPlayerById("f0");
     forward->CurrentContract = std::make_shared<SportsContract>(2, 3, false, false);
     forward->ListOfferedContract.push_back(std::make_shared<SportsContract>(1, 1, false, false));
-    EXPECT_TRUE(farm.AddPlayerToMinorTeam(club, forward));
+    // Handed the roster's own entry, which the move erases.
+    ASSERT_EQ(club.ListPlayers.front(), forward);
+    EXPECT_TRUE(farm.AddPlayerToMinorTeam(club, club.ListPlayers.front()));
+    EXPECT_EQ(farm.ListPlayers.back(), forward);
     EXPECT_TRUE(forward->ListOfferedContract.empty());
     EXPECT_FALSE(club.GetHockeyPlayerById("f0"));
     EXPECT_EQ(farm.GetCurrentPayroll(), 3);
@@ -105,7 +108,7 @@ TEST(HockeyMinorTeam, PlayersMoveBetweenClubAndFarmWithinTheMinima) {
     EXPECT_EQ(farm.ListPlayers.size(), 1u);
 
     EXPECT_FALSE(farm.RecallPlayerFromMinorTeam(club, Rookie("stranger", 0)));
-    EXPECT_TRUE(farm.RecallPlayerFromMinorTeam(club, forward));
+    EXPECT_TRUE(farm.RecallPlayerFromMinorTeam(club, farm.ListPlayers.front()));
     EXPECT_TRUE(farm.ListPlayers.empty());
     EXPECT_EQ(club.GetHockeyPlayerById("f0"), forward);
     EXPECT_EQ(forward->CurrentContract->money, 3);

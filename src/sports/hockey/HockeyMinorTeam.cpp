@@ -92,7 +92,7 @@ void HockeyMinorTeam::OnMinorTeamPlayed(HockeyPlayer& player) {
 }
 
 bool HockeyMinorTeam::AddPlayerToMinorTeam(HockeyTeam& selectedTeam,
-                                           const std::shared_ptr<HockeyPlayer>& selectedPlayer) {
+                                           std::shared_ptr<HockeyPlayer> selectedPlayer) {
     if (!selectedPlayer || !Holds(selectedTeam.ListPlayers, *selectedPlayer) ||
         !selectedTeam.KeepsPositionMinimaWithout(*selectedPlayer))
         return false;
@@ -103,7 +103,7 @@ bool HockeyMinorTeam::AddPlayerToMinorTeam(HockeyTeam& selectedTeam,
 }
 
 bool HockeyMinorTeam::RecallPlayerFromMinorTeam(HockeyTeam& selectedTeam,
-                                                const std::shared_ptr<HockeyPlayer>& selectedPlayer) {
+                                                std::shared_ptr<HockeyPlayer> selectedPlayer) {
     if (!selectedPlayer || !Holds(ListPlayers, *selectedPlayer)) return false;
     selectedTeam.AddNewPlayer(selectedPlayer, false);
     std::erase_if(ListPlayers, [&selectedPlayer](const auto& member) { return member->Id == selectedPlayer->Id; });

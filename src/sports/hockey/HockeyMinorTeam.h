@@ -39,11 +39,13 @@ public:
     // The training progress of the rookies after a win, and every player's rest.
     void GivePotentialTrainingToPlayers();
     void OnMinorTeamPlayed(HockeyPlayer& player);
+    // Both take the player by value: the caller may hand the list entry the
+    // move erases.
     // Sends a player of the club down. Refused (false, nothing changed) when he
     // is not on the club or the club would fall below its position minima.
-    bool AddPlayerToMinorTeam(HockeyTeam& selectedTeam, const std::shared_ptr<HockeyPlayer>& selectedPlayer);
+    bool AddPlayerToMinorTeam(HockeyTeam& selectedTeam, std::shared_ptr<HockeyPlayer> selectedPlayer);
     // Brings a farm player back up with his contract; false when he is not on the farm.
-    bool RecallPlayerFromMinorTeam(HockeyTeam& selectedTeam, const std::shared_ptr<HockeyPlayer>& selectedPlayer);
+    bool RecallPlayerFromMinorTeam(HockeyTeam& selectedTeam, std::shared_ptr<HockeyPlayer> selectedPlayer);
 
     std::vector<std::shared_ptr<HockeyPlayer>> ListPlayers;
 
