@@ -282,7 +282,10 @@ private:
     }
 
     std::filesystem::path path_;
-    std::shared_ptr<WorkerPool> pool_ = std::make_shared<WorkerPool>(2);
+    // One worker, as the app has: each thread draws from its own random stream,
+    // so days handed to whichever of two workers was free made every run a
+    // different career.
+    std::shared_ptr<WorkerPool> pool_ = std::make_shared<WorkerPool>(1);
     std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     std::shared_ptr<DataSaver> saver_;
     VornEngine engine_;
