@@ -1,5 +1,6 @@
 #include "sports/basketball/BasketballTeam.h"
 
+#include "model/FlatRosterRules.h"
 #include "model/IMinorTeam.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -89,18 +90,14 @@ std::span<const std::shared_ptr<BasketballPlayer>> BasketballTeam::GetStarters()
 }
 
 double BasketballTeam::currentPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->CurrentContract->money;
+    double payroll = FlatRosterRules::CurrentPayroll(ListPlayers);
     if (const IMinorTeam* farm = DataContainer::Instance().FindFarmTeamOfClub(Id))
         payroll += farm->GetCurrentPayroll();
     return payroll;
 }
 
 double BasketballTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        payroll += player->getNextYearMoneyContract();
+    double payroll = FlatRosterRules::NextYearPayroll(ListPlayers);
     if (const IMinorTeam* farm = DataContainer::Instance().FindFarmTeamOfClub(Id))
         payroll += farm->GetNextYearPayroll();
     return payroll;

@@ -1,5 +1,6 @@
 #include "sports/football/FootballMinorTeam.h"
 
+#include "model/FlatRosterRules.h"
 #include "sports/football/FootballTeam.h"
 #include "state/RecordRegistration.h"
 
@@ -16,17 +17,11 @@ bool Holds(const std::vector<std::shared_ptr<FootballPlayer>>& list, const Sport
 } // namespace
 
 double FootballMinorTeam::GetCurrentPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->CurrentContract->money;
-    return payroll;
+    return FlatRosterRules::CurrentPayroll(ListPlayers);
 }
 
 double FootballMinorTeam::GetNextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->getNextYearMoneyContract();
-    return payroll;
+    return FlatRosterRules::NextYearPayroll(ListPlayers);
 }
 
 std::vector<std::shared_ptr<SportsPlayer>> FootballMinorTeam::GetListPlayers() const {

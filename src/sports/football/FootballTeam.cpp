@@ -1,5 +1,6 @@
 #include "sports/football/FootballTeam.h"
 
+#include "model/FlatRosterRules.h"
 #include "model/IMinorTeam.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
@@ -280,18 +281,14 @@ void FootballTeam::sendMessagesForExpiringContract(IPostmanEngine& postmanEngine
 }
 
 double FootballTeam::currentPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        if (player->CurrentContract) payroll += player->CurrentContract->money;
+    double payroll = FlatRosterRules::CurrentPayroll(ListPlayers);
     if (const IMinorTeam* farm = DataContainer::Instance().FindFarmTeamOfClub(Id))
         payroll += farm->GetCurrentPayroll();
     return payroll;
 }
 
 double FootballTeam::nextYearPayroll() const {
-    double payroll = 0;
-    for (const auto& player : ListPlayers)
-        payroll += player->getNextYearMoneyContract();
+    double payroll = FlatRosterRules::NextYearPayroll(ListPlayers);
     if (const IMinorTeam* farm = DataContainer::Instance().FindFarmTeamOfClub(Id))
         payroll += farm->GetNextYearPayroll();
     return payroll;
