@@ -8,7 +8,6 @@
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -70,49 +69,17 @@ void FootballDataContainer::LoadGameSave(std::shared_ptr<FootballSeason> loadedS
 }
 
 std::shared_ptr<FootballGame> FootballDataContainer::GetCurrentGame() {
-    {
-        std::lock_guard lock(mutex_);
-        if (currentGame_) return currentGame_;
-    }
-    auto loaded = Saver().Load<FootballGame>(PREFS_CURRENT_GAME);
-    std::lock_guard lock(mutex_);
-    if (!currentGame_) currentGame_ = std::move(loaded);
-    return currentGame_;
+    return currentGame_.Get(Saver());
 }
 
 void FootballDataContainer::SaveCurrentGame(const std::shared_ptr<FootballGame>& game) {
-    if (!game) {
-        {
-            std::lock_guard lock(mutex_);
-            currentGame_.reset();
-        }
-        // One key's writes reach the disk in the order asked, so this follows every queued store.
-        Saver().Delete(PREFS_CURRENT_GAME);
-        ReapGameSaves();
-        return;
-    }
-    auto write = Saver().SaveAsync(PREFS_CURRENT_GAME, game);
-    std::lock_guard lock(mutex_);
-    pendingGameSaves_.push_back(std::move(write));
-}
-
-void FootballDataContainer::ReapGameSaves() {
-    std::lock_guard lock(mutex_);
-    std::erase_if(pendingGameSaves_, [](const std::shared_future<void>& write) {
-        if (write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        try {
-            write.get();
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-        }
-        return true;
-    });
+    currentGame_.Save(Saver(), game);
 }
 
 void FootballDataContainer::RestartGame() {
     std::lock_guard lock(mutex_);
     season_.reset();
-    currentGame_.reset();
+    currentGame_.Forget();
 }
 
 const FootballGameStrategies& FootballDataContainer::getGameStrategies() {

@@ -10,6 +10,7 @@
 #include "sports/football/FootballRushingCurve.h"
 #include "sports/football/FootballSeason.h"
 #include "sports/football/FootballTeam.h"
+#include "state/CurrentGameStore.h"
 #include "state/ISportDataContainer.h"
 
 #include <future>
@@ -17,7 +18,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace xb {
 
@@ -27,7 +27,7 @@ class IFootballOnFieldPersonaEngine;
 class FootballDataContainer : public ISportDataContainer {
 public:
     static inline const std::string PREFS_SEASON = "PREFS_SEASON";
-    static inline const std::string PREFS_CURRENT_GAME = "PREFS_CURRENT_GAME";
+    static inline const std::string PREFS_CURRENT_GAME = CurrentGameStore<FootballGame>::PREFS_CURRENT_GAME;
     static constexpr const char* PLAYERS_RESOURCE_PATH = "Data/football/players";
 
     // The game's keeper; tests make keepers of their own.
@@ -53,9 +53,9 @@ public:
     void LoadGameSave(std::shared_ptr<FootballSeason> season);
 
     std::shared_ptr<FootballGame> GetCurrentGame();
-    // Stores the game in the background through the store's queue of the key,
-    // leaving the cached one as it is; with none forgets and deletes the
-    // stored one behind every queued store. A failed store is logged.
+    // Keeps the game and stores it in the background behind the stores still
+    // queued; with none forgets and deletes the stored one behind them all.
+    // A failed store is logged.
     void SaveCurrentGame(const std::shared_ptr<FootballGame>& game);
 
     void RestartGame() override;
@@ -72,13 +72,11 @@ public:
 
 private:
     IDataSaver& Saver() const;
-    void ReapGameSaves();
 
     // Guards the cache pointers, never the records themselves.
     std::mutex mutex_;
     std::shared_ptr<FootballSeason> season_;
-    std::shared_ptr<FootballGame> currentGame_;
-    std::vector<std::shared_future<void>> pendingGameSaves_;
+    CurrentGameStore<FootballGame> currentGame_;
     std::optional<FootballGameStrategies> gameStrategies_;
     std::optional<FootballRushingCurve> rushingCurve_;
     std::optional<FootballTeam::RosterMap> existingPlayers_;
