@@ -8,12 +8,14 @@
 namespace xb {
 
 void RegisterBaseball(SportRegistry& registry) {
-    registry.Register(GameType::Baseball,
-                      {.dataContainer = BaseballDataContainer::Instance(),
-                       .controller = std::make_shared<BaseballSportController>(),
-                       .makeTextEngines = [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
-                           return std::make_shared<BaseballTextEngineFactory>(std::move(saver));
-                       }});
+    registry.Register(
+        GameType::Baseball,
+        {.dataContainer = BaseballDataContainer::Instance(),
+         .controller = std::make_shared<BaseballSportController>(),
+         .makeTextEngines = [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
+             return std::make_shared<BaseballTextEngineFactory>(std::move(saver));
+         },
+         .createLeague = {}});
 }
 
 } // namespace xb

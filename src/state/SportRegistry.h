@@ -18,6 +18,8 @@ class IDataSaver;
 class ISportController;
 class ISportDataContainer;
 class ITextEngineFactory;
+class Season;
+struct NewLeagueRequest;
 
 struct SportRegistration {
     // The keeper of the sport's season and current game in the current slot.
@@ -26,6 +28,10 @@ struct SportRegistration {
     std::shared_ptr<ISportController> controller;
     // The sport's inbox, feed, articles and storyline, saving through the adapter.
     std::function<std::shared_ptr<ITextEngineFactory>(std::shared_ptr<IDataSaver>)> makeTextEngines;
+    // The league of a new career; throws std::invalid_argument for a team or
+    // options of another sport, std::runtime_error, building nothing, when
+    // the sport's catalogue falls short.
+    std::function<std::shared_ptr<Season>(const NewLeagueRequest&)> createLeague;
 };
 
 class SportRegistry {

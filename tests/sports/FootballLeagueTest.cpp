@@ -14,7 +14,9 @@
 #include "sports/football/FootballVornEngine.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "state/NewLeagueRequest.h"
 #include "state/RecordCodec.h"
+#include "state/SportRegistry.h"
 #include "state/WorkerPool.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,20 @@ TEST_F(FootballLeagueTest, TheNeighbouringEnginesMakeTheirRecordsOfTheNewLeague)
                                        std::make_shared<FootballSeasonConfig>(), sources);
     EXPECT_EQ(engines->calls, (std::vector<std::string>{"farm", "universities", "stadiums 32 {0} Stadium",
                                                         "challenge", "tutorial Gullhaven"}));
+}
+
+TEST_F(FootballLeagueTest, ANewCareerGetsItsLeagueThroughTheRegistration) {
+    const auto sport = *SportRegistry::Instance().Find(GameType::Football);
+    ASSERT_TRUE(sport.createLeague);
+    const auto team = std::make_shared<FootballTeam>("Gullhaven", "Comets", "#224466");
+    const auto season = std::dynamic_pointer_cast<FootballSeason>(
+        sport.createLeague({team, std::make_shared<FootballSeasonConfig>()}));
+    ASSERT_TRUE(season);
+    EXPECT_EQ(season->ListTeams.size(), 32u);
+    EXPECT_EQ(season->ListTeams.front(), team);
+    EXPECT_THROW(sport.createLeague({team, std::make_shared<SeasonConfig>()}), std::invalid_argument);
+    EXPECT_THROW(sport.createLeague({nullptr, std::make_shared<FootballSeasonConfig>()}),
+                 std::invalid_argument);
 }
 
 TEST_F(FootballLeagueTest, GodModeOnlyEverRaisesTheMoney) {

@@ -3,14 +3,17 @@
 // calendar whose every game the match plays; the cities and the new players
 // it draws.
 
+#include "sports/hockey/HockeyGenerator.h"
+
 #include "model/City.h"
 #include "sports/HockeySlot.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyGame.h"
 #include "sports/hockey/HockeyGameConsts.h"
-#include "sports/hockey/HockeyGenerator.h"
 #include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
+#include "state/NewLeagueRequest.h"
+#include "state/SportRegistry.h"
 #include "support/FixedTextEngines.h"
 #include "text/BaseballPostmanEngine.h"
 
@@ -55,6 +58,17 @@ protected:
     std::shared_ptr<test::FixedTextEngines> engines = std::make_shared<test::FixedTextEngines>();
     std::shared_ptr<ITextEngineFactory> previousEngines = hub.TextEngineFactory;
 };
+
+TEST_F(HockeyGeneratorTest, ANewCareerGetsItsLeagueThroughTheRegistration) {
+    const auto sport = *SportRegistry::Instance().Find(GameType::Hockey);
+    ASSERT_TRUE(sport.createLeague);
+    const auto user = UserTeam();
+    const auto season = std::dynamic_pointer_cast<HockeySeason>(
+        sport.createLeague({user, std::make_shared<HockeySeasonConfig>()}));
+    ASSERT_TRUE(season);
+    EXPECT_EQ(season->ListTeams.front(), user);
+    EXPECT_THROW(sport.createLeague({user, std::make_shared<SeasonConfig>()}), std::invalid_argument);
+}
 
 TEST_F(HockeyGeneratorTest, ANewLeaguePlaysEveryGameOfItsCalendar) {
     const auto user = UserTeam();

@@ -52,7 +52,9 @@ protected:
     static constexpr GameType STAND_IN = GameType::Hockey;
 
     StandInSportTest() {
-        SportRegistry::Instance().Register(STAND_IN, {.dataContainer = keeper, .controller = sport, .makeTextEngines = {}});
+        SportRegistry::Instance().Register(
+            STAND_IN,
+            {.dataContainer = keeper, .controller = sport, .makeTextEngines = {}, .createLeague = {}});
         league->AddTeam(Profile().TeamId, 0);
         league->AddTeam("rival", 0);
     }

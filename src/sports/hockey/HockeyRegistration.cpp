@@ -1,13 +1,25 @@
 #include "sports/hockey/HockeyRegistration.h"
 
 #include "sports/hockey/HockeyDataContainer.h"
+#include "sports/hockey/HockeyGenerator.h"
+#include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 
 namespace xb {
+namespace {
+
+std::shared_ptr<Season> CreateHockeyLeague(const NewLeagueRequest& request) {
+    auto [team, config] = RequireSportTypes<HockeyTeam, HockeySeasonConfig>(request);
+    return HockeyGenerator::CreateNewSeason(team, {}, config);
+}
+
+} // namespace
 
 void RegisterHockey(SportRegistry& registry) {
-    registry.Register(GameType::Hockey,
-                      {.dataContainer = HockeyDataContainer::Instance(), .controller = {}, .makeTextEngines = {}});
+    registry.Register(GameType::Hockey, {.dataContainer = HockeyDataContainer::Instance(),
+                                         .controller = {},
+                                         .makeTextEngines = {},
+                                         .createLeague = CreateHockeyLeague});
 }
 
 } // namespace xb
