@@ -1,5 +1,5 @@
 // The app's own start-up against both local services, as the run script
-// starts them: the game scene logs in, the online account and the
+// starts them: the main menu logs in, the online account and the
 // live-operations content arrive, and a leaderboard post reaches the backend.
 // Nothing here is injected: the requests go out through the app's clients.
 
@@ -65,7 +65,7 @@ protected:
         server::testing::StartTestMaker(makerFolder.Path(), backend->Port());
 };
 
-TEST_F(OnlineStartTest, TheGameSceneLogsInAndItsPostsReachTheServices) {
+TEST_F(OnlineStartTest, TheStartUpLogsInAndItsPostsReachTheServices) {
     AppRoad app;
     std::ofstream(app.data.Path() / "online.json") << nlohmann::json{
         {"backendUrl", BackendUrl()},
@@ -73,7 +73,7 @@ TEST_F(OnlineStartTest, TheGameSceneLogsInAndItsPostsReachTheServices) {
         {"titleId", "XB21"},
         {"trustFile", ""}}.dump();
     AppHost::StartOnline(app.data.Path());
-    app.OpenCreation();
+    app.Launch();
 
     auto& service = PlayfabService::GetInstance();
     ASSERT_TRUE(RunUntil([&] {

@@ -83,6 +83,9 @@ void SceneStart::StartMainScene(const std::filesystem::path& dataFolder) {
     WireEngine(dataFolder);
     // The menu's sender is never started: only the game scene reports.
     DataContainer::Instance().AnalyticsSender = std::make_shared<AnalyticsSender>(dataFolder / "XB21");
+    // The device logs in as the app starts, so the session is ready before a
+    // career opens; the answer comes later on the main thread.
+    PlayfabService::GetInstance().Login();
     UiEnvironment::Instance().OnSettingsChanged();
 }
 
