@@ -32,6 +32,13 @@ if ! curl -sf --max-time 1 --cacert "$services/localhost.crt" https://127.0.0.1:
   ./build/release/server/xb-maker --config "$services/maker.json" >/dev/null 2>>"$services/maker.log" &
   maker=$!
 fi
+# The game asks the maker for a new device's online account within its first
+# second, so it starts once both services answer (at most ten seconds).
+for _ in $(seq 50); do
+  curl -sf --max-time 1 --cacert "$services/localhost.crt" https://127.0.0.1:8480/health >/dev/null 2>&1 &&
+    curl -sf --max-time 1 --cacert "$services/localhost.crt" https://127.0.0.1:8481/health >/dev/null 2>&1 && break
+  sleep 0.2
+done
 stop_services() {
   for service in "$maker" "$backend"; do
     if [ -n "$service" ]; then kill -TERM "$service" 2>/dev/null || true; wait "$service" 2>/dev/null || true; fi
