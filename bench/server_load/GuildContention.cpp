@@ -30,7 +30,8 @@ std::string Form(const MakerPlayer& player, const std::string& fields = {}) {
 nlohmann::json Posted(httplib::Client& maker, const char* path, const MakerPlayer& player,
                       const std::string& fields = {}) {
     const auto reply = maker.Post(path, Form(player, fields), "application/x-www-form-urlencoded");
-    if (!reply || reply->status != 200) throw std::runtime_error(std::string("The guild's setup failed at ") + path);
+    if (!reply || reply->status != 200)
+        throw std::runtime_error(std::string("The guild's setup failed at ") + path);
     return nlohmann::json::parse(reply->body);
 }
 
@@ -61,7 +62,8 @@ Money ReadMoney(httplib::Client& maker, const MakerPlayer& member) {
 std::vector<MakerPlayer> FoundGuild(httplib::Client& maker, const std::vector<MakerPlayer>& players) {
     if (players.size() < kMembers * kFranchises) throw std::runtime_error("Too few players for a guild");
     std::vector<MakerPlayer> members;
-    for (std::size_t i = 0; i < kMembers; ++i) members.push_back(players[i * kFranchises]);
+    for (std::size_t i = 0; i < kMembers; ++i)
+        members.push_back(players[i * kFranchises]);
     const MakerPlayer& rival = players[1];
     const std::string create = "&logo=logo_fogcutters&isOpen=true&division=0&name=";
     const auto guild = Posted(maker, "/xb21/api/road/guild/create", members[0], create + "Load%20Owls");
@@ -127,10 +129,12 @@ nlohmann::json GuildLoadRules() {
 }
 
 bool RunGuildContention(const std::string& kind, const Target& maker, const std::vector<MakerPlayer>& players,
-                        int connections, std::chrono::milliseconds duration, std::int64_t maxRequestsPerConnection) {
+                        int connections, std::chrono::milliseconds duration,
+                        std::int64_t maxRequestsPerConnection) {
     auto setup = Connect(maker);
     const auto members = FoundGuild(*setup, players);
     const Money before = ReadMoney(*setup, members[0]);
+    setup.reset();
     auto ledger = std::make_shared<Ledger>();
     const auto post = [](httplib::Client& client, const char* path, const MakerPlayer& member,
                          const std::string& fields) {
@@ -147,14 +151,19 @@ bool RunGuildContention(const std::string& kind, const Target& maker, const std:
                            *ledger, 0, ledger->transfers);
         };
         const auto buy = [&](std::size_t item) {
-            return Counted(post(client, "/xb21/api/road/guild/buyItem", member, "&itemIndex=" + std::to_string(item)),
-                           *ledger, kItemPrices[item], ledger->purchases);
+            return Counted(
+                post(client, "/xb21/api/road/guild/buyItem", member, "&itemIndex=" + std::to_string(item)),
+                *ledger, kItemPrices[item], ledger->purchases);
         };
         switch (role) {
-        case 0: return n % 2 == 0 ? transfer(n / 2 % 3) : buy(1 + static_cast<std::size_t>(n / 2 % 3));
-        case 1: return transfer(n % 3);
-        case 2: return buy(1);
-        case 3: return buy(2 + static_cast<std::size_t>(n % 2));
+        case 0:
+            return n % 2 == 0 ? transfer(n / 2 % 3) : buy(1 + static_cast<std::size_t>(n / 2 % 3));
+        case 1:
+            return transfer(n % 3);
+        case 2:
+            return buy(1);
+        case 3:
+            return buy(2 + static_cast<std::size_t>(n % 2));
         default: {
             // The park manager upgrades while levels remain, then reads the guild.
             const auto reply = client.Get("/xb21/api/road/guild", {{"sessionId", member.ticket}});
@@ -167,15 +176,17 @@ bool RunGuildContention(const std::string& kind, const Target& maker, const std:
         }
     };
     const auto figures = RunLoad(maker, connections, duration, maxRequestsPerConnection, request);
-    const Money after = ReadMoney(*setup, members[0]);
+    // On a connection of its own: the setup's has been idle longer than the service keeps one.
+    const Money after = ReadMoney(*Connect(maker), members[0]);
     const bool adds = after.NoneBelowZero() && after.Total() == before.Total() - ledger->spent.load();
     std::printf("%-9s %-20s %10.0f req/s   p50 %7.3f ms   p99 %7.3f ms   %lld requests, %lld wrong\n",
                 kind.c_str(), "guild of five", figures.perSecond, figures.p50Ms, figures.p99Ms,
                 static_cast<long long>(figures.requests), static_cast<long long>(figures.wrong));
     std::printf("%-9s %-20s %lld transfers, %lld purchases; bank %lld, departments %lld/%lld/%lld; "
                 "%lld spent, %lld in the pots before, %lld after%s\n",
-                kind.c_str(), "guild money", ledger->transfers.load(), ledger->purchases.load(), after.bank, after.park,
-                after.home, after.away, ledger->spent.load(), before.Total(), after.Total(), adds ? "" : "   WRONG");
+                kind.c_str(), "guild money", ledger->transfers.load(), ledger->purchases.load(), after.bank,
+                after.park, after.home, after.away, ledger->spent.load(), before.Total(), after.Total(),
+                adds ? "" : "   WRONG");
     std::fflush(stdout);
     return adds && figures.wrong == 0 && figures.requests > 0;
 }

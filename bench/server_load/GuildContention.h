@@ -8,6 +8,7 @@
 #include "MakerScenarios.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ nlohmann::json GuildLoadRules();
 
 // False when an answer was wrong or the money does not add up; prints the figures.
 bool RunGuildContention(const std::string& kind, const Target& maker, const std::vector<MakerPlayer>& players,
-                        int connections, std::chrono::milliseconds duration, std::int64_t maxRequestsPerConnection);
+                        int connections, std::chrono::milliseconds duration,
+                        std::int64_t maxRequestsPerConnection);
 
 } // namespace xb::server::load

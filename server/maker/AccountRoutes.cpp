@@ -33,7 +33,8 @@ void AddAccountRoutes(Maker& maker) {
                             const std::string id = RandomHexId(16);
                             const auto made =
                                 transaction.Execute("INSERT INTO maker_accounts (id, player_id, gamer_tag, "
-                                                    "created_ms, pts, road_gems) VALUES ($1, $2, $3, $4, $5, $6) "
+                                                    "created_ms, pts, road_gems) "
+                                                    "VALUES ($1, $2, $3, $4, $5, $6) "
                                                     "ON CONFLICT DO NOTHING",
                                                     {id, caller.playerId, *caller.displayName, maker.NowMs(),
                                                      std::int64_t{maker.settings.startingPoints},

@@ -11,6 +11,8 @@
 #include "maker/Maker.h"
 
 #include <algorithm>
+#include <functional>
+#include <variant>
 
 namespace xb::server {
 namespace {
@@ -41,7 +43,8 @@ struct Ballpark {
         park.gamerTag = row.Text(1);
         park.name = row.Text(2);
         park.gold = row.Integer(3);
-        for (std::size_t i = 0; i < 3; ++i) park.levels[i] = row.Integer(4 + i);
+        for (std::size_t i = 0; i < 3; ++i)
+            park.levels[i] = row.Integer(4 + i);
         park.buildingId = row.Integer(7);
         park.buildingEndMs = row.Integer(8);
         park.attackTag = row.Text(9);
@@ -62,9 +65,10 @@ struct Ballpark {
 
     nlohmann::json Json(const BallparkRules& rules, const std::string& distance = {}) const {
         const auto metadata = [&](std::int64_t building, std::int64_t gold) {
-            return nlohmann::json{{"goldGeneration", gold},
-                                  {"upgradeCost", rules.UpgradeCost(building, levels[building])},
-                                  {"maxLevel", rules.buildings.at(static_cast<std::size_t>(building)).maxLevel}};
+            return nlohmann::json{
+                {"goldGeneration", gold},
+                {"upgradeCost", rules.UpgradeCost(building, levels[building])},
+                {"maxLevel", rules.buildings.at(static_cast<std::size_t>(building)).maxLevel}};
         };
         return {{"success", true},
                 {"message", ""},
@@ -89,7 +93,8 @@ struct Ballpark {
     }
 };
 
-std::optional<Ballpark> BallparkWhere(ITransaction& transaction, const char* where, const std::string& value) {
+std::optional<Ballpark> BallparkWhere(ITransaction& transaction, const char* where,
+                                      const std::string& value) {
     const auto found = transaction.Execute(
         std::string("SELECT ") + kColumns + " FROM maker_ballparks WHERE " + where, {value});
     if (found.rows.empty()) return std::nullopt;
@@ -97,7 +102,8 @@ std::optional<Ballpark> BallparkWhere(ITransaction& transaction, const char* whe
 }
 
 // Finishes the account's build that has run out, then reads its ballpark.
-std::optional<Ballpark> SettledBallpark(ITransaction& transaction, const std::string& accountId, std::int64_t nowMs) {
+std::optional<Ballpark> SettledBallpark(ITransaction& transaction, const std::string& accountId,
+                                        std::int64_t nowMs) {
     transaction.Execute("UPDATE maker_ballparks SET "
                         "ballpark_level = ballpark_level + CASE WHEN building_id = 0 THEN 1 ELSE 0 END, "
                         "fan_club_level = fan_club_level + CASE WHEN building_id = 1 THEN 1 ELSE 0 END, "
@@ -108,16 +114,46 @@ std::optional<Ballpark> SettledBallpark(ITransaction& transaction, const std::st
     return BallparkWhere(transaction, "account_id = $1", accountId);
 }
 
+// One write on the caller's ballpark as it stands now: `act` answers a
+// refusal, or the rows its guarded change touched; the ballpark after a
+// change is the answer.
+using BallparkChange = std::variant<nlohmann::json, std::int64_t>;
+
+nlohmann::json
+OnOwnBallpark(Maker& maker, RequestContext& context,
+              const std::function<BallparkChange(ITransaction&, const Ballpark&, std::int64_t)>& act) {
+    nlohmann::json answer;
+    maker.store.Write([&](ITransaction& transaction) {
+        const Account account = maker.CallerAccount(context, transaction);
+        const std::int64_t nowMs = maker.NowMs();
+        const auto park = SettledBallpark(transaction, account.id, nowMs);
+        if (!park) {
+            answer = Refused(kNoBallpark);
+            return;
+        }
+        const BallparkChange change = act(transaction, *park, nowMs);
+        if (const auto* refusal = std::get_if<nlohmann::json>(&change)) {
+            answer = *refusal;
+            return;
+        }
+        if (std::get<std::int64_t>(change) == 0) throw HttpError(409, "Your ballpark changed; try again");
+        answer = BallparkWhere(transaction, "account_id = $1", account.id)->Json(maker.settings.ballparks);
+    });
+    return answer;
+}
+
 // A road distance the two tags always give the same, as the opponents list shows it.
 std::string DistanceLabel(const std::string& a, const std::string& b) {
     std::uint32_t hash = 2166136261u;
-    for (const char c : std::min(a, b) + std::max(a, b)) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (const char c : std::min(a, b) + std::max(a, b))
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     return std::to_string(20 + hash % 1980) + " miles away";
 }
 
 std::vector<Ballpark> Opponents(ITransaction& transaction, const Ballpark& own, std::size_t count) {
     std::vector<Ballpark> nearest;
-    const std::string select = std::string("SELECT ") + kColumns + " FROM maker_ballparks WHERE account_id <> $1 AND ";
+    const std::string select =
+        std::string("SELECT ") + kColumns + " FROM maker_ballparks WHERE account_id <> $1 AND ";
     const auto limit = static_cast<std::int64_t>(count);
     for (const char* side : {"ballpark_level >= $2 ORDER BY ballpark_level ASC, account_id LIMIT $3",
                              "ballpark_level < $2 ORDER BY ballpark_level DESC, account_id LIMIT $3"})
@@ -159,70 +195,63 @@ void AddOwnRoutes(Maker& maker) {
     maker.http.Post("POST ballparks/build", "/xb21/api/ballparks/build", [&maker](RequestContext& context) {
         const std::int64_t building = context.fields.Integer("buildingId", -1'000'000, 1'000'000);
         const BallparkRules& rules = maker.settings.ballparks;
-        nlohmann::json answer;
-        maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
-            const std::int64_t nowMs = maker.NowMs();
-            const auto park = SettledBallpark(transaction, account.id, nowMs);
-            if (!park) answer = Refused(kNoBallpark);
-            else if (building < 0 || building >= static_cast<std::int64_t>(rules.buildings.size()))
-                answer = Refused("There is no such building");
-            else if (park->buildingId >= 0) answer = Refused("A building is under way already");
-            else if (park->levels[building] >= rules.buildings[static_cast<std::size_t>(building)].maxLevel)
-                answer = Refused("This building is at its highest level");
-            else if (park->gold < rules.UpgradeCost(building, park->levels[building]))
-                answer = Refused("You do not have enough gold for this building");
-            if (!answer.is_null()) return;
-            const std::int64_t cost = rules.UpgradeCost(building, park->levels[building]);
-            const auto built = transaction.Execute(
-                "UPDATE maker_ballparks SET gold = gold - $2, building_id = $3, building_end_ms = $4 "
-                "WHERE account_id = $1 AND building_id = -1 AND gold >= $2",
-                {account.id, cost, building,
-                 nowMs + rules.buildings[static_cast<std::size_t>(building)].buildMinutes * kMinuteMs});
-            if (built.changed == 0) throw HttpError(409, "Your ballpark changed; try again");
-            answer = BallparkWhere(transaction, "account_id = $1", account.id)->Json(rules);
-        });
-        return answer;
+        return OnOwnBallpark(
+            maker, context,
+            [&](ITransaction& transaction, const Ballpark& park, std::int64_t nowMs) -> BallparkChange {
+                if (building < 0 || building >= static_cast<std::int64_t>(rules.buildings.size()))
+                    return Refused("There is no such building");
+                const BuildingRules& built = rules.buildings[static_cast<std::size_t>(building)];
+                const std::int64_t level = park.levels[building];
+                const std::int64_t cost = rules.UpgradeCost(building, level);
+                if (park.buildingId >= 0) return Refused("A building is under way already");
+                if (level >= built.maxLevel) return Refused("This building is at its highest level");
+                if (park.gold < cost) return Refused("You do not have enough gold for this building");
+                return transaction
+                    .Execute(
+                        "UPDATE maker_ballparks SET gold = gold - $2, building_id = $3, building_end_ms = $4 "
+                        "WHERE account_id = $1 AND building_id = -1 AND gold >= $2",
+                        {park.accountId, cost, building, nowMs + built.buildMinutes * kMinuteMs})
+                    .changed;
+            });
     });
 }
 
 void AddBattleRoutes(Maker& maker) {
-    maker.http.Get("GET ballparks/opponents", "/xb21/api/ballparks/opponents", [&maker](RequestContext& context) {
-        nlohmann::json list = nlohmann::json::array();
-        maker.store.Read([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
-            const auto own = BallparkWhere(transaction, "account_id = $1", account.id);
-            if (!own) return;
-            for (const Ballpark& other : Opponents(transaction, *own, maker.settings.ballparks.opponents))
-                list.push_back(other.At(maker.NowMs())
-                                   .Json(maker.settings.ballparks, DistanceLabel(own->gamerTag, other.gamerTag)));
+    maker.http.Get(
+        "GET ballparks/opponents", "/xb21/api/ballparks/opponents", [&maker](RequestContext& context) {
+            nlohmann::json list = nlohmann::json::array();
+            maker.store.Read([&](ITransaction& transaction) {
+                const Account account = maker.CallerAccount(context, transaction);
+                const auto own = BallparkWhere(transaction, "account_id = $1", account.id);
+                if (!own) return;
+                for (const Ballpark& other : Opponents(transaction, *own, maker.settings.ballparks.opponents))
+                    list.push_back(
+                        other.At(maker.NowMs())
+                            .Json(maker.settings.ballparks, DistanceLabel(own->gamerTag, other.gamerTag)));
+            });
+            return list;
         });
-        return list;
-    });
 
     maker.http.Post("POST ballparks/attack", "/xb21/api/ballparks/attack", [&maker](RequestContext& context) {
         const auto target = NormalizedTag(context.fields.Text("targetTag", 32));
         const BallparkRules& rules = maker.settings.ballparks;
-        nlohmann::json answer;
-        maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
-            const std::int64_t nowMs = maker.NowMs();
-            const auto park = SettledBallpark(transaction, account.id, nowMs);
-            const auto rival = target ? BallparkWhere(transaction, "gamer_tag = $1", *target) : std::nullopt;
-            if (!park) answer = Refused(kNoBallpark);
-            else if (!park->attackTag.empty()) answer = Refused("Your attack is under way already");
-            else if (!rival) answer = Refused("There is no ballpark with this tag");
-            else if (rival->accountId == account.id) answer = Refused("Pick another ballpark than your own");
-            if (!answer.is_null()) return;
-            const std::int64_t scouting = std::min(park->levels[2], kTenths);
-            const std::int64_t readyMs = nowMs + rules.attackMinutes * kMinuteMs * (kTenths - scouting) / kTenths;
-            const auto started = transaction.Execute(
-                "UPDATE maker_ballparks SET attack_tag = $2, attack_ms = $3 WHERE account_id = $1 AND attack_tag = ''",
-                {account.id, rival->gamerTag, readyMs});
-            if (started.changed == 0) throw HttpError(409, "Your ballpark changed; try again");
-            answer = BallparkWhere(transaction, "account_id = $1", account.id)->Json(rules);
-        });
-        return answer;
+        return OnOwnBallpark(
+            maker, context,
+            [&](ITransaction& transaction, const Ballpark& park, std::int64_t nowMs) -> BallparkChange {
+                const auto rival =
+                    target ? BallparkWhere(transaction, "gamer_tag = $1", *target) : std::nullopt;
+                if (!park.attackTag.empty()) return Refused("Your attack is under way already");
+                if (!rival) return Refused("There is no ballpark with this tag");
+                if (rival->accountId == park.accountId) return Refused("Pick another ballpark than your own");
+                const std::int64_t scouting = std::min(park.levels[2], kTenths);
+                const std::int64_t readyMs =
+                    nowMs + rules.attackMinutes * kMinuteMs * (kTenths - scouting) / kTenths;
+                return transaction
+                    .Execute("UPDATE maker_ballparks SET attack_tag = $2, attack_ms = $3 "
+                             "WHERE account_id = $1 AND attack_tag = ''",
+                             {park.accountId, rival->gamerTag, readyMs})
+                    .changed;
+            });
     });
 
     maker.http.PostText("POST ballparks/play", "/xb21/api/ballparks/play", [&maker](RequestContext& context) {

@@ -24,8 +24,8 @@ std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction, con
         standings[static_cast<std::size_t>(id)].id = id;
     for (const auto& row : transaction
                                .Execute(std::string("SELECT franchise_id, SUM(") + pointsColumn +
-                                            ") FROM maker_accounts "
-                                            "WHERE franchise_id >= 0 AND franchise_id < $1 GROUP BY franchise_id",
+                                            ") FROM maker_accounts WHERE franchise_id >= 0 AND "
+                                            "franchise_id < $1 GROUP BY franchise_id",
                                         {FRANCHISE_COUNT})
                                .rows)
         standings[static_cast<std::size_t>(row.Integer(0))].points = row.Integer(1);

@@ -11,7 +11,8 @@ constexpr std::int64_t kHistoryShown = 50;
 } // namespace
 
 const char* const Guild::COLUMNS =
-    "guild_id, name, logo, franchise_id, division, admin_tag, is_open, users_count, level, points, money_bank, "
+    "guild_id, name, logo, franchise_id, division, admin_tag, is_open, users_count, level, points, "
+    "money_bank, "
     "money_park, money_home, money_away, finance_tag, park_tag, home_tag, away_tag, item_shields, "
     "item_home_protections, item_win_bonus, item_karma_bombs";
 
@@ -73,7 +74,8 @@ nlohmann::json Guild::Public(const MakerSettings& settings) const {
     return json;
 }
 
-nlohmann::json Guild::Own(const MakerSettings& settings, nlohmann::json members, nlohmann::json history) const {
+nlohmann::json Guild::Own(const MakerSettings& settings, nlohmann::json members,
+                          nlohmann::json history) const {
     nlohmann::json json = Public(settings);
     json.update({{"users", std::move(members)},
                  {"history", std::move(history)},

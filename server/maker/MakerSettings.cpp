@@ -49,7 +49,8 @@ WeeklyEvent WeeklyEventOf(const nlohmann::json& definition) {
 
 // A price the title data keeps as the text of a whole number.
 std::int64_t TitlePrice(const nlohmann::json& titleData, const std::string& key) {
-    const auto price = titleData.contains(key) ? ParseInteger(titleData.at(key).get<std::string>()) : std::nullopt;
+    const auto price =
+        titleData.contains(key) ? ParseInteger(titleData.at(key).get<std::string>()) : std::nullopt;
     if (!price || *price < 0) throw std::runtime_error("The title data has no price " + key);
     return *price;
 }
@@ -60,9 +61,10 @@ TowerRules TowerOf(const nlohmann::json& tower, const nlohmann::json& titleData)
     rules.winPoints = tower.at("winPoints");
     rules.moneyPerWin = tower.at("moneyPerWin");
     rules.levelsPerChoice = std::max(1, tower.at("levelsPerChoice").get<int>());
-    for (const auto& bonus : tower.at("bonuses"))
-        rules.bonuses.push_back({bonus.at("energyBonus"), bonus.at("multiplier"),
-                                 TitlePrice(titleData, "mp_tower_bonus_price_" + std::to_string(rules.bonuses.size()))});
+    for (const auto& bonus : tower.at("bonuses")) {
+        const std::string key = "mp_tower_bonus_price_" + std::to_string(rules.bonuses.size());
+        rules.bonuses.push_back({bonus.at("energyBonus"), bonus.at("multiplier"), TitlePrice(titleData, key)});
+    }
     if (rules.bonuses.empty()) throw std::runtime_error("The tower needs bonus choices");
     rules.winnerMessage = MakerMessage::FromJson(tower.at("winnerMessage"));
     rules.endMessage = MakerMessage::FromJson(tower.at("endMessage"));

@@ -39,11 +39,12 @@ nlohmann::json RoadTrip(Maker& maker, ITransaction& transaction) {
     const std::int64_t week = WeekOf(nowMs);
     const RoadTripRules& trip = TripOf(maker, week);
     std::vector<nlohmann::json> owned(FRANCHISE_COUNT, nlohmann::json::array());
-    for (const auto& row : transaction
-                               .Execute("SELECT franchise_id, town FROM maker_road_towns WHERE trip_week = $1 "
-                                        "ORDER BY town",
-                                        {week})
-                               .rows)
+    for (const auto& row :
+         transaction
+             .Execute("SELECT franchise_id, town FROM maker_road_towns WHERE trip_week = $1 "
+                      "ORDER BY town",
+                      {week})
+             .rows)
         if (const auto franchise = row.Integer(0); franchise >= 0 && franchise < FRANCHISE_COUNT)
             owned[static_cast<std::size_t>(franchise)].push_back(row.Text(1));
     nlohmann::json standings = nlohmann::json::array();
@@ -92,16 +93,21 @@ void AddStartRoute(Maker& maker) {
             const Account account = maker.CallerAccount(context, transaction);
             const auto own = account.guildId.empty() ? std::nullopt : GuildOfId(transaction, account.guildId);
             const auto rival = target ? GuildOfId(transaction, *target) : std::nullopt;
-            if (!own) answer = Refused("Join a guild before you set off");
-            else if (account.roadNextGameMs > 0) answer = Refused("Your team is on the road already");
-            else if (account.roadTripEnergy < 1) answer = Refused("No road-trip energy left; it refills at midnight (UTC)");
-            else if (!rival) answer = Refused("There is no guild with this tag");
-            else if (rival->id == own->id) answer = Refused("Pick another guild than your own");
+            if (!own)
+                answer = Refused("Join a guild before you set off");
+            else if (account.roadNextGameMs > 0)
+                answer = Refused("Your team is on the road already");
+            else if (account.roadTripEnergy < 1)
+                answer = Refused("No road-trip energy left; it refills at midnight (UTC)");
+            else if (!rival)
+                answer = Refused("There is no guild with this tag");
+            else if (rival->id == own->id)
+                answer = Refused("Pick another guild than your own");
             if (!answer.is_null()) return;
             const std::int64_t arrival =
-                maker.NowMs() +
-                (rules.travelMinutes + rules.guild.divisionTimeTravel * std::llabs(own->division - rival->division)) *
-                    kMinuteMs;
+                maker.NowMs() + (rules.travelMinutes + rules.guild.divisionTimeTravel *
+                                                           std::llabs(own->division - rival->division)) *
+                                    kMinuteMs;
             maker.Refill(transaction, account.id);
             const auto started = transaction.Execute(
                 "UPDATE maker_accounts SET road_trip_energy = road_trip_energy - 1, road_next_game_ms = $2, "
@@ -110,7 +116,8 @@ void AddStartRoute(Maker& maker) {
             if (started.changed == 0) throw HttpError(409, "Your account changed; try again");
             // Only the admin speaks for the guild.
             if (isPinging && own->IsAdmin(account.gamerTag)) {
-                const MakerMessage ping{rules.pingMessage.title, Formatted(rules.pingMessage.text, own->name)};
+                const MakerMessage ping{rules.pingMessage.title,
+                                        Formatted(rules.pingMessage.text, own->name)};
                 for (const Account& member : GuildMembers(transaction, rival->id))
                     SendMessage(transaction, member.id, ping, maker.NowMs());
             }
@@ -131,7 +138,8 @@ void AddArrivalRoutes(Maker& maker) {
             if (player.roadNextGameMs <= 0) throw HttpError(409, "No road trip is under way");
             if (maker.NowMs() < player.roadNextGameMs) throw HttpError(409, "The bus has not arrived yet");
             auto home = HomePlayerOf(transaction, player.roadTargetGuild);
-            opponent = home && home->id != player.id ? std::move(*home) : NearestOpponent(transaction, player);
+            opponent =
+                home && home->id != player.id ? std::move(*home) : NearestOpponent(transaction, player);
         });
         const PlayedGame played = maker.Play(player, opponent);
         const bool won = played.game.HomeWon();
@@ -149,13 +157,13 @@ void AddArrivalRoutes(Maker& maker) {
             if (own) {
                 const std::int64_t cap = rules.guild.maxMoneyPerLevel * (own->level + 1);
                 gold = std::clamp<std::int64_t>(cap - own->bank, 0, won ? rules.winGold : rules.lossGold);
-                transaction.Execute(
-                    "UPDATE maker_guilds SET points = points + $2, money_bank = money_bank + $3 WHERE guild_id = $1",
-                    {own->id, earned, gold});
+                transaction.Execute("UPDATE maker_guilds SET points = points + $2, money_bank = money_bank + "
+                                    "$3 WHERE guild_id = $1",
+                                    {own->id, earned, gold});
             }
             const auto rival = GuildOfId(transaction, player.roadTargetGuild);
-            const std::string score =
-                " (" + std::to_string(played.game.homeScore) + "-" + std::to_string(played.game.visitorScore) + ")";
+            const std::string score = " (" + std::to_string(played.game.homeScore) + "-" +
+                                      std::to_string(played.game.visitorScore) + ")";
             if (own)
                 AddGuildHistory(transaction, own->id, GUILD_HISTORY_AWAY,
                                 TeamNameOf(player) + (won ? " won" : " lost") + " away at " +
@@ -163,34 +171,41 @@ void AddArrivalRoutes(Maker& maker) {
                                 maker.NowMs());
             if (rival)
                 AddGuildHistory(transaction, rival->id, GUILD_HISTORY_HOME,
-                                TeamNameOf(player) + (won ? " won" : " lost") + " on a visit" + score, maker.NowMs());
+                                TeamNameOf(player) + (won ? " won" : " lost") + " on a visit" + score,
+                                maker.NowMs());
             if (won && player.franchiseId >= 0)
-                transaction.Execute("INSERT INTO maker_road_towns (trip_week, town, franchise_id) VALUES ($1, $2, $3) "
-                                    "ON CONFLICT (trip_week, town) DO UPDATE SET franchise_id = excluded.franchise_id",
-                                    {WeekOf(maker.NowMs()), TownOf(maker, maker.NowMs()), player.franchiseId});
+                transaction.Execute(
+                    "INSERT INTO maker_road_towns (trip_week, town, franchise_id) VALUES ($1, $2, $3) "
+                    "ON CONFLICT (trip_week, town) DO UPDATE SET franchise_id = excluded.franchise_id",
+                    {WeekOf(maker.NowMs()), TownOf(maker, maker.NowMs()), player.franchiseId});
         });
-        return played.Reply(static_cast<int>(earned), maker.settings.LeagueOf(opponent.pts), {{"goldReward", gold}});
+        return played.Reply(static_cast<int>(earned), maker.settings.LeagueOf(opponent.pts),
+                            {{"goldReward", gold}});
     });
 
-    maker.http.Post("POST road/game/fastTravel", "/xb21/api/road/game/fastTravel", [&maker](RequestContext& context) {
-        const std::int64_t price = maker.settings.road.guild.fastTravelPrice;
-        nlohmann::json answer;
-        maker.store.Write([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
-            const std::int64_t nowMs = maker.NowMs();
-            if (account.roadNextGameMs <= 0) answer = Refused("No road trip is under way");
-            else if (account.roadNextGameMs <= nowMs) answer = Refused("Your team has arrived already");
-            else if (account.roadGems < price) answer = Refused("Fast travel costs " + std::to_string(price) + " gems");
-            if (!answer.is_null()) return;
-            const auto moved = transaction.Execute(
-                "UPDATE maker_accounts SET road_gems = road_gems - $2, road_next_game_ms = $3 "
-                "WHERE id = $1 AND road_gems >= $2 AND road_next_game_ms = $4",
-                {account.id, price, nowMs, account.roadNextGameMs});
-            if (moved.changed == 0) throw HttpError(409, "Your account changed; try again");
-            answer = Done("Your team has arrived", nowMs);
+    maker.http.Post(
+        "POST road/game/fastTravel", "/xb21/api/road/game/fastTravel", [&maker](RequestContext& context) {
+            const std::int64_t price = maker.settings.road.guild.fastTravelPrice;
+            nlohmann::json answer;
+            maker.store.Write([&](ITransaction& transaction) {
+                const Account account = maker.CallerAccount(context, transaction);
+                const std::int64_t nowMs = maker.NowMs();
+                if (account.roadNextGameMs <= 0)
+                    answer = Refused("No road trip is under way");
+                else if (account.roadNextGameMs <= nowMs)
+                    answer = Refused("Your team has arrived already");
+                else if (account.roadGems < price)
+                    answer = Refused("Fast travel costs " + std::to_string(price) + " gems");
+                if (!answer.is_null()) return;
+                const auto moved = transaction.Execute(
+                    "UPDATE maker_accounts SET road_gems = road_gems - $2, road_next_game_ms = $3 "
+                    "WHERE id = $1 AND road_gems >= $2 AND road_next_game_ms = $4",
+                    {account.id, price, nowMs, account.roadNextGameMs});
+                if (moved.changed == 0) throw HttpError(409, "Your account changed; try again");
+                answer = Done("Your team has arrived", nowMs);
+            });
+            return answer;
         });
-        return answer;
-    });
 }
 
 } // namespace

@@ -25,10 +25,12 @@ nlohmann::json GuildRules::Metadata() const {
             {"FastTravelHardCurrencyPrice", fastTravelPrice}};
 }
 
-RoadRules RoadRules::FromSeed(const nlohmann::json& road, std::int64_t creationPrice, std::int64_t editPrice) {
+RoadRules RoadRules::FromSeed(const nlohmann::json& road, std::int64_t creationPrice,
+                              std::int64_t editPrice) {
     RoadRules rules;
     for (const auto& trip : road.at("trips")) {
-        rules.trips.push_back({trip.at("name"), trip.at("modifiers"), trip.at("towns").get<std::vector<std::string>>()});
+        rules.trips.push_back(
+            {trip.at("name"), trip.at("modifiers"), trip.at("towns").get<std::vector<std::string>>()});
         if (rules.trips.back().towns.empty()) throw std::runtime_error("A road trip needs towns");
     }
     if (rules.trips.empty()) throw std::runtime_error("The road trip needs one trip at least");

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the road trip, its guilds and the ballparks, from
-// content/maker-seed.json (the guilds' prices from the backend's title data): the trips in turn, one a week, each visiting its towns a day at a
-// time; the guild tuning the clients read with the trip; and each ballpark
+// content/maker-seed.json (the guilds' prices from the backend's title data): the trips in turn, one a week,
+// each visiting its towns a day at a time; the guild tuning the clients read with the trip; and each ballpark
 // building's gold, cost, level cap and build time.
 
 #include "maker/MakerMessage.h"

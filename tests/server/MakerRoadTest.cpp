@@ -65,12 +65,14 @@ protected:
         return reply && !reply->success && !reply->message.empty();
     }
     Reply Posted(const std::string& path, const Coach& coach, const std::string& fields = {}) {
-        return Raw("POST", "/xb21/api/" + path, "sessionId=" + PercentEncoding::Encode(coach.ticket) + fields);
+        return Raw("POST", "/xb21/api/" + path,
+                   "sessionId=" + PercentEncoding::Encode(coach.ticket) + fields);
     }
 };
 
 std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -78,7 +80,8 @@ TEST(GuildRolesStrings, EveryRoleHasItsEntryInTheShippedArray) {
     const xb::test::ShippedStrings strings;
     const auto roles = strings.GetStringArray(GuildRoles::STRING_ARRAY);
     ASSERT_EQ(roles.size(), static_cast<std::size_t>(GuildRoles::COUNT));
-    for (const auto& role : roles) EXPECT_FALSE(role.empty());
+    for (const auto& role : roles)
+        EXPECT_FALSE(role.empty());
 }
 
 TEST_P(RoadTest, AGuildKeepsItsRulesFromItsFoundingToItsLastMembersLeaving) {
@@ -87,7 +90,8 @@ TEST_P(RoadTest, AGuildKeepsItsRulesFromItsFoundingToItsLastMembersLeaving) {
     ASSERT_TRUE(unaffiliated);
     EXPECT_FALSE(unaffiliated->success) << "a guild needs a franchise";
     ASSERT_TRUE(Await(Api::JoinFranchise(admin.ticket, 1))->success);
-    for (const auto& [name, logo] : {std::pair{"X", kLogo}, {"Night Owls", "logo_nowhere"},
+    for (const auto& [name, logo] : {std::pair{"X", kLogo},
+                                     {"Night Owls", "logo_nowhere"},
                                      {"A name far longer than any guild's", kLogo}}) {
         const auto refused = Await(Api::CreateGuild(admin.ticket, name, logo, true, 0));
         ASSERT_TRUE(refused);
@@ -118,7 +122,8 @@ TEST_P(RoadTest, AGuildKeepsItsRulesFromItsFoundingToItsLastMembersLeaving) {
 
     EXPECT_TRUE(Refuses(Api::GiveRoleToUser(finance.ticket, finance.tag, GuildRoles::FINANCE_MANAGER)));
     EXPECT_TRUE(Refuses(Api::GiveRoleToUser(admin.ticket, finance.tag, GuildRoles::COUNT)));
-    EXPECT_TRUE(Refuses(Api::GiveRoleToUser(admin.ticket, late.tag, GuildRoles::PARK_MANAGER))) << "not a member";
+    EXPECT_TRUE(Refuses(Api::GiveRoleToUser(admin.ticket, late.tag, GuildRoles::PARK_MANAGER)))
+        << "not a member";
     for (const auto& [coach, role] : {std::pair{&finance, GuildRoles::FINANCE_MANAGER},
                                       {&home, GuildRoles::HOME_GAMES_MANAGER},
                                       {&away, GuildRoles::AWAY_GAMES_MANAGER},
@@ -151,7 +156,8 @@ TEST_P(RoadTest, AGuildKeepsItsRulesFromItsFoundingToItsLastMembersLeaving) {
 
     EXPECT_TRUE(Refuses(Api::BuyGuildItem(0, away.ticket))) << "shields are the home-games manager's";
     EXPECT_TRUE(Refuses(Api::BuyGuildItem(2, home.ticket))) << "win bonuses are the away-games manager's";
-    for (int shield = 0; shield < 4; ++shield) ASSERT_TRUE(Succeeds(Api::BuyGuildItem(0, home.ticket))) << shield;
+    for (int shield = 0; shield < 4; ++shield)
+        ASSERT_TRUE(Succeeds(Api::BuyGuildItem(0, home.ticket))) << shield;
     EXPECT_TRUE(Refuses(Api::BuyGuildItem(0, admin.ticket))) << "2 shields a level, at level 2";
     ASSERT_TRUE(Succeeds(Api::BuyGuildItem(1, home.ticket)));
     ASSERT_TRUE(Succeeds(Api::BuyGuildItem(2, away.ticket)));
@@ -178,7 +184,8 @@ TEST_P(RoadTest, AGuildKeepsItsRulesFromItsFoundingToItsLastMembersLeaving) {
     ASSERT_TRUE(TripPlayed(park, rivalTag));
     ASSERT_TRUE(Succeeds(Api::LeaveGuild(admin.ticket)));
     EXPECT_EQ(GuildOf(finance).AdminId, park.tag);
-    for (const Coach* member : {&finance, &away, &park}) ASSERT_TRUE(Succeeds(Api::LeaveGuild(member->ticket)));
+    for (const Coach* member : {&finance, &away, &park})
+        ASSERT_TRUE(Succeeds(Api::LeaveGuild(member->ticket)));
     EXPECT_FALSE(Await(Api::GetGuildById(rival.ticket, tag))->success) << "the last one out dissolves it";
     EXPECT_TRUE(Refuses(Api::LeaveGuild(park.ticket)));
 }
@@ -196,7 +203,8 @@ TEST_P(RoadTest, ATripArrivesOnTheClockAndGemsCutItShort) {
     EXPECT_FALSE(trip->City.empty());
     EXPECT_EQ(trip->GuildMetadatas.FastTravelHardCurrencyPrice, 50);
     ASSERT_EQ(trip->ListFranchisePoints.size(), 5u);
-    for (int id = 0; id < 5; ++id) EXPECT_EQ(trip->ListFranchisePoints[static_cast<std::size_t>(id)].id, id);
+    for (int id = 0; id < 5; ++id)
+        EXPECT_EQ(trip->ListFranchisePoints[static_cast<std::size_t>(id)].id, id);
 
     EXPECT_TRUE(Refuses(Api::StartRoadTripGame(loner.ticket, target, false))) << "no guild";
     EXPECT_TRUE(Refuses(Api::StartRoadTripGame(coach.ticket, Lower(own), false))) << "own guild, lower case";
@@ -248,7 +256,8 @@ TEST_P(RoadTest, ATripArrivesOnTheClockAndGemsCutItShort) {
 
     // Five edits at 100 gems spend what the coach has left; a fast travel is then refused.
     for (int edit = 0; edit < 5; ++edit)
-        ASSERT_TRUE(Await(Api::EditGuild(coach.ticket, "Owls " + std::to_string(edit), kLogo, true))->success);
+        ASSERT_TRUE(
+            Await(Api::EditGuild(coach.ticket, "Owls " + std::to_string(edit), kLogo, true))->success);
     EXPECT_FALSE(Await(Api::EditGuild(coach.ticket, "Owls Again", kLogo, true))->success);
     EXPECT_EQ(GuildOf(coach).Name, "Owls 4");
     ASSERT_TRUE(Succeeds(Api::StartRoadTripGame(coach.ticket, target, false)));
