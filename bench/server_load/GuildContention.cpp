@@ -164,15 +164,9 @@ bool RunGuildContention(const std::string& kind, const Target& maker, const std:
             return buy(1);
         case 3:
             return buy(2 + static_cast<std::size_t>(n % 2));
-        default: {
-            // The park manager upgrades while levels remain, then reads the guild.
-            const auto reply = client.Get("/xb21/api/road/guild", {{"sessionId", member.ticket}});
-            if (!reply || reply->status != 200) return false;
-            const auto guild = nlohmann::json::parse(reply->body, nullptr, false);
-            if (!guild.is_object() || !guild.contains("level")) return false;
-            if (guild.at("level").get<int>() >= kParkLevels) return true;
+        default:
+            // The park manager upgrades; from the highest level on, each is refused.
             return Upgraded(post(client, "/xb21/api/road/guild/upgrade", member, ""), *ledger);
-        }
         }
     };
     const auto figures = RunLoad(maker, connections, duration, maxRequestsPerConnection, request);
