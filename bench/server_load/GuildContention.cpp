@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <httplib.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -93,12 +94,17 @@ struct Ledger {
     std::atomic<long long> purchases{0};
 };
 
-// Whether the answer is a success or a refusal with its reason; a success adds its price to the ledger.
-bool Counted(const httplib::Result& result, Ledger& ledger, long long price, std::atomic<long long>& count) {
+// Whether the answer is a success or a refusal with its reason; a success
+// counts once and adds to what was spent the price `priceOf` reads from it
+// (below 0 for an answer out of form).
+bool Counted(const httplib::Result& result, Ledger& ledger, std::atomic<long long>& count,
+             const std::function<long long(const nlohmann::json&)>& priceOf) {
     if (!result || result->status != 200) return false;
     const auto answer = nlohmann::json::parse(result->body, nullptr, false);
     if (!answer.is_object() || !answer.contains("success")) return false;
     if (!answer.at("success").get<bool>()) return !answer.value("message", std::string()).empty();
+    const long long price = priceOf(answer);
+    if (price < 0) return false;
     ledger.spent += price;
     ++count;
     return true;
@@ -106,16 +112,9 @@ bool Counted(const httplib::Result& result, Ledger& ledger, long long price, std
 
 // An upgrade's answer carries the level it reached, so its price is known
 // whatever level the member read before.
-bool Upgraded(const httplib::Result& result, Ledger& ledger) {
-    if (!result || result->status != 200) return false;
-    const auto answer = nlohmann::json::parse(result->body, nullptr, false);
-    if (!answer.is_object() || !answer.contains("success")) return false;
-    if (!answer.at("success").get<bool>()) return !answer.value("message", std::string()).empty();
+long long UpgradePrice(const nlohmann::json& answer) {
     const auto level = answer.value("points", 0LL);
-    if (level < 1 || level > kParkLevels) return false;
-    ledger.spent += kParkPrices[level - 1];
-    ++ledger.purchases;
-    return true;
+    return level < 1 || level > kParkLevels ? -1 : kParkPrices[level - 1];
 }
 
 } // namespace
@@ -148,12 +147,12 @@ bool RunGuildContention(const std::string& kind, const Target& maker, const std:
             return Counted(post(client, "/xb21/api/road/guild/distributeMoney", member,
                                 "&moneyToSend=" + std::to_string(kTransfer) +
                                     "&department=" + std::to_string(department)),
-                           *ledger, 0, ledger->transfers);
+                           *ledger, ledger->transfers, [](const nlohmann::json&) { return 0LL; });
         };
         const auto buy = [&](std::size_t item) {
             return Counted(
                 post(client, "/xb21/api/road/guild/buyItem", member, "&itemIndex=" + std::to_string(item)),
-                *ledger, kItemPrices[item], ledger->purchases);
+                *ledger, ledger->purchases, [item](const nlohmann::json&) { return kItemPrices[item]; });
         };
         switch (role) {
         case 0:
@@ -166,7 +165,8 @@ bool RunGuildContention(const std::string& kind, const Target& maker, const std:
             return buy(2 + static_cast<std::size_t>(n % 2));
         default:
             // The park manager upgrades; from the highest level on, each is refused.
-            return Upgraded(post(client, "/xb21/api/road/guild/upgrade", member, ""), *ledger);
+            return Counted(post(client, "/xb21/api/road/guild/upgrade", member, ""), *ledger,
+                           ledger->purchases, UpgradePrice);
         }
     };
     const auto figures = RunLoad(maker, connections, duration, maxRequestsPerConnection, request);
