@@ -71,7 +71,8 @@ std::string MakerLoadRules() {
     constexpr std::int64_t kPlenty = 1'000'000'000;
     nlohmann::json energy;
     for (const char* mode :
-         {"ranked", "saga", "tournament", "tower", "liveEvent", "weeklyLiveEvent", "ultimateTeam"})
+         {"ranked", "saga", "tournament", "tower", "roadTrip", "liveEvent", "weeklyLiveEvent",
+          "ultimateTeam"})
         energy[mode] = kPlenty;
     return nlohmann::json{{"energy", energy},
                           {"tower", {{"levelsPerChoice", kPlenty}}},

@@ -8,6 +8,7 @@
 //
 //   server_load [--seconds 5] [--connections 16] [--stores sqlite,postgres,tls]
 
+#include "GuildContention.h"
 #include "LoadRun.h"
 #include "MakerScenarios.h"
 #include "model/Resources.h"
@@ -239,7 +240,9 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     // it who each ticket is.
     const auto makerConfig = folder / "maker.json";
     const auto makerRules = folder / "maker-rules.json";
-    std::ofstream(makerRules) << load::MakerLoadRules();
+    auto rules = nlohmann::json::parse(load::MakerLoadRules());
+    rules.merge_patch(load::GuildLoadRules());
+    std::ofstream(makerRules) << rules.dump();
     settings["backendUrl"] = (target.trustFile.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") +
                              std::to_string(target.port);
     settings["backendTrustFile"] = target.trustFile;
@@ -254,6 +257,9 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     for (const auto& player : players) makerPlayers.push_back({player.ticket, player.tag});
     load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
     right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections)) &&
+            right;
+    right = load::RunGuildContention(kind, makerTarget, makerPlayers, options.connections,
+                                     std::chrono::seconds(options.seconds), kMaxRequestsPerConnection) &&
             right;
     right = RunSagaRace(kind, folder, settings, arguments, serviceCores, makerPlayers.front(), postgres) && right;
 

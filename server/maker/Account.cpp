@@ -14,7 +14,7 @@ const char* const Account::COLUMNS =
     "last_season_elo, last_season_league_index, last_season_world_rank, tournament_registered, "
     "daily_event_id, daily_event_side, weekly_event_id, weekly_event_side, live_currency, tower_level, "
     "tower_money, tower_choice_due, tower_multiplier, is_tower_champion, ultimate_round, ultimate_damage, "
-    "ultimate_team_titles";
+    "ultimate_team_titles, road_gems, road_next_game_ms, road_target_guild, guild_id";
 
 Account Account::FromRow(const SqlRow& row) {
     std::size_t i = 0;
@@ -78,6 +78,10 @@ Account Account::FromRow(const SqlRow& row) {
     a.ultimateRound = number();
     a.ultimateDamage = number();
     a.ultimateTeamTitles = number();
+    a.roadGems = number();
+    a.roadNextGameMs = number();
+    a.roadTargetGuild = text();
+    a.guildId = text();
     return a;
 }
 
@@ -167,6 +171,9 @@ nlohmann::json Account::Own(const MakerSettings& settings, std::int64_t worldRan
                  {"liveCurrency", liveCurrency},
                  {"ultimateTeamPoints", ultimateTeamPoints},
                  {"roadTripPoints", roadTripPoints},
+                 {"roadHardCurrency", roadGems},
+                 {"roadNextGameTime", roadNextGameMs},
+                 {"guildId", guildId},
                  {"tournamentHasNotified", tournamentHasNotified},
                  {"towerHasNotified", towerHasNotified},
                  {"tournamentLastPosition", tournamentLastPosition},
@@ -223,6 +230,10 @@ std::int64_t NextMidnightMs(std::int64_t nowMs) {
 
 std::int64_t WeekOf(std::int64_t nowMs) {
     return std::max<std::int64_t>(0, DayOf(nowMs) - kFirstMonday) / 7;
+}
+
+std::int64_t DayOfWeek(std::int64_t nowMs) {
+    return std::max<std::int64_t>(0, DayOf(nowMs) - kFirstMonday) % 7;
 }
 
 std::int64_t NextEndAfter(std::int64_t nowMs, int lengthDays) {

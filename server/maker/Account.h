@@ -74,6 +74,12 @@ struct Account {
     std::int64_t ultimateRound = 0;
     std::int64_t ultimateDamage = 0;
     std::int64_t ultimateTeamTitles = 0;
+    // The road trip's gems, the arrival of the trip under way (0 for none)
+    // and the guild it goes against; the guild the account belongs to.
+    std::int64_t roadGems = 0;
+    std::int64_t roadNextGameMs = 0;
+    std::string roadTargetGuild;
+    std::string guildId;
 
     static Account FromRow(const SqlRow& row);
     // The energies as they stand on `today` (days since 1970-01-01 UTC): the
@@ -100,6 +106,8 @@ std::int64_t DayOf(std::int64_t nowMs);
 std::int64_t NextMidnightMs(std::int64_t nowMs);
 // Weeks since Monday 1970-01-05; the weekly events turn on Mondays.
 std::int64_t WeekOf(std::int64_t nowMs);
+// Days since this week's Monday, 0 to 6.
+std::int64_t DayOfWeek(std::int64_t nowMs);
 // The first end after `nowMs` of periods `lengthDays` long from that Monday:
 // midnight UTC, a Monday for whole weeks.
 std::int64_t NextEndAfter(std::int64_t nowMs, int lengthDays);

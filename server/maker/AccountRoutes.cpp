@@ -33,10 +33,12 @@ void AddAccountRoutes(Maker& maker) {
                             const std::string id = RandomHexId(16);
                             const auto made =
                                 transaction.Execute("INSERT INTO maker_accounts (id, player_id, gamer_tag, "
-                                                    "created_ms, pts) VALUES ($1, $2, $3, $4, $5) "
+                                                    "created_ms, pts, road_gems) "
+                                                    "VALUES ($1, $2, $3, $4, $5, $6) "
                                                     "ON CONFLICT DO NOTHING",
                                                     {id, caller.playerId, *caller.displayName, maker.NowMs(),
-                                                     std::int64_t{maker.settings.startingPoints}});
+                                                     std::int64_t{maker.settings.startingPoints},
+                                                     maker.settings.road.startingGems});
                             if (made.changed == 1)
                                 SendMessage(transaction, id, maker.settings.welcomeMessage, maker.NowMs());
                             maker.Refill(transaction, id);

@@ -17,13 +17,15 @@ void SetMark(ITransaction& transaction, const std::string& name, std::int64_t va
 
 } // namespace
 
-std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction, const Marks& marks) {
+std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction, const Marks& marks,
+                                                  const char* pointsColumn) {
     std::vector<FranchiseStanding> standings(FRANCHISE_COUNT);
     for (std::int64_t id = 0; id < FRANCHISE_COUNT; ++id)
         standings[static_cast<std::size_t>(id)].id = id;
     for (const auto& row : transaction
-                               .Execute("SELECT franchise_id, SUM(tournament_points) FROM maker_accounts "
-                                        "WHERE franchise_id >= 0 AND franchise_id < $1 GROUP BY franchise_id",
+                               .Execute(std::string("SELECT franchise_id, SUM(") + pointsColumn +
+                                            ") FROM maker_accounts WHERE franchise_id >= 0 AND "
+                                            "franchise_id < $1 GROUP BY franchise_id",
                                         {FRANCHISE_COUNT})
                                .rows)
         standings[static_cast<std::size_t>(row.Integer(0))].points = row.Integer(1);

@@ -21,8 +21,10 @@ struct FranchiseStanding {
     std::int64_t wins = 0;
 };
 
-// Every franchise once, at the position equal to its id.
-std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction, const Marks& marks);
+// Every franchise once, at the position equal to its id, by its members'
+// points of `pointsColumn` (the tournament's unless told).
+std::vector<FranchiseStanding> FranchiseStandings(ITransaction& transaction, const Marks& marks,
+                                                  const char* pointsColumn = "tournament_points");
 // The franchise that won the last tournament; -1 before the first end.
 std::int64_t LastFranchiseWinner(const Marks& marks);
 // Gives the leading franchise, when any scored, the tournament's win.

@@ -93,5 +93,8 @@ void AddLiveEventRoutes(Maker& maker);
 void AddTowerRoutes(Maker& maker);
 void AddUltimateRoutes(Maker& maker);
 void AddSagaRoutes(Maker& maker);
+void AddRoadRoutes(Maker& maker);
+void AddGuildRoutes(Maker& maker);
+void AddBallparkRoutes(Maker& maker);
 
 } // namespace xb::server

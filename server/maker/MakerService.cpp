@@ -17,6 +17,9 @@ Maker& Seeded(Maker& maker) {
     AddTowerRoutes(maker);
     AddUltimateRoutes(maker);
     AddSagaRoutes(maker);
+    AddRoadRoutes(maker);
+    AddGuildRoutes(maker);
+    AddBallparkRoutes(maker);
     return maker;
 }
 

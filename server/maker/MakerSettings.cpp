@@ -11,10 +11,6 @@
 namespace xb::server {
 namespace {
 
-MakerMessage MessageOf(const nlohmann::json& json) {
-    return {json.at("title").get<std::string>(), json.at("text").get<std::string>()};
-}
-
 // The title data keeps JSON values as JSON in the seed file.
 std::vector<int> TitleList(const nlohmann::json& titleData, const char* key) {
     const auto list = titleData.at(key).get<std::vector<int>>();
@@ -51,6 +47,14 @@ WeeklyEvent WeeklyEventOf(const nlohmann::json& definition) {
     return event;
 }
 
+// A price the title data keeps as the text of a whole number.
+std::int64_t TitlePrice(const nlohmann::json& titleData, const std::string& key) {
+    const auto price =
+        titleData.contains(key) ? ParseInteger(titleData.at(key).get<std::string>()) : std::nullopt;
+    if (!price || *price < 0) throw std::runtime_error("The title data has no price " + key);
+    return *price;
+}
+
 TowerRules TowerOf(const nlohmann::json& tower, const nlohmann::json& titleData) {
     TowerRules rules;
     rules.lengthDays = std::max(1, tower.at("lengthDays").get<int>());
@@ -59,13 +63,11 @@ TowerRules TowerOf(const nlohmann::json& tower, const nlohmann::json& titleData)
     rules.levelsPerChoice = std::max(1, tower.at("levelsPerChoice").get<int>());
     for (const auto& bonus : tower.at("bonuses")) {
         const std::string key = "mp_tower_bonus_price_" + std::to_string(rules.bonuses.size());
-        const auto price = titleData.contains(key) ? ParseInteger(titleData.at(key).get<std::string>()) : std::nullopt;
-        if (!price || *price < 0) throw std::runtime_error("The title data has no price " + key);
-        rules.bonuses.push_back({bonus.at("energyBonus"), bonus.at("multiplier"), *price});
+        rules.bonuses.push_back({bonus.at("energyBonus"), bonus.at("multiplier"), TitlePrice(titleData, key)});
     }
     if (rules.bonuses.empty()) throw std::runtime_error("The tower needs bonus choices");
-    rules.winnerMessage = MessageOf(tower.at("winnerMessage"));
-    rules.endMessage = MessageOf(tower.at("endMessage"));
+    rules.winnerMessage = MakerMessage::FromJson(tower.at("winnerMessage"));
+    rules.endMessage = MakerMessage::FromJson(tower.at("endMessage"));
     return rules;
 }
 
@@ -106,9 +108,9 @@ MakerSettings MakerSettings::Load(const std::filesystem::path& rulesFile) {
         settings.levelGames = TitleList(titleData, "mp_ranks");
         const auto& contest = seed.at("contest");
         settings.contestLengthDays = std::max(1, contest.at("lengthDays").get<int>());
-        settings.contestWinnerMessage = MessageOf(contest.at("winnerMessage"));
-        settings.contestEndMessage = MessageOf(contest.at("endMessage"));
-        settings.welcomeMessage = MessageOf(seed.at("welcomeMessage"));
+        settings.contestWinnerMessage = MakerMessage::FromJson(contest.at("winnerMessage"));
+        settings.contestEndMessage = MakerMessage::FromJson(contest.at("endMessage"));
+        settings.welcomeMessage = MakerMessage::FromJson(seed.at("welcomeMessage"));
         const auto& bots = seed.at("bots");
         settings.practiceTags = bots.at("practiceTags").get<std::vector<std::string>>();
         settings.practiceLeagues = bots.at("practiceLeagues").get<std::vector<int>>();
@@ -128,6 +130,9 @@ MakerSettings MakerSettings::Load(const std::filesystem::path& rulesFile) {
         const auto& ultimate = seed.at("ultimate");
         settings.ultimate = {std::max<std::int64_t>(1, ultimate.at("healthPoints").get<std::int64_t>()),
                              ultimate.at("damagePerRun"), ultimate.at("winDamage")};
+        settings.road = RoadRules::FromSeed(seed.at("road"), TitlePrice(titleData, "mp_guild_creation_price"),
+                                            TitlePrice(titleData, "mp_guild_edit_price"));
+        settings.ballparks = BallparkRules::FromSeed(seed.at("ballparks"));
         if (settings.practiceTags.size() != settings.practiceLeagues.size() || settings.botCoachNames.empty())
             throw std::runtime_error("The bots need a league per practice tag and coach names");
         return settings;

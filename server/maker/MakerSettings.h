@@ -6,7 +6,11 @@
 // live-operations document, and each server-played mode's values: the
 // tournament's points, the daily event of the title data and the weekly
 // events in turn, the tower's climb and bonus choices (priced in the title
-// data) and the ultimate team's opponents.
+// data), the ultimate team's opponents, the road trip with its guilds, and
+// the ballparks.
+
+#include "maker/MakerMessage.h"
+#include "maker/RoadRules.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,11 +22,6 @@ namespace xb::server {
 
 // The text of content/maker-seed.json.
 const std::string& MakerSeedJson();
-
-struct MakerMessage {
-    std::string title;
-    std::string text;
-};
 
 struct EnergyMaxima {
     int ranked = 0;
@@ -128,6 +127,8 @@ struct MakerSettings {
     std::vector<WeeklyEvent> weeklyEvents;
     TowerRules tower;
     UltimateRules ultimate;
+    RoadRules road;
+    BallparkRules ballparks;
 
     // The built-in rules with the file's values over them (none when the path
     // is empty); throws std::runtime_error when either is broken.

@@ -307,8 +307,8 @@ TEST_F(GameBackendClientTest, TheNewsAreAskedForOnceAndTheCacheAnswersAtOnce) {
     EXPECT_TRUE(PellumService::HasReadNews(old));
     EXPECT_FALSE(PellumService::HasReadNews({"2", "Later", "", 4'000'000'000'000}));
 
-    // The maker server has no ballparks yet: what is stored is answered at
-    // once, and a refused request leaves it as it was.
+    // What is stored is answered at once; the maker server's answer that the
+    // player has no ballpark leaves it as it was.
     const std::string ticket = *Service().GetSessionId();
     MpBallpark stored;
     stored.success = true;
@@ -322,7 +322,8 @@ TEST_F(GameBackendClientTest, TheNewsAreAskedForOnceAndTheCacheAnswersAtOnce) {
     ballpark.reset();
     PellumService::GetBallpark(ticket, false, [&](const auto& task) { ballpark = task; });
     ASSERT_TRUE(PumpUntil([&] { return ballpark.has_value(); }));
-    EXPECT_TRUE(Fails(*ballpark));
+    ASSERT_FALSE(Fails(*ballpark));
+    EXPECT_FALSE(ballpark->get()->success);
     EXPECT_EQ(PellumService::GetBallparkFromCache()->Name, "Lantern Yard");
 
     MpTower tower;
