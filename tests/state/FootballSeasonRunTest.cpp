@@ -1,0 +1,166 @@
+// A football career played headless through the shared controller: a new
+// league's regular season, its playoffs to a champion, and the slot read back.
+
+#include "ControllerFixture.h"
+#include "franchise/CollectableRings.h"
+#include "model/PlayerProfile.h"
+#include "sports/football/FootballDataContainer.h"
+#include "sports/football/FootballSeasonConfig.h"
+#include "state/NewLeagueRequest.h"
+#include "state/SportRegistry.h"
+
+namespace xb::test {
+namespace {
+
+// Writes down the storyline's calls of the day.
+class DayStoryline : public RecordingStoryline {
+public:
+    using RecordingStoryline::RecordingStoryline;
+    bool OnSeasonDayPassed(PlayerProfile&, SportsTeam&, SportsTeam* rivalTeam, int day, bool,
+                           IPostmanEngine&) override {
+        log.Add("storyline.day " + std::to_string(day) + " rival " + (rivalTeam ? rivalTeam->Id : "-"));
+        return false;
+    }
+    void CreateNewRival(PlayerProfile&, SportsTeam& team, SportsTeam& rivalTeam, IPostmanEngine&) override {
+        log.Add("storyline.CreateNewRival " + rivalTeam.Id);
+        team.createNewRival(rivalTeam.Id);
+    }
+};
+
+// Writes the letters the day sends from the packaged templates.
+class TemplateMail : public RecordingPostman {
+public:
+    using RecordingPostman::RecordingPostman;
+    void Init() override { BaseballPostmanEngine::Init(); }
+};
+
+class FootballTextEngines : public FakeTextEngines {
+public:
+    FootballTextEngines(CallLog& log, std::shared_ptr<IDataSaver> saver,
+                        std::shared_ptr<const BaseProceduralTextEngine> text)
+        : FakeTextEngines(log, saver, text), saver(std::move(saver)), text(std::move(text)) {}
+    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override {
+        return std::make_shared<TemplateMail>(log, saver, text);
+    }
+    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override {
+        return std::make_shared<DayStoryline>(log);
+    }
+
+private:
+    std::shared_ptr<IDataSaver> saver;
+    std::shared_ptr<const BaseProceduralTextEngine> text;
+};
+
+class FootballSeasonRunTest : public ControllerTest {
+protected:
+    FootballSeasonRunTest() {
+        VornEngine controller;
+        controller.DataSaver = saver;
+        controller.TextEngineFactory = footballTextEngines;
+        controller.WorkerPool = pool;
+        controller.MainThread = mainThread;
+        controller.Init(GameType::Football);
+        // The baseball career's engines go; the football ones are made on first use.
+        hub.RestartGame();
+
+        auto team = std::make_shared<FootballTeam>("Gullhaven", "Comets", "#224466");
+        football = std::dynamic_pointer_cast<FootballSeason>(SportRegistry::Instance().Find(GameType::Football)
+                                                                 ->createLeague({team, std::make_shared<FootballSeasonConfig>()}));
+        footballStore->SaveSeason(football, true);
+        hub.SavePlayer(std::make_shared<PlayerProfile>(team->Id));
+    }
+    ~FootballSeasonRunTest() override {
+        saver->WaitForPendingSaves();
+        footballStore->RestartGame();
+        footballStore->DataSaver.reset();
+        hub.Type = GameType::Baseball;
+    }
+
+    void FinishFootballDay() {
+        const auto task = VornEngine::FinishGameDay(football, analytics, true);
+        Await(task);
+        task.get();
+    }
+
+    // The user's game of the day, already played: lost by the margin.
+    void LoseByOnDay(int margin, int day) {
+        football->CurrentDay = day;
+        const auto& userId = football->ListTeams.front()->Id;
+        const auto score = football->getGameDay(day)->getGameScoreByTeamId(userId);
+        const bool isHome = score->homeTeamId == userId;
+        score->summary = "played";
+        score->finalHomeTeamScore = isHome ? 7 : 7 + margin;
+        score->finalVisitorTeamScore = isHome ? 7 + margin : 7;
+        log.Clear();
+        FinishFootballDay();
+    }
+    std::string OpponentOnDay(int day) const {
+        const auto& userId = football->ListTeams.front()->Id;
+        const auto score = football->getGameDay(day)->getGameScoreByTeamId(userId);
+        return score->homeTeamId == userId ? score->visitorTeamId : score->homeTeamId;
+    }
+
+    std::shared_ptr<FootballTextEngines> footballTextEngines =
+        std::make_shared<FootballTextEngines>(log, saver, hub.ProceduralTextEngine);
+    const std::shared_ptr<FootballDataContainer>& footballStore = FootballDataContainer::Instance();
+    std::shared_ptr<FootballSeason> football;
+};
+
+TEST_F(FootballSeasonRunTest, ANewLeaguePlaysItsSeasonAndPlayoffsToAChampion) {
+    for (int day = 0; day < football->DaysInSeason(); ++day) {
+        FinishFootballDay();
+        for (const auto& score : football->getGameDay(day)->GetListGameScores())
+            EXPECT_FALSE(score->summary.empty()) << "day " << day;
+    }
+    EXPECT_TRUE(football->IsInPlayoffs());
+    ASSERT_EQ(football->ListPlayoffsTeamIds.size(), 8u);
+    for (const auto& stats : football->ListTeamsStats)
+        EXPECT_EQ(stats->Wins + stats->Loses, football->DaysInSeason()) << stats->TeamId;
+
+    for (int playoffDay = 0; playoffDay < 3; ++playoffDay)
+        FinishFootballDay();
+    EXPECT_TRUE(football->arePlayoffsFinished);
+    EXPECT_EQ(football->CurrentPlayoffsStep, FootballSeason::PlayoffsStep::Finished);
+    EXPECT_TRUE(football->IsSeasonComplete());
+    ASSERT_FALSE(football->PlayoffsChampionTeamId.empty());
+    EXPECT_EQ(football->getTeamStatsById(football->PlayoffsChampionTeamId)->PlayoffsWins, 1);
+    const auto mvpTeam = football->getPlayerTeamById(football->CupMvpPlayerId);
+    ASSERT_TRUE(mvpTeam);
+    EXPECT_EQ(mvpTeam->Id, football->PlayoffsChampionTeamId);
+}
+
+TEST_F(FootballSeasonRunTest, TheSlotReadsBackEqualAfterADay) {
+    FinishFootballDay();
+    const std::string played = RecordCodec::Encode(football);
+    saver->WaitForPendingSaves();
+    footballStore->RestartGame();
+    const auto reloaded = footballStore->GetSeason();
+    ASSERT_TRUE(reloaded);
+    EXPECT_NE(reloaded, football);
+    EXPECT_EQ(reloaded->CurrentDay, 1);
+    EXPECT_EQ(RecordCodec::Encode(reloaded), played);
+    const auto reloadedDay = reloaded->getGameDay(0);
+    ASSERT_TRUE(reloadedDay);
+    EXPECT_EQ(RecordCodec::Encode(reloadedDay), RecordCodec::Encode(football->getGameDay(0)));
+}
+
+TEST_F(FootballSeasonRunTest, AHeavyLossFromDayFourOnMakesTheWinnerTheRival) {
+    LoseByOnDay(10, 3);
+    EXPECT_EQ(log.Count("storyline.CreateNewRival " + OpponentOnDay(3)), 0);
+    EXPECT_EQ(log.Count("storyline.day 3 rival -"), 1);
+    LoseByOnDay(9, 4);
+    EXPECT_EQ(log.Count("storyline.CreateNewRival " + OpponentOnDay(4)), 0);
+    LoseByOnDay(10, 4);
+    EXPECT_EQ(log.Count("storyline.CreateNewRival " + OpponentOnDay(4)), 1);
+    EXPECT_EQ(log.Count("storyline.day 4 rival " + OpponentOnDay(4)), 1);
+    EXPECT_EQ(football->CurrentDay, 5);
+}
+
+TEST_F(FootballSeasonRunTest, TheSeasonChangeIsRefusedClearly) {
+    const CollectableRings rings;
+    EXPECT_THROW(VornEngine::StartNextSeason(football, football->ListTeams.front(), rings).get(),
+                 std::logic_error);
+}
+
+} // namespace
+} // namespace xb::test
