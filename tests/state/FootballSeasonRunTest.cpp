@@ -59,6 +59,7 @@ protected:
         controller.TextEngineFactory = footballTextEngines;
         controller.WorkerPool = pool;
         controller.MainThread = mainThread;
+        controller.LoadDataAssets();
         controller.Init(GameType::Football);
         // The baseball career's engines go; the football ones are made on first use.
         hub.RestartGame();
@@ -114,6 +115,8 @@ TEST_F(FootballSeasonRunTest, ANewLeaguePlaysItsSeasonAndPlayoffsToAChampion) {
     }
     EXPECT_TRUE(football->IsInPlayoffs());
     ASSERT_EQ(football->ListPlayoffsTeamIds.size(), 8u);
+    EXPECT_FALSE(football->MvpId.empty());
+    EXPECT_FALSE(football->CoachYearTeamId.empty());
     for (const auto& stats : football->ListTeamsStats)
         EXPECT_EQ(stats->Wins + stats->Loses, football->DaysInSeason()) << stats->TeamId;
 

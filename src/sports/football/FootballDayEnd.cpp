@@ -14,6 +14,7 @@
 #include "sports/football/FootballMinorTeam.h"
 #include "sports/football/FootballPlayoffsEngine.h"
 #include "sports/football/FootballSeason.h"
+#include "sports/football/FootballSeasonNews.h"
 #include "state/DataContainer.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPostmanEngine.h"
@@ -68,7 +69,10 @@ void ClearTradeOffers() {
 
 void RunCalendarHooks(const FootballDay& day, FootballTeam* playerTeam) {
     FootballSeason& season = day.season;
-    if (!season.AreTradesOpen() || season.IsOffseason) ClearTradeOffers();
+    if (season.AreTradesOpen() && !season.IsOffseason)
+        FootballSeasonNews::GenerateTradeOffers(day);
+    else
+        ClearTradeOffers();
     if (!season.IsFranchisePlayerMode() && playerTeam) {
         if (season.CurrentDay == FootballGameConsts::UNIVERSITY_FRIENDSHIP_DAY && day.mail)
             day.mail->SendUniversitiesNudgeMessage();
@@ -90,6 +94,7 @@ void RunGuardedBusiness(const FootballDay& day) {
     try {
         FootballContracts::ManageContractOffers(day);
         FootballDayEnd::ManageInjuries(day);
+        FootballSeasonNews::SendNewsMessages(day);
         if (!season.IsPreseason) RunCalendarHooks(day, playerTeam.get());
         if (season.SeasonConfig && season.SeasonConfig->IsDynamicDifficultyOn && day.difficultyDirector)
             day.difficultyDirector->OnSeasonDayEnded(season, day.userTeamId);
@@ -139,6 +144,7 @@ void FootballDayEnd::FinishCurrentGameDay(const FootballDay& day) {
     season.HasToFinishDay = false;
     ++season.CurrentDay;
     ChangePhase(day);
+    FootballSeasonNews::ManageAwardsForPlayers(day);
 }
 
 void FootballDayEnd::ManageInjuries(const FootballDay& day) {

@@ -1,8 +1,9 @@
 #pragma once
 // The end of a football game day: every game still unplayed is simulated and
 // applied, then the day's business runs in a fixed order (rivalry, contract
-// offers, injuries, the calendar's letters and hooks, the difficulty
-// director), the calendar advances with the phase change it triggers.
+// offers, injuries, the day's news, the trade proposals, the calendar's
+// letters and hooks, the difficulty director), the calendar advances with the
+// phase change it triggers, and the new day's awards are voted.
 
 namespace xb {
 
