@@ -34,10 +34,6 @@ FootballTeam& LeagueTeam(const FootballSeason& season, const std::string& teamId
     return *team;
 }
 
-bool IsFranchisePlayerMode(const FootballSeason& season) {
-    return season.IsFranchisePlayerMode();
-}
-
 void PlayMinorTeamDay(const FootballDay& day, FootballTeam& team, bool hasWon) {
     IMinorTeamKeeper* keeper = day.minorTeams;
     if (!keeper) return;
@@ -58,7 +54,7 @@ void PlayMinorTeamDay(const FootballDay& day, FootballTeam& team, bool hasWon) {
 void PaySkillPoints(const FootballDay& day, const FootballGame& game, FootballTeam& team, bool hasWon) {
     const FootballSeason& season = day.season;
     if (!day.skillPoints || !season.AreSkillsEnabled()) return;
-    const float multiplier = IsFranchisePlayerMode(season) ? FootballGameResults::FRANCHISE_PLAYER_SKILLS_MULTIPLIER
+    const float multiplier = season.IsFranchisePlayerMode() ? FootballGameResults::FRANCHISE_PLAYER_SKILLS_MULTIPLIER
                              : season.IsCollegeMode()      ? FootballGameResults::COLLEGE_SKILLS_MULTIPLIER
                                                            : 1.0f;
     day.skillPoints->OnGameEnd(hasWon, game.winnerScore(), game.loserScore(), team, season.IsInPlayoffs(),
@@ -121,7 +117,7 @@ void FootballGameResults::UpdateTeamFromGame(const FootballDay& day, const Footb
     team.AddPointsAllowed(isHome ? game.visitorTeamScore : game.homeTeamScore);
 
     const bool isUserTeam = team.Id == day.userTeamId;
-    if (!isUserTeam || IsFranchisePlayerMode(season)) team.OrganizePositions();
+    if (!isUserTeam || season.IsFranchisePlayerMode()) team.OrganizePositions();
     if (isUserTeam) PaySkillPoints(day, game, team, hasWon);
 
     if (isUserTeam && !season.IsPreseason) {
