@@ -69,6 +69,11 @@ protected:
                                                                  ->createLeague({team, std::make_shared<FootballSeasonConfig>()}));
         footballStore->SaveSeason(football, true);
         hub.SavePlayer(std::make_shared<PlayerProfile>(team->Id));
+        std::vector<std::string> teamIds;
+        for (const auto& club : football->ListTeams)
+            teamIds.push_back(club->Id);
+        stadiums->BuildFor(teamIds);
+        log.Clear();
     }
     ~FootballSeasonRunTest() override {
         saver->WaitForPendingSaves();
@@ -127,6 +132,9 @@ TEST_F(FootballSeasonRunTest, ANewLeaguePlaysItsSeasonAndPlayoffsToAChampion) {
     EXPECT_TRUE(football->IsSeasonComplete());
     ASSERT_FALSE(football->PlayoffsChampionTeamId.empty());
     EXPECT_EQ(football->getTeamStatsById(football->PlayoffsChampionTeamId)->PlayoffsWins, 1);
+    // Every home game pays its stadium, and the stadiums' awards come once.
+    EXPECT_EQ(log.Count("stadium.OnGameEnded"), 17 * 16 + 4 + 2 + 1);
+    EXPECT_EQ(log.Count("stadium.GiveAwards"), 1);
     const auto mvpTeam = football->getPlayerTeamById(football->CupMvpPlayerId);
     ASSERT_TRUE(mvpTeam);
     EXPECT_EQ(mvpTeam->Id, football->PlayoffsChampionTeamId);

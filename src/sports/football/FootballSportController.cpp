@@ -7,7 +7,9 @@
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballDayEnd.h"
 #include "sports/football/FootballMinorTeam.h"
+#include "sports/football/FootballStadiumDay.h"
 #include "sports/football/FootballVornEngine.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GatheredDay.h"
 #include "state/HubMinorTeamKeeper.h"
@@ -68,6 +70,7 @@ void FootballSportController::RunDayEnd(Season& season, IAnalyticsSender* analyt
                           .minorTeams = &minorTeams,
                           .skillPoints = &EpicEngine::GetInstance(),
                           .difficultyDirector = &AiDirector::GetInstance()};
+    FootballStadiumDay::ManageFootballStadiums(day, ControllerEngines::Get().stadium.get());
     FootballDayEnd::FinishCurrentGameDay(day);
     // The game the user left unfinished today has been played out with the day.
     FootballDataContainer::Instance()->SaveCurrentGame(nullptr);

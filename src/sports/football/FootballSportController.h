@@ -1,6 +1,7 @@
 #pragma once
-// Football's part of the controller: its keeper, the season's day end with
-// the engines the hub holds, and its saves. The season change comes later.
+// Football's part of the controller: its keeper, the stadiums' and the
+// season's day end with the engines the hub holds, and its saves. The season
+// change comes later.
 
 #include "state/ISportController.h"
 
