@@ -2,9 +2,13 @@
 // league's regular season, its playoffs to a champion, and the slot read back.
 
 #include "ControllerFixture.h"
+#include "careers/IFranchisePlayerCareer.h"
+#include "careers/MyFranchisePlayer.h"
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
 #include "sports/football/FootballDataContainer.h"
+#include "sports/football/FootballDay.h"
+#include "sports/football/FootballDayEnd.h"
 #include "sports/football/FootballSeasonConfig.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
@@ -49,6 +53,19 @@ public:
 private:
     std::shared_ptr<IDataSaver> saver;
     std::shared_ptr<const BaseProceduralTextEngine> text;
+};
+
+// Writes down the franchise player's lines.
+class FranchiseLines : public IFranchisePlayerCareer {
+public:
+    explicit FranchiseLines(std::string playerId) : player(std::move(playerId)) {}
+    const MyFranchisePlayer* GetPlayer() const override { return &player; }
+    void OnGameEnd(Season&, SportsTeam&, SportsPlayer&, const BaseballGameStats&) override {}
+    void OnGameEnd(Season&, SportsTeam& coachTeam, SportsPlayer& played, const FootballGameStats* line) override {
+        lines.push_back(coachTeam.Id + " " + played.Id + (line ? " with a line" : " without a line"));
+    }
+    MyFranchisePlayer player;
+    std::vector<std::string> lines;
 };
 
 class FootballSeasonRunTest : public ControllerTest {
@@ -165,6 +182,35 @@ TEST_F(FootballSeasonRunTest, AHeavyLossFromDayFourOnMakesTheWinnerTheRival) {
     EXPECT_EQ(log.Count("storyline.CreateNewRival " + OpponentOnDay(4)), 1);
     EXPECT_EQ(log.Count("storyline.day 4 rival " + OpponentOnDay(4)), 1);
     EXPECT_EQ(football->CurrentDay, 5);
+}
+
+TEST_F(FootballSeasonRunTest, TheFranchisePlayersLineOfTheDayReachesHisCareer) {
+    FinishFootballDay();
+    football->CurrentDay = 0;
+    auto& userTeam = *football->ListTeams.front();
+    const auto score = football->GetCurrentGameDay()->getGameScoreByTeamId(userTeam.Id);
+    const bool isHome = score->homeTeamId == userTeam.Id;
+    const auto& lines = isHome ? score->MapHomePlayerAndStats : score->MapVisitorPlayerAndStats;
+    ASSERT_FALSE(lines.empty());
+    const std::string playedId = lines.begin()->first;
+    std::string benchedId;
+    for (const auto& player : userTeam.ListPlayers)
+        if (!lines.contains(player->Id)) benchedId = player->Id;
+    ASSERT_FALSE(benchedId.empty());
+
+    for (const auto& playerId : {playedId, benchedId, std::string("not-on-the-team")}) {
+        FranchiseLines career(playerId);
+        PlayerProfile profile(userTeam.Id);
+        const FootballDay day{.season = *football, .profile = &profile, .userTeamId = userTeam.Id,
+                              .franchisePlayer = &career};
+        FootballDayEnd::FinishFranchisePlayerDay(day, userTeam);
+        if (playerId == playedId)
+            EXPECT_EQ(career.lines, std::vector<std::string>{userTeam.Id + " " + playedId + " with a line"});
+        else if (playerId == benchedId)
+            EXPECT_EQ(career.lines, std::vector<std::string>{userTeam.Id + " " + benchedId + " without a line"});
+        else
+            EXPECT_TRUE(career.lines.empty());
+    }
 }
 
 TEST_F(FootballSeasonRunTest, TheSeasonChangeIsRefusedClearly) {

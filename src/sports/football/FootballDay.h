@@ -11,6 +11,7 @@ namespace xb {
 class FootballSeason;
 class IAnalyticsSender;
 class IDifficultyDirector;
+class IFranchisePlayerCareer;
 class IMinorTeamKeeper;
 class INeverendingEngine;
 class IPersonaEngine;
@@ -35,6 +36,7 @@ struct FootballDay {
     IMinorTeamKeeper* minorTeams = nullptr;
     ISkillPointsEvents* skillPoints = nullptr;
     IDifficultyDirector* difficultyDirector = nullptr;
+    IFranchisePlayerCareer* franchisePlayer = nullptr;
 };
 
 } // namespace xb

@@ -1,5 +1,7 @@
 #include "sports/football/FootballDayEnd.h"
 
+#include "careers/IFranchisePlayerCareer.h"
+#include "careers/MyFranchisePlayer.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/IDifficultyDirector.h"
 #include "model/ListExtensions.h"
@@ -98,6 +100,7 @@ void RunGuardedBusiness(const FootballDay& day) {
         if (!season.IsPreseason) RunCalendarHooks(day, playerTeam.get());
         if (season.SeasonConfig && season.SeasonConfig->IsDynamicDifficultyOn && day.difficultyDirector)
             day.difficultyDirector->OnSeasonDayEnded(season, day.userTeamId);
+        if (season.IsFranchisePlayerMode() && playerTeam) FootballDayEnd::FinishFranchisePlayerDay(day, *playerTeam);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -145,6 +148,17 @@ void FootballDayEnd::FinishCurrentGameDay(const FootballDay& day) {
     ++season.CurrentDay;
     ChangePhase(day);
     FootballSeasonNews::ManageAwardsForPlayers(day);
+}
+
+void FootballDayEnd::FinishFranchisePlayerDay(const FootballDay& day, FootballTeam& coachTeam) {
+    const MyFranchisePlayer* franchisePlayer = day.franchisePlayer ? day.franchisePlayer->GetPlayer() : nullptr;
+    if (!franchisePlayer) return;
+    const auto player = coachTeam.getFootballPlayerById(franchisePlayer->PlayerId);
+    const auto gameDay = day.season.GetCurrentGameDay();
+    const auto gameScore = player && gameDay ? gameDay->getGameScoreByTeamId(coachTeam.Id) : nullptr;
+    if (!gameScore) return;
+    const FootballGameStats* line = gameScore->GetQbStatsByPlayerId(player->Id, gameScore->homeTeamId == coachTeam.Id);
+    day.franchisePlayer->OnGameEnd(day.season, coachTeam, *player, line);
 }
 
 void FootballDayEnd::ManageInjuries(const FootballDay& day) {

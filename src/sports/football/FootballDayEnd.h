@@ -7,6 +7,7 @@
 
 namespace xb {
 
+class FootballTeam;
 struct FootballDay;
 
 class FootballDayEnd {
@@ -25,6 +26,8 @@ public:
     // An injury on most days 3 to 14 of the regular season, to a random
     // player of a random team; legends are spared.
     static void ManageInjuries(const FootballDay& day);
+    // The franchise player's line of the day just played, when his team played.
+    static void FinishFranchisePlayerDay(const FootballDay& day, FootballTeam& coachTeam);
 };
 
 } // namespace xb

@@ -1,5 +1,6 @@
 #include "sports/football/FootballSportController.h"
 
+#include "careers/MyPlayerCareerHook.h"
 #include "franchise/AiDirector.h"
 #include "franchise/EpicEngine.h"
 #include "model/PlayerProfile.h"
@@ -69,7 +70,8 @@ void FootballSportController::RunDayEnd(Season& season, IAnalyticsSender* analyt
                           .storyline = textEngines.storyline.get(),
                           .minorTeams = &minorTeams,
                           .skillPoints = &EpicEngine::GetInstance(),
-                          .difficultyDirector = &AiDirector::GetInstance()};
+                          .difficultyDirector = &AiDirector::GetInstance(),
+                          .franchisePlayer = &MyPlayerCareerHook::Instance()};
     FootballStadiumDay::ManageFootballStadiums(day, ControllerEngines::Get().stadium.get());
     FootballDayEnd::FinishCurrentGameDay(day);
     // The game the user left unfinished today has been played out with the day.
