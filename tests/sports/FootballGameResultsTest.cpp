@@ -1,10 +1,11 @@
 // What a finished football game changes: Elo, popularity, records and the
-// skill points of the user's team.
+// skill points of the user's team; and the days injuries come on.
 
 #include "franchise/ISkillPointsEvents.h"
 #include "model/EloRating.h"
 #include "sports/FootballTestPlayers.h"
 #include "sports/football/FootballDay.h"
+#include "sports/football/FootballDayEnd.h"
 #include "sports/football/FootballGame.h"
 #include "sports/football/FootballGameResults.h"
 #include "sports/football/FootballGameScore.h"
@@ -101,6 +102,28 @@ TEST_F(FootballGameResultsTest, TheUserTeamEarnsSkillPointsOncePerGameInEveryMod
     EXPECT_EQ(skillPoints.calls, (std::vector<std::string>{"away won 1.000000", "away lost 0.900000"}));
     EXPECT_EQ(season.getTeamStatsById("away")->Wins, 1);
     EXPECT_EQ(season.getTeamStatsById("home")->Wins, 1);
+}
+
+TEST_F(FootballGameResultsTest, InjuriesComeOnlyOnDaysThreeToFourteenOfTheRegularSeason) {
+    const FootballDay day{.season = season, .userTeamId = "home"};
+    const auto injuredAfter = [&](int currentDay, bool enabled) {
+        season.CurrentDay = currentDay;
+        season.AreInjuriesEnabled = enabled;
+        int injured = 0;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            for (const auto& team : season.ListTeams)
+                team->ListPlayers.front()->InjuryDays = 0;
+            FootballDayEnd::ManageInjuries(day);
+            for (const auto& team : season.ListTeams)
+                injured += team->ListPlayers.front()->IsInjured() ? 1 : 0;
+        }
+        return injured;
+    };
+    for (const int quietDay : {0, 1, 2, 15, 16})
+        EXPECT_EQ(injuredAfter(quietDay, true), 0) << quietDay;
+    EXPECT_EQ(injuredAfter(8, false), 0);
+    EXPECT_GT(injuredAfter(3, true), 25);
+    EXPECT_GT(injuredAfter(14, true), 25);
 }
 
 } // namespace

@@ -52,8 +52,8 @@ void CheckRivalry(const FootballDay& day, FootballTeam& coachTeam, const Footbal
         day.storyline->CreateNewRival(*day.profile, coachTeam, *winner, *day.mail);
 }
 
-void PlayGames(const FootballDay& day, FootballGameDay& gameDay, const std::shared_ptr<FootballTeam>& coachTeam) {
-    const auto teams = MapTeams(day.season);
+void PlayGames(const FootballDay& day, const FootballGameResults::TeamMap& teams, FootballGameDay& gameDay,
+               const std::shared_ptr<FootballTeam>& coachTeam) {
     auto& container = *FootballDataContainer::Instance();
     auto& personaEngine = container.GetOnFieldPersonaEngine();
     const auto& catalogue = container.getGameStrategies();
@@ -137,10 +137,10 @@ void ChangePhase(const FootballDay& day) {
 
 void FootballDayEnd::FinishCurrentGameDay(const FootballDay& day) {
     FootballSeason& season = day.season;
-    MapTeams(season);
+    const auto teams = MapTeams(season);
     const auto gameDay = season.GetCurrentGameDay();
     if (!gameDay) throw std::runtime_error("The football season has no game day " + std::to_string(season.CurrentDay));
-    PlayGames(day, *gameDay, season.getTeamById(day.userTeamId));
+    PlayGames(day, teams, *gameDay, season.getTeamById(day.userTeamId));
     RunGuardedBusiness(day);
 
     Logger::Log("Gamescores are safe");
