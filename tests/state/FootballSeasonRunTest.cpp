@@ -9,6 +9,7 @@
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballDayEnd.h"
+#include "sports/football/FootballPlayoffsEngine.h"
 #include "sports/football/FootballSeasonConfig.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
@@ -155,6 +156,31 @@ TEST_F(FootballSeasonRunTest, ANewLeaguePlaysItsSeasonAndPlayoffsToAChampion) {
     const auto mvpTeam = football->getPlayerTeamById(football->CupMvpPlayerId);
     ASSERT_TRUE(mvpTeam);
     EXPECT_EQ(mvpTeam->Id, football->PlayoffsChampionTeamId);
+}
+
+TEST_F(FootballSeasonRunTest, EachConferencesBestFourMeetFirstAgainstFourthAndSecondAgainstThird) {
+    std::vector<std::string> expected;
+    for (const int conference : {0, 1}) {
+        std::vector<std::string> ranked;
+        int wins = 16;
+        for (const auto& team : football->ListTeams)
+            if (team->Conference == conference) {
+                football->getTeamStatsById(team->Id)->Wins = wins;
+                football->getTeamStatsById(team->Id)->Loses = 17 - wins--;
+                ranked.push_back(team->Id);
+            }
+        expected.insert(expected.end(), {ranked[0], ranked[3], ranked[1], ranked[2]});
+    }
+    const auto daysBefore = football->ListGamedaysIds.size();
+    FootballPlayoffsEngine::StartPlayoffs(*football);
+    EXPECT_EQ(football->ListPlayoffsTeamIds, expected);
+    ASSERT_EQ(football->ListGamedaysIds.size(), daysBefore + 1);
+    const auto firstRound = football->getGameDayById(football->ListGamedaysIds.back());
+    ASSERT_EQ(firstRound->GetListGameScores().size(), 4u);
+    for (std::size_t game = 0; game < 4; ++game) {
+        EXPECT_EQ(firstRound->GetListGameScores()[game]->homeTeamId, expected[2 * game]);
+        EXPECT_EQ(firstRound->GetListGameScores()[game]->visitorTeamId, expected[2 * game + 1]);
+    }
 }
 
 TEST_F(FootballSeasonRunTest, TheSlotReadsBackEqualAfterADay) {
