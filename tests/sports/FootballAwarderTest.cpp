@@ -77,6 +77,27 @@ TEST_F(FootballAwarderTest, EachConferenceSelectsByPositionAmongItsRegulars) {
         EXPECT_TRUE(player->ListTitles.empty());
 }
 
+TEST_F(FootballAwarderTest, TeamsAndPositionPlayersOfTheYear) {
+    const auto team = AddTeam("cpu");
+    const auto quarterback = AddPlayer(*team, P::POSITION_QUATERBACK, 80);
+    const auto rookieQuarterback = AddPlayer(*team, P::POSITION_QUATERBACK, 90, 8);
+    const auto safety = AddPlayer(*team, P::POSITION_SAFETY, 70);
+    const auto kicker = AddPlayer(*team, P::POSITION_KICKER, 95);
+    const auto idle = AddPlayer(*team, P::POSITION_CENTER, 0);
+
+    EXPECT_EQ(FootballAwarder::VoteForOffenseTeamOfYear(season), (FootballAwarder::Players{quarterback, idle}));
+    EXPECT_EQ(FootballAwarder::VoteForDefenseTeamOfYear(season), FootballAwarder::Players{safety});
+    EXPECT_EQ(Titles(*quarterback, P::TITLE_TEAM_YEAR), 1);
+    EXPECT_EQ(Titles(*rookieQuarterback, P::TITLE_TEAM_YEAR), 0);
+    EXPECT_EQ(Titles(*kicker, P::TITLE_TEAM_YEAR), 0);
+
+    // Best first, one a position, as many positions as are named.
+    EXPECT_EQ(FootballAwarder::VoteForPositionsOfTheYear(season, 2),
+              (FootballAwarder::Players{kicker, rookieQuarterback}));
+    EXPECT_EQ(FootballAwarder::VoteForPositionsOfTheYear(season, 17).size(), 3u);
+    EXPECT_EQ(Titles(*idle, P::TITLE_PLAYER_POSITION_YEAR), 0);
+}
+
 TEST_F(FootballAwarderTest, TheMvpLeadsThreeRunnersUpAndIsRecorded) {
     const auto team = AddTeam("cpu");
     std::vector<std::shared_ptr<test::RatedFootballPlayer>> players;

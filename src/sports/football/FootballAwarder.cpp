@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace xb {
 namespace {
@@ -125,6 +126,45 @@ Players FootballAwarder::SelectAllStarsFromList(const Players& orderedPlayers) {
             ++defenders;
         }
     return selection;
+}
+
+namespace {
+
+Players TeamOfYear(FootballSeason& season, bool (*isOfSide)(const FootballPlayer&)) {
+    const auto candidates = Kept(LeaguePlayers(season), [&](const P& p) {
+        return isOfSide(p) && p.SeasonGames >= FootballAwarder::TEAM_OF_YEAR_LEAST_GAMES;
+    });
+    const auto selection = FootballAwarder::SelectAllStarsFromList(RankedBy(candidates, SeasonScore));
+    for (const auto& player : selection)
+        player->AddTitle(P::TITLE_TEAM_YEAR);
+    return selection;
+}
+
+bool IsOffensive(const FootballPlayer& player) {
+    return player.playerPosition < P::FIRST_DEFENSIVE_POSITION;
+}
+
+} // namespace
+
+Players FootballAwarder::VoteForOffenseTeamOfYear(FootballSeason& season) {
+    return TeamOfYear(season, IsOffensive);
+}
+
+Players FootballAwarder::VoteForDefenseTeamOfYear(FootballSeason& season) {
+    return TeamOfYear(season, IsDefensive);
+}
+
+Players FootballAwarder::VoteForPositionsOfTheYear(FootballSeason& season, std::size_t positionsCount) {
+    Players winners;
+    std::set<int> positions;
+    for (const auto& player : RankedBy(LeaguePlayers(season), SeasonScore)) {
+        if (positions.size() >= positionsCount) break;
+        if (player->SeasonGamescore > 0 && positions.insert(player->playerPosition).second)
+            winners.push_back(player);
+    }
+    for (const auto& player : winners)
+        player->AddTitle(P::TITLE_PLAYER_POSITION_YEAR);
+    return winners;
 }
 
 void FootballAwarder::VoteForMvpPlayers(FootballSeason& season, BasePersonaEngine* feed,

@@ -5,6 +5,7 @@
 // highest first, over the league's players in team and roster order, so ties
 // go to the player met first.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ public:
 
     static constexpr int ALL_STAR_LEAST_GAMES = 5;
     static constexpr int ALL_STAR_DEFENDERS = 10;
+    static constexpr int TEAM_OF_YEAR_LEAST_GAMES = 9;
     static constexpr int MVP_CANDIDATES = 3;
     static constexpr int COACH_YEAR_WINS = 13;
     static constexpr int COACH_YEAR_LEAST_WINS = 9;
@@ -41,6 +43,13 @@ public:
     // fullback, 2 receivers, a tight end, a center, a guard and a tackle, then
     // the first 10 defenders.
     static Players SelectAllStarsFromList(const Players& orderedPlayers);
+    // Among the players with 9 games or more: the offence's eleven by position,
+    // or the first ten defenders. Returns the players named.
+    static Players VoteForOffenseTeamOfYear(FootballSeason& season);
+    static Players VoteForDefenseTeamOfYear(FootballSeason& season);
+    // The best positive scorer of each position, best first, until as many
+    // positions as `positionsCount` have theirs.
+    static Players VoteForPositionsOfTheYear(FootballSeason& season, std::size_t positionsCount);
     static void VoteForMvpPlayers(FootballSeason& season, BasePersonaEngine* feed, const std::string& playerTeamId,
                                   IPostmanEngine* mail);
     static void voteForRookieOfYear(FootballSeason& season, BasePersonaEngine* feed, IPostmanEngine* mail);

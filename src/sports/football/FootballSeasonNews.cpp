@@ -12,6 +12,7 @@
 #include "sports/football/FootballTrader.h"
 #include "state/DataContainer.h"
 #include "text/BasePersonaEngine.h"
+#include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
 
@@ -43,6 +44,28 @@ void SendTradeLetter(const FootballDay& day, const FootballTeam& playerTeam, std
                                  strings.GetString("trade_offers"), body, "Trades", false);
 }
 
+// The positions the interface names, which bound the position players of the year.
+std::size_t NamedPositions(const IStringProvider& strings) {
+    const auto positions = strings.GetStringArray("player_positions");
+    return static_cast<std::size_t>(
+        std::count_if(positions.begin(), positions.end(), [](const std::string& name) { return !name.empty(); }));
+}
+
+// All-stars without a nickname get one now and then; the user hears of his own.
+void GiveNicknameToAllStars(const FootballDay& day) {
+    if (!day.feed) return;
+    for (const auto& team : day.season.ListTeams)
+        for (const auto& player : team->ListPlayers) {
+            if (player->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ALL_STAR || !player->Nickname.empty()) continue;
+            if (RandomExtension::RollD100() > FootballSeasonNews::NICKNAME_MAX_ROLL) continue;
+            const auto nickname = day.feed->GetNicknameForPlayer(*player);
+            if (!nickname) continue;
+            player->Nickname = nickname->first.name;
+            if (team->Id == day.userTeamId && day.mail) day.mail->SendNicknameMessage(*player, *nickname);
+            Logger::Log(player->Name + " gets a nickname!");
+        }
+}
+
 } // namespace
 
 void FootballSeasonNews::SendNewsMessages(const FootballDay& day) {
@@ -61,6 +84,7 @@ void FootballSeasonNews::SendNewsMessages(const FootballDay& day) {
     if (!season.IsFranchisePlayerMode() && IsMoodLetterDay(currentDay) &&
         RandomExtension::NextDouble() < ANGRY_PLAYER_CHANCE)
         day.mail->SendAngryPlayerMessage(*playerTeam);
+    if (currentDay == FootballGameConsts::NICKNAME_DAY) GiveNicknameToAllStars(day);
 }
 
 void FootballSeasonNews::GenerateTradeOffers(const FootballDay& day) {
@@ -100,6 +124,12 @@ void FootballSeasonNews::ManageAwardsForPlayers(const FootballDay& day) {
                 FootballAwarder::voteForPlayerOfMonth(season, feed, day.userTeamId, day.mail);
             if (currentDay == FootballGameConsts::ALL_STAR_DAY) FootballAwarder::VoteForAllStarPlayers(season);
         }
+        if (currentDay == TEAMS_OF_YEAR_DAY) {
+            FootballAwarder::VoteForOffenseTeamOfYear(season);
+            FootballAwarder::VoteForDefenseTeamOfYear(season);
+        }
+        if (currentDay == FootballGameConsts::POSITION_YEAR_DAY && day.strings)
+            FootballAwarder::VoteForPositionsOfTheYear(season, NamedPositions(*day.strings));
         if (currentDay == FootballGameConsts::MVP_ELECTION_DAY) {
             FootballAwarder::VoteForMvpPlayers(season, feed, day.userTeamId, day.mail);
             FootballAwarder::voteForRookieOfYear(season, feed, day.mail);

@@ -15,6 +15,8 @@ public:
     static constexpr double ANGRY_PLAYER_CHANCE = 0.1;
     static constexpr int TRADE_PROPOSALS_DAYS = 7;
     static constexpr int MAX_TRADE_PROPOSALS_KEPT = 3;
+    static constexpr int TEAMS_OF_YEAR_DAY = 13;
+    static constexpr int NICKNAME_MAX_ROLL = 2;
 
     // The news of the day just played; none in the off-season or the preseason.
     static void SendNewsMessages(const FootballDay& day);
