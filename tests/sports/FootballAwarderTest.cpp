@@ -1,8 +1,11 @@
-// The football honours: the weekly fold, the all-star selections, the MVP and
-// the coach of the year.
+// The football honours: the weekly fold, the all-star selections, the teams
+// and position players of the year, the MVP and the coach of the year; and the
+// shipped position names the position vote counts.
 
 #include "sports/FootballTestPlayers.h"
+#include "support/ShippedStrings.h"
 #include "sports/football/FootballAwarder.h"
+#include "sports/football/FootballPlayerUiHelper.h"
 #include "sports/football/FootballSeason.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +137,21 @@ TEST_F(FootballAwarderTest, CoachOfTheYearRewardsThirteenWinsOrBeatingTheExpecta
     FootballAwarder::VoteForCoachOfTheYear(season, *user, nullptr);
     EXPECT_EQ(season.CoachYearTeamId, "thirteen");
     EXPECT_TRUE(thirteen->ListTeamTitles.empty());
+}
+
+TEST(FootballPositionNamesTest, TheShippedArraysNameEveryCodeButTheTwoUnused) {
+    const test::ShippedStrings strings;
+    const auto names = strings.GetStringArray(FootballPlayerUiHelper::POSITIONS_KEY);
+    const auto acronyms = strings.GetStringArray(FootballPlayerUiHelper::POSITIONS_ACRONYMS_KEY);
+    ASSERT_EQ(names.size(), 17u);
+    ASSERT_EQ(acronyms.size(), 17u);
+    for (std::size_t code = 0; code < names.size(); ++code) {
+        const bool isUnused = code == 8 || code == 9;
+        EXPECT_EQ(names[code].empty(), isUnused) << code;
+        EXPECT_EQ(acronyms[code].empty(), isUnused) << code;
+    }
+    EXPECT_EQ(names[P::POSITION_QUATERBACK], "Quarterback");
+    EXPECT_EQ(acronyms[P::POSITION_KICKOFF_RETURNER], "KR");
 }
 
 } // namespace

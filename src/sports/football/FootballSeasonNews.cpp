@@ -8,6 +8,7 @@
 #include "sports/football/FootballAwarder.h"
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballGameConsts.h"
+#include "sports/football/FootballPlayerUiHelper.h"
 #include "sports/football/FootballSeason.h"
 #include "sports/football/FootballTrader.h"
 #include "state/DataContainer.h"
@@ -46,7 +47,7 @@ void SendTradeLetter(const FootballDay& day, const FootballTeam& playerTeam, std
 
 // The positions the interface names, which bound the position players of the year.
 std::size_t NamedPositions(const IStringProvider& strings) {
-    const auto positions = strings.GetStringArray("player_positions");
+    const auto positions = strings.GetStringArray(FootballPlayerUiHelper::POSITIONS_KEY);
     return static_cast<std::size_t>(
         std::count_if(positions.begin(), positions.end(), [](const std::string& name) { return !name.empty(); }));
 }
