@@ -3,14 +3,23 @@
 // the day end does. The league's averages per team and game and a fingerprint
 // of the box scores are printed beside the time, so that a change that speeds
 // the engine up can be checked not to change its results.
+//
+// Times also the regular season's day loop of a new league: its 17 day ends
+// with all their league work, on a store in memory, without saves.
 
+#include "MemoryDataSaver.h"
+#include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "sports/football/FootballDataContainer.h"
+#include "sports/football/FootballDay.h"
+#include "sports/football/FootballDayEnd.h"
+#include "sports/football/FootballGenerator.h"
 #include "sports/football/FootballGame.h"
 #include "sports/football/FootballGameDriver.h"
 #include "sports/football/FootballGameScore.h"
 #include "sports/football/FootballSilentPersonaEngine.h"
+#include "state/DataContainer.h"
 #include "support/RecordFingerprint.h"
 
 #include <benchmark/benchmark.h>
@@ -149,5 +158,49 @@ void BM_FootballSeason(benchmark::State& state) {
     printed = true;
 }
 BENCHMARK(BM_FootballSeason)->Unit(benchmark::kMillisecond);
+
+// A new league around the user's team, its calendar kept in memory.
+std::shared_ptr<FootballSeason> NewLeague() {
+    RandomExtension::Seed(2026);
+    auto team = std::make_shared<FootballTeam>("Gullhaven", "Comets", "#224466");
+    return FootballGenerator::CreateNewSeason(team, std::make_shared<FootballSeasonConfig>(),
+                                              FootballGenerator::PackagedSources());
+}
+
+void BM_FootballRegularSeasonDays(benchmark::State& state) {
+    Resources::SetRoot(XB_BENCH_ASSETS_DIR);
+    const auto saver = std::make_shared<bench::MemoryDataSaver>();
+    saver->SetCurrentGameId("bench-football-days");
+    auto& hub = DataContainer::Instance();
+    hub.DataSaver = saver;
+    FootballDataContainer::Instance()->DataSaver = saver;
+    std::shared_ptr<FootballSeason> season;
+    for (auto _ : state) {
+        state.PauseTiming();
+        season = NewLeague();
+        PlayerProfile profile(season->ListTeams.front()->Id);
+        const FootballDay day{.season = *season, .profile = &profile, .userTeamId = profile.TeamId};
+        state.ResumeTiming();
+        while (season->CurrentDay < season->DaysInSeason() && !season->IsInPlayoffs())
+            FootballDayEnd::FinishCurrentGameDay(day);
+    }
+    double points = 0, teamGames = 0;
+    for (const auto& team : season->ListTeams) {
+        points += team->PointsScored;
+        teamGames += DAYS;
+    }
+    state.counters["PTS/G"] = points / teamGames;
+    double passingYards = 0, rushingYards = 0;
+    for (const auto& team : season->ListTeams)
+        for (const auto& player : team->ListPlayers) {
+            passingYards += player->seasonPassingTotalYards;
+            rushingYards += player->seasonRushingYards;
+        }
+    state.counters["PASS/G"] = passingYards / teamGames;
+    state.counters["RUSH/G"] = rushingYards / teamGames;
+    hub.DataSaver.reset();
+    FootballDataContainer::Instance()->DataSaver.reset();
+}
+BENCHMARK(BM_FootballRegularSeasonDays)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 namespace xb {
 
 class BaseballGameStats;
+class FootballGameStats;
 class MyFranchisePlayer;
 class Season;
 class SportsPlayer;
@@ -17,6 +18,9 @@ public:
     virtual const MyFranchisePlayer* GetPlayer() const = 0;
     virtual void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
                            const BaseballGameStats& gameStats) = 0;
+    // `gameStats` is none when the player has no line in the game.
+    virtual void OnGameEnd(Season& /*season*/, SportsTeam& /*coachTeam*/, SportsPlayer& /*player*/,
+                           const FootballGameStats* /*gameStats*/) {}
     virtual void OnSeasonEnd(Season& /*season*/, SportsTeam& /*coachTeam*/) {}
 };
 

@@ -18,6 +18,11 @@ void MyPlayerCareerHook::OnGameEnd(Season& season, SportsTeam& coachTeam, Sports
     MyPlayerEngine::GetInstance().OnGameEnd(season, coachTeam, player, &gameStats);
 }
 
+void MyPlayerCareerHook::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
+                                   const FootballGameStats* gameStats) {
+    MyPlayerEngine::GetInstance().OnFootballGameEnd(season, coachTeam, player, gameStats);
+}
+
 void MyPlayerCareerHook::OnSeasonEnd(Season& season, SportsTeam& coachTeam) {
     MyPlayerEngine::GetInstance().OnSeasonEnd(season, coachTeam);
 }

@@ -12,6 +12,8 @@ public:
     const MyFranchisePlayer* GetPlayer() const override;
     void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
                    const BaseballGameStats& gameStats) override;
+    void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
+                   const FootballGameStats* gameStats) override;
     void OnSeasonEnd(Season& season, SportsTeam& coachTeam) override;
 };
 

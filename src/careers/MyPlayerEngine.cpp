@@ -120,24 +120,46 @@ void MyPlayerEngine::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlay
                                const BaseballGameStats* gameStats) {
     const auto record = GetPlayer();
     if (!record) return;
-    const auto& metadata = Metadata();
-    const int baseBonus = metadata.BaseBonusTpPerGamePerLevel;
-    record->AddTrainingPoints(
-        CareerNumbers::Saturate(static_cast<std::int64_t>(baseBonus) * (originalPlayer.PlayerLevel + 1)));
-    // A rookie earns half the base bonus, rounded up, in his first games of a season.
-    if (originalPlayer.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE &&
-        originalPlayer.SeasonGames <= ROOKIE_HALF_BONUS_LAST_GAME)
-        record->AddTrainingPoints(-(baseBonus / 2));
+    AddGameTrainingPoints(*record, originalPlayer);
     if (gameStats) {
+        const auto& metadata = Metadata();
         if (sportSpecificEngine)
-            record->AddTrainingPoints(
-                sportSpecificEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
+            record->AddTrainingPoints(sportSpecificEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
         CheckForBadges(*record, originalPlayer, gameStats);
         CheckForSponsorRewards(*record, originalPlayer, gameStats);
         if (metadata.ProbabilityToGetAFanPostGame >= RandomExtension::RollD100()) UnlockFamousFan(originalPlayer);
     }
+    FinishGame(season, coachTeam, *record, originalPlayer);
+}
+
+void MyPlayerEngine::OnFootballGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
+                                       const FootballGameStats* gameStats) {
+    const auto record = GetPlayer();
+    if (!record) return;
+    AddGameTrainingPoints(*record, originalPlayer);
+    if (gameStats) {
+        const auto& metadata = Metadata();
+        if (sportSpecificEngine)
+            record->AddTrainingPoints(sportSpecificEngine->OnGameEnd(*record, originalPlayer, gameStats, metadata));
+        if (metadata.ProbabilityToGetAFanPostGame >= RandomExtension::RollD100()) UnlockFamousFan(originalPlayer);
+    }
+    FinishGame(season, coachTeam, *record, originalPlayer);
+}
+
+void MyPlayerEngine::AddGameTrainingPoints(MyFranchisePlayer& record, const SportsPlayer& originalPlayer) {
+    const int baseBonus = Metadata().BaseBonusTpPerGamePerLevel;
+    record.AddTrainingPoints(
+        CareerNumbers::Saturate(static_cast<std::int64_t>(baseBonus) * (originalPlayer.PlayerLevel + 1)));
+    // A rookie earns half the base bonus, rounded up, in his first games of a season.
+    if (originalPlayer.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE &&
+        originalPlayer.SeasonGames <= ROOKIE_HALF_BONUS_LAST_GAME)
+        record.AddTrainingPoints(-(baseBonus / 2));
+}
+
+void MyPlayerEngine::FinishGame(Season& season, SportsTeam& coachTeam, MyFranchisePlayer& record,
+                                SportsPlayer& originalPlayer) {
     CheckToSendConvincingMessage(season, coachTeam, originalPlayer);
-    ManageRivalry(season, *record, originalPlayer, coachTeam);
+    ManageRivalry(season, record, originalPlayer, coachTeam);
     SaveFranchisePlayer();
 }
 

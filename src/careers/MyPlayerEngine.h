@@ -20,6 +20,7 @@
 namespace xb {
 
 class BaseballGameStats;
+class FootballGameStats;
 class IMyPlayerSportsEngine;
 class IPostmanEngine;
 class IStringProvider;
@@ -66,6 +67,9 @@ public:
     // After each game of the user's team; `gameStats` is the player's line, none when he has none.
     void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
                    const BaseballGameStats* gameStats);
+    // A football line earns the sport's points and a fan; badges and sponsors read baseball lines only.
+    void OnFootballGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
+                           const FootballGameStats* gameStats);
     void OnSeasonEnd(Season& season, SportsTeam& coachTeam);
     void AddTrainingPoints(Season& season, int bonus);
     // The same for a caller without the season (a story event's reward).
@@ -168,6 +172,10 @@ public:
                             IPostmanEngine* postmanEngine);
 
 private:
+    // What every game of the franchise player earns and ends with, whatever the sport.
+    void AddGameTrainingPoints(MyFranchisePlayer& record, const SportsPlayer& originalPlayer);
+    void FinishGame(Season& season, SportsTeam& coachTeam, MyFranchisePlayer& record, SportsPlayer& originalPlayer);
+
     MyPlayerEngine();
     ~MyPlayerEngine();
 

@@ -1,8 +1,8 @@
-// Football's registration: its keeper and the maker of its players, without
-// the controller that would make it playable.
+// Football's registration: its keeper, its controller and the maker of its players.
 
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballPlayerGenerator.h"
+#include "sports/football/FootballSportController.h"
 #include "state/SportRegistry.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,12 @@
 namespace xb {
 namespace {
 
-TEST(FootballRegistrationTest, FootballRegistersItsKeeperAndItsPlayersMaker) {
+TEST(FootballRegistrationTest, FootballRegistersItsKeeperItsControllerAndItsPlayersMaker) {
     const auto football = SportRegistry::Instance().Find(GameType::Football);
     ASSERT_TRUE(football);
     EXPECT_EQ(football->dataContainer, FootballDataContainer::Instance());
-    EXPECT_FALSE(football->controller);
-    EXPECT_THROW(SportRegistry::Instance().RequirePlayable(GameType::Football), std::invalid_argument);
+    EXPECT_TRUE(dynamic_cast<FootballSportController*>(football->controller.get()));
+    EXPECT_NO_THROW(SportRegistry::Instance().RequirePlayable(GameType::Football));
 
     const auto child =
         FootballPlayerGenerator::GeneratePlayer("Quist", FootballPlayer::POSITION_QUATERBACK, 0);

@@ -19,7 +19,9 @@ namespace {
 const std::vector<std::string> LEVELS = {"Rookie", "Regular", "Star"};
 const std::vector<std::string> POSITIONS = {"Goalkeeper", "Defender", "Midfielder", "Forward", "Center"};
 const test::KeyStrings TEXTS({}, {{"player_positions", POSITIONS},
-                                  {"player_positions_acronyms", {"GK", "DF", "MF", "FW", "C"}}});
+                                  {"player_positions_acronyms", {"GK", "DF", "MF", "FW", "C"}},
+                                  {"football_player_positions", POSITIONS},
+                                  {"football_player_positions_acronyms", {"GK", "DF", "MF", "FW", "C"}}});
 
 struct Labels {
     std::string levelAndPosition;

@@ -1,9 +1,11 @@
 #include "sports/football/FootballGameDriver.h"
 
+#include "model/Logger.h"
 #include "sports/football/FootballGame.h"
 #include "sports/football/FootballGameStrategies.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace xb {
 
@@ -12,6 +14,8 @@ int FootballGameDriver::PlayToEnd(FootballGame& game, const FootballGameStrategi
     int snaps = 0;
     while (!game.isFinished) {
         if (snaps == MAX_SNAPS) {
+            Logger::LogWarning("A football game still going after " + std::to_string(MAX_SNAPS) +
+                               " snaps ends 3-0 for the home team");
             game.onImpossibleGameSimulated();
             break;
         }

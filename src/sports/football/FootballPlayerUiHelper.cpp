@@ -1,5 +1,6 @@
 #include "sports/football/FootballPlayerUiHelper.h"
 
+#include "model/IStringProvider.h"
 #include "model/SportPlayerLabels.h"
 #include "sports/football/FootballPlayer.h"
 
@@ -14,12 +15,12 @@ std::string FootballPlayerUiHelper::GetLevelAndPositionLabel(const FootballPlaye
 
 std::string FootballPlayerUiHelper::GetPlayerPositionLabel(const IStringProvider& provider,
                                                            const FootballPlayer& player) {
-    return SportPlayerLabels::Position(provider, player.playerPosition);
+    return SportPlayerLabels::ElementOf(provider.GetStringArray(POSITIONS_KEY), player.playerPosition);
 }
 
 std::string FootballPlayerUiHelper::GetPlayerPositionAcronym(const IStringProvider& provider,
                                                              const FootballPlayer& player) {
-    return SportPlayerLabels::PositionAcronym(provider, player.playerPosition);
+    return SportPlayerLabels::ElementOf(provider.GetStringArray(POSITIONS_ACRONYMS_KEY), player.playerPosition);
 }
 
 } // namespace xb

@@ -4,6 +4,7 @@
 #include "sports/football/FootballGenerator.h"
 #include "sports/football/FootballNewLeagueEngines.h"
 #include "sports/football/FootballPlayerGenerator.h"
+#include "sports/football/FootballSportController.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 
@@ -22,7 +23,7 @@ std::shared_ptr<Season> CreateFootballLeague(const NewLeagueRequest& request) {
 void RegisterFootball(SportRegistry& registry) {
     FootballPlayerGenerator::NewPlayer = [] { return std::make_shared<FootballPlayer>(); };
     registry.Register(GameType::Football, {.dataContainer = FootballDataContainer::Instance(),
-                                           .controller = {},
+                                           .controller = std::make_shared<FootballSportController>(),
                                            .makeTextEngines = {},
                                            .createLeague = CreateFootballLeague});
 }
