@@ -162,7 +162,6 @@ const std::set<std::string> AWAITING_A_SPORT_INTERFACE = {
     "franchise/EpicEngine.cpp",
     "franchise/EpicTiersMetadata.cpp",
     "franchise/FrontOfficeEngine.h",
-    "franchise/Scenario.h",
     "franchise/ScoutingEngine.cpp",
     "franchise/ScoutingEngineDraft.cpp",
     "franchise/ScoutingEngineRecords.cpp",
@@ -170,8 +169,6 @@ const std::set<std::string> AWAITING_A_SPORT_INTERFACE = {
     "franchise/TradeNegotiation.cpp",
     "franchise/TradeNegotiation.h",
     "stadium/MonumentDescription.cpp",
-    "state/NewCareer.cpp",
-    "state/NewCareer.h",
 };
 
 TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
