@@ -152,13 +152,8 @@ const std::set<std::string> AWAITING_A_SPORT_INTERFACE = {
     "careers/HighSchoolEngine.cpp",
     "careers/HighSchoolSeason.cpp",
     "careers/HighSchoolSeason.h",
-    "careers/MyFranchisePlayerSportsLines.cpp",
     "careers/MyPlayerCareerEnd.cpp",
-    "careers/MyPlayerCareerHighlights.cpp",
-    "careers/MyPlayerCollegeCup.cpp",
-    "careers/MyPlayerCollegeCup.h",
     "careers/MyPlayerEngineFriends.cpp",
-    "careers/ProdigyEngine.cpp",
     "franchise/EpicEngine.cpp",
     "franchise/EpicTiersMetadata.cpp",
     "franchise/FrontOfficeEngine.h",
@@ -166,8 +161,6 @@ const std::set<std::string> AWAITING_A_SPORT_INTERFACE = {
     "franchise/ScoutingEngineDraft.cpp",
     "franchise/ScoutingEngineRecords.cpp",
     "franchise/ScoutingRatings.cpp",
-    "franchise/TradeNegotiation.cpp",
-    "franchise/TradeNegotiation.h",
     "stadium/MonumentDescription.cpp",
 };
 
