@@ -12,6 +12,7 @@
 // sane length.
 
 #include "baseball/BaseballRosters.h"
+#include "mods/CustomRoster.h"
 
 #include <cstddef>
 #include <memory>
@@ -60,7 +61,7 @@ public:
     std::vector<BaseballCustomRosterPlayer> ListPitchers;
 };
 
-class BaseballCustomRoster {
+class BaseballCustomRoster : public CustomRoster {
 public:
     static constexpr int MIN_AGE = 17;
     static constexpr int MAX_AGE = 45;

@@ -68,6 +68,15 @@ public:
     // Drops every cached record of the slot, the snapshots included.
     void RestartGame() override;
 
+    // A new career's check of the slot, its baseball team, options and mod
+    // roster, and its league stored (see BaseballNewCareer.cpp).
+    bool SlotHoldsSeason() override;
+    std::shared_ptr<SportsTeam> NewUserTeam(const std::string& city, const std::string& name,
+                                            const std::string& color) const override;
+    std::shared_ptr<SeasonConfig> NewLeagueConfig(const Scenario* scenario) const override;
+    std::shared_ptr<const CustomRoster> ReadModRoster(const std::string& document) const override;
+    void SaveNewLeague(const std::shared_ptr<Season>& season) override;
+
     // Builds the season's statistics snapshot, the user's farm players counted
     // with the user's team, and stores it by year; not cached.
     void SaveSeasonStatsHistory(const BaseballSeason& season, int currentYear, const std::string& coachTeamId,

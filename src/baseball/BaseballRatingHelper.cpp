@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
+#include "model/RatingLetter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,12 +66,7 @@ int BaseballRatingHelper::GetDraftRating(const BaseballPitcher& player) {
 }
 
 std::string BaseballRatingHelper::GetRatingLetter(int rating, bool over100) {
-    const int value = over100 ? rating : rating * 100 / 80;
-    if (value >= 80) return "A";
-    if (value >= 60) return "B";
-    if (value >= 40) return "C";
-    if (value >= 20) return "D";
-    return "F";
+    return RatingLetter(rating, over100);
 }
 
 std::string BaseballRatingHelper::GetSimplifedRatingLetter(int rating, bool over100) {

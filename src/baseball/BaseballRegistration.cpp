@@ -1,6 +1,7 @@
 #include "baseball/BaseballRegistration.h"
 
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballNewCareer.h"
 #include "baseball/BaseballSportController.h"
 #include "baseball/BaseballTextEngineFactory.h"
 #include "state/SportRegistry.h"
@@ -15,7 +16,7 @@ void RegisterBaseball(SportRegistry& registry) {
          .makeTextEngines = [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
              return std::make_shared<BaseballTextEngineFactory>(std::move(saver));
          },
-         .createLeague = {}});
+         .createLeague = CreateBaseballLeague});
 }
 
 } // namespace xb

@@ -1,16 +1,12 @@
 #include "careers/ProdigyEngine.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballTeam.h"
 #include "careers/ProdigyMetadata.h"
 #include "model/Logger.h"
 #include "model/MinorTeam.h"
 #include "model/PlayerProfile.h"
 #include "model/Season.h"
 #include "model/SeasonConfig.h"
-#include "model/SportsContract.h"
+#include "model/SportsPlayer.h"
 #include "model/TimeUtils.h"
 #include "model/UniversityMetadata.h"
 #include "state/DataContainer.h"
@@ -23,13 +19,6 @@
 #include <cmath>
 
 namespace xb {
-
-namespace {
-constexpr int ROOKIE_AGE = 21;
-constexpr int ROOKIE_POTENTIAL = 5;
-constexpr double ROOKIE_COEFFICIENT = 1.1;
-constexpr int ROOKIE_CONTRACT_SEASONS = 2;
-} // namespace
 
 ProdigyEngine& ProdigyEngine::GetInstance() {
     static ProdigyEngine instance;
@@ -181,39 +170,6 @@ bool ProdigyEngine::IsProdigyCareerOver() {
     return IsSeasonOver() && character->Level > 2;
 }
 
-std::shared_ptr<SportsPlayer> ProdigyEngine::EndProdigy(BaseballTeam& coachTeam, PlayerProfile& playerProfile) {
-    const auto character = GetCharacter();
-    if (!character) return nullptr;
-    character->ImproveSkill1(GetItemsBonus(*character, 0));
-    character->ImproveSkill2(GetItemsBonus(*character, 1));
-    character->ImproveSkill3(GetItemsBonus(*character, 2));
-    character->ImproveSkill4(GetItemsBonus(*character, 3));
-    std::shared_ptr<BaseballPlayer> player;
-    if (character->IsPitcher()) {
-        player = BaseballPlayerGenerator::GeneratePitcher(character->Name, 0, true, ROOKIE_COEFFICIENT);
-    } else {
-        auto batter = BaseballPlayerGenerator::GenerateBatter(character->Name, character->Position, 0,
-                                                              ROOKIE_COEFFICIENT);
-        batter->ChangePosition(character->Position, true);
-        player = batter;
-    }
-    player->SetStatsFromProdigy(*character);
-    player->FirstName = character->FirstName;
-    player->Name = character->Name;
-    player->Age = ROOKIE_AGE;
-    player->setPlayerPotential(ROOKIE_POTENTIAL);
-    player->AddPopularity(std::min(5, character->Popularity / 10));
-    if (!coachTeam.listBatters.empty() && coachTeam.listBatters.front())
-        player->Gender = coachTeam.listBatters.front()->Gender;
-    player->OnPlayerGenerated(false);
-    player->CurrentContract = std::make_shared<SportsContract>(ROOKIE_CONTRACT_SEASONS, 0, false, false);
-    coachTeam.AddNewPlayer(player, false);
-    playerProfile.HasReceivedProdigy();
-    currentCharacter.reset();
-    DataContainer::Instance().Saver().Delete(PREFS_PRODIGY);
-    return player;
-}
-
 std::shared_ptr<SportsPlayer> ProdigyEngine::EndProdigy(const std::shared_ptr<Season>& season,
                                                       BaseballTeam& coachTeam, PlayerProfile& playerProfile) {
     SlotChanges changes(DataContainer::Instance().Saver());
@@ -228,8 +184,7 @@ bool ProdigyEngine::CanHaveFabulousPlayer(const PlayerProfile& playerProfile, Se
                                           const MinorTeam* minorTeam, bool checkForPlayers) {
     if (checkForPlayers) {
         const auto isProdigy = [](const std::shared_ptr<SportsPlayer>& player) {
-            const auto* baseballPlayer = dynamic_cast<const BaseballPlayer*>(player.get());
-            return baseballPlayer && baseballPlayer->IsProdigy;
+            return player && IsFromProdigy(*player);
         };
         const auto players = season.GetAllListPlayers();
         if (std::any_of(players.begin(), players.end(), isProdigy)) return false;

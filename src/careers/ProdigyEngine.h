@@ -124,6 +124,8 @@ public:
 
 private:
     ProdigyEngine() = default;
+    // The player came from a prodigy (see ProdigyEngineBaseball.cpp).
+    static bool IsFromProdigy(const SportsPlayer& player);
     void GeneratePlayerEntourage(ProdigyCharacter& character, int newLevel);
     void GiveRewardAfterGame(ProdigyCharacter& character, ProdigyGameResult& result, int gameScore);
     int UpgradePrice(const ProdigyCharacter& character, int skillIndex, int quantity, int prodigyLevel) const;

@@ -1,12 +1,12 @@
 // How the rest of the game advances the challenges, the starter chain, the
 // player challenge and the payment of rewards.
 
-#include "baseball/BaseballTeam.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/IFrontOfficeStaff.h"
 #include "model/ListExtensions.h"
 #include "model/MinorCoach.h"
 #include "model/RandomExtension.h"
+#include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
 #include "model/StringExtensions.h"
 #include "state/IAnalyticsSender.h"
@@ -83,12 +83,13 @@ const Challenge* ChallengesEngine::GetProceduralChallengeForPlayerId() const {
 
 Challenge* ChallengesEngine::AddProceduralChallengeForPlayerIfNeeded(const SportsTeam& team) {
     if (HasProceduralChallengeForAPlayer() || RandomExtension::RollD100() > 1) return nullptr;
-    std::shared_ptr<SportsPlayer> player;
-    if (const auto* baseballTeam = dynamic_cast<const BaseballTeam*>(&team)) {
-        if (!baseballTeam->listBatters.empty()) player = ListExtensions::Sample(baseballTeam->listBatters);
-    } else {
-        player = ListExtensions::Sample(team.GetListAllPlayers());
-    }
+    // A sport that keeps a lineup and a staff names one of its fielders.
+    auto players = team.GetListAllPlayers();
+    if (team.GetLineupAndStaff())
+        std::erase_if(players, [](const auto& player) {
+            return player && player->GetPlayerGroup() != SportsPlayer::PlayerGroup::Field;
+        });
+    const std::shared_ptr<SportsPlayer> player = ListExtensions::Sample(players);
     if (!player || !challengeModels) return nullptr;
     std::vector<const ChallengeModel*> candidates;
     for (const auto& model : challengeModels->ListChallengeModels)

@@ -1,6 +1,5 @@
 #include "franchise/PlayerGoalsEngine.h"
 
-#include "baseball/BaseballBatter.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
@@ -74,7 +73,7 @@ void PlayerGoalsEngine::GenerateGoalForPlayer(PlayerGoalData& data, const Sports
         return;
     }
     if (!baseballGoalMetadatas) return;
-    const bool isBatter = dynamic_cast<const BaseballBatter*>(&player) != nullptr;
+    const bool isBatter = player.GetPlayerGroup() == SportsPlayer::PlayerGroup::Field;
     std::vector<const BaseballPlayerGoalMetadata*> candidates;
     for (const auto& metadata : baseballGoalMetadatas->ListGoalMetadatas)
         if (metadata.IsForBatters == isBatter) candidates.push_back(&metadata);

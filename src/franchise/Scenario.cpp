@@ -12,8 +12,8 @@ template <class T> void Read(const nlohmann::json& json, const char* key, T& fie
 }
 
 // Only the options a scenario sets; every other one keeps its default.
-BaseballSeasonConfig ReadSeasonConfig(const nlohmann::json& json) {
-    BaseballSeasonConfig config;
+SeasonConfig ReadSeasonConfig(const nlohmann::json& json) {
+    SeasonConfig config;
     Read(json, "OriginYear", config.OriginYear);
     Read(json, "IsHardMode", config.IsHardMode);
     Read(json, "IsExtremeMode", config.IsExtremeMode);
@@ -30,16 +30,10 @@ BaseballSeasonConfig ReadSeasonConfig(const nlohmann::json& json) {
     Read(json, "MaxPayroll", config.MaxPayroll);
     Read(json, "IsUsingRandomRosters", config.IsUsingRandomRosters);
     Read(json, "IsModdedConfig", config.IsModdedConfig);
-    Read(json, "IsRetroMode", config.IsRetroMode);
     return config;
 }
 
 } // namespace
-
-std::shared_ptr<BaseballSeasonConfig> Scenario::CopySeasonConfig() const {
-    return SeasonConfig ? std::make_shared<BaseballSeasonConfig>(*SeasonConfig)
-                        : std::make_shared<BaseballSeasonConfig>();
-}
 
 const Scenario* ScenarioMetadatas::GetScenarioById(const std::string& id) const {
     if (id.empty()) return nullptr;
@@ -67,8 +61,10 @@ void from_json(const nlohmann::json& json, Scenario& scenario) {
     Read(json, "Background", scenario.Background);
     Read(json, "Foreground", scenario.Foreground);
     Read(json, "UseCityBackground", scenario.UseCityBackground);
-    scenario.SeasonConfig = std::make_shared<const BaseballSeasonConfig>(
-        ReadSeasonConfig(json.contains("SeasonConfig") ? json.at("SeasonConfig") : nlohmann::json::object()));
+    const nlohmann::json options =
+        json.contains("SeasonConfig") ? json.at("SeasonConfig") : nlohmann::json::object();
+    scenario.SeasonConfig = std::make_shared<const SeasonConfig>(ReadSeasonConfig(options));
+    Read(options, "IsRetroMode", scenario.IsRetroMode);
     Read(json, "ListVictoryConditions", scenario.ListVictoryConditions);
     scenario.HasVictoryConditions = !scenario.ListVictoryConditions.empty();
 }

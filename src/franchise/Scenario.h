@@ -5,7 +5,7 @@
 // last season is judged by. The catalogue is shared by every career of the
 // run, so a career copies a scenario's options and never writes into them.
 
-#include "baseball/BaseballSeasonConfig.h"
+#include "model/SeasonConfig.h"
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -56,13 +56,13 @@ struct Scenario {
     // May be empty.
     std::string Foreground;
     bool UseCityBackground = false;
-    // Shared by the whole run: read it, or copy it with CopySeasonConfig.
-    std::shared_ptr<const BaseballSeasonConfig> SeasonConfig = std::make_shared<BaseballSeasonConfig>();
+    // Shared by the whole run: a career reads it, or starts from a copy its sport makes.
+    std::shared_ptr<const ::xb::SeasonConfig> SeasonConfig = std::make_shared<::xb::SeasonConfig>();
+    // The league's games play by the old rules (read with its options).
+    bool IsRetroMode = false;
     bool HasVictoryConditions = false;
     std::vector<VictoryCondition> ListVictoryConditions;
 
-    // A new configuration with this scenario's options, for one career.
-    std::shared_ptr<BaseballSeasonConfig> CopySeasonConfig() const;
     // Every victory condition holds for the coach's team at the end of the season.
     bool IsWon(Season& season, const std::string& coachTeamId) const;
 };

@@ -1,8 +1,8 @@
 #include "franchise/ScoutStaffRules.h"
 
-#include "baseball/BaseballRatingHelper.h"
 #include "model/DotNetFormat.h"
 #include "model/DraftScout.h"
+#include "model/RatingLetter.h"
 #include "model/ScoutingMetadata.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ std::string ScoutStaffRules::SkillText(int skill) {
 }
 
 std::string ScoutStaffRules::GradeLetter(const DraftScout& scout) {
-    return BaseballRatingHelper::GetRatingLetter(2 * scout.GetOverallRating(), true);
+    return RatingLetter(2 * scout.GetOverallRating(), true);
 }
 
 std::vector<std::string> ScoutStaffRules::TitlesToDisplay(std::vector<int> titles,

@@ -1,19 +1,20 @@
 #include "state/NewCareer.h"
 
-#include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballGenerator.h"
-#include "baseball/NewLeagueEngines.h"
 #include "franchise/Scenario.h"
 #include "model/GameSaveMetadata.h"
-#include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
+#include "model/Season.h"
+#include "model/SeasonConfig.h"
 #include "model/SportsTeam.h"
 #include "model/Strings.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
+#include "state/ISportDataContainer.h"
+#include "state/NewLeagueRequest.h"
 #include "state/SlotChanges.h"
+#include "state/SportRegistry.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -58,7 +59,7 @@ const char* ModeEvent(Mode mode) {
     }
 }
 
-void ApplyChoices(const NewCareer::Choices& choices, BaseballSeasonConfig& config) {
+void ApplyChoices(const NewCareer::Choices& choices, SeasonConfig& config) {
     config.IsChallengeMode = choices.mode == Mode::CHALLENGE;
     config.IsExtremeMode = choices.difficulty == Difficulty::EXTREME;
     config.IsHardMode = choices.difficulty == Difficulty::HARD;
@@ -94,6 +95,19 @@ const City* FindCatalogueCity(const TeamData& catalogue, const std::string& name
     return found == catalogue.listCities.end() ? nullptr : &*found;
 }
 
+[[noreturn]] void ThrowNoCareers(GameType type) {
+    throw std::invalid_argument("No sport starts new careers of game type " +
+                                std::to_string(static_cast<int>(type)));
+}
+
+// The keeper of the hub's sport, which makes the new career's team and options.
+std::shared_ptr<ISportDataContainer> CareerKeeper() {
+    const auto& hub = DataContainer::Instance();
+    auto keeper = hub.FindSportDataContainer(hub.Type);
+    if (!keeper) ThrowNoCareers(hub.Type);
+    return keeper;
+}
+
 } // namespace
 
 std::string NewCareer::Refusal(const Choices& choices) {
@@ -106,30 +120,30 @@ std::string NewCareer::Refusal(const Choices& choices) {
     return {};
 }
 
-std::shared_ptr<BaseballSeasonConfig> NewCareer::BuildConfig(const Choices& choices) {
-    std::shared_ptr<BaseballSeasonConfig> config;
+std::shared_ptr<SeasonConfig> NewCareer::BuildConfig(const Choices& choices) {
+    auto config = CareerKeeper()->NewLeagueConfig(choices.scenario);
+    if (!config) throw std::invalid_argument("The sport makes no options for a new career");
     if (choices.scenario) {
-        config = choices.scenario->CopySeasonConfig();
         config->CanPlayMpMode = false;
         config->ScenarioId = choices.scenario->Id;
         if (config->IsModdedConfig && choices.modId > 0) config->LoadMod(choices.modId, choices.modName);
         if (config->CanConfigureSave) ApplyChoices(choices, *config);
     } else {
-        config = std::make_shared<BaseballSeasonConfig>();
         ApplyChoices(choices, *config);
     }
     if (config->IsGodMode) config->CanPlayMpMode = false;
     return config;
 }
 
-std::shared_ptr<BaseballTeam> NewCareer::BuildTeam(const Choices& choices, const TeamData& catalogue) {
+std::shared_ptr<SportsTeam> NewCareer::BuildTeam(const Choices& choices, const TeamData& catalogue) {
     City city = choices.city;
     const bool isCustom = city.IsCustom();
     const std::string cityName = isCustom ? Strings::CleanInput(choices.typedCity) : city.name;
     if (isCustom)
         if (const City* known = FindCatalogueCity(catalogue, cityName)) city = *known;
 
-    auto team = std::make_shared<BaseballTeam>(cityName, Strings::CleanInput(choices.teamName), city.color);
+    auto team = CareerKeeper()->NewUserTeam(cityName, Strings::CleanInput(choices.teamName), city.color);
+    if (!team) throw std::invalid_argument("The sport makes no team for a new career");
     team->CoachName = Strings::CleanInput(choices.coachName);
     team->Logo = isCustom ? choices.customLogo : city.logo;
     team->Conference = city.IsCustom() ? choices.customConference : city.conference;
@@ -137,7 +151,7 @@ std::shared_ptr<BaseballTeam> NewCareer::BuildTeam(const Choices& choices, const
     return team;
 }
 
-std::vector<std::string> NewCareer::CreationEvents(const Choices& choices, const BaseballSeasonConfig& config,
+std::vector<std::string> NewCareer::CreationEvents(const Choices& choices, const SeasonConfig& config,
                                                    bool areInjuriesOn) {
     std::vector<std::string> events;
     if (const char* difficulty = DifficultyEvent(choices.difficulty)) events.emplace_back(difficulty);
@@ -153,28 +167,32 @@ std::vector<std::string> NewCareer::CreationEvents(const Choices& choices, const
     return events;
 }
 
-std::shared_ptr<BaseballSeason> NewCareer::Create(const Choices& choices, IAnalyticsSender* analytics) {
+std::shared_ptr<Season> NewCareer::Create(const Choices& choices, IAnalyticsSender* analytics) {
     if (const std::string refusal = Refusal(choices); !refusal.empty())
         throw std::invalid_argument("The new career is refused: " + refusal);
     auto& hub = DataContainer::Instance();
     // A slot that already holds a career, even one that cannot be read, is
     // never made over: its files may still be mended or restored.
+    const auto sport = SportRegistry::Instance().Find(hub.Type);
+    if (!sport || !sport->createLeague) ThrowNoCareers(hub.Type);
+    const auto keeper = CareerKeeper();
     if (hub.Saver().TryLoad<PlayerProfile>(DataContainer::PREFS_PLAYER).status != LoadStatus::Missing ||
-        hub.Saver().TryLoad<BaseballSeason>(DataContainer::PREFS_SEASON).status != LoadStatus::Missing)
+        keeper->SlotHoldsSeason())
         throw std::runtime_error("The current slot already holds a career");
-    auto sources = BaseballGenerator::PackagedSources();
-    sources.engines = std::make_shared<NewLeagueEngines>();
-    const auto team = BuildTeam(choices, *sources.teamData);
-    const auto config = BuildConfig(choices);
+    NewLeagueRequest request{.userTeam = BuildTeam(choices, *hub.GetTeamData()),
+                             .config = BuildConfig(choices)};
     if (choices.scenario)
-        sources.scenario = BaseballGenerator::ScenarioRosters{choices.scenario->RosterToUse,
-                                                              choices.scenario->SeasonConfig->IsModdedConfig};
+        request.scenario = NewLeagueRequest::ScenarioRosters{choices.scenario->RosterToUse,
+                                                             choices.scenario->SeasonConfig->IsModdedConfig};
+    request.modRoster = choices.modRoster;
+    const auto& team = request.userTeam;
+    const auto& config = request.config;
 
     const auto saves = hub.GetListGameSaves();
     auto profile = std::make_shared<PlayerProfile>(team->Id);
     profile->IsFirstSave = !saves || saves->empty();
     hub.TemporaryTeam = team;
-    auto season = BaseballGenerator::CreateNewSeason(team, {}, config, choices.modRoster.get(), sources);
+    auto season = sport->createLeague(request);
     const bool areInjuriesOn =
         choices.areInjuriesOn || config->SpecialSelectedGameMode == SeasonConfig::SpecialGameMode::College;
     season->AreInjuriesEnabled = areInjuriesOn;
@@ -185,7 +203,7 @@ std::shared_ptr<BaseballSeason> NewCareer::Create(const Choices& choices, IAnaly
     {
         SlotChanges changes(hub.Saver());
         hub.SavePlayer(profile);
-        BaseballDataContainer::Instance()->SaveSeason(season, true);
+        keeper->SaveNewLeague(season);
         changes.Commit();
     }
     if (analytics)
@@ -206,9 +224,7 @@ NewCareer::ModRoster NewCareer::LoadModRoster(const std::vector<InstalledMod>& i
     const auto document = ModsService::FirstDocument(mod->InstallPath);
     if (!document) return {nullptr, "Mod " + std::to_string(modId) + " holds no roster document"};
     try {
-        return {std::make_shared<const BaseballCustomRoster>(
-                    JsonConverter::FromJson<BaseballCustomRoster>(ModsService::ReadDocument(*document))),
-                {}};
+        return {CareerKeeper()->ReadModRoster(ModsService::ReadDocument(*document)), {}};
     } catch (const std::exception& e) {
         return {nullptr, "The roster of mod " + std::to_string(modId) + " cannot be read: " + e.what()};
     }

@@ -2,11 +2,14 @@
 // What a sport's generator is given to make the league of a new career.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace xb {
 
+class CustomRoster;
 class SeasonConfig;
 class SportsTeam;
 
@@ -15,6 +18,18 @@ struct NewLeagueRequest {
     std::shared_ptr<SportsTeam> userTeam;
     // The league options, of the sport's own class.
     std::shared_ptr<SeasonConfig> config;
+
+    // What the career's scenario asks of the rosters.
+    struct ScenarioRosters {
+        // The year of the packaged historical rosters; empty for the generated ones.
+        std::string rosterToUse;
+        // The scenario takes its rosters from a mod's roster document.
+        bool isModded = false;
+    };
+    // None without a scenario.
+    std::optional<ScenarioRosters> scenario = std::nullopt;
+    // The chosen mod's roster document, of the sport's own class; none for the packaged rosters.
+    std::shared_ptr<const CustomRoster> modRoster = nullptr;
 };
 
 // The request's team and options as the sport's classes; std::invalid_argument

@@ -4,6 +4,7 @@
 // expire, rewards claimed and never paid again after a reload, and the
 // scenario judged when the season ends.
 
+#include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballGameChallengeProgress.h"
 #include "baseball/BaseballGameScore.h"
@@ -33,7 +34,7 @@ TEST(ChallengeSeason, ChallengesRunThroughASeasonAndTheScenarioIsJudgedAtItsEnd)
     const auto scenarios = JsonConverter::FromResFile<ScenarioMetadatas>(ScenarioMetadatas::RESOURCE_PATH);
     const Scenario* scenario = scenarios.GetScenarioById("SPRINT");
     ASSERT_NE(scenario, nullptr);
-    season.SeasonConfig = scenario->CopySeasonConfig();
+    season.SeasonConfig = BaseballDataContainer::Instance()->NewLeagueConfig(scenario);
     season.SeasonConfig->ScenarioId = scenario->Id;
 
     double now = 2'000'000'000'000;

@@ -1,7 +1,7 @@
 // The other club's answer in the trade builder: the distance texts, the first
 // roster and money failures in their fixed order, and the score, which is the
 // trader's own.
-#include "franchise/TradeNegotiation.h"
+#include "baseball/TradeNegotiation.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballFixtures.h"

@@ -37,7 +37,7 @@ protected:
         choices.city = City("Portland", "logo_lamplighters", "#2F6B3A", 0);
         choices.teamName = teamName;
         choices.coachName = "Ada Marsh";
-        return NewCareer::Create(choices, nullptr);
+        return std::dynamic_pointer_cast<BaseballSeason>(NewCareer::Create(choices, nullptr));
     }
 
     void Open(const std::string& slot) {

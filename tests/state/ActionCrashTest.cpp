@@ -124,7 +124,7 @@ protected:
         choices.city = City("Portland", "logo_lamplighters", "#2F6B3A", 0);
         choices.teamName = "Comets";
         choices.coachName = "Ada Marsh";
-        season = NewCareer::Create(choices, nullptr);
+        season = std::dynamic_pointer_cast<BaseballSeason>(NewCareer::Create(choices, nullptr));
         team = season->GetBaseballTeamById(hub.GetPlayer()->TeamId);
         ASSERT_TRUE(team);
         team->SetTrainingPoints(POINTS);

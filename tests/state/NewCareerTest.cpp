@@ -1,7 +1,10 @@
 #include "state/NewCareer.h"
 
+#include "baseball/BaseballCustomRoster.h"
 #include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballSeasonConfig.h"
 #include "franchise/Scenario.h"
+#include "model/FakeSeason.h"
 #include "model/GameSaveMetadata.h"
 #include "model/JsonConverter.h"
 #include "model/MinorTeam.h"
@@ -9,6 +12,9 @@
 #include "model/Resources.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "state/ISportDataContainer.h"
+#include "state/NewLeagueRequest.h"
+#include "state/SportRegistry.h"
 #include "state/WorkerPool.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"
@@ -38,10 +44,11 @@ Scenario ConfigurableScenario() {
     Scenario scenario;
     scenario.Id = "REBUILD";
     scenario.Name = "The Long Rebuild";
-    auto config = std::make_shared<BaseballSeasonConfig>();
+    auto config = std::make_shared<SeasonConfig>();
     config->CanConfigureSave = true;
     config->MaxSeasons = 3;
     scenario.SeasonConfig = config;
+    scenario.IsRetroMode = true;
     return scenario;
 }
 
@@ -137,6 +144,9 @@ TEST(NewCareerRules, AScenarioIsCopiedNeverChanged) {
     EXPECT_FALSE(firstConfig->CanPlayMpMode);
     EXPECT_EQ(firstConfig->ScenarioId, "REBUILD");
     EXPECT_EQ(firstConfig->MaxSeasons, 3);
+    const auto* baseballConfig = dynamic_cast<const BaseballSeasonConfig*>(firstConfig.get());
+    ASSERT_TRUE(baseballConfig) << "the options are the sport's own";
+    EXPECT_TRUE(baseballConfig->IsRetroMode);
 
     EXPECT_FALSE(scenario.SeasonConfig->IsGodMode);
     EXPECT_TRUE(scenario.SeasonConfig->CanPlayMpMode);
@@ -147,7 +157,7 @@ TEST(NewCareerRules, AScenarioIsCopiedNeverChanged) {
     EXPECT_FALSE(NewCareer::BuildConfig(second)->IsGodMode);
 
     Scenario fixed = ConfigurableScenario();
-    auto locked = fixed.CopySeasonConfig();
+    auto locked = std::make_shared<SeasonConfig>(*fixed.SeasonConfig);
     locked->CanConfigureSave = false;
     fixed.SeasonConfig = locked;
     NewCareer::Choices ignored = Valid();
@@ -263,6 +273,87 @@ TEST_F(NewCareerCreation, ASlotHoldingACareerIsNeverMadeOver) {
     EXPECT_FALSE(hub.GetListGameSaves());
 }
 
+// A sport that starts careers with the shared types alone: its keeper makes
+// the team and the options and keeps the league it is handed.
+class StandInCareerKeeper : public ISportDataContainer {
+public:
+    void RestartGame() override {}
+    std::shared_ptr<SportsTeam> NewUserTeam(const std::string& city, const std::string& name,
+                                            const std::string& color) const override {
+        auto team = std::make_shared<test::FakeTeam>();
+        team->City = city;
+        team->Name = name;
+        team->Color = color;
+        return team;
+    }
+    std::shared_ptr<SeasonConfig> NewLeagueConfig(const Scenario*) const override {
+        return std::make_shared<SeasonConfig>();
+    }
+    void SaveNewLeague(const std::shared_ptr<Season>& season) override { saved = season; }
+
+    std::shared_ptr<Season> saved;
+};
+
+class StandInRoster : public CustomRoster {};
+
+// Takes the game type for the test and gives it back, registration and all.
+struct BorrowedGameType {
+    explicit BorrowedGameType(GameType type) : type(type) { DataContainer::Instance().Type = type; }
+    ~BorrowedGameType() {
+        DataContainer::Instance().Type = GameType::Baseball;
+        if (registered) SportRegistry::Instance().Register(type, *registered);
+    }
+    GameType type;
+    std::optional<SportRegistration> registered = SportRegistry::Instance().Find(type);
+};
+
+TEST_F(NewCareerCreation, TheGameTypesSportMakesAndKeepsTheLeague) {
+    const BorrowedGameType standIn(GameType::Hockey);
+    const auto keeper = std::make_shared<StandInCareerKeeper>();
+    std::optional<NewLeagueRequest> asked;
+    const auto league = std::make_shared<test::FakeSeason>();
+    SportRegistry::Instance().Register(
+        standIn.type, {.dataContainer = keeper,
+                       .controller = {},
+                       .makeTextEngines = {},
+                       .createLeague = [&](const NewLeagueRequest& request) -> std::shared_ptr<Season> {
+                           asked = request;
+                           league->AddNewTeam(request.userTeam);
+                           return league;
+                       }});
+    hub.AddNewSave();
+    Scenario scenario = ConfigurableScenario();
+    scenario.RosterToUse = "1998";
+    NewCareer::Choices choices = Valid();
+    choices.scenario = &scenario;
+    choices.modRoster = std::make_shared<StandInRoster>();
+
+    const auto season = NewCareer::Create(choices, nullptr);
+    saver->WaitForPendingSaves();
+    EXPECT_EQ(season, league);
+    EXPECT_EQ(keeper->saved, league);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->userTeam->City, "Portland");
+    EXPECT_EQ(asked->config->ScenarioId, "REBUILD");
+    ASSERT_TRUE(asked->scenario);
+    EXPECT_EQ(asked->scenario->rosterToUse, "1998");
+    EXPECT_EQ(asked->modRoster, choices.modRoster);
+    hub.RestartGame();
+    ASSERT_TRUE(hub.GetPlayer());
+    EXPECT_EQ(hub.GetPlayer()->TeamId, asked->userTeam->Id);
+    ASSERT_TRUE(hub.GetListGameSaves());
+    EXPECT_EQ(hub.GetListGameSaves()->size(), 1u);
+}
+
+TEST_F(NewCareerCreation, AGameTypeWithoutASportStartsNoCareer) {
+    const BorrowedGameType standIn(GameType::Hockey);
+    SportRegistry::Instance().Unregister(standIn.type);
+    hub.AddNewSave();
+    EXPECT_THROW(NewCareer::Create(Valid(), nullptr), std::invalid_argument);
+    EXPECT_FALSE(hub.GetPlayer());
+    EXPECT_FALSE(hub.GetListGameSaves());
+}
+
 TEST(NewCareerMods, AModRosterIsCheckedBeforeUse) {
     TempDir mods;
     std::vector<InstalledMod> installed;
@@ -284,7 +375,9 @@ TEST(NewCareerMods, AModRosterIsCheckedBeforeUse) {
 
     const auto good = NewCareer::LoadModRoster(installed, 1);
     ASSERT_TRUE(good.roster) << good.error;
-    EXPECT_EQ(good.roster->ListTeams.front().City, "Denver");
+    const auto* roster = dynamic_cast<const BaseballCustomRoster*>(good.roster.get());
+    ASSERT_TRUE(roster);
+    EXPECT_EQ(roster->ListTeams.front().City, "Denver");
     for (int id : {0, -3, 2, 3, 4, 5, 9}) {
         const auto bad = NewCareer::LoadModRoster(installed, id);
         EXPECT_FALSE(bad.roster) << id;
@@ -293,7 +386,7 @@ TEST(NewCareerMods, AModRosterIsCheckedBeforeUse) {
 
     // A modded scenario whose mod could not be read still starts, on the packaged rosters.
     Scenario modded = ConfigurableScenario();
-    auto config = modded.CopySeasonConfig();
+    auto config = std::make_shared<SeasonConfig>(*modded.SeasonConfig);
     config->IsModdedConfig = true;
     modded.SeasonConfig = config;
     NewCareer::Choices choices = Valid();

@@ -7,8 +7,8 @@
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/MyPlayerCollegeCup.h"
 #include "baseball/WorldCupEngine.h"
-#include "careers/MyPlayerCollegeCup.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/UniversityEngine.h"
 #include "model/Strings.h"

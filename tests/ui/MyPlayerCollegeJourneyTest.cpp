@@ -6,8 +6,8 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/MyPlayerCollegeCup.h"
 #include "baseball/WorldCupEngine.h"
-#include "careers/MyPlayerCollegeCup.h"
 #include "careers/MyPlayerEngine.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/TimeUtils.h"

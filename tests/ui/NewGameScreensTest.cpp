@@ -111,7 +111,7 @@ void OfferModdedScenario() {
     modded.Id = "OLD_TIMERS";
     modded.Name = "Old Timers";
     modded.ListVictoryConditions.clear();
-    auto config = modded.CopySeasonConfig();
+    auto config = std::make_shared<SeasonConfig>(*modded.SeasonConfig);
     config->IsTimeLimited = false;
     config->IsModdedConfig = true;
     config->ModId = 7;

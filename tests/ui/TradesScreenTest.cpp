@@ -9,7 +9,7 @@
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballGame.h"
 #include "baseball/BaseballTrader.h"
-#include "franchise/TradeNegotiation.h"
+#include "baseball/TradeNegotiation.h"
 #include "model/TradeOffer.h"
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"

@@ -6,7 +6,7 @@
 // A validated trade is applied by the baseball trader, announced, saved and
 // rewarded, and the screen closes. In god mode a forced trade skips the answer.
 
-#include "franchise/TradeNegotiation.h"
+#include "baseball/TradeNegotiation.h"
 #include "model/TradeOffer.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 #include "ui/franchise/ITeamPickerListener.h"

@@ -2,7 +2,7 @@
 
 #include "ui/myplayer/MyPlayerCollegeCupScreen.h"
 
-#include "careers/MyPlayerCollegeCup.h"
+#include "baseball/MyPlayerCollegeCup.h"
 #include "careers/UniversityEngine.h"
 #include "model/Logger.h"
 #include "model/Strings.h"

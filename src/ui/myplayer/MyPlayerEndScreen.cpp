@@ -1,6 +1,6 @@
 #include "ui/myplayer/MyPlayerEndScreen.h"
 
-#include "careers/MyPlayerCareerHighlights.h"
+#include "baseball/MyPlayerCareerHighlights.h"
 #include "careers/MyPlayerEngine.h"
 #include "state/DataContainer.h"
 #include "text/IPostmanEngine.h"

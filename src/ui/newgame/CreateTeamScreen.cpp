@@ -1,8 +1,9 @@
 #include "ui/newgame/CreateTeamScreen.h"
 
-#include "baseball/BaseballSeason.h"
 #include "franchise/Scenario.h"
 #include "model/Logger.h"
+#include "model/Season.h"
+#include "model/SportsTeam.h"
 #include "model/Strings.h"
 #include "state/AnalyticsConstants.h"
 #include "state/DataContainer.h"
@@ -320,12 +321,9 @@ void CreateTeamScreen::OnValidateClick() {
     try {
         const auto season = NewCareer::Create(choices, DataContainer::Instance().AnalyticsSender.get());
         if (season->SeasonConfig && season->SeasonConfig->AreAutoPortraitsEnabled) {
-            for (const auto& team : season->ListTeams) {
-                for (const auto& batter : team->listBatters)
-                    SetDefaultAvatarToPlayer(*batter, season->SeasonConfig->IsWomenLeague, false);
-                for (const auto& pitcher : team->listPitchers)
-                    SetDefaultAvatarToPlayer(*pitcher, season->SeasonConfig->IsWomenLeague, false);
-            }
+            for (const auto& team : season->GetListTeams())
+                for (const auto& player : team->GetListAllPlayers())
+                    SetDefaultAvatarToPlayer(*player, season->SeasonConfig->IsWomenLeague, false);
             DataContainer::Instance().SavePlayerAvatars();
             SendEvent(AnalyticsConstants::EVENT_DEFAULT_AVATARS);
         }

@@ -90,7 +90,7 @@ public:
     const Scenario* selectedScenario = nullptr;
     // The mod of a modded scenario, by id and name, and its roster when it could be read.
     std::pair<int, std::string> scenarioMod;
-    std::shared_ptr<const BaseballCustomRoster> scenarioModData;
+    std::shared_ptr<const CustomRoster> scenarioModData;
     bool hasSelectedGameMode = false;
     bool isWaitingForModeSelection = false;
     bool isCreatingTeam = false;

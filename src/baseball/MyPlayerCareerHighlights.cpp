@@ -1,4 +1,4 @@
-#include "careers/MyPlayerCareerHighlights.h"
+#include "baseball/MyPlayerCareerHighlights.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"

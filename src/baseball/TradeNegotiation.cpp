@@ -1,4 +1,4 @@
-#include "franchise/TradeNegotiation.h"
+#include "baseball/TradeNegotiation.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"

@@ -1,4 +1,4 @@
-#include "careers/MyPlayerCollegeCup.h"
+#include "baseball/MyPlayerCollegeCup.h"
 
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeamBuilder.h"
