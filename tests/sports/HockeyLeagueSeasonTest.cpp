@@ -1,7 +1,8 @@
 // A generated hockey league played through the shared controller: every day
 // of the league and of the playoffs to a champion, the clubs' position minima
 // before every game, the slot reloading equal to the season at each phase, a
-// failed day put back whole, and the season change into the off-season.
+// failed day put back whole, and the season change through the off-season
+// and the preseason into the next season.
 
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
@@ -10,6 +11,7 @@
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeyDayEvents.h"
+#include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeySeason.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
@@ -142,7 +144,7 @@ protected:
     std::shared_ptr<HockeySeason> season;
 };
 
-TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoTheOffseason) {
+TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoTheNextSeason) {
     for (int day = 0; day < season->DaysInSeason(); ++day) {
         ExpectPositionMinima();
         FinishDay();
@@ -176,6 +178,28 @@ TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoT
     EXPECT_TRUE(champion->hasAward(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION));
     EXPECT_EQ(hub.GetPlayer()->SeasonsCount, 2);
     ExpectReloadsEqual("the off-season");
+
+    // The user ends the off-season: every day up to 32 passes, the contracts
+    // run out once and the rosters are filled before the preseason's games.
+    const std::size_t poolBefore = season->GetFreeAgentsTeam()->ListPlayers.size();
+    season->EndOffseason(season->ListTeams.front()->Id, hub.GetMinorTeam<HockeyMinorTeam>().get(),
+                         hub.GetPostmanEngine().get());
+    EXPECT_FALSE(season->IsOffseason);
+    EXPECT_TRUE(season->IsPreseason);
+    EXPECT_GT(season->GetFreeAgentsTeam()->ListPlayers.size(), poolBefore);
+    VornEngine::SaveSeasonAndPlayer(season, true);
+    ExpectReloadsEqual("the preseason");
+    for (int day = 0; day < HockeySeason::PRESEASON_DAYS; ++day) {
+        ExpectPositionMinima();
+        FinishDay();
+    }
+    EXPECT_FALSE(season->IsPreseason);
+    EXPECT_EQ(season->CurrentDay, 0);
+    EXPECT_EQ(season->ListGamedaysIds.size(), static_cast<std::size_t>(season->DaysInSeason()));
+    ExpectPositionMinima();
+    FinishDay();
+    EXPECT_EQ(season->CurrentDay, 1);
+    ExpectReloadsEqual("the next season's first day");
 }
 
 TEST_F(HockeyLeagueSeasonTest, AFailedGamePutsTheWholeDayBackAndStoresNothing) {

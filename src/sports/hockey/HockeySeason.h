@@ -18,6 +18,7 @@
 namespace xb {
 
 class HockeyGame;
+class HockeyMinorTeam;
 class IPersonaEngine;
 class IPostmanEngine;
 struct HockeyDayEngines;
@@ -45,6 +46,11 @@ public:
     static constexpr int YEAR_PROJECTIONS_DAY = 1;
     static constexpr int UNIVERSITIES_RANKING_DAY = 68;
     static constexpr int UNIVERSITIES_NUDGE_DAY = 72;
+    static constexpr int TRADE_OFFERS_EVERY_DAYS = 7;
+    static constexpr int MAX_KEPT_TRADE_OFFERS = 3;
+    static constexpr int OFFSEASON_DAYS = 32;
+    static constexpr int CONTRACT_EXPIRY_OFFSEASON_DAY = 2;
+    static constexpr std::size_t FREE_AGENCY_HEADLINERS = 5;
 
     using TeamMap = std::map<std::string, std::shared_ptr<HockeyTeam>>;
 
@@ -88,6 +94,22 @@ public:
     // Last season's unsigned free agents leave for good, extensions are
     // offered and the old players retire, the worthy ones into the hall of fame.
     void StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+
+    // Every player holding offers decides; signings move players between clubs.
+    void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // The club's players whose contracts ran out, now in the pool.
+    HockeyTeam::PlayerList ExpiredPlayersGoToFreeAgency(HockeyTeam& team);
+    void addPlayersToFreeAgency(const HockeyTeam::PlayerList& players);
+    void SignRemainingBigFreeAgents(const std::string& playerTeamId);
+    // Every seventh league day: proposals between computer clubs are carried
+    // out, up to three to the user are kept, announced and stored.
+    void GenerateTradeOffers(const HockeyDayEngines& day);
+
+    // One off-season day of decisions; the contracts run out on the step to day 3.
+    void AdvanceOffseason(const std::string& playerTeamId, HockeyMinorTeam* minorTeam, IPostmanEngine* postmanEngine);
+    // Passes every off-season day left up to day 32, places the big free
+    // agents, fills the rosters and opens the preseason.
+    void EndOffseason(const std::string& playerTeamId, HockeyMinorTeam* minorTeam, IPostmanEngine* postmanEngine);
 
     // The preseason's eight days; the computer clubs sort their lines.
     void StartSpringTraining(const std::string& playerTeamId, IPostmanEngine* postmanEngine);

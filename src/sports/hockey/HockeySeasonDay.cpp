@@ -31,6 +31,7 @@ protected:
     void PlayGames() override { season.GenerateGamesForCurrentDay(day, playerTeam, mapIdsAndTeams); }
 
     void RunSideSteps() override {
+        season.ManageContractOffers(day.userTeamId, day.mail);
         if (day.events && playerTeam) day.events->SendNewsMessages(season, day, *playerTeam);
         if (day.events) day.events->ManageInjuries(season, day);
         if (season.IsPreseason) {
@@ -39,7 +40,7 @@ protected:
             return;
         }
         if (season.AreTradesOpen() && !season.IsOffseason) {
-            if (day.events) day.events->GenerateTradeOffers(season, day);
+            season.GenerateTradeOffers(day);
         } else {
             auto& hub = DataContainer::Instance();
             if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
