@@ -22,7 +22,7 @@
 #include "state/SportRegistry.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
-#include "support/ControllerFakes.h"
+#include "support/LeagueTextEngines.h"
 #include "support/ListedSave.h"
 #include "support/TestEnvironment.h"
 
@@ -47,29 +47,6 @@ public:
     }
     bool injuriesRan = false;
     int awardsDay = -1;
-};
-
-// The shipped letters and feed, and a storyline that only listens.
-class LeagueTextEngines : public ITextEngineFactory {
-public:
-    LeagueTextEngines(test::CallLog& log, std::shared_ptr<IDataSaver> saver,
-                      std::shared_ptr<const BaseProceduralTextEngine> text)
-        : log(log), saver(std::move(saver)), text(std::move(text)) {}
-    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override {
-        return std::make_shared<BaseballPostmanEngine>(saver, text);
-    }
-    std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType) override {
-        return std::make_shared<BasePersonaEngine>(saver);
-    }
-    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType) override { return nullptr; }
-    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override {
-        return std::make_shared<test::RecordingStoryline>(log);
-    }
-
-private:
-    test::CallLog& log;
-    std::shared_ptr<IDataSaver> saver;
-    std::shared_ptr<const BaseProceduralTextEngine> text;
 };
 
 class HockeyLeagueSeasonTest : public ::testing::Test {
@@ -138,8 +115,8 @@ protected:
     DataContainer& hub = DataContainer::Instance();
     const std::shared_ptr<HockeyDataContainer>& store = HockeyDataContainer::Instance();
     test::CallLog log;
-    std::shared_ptr<LeagueTextEngines> textEngines =
-        std::make_shared<LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
+    std::shared_ptr<test::LeagueTextEngines> textEngines =
+        std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
     VornEngine engine;
     std::shared_ptr<HockeySeason> season;
 };
