@@ -6,6 +6,7 @@
 #include "franchise/IBaseballGamePersonalities.h"
 #include "franchise/IFrontOfficeEvents.h"
 #include "franchise/ISkillPointsEvents.h"
+#include "franchise/LeagueGameResults.h"
 #include "model/IStaffLetters.h"
 #include "model/MinorTeam.h"
 #include "model/RandomExtension.h"
@@ -17,14 +18,9 @@
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace xb {
 namespace {
-
-constexpr int ELO_FROM_2101 = 2101;
-constexpr int ELO_FROM_2400 = 2400;
-constexpr double ELO_SCALE = 400.0;
 
 const SeasonConfig& Config(const Season& season) {
     static const SeasonConfig defaults;
@@ -130,19 +126,12 @@ void BaseballGameResults::UpdateTeamsFromGame(const GameDayContext& day, const B
 }
 
 int BaseballGameResults::GetEloK(int homeElo) {
-    if (homeElo >= ELO_FROM_2400) return ELO_K_FROM_2400;
-    if (homeElo >= ELO_FROM_2101) return ELO_K_FROM_2101;
-    return ELO_K;
+    return LeagueGameResults::GetEloK(homeElo);
 }
 
 void BaseballGameResults::UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam,
                                             const std::string& winnerTeamId) {
-    const float exponent = static_cast<float>(visitorTeam.Elo - homeTeam.Elo) / static_cast<float>(ELO_SCALE);
-    const double expected = 1.0 / (std::pow(10.0, static_cast<double>(exponent)) + 1.0);
-    const double result = winnerTeamId == homeTeam.Id ? 1.0 : 0.0;
-    const double change = std::floor(GetEloK(homeTeam.Elo) * (result - expected));
-    homeTeam.addElo(change);
-    visitorTeam.addElo(-change);
+    LeagueGameResults::UpdateElo(homeTeam, visitorTeam, winnerTeamId);
 }
 
 void BaseballGameResults::UpdateTeamFromGame(const GameDayContext& day, const BaseballGame& game,

@@ -22,9 +22,6 @@ struct GameDayContext;
 
 class BaseballGameResults {
 public:
-    static constexpr int ELO_K = 32;
-    static constexpr int ELO_K_FROM_2101 = 24;
-    static constexpr int ELO_K_FROM_2400 = 16;
     static constexpr int POPULARITY_BONUS_DIVISOR = 20;
     static constexpr int FANS_TREND_MAX_ROLL = 49;
     static constexpr int FANS_TREND_OFFENSE_SCORE = 10;

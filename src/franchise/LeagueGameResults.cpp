@@ -26,7 +26,8 @@ int LeagueGameResults::GetEloK(int homeElo) {
     return ELO_K;
 }
 
-void LeagueGameResults::UpdateElo(SportsTeam& homeTeam, SportsTeam& visitorTeam, const std::string& winnerTeamId) {
+void LeagueGameResults::UpdateElo(SportsTeam& homeTeam, SportsTeam& visitorTeam,
+                                  const std::string& winnerTeamId) {
     if (winnerTeamId.empty()) return;
     // The rating gap is taken in single precision, the power in double: the
     // expected results of the older saves were computed that way.

@@ -42,7 +42,8 @@ public:
     using Player = typename PlayerList::value_type::element_type;
     using ContractPtr = std::shared_ptr<SportsContract>;
 
-    LeagueMarket(LeagueSeasonType& season, MarketThresholds thresholds) : season(season), thresholds(thresholds) {}
+    LeagueMarket(LeagueSeasonType& season, MarketThresholds thresholds)
+        : season(season), thresholds(thresholds) {}
 
     // Each player holding offers, league clubs first and the pool last, gets one decision.
     void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
@@ -72,7 +73,8 @@ public:
             for (const auto& offer : player->ListOfferedContract)
                 if (offer != bestOffer && offer->teamId == playerTeamId)
                     postmanEngine->SendContractOfferRefusal(*player, owningTeam.Id, *userTeam, *offer,
-                                                            bestOffer.get(), bestOfferTeam.get(), isNegotiating);
+                                                            bestOffer.get(), bestOfferTeam.get(),
+                                                            isNegotiating);
         }
         if (bestOffer && isNegotiating) {
             player->ListOfferedContract = {bestOffer};
@@ -105,7 +107,8 @@ public:
             return;
         }
         if (movesClub && !CanLeave(owningTeam, *player)) {
-            DropOffer(*player, bestOffer, player->Name + " cannot leave " + owningTeam.City + " short of players");
+            DropOffer(*player, bestOffer,
+                      player->Name + " cannot leave " + owningTeam.City + " short of players");
             return;
         }
         player->AcceptContract(bestOffer, !bestOffer->isExtension);
@@ -156,8 +159,9 @@ public:
             player->LastTeamId = lastTeamId;
         }
         PlayerList sorted = pool->ListPlayers;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const auto& a, const auto& b) { return a->GetPlayerPrice() > b->GetPlayerPrice(); });
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            return a->GetPlayerPrice() > b->GetPlayerPrice();
+        });
         pool->SetListPlayers(std::move(sorted));
     }
 
@@ -178,9 +182,11 @@ public:
             if (bigFreeAgents.empty()) return;
             const auto player = bigFreeAgents.front();
             bigFreeAgents.erase(bigFreeAgents.begin());
-            const double money = std::min(buyer->moneyForFreeAgents(), static_cast<double>(player->GetPlayerPrice()));
+            const double money =
+                std::min(buyer->moneyForFreeAgents(), static_cast<double>(player->GetPlayerPrice()));
             player->AcceptContract(
-                std::make_shared<SportsContract>(thresholds.bigFreeAgentContractYears, money, false, false), true);
+                std::make_shared<SportsContract>(thresholds.bigFreeAgentContractYears, money, false, false),
+                true);
             buyer->AddNewPlayer(player, true);
             pool->RemovePlayerById(player->Id);
             Logger::Log(player->Name + " had no team, so he signed for " + buyer->City + " for " +

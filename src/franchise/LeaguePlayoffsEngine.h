@@ -43,7 +43,8 @@ template <class LeagueSeasonType> class LeaguePlayoffsEngine {
 public:
     using Step = typename LeagueSeasonType::PlayoffsStep;
     using Team = typename LeagueSeasonType::TeamList::value_type::element_type;
-    using Day = typename std::decay_t<decltype(std::declval<LeagueSeasonType&>().GetCurrentGameDay())>::element_type;
+    using Day =
+        typename std::decay_t<decltype(std::declval<LeagueSeasonType&>().GetCurrentGameDay())>::element_type;
     using GameScore = typename LeagueSeasonType::GameScorePtr::element_type;
 
     static constexpr std::size_t CONFERENCE_QUALIFIERS = 8;
@@ -65,7 +66,8 @@ public:
             pairUp(GetBestTeamsInConference(standings, SportsTeam::CONFERENCE_EAST));
         } else {
             const auto qualifiers = static_cast<std::ptrdiff_t>(std::min(QUALIFIERS, standings.size()));
-            pairUp(std::vector<std::shared_ptr<SportsTeam>>(standings.begin(), standings.begin() + qualifiers));
+            pairUp(
+                std::vector<std::shared_ptr<SportsTeam>>(standings.begin(), standings.begin() + qualifiers));
         }
         for (const auto& id : order) {
             season.ListPlayoffsTeamIds.push_back(id);
@@ -82,7 +84,8 @@ public:
             std::shared_ptr<Day> day;
             const auto& pairs = RoundList(season, step);
             for (std::size_t index = 0; index + 1 < pairs.size(); index += 2)
-                day = CreatePlayoffsSeriesGameIfNeeded(season, pairs[index], pairs[index + 1], WinsFor(step), day);
+                day = CreatePlayoffsSeriesGameIfNeeded(season, pairs[index], pairs[index + 1], WinsFor(step),
+                                                       day);
             if (day) {
                 season.AddGameDay(day);
                 return;
@@ -115,9 +118,11 @@ public:
     // first club at home; the day unchanged once either club has the wins.
     static std::shared_ptr<Day> CreatePlayoffsSeriesGameIfNeeded(LeagueSeasonType& season,
                                                                  const std::string& firstTeamId,
-                                                                 const std::string& secondTeamId, int winsRequired,
+                                                                 const std::string& secondTeamId,
+                                                                 int winsRequired,
                                                                  std::shared_ptr<Day> gameDay) {
-        if (PlayoffsWins(season, firstTeamId) >= winsRequired || PlayoffsWins(season, secondTeamId) >= winsRequired)
+        if (PlayoffsWins(season, firstTeamId) >= winsRequired ||
+            PlayoffsWins(season, secondTeamId) >= winsRequired)
             return gameDay;
         auto score = std::make_shared<GameScore>();
         score->homeTeamId = firstTeamId;

@@ -35,8 +35,8 @@ protected:
     // A league of bare clubs, the first half in the West.
     void AddClubs(int count) {
         for (int index = 0; index < count; ++index) {
-            auto team = std::make_shared<HockeyTeam>("City" + std::to_string(index), "Club" + std::to_string(index),
-                                                     "#101010");
+            auto team = std::make_shared<HockeyTeam>("City" + std::to_string(index),
+                                                     "Club" + std::to_string(index), "#101010");
             team->Id = "club" + std::to_string(index);
             team->Conference = index < count / 2 ? SportsTeam::CONFERENCE_WEST : SportsTeam::CONFERENCE_EAST;
             season.AddNewTeam(team);
@@ -56,6 +56,15 @@ protected:
         return game;
     }
 
+    // 32 clubs ranked in list order, each conference's best eight seeded.
+    void StartSeededPlayoffs() {
+        AddClubs(32);
+        for (int index = 0; index < 32; ++index)
+            Record(index).Wins = 100 - index;
+        season.SetCurrentPlayoffsStep(HockeySeason::PlayoffsStep::Wildcard);
+        playoffs.StartPlayoffs(season);
+    }
+
     std::vector<std::string> PairsOf(const std::shared_ptr<HockeyGameDay>& day) const {
         std::vector<std::string> pairs;
         for (const auto& score : day->GetListGameScores())
@@ -64,6 +73,7 @@ protected:
     }
 
     HockeySeason season;
+    const HockeyPlayoffsEngine playoffs;
 };
 
 TEST_F(HockeyGameDayTest, EloMovesTheSameAmountBetweenTheTwoClubs) {
@@ -121,7 +131,8 @@ TEST_F(HockeyGameDayTest, AHeavyEnoughLossMakesTheWinnerTheUsersRival) {
         int winnerScore;
         bool makesRival;
     };
-    for (const Case& c : {Case{12, 2, 6, true}, Case{12, 3, 6, false}, Case{3, 0, 9, false}, Case{55, 1, 2, true}}) {
+    for (const Case& c :
+         {Case{12, 2, 6, true}, Case{12, 3, 6, false}, Case{3, 0, 9, false}, Case{55, 1, 2, true}}) {
         HockeySeason league;
         for (const char* id : {"user", "winner"}) {
             auto team = std::make_shared<HockeyTeam>();
@@ -146,24 +157,22 @@ TEST_F(HockeyGameDayTest, AHeavyEnoughLossMakesTheWinnerTheUsersRival) {
         RivalStoryline storyline(log);
         test::RecordingPostman mail(log, saver, nullptr);
         PlayerProfile profile("user");
-        const HockeyDayEngines day{.profile = &profile, .userTeamId = "user", .mail = &mail, .storyline = &storyline};
+        const HockeyDayEngines day{
+            .profile = &profile, .userTeamId = "user", .mail = &mail, .storyline = &storyline};
         HockeySeason::TeamMap teams{{"user", league.ListTeams[0]}, {"winner", league.ListTeams[1]}};
         league.GenerateGamesForCurrentDay(day, league.ListTeams[0].get(), teams);
-        EXPECT_EQ(storyline.rivals, c.makesRival ? std::vector<std::string>{"winner"} : std::vector<std::string>{})
+        EXPECT_EQ(storyline.rivals,
+                  c.makesRival ? std::vector<std::string>{"winner"} : std::vector<std::string>{})
             << "day " << c.day << ", " << c.userScore << "-" << c.winnerScore;
         EXPECT_EQ(score->FinalHomeTeamScore, c.userScore);
     }
 }
 
 TEST_F(HockeyGameDayTest, TheWildcardRoundPairsEachConferenceFirstAgainstEighth) {
-    AddClubs(32);
-    for (int index = 0; index < 32; ++index)
-        Record(index).Wins = 100 - index;
-    const HockeyPlayoffsEngine playoffs;
-    season.SetCurrentPlayoffsStep(HockeySeason::PlayoffsStep::Wildcard);
-    playoffs.StartPlayoffs(season);
+    StartSeededPlayoffs();
 
-    const std::vector<std::string> west = {"club0", "club7", "club1", "club6", "club2", "club5", "club3", "club4"};
+    const std::vector<std::string> west = {"club0", "club7", "club1", "club6",
+                                           "club2", "club5", "club3", "club4"};
     ASSERT_EQ(season.ListPlayoffsWildcardTeamIds.size(), 16u);
     EXPECT_EQ(std::vector<std::string>(season.ListPlayoffsWildcardTeamIds.begin(),
                                        season.ListPlayoffsWildcardTeamIds.begin() + 8),
@@ -184,12 +193,7 @@ TEST_F(HockeyGameDayTest, TheWildcardRoundPairsEachConferenceFirstAgainstEighth)
 }
 
 TEST_F(HockeyGameDayTest, ARoundClosesIntoADrawnNextRoundAndTheFinalNamesTheChampion) {
-    AddClubs(32);
-    for (int index = 0; index < 32; ++index)
-        Record(index).Wins = 100 - index;
-    const HockeyPlayoffsEngine playoffs;
-    season.SetCurrentPlayoffsStep(HockeySeason::PlayoffsStep::Wildcard);
-    playoffs.StartPlayoffs(season);
+    StartSeededPlayoffs();
 
     // Every first club of a pair wins its series.
     std::set<std::string> winners;

@@ -142,7 +142,8 @@ TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoT
     ExpectReloadsEqual("the champion");
     const auto& finalists = season->ListPlayoffsFinaleTeamIds;
     ASSERT_EQ(finalists.size(), 2u);
-    EXPECT_TRUE(season->PlayoffsChampionTeamId == finalists[0] || season->PlayoffsChampionTeamId == finalists[1]);
+    EXPECT_TRUE(season->PlayoffsChampionTeamId == finalists[0] ||
+                season->PlayoffsChampionTeamId == finalists[1]);
     const auto champion = season->getTeamById(season->PlayoffsChampionTeamId);
     EXPECT_EQ(season->GetTeamStatsById(champion->Id)->PlayoffsWins, 4);
 

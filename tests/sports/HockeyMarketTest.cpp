@@ -33,7 +33,8 @@ public:
     void SendContractOfferRefusal(const SportsPlayer&, const std::string&, const SportsTeam&,
                                   const SportsContract& offer, const SportsContract*, const SportsTeam*,
                                   bool isNegociating) override {
-        log.Add("refused " + std::to_string(static_cast<int>(offer.money)) + (isNegociating ? " negotiating" : ""));
+        log.Add("refused " + std::to_string(static_cast<int>(offer.money)) +
+                (isNegociating ? " negotiating" : ""));
     }
     void SendContractOfferAcceptation(const SportsPlayer& player, const std::string&, const SportsTeam& team,
                                       const SportsContract&) override {
@@ -50,15 +51,16 @@ protected:
             team->SetTeamMoney(40);
             season.AddNewTeam(team);
         }
-        season.freeAgentsTeam =
-            std::make_shared<HockeyTeam>(SportsTeam::FREE_AGENTS_NAME, SportsTeam::FREE_AGENTS_NAME, "#b0120a");
+        season.freeAgentsTeam = std::make_shared<HockeyTeam>(SportsTeam::FREE_AGENTS_NAME,
+                                                             SportsTeam::FREE_AGENTS_NAME, "#b0120a");
         Team("full").GenerateTeam(hub.GetListLastNames(), nullptr);
     }
 
     HockeyTeam& Team(const std::string& id) { return *season.getTeamById(id); }
     HockeyTeam& Pool() { return *season.freeAgentsTeam; }
     static std::shared_ptr<SportsContract> Offer(const std::string& teamId, double money) {
-        return std::make_shared<SportsContract>(2, money, false, false, teamId, SportsContract::DEFAULT_FAN_FACTOR);
+        return std::make_shared<SportsContract>(2, money, false, false, teamId,
+                                                SportsContract::DEFAULT_FAN_FACTOR);
     }
     std::shared_ptr<PricedHockeyPlayer> FreeAgent(int price, int position = HockeyPlayer::POSITION_CENTER) {
         auto player = std::make_shared<PricedHockeyPlayer>(price, position);
@@ -139,7 +141,8 @@ TEST_F(HockeyMarketTest, ExpiredContractsJoinThePoolDearestFirst) {
     const auto leaving = std::make_shared<PricedHockeyPlayer>(12, HockeyPlayer::POSITION_DEFENSE);
     const auto retiring = std::make_shared<PricedHockeyPlayer>(1, HockeyPlayer::POSITION_DEFENSE);
     const auto staying = std::make_shared<PricedHockeyPlayer>(8, HockeyPlayer::POSITION_DEFENSE);
-    for (const auto& [player, years] : {std::pair{leaving, 1}, std::pair{retiring, 1}, std::pair{staying, 2}}) {
+    for (const auto& [player, years] :
+         {std::pair{leaving, 1}, std::pair{retiring, 1}, std::pair{staying, 2}}) {
         player->CurrentContract = std::make_shared<SportsContract>(years, 1.0, false, false);
         club.AddNewPlayer(player, false);
     }

@@ -21,8 +21,8 @@ public:
                                   HockeyTeam& /*playerTeam*/) {}
     virtual void ManageInjuries(HockeySeason& /*season*/, const HockeyDayEngines& /*day*/) {}
     // The trader's proposals among the clubs, and one carried out between two computer clubs.
-    virtual std::vector<std::shared_ptr<TradeOffer>> GenerateTradeOffersBetweenTeams(HockeySeason& /*season*/,
-                                                                                     const HockeyDayEngines& /*day*/) {
+    virtual std::vector<std::shared_ptr<TradeOffer>>
+    GenerateTradeOffersBetweenTeams(HockeySeason& /*season*/, const HockeyDayEngines& /*day*/) {
         return {};
     }
     virtual void AcceptTrade(HockeySeason& /*season*/, const TradeOffer& /*offer*/) {}

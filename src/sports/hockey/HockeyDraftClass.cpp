@@ -46,12 +46,15 @@ std::shared_ptr<SportsPlayer> HockeyDraftClass::GetPlayerById(const std::string&
     return nullptr;
 }
 
-int HockeyDraftClass::ChanceToRevealProspect() const { return ChanceToRevealProspect(UserDraftScouts().get()); }
+int HockeyDraftClass::ChanceToRevealProspect() const {
+    return ChanceToRevealProspect(UserDraftScouts().get());
+}
 
 int HockeyDraftClass::ChanceToRevealProspect(const DraftScouts* scouts) {
     const int leaderBonus = scouts && scouts->LeaderScout ? scouts->LeaderScout->LeaderSkill / 10 : 0;
     if (RandomExtension::RollD100() <= PITCHING_SCOUT_MAX_ROLL) {
-        if (scouts && scouts->PitchingScout) return leaderBonus + scouts->PitchingScout->GetPitchingSkillForDraft();
+        if (scouts && scouts->PitchingScout)
+            return leaderBonus + scouts->PitchingScout->GetPitchingSkillForDraft();
     } else if (scouts && scouts->BattingScout) {
         return leaderBonus + scouts->BattingScout->GetBattingSkillForDraft();
     }
@@ -86,10 +89,12 @@ bool HockeyDraftClass::AutoScoutDraft(const DraftScouts& scouts) {
                                  HockeyRatingHelper::GetDraftRating(*prospect),
                              prospect->Id);
     }
-    std::stable_sort(scouted.begin(), scouted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(scouted.begin(), scouted.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     if (scouted.size() > AUTO_SCOUTED_FAVOURITES) scouted.resize(AUTO_SCOUTED_FAVOURITES);
     for (const auto& [score, id] : scouted)
-        if (std::find(listFavoritePlayers.begin(), listFavoritePlayers.end(), id) == listFavoritePlayers.end())
+        if (std::find(listFavoritePlayers.begin(), listFavoritePlayers.end(), id) ==
+            listFavoritePlayers.end())
             listFavoritePlayers.push_back(id);
     HasUsedAutoScouting = true;
     return true;

@@ -18,13 +18,15 @@ std::shared_ptr<SportsPlayer> HockeyDraftEngine::ChoosePlayerToDraft(const Draft
     if (hockey->ListPlayers.empty()) return nullptr;
 
     auto byRating = hockey->ListPlayers;
-    std::stable_sort(byRating.begin(), byRating.end(),
-                     [](const auto& a, const auto& b) { return a->GetPlayerRating() > b->GetPlayerRating(); });
+    std::stable_sort(byRating.begin(), byRating.end(), [](const auto& a, const auto& b) {
+        return a->GetPlayerRating() > b->GetPlayerRating();
+    });
     for (const auto& prospect : byRating)
         if (!prospect->IsGoalie() && prospect->GetPlayerRating() >= STAR_MIN_RATING) return prospect;
 
     auto needs = team.listTeamNeeds();
-    std::stable_sort(needs.begin(), needs.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(needs.begin(), needs.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     for (const auto& [position, need] : needs)
         for (const auto& prospect : hockey->ListPlayers)
             if (std::to_string(prospect->PreferedPosition) == position) return prospect;

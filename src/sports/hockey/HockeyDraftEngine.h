@@ -11,7 +11,8 @@ public:
     static constexpr int STAR_MIN_RATING = 85;
 
     // None for an empty class; a class of another sport throws std::invalid_argument.
-    std::shared_ptr<SportsPlayer> ChoosePlayerToDraft(const DraftClass& draftClass, IPersonaEngine* personaEngine,
+    std::shared_ptr<SportsPlayer> ChoosePlayerToDraft(const DraftClass& draftClass,
+                                                      IPersonaEngine* personaEngine,
                                                       const SportsTeam& team) override;
 };
 

@@ -10,8 +10,8 @@ namespace xb {
 
 class HockeyPlayoffsEngine : public LeaguePlayoffsEngine<HockeySeason> {
 public:
-    static constexpr PlayoffsFormat FORMAT{.winsPerRound = {3, 4, 4, 4},
-                                           .qualifiers = PlayoffsFormat::Qualifiers::BestEightOfEachConference};
+    static constexpr PlayoffsFormat FORMAT{
+        .winsPerRound = {3, 4, 4, 4}, .qualifiers = PlayoffsFormat::Qualifiers::BestEightOfEachConference};
 
     HockeyPlayoffsEngine() : LeaguePlayoffsEngine(FORMAT) {}
 };

@@ -50,6 +50,8 @@ public:
     static constexpr int MAX_KEPT_TRADE_OFFERS = 3;
     static constexpr int OFFSEASON_DAYS = 32;
     static constexpr int CONTRACT_EXPIRY_OFFSEASON_DAY = 2;
+    // A computer club this short of players courts the pool's free agents.
+    static constexpr std::size_t FREE_AGENT_SEEKER_MAX_PLAYERS = 11;
     static constexpr std::size_t FREE_AGENCY_HEADLINERS = 5;
 
     using TeamMap = std::map<std::string, std::shared_ptr<HockeyTeam>>;
@@ -70,14 +72,16 @@ public:
     // a failure of the side work is logged and skips the rest of it.
     void FinishCurrentGameDay(const HockeyDayEngines& day);
     // Plays today's unplayed games and may give the user's club a rival.
-    void GenerateGamesForCurrentDay(const HockeyDayEngines& day, HockeyTeam* playerTeam, const TeamMap& mapIdsAndTeams);
+    void GenerateGamesForCurrentDay(const HockeyDayEngines& day, HockeyTeam* playerTeam,
+                                    const TeamMap& mapIdsAndTeams);
     // Throws std::out_of_range for a club not of the league.
     void GenerateScoreForGameScore(HockeyGameScore& gameScore, const TeamMap& mapIdsAndTeams,
                                    const HockeyDayEngines& day);
     // Elo, then the home club, then the visitor.
     void UpdateTeamsFromGame(const HockeyGame& game, const HockeyDayEngines& day);
     void UpdateTeamFromGame(const HockeyGame& game, HockeyTeam& gameTeam, const HockeyDayEngines& day);
-    static void UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam, const std::string& winnerTeamId);
+    static void UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam,
+                                  const std::string& winnerTeamId);
     void UpdateTeamStatsAfterGame(const HockeyGame& game, HockeyTeam& foundTeam, HockeyTeamStats& teamStats,
                                   bool hasWon);
 
@@ -106,10 +110,12 @@ public:
     void GenerateTradeOffers(const HockeyDayEngines& day);
 
     // One off-season day of decisions; the contracts run out on the step to day 3.
-    void AdvanceOffseason(const std::string& playerTeamId, HockeyMinorTeam* minorTeam, IPostmanEngine* postmanEngine);
+    void AdvanceOffseason(const std::string& playerTeamId, HockeyMinorTeam* minorTeam,
+                          IPostmanEngine* postmanEngine);
     // Passes every off-season day left up to day 32, places the big free
     // agents, fills the rosters and opens the preseason.
-    void EndOffseason(const std::string& playerTeamId, HockeyMinorTeam* minorTeam, IPostmanEngine* postmanEngine);
+    void EndOffseason(const std::string& playerTeamId, HockeyMinorTeam* minorTeam,
+                      IPostmanEngine* postmanEngine);
 
     // The preseason's eight days; the computer clubs sort their lines.
     void StartSpringTraining(const std::string& playerTeamId, IPostmanEngine* postmanEngine);

@@ -1,7 +1,6 @@
 // The hockey preseason and the league's calendar around it.
-#include "sports/hockey/HockeySeason.h"
-
 #include "model/Logger.h"
+#include "sports/hockey/HockeySeason.h"
 #include "state/DataContainer.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"

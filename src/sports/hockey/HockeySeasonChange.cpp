@@ -28,8 +28,8 @@ void AddHistoryRow(HockeySeason& season, const PlayerProfile& profile) {
     const auto& playoffTeams = season.ListPlayoffsTeamIds;
     auto row = std::make_shared<HockeySeasonHistory>(
         profile.SeasonsCount, season.PlayoffsChampionTeamId,
-        std::find(playoffTeams.begin(), playoffTeams.end(), profile.TeamId) != playoffTeams.end(), profile.TeamId,
-        coachStats ? coachStats->Wins : 0, coachStats ? coachStats->Loses : 0);
+        std::find(playoffTeams.begin(), playoffTeams.end(), profile.TeamId) != playoffTeams.end(),
+        profile.TeamId, coachStats ? coachStats->Wins : 0, coachStats ? coachStats->Loses : 0);
     row->SetSeasonStats(season);
     auto history = hub.GetSeasonHistory<HockeySeasonHistory>();
     history.push_back(std::move(row));
@@ -37,7 +37,8 @@ void AddHistoryRow(HockeySeason& season, const PlayerProfile& profile) {
     HockeyDataContainer::Instance()->SaveSeasonStatsHistory(season, profile.SeasonsCount, profile.TeamId);
 }
 
-void ChangeSeason(const std::shared_ptr<HockeySeason>& seasonPtr, HockeyTeam& coachTeam, PlayerProfile& profile) {
+void ChangeSeason(const std::shared_ptr<HockeySeason>& seasonPtr, HockeyTeam& coachTeam,
+                  PlayerProfile& profile) {
     auto& season = *seasonPtr;
     auto& hub = DataContainer::Instance();
     const auto textEngines = HubTextEngines::ForSeasonChange(hub);

@@ -1,6 +1,4 @@
 // One hockey day in the league's fixed order, and the season's playoff steps.
-#include "sports/hockey/HockeySeason.h"
-
 #include "careers/IUniversityRankings.h"
 #include "franchise/LeagueDay.h"
 #include "model/Logger.h"
@@ -8,6 +6,7 @@
 #include "sports/hockey/HockeyDayEvents.h"
 #include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeyPlayoffsEngine.h"
+#include "sports/hockey/HockeySeason.h"
 #include "state/DataContainer.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPostmanEngine.h"
@@ -126,7 +125,8 @@ void HockeySeason::StartPlayoffs() {
 
 void HockeySeason::FinishPlayoffs() {
     Logger::Log("Finishing playoffs");
-    if (ListPlayoffsFinaleTeamIds.size() < 2) throw std::logic_error("The playoffs end without two finalists");
+    if (ListPlayoffsFinaleTeamIds.size() < 2)
+        throw std::logic_error("The playoffs end without two finalists");
     const auto wins = [this](const std::string& teamId) {
         const auto record = GetTeamStatsById(teamId);
         return record ? record->PlayoffsWins : 0;

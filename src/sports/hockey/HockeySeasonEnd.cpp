@@ -1,8 +1,7 @@
 // The end of a hockey season: titles, the reset and the start of the off-season.
-#include "sports/hockey/HockeySeason.h"
-
 #include "model/ListExtensions.h"
 #include "model/StandingsCalculator.h"
+#include "sports/hockey/HockeySeason.h"
 #include "text/IPostmanEngine.h"
 
 #include <algorithm>
@@ -18,12 +17,13 @@ constexpr double REPEAT_CHAMPION_COACH_BONUS = 1.0;
 void HockeySeason::AddTeamTitlesAtSeasonEnd(HockeyTeam& coachTeam, IPostmanEngine* postmanEngine) {
     const auto standings = StandingsCalculator<HockeyTeam>(ListTeams, ListTeamsStats).listTeams;
     for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_EAST}) {
-        const auto first = std::find_if(standings.begin(), standings.end(),
-                                        [conference](const auto& team) { return team->Conference == conference; });
+        const auto first = std::find_if(standings.begin(), standings.end(), [conference](const auto& team) {
+            return team->Conference == conference;
+        });
         if (first != standings.end()) (*first)->AddAwardTitle(SportsTeam::AWARD_CONFERENCE_CHAMPION);
     }
-    const bool madePlayoffs =
-        std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(), coachTeam.Id) != ListPlayoffsTeamIds.end();
+    const bool madePlayoffs = std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(),
+                                        coachTeam.Id) != ListPlayoffsTeamIds.end();
     if (madePlayoffs && !IsHardMode()) coachTeam.AddMoneyBonus(PLAYOFFS_COACH_BONUS);
 
     const auto champion = getTeamById(PlayoffsChampionTeamId);

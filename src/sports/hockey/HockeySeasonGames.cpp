@@ -1,13 +1,12 @@
 // What a finished hockey game changes in its two clubs: Elo, points, lines,
 // the user's farm team and rivalry, a computer club's training after a win,
 // and the standings record with popularity and streak.
-#include "sports/hockey/HockeySeason.h"
-
 #include "franchise/LeagueGameResults.h"
 #include "model/RandomExtension.h"
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeyGame.h"
 #include "sports/hockey/HockeyMinorTeam.h"
+#include "sports/hockey/HockeySeason.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "text/INeverendingEngine.h"
@@ -48,7 +47,8 @@ void HandleMinorTeam(HockeyTeam& team, bool won, const HockeyDayEngines& day) {
 std::shared_ptr<HockeyPlayer> BestTrainablePlayer(const HockeyTeam& team) {
     std::shared_ptr<HockeyPlayer> best;
     for (const auto& player : team.ListPlayers)
-        if (player->CanBeTrained() && (!best || player->GetPlayerRating() > best->GetPlayerRating())) best = player;
+        if (player->CanBeTrained() && (!best || player->GetPlayerRating() > best->GetPlayerRating()))
+            best = player;
     return best;
 }
 
@@ -89,11 +89,13 @@ void HockeySeason::UpdateTeamsFromGame(const HockeyGame& game, const HockeyDayEn
     UpdateTeamFromGame(game, *game.VisitorTeam, day);
 }
 
-void HockeySeason::UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam, const std::string& winnerTeamId) {
+void HockeySeason::UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam,
+                                     const std::string& winnerTeamId) {
     LeagueGameResults::UpdateElo(homeTeam, visitorTeam, winnerTeamId);
 }
 
-void HockeySeason::UpdateTeamFromGame(const HockeyGame& game, HockeyTeam& gameTeam, const HockeyDayEngines& day) {
+void HockeySeason::UpdateTeamFromGame(const HockeyGame& game, HockeyTeam& gameTeam,
+                                      const HockeyDayEngines& day) {
     const bool won = gameTeam.Id == WinnerId(game);
     const bool isHome = gameTeam.Id == game.HomeTeam->Id;
     const HockeyTeam& opponent = isHome ? *game.VisitorTeam : *game.HomeTeam;
@@ -110,7 +112,8 @@ void HockeySeason::UpdateTeamFromGame(const HockeyGame& game, HockeyTeam& gameTe
     if (!isUserTeam && won) {
         gameTeam.AddTrainingPoints(RandomExtension::NextInt(AI_TRAINING_MIN_POINTS, AI_TRAINING_MAX_POINTS));
         const auto player = BestTrainablePlayer(gameTeam);
-        if (player && gameTeam.TrainingPoints() >= player->GetNextTrainingLevelPrice()) TrainPlayer(*player, gameTeam);
+        if (player && gameTeam.TrainingPoints() >= player->GetNextTrainingLevelPrice())
+            TrainPlayer(*player, gameTeam);
     }
     if (const auto record = GetTeamStatsById<HockeyTeamStats>(gameTeam.Id))
         UpdateTeamStatsAfterGame(game, gameTeam, *record, won);

@@ -1,6 +1,5 @@
 // The hockey player market and the off-season days it runs on.
-#include "sports/hockey/HockeySeason.h"
-
+#include "franchise/FreeAgentFinder.h"
 #include "franchise/LeagueMarket.h"
 #include "model/IStringProvider.h"
 #include "model/ListExtensions.h"
@@ -10,6 +9,7 @@
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeyDayEvents.h"
 #include "sports/hockey/HockeyMinorTeam.h"
+#include "sports/hockey/HockeySeason.h"
 #include "state/DataContainer.h"
 #include "text/BasePostmanEngine.h"
 #include "text/IPostmanEngine.h"
@@ -19,7 +19,9 @@
 namespace xb {
 namespace {
 
-LeagueMarket<HockeySeason> Market(HockeySeason& season) { return {season, MarketThresholds{}}; }
+LeagueMarket<HockeySeason> Market(HockeySeason& season) {
+    return {season, MarketThresholds{}};
+}
 
 } // namespace
 
@@ -55,12 +57,12 @@ void HockeySeason::GenerateTradeOffers(const HockeyDayEngines& day) {
             kept.resize(static_cast<std::size_t>(RandomExtension::NextInt(1, MAX_KEPT_TRADE_OFFERS)));
         const auto userTeam = getTeamById(day.userTeamId);
         if (!kept.empty() && IsAcceptingTradeNotifications && day.mail && day.strings && userTeam) {
-            const std::string body = kept.size() == 1
-                                         ? day.strings->GetString("trade_one_offer")
-                                         : day.strings->GetString("trade_several_offers", std::to_string(kept.size()));
+            const std::string body = kept.size() == 1 ? day.strings->GetString("trade_one_offer")
+                                                      : day.strings->GetString("trade_several_offers",
+                                                                               std::to_string(kept.size()));
             day.mail->SendGenericMessage(day.strings->GetString("trade_inbox_sender", userTeam->City),
-                                         day.strings->GetString("trade_offers"), body, BasePostmanEngine::TRADES_TAG,
-                                         false);
+                                         day.strings->GetString("trade_offers"), body,
+                                         BasePostmanEngine::TRADES_TAG, false);
         }
         DataContainer::Instance().saveTradeOffers(kept);
     } catch (const std::exception& e) {
@@ -72,6 +74,10 @@ void HockeySeason::AdvanceOffseason(const std::string& playerTeamId, HockeyMinor
                                     IPostmanEngine* postmanEngine) {
     Logger::Log("Advancing offseason");
     const auto& pool = GetFreeAgentsTeam();
+    const FreeAgentFinder finder;
+    for (const auto& team : ListTeams)
+        if (team->Id != playerTeamId && team->ListPlayers.size() <= FREE_AGENT_SEEKER_MAX_PLAYERS)
+            finder.SearchForPotentialFreeAgents(*team, pool->ListPlayers, OffseasonDay);
     auto market = Market(*this);
     market.ManageContractOffers(playerTeamId, postmanEngine);
     const int dayBefore = OffseasonDay++;
@@ -85,16 +91,17 @@ void HockeySeason::AdvanceOffseason(const std::string& playerTeamId, HockeyMinor
     const auto userTeam = getTeamById(playerTeamId);
     if (minorTeam && userTeam) {
         HockeyTeam::PlayerList fromMinorTeam;
-        market.ExpiredPlayersInListGoToFreeAgency(*minorTeam, playerTeamId, HockeyTeam::PlayerList(minorTeam->ListPlayers),
-                                                  fromMinorTeam);
+        market.ExpiredPlayersInListGoToFreeAgency(
+            *minorTeam, playerTeamId, HockeyTeam::PlayerList(minorTeam->ListPlayers), fromMinorTeam);
         if (postmanEngine) {
             postmanEngine->SendNewFreeAgentsMessage(*userTeam, {fromMinorTeam.begin(), fromMinorTeam.end()});
             postmanEngine->SendFreeAgencyOpeningMessage({});
         }
     }
     IPostmanEngine::PlayerList headliners(pool->ListPlayers.begin(), pool->ListPlayers.end());
-    std::stable_sort(headliners.begin(), headliners.end(),
-                     [](const auto& a, const auto& b) { return a->GetPlayerRating() > b->GetPlayerRating(); });
+    std::stable_sort(headliners.begin(), headliners.end(), [](const auto& a, const auto& b) {
+        return a->GetPlayerRating() > b->GetPlayerRating();
+    });
     headliners.resize(std::min(headliners.size(), FREE_AGENCY_HEADLINERS));
     ListExtensions::Shuffle(headliners);
     if (postmanEngine) postmanEngine->SendFreeAgencyOpeningMessage(headliners);

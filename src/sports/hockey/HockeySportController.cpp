@@ -41,10 +41,9 @@ void SettleStadiums(HockeySeason& season, const HockeyDayEngines& day) {
             const int streak = homeStats ? VornEngine::GetStadiumStreak(homeStats->Streak) : 0;
             const bool shouldBuild = home->Id != day.userTeamId;
             const bool isRivalryOrPlayoffs = home->RivalTeamId == visitor->Id || season.IsInPlayoffs();
-            const double money = stadiums->OnGameEnded(*stadium, season.CurrentDay, home->Popularity(),
-                                                       visitor->Popularity(), streak, shouldBuild, gameDay->id,
-                                                       gameScore->id, isRivalryOrPlayoffs, visitor->Conference,
-                                                       day.feed, day.mail);
+            const double money = stadiums->OnGameEnded(
+                *stadium, season.CurrentDay, home->Popularity(), visitor->Popularity(), streak, shouldBuild,
+                gameDay->id, gameScore->id, isRivalryOrPlayoffs, visitor->Conference, day.feed, day.mail);
             home->ApplyStadiumBonus(stadium->Size + 1);
             visitor->ApplyStadiumBonus(stadium->Size + 1);
             if (!shouldBuild && day.analytics) day.analytics->OnStadiumMoneyEarned(static_cast<float>(money));
@@ -71,7 +70,9 @@ std::vector<InPlaceSnapshot> HockeySportController::SnapshotDay(Season& season) 
     return snapshots;
 }
 
-IPlayerCatalogue* HockeySportController::PlayerCatalogue() { return nullptr; }
+IPlayerCatalogue* HockeySportController::PlayerCatalogue() {
+    return nullptr;
+}
 
 void HockeySportController::RunDayEnd(Season& season, IAnalyticsSender* analyticsSender) {
     auto& hockey = HockeySeasonOf(season);
