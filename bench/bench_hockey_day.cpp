@@ -44,9 +44,10 @@ struct DayTotals {
     }
     void Print() const {
         const double teamGames = 2.0 * games;
-        std::printf("hockey league days per team-game: goals %.2f, shots %.1f, save %% %.3f, hits %.1f (%d games)\n",
-                    goals / teamGames, shots / teamGames, shotsAgainst > 0 ? saves / shotsAgainst : 0.0,
-                    hits / teamGames, games);
+        std::printf(
+            "hockey league days per team-game: goals %.2f, shots %.1f, save %% %.3f, hits %.1f (%d games)\n",
+            goals / teamGames, shots / teamGames, shotsAgainst > 0 ? saves / shotsAgainst : 0.0,
+            hits / teamGames, games);
     }
 };
 
