@@ -26,6 +26,13 @@ HockeySeason& HockeySeasonOf(Season& season) {
     return *hockey;
 }
 
+// None stays none; a season of another sport is refused.
+std::shared_ptr<HockeySeason> HockeySeasonOf(const std::shared_ptr<Season>& season) {
+    auto hockey = std::dynamic_pointer_cast<HockeySeason>(season);
+    if (season && !hockey) throw std::logic_error("The season is not a hockey season");
+    return hockey;
+}
+
 // Every home game of the day fills its stadium; both clubs take the stadium's bonus.
 void SettleStadiums(HockeySeason& season, const HockeyDayEngines& day) {
     const auto stadiums = ControllerEngines::Get().stadium;
@@ -100,12 +107,11 @@ std::shared_ptr<MinorTeam> HockeySportController::GetMinorTeam(DataContainer& hu
 }
 
 void HockeySportController::LoadGameSave(const std::shared_ptr<Season>& season) {
-    HockeyDataContainer::Instance()->LoadGameSave(std::dynamic_pointer_cast<HockeySeason>(season));
+    HockeyDataContainer::Instance()->LoadGameSave(HockeySeasonOf(season));
 }
 
 void HockeySportController::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) {
-    HockeyDataContainer::Instance()->SaveSeasonAndPlayer(std::dynamic_pointer_cast<HockeySeason>(season),
-                                                         saveGameDays);
+    HockeyDataContainer::Instance()->SaveSeasonAndPlayer(HockeySeasonOf(season), saveGameDays);
 }
 
 void HockeySportController::SaveSeasonAsync(bool saveGameDays) {
