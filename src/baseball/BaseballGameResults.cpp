@@ -22,7 +22,6 @@
 namespace xb {
 namespace {
 
-
 const SeasonConfig& Config(const Season& season) {
     static const SeasonConfig defaults;
     return season.SeasonConfig ? *season.SeasonConfig : defaults;

@@ -7,7 +7,7 @@
 #include "baseball/BaseballTeamBuilder.h"
 #include "baseball/BaseballTeamSeasonRules.h"
 #include "baseball/BaseballTrader.h"
-#include "baseball/FreeAgentFinder.h"
+#include "baseball/BaseballFreeAgentFinder.h"
 #include "baseball/IPlayerCatalogue.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/ISeasonStartPersonalities.h"
@@ -113,13 +113,13 @@ void BaseballOffseason::AdvanceOffseason(const GameDayContext& day, BaseballMino
         const bool searchesBatters = static_cast<int>(team->listBatters.size()) <= kMaxBattersForSearch;
         const bool searchesStarters = team->ListStarters().size() <= kMaxStartersForSearch;
         if (searchesBatters)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, offseasonDay, false);
+            BaseballFreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, offseasonDay, false);
         if (searchesStarters)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListStarters(), offseasonDay, false);
+            BaseballFreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListStarters(), offseasonDay, false);
         if (team->ListRelievers().size() < kMinRelievers)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListRelievers(), offseasonDay, false);
+            BaseballFreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->ListRelievers(), offseasonDay, false);
         else if (!searchesBatters && !searchesStarters && team->moneyForFreeAgents() >= kBigSigningMoney)
-            FreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, offseasonDay, true);
+            BaseballFreeAgentFinder::SearchForPotentialFreeAgents(*team, pool->listBatters, offseasonDay, true);
     }
     season.ManageContractOffers(day);
 

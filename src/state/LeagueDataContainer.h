@@ -5,6 +5,7 @@
 // until the game restarts. Every key lives in the current slot.
 
 #include "model/Logger.h"
+#include "model/PlayerProfile.h"
 #include "state/CurrentGameStore.h"
 #include "state/DataContainer.h"
 #include "state/IDataSaver.h"
@@ -64,6 +65,25 @@ public:
         changes.Commit();
     }
     void SaveSeason(bool saveGameDays) { SaveSeason(GetSeason(), saveGameDays); }
+    // The season as SaveSeason stores it and the profile in one commit, then
+    // the slot's summary under the user's club.
+    void SaveSeasonAndPlayer(const std::shared_ptr<SeasonType>& seasonToSave, bool saveGameDays) {
+        if (!seasonToSave) {
+            Logger::LogWarning("No season to save");
+            return;
+        }
+        auto& hub = DataContainer::Instance();
+        {
+            SlotChanges changes(Saver());
+            SaveSeason(seasonToSave, saveGameDays);
+            hub.SavePlayer();
+            changes.Commit();
+        }
+        const auto profile = hub.GetPlayer();
+        const auto saveId = hub.GetLastGameSaveId();
+        const auto team = profile ? seasonToSave->GetTeamById(profile->TeamId) : nullptr;
+        if (saveId && team) hub.UpdateGameSaveMetadata(*saveId, *seasonToSave, *team);
+    }
 
     // The same save encoded now and written in the background; the task ends
     // with the last write and carries the first failure.

@@ -49,6 +49,9 @@ public:
         CurrentPlayoffsStep = step;
         currentPlayoffsStep = static_cast<int>(step);
     }
+    void StartNextPlayoffsStep() {
+        SetCurrentPlayoffsStep(static_cast<PlayoffsStep>(static_cast<int>(CurrentPlayoffsStep) + 1));
+    }
 
     void AddNewTeam(std::shared_ptr<SportsTeam> newTeam) override {
         auto team = std::dynamic_pointer_cast<Team>(newTeam);

@@ -1,4 +1,4 @@
-#include "baseball/FreeAgentFinder.h"
+#include "baseball/BaseballFreeAgentFinder.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
@@ -85,7 +85,7 @@ TEST_F(FreeAgentFinderTest, TheBudgetOfANeedGrowsWithTheOffseason) {
     for (const auto& c : {Case{15, 14, true}, Case{15, 15, false}, Case{21, 29, true}, Case{20, 29, false}}) {
         NeedyTeam team(30, {{"C", 1.5}});
         const Batters players{MakeBatter("C", c.price)};
-        FreeAgentFinder::SearchForPotentialFreeAgents(team, players, c.day, false);
+        BaseballFreeAgentFinder::SearchForPotentialFreeAgents(team, players, c.day, false);
         ASSERT_EQ(players[0]->ListOfferedContract.size(), c.offered ? 1u : 0u) << c.day << " " << c.price;
         if (!c.offered) continue;
         const auto& contract = *players[0]->ListOfferedContract.front();
@@ -101,7 +101,7 @@ TEST_F(FreeAgentFinderTest, AtMostThreeOffersAndNoneWithoutMoney) {
     NeedyTeam team(100, {{"C", 2}, {"SS", 2}, {"1B", 2}, {"LF", 2}, {"RF", 0}});
     const Batters players{MakeBatter("C", 10), MakeBatter("SS", 10), MakeBatter("1B", 10),
                           MakeBatter("LF", 10), MakeBatter("RF", 10)};
-    FreeAgentFinder::SearchForPotentialFreeAgents(team, players, 25, false);
+    BaseballFreeAgentFinder::SearchForPotentialFreeAgents(team, players, 25, false);
     int offers = 0;
     for (const auto& player : players)
         offers += static_cast<int>(player->ListOfferedContract.size());
@@ -109,7 +109,7 @@ TEST_F(FreeAgentFinderTest, AtMostThreeOffersAndNoneWithoutMoney) {
     EXPECT_TRUE(players[4]->ListOfferedContract.empty());
 
     NeedyTeam poor(0, {{"C", 2}});
-    FreeAgentFinder::SearchForPotentialFreeAgents(poor, players, 25, false);
+    BaseballFreeAgentFinder::SearchForPotentialFreeAgents(poor, players, 25, false);
     EXPECT_EQ(players[0]->ListOfferedContract.size(), 1u);
 }
 
@@ -118,28 +118,28 @@ TEST_F(FreeAgentFinderTest, APlayerAlreadyCourtedLetsTheSearchGoOn) {
     const Batters players{MakeBatter("C", 10), MakeBatter("SS", 10)};
     players[0]->ListOfferedContract.push_back(
         std::make_shared<SportsContract>(1, 5, false, false, team.Id, 50));
-    FreeAgentFinder::SearchForPotentialFreeAgents(team, players, 25, false);
+    BaseballFreeAgentFinder::SearchForPotentialFreeAgents(team, players, 25, false);
     EXPECT_EQ(players[0]->ListOfferedContract.size(), 1u);
     EXPECT_EQ(players[1]->ListOfferedContract.size(), 1u);
 }
 
 TEST_F(FreeAgentFinderTest, ARestrictiveBudgetStillCannotExceedTheMoney) {
     const NeedyTeam team(10, {}, SportsTeam::ECONOMY_STRATEGY_RESTRICTIVE);
-    const FreeAgentFinder::Need need{"C", 1.5};
+    const BaseballFreeAgentFinder::Need need{"C", 1.5};
     struct Case {
         int price;
         bool offered;
     };
     for (const auto& c : {Case{9, true}, Case{11, false}, Case{20, false}}) {
         const Batters players{MakeBatter("C", c.price)};
-        const auto offer = FreeAgentFinder::GetPlayerForOffer(team, players, need, 10, false, -1);
+        const auto offer = BaseballFreeAgentFinder::GetPlayerForOffer(team, players, need, 10, false, -1);
         EXPECT_EQ(offer.has_value(), c.offered) << c.price;
     }
 }
 
 TEST_F(FreeAgentFinderTest, OffersAreCappedAndNeverOfNothing) {
     const NeedyTeam team(200, {});
-    const FreeAgentFinder::Need need{"C", 1};
+    const BaseballFreeAgentFinder::Need need{"C", 1};
     struct Case {
         const char* name;
         std::shared_ptr<BaseballPlayer> player;
@@ -157,7 +157,7 @@ TEST_F(FreeAgentFinderTest, OffersAreCappedAndNeverOfNothing) {
     for (const auto& c : cases) {
         c.player->MinAskedPriceForContract = c.minAsked;
         const std::vector<std::shared_ptr<BaseballPlayer>> players{c.player};
-        const auto offer = FreeAgentFinder::GetPlayerForOffer(team, players, need, 200, true, -1);
+        const auto offer = BaseballFreeAgentFinder::GetPlayerForOffer(team, players, need, 200, true, -1);
         ASSERT_TRUE(offer) << c.name;
         EXPECT_EQ(offer->second->money, c.money) << c.name;
         EXPECT_TRUE(c.player->ListOfferedContract.empty()) << c.name;
@@ -166,10 +166,10 @@ TEST_F(FreeAgentFinderTest, OffersAreCappedAndNeverOfNothing) {
 
 TEST_F(FreeAgentFinderTest, OnlyBatterPricesOfThirtyFollowTheirWar) {
     const auto batter = MakeBatter("C", 35, 50, 3);
-    EXPECT_EQ(FreeAgentFinder::AdjustOfferPricePerGameType(*batter, 30), 14);
-    EXPECT_EQ(FreeAgentFinder::AdjustOfferPricePerGameType(*batter, 29.5), 29.5);
-    EXPECT_EQ(FreeAgentFinder::AdjustOfferPricePerGameType(*MakeBatter("C", 35, 50, 7), 33), 33);
-    EXPECT_EQ(FreeAgentFinder::AdjustOfferPricePerGameType(*MakePitcher(true, 35), 33), 33);
+    EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*batter, 30), 14);
+    EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*batter, 29.5), 29.5);
+    EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*MakeBatter("C", 35, 50, 7), 33), 33);
+    EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*MakePitcher(true, 35), 33), 33);
 }
 
 TEST_F(FreeAgentFinderTest, ARebuildingTeamOffersOlderPlayersShortContracts) {
@@ -183,7 +183,7 @@ TEST_F(FreeAgentFinderTest, ARebuildingTeamOffersOlderPlayersShortContracts) {
         const auto player = MakeBatter("C", 10);
         player->Age = c.age;
         const std::vector<std::shared_ptr<Batter>> players{player};
-        const auto offer = FreeAgentFinder::GetPlayerForOffer(team, players, {"C", 1}, 200, true, -1);
+        const auto offer = BaseballFreeAgentFinder::GetPlayerForOffer(team, players, {"C", 1}, 200, true, -1);
         ASSERT_TRUE(offer) << c.age;
         EXPECT_EQ(offer->second->duration, c.years) << c.age;
     }
@@ -200,7 +200,7 @@ TEST_F(FreeAgentFinderTest, TheBestThreeOrFourShareTheChance) {
     for (const auto& c : {Case{20, 3}, Case{19, 4}}) {
         std::map<std::shared_ptr<Batter>, int> picks;
         for (int i = 0; i < 400; ++i)
-            ++picks[FreeAgentFinder::GetPlayerForOffer(team, players, {"C", 1}, 200, false, c.budget)->first];
+            ++picks[BaseballFreeAgentFinder::GetPlayerForOffer(team, players, {"C", 1}, 200, false, c.budget)->first];
         EXPECT_EQ(picks.size(), c.chosen) << c.budget;
         for (const auto& [player, count] : picks)
             EXPECT_GT(count, 60) << c.budget;
@@ -213,7 +213,7 @@ TEST_F(FreeAgentFinderTest, ANegotiatingClubSharesItsMoneyOverTheMissingPlaces) 
     team.FillRoster(3, 2, 12);
     const std::vector<std::shared_ptr<Pitcher>> pitchers{MakePitcher(true, 10, 90), MakePitcher(true, 9),
                                                          MakePitcher(false, 9)};
-    FreeAgentFinder::SearchForPotentialFreeAgents(team, pitchers, 5, false);
+    BaseballFreeAgentFinder::SearchForPotentialFreeAgents(team, pitchers, 5, false);
     EXPECT_TRUE(pitchers[0]->ListOfferedContract.empty()) << "priced at the budget of 10";
     EXPECT_EQ(pitchers[1]->ListOfferedContract.size(), 1u);
     EXPECT_EQ(pitchers[2]->ListOfferedContract.size(), 1u);
@@ -223,7 +223,7 @@ TEST_F(FreeAgentFinderTest, ANegotiatingClubSharesItsMoneyOverTheMissingPlaces) 
     NeedyTeam full(30, {{"C", 2}, {"SS", 1.5}}, SportsTeam::ECONOMY_STRATEGY_NEGOTIATE);
     full.FillRoster(5, 3, 12);
     const Batters batters{MakeBatter("1B", 12, 80), MakeBatter("C", 9, 90), MakeBatter("SS", 11, 40)};
-    FreeAgentFinder::SearchForPotentialFreeAgents(full, batters, 5, false);
+    BaseballFreeAgentFinder::SearchForPotentialFreeAgents(full, batters, 5, false);
     int offers = 0;
     for (const auto& batter : batters)
         offers += static_cast<int>(batter->ListOfferedContract.size());

@@ -104,8 +104,7 @@ std::vector<City> HockeyGenerator::GetShuffledListCities(const std::vector<City>
 }
 
 void HockeyGenerator::GenerateDaysForSeason(HockeySeason& season) {
-    for (int day = 0; day < season.DaysInSeason(); ++day)
-        season.GenerateGameDayForDay(day);
+    season.GenerateDaysForSeason(season.DaysInSeason());
 }
 
 std::vector<std::shared_ptr<HockeyPlayer>> HockeyGenerator::GenerateListPlayers(int count, int level) {

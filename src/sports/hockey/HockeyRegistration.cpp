@@ -2,6 +2,7 @@
 
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyGenerator.h"
+#include "sports/hockey/HockeySportController.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 
@@ -17,7 +18,7 @@ std::shared_ptr<Season> CreateHockeyLeague(const NewLeagueRequest& request) {
 
 void RegisterHockey(SportRegistry& registry) {
     registry.Register(GameType::Hockey, {.dataContainer = HockeyDataContainer::Instance(),
-                                         .controller = {},
+                                         .controller = std::make_shared<HockeySportController>(),
                                          .makeTextEngines = {},
                                          .createLeague = CreateHockeyLeague});
 }

@@ -1,27 +1,16 @@
-#include "baseball/FreeAgentFinder.h"
+#include "franchise/FreeAgentFinder.h"
 
-#include "baseball/BaseballPlayer.h"
 #include "model/NumberExtensions.h"
-#include "state/DataContainer.h"
+
+#include <cmath>
 
 namespace xb {
-namespace {
-
-bool IsBaseball() {
-    return DataContainer::Instance().Type == GameType::Baseball;
-}
-
-} // namespace
 
 SportsTeam::TeamNeeds FreeAgentFinder::SortedNeeds(const SportsTeam& team) {
     auto needs = team.listTeamNeeds();
     std::stable_sort(needs.begin(), needs.end(),
                      [](const Need& first, const Need& second) { return first.second > second.second; });
     return needs;
-}
-
-bool FreeAgentFinder::IsSabermetricsBaseballTeam(const SportsTeam& team) {
-    return IsBaseball() && team.EconomyStrategy == SportsTeam::ECONOMY_STRATEGY_SABERMETRICS;
 }
 
 double FreeAgentFinder::MaxBudget(const SportsTeam& team, const Need& need, double money,
@@ -36,7 +25,7 @@ double FreeAgentFinder::MaxBudget(const SportsTeam& team, const Need& need, doub
 
 std::shared_ptr<SportsContract> FreeAgentFinder::PriceOffer(const SportsTeam& team,
                                                             const SportsPlayer& player, const Need& need,
-                                                            double maxBudget, double money) {
+                                                            double maxBudget, double money) const {
     const double weight = need.second;
     double factor = 1.0;
     if (weight > 1.5 && weight < 2) factor = 0.9;
@@ -46,9 +35,8 @@ std::shared_ptr<SportsContract> FreeAgentFinder::PriceOffer(const SportsTeam& te
     const double tradePrice = player.GetPlayerPriceForTrade();
     const double base = std::min(tradePrice, factor * maxBudget);
     double price = std::max(player.MinAskedPriceForContract + 1 + 0.1 * std::trunc(base), base);
-    price = AdjustOfferPricePerGameType(player, price);
+    price = AdjustOfferPrice(player, price);
 
-    const auto* baseballPlayer = dynamic_cast<const BaseballPlayer*>(&player);
     switch (team.EconomyStrategy) {
     case SportsTeam::ECONOMY_STRATEGY_RESTRICTIVE:
         price = std::min(price, RESTRICTIVE_MAX_BUDGET);
@@ -57,13 +45,7 @@ std::shared_ptr<SportsContract> FreeAgentFinder::PriceOffer(const SportsTeam& te
         price = std::min(price, VERY_RESTRICTIVE_MAX_BUDGET);
         break;
     case SportsTeam::ECONOMY_STRATEGY_SABERMETRICS:
-        if (baseballPlayer) {
-            const double projectedWar = baseballPlayer->GetProjectedWar();
-            if (projectedWar >= 0.1)
-                price = std::max(
-                    0.6 * tradePrice,
-                    std::min(price, std::max(1.0, NumberExtensions::RoundHalfToEven(6 * projectedWar))));
-        }
+        price = ProjectedRecordPrice(player, price, tradePrice);
         break;
     case SportsTeam::ECONOMY_STRATEGY_NEGOTIATE:
         price *= 0.9;
@@ -71,8 +53,7 @@ std::shared_ptr<SportsContract> FreeAgentFinder::PriceOffer(const SportsTeam& te
     default:
         break;
     }
-    price = std::min(price, MAX_OFFER);
-    if (dynamic_cast<const BaseballPitcher*>(&player)) price = std::min(price, MAX_PITCHER_OFFER);
+    price = std::min(price, MaxOfferFor(player));
     if (!std::isfinite(price)) return nullptr;
 
     int years = player.GetYearsWantedForContract();
@@ -88,19 +69,11 @@ std::shared_ptr<SportsContract> FreeAgentFinder::PriceOffer(const SportsTeam& te
     if (team.EconomyStrategy == SportsTeam::ECONOMY_STRATEGY_NO_LONG_CONTRACT) years = std::min(years, 2);
     if (team.EconomyStrategy == SportsTeam::ECONOMY_STRATEGY_RESTRICTIVE) years = std::min(years, 3);
 
-    // A price that came out at nothing or below (a batter projected at no WAR)
-    // would be an offer of no money at all; the least offer is 1.
+    // A price that came out at nothing or below (a player projected at no
+    // record) would be an offer of no money at all; the least offer is 1.
     const double amount = std::max(1.0, NumberExtensions::RoundHalfToEven(price));
     if (amount > money) return nullptr;
     return std::make_shared<SportsContract>(years, amount, false, false, team.Id, team.Popularity());
-}
-
-double FreeAgentFinder::AdjustOfferPricePerGameType(const SportsPlayer& player, double offerPrice) {
-    if (offerPrice < 30 || !IsBaseball()) return offerPrice;
-    const auto* batter = dynamic_cast<const BaseballBatter*>(&player);
-    if (!batter) return offerPrice;
-    const double projectedWar = batter->GetProjectedWar();
-    return projectedWar < 5 ? std::floor(6 * projectedWar) : offerPrice;
 }
 
 } // namespace xb

@@ -1,0 +1,34 @@
+#pragma once
+// What one hockey day works with: the user's profile and club, the strings,
+// the text engines, the analytics and the engines of the day's side work.
+// Nothing here is owned; any engine may be absent, and a step whose engine
+// is missing is left out.
+
+#include <string>
+
+namespace xb {
+
+class HockeyDayEvents;
+class IAnalyticsSender;
+class INeverendingEngine;
+class IPersonaEngine;
+class IPostmanEngine;
+class IQuilloEngine;
+class IStringProvider;
+class IUniversityRankings;
+class PlayerProfile;
+
+struct HockeyDayEngines {
+    PlayerProfile* profile = nullptr;
+    std::string userTeamId;
+    const IStringProvider* strings = nullptr;
+    IPersonaEngine* feed = nullptr;
+    IQuilloEngine* magazine = nullptr;
+    IPostmanEngine* mail = nullptr;
+    INeverendingEngine* storyline = nullptr;
+    IAnalyticsSender* analytics = nullptr;
+    IUniversityRankings* universities = nullptr;
+    HockeyDayEvents* events = nullptr;
+};
+
+} // namespace xb

@@ -1,0 +1,140 @@
+// One hockey day in the league's fixed order, and the season's playoff steps.
+#include "careers/IUniversityRankings.h"
+#include "franchise/LeagueDay.h"
+#include "model/Logger.h"
+#include "sports/hockey/HockeyDayEngines.h"
+#include "sports/hockey/HockeyDayEvents.h"
+#include "sports/hockey/HockeyMinorTeam.h"
+#include "sports/hockey/HockeyPlayoffsEngine.h"
+#include "sports/hockey/HockeySeason.h"
+#include "state/DataContainer.h"
+#include "text/INeverendingEngine.h"
+#include "text/IPostmanEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+class HockeyLeagueDay : public LeagueDay {
+public:
+    HockeyLeagueDay(HockeySeason& season, const HockeyDayEngines& day) : season(season), day(day) {
+        for (const auto& team : season.ListTeams)
+            if (!mapIdsAndTeams.emplace(team->Id, team).second)
+                throw std::logic_error("Two clubs of the league share the id " + team->Id);
+        playerTeam = season.getTeamById(day.userTeamId).get();
+    }
+
+protected:
+    void PlayGames() override { season.GenerateGamesForCurrentDay(day, playerTeam, mapIdsAndTeams); }
+
+    void RunSideSteps() override {
+        season.ManageContractOffers(day.userTeamId, day.mail);
+        if (day.events && playerTeam) day.events->SendNewsMessages(season, day, *playerTeam);
+        if (day.events) day.events->ManageInjuries(season, day);
+        if (season.IsPreseason) {
+            if (season.CurrentDay == HockeySeason::YEAR_PROJECTIONS_DAY && day.mail)
+                day.mail->SendYearProjectionsMessage(ByProjectedWins(), day.userTeamId);
+            return;
+        }
+        if (season.AreTradesOpen() && !season.IsOffseason) {
+            season.GenerateTradeOffers(day);
+        } else {
+            auto& hub = DataContainer::Instance();
+            if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
+        }
+        if (!playerTeam) return;
+        if (season.CurrentDay == HockeySeason::UNIVERSITIES_RANKING_DAY) {
+            if (day.universities)
+                day.universities->GenerateUniversitiesRanking(
+                    *playerTeam, DataContainer::Instance().GetListLastNames(), day.mail, false);
+        } else if (season.CurrentDay == HockeySeason::UNIVERSITIES_NUDGE_DAY && day.mail) {
+            day.mail->SendUniversitiesNudgeMessage();
+        }
+        if (day.storyline && day.profile && day.mail) {
+            const auto rival =
+                playerTeam->RivalTeamId.empty() ? nullptr : season.getTeamById(playerTeam->RivalTeamId);
+            day.storyline->OnSeasonDayPassed(*day.profile, *playerTeam, rival.get(), season.CurrentDay,
+                                             season.IsInPlayoffs(), *day.mail);
+        }
+    }
+
+    void ChangePhase() override {
+        if (season.seasonType == Season::SEASON_TYPE_LEAGUE) {
+            const int limit = season.IsPreseason ? HockeySeason::PRESEASON_DAYS : season.DaysInSeason();
+            if (season.CurrentDay < limit) return;
+            if (season.IsPreseason) {
+                season.EndSpringTraining(day.userTeamId, day.feed, day.mail);
+                return;
+            }
+            season.StartPlayoffs();
+            SendMinorTeamReport();
+            return;
+        }
+        if (season.seasonType != Season::SEASON_TYPE_PLAYOFFS) return;
+        ++season.PlayoffsDay;
+        if (season.CurrentPlayoffsStep == HockeySeason::PlayoffsStep::Finished && !season.arePlayoffsFinished)
+            season.FinishPlayoffs();
+        else
+            HockeyPlayoffsEngine().CheckIfPlayoffsDayIsNeeded(season);
+    }
+
+    void GiveAwards() override {
+        if (day.events) day.events->ManageAwardsForPlayers(season, day);
+    }
+
+private:
+    IPostmanEngine::TeamList ByProjectedWins() const {
+        IPostmanEngine::TeamList teams(season.ListTeams.begin(), season.ListTeams.end());
+        std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) {
+            return static_cast<const HockeyTeam&>(*a).GetProjectedWins() >
+                   static_cast<const HockeyTeam&>(*b).GetProjectedWins();
+        });
+        return teams;
+    }
+
+    void SendMinorTeamReport() const {
+        if (!day.mail || !playerTeam) return;
+        if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<HockeyMinorTeam>())
+            day.mail->SendMinorTeamReportMessage(*playerTeam, *minorTeam);
+    }
+
+    HockeySeason& season;
+    const HockeyDayEngines& day;
+    HockeySeason::TeamMap mapIdsAndTeams;
+    HockeyTeam* playerTeam = nullptr;
+};
+
+} // namespace
+
+void HockeySeason::FinishCurrentGameDay(const HockeyDayEngines& day) {
+    HockeyLeagueDay(*this, day).Finish(*this);
+}
+
+void HockeySeason::StartPlayoffs() {
+    SetDraftOrder();
+    Logger::Log("Starting the Playoffs");
+    arePlayoffsFinished = false;
+    seasonType = SEASON_TYPE_PLAYOFFS;
+    SetCurrentPlayoffsStep(PlayoffsStep::Wildcard);
+    PlayoffsChampionTeamId.clear();
+    PlayoffsDay = 1;
+    HockeyPlayoffsEngine().StartPlayoffs(*this);
+}
+
+void HockeySeason::FinishPlayoffs() {
+    Logger::Log("Finishing playoffs");
+    if (ListPlayoffsFinaleTeamIds.size() < 2)
+        throw std::logic_error("The playoffs end without two finalists");
+    const auto wins = [this](const std::string& teamId) {
+        const auto record = GetTeamStatsById(teamId);
+        return record ? record->PlayoffsWins : 0;
+    };
+    const auto& first = ListPlayoffsFinaleTeamIds[0];
+    const auto& second = ListPlayoffsFinaleTeamIds[1];
+    PlayoffsChampionTeamId = wins(second) >= wins(first) ? second : first;
+    arePlayoffsFinished = true;
+}
+
+} // namespace xb

@@ -1,0 +1,212 @@
+// A generated hockey league played through the shared controller: every day
+// of the league and of the playoffs to a champion, the clubs' position minima
+// before every game, the slot reloading equal to the season at each phase, a
+// failed day put back whole, and the season change through the off-season
+// and the preseason into the next season.
+
+#include "franchise/CollectableRings.h"
+#include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
+#include "model/Resources.h"
+#include "sports/hockey/HockeyDataContainer.h"
+#include "sports/hockey/HockeyDayEngines.h"
+#include "sports/hockey/HockeyDayEvents.h"
+#include "sports/hockey/HockeyMinorTeam.h"
+#include "sports/hockey/HockeySeason.h"
+#include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/MainThreadQueue.h"
+#include "state/NewLeagueRequest.h"
+#include "state/RecordCodec.h"
+#include "state/SportRegistry.h"
+#include "state/VornEngine.h"
+#include "state/WorkerPool.h"
+#include "support/LeagueTextEngines.h"
+#include "support/ListedSave.h"
+#include "support/TestEnvironment.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace xb {
+namespace {
+
+// Side work that fails at the news, and notes whether the injuries still ran.
+class FailingNews : public HockeyDayEvents {
+public:
+    void SendNewsMessages(HockeySeason&, const HockeyDayEngines&, HockeyTeam&) override {
+        throw std::runtime_error("The news failed on purpose");
+    }
+    void ManageInjuries(HockeySeason&, const HockeyDayEngines&) override { injuriesRan = true; }
+    void ManageAwardsForPlayers(HockeySeason& season, const HockeyDayEngines&) override {
+        awardsDay = season.CurrentDay;
+    }
+    bool injuriesRan = false;
+    int awardsDay = -1;
+};
+
+class HockeyLeagueSeasonTest : public ::testing::Test {
+protected:
+    HockeyLeagueSeasonTest() {
+        RandomExtension::Seed(1082);
+        Resources::SetRoot(test::AssetsDir());
+        engine.DataSaver = saver;
+        engine.TextEngineFactory = textEngines;
+        engine.WorkerPool = pool;
+        engine.MainThread = mainThread;
+        engine.LoadDataAssets();
+        engine.Init(GameType::Hockey);
+        test::AddListedSave(hub);
+        auto user = std::make_shared<HockeyTeam>("Seattle", "Icebreakers", "#1F4E5F");
+        hub.SavePlayer(std::make_shared<PlayerProfile>(user->Id));
+        const auto sport = *SportRegistry::Instance().Find(GameType::Hockey);
+        season = std::dynamic_pointer_cast<HockeySeason>(
+            sport.createLeague({user, std::make_shared<HockeySeasonConfig>()}));
+        store->SaveSeason(season, true);
+    }
+    ~HockeyLeagueSeasonTest() override {
+        saver->WaitForPendingSaves();
+        VornEngine::SetTaskThreads(nullptr, nullptr);
+        hub.Type = GameType::Baseball;
+        hub.RestartGame();
+        store->RestartGame();
+        store->DataSaver.reset();
+        hub.DataSaver.reset();
+        hub.TextEngineFactory.reset();
+        saver->WaitForPendingSaves();
+    }
+
+    void Await(const std::shared_future<void>& task) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (task.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the day never ended";
+            mainThread->WaitForPending(std::chrono::milliseconds(20));
+            mainThread->RunPending();
+        }
+    }
+    void FinishDay() {
+        const auto task = VornEngine::FinishGameDay(season, nullptr, true);
+        Await(task);
+        task.get();
+    }
+    // The slot as stored, read afresh, equals the season in memory.
+    void ExpectReloadsEqual(const std::string& phase) {
+        saver->WaitForPendingSaves();
+        const auto stored = saver->Load<HockeySeason>(HockeyDataContainer::PREFS_SEASON);
+        ASSERT_TRUE(stored) << phase;
+        EXPECT_EQ(RecordCodec::Encode(stored), RecordCodec::Encode(season)) << phase;
+    }
+    void ExpectPositionMinima() const {
+        for (const auto& team : season->ListTeams) {
+            ASSERT_GE(team->GetOffensePlayers().size(), 3u * HockeyTeam::OFFENSE_LINES) << team->Name;
+            ASSERT_GE(team->GetDefensePlayers().size(), 2u * HockeyTeam::DEFENSE_PAIRS) << team->Name;
+            ASSERT_GE(team->GetGoaliePlayers().size(), 2u) << team->Name;
+        }
+    }
+
+    std::shared_ptr<WorkerPool> pool = std::make_shared<WorkerPool>(2);
+    std::shared_ptr<MainThreadQueue> mainThread = std::make_shared<MainThreadQueue>();
+    test::TempDir temp;
+    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), pool);
+    DataContainer& hub = DataContainer::Instance();
+    const std::shared_ptr<HockeyDataContainer>& store = HockeyDataContainer::Instance();
+    test::CallLog log;
+    std::shared_ptr<test::LeagueTextEngines> textEngines =
+        std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
+    VornEngine engine;
+    std::shared_ptr<HockeySeason> season;
+};
+
+TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoTheNextSeason) {
+    for (int day = 0; day < season->DaysInSeason(); ++day) {
+        ExpectPositionMinima();
+        FinishDay();
+    }
+    ExpectReloadsEqual("the playoffs' start");
+    EXPECT_TRUE(season->IsInPlayoffs());
+    EXPECT_EQ(season->CurrentDay, season->DaysInSeason());
+    EXPECT_EQ(season->ListPlayoffsTeamIds.size(), 16u);
+    for (const auto& record : season->ListTeamsStats)
+        EXPECT_EQ(record->Wins + record->Loses, season->DaysInSeason()) << record->TeamId;
+
+    int playoffDays = 0;
+    while (!season->IsSeasonComplete()) {
+        ASSERT_LT(++playoffDays, 4 * 7) << "the playoffs never ended";
+        ExpectPositionMinima();
+        FinishDay();
+    }
+    ExpectReloadsEqual("the champion");
+    const auto& finalists = season->ListPlayoffsFinaleTeamIds;
+    ASSERT_EQ(finalists.size(), 2u);
+    EXPECT_TRUE(season->PlayoffsChampionTeamId == finalists[0] ||
+                season->PlayoffsChampionTeamId == finalists[1]);
+    const auto champion = season->getTeamById(season->PlayoffsChampionTeamId);
+    EXPECT_EQ(season->GetTeamStatsById(champion->Id)->PlayoffsWins, 4);
+
+    const CollectableRings rings;
+    VornEngine::StartNextSeason(season, season->ListTeams.front(), rings).get();
+    EXPECT_TRUE(season->IsOffseason);
+    EXPECT_EQ(season->CurrentDay, 0);
+    EXPECT_EQ(season->CurrentPlayoffsStep, HockeySeason::PlayoffsStep::None);
+    EXPECT_TRUE(season->ListGamedaysIds.empty());
+    EXPECT_TRUE(champion->hasAward(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION));
+    EXPECT_EQ(hub.GetPlayer()->SeasonsCount, 2);
+    ExpectReloadsEqual("the off-season");
+
+    // The user ends the off-season: every day up to 32 passes, the contracts
+    // run out once and the rosters are filled before the preseason's games.
+    const std::size_t poolBefore = season->GetFreeAgentsTeam()->ListPlayers.size();
+    season->EndOffseason(season->ListTeams.front()->Id, hub.GetMinorTeam<HockeyMinorTeam>().get(),
+                         hub.GetPostmanEngine().get());
+    EXPECT_FALSE(season->IsOffseason);
+    EXPECT_TRUE(season->IsPreseason);
+    EXPECT_GT(season->GetFreeAgentsTeam()->ListPlayers.size(), poolBefore);
+    VornEngine::SaveSeasonAndPlayer(season, true);
+    ExpectReloadsEqual("the preseason");
+    for (int day = 0; day < HockeySeason::PRESEASON_DAYS; ++day) {
+        ExpectPositionMinima();
+        FinishDay();
+    }
+    EXPECT_FALSE(season->IsPreseason);
+    EXPECT_EQ(season->CurrentDay, 0);
+    EXPECT_EQ(season->ListGamedaysIds.size(), static_cast<std::size_t>(season->DaysInSeason()));
+    ExpectPositionMinima();
+    FinishDay();
+    EXPECT_EQ(season->CurrentDay, 1);
+    ExpectReloadsEqual("the next season's first day");
+}
+
+TEST_F(HockeyLeagueSeasonTest, AFailedGamePutsTheWholeDayBackAndStoresNothing) {
+    FinishDay();
+    const std::string before = RecordCodec::Encode(season);
+    season->GetCurrentGameDay()->GetListGameScores().back()->visitorTeamId = "no such club";
+    const std::string changedDay = RecordCodec::Encode(season->GetCurrentGameDay());
+
+    const auto task = VornEngine::FinishGameDay(season, nullptr, true);
+    Await(task);
+    EXPECT_THROW(task.get(), std::out_of_range);
+    EXPECT_EQ(season->CurrentDay, 1);
+    EXPECT_EQ(RecordCodec::Encode(season), before);
+    EXPECT_EQ(RecordCodec::Encode(season->GetCurrentGameDay()), changedDay);
+    saver->WaitForPendingSaves();
+    EXPECT_EQ(saver->Load<HockeySeason>(HockeyDataContainer::PREFS_SEASON)->CurrentDay, 1);
+}
+
+TEST_F(HockeyLeagueSeasonTest, AFailedSideStepSkipsTheRestOfItAndTheDayStillEnds) {
+    FailingNews events;
+    PlayerProfile profile(season->ListTeams.front()->Id);
+    const HockeyDayEngines day{.profile = &profile, .userTeamId = profile.TeamId, .events = &events};
+    season->FinishCurrentGameDay(day);
+    EXPECT_EQ(season->CurrentDay, 1);
+    EXPECT_FALSE(events.injuriesRan);
+    EXPECT_EQ(events.awardsDay, 1);
+    for (const auto& score : season->GetGameDay(0)->GetListGameScores())
+        EXPECT_EQ(score->Summary, HockeyGameScore::SUMMARY_COMPLETED);
+}
+
+} // namespace
+} // namespace xb
