@@ -1,7 +1,5 @@
 #include "ui/online/AbstractMpScreen.h"
 
-#include "model/JsonConverter.h"
-#include "model/Logger.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "online/VelkornApiHelper.h"
@@ -24,7 +22,8 @@ void AbstractMpScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool 
     currentMpProfile = PellumService::GetUserAccount();
     currentMpFranchise.reset();
     if (!currentMpProfile) return;
-    if (const MpFranchise* franchise = Franchises().GetFranchiseById(currentMpProfile->franchiseId))
+    if (const MpFranchise* franchise =
+            PackagedAsset<MpFranchises>().GetFranchiseById(currentMpProfile->franchiseId))
         currentMpFranchise = *franchise;
 }
 
@@ -112,18 +111,6 @@ void AbstractMpScreen::HideLoading() {
 
 bool AbstractMpScreen::IsLoading() const {
     return LoadingLayout && LoadingLayout->isVisible();
-}
-
-const MpFranchises& AbstractMpScreen::Franchises() {
-    static const MpFranchises franchises = [] {
-        try {
-            return JsonConverter::FromResFile<MpFranchises>(MpFranchises::RESOURCE);
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-            return MpFranchises{};
-        }
-    }();
-    return franchises;
 }
 
 } // namespace xb

@@ -6,6 +6,8 @@
 // layout's loading layer ("LoadingLayout" with "LoadingText"), which always
 // ends: hidden 200 ms after the request it covers, on success and on failure.
 
+#include "model/JsonConverter.h"
+#include "model/Logger.h"
 #include "online/MpApiResponse.h"
 #include "online/MpFranchises.h"
 #include "online/PellumUser.h"
@@ -55,8 +57,18 @@ public:
     void HideLoading();
     bool IsLoading() const;
 
-    // The packaged online franchises, read once.
-    static const MpFranchises& Franchises();
+    // A packaged asset of the online screens, read once; empty when it cannot be read.
+    template <class Asset> static const Asset& PackagedAsset() {
+        static const Asset asset = [] {
+            try {
+                return JsonConverter::FromResFile<Asset>(Asset::RESOURCE);
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+                return Asset{};
+            }
+        }();
+        return asset;
+    }
 
     std::shared_ptr<PellumUser> currentMpProfile;
     std::optional<MpFranchise> currentMpFranchise;

@@ -1,7 +1,5 @@
 #include "ui/online/MpCalendarScreen.h"
 
-#include "model/JsonConverter.h"
-#include "model/Logger.h"
 #include "model/TimeUtils.h"
 #include "online/PellumService.h"
 #include "ui/online/MpCalendarCell.h"
@@ -23,15 +21,7 @@ void MpCalendarScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool 
 }
 
 const MpCalendarItems& MpCalendarScreen::CalendarItems() {
-    static const MpCalendarItems items = [] {
-        try {
-            return JsonConverter::FromResFile<MpCalendarItems>(MpCalendarItems::RESOURCE);
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-            return MpCalendarItems{};
-        }
-    }();
-    return items;
+    return PackagedAsset<MpCalendarItems>();
 }
 
 void MpCalendarScreen::UpdateUi() {

@@ -65,7 +65,7 @@ ScreenLayout {
                     width: parent.width
                     textFormat: Text.PlainText
                     text: row.modelData.teamName
-                    color: row.modelData.teamColor.length > 0 ? TeamVisuals.teamColor(row.modelData.teamColor, true) : Theme.text
+                    color: row.modelData.teamColor.length > 0 ? TeamVisuals.teamColor(row.modelData.teamColor, Theme.dark) : Theme.text
                     font.weight: Font.Bold
                 }
             }

@@ -31,7 +31,7 @@ ScreenLayout {
                     color: Theme.primarySoft
                     AppText {
                         anchors.centerIn: parent
-                        text: "⚾"
+                        text: "★"
                         color: Theme.primary
                         font.pixelSize: Theme.fontTitle
                     }

@@ -98,19 +98,13 @@ GamePopup {
         MpRankBadge { objectName: "RankedLeagueLogo"; anchors.verticalCenter: parent.verticalCenter }
     }
     Rectangle { width: parent.width; height: 1; color: Theme.divider }
-    Grid {
+    Column {
         width: parent.width
-        columns: 2
-        rowSpacing: Theme.spacingS
-        columnSpacing: Theme.spacingM
-        AppText { width: (parent.width - Theme.spacingM) / 2; text: Translations.get("mp_profile_record"); color: Theme.textSecondary }
-        AppText { objectName: "WinsLabel"; width: (parent.width - Theme.spacingM) / 2; horizontalAlignment: Text.AlignRight; font.weight: Font.DemiBold }
-        AppText { width: (parent.width - Theme.spacingM) / 2; text: Translations.get("mp_profile_kob"); color: Theme.textSecondary }
-        AppText { objectName: "KobLabel"; width: (parent.width - Theme.spacingM) / 2; horizontalAlignment: Text.AlignRight; font.weight: Font.DemiBold }
-        AppText { width: (parent.width - Theme.spacingM) / 2; text: Translations.get("mp_tower_champion"); color: Theme.textSecondary }
-        AppText { objectName: "WorldLabel"; width: (parent.width - Theme.spacingM) / 2; horizontalAlignment: Text.AlignRight; font.weight: Font.DemiBold }
-        AppText { width: (parent.width - Theme.spacingM) / 2; text: Translations.get("mp_profile_last_season"); color: Theme.textSecondary }
-        AppText { objectName: "LastSeasonLabel"; width: (parent.width - Theme.spacingM) / 2; horizontalAlignment: Text.AlignRight; font.weight: Font.DemiBold }
+        spacing: Theme.spacingS
+        MpCardLine { label: Translations.get("mp_profile_record"); value.objectName: "WinsLabel" }
+        MpCardLine { label: Translations.get("mp_profile_contest_titles"); value.objectName: "KobLabel" }
+        MpCardLine { label: Translations.get("mp_profile_tower_titles"); value.objectName: "WorldLabel" }
+        MpCardLine { label: Translations.get("mp_profile_last_season"); value.objectName: "LastSeasonLabel" }
     }
     Rectangle {
         objectName: "WorldRankContainer"

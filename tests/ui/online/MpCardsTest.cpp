@@ -6,8 +6,9 @@
 #include "online/MpGameScore.h"
 #include "online/PlayfabService.h"
 #include "ui/UiTestSupport.h"
-#include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/ColorUtils.h"
 #include "ui/framework/UiEnvironment.h"
+#include "ui/online/AbstractMpScreen.h"
 #include "ui/online/MpGameTravelDialog.h"
 #include "ui/online/MpProfilePopup.h"
 
@@ -175,6 +176,16 @@ TEST_F(MpCardsTest, AVisitorsCardNamesHisLeagueAndHidesTheBar) {
     card->Show(user, true);
     TestClock::Instance().Advance(2000);
     EXPECT_EQ(Text("NextRankGamesNeededLabel"), "") << "no league past the list";
+}
+
+TEST(MpLeagueColors, EachLeagueHasItsColourAndAnyOtherLevelTheRookies) {
+    const ColorUtils& palette = ColorUtils::Instance();
+    EXPECT_EQ(AbstractMpScreen::GetLeagueColor(1), palette.LeagueMediumColor);
+    EXPECT_EQ(AbstractMpScreen::GetLeagueColor(2), palette.LeagueEliteColor);
+    EXPECT_EQ(AbstractMpScreen::GetLeagueColor(3), palette.LeagueGoldColor);
+    EXPECT_EQ(AbstractMpScreen::GetLeagueColor(4), palette.LeaguePlatiniumColor);
+    for (const int level : {0, 5, -1})
+        EXPECT_EQ(AbstractMpScreen::GetLeagueColor(level), palette.LeagueRookieColor);
 }
 
 } // namespace
