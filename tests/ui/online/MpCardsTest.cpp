@@ -81,6 +81,9 @@ TEST_F(MpCardsTest, TheTravelSheetNamesTheVisitorAndTheFirstBallparkForTwoAndAHa
     score.homeTeamCity = "Brookhaven";
     score.visitorTeamCity = "Port Alder";
     score.visitorTeamName = "Comets";
+    score.visitorTeam = std::make_shared<MpPellumTeam>();
+    score.visitorTeam->Logo = "Comets";
+    score.visitorTeam->Color = "#1E6FD9";
     bool done = false;
     travel->Show("Friendly game", score, [&] { done = true; });
     TestClock::Instance().Advance(300);
@@ -88,6 +91,7 @@ TEST_F(MpCardsTest, TheTravelSheetNamesTheVisitorAndTheFirstBallparkForTwoAndAHa
     ASSERT_FALSE(ballparks.empty());
     EXPECT_EQ(Text("TravelMessage"), Tr("mp_travel_message", {"Port Alder", "Comets", ballparks.front()}));
     EXPECT_EQ(Text("Title"), "Friendly game");
+    EXPECT_EQ(scene.Item("Travel")->findChild<QQuickItem*>("TeamLogo")->property("logo").toString(), "Comets");
     EXPECT_TRUE(travel->FadeGroup->isVisible());
     Screenshots("mp_travel_sheet");
 
