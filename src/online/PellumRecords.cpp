@@ -119,7 +119,9 @@ std::optional<MpPellumUserHistory>
 PellumService::GetUserInHistory(const std::vector<MpPellumUserHistory>& history,
                                 const PlayfabService::FriendInfo& friendInfo) {
     for (const auto& entry : history)
-        if (entry.GamerTag == friendInfo.displayName) return entry;
+        if (entry.GamerTag == friendInfo.displayName ||
+            (!friendInfo.userName.empty() && entry.GamerTag == friendInfo.userName))
+            return entry;
     return std::nullopt;
 }
 

@@ -90,6 +90,8 @@ public:
         std::string playerId;
         std::string displayName;
         std::string avatarUrl;
+        // The backend account's user name, for a friend without a display name.
+        std::string userName;
     };
     struct CatalogItem {
         std::string itemId;

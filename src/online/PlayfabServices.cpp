@@ -93,7 +93,8 @@ void PlayfabService::GetFriends(std::function<void(std::shared_ptr<std::vector<F
         auto friends = std::make_shared<std::vector<FriendInfo>>();
         for (const auto& entry : *entries)
             friends->push_back(
-                {TextOf(entry, "playerId"), TextOf(entry, "displayName"), TextOf(entry, "avatarUrl")});
+                {TextOf(entry, "playerId"), TextOf(entry, "displayName"), TextOf(entry, "avatarUrl"),
+                 TextOf(entry, "userName")});
         callback(friends);
     });
 }

@@ -92,7 +92,7 @@ private:
 
 // The routes whose screens are still to come, each shown as a titled frame;
 // the list empties as the online screens land.
-const std::set<std::string> FRAMED_ROUTES = {"MP/MpLoginScreen", "MP/MpDashboardScreen"};
+const std::set<std::string> FRAMED_ROUTES = {"MP/MpDashboardScreen"};
 
 class ScreenInventory : public ::testing::TestWithParam<std::string> {};
 

@@ -59,6 +59,7 @@
 #include "ui/office/FrontOfficeCoachPickerScreen.h"
 #include "ui/office/FrontOfficeCoachesScreen.h"
 #include "ui/office/FrontOfficeScreen.h"
+#include "ui/online/OnlineRoutes.h"
 #include "ui/player/ContractOfferScreen.h"
 #include "ui/player/FieldScreen.h"
 #include "ui/player/LineupScreen.h"
@@ -294,6 +295,7 @@ const ScreenRoutes& ScreenRoutes::App() {
             app.Add<DevMenuScreen>(DevMenuScreen::ROUTE, QStringLiteral("dev/DevMenuScreen.qml"));
         app.Add<MyPlayerManagerTalkScreen>("MyPlayer/MyPlayerManagerTalk",
                                            QStringLiteral("myplayer/MyPlayerManagerTalkScreen.qml"));
+        OnlineRoutes::AddTo(app);
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;

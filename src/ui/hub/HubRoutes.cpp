@@ -13,10 +13,9 @@ struct Frame {
     const char* titleKey;
 };
 
-// The routes the hub opens whose screens are still to come: the online ones.
+// The routes the hub opens whose screens are still to come: the online hub.
 // The screen inventory test holds the same list.
 constexpr Frame FRAMES[] = {
-    {"MP/MpLogin", "SCREEN_MP_LOGIN", "frame_title_online"},
     {"MP/MpDashboard", "SCREEN_MP_DASHBOARD", "frame_title_online"},
 };
 

@@ -1,0 +1,116 @@
+#include "ui/online/AbstractMpScreen.h"
+
+#include "online/PellumService.h"
+#include "online/PlayfabService.h"
+#include "online/VelkornApiHelper.h"
+#include "state/DataContainer.h"
+#include "ui/framework/AnimationUtils.h"
+#include "ui/framework/ColorUtils.h"
+#include "ui/framework/UiTasks.h"
+
+namespace xb {
+
+AbstractMpScreen::AbstractMpScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
+    BindWidget(LoadingLayout, "LoadingLayout");
+    BindWidget(LoadingText, "LoadingText", WidgetKind::Text);
+}
+
+void AbstractMpScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
+    AbstractPlayerScreen::OnNavigateTo(args, fromBack);
+    if (fromBack && currentMpFranchise) return;
+    globalPlayerProfile = DataContainer::Instance().GetGlobalPlayerProfile();
+    currentMpProfile = PellumService::GetUserAccount();
+    currentMpFranchise.reset();
+    if (!currentMpProfile) return;
+    if (const MpFranchise* franchise =
+            PackagedAsset<MpFranchises>().GetFranchiseById(currentMpProfile->franchiseId))
+        currentMpFranchise = *franchise;
+}
+
+std::optional<std::string> AbstractMpScreen::GetSessionId() {
+    return PlayfabService::GetInstance().GetSessionId();
+}
+
+QColor AbstractMpScreen::GetLeagueColor(int leagueLevel) {
+    const ColorUtils& palette = ColorUtils::Instance();
+    switch (leagueLevel) {
+    case 1:
+        return palette.LeagueMediumColor;
+    case 2:
+        return palette.LeagueEliteColor;
+    case 3:
+        return palette.LeagueGoldColor;
+    case 4:
+        return palette.LeaguePlatiniumColor;
+    default:
+        return palette.LeagueRookieColor;
+    }
+}
+
+void AbstractMpScreen::SendAnalyticsEvent(const std::string& eventName) const {
+    SendEvent(eventName);
+    PlayfabService::GetInstance().SendEvent(eventName);
+}
+
+bool AbstractMpScreen::StartRequest(const std::function<void()>& start) {
+    try {
+        start();
+        return true;
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        return false;
+    }
+}
+
+void AbstractMpScreen::LoadUserInfo(std::function<void(bool)> done) {
+    const QPointer<AbstractMpScreen> self(this);
+    const bool started = StartRequest([&] {
+        VelkornApiHelper::GetUserAccount(
+            GetSessionId().value_or(""), [self, done](const VelkornApiHelper::Task<PellumUser>& task) {
+                if (!self) return;
+                bool loaded = false;
+                try {
+                    if (const auto account = task.get()) {
+                        self->currentMpProfile = std::make_shared<PellumUser>(*account);
+                        PellumService::SaveUserAccount(self->currentMpProfile);
+                        loaded = true;
+                    }
+                } catch (const std::exception& e) {
+                    Logger::LogException(e);
+                }
+                if (done) done(loaded);
+            });
+    });
+    if (!started && done) done(false);
+}
+
+void AbstractMpScreen::DisplayNetworkError() const {
+    ToastWithTranslation("mp_network_error");
+}
+
+void AbstractMpScreen::DisplayMpError(const std::optional<MpApiResponse>& reply) const {
+    if (!reply || reply->message.empty()) {
+        DisplayNetworkError();
+        return;
+    }
+    Toast(reply->message);
+}
+
+void AbstractMpScreen::StartLoading(const std::string& message) {
+    ++loadingGeneration_;
+    if (LoadingText) LoadingText->setProperty("text", QString::fromStdString(message));
+    AnimationUtils::FadeIn(LoadingLayout, true);
+}
+
+void AbstractMpScreen::HideLoading() {
+    const int generation = loadingGeneration_;
+    UiTasks::Delay(this, LOADING_HIDE_DELAY_MS, [this, generation] {
+        if (generation == loadingGeneration_) AnimationUtils::FadeOut(LoadingLayout);
+    });
+}
+
+bool AbstractMpScreen::IsLoading() const {
+    return LoadingLayout && LoadingLayout->isVisible();
+}
+
+} // namespace xb

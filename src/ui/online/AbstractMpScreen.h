@@ -1,0 +1,85 @@
+#pragma once
+// The base of every online screen: the cached online account and the user's
+// online franchise, taken on entry so the screen shows them at once, the
+// session ticket, a reload of the account from the maker's server, the league
+// colours and the two error toasts of the online modes. It also runs the
+// layout's loading layer ("LoadingLayout" with "LoadingText"), which always
+// ends: hidden 200 ms after the request it covers, on success and on failure.
+
+#include "model/JsonConverter.h"
+#include "model/Logger.h"
+#include "online/MpApiResponse.h"
+#include "online/MpFranchises.h"
+#include "online/PellumUser.h"
+#include "ui/framework/AbstractPlayerScreen.h"
+
+#include <QColor>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace xb {
+
+class GlobalPlayerProfile;
+
+class AbstractMpScreen : public AbstractPlayerScreen {
+    Q_OBJECT
+
+public:
+    static constexpr const char* DAY_FORMATTER = "{0:hh\\:mm\\:ss}";
+    static constexpr const char* WEEK_FORMATTER = "{0:d\\d\\ hh\\:mm\\:ss}";
+    static constexpr const char* CURRENCY_SAGA_TOKENS = "ST";
+    static constexpr const char* WORLD_LEADERBOARD_ID = "world";
+    static constexpr int LOADING_HIDE_DELAY_MS = 200;
+
+    explicit AbstractMpScreen(QQuickItem* root);
+
+    void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
+
+    static std::optional<std::string> GetSessionId();
+    static QColor GetLeagueColor(int leagueLevel);
+    // To the analytics sender and as a player event to the game backend.
+    void SendAnalyticsEvent(const std::string& eventName) const;
+    // Reloads the account from the server; `done` learns whether it came. A
+    // reply that arrives after the screen closed changes nothing.
+    void LoadUserInfo(std::function<void(bool)> done = {});
+    void DisplayNetworkError() const;
+    // The server's own message, or the network error when it gave none.
+    void DisplayMpError(const std::optional<MpApiResponse>& reply) const;
+    int GetSagaEnergy() const { return currentMpProfile ? currentMpProfile->SagaEnergy : 0; }
+
+    // Runs `start`, which sends a request; false, logged, when the request
+    // could not even be sent (no worker threads), so the caller ends it as a failure.
+    static bool StartRequest(const std::function<void()>& start);
+
+    void StartLoading(const std::string& message);
+    void HideLoading();
+    bool IsLoading() const;
+
+    // A packaged asset of the online screens, read once; empty when it cannot be read.
+    template <class Asset> static const Asset& PackagedAsset() {
+        static const Asset asset = [] {
+            try {
+                return JsonConverter::FromResFile<Asset>(Asset::RESOURCE);
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+                return Asset{};
+            }
+        }();
+        return asset;
+    }
+
+    std::shared_ptr<PellumUser> currentMpProfile;
+    std::optional<MpFranchise> currentMpFranchise;
+    std::shared_ptr<GlobalPlayerProfile> globalPlayerProfile;
+
+    QPointer<QQuickItem> LoadingLayout;
+    QPointer<QQuickItem> LoadingText;
+
+private:
+    // Counts the loadings started, so that only the last one's end hides the layer.
+    int loadingGeneration_ = 0;
+};
+
+} // namespace xb

@@ -1,0 +1,55 @@
+#pragma once
+// The online screens over a career of the real game, against both local
+// services: the device logs in to the backend as the app does at start-up
+// and gets its online account; the test then opens an online route on top
+// of the hub and drives it as a player would.
+
+#include "testing/LocalServices.h"
+#include "ui/HubCareer.h"
+#include "ui/UiTestSupport.h"
+#include "ui/framework/AbstractScreen.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace xb::test {
+
+class OnlineScreensFixture : public ::testing::Test {
+protected:
+    OnlineScreensFixture();
+    ~OnlineScreensFixture() override;
+
+    // The backend login of start-up, with its online account.
+    void LogIn();
+    AbstractScreen* Open(const std::string& route, std::shared_ptr<INavigationArgs> args = nullptr);
+    template <class Screen> Screen* Top() const { return qobject_cast<Screen*>(scene.Top()); }
+    // Until the top screen's loading layer is gone, letting the services answer.
+    void Settle();
+    void Click(const char* name);
+    void Type(const char* field, const QString& text);
+    QString Text(const char* name) const;
+    QObject* Find(const char* name) const;
+    QString Toast() const { return scene.stack.ShownToast(); }
+    std::string Ticket() const;
+    std::string GamerTag() const;
+    // A GET of the maker's API as the device's account.
+    nlohmann::json MakerGet(const std::string& path) const;
+    std::string MakerUrl() const;
+    std::string BackendUrl() const;
+    // A second backend player, with his online account and team, whose tag the user can play.
+    std::string AnotherCoach(const std::string& customId);
+    // Sets a title-data value on the backend and reloads the device's title data.
+    void SetTitleData(const std::string& key, const std::string& value);
+
+    TempDir backendFolder;
+    TempDir makerFolder;
+    std::unique_ptr<server::testing::ChildService> backend;
+    std::unique_ptr<server::testing::ChildService> maker;
+    HubCareer career;
+    HubScene scene;
+};
+
+} // namespace xb::test
