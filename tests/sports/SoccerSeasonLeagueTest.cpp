@@ -12,6 +12,8 @@
 #include "sports/soccer/SoccerGame.h"
 #include "sports/soccer/SoccerPlayerHistory.h"
 #include "sports/soccer/SoccerSeason.h"
+#include "sports/soccer/SoccerSeasonHistory.h"
+#include "sports/soccer/SoccerStatsEngine.h"
 #include "sports/soccer/SoccerVornEngine.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
@@ -178,6 +180,66 @@ TEST(SoccerSeasonRulesTest, AKeepersSnapshotCountsShotsOnTargetAndItsRatiosNeedA
     EXPECT_DOUBLE_EQ(line.GetSeasonSavePercentage(), 0.75);
     EXPECT_EQ(line.GetSeasonInterceptionsPerGame(), 0);
     EXPECT_EQ(line.GetSeasonCleanSheetPercentage(), 0);
+}
+
+TEST(SoccerSeasonRulesTest, AKeepersConcededGoalsCountAgainstHisClubAndAllStarsNeedHalfTheDays) {
+    SoccerSeason season;
+    for (const char* id : {"a", "b"}) {
+        auto team = std::make_shared<SoccerTeam>(id, id, "#000000");
+        team->Id = id;
+        season.AddNewTeam(team);
+    }
+    const auto add = [&season](std::size_t club, SoccerPlayer::PositionType line, int goals, int games) {
+        auto player = std::make_shared<SoccerPlayer>();
+        player->Position = line;
+        player->SeasonGoals = goals;
+        player->SeasonGames = games;
+        player->Age = 27;
+        season.ListTeams[club]->ListPlayers.push_back(player);
+        return player;
+    };
+    const auto keeper = add(0, SoccerPlayer::PositionType::Goalkeeper, 60, 19);
+    const auto striker = add(1, SoccerPlayer::PositionType::Attack, 12, 9);
+    const auto tooFew = add(1, SoccerPlayer::PositionType::Middle, 30, 8);
+    season.CurrentDay = 19;
+    EXPECT_EQ(SoccerStatsEngine::GetBestGoalsPlayer(season), striker) << "9 games are asked on day 19";
+    EXPECT_EQ(SoccerStatsEngine::GetSortedTeamsByGoals(season).front()->Id, "b");
+    EXPECT_EQ(SoccerStatsEngine::GetSortedTeamsByGoalsAllowed(season).front()->Id, "b");
+    const auto stars = SoccerStatsEngine::GetAllStarPlayers(season, false);
+    ASSERT_EQ(stars.size(), 2u) << "the midfielder with 8 games is left out";
+    EXPECT_EQ(stars[0].Item2, striker);
+    EXPECT_EQ(stars[1].Item2, keeper);
+    EXPECT_TRUE(SoccerStatsEngine::GetAllStarPlayers(season, true).empty());
+}
+
+TEST(SoccerSeasonRulesTest, AHistoryRowKeepsACopyOfTheTableTheAwardsAndTheLeaders) {
+    SoccerSeason season;
+    auto team = std::make_shared<SoccerTeam>("a", "a", "#000000");
+    team->Id = "a";
+    season.AddNewTeam(team);
+    auto scorer = std::make_shared<SoccerPlayer>();
+    scorer->Id = "nine";
+    scorer->Name = "Nine";
+    scorer->Position = SoccerPlayer::PositionType::Attack;
+    scorer->SeasonGoals = 21;
+    scorer->SeasonAssists = 4;
+    team->ListPlayers.push_back(scorer);
+    season.ListTeamsStats[0]->Wins = 7;
+    season.RotyPlayerId = "nine";
+    season.GoalYearPlayerId = "gone";
+
+    SoccerSeasonHistory row(3, "a", true, "a", 7, 2, 1);
+    row.SetSeasonStats(season);
+    season.ListTeamsStats[0]->Wins = 0;
+    ASSERT_EQ(row.ListTeamStats.size(), 1u);
+    EXPECT_EQ(row.ListTeamStats[0]->Wins, 7);
+    EXPECT_EQ(row.CoachTies, 1);
+    EXPECT_EQ(row.RotyAndTeamId.Item2, "a");
+    EXPECT_EQ(row.RotyName, "Nine");
+    EXPECT_TRUE(row.GoalYearName.empty());
+    EXPECT_EQ(row.GoalsChampionName, "Nine");
+    EXPECT_EQ(row.MostGoals, 21);
+    EXPECT_EQ(row.MostAssists, 4);
 }
 
 TEST(SoccerSeasonRulesTest, ACountrysRosterPathAndAStreaksRunLength) {

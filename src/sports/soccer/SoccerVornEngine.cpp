@@ -20,6 +20,13 @@
 namespace xb {
 namespace {
 
+// None stays none; a season of another sport is refused.
+std::shared_ptr<SoccerSeason> SoccerSeasonOrNone(const std::shared_ptr<Season>& season) {
+    auto soccer = std::dynamic_pointer_cast<SoccerSeason>(season);
+    if (season && !soccer) throw std::logic_error("The season is not a soccer season");
+    return soccer;
+}
+
 SoccerSeason& SoccerSeasonOf(Season& season) {
     auto* soccer = dynamic_cast<SoccerSeason*>(&season);
     if (!soccer) throw std::logic_error("The season is not a soccer season");
@@ -174,11 +181,11 @@ std::shared_ptr<MinorTeam> SoccerVornEngine::GetMinorTeam(DataContainer& hub) {
 }
 
 void SoccerVornEngine::LoadGameSave(const std::shared_ptr<Season>& season) {
-    SoccerDataContainer::Instance()->LoadGameSave(std::dynamic_pointer_cast<SoccerSeason>(season));
+    SoccerDataContainer::Instance()->LoadGameSave(SoccerSeasonOrNone(season));
 }
 
 void SoccerVornEngine::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) {
-    SaveSeasonAndPlayer(std::dynamic_pointer_cast<SoccerSeason>(season), saveGameDays);
+    SaveSeasonAndPlayer(SoccerSeasonOrNone(season), saveGameDays);
 }
 
 void SoccerVornEngine::SaveSeasonAsync(bool saveGameDays) {
@@ -187,7 +194,7 @@ void SoccerVornEngine::SaveSeasonAsync(bool saveGameDays) {
 
 void SoccerVornEngine::StartNextSeason(const std::shared_ptr<Season>& season, SportsTeam& /*coachTeam*/,
                                        const CollectableRings& /*collectableRings*/) {
-    if (!std::dynamic_pointer_cast<SoccerSeason>(season)) throw std::logic_error("The season is not a soccer season");
+    if (!SoccerSeasonOrNone(season)) throw std::logic_error("The season change needs a season");
     throw std::logic_error("The soccer season cannot change to the next one yet");
 }
 
