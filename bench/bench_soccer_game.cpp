@@ -69,7 +69,7 @@ struct LeagueTotals {
                 passesMade += record->PassesCompleted;
                 fouls += record->Fouls;
                 yellows += record->YellowCards;
-                reds += record->RedCards;
+                reds += record->RedCards > 0;
                 saves += record->Stops;
             }
     }
@@ -77,7 +77,7 @@ struct LeagueTotals {
     void Print() const {
         const double teamGames = 2.0 * games;
         std::printf("soccer league per team-game: goals %.2f, shots %.1f, on target %.1f, xG %.2f, pass completion "
-                    "%.1f%%, fouls %.1f, yellow cards %.2f, red cards %.3f, saves %.1f; draws %.1f%%, home wins "
+                    "%.1f%%, fouls %.1f, yellow cards %.2f, players sent off %.3f, saves %.1f; draws %.1f%%, home wins "
                     "%.1f%%\n",
                     goals / teamGames, shots / teamGames, onTarget / teamGames, xg / teamGames,
                     passes > 0 ? 100.0 * passesMade / passes : 0.0, fouls / teamGames, yellows / teamGames,

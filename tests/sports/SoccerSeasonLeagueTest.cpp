@@ -6,6 +6,7 @@
 
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
+#include "model/ScoutingMetadata.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "sports/soccer/SoccerDataContainer.h"
@@ -27,6 +28,7 @@
 #include "support/TestEnvironment.h"
 #include "text/BaseballPostmanEngine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -349,6 +351,37 @@ TEST_F(SoccerSeasonLeagueTest, TheStadiumStepSettlesTheDaysHomeGamesAndGivesTheA
     season->CurrentDay = SoccerSeason::DAYS_IN_SEASON - 1;
     SoccerVornEngine::ManageSoccerStadium(*season, nullptr);
     EXPECT_EQ(stadiums->awards, 1);
+}
+
+TEST_F(SoccerSeasonLeagueTest, TheInternationalPickGivesEveryOtherClubAProspectAndEndsThePickDay) {
+    const auto season = NewLeague();
+    season->IsPreseason = true;
+    season->CurrentDay = 1;
+    EXPECT_FALSE(season->IsInternationalPickDay());
+    season->CurrentDay = 0;
+    ASSERT_TRUE(season->IsInternationalPickDay());
+    std::vector<std::size_t> sizes;
+    for (const auto& team : season->ListTeams)
+        sizes.push_back(team->ListPlayers.size());
+    ScoutingMetadata scouting;
+    Continent continent;
+    continent.Id = 4;
+    continent.ListNames = {"Quarrington"};
+    continent.ListCities = {"Lowmere"};
+    scouting.ListContinents = {continent};
+
+    season->OnInternationalPickDone(*season->ListTeams.front(), nullptr, scouting);
+    EXPECT_FALSE(season->IsInternationalPickDay());
+    EXPECT_EQ(season->ListTeams.front()->ListPlayers.size(), sizes.front());
+    for (std::size_t index = 1; index < season->ListTeams.size(); ++index) {
+        const auto& players = season->ListTeams[index]->ListPlayers;
+        ASSERT_EQ(players.size(), sizes[index] + 1);
+        const auto prospect = std::find_if(players.begin(), players.end(),
+                                           [](const auto& player) { return player->ContinentId == 4; });
+        ASSERT_NE(prospect, players.end());
+        EXPECT_EQ((*prospect)->Name, "Quarrington");
+        EXPECT_EQ((*prospect)->OriginCity, "Lowmere");
+    }
 }
 
 TEST_F(SoccerSeasonLeagueTest, TheDayAndTheSeasonChangeWaitForTheSeasonPipeline) {

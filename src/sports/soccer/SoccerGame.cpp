@@ -133,6 +133,8 @@ SoccerGameStats& SoccerGame::Record(bool isHome, const SoccerPlayer& player) {
 }
 
 SoccerGameStats& SoccerGame::Record(const SoccerPlayer& player) {
+    for (const auto& link : recordLinks)
+        if (link.player == &player) return *link.record;
     return Record(IsHomePlayer(player), player);
 }
 
