@@ -219,6 +219,7 @@ TEST_F(SoccerMatchTest, AGameInProgressReadsBackFromTheSlot) {
     saver->SetCurrentGameId(RandomExtension::GenerateId());
     const auto previous = keeper.DataSaver;
     keeper.DataSaver = saver;
+    home->GetStrategies().TackleStrategy = SoccerGameStrategies::TackleStrategies::Aggressive;
     auto game = std::make_shared<SoccerGame>(home, visitors);
     for (int action = 0; action < 40; ++action)
         game->PlayNextAction();
@@ -234,6 +235,8 @@ TEST_F(SoccerMatchTest, AGameInProgressReadsBackFromTheSlot) {
     EXPECT_EQ(loaded->IsBallAtHomeTeam, game->IsBallAtHomeTeam);
     EXPECT_EQ(loaded->GetShotsCount(true), game->GetShotsCount(true));
     EXPECT_EQ(loaded->HomeTeam->ListPlayers.size(), home->ListPlayers.size());
+    ASSERT_TRUE(loaded->homeTeamOriginalStrategies);
+    EXPECT_EQ(loaded->homeTeamOriginalStrategies->TackleStrategy, SoccerGameStrategies::TackleStrategies::Aggressive);
     while (!loaded->IsFinished())
         loaded->PlayNextAction();
     EXPECT_EQ(loaded->ActionsPlayed, 100);

@@ -384,6 +384,33 @@ TEST_F(SoccerSeasonLeagueTest, TheInternationalPickGivesEveryOtherClubAProspectA
     }
 }
 
+TEST_F(SoccerSeasonLeagueTest, ALogoIsBoughtOnceForItsTrainingPointsAndRostersAreReadAnew) {
+    const auto season = NewLeague();
+    auto profile = std::make_shared<PlayerProfile>(season->ListTeams.front()->Id);
+    hub.SavePlayer(profile);
+    SoccerTeam& team = *season->ListTeams.front();
+    TeamName logo;
+    logo.name = "Comets";
+    logo.LogoPrice = 10;
+    team.SetTrainingPoints(9);
+    SoccerVornEngine::UnlockLogo(season, *profile, team, logo).get();
+    EXPECT_FALSE(profile->HasUnlockedLogo(logo));
+    EXPECT_EQ(team.TrainingPoints(), 9);
+    team.SetTrainingPoints(25);
+    SoccerVornEngine::UnlockLogo(season, *profile, team, logo).get();
+    EXPECT_TRUE(profile->HasUnlockedLogo(logo));
+    EXPECT_EQ(team.TrainingPoints(), 15);
+    SoccerVornEngine::UnlockLogo(season, *profile, team, logo).get();
+    EXPECT_EQ(team.TrainingPoints(), 15);
+
+    auto first = keeper.GetExistingPlayersFromCountry("South Land");
+    const auto second = keeper.GetExistingPlayersFromCountry("South Land");
+    ASSERT_TRUE(first.count("Free Agents"));
+    first["Free Agents"].front()->Name = "Changed";
+    EXPECT_NE(second.at("Free Agents").front()->Name, "Changed");
+    EXPECT_TRUE(keeper.GetExistingPlayersFromCountry("North Vale").empty());
+}
+
 TEST_F(SoccerSeasonLeagueTest, TheDayAndTheSeasonChangeWaitForTheSeasonPipeline) {
     const auto sport = *SportRegistry::Instance().Find(GameType::Soccer);
     ASSERT_TRUE(sport.controller);

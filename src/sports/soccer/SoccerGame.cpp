@@ -1,5 +1,6 @@
 #include "sports/soccer/SoccerGame.h"
 
+#include "model/JsonMembers.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "sports/soccer/SoccerDataContainer.h"
@@ -38,6 +39,19 @@ constexpr int kOnTargetMargin = 30;
 constexpr int kManyGoals = 4;
 constexpr int kFoulsBeforeCertainYellow = 2;
 
+struct StrategiesJson {
+    template <class Io, class Self> static void Members(Io& io, Self& self) {
+        io("TackleStrategy", self.TackleStrategy);
+        io("OffenseStrategy", self.OffenseStrategy);
+        io("PassingStrategy", self.PassingStrategy);
+        io("OffensePacingStrategy", self.OffensePacingStrategy);
+        io("LongRangShootingStrategy", self.LongRangShootingStrategy);
+        io("GoaliePassingStrategy", self.GoaliePassingStrategy);
+        io("PressingStrategy", self.PressingStrategy);
+        io("MidFieldMovingFrequency", self.MidFieldMovingFrequency);
+    }
+};
+
 Position Mirrored(Position y) {
     if (y == Position::Attack) return Position::Defense;
     if (y == Position::Defense) return Position::Attack;
@@ -69,6 +83,23 @@ void SoccerGame::PrepareStrategiesForCoachGames() {
     HomeTeam->CheckLineupSanity();
     VisitorTeam->CheckLineupSanity();
     RebuildGrids();
+}
+
+std::string SoccerGame::StrategiesToJson(const std::optional<SoccerGameStrategies>& strategies) {
+    if (!strategies) return {};
+    nlohmann::json json;
+    JsonMemberWriter writer(json);
+    StrategiesJson::Members(writer, *strategies);
+    return json.dump();
+}
+
+std::optional<SoccerGameStrategies> SoccerGame::StrategiesFromJson(const std::string& json) {
+    if (json.empty()) return std::nullopt;
+    SoccerGameStrategies strategies;
+    const auto document = JsonConverter::Parse(json);
+    JsonMemberReader reader(document);
+    StrategiesJson::Members(reader, strategies);
+    return strategies;
 }
 
 void SoccerGame::OnLoaded() {
@@ -107,7 +138,7 @@ int SoccerGame::Period() const {
 
 bool SoccerGame::IsHomePlayer(const SoccerPlayer& player) const {
     return std::any_of(HomeTeam->ListPlayers.begin(), HomeTeam->ListPlayers.end(),
-                       [&player](const auto& rostered) { return rostered.get() == &player; });
+                       [&player](const auto& rostered) { return rostered->Id == player.Id; });
 }
 
 std::shared_ptr<SoccerGameStats> SoccerGame::GetGameStats(const SoccerPlayer& player, bool addToStats) {

@@ -126,13 +126,24 @@ public:
     SubList mapHomeSubReplacedAndReplacingId;
     SubList mapVisitorSubReplacedAndReplacingId;
 
+    // The tactics' copies are stored as their JSON text.
     template <class Archive> void serialize(Archive& ar) {
+        std::string homeTeamOriginalStrategiesJson;
+        std::string visitorTeamOriginalStrategiesJson;
+        if constexpr (Archive::is_saving::value) {
+            homeTeamOriginalStrategiesJson = StrategiesToJson(homeTeamOriginalStrategies);
+            visitorTeamOriginalStrategiesJson = StrategiesToJson(visitorTeamOriginalStrategies);
+        }
         ar(HomeTeam, VisitorTeam, IsBallAtHomeTeam, CurrentBallPositionX, CurrentBallPositionY, HomeScore,
            VisitorScore, HomeTeamStats, VisitorTeamStats, CoachTeamId, GameConfig, ActionsPlayed, isShootingFreeKick,
            assistPlayerId, isRealAssist, movingPlayerId, isBallFromGoalKeeper, MessageToDisplay, RemainingSubs,
-           LastLoopGoalPlayerId, LastLoopStopPlayerId, homeTeamOriginalStrategies, visitorTeamOriginalStrategies,
-           mapHomeSubReplacedAndReplacingId, mapVisitorSubReplacedAndReplacingId);
-        if constexpr (Archive::is_loading::value) OnLoaded();
+           LastLoopGoalPlayerId, LastLoopStopPlayerId, homeTeamOriginalStrategiesJson,
+           visitorTeamOriginalStrategiesJson, mapHomeSubReplacedAndReplacingId, mapVisitorSubReplacedAndReplacingId);
+        if constexpr (Archive::is_loading::value) {
+            homeTeamOriginalStrategies = StrategiesFromJson(homeTeamOriginalStrategiesJson);
+            visitorTeamOriginalStrategies = StrategiesFromJson(visitorTeamOriginalStrategiesJson);
+            OnLoaded();
+        }
     }
 
 private:
@@ -141,6 +152,9 @@ private:
         SoccerGameStats* record;
     };
 
+    // Empty for none; malformed text throws.
+    static std::string StrategiesToJson(const std::optional<SoccerGameStrategies>& strategies);
+    static std::optional<SoccerGameStrategies> StrategiesFromJson(const std::string& json);
     void OnLoaded();
     void RebuildGrids();
     const SoccerPitchGrid& AttackGrid() const { return IsBallAtHomeTeam ? homeGrid : visitorGrid; }

@@ -11,14 +11,14 @@
 namespace xb {
 namespace {
 
-// The options' country, else the one the user's city lies in.
+// The country the user's city lies in, else the options' country.
 const SoccerCountry& CountryOf(const SoccerTeamData& catalogue, const SoccerSeasonConfig& config,
                                const SoccerTeam& userTeam) {
     for (const auto& country : catalogue.ListCountries)
-        if (country.Id == config.CountryId) return country;
-    for (const auto& country : catalogue.ListCountries)
         for (const auto& city : country.ListCities)
             if (city.name == userTeam.City) return country;
+    for (const auto& country : catalogue.ListCountries)
+        if (country.Id == config.CountryId) return country;
     throw std::runtime_error("The soccer catalogue has no country for the new league");
 }
 

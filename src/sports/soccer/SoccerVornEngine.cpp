@@ -146,18 +146,25 @@ void SoccerVornEngine::SaveSeasonAndPlayer(const std::shared_ptr<SoccerSeason>& 
 
 std::shared_future<void> SoccerVornEngine::UnlockLogo(const std::shared_ptr<SoccerSeason>& season,
                                                       PlayerProfile& profile, SoccerTeam& team, const TeamName& logo) {
-    if (profile.HasUnlockedLogo(logo) || team.TrainingPoints() < logo.LogoPrice) {
-        std::promise<void> done;
-        done.set_value();
-        return done.get_future().share();
+    std::promise<void> done;
+    if (!profile.HasUnlockedLogo(logo) && team.TrainingPoints() >= logo.LogoPrice) {
+        team.AddTrainingPoints(-logo.LogoPrice);
+        profile.UnlockLogo(logo);
+        // The caller awaits the purchase's save, so it is made here at once.
+        try {
+            SaveSeasonAndPlayer(season, false);
+        } catch (...) {
+            done.set_exception(std::current_exception());
+            return done.get_future().share();
+        }
     }
-    team.AddTrainingPoints(-logo.LogoPrice);
-    profile.UnlockLogo(logo);
-    return VornEngine::SaveSeasonAndPlayerAsync(season, false);
+    done.set_value();
+    return done.get_future().share();
 }
 
 void SoccerVornEngine::LoadDataAssets(VornEngine& /*controller*/) {
-    SoccerDataContainer::Instance()->LoadPackagedAssets();
+    auto& keeper = *SoccerDataContainer::Instance();
+    if (!keeper.GameMetadata || !keeper.InGameMessages || !keeper.BadgeCatalogue) keeper.LoadPackagedAssets();
 }
 
 void SoccerVornEngine::Init(const VornEngine& controller) {
