@@ -2,6 +2,7 @@
 #include "baseball/BaseballRegistration.h"
 #include "sports/football/FootballRegistration.h"
 #include "sports/hockey/HockeyRegistration.h"
+#include "sports/soccer/SoccerRegistration.h"
 #include "state/SportRegistry.h"
 
 namespace xb {
@@ -10,6 +11,7 @@ void RegisterSports(SportRegistry& registry) {
     RegisterBaseball(registry);
     RegisterFootball(registry);
     RegisterHockey(registry);
+    RegisterSoccer(registry);
 }
 
 } // namespace xb

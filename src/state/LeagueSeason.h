@@ -216,7 +216,7 @@ public:
         const auto contains = [&teamId](const std::vector<std::string>& ids) {
             return std::find(ids.begin(), ids.end(), teamId) != ids.end();
         };
-        int score = SCORE_PER_WIN * stats->Wins;
+        int score = RegularSeasonScore(*stats);
         if (contains(ListPlayoffsTeamIds)) score += PLAYOFFS_TEAM_SCORE;
         if (contains(ListPlayoffsFinaleTeamIds)) score += FINALE_TEAM_SCORE;
         if (!PlayoffsChampionTeamId.empty() && PlayoffsChampionTeamId == teamId) score += CHAMPION_SCORE;
@@ -247,6 +247,9 @@ public:
 
 protected:
     LeagueSeason() = default;
+
+    // The league record's share of the season score.
+    virtual int RegularSeasonScore(const TeamStats& stats) const { return SCORE_PER_WIN * stats.Wins; }
 
 private:
     std::shared_ptr<TeamStats> FindTeamStats(const std::string& teamId) const {

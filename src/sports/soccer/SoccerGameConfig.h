@@ -2,6 +2,7 @@
 // The modes of one soccer game: difficulty, the online modifiers and whether
 // a draw is allowed.
 
+#include <cereal/types/string.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     bool IsSuperGks = false;
     bool IsSuperTech = false;
     bool IsRookieFriday = false;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(UserTeamId, IsHardMode, IsExtremeMode, IsMpMode, IsEliminationGame, EasyModeMalus, IsSuperDefense,
+           IsSuperAttack, IsSuperGks, IsSuperTech, IsRookieFriday);
+    }
 };
 
 } // namespace xb

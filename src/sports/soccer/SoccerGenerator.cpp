@@ -1,11 +1,98 @@
 #include "sports/soccer/SoccerGenerator.h"
 
+#include "careers/UniversityEngine.h"
+#include "franchise/ChallengesEngine.h"
+#include "model/GlobalPlayerProfile.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
+#include "model/StringExtensions.h"
+#include "model/TimeUtils.h"
 #include "sports/soccer/SoccerBadges.h"
+#include "sports/soccer/SoccerDataContainer.h"
+#include "sports/soccer/SoccerMinorTeam.h"
+#include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
+#include "text/IPostmanEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace xb {
+
+std::shared_ptr<SoccerSeason> SoccerGenerator::CreateNewSeason(std::shared_ptr<SoccerTeam> playerTeam,
+                                                               const SoccerCountry& country,
+                                                               std::shared_ptr<SeasonConfig> seasonConfig) {
+    if (!playerTeam || !seasonConfig) throw std::invalid_argument("A new league needs the user's team and options");
+    auto& hub = DataContainer::Instance();
+    auto& keeper = *SoccerDataContainer::Instance();
+    const auto teamData = keeper.GetSoccerTeamData();
+    const auto cities = GetShuffledListCities(country.ListCities, *playerTeam);
+    auto teamNames = teamData->getListTeamNames();
+    std::erase(teamNames, playerTeam->Name);
+    ListExtensions::Shuffle(teamNames);
+    // Checked before anything is built, so a short catalogue changes nothing.
+    if (cities.size() < static_cast<std::size_t>(COMPUTER_TEAMS) ||
+        teamNames.size() < static_cast<std::size_t>(COMPUTER_TEAMS))
+        throw std::runtime_error(StringExtensions::Format(
+            "The soccer country {0} offers {1} cities and the catalogue {2} team names for {3} computer teams",
+            country.Name, static_cast<int>(cities.size()), static_cast<int>(teamNames.size()), COMPUTER_TEAMS));
+
+    auto season = std::make_shared<SoccerSeason>();
+    season->SetConfig(seasonConfig);
+    season->StartSeason();
+    const auto& lastNames = hub.GetListLastNames();
+    const bool useRandomRoster = seasonConfig->IsUsingRandomRosters;
+    const SoccerTeam::ExistingPlayers existing =
+        useRandomRoster ? SoccerTeam::ExistingPlayers{} : keeper.GetExistingPlayersFromCountry(country.Name);
+    const SoccerBadges* badges = &keeper.Badges();
+
+    playerTeam->GenerateTeam(lastNames, &existing, useRandomRoster, badges);
+    season->AddNewTeam(playerTeam);
+    for (int index = 0; index < COMPUTER_TEAMS; ++index) {
+        const City& city = cities[static_cast<std::size_t>(index)];
+        const std::string& name = teamNames[static_cast<std::size_t>(index)];
+        auto team = std::make_shared<SoccerTeam>(city.name, name, city.color);
+        team->Conference = city.conference;
+        team->Logo = teamData->getLogoFromTeamName(name);
+        team->GenerateTeam(lastNames, &existing, useRandomRoster, badges);
+        team->CoachName = ListExtensions::Sample(lastNames);
+        season->AddNewTeam(std::move(team));
+    }
+    season->GetFreeAgentsTeam();
+    if (!season->IsWomenLeague())
+        for (const auto& player : season->GetAllListPlayers<SoccerPlayer>())
+            player->Gender = SportsPlayer::GENDER_MALE;
+    if (seasonConfig->IsGodMode && playerTeam->TeamMoney() < GOD_MODE_MONEY) playerTeam->SetTeamMoney(GOD_MODE_MONEY);
+    GenerateDaysForSeason(*season);
+
+    if (const auto youth = hub.GetMinorTeam<SoccerMinorTeam>()) {
+        youth->GenerateTeam(*seasonConfig);
+        hub.SaveMinorTeam();
+    }
+    auto& universities = UniversityEngine::GetInstance();
+    universities.GenerateUniversitiesForTeams(lastNames);
+    universities.SaveListUniversities();
+    StadiumEngine::GetInstance().GenerateStadiumsForTeams(season->ListTeams, lastNames,
+                                                          std::vector<std::string>{STADIUM_NAME_FORMAT});
+    ChallengesEngine::GetInstance().InitFirstStarterChallenge();
+    hub.GetPostmanEngine()->SendTutorialMessage(*playerTeam, lastNames);
+    hub.GetGlobalPlayerProfile()->LastDailyBonus = TimeUtils::GetCurrentTimestamp();
+    return season;
+}
+
+std::vector<City> SoccerGenerator::GetShuffledListCities(const std::vector<City>& listCities,
+                                                         const SportsTeam& playerTeam) {
+    std::vector<City> cities;
+    std::copy_if(listCities.begin(), listCities.end(), std::back_inserter(cities),
+                 [&playerTeam](const City& city) { return city.name != playerTeam.City; });
+    ListExtensions::Shuffle(cities);
+    return cities;
+}
+
+void SoccerGenerator::GenerateDaysForSeason(SoccerSeason& season) {
+    for (int day = 0; day < season.DaysInSeason(); ++day)
+        season.GenerateGameDayForDay(day);
+}
 
 SoccerGenerator SoccerGenerator::FromHub() {
     return {DataContainer::Instance().GetListLastNames(), &SoccerBadges::Packaged()};

@@ -158,6 +158,20 @@ std::shared_ptr<SoccerPlayer> SoccerPlayerJson::FromJson(std::string_view json) 
     return player;
 }
 
+std::map<std::string, std::vector<std::shared_ptr<SoccerPlayer>>>
+SoccerPlayerJson::RostersFromJson(std::string_view json) {
+    std::map<std::string, std::vector<std::shared_ptr<SoccerPlayer>>> rosters;
+    const auto document = JsonConverter::Parse(json);
+    if (!document.is_object()) throw std::invalid_argument("A roster document lists its players by city");
+    for (const auto& [city, players] : document.items()) {
+        if (!players.is_array()) throw std::invalid_argument("The roster of " + city + " is no list");
+        auto& roster = rosters[city];
+        for (const auto& player : players)
+            roster.push_back(FromJson(player.dump()));
+    }
+    return rosters;
+}
+
 std::shared_ptr<SoccerPlayer> SoccerPlayerJson::Copy(const SoccerPlayer& player) {
     return FromJson(JsonConverter::ToJson(player));
 }

@@ -6,9 +6,12 @@
 
 #include "sports/soccer/SoccerPlayer.h"
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace xb {
 
@@ -23,6 +26,8 @@ public:
     static std::shared_ptr<SoccerPlayer> FromJson(std::string_view json);
     // A deep copy through the JSON form, validated as a document is.
     static std::shared_ptr<SoccerPlayer> Copy(const SoccerPlayer& player);
+    // A packaged roster document: city to its players, each validated.
+    static std::map<std::string, std::vector<std::shared_ptr<SoccerPlayer>>> RostersFromJson(std::string_view json);
 };
 
 } // namespace xb

@@ -1,0 +1,40 @@
+#include "sports/soccer/SoccerRegistration.h"
+
+#include "sports/soccer/SoccerDataContainer.h"
+#include "sports/soccer/SoccerGenerator.h"
+#include "sports/soccer/SoccerVornEngine.h"
+#include "state/NewLeagueRequest.h"
+#include "state/SportRegistry.h"
+
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+// The country the user's city lies in, else the options' country.
+const SoccerCountry& CountryOf(const SoccerTeamData& catalogue, const SoccerSeasonConfig& config,
+                               const SoccerTeam& userTeam) {
+    for (const auto& country : catalogue.ListCountries)
+        for (const auto& city : country.ListCities)
+            if (city.name == userTeam.City) return country;
+    for (const auto& country : catalogue.ListCountries)
+        if (country.Id == config.CountryId) return country;
+    throw std::runtime_error("The soccer catalogue has no country for the new league");
+}
+
+std::shared_ptr<Season> CreateSoccerLeague(const NewLeagueRequest& request) {
+    auto [team, config] = RequireSportTypes<SoccerTeam, SoccerSeasonConfig>(request);
+    const auto catalogue = SoccerDataContainer::Instance()->GetSoccerTeamData();
+    return SoccerGenerator::CreateNewSeason(team, CountryOf(*catalogue, *config, *team), config);
+}
+
+} // namespace
+
+void RegisterSoccer(SportRegistry& registry) {
+    registry.Register(GameType::Soccer, {.dataContainer = SoccerDataContainer::Instance(),
+                                         .controller = std::make_shared<SoccerVornEngine>(),
+                                         .makeTextEngines = {},
+                                         .createLeague = CreateSoccerLeague});
+}
+
+} // namespace xb
