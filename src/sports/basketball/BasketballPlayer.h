@@ -157,6 +157,20 @@ public:
     void CheckForTitles() override {}
     // The game's four-argument form counts the game.
     void FinishGame(bool /*hasTeamWon*/, bool /*wasPlaying*/, int /*gameScore*/) override {}
+    // Morale, energy, injury rest and the games counted after a league game.
+    void FinishGame(bool hasTeamWon, bool wasPlaying, int gameScore, bool isStarter);
+
+    // What a game starts him with: his level's cap or his rested share of
+    // it, plus a bonus once his career has scored.
+    int GetFullGameEnergy() const;
+    // What the bench lets him recover to.
+    int GetBenchGameEnergyCap() const { return PlayerLevel * 20 + 20; }
+    void ResetGameEnergy() { GameEnergy = GetFullGameEnergy(); }
+    // Spends the energy on one roll in two.
+    void UseGameEnergy(int energy);
+    // Half time gives back at least half of a full game's energy.
+    void ResetHalfGameEnergy();
+    void RegenGameEnergy(int bonus);
     bool IsPlayingAtPosition(const std::string& position) const override;
     bool IsReadyForRetirement() const override { return Age > RETIREMENT_AGE; }
     // Basketball has no sixth star.
