@@ -3,6 +3,7 @@
 // played on it, the slot's saves read back equal, the game-day cache, the
 // farm team's chances and the draft.
 
+#include "franchise/CollectableRings.h"
 #include "model/City.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
@@ -11,13 +12,16 @@
 #include "sports/basketball/BasketballDraftClass.h"
 #include "sports/basketball/BasketballDraftEngine.h"
 #include "sports/basketball/BasketballGenerator.h"
+#include "sports/basketball/BasketballLegendGrant.h"
 #include "sports/basketball/BasketballMinorTeam.h"
+#include "sports/basketball/BasketballSportController.h"
 #include "sports/basketball/BlacktopTeams.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/NewLeagueRequest.h"
 #include "state/RecordCodec.h"
 #include "state/SportRegistry.h"
+#include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "support/FixedTextEngines.h"
 #include "support/TestEnvironment.h"
@@ -286,6 +290,44 @@ TEST_F(BasketballLeagueTest, ADraftClassOf75IsPickedFromByNeed) {
             break;
         }
     EXPECT_FALSE(BasketballDraftEngine().ChoosePlayerToDraft(BasketballDraftClass(), nullptr, *team));
+}
+
+TEST_F(BasketballLeagueTest, ALegendJoinsATeamOnceAndThePackagedRostersAreReadAfresh) {
+    const auto season = NewLeague(0);
+    ASSERT_TRUE(season);
+    keeper.LoadGameSave(season);
+    auto& team = *season->ListTeams.front();
+    const auto legend = BasketballLegendGrant::AddLegendaryPlayerToTeam(team, true, "legend_delacroix");
+    ASSERT_TRUE(legend);
+    EXPECT_EQ(team.ListPlayers.back(), legend);
+    EXPECT_EQ(legend->Gender, SportsPlayer::GENDER_MALE);
+    ASSERT_TRUE(legend->CurrentContract);
+    const auto& fresh = keeper.getExistingPlayers().at(BasketballDataContainer::FREE_AGENTS_ENTRY);
+    for (const auto& packaged : fresh) EXPECT_NE(packaged, legend);
+    // The team holds him now: he is not given twice.
+    EXPECT_FALSE(BasketballLegendGrant::AddLegendaryPlayerToTeam(team, true, "legend_delacroix"));
+}
+
+TEST_F(BasketballLeagueTest, TheControllerWiresTheKeeperAndRefusesTheStepsNotPlayableYet) {
+    const auto sport = SportRegistry::Instance().Find(GameType::Basketball);
+    ASSERT_TRUE(sport && sport->controller);
+    EXPECT_EQ(sport->dataContainer, BasketballDataContainer::Instance());
+    VornEngine controller;
+    controller.DataSaver = saver;
+    sport->controller->Init(controller);
+    EXPECT_EQ(keeper.DataSaver, saver);
+    EXPECT_TRUE(keeper.getOnFieldPersonaEngine());
+    EXPECT_TRUE(keeper.GetGameStrategies()->GetStrategyById(7, true));
+
+    const auto season = NewLeague(0);
+    ASSERT_TRUE(season);
+    sport->controller->LoadGameSave(season);
+    EXPECT_EQ(keeper.GetSeason(), season);
+    EXPECT_EQ(sport->controller->SnapshotDay(*season).size(), 2U);
+    EXPECT_THROW(sport->controller->RunDayEnd(*season, nullptr), std::logic_error);
+    EXPECT_THROW(sport->controller->StartNextSeason(season, *season->ListTeams.front(), CollectableRings()),
+                 std::logic_error);
+    keeper.DataSaver.reset();
 }
 
 TEST(BasketballMinorTeamTest, EachFarmPlayerAddsASixteenthToTheWinChance) {

@@ -46,11 +46,14 @@ std::shared_ptr<MinorTeam> BasketballSportController::GetMinorTeam(DataContainer
 }
 
 void BasketballSportController::LoadGameSave(const std::shared_ptr<Season>& season) {
-    BasketballDataContainer::Instance()->LoadGameSave(std::dynamic_pointer_cast<BasketballSeason>(season));
+    auto basketball = std::dynamic_pointer_cast<BasketballSeason>(season);
+    if (season && !basketball) throw std::logic_error("The season to keep is not a basketball league");
+    BasketballDataContainer::Instance()->LoadGameSave(std::move(basketball));
 }
 
 void BasketballSportController::SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) {
     const auto basketball = std::dynamic_pointer_cast<BasketballSeason>(season);
+    if (season && !basketball) throw std::logic_error("The season to save is not a basketball league");
     auto& hub = DataContainer::Instance();
     // One commit: the next load finds the season, its days and the profile of the same save.
     SlotChanges changes(hub.Saver());

@@ -20,7 +20,7 @@ public:
     virtual void OnBlock(const BasketballPlayer& shooter, const BasketballPlayer& blocker) = 0;
     virtual void OnAndOne(const BasketballPlayer& shooter) = 0;
     virtual void OnHotStreak(const BasketballPlayer& shooter) = 0;
-    virtual std::optional<std::string> GetTextToDisplay() const = 0;
+    virtual const std::optional<std::string>& GetTextToDisplay() const = 0;
     virtual std::string GetFeaturedPlayerId() const = 0;
     virtual void OnTextDisplayed() = 0;
 };

@@ -23,7 +23,7 @@ public:
     void OnBlock(const BasketballPlayer& shooter, const BasketballPlayer& blocker) override;
     void OnAndOne(const BasketballPlayer& shooter) override;
     void OnHotStreak(const BasketballPlayer& shooter) override;
-    std::optional<std::string> GetTextToDisplay() const override { return textToDisplay; }
+    const std::optional<std::string>& GetTextToDisplay() const override { return textToDisplay; }
     std::string GetFeaturedPlayerId() const override { return featuredPlayerId; }
     void OnTextDisplayed() override { textToDisplay.reset(); }
 
