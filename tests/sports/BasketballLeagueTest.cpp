@@ -252,6 +252,12 @@ TEST_F(BasketballLeagueTest, AReadWithEightDaysCachedStoresThemAndEmptiesTheCach
     // The changed day went to the slot before the cache let it go.
     EXPECT_EQ(season->GetGameDay(0)->GetListGameScores().front()->finalHomeTeamScore, 99);
     EXPECT_FALSE(season->GetGameDay(82));
+
+    // An id that could not make a storage key is refused before it is kept.
+    auto forged = std::make_shared<BasketballGameDay>();
+    forged->id = "../PREFS_SEASON";
+    EXPECT_THROW(season->AddNewGameDay(forged), std::invalid_argument);
+    EXPECT_EQ(season->ListGamedaysIds.size(), 82U);
 }
 
 TEST_F(BasketballLeagueTest, SeasonScoresCountWinsAndPlayoffRounds) {

@@ -102,21 +102,30 @@ BasketGameStats& BasketballGame::FloorLine(bool home, std::size_t slot) {
 }
 
 void BasketballGame::RefreshFloorLines() {
-    for (int side = 0; side < SIDES; ++side) {
+    for (std::size_t side = 0; side < SIDES; ++side) {
         const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
-        auto& lines = floorLines[static_cast<std::size_t>(side)];
+        const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+        auto& lines = floorLines[side];
         lines.clear();
         for (const auto& player : floor)
             lines.push_back(&GetGameStats(*player));
+        auto& bench = benchPlayers[side];
+        bench.clear();
+        for (const auto& player : roster)
+            if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
     }
 }
 
 void BasketballGame::SetFloor(bool home, Players floor) {
-    (home ? HomePlayersOnFloor : VisitorPlayersOnFloor) = std::move(floor);
+    auto& current = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    if (current == floor) return;
+    current = std::move(floor);
     RefreshFloorLines();
 }
 
 std::size_t BasketballGame::SlotOf(const Players& floor, const BasketballPlayer& player) const {
+    for (std::size_t slot = 0; slot < floor.size(); ++slot)
+        if (floor[slot].get() == &player) return slot;
     for (std::size_t slot = 0; slot < floor.size(); ++slot)
         if (floor[slot]->Id == player.Id) return slot;
     return floor.size();
@@ -160,12 +169,12 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     const double before = secondsPlayed;
     secondsPlayed += seconds;
     secondsSinceLastManualTimeout += seconds;
-    for (const auto* team : {HomeTeam.get(), VisitorTeam.get()}) {
-        const auto& floor = FloorOf(*team);
-        for (const auto& player : team->ListPlayers) {
-            if (std::find(floor.begin(), floor.end(), player) != floor.end()) player->UseGameEnergy(1);
-            else player->RegenGameEnergy(1);
-        }
+    if (floorLines[0].empty()) RefreshFloorLines();
+    for (std::size_t side = 0; side < SIDES; ++side) {
+        for (const auto& player : side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor)
+            player->UseGameEnergy(1);
+        for (auto* player : benchPlayers[side])
+            player->RegenGameEnergy(1);
     }
     // Steps of 3 s and 8 s rarely land on 320 exactly: crossing it counts.
     if (CurrentQuarter == 4 && before < STARTERS_RETURN_SECONDS && secondsPlayed >= STARTERS_RETURN_SECONDS)
@@ -321,7 +330,7 @@ void BasketballGame::OnShotMade(std::size_t shooterSlot, std::size_t defenderSlo
 
     if (assistingPlayer) {
         ++assistingPlayer->SeasonAssists;
-        auto& assistLine = GetGameStats(*assistingPlayer);
+        auto& assistLine = AssistantLine();
         ++assistLine.GameSuccess;
         assistLine.IncreaseAssists();
         if (challenges) challenges->AddAssists();
@@ -349,7 +358,7 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     const auto offRebounder =
         BasketballGameHelper::GetRebounder(offense[shooterSlot].get(), offense, isThree, true);
     const auto defRebounder = BasketballGameHelper::GetRebounder(nullptr, DefensePlayers(), isThree, false);
-    if (assistingPlayer) GetGameStats(*assistingPlayer).OnShotAssistFailed();
+    if (assistingPlayer) AssistantLine().OnShotAssistFailed();
 
     const bool isOffensive = BasketballGameHelper::AttackerTryingToRebound(
         offRebounder.get(), defRebounder.get(), GetBonusForStrategyType(Type::REBOUNDS, true),
@@ -405,6 +414,13 @@ void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {
         }
         line.IncreaseFreeThrowsAttempts();
     }
+}
+
+BasketGameStats& BasketballGame::AssistantLine() {
+    const auto& offense = OffensePlayers();
+    const auto slot = SlotOf(offense, *assistingPlayer);
+    // A substitution may have taken him off the floor since he passed.
+    return slot < offense.size() ? OffenseLine(slot) : GetGameStats(*assistingPlayer);
 }
 
 int BasketballGame::AttemptsOfSlot(std::size_t slot) {

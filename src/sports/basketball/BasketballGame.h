@@ -11,6 +11,7 @@
 #include "sports/basketball/BasketballGameStrategy.h"
 #include "sports/basketball/BasketballTeam.h"
 
+#include <algorithm>
 #include <array>
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
@@ -129,7 +130,10 @@ public:
            HasManualSubsEnabled, currentTurn, remainingHomeTimeouts, currentBallOwnerIndex, assistingPlayer,
            secondsPlayed, isInTimeout, secondsSinceLastManualTimeout, homeTeamStats, visitorTeamStats,
            IsBlacktopGame, IsMpgame);
-        if constexpr (Archive::is_loading::value) floorLines = {};
+        if constexpr (Archive::is_loading::value) {
+            floorLines = {};
+            benchPlayers = {};
+        }
     }
 
 private:
@@ -144,7 +148,11 @@ private:
     };
 
     const BasketballGameStrategies& Strategies() const;
-    bool IsHome(const BasketballTeam& team) const { return team.Id == HomeTeam->Id; }
+    // The game's own team objects are told apart without comparing ids.
+    bool IsHome(const BasketballTeam& team) const { return &team == HomeTeam.get() || team.Id == HomeTeam->Id; }
+    std::size_t SideOf(bool isOffense) const {
+        return (currentTurn == GameTurn::HomeTeam) == isOffense ? 0 : 1;
+    }
     Players& FloorOf(const BasketballTeam& team) { return IsHome(team) ? HomePlayersOnFloor : VisitorPlayersOnFloor; }
     const Players& FloorOf(const BasketballTeam& team) const {
         return IsHome(team) ? HomePlayersOnFloor : VisitorPlayersOnFloor;
@@ -157,6 +165,7 @@ private:
     BasketGameStats& FloorLine(bool home, std::size_t slot);
     BasketGameStats& OffenseLine(std::size_t slot) { return FloorLine(currentTurn == GameTurn::HomeTeam, slot); }
     void RefreshFloorLines();
+    BasketGameStats& AssistantLine();
     void SetFloor(bool home, Players floor);
     std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;
 
@@ -177,8 +186,9 @@ private:
     std::shared_ptr<const BasketballGameStrategies> strategies_;
     mutable std::array<SideBonuses, SIDES> offenseBonuses_;
     mutable std::array<SideBonuses, SIDES> defenseBonuses_;
-    // Per side, the lines of the five on the floor.
+    // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
+    std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
 };
 
 } // namespace xb

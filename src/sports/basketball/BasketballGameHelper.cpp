@@ -26,10 +26,12 @@ bool IsBigMan(const BasketballPlayer& player) {
            player.Position == BasketballPlayer::POSITION_CENTER;
 }
 
-// Stable, highest first.
+// Stable, highest first. Floors hold five, so an insertion sort spares the
+// merge buffer every rebound and assist would otherwise allocate.
 Players SortedBy(Players players, double BasketballPlayer::*value) {
-    std::stable_sort(players.begin(), players.end(),
-                     [value](const auto& a, const auto& b) { return (*a).*value > (*b).*value; });
+    for (std::size_t i = 1; i < players.size(); ++i)
+        for (std::size_t j = i; j > 0 && (*players[j - 1]).*value < (*players[j]).*value; --j)
+            std::swap(players[j - 1], players[j]);
     return players;
 }
 

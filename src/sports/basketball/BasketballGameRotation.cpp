@@ -14,9 +14,10 @@ namespace {
 using Rotation = BasketballTeam::RotationStrategy;
 
 bool IsStarter(const BasketballTeam& team, const BasketballPlayer& player) {
-    for (const auto& starter : team.GetStarters())
-        if (starter->Id == player.Id) return true;
-    return false;
+    const auto starters = team.GetStarters();
+    return std::any_of(starters.begin(), starters.end(), [&player](const auto& starter) {
+        return starter.get() == &player || starter->Id == player.Id;
+    });
 }
 
 int ThresholdOf(Rotation rotation, bool isStarter, const BasketballPlayer& player) {
@@ -46,7 +47,7 @@ const BasketballGameStrategy& BasketballGame::GetStrategy(bool isOffenseTeam, bo
 
 double BasketballGame::GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
     const auto& team = isOffense ? *OffenseTeam() : *DefenseTeam();
-    auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[IsHome(team) ? 0 : 1];
+    auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[SideOf(isOffense)];
     const std::array<int, 2> ids =
         isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
                   : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
@@ -82,6 +83,12 @@ BasketballGame::Players BasketballGame::ReplaceTiredPlayers(const BasketballTeam
         secondsPlayed >= STARTERS_RETURN_SECONDS)
         return allStarters;
 
+    const auto isTired = [&](const std::shared_ptr<BasketballPlayer>& player) {
+        return player->GameEnergy < ThresholdOf(rotation, IsStarter(team, *player), *player);
+    };
+    // Most rotations replace nobody: the bench is ranked only when someone must leave.
+    if (floor.size() == BasketballTeam::STARTERS && std::none_of(floor.begin(), floor.end(), isTired)) return floor;
+
     struct BenchPlayer {
         std::shared_ptr<BasketballPlayer> player;
         int rating;
@@ -98,7 +105,7 @@ BasketballGame::Players BasketballGame::ReplaceTiredPlayers(const BasketballTeam
     Players next;
     for (std::size_t slot = 0; slot < floor.size() && slot < BasketballTeam::STARTERS; ++slot) {
         const auto& current = floor[slot];
-        if (current->GameEnergy >= ThresholdOf(rotation, IsStarter(team, *current), *current)) {
+        if (!isTired(current)) {
             next.push_back(current);
             continue;
         }

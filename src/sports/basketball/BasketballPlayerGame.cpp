@@ -1,5 +1,4 @@
 // A basketball player's energy through a game and his record after it.
-#include "model/RandomExtension.h"
 #include "sports/basketball/BasketballPlayer.h"
 
 #include <algorithm>
@@ -9,7 +8,6 @@ namespace {
 
 constexpr int CAREER_POINTS_FOR_BONUS = 20;
 constexpr int CAREER_ENERGY_BONUS = 10;
-constexpr int USE_ENERGY_CHANCE = 49;
 constexpr int TIRED_AFTER_GAME = 40;
 constexpr int FRESH_AFTER_GAME = 80;
 
@@ -21,16 +19,8 @@ int BasketballPlayer::GetFullGameEnergy() const {
     return energy;
 }
 
-void BasketballPlayer::UseGameEnergy(int energy) {
-    if (RandomExtension::RollD100() <= USE_ENERGY_CHANCE) GameEnergy = std::max(0, GameEnergy - energy);
-}
-
 void BasketballPlayer::ResetHalfGameEnergy() {
     GameEnergy = std::max(GameEnergy, GetFullGameEnergy() / 2);
-}
-
-void BasketballPlayer::RegenGameEnergy(int bonus) {
-    GameEnergy = std::min(GameEnergy + bonus, GetBenchGameEnergyCap());
 }
 
 void BasketballPlayer::FinishGame(bool hasTeamWon, bool wasPlaying, int gameScore, bool isStarter) {

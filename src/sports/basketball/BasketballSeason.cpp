@@ -4,8 +4,10 @@
 #include "sports/basketball/BasketGameConsts.h"
 #include "state/DataContainer.h"
 #include "state/RecordRegistration.h"
+#include "state/StorageKey.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace xb {
 namespace {
@@ -43,6 +45,18 @@ bool BasketballSeason::IsPlayerWorthyOfTheHall(const SportsPlayer& player) {
     if (titles(BasketballPlayer::TITLE_MVP) > MVP_TITLES_FOR_HALL || player.IsLegendary()) return true;
     return player.PlayedGames() > HALL_OF_FAME_GAMES && player.GetPlayerRating() >= HALL_OF_FAME_RATING &&
            player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR;
+}
+
+void BasketballSeason::AddGameDay(const std::shared_ptr<BasketballGameDay>& gameDay) {
+    if (!gameDay) throw std::invalid_argument("No game day to add");
+    StorageKey::ValidateId(gameDay->id);
+    League::AddGameDay(gameDay);
+}
+
+void BasketballSeason::AddNewGameDay(const std::shared_ptr<GameDay>& gameDay) {
+    auto day = std::dynamic_pointer_cast<BasketballGameDay>(gameDay);
+    if (!day) throw std::invalid_argument("A game day of another sport cannot join this calendar");
+    AddGameDay(day);
 }
 
 std::vector<std::shared_ptr<BasketballTeamStats>> BasketballSeason::GetSortedListTeamStats() const {

@@ -43,6 +43,10 @@ public:
     // packaged legends stay for the rewards and the street teams.
     void GenerateNewFreeAgentsTeam() override;
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) override;
+    // A day whose id could not make a storage key is refused before it is kept.
+    void AddGameDay(const std::shared_ptr<BasketballGameDay>& gameDay);
+    // Throws std::invalid_argument for a day of another sport or a bad id.
+    void AddNewGameDay(const std::shared_ptr<GameDay>& gameDay);
     // Best win percentage first; equal percentages keep the records' order.
     std::vector<std::shared_ptr<BasketballTeamStats>> GetSortedListTeamStats() const;
 
