@@ -7,6 +7,7 @@
 // substitutions, challenges) are set by a live host and never saved.
 
 #include "sports/basketball/BasketGameConfig.h"
+#include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketGameStats.h"
 #include "sports/basketball/BasketballGameStrategy.h"
 #include "sports/basketball/BasketballTeam.h"
@@ -38,10 +39,10 @@ public:
 
     static constexpr double ACTION_DURATION = 3.0;
     static constexpr double NEXT_TURN_DURATION = 8.0;
-    static constexpr int TIMEOUTS_START_NUMBER = 7;
+    static constexpr int TIMEOUTS_START_NUMBER = BasketGameConsts::TIMEOUTS_START_NUMBER;
     static constexpr int BLACKTOP_PTS = 21;
     static constexpr double MIN_TIME_FOR_TIMEOUT_PLAYERS = 180.0;
-    static constexpr double ASSISTED_SHOT_PERCENTAGE = 0.45;
+    static constexpr double ASSISTED_SHOT_PERCENTAGE = BasketGameConsts::ASSISTED_SHOT_PERCENTAGE;
     static constexpr double STARTERS_RETURN_SECONDS = 320.0;
     static constexpr int OVERTIME_QUARTER = 5;
 
@@ -137,7 +138,7 @@ public:
     }
 
 private:
-    static constexpr int QUARTER_SECONDS = 540;
+    static constexpr int QUARTER_SECONDS = BasketGameConsts::QUARTER_DURATION;
     static constexpr int SIDES = 2;
     static constexpr int STRATEGY_TYPES = static_cast<int>(BasketballGameStrategy::LAST_TYPE) + 1;
 
