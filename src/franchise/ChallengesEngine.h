@@ -118,6 +118,9 @@ public:
     void AddRushingYards(int yards) {
         AddProgressToChallengesOfType(ChallengeType::RUSHING_YARDS, static_cast<float>(yards), false);
     }
+    void AddThreePointer() { AddProgressToChallengesOfType(ChallengeType::THREE_POINTS, 1, false); }
+    void AddRebounds() { AddProgressToChallengesOfType(ChallengeType::REBOUNDS, 1, false); }
+    void AddAssists() { AddProgressToChallengesOfType(ChallengeType::ASSISTS, 1, false); }
 
     // The starter chain: a new save's first step; a step accomplished waits
     // for its reward and opens the steps its template lists.

@@ -1,5 +1,6 @@
 // The sports this build ships, each through its own registration.
 #include "baseball/BaseballRegistration.h"
+#include "sports/basketball/BasketballRegistration.h"
 #include "sports/football/FootballRegistration.h"
 #include "sports/hockey/HockeyRegistration.h"
 #include "sports/soccer/SoccerRegistration.h"
@@ -9,6 +10,7 @@ namespace xb {
 
 void RegisterSports(SportRegistry& registry) {
     RegisterBaseball(registry);
+    RegisterBasketball(registry);
     RegisterFootball(registry);
     RegisterHockey(registry);
     RegisterSoccer(registry);

@@ -75,7 +75,7 @@ TEST_F(VornEngineInitTest, TheStorylineMadeAfterARestartIsBoundAgain) {
 
 TEST_F(VornEngineInitTest, RefusesEveryOtherGameTypeBeforeTouchingAnything) {
     for (const GameType type :
-         {GameType::Basketball, GameType::Racing}) {
+         {GameType::Racing}) {
         VornEngine other;
         other.DataSaver = std::make_shared<DataSaver>(temp.Path() / "other", pool);
         EXPECT_THROW(other.Init(type), std::invalid_argument) << static_cast<int>(type);

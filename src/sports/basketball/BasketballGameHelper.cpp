@@ -7,8 +7,10 @@
 #include "sports/basketball/BasketballTeam.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace xb {
 namespace {
@@ -26,32 +28,52 @@ bool IsBigMan(const BasketballPlayer& player) {
            player.Position == BasketballPlayer::POSITION_CENTER;
 }
 
-// Stable, highest first.
-Players SortedBy(Players players, double BasketballPlayer::*value) {
-    std::stable_sort(players.begin(), players.end(),
-                     [value](const auto& a, const auto& b) { return (*a).*value > (*b).*value; });
-    return players;
-}
+// The candidates of a pick, as places in the list they come from, ranked
+// highest value first (stable). Kept in a fixed buffer: every rebound and
+// assist ranks a floor, and a floor is never longer than a roster.
+class Candidates {
+public:
+    static constexpr std::size_t MAX = 16;
 
-// The first candidate whose running total of the value passes the draw; a
-// uniformly drawn one when none does.
-std::shared_ptr<BasketballPlayer> WalkTo(const Players& candidates, double BasketballPlayer::*value,
-                                         double draw) {
-    if (candidates.empty()) return nullptr;
-    double total = 0;
-    for (const auto& candidate : candidates) {
-        total += (*candidate).*value;
-        if (total > draw) return candidate;
+    // Every player of the list except `excluded`.
+    Candidates(const Players& players, const BasketballPlayer* excluded, double BasketballPlayer::*value)
+        : players(players), value(value) {
+        if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
+        for (std::size_t place = 0; place < players.size(); ++place)
+            if (!excluded || (players[place].get() != excluded && players[place]->Id != excluded->Id))
+                places[count++] = place;
+        for (std::size_t i = 1; i < count; ++i)
+            for (std::size_t j = i; j > 0 && Value(j - 1) < Value(j); --j)
+                std::swap(places[j - 1], places[j]);
     }
-    return RandomExtension::GetRandomElementOfList(candidates);
-}
 
-double SumOf(const Players& players, double BasketballPlayer::*value) {
-    double sum = 0;
-    for (const auto& player : players)
-        sum += (*player).*value;
-    return sum;
-}
+    double Sum() const {
+        double sum = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            sum += Value(i);
+        return sum;
+    }
+
+    // The first whose running total of the value passes the draw; a
+    // uniformly drawn one when none does.
+    std::shared_ptr<BasketballPlayer> WalkTo(double draw) const {
+        if (count == 0) return nullptr;
+        double total = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            total += Value(i);
+            if (total > draw) return players[places[i]];
+        }
+        return players[places[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))]];
+    }
+
+private:
+    double Value(std::size_t i) const { return (*players[places[i]]).*value; }
+
+    const Players& players;
+    double BasketballPlayer::*value;
+    std::array<std::size_t, MAX> places{};
+    std::size_t count = 0;
+};
 
 } // namespace
 
@@ -97,13 +119,8 @@ bool BasketballGameHelper::TryToBlockShot(const BasketballPlayer& shooter, const
 
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(const BasketballPlayer& shooter,
                                                                            const Players& offensePlayers) {
-    Players candidates;
-    for (const auto& player : offensePlayers)
-        if (player->Id != shooter.Id) candidates.push_back(player);
-    candidates = SortedBy(std::move(candidates), &BasketballPlayer::BaseAssistsPerGame);
-    const double draw =
-        RandomExtension::NextDouble() * SumOf(candidates, &BasketballPlayer::BaseAssistsPerGame);
-    return WalkTo(candidates, &BasketballPlayer::BaseAssistsPerGame, draw);
+    const Candidates candidates(offensePlayers, &shooter, &BasketballPlayer::BaseAssistsPerGame);
+    return candidates.WalkTo(RandomExtension::NextDouble() * candidates.Sum());
 }
 
 bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRebounder,
@@ -122,14 +139,10 @@ bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRe
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetRebounder(const BasketballPlayer* shooter,
                                                                      const Players& listPlayers,
                                                                      bool isThreePointer, bool isOffense) {
-    Players candidates = listPlayers;
-    if (isThreePointer && shooter)
-        std::erase_if(candidates, [shooter](const auto& player) { return player->Id == shooter->Id; });
     const auto value = isOffense ? &BasketballPlayer::BaseOffenseReboundsPerGame
                                  : &BasketballPlayer::BaseDefenseReboundsPerGame;
-    candidates = SortedBy(std::move(candidates), value);
-    const double draw = RandomExtension::NextDouble() * std::floor(SumOf(candidates, value));
-    return WalkTo(candidates, value, draw);
+    const Candidates candidates(listPlayers, isThreePointer ? shooter : nullptr, value);
+    return candidates.WalkTo(RandomExtension::NextDouble() * std::floor(candidates.Sum()));
 }
 
 double BasketballGameHelper::GetPythagoreanProjection(const BasketballTeam& team) {

@@ -4,8 +4,10 @@
 // at season end, which never include the season in progress. A made field goal
 // is a two-pointer; three-pointers are counted on their own.
 
+#include "model/RandomExtension.h"
 #include "model/SportsPlayer.h"
 
+#include <algorithm>
 #include <cereal/types/base_class.hpp>
 #include <cstdint>
 #include <memory>
@@ -157,6 +159,22 @@ public:
     void CheckForTitles() override {}
     // The game's four-argument form counts the game.
     void FinishGame(bool /*hasTeamWon*/, bool /*wasPlaying*/, int /*gameScore*/) override {}
+    // Morale, energy, injury rest and the games counted after a league game.
+    void FinishGame(bool hasTeamWon, bool wasPlaying, int gameScore, bool isStarter);
+
+    // What a game starts him with: his level's cap or his rested share of
+    // it, plus a bonus once his career has scored.
+    int GetFullGameEnergy() const;
+    // What the bench lets him recover to.
+    int GetBenchGameEnergyCap() const { return PlayerLevel * 20 + 20; }
+    void ResetGameEnergy() { GameEnergy = GetFullGameEnergy(); }
+    // Spends the energy on 49 rolls in 100; inline, as every clock step calls it for the floor.
+    void UseGameEnergy(int energy) {
+        if (RandomExtension::RollD100() <= USE_GAME_ENERGY_CHANCE) GameEnergy = std::max(0, GameEnergy - energy);
+    }
+    // Half time gives back at least half of a full game's energy.
+    void ResetHalfGameEnergy();
+    void RegenGameEnergy(int bonus) { GameEnergy = std::min(GameEnergy + bonus, GetBenchGameEnergyCap()); }
     bool IsPlayingAtPosition(const std::string& position) const override;
     bool IsReadyForRetirement() const override { return Age > RETIREMENT_AGE; }
     // Basketball has no sixth star.
@@ -256,6 +274,7 @@ public:
 
 private:
     static constexpr int RETIREMENT_AGE = 32;
+    static constexpr int USE_GAME_ENERGY_CHANCE = 49;
 
     static double Ratio(double numerator, double denominator) {
         return denominator == 0 ? 0 : numerator / denominator;

@@ -1,0 +1,471 @@
+#include "sports/basketball/BasketballGame.h"
+
+#include "franchise/ChallengesEngine.h"
+#include "model/Logger.h"
+#include "model/RandomExtension.h"
+#include "sports/basketball/BasketballGameHelper.h"
+#include "sports/basketball/IOnCourtPersonaEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+using Type = BasketballGameStrategy::StrategyType;
+
+constexpr int STEAL_CHANCE = 15;
+constexpr double FOUL_CHANCE = 0.25;
+constexpr int FREE_THROWS = 2;
+constexpr int TIRED_SCORE = 121;
+constexpr int EXHAUSTED_SCORE = 131;
+constexpr int MAX_GAME_REBOUNDS = 16;
+constexpr int ATTEMPTS_PER_QUARTER = 5;
+constexpr int BALL_HOG_ATTEMPTS = 33;
+
+// A street game must not touch the league's players: it plays on copies.
+std::shared_ptr<BasketballTeam> StreetCopy(const BasketballTeam& team) {
+    auto copy = std::make_shared<BasketballTeam>(team);
+    for (auto& player : copy->ListPlayers)
+        player = std::make_shared<BasketballPlayer>(*player);
+    return copy;
+}
+
+BasketballGame::Players StartersOf(const BasketballTeam& team) {
+    const auto starters = team.GetStarters();
+    return {starters.begin(), starters.end()};
+}
+
+} // namespace
+
+BasketballGame::BasketballGame(std::shared_ptr<BasketballTeam> homeTeam,
+                               std::shared_ptr<BasketballTeam> visitorTeam, bool isBlacktopMode, bool isMpMode,
+                               std::shared_ptr<const BasketballGameStrategies> strategies)
+    : IsBlacktopGame(isBlacktopMode), IsMpgame(isMpMode), strategies_(std::move(strategies)) {
+    if (!homeTeam || !visitorTeam) throw std::invalid_argument("A basketball game needs two teams");
+    if (homeTeam->ListPlayers.size() < BasketballTeam::STARTERS ||
+        visitorTeam->ListPlayers.size() < BasketballTeam::STARTERS)
+        throw std::invalid_argument("A basketball team needs five players to play");
+    GameConfig.IsStreetGame = isBlacktopMode;
+    HomeTeam = isBlacktopMode ? StreetCopy(*homeTeam) : std::move(homeTeam);
+    VisitorTeam = isBlacktopMode ? StreetCopy(*visitorTeam) : std::move(visitorTeam);
+    for (const auto* team : {HomeTeam.get(), VisitorTeam.get()})
+        for (const auto& player : team->ListPlayers)
+            player->ResetGameEnergy();
+    HomePlayersOnFloor = StartersOf(*HomeTeam);
+    VisitorPlayersOnFloor = StartersOf(*VisitorTeam);
+    for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
+        for (const auto& player : *floor)
+            GetGameStats(*player).IsStarter = true;
+    RefreshFloorLines();
+}
+
+void BasketballGame::InitGameConfig(const BasketGameConfig& config) {
+    GameConfig = config;
+    isHardMode = config.IsHardMode;
+    isExtremeMode = config.IsExtremeMode;
+    IsBlacktopGame = config.IsStreetGame;
+}
+
+const BasketballGame::Players& BasketballGame::OffensePlayers() const {
+    return currentTurn == GameTurn::HomeTeam ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+}
+const BasketballGame::Players& BasketballGame::DefensePlayers() const {
+    return currentTurn == GameTurn::HomeTeam ? VisitorPlayersOnFloor : HomePlayersOnFloor;
+}
+const std::shared_ptr<BasketballTeam>& BasketballGame::OffenseTeam() const {
+    return currentTurn == GameTurn::HomeTeam ? HomeTeam : VisitorTeam;
+}
+const std::shared_ptr<BasketballTeam>& BasketballGame::DefenseTeam() const {
+    return currentTurn == GameTurn::HomeTeam ? VisitorTeam : HomeTeam;
+}
+const std::shared_ptr<BasketballTeam>& BasketballGame::winnerTeam() const {
+    return HomeTeamScore > VisitorTeamScore ? HomeTeam : VisitorTeam;
+}
+const std::shared_ptr<BasketballTeam>& BasketballGame::loserTeam() const {
+    return HomeTeamScore > VisitorTeamScore ? VisitorTeam : HomeTeam;
+}
+
+BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
+    for (auto* stats : {&homeTeamStats, &visitorTeamStats})
+        if (const auto found = stats->find(player.Id); found != stats->end()) return *found->second;
+    auto& stats = HomeTeam->getBasketballPlayerById(player.Id) ? homeTeamStats : visitorTeamStats;
+    auto line = std::make_shared<BasketGameStats>();
+    line->IsBlacktopMode = IsBlacktopGame;
+    return *stats.emplace(player.Id, std::move(line)).first->second;
+}
+
+BasketGameStats& BasketballGame::FloorLine(bool home, std::size_t slot) {
+    auto& lines = floorLines[home ? 0 : 1];
+    if (lines.empty()) RefreshFloorLines();
+    return *lines[slot];
+}
+
+void BasketballGame::RefreshFloorLines() {
+    for (std::size_t side = 0; side < SIDES; ++side) {
+        const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+        const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+        auto& lines = floorLines[side];
+        lines.clear();
+        for (const auto& player : floor)
+            lines.push_back(&GetGameStats(*player));
+        auto& bench = benchPlayers[side];
+        bench.clear();
+        for (const auto& player : roster)
+            if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
+    }
+}
+
+void BasketballGame::SetFloor(bool home, Players floor) {
+    auto& current = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    if (current == floor) return;
+    current = std::move(floor);
+    RefreshFloorLines();
+}
+
+std::size_t BasketballGame::SlotOf(const Players& floor, const BasketballPlayer& player) const {
+    for (std::size_t slot = 0; slot < floor.size(); ++slot)
+        if (floor[slot].get() == &player) return slot;
+    for (std::size_t slot = 0; slot < floor.size(); ++slot)
+        if (floor[slot]->Id == player.Id) return slot;
+    return floor.size();
+}
+
+void BasketballGame::AskForTimeout() {
+    isInTimeout = true;
+    --remainingHomeTimeouts;
+}
+
+void BasketballGame::OnTimeoutDone() {
+    secondsSinceLastManualTimeout = 0;
+    isInTimeout = false;
+}
+
+void BasketballGame::SwapPlayers(const BasketballTeam& team, const BasketballPlayer& player,
+                                 std::shared_ptr<BasketballPlayer> replacement) {
+    auto floor = FloorOf(team);
+    const auto slot = SlotOf(floor, player);
+    if (slot == floor.size() || !replacement)
+        throw std::invalid_argument("Only a player on the floor can be swapped for another");
+    floor[slot] = std::move(replacement);
+    SetFloor(IsHome(team), std::move(floor));
+}
+
+void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
+    if (IsFinished) return;
+    if (isInTimeout) Logger::Log("Game is in timeout");
+    if (currentBallOwnerIndex < 0 || static_cast<std::size_t>(currentBallOwnerIndex) >= OffensePlayers().size())
+        currentBallOwnerIndex = 0;
+    const auto handlerSlot = static_cast<std::size_t>(currentBallOwnerIndex);
+    const auto defenderSlot = handlerSlot < DefensePlayers().size() ? handlerSlot : 0;
+    AddSecondsPlayed(ACTION_DURATION);
+    // The closing clock step ends the game there: the result stays as it closed.
+    if (IsFinished) return;
+    if (RandomExtension::RollD100() < STEAL_CHANCE) PlayStealAction(handlerSlot, defenderSlot, engine);
+    else DoShoot(handlerSlot, defenderSlot, engine);
+}
+
+void BasketballGame::AddSecondsPlayed(double seconds) {
+    const double before = secondsPlayed;
+    secondsPlayed += seconds;
+    secondsSinceLastManualTimeout += seconds;
+    if (floorLines[0].empty()) RefreshFloorLines();
+    for (std::size_t side = 0; side < SIDES; ++side) {
+        for (const auto& player : side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor)
+            player->UseGameEnergy(1);
+        for (auto* player : benchPlayers[side])
+            player->RegenGameEnergy(1);
+    }
+    // Steps of 3 s and 8 s rarely land on 320 exactly: crossing it counts.
+    if (CurrentQuarter == 4 && before < STARTERS_RETURN_SECONDS && secondsPlayed >= STARTERS_RETURN_SECONDS)
+        ReplaceTiredPlayers(false);
+    if (IsBlacktopGame) {
+        if (HomeTeamScore >= BLACKTOP_PTS || VisitorTeamScore >= BLACKTOP_PTS) CloseGame();
+        return;
+    }
+    if (secondsPlayed >= QUARTER_SECONDS) EndQuarter();
+}
+
+void BasketballGame::EndQuarter() {
+    currentBallOwnerIndex = 0;
+    ++CurrentQuarter;
+    // The new period's rotation reads the new period's clock.
+    secondsPlayed = 0;
+    switch (CurrentQuarter) {
+    case 2:
+    case 4:
+        ReplaceTiredPlayers(false);
+        break;
+    case 3:
+        for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
+            for (const auto& player : *floor)
+                player->ResetHalfGameEnergy();
+        ReplaceTiredPlayers(false);
+        break;
+    default:
+        if (HomeTeamScore != VisitorTeamScore) CloseGame();
+        else CurrentQuarter = OVERTIME_QUARTER;
+        break;
+    }
+}
+
+void BasketballGame::CloseGame() {
+    IsFinished = true;
+    if (IsBlacktopGame || IsMpgame) return;
+    const auto& winner = winnerTeam();
+    for (const auto* team : {HomeTeam.get(), VisitorTeam.get()}) {
+        const bool hasWon = team == winner.get();
+        for (std::size_t i = 0; i < team->ListPlayers.size(); ++i) {
+            auto& player = *team->ListPlayers[i];
+            const auto& line = GetGameStats(player);
+            player.FinishGame(hasWon, line.HasPlayed(), line.GameSuccess, i < BasketballTeam::STARTERS);
+        }
+    }
+}
+
+void BasketballGame::PlayStealAction(std::size_t handlerSlot, std::size_t defenderSlot,
+                                     IOnCourtPersonaEngine* engine) {
+    const bool home = currentTurn == GameTurn::HomeTeam;
+    auto& handler = *OffensePlayers()[handlerSlot];
+    auto& defender = *DefensePlayers()[defenderSlot];
+    if (BasketballGameHelper::TryToSteal(handler, defender, DefenseTeam().get(), &GameConfig)) {
+        ++defender.SeasonSteals;
+        ++handler.SeasonTurnovers;
+        auto& handlerLine = FloorLine(home, handlerSlot);
+        auto& defenderLine = FloorLine(!home, defenderSlot);
+        handlerLine.GameSuccess -= 2;
+        defenderLine.GameSuccess += 2;
+        defenderLine.IncreaseSteals();
+        handlerLine.IncreaseTurnovers();
+        if (engine) engine->OnSteal(handler, defender);
+        StartNextTurn();
+    } else if (RandomExtension::NextDouble() < FOUL_CHANCE && !IsBlacktopGame) {
+        PlayFreeThrows(handlerSlot);
+        FloorLine(!home, defenderSlot).IncreaseFouls();
+        ReplaceTiredPlayers(true);
+        StartNextTurn();
+    }
+}
+
+void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine) {
+    const bool home = currentTurn == GameTurn::HomeTeam;
+    auto& shooter = *OffensePlayers()[shooterSlot];
+    auto& defender = *DefensePlayers()[defenderSlot];
+    auto& line = FloorLine(home, shooterSlot);
+
+    double threeChance = shooter.Base3FieldGoalPercentage;
+    if (shooter.Position == BasketballPlayer::POSITION_PF || shooter.Position == BasketballPlayer::POSITION_CENTER)
+        threeChance += GetBonusForStrategyType(Type::THREE, true) / 100.0;
+    threeChance -= GetBonusForStrategyType(Type::THREE, false) / 100.0;
+    if (shooter.Base3FieldGoalPercentage < 0.2) threeChance *= 0.5;
+    const bool isThree = RandomExtension::NextDouble() < threeChance;
+    ++(isThree ? shooter.Season3FieldGoalsAttempts : shooter.SeasonFieldGoalsAttempts);
+
+    const double assistChance = ASSISTED_SHOT_PERCENTAGE + GetBonusForStrategyType(Type::ASSISTS, true) / 100.0 -
+                                GetBonusForStrategyType(Type::ASSISTS, false) / 100.0;
+    if (RandomExtension::NextDouble() < assistChance) {
+        if (auto assistant = BasketballGameHelper::GetAssistingPlayer(shooter, OffensePlayers())) {
+            line.ShotBonus += FloorLine(home, SlotOf(OffensePlayers(), *assistant)).ShotAssistBonus;
+            assistingPlayer = std::move(assistant);
+        }
+    }
+
+    const int offenseScore = home ? HomeTeamScore : VisitorTeamScore;
+    if (offenseScore >= TIRED_SCORE) line.ShotBonus -= 10;
+    if (offenseScore >= EXHAUSTED_SCORE) line.ShotBonus -= 15;
+
+    bool isPaint = false;
+    if (!isThree) {
+        double threshold = 35 + 10 * shooter.Position + GetBonusForStrategyType(Type::PAINT, true) -
+                           GetBonusForStrategyType(Type::PAINT, false);
+        if (shooter.Position == BasketballPlayer::POSITION_CENTER) threshold += 10;
+        if (shooter.Position == BasketballPlayer::POSITION_PF) threshold += 5;
+        isPaint = threshold > RandomExtension::RollD100();
+    }
+
+    if (IsCoachTeam(*OffenseTeam())) {
+        if (isHardMode) line.ShotBonus -= 10;
+        else if (isExtremeMode) line.ShotBonus -= 20;
+        else if (IsEasyMode) line.ShotBonus += 4;
+        else if (IsSuperEasyMode) line.ShotBonus += 8;
+    }
+    if (GameConfig.IsRookieFriday && shooter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) line.ShotBonus += 20;
+
+    const bool isIn = BasketballGameHelper::ShootBall(shooter, defender, isThree, isPaint,
+                                                      OffenseTeam()->CoachingStyle, DefenseTeam()->CoachingStyle,
+                                                      &line);
+    if (isThree) line.IncreaseThreePointsFGAttempts();
+    else line.IncreaseTwoPointsFGAttempts();
+
+    if (isIn && !BasketballGameHelper::TryToBlockShot(shooter, defender, isThree, &GameConfig)) {
+        OnShotMade(shooterSlot, defenderSlot, isThree, isPaint, engine);
+        return;
+    }
+    if (isIn) {
+        ++defender.SeasonBlocks;
+        FloorLine(!home, defenderSlot).IncreaseBlocks();
+        if (engine) engine->OnBlock(shooter, defender);
+    }
+    OnShotFailed(shooterSlot, isThree);
+}
+
+void BasketballGame::AddPoints(bool home, int points) {
+    (home ? HomeTeamScore : VisitorTeamScore) += points;
+}
+
+void BasketballGame::OnShotMade(std::size_t shooterSlot, std::size_t defenderSlot, bool isThree, bool isPaint,
+                                IOnCourtPersonaEngine* engine) {
+    const bool home = currentTurn == GameTurn::HomeTeam;
+    auto& shooter = *OffensePlayers()[shooterSlot];
+    auto* challenges = ChallengesFor(*OffenseTeam());
+    int points = 2;
+    if (isThree) {
+        if (GameConfig.AreThreePointersAllowed) ++points;
+        if (GameConfig.IsFourPointsBonusEnabled && RandomExtension::RollD100() < 33) ++points;
+    }
+    if (IsBlacktopGame) --points;
+    if (isPaint && GameConfig.IsDunkBonusEnabled) ++points;
+    AddPoints(home, points);
+    if (challenges) challenges->AddPointsScore(points);
+
+    if (assistingPlayer) {
+        ++assistingPlayer->SeasonAssists;
+        auto& assistLine = AssistantLine();
+        ++assistLine.GameSuccess;
+        assistLine.IncreaseAssists();
+        if (challenges) challenges->AddAssists();
+    }
+    auto& line = FloorLine(home, shooterSlot);
+    ++line.GameSuccess;
+    if (isThree) {
+        ++line.GameSuccess;
+        ++shooter.Season3FieldGoalsMade;
+        line.IncreaseThreePointsFGMade();
+        if (challenges) challenges->AddThreePointer();
+        if (engine) engine->OnThreePointer(shooter);
+    } else {
+        ++shooter.SeasonFieldGoalsMade;
+        line.increaseTwoPointsFGMade();
+        if (isPaint && engine) engine->OnDunk(shooter, *DefensePlayers()[defenderSlot]);
+    }
+    StartNextTurn();
+}
+
+void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
+    const bool home = currentTurn == GameTurn::HomeTeam;
+    const auto& offense = OffensePlayers();
+    --FloorLine(home, shooterSlot).GameSuccess;
+    const auto offRebounder =
+        BasketballGameHelper::GetRebounder(offense[shooterSlot].get(), offense, isThree, true);
+    const auto defRebounder = BasketballGameHelper::GetRebounder(nullptr, DefensePlayers(), isThree, false);
+    if (assistingPlayer) AssistantLine().OnShotAssistFailed();
+
+    const bool isOffensive = BasketballGameHelper::AttackerTryingToRebound(
+        offRebounder.get(), defRebounder.get(), GetBonusForStrategyType(Type::REBOUNDS, true),
+        GetBonusForStrategyType(Type::REBOUNDS, false));
+    if (!isOffensive) {
+        if (defRebounder) {
+            auto& line = FloorLine(!home, SlotOf(DefensePlayers(), *defRebounder));
+            if (RandomExtension::RollD100() > 40 &&
+                (line.ReboundsMade() < MAX_GAME_REBOUNDS || RandomExtension::RollD100() <= 8)) {
+                ++defRebounder->SeasonDefensiveRebounds;
+                line.IncreaseDefensiveRebounds();
+                if (auto* challenges = ChallengesFor(*DefenseTeam())) challenges->AddRebounds();
+            }
+            ++line.GameSuccess;
+        }
+        StartNextTurn();
+        return;
+    }
+
+    // An offensive rebound keeps the possession: no new possession, no 8 seconds.
+    const auto rebounderSlot = SlotOf(offense, *offRebounder);
+    auto& line = FloorLine(home, rebounderSlot);
+    if (line.ReboundsMade() < MAX_GAME_REBOUNDS || RandomExtension::RollD100() <= 8) {
+        ++offRebounder->SeasonOffensiveRebounds;
+        ++line.GameSuccess;
+        line.IncreaseOffensiveRebounds();
+        if (auto* challenges = ChallengesFor(*OffenseTeam())) challenges->AddRebounds();
+    }
+    if (RandomExtension::RollD100() < 20) {
+        currentBallOwnerIndex = static_cast<int>(rebounderSlot);
+        assistingPlayer.reset();
+        return;
+    }
+    const int last = static_cast<int>(offense.size()) - 1;
+    int receiver = RandomExtension::NextInt(0, last - 1);
+    if (receiver >= static_cast<int>(rebounderSlot)) ++receiver;
+    currentBallOwnerIndex = receiver;
+    assistingPlayer = offRebounder;
+}
+
+void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {
+    const bool home = currentTurn == GameTurn::HomeTeam;
+    auto& shooter = *OffensePlayers()[shooterSlot];
+    auto& line = FloorLine(home, shooterSlot);
+    auto* challenges = ChallengesFor(*OffenseTeam());
+    for (int attempt = 0; attempt < FREE_THROWS; ++attempt) {
+        ++shooter.SeasonFreeThrowsAttempts;
+        if (shooter.BaseFreeThrowsPercentage > RandomExtension::NextDouble()) {
+            ++shooter.SeasonFreeThrowsMade;
+            AddPoints(home, 1);
+            line.IncreaseFreeThrowsMade();
+            if (challenges) challenges->AddPointsScore(1);
+        }
+        line.IncreaseFreeThrowsAttempts();
+    }
+}
+
+BasketGameStats& BasketballGame::AssistantLine() {
+    const auto& offense = OffensePlayers();
+    const auto slot = SlotOf(offense, *assistingPlayer);
+    // A substitution may have taken him off the floor since he passed.
+    return slot < offense.size() ? OffenseLine(slot) : GetGameStats(*assistingPlayer);
+}
+
+int BasketballGame::AttemptsOfSlot(std::size_t slot) {
+    return OffenseLine(slot).GetFieldGoalsAttempts();
+}
+
+int BasketballGame::ChooseBallOwner() {
+    const auto& offense = OffensePlayers();
+    const int last = static_cast<int>(offense.size()) - 1;
+    const int expected = ATTEMPTS_PER_QUARTER * (CurrentQuarter - 1);
+    const auto behind = [&](std::size_t slot) { return AttemptsOfSlot(slot) < expected; };
+    // The bonus doubles while a slot has shot less than its share; 0 never fires.
+    const auto fires = [&](Type type, bool doubled) {
+        double bonus = GetBonusForStrategyType(type, true);
+        if (bonus <= 0) return false;
+        if (doubled) bonus *= 2;
+        return bonus > RandomExtension::RollD100();
+    };
+    const auto either = [](int first, int second) { return RandomExtension::GetRandomBool() ? first : second; };
+
+    int owner = RandomExtension::NextInt(0, last);
+    if (fires(Type::BIG_MEN, behind(static_cast<std::size_t>(last)))) owner = either(3, 4);
+    if (fires(Type::GUARDS, behind(0) || behind(1))) owner = either(0, 1);
+    if (fires(Type::SF, behind(2))) owner = 2;
+    if (fires(Type::FORWARDS, behind(2) || behind(3))) owner = either(2, 3);
+    if (fires(Type::SG_SF, behind(1) || behind(2))) owner = either(1, 2);
+
+    for (int slot = 0; slot <= last; ++slot) {
+        const double pointsPerGame = offense[static_cast<std::size_t>(slot)]->GetCareerPtsPerGame();
+        if ((pointsPerGame > 25 && RandomExtension::RollD100() < 7) ||
+            (pointsPerGame > 20 && RandomExtension::RollD100() <= 2)) {
+            owner = slot;
+            break;
+        }
+    }
+    if (AttemptsOfSlot(static_cast<std::size_t>(owner)) >= BALL_HOG_ATTEMPTS && RandomExtension::RollD100() <= 49)
+        owner = RandomExtension::NextInt(0, last);
+    return owner;
+}
+
+void BasketballGame::StartNextTurn() {
+    currentTurn = currentTurn == GameTurn::HomeTeam ? GameTurn::VisitorTeam : GameTurn::HomeTeam;
+    currentBallOwnerIndex = ChooseBallOwner();
+    assistingPlayer.reset();
+    AddSecondsPlayed(NEXT_TURN_DURATION);
+}
+
+} // namespace xb

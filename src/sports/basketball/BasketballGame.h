@@ -1,0 +1,195 @@
+#pragma once
+// One basketball game, played action by action: a steal attempt or a shot by
+// the ball handler, 3 s of clock each and 8 s more for every new possession,
+// four quarters of 540 s and overtime periods until one ends with a leader.
+// A street game plays one period to 21 on copies of the players, so nothing
+// of the league moves. The user's fields (coach team, difficulty, manual
+// substitutions, challenges) are set by a live host and never saved.
+
+#include "sports/basketball/BasketGameConfig.h"
+#include "sports/basketball/BasketGameConsts.h"
+#include "sports/basketball/BasketGameStats.h"
+#include "sports/basketball/BasketballGameStrategy.h"
+#include "sports/basketball/BasketballTeam.h"
+
+#include <algorithm>
+#include <array>
+#include <cereal/types/map.hpp>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/vector.hpp>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace xb {
+
+class BasketballGameStrategies;
+class ChallengesEngine;
+class IOnCourtPersonaEngine;
+
+class BasketballGame {
+public:
+    enum class GameTurn : std::int32_t { HomeTeam = 0, VisitorTeam = 1 };
+    using Players = BasketballTeam::Players;
+    using StatsMap = std::map<std::string, std::shared_ptr<BasketGameStats>>;
+
+    static constexpr double ACTION_DURATION = 3.0;
+    static constexpr double NEXT_TURN_DURATION = 8.0;
+    static constexpr int TIMEOUTS_START_NUMBER = BasketGameConsts::TIMEOUTS_START_NUMBER;
+    static constexpr int BLACKTOP_PTS = 21;
+    static constexpr double MIN_TIME_FOR_TIMEOUT_PLAYERS = 180.0;
+    static constexpr double ASSISTED_SHOT_PERCENTAGE = BasketGameConsts::ASSISTED_SHOT_PERCENTAGE;
+    static constexpr double STARTERS_RETURN_SECONDS = 320.0;
+    static constexpr int OVERTIME_QUARTER = 5;
+
+    // For loading a saved game.
+    BasketballGame() = default;
+    // Both rosters hold at least five players. A street game plays on copies
+    // of both teams. Without a catalogue the data container's is read.
+    BasketballGame(std::shared_ptr<BasketballTeam> homeTeam, std::shared_ptr<BasketballTeam> visitorTeam,
+                   bool isBlacktopMode, bool isMpMode,
+                   std::shared_ptr<const BasketballGameStrategies> strategies = nullptr);
+
+    void InitGameConfig(const BasketGameConfig& config);
+    // Nothing once the game is closed; the action whose clock closes it is not played.
+    void playNextAction(IOnCourtPersonaEngine* engine);
+
+    const Players& OffensePlayers() const;
+    const Players& DefensePlayers() const;
+    const std::shared_ptr<BasketballTeam>& OffenseTeam() const;
+    const std::shared_ptr<BasketballTeam>& DefenseTeam() const;
+    int QuarterProgress() const { return static_cast<int>(secondsPlayed) * 100 / QUARTER_SECONDS; }
+
+    // Made on first use, in the map of the side whose roster holds him.
+    BasketGameStats& GetGameStats(const BasketballPlayer& player);
+    void IncreaseGameSuccess(const BasketballPlayer& player, int bonus) { GetGameStats(player).GameSuccess += bonus; }
+
+    // A tie names the visitors, as the stored scores do.
+    const std::shared_ptr<BasketballTeam>& winnerTeam() const;
+    const std::shared_ptr<BasketballTeam>& loserTeam() const;
+    int winnerScore() const { return std::max(HomeTeamScore, VisitorTeamScore); }
+    int loserScore() const { return std::min(HomeTeamScore, VisitorTeamScore); }
+
+    bool CanAskForTimeout() const { return remainingHomeTimeouts > 0; }
+    void AskForTimeout();
+    void OnTimeoutDone();
+    int GetRemainingTimeouts() const { return remainingHomeTimeouts; }
+    double SecondsPlayed() const { return secondsPlayed; }
+    int BallOwnerIndex() const { return currentBallOwnerIndex; }
+
+    // The replacement takes the player's floor slot; std::invalid_argument
+    // when the player is not on that team's floor.
+    void SwapPlayers(const BasketballTeam& team, const BasketballPlayer& player,
+                     std::shared_ptr<BasketballPlayer> replacement);
+    // The rotation of both teams; with the check, the user's team is spared
+    // for a while after its timeout.
+    void ReplaceTiredPlayers(bool checkCoachTeamTimeout);
+    // The team's next five on the floor.
+    Players ReplaceTiredPlayers(const BasketballTeam& team) const;
+
+    // The main or secondary strategy of the offense's attack or of the defense.
+    const BasketballGameStrategy& GetStrategy(bool isOffenseTeam, bool isMainStrategy) const;
+    // Recomputed only when one of the side's ids has changed.
+    double GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const;
+
+    std::shared_ptr<BasketballTeam> HomeTeam;
+    std::shared_ptr<BasketballTeam> VisitorTeam;
+    Players HomePlayersOnFloor;
+    Players VisitorPlayersOnFloor;
+    std::int32_t HomeTeamScore = 0;
+    std::int32_t VisitorTeamScore = 0;
+    BasketGameConfig GameConfig;
+    bool IsFinished = false;
+    std::int32_t CurrentQuarter = 1;
+    bool IsEasyMode = false;
+    bool IsSuperEasyMode = false;
+    bool isHardMode = false;
+    bool isExtremeMode = false;
+    bool HasManualSubsEnabled = false;
+    GameTurn currentTurn = GameTurn::HomeTeam;
+    std::int32_t remainingHomeTimeouts = TIMEOUTS_START_NUMBER;
+    std::int32_t currentBallOwnerIndex = 0;
+    std::shared_ptr<BasketballPlayer> assistingPlayer;
+    double secondsPlayed = 0;
+    bool isInTimeout = false;
+    double secondsSinceLastManualTimeout = 0;
+    StatsMap homeTeamStats;
+    StatsMap visitorTeamStats;
+    // Not saved.
+    std::optional<std::string> CoachTeamId;
+    ChallengesEngine* Challenges = nullptr;
+    bool IsBlacktopGame = false;
+    bool IsMpgame = false;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(HomeTeam, VisitorTeam, HomePlayersOnFloor, VisitorPlayersOnFloor, HomeTeamScore, VisitorTeamScore,
+           GameConfig, IsFinished, CurrentQuarter, IsEasyMode, IsSuperEasyMode, isHardMode, isExtremeMode,
+           HasManualSubsEnabled, currentTurn, remainingHomeTimeouts, currentBallOwnerIndex, assistingPlayer,
+           secondsPlayed, isInTimeout, secondsSinceLastManualTimeout, homeTeamStats, visitorTeamStats,
+           IsBlacktopGame, IsMpgame);
+        if constexpr (Archive::is_loading::value) {
+            floorLines = {};
+            benchPlayers = {};
+        }
+    }
+
+private:
+    static constexpr int QUARTER_SECONDS = BasketGameConsts::QUARTER_DURATION;
+    static constexpr int SIDES = 2;
+    static constexpr int STRATEGY_TYPES = static_cast<int>(BasketballGameStrategy::LAST_TYPE) + 1;
+
+    // A side's bonuses per type, with the ids they were computed from.
+    struct SideBonuses {
+        std::array<int, 2> ids{-1, -1};
+        std::array<double, STRATEGY_TYPES> bonus{};
+    };
+
+    const BasketballGameStrategies& Strategies() const;
+    // The game's own team objects are told apart without comparing ids.
+    bool IsHome(const BasketballTeam& team) const { return &team == HomeTeam.get() || team.Id == HomeTeam->Id; }
+    std::size_t SideOf(bool isOffense) const {
+        return (currentTurn == GameTurn::HomeTeam) == isOffense ? 0 : 1;
+    }
+    Players& FloorOf(const BasketballTeam& team) { return IsHome(team) ? HomePlayersOnFloor : VisitorPlayersOnFloor; }
+    const Players& FloorOf(const BasketballTeam& team) const {
+        return IsHome(team) ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    }
+    bool IsCoachTeam(const BasketballTeam& team) const { return CoachTeamId && *CoachTeamId == team.Id; }
+    ChallengesEngine* ChallengesFor(const BasketballTeam& team) const {
+        return IsCoachTeam(team) ? Challenges : nullptr;
+    }
+    // The game line of a floor slot, found without the id.
+    BasketGameStats& FloorLine(bool home, std::size_t slot);
+    BasketGameStats& OffenseLine(std::size_t slot) { return FloorLine(currentTurn == GameTurn::HomeTeam, slot); }
+    void RefreshFloorLines();
+    BasketGameStats& AssistantLine();
+    void SetFloor(bool home, Players floor);
+    std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;
+
+    void AddSecondsPlayed(double seconds);
+    void EndQuarter();
+    void CloseGame();
+    void PlayStealAction(std::size_t handlerSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine);
+    void DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine);
+    void OnShotMade(std::size_t shooterSlot, std::size_t defenderSlot, bool isThree, bool isPaint,
+                    IOnCourtPersonaEngine* engine);
+    void OnShotFailed(std::size_t shooterSlot, bool isThree);
+    void PlayFreeThrows(std::size_t shooterSlot);
+    void AddPoints(bool home, int points);
+    void StartNextTurn();
+    int AttemptsOfSlot(std::size_t slot);
+    int ChooseBallOwner();
+
+    std::shared_ptr<const BasketballGameStrategies> strategies_;
+    mutable std::array<SideBonuses, SIDES> offenseBonuses_;
+    mutable std::array<SideBonuses, SIDES> defenseBonuses_;
+    // Per side, the lines of the five on the floor and the roster players off it.
+    std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
+    std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+};
+
+} // namespace xb

@@ -1,0 +1,123 @@
+// A basketball game's strategies in use and the rotation that picks each
+// team's next five on the floor.
+#include "sports/basketball/BasketballDataContainer.h"
+#include "sports/basketball/BasketballGame.h"
+#include "sports/basketball/BasketballGameStrategies.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace xb {
+namespace {
+
+using Rotation = BasketballTeam::RotationStrategy;
+
+bool IsStarter(const BasketballTeam& team, const BasketballPlayer& player) {
+    const auto starters = team.GetStarters();
+    return std::any_of(starters.begin(), starters.end(), [&player](const auto& starter) {
+        return starter.get() == &player || starter->Id == player.Id;
+    });
+}
+
+int ThresholdOf(Rotation rotation, bool isStarter, const BasketballPlayer& player) {
+    if (rotation == Rotation::KeepStarters && isStarter) return 1;
+    if (rotation == Rotation::ForceKeepStarters && isStarter) return 10;
+    if (rotation == Rotation::MakeRookiesPlay && player.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) return 10;
+    if (rotation == Rotation::MakeBenchPlay) return 40;
+    return 20;
+}
+
+} // namespace
+
+const BasketballGameStrategies& BasketballGame::Strategies() const {
+    return strategies_ ? *strategies_ : *BasketballDataContainer::Instance()->GetGameStrategies();
+}
+
+const BasketballGameStrategy& BasketballGame::GetStrategy(bool isOffenseTeam, bool isMainStrategy) const {
+    const auto& team = isOffenseTeam ? *OffenseTeam() : *DefenseTeam();
+    const int id = isOffenseTeam ? (isMainStrategy ? team.MainOffenseStrategy : team.SecondaryOffenseStrategy)
+                                 : (isMainStrategy ? team.MainDefenseStrategy : team.SecondaryDefenseStrategy);
+    const auto* strategy = Strategies().GetStrategyById(id, isOffenseTeam);
+    if (!strategy)
+        throw std::logic_error("The strategy catalogue lacks the " + std::string(isOffenseTeam ? "offensive" : "defensive") +
+                               " strategy " + std::to_string(id));
+    return *strategy;
+}
+
+double BasketballGame::GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
+    const auto& team = isOffense ? *OffenseTeam() : *DefenseTeam();
+    auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[SideOf(isOffense)];
+    const std::array<int, 2> ids =
+        isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
+                  : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
+    // A choice made in a timeout changes an id, which the next action sees.
+    if (cache.ids != ids) {
+        cache.bonus.fill(0);
+        const auto& main = GetStrategy(isOffense, true);
+        const auto& secondary = GetStrategy(isOffense, false);
+        cache.bonus[static_cast<std::size_t>(main.Type)] += main.MainBonus;
+        cache.bonus[static_cast<std::size_t>(secondary.Type)] += secondary.SecondaryBonus;
+        cache.ids = ids;
+    }
+    return cache.bonus[static_cast<std::size_t>(type)];
+}
+
+void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
+    if (IsBlacktopGame) return;
+    for (const auto* team : {HomeTeam.get(), VisitorTeam.get()}) {
+        if (checkCoachTeamTimeout && IsCoachTeam(*team) &&
+            secondsSinceLastManualTimeout < MIN_TIME_FOR_TIMEOUT_PLAYERS)
+            continue;
+        SetFloor(IsHome(*team), ReplaceTiredPlayers(*team));
+    }
+}
+
+BasketballGame::Players BasketballGame::ReplaceTiredPlayers(const BasketballTeam& team) const {
+    const auto& floor = FloorOf(team);
+    if (HasManualSubsEnabled && IsCoachTeam(team)) return floor;
+    const auto starters = team.GetStarters();
+    const Players allStarters(starters.begin(), starters.end());
+    const Rotation rotation = team.GetRotationStrategyForQuarter(CurrentQuarter);
+    if ((rotation == Rotation::KeepStarters || rotation == Rotation::ForceKeepStarters) && CurrentQuarter == 4 &&
+        secondsPlayed >= STARTERS_RETURN_SECONDS)
+        return allStarters;
+
+    const auto isTired = [&](const std::shared_ptr<BasketballPlayer>& player) {
+        return player->GameEnergy < ThresholdOf(rotation, IsStarter(team, *player), *player);
+    };
+    // Most rotations replace nobody: the bench is ranked only when someone must leave.
+    if (floor.size() == BasketballTeam::STARTERS && std::none_of(floor.begin(), floor.end(), isTired)) return floor;
+
+    struct BenchPlayer {
+        std::shared_ptr<BasketballPlayer> player;
+        int rating;
+    };
+    std::vector<BenchPlayer> bench;
+    for (const auto& player : team.ListPlayers)
+        if (std::find(floor.begin(), floor.end(), player) == floor.end())
+            bench.push_back({player, player->GetPlayerRating()});
+    std::stable_sort(bench.begin(), bench.end(), [](const BenchPlayer& a, const BenchPlayer& b) {
+        if (a.player->GameEnergy != b.player->GameEnergy) return a.player->GameEnergy > b.player->GameEnergy;
+        return a.rating > b.rating;
+    });
+
+    Players next;
+    for (std::size_t slot = 0; slot < floor.size() && slot < BasketballTeam::STARTERS; ++slot) {
+        const auto& current = floor[slot];
+        if (!isTired(current)) {
+            next.push_back(current);
+            continue;
+        }
+        if (bench.empty()) continue;
+        auto replacement = std::find_if(bench.begin(), bench.end(), [slot](const BenchPlayer& candidate) {
+            return candidate.player->Position == static_cast<int>(slot);
+        });
+        if (replacement == bench.end()) replacement = bench.begin();
+        next.push_back(replacement->player);
+        bench.erase(replacement);
+    }
+    return next.size() == BasketballTeam::STARTERS ? next : allStarters;
+}
+
+} // namespace xb

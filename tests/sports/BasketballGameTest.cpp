@@ -1,0 +1,252 @@
+// A basketball game played action by action: the clock of possessions and
+// rebounds, quarters, overtime and the close, half time and the return of
+// the starters, street games on copies of the players, the strategy bonuses
+// and the rotation.
+
+#include "sports/basketball/BasketballGame.h"
+
+#include "model/RandomExtension.h"
+#include "sports/BasketballTestPlayers.h"
+#include "sports/basketball/BasketballGameStrategies.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <numeric>
+#include <string>
+
+namespace xb {
+namespace {
+
+using Type = BasketballGameStrategy::StrategyType;
+
+BasketballGameStrategy GameStrategyOf(int id, bool isOffense, Type type, double mainBonus, double secondaryBonus) {
+    BasketballGameStrategy strategy;
+    strategy.Id = id;
+    strategy.IsOffense = isOffense;
+    strategy.Type = type;
+    strategy.MainBonus = mainBonus;
+    strategy.SecondaryBonus = secondaryBonus;
+    return strategy;
+}
+
+// Every offensive id balanced except 2 (THREE) and 3 (PAINT); every defensive id balanced.
+std::shared_ptr<BasketballGameStrategies> GameCatalogue() {
+    auto catalogue = std::make_shared<BasketballGameStrategies>();
+    for (int id = 1; id <= BasketballGameStrategies::OFFENSE_STRATEGIES; ++id) {
+        const Type type = id == 2 ? Type::THREE : id == 3 ? Type::PAINT : Type::BALANCED;
+        catalogue->ListStrategies.push_back(GameStrategyOf(id, true, type, 10, 4));
+    }
+    for (int id = 1; id <= BasketballGameStrategies::DEFENSE_STRATEGIES; ++id)
+        catalogue->ListStrategies.push_back(GameStrategyOf(id, false, Type::BALANCED, 0, 0));
+    return catalogue;
+}
+
+std::shared_ptr<BasketballTeam> GameTeam(const std::string& prefix, int players = 12) {
+    auto team = std::make_shared<BasketballTeam>(prefix + " City", prefix, "#123456");
+    team->Id = prefix;
+    for (int i = 0; i < players; ++i) {
+        auto player = test::RatedBasketballPlayerAt(i % 5, 70 + i, prefix + std::to_string(i));
+        player->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
+        player->changeEnergy(100);
+        player->Base3FieldGoalPercentage = 0.35;
+        player->BaseFreeThrowsPercentage = 0.75;
+        team->ListPlayers.push_back(player);
+    }
+    for (auto* id : {&team->MainOffenseStrategy, &team->SecondaryOffenseStrategy, &team->MainDefenseStrategy,
+                     &team->SecondaryDefenseStrategy})
+        *id = 1;
+    return team;
+}
+
+class BasketballGameTest : public ::testing::Test {
+protected:
+    BasketballGameTest() { RandomExtension::Seed(2112); }
+
+    BasketballGame NewGame(bool isStreet = false) { return BasketballGame(home, visitor, isStreet, false, catalogue); }
+
+    std::shared_ptr<BasketballGameStrategies> catalogue = GameCatalogue();
+    std::shared_ptr<BasketballTeam> home = GameTeam("H");
+    std::shared_ptr<BasketballTeam> visitor = GameTeam("V");
+};
+
+TEST_F(BasketballGameTest, EachActionTakesThreeSecondsAndEachNewPossessionEightMore) {
+    auto game = NewGame();
+    int possessionsKept = 0;
+    while (!game.IsFinished) {
+        const double before = game.SecondsPlayed();
+        const int quarter = game.CurrentQuarter;
+        const auto turn = game.currentTurn;
+        game.playNextAction(nullptr);
+        if (game.IsFinished || game.CurrentQuarter != quarter) continue;
+        const double elapsed = game.SecondsPlayed() - before;
+        if (game.currentTurn == turn) {
+            // A miss rebounded by the offense, or a steal attempt that came to nothing.
+            EXPECT_DOUBLE_EQ(elapsed, BasketballGame::ACTION_DURATION);
+            ++possessionsKept;
+        } else {
+            EXPECT_DOUBLE_EQ(elapsed, BasketballGame::ACTION_DURATION + BasketballGame::NEXT_TURN_DURATION);
+        }
+    }
+    EXPECT_GT(possessionsKept, 0);
+    EXPECT_NE(game.HomeTeamScore, game.VisitorTeamScore);
+    EXPECT_GE(game.CurrentQuarter, BasketballGame::OVERTIME_QUARTER);
+}
+
+TEST_F(BasketballGameTest, ATieAfterAnyPeriodFromTheFourthPlaysAnotherOvertime) {
+    auto game = NewGame();
+    for (int period = 4; period <= 6; ++period) {
+        game.CurrentQuarter = std::min(period, BasketballGame::OVERTIME_QUARTER);
+        game.secondsPlayed = 539;
+        game.HomeTeamScore = game.VisitorTeamScore = 90;
+        game.currentTurn = BasketballGame::GameTurn::HomeTeam;
+        game.playNextAction(nullptr);
+        EXPECT_FALSE(game.IsFinished);
+        EXPECT_EQ(game.CurrentQuarter, BasketballGame::OVERTIME_QUARTER);
+        EXPECT_LE(game.SecondsPlayed(), 11);
+    }
+}
+
+TEST_F(BasketballGameTest, TheClosingClockStepEndsTheGameBeforeItsActionIsPlayed) {
+    auto game = NewGame();
+    game.CurrentQuarter = 4;
+    game.secondsPlayed = 538;
+    game.HomeTeamScore = 101;
+    game.VisitorTeamScore = 99;
+    const auto& shooter = *game.OffensePlayers()[0];
+    game.playNextAction(nullptr);
+    ASSERT_TRUE(game.IsFinished);
+    EXPECT_EQ(game.HomeTeamScore, 101);
+    EXPECT_EQ(game.VisitorTeamScore, 99);
+    EXPECT_EQ(shooter.SeasonFieldGoalsAttempts + shooter.Season3FieldGoalsAttempts + shooter.SeasonTurnovers, 0);
+    EXPECT_EQ(game.winnerTeam(), home);
+    // Every roster player's game is counted once, the starters as starters.
+    for (const auto& player : home->ListPlayers) EXPECT_LE(player->SeasonGames, 1);
+    EXPECT_EQ(home->ListPlayers[0]->SeasonStartedGames, 1);
+    EXPECT_EQ(home->ListPlayers[5]->SeasonStartedGames, 0);
+    game.playNextAction(nullptr);
+    EXPECT_EQ(game.HomeTeamScore, 101);
+}
+
+TEST_F(BasketballGameTest, HalfTimeGivesTheFloorHalfOfAFullGameButNotTheBench) {
+    auto game = NewGame();
+    game.CurrentQuarter = 2;
+    game.secondsPlayed = 539;
+    auto& onFloor = *game.HomePlayersOnFloor[0];
+    auto& onBench = *home->ListPlayers[7];
+    ASSERT_EQ(onFloor.GetFullGameEnergy(), 60);
+    onFloor.GameEnergy = 5;
+    onBench.GameEnergy = 5;
+    game.playNextAction(nullptr);
+    EXPECT_EQ(game.CurrentQuarter, 3);
+    EXPECT_GE(onFloor.GameEnergy, 28);
+    EXPECT_LE(onFloor.GameEnergy, 30);
+    EXPECT_LE(onBench.GameEnergy, 7);
+}
+
+TEST_F(BasketballGameTest, KeepStartersBringsTheFiveBackWhenTheFourthQuarterClockCrosses320) {
+    auto game = NewGame();
+    ASSERT_EQ(home->GetRotationStrategyForQuarter(4), BasketballTeam::RotationStrategy::KeepStarters);
+    for (int slot = 0; slot < 5; ++slot)
+        game.SwapPlayers(*home, *game.HomePlayersOnFloor[static_cast<std::size_t>(slot)],
+                         home->ListPlayers[static_cast<std::size_t>(slot + 5)]);
+    game.CurrentQuarter = 4;
+    // Steps of 3 s and 8 s from 0 never land on 320 itself.
+    game.secondsPlayed = 318;
+    game.playNextAction(nullptr);
+    ASSERT_GT(game.SecondsPlayed(), 320);
+    for (std::size_t slot = 0; slot < 5; ++slot) EXPECT_EQ(game.HomePlayersOnFloor[slot], home->ListPlayers[slot]);
+}
+
+TEST_F(BasketballGameTest, AStreetGameGoesTo21OnCopiesWithoutFreeThrows) {
+    auto game = NewGame(true);
+    int actions = 0;
+    while (!game.IsFinished && ++actions < 5000)
+        game.playNextAction(nullptr);
+    ASSERT_TRUE(game.IsFinished);
+    EXPECT_GE(game.winnerScore(), BasketballGame::BLACKTOP_PTS);
+    EXPECT_LE(game.winnerScore(), BasketballGame::BLACKTOP_PTS + 1);
+    EXPECT_LT(game.loserScore(), BasketballGame::BLACKTOP_PTS);
+    EXPECT_EQ(game.CurrentQuarter, 1);
+    int homePoints = 0;
+    int freeThrows = 0;
+    for (const auto& [id, line] : game.homeTeamStats) {
+        homePoints += line->twoPointsFGMade + 2 * line->threePointsFGMade;
+        EXPECT_EQ(line->PointsMade(), line->twoPointsFGMade + 2 * line->threePointsFGMade);
+        freeThrows += line->freeThrowsAttempts;
+    }
+    EXPECT_EQ(homePoints, game.HomeTeamScore);
+    EXPECT_EQ(freeThrows, 0);
+    // The league's players played nothing: no counter, energy or morale moved.
+    EXPECT_NE(game.HomeTeam, home);
+    for (const auto& player : home->ListPlayers) {
+        EXPECT_EQ(player->SeasonFieldGoalsAttempts + player->Season3FieldGoalsAttempts, 0);
+        EXPECT_EQ(player->SeasonGames, 0);
+        EXPECT_EQ(player->Energy(), 100);
+        EXPECT_EQ(player->GameEnergy, 0);
+    }
+}
+
+TEST_F(BasketballGameTest, StrategyBonusesAddMainAndSecondaryAndFollowAChangedId) {
+    auto game = NewGame();
+    home->MainOffenseStrategy = home->SecondaryOffenseStrategy = 2;
+    EXPECT_DOUBLE_EQ(game.GetBonusForStrategyType(Type::THREE, true), 10 + 4);
+    EXPECT_DOUBLE_EQ(game.GetBonusForStrategyType(Type::PAINT, true), 0);
+    // A choice made in a timeout counts at the next use.
+    home->SecondaryOffenseStrategy = 3;
+    EXPECT_DOUBLE_EQ(game.GetBonusForStrategyType(Type::THREE, true), 10);
+    EXPECT_DOUBLE_EQ(game.GetBonusForStrategyType(Type::PAINT, true), 4);
+    EXPECT_DOUBLE_EQ(game.GetBonusForStrategyType(Type::THREE, false), 0);
+    home->MainOffenseStrategy = 99;
+    EXPECT_THROW(game.GetBonusForStrategyType(Type::THREE, true), std::logic_error);
+}
+
+TEST_F(BasketballGameTest, TheRotationReplacesTiredPlayersFromTheBench) {
+    auto game = NewGame();
+    auto& center = *game.HomePlayersOnFloor[4];
+    center.GameEnergy = 10;
+    // No center is left on the bench: the most rested bench player comes in.
+    for (std::size_t i = 5; i < home->ListPlayers.size(); ++i) {
+        home->ListPlayers[i]->Position = BasketballPlayer::POSITION_PG;
+        home->ListPlayers[i]->GameEnergy = static_cast<int>(i);
+    }
+    auto next = game.ReplaceTiredPlayers(*home);
+    ASSERT_EQ(next.size(), 5U);
+    EXPECT_EQ(next[4], home->ListPlayers.back());
+    EXPECT_EQ(next[0], home->ListPlayers[0]);
+
+    // Without a bench the whole floor goes back to the starters.
+    auto shortTeam = GameTeam("S", 5);
+    BasketballGame shortGame(shortTeam, visitor, false, false, catalogue);
+    shortGame.HomePlayersOnFloor[1]->GameEnergy = 0;
+    const auto reset = shortGame.ReplaceTiredPlayers(*shortTeam);
+    EXPECT_EQ(reset, BasketballGame::Players(shortTeam->ListPlayers.begin(), shortTeam->ListPlayers.end()));
+}
+
+TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {
+    EXPECT_THROW(BasketballGame(GameTeam("S", 4), visitor, false, false, catalogue), std::invalid_argument);
+}
+
+TEST(BasketballPlayerGameTest, GameEnergyCapsAndTheRecordAfterAGame) {
+    BasketballPlayer player;
+    player.PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
+    player.changeEnergy(30);
+    EXPECT_EQ(player.GetFullGameEnergy(), 45);
+    player.changeEnergy(100);
+    EXPECT_EQ(player.GetFullGameEnergy(), 60);
+    player.CareerFieldGoalsMade = 11;
+    EXPECT_EQ(player.GetFullGameEnergy(), 70);
+    player.GameEnergy = 58;
+    player.RegenGameEnergy(5);
+    EXPECT_EQ(player.GameEnergy, 60);
+
+    player.changeMorale(50);
+    player.FinishGame(true, true, 7, true);
+    player.FinishGame(false, false, 3, false);
+    EXPECT_EQ(player.Morale(), 50);
+    EXPECT_EQ(player.SeasonGames, 1);
+    EXPECT_EQ(player.SeasonStartedGames, 1);
+    EXPECT_EQ(player.LastGameScore, 7);
+}
+
+} // namespace
+} // namespace xb
