@@ -200,7 +200,8 @@ TEST_F(FootballTextEnginesTest, TheDefensiveTeamOfTheYearReadsOnlyTheDefenceList
     const auto article = magazine.GetArticleById(
         magazine.CreateArticleAboutTeamOfYear(PersonaCommentator{}, {{team, Footballer("Ada Stone", 50)}}, false));
     ASSERT_TRUE(article);
-    const auto content = FootballTextContent::Over(QuilloData{}, FootballTextContent::QUILLO_PATH);
+    const auto content =
+        FootballTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, FootballTextContent::QUILLO_PATH);
     const auto titled = [&](const std::vector<PersonaQuilloSample>& list) {
         return std::any_of(list.begin(), list.end(), [&](const auto& s) { return s.Message == article->Title; });
     };

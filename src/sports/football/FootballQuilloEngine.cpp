@@ -31,9 +31,9 @@ FootballQuilloEngine::FootballQuilloEngine(std::shared_ptr<IDataSaver> dataSaver
     : BaseQuilloEngine(std::move(dataSaver), std::move(textEngine), std::move(personaEngine)),
       strings_(std::move(strings)) {}
 
-void FootballQuilloEngine::Init(std::shared_ptr<const QuilloData> quilloData) {
-    BaseQuilloEngine::Init(std::make_shared<const QuilloData>(FootballTextContent::Over(
-        quilloData ? *quilloData : QuilloData{}, FootballTextContent::QUILLO_PATH)));
+void FootballQuilloEngine::Init(std::shared_ptr<const QuilloData>) {
+    BaseQuilloEngine::Init(std::make_shared<const QuilloData>(
+        FootballTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, FootballTextContent::QUILLO_PATH)));
 }
 
 std::string FootballQuilloEngine::PositionName(const SportsPlayer& player, bool acronym) const {

@@ -22,7 +22,8 @@ public:
                          std::shared_ptr<const BaseProceduralTextEngine> textEngine,
                          PersonaEngineSource personaEngine, StringSource strings);
 
-    // The shared article content with football's own lists over it.
+    // Reads the packaged shared article content itself, with football's own
+    // lists in place of the shared ones; the hub's copy is not needed.
     void Init(std::shared_ptr<const QuilloData> quilloData) override;
 
     // Each side needs a player: its first is the captain. The score is made
