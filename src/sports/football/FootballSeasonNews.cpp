@@ -70,11 +70,34 @@ void GiveNicknameToAllStars(const FootballDay& day) {
         }
 }
 
+// One of the three most popular teams, then one of its three best-rated players.
+void SendXbCoverAthleteMessage(const FootballDay& day) {
+    constexpr std::size_t SHORTLIST = 3;
+    auto teams = day.season.ListTeams;
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const auto& a, const auto& b) { return a->Popularity() > b->Popularity(); });
+    if (teams.empty()) return;
+    const auto& team = teams[static_cast<std::size_t>(
+        RandomExtension::NextInt(0, static_cast<int>(std::min(SHORTLIST, teams.size())) - 1))];
+    auto players = team->ListPlayers;
+    std::stable_sort(players.begin(), players.end(),
+                     [](const auto& a, const auto& b) { return a->GetPlayerRating() > b->GetPlayerRating(); });
+    if (players.empty()) return;
+    const auto& athlete = players[static_cast<std::size_t>(
+        RandomExtension::NextInt(0, static_cast<int>(std::min(SHORTLIST, players.size())) - 1))];
+    athlete->BecomesXfCoverAthlete();
+    if (team->Id == day.userTeamId && day.mail) day.mail->SendXbCoverMessage(*athlete, *team);
+}
+
 } // namespace
 
 void FootballSeasonNews::SendNewsMessages(const FootballDay& day) {
     FootballSeason& season = day.season;
-    if (season.IsOffseason || season.IsPreseason) return;
+    if (season.IsOffseason) return;
+    if (season.IsPreseason) {
+        if (season.CurrentDay == FootballGameConsts::XF_COVER_DAY) SendXbCoverAthleteMessage(day);
+        return;
+    }
     const int currentDay = season.CurrentDay;
     const auto playerTeam = season.getTeamById(day.userTeamId);
     if (currentDay >= 1 && currentDay <= LAST_POWER_RANKINGS_DAY) SendPowerRankings(day);
