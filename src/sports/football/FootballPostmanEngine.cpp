@@ -62,19 +62,6 @@ void FootballPostmanEngine::SendAngryPlayerMessage(const SportsTeam& team) {
     if (angry != players.end()) SendMoraleLetter(picked, team, **angry);
 }
 
-void FootballPostmanEngine::SendMoraleLetter(const PostmanMessage& picked, const SportsTeam& team,
-                                             const SportsPlayer& player) {
-    const auto fill = [&team](const std::string& text, bool sealed) {
-        const auto name = [sealed](const std::string& value) { return sealed ? F::Sealed(value) : value; };
-        return F::Replace(text, {{COACH_TOKEN, name(team.CoachName)},
-                                 {TEAM_TOKEN, sealed ? F::FullName(team) : team.teamCompleteName()},
-                                 {CITY_TOKEN, name(team.City)}});
-    };
-    // The subject is stored as it stands, the body goes through the template passes.
-    sendGenericMessage(player.Name, fill(picked.subject, false), fill(picked.body, true), std::nullopt,
-                       player.Id, team.Id, false);
-}
-
 void FootballPostmanEngine::SendTeamYearMessage(const std::string& articleId, bool isOffenseTeam) {
     const PostmanMessage& picked =
         isOffenseTeam ? PickTemplate(Templates().ListOffenseYearTeamMessages, "ListOffenseYearTeamMessages")

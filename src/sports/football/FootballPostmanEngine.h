@@ -29,9 +29,6 @@ public:
 
 protected:
     std::string GetPositionLetters(const SportsPlayer& player) const override;
-
-private:
-    void SendMoraleLetter(const PostmanMessage& picked, const SportsTeam& team, const SportsPlayer& player);
 };
 
 } // namespace xb
