@@ -175,8 +175,10 @@ std::shared_ptr<IPersonaEngine> DataContainer::GetPersonaEngine() {
 }
 
 std::shared_ptr<IQuilloEngine> DataContainer::GetQuilloEngine() {
-    if (!quilloEngine && TextEngineFactory && Type != GameType::Racing)
+    if ((!quilloEngine || quilloEngineType != Type) && TextEngineFactory && Type != GameType::Racing) {
         quilloEngine = TextEngineFactory->CreateQuilloEngine(Type);
+        quilloEngineType = Type;
+    }
     return quilloEngine;
 }
 

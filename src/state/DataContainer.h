@@ -320,6 +320,8 @@ private:
     std::shared_ptr<IPostmanEngine> postmanEngine;
     std::shared_ptr<IPersonaEngine> personaEngine;
     std::shared_ptr<IQuilloEngine> quilloEngine;
+    // The article engine outlives restarts, but each sport writes its own.
+    GameType quilloEngineType = GameType::Baseball;
     std::shared_ptr<INeverendingEngine> neverendingEngine;
     std::shared_ptr<std::map<std::string, std::string>> mapPlayerIdAndAvatars;
     std::shared_ptr<std::vector<std::shared_ptr<TransactionHistory>>> listTradeHistory;

@@ -13,6 +13,22 @@ BasePostmanEngine::BasePostmanEngine(std::shared_ptr<IDataSaver> dataSaver,
                                      std::shared_ptr<const BaseProceduralTextEngine> textEngine)
     : dataSaver_(std::move(dataSaver)), textEngine_(std::move(textEngine)) {}
 
+void BasePostmanEngine::SendMoraleLetter(const PostmanMessage& picked, const SportsTeam& team,
+                                         const SportsPlayer& player) {
+    const auto fill = [&team](const std::string& text, bool sealed) {
+        const auto name = [sealed](const std::string& value) {
+            return sealed ? TemplateFill::Sealed(value) : value;
+        };
+        return TemplateFill::Replace(text,
+                                     {{COACH_TOKEN, name(team.CoachName)},
+                                      {TEAM_TOKEN, sealed ? TemplateFill::FullName(team) : team.teamCompleteName()},
+                                      {CITY_TOKEN, name(team.City)}});
+    };
+    // The subject is stored as it stands, the body goes through the template passes.
+    sendGenericMessage(player.Name, fill(picked.subject, false), fill(picked.body, true), std::nullopt,
+                       player.Id, team.Id, false);
+}
+
 void BasePostmanEngine::SendGenericMessage(const std::string& sender, const std::string& subject,
                                            const std::string& message, const std::optional<std::string>& tag,
                                            bool isNews) {

@@ -247,6 +247,9 @@ public:
                                                 const std::optional<std::string>& tag = std::nullopt,
                                                 const std::optional<std::string>& tagId = std::nullopt,
                                                 bool isNews = false);
+    // A player's letter about his mood, from his team: "COACH", "TEAM" and
+    // "CITY" name it; the player is the sender and the tag id.
+    void SendMoraleLetter(const PostmanMessage& picked, const SportsTeam& team, const SportsPlayer& player);
     // A player's position letters for the all-star preview; the sport knows them.
     virtual std::string GetPositionLetters(const SportsPlayer& player) const = 0;
 

@@ -65,19 +65,6 @@ void BaseballPostmanEngine::SendHappyPlayerMessage(const SportsTeam& team) {
     SendMoraleLetter(picked, team, *ListExtensions::Sample(happy));
 }
 
-void BaseballPostmanEngine::SendMoraleLetter(const PostmanMessage& picked, const SportsTeam& team,
-                                             const SportsPlayer& player) {
-    const auto fill = [&team](const std::string& text, bool sealed) {
-        const auto name = [sealed](const std::string& value) { return sealed ? F::Sealed(value) : value; };
-        return F::Replace(text, {{COACH_TOKEN, name(team.CoachName)},
-                                 {TEAM_TOKEN, sealed ? F::FullName(team) : team.teamCompleteName()},
-                                 {CITY_TOKEN, name(team.City)}});
-    };
-    // The subject is stored as it stands, the body goes through the template passes.
-    sendGenericMessage(player.Name, fill(picked.subject, false), fill(picked.body, true), std::nullopt,
-                       player.Id, team.Id, false);
-}
-
 void BaseballPostmanEngine::SendFreeAgencyOpeningMessage(const PlayerList& listGreatFreeAgents) {
     const PostmanMessage& picked = PickTemplate(Templates().listFreeAgencyOpening, "listFreeAgencyOpening");
     std::string body = picked.body + LINEBREAK + LINEBREAK;

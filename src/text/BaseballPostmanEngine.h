@@ -61,7 +61,6 @@ protected:
     std::string GetPositionLetters(const SportsPlayer& player) const override;
 
 private:
-    void SendMoraleLetter(const PostmanMessage& picked, const SportsTeam& team, const SportsPlayer& player);
     void SendContestLetter(const PostmanMessage& picked, const std::vector<const BaseballPlayer*>& candidates,
                            const BaseballPlayer& winner, const BaseballTeam& winnerTeam);
     void SendWorldRankingLetter(const std::vector<PostmanMessage>& list, const char* listName,

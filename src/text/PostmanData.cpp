@@ -101,6 +101,7 @@ void from_json(const nlohmann::json& json, PostmanData& data) {
     JsonRead(json, "listAngryPlayerMessages", data.listAngryPlayerMessages);
     JsonRead(json, "listHappyPlayerMessages", data.listHappyPlayerMessages);
     JsonRead(json, "listDefenderYearMessages", data.listDefenderYearMessages);
+    JsonRead(json, "ListOffenseYearTeamMessages", data.ListOffenseYearTeamMessages);
     JsonRead(json, "ListMpMessages", data.ListMpMessages);
     JsonRead(json, "listMvpBatterRaceMessages", data.listMvpBatterRaceMessages);
     JsonRead(json, "listMvpPitcherRaceMessages", data.listMvpPitcherRaceMessages);

@@ -102,6 +102,7 @@ struct PostmanData {
     std::vector<PostmanMessage> listAngryPlayerMessages;
     std::vector<PostmanMessage> listHappyPlayerMessages;
     std::vector<PostmanMessage> listDefenderYearMessages;
+    std::vector<PostmanMessage> ListOffenseYearTeamMessages;
     std::vector<PostmanMessage> ListMpMessages;
     std::vector<PostmanMessage> listMvpBatterRaceMessages;
     std::vector<PostmanMessage> listMvpPitcherRaceMessages;

@@ -11,8 +11,14 @@
 #include "sports/football/FootballDayEnd.h"
 #include "sports/football/FootballPlayoffsEngine.h"
 #include "sports/football/FootballSeasonConfig.h"
+#include "sports/football/FootballTextEngineFactory.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
+#include "support/ShippedStrings.h"
+#include "text/IPersonaEngine.h"
+#include "text/IPostmanEngine.h"
+#include "text/IQuilloEngine.h"
+#include "text/QuilloArticle.h"
 
 namespace xb::test {
 namespace {
@@ -32,28 +38,17 @@ public:
     }
 };
 
-// Writes the letters the day sends from the packaged templates.
-class TemplateMail : public RecordingPostman {
+// Football's own feed, letters and articles, and a storyline that writes down its calls.
+class FootballTextEngines : public FootballTextEngineFactory {
 public:
-    using RecordingPostman::RecordingPostman;
-    void Init() override { BaseballPostmanEngine::Init(); }
-};
-
-class FootballTextEngines : public FakeTextEngines {
-public:
-    FootballTextEngines(CallLog& log, std::shared_ptr<IDataSaver> saver,
-                        std::shared_ptr<const BaseProceduralTextEngine> text)
-        : FakeTextEngines(log, saver, text), saver(std::move(saver)), text(std::move(text)) {}
-    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType) override {
-        return std::make_shared<TemplateMail>(log, saver, text);
-    }
+    FootballTextEngines(CallLog& log, std::shared_ptr<IDataSaver> saver)
+        : FootballTextEngineFactory(std::move(saver)), log(log) {}
     std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType) override {
         return std::make_shared<DayStoryline>(log);
     }
 
 private:
-    std::shared_ptr<IDataSaver> saver;
-    std::shared_ptr<const BaseProceduralTextEngine> text;
+    CallLog& log;
 };
 
 // Writes down the franchise player's lines.
@@ -78,6 +73,7 @@ protected:
         controller.WorkerPool = pool;
         controller.MainThread = mainThread;
         controller.LoadDataAssets();
+        hub.StringProvider = std::make_shared<ShippedStrings>();
         controller.Init(GameType::Football);
         // The baseball career's engines go; the football ones are made on first use.
         hub.RestartGame();
@@ -97,6 +93,7 @@ protected:
         saver->WaitForPendingSaves();
         footballStore->RestartGame();
         footballStore->DataSaver.reset();
+        hub.StringProvider.reset();
         hub.Type = GameType::Baseball;
     }
 
@@ -125,7 +122,7 @@ protected:
     }
 
     std::shared_ptr<FootballTextEngines> footballTextEngines =
-        std::make_shared<FootballTextEngines>(log, saver, hub.ProceduralTextEngine);
+        std::make_shared<FootballTextEngines>(log, saver);
     const std::shared_ptr<FootballDataContainer>& footballStore = FootballDataContainer::Instance();
     std::shared_ptr<FootballSeason> football;
 };
@@ -156,6 +153,27 @@ TEST_F(FootballSeasonRunTest, ANewLeaguePlaysItsSeasonAndPlayoffsToAChampion) {
     const auto mvpTeam = football->getPlayerTeamById(football->CupMvpPlayerId);
     ASSERT_TRUE(mvpTeam);
     EXPECT_EQ(mvpTeam->Id, football->PlayoffsChampionTeamId);
+
+    // The honours were written up: each letter that links an article finds it.
+    std::map<std::string, int> linkedLetters;
+    for (const auto& letter : hub.GetPostmanEngine()->GetListAllMessages()) {
+        if (!letter->tag || !letter->tagId) continue;
+        const auto article = hub.GetQuilloEngine()->GetArticleById(*letter->tagId);
+        if (!article) continue;
+        ++linkedLetters[*letter->tag];
+        EXPECT_FALSE(article->Content.empty()) << *letter->tag;
+    }
+    EXPECT_EQ(linkedLetters["Legends Contest"], 1);
+    EXPECT_EQ(linkedLetters["Team of the Year"], 2);
+    EXPECT_EQ(linkedLetters["Position players of the year"], 1);
+    EXPECT_EQ(linkedLetters["Power Rankings"], 14);
+    // The MVP's post is mailed as well; the feed keeps only its newest posts.
+    const auto letters = hub.GetPostmanEngine()->GetListAllMessages();
+    const std::string mvpSubject = hub.StringProvider->GetString("season_mvp_election");
+    ASSERT_FALSE(mvpSubject.empty());
+    EXPECT_EQ(std::count_if(letters.begin(), letters.end(), [&](const auto& l) { return l->subject == mvpSubject; }),
+              1);
+    EXPECT_FALSE(hub.GetPersonaEngine()->GetListMessages().empty());
 }
 
 TEST_F(FootballSeasonRunTest, EachConferencesBestFourMeetFirstAgainstFourthAndSecondAgainstThird) {

@@ -5,6 +5,7 @@
 #include "sports/football/FootballNewLeagueEngines.h"
 #include "sports/football/FootballPlayerGenerator.h"
 #include "sports/football/FootballSportController.h"
+#include "sports/football/FootballTextEngineFactory.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 
@@ -24,7 +25,10 @@ void RegisterFootball(SportRegistry& registry) {
     FootballPlayerGenerator::NewPlayer = [] { return std::make_shared<FootballPlayer>(); };
     registry.Register(GameType::Football, {.dataContainer = FootballDataContainer::Instance(),
                                            .controller = std::make_shared<FootballSportController>(),
-                                           .makeTextEngines = {},
+                                           .makeTextEngines =
+                                               [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
+                                               return std::make_shared<FootballTextEngineFactory>(std::move(saver));
+                                           },
                                            .createLeague = CreateFootballLeague});
 }
 

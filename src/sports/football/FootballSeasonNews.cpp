@@ -5,10 +5,13 @@
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/TradeOffer.h"
+#include "sports/football/FootballAwardTexts.h"
 #include "sports/football/FootballAwarder.h"
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballGameConsts.h"
 #include "sports/football/FootballPlayerUiHelper.h"
+#include "sports/football/FootballPostmanEngine.h"
+#include "sports/football/FootballQuilloEngine.h"
 #include "sports/football/FootballSeason.h"
 #include "sports/football/FootballTrader.h"
 #include "state/DataContainer.h"
@@ -67,11 +70,34 @@ void GiveNicknameToAllStars(const FootballDay& day) {
         }
 }
 
+// One of the three most popular teams, then one of its three best-rated players.
+void SendXbCoverAthleteMessage(const FootballDay& day) {
+    constexpr std::size_t SHORTLIST = 3;
+    auto teams = day.season.ListTeams;
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const auto& a, const auto& b) { return a->Popularity() > b->Popularity(); });
+    if (teams.empty()) return;
+    const auto& team = teams[static_cast<std::size_t>(
+        RandomExtension::NextInt(0, static_cast<int>(std::min(SHORTLIST, teams.size())) - 1))];
+    auto players = team->ListPlayers;
+    std::stable_sort(players.begin(), players.end(),
+                     [](const auto& a, const auto& b) { return a->GetPlayerRating() > b->GetPlayerRating(); });
+    if (players.empty()) return;
+    const auto& athlete = players[static_cast<std::size_t>(
+        RandomExtension::NextInt(0, static_cast<int>(std::min(SHORTLIST, players.size())) - 1))];
+    athlete->BecomesXfCoverAthlete();
+    if (team->Id == day.userTeamId && day.mail) day.mail->SendXbCoverMessage(*athlete, *team);
+}
+
 } // namespace
 
 void FootballSeasonNews::SendNewsMessages(const FootballDay& day) {
     FootballSeason& season = day.season;
-    if (season.IsOffseason || season.IsPreseason) return;
+    if (season.IsOffseason) return;
+    if (season.IsPreseason) {
+        if (season.CurrentDay == FootballGameConsts::XF_COVER_DAY) SendXbCoverAthleteMessage(day);
+        return;
+    }
     const int currentDay = season.CurrentDay;
     const auto playerTeam = season.getTeamById(day.userTeamId);
     if (currentDay >= 1 && currentDay <= LAST_POWER_RANKINGS_DAY) SendPowerRankings(day);
@@ -117,20 +143,27 @@ void FootballSeasonNews::ManageAwardsForPlayers(const FootballDay& day) {
     const int currentDay = season.CurrentDay;
     if (season.seasonType != Season::SEASON_TYPE_LEAGUE || season.IsPreseason || currentDay <= 0) return;
     auto* feed = dynamic_cast<BasePersonaEngine*>(day.feed);
+    const FootballAwardEngines texts{day.feed, dynamic_cast<FootballQuilloEngine*>(day.magazine),
+                                     dynamic_cast<FootballPostmanEngine*>(day.mail)};
     try {
         if (currentDay <= LAST_POWER_RANKINGS_DAY) {
             if (currentDay % 4 != 0)
                 FootballAwarder::voteForPlayersOfWeek(season, feed, day.userTeamId, day.mail);
             else
                 FootballAwarder::voteForPlayerOfMonth(season, feed, day.userTeamId, day.mail);
-            if (currentDay == FootballGameConsts::ALL_STAR_DAY) FootballAwarder::VoteForAllStarPlayers(season);
+            if (currentDay == FootballGameConsts::ALL_STAR_DAY) {
+                const auto allStars = FootballAwarder::VoteForAllStarPlayers(season);
+                FootballAwardTexts::WriteAllStarGame(season, allStars[0], allStars[1], texts);
+            }
         }
         if (currentDay == TEAMS_OF_YEAR_DAY) {
-            FootballAwarder::VoteForOffenseTeamOfYear(season);
-            FootballAwarder::VoteForDefenseTeamOfYear(season);
+            FootballAwardTexts::WriteTeamOfYear(season, FootballAwarder::VoteForOffenseTeamOfYear(season), true, texts);
+            FootballAwardTexts::WriteTeamOfYear(season, FootballAwarder::VoteForDefenseTeamOfYear(season), false,
+                                                texts);
         }
         if (currentDay == FootballGameConsts::POSITION_YEAR_DAY && day.strings)
-            FootballAwarder::VoteForPositionsOfTheYear(season, NamedPositions(*day.strings));
+            FootballAwardTexts::WritePositionPlayersOfYear(
+                season, FootballAwarder::VoteForPositionsOfTheYear(season, NamedPositions(*day.strings)), texts);
         if (currentDay == FootballGameConsts::MVP_ELECTION_DAY) {
             FootballAwarder::VoteForMvpPlayers(season, feed, day.userTeamId, day.mail);
             FootballAwarder::voteForRookieOfYear(season, feed, day.mail);

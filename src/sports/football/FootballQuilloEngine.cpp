@@ -1,0 +1,151 @@
+#include "sports/football/FootballQuilloEngine.h"
+
+#include "model/IStringProvider.h"
+#include "model/RandomExtension.h"
+#include "model/StringExtensions.h"
+#include "sports/football/FootballPlayer.h"
+#include "sports/football/FootballPlayerUiHelper.h"
+#include "sports/football/FootballTextContent.h"
+#include "text/QuilloData.h"
+#include "text/TemplateFill.h"
+
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+using F = TemplateFill;
+
+constexpr int ALL_STAR_LEAST_POINTS = 3;
+constexpr int ALL_STAR_MOST_POINTS = 40;
+
+std::string Quoted(const std::string& nickname) {
+    return "\"" + F::Sealed(nickname) + "\"";
+}
+
+} // namespace
+
+FootballQuilloEngine::FootballQuilloEngine(std::shared_ptr<IDataSaver> dataSaver,
+                                           std::shared_ptr<const BaseProceduralTextEngine> textEngine,
+                                           PersonaEngineSource personaEngine, StringSource strings)
+    : BaseQuilloEngine(std::move(dataSaver), std::move(textEngine), std::move(personaEngine)),
+      strings_(std::move(strings)) {}
+
+void FootballQuilloEngine::Init(std::shared_ptr<const QuilloData>) {
+    BaseQuilloEngine::Init(std::make_shared<const QuilloData>(
+        FootballTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, FootballTextContent::QUILLO_PATH)));
+}
+
+std::string FootballQuilloEngine::PositionName(const SportsPlayer& player, bool acronym) const {
+    const auto* football = dynamic_cast<const FootballPlayer*>(&player);
+    const auto strings = strings_ ? strings_() : nullptr;
+    if (!football || !strings) return {};
+    return acronym ? FootballPlayerUiHelper::GetPlayerPositionAcronym(*strings, *football)
+                   : FootballPlayerUiHelper::GetPlayerPositionLabel(*strings, *football);
+}
+
+std::string FootballQuilloEngine::PlayerLine(const SportsTeam& team, const SportsPlayer& player) const {
+    std::string link = MakePlayerLink(player, true);
+    if (!player.Nickname.empty()) link += Quoted(player.Nickname);
+    return StringExtensions::Format("{0} from {1} ({2})<br/>", link, F::Sealed(team.City),
+                                    PositionName(player, true));
+}
+
+std::string FootballQuilloEngine::PlayerLines(const TeamAndPlayerList& list) const {
+    std::string lines;
+    for (const auto& [team, player] : list)
+        lines += PlayerLine(*team, *player);
+    return lines;
+}
+
+std::string FootballQuilloEngine::CreateArticleAboutAllStarGame(const PersonaCommentator& commentator,
+                                                                const TeamAndPlayerList& listWestAllStarPlayers,
+                                                                const TeamAndPlayerList& listEastAllStarPlayers,
+                                                                const std::string& firstCoach,
+                                                                const std::string& secondCoach) {
+    if (listWestAllStarPlayers.empty() || listEastAllStarPlayers.empty())
+        throw std::invalid_argument("an all-star game needs players on both sides");
+    const QuilloData& content = Content();
+    const std::string title = PickMessage(content.ListAllStarTitles, "ListAllStarTitles");
+    const std::string body = PickMessage(content.ListAllStarMessages, "ListAllStarMessages");
+    int west = RandomExtension::NextInt(ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS);
+    const int east = RandomExtension::NextInt(ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS);
+    if (west == east) ++west;
+    const auto& winners = west > east ? listWestAllStarPlayers : listEastAllStarPlayers;
+    const std::string score = std::to_string(std::max(west, east)) + "-" + std::to_string(std::min(west, east));
+    // The player lines come first: their names are sealed, so no later token rewrites them.
+    const std::string text = F::Replace(
+        body, {{"WEST", PlayerLines(listWestAllStarPlayers)},
+               {"EAST", PlayerLines(listEastAllStarPlayers)},
+               {"WCAPTAIN", F::Sealed(listWestAllStarPlayers.front().Item2->Name)},
+               {"ECAPTAIN", F::Sealed(listEastAllStarPlayers.front().Item2->Name)},
+               {"COACH1", F::Sealed(firstCoach)},
+               {"COACH2", F::Sealed(secondCoach)},
+               {"SCORE", score},
+               {"WINNER", F::Sealed(winners.front().Item2->Name)}});
+    return StoreArticle(commentator, title, text, false);
+}
+
+std::string FootballQuilloEngine::CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,
+                                                                  const TeamList& listSortedTeams,
+                                                                  const std::string&) {
+    if (listSortedTeams.empty()) throw std::invalid_argument("A power ranking needs its teams");
+    const SportsTeam& first = *listSortedTeams.front();
+    const std::string title = F::Replace(PickMessage(Content().ListPowerRankingsTitles, "ListPowerRankingsTitles"),
+                                         {{CITY_TOKEN, F::Sealed(first.City)}});
+    std::string lines;
+    for (std::size_t i = 0; i < listSortedTeams.size(); ++i) {
+        const SportsTeam& team = *listSortedTeams[i];
+        lines += StringExtensions::Format("{0}. {1} {2}", static_cast<int>(i) + 1, F::Sealed(team.City),
+                                          F::Sealed(team.Name)) +
+                 LINE_BREAK;
+    }
+    const std::string content =
+        F::Replace(PickMessage(Content().ListPowerRankingsMessages, "ListPowerRankingsMessages") +
+                       PARAGRAPH_SEPARATOR + lines,
+                   {{TEAM_TOKEN, F::FullNameLower(first)}});
+    return StoreArticle(commentator, title, content, false);
+}
+
+std::string FootballQuilloEngine::CreateArticleAboutPositionPlayersOfYear(
+    const PersonaCommentator& commentator, const TeamAndPlayerList& listPlayersAndTeams) {
+    std::string lines;
+    for (const auto& [team, player] : listPlayersAndTeams) {
+        lines += StringExtensions::Format("<b>{0}:</b> {1} from {2}", PositionName(*player, false),
+                                          MakePlayerLink(*player, true), F::Sealed(team->City));
+        if (!player->Nickname.empty()) lines += " " + Quoted(player->Nickname);
+        lines += LINE_BREAK;
+    }
+    const std::string title = PickMessage(Content().ListPositionPlayersYearTitles, "ListPositionPlayersYearTitles");
+    const std::string body =
+        PickMessage(Content().ListPositionPlayersYearMessages, "ListPositionPlayersYearMessages");
+    return StoreArticle(commentator, title, F::Replace(body, {{"BATTERS", lines}}), true);
+}
+
+std::string FootballQuilloEngine::CreateArticleAboutTeamOfYear(const PersonaCommentator& commentator,
+                                                               const TeamAndPlayerList& listTeamAndPlayers,
+                                                               bool isOffense) {
+    const QuilloData& content = Content();
+    const std::string title = isOffense ? PickMessage(content.ListOffenseYearTitles, "ListOffenseYearTitles")
+                                        : PickMessage(content.ListDefendersYearTitles, "ListDefendersYearTitles");
+    const std::string body = isOffense ? PickMessage(content.ListOffenseYearMessages, "ListOffenseYearMessages")
+                                       : PickMessage(content.ListDefendersYearMessages, "ListDefendersYearMessages");
+    return StoreArticle(commentator, title, F::Replace(body, {{"PLAYERS", PlayerLines(listTeamAndPlayers)}}), true);
+}
+
+std::string FootballQuilloEngine::GetArticleAboutGame(const PersonaCommentator&, const GameScore&,
+                                                      const std::shared_ptr<SportsTeam>&,
+                                                      const std::shared_ptr<SportsTeam>&, const QuilloTeamStats&,
+                                                      const QuilloTeamStats&, bool, bool, bool) {
+    throw std::logic_error("football writes no game recap");
+}
+
+std::string FootballQuilloEngine::CreateArticleAboutGamescore(const Season&, const GameScore&,
+                                                              const std::shared_ptr<SportsTeam>&,
+                                                              const std::shared_ptr<SportsTeam>&,
+                                                              const QuilloTeamStats&, const QuilloTeamStats&,
+                                                              const PersonaCommentator&, bool) {
+    throw std::logic_error("football writes no game recap");
+}
+
+} // namespace xb
