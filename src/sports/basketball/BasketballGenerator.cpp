@@ -1,19 +1,14 @@
 #include "sports/basketball/BasketballGenerator.h"
 
-#include "careers/UniversityEngine.h"
-#include "franchise/ChallengesEngine.h"
-#include "model/GlobalPlayerProfile.h"
 #include "model/JsonConverter.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "model/TeamData.h"
-#include "model/TimeUtils.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballMinorTeam.h"
-#include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
-#include "text/IPostmanEngine.h"
+#include "state/NewLeagueRecords.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -71,14 +66,7 @@ BasketballGenerator::CreateNewSeason(std::shared_ptr<BasketballTeam> playerTeam,
 
     hub.GetMinorTeam<BasketballMinorTeam>();
     hub.SaveMinorTeam();
-    auto& universities = UniversityEngine::GetInstance();
-    universities.GenerateUniversitiesForTeams(lastNames);
-    universities.SaveListUniversities();
-    StadiumEngine::GetInstance().GenerateStadiumsForTeams(season->ListTeams, lastNames,
-                                                          std::vector<std::string>{STADIUM_NAME_FORMAT});
-    ChallengesEngine::GetInstance().InitFirstStarterChallenge();
-    hub.GetPostmanEngine()->SendTutorialMessage(*playerTeam, lastNames);
-    hub.GetGlobalPlayerProfile()->LastDailyBonus = TimeUtils::GetCurrentTimestamp();
+    MakeNewLeagueRecords(season->ListTeams, *playerTeam, lastNames, STADIUM_NAME_FORMAT);
     return season;
 }
 

@@ -1,18 +1,13 @@
 #include "sports/hockey/HockeyGenerator.h"
 
-#include "careers/UniversityEngine.h"
-#include "franchise/ChallengesEngine.h"
-#include "model/GlobalPlayerProfile.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "model/TeamData.h"
-#include "model/TimeUtils.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyMinorTeam.h"
-#include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
-#include "text/IPostmanEngine.h"
+#include "state/NewLeagueRecords.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -67,14 +62,7 @@ std::shared_ptr<HockeySeason> HockeyGenerator::CreateNewSeason(std::shared_ptr<H
 
     hub.GetMinorTeam<HockeyMinorTeam>();
     hub.SaveMinorTeam();
-    auto& universities = UniversityEngine::GetInstance();
-    universities.GenerateUniversitiesForTeams(lastNames);
-    universities.SaveListUniversities();
-    StadiumEngine::GetInstance().GenerateStadiumsForTeams(season->ListTeams, lastNames,
-                                                          std::vector<std::string>{STADIUM_NAME_FORMAT});
-    ChallengesEngine::GetInstance().InitFirstStarterChallenge();
-    hub.GetPostmanEngine()->SendTutorialMessage(*playerTeam, lastNames);
-    hub.GetGlobalPlayerProfile()->LastDailyBonus = TimeUtils::GetCurrentTimestamp();
+    MakeNewLeagueRecords(season->ListTeams, *playerTeam, lastNames, STADIUM_NAME_FORMAT);
     return season;
 }
 

@@ -1,18 +1,13 @@
 #include "sports/soccer/SoccerGenerator.h"
 
-#include "careers/UniversityEngine.h"
-#include "franchise/ChallengesEngine.h"
-#include "model/GlobalPlayerProfile.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
-#include "model/TimeUtils.h"
 #include "sports/soccer/SoccerBadges.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerMinorTeam.h"
-#include "stadium/StadiumEngine.h"
 #include "state/DataContainer.h"
-#include "text/IPostmanEngine.h"
+#include "state/NewLeagueRecords.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -69,14 +64,7 @@ std::shared_ptr<SoccerSeason> SoccerGenerator::CreateNewSeason(std::shared_ptr<S
         youth->GenerateTeam(*seasonConfig);
         hub.SaveMinorTeam();
     }
-    auto& universities = UniversityEngine::GetInstance();
-    universities.GenerateUniversitiesForTeams(lastNames);
-    universities.SaveListUniversities();
-    StadiumEngine::GetInstance().GenerateStadiumsForTeams(season->ListTeams, lastNames,
-                                                          std::vector<std::string>{STADIUM_NAME_FORMAT});
-    ChallengesEngine::GetInstance().InitFirstStarterChallenge();
-    hub.GetPostmanEngine()->SendTutorialMessage(*playerTeam, lastNames);
-    hub.GetGlobalPlayerProfile()->LastDailyBonus = TimeUtils::GetCurrentTimestamp();
+    MakeNewLeagueRecords(season->ListTeams, *playerTeam, lastNames, STADIUM_NAME_FORMAT);
     return season;
 }
 
