@@ -360,9 +360,13 @@ TEST_F(SoccerSeasonLeagueTest, TheInternationalPickGivesEveryOtherClubAProspectA
     EXPECT_FALSE(season->IsInternationalPickDay());
     season->CurrentDay = 0;
     ASSERT_TRUE(season->IsInternationalPickDay());
-    std::vector<std::size_t> sizes;
-    for (const auto& team : season->ListTeams)
-        sizes.push_back(team->ListPlayers.size());
+    // Generated players may come from abroad already, so the prospect is the club's new player.
+    std::vector<std::set<std::string>> rosters;
+    for (const auto& team : season->ListTeams) {
+        rosters.emplace_back();
+        for (const auto& player : team->ListPlayers)
+            rosters.back().insert(player->Id);
+    }
     ScoutingMetadata scouting;
     Continent continent;
     continent.Id = 4;
@@ -372,13 +376,15 @@ TEST_F(SoccerSeasonLeagueTest, TheInternationalPickGivesEveryOtherClubAProspectA
 
     season->OnInternationalPickDone(*season->ListTeams.front(), nullptr, scouting);
     EXPECT_FALSE(season->IsInternationalPickDay());
-    EXPECT_EQ(season->ListTeams.front()->ListPlayers.size(), sizes.front());
+    EXPECT_EQ(season->ListTeams.front()->ListPlayers.size(), rosters.front().size());
     for (std::size_t index = 1; index < season->ListTeams.size(); ++index) {
         const auto& players = season->ListTeams[index]->ListPlayers;
-        ASSERT_EQ(players.size(), sizes[index] + 1);
-        const auto prospect = std::find_if(players.begin(), players.end(),
-                                           [](const auto& player) { return player->ContinentId == 4; });
+        ASSERT_EQ(players.size(), rosters[index].size() + 1);
+        const auto prospect = std::find_if(players.begin(), players.end(), [&](const auto& player) {
+            return !rosters[index].count(player->Id);
+        });
         ASSERT_NE(prospect, players.end());
+        EXPECT_EQ((*prospect)->ContinentId, 4);
         EXPECT_EQ((*prospect)->Name, "Quarrington");
         EXPECT_EQ((*prospect)->OriginCity, "Lowmere");
     }
@@ -411,14 +417,17 @@ TEST_F(SoccerSeasonLeagueTest, ALogoIsBoughtOnceForItsTrainingPointsAndRostersAr
     EXPECT_TRUE(keeper.GetExistingPlayersFromCountry("North Vale").empty());
 }
 
-TEST_F(SoccerSeasonLeagueTest, TheDayAndTheSeasonChangeWaitForTheSeasonPipeline) {
+TEST_F(SoccerSeasonLeagueTest, TheSeasonChangeRefusesACoachFromOutsideTheLeague) {
     const auto sport = *SportRegistry::Instance().Find(GameType::Soccer);
     ASSERT_TRUE(sport.controller);
     const auto season = NewLeague();
     hub.SavePlayer(std::make_shared<PlayerProfile>(season->ListTeams.front()->Id));
-    EXPECT_THROW(sport.controller->RunDayEnd(*season, nullptr), std::logic_error);
+    const int seasonsBefore = hub.GetPlayer()->SeasonsCount;
+    SoccerTeam stranger("Lowmere", "Strays", "#333333");
     const CollectableRings rings{};
-    EXPECT_THROW(sport.controller->StartNextSeason(season, *season->ListTeams.front(), rings), std::logic_error);
+    EXPECT_THROW(sport.controller->StartNextSeason(season, stranger, rings), std::logic_error);
+    EXPECT_FALSE(season->IsOffseason);
+    EXPECT_EQ(hub.GetPlayer()->SeasonsCount, seasonsBefore);
 }
 
 } // namespace
