@@ -414,7 +414,48 @@ TEST_F(SoccerSeasonLeagueTest, ALogoIsBoughtOnceForItsTrainingPointsAndRostersAr
     ASSERT_TRUE(first.count("Free Agents"));
     first["Free Agents"].front()->Name = "Changed";
     EXPECT_NE(second.at("Free Agents").front()->Name, "Changed");
-    EXPECT_TRUE(keeper.GetExistingPlayersFromCountry("North Vale").empty());
+    const auto northVale = keeper.GetExistingPlayersFromCountry("North Vale");
+    ASSERT_TRUE(northVale.count("Frostholm"));
+    EXPECT_EQ(northVale.at("Frostholm").size(), 6u);
+    EXPECT_EQ(northVale.at("Free Agents").size(), 4u);
+    EXPECT_TRUE(keeper.GetExistingPlayersFromCountry("Nowhere Land").empty());
+}
+
+TEST_F(SoccerSeasonLeagueTest, ThePlayerSearchFiltersByLevelAndNameAmongClubsOrFreeAgents) {
+    const auto season = NewLeague();
+    std::size_t leaguePlayers = 0;
+    for (const auto& team : season->ListTeams)
+        leaguePlayers += team->ListPlayers.size();
+    const auto& pool = season->GetFreeAgentsTeam()->ListPlayers;
+    EXPECT_EQ(SoccerStatsEngine::GetFilteredListPlayers(*season, -1, std::nullopt, false, nullptr).size(),
+              leaguePlayers);
+    EXPECT_EQ(SoccerStatsEngine::GetFilteredListPlayers(*season, -1, std::nullopt, true, nullptr), pool);
+
+    auto& someone = *season->ListTeams[2]->ListPlayers[1];
+    someone.Name = "Odalys Quenby";
+    someone.PlayerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
+    const auto found = SoccerStatsEngine::GetFilteredListPlayers(*season, -1, "quenby", false, nullptr);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->Id, someone.Id);
+    EXPECT_TRUE(SoccerStatsEngine::GetFilteredListPlayers(*season, -1, "Quenby", false, nullptr).empty());
+    for (const auto& player : SoccerStatsEngine::GetFilteredListPlayers(
+             *season, SportsPlayer::PLAYER_LEVEL_ALL_STAR, std::nullopt, false, nullptr))
+        EXPECT_EQ(player->PlayerLevel, SportsPlayer::PLAYER_LEVEL_ALL_STAR);
+
+    const std::vector<SoccerStatsEngine::Predicate> predicates = {
+        [](const SoccerStatsEngine::PlayerList& players) {
+            SoccerStatsEngine::PlayerList keepers;
+            for (const auto& player : players)
+                if (player->IsGoalie()) keepers.push_back(player);
+            return keepers;
+        },
+        [](const SoccerStatsEngine::PlayerList& players) {
+            return SoccerStatsEngine::PlayerList(players.begin(), players.begin() + std::min<std::size_t>(3, players.size()));
+        }};
+    const auto keepers = SoccerStatsEngine::GetFilteredListPlayers(*season, -1, std::nullopt, false, &predicates);
+    ASSERT_EQ(keepers.size(), 3u);
+    for (const auto& keeper : keepers)
+        EXPECT_TRUE(keeper->IsGoalie());
 }
 
 TEST_F(SoccerSeasonLeagueTest, TheSeasonChangeRefusesACoachFromOutsideTheLeague) {
