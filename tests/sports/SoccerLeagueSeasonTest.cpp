@@ -6,6 +6,7 @@
 // season's first league day.
 
 #include "franchise/CollectableRings.h"
+#include "franchise/IInternationalScouting.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
@@ -14,6 +15,7 @@
 #include "sports/soccer/SoccerMinorTeam.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerSeasonHistory.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
 #include "state/MainThreadQueue.h"
@@ -57,6 +59,7 @@ protected:
     }
     ~SoccerLeagueSeasonTest() override {
         saver->WaitForPendingSaves();
+        ControllerEngines::Attach(previousEngines);
         VornEngine::SetTaskThreads(nullptr, nullptr);
         hub.Type = GameType::Baseball;
         hub.RestartGame();
@@ -101,6 +104,15 @@ protected:
         std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
     VornEngine engine;
     std::shared_ptr<SoccerSeason> season;
+    ControllerEngines previousEngines = ControllerEngines::Get();
+};
+
+// Scouts abroad whose day fails.
+class FailingScouts : public IInternationalScouting {
+public:
+    void GenerateScoutingDay(SportsTeam&, IPostmanEngine*, int, int) override {
+        throw std::runtime_error("The scouts failed on purpose");
+    }
 };
 
 TEST_F(SoccerLeagueSeasonTest, ALeaguePlaysItsKnockOutPlayoffsToAChampionAndIntoTheNextSeason) {
@@ -184,6 +196,24 @@ TEST_F(SoccerLeagueSeasonTest, AFailedGamePutsTheWholeDayBackAndStoresNothing) {
     EXPECT_EQ(RecordCodec::Encode(season), before);
     saver->WaitForPendingSaves();
     EXPECT_EQ(saver->Load<SoccerSeason>(SoccerDataContainer::PREFS_SEASON)->CurrentDay, 1);
+}
+
+TEST_F(SoccerLeagueSeasonTest, AFailedScoutingDayPutsTheWholeDayBack) {
+    season->CurrentDay = 25;
+    VornEngine::SaveSeasonAndPlayer(season, true);
+    saver->WaitForPendingSaves();
+    const std::string before = RecordCodec::Encode(season);
+    auto engines = ControllerEngines::Get();
+    engines.internationalScouting = std::make_shared<FailingScouts>();
+    ControllerEngines::Attach(engines);
+
+    const auto task = VornEngine::FinishGameDay(season, nullptr, true);
+    Await(task);
+    EXPECT_THROW(task.get(), std::runtime_error);
+    EXPECT_EQ(season->CurrentDay, 25);
+    EXPECT_EQ(RecordCodec::Encode(season), before);
+    saver->WaitForPendingSaves();
+    EXPECT_EQ(saver->Load<SoccerSeason>(SoccerDataContainer::PREFS_SEASON)->CurrentDay, 25);
 }
 
 } // namespace
