@@ -6,6 +6,7 @@
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/IInternationalScouting.h"
+#include "model/PlayerProfile.h"
 #include "sports/soccer/SoccerPlayoffsEngine.h"
 #include "sports/SoccerLeagueSlot.h"
 #include "sports/SoccerTestPlayers.h"
@@ -164,6 +165,21 @@ TEST_F(SoccerSeasonDayTest, OnlyTheFinalsWinnerGivesHisBestAttackerTheCupTitle) 
         ASSERT_TRUE(attacker);
         EXPECT_EQ(cupTitles(winner), isFinal && winner.GetSoccerPlayerById(*attacker) ? 1 : 0);
         EXPECT_EQ(cupTitles(loser), 0);
+    }
+}
+
+TEST_F(SoccerSeasonDayTest, ACoachOutInTheRoundOfSixteenStillReachedThePlayoffs) {
+    for (const bool isInPlayoffs : {true, false}) {
+        SCOPED_TRACE(isInPlayoffs ? "out in the round of sixteen" : "not in the playoffs");
+        Record(0).Wins = 30;
+        season->ListPlayoffsTeamIds = {Club(1).Id, Club(2).Id};
+        if (isInPlayoffs) season->ListPlayoffsTeamIds.push_back(Club(0).Id);
+        season->ListPlayoffsSecondRoundTeamIds = {Club(1).Id, Club(2).Id, Club(3).Id, Club(4).Id};
+        season->ListPlayoffsFinaleTeamIds = {Club(1).Id, Club(2).Id};
+        PlayerProfile profile(Club(0).Id);
+        season->FinishPlayoffs(&profile, &Club(0));
+        EXPECT_EQ(season->PlayoffsChampionTeamId, Club(2).Id);
+        EXPECT_EQ(profile.CoachReputation, isInPlayoffs ? 1 : 0);
     }
 }
 
