@@ -4,6 +4,7 @@
 // final's cup MVP, the scouts abroad and the franchise player's game.
 
 #include "careers/IFranchisePlayerCareer.h"
+#include "careers/IUniversityRankings.h"
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/IInternationalScouting.h"
 #include "model/PlayerProfile.h"
@@ -181,6 +182,34 @@ TEST_F(SoccerSeasonDayTest, ACoachOutInTheRoundOfSixteenStillReachedThePlayoffs)
         EXPECT_EQ(season->PlayoffsChampionTeamId, Club(2).Id);
         EXPECT_EQ(profile.CoachReputation, isInPlayoffs ? 1 : 0);
     }
+}
+
+// Rankings that note the days they were asked for.
+class RecordingRankings : public IUniversityRankings {
+public:
+    explicit RecordingRankings(const SoccerSeason& season) : season(season) {}
+    void GenerateUniversitiesRanking(const SportsTeam&, const std::vector<std::string>&, IPostmanEngine*,
+                                     bool) override {
+        days.push_back(season.CurrentDay);
+    }
+    const SoccerSeason& season;
+    std::vector<int> days;
+};
+
+TEST_F(SoccerSeasonDayTest, TheUniversitiesAreRankedOnALeagueDayTheCalendarReachesUnlessForAFranchisePlayer) {
+    RecordingRankings rankings(*season);
+    day.universities = &rankings;
+    for (const int finished : {SoccerSeason::UNIVERSITIES_RANKING_DAY - 1, SoccerSeason::UNIVERSITIES_RANKING_DAY}) {
+        season->CurrentDay = finished;
+        season->FinishCurrentGameDay(day);
+    }
+    EXPECT_EQ(rankings.days, std::vector<int>{SoccerSeason::UNIVERSITIES_RANKING_DAY});
+    EXPECT_LT(SoccerSeason::UNIVERSITIES_NUDGE_DAY, SoccerSeason::DAYS_IN_SEASON);
+
+    season->SeasonConfig->IsMyFranchisePlayerMode = true;
+    season->CurrentDay = SoccerSeason::UNIVERSITIES_RANKING_DAY;
+    season->FinishCurrentGameDay(day);
+    EXPECT_EQ(rankings.days.size(), 1u);
 }
 
 // Scouts who note the days they worked, or fail on purpose.

@@ -82,6 +82,33 @@ TEST_F(SoccerSeasonMarketTest, TheFranchisePlayerModeWritesNoContractLetterAndKe
     }
 }
 
+TEST_F(SoccerSeasonMarketTest, ASigningMovesThePlayerOffHisClubUnlessHisLineWouldFallShort) {
+    Club(2).SetTeamMoney(Club(2).currentPayroll() + 1000);
+    const auto offerFrom = [](const std::string& teamId) {
+        return std::make_shared<SportsContract>(2, 20.0, false, false, teamId, SportsContract::DEFAULT_FAN_FACTOR);
+    };
+    const auto midfielders = Club(1).GetListPlayersAtPosition(SoccerPlayer::PositionType::Middle);
+    const auto keepers = Club(1).GetListPlayersAtPosition(SoccerPlayer::PositionType::Goalkeeper);
+    ASSERT_GT(midfielders.size(), 3u);
+    ASSERT_EQ(keepers.size(), 2u);
+    struct Case {
+        std::shared_ptr<SoccerPlayer> player;
+        std::string fromTeamId;
+        bool moves;
+    };
+    for (const Case& c : {Case{midfielders.front(), Club(2).Id, true}, Case{keepers.front(), Club(2).Id, false},
+                          Case{midfielders.back(), "no such club", false}}) {
+        SCOPED_TRACE(c.player->Name + " courted by " + c.fromTeamId);
+        c.player->CurrentContract.reset();
+        c.player->ListOfferedContract = {offerFrom(c.fromTeamId)};
+        season->ManageContractOffers(Club(0).Id, nullptr);
+        EXPECT_EQ(Club(1).GetSoccerPlayerById(c.player->Id) == nullptr, c.moves);
+        EXPECT_EQ(Club(2).GetSoccerPlayerById(c.player->Id) != nullptr, c.moves);
+        EXPECT_TRUE(c.player->ListOfferedContract.empty());
+        EXPECT_TRUE(Club(1).MeetsPositionMinima());
+    }
+}
+
 TEST_F(SoccerSeasonMarketTest, TheLastSweepPlacesPlayersFromPriceTenWithBuyersFromFive) {
     for (const auto& team : season->ListTeams)
         team->SetTeamMoney(team->currentPayroll() + 4.0);
