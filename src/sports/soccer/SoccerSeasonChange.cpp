@@ -15,6 +15,7 @@
 #include "state/StaffCandidatePools.h"
 #include "state/VornEngine.h"
 
+#include <algorithm>
 #include <string>
 
 namespace xb {
