@@ -4,6 +4,7 @@
 // team-game beside the time, so that a change made for speed or to the
 // tuning can be checked against a real league's figures.
 
+#include "SoccerLeagueTotals.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
@@ -50,41 +51,6 @@ void PlayToEnd(SoccerGame& game) {
         game.PlayNextAction();
 }
 
-struct LeagueTotals {
-    double goals = 0, shots = 0, onTarget = 0, xg = 0, passes = 0, passesMade = 0, fouls = 0, yellows = 0,
-           reds = 0, saves = 0;
-    int games = 0, draws = 0, homeWins = 0;
-
-    void Add(const SoccerGame& game) {
-        ++games;
-        draws += game.HomeScore == game.VisitorScore;
-        homeWins += game.HomeScore > game.VisitorScore;
-        goals += game.HomeScore + game.VisitorScore;
-        for (const bool isHome : {true, false})
-            for (const auto& record : game.GetTeamStats(isHome)) {
-                shots += record->Shots;
-                onTarget += record->ShotsOnTarget;
-                xg += record->XG;
-                passes += record->PassesAttempted;
-                passesMade += record->PassesCompleted;
-                fouls += record->Fouls;
-                yellows += record->YellowCards;
-                reds += record->RedCards > 0;
-                saves += record->Stops;
-            }
-    }
-
-    void Print() const {
-        const double teamGames = 2.0 * games;
-        std::printf("soccer league per team-game: goals %.2f, shots %.1f, on target %.1f, xG %.2f, pass completion "
-                    "%.1f%%, fouls %.1f, yellow cards %.2f, players sent off %.3f, saves %.1f; draws %.1f%%, home wins "
-                    "%.1f%%\n",
-                    goals / teamGames, shots / teamGames, onTarget / teamGames, xg / teamGames,
-                    passes > 0 ? 100.0 * passesMade / passes : 0.0, fouls / teamGames, yellows / teamGames,
-                    reds / teamGames, saves / teamGames, 100.0 * draws / games, 100.0 * homeWins / games);
-    }
-};
-
 void BM_SoccerGame(benchmark::State& state) {
     LoadTuning();
     RandomExtension::Seed(7);
@@ -106,7 +72,7 @@ void BM_SoccerSeasonGames(benchmark::State& state) {
         state.PauseTiming();
         RandomExtension::Seed(2026);
         const auto teams = MakeLeague();
-        LeagueTotals totals;
+        xb::bench::SoccerLeagueTotals totals;
         state.ResumeTiming();
         for (int day = 0; day < DAYS; ++day) {
             auto order = teams;

@@ -8,6 +8,7 @@ class BaseballGameStats;
 class FootballGameStats;
 class MyFranchisePlayer;
 class Season;
+class SoccerGameStats;
 class SportsPlayer;
 class SportsTeam;
 
@@ -21,6 +22,8 @@ public:
     // `gameStats` is none when the player has no line in the game.
     virtual void OnGameEnd(Season& /*season*/, SportsTeam& /*coachTeam*/, SportsPlayer& /*player*/,
                            const FootballGameStats* /*gameStats*/) {}
+    virtual void OnGameEnd(Season& /*season*/, SportsTeam& /*coachTeam*/, SportsPlayer& /*player*/,
+                           const SoccerGameStats* /*gameStats*/) {}
     virtual void OnSeasonEnd(Season& /*season*/, SportsTeam& /*coachTeam*/) {}
 };
 

@@ -23,6 +23,11 @@ void MyPlayerCareerHook::OnGameEnd(Season& season, SportsTeam& coachTeam, Sports
     MyPlayerEngine::GetInstance().OnFootballGameEnd(season, coachTeam, player, gameStats);
 }
 
+void MyPlayerCareerHook::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
+                                   const SoccerGameStats* gameStats) {
+    MyPlayerEngine::GetInstance().OnSoccerGameEnd(season, coachTeam, player, gameStats);
+}
+
 void MyPlayerCareerHook::OnSeasonEnd(Season& season, SportsTeam& coachTeam) {
     MyPlayerEngine::GetInstance().OnSeasonEnd(season, coachTeam);
 }

@@ -14,6 +14,8 @@ public:
                    const BaseballGameStats& gameStats) override;
     void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
                    const FootballGameStats* gameStats) override;
+    void OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& player,
+                   const SoccerGameStats* gameStats) override;
     void OnSeasonEnd(Season& season, SportsTeam& coachTeam) override;
 };
 

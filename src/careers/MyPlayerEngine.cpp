@@ -132,8 +132,9 @@ void MyPlayerEngine::OnGameEnd(Season& season, SportsTeam& coachTeam, SportsPlay
     FinishGame(season, coachTeam, *record, originalPlayer);
 }
 
-void MyPlayerEngine::OnFootballGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
-                                       const FootballGameStats* gameStats) {
+template <class GameLine>
+void MyPlayerEngine::OnPointsOnlyGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
+                                         const GameLine* gameStats) {
     const auto record = GetPlayer();
     if (!record) return;
     AddGameTrainingPoints(*record, originalPlayer);
@@ -144,6 +145,16 @@ void MyPlayerEngine::OnFootballGameEnd(Season& season, SportsTeam& coachTeam, Sp
         if (metadata.ProbabilityToGetAFanPostGame >= RandomExtension::RollD100()) UnlockFamousFan(originalPlayer);
     }
     FinishGame(season, coachTeam, *record, originalPlayer);
+}
+
+void MyPlayerEngine::OnFootballGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
+                                       const FootballGameStats* gameStats) {
+    OnPointsOnlyGameEnd(season, coachTeam, originalPlayer, gameStats);
+}
+
+void MyPlayerEngine::OnSoccerGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
+                                     const SoccerGameStats* gameStats) {
+    OnPointsOnlyGameEnd(season, coachTeam, originalPlayer, gameStats);
 }
 
 void MyPlayerEngine::AddGameTrainingPoints(MyFranchisePlayer& record, const SportsPlayer& originalPlayer) {

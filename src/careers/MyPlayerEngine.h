@@ -32,6 +32,7 @@ class PostmanMessage;
 class RandomEvent;
 struct RandomEventCondition;
 class Season;
+class SoccerGameStats;
 class SportsPlayer;
 class SportsTeam;
 struct MyPlayerPower;
@@ -70,6 +71,9 @@ public:
     // A football line earns the sport's points and a fan; badges and sponsors read baseball lines only.
     void OnFootballGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
                            const FootballGameStats* gameStats);
+    // The same for a soccer line.
+    void OnSoccerGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
+                         const SoccerGameStats* gameStats);
     void OnSeasonEnd(Season& season, SportsTeam& coachTeam);
     void AddTrainingPoints(Season& season, int bonus);
     // The same for a caller without the season (a story event's reward).
@@ -174,6 +178,10 @@ public:
 private:
     // What every game of the franchise player earns and ends with, whatever the sport.
     void AddGameTrainingPoints(MyFranchisePlayer& record, const SportsPlayer& originalPlayer);
+    // A line of a sport without badges or sponsors: the sport's points and a fan.
+    template <class GameLine>
+    void OnPointsOnlyGameEnd(Season& season, SportsTeam& coachTeam, SportsPlayer& originalPlayer,
+                             const GameLine* gameStats);
     void FinishGame(Season& season, SportsTeam& coachTeam, MyFranchisePlayer& record, SportsPlayer& originalPlayer);
 
     MyPlayerEngine();

@@ -33,6 +33,8 @@ struct MarketThresholds {
     double bigFreeAgentBuyerMoney = 8.0;
     int bigFreeAgentPrice = 18;
     int bigFreeAgentContractYears = 1;
+    // Whether an expired player below the league's level retires rather than joining the pool.
+    bool poorPerformersRetire = true;
 };
 
 template <class LeagueSeasonType> class LeagueMarket {
@@ -143,7 +145,8 @@ public:
             player->LastTeamId = teamId;
             player->GoesToFreeAgency();
             leaving.push_back(player);
-            if (!player->ShouldRetireBecauseOfPerformance()) freeAgents.push_back(player);
+            if (!thresholds.poorPerformersRetire || !player->ShouldRetireBecauseOfPerformance())
+                freeAgents.push_back(player);
         }
         team.RemoveGivenPlayers(leaving);
         addPlayersToFreeAgency(freeAgents);

@@ -30,7 +30,7 @@ struct PlayoffsFormat {
     enum class Qualifiers {
         // The best eight of each conference, West first, each paired inside its conference.
         BestEightOfEachConference,
-        // The best sixteen of the standings list, whatever their conference.
+        // The best sixteen of the whole league's table, whatever their conference.
         BestSixteen
     };
 
@@ -54,7 +54,6 @@ public:
 
     // Seeds the wildcard round from the standings and creates its first day.
     void StartPlayoffs(LeagueSeasonType& season) const {
-        const auto standings = StandingsCalculator<Team>(season.ListTeams, season.ListTeamsStats).listTeams;
         season.ListPlayoffsTeamIds.clear();
         std::vector<std::string> order;
         const auto pairUp = [&order](const std::vector<std::shared_ptr<SportsTeam>>& seeds) {
@@ -62,12 +61,16 @@ public:
                 order.push_back(id);
         };
         if (format.qualifiers == PlayoffsFormat::Qualifiers::BestEightOfEachConference) {
+            const auto standings =
+                StandingsCalculator<Team>(season.ListTeams, season.ListTeamsStats).listTeams;
             pairUp(GetBestTeamsInConference(standings, SportsTeam::CONFERENCE_WEST));
             pairUp(GetBestTeamsInConference(standings, SportsTeam::CONFERENCE_EAST));
         } else {
-            const auto qualifiers = static_cast<std::ptrdiff_t>(std::min(QUALIFIERS, standings.size()));
-            pairUp(
-                std::vector<std::shared_ptr<SportsTeam>>(standings.begin(), standings.begin() + qualifiers));
+            // One table for the whole league, whatever the clubs' conferences.
+            const auto table =
+                StandingsCalculator<Team>::SortTeamsByWinPoints(season.ListTeams, season.ListTeamsStats);
+            const auto qualifiers = static_cast<std::ptrdiff_t>(std::min(QUALIFIERS, table.size()));
+            pairUp(std::vector<std::shared_ptr<SportsTeam>>(table.begin(), table.begin() + qualifiers));
         }
         for (const auto& id : order) {
             season.ListPlayoffsTeamIds.push_back(id);

@@ -360,9 +360,13 @@ TEST_F(SoccerSeasonLeagueTest, TheInternationalPickGivesEveryOtherClubAProspectA
     EXPECT_FALSE(season->IsInternationalPickDay());
     season->CurrentDay = 0;
     ASSERT_TRUE(season->IsInternationalPickDay());
-    std::vector<std::size_t> sizes;
-    for (const auto& team : season->ListTeams)
-        sizes.push_back(team->ListPlayers.size());
+    // Generated players may come from abroad already, so the prospect is the club's new player.
+    std::vector<std::set<std::string>> rosters;
+    for (const auto& team : season->ListTeams) {
+        rosters.emplace_back();
+        for (const auto& player : team->ListPlayers)
+            rosters.back().insert(player->Id);
+    }
     ScoutingMetadata scouting;
     Continent continent;
     continent.Id = 4;
@@ -372,13 +376,15 @@ TEST_F(SoccerSeasonLeagueTest, TheInternationalPickGivesEveryOtherClubAProspectA
 
     season->OnInternationalPickDone(*season->ListTeams.front(), nullptr, scouting);
     EXPECT_FALSE(season->IsInternationalPickDay());
-    EXPECT_EQ(season->ListTeams.front()->ListPlayers.size(), sizes.front());
+    EXPECT_EQ(season->ListTeams.front()->ListPlayers.size(), rosters.front().size());
     for (std::size_t index = 1; index < season->ListTeams.size(); ++index) {
         const auto& players = season->ListTeams[index]->ListPlayers;
-        ASSERT_EQ(players.size(), sizes[index] + 1);
-        const auto prospect = std::find_if(players.begin(), players.end(),
-                                           [](const auto& player) { return player->ContinentId == 4; });
+        ASSERT_EQ(players.size(), rosters[index].size() + 1);
+        const auto prospect = std::find_if(players.begin(), players.end(), [&](const auto& player) {
+            return !rosters[index].count(player->Id);
+        });
         ASSERT_NE(prospect, players.end());
+        EXPECT_EQ((*prospect)->ContinentId, 4);
         EXPECT_EQ((*prospect)->Name, "Quarrington");
         EXPECT_EQ((*prospect)->OriginCity, "Lowmere");
     }
@@ -408,17 +414,61 @@ TEST_F(SoccerSeasonLeagueTest, ALogoIsBoughtOnceForItsTrainingPointsAndRostersAr
     ASSERT_TRUE(first.count("Free Agents"));
     first["Free Agents"].front()->Name = "Changed";
     EXPECT_NE(second.at("Free Agents").front()->Name, "Changed");
-    EXPECT_TRUE(keeper.GetExistingPlayersFromCountry("North Vale").empty());
+    const auto northVale = keeper.GetExistingPlayersFromCountry("North Vale");
+    ASSERT_TRUE(northVale.count("Frostholm"));
+    EXPECT_EQ(northVale.at("Frostholm").size(), 6u);
+    EXPECT_EQ(northVale.at("Free Agents").size(), 4u);
+    EXPECT_TRUE(keeper.GetExistingPlayersFromCountry("Nowhere Land").empty());
 }
 
-TEST_F(SoccerSeasonLeagueTest, TheDayAndTheSeasonChangeWaitForTheSeasonPipeline) {
+TEST_F(SoccerSeasonLeagueTest, ThePlayerSearchFiltersByLevelAndNameAmongClubsOrFreeAgents) {
+    const auto season = NewLeague();
+    std::size_t leaguePlayers = 0;
+    for (const auto& team : season->ListTeams)
+        leaguePlayers += team->ListPlayers.size();
+    const auto& pool = season->GetFreeAgentsTeam()->ListPlayers;
+    EXPECT_EQ(SoccerStatsEngine::GetFilteredListPlayers(*season, -1, std::nullopt, false, nullptr).size(),
+              leaguePlayers);
+    EXPECT_EQ(SoccerStatsEngine::GetFilteredListPlayers(*season, -1, std::nullopt, true, nullptr), pool);
+
+    auto& someone = *season->ListTeams[2]->ListPlayers[1];
+    someone.Name = "Odalys Quenby";
+    someone.PlayerLevel = SportsPlayer::PLAYER_LEVEL_ALL_STAR;
+    const auto found = SoccerStatsEngine::GetFilteredListPlayers(*season, -1, "quenby", false, nullptr);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->Id, someone.Id);
+    EXPECT_TRUE(SoccerStatsEngine::GetFilteredListPlayers(*season, -1, "Quenby", false, nullptr).empty());
+    for (const auto& player : SoccerStatsEngine::GetFilteredListPlayers(
+             *season, SportsPlayer::PLAYER_LEVEL_ALL_STAR, std::nullopt, false, nullptr))
+        EXPECT_EQ(player->PlayerLevel, SportsPlayer::PLAYER_LEVEL_ALL_STAR);
+
+    const std::vector<SoccerStatsEngine::Predicate> predicates = {
+        [](const SoccerStatsEngine::PlayerList& players) {
+            SoccerStatsEngine::PlayerList keepers;
+            for (const auto& player : players)
+                if (player->IsGoalie()) keepers.push_back(player);
+            return keepers;
+        },
+        [](const SoccerStatsEngine::PlayerList& players) {
+            return SoccerStatsEngine::PlayerList(players.begin(), players.begin() + std::min<std::size_t>(3, players.size()));
+        }};
+    const auto keepers = SoccerStatsEngine::GetFilteredListPlayers(*season, -1, std::nullopt, false, &predicates);
+    ASSERT_EQ(keepers.size(), 3u);
+    for (const auto& keeper : keepers)
+        EXPECT_TRUE(keeper->IsGoalie());
+}
+
+TEST_F(SoccerSeasonLeagueTest, TheSeasonChangeRefusesACoachFromOutsideTheLeague) {
     const auto sport = *SportRegistry::Instance().Find(GameType::Soccer);
     ASSERT_TRUE(sport.controller);
     const auto season = NewLeague();
     hub.SavePlayer(std::make_shared<PlayerProfile>(season->ListTeams.front()->Id));
-    EXPECT_THROW(sport.controller->RunDayEnd(*season, nullptr), std::logic_error);
+    const int seasonsBefore = hub.GetPlayer()->SeasonsCount;
+    SoccerTeam stranger("Lowmere", "Strays", "#333333");
     const CollectableRings rings{};
-    EXPECT_THROW(sport.controller->StartNextSeason(season, *season->ListTeams.front(), rings), std::logic_error);
+    EXPECT_THROW(sport.controller->StartNextSeason(season, stranger, rings), std::logic_error);
+    EXPECT_FALSE(season->IsOffseason);
+    EXPECT_EQ(hub.GetPlayer()->SeasonsCount, seasonsBefore);
 }
 
 } // namespace

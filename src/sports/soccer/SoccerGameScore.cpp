@@ -2,6 +2,7 @@
 
 #include "model/RandomExtension.h"
 #include "model/StoredResultCopy.h"
+#include "sports/soccer/SoccerGame.h"
 #include "state/RecordRegistration.h"
 
 #include <algorithm>
@@ -46,6 +47,17 @@ SoccerGameScore::SoccerGameScore() {
 
 void SoccerGameScore::Copy(const SoccerGameScore& other) {
     CopyStoredResult(*this, other);
+}
+
+void SoccerGameScore::InitFromGame(const SoccerGame* currentGame) {
+    if (!currentGame) return;
+    homeTeamId = currentGame->HomeTeam->Id;
+    visitorTeamId = currentGame->VisitorTeam->Id;
+    FinalHomeTeamScore = currentGame->HomeScore;
+    FinalVisitorTeamScore = currentGame->VisitorScore;
+    HomeTeamStats = currentGame->HomeTeamStats;
+    VisitorTeamStats = currentGame->VisitorTeamStats;
+    Summary = SUMMARY_COMPLETED;
 }
 
 void SoccerGameScore::PrepareForSave() {

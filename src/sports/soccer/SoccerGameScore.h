@@ -20,6 +20,8 @@
 
 namespace xb {
 
+class SoccerGame;
+
 class SoccerGameScore : public GameScore, public ISoccerGameStatsCalculator {
 public:
     static constexpr const char* SUMMARY_COMPLETED = "Completed";
@@ -30,6 +32,8 @@ public:
     // The id, scores, records (shared) and summary of the other result; not the club ids.
     void Copy(const SoccerGameScore& other);
     void PrepareForSave();
+    // The finished game's clubs, scores and records (shared, not copied); nothing without a game.
+    void InitFromGame(const SoccerGame* currentGame);
 
     int GetGameScoreForPitcher(const SportsTeam& /*pitcherTeam*/) const override { return 0; }
     // On a draw, the visitors.

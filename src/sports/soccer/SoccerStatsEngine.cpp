@@ -1,5 +1,7 @@
 #include "sports/soccer/SoccerStatsEngine.h"
 
+#include "model/PlayerSearch.h"
+
 #include <algorithm>
 
 namespace xb {
@@ -132,6 +134,14 @@ std::vector<SoccerStatsEngine::AllStar> SoccerStatsEngine::GetAllStarPlayers(con
                                      [](const AllStar& candidate) { return candidate.Item2->IsGoalie(); });
     if (goalie != candidates.end()) selected.push_back(*goalie);
     return selected;
+}
+
+SoccerStatsEngine::PlayerList SoccerStatsEngine::GetFilteredListPlayers(SoccerSeason& season, int playerLevel,
+                                                                        const std::optional<std::string>& searchQuery,
+                                                                        bool isFreeAgents,
+                                                                        const std::vector<Predicate>* listPredicates) {
+    return SearchLeaguePlayers<SoccerSeason, PlayerList>(season, playerLevel, searchQuery, isFreeAgents,
+                                                         listPredicates);
 }
 
 } // namespace xb

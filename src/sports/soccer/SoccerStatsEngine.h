@@ -7,7 +7,10 @@
 #include "model/Pair.h"
 #include "sports/soccer/SoccerSeason.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace xb {
@@ -17,6 +20,7 @@ public:
     using PlayerList = std::vector<std::shared_ptr<SoccerPlayer>>;
     using TeamList = std::vector<std::shared_ptr<SoccerTeam>>;
     using AllStar = Pair<std::shared_ptr<SportsTeam>, std::shared_ptr<SoccerPlayer>>;
+    using Predicate = std::function<PlayerList(const PlayerList&)>;
 
     static constexpr int FILTER_FROM_DAY = 10;
     static constexpr int YOUNG_MAX_AGE = 24;
@@ -43,6 +47,12 @@ public:
     // of those with half the days in games, the young (24 or less) or the
     // others, best season game score first.
     static std::vector<AllStar> GetAllStarPlayers(const SoccerSeason& season, bool forYoungPlayers);
+    // The players of a level (-1 for any) whose lower-cased name holds the
+    // query, of the clubs in league order or of the free agents, narrowed by
+    // each predicate in turn.
+    static PlayerList GetFilteredListPlayers(SoccerSeason& season, int playerLevel,
+                                             const std::optional<std::string>& searchQuery, bool isFreeAgents,
+                                             const std::vector<Predicate>* listPredicates);
 };
 
 } // namespace xb

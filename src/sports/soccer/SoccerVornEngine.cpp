@@ -1,10 +1,16 @@
 #include "sports/soccer/SoccerVornEngine.h"
 
+#include "careers/MyPlayerCareerHook.h"
+#include "careers/UniversityEngine.h"
+#include "franchise/AiDirector.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "sports/soccer/SoccerDataContainer.h"
+#include "sports/soccer/SoccerDayEngines.h"
+#include "sports/soccer/SoccerDayEvents.h"
 #include "sports/soccer/SoccerMinorTeam.h"
 #include "sports/soccer/SoccerSeason.h"
+#include "sports/soccer/SoccerSeasonChange.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
@@ -31,12 +37,6 @@ SoccerSeason& SoccerSeasonOf(Season& season) {
     auto* soccer = dynamic_cast<SoccerSeason*>(&season);
     if (!soccer) throw std::logic_error("The season is not a soccer season");
     return *soccer;
-}
-
-// The season's own steps of the day: the results, standings, events and
-// letters. They belong to the soccer day pipeline, which is not built yet.
-void FinishSeasonDay(SoccerSeason& /*season*/) {
-    throw std::logic_error("The soccer season cannot finish a game day yet");
 }
 
 void SettleHomeGame(SoccerSeason& season, IStadiumEngine& stadiums, const std::string& userTeamId,
@@ -85,7 +85,29 @@ int SoccerVornEngine::GetStreakLength(const std::string& streak) {
 
 void SoccerVornEngine::FinishGameDay(SoccerSeason& season, IAnalyticsSender* analyticsSender) {
     ManageSoccerStadium(season, analyticsSender);
-    FinishSeasonDay(season);
+    auto& hub = DataContainer::Instance();
+    const auto profile = VornEngine::RequireProfile();
+    const auto mail = TextEngineOrNone([&hub] { return hub.GetPostmanEngine(); });
+    const auto feed = TextEngineOrNone([&hub] { return hub.GetPersonaEngine(); });
+    const auto magazine = TextEngineOrNone([&hub] { return hub.GetQuilloEngine(); });
+    const auto storyline = TextEngineOrNone([&hub] { return hub.GetNeverendingEngine(); });
+    const auto engines = ControllerEngines::Get();
+    SoccerDayEvents events;
+    const SoccerDayEngines day{.profile = profile.get(),
+                               .userTeamId = profile->TeamId,
+                               .strings = hub.StringProvider.get(),
+                               .feed = feed.get(),
+                               .magazine = magazine.get(),
+                               .mail = mail.get(),
+                               .storyline = storyline.get(),
+                               .analytics = analyticsSender,
+                               .universities = &UniversityEngine::GetInstance(),
+                               .difficulty = &AiDirector::GetInstance(),
+                               .career = &MyPlayerCareerHook::Instance(),
+                               .scouting = engines.internationalScouting.get(),
+                               .events = &events};
+    season.FinishCurrentGameDay(day);
+    // The game the user left unfinished today has been played out with the day.
     SoccerDataContainer::Instance()->SaveCurrentGame(nullptr);
 }
 
@@ -199,10 +221,15 @@ void SoccerVornEngine::SaveSeasonAsync(bool saveGameDays) {
     SoccerDataContainer::Instance()->SaveSeasonAsync(saveGameDays);
 }
 
-void SoccerVornEngine::StartNextSeason(const std::shared_ptr<Season>& season, SportsTeam& /*coachTeam*/,
+void SoccerVornEngine::StartNextSeason(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                        const CollectableRings& /*collectableRings*/) {
-    if (!SoccerSeasonOrNone(season)) throw std::logic_error("The season change needs a season");
-    throw std::logic_error("The soccer season cannot change to the next one yet");
+    const auto soccer = SoccerSeasonOrNone(season);
+    auto* soccerCoachTeam = dynamic_cast<SoccerTeam*>(&coachTeam);
+    if (!soccer || !soccerCoachTeam || soccer->getTeamById(coachTeam.Id).get() != soccerCoachTeam)
+        throw std::logic_error("The coach's team is not a club of the season");
+    auto& hub = DataContainer::Instance();
+    const auto mail = TextEngineOrNone([&hub] { return hub.GetPostmanEngine(); });
+    SoccerSeasonChange::StartNextSeason(soccer, *soccerCoachTeam, mail.get());
 }
 
 } // namespace xb

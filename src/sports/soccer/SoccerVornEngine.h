@@ -49,8 +49,7 @@ public:
     void LoadGameSave(const std::shared_ptr<Season>& season) override;
     void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) override;
     void SaveSeasonAsync(bool saveGameDays) override;
-    // Refused with std::logic_error, changing nothing, until the soccer
-    // season's end-of-season operations exist.
+    // Titles, history, upgrades and the off-season's start, all or nothing.
     void StartNextSeason(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                          const CollectableRings& collectableRings) override;
 };

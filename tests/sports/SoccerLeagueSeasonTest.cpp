@@ -1,0 +1,220 @@
+// A generated soccer league played through the shared controller: its 40
+// league days with draws and the knock-out playoffs to a champion, the clubs'
+// position minima before every game, the slot reloading equal to the season
+// at each phase, a failed day put back whole, and the season change through
+// the off-season, the international pick and the preseason into the next
+// season's first league day.
+
+#include "franchise/CollectableRings.h"
+#include "franchise/IInternationalScouting.h"
+#include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
+#include "model/Resources.h"
+#include "model/ScoutingMetadata.h"
+#include "sports/soccer/SoccerDataContainer.h"
+#include "sports/soccer/SoccerMinorTeam.h"
+#include "sports/soccer/SoccerSeason.h"
+#include "sports/soccer/SoccerSeasonHistory.h"
+#include "state/ControllerEngines.h"
+#include "state/DataContainer.h"
+#include "state/DataSaver.h"
+#include "state/MainThreadQueue.h"
+#include "state/NewLeagueRequest.h"
+#include "state/RecordCodec.h"
+#include "state/SportRegistry.h"
+#include "state/VornEngine.h"
+#include "state/WorkerPool.h"
+#include "support/LeagueTextEngines.h"
+#include "support/ListedSave.h"
+#include "support/TestEnvironment.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace xb {
+namespace {
+
+class SoccerLeagueSeasonTest : public ::testing::Test {
+protected:
+    SoccerLeagueSeasonTest() {
+        RandomExtension::Seed(1129);
+        Resources::SetRoot(test::AssetsDir());
+        engine.DataSaver = saver;
+        engine.TextEngineFactory = textEngines;
+        engine.WorkerPool = pool;
+        engine.MainThread = mainThread;
+        engine.LoadDataAssets();
+        engine.Init(GameType::Soccer);
+        store->LoadPackagedAssets();
+        test::AddListedSave(hub);
+        auto user = std::make_shared<SoccerTeam>("Port Amberly", "Rovers", "#1B2A4A");
+        hub.SavePlayer(std::make_shared<PlayerProfile>(user->Id));
+        const auto sport = *SportRegistry::Instance().Find(GameType::Soccer);
+        season = std::dynamic_pointer_cast<SoccerSeason>(
+            sport.createLeague({user, std::make_shared<SoccerSeasonConfig>()}));
+        store->SaveSeason(season, true);
+    }
+    ~SoccerLeagueSeasonTest() override {
+        saver->WaitForPendingSaves();
+        ControllerEngines::Attach(previousEngines);
+        VornEngine::SetTaskThreads(nullptr, nullptr);
+        hub.Type = GameType::Baseball;
+        hub.RestartGame();
+        store->RestartGame();
+        store->DataSaver.reset();
+        hub.DataSaver.reset();
+        hub.TextEngineFactory.reset();
+        saver->WaitForPendingSaves();
+    }
+
+    void Await(const std::shared_future<void>& task) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (task.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+            ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the day never ended";
+            mainThread->WaitForPending(std::chrono::milliseconds(20));
+            mainThread->RunPending();
+        }
+    }
+    void FinishDay() {
+        for (const auto& team : season->ListTeams)
+            ASSERT_TRUE(team->MeetsPositionMinima()) << team->City << " on day " << season->CurrentDay;
+        const auto task = VornEngine::FinishGameDay(season, nullptr, true);
+        Await(task);
+        task.get();
+    }
+    // The slot as stored, read afresh, equals the season in memory.
+    void ExpectReloadsEqual(const std::string& phase) {
+        saver->WaitForPendingSaves();
+        const auto stored = saver->Load<SoccerSeason>(SoccerDataContainer::PREFS_SEASON);
+        ASSERT_TRUE(stored) << phase;
+        EXPECT_EQ(RecordCodec::Encode(stored), RecordCodec::Encode(season)) << phase;
+    }
+
+    std::shared_ptr<WorkerPool> pool = std::make_shared<WorkerPool>(2);
+    std::shared_ptr<MainThreadQueue> mainThread = std::make_shared<MainThreadQueue>();
+    test::TempDir temp;
+    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), pool);
+    DataContainer& hub = DataContainer::Instance();
+    const std::shared_ptr<SoccerDataContainer>& store = SoccerDataContainer::Instance();
+    test::CallLog log;
+    std::shared_ptr<test::LeagueTextEngines> textEngines =
+        std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
+    VornEngine engine;
+    std::shared_ptr<SoccerSeason> season;
+    ControllerEngines previousEngines = ControllerEngines::Get();
+};
+
+// Scouts abroad whose day fails.
+class FailingScouts : public IInternationalScouting {
+public:
+    void GenerateScoutingDay(SportsTeam&, IPostmanEngine*, int, int) override {
+        throw std::runtime_error("The scouts failed on purpose");
+    }
+};
+
+TEST_F(SoccerLeagueSeasonTest, ALeaguePlaysItsKnockOutPlayoffsToAChampionAndIntoTheNextSeason) {
+    for (int day = 0; day < season->DaysInSeason(); ++day)
+        FinishDay();
+    ExpectReloadsEqual("the playoffs' start");
+    EXPECT_TRUE(season->IsInPlayoffs());
+    EXPECT_EQ(season->ListPlayoffsTeamIds.size(), 16u);
+    int draws = 0;
+    for (const auto& record : season->ListTeamsStats) {
+        EXPECT_EQ(record->Wins + record->Loses + record->Ties, season->DaysInSeason()) << record->TeamId;
+        draws += record->Ties;
+    }
+    EXPECT_GT(draws, 0);
+
+    int playoffDays = 0;
+    while (!season->IsSeasonComplete()) {
+        ASSERT_LT(++playoffDays, 40) << "the playoffs never ended";
+        FinishDay();
+    }
+    EXPECT_GE(playoffDays, 4);
+    ExpectReloadsEqual("the champion");
+    const auto& finalists = season->ListPlayoffsFinaleTeamIds;
+    ASSERT_EQ(finalists.size(), 2u);
+    EXPECT_TRUE(season->PlayoffsChampionTeamId == finalists[0] || season->PlayoffsChampionTeamId == finalists[1]);
+    const auto champion = season->getTeamById(season->PlayoffsChampionTeamId);
+    EXPECT_EQ(season->GetTeamStatsById(champion->Id)->PlayoffsWins, 1);
+    EXPECT_EQ(season->GetTeamPlayoffsRanking(champion->Id), 1);
+
+    const auto& coachTeam = season->ListTeams.front();
+    const CollectableRings rings;
+    VornEngine::StartNextSeason(season, coachTeam, rings).get();
+    EXPECT_TRUE(season->IsOffseason);
+    EXPECT_EQ(season->CurrentDay, 0);
+    EXPECT_EQ(season->CurrentPlayoffsStep, SoccerSeason::PlayoffsStep::None);
+    EXPECT_TRUE(season->ListGamedaysIds.empty());
+    EXPECT_TRUE(champion->hasAward(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION));
+    EXPECT_EQ(hub.GetPlayer()->SeasonsCount, 2);
+    EXPECT_EQ(hub.GetSeasonHistory<SoccerSeasonHistory>().size(), 1u);
+    ExpectReloadsEqual("the off-season");
+
+    const std::size_t poolBefore = season->GetFreeAgentsTeam()->ListPlayers.size();
+    season->EndOffseason(coachTeam->Id, hub.GetMinorTeam<SoccerMinorTeam>().get(), hub.GetPostmanEngine().get());
+    EXPECT_FALSE(season->IsOffseason);
+    EXPECT_TRUE(season->IsPreseason);
+    EXPECT_GT(season->GetFreeAgentsTeam()->ListPlayers.size(), poolBefore);
+    EXPECT_EQ(season->ListGamedaysIds.size(), static_cast<std::size_t>(SoccerSeason::PRESEASON_DAYS));
+
+    ASSERT_TRUE(season->IsInternationalPickDay());
+    ScoutingMetadata scouting;
+    Continent continent;
+    continent.Id = 2;
+    continent.ListNames = {"Tamsin Orrery"};
+    scouting.ListContinents = {continent};
+    season->OnInternationalPickDone(*coachTeam, nullptr, scouting);
+    EXPECT_FALSE(season->IsInternationalPickDay());
+    VornEngine::SaveSeasonAndPlayer(season, true);
+    ExpectReloadsEqual("the preseason");
+
+    for (int day = 0; day < SoccerSeason::PRESEASON_DAYS; ++day)
+        FinishDay();
+    EXPECT_FALSE(season->IsPreseason);
+    EXPECT_EQ(season->CurrentDay, 0);
+    EXPECT_EQ(season->ListGamedaysIds.size(), static_cast<std::size_t>(season->DaysInSeason()));
+    for (const auto& record : season->ListTeamsStats)
+        EXPECT_EQ(record->Wins + record->Loses + record->Ties, 0) << record->TeamId;
+    FinishDay();
+    EXPECT_EQ(season->CurrentDay, 1);
+    ExpectReloadsEqual("the next season's first day");
+}
+
+TEST_F(SoccerLeagueSeasonTest, AFailedGamePutsTheWholeDayBackAndStoresNothing) {
+    FinishDay();
+    const std::string before = RecordCodec::Encode(season);
+    season->GetCurrentGameDay()->GetListGameScores().back()->visitorTeamId = "no such club";
+
+    const auto task = VornEngine::FinishGameDay(season, nullptr, true);
+    Await(task);
+    EXPECT_THROW(task.get(), std::out_of_range);
+    EXPECT_EQ(season->CurrentDay, 1);
+    EXPECT_EQ(RecordCodec::Encode(season), before);
+    saver->WaitForPendingSaves();
+    EXPECT_EQ(saver->Load<SoccerSeason>(SoccerDataContainer::PREFS_SEASON)->CurrentDay, 1);
+}
+
+TEST_F(SoccerLeagueSeasonTest, AFailedScoutingDayPutsTheWholeDayBack) {
+    season->CurrentDay = 25;
+    VornEngine::SaveSeasonAndPlayer(season, true);
+    saver->WaitForPendingSaves();
+    const std::string before = RecordCodec::Encode(season);
+    auto engines = ControllerEngines::Get();
+    engines.internationalScouting = std::make_shared<FailingScouts>();
+    ControllerEngines::Attach(engines);
+
+    const auto task = VornEngine::FinishGameDay(season, nullptr, true);
+    Await(task);
+    EXPECT_THROW(task.get(), std::runtime_error);
+    EXPECT_EQ(season->CurrentDay, 25);
+    EXPECT_EQ(RecordCodec::Encode(season), before);
+    saver->WaitForPendingSaves();
+    EXPECT_EQ(saver->Load<SoccerSeason>(SoccerDataContainer::PREFS_SEASON)->CurrentDay, 25);
+}
+
+} // namespace
+} // namespace xb
