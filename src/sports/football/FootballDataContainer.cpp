@@ -3,7 +3,7 @@
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "sports/football/FootballPlayerJson.h"
-#include "sports/football/FootballSilentPersonaEngine.h"
+#include "sports/football/FootballFieldPersonaEngine.h"
 #include "state/IDataSaver.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
@@ -131,7 +131,7 @@ void FootballDataContainer::ResetExistingPlayers() {
 IFootballOnFieldPersonaEngine& FootballDataContainer::GetOnFieldPersonaEngine() {
     std::lock_guard lock(mutex_);
     if (!fieldPersonaEngine_) {
-        fieldPersonaEngine_ = std::make_unique<FootballSilentPersonaEngine>();
+        fieldPersonaEngine_ = std::make_unique<FootballFieldPersonaEngine>();
         fieldPersonaEngine_->Init();
     }
     return *fieldPersonaEngine_;

@@ -75,7 +75,7 @@ public:
     // The packaged rosters by city.
     const FootballTeam::RosterMap& getExistingPlayers();
     void ResetExistingPlayers();
-    // The sink the games of the day end report to; it draws nothing.
+    // The play-by-play the games of the day end report to, read on first use.
     IFootballOnFieldPersonaEngine& GetOnFieldPersonaEngine();
 
 private:
