@@ -2,7 +2,6 @@
 
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
-#include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballDay.h"
@@ -13,9 +12,8 @@
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GatheredDay.h"
-#include "state/InPlaceSnapshot.h"
-#include "state/SlotChanges.h"
 #include "state/VornEngine.h"
+#include "state/WholeSeasonChange.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPersonaEngine.h"
 
@@ -94,25 +92,9 @@ void ChangeSeason(const std::shared_ptr<FootballSeason>& seasonPtr, FootballTeam
 } // namespace
 
 void FootballSeasonChange::StartNextSeason(const std::shared_ptr<FootballSeason>& season, FootballTeam& coachTeam) {
-    auto& hub = DataContainer::Instance();
-    const auto profile = VornEngine::RequireProfile();
-    const auto seasonBefore = InPlaceSnapshot::Of(*season);
-    const auto profileBefore = InPlaceSnapshot::Of(*profile);
-    try {
-        SlotChanges changes(hub.Saver());
-        ChangeSeason(season, coachTeam, *profile);
-        changes.Commit();
-    } catch (...) {
-        try {
-            seasonBefore.Restore();
-            profileBefore.Restore();
-            hub.RestartGame();
-            FootballDataContainer::Instance()->LoadGameSave(season);
-        } catch (const std::exception& e) {
-            Logger::LogError(std::string("The football season could not be put back: ") + e.what());
-        }
-        throw;
-    }
+    WholeSeasonChange::Run(
+        *season, "football", [&](PlayerProfile& profile) { ChangeSeason(season, coachTeam, profile); },
+        [&season] { FootballDataContainer::Instance()->LoadGameSave(season); });
 }
 
 } // namespace xb
