@@ -5,7 +5,8 @@
 // the engine up can be checked not to change its results.
 //
 // Times also the regular season's day loop of a new league: its 17 day ends
-// with all their league work, on a store in memory, without saves.
+// with all their league work, on a store in memory, without saves; and a
+// whole year of it, phase by phase.
 
 #include "MemoryDataSaver.h"
 #include "model/PlayerProfile.h"
@@ -18,13 +19,17 @@
 #include "sports/football/FootballGame.h"
 #include "sports/football/FootballGameDriver.h"
 #include "sports/football/FootballGameScore.h"
+#include "sports/football/FootballOffseason.h"
+#include "sports/football/FootballSeasonChange.h"
 #include "sports/football/FootballSilentPersonaEngine.h"
 #include "state/DataContainer.h"
 #include "support/RecordFingerprint.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,5 +207,53 @@ void BM_FootballRegularSeasonDays(benchmark::State& state) {
     FootballDataContainer::Instance()->DataSaver.reset();
 }
 BENCHMARK(BM_FootballRegularSeasonDays)->Unit(benchmark::kMillisecond);
+
+// A whole year of a new league, each phase timed on its own: the regular
+// season, the playoffs, the season change, the 32 off-season days and the
+// preseason, up to the next season's first day.
+void BM_FootballYear(benchmark::State& state) {
+    Resources::SetRoot(XB_BENCH_ASSETS_DIR);
+    const auto saver = std::make_shared<bench::MemoryDataSaver>();
+    saver->SetCurrentGameId("bench-football-year");
+    auto& hub = DataContainer::Instance();
+    hub.DataSaver = saver;
+    FootballDataContainer::Instance()->DataSaver = saver;
+    std::map<std::string, double> phaseMs;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto season = NewLeague();
+        FootballDataContainer::Instance()->LoadGameSave(season);
+        auto& userTeam = *season->ListTeams.front();
+        hub.SavePlayer(std::make_shared<PlayerProfile>(userTeam.Id));
+        const auto profile = hub.GetPlayer();
+        const FootballDay day{.season = *season, .profile = profile.get(), .userTeamId = userTeam.Id};
+        state.ResumeTiming();
+        auto start = Clock::now();
+        const auto phase = [&](const char* name) {
+            const auto now = Clock::now();
+            phaseMs[name] += std::chrono::duration<double, std::milli>(now - start).count();
+            start = now;
+        };
+        while (!season->IsInPlayoffs())
+            FootballDayEnd::FinishCurrentGameDay(day);
+        phase("season ms");
+        while (!season->IsSeasonComplete())
+            FootballDayEnd::FinishCurrentGameDay(day);
+        phase("playoffs ms");
+        FootballSeasonChange::StartNextSeason(season, userTeam);
+        phase("change ms");
+        FootballOffseason::endOffseason(day, nullptr);
+        phase("offseason ms");
+        while (season->IsPreseason)
+            FootballDayEnd::FinishCurrentGameDay(day);
+        phase("preseason ms");
+    }
+    for (const auto& [name, ms] : phaseMs)
+        state.counters[name] = ms / static_cast<double>(state.iterations());
+    hub.DataSaver.reset();
+    FootballDataContainer::Instance()->DataSaver.reset();
+}
+BENCHMARK(BM_FootballYear)->Unit(benchmark::kMillisecond);
 
 } // namespace

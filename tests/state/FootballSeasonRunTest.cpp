@@ -1,14 +1,18 @@
 // A football career played headless through the shared controller: a new
-// league's regular season, its playoffs to a champion, and the slot read back.
+// league's regular season, its playoffs to a champion, the season change,
+// the off-season and the preseason into the next year, the slot read back.
 
 #include "ControllerFixture.h"
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
+#include "model/RetiredPlayer.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballDayEnd.h"
+#include "sports/football/FootballHistory.h"
+#include "sports/football/FootballOffseason.h"
 #include "sports/football/FootballPlayoffsEngine.h"
 #include "sports/football/FootballSeasonConfig.h"
 #include "sports/football/FootballTextEngineFactory.h"
@@ -19,6 +23,8 @@
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
 #include "text/QuilloArticle.h"
+
+#include <set>
 
 namespace xb::test {
 namespace {
@@ -121,6 +127,26 @@ protected:
         return score->homeTeamId == userId ? score->visitorTeamId : score->homeTeamId;
     }
 
+    void PlayToTheChampion() {
+        while (!football->IsSeasonComplete())
+            FinishFootballDay();
+    }
+    void StartNextSeason() { VornEngine::StartNextSeason(football, football->ListTeams.front(), rings).get(); }
+    // The stored season, read afresh, equals the one in memory.
+    void ExpectReloadsEqual(const std::string& phase) {
+        saver->WaitForPendingSaves();
+        const auto stored = saver->Load<FootballSeason>(FootballDataContainer::PREFS_SEASON);
+        ASSERT_TRUE(stored) << phase;
+        EXPECT_TRUE(RecordCodec::Encode(stored) == RecordCodec::Encode(football)) << phase;
+    }
+    // What the off-season runs with when the user moves it on.
+    FootballDay HubDay() {
+        return FootballDay{.season = *football, .profile = hub.GetPlayer().get(),
+                           .userTeamId = football->ListTeams.front()->Id, .mail = hub.GetPostmanEngine().get(),
+                           .feed = hub.GetPersonaEngine().get()};
+    }
+
+    const CollectableRings rings;
     std::shared_ptr<FootballTextEngines> footballTextEngines =
         std::make_shared<FootballTextEngines>(log, saver);
     const std::shared_ptr<FootballDataContainer>& footballStore = FootballDataContainer::Instance();
@@ -257,10 +283,141 @@ TEST_F(FootballSeasonRunTest, TheFranchisePlayersLineOfTheDayReachesHisCareer) {
     }
 }
 
-TEST_F(FootballSeasonRunTest, TheSeasonChangeIsRefusedClearly) {
-    const CollectableRings rings;
-    EXPECT_THROW(VornEngine::StartNextSeason(football, football->ListTeams.front(), rings).get(),
-                 std::logic_error);
+TEST_F(FootballSeasonRunTest, TwoSeasonsPlayThroughTheSeasonChangeTheOffseasonAndThePreseason) {
+    const auto& userId = football->ListTeams.front()->Id;
+    for (int year = 1; year <= 2; ++year) {
+        const std::string label = "year " + std::to_string(year);
+        PlayToTheChampion();
+        const auto champion = football->getTeamById(football->PlayoffsChampionTeamId);
+        ASSERT_TRUE(champion) << label;
+        std::set<std::string> offensivePlayers;
+        for (const auto& team : football->ListTeams)
+            for (const auto& player : team->ListPlayers)
+                if (player->isOffensive()) offensivePlayers.insert(player->Id);
+        const auto cupTitlesBefore = std::count(champion->ListTeamTitles.begin(), champion->ListTeamTitles.end(),
+                                                SportsTeam::AWARD_BASEBALL_CUP_CHAMPION);
+
+        StartNextSeason();
+        EXPECT_TRUE(football->IsOffseason) << label;
+        EXPECT_EQ(football->OffseasonDay, 0) << label;
+        EXPECT_EQ(football->CurrentDay, 0) << label;
+        EXPECT_TRUE(football->ListGamedaysIds.empty()) << label;
+        EXPECT_EQ(football->CurrentPlayoffsStep, FootballSeason::PlayoffsStep::None) << label;
+        EXPECT_EQ(std::count(champion->ListTeamTitles.begin(), champion->ListTeamTitles.end(),
+                             SportsTeam::AWARD_BASEBALL_CUP_CHAMPION),
+                  cupTitlesBefore + 1)
+            << label;
+        for (const auto& record : football->ListTeamsStats)
+            EXPECT_EQ(record->Wins + record->Loses, 0) << label;
+        EXPECT_EQ(hub.GetPlayer()->SeasonsCount, year + 1) << label;
+        const auto history = hub.GetSeasonHistory<FootballHistory>();
+        ASSERT_EQ(history.size(), static_cast<std::size_t>(year)) << label;
+        EXPECT_EQ(history.back()->Year, year) << label;
+        EXPECT_EQ(history.back()->ChampionId, champion->Id) << label;
+        EXPECT_EQ(history.back()->CoachTeamId, userId) << label;
+        EXPECT_EQ(history.back()->ListHistoryRecords.size(), 3u) << label;
+        const auto snapshot = footballStore->GetSeasonStatsHistory(year);
+        ASSERT_TRUE(snapshot) << label;
+        EXPECT_FALSE(snapshot->MapPlayerIdAndHistory.empty()) << label;
+        for (const auto& [playerId, line] : snapshot->MapPlayerIdAndHistory)
+            EXPECT_TRUE(offensivePlayers.contains(playerId)) << playerId;
+        ExpectReloadsEqual("the off-season of " + label);
+
+        FootballOffseason::endOffseason(HubDay(), nullptr);
+        EXPECT_FALSE(football->IsOffseason) << label;
+        EXPECT_TRUE(football->IsPreseason) << label;
+        EXPECT_EQ(football->ListGamedaysIds.size(), 4u) << label;
+        VornEngine::SaveSeasonAndPlayer(football, true);
+        ExpectReloadsEqual("the preseason of " + label);
+        for (int day = 0; day < 4; ++day)
+            FinishFootballDay();
+        EXPECT_FALSE(football->IsPreseason) << label;
+        EXPECT_EQ(football->CurrentDay, 0) << label;
+        EXPECT_EQ(football->ListGamedaysIds.size(), 17u) << label;
+        for (const auto& record : football->ListTeamsStats)
+            EXPECT_EQ(record->Wins + record->Loses, 0) << label;
+        for (const auto& team : football->ListTeams)
+            for (const int position : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16})
+                EXPECT_TRUE(team->DoesItHaveEnoughPlayersAtPosition(position)) << team->Id << " " << position;
+        ExpectReloadsEqual("the next season's first day of " + label);
+    }
+}
+
+TEST_F(FootballSeasonRunTest, AChangeThatFailsMidwayIsPutBackWholeAndARetryRecordsTheYearOnce) {
+    const auto& userId = football->ListTeams.front()->Id;
+    football->PlayoffsChampionTeamId = football->ListTeams.back()->Id;
+    football->arePlayoffsFinished = true;
+    footballStore->SaveSeason(football, false);
+    saver->WaitForPendingSaves();
+    const std::string before = RecordCodec::Encode(football);
+    const auto firstDayId = football->ListGamedaysIds.front();
+
+    log.failOn = "stadium.OnSeasonEnded " + userId;
+    EXPECT_THROW(StartNextSeason(), std::runtime_error);
+    EXPECT_TRUE(RecordCodec::Encode(football) == before);
+    EXPECT_EQ(hub.GetPlayer()->SeasonsCount, 1);
+    EXPECT_TRUE(hub.GetSeasonHistory<FootballHistory>().empty());
+    EXPECT_FALSE(footballStore->GetSeasonStatsHistory(1));
+    EXPECT_TRUE(football->getGameDayById(firstDayId));
+    ExpectReloadsEqual("the failed change");
+
+    log.failOn.clear();
+    StartNextSeason();
+    EXPECT_TRUE(football->IsOffseason);
+    EXPECT_EQ(hub.GetSeasonHistory<FootballHistory>().size(), 1u);
+    EXPECT_TRUE(footballStore->GetSeasonStatsHistory(1));
+    EXPECT_FALSE(saver->Load<FootballGameDay>(DataContainer::PREFS_GAMEDAY + firstDayId));
+    ExpectReloadsEqual("the retried change");
+}
+
+TEST_F(FootballSeasonRunTest, TheOffseasonEndsItsContractsOnceAndAlwaysAtDayThirtyTwo) {
+    football->PlayoffsChampionTeamId = football->ListTeams.back()->Id;
+    StartNextSeason();
+    auto& club = *football->ListTeams[1];
+    const auto leaving = club.ListPlayers[0];
+    const auto staying = club.ListPlayers[1];
+    leaving->CurrentContract = std::make_shared<SportsContract>(1, 1.0, false, false);
+    leaving->CurrentContract->remainingDuration = 1;
+    leaving->NextContract.reset();
+    const auto leavingContract = leaving->CurrentContract;
+    staying->CurrentContract = std::make_shared<SportsContract>(2, 1.0, false, false);
+    staying->CurrentContract->remainingDuration = 2;
+    const auto stayingContract = staying->CurrentContract;
+    leaving->ListOfferedContract.clear();
+    staying->ListOfferedContract.clear();
+
+    FootballOffseason::endOffseason(HubDay(), nullptr);
+    EXPECT_EQ(football->OffseasonDay, 0);
+    EXPECT_EQ(staying->CurrentContract, stayingContract);
+    EXPECT_EQ(stayingContract->remainingDuration, 1);
+    EXPECT_NE(leaving->CurrentContract, leavingContract);
+
+    // Already played out: no day passes, nothing expires.
+    football->IsOffseason = true;
+    football->OffseasonDay = FootballOffseason::OFFSEASON_DAYS;
+    FootballOffseason::endOffseason(HubDay(), nullptr);
+    EXPECT_EQ(stayingContract->remainingDuration, 1);
+    EXPECT_TRUE(football->IsPreseason);
+}
+
+TEST_F(FootballSeasonRunTest, TheRetiredListKeepsFiftyUnlessEveryNumberIsRetired) {
+    const auto player = football->ListTeams.front()->ListPlayers.front();
+    for (const bool everyNumberRetired : {false, true}) {
+        std::vector<std::shared_ptr<RetiredPlayer>> list;
+        for (int i = 0; i < 50; ++i) {
+            list.push_back(std::make_shared<RetiredPlayer>("old" + std::to_string(i), "Old"));
+            list.back()->IsNumberRetired = everyNumberRetired || i != 3;
+        }
+        hub.SaveListRetiredPlayers(list);
+        FootballOffseason::AddRetiredPlayerToList(*player, true);
+        const auto kept = hub.GetListRetiredPlayers();
+        ASSERT_EQ(kept.size(), everyNumberRetired ? 51u : 50u);
+        EXPECT_EQ(kept.back()->Id, player->Id);
+        EXPECT_TRUE(kept.back()->IsHallOfFame);
+        EXPECT_EQ(kept.back()->Position, std::to_string(player->playerPosition));
+        if (!everyNumberRetired)
+            EXPECT_TRUE(std::none_of(kept.begin(), kept.end(), [](const auto& entry) { return entry->Id == "old3"; }));
+    }
 }
 
 } // namespace

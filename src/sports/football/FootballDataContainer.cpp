@@ -3,7 +3,7 @@
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "sports/football/FootballPlayerJson.h"
-#include "sports/football/FootballSilentPersonaEngine.h"
+#include "sports/football/FootballFieldPersonaEngine.h"
 #include "state/IDataSaver.h"
 #include "state/SettledTasks.h"
 #include "state/SlotChanges.h"
@@ -76,10 +76,22 @@ void FootballDataContainer::SaveCurrentGame(const std::shared_ptr<FootballGame>&
     currentGame_.Save(Saver(), game);
 }
 
+void FootballDataContainer::SaveSeasonStatsHistory(const FootballSeason& season, int year,
+                                                   const std::string& playerId) {
+    // A retried season change takes the year again: what was read of it is stale.
+    statsHistory_.Clear();
+    statsHistory_.Save(Saver(), year, std::make_shared<FootballSeasonStatsHistory>(season, year, playerId));
+}
+
+std::shared_ptr<FootballSeasonStatsHistory> FootballDataContainer::GetSeasonStatsHistory(int year) {
+    return statsHistory_.Get(Saver(), year);
+}
+
 void FootballDataContainer::RestartGame() {
     std::lock_guard lock(mutex_);
     season_.reset();
     currentGame_.Forget();
+    statsHistory_.Clear();
 }
 
 const FootballGameStrategies& FootballDataContainer::getGameStrategies() {
@@ -119,7 +131,7 @@ void FootballDataContainer::ResetExistingPlayers() {
 IFootballOnFieldPersonaEngine& FootballDataContainer::GetOnFieldPersonaEngine() {
     std::lock_guard lock(mutex_);
     if (!fieldPersonaEngine_) {
-        fieldPersonaEngine_ = std::make_unique<FootballSilentPersonaEngine>();
+        fieldPersonaEngine_ = std::make_unique<FootballFieldPersonaEngine>();
         fieldPersonaEngine_->Init();
     }
     return *fieldPersonaEngine_;

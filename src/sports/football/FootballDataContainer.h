@@ -9,9 +9,11 @@
 #include "sports/football/FootballGameStrategies.h"
 #include "sports/football/FootballRushingCurve.h"
 #include "sports/football/FootballSeason.h"
+#include "sports/football/FootballSeasonStatsHistory.h"
 #include "sports/football/FootballTeam.h"
 #include "state/CurrentGameStore.h"
 #include "state/ISportDataContainer.h"
+#include "state/YearlySnapshots.h"
 
 #include <future>
 #include <memory>
@@ -58,6 +60,12 @@ public:
     // A failed store is logged.
     void SaveCurrentGame(const std::shared_ptr<FootballGame>& game);
 
+    // The year's snapshot of the offensive players' counters, taken before
+    // the season resets them; `playerId` is the user's team id.
+    void SaveSeasonStatsHistory(const FootballSeason& season, int year, const std::string& playerId);
+    // None for a year without a snapshot.
+    std::shared_ptr<FootballSeasonStatsHistory> GetSeasonStatsHistory(int year);
+
     void RestartGame() override;
 
     // Read and checked on the first call; a missing or malformed file throws,
@@ -67,7 +75,7 @@ public:
     // The packaged rosters by city.
     const FootballTeam::RosterMap& getExistingPlayers();
     void ResetExistingPlayers();
-    // The sink the games of the day end report to; it draws nothing.
+    // The play-by-play the games of the day end report to, read on first use.
     IFootballOnFieldPersonaEngine& GetOnFieldPersonaEngine();
 
 private:
@@ -77,6 +85,7 @@ private:
     std::mutex mutex_;
     std::shared_ptr<FootballSeason> season_;
     CurrentGameStore<FootballGame> currentGame_;
+    YearlySnapshots<FootballSeasonStatsHistory> statsHistory_;
     std::optional<FootballGameStrategies> gameStrategies_;
     std::optional<FootballRushingCurve> rushingCurve_;
     std::optional<FootballTeam::RosterMap> existingPlayers_;

@@ -14,6 +14,7 @@
 #include "sports/football/FootballGameConsts.h"
 #include "sports/football/FootballGameResults.h"
 #include "sports/football/FootballMinorTeam.h"
+#include "sports/football/FootballOffseason.h"
 #include "sports/football/FootballPlayoffsEngine.h"
 #include "sports/football/FootballSeason.h"
 #include "sports/football/FootballSeasonNews.h"
@@ -123,8 +124,7 @@ void ChangePhase(const FootballDay& day) {
         return;
     }
     if (season.IsPreseason) {
-        if (season.CurrentDay >= FootballGameConsts::PRESEASON_LENGTH)
-            throw std::logic_error("The end of the football preseason is not playable yet");
+        if (season.CurrentDay >= FootballGameConsts::PRESEASON_LENGTH) FootballOffseason::EndSpringTraining(day);
         return;
     }
     if (season.CurrentDay >= season.DaysInSeason()) {

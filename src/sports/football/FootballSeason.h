@@ -27,6 +27,8 @@
 
 namespace xb {
 
+class IPostmanEngine;
+
 class FootballSeason : public Season {
 public:
     enum class PlayoffsStep : std::int32_t {
@@ -109,6 +111,20 @@ public:
     // Today's game between the same home and visiting teams, or none.
     std::shared_ptr<FootballGameScore> getGameScoreForTeamAndDay(const FootballGameScore& gameScore);
     void updateGameScoreForTeamAndDay(const FootballGameScore& gameScore);
+
+    // The season's end: each conference's leader, the user's playoff money,
+    // the champion's title and its repeat honours.
+    void addTeamTitlesAtSeasonEnd(SportsTeam& coachTeam, IPostmanEngine* postmanEngine);
+    // Every club's yearly upgrade and reset record. The full form replaces
+    // the coach of a failing computer club; the preseason form replaces none.
+    void UpgradeTeamsAfterSeason(const std::string& coachTeamId, bool isPreseason);
+    // The shared reset, a new legends-contest city and no playoff round.
+    void RestartSeason();
+    // The user retires one of his players, who then leaves the club.
+    void RetireAndReleasePlayer(const std::shared_ptr<SportsTeam>& team,
+                                const std::shared_ptr<SportsTeam>& coachTeam,
+                                const std::shared_ptr<SportsPlayer>& player, IPostmanEngine* postmanEngine,
+                                bool shouldSendMessage) override;
 
     bool IsSeasonComplete() override;
     bool AreTradesOpen() const override;

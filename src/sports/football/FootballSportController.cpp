@@ -8,6 +8,7 @@
 #include "sports/football/FootballDay.h"
 #include "sports/football/FootballDayEnd.h"
 #include "sports/football/FootballMinorTeam.h"
+#include "sports/football/FootballSeasonChange.h"
 #include "sports/football/FootballStadiumDay.h"
 #include "sports/football/FootballVornEngine.h"
 #include "state/ControllerEngines.h"
@@ -95,8 +96,13 @@ void FootballSportController::SaveSeasonAsync(bool saveGameDays) {
     FootballDataContainer::Instance()->SaveSeasonAsync(saveGameDays);
 }
 
-void FootballSportController::StartNextSeason(const std::shared_ptr<Season>&, SportsTeam&, const CollectableRings&) {
-    throw std::logic_error("The football season change is not playable yet");
+void FootballSportController::StartNextSeason(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
+                                              const CollectableRings&) {
+    const auto football = FootballSeasonOf(season);
+    auto* footballCoachTeam = dynamic_cast<FootballTeam*>(&coachTeam);
+    if (!football || !footballCoachTeam || football->getTeamById(coachTeam.Id).get() != footballCoachTeam)
+        throw std::logic_error("The coach's team is not a club of the season");
+    FootballSeasonChange::StartNextSeason(football, *footballCoachTeam);
 }
 
 } // namespace xb

@@ -1,7 +1,7 @@
 #pragma once
 // Football's part of the controller: its keeper, the stadiums' and the
-// season's day end with the engines the hub holds, and its saves. The season
-// change comes later.
+// season's day end with the engines the hub holds, its saves and the season
+// change.
 
 #include "state/ISportController.h"
 
@@ -18,7 +18,7 @@ public:
     void LoadGameSave(const std::shared_ptr<Season>& season) override;
     void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays) override;
     void SaveSeasonAsync(bool saveGameDays) override;
-    // Throws std::logic_error: the football season change is not playable yet.
+    // std::logic_error when the coach's team is not a club of the football season.
     void StartNextSeason(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                          const CollectableRings& collectableRings) override;
 };

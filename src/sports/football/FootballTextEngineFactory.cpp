@@ -1,5 +1,6 @@
 #include "sports/football/FootballTextEngineFactory.h"
 
+#include "sports/football/FootballNeverendingEngine.h"
 #include "sports/football/FootballPersonaEngine.h"
 #include "sports/football/FootballPostmanEngine.h"
 #include "sports/football/FootballQuilloEngine.h"
@@ -29,7 +30,7 @@ std::shared_ptr<IQuilloEngine> FootballTextEngineFactory::CreateQuilloEngine(Gam
 }
 
 std::shared_ptr<INeverendingEngine> FootballTextEngineFactory::CreateNeverendingEngine(GameType) {
-    return nullptr;
+    return std::make_shared<FootballNeverendingEngine>();
 }
 
 } // namespace xb

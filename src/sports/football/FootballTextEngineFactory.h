@@ -1,7 +1,7 @@
 #pragma once
-// Football's text engines: its mail, feed and articles, saving through the
-// scene's save adapter and expanding templates with the hub's procedural-text
-// engine. Football has no storyline engine yet.
+// Football's text engines: its mail, feed, articles and storyline, saving
+// through the scene's save adapter and expanding templates with the hub's
+// procedural-text engine.
 
 #include "state/ITextEngineFactory.h"
 
