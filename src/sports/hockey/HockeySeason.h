@@ -53,6 +53,7 @@ public:
     // A computer club this short of players courts the pool's free agents.
     static constexpr std::size_t FREE_AGENT_SEEKER_MAX_PLAYERS = 11;
     static constexpr std::size_t FREE_AGENCY_HEADLINERS = 5;
+    static constexpr int TRAINING_MESSAGE_MAX_ROLL = 5;
 
     using TeamMap = std::map<std::string, std::shared_ptr<HockeyTeam>>;
 
@@ -66,6 +67,9 @@ public:
     // players, its players' contracts cleared.
     void GenerateNewFreeAgentsTeam() override;
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) override;
+    // The user's training: refused when the club cannot pay its price; every
+    // computer club then trains its best trainable player for free.
+    void TrainPlayer(SportsPlayer& selectedPlayer, SportsTeam& selectedTeam) override;
 
     // One day: the games, the day's side work, the day counter and the change
     // of phase, then the awards. A failed game or phase change is thrown,

@@ -6,6 +6,7 @@
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeyMinorTeam.h"
+#include "sports/hockey/HockeySeasonEvents.h"
 #include "sports/hockey/HockeySeasonChange.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
@@ -86,16 +87,18 @@ void HockeySportController::RunDayEnd(Season& season, IAnalyticsSender* analytic
     auto& hub = DataContainer::Instance();
     const auto profile = VornEngine::RequireProfile();
     const auto textEngines = HubTextEngines::ForSeasonChange(hub);
+    const auto magazine = hub.TextEngineFactory ? hub.GetQuilloEngine() : nullptr;
+    static HockeySeasonEvents events;
     HockeyDayEngines day{.profile = profile.get(),
                          .userTeamId = profile->TeamId,
                          .strings = hub.StringProvider.get(),
                          .feed = textEngines.feed.get(),
-                         .magazine = nullptr,
+                         .magazine = magazine.get(),
                          .mail = textEngines.mail.get(),
                          .storyline = textEngines.storyline.get(),
                          .analytics = analyticsSender,
                          .universities = &UniversityEngine::GetInstance(),
-                         .events = nullptr};
+                         .events = &events};
     SettleStadiums(hockey, day);
     hockey.FinishCurrentGameDay(day);
     // The game the user left unfinished today has been played out with the day.
