@@ -102,6 +102,16 @@ public:
     // Last season's unsigned free agents leave for good, extensions are
     // offered and the old players retire, the worthy ones into the hall of fame.
     void StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // A worthy player enters the hall of fame, the user hearing of his own.
+    void EnterHallOfFameIfWorthy(const HockeyTeam& team, const std::shared_ptr<SportsPlayer>& player,
+                                 const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // One player retires at once, into the hall of fame when worthy; refused
+    // (false, nothing changed) when he is not on the club or his leaving
+    // would break the club's position minima.
+    bool RetirePlayer(HockeyTeam& team, const SportsTeam& coachTeam, const std::shared_ptr<HockeyPlayer>& player,
+                      IPostmanEngine* postmanEngine);
+    // The stored hockey draft class's daily scouting try, then its save.
+    void manageDraftClass(const HockeyTeam* playerTeam, IPostmanEngine* postmanEngine);
 
     // Every player holding offers decides; signings move players between clubs.
     void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine);

@@ -1,12 +1,15 @@
 // One hockey day in the league's fixed order, and the season's playoff steps.
 #include "careers/IUniversityRankings.h"
+#include "franchise/DraftClassUpkeep.h"
 #include "franchise/LeagueDay.h"
 #include "model/Logger.h"
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeyDayEvents.h"
+#include "sports/hockey/HockeyDraftClass.h"
 #include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeyPlayoffsEngine.h"
 #include "sports/hockey/HockeySeason.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPostmanEngine.h"
@@ -44,6 +47,7 @@ protected:
             auto& hub = DataContainer::Instance();
             if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
         }
+        season.manageDraftClass(playerTeam, day.mail);
         if (!playerTeam) return;
         if (season.CurrentDay == HockeySeason::UNIVERSITIES_RANKING_DAY) {
             if (day.universities)
@@ -110,6 +114,11 @@ private:
 
 void HockeySeason::FinishCurrentGameDay(const HockeyDayEngines& day) {
     HockeyLeagueDay(*this, day).Finish(*this);
+}
+
+void HockeySeason::manageDraftClass(const HockeyTeam* playerTeam, IPostmanEngine* postmanEngine) {
+    DraftClassUpkeep::ManageDraftClass<HockeyDraftClass>(playerTeam, postmanEngine,
+                                                        ControllerEngines::Get().franchise.get());
 }
 
 void HockeySeason::StartPlayoffs() {
