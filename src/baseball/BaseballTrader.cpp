@@ -2,6 +2,7 @@
 
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
+#include "franchise/StaleTradeOffers.h"
 #include "franchise/Trader.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -224,17 +225,7 @@ void BaseballTrader::AcceptTrade(const GameDayContext& day, const TradeOffer& tr
 }
 
 bool BaseballTrader::CleanTradeOffers(Season& season, OfferList* listOffers) {
-    if (!listOffers) return false;
-    const auto hasLeft = [&](const std::string& teamId, const std::vector<std::string>& playerIds) {
-        const auto team = season.GetTeamById(teamId);
-        return std::any_of(playerIds.begin(), playerIds.end(),
-                           [&](const std::string& id) { return !team || !team->getPlayerById(id); });
-    };
-    const auto removed = std::erase_if(*listOffers, [&](const std::shared_ptr<TradeOffer>& offer) {
-        return !offer || hasLeft(offer->proposingTeamId, offer->listProposingTeamPlayersId) ||
-               hasLeft(offer->secondTeamId, offer->listWantedPlayersId);
-    });
-    return removed > 0;
+    return StaleTradeOffers::Remove(season, listOffers);
 }
 
 bool BaseballTrader::IsTradeAcceptableRegardingRosterSize(const BaseballTeam& team,

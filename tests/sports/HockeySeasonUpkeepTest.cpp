@@ -1,6 +1,7 @@
 // The hockey season's upkeep around the games: a single retirement into the
 // hall of fame and its save, the daily scouting try on the stored draft
-// class, and the weekly trade step keeping at most three offers for the user.
+// class, the weekly trade step keeping at most three offers for the user and
+// the controller dropping the stale ones.
 
 #include "model/TradeOffer.h"
 #include "sports/HockeySlot.h"
@@ -9,6 +10,7 @@
 #include "sports/hockey/HockeyDraftClass.h"
 #include "sports/hockey/HockeySeason.h"
 #include "sports/hockey/HockeySeasonEvents.h"
+#include "state/VornEngine.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -99,6 +101,23 @@ TEST_F(HockeySeasonUpkeepTest, TheWeeklyTradeStepKeepsAtMostThreeOffersForTheUse
     EXPECT_FALSE(kept.empty());
     EXPECT_LE(kept.size(), static_cast<std::size_t>(HockeySeason::MAX_KEPT_TRADE_OFFERS));
     for (const auto& offer : kept) EXPECT_EQ(offer->secondTeamId, "t0");
+}
+
+TEST_F(HockeySeasonUpkeepTest, TheControllerDropsAndStoresTheStaleOffersOfAHockeySave) {
+    hub.Type = GameType::Hockey;
+    const auto& given = Team(1).ListPlayers.front();
+    const auto& wanted = Team(0).ListPlayers.front();
+    const auto kept = std::make_shared<TradeOffer>("t1", "t0", std::vector<std::string>{given->Id},
+                                                   std::vector<std::string>{wanted->Id}, false, false);
+    const auto stale = std::make_shared<TradeOffer>("t1", "t0", std::vector<std::string>{"retired"},
+                                                    std::vector<std::string>{wanted->Id}, false, false);
+    std::vector<std::shared_ptr<TradeOffer>> offers{stale, kept};
+    hub.saveTradeOffers(offers);
+    VornEngine::CleanTradeOffers(*season, offers);
+    ASSERT_EQ(offers.size(), 1u);
+    const auto stored = hub.getListTradeOffers();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()->id, kept->id);
 }
 
 } // namespace

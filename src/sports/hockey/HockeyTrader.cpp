@@ -1,5 +1,6 @@
 #include "sports/hockey/HockeyTrader.h"
 
+#include "franchise/StaleTradeOffers.h"
 #include "franchise/Trader.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -224,18 +225,7 @@ int HockeyTrader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeam
 }
 
 bool HockeyTrader::CleanTradeOffers(Season& season, OfferList* listOffers) {
-    if (!listOffers) return false;
-    const auto hasLeft = [&season](const std::string& teamId, const std::vector<std::string>& playerIds) {
-        const auto team = season.GetTeamById(teamId);
-        return std::any_of(playerIds.begin(), playerIds.end(),
-                           [&team](const std::string& id) { return !team || !team->getPlayerById(id); });
-    };
-    // An offer naming a club that is gone is as stale as one whose player has left.
-    const auto removed = std::erase_if(*listOffers, [&](const std::shared_ptr<TradeOffer>& offer) {
-        return !offer || hasLeft(offer->proposingTeamId, offer->listProposingTeamPlayersId) ||
-               hasLeft(offer->secondTeamId, offer->listWantedPlayersId);
-    });
-    return removed > 0;
+    return StaleTradeOffers::Remove(season, listOffers);
 }
 
 std::optional<PlayerList> HockeyTrader::MakeItWork(const HockeyTeam& coachTeam, const PlayerList& listOfferedPlayers,
