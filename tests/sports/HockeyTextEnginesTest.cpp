@@ -10,6 +10,7 @@
 #include "sports/hockey/HockeyPersonaEngine.h"
 #include "sports/hockey/HockeyPostmanEngine.h"
 #include "sports/hockey/HockeyQuilloEngine.h"
+#include "sports/hockey/HockeySeason.h"
 #include "sports/hockey/HockeyTeam.h"
 #include "support/ControllerFakes.h"
 #include "text/PersonaData.h"
@@ -42,6 +43,13 @@ std::shared_ptr<HockeyPlayer> NamedPlayer(const std::string& name, int morale) {
     player->addOrRemoveMorale(morale - player->Morale());
     return player;
 }
+
+class RatedSkater : public HockeyPlayer {
+public:
+    explicit RatedSkater(int rating) : rating(rating) {}
+    int GetPlayerRating() const override { return rating; }
+    int rating;
+};
 
 class HockeyTextEnginesTest : public test::HockeySlot {
 protected:
@@ -144,6 +152,26 @@ TEST_F(HockeyTextEnginesTest, ThePowerRankingsNameTheLeadersCityAndBoldOnlyTheUs
     EXPECT_NE(article->Content.find("<b>2. Ridgeview Skaters</b>"), std::string::npos) << article->Content;
     EXPECT_EQ(article->Content.find("<b>1."), std::string::npos);
     EXPECT_EQ(article->Content.find("<b>3."), std::string::npos);
+}
+
+TEST_F(HockeyTextEnginesTest, TheYearsProjectionsRankTheClubsByProjectedWinsAndBoldTheUser) {
+    mail.Init();
+    HockeySeason season;
+    for (const auto& [id, rating] : std::vector<std::pair<std::string, int>>{{"low", 60}, {"user", 75}, {"top", 80}}) {
+        auto team = NamedClub(id, "City " + id);
+        team->ListPlayers = {std::make_shared<RatedSkater>(rating)};
+        season.AddNewTeam(team);
+    }
+    mail.SendYearProjectionsMessage(season, "user");
+    const auto& letters = mail.GetListAllMessages();
+    ASSERT_EQ(letters.size(), 1u);
+    const std::string& body = letters[0]->body;
+    const auto top = body.find("1.The City top");
+    const auto user = body.find("<b>2.The City user");
+    const auto low = body.find("3.The City low");
+    EXPECT_NE(top, std::string::npos) << body;
+    EXPECT_NE(user, std::string::npos) << body;
+    EXPECT_NE(low, std::string::npos) << body;
 }
 
 TEST(HockeyStoryline, EveryQueryAnswersFalse) {
