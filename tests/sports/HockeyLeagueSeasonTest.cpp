@@ -6,6 +6,7 @@
 // and the preseason into the next season.
 
 #include "franchise/CollectableRings.h"
+#include "franchise/ScoutingEngine.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
@@ -88,6 +89,8 @@ protected:
     }
     ~HockeyLeagueSeasonTest() override {
         saver->WaitForPendingSaves();
+        // The controller's start-up gave the shared scouting its content; later tests expect none.
+        ScoutingEngine::GetInstance().InitMetadata(previousScouting);
         VornEngine::SetTaskThreads(nullptr, nullptr);
         hub.Type = GameType::Baseball;
         hub.RestartGame();
@@ -132,6 +135,7 @@ protected:
     std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), pool);
     DataContainer& hub = DataContainer::Instance();
     const std::shared_ptr<HockeyDataContainer>& store = HockeyDataContainer::Instance();
+    std::shared_ptr<const ScoutingMetadata> previousScouting = ScoutingEngine::GetInstance().GetScoutingMetadata();
     VornEngine engine;
     std::shared_ptr<HockeySeason> season;
 };
