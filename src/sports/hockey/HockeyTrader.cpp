@@ -1,8 +1,8 @@
 #include "sports/hockey/HockeyTrader.h"
 
 #include "franchise/StaleTradeOffers.h"
+#include "franchise/TradeCompletion.h"
 #include "franchise/Trader.h"
-#include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "sports/hockey/HockeySeason.h"
 #include "state/WorkerPool.h"
@@ -82,13 +82,6 @@ void SendTradedPlayers(const PlayerList& players, HockeyTeam& from, HockeyTeam& 
         from.AddPopularity(-bonus);
         to.AddPopularity(bonus);
     }
-}
-
-int SumOfRatings(const PlayerList& players) {
-    int sum = 0;
-    for (const auto& player : players)
-        sum += player->GetPlayerRating();
-    return sum;
 }
 
 int Verdict(const PlayerList& offered, const PlayerList& wanted, const std::vector<std::string>* block) {
@@ -231,56 +224,9 @@ bool HockeyTrader::CleanTradeOffers(Season& season, OfferList* listOffers) {
 std::optional<PlayerList> HockeyTrader::MakeItWork(const HockeyTeam& coachTeam, const PlayerList& listOfferedPlayers,
                                                    const PlayerList& listWantedPlayers,
                                                    const std::vector<std::string>* secondTeamTradeBlock) {
-    if (listWantedPlayers.empty()) return std::nullopt;
-    const auto star = ListExtensions::MaxByOrDefault(
-        listWantedPlayers, [](const std::shared_ptr<SportsPlayer>& player) { return player->GetPlayerRating(); });
-    const int starRating = star ? star->GetPlayerRating() : 0;
-    if (starRating >= MAX_RATING_FOR_MAKE_IT_WORK_TRADE) return std::nullopt;
-
-    PlayerList candidates;
-    for (const auto& player : coachTeam.ListPlayers)
-        if (std::none_of(listOfferedPlayers.begin(), listOfferedPlayers.end(),
-                         [&player](const auto& offered) { return offered->Id == player->Id; }))
-            candidates.push_back(player);
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto& a, const auto& b) { return a->GetPlayerRating() < b->GetPlayerRating(); });
-    PlayerList result = listOfferedPlayers;
-
-    if (starRating > MAKE_IT_WORK_SPLIT_RATING) {
-        int missing = 0;
-        for (const auto& player : listWantedPlayers)
-            missing += Trader::GetPlayerTradeRating(
-                *player, secondTeamTradeBlock && Contains(*secondTeamTradeBlock, player->Id));
-        for (const auto& player : listOfferedPlayers)
-            missing -= Trader::GetCoachPlayerTradeRating(*player);
-        const auto best = ListExtensions::MaxByOrDefault(
-            candidates, [](const std::shared_ptr<SportsPlayer>& player) { return player->GetPlayerRating(); });
-        if (!best) return std::nullopt;
-        result.push_back(best);
-        std::erase(candidates, best);
-        const int threshold = missing - best->GetPlayerRating();
-        const auto next = std::find_if(candidates.begin(), candidates.end(), [threshold](const auto& candidate) {
-            return Trader::GetCoachPlayerTradeRating(*candidate) > threshold;
-        });
-        if (next == candidates.end()) return std::nullopt;
-        result.push_back(*next);
-        return result;
-    }
-
-    const auto firstAbove = [&candidates](int rating) {
-        return std::find_if(candidates.begin(), candidates.end(),
-                            [rating](const auto& candidate) { return candidate->GetPlayerRating() > rating; });
-    };
-    const auto first = firstAbove(starRating);
-    if (first == candidates.end()) return std::nullopt;
-    result.push_back(*first);
-    candidates.erase(first);
-    if (Verdict(result, listWantedPlayers, secondTeamTradeBlock) < 1) return result;
-    const auto second = firstAbove(SumOfRatings(listWantedPlayers) - SumOfRatings(result));
-    if (second == candidates.end()) return std::nullopt;
-    result.push_back(*second);
-    if (Verdict(result, listWantedPlayers, secondTeamTradeBlock) < 1) return result;
-    return std::nullopt;
+    return TradeCompletion::MakeItWork(coachTeam.GetListAllPlayers(), listOfferedPlayers, listWantedPlayers,
+                                       secondTeamTradeBlock,
+                                       {MAX_RATING_FOR_MAKE_IT_WORK_TRADE, MAKE_IT_WORK_SPLIT_RATING, MAX_RATING_FOR_TRADE});
 }
 
 std::future<std::vector<std::shared_ptr<HockeyPlayer>>>
