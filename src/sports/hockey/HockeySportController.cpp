@@ -6,7 +6,6 @@
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeyMinorTeam.h"
-#include "sports/hockey/HockeySeasonEvents.h"
 #include "sports/hockey/HockeySeasonChange.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
@@ -88,7 +87,6 @@ void HockeySportController::RunDayEnd(Season& season, IAnalyticsSender* analytic
     const auto profile = VornEngine::RequireProfile();
     const auto textEngines = HubTextEngines::ForSeasonChange(hub);
     const auto magazine = hub.TextEngineFactory ? hub.GetQuilloEngine() : nullptr;
-    static HockeySeasonEvents events;
     HockeyDayEngines day{.profile = profile.get(),
                          .userTeamId = profile->TeamId,
                          .strings = hub.StringProvider.get(),
@@ -98,7 +96,7 @@ void HockeySportController::RunDayEnd(Season& season, IAnalyticsSender* analytic
                          .storyline = textEngines.storyline.get(),
                          .analytics = analyticsSender,
                          .universities = &UniversityEngine::GetInstance(),
-                         .events = &events};
+                         .events = &events_};
     SettleStadiums(hockey, day);
     hockey.FinishCurrentGameDay(day);
     // The game the user left unfinished today has been played out with the day.

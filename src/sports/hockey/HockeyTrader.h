@@ -6,8 +6,8 @@
 // picks. Every trade leaves both clubs able to pay, with at least 10 players
 // and with no position group taken below the match's minima.
 
-#include "sports/hockey/HockeyTeam.h"
 #include "model/TradeOffer.h"
+#include "sports/hockey/HockeyTeam.h"
 
 #include <future>
 #include <map>
