@@ -1,7 +1,9 @@
 // Times a hockey season's days as the controller runs them, without the
 // saves: a generated league's preseason and its 82 league days with every
 // day's league work (the games, the clubs after each game, the calendar's
-// phase changes), on a store in memory with a fixed seed. It prints the
+// phase changes) and every side step (the trades, the injuries, the awards,
+// the letters, feed posts and articles of the hockey text engines), on a
+// store in memory with a fixed seed. It prints the
 // league days' averages per team-game, as the match benchmark does, so that
 // a change made for speed can be checked not to change the results.
 
@@ -11,10 +13,14 @@
 #include "model/Resources.h"
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeySeason.h"
+#include "sports/hockey/HockeySeasonEvents.h"
 #include "state/DataContainer.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
-#include "support/LeagueTextEngines.h"
+#include "text/IPersonaEngine.h"
+#include "text/IPostmanEngine.h"
+#include "text/IQuilloEngine.h"
+#include "text/INeverendingEngine.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -58,9 +64,9 @@ void BM_HockeySeasonDays(benchmark::State& state) {
     saver->SetCurrentGameId("bench-hockey-day");
     hub.DataSaver = saver;
     hub.Type = GameType::Hockey;
-    test::CallLog log;
-    hub.TextEngineFactory = std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
     const auto sport = *SportRegistry::Instance().Find(GameType::Hockey);
+    hub.TextEngineFactory = sport.makeTextEngines(saver);
+    HockeySeasonEvents events;
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -68,8 +74,15 @@ void BM_HockeySeasonDays(benchmark::State& state) {
         auto user = std::make_shared<HockeyTeam>("Seattle", "Icebreakers", "#1F4E5F");
         const auto season = std::dynamic_pointer_cast<HockeySeason>(
             sport.createLeague({user, std::make_shared<HockeySeasonConfig>()}));
+        season->AreInjuriesEnabled = true;
         PlayerProfile profile(user->Id);
-        const HockeyDayEngines day{.profile = &profile, .userTeamId = user->Id};
+        const HockeyDayEngines day{.profile = &profile,
+                                   .userTeamId = user->Id,
+                                   .feed = hub.GetPersonaEngine().get(),
+                                   .magazine = hub.GetQuilloEngine().get(),
+                                   .mail = hub.GetPostmanEngine().get(),
+                                   .storyline = hub.GetNeverendingEngine().get(),
+                                   .events = &events};
         state.ResumeTiming();
 
         season->StartSpringTraining(user->Id, nullptr);

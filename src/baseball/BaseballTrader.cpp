@@ -2,8 +2,9 @@
 
 #include "careers/IFranchisePlayerCareer.h"
 #include "careers/MyFranchisePlayer.h"
+#include "franchise/StaleTradeOffers.h"
+#include "franchise/TradeCompletion.h"
 #include "franchise/Trader.h"
-#include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
 #include "state/WorkerPool.h"
@@ -79,13 +80,6 @@ bool HasAllPlayers(const BaseballTeam& team, const PlayerList& players) {
                        [&](const std::shared_ptr<SportsPlayer>& player) { return team.HasPlayer(player); });
 }
 
-int SumOfRatings(const PlayerList& players) {
-    int sum = 0;
-    for (const auto& player : players)
-        sum += player->GetPlayerRating();
-    return sum;
-}
-
 // A trade the user agreed: each player leaves unhappy and takes his fans with him.
 void SendTradedPlayers(const PlayerList& players, BaseballTeam& from, BaseballTeam& to) {
     for (const auto& player : players) {
@@ -96,10 +90,6 @@ void SendTradedPlayers(const PlayerList& players, BaseballTeam& from, BaseballTe
         from.AddPopularity(-bonus);
         to.AddPopularity(bonus);
     }
-}
-
-void EraseById(PlayerList& players, const std::string& id) {
-    std::erase_if(players, [&](const std::shared_ptr<SportsPlayer>& p) { return p->Id == id; });
 }
 
 } // namespace
@@ -224,17 +214,7 @@ void BaseballTrader::AcceptTrade(const GameDayContext& day, const TradeOffer& tr
 }
 
 bool BaseballTrader::CleanTradeOffers(Season& season, OfferList* listOffers) {
-    if (!listOffers) return false;
-    const auto hasLeft = [&](const std::string& teamId, const std::vector<std::string>& playerIds) {
-        const auto team = season.GetTeamById(teamId);
-        return std::any_of(playerIds.begin(), playerIds.end(),
-                           [&](const std::string& id) { return !team || !team->getPlayerById(id); });
-    };
-    const auto removed = std::erase_if(*listOffers, [&](const std::shared_ptr<TradeOffer>& offer) {
-        return !offer || hasLeft(offer->proposingTeamId, offer->listProposingTeamPlayersId) ||
-               hasLeft(offer->secondTeamId, offer->listWantedPlayersId);
-    });
-    return removed > 0;
+    return StaleTradeOffers::Remove(season, listOffers);
 }
 
 bool BaseballTrader::IsTradeAcceptableRegardingRosterSize(const BaseballTeam& team,
@@ -309,62 +289,9 @@ std::optional<PlayerList> BaseballTrader::MakeItWork(const BaseballTeam& coachTe
                                                      const PlayerList& listOfferedPlayers,
                                                      const PlayerList& listWantedPlayers,
                                                      const std::vector<std::string>* secondTeamTradeBlock) {
-    if (listWantedPlayers.empty()) return std::nullopt;
-    PlayerList result = listOfferedPlayers;
-    const auto bestWanted = ListExtensions::MaxByOrDefault(
-        listWantedPlayers, [](const std::shared_ptr<SportsPlayer>& p) { return p->GetPlayerRating(); });
-    const int bestRating = bestWanted ? bestWanted->GetPlayerRating() : 0;
-    if (bestRating >= MAX_RATING_FOR_MAKE_IT_WORK_TRADE) return std::nullopt;
-
-    PlayerList candidates;
-    const auto offered = [&](const SportsPlayer& p) {
-        return std::any_of(listOfferedPlayers.begin(), listOfferedPlayers.end(),
-                           [&](const std::shared_ptr<SportsPlayer>& o) { return o->Id == p.Id; });
-    };
-    for (const auto& player : coachTeam.GetListAllPlayers())
-        if (!offered(*player)) candidates.push_back(player);
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const std::shared_ptr<SportsPlayer>& a, const std::shared_ptr<SportsPlayer>& b) {
-                         return a->GetPlayerRating() < b->GetPlayerRating();
-                     });
-
-    if (bestRating > MAKE_IT_WORK_SPLIT_RATING) {
-        int gap = 0;
-        for (const auto& player : listWantedPlayers)
-            gap += Trader::GetPlayerTradeRating(*player, secondTeamTradeBlock &&
-                                                             Contains(*secondTeamTradeBlock, player->Id));
-        for (const auto& player : listOfferedPlayers)
-            gap -= Trader::GetCoachPlayerTradeRating(*player);
-        const auto best = ListExtensions::MaxByOrDefault(
-            candidates, [](const std::shared_ptr<SportsPlayer>& p) { return p->GetPlayerRating(); });
-        if (!best) return std::nullopt;
-        result.push_back(best);
-        EraseById(candidates, best->Id);
-        const int bestCandidateRating = best->GetPlayerRating();
-        for (const auto& candidate : candidates) {
-            if (Trader::GetCoachPlayerTradeRating(*candidate) > gap - bestCandidateRating) {
-                result.push_back(candidate);
-                return result;
-            }
-        }
-        return std::nullopt;
-    }
-
-    const auto above = [&](int rating) {
-        return std::find_if(
-            candidates.begin(), candidates.end(),
-            [rating](const std::shared_ptr<SportsPlayer>& p) { return p->GetPlayerRating() > rating; });
-    };
-    auto first = above(bestRating);
-    if (first == candidates.end()) return std::nullopt;
-    result.push_back(*first);
-    candidates.erase(first);
-    if (IsTradeAcceptableForSecondTeam(result, listWantedPlayers, secondTeamTradeBlock) < 1) return result;
-    auto second = above(SumOfRatings(listWantedPlayers) - SumOfRatings(result));
-    if (second == candidates.end()) return std::nullopt;
-    result.push_back(*second);
-    if (IsTradeAcceptableForSecondTeam(result, listWantedPlayers, secondTeamTradeBlock) < 1) return result;
-    return std::nullopt;
+    return TradeCompletion::MakeItWork(
+        coachTeam.GetListAllPlayers(), listOfferedPlayers, listWantedPlayers, secondTeamTradeBlock,
+        {MAX_RATING_FOR_MAKE_IT_WORK_TRADE, MAKE_IT_WORK_SPLIT_RATING, ACCEPTANCE_THRESHOLD});
 }
 
 std::future<std::vector<std::shared_ptr<BaseballPlayer>>> BaseballTrader::TradeAroundGivenPlayer(

@@ -8,10 +8,10 @@
 #include "baseball/BaseballPlayer.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
-#include "baseball/BaseballTrader.h"
 #include "baseball/BaseballVornEngine.h"
 #include "baseball/NamesImporter.h"
 #include "franchise/FrontOfficeEngine.h"
+#include "franchise/StaleTradeOffers.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/ImportData.h"
 #include "model/Logger.h"
@@ -79,9 +79,9 @@ void VornEngine::ImportNames(const ImportData& importData) {
 }
 
 void VornEngine::CleanTradeOffers(Season& season, std::vector<std::shared_ptr<TradeOffer>>& listOffers) {
-    if (DataContainer::Instance().Type != GameType::Baseball) return;
-    if (BaseballTrader::CleanTradeOffers(season, &listOffers))
-        DataContainer::Instance().saveTradeOffers(listOffers);
+    const GameType type = DataContainer::Instance().Type;
+    if (type != GameType::Baseball && type != GameType::Hockey) return;
+    if (StaleTradeOffers::Remove(season, &listOffers)) DataContainer::Instance().saveTradeOffers(listOffers);
 }
 
 bool VornEngine::ValidateImageUrl(const std::string& url) {

@@ -83,6 +83,23 @@ public:
     virtual std::string
     CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
                                             const TeamAndPlayerList& listPlayersAndTeams) = 0;
+    // The same, each player named with the label of his position in
+    // `listPositions`; a sport whose players carry their own labels ignores them.
+    virtual std::string CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
+                                                                const TeamAndPlayerList& listPlayersAndTeams,
+                                                                const std::vector<std::string>& /*listPositionsAcronyms*/,
+                                                                const std::vector<std::string>& /*listPositions*/) {
+        return CreateArticleAboutPositionPlayersOfYear(commentator, listPlayersAndTeams);
+    }
+    // The all-star game of two conferences' selections, captains first, with
+    // their two coaches; empty where the game type writes it in its own form.
+    virtual std::string CreateArticleAboutAllStarGame(const PersonaCommentator& /*commentator*/,
+                                                      const TeamAndPlayerList& /*listWestAllStarPlayers*/,
+                                                      const TeamAndPlayerList& /*listEastAllStarPlayers*/,
+                                                      const std::string& /*firstCoach*/,
+                                                      const std::string& /*secondCoach*/) {
+        return {};
+    }
     // The names of the best ballparks of the year; a missing one keeps its token.
     virtual std::string CreateArticleAboutStadiumAwards(
         const PersonaCommentator& commentator, const std::string& bestAttendanceStadium,

@@ -1,10 +1,12 @@
-// A generated hockey league played through the shared controller: every day
-// of the league and of the playoffs to a champion, the clubs' position minima
-// before every game, the slot reloading equal to the season at each phase, a
+// A generated hockey league played through the shared controller with the
+// hockey text engines: every day of the league, with its trades, injuries,
+// awards, letters, feed posts and articles, and of the playoffs to a
+// champion, the clubs' position minima before every game, the slot reloading equal to the season at each phase, a
 // failed day put back whole, and the season change through the off-season
 // and the preseason into the next season.
 
 #include "franchise/CollectableRings.h"
+#include "franchise/ScoutingEngine.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
@@ -22,11 +24,16 @@
 #include "state/SportRegistry.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
-#include "support/LeagueTextEngines.h"
 #include "support/ListedSave.h"
+#include "text/IPersonaEngine.h"
+#include "text/IPostmanEngine.h"
+#include "text/IQuilloEngine.h"
 #include "support/TestEnvironment.h"
 
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -55,7 +62,7 @@ protected:
         RandomExtension::Seed(1082);
         Resources::SetRoot(test::AssetsDir());
         engine.DataSaver = saver;
-        engine.TextEngineFactory = textEngines;
+        engine.TextEngineFactory = SportRegistry::Instance().Find(GameType::Hockey)->makeTextEngines(saver);
         engine.WorkerPool = pool;
         engine.MainThread = mainThread;
         engine.LoadDataAssets();
@@ -66,10 +73,24 @@ protected:
         const auto sport = *SportRegistry::Instance().Find(GameType::Hockey);
         season = std::dynamic_pointer_cast<HockeySeason>(
             sport.createLeague({user, std::make_shared<HockeySeasonConfig>()}));
+        season->AreInjuriesEnabled = true;
+        // A few computer clubs short of left wings look for one in trades.
+        for (std::size_t i = 1; i < season->ListTeams.size(); i += 4) {
+            auto& team = *season->ListTeams[i];
+            for (int removed = 0; removed < 3; ++removed) {
+                const auto wing = std::find_if(team.ListPlayers.begin(), team.ListPlayers.end(), [](const auto& p) {
+                    return p->PreferedPosition == HockeyPlayer::POSITION_LEFT_WING;
+                });
+                const std::string id = (*wing)->Id;
+                team.RemovePlayerById(id);
+            }
+        }
         store->SaveSeason(season, true);
     }
     ~HockeyLeagueSeasonTest() override {
         saver->WaitForPendingSaves();
+        // The controller's start-up gave the shared scouting its content; later tests expect none.
+        ScoutingEngine::GetInstance().InitMetadata(previousScouting);
         VornEngine::SetTaskThreads(nullptr, nullptr);
         hub.Type = GameType::Baseball;
         hub.RestartGame();
@@ -114,18 +135,53 @@ protected:
     std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), pool);
     DataContainer& hub = DataContainer::Instance();
     const std::shared_ptr<HockeyDataContainer>& store = HockeyDataContainer::Instance();
-    test::CallLog log;
-    std::shared_ptr<test::LeagueTextEngines> textEngines =
-        std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
+    std::shared_ptr<const ScoutingMetadata> previousScouting = ScoutingEngine::GetInstance().GetScoutingMetadata();
     VornEngine engine;
     std::shared_ptr<HockeySeason> season;
 };
 
 TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoTheNextSeason) {
+    const std::string userId = hub.GetPlayer()->TeamId;
+    std::map<std::string, std::string> clubOfPlayer;
+    for (const auto& team : season->ListTeams)
+        for (const auto& player : team->ListPlayers)
+            if (team->Id != userId) clubOfPlayer[player->Id] = team->Id;
+    bool sawUserOffers = false;
+    bool sawInjury = false;
     for (int day = 0; day < season->DaysInSeason(); ++day) {
         ExpectPositionMinima();
         FinishDay();
+        sawUserOffers = sawUserOffers || !hub.getListTradeOffers().empty();
+        for (const auto& player : season->GetAllListPlayers<HockeyPlayer>())
+            sawInjury = sawInjury || player->InjuryDays > 0;
     }
+    std::size_t tradedBetweenComputerClubs = 0;
+    for (const auto& team : season->ListTeams)
+        for (const auto& player : team->ListPlayers) {
+            const auto before = clubOfPlayer.find(player->Id);
+            if (team->Id != userId && before != clubOfPlayer.end() && before->second != team->Id)
+                ++tradedBetweenComputerClubs;
+        }
+    EXPECT_GT(tradedBetweenComputerClubs, 0u);
+    EXPECT_TRUE(sawUserOffers);
+    EXPECT_TRUE(sawInjury);
+    std::set<int> titles;
+    for (const auto& player : season->GetAllListPlayers<HockeyPlayer>())
+        titles.insert(player->ListTitles.begin(), player->ListTitles.end());
+    for (const int title : {HockeyPlayer::TITLE_PLAYER_WEEK, HockeyPlayer::TITLE_PLAYER_MONTH,
+                            HockeyPlayer::TITLE_ALL_STAR, HockeyPlayer::TITLE_MVP, HockeyPlayer::TITLE_MVP_CANDIDATE,
+                            HockeyPlayer::TITLE_GOAL_YEAR, HockeyPlayer::TITLE_GOALS_TITLE,
+                            HockeyPlayer::TITLE_ASSISTS_TITLE, HockeyPlayer::TITLE_POINTS_TITLE,
+                            HockeyPlayer::TITLE_DEFENDER_TITLE})
+        EXPECT_EQ(titles.count(title), 1u) << "title " << title;
+    EXPECT_FALSE(season->MvpPlayerId.empty());
+    const auto& letters = hub.GetPostmanEngine()->GetListAllMessages();
+    EXPECT_FALSE(letters.empty());
+    EXPECT_FALSE(hub.GetPersonaEngine()->GetListMessages().empty());
+    const bool readsAnArticle = std::any_of(letters.begin(), letters.end(), [this](const auto& letter) {
+        return letter->tagId && hub.GetQuilloEngine()->GetArticleById(*letter->tagId);
+    });
+    EXPECT_TRUE(readsAnArticle) << "the rankings' letters lead to their stored articles";
     ExpectReloadsEqual("the playoffs' start");
     EXPECT_TRUE(season->IsInPlayoffs());
     EXPECT_EQ(season->CurrentDay, season->DaysInSeason());

@@ -169,5 +169,27 @@ TEST_F(HockeyMarketTest, TheRichestComputerClubTakesTheLastBigFreeAgentForAYear)
     EXPECT_TRUE(Team("poor").ListPlayers.empty());
 }
 
+TEST_F(HockeyMarketTest, OnlyAComputerClubOfElevenPlayersOrFewerCourtsTheFreeAgents) {
+    season.IsOffseason = true;
+    for (const auto& [id, size] : {std::pair<std::string, std::size_t>{"rich", 11}, {"poor", 12}}) {
+        auto& club = Team(id);
+        club.SetTeamMoney(200);
+        for (std::size_t i = 0; i < size; ++i)
+            club.AddNewPlayer(std::make_shared<PricedHockeyPlayer>(1, HockeyPlayer::POSITION_DEFENSE), false);
+    }
+    for (int position = 0; position < 5; ++position)
+        for (int i = 0; i < 3; ++i) FreeAgent(5, position);
+    const auto courted = [this](const std::string& teamId) {
+        std::size_t offers = 0;
+        for (const auto& player : Pool().ListPlayers)
+            for (const auto& offer : player->ListOfferedContract) offers += offer->teamId == teamId;
+        return offers;
+    };
+    season.AdvanceOffseason("user", nullptr, &letters);
+    EXPECT_TRUE(courted("rich") > 0 || Team("rich").ListPlayers.size() > 11u);
+    EXPECT_EQ(courted("poor"), 0u);
+    EXPECT_EQ(Team("poor").ListPlayers.size(), 12u);
+}
+
 } // namespace
 } // namespace xb

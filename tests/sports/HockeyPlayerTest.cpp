@@ -207,11 +207,14 @@ TEST(HockeyPlayerRatings, APlayerMadeGoodReachesSixtyInHisKeyRatings) {
     EXPECT_DOUBLE_EQ(blocker.BaseBlocksPerGame, 5);
 }
 
-TEST(HockeyPlayerRatings, PositionsAreComparedByTheirLabels) {
+TEST(HockeyPlayerRatings, PositionsAreComparedByTheirLabelsOrIndexes) {
     Player player;
     player.PreferedPosition = Player::POSITION_LEFT_WING;
     EXPECT_TRUE(player.IsPlayingAtPosition("LW"));
-    EXPECT_FALSE(player.IsPlayingAtPosition("0"));
+    // The clubs' needs name positions by index: the free-agent search asks so.
+    EXPECT_TRUE(player.IsPlayingAtPosition("0"));
+    EXPECT_FALSE(player.IsPlayingAtPosition("1"));
+    EXPECT_FALSE(player.IsPlayingAtPosition("C"));
     player.PreferedPosition = Player::POSITION_GOALIE;
     EXPECT_TRUE(player.IsPlayingAtPosition("G"));
     player.PreferedPosition = 9;

@@ -237,7 +237,9 @@ int HockeyPlayer::GetPlayerArchetype() const {
 
 bool HockeyPlayer::IsPlayingAtPosition(const std::string& position) const {
     if (PreferedPosition < 0 || PreferedPosition >= static_cast<int>(POSITIONS.size())) return false;
-    return POSITIONS[static_cast<std::size_t>(PreferedPosition)] == position;
+    // The clubs' needs name a position by its index, as "0" to "4".
+    return POSITIONS[static_cast<std::size_t>(PreferedPosition)] == position ||
+           std::to_string(PreferedPosition) == position;
 }
 
 void HockeyPlayer::FinishGame(bool hasTeamWon, bool wasPlaying, const HockeyGameStats* gameStats) {

@@ -134,6 +134,7 @@ public:
     int GetPlayerRating() const override;
     void EvolvePlayerIfNeeded() override;
     void CheckForTitles() override {}
+    // By the position's name ("LW" to "G") or by its index as the clubs' needs name it ("0" to "4").
     bool IsPlayingAtPosition(const std::string& position) const override;
     using SportsPlayer::FinishGame;
     // The hockey game folds its records through the other overload.

@@ -3,6 +3,7 @@
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyGenerator.h"
 #include "sports/hockey/HockeySportController.h"
+#include "sports/hockey/HockeyTextEngineFactory.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 
@@ -19,7 +20,10 @@ std::shared_ptr<Season> CreateHockeyLeague(const NewLeagueRequest& request) {
 void RegisterHockey(SportRegistry& registry) {
     registry.Register(GameType::Hockey, {.dataContainer = HockeyDataContainer::Instance(),
                                          .controller = std::make_shared<HockeySportController>(),
-                                         .makeTextEngines = {},
+                                         .makeTextEngines =
+                                             [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
+                                             return std::make_shared<HockeyTextEngineFactory>(std::move(saver));
+                                         },
                                          .createLeague = CreateHockeyLeague});
 }
 

@@ -53,6 +53,7 @@ public:
     // A computer club this short of players courts the pool's free agents.
     static constexpr std::size_t FREE_AGENT_SEEKER_MAX_PLAYERS = 11;
     static constexpr std::size_t FREE_AGENCY_HEADLINERS = 5;
+    static constexpr int TRAINING_MESSAGE_MAX_ROLL = 5;
 
     using TeamMap = std::map<std::string, std::shared_ptr<HockeyTeam>>;
 
@@ -66,6 +67,9 @@ public:
     // players, its players' contracts cleared.
     void GenerateNewFreeAgentsTeam() override;
     bool IsPlayerWorthyOfTheHall(const SportsPlayer& player) override;
+    // The user's training: refused when the club cannot pay its price; every
+    // computer club then trains its best trainable player for free.
+    void TrainPlayer(SportsPlayer& selectedPlayer, SportsTeam& selectedTeam) override;
 
     // One day: the games, the day's side work, the day counter and the change
     // of phase, then the awards. A failed game or phase change is thrown,
@@ -98,6 +102,16 @@ public:
     // Last season's unsigned free agents leave for good, extensions are
     // offered and the old players retire, the worthy ones into the hall of fame.
     void StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // A worthy player enters the hall of fame, the user hearing of his own.
+    void EnterHallOfFameIfWorthy(const HockeyTeam& team, const std::shared_ptr<SportsPlayer>& player,
+                                 const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // One player retires at once, into the hall of fame when worthy; refused
+    // (false, nothing changed) when he is not on the club or his leaving
+    // would break the club's position minima.
+    bool RetirePlayer(HockeyTeam& team, const SportsTeam& coachTeam, const std::shared_ptr<HockeyPlayer>& player,
+                      IPostmanEngine* postmanEngine);
+    // The stored hockey draft class's daily scouting try, then its save.
+    void manageDraftClass(const HockeyTeam* playerTeam, IPostmanEngine* postmanEngine);
 
     // Every player holding offers decides; signings move players between clubs.
     void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine);

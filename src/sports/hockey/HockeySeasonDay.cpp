@@ -1,17 +1,20 @@
 // One hockey day in the league's fixed order, and the season's playoff steps.
 #include "careers/IUniversityRankings.h"
+#include "franchise/DraftClassUpkeep.h"
 #include "franchise/LeagueDay.h"
 #include "model/Logger.h"
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeyDayEvents.h"
+#include "sports/hockey/HockeyDraftClass.h"
 #include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeyPlayoffsEngine.h"
+#include "sports/hockey/HockeyPostmanEngine.h"
 #include "sports/hockey/HockeySeason.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "text/INeverendingEngine.h"
 #include "text/IPostmanEngine.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace xb {
@@ -34,8 +37,11 @@ protected:
         if (day.events && playerTeam) day.events->SendNewsMessages(season, day, *playerTeam);
         if (day.events) day.events->ManageInjuries(season, day);
         if (season.IsPreseason) {
-            if (season.CurrentDay == HockeySeason::YEAR_PROJECTIONS_DAY && day.mail)
-                day.mail->SendYearProjectionsMessage(ByProjectedWins(), day.userTeamId);
+            if (season.CurrentDay == HockeySeason::YEAR_PROJECTIONS_DAY && day.mail) {
+                auto* hockeyMail = dynamic_cast<HockeyPostmanEngine*>(day.mail);
+                if (!hockeyMail) throw std::logic_error("The year's projections need the hockey inbox");
+                hockeyMail->SendYearProjectionsMessage(season, day.userTeamId);
+            }
             return;
         }
         if (season.AreTradesOpen() && !season.IsOffseason) {
@@ -44,6 +50,7 @@ protected:
             auto& hub = DataContainer::Instance();
             if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
         }
+        season.manageDraftClass(playerTeam, day.mail);
         if (!playerTeam) return;
         if (season.CurrentDay == HockeySeason::UNIVERSITIES_RANKING_DAY) {
             if (day.universities)
@@ -85,15 +92,6 @@ protected:
     }
 
 private:
-    IPostmanEngine::TeamList ByProjectedWins() const {
-        IPostmanEngine::TeamList teams(season.ListTeams.begin(), season.ListTeams.end());
-        std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) {
-            return static_cast<const HockeyTeam&>(*a).GetProjectedWins() >
-                   static_cast<const HockeyTeam&>(*b).GetProjectedWins();
-        });
-        return teams;
-    }
-
     void SendMinorTeamReport() const {
         if (!day.mail || !playerTeam) return;
         if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<HockeyMinorTeam>())
@@ -110,6 +108,11 @@ private:
 
 void HockeySeason::FinishCurrentGameDay(const HockeyDayEngines& day) {
     HockeyLeagueDay(*this, day).Finish(*this);
+}
+
+void HockeySeason::manageDraftClass(const HockeyTeam* playerTeam, IPostmanEngine* postmanEngine) {
+    DraftClassUpkeep::ManageDraftClass<HockeyDraftClass>(playerTeam, postmanEngine,
+                                                        ControllerEngines::Get().franchise.get());
 }
 
 void HockeySeason::StartPlayoffs() {

@@ -52,14 +52,26 @@ void HockeySeason::RestartSeason() {
     ListPlayoffsSecondRoundTeamIds.clear();
 }
 
+void HockeySeason::EnterHallOfFameIfWorthy(const HockeyTeam& team, const std::shared_ptr<SportsPlayer>& player,
+                                           const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
+    if (!IsPlayerWorthyOfTheHall(*player)) return;
+    AddPlayerToHallOfFame(team.Id, player);
+    if (team.Id == playerTeamId && postmanEngine) postmanEngine->SendHofMessage(team, *player);
+}
+
+bool HockeySeason::RetirePlayer(HockeyTeam& team, const SportsTeam& coachTeam,
+                                const std::shared_ptr<HockeyPlayer>& player, IPostmanEngine* postmanEngine) {
+    if (!player || !team.GetHockeyPlayerById(player->Id) || !team.KeepsPositionMinimaWithout(*player)) return false;
+    EnterHallOfFameIfWorthy(team, player, coachTeam.Id, postmanEngine);
+    return team.ReleasePlayer(*player);
+}
+
 void HockeySeason::StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
     IsOffseason = true;
     OffseasonDay = 0;
     const auto& pool = GetFreeAgentsTeam();
     const auto enterHall = [&](const HockeyTeam& team, const std::shared_ptr<SportsPlayer>& player) {
-        if (!IsPlayerWorthyOfTheHall(*player)) return;
-        AddPlayerToHallOfFame(team.Id, player);
-        if (team.Id == playerTeamId && postmanEngine) postmanEngine->SendHofMessage(team, *player);
+        EnterHallOfFameIfWorthy(team, player, playerTeamId, postmanEngine);
     };
     for (const auto& player : pool->ListPlayers)
         if (const auto lastTeam = player->LastTeamId.empty() ? nullptr : getTeamById(player->LastTeamId))

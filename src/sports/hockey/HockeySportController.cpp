@@ -86,16 +86,17 @@ void HockeySportController::RunDayEnd(Season& season, IAnalyticsSender* analytic
     auto& hub = DataContainer::Instance();
     const auto profile = VornEngine::RequireProfile();
     const auto textEngines = HubTextEngines::ForSeasonChange(hub);
+    const auto magazine = hub.TextEngineFactory ? hub.GetQuilloEngine() : nullptr;
     HockeyDayEngines day{.profile = profile.get(),
                          .userTeamId = profile->TeamId,
                          .strings = hub.StringProvider.get(),
                          .feed = textEngines.feed.get(),
-                         .magazine = nullptr,
+                         .magazine = magazine.get(),
                          .mail = textEngines.mail.get(),
                          .storyline = textEngines.storyline.get(),
                          .analytics = analyticsSender,
                          .universities = &UniversityEngine::GetInstance(),
-                         .events = nullptr};
+                         .events = &events_};
     SettleStadiums(hockey, day);
     hockey.FinishCurrentGameDay(day);
     // The game the user left unfinished today has been played out with the day.

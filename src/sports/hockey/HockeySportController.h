@@ -2,6 +2,7 @@
 // Hockey's part of the controller: its keeper, the stadiums' and the
 // season's steps of a game day, its season change and its saves.
 
+#include "sports/hockey/HockeySeasonEvents.h"
 #include "state/ISportController.h"
 
 namespace xb {
@@ -19,6 +20,9 @@ public:
     void SaveSeasonAsync(bool saveGameDays) override;
     void StartNextSeason(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                          const CollectableRings& collectableRings) override;
+
+private:
+    HockeySeasonEvents events_;
 };
 
 } // namespace xb

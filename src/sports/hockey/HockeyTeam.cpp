@@ -30,13 +30,6 @@ constexpr std::array<double, 5> kNeedTotals = {300, 300, 300, 400, 150};
 constexpr double kEmptyGroupNeed = 2;
 constexpr double kMaxNeed = 2.5;
 
-// The minimum of the position's group: forwards count together.
-int MinimumOfGroup(int position) {
-    if (position == HockeyPlayer::POSITION_GOALIE) return HockeyGameConsts::MIN_GOALIES_PLAYERS_COUNT;
-    if (position == HockeyPlayer::POSITION_DEFENSE) return HockeyGameConsts::MIN_DEFENSE_PLAYERS_COUNT;
-    return HockeyGameConsts::MIN_OFFENSE_PLAYERS_COUNT;
-}
-
 bool SameGroup(const HockeyPlayer& a, const HockeyPlayer& b) {
     return a.IsOffensivePlayer() ? b.IsOffensivePlayer() : a.PreferedPosition == b.PreferedPosition;
 }
@@ -157,6 +150,12 @@ void HockeyTeam::ApplyStadiumBonus(int bonus) {
         player->addOrRemoveMorale(bonus);
         player->addOrRemoveEnergy(bonus);
     }
+}
+
+int HockeyTeam::MinimumOfGroup(int position) {
+    if (position == HockeyPlayer::POSITION_GOALIE) return HockeyGameConsts::MIN_GOALIES_PLAYERS_COUNT;
+    if (position == HockeyPlayer::POSITION_DEFENSE) return HockeyGameConsts::MIN_DEFENSE_PLAYERS_COUNT;
+    return HockeyGameConsts::MIN_OFFENSE_PLAYERS_COUNT;
 }
 
 bool HockeyTeam::KeepsPositionMinimaWithout(const HockeyPlayer& player) const {

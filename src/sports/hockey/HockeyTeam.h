@@ -63,6 +63,8 @@ public:
     void ApplyStadiumBonus(int bonus);
 
     std::shared_ptr<HockeyPlayer> GetHockeyPlayerById(const std::string& playerId) const;
+    // The match's minimum of the position's group: forwards count together.
+    static int MinimumOfGroup(int position);
     // True when the player's position group stays at its minimum without him.
     bool KeepsPositionMinimaWithout(const HockeyPlayer& player) const;
     // Refused (false, nothing changed) when it would break the position minima.

@@ -1,0 +1,46 @@
+#pragma once
+// The daily upkeep of the stored draft class, the same in every sport: one
+// scouting try on the first watched prospect not yet revealed, with the
+// scouting engine's report, then the class is stored again. The engines come
+// from the caller; a missing one leaves its part out.
+
+#include "model/DraftClass.h"
+#include "state/DataContainer.h"
+
+namespace xb {
+
+class IFranchiseEngines;
+class IPostmanEngine;
+class SportsPlayer;
+class SportsTeam;
+
+class DraftClassUpkeep {
+public:
+    // Nothing happens while no class of type TDraftClass is stored; the draft
+    // scouts are stored when the try revealed someone.
+    template <class TDraftClass>
+    static void ManageDraftClass(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine,
+                                 IFranchiseEngines* franchise) {
+        auto& hub = DataContainer::Instance();
+        const auto draftClass = hub.GetDraftClass<TDraftClass>();
+        if (!draftClass) return;
+        if (PotentiallySendScoutReport(*draftClass, playerTeam, postmanEngine, franchise))
+            OnDraftProspectRevealed(franchise);
+        hub.SaveDraftClass(draftClass);
+    }
+
+    // True when the first watched prospect not yet revealed was revealed. A
+    // failed roll ends the try there.
+    static bool PotentiallySendScoutReport(DraftClass& draftClass, const SportsTeam* playerTeam,
+                                           IPostmanEngine* postmanEngine, IFranchiseEngines* franchise);
+    // Reveals the prospect (even a second time) and keeps the report the
+    // scouting engine writes on him, if any.
+    static void ForceRevealPlayer(DraftClass& draftClass, const SportsTeam* coachTeam, const SportsPlayer& player,
+                                  IPostmanEngine* postmanEngine, IFranchiseEngines* franchise);
+
+private:
+    // Scouting staff bookkeeping after a daily reveal.
+    static void OnDraftProspectRevealed(IFranchiseEngines* franchise);
+};
+
+} // namespace xb
