@@ -77,7 +77,8 @@ std::shared_ptr<SportsPlayer> BaseballPitcher::GenerateRookieOfSameKind(const st
     return BaseballPlayerGenerator::GeneratePitcher(name, PLAYER_LEVEL_ROOKIE, true, 0);
 }
 
-std::shared_ptr<SportsPlayer> BaseballPitcher::GenerateCareerChild(Season&, const std::shared_ptr<SportsTeam>&,
+std::shared_ptr<SportsPlayer> BaseballPitcher::GenerateCareerChild(Season&,
+                                                                   const std::shared_ptr<SportsTeam>&,
                                                                    const std::string& name) const {
     return WithoutCareerStats(BaseballPlayerGenerator::GeneratePitcher(name, 0, true, 0));
 }
@@ -86,7 +87,8 @@ std::optional<ScoutedRatings> BaseballPitcher::GetScoutedRatings() const {
     return Graded({Skill::Pitching, Skill::Command, Skill::Strikeouts, Skill::Defense}, *GetCardRatings());
 }
 
-std::shared_ptr<SportsPlayer> BaseballTeam::GenerateRewardPlayer(const std::vector<std::string>& lastNames) const {
+std::shared_ptr<SportsPlayer>
+BaseballTeam::GenerateRewardPlayer(const std::vector<std::string>& lastNames) const {
     const auto name = ListExtensions::Sample(lastNames);
     const std::string position = ListExtensions::Sample(BaseballBatter::POSITIONS);
     return BaseballPlayerGenerator::GenerateBatter(name, position, SportsPlayer::PLAYER_LEVEL_ALL_STAR, 0);

@@ -145,7 +145,8 @@ void EpicEngine::ApplyEpicReward(SportsTeam& coachTeam, int choice) {
     switch (choice) {
     case 0:
         if (auto player = coachTeam.GenerateRewardPlayer(DataContainer::Instance().GetListLastNames())) {
-            player->CurrentContract = std::make_shared<SportsContract>(REWARD_CONTRACT_YEARS, 0, false, false);
+            player->CurrentContract =
+                std::make_shared<SportsContract>(REWARD_CONTRACT_YEARS, 0, false, false);
             coachTeam.AddNewPlayer(player, false);
         }
         break;

@@ -75,9 +75,12 @@ template <> void ScoutingEngine::ClearProspectsOf<BaseballPlayer>() {
 }
 
 void ScoutingEngine::LoadProspects() {
-    if (!listScoutedBatters) listScoutedBatters = scouting_records::LoadOrEmpty<BatterList>(PREFS_SCOUTING_BATTERS);
-    if (!listScoutedPitchers) listScoutedPitchers = scouting_records::LoadOrEmpty<PitcherList>(PREFS_SCOUTING_PITCHERS);
-    if (!listScoutedPlayers) listScoutedPlayers = scouting_records::LoadOrEmpty<PlayerList>(PREFS_SCOUTING_PLAYERS);
+    if (!listScoutedBatters)
+        listScoutedBatters = scouting_records::LoadOrEmpty<BatterList>(PREFS_SCOUTING_BATTERS);
+    if (!listScoutedPitchers)
+        listScoutedPitchers = scouting_records::LoadOrEmpty<PitcherList>(PREFS_SCOUTING_PITCHERS);
+    if (!listScoutedPlayers)
+        listScoutedPlayers = scouting_records::LoadOrEmpty<PlayerList>(PREFS_SCOUTING_PLAYERS);
 }
 
 void ScoutingEngine::SaveListProspects() {
@@ -101,11 +104,13 @@ void ScoutingEngine::ImportGameSave(ScoutList scouts, ReportList reports, Batter
 template void ScoutingEngine::GenerateScoutingDayOf<BaseballPlayer>(SportsTeam&, IPostmanEngine*, int, int);
 template std::vector<std::shared_ptr<BaseballPlayer>>
 ScoutingEngine::GetListAvailableProspectsAsGeneric<BaseballPlayer>();
-template std::shared_ptr<BaseballPlayer> ScoutingEngine::GetScoutProspectAsGeneric<BaseballPlayer>(const Scout&);
+template std::shared_ptr<BaseballPlayer>
+ScoutingEngine::GetScoutProspectAsGeneric<BaseballPlayer>(const Scout&);
 template void ScoutingEngine::SetScoutingDecision<BaseballPlayer>(const SportsTeam&, Scout&, Accuracy,
                                                                   IPostmanEngine*);
 template void ScoutingEngine::ChangeTeamInCareerMode<BaseballPlayer>();
 template void ScoutingEngine::GeneratePostDraftScoutingReport<BaseballPlayer>(
-    const SportsTeam&, const DraftClass&, const std::vector<std::shared_ptr<BaseballPlayer>>&, IPostmanEngine*);
+    const SportsTeam&, const DraftClass&, const std::vector<std::shared_ptr<BaseballPlayer>>&,
+    IPostmanEngine*);
 
 } // namespace xb

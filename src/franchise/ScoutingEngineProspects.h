@@ -169,7 +169,8 @@ void ScoutingEngine::GeneratePostDraftScoutingReport(
     int reportedAverage = reportedTotal / count;
     if (trueAverage == reportedAverage) --reportedAverage;
     postmanEngine->SendPostDraftScoutingReport(coachTeam, leader->GetCompleteName(),
-                                               std::abs(trueAverage - reportedAverage) < scouting_records::LETTER_POSITIVE_BELOW,
+                                               std::abs(trueAverage - reportedAverage) <
+                                                   scouting_records::LETTER_POSITIVE_BELOW,
                                                trueAverage, reportedAverage);
 }
 

@@ -69,9 +69,10 @@ std::string SouvenirTextMetadata::GenerateDescription(const IStringProvider& str
             const int defenderYears = player->CountHonours(Honour::DefenderOfYear);
             if (positionYears > 0 && defenderYears > 0 && !ListPlayerAndDefenderYearSections.empty()) {
                 std::string sentence = ListExtensions::Sample(ListPlayerAndDefenderYearSections);
-                sentence = StringExtensions::ReplaceEvery(sentence, "DEFENDER", std::to_string(defenderYears));
-                text += " " +
-                        StringExtensions::ReplaceEvery(sentence, "POSITIONYEAR", std::to_string(positionYears));
+                sentence =
+                    StringExtensions::ReplaceEvery(sentence, "DEFENDER", std::to_string(defenderYears));
+                text += " " + StringExtensions::ReplaceEvery(sentence, "POSITIONYEAR",
+                                                             std::to_string(positionYears));
             }
         }
         text = StringExtensions::ReplaceEvery(text, "NAME", entityName);

@@ -36,9 +36,12 @@ const SportCase SPORTS[] = {
     {"hockey", GameType::Hockey, []() -> ISportDataContainer& { return *HockeyDataContainer::Instance(); },
      []() -> std::shared_ptr<Season> { return HockeyDataContainer::Instance()->GetSeason(); },
      [](const SeasonConfig& config) { return dynamic_cast<const HockeySeasonConfig*>(&config) != nullptr; }},
-    {"football", GameType::Football, []() -> ISportDataContainer& { return *FootballDataContainer::Instance(); },
+    {"football", GameType::Football,
+     []() -> ISportDataContainer& { return *FootballDataContainer::Instance(); },
      []() -> std::shared_ptr<Season> { return FootballDataContainer::Instance()->GetSeason(); },
-     [](const SeasonConfig& config) { return dynamic_cast<const FootballSeasonConfig*>(&config) != nullptr; }},
+     [](const SeasonConfig& config) {
+         return dynamic_cast<const FootballSeasonConfig*>(&config) != nullptr;
+     }},
 };
 
 class NewSportCareer : public ::testing::TestWithParam<SportCase> {
@@ -53,9 +56,10 @@ protected:
         hub.Type = GetParam().type;
         // The sport's own text engines, or the shipped letters where it has none yet.
         const auto sport = SportRegistry::Instance().Find(GetParam().type);
-        hub.TextEngineFactory = sport && sport->makeTextEngines
-                                    ? sport->makeTextEngines(saver)
-                                    : std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
+        hub.TextEngineFactory =
+            sport && sport->makeTextEngines
+                ? sport->makeTextEngines(saver)
+                : std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
     }
     ~NewSportCareer() override {
         saver->WaitForPendingSaves();
@@ -77,7 +81,8 @@ protected:
     }
 
     test::TempDir temp;
-    std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(2));
+    std::shared_ptr<DataSaver> saver =
+        std::make_shared<DataSaver>(temp.Path(), std::make_shared<WorkerPool>(2));
     DataContainer& hub = DataContainer::Instance();
     test::CallLog log;
     const std::shared_ptr<ITextEngineFactory> previousTextEngines = hub.TextEngineFactory;
@@ -106,7 +111,8 @@ TEST_P(NewSportCareer, StartsTheSportsLeagueAndKeepsItInTheSlot) {
     EXPECT_EQ(hub.GetListGameSaves()->front().GameId, slot);
 
     EXPECT_TRUE(sport.keeper().SlotHoldsSeason());
-    EXPECT_THROW(NewCareer::Create(Choices(), nullptr), std::runtime_error) << "a held slot is never made over";
+    EXPECT_THROW(NewCareer::Create(Choices(), nullptr), std::runtime_error)
+        << "a held slot is never made over";
 }
 
 TEST_P(NewSportCareer, KeepsOnlyALeagueOfItsOwnSport) {

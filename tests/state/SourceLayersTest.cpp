@@ -151,7 +151,8 @@ TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
     std::string violations;
     for (const auto& include : includes)
         if (!IsAllowed(include.file, include.target))
-            violations += include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
+            violations +=
+                include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
     EXPECT_TRUE(violations.empty()) << "Includes against the layers:\n" << violations;
 }
 

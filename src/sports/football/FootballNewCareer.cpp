@@ -13,7 +13,8 @@ bool FootballDataContainer::SlotHoldsSeason() {
     return Saver().TryLoad<FootballSeason>(PREFS_SEASON).status != LoadStatus::Missing;
 }
 
-std::shared_ptr<SportsTeam> FootballDataContainer::NewUserTeam(const std::string& city, const std::string& name,
+std::shared_ptr<SportsTeam> FootballDataContainer::NewUserTeam(const std::string& city,
+                                                               const std::string& name,
                                                                const std::string& color) const {
     return std::make_shared<FootballTeam>(city, name, color);
 }

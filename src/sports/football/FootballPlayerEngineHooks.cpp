@@ -36,7 +36,8 @@ std::optional<int> FootballPlayer::GetCareerChildTrainingBonus() const {
 std::shared_ptr<SportsPlayer> FootballPlayer::GenerateCareerChild(Season& season,
                                                                   const std::shared_ptr<SportsTeam>& team,
                                                                   const std::string& name) const {
-    auto child = FootballPlayerGenerator::GeneratePlayer(name, FootballPlayerGenerator::POSITION_QUARTERBACK, 0);
+    auto child =
+        FootballPlayerGenerator::GeneratePlayer(name, FootballPlayerGenerator::POSITION_QUARTERBACK, 0);
     if (child) RetireQuarterbacks(season, team);
     return child;
 }

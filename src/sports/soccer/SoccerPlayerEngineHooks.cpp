@@ -12,7 +12,8 @@ int SoccerPlayer::GetDraftRating() const {
 std::optional<ScoutedRatings> SoccerPlayer::GetScoutedRatings() const {
     using Skill = ScoutedRatings::Skill;
     ScoutedRatings graded;
-    graded.ratings = {{IsGoalie() ? std::pair{Skill::Pitching, GoalkeeperRating} : std::pair{Skill::Contact, ShootingRating},
+    graded.ratings = {{IsGoalie() ? std::pair{Skill::Pitching, GoalkeeperRating}
+                                  : std::pair{Skill::Contact, ShootingRating},
                        {Skill::Power, PassingRating},
                        {Skill::Speed, TechnicityRating},
                        {Skill::Defense, DefenseRating}}};
