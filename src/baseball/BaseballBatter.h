@@ -85,6 +85,15 @@ public:
     PlayerGroup GetPlayerGroup() const override { return PlayerGroup::Field; }
     // Hitting, power, speed and defense.
     std::optional<std::array<int, 4>> GetCardRatings() const override;
+    int CountHonours(Honour honour) const override;
+    std::shared_ptr<SportsPlayer> GenerateRookieOfSameKind(const std::string& name) const override;
+    // At the parent's position.
+    std::shared_ptr<SportsPlayer> GenerateCareerChild(Season& season, const std::shared_ptr<SportsTeam>& team,
+                                                      const std::string& name) const override;
+    DraftScouting GetDraftScouting(bool) const override {
+        return {DraftScouting::Specialty::Batting, true};
+    }
+    std::optional<ScoutedRatings> GetScoutedRatings() const override;
     bool IsPlayingAtPosition(const std::string& position) const override {
         return position == preferedPosition;
     }

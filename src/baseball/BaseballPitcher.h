@@ -71,6 +71,15 @@ public:
     PlayerGroup GetPlayerGroup() const override { return PlayerGroup::Staff; }
     // ERA, command, strikeouts and defense.
     std::optional<std::array<int, 4>> GetCardRatings() const override;
+    bool IsPitcher() const override { return true; }
+    // A starter.
+    std::shared_ptr<SportsPlayer> GenerateRookieOfSameKind(const std::string& name) const override;
+    std::shared_ptr<SportsPlayer> GenerateCareerChild(Season& season, const std::shared_ptr<SportsTeam>& team,
+                                                      const std::string& name) const override;
+    DraftScouting GetDraftScouting(bool) const override {
+        return {DraftScouting::Specialty::Pitching, true};
+    }
+    std::optional<ScoutedRatings> GetScoutedRatings() const override;
     // In the rotation, and not moved to the bullpen.
     bool IsTrueStarter() const { return IsStarter && !IsSetAsReliever; }
     bool IsCloser() const;

@@ -68,6 +68,11 @@ public:
     int GetNextTrainingLevelPrice() const override;
     void UpdatePlayerAfterSeason(bool fromPreSeason) override;
     void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5) override;
+    std::optional<std::string> GetPositionLabel(const IStringProvider& strings) const override;
+    int CountHonours(Honour honour) const override;
+    std::optional<int> GetCareerChildTrainingBonus() const override { return 0; }
+    int GetDraftRating() const override;
+    bool HasSkillTrees() const override { return true; }
     // The last step of generation; players read from a roster pass true.
     virtual void OnPlayerGenerated(bool /*isRealPlayer*/) {}
     virtual void SetStatsFromProdigy(const ProdigyCharacter& character);

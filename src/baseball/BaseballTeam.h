@@ -43,6 +43,8 @@ public:
     std::optional<LineupAndStaff> GetLineupAndStaff() const override;
     bool OrdersByPayrollRoom() const override { return true; }
     bool SellsPlayerJerseys() const override { return true; }
+    // A batter at a random position.
+    std::shared_ptr<SportsPlayer> GenerateRewardPlayer(const std::vector<std::string>& lastNames) const override;
 
     double currentPayroll() const override;
     double nextYearPayroll() const override;

@@ -3,9 +3,9 @@
 // and the slot's championship, loaded on first use and saved after each change.
 // The controller moves it on after every league day and restarts it at every
 // season change; the school screens run the coach's team through it.
+// The championship is baseball's, so the engine's rules are filed with its code.
 
 #include "careers/HighSchoolMetadatas.h"
-#include "careers/HighSchoolSeason.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +15,8 @@ namespace xb {
 
 class BaseballPlayer;
 class BaseballSeason;
+class HighSchoolPlayer;
+class HighSchoolSeason;
 class IPostmanEngine;
 class PlayerProfile;
 class Season;

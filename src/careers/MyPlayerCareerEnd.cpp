@@ -2,9 +2,6 @@
 // child takes over on a random team of the league, or the player becomes the
 // manager of his team and the franchise-player mode ends.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerGenerator.h"
 #include "careers/MyPlayerEngine.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
@@ -13,7 +10,6 @@
 #include "model/SeasonConfig.h"
 #include "model/SportsContract.h"
 #include "model/SportsTeam.h"
-#include "sports/football/FootballPlayerGenerator.h"
 #include "state/DataContainer.h"
 
 namespace xb {
@@ -24,39 +20,6 @@ constexpr const char* CHILD_SUFFIX = " Jr.";
 void ClearEverySkillPoint(Season& season) {
     for (const auto& team : season.GetListTeams())
         if (team) team->AddSkillPoints(-team->SkillPoints());
-}
-
-// The team's quarterbacks leave so that the child plays every snap. The roster
-// is read into its own list first: each retirement changes the team's.
-void RetireQuarterbacks(Season& season, const std::shared_ptr<SportsTeam>& team) {
-    const auto postman = DataContainer::Instance().GetPostmanEngine();
-    const std::vector<std::shared_ptr<SportsPlayer>> roster = team->GetListAllPlayers();
-    for (const auto& player : roster) {
-        const auto footballPlayer = std::dynamic_pointer_cast<FootballPlayer>(player);
-        if (footballPlayer && footballPlayer->playerPosition == FootballPlayerGenerator::POSITION_QUARTERBACK)
-            season.RetireAndReleasePlayer(team, team, player, postman.get(), false);
-    }
-}
-
-std::shared_ptr<SportsPlayer> MakeChild(Season& season, const std::shared_ptr<SportsTeam>& team,
-                                        const SportsPlayer& parent, const std::string& name) {
-    if (const auto* batter = dynamic_cast<const BaseballBatter*>(&parent)) {
-        auto child = BaseballPlayerGenerator::GenerateBatter(name, batter->preferedPosition, 0, 0);
-        child->ResetAllCareerStatsForMyPlayer();
-        return child;
-    }
-    if (dynamic_cast<const BaseballPitcher*>(&parent)) {
-        auto child = BaseballPlayerGenerator::GeneratePitcher(name, 0, true, 0);
-        child->ResetAllCareerStatsForMyPlayer();
-        return child;
-    }
-    if (dynamic_cast<const FootballPlayer*>(&parent)) {
-        auto child =
-            FootballPlayerGenerator::GeneratePlayer(name, FootballPlayerGenerator::POSITION_QUARTERBACK, 0);
-        if (child) RetireQuarterbacks(season, team);
-        return child;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -73,7 +36,7 @@ std::shared_ptr<SportsPlayer>
 MyPlayerEngine::PrepareTeamForNewPlayer(Season& season, const std::shared_ptr<SportsTeam>& coachTeam,
                                         const SportsPlayer& parentPlayer, const std::string& playerName) {
     if (!coachTeam) return nullptr;
-    auto child = MakeChild(season, coachTeam, parentPlayer, playerName);
+    auto child = parentPlayer.GenerateCareerChild(season, coachTeam, playerName);
     if (!child) return nullptr;
     child->Age = CHILD_AGE;
     child->CurrentContract = std::make_shared<SportsContract>(CONTRACT_SEASONS, 0, false, false);
@@ -89,17 +52,14 @@ std::shared_ptr<SportsTeam> MyPlayerEngine::PlayWithChild(Season& season,
     const auto parent = GetPlayerFromSeason(season);
     const auto teams = season.GetListTeams();
     if (!record || !parent || !coachTeam || teams.empty()) return nullptr;
-    const bool isSupportedParent =
-        dynamic_cast<const BaseballPlayer*>(parent.get()) ||
-        (dynamic_cast<const FootballPlayer*>(parent.get()) && FootballPlayerGenerator::NewPlayer);
-    if (!isSupportedParent) {
+    const auto childBonus = parent->GetCareerChildTrainingBonus();
+    if (!childBonus) {
         Logger::Log("This sport has no franchise-player child yet");
         return nullptr;
     }
     const bool isChallengeMode = record->IsChallengeMode;
     const bool doesNotWantToManageStadium = record->DoesNotWantToManageStadium;
     const int level = record->GetAverageRating() / 10 + 1;
-    const bool isFootball = dynamic_cast<const FootballPlayer*>(parent.get()) != nullptr;
 
     season.RetireAndReleasePlayer(coachTeam, coachTeam, parent, postmanEngine, false);
     const auto team =
@@ -109,7 +69,7 @@ std::shared_ptr<SportsTeam> MyPlayerEngine::PlayWithChild(Season& season,
     CreateFranchisePlayer(*child, isChallengeMode, doesNotWantToManageStadium);
     franchisePlayer->ShouldPlayChildIntro = true;
     franchisePlayer->HasSelectedCollegeIntro = true;
-    franchisePlayer->AddTrainingPoints(level * 100 + 1 + (isFootball ? FOOTBALL_CHILD_BONUS : 0));
+    franchisePlayer->AddTrainingPoints(level * 100 + 1 + *childBonus);
     ClearEverySkillPoint(season);
     LevelUpToAllStat(season, level);
     if (const auto profile = DataContainer::Instance().GetPlayer()) profile->ChangeTeamInCareerMode(team->Id);

@@ -159,7 +159,6 @@ public:
     // retirement, or older than 40, ends his career at the season change.
     static constexpr int CAREER_END_AGE = 40;
     static constexpr int CHILD_AGE = 18;
-    static constexpr int FOOTBALL_CHILD_BONUS = 2500;
     bool IsCareerFinished(Season& season);
     // The player retires and his child, rated by the parent's average, starts
     // a new career on a random team of the league. Returns the child's team;

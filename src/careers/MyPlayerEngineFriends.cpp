@@ -3,10 +3,6 @@
 
 #include "careers/MyPlayerEngine.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/PlayerUiHelper.h"
 #include "careers/MyPlayerMetadata.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -72,18 +68,6 @@ std::vector<std::shared_ptr<SportsTeam>> OtherTeams(Season& season, const Sports
     auto teams = season.GetListTeams();
     std::erase_if(teams, [&](const auto& team) { return !team || team->Id == userTeam.Id; });
     return teams;
-}
-
-// A fresh player of the user's player's kind; none for a kind this build cannot generate.
-std::shared_ptr<SportsPlayer> GenerateRival(const SportsPlayer& originalPlayer, const std::string& name) {
-    if (dynamic_cast<const BaseballBatter*>(&originalPlayer)) {
-        const auto& positions = BaseballBatter::POSITIONS_LIST;
-        const std::string position = ListExtensions::Sample(positions);
-        return BaseballPlayerGenerator::GenerateBatter(name, position, SportsPlayer::PLAYER_LEVEL_ROOKIE, 0);
-    }
-    if (dynamic_cast<const BaseballPitcher*>(&originalPlayer))
-        return BaseballPlayerGenerator::GeneratePitcher(name, SportsPlayer::PLAYER_LEVEL_ROOKIE, true, 0);
-    return nullptr;
 }
 
 void SetAllRatings(SportsPlayer& player, int rating) {
@@ -164,7 +148,7 @@ void MyPlayerEngine::UpdateCustomFriendsMetadata(Season& season, const IStringPr
     for (auto& custom : record->ListCustomFriends) {
         const auto player = season.GetPlayerById(custom.PlayerId);
         if (!player) continue;
-        std::string subtitle = PlayerUiHelper::GetPlayerPositionLabel(stringProvider, player.get());
+        std::string subtitle = player->GetPositionLabel(stringProvider).value_or("");
         if (!player->Nickname.empty()) subtitle = player->Nickname + " - " + subtitle;
         std::string avatar = hub.GetPlayerAvatar(player->Id).value_or("");
         const bool differs =
@@ -242,7 +226,7 @@ void MyPlayerEngine::ManageRivalry(Season& season, MyFranchisePlayer& franchiseP
     if (!profile || profile->SeasonsCount != metadata.RivalIntroductionSeason) return;
     const auto rivalTeam = ListExtensions::Sample(OtherTeams(season, coachTeam));
     if (!rivalTeam) return;
-    const auto rival = GenerateRival(originalPlayer, metadata.RivalName);
+    const auto rival = originalPlayer.GenerateRookieOfSameKind(metadata.RivalName);
     if (!rival) return;
     SetAllRatings(*rival, RIVAL_FIRST_RATING);
     rival->setPlayerPotential(RIVAL_POTENTIAL);

@@ -1,8 +1,5 @@
 #include "franchise/EpicEngine.h"
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPlayerGenerator.h"
-#include "baseball/BaseballTeam.h"
 #include "franchise/MinorCoachSkillMetadatas.h"
 #include "model/ListExtensions.h"
 #include "model/Season.h"
@@ -147,14 +144,10 @@ void EpicEngine::ApplyEpicReward(SportsTeam& coachTeam, int choice) {
     const auto& tuning = Metadata();
     switch (choice) {
     case 0:
-        if (dynamic_cast<BaseballTeam*>(&coachTeam)) {
-            const auto name = ListExtensions::Sample(DataContainer::Instance().GetListLastNames());
-            const std::string position = ListExtensions::Sample(BaseballBatter::POSITIONS);
-            auto batter = BaseballPlayerGenerator::GenerateBatter(name, position,
-                                                                  SportsPlayer::PLAYER_LEVEL_ALL_STAR, 0);
-            batter->CurrentContract =
+        if (auto player = coachTeam.GenerateRewardPlayer(DataContainer::Instance().GetListLastNames())) {
+            player->CurrentContract =
                 std::make_shared<SportsContract>(REWARD_CONTRACT_YEARS, 0, false, false);
-            coachTeam.AddNewPlayer(batter, false);
+            coachTeam.AddNewPlayer(player, false);
         }
         break;
     case 1:

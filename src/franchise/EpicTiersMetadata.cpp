@@ -1,23 +1,9 @@
 #include "franchise/EpicTiersMetadata.h"
 
-#include "baseball/BaseballPitcher.h"
 #include "model/JsonConverter.h"
-#include "sports/football/FootballPlayer.h"
+#include "model/SportsPlayer.h"
 
 namespace xb {
-namespace {
-
-bool IsPitcher(const SportsPlayer* player) {
-    return dynamic_cast<const BaseballPitcher*>(player) != nullptr;
-}
-
-// Skills belong to baseball and football; any other sport's player has no tree.
-bool HasSkillTrees(const SportsPlayer* player) {
-    return !player || dynamic_cast<const BaseballPlayer*>(player) ||
-           dynamic_cast<const FootballPlayer*>(player);
-}
-
-} // namespace
 
 const std::string& EpicTiersMetadata::GetColorForLevel(int level) const {
     if (level == MaxLevel) return BrilmontTiersColor;
@@ -29,12 +15,12 @@ const std::string& EpicTiersMetadata::GetColorForLevel(int level) const {
 
 const EpicTiersMetadata::Tree& EpicTiersMetadata::GetPositionSkillsTree(const SportsPlayer* player) const {
     static const Tree none;
-    if (!HasSkillTrees(player)) return none;
-    return IsPitcher(player) ? PitcherSkillsTree : BatterSkillsTree;
+    if (player && !player->HasSkillTrees()) return none;
+    return player && player->IsPitcher() ? PitcherSkillsTree : BatterSkillsTree;
 }
 
 const EpicTiersMetadata::Tree& EpicTiersMetadata::GetPositionMasteryTree(const SportsPlayer* player) const {
-    return IsPitcher(player) ? SecondMasterySkillstree : MasterySkillsTree;
+    return player && player->IsPitcher() ? SecondMasterySkillstree : MasterySkillsTree;
 }
 
 void from_json(const nlohmann::json& json, EpicSeasonGoal& goal) {

@@ -2,9 +2,9 @@
 // The user's front office for the current save slot: its four coaches and the
 // pool of candidates, loaded on first use and saved after every change the
 // engine makes; the coaches count the user's games, age at season end and
-// level up for training points.
+// level up for training points. The staff is baseball's, so the engine's
+// rules are filed with baseball's code.
 
-#include "baseball/BaseballCoaches.h"
 #include "franchise/IFrontOfficeEvents.h"
 #include "franchise/IFrontOfficeStaff.h"
 
@@ -14,14 +14,16 @@
 
 namespace xb {
 
+class BaseballCoaches;
 class IStaffLetters;
+class MinorCoach;
 class SportsTeam;
 
 class FrontOfficeEngine : public IFrontOfficeEvents, public IFrontOfficeStaff {
 public:
     static constexpr const char* PREFS_FRONT_OFFICE = "PREFS_FRONT_OFFICE";
     static constexpr int IDEAL_COACHES_COUNT = 12;
-    using Coach = BaseballCoaches::Coach;
+    using Coach = std::shared_ptr<MinorCoach>;
 
     static FrontOfficeEngine& GetInstance();
     // The instance as the texts read it: shared, never deleted.

@@ -194,6 +194,8 @@ private:
     std::shared_ptr<ScoutList> Scouts();
     void AddProspect(const std::shared_ptr<SportsPlayer>& prospect);
     void ClearBaseballProspects();
+    // The prospects of that sport leave their list, the other sports' stay.
+    template <class T> void ClearProspectsOf();
 
     std::shared_ptr<const ScoutingMetadata> metadata;
     std::shared_ptr<ScoutList> listScouts;
@@ -204,9 +206,12 @@ private:
     std::shared_ptr<PlayerList> listScoutedPlayers;
 };
 
-// Baseball's prospects are its batters and pitchers; soccer's are field players and goalkeepers.
+// Baseball's prospects are its batters and pitchers, kept in lists of their
+// own; soccer's are field players and goalkeepers.
 template <>
 std::shared_ptr<BaseballPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const;
+template <> std::vector<std::shared_ptr<BaseballPlayer>> ScoutingEngine::GetListAllProspects();
+template <> void ScoutingEngine::ClearProspectsOf<BaseballPlayer>();
 template <>
 std::shared_ptr<SoccerPlayer> ScoutingEngine::GenerateNewProspect(const Continent& continent) const;
 

@@ -1,16 +1,12 @@
 // The draft side of scouting: the staff and its candidates, the reports on
 // revealed draft prospects, the post-draft letter and the season change.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/BaseballPitcher.h"
 #include "franchise/ScoutingEngine.h"
-#include "franchise/ScoutingRatings.h"
+#include "franchise/ScoutingEngineProspects.h"
 #include "model/DraftClass.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/SportsTeam.h"
-#include "sports/football/FootballPlayer.h"
-#include "sports/hockey/HockeyPlayer.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
@@ -26,7 +22,6 @@ constexpr int kPerfectEyeSkill = 99;
 // A scout of positive attitude still underrates a prospect on this roll or above.
 constexpr int kUnderrateRollAtLeast = 96;
 constexpr float kHighAccuracyPull = 0.05f;
-constexpr int kLetterPositiveBelow = 8;
 constexpr int kLeadershipPerLevel = 5;
 constexpr int kSpecialtyPerLevel = 7;
 constexpr int kMvpLeadership = 10;
@@ -41,25 +36,16 @@ struct Specialist {
     bool signsReport = false;
 };
 
-Specialist SpecialistFor(const DraftScouts& staff, const SportsPlayer& player) {
-    if (dynamic_cast<const BaseballPitcher*>(&player))
-        return {staff.PitchingScout, ScoutType::PITCHING, true};
-    if (dynamic_cast<const BaseballBatter*>(&player)) return {staff.BattingScout, ScoutType::BATTING, true};
-    if (const auto* hockey = dynamic_cast<const HockeyPlayer*>(&player)) {
-        if (hockey->IsOffensivePlayer()) return {staff.BattingScout, ScoutType::BATTING, false};
-        if (hockey->IsDefensivePlayer()) return {staff.PitchingScout, ScoutType::PITCHING, false};
-        return {};
-    }
-    if (const auto* football = dynamic_cast<const FootballPlayer*>(&player)) {
-        if (football->isOffensive() && staff.BattingScout)
-            return {staff.BattingScout, ScoutType::BATTING, true};
-        return {staff.PitchingScout, ScoutType::PITCHING, true};
+Specialist SpecialistFor(const DraftScouts& staff, const DraftScouting& scouting) {
+    switch (scouting.specialty) {
+    case DraftScouting::Specialty::Batting:
+        return {staff.BattingScout, ScoutType::BATTING, scouting.isGraded};
+    case DraftScouting::Specialty::Pitching:
+        return {staff.PitchingScout, ScoutType::PITCHING, scouting.isGraded};
+    case DraftScouting::Specialty::None:
+        break;
     }
     return {};
-}
-
-bool IsGradedSport(const SportsPlayer& player) {
-    return dynamic_cast<const BaseballPlayer*>(&player) || dynamic_cast<const FootballPlayer*>(&player);
 }
 
 } // namespace
@@ -104,7 +90,7 @@ bool ScoutingEngine::OnPlayerRetires(const SportsPlayer& player, const std::vect
                                       scout->Nickname);
     }
     scout->ImproveLeadership(kLeadershipPerLevel * player.PlayerLevel);
-    if (dynamic_cast<const BaseballPitcher*>(&player))
+    if (player.IsPitcher())
         scout->ImprovePitching(kSpecialtyPerLevel * player.PlayerLevel);
     else
         scout->ImproveBatting(kSpecialtyPerLevel * player.PlayerLevel);
@@ -126,12 +112,13 @@ std::optional<ScoutingReport> ScoutingEngine::OnDraftProspectScouted(const Sport
     const ScoutingMetadata& tuning = Metadata();
     const auto staff = GetDraftScouts();
     if (staff->LeaderScout) staff->LeaderScout->OnProspectScouted(tuning, postmanEngine);
-    const Specialist specialist = SpecialistFor(*staff, player);
+    const DraftScouting scouting = player.GetDraftScouting(staff->BattingScout != nullptr);
+    const Specialist specialist = SpecialistFor(*staff, scouting);
     if (specialist.scout) specialist.scout->OnProspectScouted(tuning, postmanEngine);
     if (coachTeam && RandomExtension::RollD100() < tuning.ProbabilityToSendRumorMessage && staff->LeaderScout)
         if (auto* feed = Feed())
             feed->AddScoutingRumorMessage(player, *coachTeam, staff->LeaderScout->GetCompleteName());
-    if (!IsGradedSport(player)) return std::nullopt;
+    if (!scouting.isGraded) return std::nullopt;
 
     ScoutingReport report(std::string(), player.Id);
     float factor = 1;
@@ -160,38 +147,12 @@ std::optional<ScoutingReport> ScoutingEngine::OnDraftProspectScouted(const Sport
         report.Rating = std::min(MAX_REPORT_RATING, static_cast<int>(factor * static_cast<float>(estimate)));
     } else {
         factor = static_cast<float>(RandomExtension::NextDouble(0.5f, 1.5f));
-        const auto draftRating = static_cast<float>(ScoutingRatings::GetDraftRating(player));
+        const auto draftRating = static_cast<float>(player.GetDraftRating());
         report.Rating = std::min(MAX_REPORT_RATING, static_cast<int>(factor * draftRating));
         report.AccuracyLevel = Accuracy::LOW;
     }
     report.VariationFactor = factor;
     return report;
-}
-
-template <class T>
-void ScoutingEngine::GeneratePostDraftScoutingReport(
-    const SportsTeam& coachTeam, const DraftClass& draftClass,
-    const std::vector<std::shared_ptr<T>>& listDraftedPlayers, IPostmanEngine* postmanEngine) {
-    const auto leader = GetDraftScouts()->LeaderScout;
-    if (!leader || !postmanEngine) return;
-    int reportedTotal = 0;
-    int trueTotal = 0;
-    int count = 0;
-    for (const auto& player : listDraftedPlayers) {
-        if (!player) continue;
-        const auto report = draftClass.GetProspectScoutingReport(*player);
-        if (!report || report->Rating < 1) continue;
-        reportedTotal += report->Rating;
-        trueTotal += ScoutingRatings::GetDraftRating(*player);
-        ++count;
-    }
-    if (reportedTotal < 1 || trueTotal < 1 || count < 1) return;
-    const int trueAverage = trueTotal / count;
-    int reportedAverage = reportedTotal / count;
-    if (trueAverage == reportedAverage) --reportedAverage;
-    postmanEngine->SendPostDraftScoutingReport(coachTeam, leader->GetCompleteName(),
-                                               std::abs(trueAverage - reportedAverage) < kLetterPositiveBelow,
-                                               trueAverage, reportedAverage);
 }
 
 void ScoutingEngine::AddScoutOfYearTitle(const SportsTeam& coachTeam, IPostmanEngine* postmanEngine) {
@@ -219,8 +180,5 @@ void ScoutingEngine::OnSeasonEnds(const std::vector<std::string>& listNames,
 
 template void ScoutingEngine::GeneratePostDraftScoutingReport<SportsPlayer>(
     const SportsTeam&, const DraftClass&, const std::vector<std::shared_ptr<SportsPlayer>>&, IPostmanEngine*);
-template void ScoutingEngine::GeneratePostDraftScoutingReport<BaseballPlayer>(
-    const SportsTeam&, const DraftClass&, const std::vector<std::shared_ptr<BaseballPlayer>>&,
-    IPostmanEngine*);
 
 } // namespace xb

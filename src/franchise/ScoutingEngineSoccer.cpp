@@ -2,6 +2,7 @@
 // with them as the baseball season does with its batters and pitchers.
 
 #include "franchise/ScoutingEngine.h"
+#include "franchise/ScoutingEngineProspects.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "sports/soccer/SoccerPlayer.h"
@@ -22,5 +23,14 @@ std::shared_ptr<SoccerPlayer> ScoutingEngine::GenerateNewProspect(const Continen
     prospect->GeneratePotential();
     return prospect;
 }
+
+template void ScoutingEngine::GenerateScoutingDayOf<SoccerPlayer>(SportsTeam&, IPostmanEngine*, int, int);
+template std::vector<std::shared_ptr<SoccerPlayer>> ScoutingEngine::GetListAllProspects<SoccerPlayer>();
+template std::vector<std::shared_ptr<SoccerPlayer>>
+ScoutingEngine::GetListAvailableProspectsAsGeneric<SoccerPlayer>();
+template std::shared_ptr<SoccerPlayer> ScoutingEngine::GetScoutProspectAsGeneric<SoccerPlayer>(const Scout&);
+template void ScoutingEngine::SetScoutingDecision<SoccerPlayer>(const SportsTeam&, Scout&, Accuracy,
+                                                                IPostmanEngine*);
+template void ScoutingEngine::ChangeTeamInCareerMode<SoccerPlayer>();
 
 } // namespace xb

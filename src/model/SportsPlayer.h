@@ -20,11 +20,15 @@
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 
+#include "model/PlayerScouting.h"
 #include "model/SportsContract.h"
 
 namespace xb {
 
+class IStringProvider;
+class Season;
 class SeasonConfig;
+class SportsTeam;
 
 class SportsPlayer {
 public:
@@ -105,6 +109,35 @@ public:
     // The four ratings a friend's card carries, in the sport's order and on
     // its scouting scale; none for a sport whose cards carry none.
     virtual std::optional<std::array<int, 4>> GetCardRatings() const { return std::nullopt; }
+
+    // What the shared engines ask of a sport's player; each default answers
+    // for a sport that has no such thing.
+    // The label of the player's position; none for a sport without labels.
+    virtual std::optional<std::string> GetPositionLabel(const IStringProvider&) const { return std::nullopt; }
+    // The honours a monument tells of, each counted in seasons.
+    enum class Honour : std::int32_t { AllStar, PositionOfYear, DefenderOfYear };
+    virtual int CountHonours(Honour) const { return 0; }
+    // A new rookie of the player's kind; none for a kind this build cannot generate.
+    virtual std::shared_ptr<SportsPlayer> GenerateRookieOfSameKind(const std::string&) const { return nullptr; }
+    // The extra training points a franchise player's child starts with; none
+    // for a player who can have no child in his career.
+    virtual std::optional<int> GetCareerChildTrainingBonus() const { return std::nullopt; }
+    // The child who takes over the franchise player's career on `team`, which
+    // may make room for him; none for a player who can have no child.
+    virtual std::shared_ptr<SportsPlayer> GenerateCareerChild(Season&, const std::shared_ptr<SportsTeam>&,
+                                                              const std::string&) const {
+        return nullptr;
+    }
+    // The true draft rating on the 0..80 scale that every scouting report distorts.
+    virtual int GetDraftRating() const { return 0; }
+    // A pitcher has the pitchers' skill tree and trains a retired scout's pitching eye.
+    virtual bool IsPitcher() const { return false; }
+    // Whether the epic tiers give the player skill trees.
+    virtual bool HasSkillTrees() const { return false; }
+    // The draft specialist who follows the prospect, knowing whether the staff has a batting scout.
+    virtual DraftScouting GetDraftScouting(bool) const { return {}; }
+    // What a scout's report on the prospect grades; none for a sport whose reports grade nothing.
+    virtual std::optional<ScoutedRatings> GetScoutedRatings() const { return std::nullopt; }
 
     void GenerateNewId();
     bool IsFemale() const { return Gender == GENDER_FEMALE; }

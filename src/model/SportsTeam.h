@@ -101,6 +101,11 @@ public:
     };
     // None for a sport that keeps no such groups.
     virtual std::optional<LineupAndStaff> GetLineupAndStaff() const { return std::nullopt; }
+    // The all-star the epic tiers' champion may take as his reward, named from
+    // `lastNames`; none for a sport that gives no player.
+    virtual std::shared_ptr<SportsPlayer> GenerateRewardPlayer(const std::vector<std::string>&) const {
+        return nullptr;
+    }
 
     double TeamMoney() const { return teamMoney_; }
     // Never stores less than 0.

@@ -2,8 +2,6 @@
 // cut where a team or coach honour has nothing to say, and grown with the
 // player's all-star, MVP and award-of-the-year sentences.
 
-#include "baseball/BaseballBatter.h"
-#include "baseball/PlayerUiHelper.h"
 #include "model/ListExtensions.h"
 #include "model/SportsPlayer.h"
 #include "model/StringExtensions.h"
@@ -17,9 +15,6 @@ namespace xb {
 namespace {
 
 constexpr const char* CUT_MARK = "<p>";
-constexpr int TITLE_ALL_STAR = 5;
-constexpr int TITLE_POSITION_OF_YEAR = 7;
-constexpr int TITLE_DEFENDER_OF_YEAR = 3;
 
 // The first non-empty part before `mark`, closed with a full stop.
 std::string CutBefore(const std::string& text, const std::string& mark) {
@@ -35,10 +30,6 @@ std::string CutBefore(const std::string& text, const std::string& mark) {
         }
         start = end + mark.size();
     }
-}
-
-int CountTitles(const SportsPlayer& player, int title) {
-    return static_cast<int>(std::count(player.ListTitles.begin(), player.ListTitles.end(), title));
 }
 
 void AppendSentence(std::string& text, const std::vector<std::string>& sentences) {
@@ -63,26 +54,25 @@ std::string SouvenirTextMetadata::GenerateDescription(const IStringProvider& str
     if (player) {
         if (!player->Nickname.empty())
             text = StringExtensions::ReplaceEvery(text, entityName, entityName + " aka " + player->Nickname);
-        if (const auto* baseball = dynamic_cast<const BaseballPlayer*>(player)) {
-            text = StringExtensions::ReplaceEvery(
-                text, "POSITION", PlayerUiHelper::GetPlayerPositionLabel(stringProvider, baseball));
+        // A sport without position labels keeps its monuments to the template.
+        if (const auto position = player->GetPositionLabel(stringProvider)) {
+            using Honour = SportsPlayer::Honour;
+            text = StringExtensions::ReplaceEvery(text, "POSITION", *position);
             // The mark only says where a template wants the sentence; it never shows.
             text = StringExtensions::ReplaceEvery(text, "ALL_STAR", "");
-            const int allStars = CountTitles(*baseball, TITLE_ALL_STAR);
+            const int allStars = player->CountHonours(Honour::AllStar);
             if (allStars > 0 && !ListAllStarSections.empty())
                 text += " " + StringExtensions::ReplaceEvery(ListExtensions::Sample(ListAllStarSections),
                                                              "AS", std::to_string(allStars));
-            if (baseball->IsMvp()) AppendSentence(text, ListMvpSections);
-            if (dynamic_cast<const BaseballBatter*>(baseball)) {
-                const int positionYears = CountTitles(*baseball, TITLE_POSITION_OF_YEAR);
-                const int defenderYears = CountTitles(*baseball, TITLE_DEFENDER_OF_YEAR);
-                if (positionYears > 0 && defenderYears > 0 && !ListPlayerAndDefenderYearSections.empty()) {
-                    std::string sentence = ListExtensions::Sample(ListPlayerAndDefenderYearSections);
-                    sentence =
-                        StringExtensions::ReplaceEvery(sentence, "DEFENDER", std::to_string(defenderYears));
-                    text += " " + StringExtensions::ReplaceEvery(sentence, "POSITIONYEAR",
-                                                                 std::to_string(positionYears));
-                }
+            if (player->IsMvp()) AppendSentence(text, ListMvpSections);
+            const int positionYears = player->CountHonours(Honour::PositionOfYear);
+            const int defenderYears = player->CountHonours(Honour::DefenderOfYear);
+            if (positionYears > 0 && defenderYears > 0 && !ListPlayerAndDefenderYearSections.empty()) {
+                std::string sentence = ListExtensions::Sample(ListPlayerAndDefenderYearSections);
+                sentence =
+                    StringExtensions::ReplaceEvery(sentence, "DEFENDER", std::to_string(defenderYears));
+                text += " " + StringExtensions::ReplaceEvery(sentence, "POSITIONYEAR",
+                                                             std::to_string(positionYears));
             }
         }
         text = StringExtensions::ReplaceEvery(text, "NAME", entityName);

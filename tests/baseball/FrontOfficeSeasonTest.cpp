@@ -4,6 +4,7 @@
 // points by its margin, and the season change ages the staff, refills the
 // pool and pays the season end. Every figure adds up to what was played.
 
+#include "baseball/BaseballCoaches.h"
 #include "baseball/LeagueSeasonFixture.h"
 #include "baseball/SeasonTransition.h"
 #include "franchise/EpicEngine.h"

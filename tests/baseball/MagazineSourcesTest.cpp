@@ -4,6 +4,7 @@
 // players' private lives and the ballpark are read the same way, and the
 // universities' own names through the career engines.
 
+#include "baseball/BaseballCoaches.h"
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/HeadlessSeasonFixture.h"

@@ -1,6 +1,7 @@
 #include "baseball/BaseballDraftClass.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/HighSchoolSeason.h"
 #include "careers/CareerEngines.h"
 #include "careers/HighSchoolEngine.h"
 #include "model/JsonConverter.h"

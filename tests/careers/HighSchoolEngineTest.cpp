@@ -4,6 +4,7 @@
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/HighSchoolSeason.h"
 #include "model/JsonConverter.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"

@@ -3,6 +3,7 @@
 
 #include "franchise/FrontOfficeEngine.h"
 
+#include "baseball/BaseballCoaches.h"
 #include "baseball/BaseballTeam.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/MinorCoachSkillMetadatas.h"

@@ -2,6 +2,7 @@
 // the last 50 letters, the hall of fame split by role, the franchise player
 // only in his mode, every feature record of the slot, and a file that holds
 // no account of the device and reads back as the same graph.
+#include "baseball/BaseballCoaches.h"
 #include "baseball/GameSave.h"
 
 #include "ControllerFixture.h"

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <optional>
 #include <regex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,44 +144,16 @@ TEST(SourceLayers, TheTableSortsFoldersAndSportNamedFiles) {
     EXPECT_TRUE(IsAllowed("state/DataContainer.cpp", "cereal/cereal.hpp"));
 }
 
-// Sport-neutral files that still read baseball's own types, each waiting for
-// a sport interface. The list only shrinks: a file that keeps to its layer
-// must leave it, and no other file may join it.
-const std::set<std::string> AWAITING_A_SPORT_INTERFACE = {
-    "careers/HighSchoolEngine.cpp",
-    "careers/HighSchoolSeason.cpp",
-    "careers/HighSchoolSeason.h",
-    "careers/MyPlayerCareerEnd.cpp",
-    "careers/MyPlayerEngineFriends.cpp",
-    "franchise/EpicEngine.cpp",
-    "franchise/EpicTiersMetadata.cpp",
-    "franchise/FrontOfficeEngine.h",
-    "franchise/ScoutingEngine.cpp",
-    "franchise/ScoutingEngineDraft.cpp",
-    "franchise/ScoutingEngineRecords.cpp",
-    "franchise/ScoutingRatings.cpp",
-    "stadium/MonumentDescription.cpp",
-};
-
 TEST(SourceLayers, EveryIncludeOfTheSourcesKeepsToItsLayer) {
     const auto root = std::filesystem::path(XB_TEST_SOURCE_DIR) / ".." / "src";
     const auto includes = IncludesUnder(root);
     ASSERT_FALSE(includes.empty()) << "no sources under " << root;
     std::string violations;
-    std::set<std::string> awaiting;
-    for (const auto& include : includes) {
-        if (IsAllowed(include.file, include.target)) continue;
-        if (AWAITING_A_SPORT_INTERFACE.count(include.file)) {
-            awaiting.insert(include.file);
-            continue;
-        }
-        violations += include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
-    }
+    for (const auto& include : includes)
+        if (!IsAllowed(include.file, include.target))
+            violations +=
+                include.file + ":" + std::to_string(include.line) + " includes " + include.target + "\n";
     EXPECT_TRUE(violations.empty()) << "Includes against the layers:\n" << violations;
-    std::string kept;
-    for (const auto& file : AWAITING_A_SPORT_INTERFACE)
-        if (!awaiting.count(file)) kept += file + "\n";
-    EXPECT_TRUE(kept.empty()) << "These files keep to their layer now; take them off the list:\n" << kept;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // mid-season an extension passes only on the player's own terms; the lifetime
 // terms are offered to a favourite above level three, and the advice comes
 // from the leader coach once one is hired.
+#include "baseball/BaseballCoaches.h"
 #include "baseball/ContractNegotiation.h"
 #include "franchise/FrontOfficeEngine.h"
 #include "franchise/PlayerGoalsEngine.h"

@@ -2,6 +2,7 @@
 // its money, advice, coaching style and watch list; the staff overview, a
 // hire paid in training points, a coach's page with training, renaming, a
 // swap of jobs and his replacement.
+#include "baseball/BaseballCoaches.h"
 #include "franchise/FrontOfficeEngine.h"
 #include "franchise/Scenario.h"
 #include "franchise/ScoutingEngine.h"

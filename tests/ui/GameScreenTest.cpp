@@ -2,6 +2,7 @@
 // taps, a reliever brought in, left and taken up again, then played on the
 // timer to the end and closed into the final score.
 
+#include "baseball/BaseballCoaches.h"
 #include "ui/game/GameScreen.h"
 
 #include "baseball/BaseballDataContainer.h"

@@ -5,6 +5,7 @@
 // after the season change the graduates reach one draft class, once.
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballDraftClass.h"
+#include "baseball/HighSchoolSeason.h"
 #include "careers/HighSchoolEngine.h"
 #include "model/DotNetFormat.h"
 #include "model/PlayerProfile.h"

@@ -68,6 +68,13 @@ public:
 
     void RestartGame() override;
 
+    // A new career's slot, team, options and league; football reads no mod rosters.
+    bool SlotHoldsSeason() override;
+    std::shared_ptr<SportsTeam> NewUserTeam(const std::string& city, const std::string& name,
+                                            const std::string& color) const override;
+    std::shared_ptr<SeasonConfig> NewLeagueConfig(const Scenario* scenario) const override;
+    void SaveNewLeague(const std::shared_ptr<Season>& season) override;
+
     // Read and checked on the first call; a missing or malformed file throws,
     // and the next call tries again.
     const FootballGameStrategies& getGameStrategies();

@@ -153,6 +153,15 @@ public:
     // and the computer teams' training charge getNextTrainingLevelPrice().
     int GetNextTrainingLevelPrice() const override { return getNextTrainingLevelPrice(); }
     void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5) override;
+    // Only while the game can generate football players.
+    std::optional<int> GetCareerChildTrainingBonus() const override;
+    // A quarterback, for whom the team's quarterbacks retire.
+    std::shared_ptr<SportsPlayer> GenerateCareerChild(Season& season, const std::shared_ptr<SportsTeam>& team,
+                                                      const std::string& name) const override;
+    int GetDraftRating() const override;
+    bool HasSkillTrees() const override { return true; }
+    // The attack goes to the batting scout while there is one, the rest to the pitching scout.
+    DraftScouting GetDraftScouting(bool hasBattingScout) const override;
 
     bool ShouldRetireBecauseOfPerformance() const { return GetPlayerRating() < 51; }
     bool HasAccessToTraining(SportsTrainingType trainingType) const;

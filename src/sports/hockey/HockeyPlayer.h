@@ -147,6 +147,9 @@ public:
     void BecomesAllStar() override;
     using SportsPlayer::GetNextTrainingLevelPrice;
     int GetNextTrainingLevelPrice() const override;
+    // Forwards to the batting scout and defencemen to the pitching scout, neither grading them;
+    // goalies to nobody.
+    DraftScouting GetDraftScouting(bool) const override;
     virtual bool ShouldRetireBecauseOfPerformance() const { return GetPlayerPrice() < 2; }
 
     // Folds one game into the season; `gameStats` is the player's record of

@@ -129,6 +129,9 @@ public:
     void GeneratePotential() override;
     void GetAnInjury(bool isHardcoreInjury, int days) override;
     void UpdateFromFranchisePlayer(int stat1, int stat2, int stat3, int stat4, int stat5) override;
+    int GetDraftRating() const override;
+    // A goalkeeper is graded on his goalkeeping where a field player is on his finishing.
+    std::optional<ScoutedRatings> GetScoutedRatings() const override;
 
     // Folds one game into the season; every player of both clubs gets it,
     // those who did not take part with an empty record.

@@ -2,6 +2,7 @@
 // the mound and a pinch hitter. Each stops the game while its sheet or picker
 // is open; closing it lets the game go on.
 
+#include "baseball/BaseballCoaches.h"
 #include "baseball/BaseballLiveGame.h"
 #include "baseball/LiveGameRandom.h"
 #include "baseball/LiveGameTexts.h"

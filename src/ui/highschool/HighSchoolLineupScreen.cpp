@@ -3,6 +3,7 @@
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/HighSchoolSeason.h"
 #include "baseball/PlayerUiHelper.h"
 #include "careers/HighSchoolEngine.h"
 #include "model/Logger.h"

@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballTeam.h"
+#include "baseball/HighSchoolSeason.h"
 #include "careers/HighSchoolEngine.h"
 #include "model/DotNetFormat.h"
 #include "model/Logger.h"

@@ -1,6 +1,7 @@
 #include "ui/highschool/HighSchoolStandingsScreen.h"
 
 #include "baseball/BaseballTeam.h"
+#include "baseball/HighSchoolSeason.h"
 #include "careers/HighSchoolEngine.h"
 #include "model/NumberExtensions.h"
 #include "model/SportsTeamStats.h"

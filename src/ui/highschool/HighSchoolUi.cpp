@@ -1,7 +1,7 @@
 #include "ui/highschool/HighSchoolUi.h"
 
 #include "baseball/BaseballTeam.h"
-#include "careers/HighSchoolSeason.h"
+#include "baseball/HighSchoolSeason.h"
 #include "model/NumberExtensions.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/PictureCache.h"

@@ -1,5 +1,6 @@
 #include "ui/office/FrontOfficeCoachDetailsScreen.h"
 
+#include "baseball/BaseballCoaches.h"
 #include "franchise/FrontOfficeEngine.h"
 #include "model/Logger.h"
 #include "model/MinorCoachRules.h"

@@ -1,5 +1,6 @@
 #include "ui/office/FrontOfficeCoachPickerScreen.h"
 
+#include "baseball/BaseballCoaches.h"
 #include "franchise/FrontOfficeEngine.h"
 #include "franchise/ScoutingEngine.h"
 #include "model/Logger.h"

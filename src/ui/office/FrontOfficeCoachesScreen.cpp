@@ -1,5 +1,6 @@
 #include "ui/office/FrontOfficeCoachesScreen.h"
 
+#include "baseball/BaseballCoaches.h"
 #include "franchise/FrontOfficeEngine.h"
 #include "ui/framework/ClickRelay.h"
 #include "ui/framework/ItemProperties.h"

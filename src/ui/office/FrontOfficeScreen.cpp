@@ -1,5 +1,6 @@
 #include "ui/office/FrontOfficeScreen.h"
 
+#include "baseball/BaseballCoaches.h"
 #include "baseball/BaseballPitcher.h"
 #include "baseball/BaseballSeason.h"
 #include "franchise/ChallengesEngine.h"

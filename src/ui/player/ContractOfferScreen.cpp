@@ -1,5 +1,6 @@
 #include "ui/player/ContractOfferScreen.h"
 
+#include "baseball/BaseballCoaches.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/ContractAdvice.h"

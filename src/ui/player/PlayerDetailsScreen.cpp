@@ -6,6 +6,7 @@
 #include "baseball/PlayerCardRules.h"
 #include "baseball/PlayerUiHelper.h"
 #include "baseball/BaseballWorldCup.h"
+#include "baseball/HighSchoolSeason.h"
 #include "baseball/WorldCupEngine.h"
 #include "careers/HighSchoolEngine.h"
 #include "careers/UniversityEngine.h"

@@ -3,6 +3,7 @@
 #include "baseball/BaseballSeason.h"
 #include "baseball/BaseballWorldCup.h"
 #include "baseball/GameScoreComparison.h"
+#include "baseball/HighSchoolSeason.h"
 #include "baseball/WorldCupEngine.h"
 #include "careers/HighSchoolEngine.h"
 #include "model/Logger.h"

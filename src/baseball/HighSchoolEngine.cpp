@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballPlayer.h"
 #include "baseball/BaseballSeason.h"
+#include "baseball/HighSchoolSeason.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"

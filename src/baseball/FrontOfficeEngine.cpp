@@ -1,5 +1,6 @@
 #include "franchise/FrontOfficeEngine.h"
 
+#include "baseball/BaseballCoaches.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/ChallengesEngine.h"
 #include "franchise/ScoutingEngine.h"

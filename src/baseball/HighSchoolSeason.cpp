@@ -1,4 +1,4 @@
-#include "careers/HighSchoolSeason.h"
+#include "baseball/HighSchoolSeason.h"
 
 #include "baseball/BaseballBatter.h"
 #include "baseball/BaseballPitcher.h"
