@@ -31,7 +31,9 @@ struct PlayoffsFormat {
         // The best eight of each conference, West first, each paired inside its conference.
         BestEightOfEachConference,
         // The best sixteen of the standings list, whatever their conference.
-        BestSixteen
+        BestSixteen,
+        // The best eight of each conference, West first, drawn into pairs inside their conference.
+        DrawnEightOfEachConference
     };
 
     // Wins that decide a pair in the wildcard round, the first round, the second round and the final.
@@ -57,11 +59,18 @@ public:
         const auto standings = StandingsCalculator<Team>(season.ListTeams, season.ListTeamsStats).listTeams;
         season.ListPlayoffsTeamIds.clear();
         std::vector<std::string> order;
-        const auto pairUp = [&order](const std::vector<std::shared_ptr<SportsTeam>>& seeds) {
+        const bool isDrawn = format.qualifiers == PlayoffsFormat::Qualifiers::DrawnEightOfEachConference;
+        const auto pairUp = [&order, isDrawn](std::vector<std::shared_ptr<SportsTeam>> seeds) {
+            if (isDrawn) {
+                ListExtensions::Shuffle(seeds);
+                for (const auto& seed : seeds)
+                    order.push_back(seed->Id);
+                return;
+            }
             for (const auto& id : PairingOrder(seeds))
                 order.push_back(id);
         };
-        if (format.qualifiers == PlayoffsFormat::Qualifiers::BestEightOfEachConference) {
+        if (format.qualifiers != PlayoffsFormat::Qualifiers::BestSixteen) {
             pairUp(GetBestTeamsInConference(standings, SportsTeam::CONFERENCE_WEST));
             pairUp(GetBestTeamsInConference(standings, SportsTeam::CONFERENCE_EAST));
         } else {
