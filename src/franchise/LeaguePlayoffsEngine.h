@@ -1,6 +1,6 @@
 #pragma once
 // The playoffs of a league sport (LeagueSeason): sixteen qualifiers play four
-// rounds of pairs, the wildcard round seeded from the standings, each later
+// rounds of pairs, the wildcard round seeded or drawn from the standings, each later
 // round drawn at random among the winners. The format says how many wins
 // decide a pair in each round and how the qualifiers are taken. The rounds
 // live in the season's playoff lists and the pairs' scores in the standings

@@ -68,8 +68,9 @@ public:
     // failed phase change throws with the day counter unmoved.
     void FinishCurrentGameDay(const BasketballDayEngines& day);
     // Each unplayed game is simulated and booked with the user's team id and
-    // inbox; a game already played (live) is kept. A heavy loss of the user's
-    // team from day 4 on, while it has no rival, makes the winner its rival.
+    // inbox; a game already played (live) is kept. The user's game gets its
+    // feed posts, and a heavy loss of the user's team from day 4 on, while it
+    // has no rival, makes the winner its rival.
     void GenerateGamesForCurrentDay(const BasketballDayEngines& day, BasketballTeam* playerTeam,
                                     const TeamMap& mapIdsAndTeams);
     // Throws std::out_of_range for a team id of no league team.

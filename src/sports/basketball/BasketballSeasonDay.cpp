@@ -125,6 +125,17 @@ private:
     BasketballTeam* playerTeam = nullptr;
 };
 
+// The fans' and the league's posts on the user's game, played live or simulated.
+void PostGameFeed(const BasketballSeason& season, const BasketballDayEngines& day, const BasketballGameScore& score,
+                  const BasketballSeason::TeamMap& teams) {
+    auto* feed = dynamic_cast<BasketballPersonaEngine*>(day.feed);
+    const auto home = teams.find(score.homeTeamId);
+    const auto visitor = teams.find(score.visitorTeamId);
+    if (!feed || !day.strings || home == teams.end() || visitor == teams.end()) return;
+    feed->GenerateMessagesForGame(*day.strings, score, *home->second, *visitor->second, season.IsInPlayoffs(),
+                                  day.userTeamId);
+}
+
 bool IsDivisible(int day, int by) {
     return day % by == 0;
 }
@@ -142,8 +153,10 @@ void BasketballSeason::GenerateGamesForCurrentDay(const BasketballDayEngines& da
     if (!gameDay) throw std::runtime_error("The basketball season has no game day " + std::to_string(CurrentDay));
     for (const auto& gameScore : gameDay->GetListGameScores()) {
         if (IsUnplayed(*gameScore)) GenerateScoreForGameScore(*gameScore, mapIdsAndTeams, day);
-        if (!playerTeam || !playerTeam->RivalTeamId.empty() || CurrentDay < RIVALRY_FIRST_DAY) continue;
+        if (!playerTeam) continue;
         if (gameScore->homeTeamId != playerTeam->Id && gameScore->visitorTeamId != playerTeam->Id) continue;
+        PostGameFeed(*this, day, *gameScore, mapIdsAndTeams);
+        if (!playerTeam->RivalTeamId.empty() || CurrentDay < RIVALRY_FIRST_DAY) continue;
         if (gameScore->GetLoserTeamId() != playerTeam->Id) continue;
         const int margin = gameScore->GetWinnerScore() - gameScore->GetLoserScore();
         if (margin < RIVALRY_MARGIN - CurrentDay / 10) continue;
