@@ -1,6 +1,6 @@
 #pragma once
 // The playoffs of a league sport (LeagueSeason): sixteen qualifiers play four
-// rounds of pairs, the wildcard round seeded from the standings, each later
+// rounds of pairs, the wildcard round seeded or drawn from the standings, each later
 // round drawn at random among the winners. The format says how many wins
 // decide a pair in each round and how the qualifiers are taken. The rounds
 // live in the season's playoff lists and the pairs' scores in the standings
@@ -31,7 +31,9 @@ struct PlayoffsFormat {
         // The best eight of each conference, West first, each paired inside its conference.
         BestEightOfEachConference,
         // The best sixteen of the whole league's table, whatever their conference.
-        BestSixteen
+        BestSixteen,
+        // The best eight of each conference, West first, drawn into pairs inside their conference.
+        DrawnEightOfEachConference
     };
 
     // Wins that decide a pair in the wildcard round, the first round, the second round and the final.
@@ -56,11 +58,18 @@ public:
     void StartPlayoffs(LeagueSeasonType& season) const {
         season.ListPlayoffsTeamIds.clear();
         std::vector<std::string> order;
-        const auto pairUp = [&order](const std::vector<std::shared_ptr<SportsTeam>>& seeds) {
+        const bool isDrawn = format.qualifiers == PlayoffsFormat::Qualifiers::DrawnEightOfEachConference;
+        const auto pairUp = [&order, isDrawn](std::vector<std::shared_ptr<SportsTeam>> seeds) {
+            if (isDrawn) {
+                ListExtensions::Shuffle(seeds);
+                for (const auto& seed : seeds)
+                    order.push_back(seed->Id);
+                return;
+            }
             for (const auto& id : PairingOrder(seeds))
                 order.push_back(id);
         };
-        if (format.qualifiers == PlayoffsFormat::Qualifiers::BestEightOfEachConference) {
+        if (format.qualifiers != PlayoffsFormat::Qualifiers::BestSixteen) {
             const auto standings =
                 StandingsCalculator<Team>(season.ListTeams, season.ListTeamsStats).listTeams;
             pairUp(GetBestTeamsInConference(standings, SportsTeam::CONFERENCE_WEST));

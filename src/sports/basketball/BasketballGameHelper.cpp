@@ -28,29 +28,32 @@ bool IsBigMan(const BasketballPlayer& player) {
            player.Position == BasketballPlayer::POSITION_CENTER;
 }
 
-// The candidates of a pick, as places in the list they come from, ranked
-// highest value first (stable). Kept in a fixed buffer: every rebound and
-// assist ranks a floor, and a floor is never longer than a roster.
+// The candidates of a pick, as places in the list they come from with their
+// value read once, ranked highest value first (stable). Kept in a fixed
+// buffer: every rebound and assist ranks a floor, and a floor is never longer
+// than a roster.
 class Candidates {
 public:
     static constexpr std::size_t MAX = 16;
 
     // Every player of the list except `excluded`.
     Candidates(const Players& players, const BasketballPlayer* excluded, double BasketballPlayer::*value)
-        : players(players), value(value) {
+        : players(players) {
         if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
-        for (std::size_t place = 0; place < players.size(); ++place)
-            if (!excluded || (players[place].get() != excluded && players[place]->Id != excluded->Id))
-                places[count++] = place;
+        for (std::size_t place = 0; place < players.size(); ++place) {
+            const BasketballPlayer& player = *players[place];
+            if (!excluded || (&player != excluded && player.Id != excluded->Id))
+                entries[count++] = {player.*value, place};
+        }
         for (std::size_t i = 1; i < count; ++i)
-            for (std::size_t j = i; j > 0 && Value(j - 1) < Value(j); --j)
-                std::swap(places[j - 1], places[j]);
+            for (std::size_t j = i; j > 0 && entries[j - 1].value < entries[j].value; --j)
+                std::swap(entries[j - 1], entries[j]);
     }
 
     double Sum() const {
         double sum = 0;
         for (std::size_t i = 0; i < count; ++i)
-            sum += Value(i);
+            sum += entries[i].value;
         return sum;
     }
 
@@ -60,18 +63,21 @@ public:
         if (count == 0) return nullptr;
         double total = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            total += Value(i);
-            if (total > draw) return players[places[i]];
+            total += entries[i].value;
+            if (total > draw) return players[entries[i].place];
         }
-        return players[places[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))]];
+        return players[entries[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))]
+                           .place];
     }
 
 private:
-    double Value(std::size_t i) const { return (*players[places[i]]).*value; }
+    struct Entry {
+        double value;
+        std::size_t place;
+    };
 
     const Players& players;
-    double BasketballPlayer::*value;
-    std::array<std::size_t, MAX> places{};
+    std::array<Entry, MAX> entries;
     std::size_t count = 0;
 };
 

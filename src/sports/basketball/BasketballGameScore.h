@@ -31,6 +31,8 @@ public:
 
     // The id, scores, lines (shared) and summary of the other score; not the team ids.
     void copy(const BasketballGameScore& other);
+    // The spelling the shared season template calls.
+    void Copy(const BasketballGameScore& other) { copy(other); }
 
     int GetGameScoreForPitcher(const SportsTeam& /*pitcherTeam*/) const override { return 0; }
     // An unplayed 0-0, like any tie, names the visitor as winner.

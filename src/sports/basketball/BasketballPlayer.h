@@ -169,8 +169,10 @@ public:
     int GetBenchGameEnergyCap() const { return PlayerLevel * 20 + 20; }
     void ResetGameEnergy() { GameEnergy = GetFullGameEnergy(); }
     // Spends the energy on 49 rolls in 100; inline, as every clock step calls it for the floor.
+    // Chosen without a branch: no predictor learns a coin toss.
     void UseGameEnergy(int energy) {
-        if (RandomExtension::RollD100() <= USE_GAME_ENERGY_CHANCE) GameEnergy = std::max(0, GameEnergy - energy);
+        const int spent = std::max(0, GameEnergy - energy);
+        GameEnergy = RandomExtension::RollD100() <= USE_GAME_ENERGY_CHANCE ? spent : GameEnergy;
     }
     // Half time gives back at least half of a full game's energy.
     void ResetHalfGameEnergy();

@@ -3,6 +3,7 @@
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballGenerator.h"
 #include "sports/basketball/BasketballSportController.h"
+#include "sports/basketball/BasketballTextEngineFactory.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 
@@ -19,7 +20,11 @@ std::shared_ptr<Season> CreateBasketballLeague(const NewLeagueRequest& request) 
 void RegisterBasketball(SportRegistry& registry) {
     registry.Register(GameType::Basketball, {.dataContainer = BasketballDataContainer::Instance(),
                                              .controller = std::make_shared<BasketballSportController>(),
-                                             .makeTextEngines = {},
+                                             .makeTextEngines =
+                                                 [](std::shared_ptr<IDataSaver> saver)
+                                                 -> std::shared_ptr<ITextEngineFactory> {
+                                                 return std::make_shared<BasketballTextEngineFactory>(std::move(saver));
+                                             },
                                              .createLeague = CreateBasketballLeague});
 }
 

@@ -12,11 +12,19 @@
 
 #include <cereal/types/base_class.hpp>
 #include <cereal/types/polymorphic.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace xb {
+
+class BasketballGame;
+class IAnalyticsSender;
+class IPostmanEngine;
+class IQuilloEngine;
+class IStringProvider;
+struct BasketballDayEngines;
 
 // A basketball save's options: the shared ones, nothing of its own.
 class BasketballSeasonConfig : public SeasonConfig {
@@ -32,8 +40,72 @@ public:
     static constexpr const char* FREE_AGENTS_COLOR = "#b0120a";
     static constexpr double HALL_OF_FAME_GAMES = 410.0;
     static constexpr int HALL_OF_FAME_RATING = 91;
+    static constexpr int RIVALRY_FIRST_DAY = 4;
+    // Less is needed as the season goes on: 5 - day / 10, below 0 from day 60.
+    static constexpr int RIVALRY_MARGIN = 5;
+    static constexpr int FIRST_INJURY_DAY = 8;
+    static constexpr int INJURY_FREE_DAYS_BEFORE_THE_END = 8;
+    static constexpr int YEAR_PROJECTIONS_DAY = 1;
+    static constexpr int UNIVERSITIES_RANKING_DAY = 68;
+    static constexpr int UNIVERSITIES_NUDGE_DAY = 72;
+    static constexpr int AWARDS_WEEK_DAYS = 5;
+    static constexpr int AWARDS_MONTH_DAYS = 20;
+    static constexpr int ALL_STAR_DAY = 40;
+    static constexpr int LAST_MONTHLY_AWARDS_DAY = 78;
+    static constexpr int POSITION_PLAYERS_DAY = 78;
+    static constexpr int MVP_DAY = 79;
+    static constexpr int SEASON_AWARDS_DAY = 80;
+    static constexpr const char* POSITIONS_KEY = "basketball_player_positions";
+    static constexpr const char* POSITIONS_ACRONYMS_KEY = "basketball_player_positions_acronyms";
+
+    using TeamMap = std::map<std::string, std::shared_ptr<BasketballTeam>>;
 
     BasketballSeason() = default;
+
+    // Plays the day's unplayed games, runs its business, moves the day on
+    // with the change of phase it brings and votes the new day's awards. A
+    // missing game day before the season is complete, a failed game or a
+    // failed phase change throws with the day counter unmoved.
+    void FinishCurrentGameDay(const BasketballDayEngines& day);
+    // Each unplayed game is simulated and booked with the user's team id and
+    // inbox; a game already played (live) is kept. The user's game gets its
+    // feed posts, and a heavy loss of the user's team from day 4 on, while it
+    // has no rival, makes the winner its rival.
+    void GenerateGamesForCurrentDay(const BasketballDayEngines& day, BasketballTeam* playerTeam,
+                                    const TeamMap& mapIdsAndTeams);
+    // Throws std::out_of_range for a team id of no league team.
+    void GenerateScoreForGameScore(BasketballGameScore& gameScore, const TeamMap& mapIdsAndTeams,
+                                   const BasketballDayEngines& day);
+    void UpdateTeamsFromGame(const BasketballGame& game, const std::string& playerTeamId,
+                             IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    // The points, the lineup of a computer team, the user's farm team and
+    // rivalry, then the record.
+    void UpdateTeamFromGame(const BasketballGame& game, const std::string& playerTeamId, BasketballTeam& gameTeam,
+                            IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    static void UpdateEloFromGame(SportsTeam& homeTeam, SportsTeam& visitorTeam, const std::string& winnerTeamId);
+    void UpdateTeamStatsAfterGame(const BasketballGame& game, BasketballTeam& foundTeam, SportsTeamStats& teamStats,
+                                  bool hasWon);
+    // On days 8 to 74 of the regular season a d100 below 20 injures a random
+    // player of a random team; legends are spared.
+    void ManageInjuries(IPostmanEngine* postmanEngine, const std::string& playerTeamId);
+    // The votes due on the new day of the regular season; a failing vote is
+    // logged and ends that day's votes.
+    void manageAwardsForPlayers(const BasketballDayEngines& day);
+
+    // Every pending offer of the league and of the pool is answered. A
+    // new-contract offer to a player under contract is refused first: he
+    // would sit on two rosters.
+    void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    BasketballTeam::Players ExpiredPlayersGoToFreeAgency(BasketballTeam& team);
+    void addPlayersToFreeAgency(const BasketballTeam::Players& listNewFreeAgents);
+    void SignRemainingBigFreeAgents(const std::string& playerTeamId);
+    // The hall of fame when worthy, then off the team.
+    void RetirePlayer(BasketballTeam& team, const std::shared_ptr<BasketballPlayer>& player);
+
+    // The draft order, then the wildcard round drawn from the standings.
+    void StartPlayoffs();
+    // The finalist with four wins, the second on equal counts.
+    void FinishPlayoffs();
 
     int DraftDay() const override;
     int DaysInSeason() const override;

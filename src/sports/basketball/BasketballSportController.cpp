@@ -1,9 +1,18 @@
 #include "sports/basketball/BasketballSportController.h"
 
+#include "careers/UniversityEngine.h"
+#include "model/Logger.h"
+#include "model/PlayerProfile.h"
 #include "sports/basketball/BasketballDataContainer.h"
+#include "sports/basketball/BasketballDayEngines.h"
 #include "sports/basketball/BasketballMinorTeam.h"
 #include "sports/basketball/PersonaCourtSamples.h"
+#include "stadium/IStadiumEngine.h"
+#include "stadium/Stadium.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
+#include "state/GatheredDay.h"
+#include "state/IAnalyticsSender.h"
 #include "state/SlotChanges.h"
 #include "state/VornEngine.h"
 
@@ -16,6 +25,34 @@ BasketballSeason& BasketballSeasonOf(Season& season) {
     auto* basketball = dynamic_cast<BasketballSeason*>(&season);
     if (!basketball) throw std::logic_error("The season is not a basketball league");
     return *basketball;
+}
+
+// Each home game of the day pays its stadium; the user's stadium is built by hand.
+void SettleStadiums(BasketballSeason& season, const BasketballDayEngines& day) {
+    const auto stadiums = ControllerEngines::Get().stadium;
+    const auto gameDay = season.GetCurrentGameDay();
+    if (!stadiums || !gameDay || season.IsPreseason) return;
+    try {
+        for (const auto& gameScore : gameDay->GetListGameScores()) {
+            const auto home = season.getTeamById(gameScore->homeTeamId);
+            const auto visitor = season.getTeamById(gameScore->visitorTeamId);
+            const auto stadium = home ? stadiums->GetStadiumOfTeam(home->Id) : nullptr;
+            if (!visitor || !stadium) continue;
+            const auto homeStats = season.GetTeamStatsById(home->Id);
+            const int streak = homeStats ? VornEngine::GetStadiumStreak(homeStats->Streak) : 0;
+            const bool shouldBuild = home->Id != day.userTeamId;
+            const bool isRivalryOrPlayoffs = home->RivalTeamId == visitor->Id || season.IsInPlayoffs();
+            const double money = stadiums->OnGameEnded(
+                *stadium, season.CurrentDay, home->Popularity(), visitor->Popularity(), streak, shouldBuild,
+                gameDay->id, gameScore->id, isRivalryOrPlayoffs, visitor->Conference, day.feed, day.mail);
+            home->ApplyStadiumBonus(stadium->Size + 1);
+            visitor->ApplyStadiumBonus(stadium->Size + 1);
+            if (!shouldBuild && day.analytics) day.analytics->OnStadiumMoneyEarned(static_cast<float>(money));
+        }
+        stadiums->SaveListStadiums();
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+    }
 }
 
 } // namespace
@@ -37,8 +74,24 @@ std::vector<InPlaceSnapshot> BasketballSportController::SnapshotDay(Season& seas
     return snapshots;
 }
 
-void BasketballSportController::RunDayEnd(Season& /*season*/, IAnalyticsSender* /*analyticsSender*/) {
-    throw std::logic_error("The basketball day end is not playable yet");
+void BasketballSportController::RunDayEnd(Season& season, IAnalyticsSender* analyticsSender) {
+    auto& basketball = BasketballSeasonOf(season);
+    auto& hub = DataContainer::Instance();
+    const auto profile = VornEngine::RequireProfile();
+    const auto textEngines = HubTextEngines::ForDayEnd(hub);
+    const BasketballDayEngines day{.profile = profile.get(),
+                                   .userTeamId = profile->TeamId,
+                                   .strings = hub.StringProvider.get(),
+                                   .feed = textEngines.feed.get(),
+                                   .magazine = textEngines.magazine.get(),
+                                   .mail = textEngines.mail.get(),
+                                   .storyline = textEngines.storyline.get(),
+                                   .analytics = analyticsSender,
+                                   .universities = &UniversityEngine::GetInstance()};
+    SettleStadiums(basketball, day);
+    basketball.FinishCurrentGameDay(day);
+    // The game the user left unfinished today has been played out with the day.
+    BasketballDataContainer::Instance()->SaveCurrentGame(nullptr);
 }
 
 std::shared_ptr<MinorTeam> BasketballSportController::GetMinorTeam(DataContainer& hub) {

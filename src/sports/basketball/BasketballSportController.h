@@ -1,8 +1,8 @@
 #pragma once
 // Basketball's part of the controller: the keeper's save adapter, the
-// strategy catalogue and court commentary at start-up, and the saves of the
-// season. The day end and the season change are not playable yet: they throw
-// std::logic_error, as does a season of another sport.
+// strategy catalogue and court commentary at start-up, the day end with its
+// stadium work, and the saves of the season. The season change is not
+// playable yet: it throws std::logic_error, as does a season of another sport.
 
 #include "state/ISportController.h"
 

@@ -36,6 +36,7 @@ public:
     };
 
     using Players = std::vector<std::shared_ptr<BasketballPlayer>>;
+    using PlayerList = Players;
     // Rosters of the packaged leagues by city.
     using RosterMap = std::map<std::string, Players>;
 

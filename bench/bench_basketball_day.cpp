@@ -1,0 +1,96 @@
+// Times a basketball regular season's days as the controller runs them,
+// without the saves: a generated league's 82 days with every day's league
+// work (the games, the teams after each game, the contracts, the awards and
+// the phase change into the playoffs), on a store in memory with a fixed
+// seed. It prints the league days' averages per team-game, as the match
+// benchmark does, so that a change made for speed can be checked not to
+// change the results.
+
+#include "MemoryDataSaver.h"
+#include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
+#include "model/Resources.h"
+#include "sports/basketball/BasketballDayEngines.h"
+#include "sports/basketball/BasketballSeason.h"
+#include "sports/basketball/BasketballTextEngineFactory.h"
+#include "state/DataContainer.h"
+#include "state/NewLeagueRequest.h"
+#include "state/SportRegistry.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using namespace xb;
+
+struct DayTotals {
+    double points = 0, rebounds = 0, assists = 0, threeAttempts = 0, fouls = 0;
+    int games = 0;
+
+    void Add(BasketballSeason& season) {
+        for (int day = 0; day < season.DaysInSeason(); ++day)
+            for (const auto& score : season.GetGameDay(day)->GetListGameScores()) {
+                ++games;
+                points += score->finalHomeTeamScore + score->finalVisitorTeamScore;
+                for (const auto* lines : {score->HomeTeamStats.get(), score->VisitorTeamStats.get()})
+                    for (const auto& [id, line] : *lines) {
+                        rebounds += line->ReboundsMade();
+                        assists += line->assists;
+                        threeAttempts += line->threePointsFGAttempts;
+                        fouls += line->fouls;
+                    }
+            }
+    }
+    void Print() const {
+        const double teamGames = 2.0 * games;
+        std::printf("basketball league days per team-game: points %.1f, rebounds %.1f, assists %.1f, "
+                    "3PA %.1f, fouls %.1f (%d games)\n",
+                    points / teamGames, rebounds / teamGames, assists / teamGames, threeAttempts / teamGames,
+                    fouls / teamGames, games);
+    }
+};
+
+void BM_BasketballSeasonDays(benchmark::State& state) {
+    Resources::SetRoot(XB_BENCH_ASSETS_DIR);
+    auto& hub = DataContainer::Instance();
+    const auto saver = std::make_shared<bench::MemoryDataSaver>();
+    saver->SetCurrentGameId("bench-basketball-day");
+    hub.DataSaver = saver;
+    hub.Type = GameType::Basketball;
+    // The farm team's first letter needs an inbox; the day itself writes none.
+    hub.TextEngineFactory = std::make_shared<BasketballTextEngineFactory>(saver);
+    const auto sport = *SportRegistry::Instance().Find(GameType::Basketball);
+
+    bool printed = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RandomExtension::Seed(2026);
+        auto user = std::make_shared<BasketballTeam>("Gullhaven", "Comets", "#224466");
+        const auto season = std::dynamic_pointer_cast<BasketballSeason>(
+            sport.createLeague({user, std::make_shared<BasketballSeasonConfig>()}));
+        PlayerProfile profile(user->Id);
+        const BasketballDayEngines day{.profile = &profile, .userTeamId = user->Id};
+        state.ResumeTiming();
+
+        while (!season->IsInPlayoffs())
+            season->FinishCurrentGameDay(day);
+
+        state.PauseTiming();
+        if (!printed) {
+            printed = true;
+            DayTotals totals;
+            totals.Add(*season);
+            totals.Print();
+        }
+        season->DeleteAllGameDays();
+        state.ResumeTiming();
+    }
+    hub.TextEngineFactory.reset();
+    hub.RestartGame();
+    hub.DataSaver.reset();
+}
+BENCHMARK(BM_BasketballSeasonDays)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "sports/basketball/BasketballQuilloEngine.h"
+
+#include "model/IStringProvider.h"
+#include "model/RandomExtension.h"
+#include "model/SportPlayerLabels.h"
+#include "model/StringExtensions.h"
+#include "sports/basketball/BasketballSeason.h"
+#include "sports/basketball/BasketballTextPaths.h"
+#include "state/DataContainer.h"
+#include "text/QuilloData.h"
+#include "text/SportTextContent.h"
+#include "text/TemplateFill.h"
+
+#include <stdexcept>
+
+namespace xb {
+namespace {
+
+using F = TemplateFill;
+
+std::string Quoted(const std::string& nickname) {
+    return "\"" + F::Sealed(nickname) + "\"";
+}
+
+// The name with the nickname in quotes right after it, then the club's city.
+std::string AllStarLines(const IQuilloEngine::TeamAndPlayerList& list) {
+    std::string lines;
+    for (const auto& [team, player] : list) {
+        std::string name = F::Sealed(player->Name);
+        if (!player->Nickname.empty()) name += Quoted(player->Nickname);
+        lines += StringExtensions::Format("{0} from {1}<br/>", name, F::Sealed(team->City));
+    }
+    return lines;
+}
+
+std::string PositionName(const std::vector<std::string>& positions, const SportsPlayer& player) {
+    const auto* basketball = dynamic_cast<const BasketballPlayer*>(&player);
+    return basketball ? SportPlayerLabels::ElementOf(positions, basketball->Position) : std::string();
+}
+
+} // namespace
+
+void BasketballQuilloEngine::Init(std::shared_ptr<const QuilloData>) {
+    BaseQuilloEngine::Init(std::make_shared<const QuilloData>(
+        SportTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, BasketballTextPaths::QUILLO)));
+}
+
+std::pair<int, int> BasketballQuilloEngine::AllStarScore(int westDraw, int eastDraw) {
+    return {westDraw == eastDraw ? westDraw + 1 : westDraw, eastDraw};
+}
+
+std::string BasketballQuilloEngine::CreateArticleAboutAllStarGame(const PersonaCommentator& commentator,
+                                                                  const TeamAndPlayerList& listWestAllStarPlayers,
+                                                                  const TeamAndPlayerList& listEastAllStarPlayers,
+                                                                  const std::string& firstCoach,
+                                                                  const std::string& secondCoach) {
+    if (listWestAllStarPlayers.empty() || listEastAllStarPlayers.empty())
+        throw std::invalid_argument("an all-star game needs players on both sides");
+    const QuilloData& content = Content();
+    const std::string title = PickMessage(content.ListAllStarTitles, "ListAllStarTitles");
+    const std::string body = PickMessage(content.ListAllStarMessages, "ListAllStarMessages");
+    const auto [west, east] = AllStarScore(RandomExtension::NextInt(ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS),
+                                           RandomExtension::NextInt(ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS));
+    const auto& winners = west > east ? listWestAllStarPlayers : listEastAllStarPlayers;
+    const std::string score = std::to_string(std::max(west, east)) + "-" + std::to_string(std::min(west, east));
+    // The lines' names are sealed, so no later token rewrites them.
+    const std::string text = F::Replace(body, {{"WEST", AllStarLines(listWestAllStarPlayers)},
+                                               {"EAST", AllStarLines(listEastAllStarPlayers)},
+                                               {"WCAPTAIN", F::Sealed(listWestAllStarPlayers.front().Item2->Name)},
+                                               {"ECAPTAIN", F::Sealed(listEastAllStarPlayers.front().Item2->Name)},
+                                               {"COACH1", F::Sealed(firstCoach)},
+                                               {"COACH2", F::Sealed(secondCoach)},
+                                               {"SCORE", score},
+                                               {"WINNER", F::Sealed(winners.front().Item2->Name)}});
+    return StoreArticle(commentator, title, text, false);
+}
+
+std::string BasketballQuilloEngine::CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,
+                                                                    const TeamList& listSortedTeams,
+                                                                    const std::string& coachTeamId) {
+    if (listSortedTeams.empty()) throw std::invalid_argument("A power ranking needs its teams");
+    const SportsTeam& first = *listSortedTeams.front();
+    const std::string title = F::Replace(PickMessage(Content().ListPowerRankingsTitles, "ListPowerRankingsTitles"),
+                                         {{CITY_TOKEN, F::Sealed(first.City)}});
+    std::string lines;
+    for (std::size_t i = 0; i < listSortedTeams.size(); ++i) {
+        const SportsTeam& team = *listSortedTeams[i];
+        const std::string line = StringExtensions::Format("{0}. {1} {2}", static_cast<int>(i) + 1,
+                                                          F::Sealed(team.City), F::Sealed(team.Name));
+        lines += (team.Id == coachTeamId ? "<b>" + line + "</b>" : line) + LINE_BREAK;
+    }
+    const std::string content =
+        F::Replace(PickMessage(Content().ListPowerRankingsMessages, "ListPowerRankingsMessages") +
+                       PARAGRAPH_SEPARATOR + lines,
+                   {{TEAM_TOKEN, F::FullNameLower(first)}});
+    return StoreArticle(commentator, title, content, false);
+}
+
+std::string BasketballQuilloEngine::CreateArticleAboutPositionPlayersOfYear(
+    const PersonaCommentator& commentator, const TeamAndPlayerList& listPlayersAndTeams,
+    const std::vector<std::string>&, const std::vector<std::string>& listPositions) {
+    std::string lines;
+    for (const auto& [team, player] : listPlayersAndTeams) {
+        lines += StringExtensions::Format("<b>{0}:</b> {1} from {2}", PositionName(listPositions, *player),
+                                          F::Sealed(player->Name), F::Sealed(team->City));
+        if (!player->Nickname.empty()) lines += " " + Quoted(player->Nickname);
+        lines += LINE_BREAK;
+    }
+    const std::string title = PickMessage(Content().ListPositionPlayersYearTitles, "ListPositionPlayersYearTitles");
+    const std::string body =
+        PickMessage(Content().ListPositionPlayersYearMessages, "ListPositionPlayersYearMessages");
+    return StoreArticle(commentator, title, F::Replace(body, {{"BATTERS", lines}}), true);
+}
+
+std::string BasketballQuilloEngine::CreateArticleAboutPositionPlayersOfYear(
+    const PersonaCommentator& commentator, const TeamAndPlayerList& listPlayersAndTeams) {
+    const auto& strings = DataContainer::Instance().StringProvider;
+    const auto array = [&strings](const char* key) {
+        return strings ? strings->GetStringArray(key) : std::vector<std::string>{};
+    };
+    return CreateArticleAboutPositionPlayersOfYear(commentator, listPlayersAndTeams,
+                                                   array(BasketballSeason::POSITIONS_ACRONYMS_KEY),
+                                                   array(BasketballSeason::POSITIONS_KEY));
+}
+
+std::string BasketballQuilloEngine::GetArticleAboutGame(const PersonaCommentator&, const GameScore&,
+                                                        const std::shared_ptr<SportsTeam>&,
+                                                        const std::shared_ptr<SportsTeam>&, const QuilloTeamStats&,
+                                                        const QuilloTeamStats&, bool, bool, bool) {
+    throw std::logic_error("basketball writes no game recap");
+}
+
+std::string BasketballQuilloEngine::CreateArticleAboutGamescore(const Season&, const GameScore&,
+                                                                const std::shared_ptr<SportsTeam>&,
+                                                                const std::shared_ptr<SportsTeam>&,
+                                                                const QuilloTeamStats&, const QuilloTeamStats&,
+                                                                const PersonaCommentator&, bool) {
+    throw std::logic_error("basketball writes no game recap");
+}
+
+} // namespace xb

@@ -1,0 +1,27 @@
+#pragma once
+// Basketball's text engines: its feed, letters and articles, saving through
+// the scene's save adapter and expanding templates with the hub's
+// procedural-text engine. The rival storyline joins later.
+
+#include "state/ITextEngineFactory.h"
+
+#include <memory>
+
+namespace xb {
+
+class IDataSaver;
+
+class BasketballTextEngineFactory : public ITextEngineFactory {
+public:
+    explicit BasketballTextEngineFactory(std::shared_ptr<IDataSaver> dataSaver);
+
+    std::shared_ptr<IPostmanEngine> CreatePostmanEngine(GameType type) override;
+    std::shared_ptr<IPersonaEngine> CreatePersonaEngine(GameType type) override;
+    std::shared_ptr<IQuilloEngine> CreateQuilloEngine(GameType type) override;
+    std::shared_ptr<INeverendingEngine> CreateNeverendingEngine(GameType type) override;
+
+private:
+    std::shared_ptr<IDataSaver> dataSaver_;
+};
+
+} // namespace xb
