@@ -3,6 +3,7 @@
 // (ContentChecks.h).
 
 #include "sports/football/FootballTextContent.h"
+#include "text/SportTextContent.h"
 #include "text/ContentChecks.h"
 #include "text/PostmanData.h"
 #include "text/QuilloData.h"
@@ -18,10 +19,10 @@ class FootballTextContentTest : public TextContentTest {
 protected:
     static void SetUpTestSuite() {
         TextContentTest::SetUpTestSuite();
-        feed = FootballTextContent::Load<PersonaData>(PersonaData::RESOURCE_PATH, FootballTextContent::PERSONA_PATH);
+        feed = SportTextContent::Load<PersonaData>(PersonaData::RESOURCE_PATH, FootballTextContent::PERSONA_PATH);
         letters =
-            FootballTextContent::Load<PostmanData>(PostmanData::RESOURCE_PATH, FootballTextContent::POSTMAN_PATH);
-        articles = FootballTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, FootballTextContent::QUILLO_PATH);
+            SportTextContent::Load<PostmanData>(PostmanData::RESOURCE_PATH, FootballTextContent::POSTMAN_PATH);
+        articles = SportTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, FootballTextContent::QUILLO_PATH);
     }
 
     static inline PersonaData feed;

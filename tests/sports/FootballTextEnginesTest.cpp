@@ -11,6 +11,7 @@
 #include "sports/football/FootballQuilloEngine.h"
 #include "sports/football/FootballTeam.h"
 #include "sports/football/FootballTextContent.h"
+#include "text/SportTextContent.h"
 #include "text/PersonaData.h"
 #include "text/QuilloData.h"
 #include "text/QuilloArticle.h"
@@ -201,7 +202,7 @@ TEST_F(FootballTextEnginesTest, TheDefensiveTeamOfTheYearReadsOnlyTheDefenceList
         magazine.CreateArticleAboutTeamOfYear(PersonaCommentator{}, {{team, Footballer("Ada Stone", 50)}}, false));
     ASSERT_TRUE(article);
     const auto content =
-        FootballTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, FootballTextContent::QUILLO_PATH);
+        SportTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, FootballTextContent::QUILLO_PATH);
     const auto titled = [&](const std::vector<PersonaQuilloSample>& list) {
         return std::any_of(list.begin(), list.end(), [&](const auto& s) { return s.Message == article->Title; });
     };

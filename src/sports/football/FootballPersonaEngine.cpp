@@ -3,6 +3,7 @@
 #include "sports/football/FootballGameScore.h"
 #include "sports/football/FootballTeam.h"
 #include "sports/football/FootballTextContent.h"
+#include "text/SportTextContent.h"
 #include "text/PersonaData.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::string LowerCompleteName(const SportsTeam& team) {
 
 void FootballPersonaEngine::Init() {
     personaData = std::make_shared<const PersonaData>(
-        FootballTextContent::Load<PersonaData>(PersonaData::RESOURCE_PATH, FootballTextContent::PERSONA_PATH));
+        SportTextContent::Load<PersonaData>(PersonaData::RESOURCE_PATH, FootballTextContent::PERSONA_PATH));
 }
 
 void FootballPersonaEngine::generateMessagesForGame(const IStringProvider& stringProvider,

@@ -6,6 +6,7 @@
 #include "sports/football/FootballPlayerUiHelper.h"
 #include "sports/football/FootballTeam.h"
 #include "sports/football/FootballTextContent.h"
+#include "text/SportTextContent.h"
 #include "state/DataContainer.h"
 #include "text/TemplateFill.h"
 
@@ -27,7 +28,7 @@ const FootballTeam& AsFootballTeam(const SportsTeam& team) {
 
 void FootballPostmanEngine::Init() {
     postmanData = std::make_shared<const PostmanData>(
-        FootballTextContent::Load<PostmanData>(PostmanData::RESOURCE_PATH, FootballTextContent::POSTMAN_PATH));
+        SportTextContent::Load<PostmanData>(PostmanData::RESOURCE_PATH, FootballTextContent::POSTMAN_PATH));
 }
 
 void FootballPostmanEngine::SendFreeAgencyOpeningMessage(const PlayerList& listGreatFreeAgents) {

@@ -6,6 +6,7 @@
 #include "sports/football/FootballPlayer.h"
 #include "sports/football/FootballPlayerUiHelper.h"
 #include "sports/football/FootballTextContent.h"
+#include "text/SportTextContent.h"
 #include "text/QuilloData.h"
 #include "text/TemplateFill.h"
 
@@ -33,7 +34,7 @@ FootballQuilloEngine::FootballQuilloEngine(std::shared_ptr<IDataSaver> dataSaver
 
 void FootballQuilloEngine::Init(std::shared_ptr<const QuilloData>) {
     BaseQuilloEngine::Init(std::make_shared<const QuilloData>(
-        FootballTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, FootballTextContent::QUILLO_PATH)));
+        SportTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, FootballTextContent::QUILLO_PATH)));
 }
 
 std::string FootballQuilloEngine::PositionName(const SportsPlayer& player, bool acronym) const {
