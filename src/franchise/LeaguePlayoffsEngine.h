@@ -74,12 +74,15 @@ public:
                 StandingsCalculator<Team>(season.ListTeams, season.ListTeamsStats).listTeams;
             pairUp(GetBestTeamsInConference(standings, SportsTeam::CONFERENCE_WEST));
             pairUp(GetBestTeamsInConference(standings, SportsTeam::CONFERENCE_EAST));
-        } else {
+        } else if constexpr (requires { StandingsCalculator<Team>::SortTeamsByWinPoints(season.ListTeams,
+                                                                                      season.ListTeamsStats); }) {
             // One table for the whole league, whatever the clubs' conferences.
             const auto table =
                 StandingsCalculator<Team>::SortTeamsByWinPoints(season.ListTeams, season.ListTeamsStats);
             const auto qualifiers = static_cast<std::ptrdiff_t>(std::min(QUALIFIERS, table.size()));
             pairUp(std::vector<std::shared_ptr<SportsTeam>>(table.begin(), table.begin() + qualifiers));
+        } else {
+            throw std::logic_error("a league without season points has no single table to qualify from");
         }
         for (const auto& id : order) {
             season.ListPlayoffsTeamIds.push_back(id);
