@@ -18,40 +18,18 @@ ScreenLayout {
         anchors.left: parent.left
         anchors.right: parent.right
     }
-    Card {
+    MpRewardPanel {
         id: reward
-        objectName: "RewardLayout"
-        visible: false
         anchors.top: tabBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.spacingL
-        height: visible ? 64 : 0
-        color: Theme.primarySoft
-        AppText {
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.spacingL
-            anchors.right: claim.left
-            anchors.rightMargin: Theme.spacingM
-            anchors.verticalCenter: parent.verticalCenter
-            wrapMode: Text.WordWrap
-            font.weight: Font.Bold
-            text: Translations.get("mp_dashboard_reward")
-        }
-        AppButton {
-            id: claim
-            objectName: "ConsumeItemButton"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spacingM
-            anchors.verticalCenter: parent.verticalCenter
-            width: 110
-            text: Translations.get("mp_dashboard_reward_claim")
-        }
     }
     MpRankingList {
         controller: screen.controller
         visible: false
         anchors.top: reward.visible ? reward.bottom : tabBar.bottom
+        anchors.topMargin: reward.visible ? Theme.spacingS : 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -96,7 +74,7 @@ ScreenLayout {
                 spacing: Theme.spacingL
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "🏆"
+                    text: "★"
                     font.pixelSize: 40
                 }
                 AppText {

@@ -375,8 +375,9 @@ void MpDashboardScreen::UpdateHeader() {
     const PellumUser& account = *currentMpProfile;
     const std::string league = EntryOrEmpty(GetStringArray("mp_league_levels"), account.leagueIndex);
     SetText(LeagueLetter, league.substr(0, std::min<std::size_t>(1, league.size())));
+    // The whole name: our league names do not begin with a letter of their own.
     SetText(LeagueName, league.empty() ? std::string()
-                                       : GetString("mp_league_level_format", {league.substr(1), account.divisionIndex}));
+                                       : GetString("mp_league_level_format", {league, account.divisionIndex}));
     const QColor leagueColor = GetLeagueColor(account.leagueIndex);
     if (LeagueLetterBackground) LeagueLetterBackground->setProperty("color", leagueColor);
     if (RankedLeagueLogo) RankedLeagueLogo->setProperty("color", leagueColor);

@@ -130,32 +130,7 @@ ScreenLayout {
             }
 
             // A reward from the leaderboards waits to be claimed.
-            Card {
-                objectName: "RewardLayout"
-                visible: false
-                width: parent.width
-                height: 64
-                color: Theme.primarySoft
-                AppText {
-                    anchors.left: parent.left
-                    anchors.leftMargin: Theme.spacingL
-                    anchors.right: claim.left
-                    anchors.rightMargin: Theme.spacingM
-                    anchors.verticalCenter: parent.verticalCenter
-                    wrapMode: Text.WordWrap
-                    font.weight: Font.Bold
-                    text: Translations.get("mp_dashboard_reward")
-                }
-                AppButton {
-                    id: claim
-                    objectName: "ConsumeItemButton"
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.spacingM
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 110
-                    text: Translations.get("mp_dashboard_reward_claim")
-                }
-            }
+            MpRewardPanel { width: parent.width }
 
             // The ranked ladder and the hub's own games.
             Card {
@@ -173,7 +148,7 @@ ScreenLayout {
                             objectName: "RankedLeagueLogo"
                             width: 36; height: 36; radius: 18
                             color: ColorUtils.leagueRookieColor
-                            AppText { anchors.centerIn: parent; text: "⚾"; color: "#FFFFFF" }
+                            AppText { anchors.centerIn: parent; text: "★"; color: "#FFFFFF"; font.weight: Font.Bold }
                         }
                         Column {
                             width: parent.width - 36 - Theme.spacingM
@@ -268,16 +243,7 @@ ScreenLayout {
                     glyph: "♛"
                     title: Translations.get("mp_dashboard_tournament")
                     titleItem.objectName: "TournamentCardName"
-                    AppText {
-                        objectName: "TournamentTitle"
-                        x: 44 + 2 * Theme.spacingM
-                        y: parent.height / 2 + 2
-                        width: parent.width - x - Theme.spacingM
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: Theme.textSecondary
-                        font.pixelSize: Theme.fontCaption
-                    }
+                    subtitleItem.objectName: "TournamentTitle"
                 }
                 MpModeCard {
                     objectName: "TowerButton"
@@ -312,16 +278,7 @@ ScreenLayout {
                     glyph: "★"
                     title: Translations.get("mp_dashboard_live_event")
                     titleItem.objectName: "LiveEventCardName"
-                    AppText {
-                        objectName: "LiveEventName"
-                        x: 44 + 2 * Theme.spacingM
-                        y: parent.height / 2 + 2
-                        width: parent.width - x - Theme.spacingM
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: Theme.textSecondary
-                        font.pixelSize: Theme.fontCaption
-                    }
+                    subtitleItem.objectName: "LiveEventName"
                 }
                 MpModeCard {
                     objectName: "WeeklyLiveEventButton"
@@ -345,7 +302,7 @@ ScreenLayout {
                     objectName: "SessionGameButton"
                     width: modes.tileWidth
                     accent: Theme.success
-                    glyph: "⌖"
+                    glyph: "◎"
                     title: Translations.get("mp_dashboard_session")
                     subtitle: Translations.get("mp_dashboard_session_hint")
                 }

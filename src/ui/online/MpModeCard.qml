@@ -10,6 +10,7 @@ Card {
     property alias glyph: glyphText.text
     property color accent: Theme.primary
     property alias titleItem: titleText
+    property alias subtitleItem: subtitleText
     default property alias extra: extraLayer.data
     signal clicked()
     height: 76

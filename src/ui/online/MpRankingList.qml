@@ -119,7 +119,7 @@ ListView {
             AppText {
                 objectName: "TrophyIcon"
                 visible: row.modelData.hasTrophy
-                text: "🏆"
+                text: "★"
                 color: ColorUtils.leagueGoldColor
             }
             AppText {

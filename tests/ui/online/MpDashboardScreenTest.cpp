@@ -60,7 +60,7 @@ TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGame
     EXPECT_EQ(Text("TagLabel").toStdString(), GamerTag());
     EXPECT_EQ(Text("PointsLabel").toStdString(), std::to_string(me.at("pts").get<int>()) + " pts");
     EXPECT_EQ(Text("EnergyLabel").toStdString(), "Energy: " + std::to_string(me.at("energy").get<int>()));
-    EXPECT_EQ(Text("LeagueName"), "ookie league, division " + QString::number(me.at("divisionIndex").get<int>()));
+    EXPECT_EQ(Text("LeagueName"), "Rookie league, division " + QString::number(me.at("divisionIndex").get<int>()));
     EXPECT_EQ(Text("LeagueLetter"), "R");
     EXPECT_EQ(Text("FranchiseLabel"), "No franchise");
     EXPECT_EQ(Text("EloRankLabel0"), "Bronze") << "the list's first entry is never shown";
@@ -85,7 +85,9 @@ TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGame
     EXPECT_EQ(MakerGet("users/me").at("energy").get<int>(), energy - 1);
     BackToHub();
     ASSERT_TRUE(Top<MpDashboardScreen>());
-    EXPECT_EQ(Text("EnergyLabel").toStdString(), "Energy: " + std::to_string(energy - 1)) << "reloaded on return";
+    const QString spent = QStringLiteral("Energy: %1").arg(energy - 1);
+    scene.WaitInRealTime([&] { return Text("EnergyLabel") == spent; });
+    EXPECT_EQ(Text("EnergyLabel"), spent) << "reloaded on return";
 
     // A friendly game: the practice screen's tag, typed in lower case, comes back to the hub.
     Click("FriendlyGameButton");

@@ -88,7 +88,7 @@ TEST_F(MpLeaderboardsScreensTest, TheSeasonLeaderboardsAskOnceThenShowTheBestAro
     EXPECT_TRUE(Find("AgreementLayout")->property("visible").toBool());
     scene.ScreenshotsInPlace("leaderboards_agreement");
 
-    PlayfabService::GetInstance().PostGameStatsOnLeaderboard(*screen->coachTeam, 9, 3, 71, 100);
+    PlayfabService::GetInstance().PostGameStatsOnLeaderboard(*screen->coachTeam, 9, 3, 71, 1);
     scene.Advance(500);
     Click("AcceptButton");
     EXPECT_FALSE(Find("AgreementLayout")->property("visible").toBool());
