@@ -22,13 +22,16 @@ void MpWeeklyLiveEventPopup::SetEvent(QObject* owner, const MpWeeklyLiveEvent& e
         ValidateButtonBackground->setProperty("color", ColorUtils::ParseColor(event.Color));
     if (!HeaderEventImage) return;
     const QPointer<MpWeeklyLiveEventPopup> self(this);
-    Varnel::LoadSpriteIntoImage(owner, HeaderEventImage, QString::fromStdString(event.HeaderImage),
-                                [self](bool loaded) {
-                                    if (!self || !loaded || !self->HeaderImageBlurry) return;
-                                    self->HeaderImageBlurry->setProperty(
-                                        "source", self->HeaderEventImage->property("source"));
-                                    self->Show();
-                                });
+    const QPointer<QObject> screen(owner);
+    const QString url = QString::fromStdString(event.HeaderImage);
+    Varnel::LoadSpriteIntoImage(owner, HeaderEventImage, url, [self, screen, url](bool loaded) {
+        if (!self || !screen || !loaded || !self->HeaderImageBlurry) return;
+        // A hidden picture is not drawn into: the popup shows first, then
+        // both pictures take the one now in the cache.
+        self->Show();
+        Varnel::LoadSpriteIntoImage(screen, self->HeaderEventImage, url, {});
+        Varnel::LoadSpriteIntoImage(screen, self->HeaderImageBlurry, url, {});
+    });
 }
 
 } // namespace xb
