@@ -32,7 +32,8 @@ struct MpWeeklyLiveEvent {
     std::vector<int> Modifiers;
     int WinPointsBonus = 0;
     int LossPointsBonus = 0;
-    int RunsPointsFactor = 0;
+    // The server scores runs with it and may send a real number.
+    double RunsPointsFactor = 0;
     int ShutoutBonus = 0;
     int TenRunsBonus = 0;
     long long EndDateTs = 0;

@@ -220,6 +220,7 @@ void PlayfabService::LoadTitleData(std::function<void(bool success)> callback) {
             return;
         }
         titleData = *values;
+        hasTitleData = true;
         finish(true);
     });
 }

@@ -221,6 +221,8 @@ public:
     // Keeps the fetched title data and calls back with true; on a failed or
     // unreadable reply the data held before stays and it calls back with false.
     void LoadTitleData(std::function<void(bool success)> callback);
+    // Whether title data has been kept since start-up.
+    bool HasTitleData() const { return hasTitleData; }
     // The kept text of a key, none when none is kept.
     std::optional<std::string> GetTitleDataValue(const std::string& key) const;
     // The same read as an integer; the default when absent, empty or not a number.
@@ -275,6 +277,7 @@ private:
               Args&&... args);
 
     std::map<std::string, std::string> titleData;
+    bool hasTitleData = false;
     // Replies check it, since the instance they were asked by may be gone.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     std::shared_ptr<PlayfabProfile> currentProfile;

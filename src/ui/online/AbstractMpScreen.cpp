@@ -1,9 +1,12 @@
 #include "ui/online/AbstractMpScreen.h"
 
+#include "baseball/BaseballTeamJson.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "online/VelkornApiHelper.h"
 #include "state/DataContainer.h"
+#include "state/VornEngine.h"
+#include "state/WorkerPool.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ColorUtils.h"
 #include "ui/framework/UiTasks.h"
@@ -20,6 +23,10 @@ void AbstractMpScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool 
     if (fromBack && currentMpFranchise) return;
     globalPlayerProfile = DataContainer::Instance().GetGlobalPlayerProfile();
     currentMpProfile = PellumService::GetUserAccount();
+    TakeFranchise();
+}
+
+void AbstractMpScreen::TakeFranchise() {
     currentMpFranchise.reset();
     if (!currentMpProfile) return;
     if (const MpFranchise* franchise =
@@ -45,6 +52,13 @@ QColor AbstractMpScreen::GetLeagueColor(int leagueLevel) {
     default:
         return palette.LeagueRookieColor;
     }
+}
+
+int AbstractMpScreen::RankPicture(QQuickItem* pictures, int position) {
+    if (!pictures) return -1;
+    const int count = pictures->property("pictureCount").toInt();
+    if (count <= 0) return -1;
+    return position >= 0 && position < count ? position : count - 1;
 }
 
 void AbstractMpScreen::SendAnalyticsEvent(const std::string& eventName) const {
@@ -73,6 +87,7 @@ void AbstractMpScreen::LoadUserInfo(std::function<void(bool)> done) {
                     if (const auto account = task.get()) {
                         self->currentMpProfile = std::make_shared<PellumUser>(*account);
                         PellumService::SaveUserAccount(self->currentMpProfile);
+                        self->TakeFranchise();
                         loaded = true;
                     }
                 } catch (const std::exception& e) {
@@ -94,6 +109,35 @@ void AbstractMpScreen::DisplayMpError(const std::optional<MpApiResponse>& reply)
         return;
     }
     Toast(reply->message);
+}
+
+void AbstractMpScreen::WriteCoachTeamJson(std::function<void(std::optional<std::string>)> then) {
+    // The team is read off the main thread; the online screens cover the
+    // career, so nothing changes it meanwhile.
+    const auto team = coachTeam;
+    auto write = [team] { return team ? nlohmann::json(*team).dump() : std::string(); };
+    std::shared_future<std::string> json;
+    try {
+        json = VornEngine::TaskPool()->Submit(write).share();
+    } catch (const std::exception& e) {
+        Logger::LogException(e);
+        std::promise<std::string> written;
+        try {
+            written.set_value(write());
+        } catch (...) {
+            written.set_exception(std::current_exception());
+        }
+        json = written.get_future().share();
+    }
+    UiTasks::WhenReady<std::string>(this, json, [then](const std::shared_future<std::string>& done) {
+        std::optional<std::string> text;
+        try {
+            text = done.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+        then(std::move(text));
+    });
 }
 
 void AbstractMpScreen::StartLoading(const std::string& message) {

@@ -39,6 +39,9 @@ public:
 
     static std::optional<std::string> GetSessionId();
     static QColor GetLeagueColor(int leagueLevel);
+    // The position in a layout's rank pictures ("pictureCount" of them);
+    // outside the list, the last one; -1 without pictures.
+    static int RankPicture(QQuickItem* pictures, int position);
     // To the analytics sender and as a player event to the game backend.
     void SendAnalyticsEvent(const std::string& eventName) const;
     // Reloads the account from the server; `done` learns whether it came. A
@@ -52,6 +55,11 @@ public:
     // Runs `start`, which sends a request; false, logged, when the request
     // could not even be sent (no worker threads), so the caller ends it as a failure.
     static bool StartRequest(const std::function<void()>& start);
+
+    // Writes the coach team as JSON on the worker pool (in place without
+    // one); `then` runs on this screen with the text, or with none when the
+    // writing failed, which is logged.
+    void WriteCoachTeamJson(std::function<void(std::optional<std::string>)> then);
 
     void StartLoading(const std::string& message);
     void HideLoading();
@@ -78,6 +86,9 @@ public:
     QPointer<QQuickItem> LoadingText;
 
 private:
+    // The packaged franchise of the account held, if it has one.
+    void TakeFranchise();
+
     // Counts the loadings started, so that only the last one's end hides the layer.
     int loadingGeneration_ = 0;
 };

@@ -100,14 +100,21 @@ ScreenLayout {
                     height: parent.height
                     radius: Theme.radiusS
                     color: row.modelData.color.length > 0 ? row.modelData.color : Theme.primary
+                    // Inside the bar when it fits; otherwise beside it, after
+                    // the bar where the row has room, else before it.
                     AppText {
-                        anchors.left: parent.left
-                        anchors.leftMargin: Theme.spacingS
-                        anchors.right: parent.right
+                        id: barLabel
+                        readonly property bool fits: implicitWidth + 2 * Theme.spacingS <= parent.width
+                        readonly property real afterRoom: row.width - (row.modelData.barX + parent.width) - Theme.spacingS
+                        objectName: "BarLabel"
+                        x: fits ? Theme.spacingS
+                                : (afterRoom >= implicitWidth + Theme.spacingS ? parent.width + Theme.spacingS
+                                                                               : -implicitWidth - Theme.spacingS)
                         anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideNone
                         textFormat: Text.PlainText
                         text: row.modelData.title
-                        color: "#FFFFFF"
+                        color: fits ? "#FFFFFF" : Theme.text
                         font.pixelSize: Theme.fontCaption
                         font.weight: Font.Bold
                     }

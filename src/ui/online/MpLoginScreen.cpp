@@ -1,14 +1,11 @@
 #include "ui/online/MpLoginScreen.h"
 
-#include "baseball/BaseballTeamJson.h"
 #include "franchise/AchievementsEngine.h"
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "online/VelkornApiHelper.h"
-#include "state/VornEngine.h"
-#include "state/WorkerPool.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/ScreenManager.h"
@@ -39,22 +36,10 @@ void MpLoginScreen::OnJoinClick() {
     if (JoinButton) JoinButton->setProperty("enabled", false);
     AnimationUtils::FadeOut(JoinButtonCanvas);
     StartLoading(GetString("mp_account_creation_loading"));
-    // The team is written off the main thread; the login screen covers the
-    // career, so nothing changes the team meanwhile.
-    const auto team = coachTeam;
-    auto write = [team] { return team ? nlohmann::json(*team).dump() : std::string(); };
-    std::shared_future<std::string> json;
-    try {
-        json = VornEngine::TaskPool()->Submit(write).share();
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-        std::promise<std::string> written;
-        written.set_value(write());
-        json = written.get_future().share();
-    }
-    UiTasks::WhenReady<std::string>(this, json, [this](const std::shared_future<std::string>& done) {
+    WriteCoachTeamJson([this](std::optional<std::string> json) {
         try {
-            LogIn(done.get());
+            if (!json) throw std::runtime_error("The team could not be written");
+            LogIn(*json);
         } catch (const std::exception& e) {
             Logger::LogException(e);
             OnLoginError();

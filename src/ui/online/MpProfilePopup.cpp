@@ -8,22 +8,11 @@
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/UiTasks.h"
+#include "ui/online/AbstractMpScreen.h"
 
 #include <QVariantList>
 
 namespace xb {
-namespace {
-
-// The position in the layout's rank pictures; outside the list, the last one.
-int RankPicture(QQuickItem* picture, int position) {
-    if (!picture) return -1;
-    const int count = picture->property("pictureCount").toInt();
-    if (count <= 0) return -1;
-    return position >= 0 && position < count ? position : count - 1;
-}
-
-} // namespace
-
 MpProfilePopup::MpProfilePopup(QQuickItem* root, QObject* parent) : GamePopup(root, parent) {
     BindWidget(TeamName, "TeamName", WidgetKind::Text);
     BindWidget(TeamTag, "TeamTag", WidgetKind::Text);
@@ -55,9 +44,9 @@ void MpProfilePopup::Show(const PellumUser& shownUser, bool isVisitorMode) {
     }
     SetText(TeamName, user.GetTeamName());
     SetText(TeamTag, user.gamerTag);
-    if (RankLogo) RankLogo->setProperty("picture", RankPicture(RankLogo, user.PlayerLevel - 1));
+    if (RankLogo) RankLogo->setProperty("picture", AbstractMpScreen::RankPicture(RankLogo, user.PlayerLevel - 1));
     if (RankedLeagueLogo)
-        RankedLeagueLogo->setProperty("picture", RankPicture(RankedLeagueLogo, user.leagueIndex));
+        RankedLeagueLogo->setProperty("picture", AbstractMpScreen::RankPicture(RankedLeagueLogo, user.leagueIndex));
     SetText(RankLabel, GetString("mp_rank_hint", {user.PlayerLevel}));
     SetText(WinsLabel,
             DotNetFormat::Format(

@@ -1,13 +1,18 @@
 #include "ui/online/OnlineRoutes.h"
 
 #include "ui/framework/ScreenRoutes.h"
+#include "ui/online/LeaderboardsScreen.h"
 #include "ui/online/MpAccountScreen.h"
 #include "ui/online/MpCalendarScreen.h"
+#include "ui/online/MpDashboardScreen.h"
 #include "ui/online/MpFriendsScreen.h"
 #include "ui/online/MpHistoryScreen.h"
 #include "ui/online/MpInboxScreen.h"
+#include "ui/online/MpLeaderboardsScreen.h"
 #include "ui/online/MpLoginScreen.h"
+#include "ui/online/MpModeFrameScreen.h"
 #include "ui/online/MpNewsScreen.h"
+#include "ui/online/MpPlayfabLeaderboardScreen.h"
 #include "ui/online/MpPracticeScreen.h"
 
 namespace xb {
@@ -22,6 +27,28 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
     routes.Add<MpNewsScreen>("MP/MpNews", QStringLiteral("online/MpNewsScreen.qml"));
     routes.Add<MpHistoryScreen>("MP/MpHistory", QStringLiteral("online/MpHistoryScreen.qml"));
     routes.Add<MpCalendarScreen>("MP/MpCalendar", QStringLiteral("online/MpCalendarScreen.qml"));
+    routes.Add<MpDashboardScreen>("MP/MpDashboard", QStringLiteral("online/MpDashboardScreen.qml"));
+    routes.Add<MpPlayfabLeaderboardScreen>("MP/MpPlayfabLeaderboard",
+                                           QStringLiteral("online/MpPlayfabLeaderboardScreen.qml"));
+    routes.Add<LeaderboardsScreen>("MP/Leaderboards", QStringLiteral("online/LeaderboardsScreen.qml"));
+    routes.Add<MpLeaderboardsScreen>("MP/MpLeaderboards", QStringLiteral("online/MpLeaderboardsScreen.qml"));
+
+    // The modes the hub opens whose screens come later: their frame until then.
+    const std::pair<const char*, const char*> frames[] = {
+        {"MP/MpFranchise", "mp_dashboard_franchise"},
+        {"MP/MpTournament", "mp_dashboard_tournament"},
+        {"MP/MpTower", "mp_dashboard_tower"},
+        {"MP/Road/MpRoadTrip", "mp_dashboard_road"},
+        {"MP/LiveEvents/MpLiveEventScreen", "mp_dashboard_live_event"},
+        {"MP/LiveEvents/MpWeeklyLiveEventScreen", "mp_dashboard_weekly_event"},
+        {"MP/MpUltimateTeam", "mp_dashboard_ultimate_team"},
+        {"Session/SessionLevelSelection", "mp_dashboard_session"},
+    };
+    for (const auto& [route, title] : frames)
+        routes.Add(route, ScreenRoutes::ModuleLayout(QStringLiteral("online/MpModeFrameScreen.qml")),
+                   [title = std::string(title)](QQuickItem* root) -> AbstractScreen* {
+                       return new MpModeFrameScreen(root, title);
+                   });
 }
 
 } // namespace xb

@@ -11,6 +11,13 @@
 #include "ui/online/AbstractMpScreen.h"
 #include "ui/online/MpGameTravelDialog.h"
 #include "ui/online/MpProfilePopup.h"
+#include "ui/online/MpWeeklyLiveEventPopup.h"
+#include "ui/framework/TeamUiUtils.h"
+#include "ui/framework/Varnel.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QLinearGradient>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -23,6 +30,7 @@ protected:
     MpCardsTest() {
         travel = new MpGameTravelDialog(scene.Item("Travel"), scene.Root());
         card = new MpProfilePopup(scene.Item("Card"), scene.Root());
+        weekly = new MpWeeklyLiveEventPopup(scene.Item("Weekly"), scene.Root());
     }
     ~MpCardsTest() override {
         PlayfabService::ResetInstance();
@@ -71,9 +79,11 @@ protected:
 
     Scene scene{"Item { Rectangle { anchors.fill: parent; color: Theme.background } "
                 "MpGameTravelSheet { objectName: \"Travel\" } MpProfileCard { objectName: \"Card\" } "
+                "MpWeeklyLiveEventCard { objectName: \"Weekly\" } "
                 "ToastLayer {} }"};
     MpGameTravelDialog* travel = nullptr;
     MpProfilePopup* card = nullptr;
+    MpWeeklyLiveEventPopup* weekly = nullptr;
 };
 
 TEST_F(MpCardsTest, TheTravelSheetNamesTheVisitorAndTheFirstBallparkForTwoAndAHalfSeconds) {
@@ -190,6 +200,40 @@ TEST(MpLeagueColors, EachLeagueHasItsColourAndAnyOtherLevelTheRookies) {
     EXPECT_EQ(AbstractMpScreen::GetLeagueColor(4), palette.LeaguePlatiniumColor);
     for (const int level : {0, 5, -1})
         EXPECT_EQ(AbstractMpScreen::GetLeagueColor(level), palette.LeagueRookieColor);
+}
+
+TEST_F(MpCardsTest, TheWeeklyEventPopupShowsOnceItsPictureHasLoaded) {
+    MpWeeklyLiveEvent event;
+    event.Id = 12;
+    event.Name = "Harvest Moon Challenge";
+    event.ShortDescription = "Reach the goal before the moon sets.";
+    event.Color = "#D97A1E";
+    event.HeaderImage = "https://pictures.example/harvest-moon.png";
+    QImage header(320, 140, QImage::Format_ARGB32);
+    QPainter painter(&header);
+    QLinearGradient sky(0, 0, 0, 140);
+    sky.setColorAt(0, QColor("#1B2A4A"));
+    sky.setColorAt(1, QColor("#D97A1E"));
+    painter.fillRect(header.rect(), sky);
+    painter.setBrush(QColor("#F6E7B0"));
+    painter.drawEllipse(QPointF(160, 60), 34, 34);
+    painter.end();
+    ASSERT_TRUE(TeamUiUtils::SaveTextureToFile(header, Varnel::CachePathOf(event.HeaderImage)));
+
+    weekly->SetEvent(scene.Root(), event);
+    TestClock::Instance().Advance(400);
+    EXPECT_TRUE(weekly->FadeGroup->isVisible());
+    EXPECT_EQ(Text("EventName"), "Harvest Moon Challenge");
+    EXPECT_EQ(Text("EventShortDescription"), "Reach the goal before the moon sets.");
+    EXPECT_EQ(scene.Item("ValidateButtonBackground")->property("color").value<QColor>(), QColor("#D97A1E"));
+    Screenshots("mp_weekly_event_popup");
+    weekly->Hide();
+    TestClock::Instance().Advance(400);
+
+    event.HeaderImage = "https://pictures.example/missing.png";
+    weekly->SetEvent(scene.Root(), event);
+    TestClock::Instance().Advance(400);
+    EXPECT_FALSE(weekly->FadeGroup->isVisible()) << "no picture, no popup";
 }
 
 } // namespace

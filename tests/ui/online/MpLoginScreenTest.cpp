@@ -65,7 +65,11 @@ TEST_F(MpLoginScreenTest, ACachedAccountOpensTheDashboardWithoutARequest) {
     Open("MP/MpLogin");
     EXPECT_TRUE(OnDashboard());
     EXPECT_FALSE(LoginScreenOnStack());
-    EXPECT_TRUE(watcher.Requests().empty());
+    // The hub refreshes what it shows; nothing joins again.
+    const auto requests = watcher.Requests();
+    EXPECT_TRUE(std::none_of(requests.begin(), requests.end(), [](const ReceivedRequest& request) {
+        return request.path.find("users/login") != std::string::npos || request.path.find("game/lineup") != std::string::npos;
+    }));
 }
 
 TEST_F(MpLoginScreenTest, ARefusedLoginLeavesTheButtonAndARefusedTeamIsSaid) {

@@ -117,6 +117,25 @@ nlohmann::json OnlineScreensFixture::MakerGet(const std::string& path) const {
     return Send("GET", MakerUrl() + "/xb21/api/" + path, "", "", {{"sessionId", Ticket()}});
 }
 
+nlohmann::json OnlineScreensFixture::MakerPost(const std::string& path,
+                                              std::vector<std::pair<std::string, std::string>> fields) {
+    fields.insert(fields.begin(), {"sessionId", Ticket()});
+    return Send("POST", MakerUrl() + "/xb21/api/" + path, PercentEncoding::FormBody(fields),
+                "application/x-www-form-urlencoded", {});
+}
+
+void OnlineScreensFixture::GrantReward(const std::string& itemId) {
+    const auto login = Send(
+        "POST", BackendUrl() + "/login/custom",
+        nlohmann::json{{"titleId", "XB21"}, {"customId", *PlayfabService::GetInstance().GetCustomId()}, {"create", true}}
+            .dump(),
+        "application/json", {});
+    Send("POST", BackendUrl() + "/admin/grant",
+         nlohmann::json{{"playerId", login.at("playerId")}, {"catalog", PlayfabService::REWARD_CATALOG}, {"itemId", itemId}}
+             .dump(),
+         "application/json", {{"X-Admin-Key", server::testing::TEST_ADMIN_KEY}});
+}
+
 std::string OnlineScreensFixture::AnotherCoach(const std::string& customId) {
     const auto login =
         Send("POST", BackendUrl() + "/login/custom",

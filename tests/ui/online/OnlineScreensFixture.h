@@ -14,6 +14,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace xb::test {
 
@@ -41,6 +43,10 @@ protected:
     std::string BackendUrl() const;
     // A second backend player, with his online account and team, whose tag the user can play.
     std::string AnotherCoach(const std::string& customId);
+    // A POST of the maker's API as the device's account, its fields after the ticket.
+    nlohmann::json MakerPost(const std::string& path, std::vector<std::pair<std::string, std::string>> fields);
+    // Puts one item of the reward catalogue into the device player's backend inventory.
+    void GrantReward(const std::string& itemId);
     // Sets a title-data value on the backend and reloads the device's title data.
     void SetTitleData(const std::string& key, const std::string& value);
 

@@ -1,0 +1,219 @@
+// The online hub of an account on the local services: its header, cards and
+// ranked panel show what the server holds; ranked and friendly games play
+// through the travel sheet to the game-score screen; the lineup is saved,
+// the tournament joined and reward items of every class are claimed.
+
+#include "franchise/AchievementsEngine.h"
+#include "model/GlobalPlayerProfile.h"
+#include "online/PellumService.h"
+#include "online/PlayfabService.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/online/MpDashboardScreen.h"
+#include "ui/online/MpModeFrameScreen.h"
+#include "ui/online/MpPracticeScreen.h"
+#include "ui/online/MpWeeklyLiveEventPopup.h"
+#include "ui/online/OnlineScreensFixture.h"
+#include "ui/player/PlayerArrivalScreen.h"
+#include "ui/season/GameScoreScreen.h"
+
+namespace xb::test {
+namespace {
+
+class MpDashboardScreenTest : public OnlineScreensFixture {
+protected:
+    MpDashboardScreen* OpenHub() {
+        Open("MP/MpDashboard");
+        Settle();
+        scene.WaitInRealTime([&] { return Top<MpDashboardScreen>() && Top<MpDashboardScreen>()->currentTournament; });
+        scene.Advance(300);
+        return Top<MpDashboardScreen>();
+    }
+    bool Shown(const char* name) const {
+        QObject* item = Find(name);
+        return item && item->property("visible").toBool();
+    }
+    // Until the travel sheet has given way to the game's score.
+    GameScoreScreen* AfterTravel() {
+        scene.WaitInRealTime([&] {
+            scene.Advance(50);
+            return Top<GameScoreScreen>() != nullptr || Toast() == Tr("mp_play_game_error");
+        });
+        scene.Advance(300);
+        return Top<GameScoreScreen>();
+    }
+    void BackToHub() {
+        scene.stack.screens->GoBack(true, nullptr);
+        scene.Advance(400);
+        Settle();
+    }
+};
+
+TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGames) {
+    LogIn();
+    SetTitleData(MpDashboardScreen::ELO_RANKS_KEY, R"(["Unranked", "Bronze", "Silver", "Gold", "Diamond"])");
+    const std::string opponent = AnotherCoach("ranked-coach-9");
+    auto* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    scene.WaitInRealTime([&] { return hub->weeklyLiveEvent != nullptr; });
+    scene.Advance(300);
+    const auto me = MakerGet("users/me");
+    EXPECT_EQ(Text("TagLabel").toStdString(), GamerTag());
+    EXPECT_EQ(Text("PointsLabel").toStdString(), std::to_string(me.at("pts").get<int>()) + " pts");
+    EXPECT_EQ(Text("EnergyLabel").toStdString(), "Energy: " + std::to_string(me.at("energy").get<int>()));
+    EXPECT_EQ(Text("LeagueName"), "Rookie league, division " + QString::number(me.at("divisionIndex").get<int>()));
+    EXPECT_EQ(Text("LeagueLetter"), "R");
+    EXPECT_EQ(Text("FranchiseLabel"), "No franchise");
+    EXPECT_EQ(Text("EloRankLabel0"), "Bronze") << "the list's first entry is never shown";
+    EXPECT_EQ(Text("EloRankLabel3"), "Diamond");
+    EXPECT_TRUE(Shown("FranchiseCard")) << "no franchise yet";
+    EXPECT_FALSE(Shown("TournamentCard"));
+    EXPECT_TRUE(Shown("WeeklyLiveEventButton"));
+    EXPECT_FALSE(hub->WeeklyPopup()->FadeGroup->isVisible()) << "the event's header picture cannot be loaded";
+    EXPECT_GE(hub->globalPlayerProfile->LastSeenLiveEventId, 0) << "the event counts as seen";
+    scene.ScreenshotsInPlace("mp_dashboard");
+
+    // The lineup the server plays, then a ranked game through the travel sheet to its score.
+    Click("SaveTeamButton");
+    Settle();
+    EXPECT_EQ(Toast(), Tr("mp_save_lineup_success"));
+    scene.Advance(3500);
+    const int energy = me.at("energy").get<int>();
+    Click("PlayRankedGameButton");
+    auto* score = AfterTravel();
+    ASSERT_TRUE(score) << Toast().toStdString();
+    EXPECT_TRUE(Toast().contains("Victory over") || Toast().contains("took this one")) << Toast().toStdString();
+    EXPECT_EQ(MakerGet("users/me").at("energy").get<int>(), energy - 1);
+    BackToHub();
+    ASSERT_TRUE(Top<MpDashboardScreen>());
+    const QString spent = QStringLiteral("Energy: %1").arg(energy - 1);
+    scene.WaitInRealTime([&] { return Text("EnergyLabel") == spent; });
+    EXPECT_EQ(Text("EnergyLabel"), spent) << "reloaded on return";
+
+    // A friendly game: the practice screen's tag, typed in lower case, comes back to the hub.
+    Click("FriendlyGameButton");
+    scene.Advance(400);
+    ASSERT_TRUE(Top<MpPracticeScreen>());
+    Type("GamerTagField", QString::fromStdString(opponent).toLower());
+    Click("ValidateFriendlyGameButton");
+    ASSERT_TRUE(AfterTravel());
+    const auto history = PellumService::GetFriendsHistory();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.front().GamerTag, opponent);
+    BackToHub();
+
+    // The frame of a mode still to come, and back.
+    Click("TowerButton");
+    scene.Advance(400);
+    ASSERT_TRUE(Top<MpModeFrameScreen>()) << Toast().toStdString();
+    scene.ScreenshotsInPlace("mp_mode_frame");
+}
+
+TEST_F(MpDashboardScreenTest, TheHubChecksItsListsSwitchesAndEnergy) {
+    LogIn();
+    SetTitleData("mp_road_on", "False");
+    SetTitleData(MpDashboardScreen::ELO_RANKS_KEY, "");
+    auto* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    for (const char* label : {"EloRankLabel0", "EloRankLabel1", "EloRankLabel2", "EloRankLabel3"})
+        EXPECT_TRUE(Text(label).isEmpty()) << label;
+    EXPECT_EQ(MpDashboardScreen::EntryOrEmpty({"a", "b"}, 2), "");
+    EXPECT_EQ(MpDashboardScreen::EntryOrEmpty({"a", "b"}, -1), "");
+
+    hub->OnRoadTripClick();
+    EXPECT_EQ(Toast(), "Coming soon");
+    scene.Advance(3500);
+
+    // Out of energy: a toast, and nothing is sent.
+    hub->currentMpProfile->energy = 0;
+    const int before = MakerGet("users/me").at("energy").get<int>();
+    Click("PlayRankedGameButton");
+    EXPECT_EQ(Toast(), Tr("mp_energy_error"));
+    EXPECT_FALSE(Shown("LoadingLayout"));
+    scene.Advance(500);
+    EXPECT_EQ(MakerGet("users/me").at("energy").get<int>(), before);
+    EXPECT_TRUE(Top<MpDashboardScreen>());
+}
+
+TEST_F(MpDashboardScreenTest, TheLineupIsSavedAndTheTournamentJoined) {
+    LogIn();
+    MakerPost("tournament/joinFranchise", {{"franchiseId", "2"}});
+    AchievementsEngine::GetInstance().AddPlayerXp(500);
+    auto* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    EXPECT_FALSE(Shown("FranchiseCard"));
+    EXPECT_TRUE(Shown("TournamentCard"));
+    EXPECT_NE(Text("FranchiseLabel"), "No franchise");
+
+    Click("SaveTeamButton");
+    Settle();
+    EXPECT_EQ(Toast(), Tr("mp_save_lineup_success"));
+    scene.Advance(3500);
+
+    // In god mode the save does nothing and says nothing.
+    hub->season->SeasonConfig->IsGodMode = true;
+    Click("SaveTeamButton");
+    EXPECT_FALSE(Shown("LoadingLayout"));
+    EXPECT_TRUE(Toast().isEmpty() || Toast() != Tr("mp_save_lineup_success"));
+    hub->season->SeasonConfig->IsGodMode = false;
+
+    ASSERT_TRUE(hub->currentTournament && hub->currentTournament->isEnabled);
+    Click("TournamentCard");
+    scene.WaitInRealTime([&] {
+        scene.Advance(20);
+        return Top<MpModeFrameScreen>() != nullptr || Toast() == Tr("tournament_join_error");
+    });
+    EXPECT_EQ(Toast(), Tr("tournament_join_success"));
+    scene.Advance(400);
+    EXPECT_TRUE(Top<MpModeFrameScreen>());
+    EXPECT_TRUE(MakerGet("users/me").at("isRegisteredForTournament").get<bool>());
+}
+
+TEST_F(MpDashboardScreenTest, ARewardItemOfEachClassIsClaimed) {
+    LogIn();
+    GrantReward("training_pack_small");
+    auto* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    scene.WaitInRealTime([&] { return hub->ItemToConsume().has_value(); });
+    scene.Advance(400);
+    EXPECT_TRUE(Shown("RewardLayout"));
+    scene.ScreenshotsInPlace("mp_dashboard_reward");
+    const int points = hub->coachTeam->TrainingPoints();
+    Click("ConsumeItemButton");
+    scene.WaitInRealTime([&] { return hub->coachTeam->TrainingPoints() != points; });
+    EXPECT_EQ(hub->coachTeam->TrainingPoints(), points + 50);
+    EXPECT_EQ(Toast(), "50 training points are yours!");
+
+    // A "player" reward: its legend joins the team and arrives.
+    GrantReward("legend_slugger");
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+    hub = OpenHub();
+    scene.WaitInRealTime([&] { return hub->ItemToConsume().has_value(); });
+    Click("ConsumeItemButton");
+    scene.WaitInRealTime([&] { return Top<PlayerArrivalScreen>() != nullptr; });
+    const auto& batters = hub->coachTeam->listBatters;
+    EXPECT_TRUE(std::any_of(batters.begin(), batters.end(),
+                            [](const auto& batter) { return batter->UniqueId == "legend_briscohalloway"; }));
+
+    // A "blacktop" reward shows the panel and consumes nothing.
+    GrantReward("blacktop_court");
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+    hub = OpenHub();
+    scene.WaitInRealTime([&] { return hub->ItemToConsume().has_value(); });
+    EXPECT_EQ(hub->ItemToConsume()->itemId, "blacktop_court");
+    Click("ConsumeItemButton");
+    scene.Advance(500);
+    EXPECT_FALSE(hub->ItemToConsume());
+    bool listed = false;
+    PlayfabService::GetInstance().LoadPlayerItems([&](const PlayfabService::InventoryResult& result) {
+        listed = std::any_of(result.items.begin(), result.items.end(),
+                             [](const auto& item) { return item.itemId == "blacktop_court"; });
+    });
+    scene.WaitInRealTime([&] { return listed; });
+    EXPECT_TRUE(listed);
+}
+
+} // namespace
+} // namespace xb::test
