@@ -1,5 +1,7 @@
 #include "ui/framework/ScreenRoutes.h"
 
+#include "sports/basketball/screens/BasketballScreens.h"
+#include "sports/football/screens/FootballScreens.h"
 #include "state/AppConsts.h"
 #include "ui/cups/AlumniCupScreen.h"
 #include "ui/cups/WorldCupScreen.h"
@@ -296,6 +298,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<MyPlayerManagerTalkScreen>("MyPlayer/MyPlayerManagerTalk",
                                            QStringLiteral("myplayer/MyPlayerManagerTalkScreen.qml"));
         OnlineRoutes::AddTo(app);
+        BasketballScreens::AddRoutes(app);
+        FootballScreens::AddRoutes(app);
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;
@@ -317,11 +321,35 @@ void ScreenRoutes::Add(const std::string& route, const QUrl& layout, ScreenRoute
     routes_.push_back({rewritten, layout, std::move(create)});
 }
 
+void ScreenRoutes::AddForSport(GameType sport, const std::string& route, const QUrl& layout,
+                               ScreenRoute::Factory create) {
+    const std::string rewritten = Rewrite(route);
+    std::vector<ScreenRoute>& own = sportRoutes_[sport];
+    for (const ScreenRoute& entry : own)
+        if (entry.Route == rewritten)
+            throw std::logic_error("Sport screen route registered twice: " + rewritten);
+    own.push_back({rewritten, layout, std::move(create)});
+}
+
 const ScreenRoute* ScreenRoutes::Find(const std::string& route) const {
     const std::string rewritten = Rewrite(route);
     for (const ScreenRoute& entry : routes_)
         if (entry.Route == rewritten) return &entry;
     return nullptr;
+}
+
+const ScreenRoute* ScreenRoutes::Find(const std::string& route, GameType sport) const {
+    if (const auto own = sportRoutes_.find(sport); own != sportRoutes_.end()) {
+        const std::string rewritten = Rewrite(route);
+        for (const ScreenRoute& entry : own->second)
+            if (entry.Route == rewritten) return &entry;
+    }
+    return Find(route);
+}
+
+std::vector<ScreenRoute> ScreenRoutes::SportRoutes(GameType sport) const {
+    const auto own = sportRoutes_.find(sport);
+    return own == sportRoutes_.end() ? std::vector<ScreenRoute>{} : own->second;
 }
 
 } // namespace xb
