@@ -29,7 +29,7 @@ void BlacktopCell::SetTeam(const BlacktopTeam& team, const SportsTeam& coachTeam
                              TeamUiUtils::GetTeamLogo(coachTeam));
     } else {
         PictureCache::ShowIn(TeamImage, QStringLiteral("blacktop_logo/") + QString::fromStdString(team.Image),
-                             TeamUiUtils::GetTeamLogo(team.Image, QColor(Qt::white)));
+                             TeamUiUtils::GetTeamLogo(team.Image));
     }
 }
 

@@ -26,7 +26,7 @@ ScreenLayout {
             Item {
                 width: parent.width
                 height: 20
-                SectionHeader { anchors.left: parent.left; text: Translations.get("strategies_dashboard_title") }
+                SectionHeader { anchors.left: parent.left; text: Translations.get("strategies_dashboard_plays") }
                 SectionHeader { anchors.right: parent.right; text: Translations.get("strategies_dashboard_rate") }
             }
             Column {
