@@ -133,6 +133,15 @@
 #include <stdexcept>
 
 namespace xb {
+namespace {
+
+const ScreenRoute* FindIn(const std::vector<ScreenRoute>& routes, const std::string& rewritten) {
+    for (const ScreenRoute& entry : routes)
+        if (entry.Route == rewritten) return &entry;
+    return nullptr;
+}
+
+} // namespace
 
 const ScreenRoutes& ScreenRoutes::App() {
     static const ScreenRoutes routes = [] {
@@ -325,31 +334,18 @@ void ScreenRoutes::AddForSport(GameType sport, const std::string& route, const Q
                                ScreenRoute::Factory create) {
     const std::string rewritten = Rewrite(route);
     std::vector<ScreenRoute>& own = sportRoutes_[sport];
-    for (const ScreenRoute& entry : own)
-        if (entry.Route == rewritten)
-            throw std::logic_error("Sport screen route registered twice: " + rewritten);
+    if (FindIn(own, rewritten)) throw std::logic_error("Sport screen route registered twice: " + rewritten);
     own.push_back({rewritten, layout, std::move(create)});
 }
 
 const ScreenRoute* ScreenRoutes::Find(const std::string& route) const {
-    const std::string rewritten = Rewrite(route);
-    for (const ScreenRoute& entry : routes_)
-        if (entry.Route == rewritten) return &entry;
-    return nullptr;
+    return FindIn(routes_, Rewrite(route));
 }
 
 const ScreenRoute* ScreenRoutes::Find(const std::string& route, GameType sport) const {
-    if (const auto own = sportRoutes_.find(sport); own != sportRoutes_.end()) {
-        const std::string rewritten = Rewrite(route);
-        for (const ScreenRoute& entry : own->second)
-            if (entry.Route == rewritten) return &entry;
-    }
-    return Find(route);
-}
-
-std::vector<ScreenRoute> ScreenRoutes::SportRoutes(GameType sport) const {
     const auto own = sportRoutes_.find(sport);
-    return own == sportRoutes_.end() ? std::vector<ScreenRoute>{} : own->second;
+    const ScreenRoute* sports = own == sportRoutes_.end() ? nullptr : FindIn(own->second, Rewrite(route));
+    return sports ? sports : Find(route);
 }
 
 } // namespace xb

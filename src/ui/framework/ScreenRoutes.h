@@ -59,9 +59,8 @@ public:
     const ScreenRoute* Find(const std::string& route) const;
     // The sport's own screen of the route, else the shared one.
     const ScreenRoute* Find(const std::string& route, GameType sport) const;
-    // The shared table; the sports' own screens are in SportRoutes.
+    // The shared table, without the sports' own screens.
     const std::vector<ScreenRoute>& All() const { return routes_; }
-    std::vector<ScreenRoute> SportRoutes(GameType sport) const;
 
 private:
     std::vector<ScreenRoute> routes_;
