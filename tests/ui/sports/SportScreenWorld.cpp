@@ -2,9 +2,7 @@
 
 #include "model/PlayerProfile.h"
 #include "state/DataContainer.h"
-#include "state/WorkerPool.h"
 #include "support/FixedTextEngines.h"
-#include "support/ListedSave.h"
 #include "text/BaseballPostmanEngine.h"
 #include "ui/UiTestSupport.h"
 #include "ui/framework/UiEnvironment.h"
@@ -23,31 +21,20 @@ public:
 
 SportScreenWorld::SportScreenWorld(GameType sport, std::shared_ptr<IGameSession> session) {
     DataContainer& hub = DataContainer::Instance();
-    previousSaver_ = hub.DataSaver;
-    previousAnalytics_ = hub.AnalyticsSender;
-    saver = std::make_shared<DataSaver>(folder.Path(), std::make_shared<WorkerPool>(1));
-    saver->Init();
-    hub.DataSaver = saver;
-    hub.AnalyticsSender = analytics;
     previousEngines_ = hub.TextEngineFactory;
     auto engines = std::make_shared<FixedTextEngines>();
     engines->postman = std::make_shared<QuietInbox>();
     hub.TextEngineFactory = engines;
     hub.Type = sport;
     hub.RestartGame();
-    AddListedSave(hub);
     UiEnvironment::Instance().SetGameSession(std::move(session));
 }
 
 SportScreenWorld::~SportScreenWorld() {
     DataContainer& hub = DataContainer::Instance();
     saver->WaitForPendingSaves();
-    UiEnvironment::Instance().SetGameSession(nullptr);
     hub.RestartGame();
     hub.Type = GameType::Baseball;
-    hub.RestartGame();
-    hub.DataSaver = previousSaver_;
-    hub.AnalyticsSender = previousAnalytics_;
     hub.TextEngineFactory = previousEngines_;
 }
 
