@@ -2,10 +2,12 @@
 
 #include "support/TestEnvironment.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -125,11 +127,19 @@ TEST(TranslationService, EveryKeyUsedByTheInterfaceExists) {
     };
     std::set<std::string> missing;
     int keys = 0;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(test::AssetsDir().parent_path() / "src/ui")) {
-        const auto ext = entry.path().extension();
+    std::vector<std::filesystem::path> sources;
+    for (const char* folder : {"src/ui", "src/sports"})
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(test::AssetsDir().parent_path() / folder))
+            sources.push_back(entry.path());
+    for (const auto& path : sources) {
+        const auto ext = path.extension();
         if (ext != ".qml" && ext != ".cpp") continue;
-        std::ifstream in(entry.path());
+        // Of the sports' folders, only their screens belong to the interface.
+        if (path.generic_string().find("/src/sports/") != std::string::npos &&
+            path.parent_path().filename() != "screens")
+            continue;
+        std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
         const std::string source = text.str();

@@ -34,19 +34,21 @@ void AbstractPlayerScreen::OnNavigateTo(std::shared_ptr<INavigationArgs>, bool f
         playerProfile = hub.GetPlayer();
         season = Session() ? Session()->GetSeason() : nullptr;
         if (season) {
-            coachTeam = std::dynamic_pointer_cast<BaseballTeam>(season->GetTeamById(hub.getPlayerTeamId()));
-            if (coachTeam) InitTutorialIfNeeded();
-            if (!coachTeam) {
+            userTeam = season->GetTeamById(hub.getPlayerTeamId());
+            const bool isDamaged = !userTeam;
+            if (isDamaged) {
                 // A damaged profile: carry on with the league's first team.
                 const auto teams = season->GetListTeams();
                 if (!teams.empty() && teams.front() && !teams.front()->Id.empty() && playerProfile) {
                     playerProfile->TeamId = teams.front()->Id;
                     hub.SavePlayer();
-                    coachTeam =
-                        std::dynamic_pointer_cast<BaseballTeam>(season->GetTeamById(playerProfile->TeamId));
+                    userTeam = season->GetTeamById(playerProfile->TeamId);
                 }
                 SendEvent(AnalyticsConstants::TECH_TEAM_ID_CRASH);
             }
+            // Another sport's team is no baseball team: its screens read userTeam.
+            coachTeam = std::dynamic_pointer_cast<BaseballTeam>(userTeam);
+            if (coachTeam && !isDamaged) InitTutorialIfNeeded();
         }
     }
     if (!season && !hasRestartedScene) {

@@ -66,6 +66,8 @@ public:
     TutorialView* TutorialOverlay() const;
 
     std::shared_ptr<Season> season;
+    // The user's team of the save's sport; coachTeam is the same team in a baseball save, else null.
+    std::shared_ptr<SportsTeam> userTeam;
     std::shared_ptr<BaseballTeam> coachTeam;
     std::shared_ptr<PlayerProfile> playerProfile;
     // The game scene is restarted at most once per run for a missing season.

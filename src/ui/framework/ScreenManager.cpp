@@ -1,6 +1,7 @@
 #include "ui/framework/ScreenManager.h"
 
 #include "model/Logger.h"
+#include "state/DataContainer.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/AnimationUtils.h"
 #include "ui/framework/FrameTicker.h"
@@ -44,7 +45,7 @@ void ScreenManager::Start() {
 AbstractScreen* ScreenManager::LoadScreen(const std::string& route, std::shared_ptr<INavigationArgs> args,
                                           bool animate) {
     const std::string rewritten = ScreenRoutes::Rewrite(route);
-    const ScreenRoute* entry = routes_.Find(rewritten);
+    const ScreenRoute* entry = routes_.Find(rewritten, DataContainer::Instance().Type);
     if (!entry) throw std::runtime_error("No screen for the route " + rewritten);
     QQmlEngine* engine = screensContainer_ ? qmlEngine(screensContainer_) : nullptr;
     if (!engine) throw std::logic_error("The screens container is not part of a scene");

@@ -1,5 +1,7 @@
 #include "ui/framework/ScreenRoutes.h"
 
+#include "sports/basketball/screens/BasketballScreens.h"
+#include "sports/football/screens/FootballScreens.h"
 #include "state/AppConsts.h"
 #include "ui/cups/AlumniCupScreen.h"
 #include "ui/cups/WorldCupScreen.h"
@@ -131,6 +133,15 @@
 #include <stdexcept>
 
 namespace xb {
+namespace {
+
+const ScreenRoute* FindIn(const std::vector<ScreenRoute>& routes, const std::string& rewritten) {
+    for (const ScreenRoute& entry : routes)
+        if (entry.Route == rewritten) return &entry;
+    return nullptr;
+}
+
+} // namespace
 
 const ScreenRoutes& ScreenRoutes::App() {
     static const ScreenRoutes routes = [] {
@@ -296,6 +307,8 @@ const ScreenRoutes& ScreenRoutes::App() {
         app.Add<MyPlayerManagerTalkScreen>("MyPlayer/MyPlayerManagerTalk",
                                            QStringLiteral("myplayer/MyPlayerManagerTalkScreen.qml"));
         OnlineRoutes::AddTo(app);
+        BasketballScreens::AddRoutes(app);
+        FootballScreens::AddRoutes(app);
         // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;
@@ -317,11 +330,22 @@ void ScreenRoutes::Add(const std::string& route, const QUrl& layout, ScreenRoute
     routes_.push_back({rewritten, layout, std::move(create)});
 }
 
-const ScreenRoute* ScreenRoutes::Find(const std::string& route) const {
+void ScreenRoutes::AddForSport(GameType sport, const std::string& route, const QUrl& layout,
+                               ScreenRoute::Factory create) {
     const std::string rewritten = Rewrite(route);
-    for (const ScreenRoute& entry : routes_)
-        if (entry.Route == rewritten) return &entry;
-    return nullptr;
+    std::vector<ScreenRoute>& own = sportRoutes_[sport];
+    if (FindIn(own, rewritten)) throw std::logic_error("Sport screen route registered twice: " + rewritten);
+    own.push_back({rewritten, layout, std::move(create)});
+}
+
+const ScreenRoute* ScreenRoutes::Find(const std::string& route) const {
+    return FindIn(routes_, Rewrite(route));
+}
+
+const ScreenRoute* ScreenRoutes::Find(const std::string& route, GameType sport) const {
+    const auto own = sportRoutes_.find(sport);
+    const ScreenRoute* sports = own == sportRoutes_.end() ? nullptr : FindIn(own->second, Rewrite(route));
+    return sports ? sports : Find(route);
 }
 
 } // namespace xb

@@ -6,10 +6,15 @@
 //
 // A new screen adds one line to ScreenRoutes::App() (ScreenRoutes.cpp):
 //   routes.Add<NextGameScreen>("NextGameScreen", "season/NextGameScreen.qml");
+// A sport's own screens are added by its folder with AddForSport; in a save of
+// that sport they take their routes before the shared table.
+
+#include "state/GameType.h"
 
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,12 +48,23 @@ public:
         Add(route, ModuleLayout(modulePath),
             [](QQuickItem* root) -> AbstractScreen* { return new Screen(root); });
     }
+    void AddForSport(GameType sport, const std::string& route, const QUrl& layout,
+                     ScreenRoute::Factory create);
+    template <class Screen>
+    void AddForSport(GameType sport, const std::string& route, const QString& modulePath) {
+        AddForSport(sport, route, ModuleLayout(modulePath),
+                    [](QQuickItem* root) -> AbstractScreen* { return new Screen(root); });
+    }
     // The route as rewritten; null when no screen has it.
     const ScreenRoute* Find(const std::string& route) const;
+    // The sport's own screen of the route, else the shared one.
+    const ScreenRoute* Find(const std::string& route, GameType sport) const;
+    // The shared table, without the sports' own screens.
     const std::vector<ScreenRoute>& All() const { return routes_; }
 
 private:
     std::vector<ScreenRoute> routes_;
+    std::map<GameType, std::vector<ScreenRoute>> sportRoutes_;
 };
 
 } // namespace xb

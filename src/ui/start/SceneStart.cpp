@@ -4,6 +4,8 @@
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
 #include "online/PlayfabService.h"
+#include "sports/basketball/screens/BasketballScreens.h"
+#include "sports/football/screens/FootballScreens.h"
 #include "state/AnalyticsConstants.h"
 #include "state/AnalyticsSender.h"
 #include "state/AppConsts.h"
@@ -68,6 +70,18 @@ VornEngine& WireEngine(const std::filesystem::path& dataFolder) {
     return *engine;
 }
 
+// The in-game screens reach the career of the save's sport through it.
+std::shared_ptr<IGameSession> SessionOfSport(GameType type) {
+    switch (type) {
+    case GameType::Basketball:
+        return BasketballScreens::MakeSession();
+    case GameType::Football:
+        return FootballScreens::MakeSession();
+    default:
+        return std::make_shared<BaseballGameSession>();
+    }
+}
+
 } // namespace
 
 std::string SceneStart::Start(const std::string& scene, const std::filesystem::path& dataFolder) {
@@ -102,7 +116,7 @@ std::string SceneStart::StartGameScene(const std::filesystem::path& dataFolder) 
         if (saver) FirebaseHelper::InitFirebase(*saver);
     });
     // The in-game screens reach the slot's career through the session.
-    UiEnvironment::Instance().SetGameSession(std::make_shared<BaseballGameSession>());
+    UiEnvironment::Instance().SetGameSession(SessionOfSport(hub.Type));
     // Answers later on the main thread; the career never waits for it.
     PlayfabService::GetInstance().Login();
     UiEnvironment::Instance().OnSettingsChanged();

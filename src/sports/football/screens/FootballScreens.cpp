@@ -1,0 +1,20 @@
+#include "sports/football/screens/FootballScreens.h"
+
+#include "sports/football/FootballDataContainer.h"
+#include "sports/football/screens/StrategiesDashboardScreen.h"
+#include "ui/framework/LeagueGameSession.h"
+#include "ui/framework/ScreenRoutes.h"
+
+namespace xb {
+
+void FootballScreens::AddRoutes(ScreenRoutes& routes) {
+    routes.AddForSport<StrategiesDashboardScreen>(
+        GameType::Football, STRATEGIES_DASHBOARD_ROUTE,
+        QStringLiteral("sports/football/screens/StrategiesDashboardScreen.qml"));
+}
+
+std::shared_ptr<IGameSession> FootballScreens::MakeSession() {
+    return std::make_shared<LeagueGameSession<FootballDataContainer>>(FootballDataContainer::Instance());
+}
+
+} // namespace xb
