@@ -9,6 +9,7 @@
 #include "ui/online/MpLoginScreen.h"
 #include "ui/online/MpNewsScreen.h"
 #include "ui/online/MpPracticeScreen.h"
+#include "ui/online/saga/SagaRoutes.h"
 
 namespace xb {
 
@@ -22,6 +23,7 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
     routes.Add<MpNewsScreen>("MP/MpNews", QStringLiteral("online/MpNewsScreen.qml"));
     routes.Add<MpHistoryScreen>("MP/MpHistory", QStringLiteral("online/MpHistoryScreen.qml"));
     routes.Add<MpCalendarScreen>("MP/MpCalendar", QStringLiteral("online/MpCalendarScreen.qml"));
+    SagaRoutes::AddTo(routes);
 }
 
 } // namespace xb
