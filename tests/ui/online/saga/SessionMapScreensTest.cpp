@@ -131,9 +131,10 @@ TEST_F(SessionMapScreensTest, AMapIsEnteredForItsPriceAndWonOnceWithItsReward) {
     ASSERT_TRUE(StoredProfile()->SessionMapState);
     EXPECT_TRUE(StoredProfile()->SessionMapState->HasWon) << "the win is stored before it pays";
 
-    // Left before the win is acknowledged: the map opens on its win again and pays nothing more.
+    // Left before the win is acknowledged: the stored map opens at once, on
+    // its win again, and pays nothing more.
     Back();
-    Open("Session/SessionMain");
+    Open("Session/SessionLevelSelection");
     ASSERT_TRUE(qobject_cast<SessionMainScreen*>(scene.Top()));
     EXPECT_TRUE(Shown("WinScreen"));
     Click("NodeCell_0");
