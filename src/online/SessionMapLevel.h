@@ -64,12 +64,6 @@ public:
             ListAppliedBiomesId.push_back(biome.Id);
     }
 
-    std::string ToString() const {
-        return "Node " + NodeId + " with parent " + ParentId + " and leaf level " + std::to_string(LeafLevel) +
-               ". I have " + std::to_string(ListChildrenIds.size()) + " children. Boss: " +
-               (IsBossNode ? "True" : "False") + " Heal " + (IsHealNode ? "True" : "False");
-    }
-
     // A random city's name and colour, with a team name computer clubs may use
     // and that name's logo.
     void GenerateTeamMetadata(const TeamData& teamData) {

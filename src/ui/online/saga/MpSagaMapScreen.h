@@ -34,7 +34,6 @@ public:
 
     bool IsCurrentLevel(const MpSagaMapLevel& level) const;
     std::string UserTeamName() const;
-    SagaGamePreviewDialog* PreviewDialog() const { return previewDialog; }
     bool IsEasyModeActive() const { return hasUsedEasyModeItem; }
     bool IsLegendActive() const { return hasUsedLegendItem; }
 

@@ -22,7 +22,6 @@ public:
     void OnNextClick() { ChangeSelectedMap(1); }
     void OnPreviousClick() { ChangeSelectedMap(-1); }
     void OnJoinClick();
-    const MpSagaMap* CurrentMap() const { return currentMap; }
 
     QPointer<QQuickItem> SagaTokensLabel;
     QPointer<QQuickItem> EnergyLabel;

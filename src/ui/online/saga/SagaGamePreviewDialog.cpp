@@ -33,8 +33,6 @@ void SagaGamePreviewDialog::Show(const MpSagaMap&, const MpSagaMapLevel& level, 
     UpdateUi();
 }
 
-bool SagaGamePreviewDialog::IsShown() const { return FadeGroup && FadeGroup->isVisible(); }
-
 void SagaGamePreviewDialog::UpdateUi() {
     if (!currentLevel || !sagaProgression) return;
     if (TeamLogo) {

@@ -26,7 +26,6 @@ public:
     void OnResetClick();
     void OnLegendItemUsed();
     void OnEasyModeItemUsed();
-    bool IsShown() const;
 
     QPointer<QQuickItem> TeamLogo;
     QPointer<QQuickItem> TeamName;

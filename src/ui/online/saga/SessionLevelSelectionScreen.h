@@ -22,7 +22,6 @@ public:
     void OnSelectDifficultyClick(int difficulty);
     void LaunchSessionMap();
     bool IsLocked(const SessionMapMetadata& metadata) const;
-    const SessionMapMetadata* SelectedMapMetadata() const { return selectedMapMetadata; }
 
     QPointer<QQuickItem> Background;
     QPointer<QQuickItem> MapCard;

@@ -177,7 +177,7 @@ void SessionMainScreen::OnPlaySelectedNodeClick() {
     if (SessionMapProgress::HasLost(*session)) DataContainer::Instance().DeleteSessionMap();
     if (wonTheBoss) {
         auto& economics = EconomicsEngine::GetInstance();
-        economics.AddCurrency(CURRENCY_SAGA_TOKENS, MapReward());
+        economics.AddCurrency(EconomicsEngine::SAGA_TOKENS, MapReward());
         economics.SaveWallet();
         SendEvent("EVENT_SESSION_MAP_WIN");
     }

@@ -20,8 +20,6 @@ class SessionMainScreen : public AbstractPlayerScreen {
     Q_OBJECT
 
 public:
-    static constexpr const char* CURRENCY_SAGA_TOKENS = "ST";
-
     explicit SessionMainScreen(QQuickItem* root);
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
@@ -36,7 +34,6 @@ public:
 
     SessionMapState* GetSession() const;
     const std::shared_ptr<SessionMap<BaseballTeam>>& SelectedMap() const { return selectedMap; }
-    SessionLevelDetailsDialog* DetailsDialog() const { return detailsDialog; }
 
     QPointer<QQuickItem> Background;
     QPointer<QQuickItem> Content;
