@@ -30,6 +30,11 @@ EconomicsEngine& EconomicsEngine::GetInstance() {
     return *instance;
 }
 
+void EconomicsEngine::Install(InventoryItemDefinitions items) {
+    auto& instance = Slot();
+    if (!instance) instance = std::make_unique<EconomicsEngine>(std::move(items));
+}
+
 void EconomicsEngine::ResetInstance() { Slot().reset(); }
 
 EconomicsEngine::EconomicsEngine(InventoryItemDefinitions items) : Items(std::move(items)) {}

@@ -19,6 +19,9 @@ public:
 
     // Created on the first call, which loads the catalogue.
     static EconomicsEngine& GetInstance();
+    // The catalogue the controller loads at start-up; a later call keeps the
+    // engine it finds.
+    static void Install(InventoryItemDefinitions items);
     // Forgets the catalogue and the wallet; the next call starts over (tests).
     static void ResetInstance();
 
