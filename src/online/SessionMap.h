@@ -24,6 +24,13 @@ public:
     SessionMapDifficulty Difficulty = SessionMapDifficulty::Regular;
     std::vector<std::shared_ptr<SessionMapLevel<T>>> ListLevels;
 
+    // The first node with that id; null when none has it.
+    SessionMapLevel<T>* GetLevelByNodeId(const std::string& nodeId) const {
+        for (const auto& level : ListLevels)
+            if (level && level->NodeId == nodeId) return level.get();
+        return nullptr;
+    }
+
     template <class Archive> void serialize(Archive& ar) {
         ar(Id, MetadataId, InitialLives, Difficulty, ListLevels);
     }

@@ -3,6 +3,7 @@
 // whether it heals or holds the boss, and the opponent met there (none on a
 // heal node).
 
+#include "baseball/BaseballGameConfig.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "model/TeamData.h"
@@ -10,7 +11,9 @@
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,9 @@ public:
     bool IsHealNode = false;
     bool IsBossNode = false;
     std::shared_ptr<T> Team;
+    // Drawn with the opponent when the node is opened, and never stored: a map
+    // loaded again draws its modifiers anew.
+    std::optional<BaseballGameConfig> GameConfig;
     std::vector<std::string> ListAppliedBiomesId;
 
     void SetNodeInfo(int leafLevel, bool isHealNode, bool isBossNode) {
@@ -35,7 +41,27 @@ public:
 
     void SetParent(SessionMapLevel& parent) {
         ParentId = parent.NodeId;
-        parent.ListChildrenIds.push_back(NodeId);
+        parent.AddChildrenNode(*this);
+    }
+
+    void AddChildrenNode(const SessionMapLevel& child) { ListChildrenIds.push_back(child.NodeId); }
+
+    bool HasChildren(const std::string& nodeId) const {
+        return std::find(ListChildrenIds.begin(), ListChildrenIds.end(), nodeId) != ListChildrenIds.end();
+    }
+
+    // From no node only row 0 is; else a child of the current node, or any
+    // node once the boss is the current one.
+    bool IsPlayable(const SessionMapLevel* currentNode) const {
+        if (!currentNode) return LeafLevel == 0;
+        return currentNode->HasChildren(NodeId) || currentNode->IsBossNode;
+    }
+
+    template <class Biome> void InitFromBiomes(const BaseballGameConfig& config, const std::vector<Biome>& listBiomes) {
+        GameConfig = config;
+        ListAppliedBiomesId.clear();
+        for (const auto& biome : listBiomes)
+            ListAppliedBiomesId.push_back(biome.Id);
     }
 
     // A random city's name and colour, with a team name computer clubs may use

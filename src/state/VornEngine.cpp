@@ -26,6 +26,7 @@
 #include "model/Season.h"
 #include "model/SportsTeam.h"
 #include "model/UniversityMetadatas.h"
+#include "online/saga/EconomicsEngine.h"
 #include "stadium/ExpeditionsData.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
@@ -148,6 +149,7 @@ void VornEngine::LoadDataAssets() {
     LoadAsset(BaseballInGameMessages, ::xb::BaseballInGameMessages::RESOURCE_PATH);
     LoadAsset(ScenarioMetadatas, ::xb::ScenarioMetadatas::RESOURCE_PATH);
     LoadAsset(SessionMapMetadatas, ::xb::SessionMapMetadatas::RESOURCE_PATH);
+    EconomicsEngine::Install(JsonConverter::FromResFile<InventoryItemDefinitions>(InventoryItemDefinitions::RESOURCE));
     if (!MpEventPlayersCollections) {
         auto collections = std::make_shared<::xb::MpEventPlayersCollections>();
         collections->RefreshPlayersCollections();

@@ -14,6 +14,7 @@
 #include "ui/online/MpNewsScreen.h"
 #include "ui/online/MpPlayfabLeaderboardScreen.h"
 #include "ui/online/MpPracticeScreen.h"
+#include "ui/online/saga/SagaRoutes.h"
 
 namespace xb {
 
@@ -42,13 +43,13 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
         {"MP/LiveEvents/MpLiveEventScreen", "mp_dashboard_live_event"},
         {"MP/LiveEvents/MpWeeklyLiveEventScreen", "mp_dashboard_weekly_event"},
         {"MP/MpUltimateTeam", "mp_dashboard_ultimate_team"},
-        {"Session/SessionLevelSelection", "mp_dashboard_session"},
     };
     for (const auto& [route, title] : frames)
         routes.Add(route, ScreenRoutes::ModuleLayout(QStringLiteral("online/MpModeFrameScreen.qml")),
                    [title = std::string(title)](QQuickItem* root) -> AbstractScreen* {
                        return new MpModeFrameScreen(root, title);
                    });
+    SagaRoutes::AddTo(routes);
 }
 
 } // namespace xb
