@@ -2,8 +2,10 @@
 
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
+#include "model/StringExtensions.h"
 #include "state/IDataSaver.h"
 #include "state/StorageKey.h"
+#include "text/TemplateFill.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -79,6 +81,30 @@ BaseQuilloEngine::PlayerList BaseQuilloEngine::ShuffleByRating(const PlayerList&
     for (auto& entry : keyed)
         ordered.push_back(std::move(entry.second));
     return ordered;
+}
+
+std::string BaseQuilloEngine::StorePowerRankings(const PersonaCommentator& commentator,
+                                                 const TeamList& listSortedTeams,
+                                                 const std::string& coachTeamId) {
+    using F = TemplateFill;
+    if (listSortedTeams.empty()) throw std::invalid_argument("A power ranking needs its teams");
+    const SportsTeam& first = *listSortedTeams.front();
+    const std::string title =
+        F::Replace(PickMessage(Content().ListPowerRankingsTitles, "ListPowerRankingsTitles"),
+                   {{CITY_TOKEN, F::Sealed(first.City)}});
+    std::string lines;
+    for (std::size_t i = 0; i < listSortedTeams.size(); ++i) {
+        const SportsTeam& team = *listSortedTeams[i];
+        const std::string line = StringExtensions::Format("{0}. {1} {2}", static_cast<int>(i) + 1,
+                                                          F::Sealed(team.City), F::Sealed(team.Name));
+        lines += (!coachTeamId.empty() && team.Id == coachTeamId ? StringExtensions::Bold(line) : line) +
+                 LINE_BREAK;
+    }
+    const std::string content =
+        F::Replace(PickMessage(Content().ListPowerRankingsMessages, "ListPowerRankingsMessages") +
+                       PARAGRAPH_SEPARATOR + lines,
+                   {{TEAM_TOKEN, F::FullNameLower(first)}});
+    return StoreArticle(commentator, title, content, false);
 }
 
 } // namespace xb

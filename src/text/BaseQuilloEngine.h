@@ -112,6 +112,10 @@ protected:
     // Stores an article under a new id by the commentator and returns the id.
     std::string StoreArticle(const PersonaCommentator& commentator, const std::string& title,
                              const std::string& content, bool addPersonaMessage);
+    // The power rankings of a sport that shows no moves: the teams in order,
+    // the coach's in bold (none when the id is empty), headed by the first.
+    std::string StorePowerRankings(const PersonaCommentator& commentator, const TeamList& listSortedTeams,
+                                   const std::string& coachTeamId);
     // Players ordered by rating times a factor each draws from [0.8, 1.2), best first.
     static PlayerList ShuffleByRating(const PlayerList& listPlayers);
 

@@ -90,22 +90,7 @@ std::string FootballQuilloEngine::CreateArticleAboutAllStarGame(const PersonaCom
 std::string FootballQuilloEngine::CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,
                                                                   const TeamList& listSortedTeams,
                                                                   const std::string&) {
-    if (listSortedTeams.empty()) throw std::invalid_argument("A power ranking needs its teams");
-    const SportsTeam& first = *listSortedTeams.front();
-    const std::string title = F::Replace(PickMessage(Content().ListPowerRankingsTitles, "ListPowerRankingsTitles"),
-                                         {{CITY_TOKEN, F::Sealed(first.City)}});
-    std::string lines;
-    for (std::size_t i = 0; i < listSortedTeams.size(); ++i) {
-        const SportsTeam& team = *listSortedTeams[i];
-        lines += StringExtensions::Format("{0}. {1} {2}", static_cast<int>(i) + 1, F::Sealed(team.City),
-                                          F::Sealed(team.Name)) +
-                 LINE_BREAK;
-    }
-    const std::string content =
-        F::Replace(PickMessage(Content().ListPowerRankingsMessages, "ListPowerRankingsMessages") +
-                       PARAGRAPH_SEPARATOR + lines,
-                   {{TEAM_TOKEN, F::FullNameLower(first)}});
-    return StoreArticle(commentator, title, content, false);
+    return StorePowerRankings(commentator, listSortedTeams, {});
 }
 
 std::string FootballQuilloEngine::CreateArticleAboutPositionPlayersOfYear(

@@ -68,22 +68,7 @@ std::string HockeyQuilloEngine::CreateArticleAboutAllStarGame(const PersonaComme
 std::string HockeyQuilloEngine::CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,
                                                                 const TeamList& listSortedTeams,
                                                                 const std::string& coachTeamId) {
-    if (listSortedTeams.empty()) throw std::invalid_argument("A power ranking needs its clubs");
-    const SportsTeam& first = *listSortedTeams.front();
-    const std::string title = F::Replace(PickMessage(Content().ListPowerRankingsTitles, "ListPowerRankingsTitles"),
-                                         {{CITY_TOKEN, F::Sealed(first.City)}});
-    std::string lines;
-    for (std::size_t i = 0; i < listSortedTeams.size(); ++i) {
-        const SportsTeam& team = *listSortedTeams[i];
-        const std::string line = StringExtensions::Format("{0}. {1} {2}", static_cast<int>(i) + 1,
-                                                          F::Sealed(team.City), F::Sealed(team.Name));
-        lines += (team.Id == coachTeamId ? "<b>" + line + "</b>" : line) + LINE_BREAK;
-    }
-    const std::string content =
-        F::Replace(PickMessage(Content().ListPowerRankingsMessages, "ListPowerRankingsMessages") +
-                       PARAGRAPH_SEPARATOR + lines,
-                   {{TEAM_TOKEN, F::FullNameLower(first)}});
-    return StoreArticle(commentator, title, content, false);
+    return StorePowerRankings(commentator, listSortedTeams, coachTeamId);
 }
 
 std::string HockeyQuilloEngine::CreateArticleAboutPositionPlayersOfYear(
