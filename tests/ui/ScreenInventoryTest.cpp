@@ -10,7 +10,7 @@
 #include "ui/GameFixtures.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ObjectTreeUtils.h"
-#include "ui/hub/LayoutFrameScreen.h"
+#include "ui/online/MpModeFrameScreen.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -90,9 +90,15 @@ private:
     std::shared_ptr<const ScenarioMetadatas> previous_;
 };
 
-// The routes whose screens are still to come, each shown as a titled frame;
-// the list empties as the online screens land.
-const std::set<std::string> FRAMED_ROUTES = {"MP/MpDashboardScreen"};
+// The online modes whose screens are still to come, each shown as a titled
+// frame; the list empties as the modes land.
+const std::set<std::string> FRAMED_ROUTES = {
+    "MP/MpFranchiseScreen",     "MP/MpTournamentScreen",           "MP/MpTowerScreen",
+    "MP/Road/MpRoadTripScreen", "MP/LiveEvents/MpLiveEventScreen", "MP/LiveEvents/MpWeeklyLiveEventScreen",
+    "MP/MpUltimateTeamScreen"};
+
+// Analytics names the dashboards know from before the "SCREEN_" rule.
+const std::set<std::string> OLDER_SCREEN_NAMES = {"EVENT_TOURNAMENT_LEADERBOARD"};
 
 class ScreenInventory : public ::testing::TestWithParam<std::string> {};
 
@@ -103,12 +109,13 @@ TEST_P(ScreenInventory, BuildsWithEveryNamedWidget) {
     StackScene stack(ScreenRoutes::App());
     AbstractScreen* screen = stack.screens->LoadScreen(route, nullptr, true);
     ASSERT_TRUE(screen);
-    EXPECT_EQ(qobject_cast<LayoutFrameScreen*>(screen) != nullptr, FRAMED_ROUTES.count(route) == 1)
+    EXPECT_EQ(qobject_cast<MpModeFrameScreen*>(screen) != nullptr, FRAMED_ROUTES.count(route) == 1)
         << route << ": only the routes of screens still to come show a frame";
     // A screen reports its "SCREEN_" name once, or no name at all.
     const std::string name = screen->GetScreenNameForAnalytics();
     if (!name.empty()) {
-        EXPECT_EQ(name.rfind("SCREEN_", 0), 0u);
+        EXPECT_TRUE(name.rfind("SCREEN_", 0) == 0 || OLDER_SCREEN_NAMES.count(name) == 1)
+            << route << ": " << name;
         EXPECT_EQ(world.analytics->Count(name), 1);
     }
     EXPECT_EQ(world.analytics->Count(""), 0);

@@ -309,7 +309,6 @@ const ScreenRoutes& ScreenRoutes::App() {
         OnlineRoutes::AddTo(app);
         BasketballScreens::AddRoutes(app);
         FootballScreens::AddRoutes(app);
-        // Last: it frames only the routes no screen above has taken.
         HubRoutes::AddTo(app);
         return app;
     }();

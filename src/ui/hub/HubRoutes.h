@@ -1,6 +1,5 @@
 #pragma once
-// The season hub's screen and the frames of the screens it leads to that
-// later parts of the game fill in.
+// The season hub's screen.
 
 namespace xb {
 
@@ -8,8 +7,7 @@ class ScreenRoutes;
 
 class HubRoutes {
 public:
-    // Adds "NextGameScreen", then a frame for each route the hub opens that
-    // has no screen yet: call it after every other screen is added.
+    // Adds "NextGameScreen".
     static void AddTo(ScreenRoutes& routes);
 };
 

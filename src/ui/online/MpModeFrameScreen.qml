@@ -13,4 +13,5 @@ ScreenLayout {
         glyph: "⚾"
         text: Translations.get("mp_mode_frame_hint")
     }
+    MpLoadingLayer {}
 }

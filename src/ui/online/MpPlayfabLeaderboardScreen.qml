@@ -9,7 +9,6 @@ ScreenLayout {
     ScreenToolbar {
         id: toolbar
         title: Translations.get("mp_leaderboards_title")
-        AppText { objectName: "ToolbarTitle"; visible: false; onTextChanged: toolbar.title = text }
     }
     MpRankingList {
         controller: screen.controller
