@@ -72,7 +72,9 @@ int HockeyDraftClass::GetDraftRating(const SportsPlayer& player) {
 }
 
 void HockeyDraftClass::RemovePlayerFromList(const HockeyPlayer& player) {
-    std::erase_if(ListPlayers, [&player](const auto& prospect) { return prospect->Id == player.Id; });
+    // By value: the player may be one of the list's own, freed as the erase moves the others down.
+    const std::string id = player.Id;
+    std::erase_if(ListPlayers, [&id](const auto& prospect) { return prospect->Id == id; });
 }
 
 bool HockeyDraftClass::AutoScoutDraft() {

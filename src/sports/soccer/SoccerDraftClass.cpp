@@ -6,6 +6,7 @@
 #include "state/RecordRegistration.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace xb {
 
@@ -33,7 +34,9 @@ int SoccerDraftClass::GetDraftRating(const SportsPlayer& player) {
 }
 
 void SoccerDraftClass::RemovePlayerFromList(const SoccerPlayer& player) {
-    std::erase_if(ListPlayers, [&player](const auto& prospect) { return prospect->Id == player.Id; });
+    // By value: the player may be one of the list's own, freed as the erase moves the others down.
+    const std::string id = player.Id;
+    std::erase_if(ListPlayers, [&id](const auto& prospect) { return prospect->Id == id; });
 }
 
 } // namespace xb
