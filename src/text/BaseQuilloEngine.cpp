@@ -107,4 +107,49 @@ std::string BaseQuilloEngine::StorePowerRankings(const PersonaCommentator& comme
     return StoreArticle(commentator, title, content, false);
 }
 
+std::string BaseQuilloEngine::StoreAllStarGame(const PersonaCommentator& commentator,
+                                               const TeamAndPlayerList& listWestAllStarPlayers,
+                                               const TeamAndPlayerList& listEastAllStarPlayers,
+                                               const std::string& firstCoach, const std::string& secondCoach,
+                                               int leastScore, int mostScore,
+                                               const PlayerLinesWriter& playerLines) {
+    using F = TemplateFill;
+    if (listWestAllStarPlayers.empty() || listEastAllStarPlayers.empty())
+        throw std::invalid_argument("an all-star game needs players on both sides");
+    const QuilloData& content = Content();
+    const std::string title = PickMessage(content.ListAllStarTitles, "ListAllStarTitles");
+    const std::string body = PickMessage(content.ListAllStarMessages, "ListAllStarMessages");
+    const int westDraw = RandomExtension::NextInt(leastScore, mostScore);
+    const int eastDraw = RandomExtension::NextInt(leastScore, mostScore);
+    const auto [west, east] = AllStarScore(westDraw, eastDraw);
+    const auto& winners = west > east ? listWestAllStarPlayers : listEastAllStarPlayers;
+    const std::string score =
+        std::to_string(std::max(west, east)) + "-" + std::to_string(std::min(west, east));
+    const std::string text =
+        F::Replace(body, {{"WEST", playerLines(listWestAllStarPlayers)},
+                          {"EAST", playerLines(listEastAllStarPlayers)},
+                          {"WCAPTAIN", F::Sealed(listWestAllStarPlayers.front().Item2->Name)},
+                          {"ECAPTAIN", F::Sealed(listEastAllStarPlayers.front().Item2->Name)},
+                          {"COACH1", F::Sealed(firstCoach)},
+                          {"COACH2", F::Sealed(secondCoach)},
+                          {"SCORE", score},
+                          {"WINNER", F::Sealed(winners.front().Item2->Name)}});
+    return StoreArticle(commentator, title, text, false);
+}
+
+std::string BaseQuilloEngine::NicknamedPlayerLines(const TeamAndPlayerList& list) {
+    using F = TemplateFill;
+    std::string lines;
+    for (const auto& [team, player] : list) {
+        std::string name = F::Sealed(player->Name);
+        if (!player->Nickname.empty()) name += Quoted(player->Nickname);
+        lines += StringExtensions::Format("{0} from {1}<br/>", name, F::Sealed(team->City));
+    }
+    return lines;
+}
+
+std::string BaseQuilloEngine::Quoted(const std::string& nickname) {
+    return "\"" + TemplateFill::Sealed(nickname) + "\"";
+}
+
 } // namespace xb

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xb {
@@ -82,6 +83,11 @@ public:
                                                        const std::string& gameScoreId,
                                                        bool addPersonaMessage);
 
+    // An all-star score from each side's draw: a tie goes to the West by one.
+    static std::pair<int, int> AllStarScore(int westDraw, int eastDraw) {
+        return {westDraw == eastDraw ? westDraw + 1 : westDraw, eastDraw};
+    }
+
     static std::string MakePlayerLink(const SportsPlayer& player, bool isBold) {
         return BaseProceduralTextEngine::MakePlayerLink(player, isBold);
     }
@@ -112,6 +118,20 @@ protected:
     // Stores an article under a new id by the commentator and returns the id.
     std::string StoreArticle(const PersonaCommentator& commentator, const std::string& title,
                              const std::string& content, bool addPersonaMessage);
+    // The all-star game's article: each side's score drawn from [leastScore,
+    // mostScore], West first, never tied; the sides' lines as the sport writes
+    // them, every name sealed so no later token rewrites it.
+    using PlayerLinesWriter = std::function<std::string(const TeamAndPlayerList&)>;
+    std::string StoreAllStarGame(const PersonaCommentator& commentator,
+                                 const TeamAndPlayerList& listWestAllStarPlayers,
+                                 const TeamAndPlayerList& listEastAllStarPlayers,
+                                 const std::string& firstCoach, const std::string& secondCoach,
+                                 int leastScore, int mostScore, const PlayerLinesWriter& playerLines);
+    // Each player's name with his nickname quoted right after it, then his
+    // club's city, one a line.
+    static std::string NicknamedPlayerLines(const TeamAndPlayerList& list);
+    // A nickname in quotes, sealed.
+    static std::string Quoted(const std::string& nickname);
     // The power rankings of a sport that shows no moves: the teams in order,
     // the coach's in bold (none when the id is empty), headed by the first.
     std::string StorePowerRankings(const PersonaCommentator& commentator, const TeamList& listSortedTeams,

@@ -415,8 +415,9 @@ TEST_F(FootballSeasonRunTest, TheRetiredListKeepsFiftyUnlessEveryNumberIsRetired
         EXPECT_EQ(kept.back()->Id, player->Id);
         EXPECT_TRUE(kept.back()->IsHallOfFame);
         EXPECT_EQ(kept.back()->Position, std::to_string(player->playerPosition));
-        if (!everyNumberRetired)
+        if (!everyNumberRetired) {
             EXPECT_TRUE(std::none_of(kept.begin(), kept.end(), [](const auto& entry) { return entry->Id == "old3"; }));
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "sports/basketball/BasketballQuilloEngine.h"
 
 #include "model/IStringProvider.h"
-#include "model/RandomExtension.h"
 #include "model/SportPlayerLabels.h"
 #include "model/StringExtensions.h"
 #include "sports/basketball/BasketballSeason.h"
@@ -18,21 +17,6 @@ namespace {
 
 using F = TemplateFill;
 
-std::string Quoted(const std::string& nickname) {
-    return "\"" + F::Sealed(nickname) + "\"";
-}
-
-// The name with the nickname in quotes right after it, then the club's city.
-std::string AllStarLines(const IQuilloEngine::TeamAndPlayerList& list) {
-    std::string lines;
-    for (const auto& [team, player] : list) {
-        std::string name = F::Sealed(player->Name);
-        if (!player->Nickname.empty()) name += Quoted(player->Nickname);
-        lines += StringExtensions::Format("{0} from {1}<br/>", name, F::Sealed(team->City));
-    }
-    return lines;
-}
-
 std::string PositionName(const std::vector<std::string>& positions, const SportsPlayer& player) {
     const auto* basketball = dynamic_cast<const BasketballPlayer*>(&player);
     return basketball ? SportPlayerLabels::ElementOf(positions, basketball->Position) : std::string();
@@ -45,34 +29,13 @@ void BasketballQuilloEngine::Init(std::shared_ptr<const QuilloData>) {
         SportTextContent::Load<QuilloData>(QuilloData::RESOURCE_PATH, BasketballTextPaths::QUILLO)));
 }
 
-std::pair<int, int> BasketballQuilloEngine::AllStarScore(int westDraw, int eastDraw) {
-    return {westDraw == eastDraw ? westDraw + 1 : westDraw, eastDraw};
-}
-
 std::string BasketballQuilloEngine::CreateArticleAboutAllStarGame(const PersonaCommentator& commentator,
                                                                   const TeamAndPlayerList& listWestAllStarPlayers,
                                                                   const TeamAndPlayerList& listEastAllStarPlayers,
                                                                   const std::string& firstCoach,
                                                                   const std::string& secondCoach) {
-    if (listWestAllStarPlayers.empty() || listEastAllStarPlayers.empty())
-        throw std::invalid_argument("an all-star game needs players on both sides");
-    const QuilloData& content = Content();
-    const std::string title = PickMessage(content.ListAllStarTitles, "ListAllStarTitles");
-    const std::string body = PickMessage(content.ListAllStarMessages, "ListAllStarMessages");
-    const auto [west, east] = AllStarScore(RandomExtension::NextInt(ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS),
-                                           RandomExtension::NextInt(ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS));
-    const auto& winners = west > east ? listWestAllStarPlayers : listEastAllStarPlayers;
-    const std::string score = std::to_string(std::max(west, east)) + "-" + std::to_string(std::min(west, east));
-    // The lines' names are sealed, so no later token rewrites them.
-    const std::string text = F::Replace(body, {{"WEST", AllStarLines(listWestAllStarPlayers)},
-                                               {"EAST", AllStarLines(listEastAllStarPlayers)},
-                                               {"WCAPTAIN", F::Sealed(listWestAllStarPlayers.front().Item2->Name)},
-                                               {"ECAPTAIN", F::Sealed(listEastAllStarPlayers.front().Item2->Name)},
-                                               {"COACH1", F::Sealed(firstCoach)},
-                                               {"COACH2", F::Sealed(secondCoach)},
-                                               {"SCORE", score},
-                                               {"WINNER", F::Sealed(winners.front().Item2->Name)}});
-    return StoreArticle(commentator, title, text, false);
+    return StoreAllStarGame(commentator, listWestAllStarPlayers, listEastAllStarPlayers, firstCoach,
+                            secondCoach, ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS, NicknamedPlayerLines);
 }
 
 std::string BasketballQuilloEngine::CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,

@@ -28,8 +28,6 @@ public:
                                               const TeamAndPlayerList& listWestAllStarPlayers,
                                               const TeamAndPlayerList& listEastAllStarPlayers,
                                               const std::string& firstCoach, const std::string& secondCoach);
-    // The West's and the East's points: a tie goes to the West by one.
-    static std::pair<int, int> AllStarScore(int westDraw, int eastDraw);
     // The user's team's line is bold.
     std::string CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,
                                                 const TeamList& listSortedTeams,

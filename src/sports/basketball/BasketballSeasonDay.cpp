@@ -51,18 +51,11 @@ void HandleMinorTeam(BasketballTeam& team, bool hasWon, IPostmanEngine* postmanE
     hub.SaveMinorTeam();
 }
 
-class BasketballLeagueDay : public LeagueDay {
+class BasketballLeagueDay : public SportLeagueDay<BasketballSeason, BasketballDayEngines> {
 public:
-    BasketballLeagueDay(BasketballSeason& season, const BasketballDayEngines& day) : season(season), day(day) {
-        for (const auto& team : season.ListTeams)
-            if (!mapIdsAndTeams.emplace(team->Id, team).second)
-                throw std::logic_error("Two teams of the league share the id " + team->Id);
-        playerTeam = season.getTeamById(day.userTeamId).get();
-    }
+    using SportLeagueDay::SportLeagueDay;
 
 protected:
-    void PlayGames() override { season.GenerateGamesForCurrentDay(day, playerTeam, mapIdsAndTeams); }
-
     void RunSideSteps() override {
         season.ManageContractOffers(day.userTeamId, day.mail);
         season.ManageInjuries(day.mail, day.userTeamId);
@@ -118,11 +111,6 @@ private:
         if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<BasketballMinorTeam>())
             day.mail->SendMinorTeamReportMessage(*playerTeam, *minorTeam);
     }
-
-    BasketballSeason& season;
-    const BasketballDayEngines& day;
-    BasketballSeason::TeamMap mapIdsAndTeams;
-    BasketballTeam* playerTeam = nullptr;
 };
 
 // The fans' and the league's posts on the user's game, played live or simulated.
@@ -156,10 +144,9 @@ void BasketballSeason::GenerateGamesForCurrentDay(const BasketballDayEngines& da
         if (!playerTeam) continue;
         if (gameScore->homeTeamId != playerTeam->Id && gameScore->visitorTeamId != playerTeam->Id) continue;
         PostGameFeed(*this, day, *gameScore, mapIdsAndTeams);
-        if (!playerTeam->RivalTeamId.empty() || CurrentDay < RIVALRY_FIRST_DAY) continue;
-        if (gameScore->GetLoserTeamId() != playerTeam->Id) continue;
-        const int margin = gameScore->GetWinnerScore() - gameScore->GetLoserScore();
-        if (margin < RIVALRY_MARGIN - CurrentDay / 10) continue;
+        if (!LeagueGameResults::LossMakesRival(*playerTeam, *gameScore, CurrentDay, RIVALRY_FIRST_DAY,
+                                               RIVALRY_MARGIN))
+            continue;
         const auto winner = mapIdsAndTeams.find(gameScore->GetWinnerTeamId());
         if (winner != mapIdsAndTeams.end() && winner->second && day.storyline && day.profile && day.mail)
             day.storyline->CreateNewRival(*day.profile, *playerTeam, *winner->second, *day.mail);

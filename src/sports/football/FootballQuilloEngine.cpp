@@ -1,13 +1,12 @@
 #include "sports/football/FootballQuilloEngine.h"
 
 #include "model/IStringProvider.h"
-#include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "sports/football/FootballPlayer.h"
 #include "sports/football/FootballPlayerUiHelper.h"
 #include "sports/football/FootballTextContent.h"
-#include "text/SportTextContent.h"
 #include "text/QuilloData.h"
+#include "text/SportTextContent.h"
 #include "text/TemplateFill.h"
 
 #include <stdexcept>
@@ -19,10 +18,6 @@ using F = TemplateFill;
 
 constexpr int ALL_STAR_LEAST_POINTS = 3;
 constexpr int ALL_STAR_MOST_POINTS = 40;
-
-std::string Quoted(const std::string& nickname) {
-    return "\"" + F::Sealed(nickname) + "\"";
-}
 
 } // namespace
 
@@ -64,27 +59,9 @@ std::string FootballQuilloEngine::CreateArticleAboutAllStarGame(const PersonaCom
                                                                 const TeamAndPlayerList& listEastAllStarPlayers,
                                                                 const std::string& firstCoach,
                                                                 const std::string& secondCoach) {
-    if (listWestAllStarPlayers.empty() || listEastAllStarPlayers.empty())
-        throw std::invalid_argument("an all-star game needs players on both sides");
-    const QuilloData& content = Content();
-    const std::string title = PickMessage(content.ListAllStarTitles, "ListAllStarTitles");
-    const std::string body = PickMessage(content.ListAllStarMessages, "ListAllStarMessages");
-    int west = RandomExtension::NextInt(ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS);
-    const int east = RandomExtension::NextInt(ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS);
-    if (west == east) ++west;
-    const auto& winners = west > east ? listWestAllStarPlayers : listEastAllStarPlayers;
-    const std::string score = std::to_string(std::max(west, east)) + "-" + std::to_string(std::min(west, east));
-    // The player lines come first: their names are sealed, so no later token rewrites them.
-    const std::string text = F::Replace(
-        body, {{"WEST", PlayerLines(listWestAllStarPlayers)},
-               {"EAST", PlayerLines(listEastAllStarPlayers)},
-               {"WCAPTAIN", F::Sealed(listWestAllStarPlayers.front().Item2->Name)},
-               {"ECAPTAIN", F::Sealed(listEastAllStarPlayers.front().Item2->Name)},
-               {"COACH1", F::Sealed(firstCoach)},
-               {"COACH2", F::Sealed(secondCoach)},
-               {"SCORE", score},
-               {"WINNER", F::Sealed(winners.front().Item2->Name)}});
-    return StoreArticle(commentator, title, text, false);
+    return StoreAllStarGame(commentator, listWestAllStarPlayers, listEastAllStarPlayers, firstCoach,
+                            secondCoach, ALL_STAR_LEAST_POINTS, ALL_STAR_MOST_POINTS,
+                            [this](const TeamAndPlayerList& list) { return PlayerLines(list); });
 }
 
 std::string FootballQuilloEngine::CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,

@@ -1,6 +1,5 @@
 #include "sports/hockey/HockeyQuilloEngine.h"
 
-#include "model/RandomExtension.h"
 #include "model/StringExtensions.h"
 #include "sports/hockey/HockeyPlayer.h"
 #include "sports/hockey/HockeyTextContent.h"
@@ -16,21 +15,6 @@ namespace {
 
 using F = TemplateFill;
 
-std::string Quoted(const std::string& nickname) {
-    return "\"" + F::Sealed(nickname) + "\"";
-}
-
-// "Name" followed right away by the quoted nickname, then the club's city.
-std::string AllStarLines(const IQuilloEngine::TeamAndPlayerList& list) {
-    std::string lines;
-    for (const auto& [team, player] : list) {
-        std::string name = F::Sealed(player->Name);
-        if (!player->Nickname.empty()) name += Quoted(player->Nickname);
-        lines += StringExtensions::Format("{0} from {1}<br/>", name, F::Sealed(team->City));
-    }
-    return lines;
-}
-
 } // namespace
 
 void HockeyQuilloEngine::Init(std::shared_ptr<const QuilloData>) {
@@ -43,26 +27,8 @@ std::string HockeyQuilloEngine::CreateArticleAboutAllStarGame(const PersonaComme
                                                               const TeamAndPlayerList& listEastAllStarPlayers,
                                                               const std::string& firstCoach,
                                                               const std::string& secondCoach) {
-    if (listWestAllStarPlayers.empty() || listEastAllStarPlayers.empty())
-        throw std::invalid_argument("an all-star game needs players on both sides");
-    const QuilloData& content = Content();
-    const std::string title = PickMessage(content.ListAllStarTitles, "ListAllStarTitles");
-    const std::string body = PickMessage(content.ListAllStarMessages, "ListAllStarMessages");
-    int west = RandomExtension::NextInt(ALL_STAR_LEAST_GOALS, ALL_STAR_MOST_GOALS);
-    const int east = RandomExtension::NextInt(ALL_STAR_LEAST_GOALS, ALL_STAR_MOST_GOALS);
-    if (west == east) ++west;
-    const auto& winners = west > east ? listWestAllStarPlayers : listEastAllStarPlayers;
-    const std::string score = std::to_string(std::max(west, east)) + "-" + std::to_string(std::min(west, east));
-    // The template is filled before its passes; every name goes in sealed.
-    const std::string text = F::Replace(body, {{"WEST", AllStarLines(listWestAllStarPlayers)},
-                                               {"EAST", AllStarLines(listEastAllStarPlayers)},
-                                               {"WCAPTAIN", F::Sealed(listWestAllStarPlayers.front().Item2->Name)},
-                                               {"ECAPTAIN", F::Sealed(listEastAllStarPlayers.front().Item2->Name)},
-                                               {"COACH1", F::Sealed(firstCoach)},
-                                               {"COACH2", F::Sealed(secondCoach)},
-                                               {"SCORE", score},
-                                               {"WINNER", F::Sealed(winners.front().Item2->Name)}});
-    return StoreArticle(commentator, title, text, false);
+    return StoreAllStarGame(commentator, listWestAllStarPlayers, listEastAllStarPlayers, firstCoach,
+                            secondCoach, ALL_STAR_LEAST_GOALS, ALL_STAR_MOST_GOALS, NicknamedPlayerLines);
 }
 
 std::string HockeyQuilloEngine::CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,

@@ -20,18 +20,11 @@
 namespace xb {
 namespace {
 
-class HockeyLeagueDay : public LeagueDay {
+class HockeyLeagueDay : public SportLeagueDay<HockeySeason, HockeyDayEngines> {
 public:
-    HockeyLeagueDay(HockeySeason& season, const HockeyDayEngines& day) : season(season), day(day) {
-        for (const auto& team : season.ListTeams)
-            if (!mapIdsAndTeams.emplace(team->Id, team).second)
-                throw std::logic_error("Two clubs of the league share the id " + team->Id);
-        playerTeam = season.getTeamById(day.userTeamId).get();
-    }
+    using SportLeagueDay::SportLeagueDay;
 
 protected:
-    void PlayGames() override { season.GenerateGamesForCurrentDay(day, playerTeam, mapIdsAndTeams); }
-
     void RunSideSteps() override {
         season.ManageContractOffers(day.userTeamId, day.mail);
         if (day.events && playerTeam) day.events->SendNewsMessages(season, day, *playerTeam);
@@ -97,11 +90,6 @@ private:
         if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<HockeyMinorTeam>())
             day.mail->SendMinorTeamReportMessage(*playerTeam, *minorTeam);
     }
-
-    HockeySeason& season;
-    const HockeyDayEngines& day;
-    HockeySeason::TeamMap mapIdsAndTeams;
-    HockeyTeam* playerTeam = nullptr;
 };
 
 } // namespace

@@ -60,11 +60,10 @@ void HockeySeason::GenerateGamesForCurrentDay(const HockeyDayEngines& day, Hocke
     if (!gameDay) return;
     for (const auto& gameScore : gameDay->GetListGameScores()) {
         if (IsUnplayed(*gameScore)) GenerateScoreForGameScore(*gameScore, mapIdsAndTeams, day);
-        if (!playerTeam || !playerTeam->RivalTeamId.empty() || CurrentDay < RIVALRY_FIRST_DAY) continue;
-        if (gameScore->homeTeamId != playerTeam->Id && gameScore->visitorTeamId != playerTeam->Id) continue;
-        if (gameScore->GetLoserTeamId() != playerTeam->Id) continue;
-        const int margin = gameScore->GetWinnerScore() - gameScore->GetLoserScore();
-        if (margin < RIVALRY_MARGIN - CurrentDay / 10) continue;
+        if (!playerTeam) continue;
+        if (!LeagueGameResults::LossMakesRival(*playerTeam, *gameScore, CurrentDay, RIVALRY_FIRST_DAY,
+                                               RIVALRY_MARGIN))
+            continue;
         const auto winner = mapIdsAndTeams.find(gameScore->GetWinnerTeamId());
         if (winner != mapIdsAndTeams.end() && winner->second && day.storyline && day.profile && day.mail)
             day.storyline->CreateNewRival(*day.profile, *playerTeam, *winner->second, *day.mail);

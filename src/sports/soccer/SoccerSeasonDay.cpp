@@ -25,18 +25,11 @@
 namespace xb {
 namespace {
 
-class SoccerLeagueDay : public LeagueDay {
+class SoccerLeagueDay : public SportLeagueDay<SoccerSeason, SoccerDayEngines> {
 public:
-    SoccerLeagueDay(SoccerSeason& season, const SoccerDayEngines& day) : season(season), day(day) {
-        for (const auto& team : season.ListTeams)
-            if (!mapIdsAndTeams.emplace(team->Id, team).second)
-                throw std::logic_error("Two clubs of the league share the id " + team->Id);
-        playerTeam = season.getTeamById(day.userTeamId).get();
-    }
+    using SportLeagueDay::SportLeagueDay;
 
 protected:
-    void PlayGames() override { season.GenerateGamesForCurrentDay(day, playerTeam, mapIdsAndTeams); }
-
     void RunSideSteps() override {
         season.ManageContractOffers(day.userTeamId, day.mail);
         if (day.events && playerTeam) day.events->SendNewsMessages(season, day, *playerTeam);
@@ -106,11 +99,6 @@ private:
         if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<SoccerMinorTeam>())
             day.mail->SendMinorTeamReportMessage(*playerTeam, *minorTeam);
     }
-
-    SoccerSeason& season;
-    const SoccerDayEngines& day;
-    SoccerSeason::TeamMap mapIdsAndTeams;
-    SoccerTeam* playerTeam = nullptr;
 };
 
 } // namespace
