@@ -92,10 +92,14 @@ TEST_F(BasketballOffseasonTest, TheRepeatChampionsBonusIsTheCoachsOnlyWhenHisTea
 }
 
 TEST_F(BasketballOffseasonTest, EachConferencesBestRecordIsItsChampionAndATieGoesToTheLeagueOrder) {
-    Record("east").Wins = 30;
-    Record("user").Wins = 30;
-    Record("west").Wins = 20;
-    Record("second").Wins = 50;
+    const auto setRecord = [this](const char* id, int wins, int loses) {
+        Record(id).Wins = wins;
+        Record(id).Loses = loses;
+    };
+    setRecord("east", 30, 10);
+    setRecord("user", 30, 10);
+    setRecord("west", 20, 30);
+    setRecord("second", 50, 0);
     season.AddTeamTitlesAtSeasonEnd(Team("user"), &letters);
     EXPECT_TRUE(Team("user").hasAward(SportsTeam::AWARD_CONFERENCE_CHAMPION));
     EXPECT_FALSE(Team("east").hasAward(SportsTeam::AWARD_CONFERENCE_CHAMPION));
@@ -106,6 +110,7 @@ TEST_F(BasketballOffseasonTest, EachConferencesBestRecordIsItsChampionAndATieGoe
 TEST_F(BasketballOffseasonTest, FreeAgencyOpensOnlyAsTheThirdOffseasonDayEnds) {
     auto expiring = test::RatedBasketballPlayerAt(1, 70, "expiring");
     expiring->CurrentContract = std::make_shared<SportsContract>(1, 2.0, false, false);
+    expiring->Age = 25;
     Team("user").AddNewPlayer(expiring, false);
     season.StartOffseason("user", &letters);
     for (int day = 1; day <= 3; ++day) {

@@ -4,6 +4,7 @@
 
 #include "model/RandomExtension.h"
 #include "model/SportsContract.h"
+#include "model/TradeOffer.h"
 #include "sports/BasketballSlot.h"
 #include "sports/BasketballTestPlayers.h"
 #include "sports/basketball/BasketballDayEngines.h"

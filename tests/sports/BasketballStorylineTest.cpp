@@ -11,6 +11,7 @@
 #include "text/BaseballPostmanEngine.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace xb {
 namespace {
@@ -35,10 +36,12 @@ protected:
         user.CoachName = "Ada";
         rival.Id = "rival";
         rival.CoachName = "Brant";
+        engine.emplace();
     }
     ~BasketballStorylineTest() override { BasketballDataContainer::Instance()->ResetExistingPlayers(); }
 
-    BasketNeverendingEngine engine;
+    // Made once the packaged assets are reachable.
+    std::optional<BasketNeverendingEngine> engine;
     BasketballTeam user{"Gullhaven", "Comets", "#224466"};
     BasketballTeam rival{"Marrow Bay", "Hawks", "#880000"};
     PlayerProfile profile{"user"};
@@ -46,7 +49,7 @@ protected:
 };
 
 TEST_F(BasketballStorylineTest, ThePackagedStorylineHoldsEveryListTheEngineReads) {
-    const auto& data = engine.Content();
+    const auto& data = engine->Content();
     ASSERT_GE(data.listHiddenPlotMessages.size(), 7u);
     ASSERT_FALSE(data.listRivalMessages.empty());
     ASSERT_FALSE(data.listMorvathArrivalMessages.empty());
@@ -68,10 +71,10 @@ TEST_F(BasketballStorylineTest, TheNamedRivalArrivesWithHisStarEvenOnAFullRoster
     for (int index = 0; index < BasketGameConsts::MAX_PLAYERS_COUNT; ++index)
         rival.AddNewPlayer(test::RatedBasketballPlayerAt(index % 5, 60, "p" + std::to_string(index)), false);
     profile.CurrentChapter = 5;
-    engine.OnSeasonDayPassed(profile, user, nullptr, 13, false, letters);
+    engine->OnSeasonDayPassed(profile, user, nullptr, 13, false, letters);
     EXPECT_EQ(profile.CurrentChapter, 5) << "no rival, no arrival";
 
-    engine.OnSeasonDayPassed(profile, user, &rival, 13, false, letters);
+    engine->OnSeasonDayPassed(profile, user, &rival, 13, false, letters);
     EXPECT_EQ(profile.CurrentChapter, BasketNeverendingEngine::MORVATH_CHAPTER);
     EXPECT_EQ(rival.CoachName, BasketNeverendingEngine::MORVATH_NAME);
     ASSERT_EQ(rival.ListPlayers.size(), static_cast<std::size_t>(BasketGameConsts::MAX_PLAYERS_COUNT) + 1);
@@ -84,7 +87,7 @@ TEST_F(BasketballStorylineTest, TheNamedRivalArrivesWithHisStarEvenOnAFullRoster
 
 TEST_F(BasketballStorylineTest, AFirstSeasonCupWithTheThirdTitleInARowEndsInChapterFive) {
     user.AddAwardTitle(SportsTeam::AWARD_BREMMIK_AWARD);
-    engine.OnSeasonFinished(profile, user, &rival, true, letters);
+    engine->OnSeasonFinished(profile, user, &rival, true, letters);
     EXPECT_EQ(profile.CurrentChapter, 5);
 }
 

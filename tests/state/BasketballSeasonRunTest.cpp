@@ -253,15 +253,13 @@ TEST_F(BasketballSeasonRunTest, TwoSeasonsPlayThroughTheSeasonChangeTheOffseason
         };
         const auto cupTitlesBefore = cupTitles();
 
+        const auto& rivalId = basketball->ListTeams.front()->RivalTeamId;
+        const std::string seasonEnd = "storyline.OnSeasonFinished " + UserId() + " " +
+                                      (rivalId.empty() ? "-" : rivalId) +
+                                      (champion->Id == UserId() ? " won" : " lost");
         log.Clear();
         StartNextSeason();
-        EXPECT_EQ(log.Count("storyline.OnSeasonFinished " + UserId() + " " +
-                            (basketball->ListTeams.front()->RivalTeamId.empty()
-                                 ? "-"
-                                 : basketball->ListTeams.front()->RivalTeamId) +
-                            (champion->Id == UserId() ? " won" : " lost")),
-                  1)
-            << label;
+        EXPECT_EQ(log.Count(seasonEnd), 1) << label;
         EXPECT_TRUE(basketball->IsOffseason) << label;
         EXPECT_EQ(basketball->CurrentDay, 0) << label;
         EXPECT_TRUE(basketball->ListGamedaysIds.empty()) << label;
