@@ -13,7 +13,7 @@ namespace xb {
 class BasketNeverendingEngine : public RivalStorylineEngine {
 public:
     static constexpr const char* RESOURCE_PATH = "Data/basketball/neverending";
-    static constexpr const char* MORVATH_NAME = "Saverin Morvath";
+    static constexpr const char* MORVATH_NAME = "Dravik Morvath";
     static constexpr const char* MORVATH_STAR_NAME = "Jaspar Wrenlowe";
     static constexpr const char* FREE_AGENTS_ENTRY = "Free Agents";
 
