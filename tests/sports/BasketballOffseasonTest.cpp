@@ -26,6 +26,7 @@ public:
     void SendFolwenAwardMessage(const SportsTeam&) override { ++sent["folwen"]; }
     void SendBremmikAwardMessage(const SportsTeam&) override { ++sent["bremmik"]; }
     void SendSpringTrainingBeginningMessage() override { ++sent["spring training"]; }
+    void SendSpringTrainingEndMessage() override { ++sent["regular season"]; }
     void SendGenericMessage(const std::string&, const std::string&, const std::string&,
                             const std::optional<std::string>&, bool) override {}
     std::map<std::string, int> sent;
