@@ -1,8 +1,10 @@
-// Times a basketball regular season's days as the controller runs them,
-// without the saves: a generated league's 82 days with every day's league
-// work (the games, the teams after each game, the contracts, the awards and
-// the phase change into the playoffs), on a store in memory with a fixed
-// seed. It prints the league days' averages per team-game, as the match
+// Times a basketball year as the controller and the hub run it, without the
+// saves: a generated league's 82 days with every day's league work (the
+// games, the teams after each game, the contracts, the news, the weekly
+// trades, the awards and the phase change into the playoffs), the playoffs,
+// the season's own change into the off-season, the 32 off-season days and
+// the 8-day preseason, on a store in memory with a fixed seed. It prints each
+// phase's time, and the league days' averages per team-game as the match
 // benchmark does, so that a change made for speed can be checked not to
 // change the results.
 
@@ -18,8 +20,11 @@
 #include "state/SportRegistry.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,7 +57,26 @@ struct DayTotals {
     }
 };
 
-void BM_BasketballSeasonDays(benchmark::State& state) {
+// Wall time of each phase of the year, in order.
+class PhaseClock {
+public:
+    void Lap(const char* phase) {
+        const auto now = std::chrono::steady_clock::now();
+        laps.emplace_back(phase, std::chrono::duration<double, std::milli>(now - start).count());
+        start = now;
+    }
+    void Restart() { start = std::chrono::steady_clock::now(); }
+    void Print() const {
+        for (const auto& [phase, milliseconds] : laps)
+            std::printf("basketball year, %s: %.1f ms\n", phase, milliseconds);
+    }
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::vector<std::pair<const char*, double>> laps;
+};
+
+void BM_BasketballYear(benchmark::State& state) {
     Resources::SetRoot(XB_BENCH_ASSETS_DIR);
     auto& hub = DataContainer::Instance();
     const auto saver = std::make_shared<bench::MemoryDataSaver>();
@@ -74,15 +98,38 @@ void BM_BasketballSeasonDays(benchmark::State& state) {
         const BasketballDayEngines day{.profile = &profile, .userTeamId = user->Id};
         state.ResumeTiming();
 
+        PhaseClock clock;
         while (!season->IsInPlayoffs())
             season->FinishCurrentGameDay(day);
+        clock.Lap("regular season");
+        std::unique_ptr<DayTotals> totals;
+        if (!printed) {
+            state.PauseTiming();
+            totals = std::make_unique<DayTotals>();
+            totals->Add(*season);
+            state.ResumeTiming();
+            clock.Restart();
+        }
+        while (!season->IsSeasonComplete())
+            season->FinishCurrentGameDay(day);
+        clock.Lap("playoffs");
+        season->AddTeamTitlesAtSeasonEnd(*user, nullptr);
+        season->UpgradeTeamsAfterSeason(user->Id, false);
+        season->DeleteAllGameDays();
+        season->RestartSeason();
+        season->StartOffseason(user->Id, nullptr);
+        clock.Lap("season change");
+        season->EndOffseason(user->Id, nullptr, nullptr, nullptr, nullptr);
+        clock.Lap("32 off-season days");
+        while (season->IsPreseason)
+            season->FinishCurrentGameDay(day);
+        clock.Lap("preseason");
 
         state.PauseTiming();
         if (!printed) {
             printed = true;
-            DayTotals totals;
-            totals.Add(*season);
-            totals.Print();
+            totals->Print();
+            clock.Print();
         }
         season->DeleteAllGameDays();
         state.ResumeTiming();
@@ -91,6 +138,6 @@ void BM_BasketballSeasonDays(benchmark::State& state) {
     hub.RestartGame();
     hub.DataSaver.reset();
 }
-BENCHMARK(BM_BasketballSeasonDays)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BasketballYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -80,7 +80,7 @@ void VornEngine::ImportNames(const ImportData& importData) {
 
 void VornEngine::CleanTradeOffers(Season& season, std::vector<std::shared_ptr<TradeOffer>>& listOffers) {
     const GameType type = DataContainer::Instance().Type;
-    if (type != GameType::Baseball && type != GameType::Hockey) return;
+    if (type != GameType::Baseball && type != GameType::Hockey && type != GameType::Basketball) return;
     if (StaleTradeOffers::Remove(season, &listOffers)) DataContainer::Instance().saveTradeOffers(listOffers);
 }
 

@@ -34,6 +34,16 @@ bool HasPicks(const Trader::PickList* picks) {
     return picks && !picks->empty();
 }
 
+// A basketball club never gives a player above 94, nor a legend for no legend.
+bool AsksForAStar(const Trader::PlayerList& offered, const Trader::PlayerList& asked) {
+    const bool offersALegend =
+        std::any_of(offered.begin(), offered.end(), [](const auto& player) { return player->IsLegendary(); });
+    return std::any_of(asked.begin(), asked.end(), [offersALegend](const auto& player) {
+        return player->GetPlayerRating() > Trader::MAX_UNTOUCHABLE_RATING ||
+               (player->IsLegendary() && !offersALegend);
+    });
+}
+
 } // namespace
 
 int Trader::GetPlayerTradeRating(const SportsPlayer& player, bool isOnTradeBlock) {
@@ -115,6 +125,9 @@ int Trader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayer
         if (listSecondTeamPlayers.empty() && !secondGivesPicks) return REFUSED;
         if (listFirstTeamPlayers.empty() && !firstGivesPicks) return REFUSED;
     }
+    if (DataContainer::Instance().Type == GameType::Basketball &&
+        AsksForAStar(listFirstTeamPlayers, listSecondTeamPlayers))
+        return REFUSED;
     for (const auto& player : listFirstTeamPlayers)
         if (!IsContractFair(*player)) return REFUSED;
 

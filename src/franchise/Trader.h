@@ -31,6 +31,8 @@ public:
     static constexpr double MAX_FAIR_CONTRACT = 32;
     static constexpr double ALWAYS_FAIR_CONTRACT = 8;
     static constexpr double FAIR_PRICE_FACTOR = 1.3;
+    // A basketball club keeps any player rated above this.
+    static constexpr int MAX_UNTOUCHABLE_RATING = 94;
 
     // f × (0.0424 r² − 0.6182 r − 60) with r the player's trade rating; f is 0.8
     // for a player on his team's trade block.

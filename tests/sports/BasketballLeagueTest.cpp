@@ -314,7 +314,7 @@ TEST_F(BasketballLeagueTest, ALegendJoinsATeamOnceAndThePackagedRostersAreReadAf
     EXPECT_FALSE(BasketballLegendGrant::AddLegendaryPlayerToTeam(team, true, "legend_delacroix"));
 }
 
-TEST_F(BasketballLeagueTest, TheControllerWiresTheKeeperAndRefusesTheStepsNotPlayableYet) {
+TEST_F(BasketballLeagueTest, TheControllerWiresTheKeeperAndRefusesACoachOfNoTeamOfTheLeague) {
     const auto sport = SportRegistry::Instance().Find(GameType::Basketball);
     ASSERT_TRUE(sport && sport->controller);
     EXPECT_EQ(sport->dataContainer, BasketballDataContainer::Instance());
@@ -331,8 +331,8 @@ TEST_F(BasketballLeagueTest, TheControllerWiresTheKeeperAndRefusesTheStepsNotPla
     EXPECT_EQ(keeper.GetSeason(), season);
     EXPECT_EQ(sport->controller->SnapshotDay(*season).size(), 2U);
     EXPECT_THROW(sport->controller->RunDayEnd(*season, nullptr), std::logic_error);
-    EXPECT_THROW(sport->controller->StartNextSeason(season, *season->ListTeams.front(), CollectableRings()),
-                 std::logic_error);
+    BasketballTeam stranger("Nowhere", "Strays", "#000000");
+    EXPECT_THROW(sport->controller->StartNextSeason(season, stranger, CollectableRings()), std::logic_error);
     keeper.DataSaver.reset();
 }
 

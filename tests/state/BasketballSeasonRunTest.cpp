@@ -1,11 +1,14 @@
 // A basketball career played headless through the shared controller: a new
 // league's regular season, its playoffs to a champion, the honours written
-// up, the rival rule and the slot read back.
+// up, the rival rule, the season change with its off-season and preseason,
+// and the slot read back, also after a change that failed and was retried.
 
 #include "ControllerFixture.h"
 #include "franchise/CollectableRings.h"
 #include "model/PlayerProfile.h"
+#include "sports/basketball/BasketHistory.h"
 #include "sports/basketball/BasketballDataContainer.h"
+#include "sports/basketball/BasketballDraftClass.h"
 #include "sports/basketball/BasketballPlayer.h"
 #include "sports/basketball/BasketballSeason.h"
 #include "sports/basketball/BasketballTextEngineFactory.h"
@@ -104,6 +107,20 @@ protected:
         log.Clear();
         FinishBasketballDay();
     }
+    void PlayToTheChampion() {
+        while (!basketball->IsSeasonComplete())
+            FinishBasketballDay();
+    }
+    void StartNextSeason() {
+        VornEngine::StartNextSeason(basketball, basketball->ListTeams.front(), rings).get();
+    }
+    // The stored season, read afresh, equals the one in memory.
+    void ExpectReloadsEqual(const std::string& phase) {
+        saver->WaitForPendingSaves();
+        const auto stored = saver->Load<BasketballSeason>(BasketballDataContainer::PREFS_SEASON);
+        ASSERT_TRUE(stored) << phase;
+        EXPECT_TRUE(RecordCodec::Encode(stored) == RecordCodec::Encode(basketball)) << phase;
+    }
     std::string OpponentOnDay(int day) {
         const auto score = basketball->GetGameDay(day)->GetGameScoreByTeamId(UserId());
         return score->homeTeamId == UserId() ? score->visitorTeamId : score->homeTeamId;
@@ -116,6 +133,7 @@ protected:
         return count;
     }
 
+    const CollectableRings rings;
     std::shared_ptr<BasketballTextEngines> basketballTextEngines =
         std::make_shared<BasketballTextEngines>(log, saver);
     const std::shared_ptr<BasketballDataContainer>& basketballStore = BasketballDataContainer::Instance();
@@ -223,10 +241,98 @@ TEST_F(BasketballSeasonRunTest, ADayWithoutItsGameDayFailsAndStaysWhereItWas) {
     EXPECT_EQ(basketball->CurrentDay, 10);
 }
 
-TEST_F(BasketballSeasonRunTest, TheSeasonChangeIsRefusedClearly) {
-    const CollectableRings rings;
-    EXPECT_THROW(VornEngine::StartNextSeason(basketball, basketball->ListTeams.front(), rings).get(),
-                 std::logic_error);
+TEST_F(BasketballSeasonRunTest, TwoSeasonsPlayThroughTheSeasonChangeTheOffseasonAndThePreseason) {
+    for (int year = 1; year <= 2; ++year) {
+        const std::string label = "year " + std::to_string(year);
+        PlayToTheChampion();
+        const auto champion = basketball->getTeamById(basketball->PlayoffsChampionTeamId);
+        ASSERT_TRUE(champion) << label;
+        const auto cupTitles = [&champion] {
+            return std::count(champion->ListTeamTitles.begin(), champion->ListTeamTitles.end(),
+                              SportsTeam::AWARD_BASEBALL_CUP_CHAMPION);
+        };
+        const auto cupTitlesBefore = cupTitles();
+
+        const auto& rivalId = basketball->ListTeams.front()->RivalTeamId;
+        const std::string seasonEnd = "storyline.OnSeasonFinished " + UserId() + " " +
+                                      (rivalId.empty() ? "-" : rivalId) +
+                                      (champion->Id == UserId() ? " won" : " lost");
+        log.Clear();
+        StartNextSeason();
+        EXPECT_EQ(log.Count(seasonEnd), 1) << label;
+        EXPECT_TRUE(basketball->IsOffseason) << label;
+        EXPECT_EQ(basketball->CurrentDay, 0) << label;
+        EXPECT_TRUE(basketball->ListGamedaysIds.empty()) << label;
+        EXPECT_EQ(basketball->CurrentPlayoffsStep, BasketballSeason::PlayoffsStep::None) << label;
+        EXPECT_EQ(cupTitles(), cupTitlesBefore + 1) << label;
+        for (const auto& record : basketball->ListTeamsStats)
+            EXPECT_EQ(record->Wins + record->Loses, 0) << label;
+        EXPECT_EQ(hub.GetPlayer()->SeasonsCount, year + 1) << label;
+        const auto history = hub.GetSeasonHistory<BasketHistory>();
+        ASSERT_EQ(history.size(), static_cast<std::size_t>(year)) << label;
+        EXPECT_EQ(history.back()->Year, year) << label;
+        EXPECT_EQ(history.back()->ChampionId, champion->Id) << label;
+        EXPECT_EQ(history.back()->CoachTeamId, UserId()) << label;
+        ExpectReloadsEqual("the off-season of " + label);
+
+        auto* mail = hub.GetPostmanEngine().get();
+        for (int day = 0; day < 3; ++day)
+            basketball->AdvanceOffseason(UserId(), nullptr, mail, analytics.get());
+        EXPECT_FALSE(basketball->GetFreeAgentsTeam()->ListPlayers.empty()) << label;
+        basketball->EndOffseason(UserId(), nullptr, hub.GetPersonaEngine().get(), mail, analytics.get());
+        EXPECT_TRUE(basketball->IsPreseason) << label;
+        EXPECT_EQ(basketball->ListGamedaysIds.size(), 8u) << label;
+        VornEngine::SaveSeasonAndPlayer(basketball, true);
+        ExpectReloadsEqual("the preseason of " + label);
+        for (int day = 0; day < 8; ++day)
+            FinishBasketballDay();
+        EXPECT_FALSE(basketball->IsPreseason) << label;
+        EXPECT_EQ(basketball->CurrentDay, 0) << label;
+        EXPECT_EQ(basketball->ListGamedaysIds.size(), 82u) << label;
+        for (const auto& record : basketball->ListTeamsStats)
+            EXPECT_EQ(record->Wins + record->Loses, 0) << label;
+        for (const auto& team : basketball->ListTeams)
+            EXPECT_GE(team->ListPlayers.size(), 10u) << team->Id;
+        ExpectReloadsEqual("the next season's first day of " + label);
+    }
+}
+
+TEST_F(BasketballSeasonRunTest, AChangeThatFailsMidwayIsPutBackWholeAndARetryRecordsTheYearOnce) {
+    basketball->PlayoffsChampionTeamId = basketball->ListTeams.back()->Id;
+    basketball->arePlayoffsFinished = true;
+    basketballStore->SaveSeason(basketball, false);
+    saver->WaitForPendingSaves();
+    const std::string before = RecordCodec::Encode(basketball);
+    const auto firstDayId = basketball->ListGamedaysIds.front();
+
+    log.failOn = "stadium.OnSeasonEnded " + UserId();
+    EXPECT_THROW(StartNextSeason(), std::runtime_error);
+    EXPECT_TRUE(RecordCodec::Encode(basketball) == before);
+    EXPECT_EQ(hub.GetPlayer()->SeasonsCount, 1);
+    EXPECT_TRUE(hub.GetSeasonHistory<BasketHistory>().empty());
+    EXPECT_TRUE(basketball->GetGameDayById(firstDayId));
+    ExpectReloadsEqual("the failed change");
+
+    log.failOn.clear();
+    StartNextSeason();
+    EXPECT_TRUE(basketball->IsOffseason);
+    EXPECT_EQ(hub.GetSeasonHistory<BasketHistory>().size(), 1u);
+    EXPECT_FALSE(saver->Load<BasketballGameDay>(DataContainer::PREFS_GAMEDAY + firstDayId));
+    ExpectReloadsEqual("the retried change");
+}
+
+TEST_F(BasketballSeasonRunTest, TheDaysScoutingTryRevealsAWatchedProspect) {
+    auto draftClass = std::make_shared<BasketballDraftClass>();
+    auto prospect = std::make_shared<BasketballPlayer>();
+    prospect->Id = "prospect";
+    draftClass->ListPlayers = {prospect};
+    draftClass->listFavoritePlayers = {prospect->Id};
+    hub.SaveDraftClass(draftClass);
+    for (int day = 0; day < 40; ++day)
+        FinishBasketballDay();
+    const auto stored = hub.GetDraftClass<BasketballDraftClass>();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->listRevealedPlayers, std::vector<std::string>{"prospect"});
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 namespace xb {
 
 class BasketballGame;
+class BasketballMinorTeam;
+class IPersonaEngine;
 class IAnalyticsSender;
 class IPostmanEngine;
 class IQuilloEngine;
@@ -55,6 +57,25 @@ public:
     static constexpr int POSITION_PLAYERS_DAY = 78;
     static constexpr int MVP_DAY = 79;
     static constexpr int SEASON_AWARDS_DAY = 80;
+    // The off-season runs 32 days; free agency opens as the third ends.
+    static constexpr int OFFSEASON_DAYS = 32;
+    static constexpr int FREE_AGENCY_OPENING_OFFSEASON_DAY = 2;
+    static constexpr std::size_t FREE_AGENT_SEEKER_MAX_PLAYERS = 11;
+    static constexpr std::size_t FREE_AGENCY_HEADLINERS = 5;
+    // The news calendar: weekly rankings and trade proposals, the deadline
+    // letter, the late season's expiring contracts and mood letters.
+    static constexpr int NEWS_WEEK_DAYS = 7;
+    static constexpr int LAST_POWER_RANKINGS_DAY = 78;
+    static constexpr int TRADE_DEADLINE_LETTER_DAY = 43;
+    static constexpr int LATE_SEASON_FIRST_DAY = 41;
+    static constexpr int HAPPY_LETTER_EVERY_DAYS = 9;
+    static constexpr int ANGRY_LETTER_EVERY_DAYS = 8;
+    static constexpr int ANGRY_LETTER_LAST_DAY = 39;
+    static constexpr double MOOD_LETTER_CHANCE = 0.1;
+    static constexpr int NICKNAME_DAY = 62;
+    static constexpr int NICKNAME_ROLL_BELOW = 3;
+    static constexpr std::size_t COVER_SHORTLIST = 3;
+    static constexpr std::size_t MAX_KEPT_TRADE_OFFERS = 3;
     static constexpr const char* POSITIONS_KEY = "basketball_player_positions";
     static constexpr const char* POSITIONS_ACRONYMS_KEY = "basketball_player_positions_acronyms";
 
@@ -92,15 +113,57 @@ public:
     // logged and ends that day's votes.
     void manageAwardsForPlayers(const BasketballDayEngines& day);
 
+    // The letters and articles due on the day being finished.
+    void SendNewsMessages(const BasketballDayEngines& day, BasketballTeam& playerTeam);
+    // Each all-star without a nickname gets one with 2 chances in 100.
+    void GiveNicknameToAllStars(IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
+                                const BasketballTeam& playerTeam);
+    // One of the three best players of one of the three most popular teams.
+    void sendXbCoverAthleteMessage(IPostmanEngine* postmanEngine, const BasketballTeam& playerTeam);
+    // On each 7th day: computer trades carried out, the user's offers stored
+    // (at most three) and announced; errors are logged.
+    void GenerateTradeOffers(const BasketballDayEngines& day);
+    // The day's scouting try on the stored draft class.
+    void manageDraftClass(const BasketballTeam* playerTeam, IPostmanEngine* postmanEngine);
+
     // Every pending offer of the league and of the pool is answered. A
     // new-contract offer to a player under contract is refused first: he
     // would sit on two rosters.
     void ManageContractOffers(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
     BasketballTeam::Players ExpiredPlayersGoToFreeAgency(BasketballTeam& team);
+    // The farm team's expired players join the pool with the user's team as their last.
+    BasketballTeam::Players ExpiredMinorPlayersGoToFreeAgency(BasketballMinorTeam& minorTeam,
+                                                              const std::string& playerTeamId);
     void addPlayersToFreeAgency(const BasketballTeam::Players& listNewFreeAgents);
     void SignRemainingBigFreeAgents(const std::string& playerTeamId);
+    // The hall of fame when worthy, with a letter to the user for his own player.
+    void EnterHallOfFameIfWorthy(const BasketballTeam& team, const std::shared_ptr<SportsPlayer>& player,
+                                 const std::string& playerTeamId, IPostmanEngine* postmanEngine);
     // The hall of fame when worthy, then off the team.
     void RetirePlayer(BasketballTeam& team, const std::shared_ptr<BasketballPlayer>& player);
+
+    // Conference titles, the user's playoffs bonus, the repeat champion's
+    // titles with their letters, then the cup.
+    void AddTeamTitlesAtSeasonEnd(BasketballTeam& coachTeam, IPostmanEngine* postmanEngine);
+    // Every team upgraded and its record wiped; at the season change a team
+    // that won more than half its games stops rebuilding.
+    void UpgradeTeamsAfterSeason(const std::string& coachTeamId, bool isPreseason);
+    void RestartSeason();
+    // Last year's unsigned free agents leave (the worthy into the hall of
+    // fame), computer teams extend their best, old players retire.
+    void StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine);
+    // One off-season day: shopping, answers, and free agency as the third ends.
+    void AdvanceOffseason(const std::string& playerTeamId, BasketballMinorTeam* minorTeam,
+                          IPostmanEngine* postmanEngine, IAnalyticsSender* analyticsSender);
+    // Plays the remaining off-season days, places the big free agents, fills
+    // the rosters and starts the preseason.
+    void EndOffseason(const std::string& playerTeamId, BasketballMinorTeam* minorTeam,
+                      IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
+                      IAnalyticsSender* analyticsSender);
+    void StartSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine,
+                             IPostmanEngine* postmanEngine);
+    void EndSpringTraining(const std::string& playerTeamId, IPersonaEngine* personaEngine,
+                           IPostmanEngine* postmanEngine);
 
     // The draft order, then the wildcard round drawn from the standings.
     void StartPlayoffs();

@@ -2,6 +2,7 @@
 // changes in its two teams, the injuries, the award calendar and the
 // season's playoff steps.
 #include "careers/IUniversityRankings.h"
+#include "franchise/DraftClassUpkeep.h"
 #include "franchise/LeagueDay.h"
 #include "franchise/LeagueGameResults.h"
 #include "model/IStringProvider.h"
@@ -11,6 +12,7 @@
 #include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketballAwarder.h"
 #include "sports/basketball/BasketballDayEngines.h"
+#include "sports/basketball/BasketballDraftClass.h"
 #include "sports/basketball/BasketballGame.h"
 #include "sports/basketball/BasketballMinorTeam.h"
 #include "sports/basketball/BasketballPersonaEngine.h"
@@ -18,6 +20,7 @@
 #include "sports/basketball/BasketballPostmanEngine.h"
 #include "sports/basketball/BasketballQuilloEngine.h"
 #include "sports/basketball/BasketballSeason.h"
+#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "text/INeverendingEngine.h"
@@ -56,8 +59,42 @@ public:
     using SportLeagueDay::SportLeagueDay;
 
 protected:
+    // The first failing step is logged and skips the rest: the day still advances.
     void RunSideSteps() override {
+        try {
+            RunBusinessSteps();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+    }
+
+    void ChangePhase() override {
+        if (season.seasonType == Season::SEASON_TYPE_LEAGUE) {
+            const int limit = season.IsPreseason ? BasketGameConsts::PRESEASON_LENGTH : season.DaysInSeason();
+            if (season.CurrentDay < limit) return;
+            if (season.IsPreseason) {
+                season.EndSpringTraining(day.userTeamId, day.feed, day.mail);
+                return;
+            }
+            season.StartPlayoffs();
+            SendMinorTeamReport();
+            return;
+        }
+        if (season.seasonType != Season::SEASON_TYPE_PLAYOFFS) return;
+        ++season.PlayoffsDay;
+        if (season.CurrentPlayoffsStep == BasketballSeason::PlayoffsStep::Finished &&
+            !season.arePlayoffsFinished)
+            season.FinishPlayoffs();
+        else if (!season.arePlayoffsFinished)
+            BasketballPlayoffsEngine().CheckIfPlayoffsDayIsNeeded(season);
+    }
+
+    void GiveAwards() override { season.manageAwardsForPlayers(day); }
+
+private:
+    void RunBusinessSteps() {
         season.ManageContractOffers(day.userTeamId, day.mail);
+        if (playerTeam) season.SendNewsMessages(day, *playerTeam);
         season.ManageInjuries(day.mail, day.userTeamId);
         if (season.IsPreseason) {
             if (season.CurrentDay == BasketballSeason::YEAR_PROJECTIONS_DAY)
@@ -65,11 +102,14 @@ protected:
                     mail->SendYearProjectionsMessage(season, day.userTeamId);
             return;
         }
-        // Offers lapse when trading closes; the proposals while it is open come with the trades.
-        if (!season.AreTradesOpen() || season.IsOffseason) {
+        if (season.AreTradesOpen() && !season.IsOffseason) {
+            season.GenerateTradeOffers(day);
+        } else {
+            // Offers lapse when trading closes.
             auto& hub = DataContainer::Instance();
             if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
         }
+        season.manageDraftClass(playerTeam, day.mail);
         if (!playerTeam) return;
         if (season.CurrentDay == BasketballSeason::UNIVERSITIES_RANKING_DAY) {
             if (day.universities)
@@ -86,26 +126,6 @@ protected:
         }
     }
 
-    void ChangePhase() override {
-        if (season.seasonType == Season::SEASON_TYPE_LEAGUE) {
-            const int limit = season.IsPreseason ? BasketGameConsts::PRESEASON_LENGTH : season.DaysInSeason();
-            if (season.CurrentDay < limit) return;
-            if (season.IsPreseason) throw std::logic_error("The end of the basketball preseason is not playable yet");
-            season.StartPlayoffs();
-            SendMinorTeamReport();
-            return;
-        }
-        if (season.seasonType != Season::SEASON_TYPE_PLAYOFFS) return;
-        ++season.PlayoffsDay;
-        if (season.CurrentPlayoffsStep == BasketballSeason::PlayoffsStep::Finished && !season.arePlayoffsFinished)
-            season.FinishPlayoffs();
-        else if (!season.arePlayoffsFinished)
-            BasketballPlayoffsEngine().CheckIfPlayoffsDayIsNeeded(season);
-    }
-
-    void GiveAwards() override { season.manageAwardsForPlayers(day); }
-
-private:
     void SendMinorTeamReport() const {
         if (!day.mail || !playerTeam) return;
         if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<BasketballMinorTeam>())
@@ -132,6 +152,11 @@ bool IsDivisible(int day, int by) {
 
 void BasketballSeason::FinishCurrentGameDay(const BasketballDayEngines& day) {
     BasketballLeagueDay(*this, day).Finish(*this);
+}
+
+void BasketballSeason::manageDraftClass(const BasketballTeam* playerTeam, IPostmanEngine* postmanEngine) {
+    DraftClassUpkeep::ManageDraftClass<BasketballDraftClass>(playerTeam, postmanEngine,
+                                                             ControllerEngines::Get().franchise.get());
 }
 
 void BasketballSeason::GenerateGamesForCurrentDay(const BasketballDayEngines& day, BasketballTeam* playerTeam,

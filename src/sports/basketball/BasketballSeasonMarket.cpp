@@ -2,6 +2,7 @@
 // the pool, the last sweep of big free agents and retirements.
 #include "franchise/LeagueMarket.h"
 #include "model/Logger.h"
+#include "sports/basketball/BasketballMinorTeam.h"
 #include "sports/basketball/BasketballSeason.h"
 
 namespace xb {
@@ -32,6 +33,14 @@ void BasketballSeason::ManageContractOffers(const std::string& playerTeamId, IPo
 
 BasketballTeam::Players BasketballSeason::ExpiredPlayersGoToFreeAgency(BasketballTeam& team) {
     return Market(*this).ExpiredPlayersGoToFreeAgency(team);
+}
+
+BasketballTeam::Players BasketballSeason::ExpiredMinorPlayersGoToFreeAgency(BasketballMinorTeam& minorTeam,
+                                                                            const std::string& playerTeamId) {
+    BasketballTeam::Players newFreeAgents;
+    Market(*this).ExpiredPlayersInListGoToFreeAgency(
+        minorTeam, playerTeamId, BasketballTeam::Players(minorTeam.ListPlayers), newFreeAgents);
+    return newFreeAgents;
 }
 
 void BasketballSeason::addPlayersToFreeAgency(const BasketballTeam::Players& listNewFreeAgents) {

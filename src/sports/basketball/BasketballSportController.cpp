@@ -6,6 +6,7 @@
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballDayEngines.h"
 #include "sports/basketball/BasketballMinorTeam.h"
+#include "sports/basketball/BasketballSeasonChange.h"
 #include "sports/basketball/PersonaCourtSamples.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
@@ -122,10 +123,14 @@ void BasketballSportController::SaveSeasonAsync(bool saveGameDays) {
     BasketballDataContainer::Instance()->SaveSeasonAsync(saveGameDays);
 }
 
-void BasketballSportController::StartNextSeason(const std::shared_ptr<Season>& /*season*/,
-                                                SportsTeam& /*coachTeam*/,
+void BasketballSportController::StartNextSeason(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                                 const CollectableRings& /*collectableRings*/) {
-    throw std::logic_error("The basketball season change is not playable yet");
+    const auto basketball = std::dynamic_pointer_cast<BasketballSeason>(season);
+    auto* basketballCoachTeam = dynamic_cast<BasketballTeam*>(&coachTeam);
+    if (!basketball || !basketballCoachTeam ||
+        basketball->getTeamById(coachTeam.Id).get() != basketballCoachTeam)
+        throw std::logic_error("The coach's team is not a team of the basketball league");
+    BasketballSeasonChange::StartNextSeason(basketball, *basketballCoachTeam);
 }
 
 } // namespace xb

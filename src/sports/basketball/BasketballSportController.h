@@ -1,8 +1,8 @@
 #pragma once
 // Basketball's part of the controller: the keeper's save adapter, the
 // strategy catalogue and court commentary at start-up, the day end with its
-// stadium work, and the saves of the season. The season change is not
-// playable yet: it throws std::logic_error, as does a season of another sport.
+// stadium work, the saves of the season and its whole change into the next;
+// a season of another sport throws std::logic_error.
 
 #include "state/ISportController.h"
 

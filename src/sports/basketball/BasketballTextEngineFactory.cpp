@@ -1,5 +1,6 @@
 #include "sports/basketball/BasketballTextEngineFactory.h"
 
+#include "sports/basketball/BasketNeverendingEngine.h"
 #include "sports/basketball/BasketballPersonaEngine.h"
 #include "sports/basketball/BasketballPostmanEngine.h"
 #include "sports/basketball/BasketballQuilloEngine.h"
@@ -27,7 +28,7 @@ std::shared_ptr<IQuilloEngine> BasketballTextEngineFactory::CreateQuilloEngine(G
 }
 
 std::shared_ptr<INeverendingEngine> BasketballTextEngineFactory::CreateNeverendingEngine(GameType) {
-    return nullptr;
+    return std::make_shared<BasketNeverendingEngine>();
 }
 
 } // namespace xb
