@@ -1,9 +1,11 @@
 // A generated hockey league played through the shared controller with the
 // hockey text engines: every day of the league, with its trades, injuries,
 // awards, letters, feed posts and articles, and of the playoffs to a
-// champion, the clubs' position minima before every game, the slot reloading equal to the season at each phase, a
-// failed day put back whole, and the season change through the off-season
-// and the preseason into the next season.
+// champion, the draft's class on its day and every computer club's picks on
+// the draft day, the clubs' position minima before every game, the slot
+// reloading equal to the season at each phase, a failed day put back whole,
+// and the season change through the off-season, where a club left short is
+// refilled, and the preseason into the next season.
 
 #include "franchise/CollectableRings.h"
 #include "franchise/ScoutingEngine.h"
@@ -13,6 +15,8 @@
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeyDayEvents.h"
+#include "sports/hockey/HockeyDraftClass.h"
+#include "sports/hockey/HockeyLeagueDraft.h"
 #include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeySeason.h"
 #include "state/ControllerEngines.h"
@@ -25,17 +29,17 @@
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 #include "support/ListedSave.h"
+#include "support/TestEnvironment.h"
 #include "text/IPersonaEngine.h"
 #include "text/IPostmanEngine.h"
 #include "text/IQuilloEngine.h"
-#include "support/TestEnvironment.h"
 
 #include <algorithm>
 #include <chrono>
-#include <map>
-#include <set>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -150,6 +154,10 @@ TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoT
     bool sawInjury = false;
     for (int day = 0; day < season->DaysInSeason(); ++day) {
         ExpectPositionMinima();
+        EXPECT_EQ(season->HasDraftedPlayers, day > season->DraftDay()) << "day " << day;
+        EXPECT_EQ(static_cast<bool>(hub.GetDraftClass<HockeyDraftClass>()),
+                  day > HockeyLeagueDraft::DRAFT_CLASS_DAY)
+            << "day " << day;
         FinishDay();
         sawUserOffers = sawUserOffers || !hub.getListTradeOffers().empty();
         for (const auto& player : season->GetAllListPlayers<HockeyPlayer>())
@@ -163,6 +171,13 @@ TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoT
                 ++tradedBetweenComputerClubs;
         }
     EXPECT_GT(tradedBetweenComputerClubs, 0u);
+    // The trades are closed by the draft day, so every computer club still
+    // holds both of its picks.
+    for (const auto& team : season->ListTeams) {
+        const auto drafted = std::count_if(team->ListPlayers.begin(), team->ListPlayers.end(),
+                                           [](const auto& player) { return player->DraftRound > 0; });
+        EXPECT_EQ(drafted, team->Id == userId ? 0 : season->DraftRoundsNumber()) << team->Name;
+    }
     EXPECT_TRUE(sawUserOffers);
     EXPECT_TRUE(sawInjury);
     std::set<int> titles;
@@ -216,11 +231,25 @@ TEST_F(HockeyLeagueSeasonTest, ALeaguePlaysThroughThePlayoffsToAChampionAndIntoT
     // The user ends the off-season: every day up to 32 passes, the contracts
     // run out once and the rosters are filled before the preseason's games.
     const std::size_t poolBefore = season->GetFreeAgentsTeam()->ListPlayers.size();
+    auto& shortClub = *season->ListTeams.back();
+    const auto countAt = [&shortClub](int position) {
+        return std::count_if(shortClub.ListPlayers.begin(), shortClub.ListPlayers.end(),
+                             [position](const auto& p) { return p->PreferedPosition == position; });
+    };
+    while (countAt(HockeyPlayer::POSITION_GOALIE) > 0 || countAt(HockeyPlayer::POSITION_DEFENSE) > 2) {
+        const auto leaving =
+            std::find_if(shortClub.ListPlayers.begin(), shortClub.ListPlayers.end(),
+                         [](const auto& p) { return p->PreferedPosition >= HockeyPlayer::POSITION_DEFENSE; });
+        const std::string id = (*leaving)->Id;
+        shortClub.RemovePlayerById(id);
+    }
     season->EndOffseason(season->ListTeams.front()->Id, hub.GetMinorTeam<HockeyMinorTeam>().get(),
                          hub.GetPostmanEngine().get());
     EXPECT_FALSE(season->IsOffseason);
     EXPECT_TRUE(season->IsPreseason);
     EXPECT_GT(season->GetFreeAgentsTeam()->ListPlayers.size(), poolBefore);
+    EXPECT_GE(countAt(HockeyPlayer::POSITION_DEFENSE), 2 * HockeyTeam::DEFENSE_PAIRS);
+    EXPECT_GE(countAt(HockeyPlayer::POSITION_GOALIE), 2);
     VornEngine::SaveSeasonAndPlayer(season, true);
     ExpectReloadsEqual("the preseason");
     for (int day = 0; day < HockeySeason::PRESEASON_DAYS; ++day) {

@@ -21,6 +21,10 @@ constexpr double kPositionMalus = 0.04;
 constexpr double kFiveGoalsMalus = 0.05;
 constexpr double kSixGoalsMalus = 0.10;
 constexpr double kMaxCoachShotMalus = 10;
+constexpr std::uint64_t kAddressHash = 0x9E3779B97F4A7C15ULL;
+// Both dressed rosters fit at three quarters full, and the table stays small
+// enough for the allocator's fast path.
+constexpr std::size_t kRecordCacheSlots = 64;
 
 std::int64_t NowMillis() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -483,13 +487,34 @@ bool HockeyGame::IsHomePlayer(const HockeyPlayer& player) const {
                        [&](const auto& each) { return each->Id == player.Id; });
 }
 
+HockeyGame::CachedRecord& HockeyGame::CacheSlot(const HockeyPlayer& player) {
+    const std::size_t mask = recordCache.size() - 1;
+    // Fibonacci hashing spreads the addresses of players allocated side by side.
+    std::size_t slot = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&player) * kAddressHash) >> 32) & mask;
+    while (recordCache[slot].first && recordCache[slot].first != &player)
+        slot = (slot + 1) & mask;
+    return recordCache[slot];
+}
+
+void HockeyGame::CacheRecord(const HockeyPlayer& player, HockeyGameStats* record) {
+    if (4 * (cachedRecords + 1) > 3 * recordCache.size()) {
+        auto previous = std::move(recordCache);
+        recordCache.assign(2 * previous.size(), CachedRecord{nullptr, nullptr});
+        for (const auto& entry : previous)
+            if (entry.first) CacheSlot(*entry.first) = entry;
+    }
+    CacheSlot(player) = {&player, record};
+    ++cachedRecords;
+}
+
 HockeyGameStats* HockeyGame::FindRecord(const HockeyPlayer& player) {
-    for (const auto& [cached, record] : recordCache)
-        if (cached == &player) return record;
+    // A game built for loading has no table before its first lookup.
+    if (recordCache.empty()) ResetRecordCache();
+    if (const auto& cached = CacheSlot(player); cached.first) return cached.second;
     auto& stats = IsHomePlayer(player) ? *HomeTeamStats : *VisitorTeamStats;
     const auto found = stats.find(player.Id);
     if (found == stats.end()) return nullptr;
-    recordCache.emplace_back(&player, found->second.get());
+    CacheRecord(player, found->second.get());
     return found->second.get();
 }
 
@@ -498,7 +523,7 @@ HockeyGameStats& HockeyGame::Record(const HockeyPlayer& player) {
     auto& stats = IsHomePlayer(player) ? *HomeTeamStats : *VisitorTeamStats;
     auto& slot = stats[player.Id];
     if (!slot) slot = std::make_shared<HockeyGameStats>();
-    recordCache.emplace_back(&player, slot.get());
+    CacheRecord(player, slot.get());
     return *slot;
 }
 
@@ -510,8 +535,8 @@ std::shared_ptr<HockeyGameStats> HockeyGame::GetGameStats(const HockeyPlayer& pl
 }
 
 void HockeyGame::ResetRecordCache() {
-    recordCache.clear();
-    recordCache.reserve(48);
+    recordCache.assign(kRecordCacheSlots, CachedRecord{nullptr, nullptr});
+    cachedRecords = 0;
 }
 
 void HockeyGame::OnLoaded() {

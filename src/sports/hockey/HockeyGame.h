@@ -187,9 +187,16 @@ private:
                          int offenseStrategy, int defenseStrategy);
     double CoachShotMalus() const;
     void ResetRecordCache();
+    using CachedRecord = std::pair<const HockeyPlayer*, HockeyGameStats*>;
+    // The player's slot of the cache, or the free one where he would go.
+    CachedRecord& CacheSlot(const HockeyPlayer& player);
+    void CacheRecord(const HockeyPlayer& player, HockeyGameStats* record);
 
-    // The records met so far this game, by player: the hot path never scans a roster twice.
-    std::vector<std::pair<const HockeyPlayer*, HockeyGameStats*>> recordCache;
+    // The records met so far this game, in an open table keyed by the
+    // player's address and kept at most three quarters full: a lookup on the
+    // hot path is one hash and a few probes, never a scan of a list.
+    std::vector<CachedRecord> recordCache;
+    std::size_t cachedRecords = 0;
     std::int32_t overtimePeriods = 0;
     // Who defends the action being played, kept to spare a list a play.
     PlayerList defendersOnPlay;

@@ -3,9 +3,11 @@
 #include "franchise/DraftClassUpkeep.h"
 #include "franchise/LeagueDay.h"
 #include "model/Logger.h"
+#include "model/PlayerProfile.h"
 #include "sports/hockey/HockeyDayEngines.h"
 #include "sports/hockey/HockeyDayEvents.h"
 #include "sports/hockey/HockeyDraftClass.h"
+#include "sports/hockey/HockeyLeagueDraft.h"
 #include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeyPlayoffsEngine.h"
 #include "sports/hockey/HockeyPostmanEngine.h"
@@ -43,6 +45,7 @@ protected:
             auto& hub = DataContainer::Instance();
             if (!hub.getListTradeOffers().empty()) hub.saveTradeOffers({});
         }
+        HockeyLeagueDraft::ManageDraftDays(season, day.userTeamId, DraftYear());
         season.manageDraftClass(playerTeam, day.mail);
         if (!playerTeam) return;
         if (season.CurrentDay == HockeySeason::UNIVERSITIES_RANKING_DAY) {
@@ -85,6 +88,10 @@ protected:
     }
 
 private:
+    int DraftYear() const {
+        const int origin = season.SeasonConfig ? season.SeasonConfig->OriginYear : SeasonConfig{}.OriginYear;
+        return origin + (day.profile ? day.profile->SeasonsCount : 1) - 1;
+    }
     void SendMinorTeamReport() const {
         if (!day.mail || !playerTeam) return;
         if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<HockeyMinorTeam>())
