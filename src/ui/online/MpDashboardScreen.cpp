@@ -96,7 +96,11 @@ MpDashboardScreen::MpDashboardScreen(QQuickItem* root) : AbstractMpScreen(root) 
     });
     ConnectClick("UltimateTeamCard", [this] { Open("MP/MpUltimateTeam"); });
     ConnectClick("SessionGameButton", [this] { Open("Session/SessionLevelSelection"); });
-    ConnectClick("FranchiseCard", [this] { Open("MP/MpFranchise"); });
+    ConnectClick("FranchiseCard", [this] { Open("MP/MpJoinFranchise"); });
+    ConnectClick("FranchiseLabel", [this] {
+        if (currentMpFranchise)
+            Open("MP/MpFranchise", std::make_shared<MpFranchiseArgs>(currentMpFranchise->Id));
+    });
     ConnectClick("NewsButton", [this] { OnNewsClick(); });
     ConnectClick("InboxButton", [this] { Open("MP/MpInbox"); });
     ConnectClick("HistoryButton", [this] { Open("MP/MpHistory"); });

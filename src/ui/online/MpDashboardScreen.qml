@@ -89,9 +89,12 @@ ScreenLayout {
                             color: Theme.primary
                         }
                         AppText {
+                            id: franchiseLabel
                             objectName: "FranchiseLabel"
+                            signal clicked()
                             textFormat: Text.PlainText
                             font.weight: Font.Bold
+                            MouseArea { anchors.fill: parent; onClicked: franchiseLabel.clicked() }
                         }
                     }
                 }
