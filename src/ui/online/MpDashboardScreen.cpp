@@ -391,6 +391,8 @@ void MpDashboardScreen::UpdateHeader() {
         SetText(FranchiseLabel, currentMpFranchise ? currentMpFranchise->Name : GetString("mp_league_no_franchise"));
         FranchiseLabel->setProperty("color", currentMpFranchise ? ColorUtils::ParseColor(currentMpFranchise->Color)
                                                                 : ColorUtils::Instance().GetTextColor(IsDarkMode()));
+        // The label opens the franchise's page once the user has one.
+        FranchiseLabel->setProperty("isLink", currentMpFranchise.has_value());
     }
     if (RankLogo) RankLogo->setProperty("picture", RankPicture(RankLogo, account.PlayerLevel - 1));
 }

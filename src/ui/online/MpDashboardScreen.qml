@@ -91,10 +91,12 @@ ScreenLayout {
                         AppText {
                             id: franchiseLabel
                             objectName: "FranchiseLabel"
+                            property bool isLink: false
                             signal clicked()
                             textFormat: Text.PlainText
                             font.weight: Font.Bold
-                            MouseArea { anchors.fill: parent; onClicked: franchiseLabel.clicked() }
+                            font.underline: isLink
+                            MouseArea { anchors.fill: parent; enabled: franchiseLabel.isLink; onClicked: franchiseLabel.clicked() }
                         }
                     }
                 }

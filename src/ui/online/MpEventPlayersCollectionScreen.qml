@@ -75,4 +75,5 @@ ScreenLayout {
             }
         }
     }
+    MpLoadingLayer {}
 }

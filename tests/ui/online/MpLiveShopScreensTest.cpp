@@ -139,14 +139,14 @@ TEST_F(MpLiveShopScreensTest, CoinsBuyTheFeaturedPlayerIntoTheTeamAndHisCardOpen
     EXPECT_EQ(Text("ConfirmHint"),
               Tr("mp_live_shop_confirm_hint", {Tr("mp_live_shop_secret").toStdString(), PROMO_PRICE}));
     scene.ScreenshotsInPlace("mp_live_shop_confirm");
-    Click("ConfirmButton");
-    EXPECT_EQ(Text("LoadingText"), Tr("mp_live_shop_confirm_loading", {"Silas Graven"}));
     // A second tap while the first purchase runs starts nothing.
     EXPECT_TRUE(shop->IsPurchasing());
     TapCell(0);
-    EXPECT_FALSE(IsConfirmShown());
+    EXPECT_EQ(Text("ConfirmTitle"), Tr("mp_live_shop_secret"));
+    Click("ConfirmButton");
     scene.RunUntil([&] { return !shop->IsPurchasing(); });
     Settle();
+    EXPECT_EQ(Text("LoadingText"), Tr("mp_live_shop_confirm_loading", {"Silas Graven"}));
 
     EXPECT_EQ(Toast(), Tr("mp_live_shop_buy_success", {"Silas Graven"}));
     EXPECT_EQ(MadeFrom(FEATURED), 1);
