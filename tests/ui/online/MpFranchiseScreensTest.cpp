@@ -7,6 +7,7 @@
 #include "online/MakerServer.h"
 #include "online/MpRoadTrip.h"
 #include "online/PellumService.h"
+#include "ui/PlayerCardSteps.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/online/MpDashboardScreen.h"
@@ -19,6 +20,8 @@ namespace {
 
 class MpFranchiseScreensTest : public OnlineScreensFixture {
 protected:
+    // The toast on show, waited out so that the next one shows.
+    QString TakenToast() { return QString::fromStdString(TakeToast(scene)); }
     bool IsShown(const char* name) const {
         QObject* item = Find(name);
         return item && item->property("visible").toBool();
@@ -70,7 +73,7 @@ TEST_F(MpFranchiseScreensTest, AUserJoinsTheFranchisePresentedAndLeavesItFromIts
 
     Click("ValidateButton");
     scene.RunUntil([&] { return Top<MpDashboardScreen>() != nullptr; });
-    EXPECT_EQ(Toast(), Tr("mp_tournament_join_franchise_success"));
+    EXPECT_EQ(TakenToast(), Tr("mp_tournament_join_franchise_success"));
     EXPECT_EQ(PellumService::GetUserAccount()->franchiseId, chosen.Id)
         << "the one presented, wherever it is listed";
     EXPECT_EQ(MakerGet("users/me").value("franchiseId", -1), chosen.Id);
@@ -97,7 +100,7 @@ TEST_F(MpFranchiseScreensTest, AUserJoinsTheFranchisePresentedAndLeavesItFromIts
         Click("MenuButton");
         scene.Advance(300);
         EXPECT_EQ(IsLeaveDialogShown(), gate.confirms) << gate.points;
-        if (!gate.confirms) EXPECT_EQ(Toast(), Tr("mp_franchise_leave_too_much_points"));
+        if (!gate.confirms) EXPECT_EQ(TakenToast(), Tr("mp_franchise_leave_too_much_points"));
     }
     scene.ScreenshotsInPlace("mp_franchise_leave");
     Click("ValidateLeaveButton");

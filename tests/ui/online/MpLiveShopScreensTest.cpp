@@ -11,6 +11,7 @@
 #include "online/PellumService.h"
 #include "online/VelkornApiHelper.h"
 #include "state/DataContainer.h"
+#include "ui/PlayerCardSteps.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
@@ -22,6 +23,7 @@
 #include "ui/player/PlayerDetailsScreen.h"
 
 #include <QQuickItem>
+#include <fstream>
 
 namespace xb::test {
 namespace {
@@ -53,8 +55,15 @@ nlohmann::json ShopWeek() {
 class MpLiveShopScreensTest : public OnlineScreensFixture {
 protected:
     MpLiveShopScreensTest() {
-        maker = server::testing::StartTestMaker(shopMakerFolder.Path(), backend->Port(), {}, ShopWeek());
+        // The week patches the maker's built-in rules, which it reads from a file.
+        const auto rules = shopMakerFolder.Path() / "rules.json";
+        std::ofstream(rules) << ShopWeek().dump();
+        maker = server::testing::StartTestMaker(shopMakerFolder.Path(), backend->Port(), {},
+                                                {{"rulesFile", rules.string()}});
         MakerServer::SetBaseUrl(MakerUrl());
+        // The device's album outlives a test: each starts with none of the players.
+        if (const auto profile = DataContainer::Instance().GetGlobalPlayerProfile())
+            profile->ListEventPlayerPurchased.clear();
     }
 
     // Logged in with the week's event cached and, when `earn`, the coins of one event game.
@@ -75,6 +84,8 @@ protected:
         ASSERT_TRUE(account);
         PellumService::SaveUserAccount(std::make_shared<PellumUser>(*account));
     }
+    // The toast on show, waited out so that the next one shows.
+    QString TakenToast() { return QString::fromStdString(TakeToast(scene)); }
     MpLiveShopScreen* OpenShop() {
         Open("MP/LiveEvents/MpLiveShop");
         return Top<MpLiveShopScreen>();
@@ -148,7 +159,7 @@ TEST_F(MpLiveShopScreensTest, CoinsBuyTheFeaturedPlayerIntoTheTeamAndHisCardOpen
     Settle();
     EXPECT_EQ(Text("LoadingText"), Tr("mp_live_shop_confirm_loading", {"Silas Graven"}));
 
-    EXPECT_EQ(Toast(), Tr("mp_live_shop_buy_success", {"Silas Graven"}));
+    EXPECT_EQ(TakenToast(), Tr("mp_live_shop_buy_success", {"Silas Graven"}));
     EXPECT_EQ(MadeFrom(FEATURED), 1);
     EXPECT_EQ(MadeFrom("EVP_RUFUS_ABERLY"), 0);
     EXPECT_TRUE(DataContainer::Instance().GetGlobalPlayerProfile()->HasUnlockedEventPlayer(FEATURED));
@@ -215,7 +226,7 @@ TEST_F(MpLiveShopScreensTest, TheBalanceGatesAPurchaseAndEveryFailureToasts) {
         shop->currentMpProfile->LiveCurrency = gate.localCoins;
         TapCell(gate.cell);
         EXPECT_EQ(IsConfirmShown(), gate.confirms) << gate.localCoins;
-        if (!gate.toast.isEmpty()) EXPECT_EQ(Toast(), gate.toast);
+        if (!gate.toast.isEmpty()) EXPECT_EQ(TakenToast(), gate.toast);
         if (IsConfirmShown()) Click("CancelButton");
         scene.Advance(400);
         EXPECT_FALSE(shop->IsPurchasing()) << "a declined confirmation frees the buttons";
@@ -226,7 +237,8 @@ TEST_F(MpLiveShopScreensTest, TheBalanceGatesAPurchaseAndEveryFailureToasts) {
     TapCell(0);
     Click("ConfirmButton");
     scene.RunUntil([&] { return !shop->IsPurchasing(); });
-    EXPECT_TRUE(Toast().contains("event coins")) << Toast().toStdString();
+    const QString refusal = TakenToast();
+    EXPECT_TRUE(refusal.contains("event coins")) << refusal.toStdString();
     EXPECT_EQ(MadeFrom("EVP_RUFUS_ABERLY"), 0);
 
     // No server to answer: the purchase error, and nothing changes.
@@ -234,7 +246,7 @@ TEST_F(MpLiveShopScreensTest, TheBalanceGatesAPurchaseAndEveryFailureToasts) {
     TapCell(0);
     Click("ConfirmButton");
     scene.RunUntil([&] { return !shop->IsPurchasing(); });
-    EXPECT_EQ(Toast(), Tr("mp_live_shop_buy_error", {"Rufus Aberly"}));
+    EXPECT_EQ(TakenToast(), Tr("mp_live_shop_buy_error", {"Rufus Aberly"}));
     EXPECT_EQ(MadeFrom("EVP_RUFUS_ABERLY"), 0);
     EXPECT_EQ(shop->currentMpProfile->LiveCurrency, 5000);
     Settle();
@@ -253,7 +265,7 @@ TEST_F(MpLiveShopScreensTest, APaidPlayerTheSaveCouldNotTakeJoinsOnTheNextOpenin
     TapCell(0);
     Click("ConfirmButton");
     scene.RunUntil([&] { return !shop->IsPurchasing(); });
-    EXPECT_EQ(Toast(), Tr("mp_live_shop_buy_error", {"Rufus Aberly"}));
+    EXPECT_EQ(TakenToast(), Tr("mp_live_shop_buy_error", {"Rufus Aberly"}));
     EXPECT_EQ(ServerCoins(), coins - PRICE) << "the server charged";
     EXPECT_EQ(MadeFrom("EVP_RUFUS_ABERLY"), 0);
     const auto pending = EventPlayerGrants::Pending();
@@ -264,7 +276,7 @@ TEST_F(MpLiveShopScreensTest, APaidPlayerTheSaveCouldNotTakeJoinsOnTheNextOpenin
     scene.stack.screens->GoBack(true, nullptr);
     scene.Advance(300);
     ASSERT_TRUE(OpenShop());
-    EXPECT_EQ(Toast(), Tr("mp_live_shop_buy_success", {"Rufus Aberly"}));
+    EXPECT_EQ(TakenToast(), Tr("mp_live_shop_buy_success", {"Rufus Aberly"}));
     EXPECT_EQ(MadeFrom("EVP_RUFUS_ABERLY"), 1);
     EXPECT_TRUE(EventPlayerGrants::Pending().ListPlayers.empty());
     EXPECT_TRUE(CellPart(0, "AlreadyCollectedLabel", "visible").toBool());
