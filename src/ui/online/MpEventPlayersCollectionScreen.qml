@@ -72,6 +72,8 @@ ScreenLayout {
                 visible: !row.modelData.isSection
                 anchors.fill: parent
                 cellData: row.modelData.cell || ({})
+                // The players still to get stand back from those in the club.
+                opacity: cellData.isCollected ? 1 : 0.7
             }
         }
     }

@@ -106,6 +106,8 @@ ScreenLayout {
             text: screen.typedTitle.substring(0, Math.round(screen.typedTitle.length * screen.typed))
             color: screen.nextLogo.length > 0 ? screen.franchiseColor : Theme.text
             Behavior on color { ColorAnimation { duration: 250 } }
+            // The opening invitation is longer than a franchise's name: it wraps rather than cut.
+            wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontDisplay
             font.weight: Font.ExtraBold
         }
