@@ -56,12 +56,10 @@ void MpFranchiseScreen::UpdateUi() {
     SetVisible(MenuButton, currentMpFranchise && currentMpFranchise->Id == franchise->Id);
     SetVisible(DiscordButton, !MakerServer::CommunityChatUrl().empty());
     SetText(FranchiseName, franchise->Name);
-    if (FranchiseName) FranchiseName->setProperty("color", ColorUtils::ParseColor(franchise->Color));
+    // The layout binds the name and the emblem to it, so a theme switch keeps the colour.
+    if (Root()) Root()->setProperty("franchiseColor", ColorUtils::ParseColor(franchise->Color));
     SetText(Motto, franchise->Description);
-    if (FranchiseLogo) {
-        FranchiseLogo->setProperty("logo", QString::fromStdString(franchise->AltLogo));
-        FranchiseLogo->setProperty("color", ColorUtils::ParseColor(franchise->Color));
-    }
+    if (FranchiseLogo) FranchiseLogo->setProperty("logo", QString::fromStdString(franchise->AltLogo));
     SetVisible(ContestWins, currentTournament != nullptr);
     if (currentTournament)
         SetText(ContestWins, GetString("mp_tournament_franchise_contest_wins", {GetFranchiseContestWins()}));

@@ -5,6 +5,8 @@ import XB.Ui
 // and road-trip towns below, and the member's way out.
 ScreenLayout {
     id: screen
+    // Set by the screen; a theme binding here would win over its value at the next theme switch.
+    property color franchiseColor
 
     ScreenToolbar {
         id: toolbar
@@ -35,11 +37,13 @@ ScreenLayout {
                     spacing: Theme.spacingM
                     MpFranchiseEmblem {
                         objectName: "FranchiseLogo"
+                        color: screen.franchiseColor
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 112; height: 112
                     }
                     AppText {
                         objectName: "FranchiseName"
+                        color: screen.franchiseColor
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         textFormat: Text.PlainText
