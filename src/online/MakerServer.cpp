@@ -17,6 +17,11 @@ std::string& OverrideUrl() {
     return url;
 }
 
+std::string& ChatUrl() {
+    static std::string url;
+    return url;
+}
+
 std::string WithoutTrailingSlash(std::string url) {
     while (!url.empty() && url.back() == '/') url.pop_back();
     return url;
@@ -69,6 +74,16 @@ bool MakerServer::IsAllowedServerAddress(std::string_view url) {
 
 bool MakerServer::IsSafeLink(std::string_view url) {
     return HasOnlyVisibleCharacters(url) && !HostOf(url, "https://").empty();
+}
+
+std::string MakerServer::CommunityChatUrl() {
+    std::lock_guard lock(UrlMutex());
+    return ChatUrl();
+}
+
+void MakerServer::SetCommunityChatUrl(std::string url) {
+    std::lock_guard lock(UrlMutex());
+    ChatUrl() = IsSafeLink(url) ? std::move(url) : std::string();
 }
 
 } // namespace xb

@@ -27,6 +27,11 @@ public:
     static bool IsAllowedServerAddress(std::string_view url);
     // What a link shown to the user may open: https with a host, nothing else.
     static bool IsSafeLink(std::string_view url);
+
+    // The invitation to the maker's community chat, a setting; empty while
+    // none is set. A link that is not safe is refused and leaves it empty.
+    static std::string CommunityChatUrl();
+    static void SetCommunityChatUrl(std::string url);
 };
 
 } // namespace xb

@@ -1,6 +1,7 @@
 #pragma once
 // A player of a live event, as the event shop offers him.
 
+#include <cereal/types/string.hpp>
 #include <string>
 
 namespace xb {
@@ -15,6 +16,10 @@ struct MpEventPlayer {
     std::string Position;
     // Shown as a mystery until the user gets him.
     bool IsSecret = false;
+
+    template <class Archive> void serialize(Archive& ar) {
+        ar(EventId, Name, Nickname, Age, JerseyNumber, Position, IsSecret);
+    }
 };
 
 } // namespace xb

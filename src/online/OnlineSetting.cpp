@@ -31,6 +31,7 @@ void OnlineSetting::Apply() const {
     if (!backendUrl.empty()) GameBackendHttp::SetBaseUrl(backendUrl);
     if (!titleId.empty()) GameBackendHttp::SetTitleId(titleId);
     HttpTransport::SetTrustFile(trustFile);
+    MakerServer::SetCommunityChatUrl(communityChatUrl);
 }
 
 } // namespace xb

@@ -1,6 +1,7 @@
 #pragma once
 // The online setting of a data folder, "online.json": where the local
-// services listen and which certificate file the client trusts. The run
+// services listen, which certificate file the client trusts and the maker's
+// community chat invitation, when there is one. The run
 // script writes it; without it the game keeps its built-in addresses and the
 // system's certificates.
 
@@ -19,6 +20,7 @@ struct OnlineSetting {
     std::string makerUrl;
     std::string titleId;
     std::string trustFile;
+    std::string communityChatUrl;
 
     // None when the folder has no setting or an unreadable one (logged).
     static std::optional<OnlineSetting> Load(const std::filesystem::path& dataFolder);
@@ -30,6 +32,7 @@ struct OnlineSetting {
         io("makerUrl", self.makerUrl);
         io("titleId", self.titleId);
         io("trustFile", self.trustFile);
+        io("communityChatUrl", self.communityChatUrl);
     }
 };
 

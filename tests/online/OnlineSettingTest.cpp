@@ -21,13 +21,16 @@ TEST(OnlineSetting, TheRunScriptsSettingPointsTheClientAtTheLocalServices) {
 
     std::ofstream(folder.Path() / OnlineSetting::FILE_NAME)
         << R"({"backendUrl":"https://127.0.0.1:8443","makerUrl":"https://127.0.0.1:9443/","titleId":"XB21",)"
-           R"("trustFile":"/tmp/xb/cert.pem"})";
+           R"("trustFile":"/tmp/xb/cert.pem","communityChatUrl":"https://chat.example.org/xb"})";
     const auto setting = OnlineSetting::Load(folder.Path());
     ASSERT_TRUE(setting);
     EXPECT_EQ(setting->titleId, "XB21");
     setting->Apply();
     EXPECT_EQ(MakerServer::BaseUrl(), "https://127.0.0.1:9443");
     EXPECT_EQ(HttpTransport::TrustFile(), "/tmp/xb/cert.pem");
+    EXPECT_EQ(MakerServer::CommunityChatUrl(), "https://chat.example.org/xb");
+    MakerServer::SetCommunityChatUrl("http://chat.example.org/xb");
+    EXPECT_EQ(MakerServer::CommunityChatUrl(), "") << "only a safe link is kept";
     MakerServer::SetBaseUrl("");
     HttpTransport::SetTrustFile("");
 }

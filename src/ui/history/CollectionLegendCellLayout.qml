@@ -15,28 +15,11 @@ Item {
     property string lockedLabel: Translations.get("legends_locked")
     height: isSection ? 40 : 60
 
-    Item {
+    CollectionSectionLegendCell {
         visible: cell.isSection
         anchors.fill: parent
-        SectionHeader {
-            objectName: "SectionTitle"
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.spacingXs
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.spacingXs
-            text: cell.title
-        }
-        AppText {
-            objectName: "CollectionCount"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spacingXs
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.spacingXs
-            text: cell.count
-            font.pixelSize: Theme.fontLabel
-            font.weight: Font.Bold
-            color: Theme.textSecondary
-        }
+        title: cell.title
+        count: cell.count
     }
     Card {
         visible: !cell.isSection

@@ -7,6 +7,7 @@
 #include "model/SportsTeam.h"
 #include "state/DataContainer.h"
 #include "text/OutsideText.h"
+#include "ui/history/CollectionSectionLegendCell.h"
 #include "ui/history/HistoryTexts.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void LegendsCollectionScreen::UpdateUi() {
         total += static_cast<int>(players.size());
         unlocked += sectionUnlocked;
     }
-    SetText(TotalCountLabel, std::to_string(unlocked) + "/" + std::to_string(total));
+    SetText(TotalCountLabel, CollectionSectionLegendCell::CountText(unlocked, total).toStdString());
     if (Content) Content->setProperty("model", static_cast<int>(rows_.size()));
 }
 
@@ -116,9 +117,7 @@ void LegendsCollectionScreen::BindRow(QQuickItem* row, int index) {
     row->setObjectName(QStringLiteral("LegendRow_") + QString::number(index));
     row->setProperty("isSection", entry.player == nullptr);
     if (!entry.player) {
-        row->setProperty("title", QString::fromStdString(SectionTitle(entry.position)));
-        row->setProperty("count", QString::fromStdString(std::to_string(entry.unlocked) + "/" +
-                                                         std::to_string(entry.total)));
+        CollectionSectionLegendCell::SetInfo(row, SectionTitle(entry.position), entry.total, entry.unlocked);
         return;
     }
     const bool isUnlocked = IsPlayerUnlocked(*entry.player);

@@ -96,7 +96,11 @@ MpDashboardScreen::MpDashboardScreen(QQuickItem* root) : AbstractMpScreen(root) 
     });
     ConnectClick("UltimateTeamCard", [this] { Open("MP/MpUltimateTeam"); });
     ConnectClick("SessionGameButton", [this] { Open("Session/SessionLevelSelection"); });
-    ConnectClick("FranchiseCard", [this] { Open("MP/MpFranchise"); });
+    ConnectClick("FranchiseCard", [this] { Open("MP/MpJoinFranchise"); });
+    ConnectClick("FranchiseLabel", [this] {
+        if (currentMpFranchise)
+            Open("MP/MpFranchise", std::make_shared<MpFranchiseArgs>(currentMpFranchise->Id));
+    });
     ConnectClick("NewsButton", [this] { OnNewsClick(); });
     ConnectClick("InboxButton", [this] { Open("MP/MpInbox"); });
     ConnectClick("HistoryButton", [this] { Open("MP/MpHistory"); });
@@ -387,6 +391,8 @@ void MpDashboardScreen::UpdateHeader() {
         SetText(FranchiseLabel, currentMpFranchise ? currentMpFranchise->Name : GetString("mp_league_no_franchise"));
         FranchiseLabel->setProperty("color", currentMpFranchise ? ColorUtils::ParseColor(currentMpFranchise->Color)
                                                                 : ColorUtils::Instance().GetTextColor(IsDarkMode()));
+        // The label opens the franchise's page once the user has one.
+        FranchiseLabel->setProperty("isLink", currentMpFranchise.has_value());
     }
     if (RankLogo) RankLogo->setProperty("picture", RankPicture(RankLogo, account.PlayerLevel - 1));
 }

@@ -89,9 +89,14 @@ ScreenLayout {
                             color: Theme.primary
                         }
                         AppText {
+                            id: franchiseLabel
                             objectName: "FranchiseLabel"
+                            property bool isLink: false
+                            signal clicked()
                             textFormat: Text.PlainText
                             font.weight: Font.Bold
+                            font.underline: isLink
+                            MouseArea { anchors.fill: parent; enabled: franchiseLabel.isLink; onClicked: franchiseLabel.clicked() }
                         }
                     }
                 }

@@ -5,10 +5,14 @@
 #include "ui/online/MpAccountScreen.h"
 #include "ui/online/MpCalendarScreen.h"
 #include "ui/online/MpDashboardScreen.h"
+#include "ui/online/MpEventPlayersCollectionScreen.h"
+#include "ui/online/MpFranchiseScreen.h"
 #include "ui/online/MpFriendsScreen.h"
 #include "ui/online/MpHistoryScreen.h"
 #include "ui/online/MpInboxScreen.h"
+#include "ui/online/MpJoinFranchiseScreen.h"
 #include "ui/online/MpLeaderboardsScreen.h"
+#include "ui/online/MpLiveShopScreen.h"
 #include "ui/online/MpLoginScreen.h"
 #include "ui/online/MpModeFrameScreen.h"
 #include "ui/online/MpNewsScreen.h"
@@ -33,10 +37,15 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
                                            QStringLiteral("online/MpPlayfabLeaderboardScreen.qml"));
     routes.Add<LeaderboardsScreen>("MP/Leaderboards", QStringLiteral("online/LeaderboardsScreen.qml"));
     routes.Add<MpLeaderboardsScreen>("MP/MpLeaderboards", QStringLiteral("online/MpLeaderboardsScreen.qml"));
+    routes.Add<MpFranchiseScreen>("MP/MpFranchise", QStringLiteral("online/MpFranchiseScreen.qml"));
+    routes.Add<MpJoinFranchiseScreen>("MP/MpJoinFranchise",
+                                      QStringLiteral("online/MpJoinFranchiseScreen.qml"));
+    routes.Add<MpLiveShopScreen>("MP/LiveEvents/MpLiveShop", QStringLiteral("online/MpLiveShopScreen.qml"));
+    routes.Add<MpEventPlayersCollectionScreen>("MP/LiveEvents/MpEventPlayersCollection",
+                                               QStringLiteral("online/MpEventPlayersCollectionScreen.qml"));
 
     // The modes the hub opens whose screens come later: their frame until then.
     const std::pair<const char*, const char*> frames[] = {
-        {"MP/MpFranchise", "mp_dashboard_franchise"},
         {"MP/MpTournament", "mp_dashboard_tournament"},
         {"MP/MpTower", "mp_dashboard_tower"},
         {"MP/Road/MpRoadTrip", "mp_dashboard_road"},

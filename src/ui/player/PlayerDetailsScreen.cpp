@@ -450,18 +450,25 @@ void PlayerDetailsScreen::UpdateAwardsUi() {
     const auto titles = GetListTitlesToDisplay();
     SetVisible(AwardsTitle, !titles.empty());
     const std::string legendary = GetString("legendary_player_title");
+    const std::string eventPlayer = GetString("event_player_title");
     for (const std::string& text : titles) {
         QQuickItem* chip = InstantiateTemplate(AwardChipTemplate, AwardsContainer, true);
         if (!chip) continue;
         chip->setProperty("text", QString::fromStdString(text));
         chip->setProperty("chipColor", ClubColor());
         chip->setProperty("isLegendary", text == legendary);
-        // The legends' collection opens from its chip once the game has it.
-        if (text == legendary && HasRoute("Clubhouse/LegendsCollection"))
-            ClickRelay::Connect(chip, [this] {
-                FxManager::Play(FxManager::CLICK);
-                NavigateToScreen("Clubhouse/LegendsCollection");
-            }, chip);
+        // The legends' and the event players' collections open from their chips.
+        const char* collection = text == legendary     ? "Clubhouse/LegendsCollection"
+                                 : text == eventPlayer ? "MP/LiveEvents/MpEventPlayersCollection"
+                                                       : nullptr;
+        if (collection && HasRoute(collection))
+            ClickRelay::Connect(
+                chip,
+                [this, collection] {
+                    FxManager::Play(FxManager::CLICK);
+                    NavigateToScreen(collection);
+                },
+                chip);
     }
 }
 
