@@ -9,11 +9,14 @@
 #include "ui/online/MpHistoryScreen.h"
 #include "ui/online/MpInboxScreen.h"
 #include "ui/online/MpLeaderboardsScreen.h"
+#include "ui/online/MpLiveEventScreen.h"
 #include "ui/online/MpLoginScreen.h"
 #include "ui/online/MpModeFrameScreen.h"
 #include "ui/online/MpNewsScreen.h"
 #include "ui/online/MpPlayfabLeaderboardScreen.h"
 #include "ui/online/MpPracticeScreen.h"
+#include "ui/online/MpTournamentScreen.h"
+#include "ui/online/MpWeeklyLiveEventScreen.h"
 #include "ui/online/saga/SagaRoutes.h"
 
 namespace xb {
@@ -33,15 +36,17 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
                                            QStringLiteral("online/MpPlayfabLeaderboardScreen.qml"));
     routes.Add<LeaderboardsScreen>("MP/Leaderboards", QStringLiteral("online/LeaderboardsScreen.qml"));
     routes.Add<MpLeaderboardsScreen>("MP/MpLeaderboards", QStringLiteral("online/MpLeaderboardsScreen.qml"));
+    routes.Add<MpLiveEventScreen>("MP/LiveEvents/MpLiveEventScreen",
+                                  QStringLiteral("online/MpLiveEventScreen.qml"));
+    routes.Add<MpWeeklyLiveEventScreen>("MP/LiveEvents/MpWeeklyLiveEventScreen",
+                                        QStringLiteral("online/MpWeeklyLiveEventScreen.qml"));
+    routes.Add<MpTournamentScreen>("MP/MpTournament", QStringLiteral("online/MpTournamentScreen.qml"));
 
     // The modes the hub opens whose screens come later: their frame until then.
     const std::pair<const char*, const char*> frames[] = {
         {"MP/MpFranchise", "mp_dashboard_franchise"},
-        {"MP/MpTournament", "mp_dashboard_tournament"},
         {"MP/MpTower", "mp_dashboard_tower"},
         {"MP/Road/MpRoadTrip", "mp_dashboard_road"},
-        {"MP/LiveEvents/MpLiveEventScreen", "mp_dashboard_live_event"},
-        {"MP/LiveEvents/MpWeeklyLiveEventScreen", "mp_dashboard_weekly_event"},
         {"MP/MpUltimateTeam", "mp_dashboard_ultimate_team"},
     };
     for (const auto& [route, title] : frames)
