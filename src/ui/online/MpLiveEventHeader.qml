@@ -8,7 +8,7 @@ Card {
     id: card
     default property alias extra: extraColumn.data
     width: parent ? parent.width : 380
-    height: column.implicitHeight + Theme.spacingL
+    height: column.y + column.implicitHeight + Theme.spacingL
     clip: true
     Rectangle {
         objectName: "HeaderTriangleBackground"

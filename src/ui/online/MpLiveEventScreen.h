@@ -28,6 +28,7 @@ public:
 
 protected:
     std::optional<EventView> ShownEvent() const override;
+    bool HasModeState() const override { return liveEvent.has_value(); }
     void TakeCachedState() override;
     bool IsModeStateValid() const override { return liveEvent && !liveEvent->IsFinished(); }
     void StartServerReload() override { LoadTournamentInfo(); }

@@ -216,17 +216,21 @@ void MpModeScreen::DisplayMpResultAfterTravel(std::shared_ptr<MpGameScore> score
     const QPointer<MpModeScreen> self(this);
     const auto open = [self, score, then = std::move(then)] {
         if (!self) return;
-        if (self->travelDialog) self->travelDialog->Hide(false);
-        self->BeforeScoreScreen(*score);
-        self->NavigateToScreen("Game/GameScoreScreen", std::make_shared<GameScoreArgs>(score));
-        if (score->homeTeamScore > score->visitorTeamScore) {
-            if (FxManager::Instance()) FxManager::Instance()->PlaySound(FxManager::SUCCESS);
-            self->Toast(self->GetString("mp_game_win", {score->GetLoserCity()}));
-        } else {
-            self->Toast(self->GetString("mp_game_loss", {score->GetWinnerCity()}));
+        try {
+            if (self->travelDialog) self->travelDialog->Hide(false);
+            self->BeforeScoreScreen(*score);
+            self->NavigateToScreen("Game/GameScoreScreen", std::make_shared<GameScoreArgs>(score));
+            if (score->homeTeamScore > score->visitorTeamScore) {
+                if (FxManager::Instance()) FxManager::Instance()->PlaySound(FxManager::SUCCESS);
+                self->Toast(self->GetString("mp_game_win", {score->GetLoserCity()}));
+            } else {
+                self->Toast(self->GetString("mp_game_loss", {score->GetWinnerCity()}));
+            }
+            self->DisplayResultLayout(*score);
+            self->AfterResult(then);
+        } catch (const std::exception& e) {
+            self->OnPlayFailed(e.what());
         }
-        self->DisplayResultLayout(*score);
-        self->AfterResult(then);
     };
     if (travelDialog)
         travelDialog->Show(TravelTitle(), *score, open);

@@ -43,6 +43,7 @@ public:
 
 protected:
     std::optional<EventView> ShownEvent() const override;
+    bool HasModeState() const override { return liveEvent != nullptr; }
     void TakeCachedState() override;
     bool IsModeStateValid() const override { return liveEvent && !liveEvent->IsFinished(); }
     void LogInvalidState() const override;

@@ -125,10 +125,11 @@ TEST_F(MpLiveEventScreensTest, TheDailyEventKeepsThePickedSideThroughAFailedGame
     EXPECT_FALSE(screen->PendingSide()) << "the reply confirmed the side";
     Back();
     ASSERT_EQ(Top<MpLiveEventScreen>(), screen);
+    const QString total = QString::number(after.at("liveEventPoints").get<int>());
+    scene.WaitInRealTime([&] { return Text("EventPointsValue") == total; });
     EXPECT_TRUE(Shown("ResultLayout"));
     EXPECT_EQ(Text("ResultPointsLabel").toStdString(),
               std::to_string(after.at("liveEventPoints").get<int>() - pointsBefore));
-    EXPECT_EQ(Text("EventPointsValue").toStdString(), std::to_string(after.at("liveEventPoints").get<int>()));
     scene.ScreenshotsInPlace("mp_live_event_result");
     Click("CloseResultButton");
     EXPECT_FALSE(Shown("ResultLayout"));
@@ -137,10 +138,15 @@ TEST_F(MpLiveEventScreensTest, TheDailyEventKeepsThePickedSideThroughAFailedGame
 TEST_F(MpLiveEventScreensTest, TheDailyEventAsksForNoSideItCannotOffer) {
     LogIn();
     SaveLineup();
-    auto* screen = OpenFromHub<MpLiveEventScreen>("LiveEventCard");
-    ASSERT_TRUE(screen);
     // One side name only: no picker, and no side is sent.
-    screen->liveEvent->SidesLabel.resize(1);
+    const auto event = PellumService::GetCurrentLiveEvent();
+    ASSERT_TRUE(event);
+    nlohmann::json oneSide = *event;
+    oneSide["SidesLabel"] = {event->SidesLabel.front()};
+    SetTitleData("mp_live_event", oneSide.dump());
+    auto* screen = OpenFromHub<MpLiveEventScreen>("LiveEventCard");
+    ASSERT_TRUE(screen && screen->liveEvent && screen->liveEvent->HasSides);
+    ASSERT_EQ(screen->liveEvent->SidesLabel.size(), 1u);
     ASSERT_TRUE(PlayThroughTravel()) << Toast().toStdString();
     EXPECT_FALSE(screen->SidePicker->FadeGroup->isVisible());
     EXPECT_LT(MakerGet("users/me").at("dailyLiveEventSide").get<int>(), 1);
@@ -206,11 +212,17 @@ TEST_F(MpWeeklyLiveEventScreenTest, TheWeeklyChallengeIsPlayedToItsGoal) {
     scene.ScreenshotsInPlace("mp_weekly_live_event");
 
     int games = 0;
+    bool lastWon = false;
     while (screen->currentMpProfile->WeeklyLiveEventPoints < WEEKLY_GOAL && games < 12) {
+        const int winsBefore = career.analytics->Count("EVENT_WEEKLY_LIVE_EVENT_PLAY_WIN");
         ASSERT_TRUE(PlayThroughTravel()) << Toast().toStdString();
         ++games;
+        lastWon = career.analytics->Count("EVENT_WEEKLY_LIVE_EVENT_PLAY_WIN") > winsBefore;
         Back();
         ASSERT_EQ(Top<MpWeeklyLiveEventScreen>(), screen);
+        // Back on the screen, the account comes again from the server.
+        const int total = MakerGet("users/me").at("weeklyLiveEventPoints").get<int>();
+        scene.WaitInRealTime([&] { return screen->currentMpProfile->WeeklyLiveEventPoints == total; });
         Click("CloseResultButton");
     }
     const auto me = MakerGet("users/me");
@@ -220,9 +232,8 @@ TEST_F(MpWeeklyLiveEventScreenTest, TheWeeklyChallengeIsPlayedToItsGoal) {
     EXPECT_EQ(Text("ProgressText"), QString::number(points) + "/" + QString::number(WEEKLY_GOAL));
     EXPECT_EQ(Text("RewardLabel"), "Goal reached! Your bonus coins are in your balance.");
     EXPECT_EQ(Text("CurrencyLabel").toStdString(), std::to_string(me.at("liveCurrency").get<int>()));
-    const int wins = career.analytics->Count("EVENT_WEEKLY_LIVE_EVENT_PLAY_WIN");
-    EXPECT_EQ(career.analytics->Count("EVENT_WEEKLY_LIVE_CHALLENGE_COMPLETE"), wins > 0 ? 1 : 0)
-        << "sent once, by the win that reached the goal";
+    EXPECT_EQ(career.analytics->Count("EVENT_WEEKLY_LIVE_CHALLENGE_COMPLETE"), lastWon ? 1 : 0)
+        << "sent once, and only by a win that reaches the goal";
     EXPECT_EQ(career.analytics->Count("EVENT_WEEKLY_LIVE_EVENT_PLAY"), games);
     scene.ScreenshotsInPlace("mp_weekly_live_event_goal");
 }
@@ -230,7 +241,10 @@ TEST_F(MpWeeklyLiveEventScreenTest, TheWeeklyChallengeIsPlayedToItsGoal) {
 TEST_F(MpWeeklyLiveEventScreenTest, TheRewardLineFollowsTheGoalAndAnUnknownPlayerIsForgotten) {
     LogIn();
     auto* screen = OpenFromHub<MpWeeklyLiveEventScreen>("WeeklyLiveEventButton");
-    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen && screen->liveEvent);
+    // The server's event replaces the cached one first.
+    const MpWeeklyLiveEvent* cached = screen->liveEvent.get();
+    scene.WaitInRealTime([&] { return screen->liveEvent.get() != cached; });
     screen->liveEvent->PointsGoal = 40;
     const std::pair<int, QString> cases[] = {{39, "Reach 90 points for 100 event coins"},
                                              {40, "Goal reached! Your bonus coins are in your balance."}};

@@ -6,6 +6,7 @@
 
 #include "ui/online/MpTournamentScreen.h"
 
+#include "franchise/AchievementsEngine.h"
 #include "model/Strings.h"
 #include "online/HttpTransport.h"
 #include "testing/LocalServices.h"
@@ -36,6 +37,8 @@ protected:
         MakerPost("tournament/joinFranchise", {{"franchiseId", "2"}});
         SaveLineup(3);
         MakerPost("tournament/join", {});
+        // The hub enters a new tournament from player level 2 on.
+        AchievementsEngine::GetInstance().AddPlayerXp(500);
     }
     MpTournamentScreen* OpenFromHub() {
         auto* hub = OpenHub();
@@ -117,11 +120,18 @@ TEST_F(MpTournamentScreenTest, TheTournamentIsPlayedToItsEnd) {
     scene.WaitInRealTime([&] { return MakerGet("users/me").at("tournamentLastPosition").get<int>() >= 0; });
     const int place = MakerGet("users/me").at("tournamentLastPosition").get<int>();
     Back();
-    ASSERT_TRUE(Top<MpDashboardScreen>());
-    scene.WaitInRealTime(
-        [&] { return Top<MpDashboardScreen>()->currentMpProfile->tournamentLastPosition == place; });
-    screen = OpenFromHub();
-    ASSERT_TRUE(screen);
+    auto* hub = Top<MpDashboardScreen>();
+    ASSERT_TRUE(hub);
+    scene.WaitInRealTime([&] { return hub->currentMpProfile->tournamentLastPosition == place; });
+    // The new tournament wants a new entry, which the card makes before it opens the screen.
+    Click("TournamentCard");
+    scene.WaitInRealTime([&] {
+        scene.Advance(20);
+        return Top<MpTournamentScreen>() != nullptr || Toast() == Tr("tournament_join_error");
+    });
+    Settle();
+    screen = Top<MpTournamentScreen>();
+    ASSERT_TRUE(screen) << Toast().toStdString();
     EXPECT_TRUE(Shown("HistoryButton"));
     Click("HistoryButton");
     scene.Advance(400);
