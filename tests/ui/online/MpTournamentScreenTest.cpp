@@ -148,6 +148,9 @@ TEST_F(MpTournamentScreenTest, TheStandingsReadOnlyTheListedFranchisesAndTheFirs
     EnterTheTournament();
     auto* screen = OpenFromHub();
     ASSERT_TRUE(screen && screen->currentTournament);
+    // The server's tournament replaces the cached one first.
+    const MpTournament* cached = screen->currentTournament.get();
+    scene.WaitInRealTime([&] { return screen->currentTournament.get() != cached; });
     auto& standings = screen->currentTournament->franchisePoints;
     std::erase_if(standings, [](const MpTournamentFranchiseRanking& standing) { return standing.id == 3; });
     screen->currentTournament->modifiers = "3,5";
