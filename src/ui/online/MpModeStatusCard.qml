@@ -21,7 +21,7 @@ Card {
             spacing: Theme.spacingS
             AppText {
                 id: clock
-                text: "◷"
+                text: "◎"
                 color: card.accent
                 font.pixelSize: Theme.fontHeadline
             }
@@ -55,38 +55,15 @@ Card {
             width: parent.width
             spacing: Theme.spacingS
             readonly property real chipWidth: (width - 2 * spacing) / 3
-            Repeater {
-                model: [
-                    { name: "EnergyLabel", glyph: "⚡", caption: Translations.get("mp_mode_energy") },
-                    { name: "RankLabel", glyph: "#", caption: Translations.get("mp_mode_rank") }
-                ]
-                Rectangle {
-                    required property var modelData
-                    width: parent.chipWidth
-                    height: 54
-                    radius: Theme.radiusS
-                    color: Theme.cardRaised
-                    Column {
-                        anchors.centerIn: parent
-                        width: parent.width - Theme.spacingS
-                        AppText {
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            text: parent.parent.modelData.glyph + " " + parent.parent.modelData.caption
-                            color: Theme.textSecondary
-                            font.pixelSize: Theme.fontCaption
-                        }
-                        AppText {
-                            objectName: parent.parent.modelData.name
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            textFormat: Text.PlainText
-                            text: "–"
-                            font.pixelSize: Theme.fontHeadline
-                            font.weight: Font.Bold
-                        }
-                    }
-                }
+            MpModeChip {
+                width: parent.chipWidth
+                caption: Translations.get("mp_mode_energy")
+                value.objectName: "EnergyLabel"
+            }
+            MpModeChip {
+                width: parent.chipWidth
+                caption: Translations.get("mp_mode_rank")
+                value.objectName: "RankLabel"
             }
             Rectangle {
                 id: leaderboard

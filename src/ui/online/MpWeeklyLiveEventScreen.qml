@@ -126,7 +126,7 @@ MpModeScreenLayout {
             Row {
                 anchors.centerIn: parent
                 spacing: Theme.spacingS
-                AppText { text: "◆"; color: Theme.accent; font.weight: Font.Bold }
+                AppText { text: "✦"; color: Theme.accent; font.weight: Font.Bold }
                 AppText {
                     objectName: "CurrencyLabel"
                     textFormat: Text.PlainText
