@@ -22,7 +22,7 @@ void FranchiseCell::SetFranchise(const MpFranchise& franchise, bool shouldDispla
         FranchiseLogo->setProperty("initials", QString::fromStdString(franchise.Name.substr(0, 1)));
     }
     SetText(FranchiseName, franchise.Name);
-    if (FranchiseName) FranchiseName->setProperty("color", ColorUtils::ParseColor(franchise.Color));
+    if (FranchiseName) FranchiseName->setProperty("teamColor", ColorUtils::ParseColor(franchise.Color));
     SetText(FranchisePoints, standing
                                  ? GetString("mp_franchise_ranking_formatter",
                                              {Strings::getOrdinalFor(standing->ranking), standing->points})

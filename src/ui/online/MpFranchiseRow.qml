@@ -25,6 +25,9 @@ Card {
     }
     AppText {
         objectName: "FranchiseName"
+        // The franchise's colour, set once; a theme change leaves it alone.
+        property color teamColor: "transparent"
+        color: teamColor.a > 0 ? teamColor : Theme.text
         anchors.left: logo.right
         anchors.leftMargin: Theme.spacingM
         anchors.right: points.left

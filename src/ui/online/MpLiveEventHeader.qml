@@ -3,7 +3,8 @@ import XB.Ui
 
 // A live event's header: its name and description under a band in the
 // event's colour, the user's points so far and what the event rewards.
-// Whatever the screen adds goes below the reward.
+// Whatever the screen adds goes below the reward. The event's colour comes
+// through `eventColor`, which a theme change leaves alone.
 Card {
     id: card
     default property alias extra: extraColumn.data
@@ -12,9 +13,10 @@ Card {
     clip: true
     Rectangle {
         objectName: "HeaderTriangleBackground"
+        property color eventColor: "transparent"
         width: parent.width
         height: 10
-        color: Theme.accent
+        color: eventColor.a > 0 ? eventColor : Theme.accent
         Rectangle {
             width: 36; height: 36
             rotation: 45
@@ -30,6 +32,8 @@ Card {
         spacing: Theme.spacingS
         AppText {
             objectName: "EventTitle"
+            property color eventColor: "transparent"
+            color: eventColor.a > 0 ? eventColor : Theme.text
             width: parent.width - Theme.spacingXl
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -47,12 +51,16 @@ Card {
             spacing: Theme.spacingS
             AppText {
                 objectName: "EventPointsValue"
+                property color eventColor: "transparent"
+                color: eventColor.a > 0 ? eventColor : Theme.text
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.fontDisplay
                 font.weight: Font.Bold
             }
             AppText {
                 objectName: "EventPointsLabel"
+                property color eventColor: "transparent"
+                color: eventColor.a > 0 ? eventColor : Theme.text
                 anchors.baseline: parent.children[0].baseline
                 textFormat: Text.PlainText
                 font.weight: Font.DemiBold

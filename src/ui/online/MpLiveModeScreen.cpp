@@ -99,7 +99,7 @@ void MpLiveModeScreen::FillEventHeader(const EventView& event) {
     const QColor color = ColorUtils::ParseColor(event.color);
     for (QQuickItem* item : {EventTitle.data(), HeaderTriangleBackground.data(), EventPointsValue.data(),
                              EventPointsLabel.data()})
-        if (item) item->setProperty("color", color);
+        if (item) item->setProperty("eventColor", color);
     SetText(EventPointsValue, std::to_string(currentMpProfile ? (*currentMpProfile).*fields_.points : 0));
 }
 

@@ -95,10 +95,11 @@ Card {
         }
         Rectangle {
             objectName: "PlayButtonBackground"
+            property color eventColor: "transparent"
             width: parent.width
             height: Theme.buttonHeight
             radius: height / 2
-            color: card.accent
+            color: eventColor.a > 0 ? eventColor : card.accent
             scale: playArea.pressed ? 0.97 : 1
             Item {
                 id: play

@@ -113,7 +113,7 @@ void MpWeeklyLiveEventScreen::FillModeUi() {
     FillEventHeader(*event);
     const QColor color = ColorUtils::ParseColor(liveEvent->Color);
     for (QQuickItem* item : {ProgressBarBackground.data(), PlayButtonBackground.data()})
-        if (item) item->setProperty("color", color);
+        if (item) item->setProperty("eventColor", color);
     SetText(CurrencyLabel, std::to_string(currentMpProfile ? currentMpProfile->LiveCurrency : 0));
     UpdateProgress();
     UpdateFeaturedPlayerUi();

@@ -36,17 +36,16 @@ MpModeScreenLayout {
             width: parent.width
             spacing: Theme.spacingXs
             visible: false
-            Rectangle {
+            // Carries the event's colour into the bar's fill.
+            Item {
                 objectName: "ProgressBarBackground"
+                property color eventColor: "transparent"
                 width: parent.width
                 height: 12
-                radius: 6
-                color: Theme.accent
                 FillBar {
                     objectName: "ProgressBar"
                     anchors.fill: parent
-                    anchors.margins: 2
-                    fillColor: "#FFFFFF"
+                    fillColor: parent.eventColor.a > 0 ? parent.eventColor : Theme.accent
                 }
             }
             AppText {

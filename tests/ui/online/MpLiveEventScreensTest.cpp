@@ -68,11 +68,15 @@ protected:
             return hub && hub->weeklyLiveEvent != nullptr;
         });
         scene.Advance(300);
+        hubWeeklyEvent = Top<MpDashboardScreen>()->weeklyLiveEvent;
         Click(card);
         scene.Advance(400);
         Settle();
         return Top<Screen>();
     }
+
+    // The weekly event the hub held as the card was tapped.
+    std::shared_ptr<MpWeeklyLiveEvent> hubWeeklyEvent;
 };
 
 TEST_F(MpLiveEventScreensTest, TheDailyEventKeepsThePickedSideThroughAFailedGame) {
@@ -153,6 +157,7 @@ TEST_F(MpLiveEventScreensTest, TheDailyEventAsksForNoSideItCannotOffer) {
     Back();
 
     // Out of energy: a toast and no request.
+    LetToastsPass();
     screen->currentMpProfile->LiveEventEnergy = 0;
     const int energy = MakerGet("users/me").at("liveEventEnergy").get<int>();
     Click("PlayButton");
@@ -243,8 +248,7 @@ TEST_F(MpWeeklyLiveEventScreenTest, TheRewardLineFollowsTheGoalAndAnUnknownPlaye
     auto* screen = OpenFromHub<MpWeeklyLiveEventScreen>("WeeklyLiveEventButton");
     ASSERT_TRUE(screen && screen->liveEvent);
     // The server's event replaces the cached one first.
-    const MpWeeklyLiveEvent* cached = screen->liveEvent.get();
-    scene.WaitInRealTime([&] { return screen->liveEvent.get() != cached; });
+    scene.WaitInRealTime([&] { return screen->liveEvent != hubWeeklyEvent; });
     screen->liveEvent->PointsGoal = 40;
     const std::pair<int, QString> cases[] = {{39, "Reach 90 points for 100 event coins"},
                                              {40, "Goal reached! Your bonus coins are in your balance."}};

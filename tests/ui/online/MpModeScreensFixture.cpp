@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballTeamJson.h"
 #include "ui/framework/ScreenManager.h"
+#include "ui/framework/ToastService.h"
 #include "ui/season/GameScoreScreen.h"
 
 namespace xb::test {
@@ -34,6 +35,14 @@ void MpModeScreensFixture::Back() {
     scene.stack.screens->GoBack(true, nullptr);
     scene.Advance(400);
     Settle();
+}
+
+void MpModeScreensFixture::LetToastsPass() {
+    for (int step = 0; step < 100; ++step) {
+        const ToastService* toasts = ToastService::Instance();
+        if (!toasts || (!toasts->IsDisplayingSomething() && toasts->QueuedCount() == 0)) return;
+        scene.Advance(100);
+    }
 }
 
 } // namespace xb::test

@@ -23,6 +23,8 @@ protected:
     GameScoreScreen* PlayThroughTravel();
     // Back from the top screen, the services' answers let in.
     void Back();
+    // Lets the toasts shown and queued go by, so that the next one shows at once.
+    void LetToastsPass();
 };
 
 } // namespace xb::test

@@ -44,11 +44,15 @@ protected:
         auto* hub = OpenHub();
         if (!hub) return nullptr;
         scene.WaitInRealTime([&] { return hub->currentMpProfile->isRegisteredForTournament; });
+        hubTournament = hub->currentTournament;
         Click("TournamentCard");
         scene.Advance(400);
         Settle();
         return Top<MpTournamentScreen>();
     }
+    // The tournament the hub held as the card was tapped.
+    std::shared_ptr<MpTournament> hubTournament;
+
     void AdvanceMakerClock(std::int64_t byMs) {
         HttpRequest request;
         request.method = "POST";
@@ -106,6 +110,7 @@ TEST_F(MpTournamentScreenTest, TheTournamentIsPlayedToItsEnd) {
         scene.Advance(400);
     }
     EXPECT_EQ(career.analytics->Count("EVENT_TOURNAMENT_PLAY"), 2);
+    LetToastsPass();
     Click("PlayButton");
     EXPECT_EQ(Toast(), Tr("mp_energy_error"));
     const auto standing = screen->currentTournament->GetFranchiseRanking(2);
@@ -149,8 +154,7 @@ TEST_F(MpTournamentScreenTest, TheStandingsReadOnlyTheListedFranchisesAndTheFirs
     auto* screen = OpenFromHub();
     ASSERT_TRUE(screen && screen->currentTournament);
     // The server's tournament replaces the cached one first.
-    const MpTournament* cached = screen->currentTournament.get();
-    scene.WaitInRealTime([&] { return screen->currentTournament.get() != cached; });
+    scene.WaitInRealTime([&] { return screen->currentTournament != hubTournament; });
     auto& standings = screen->currentTournament->franchisePoints;
     std::erase_if(standings, [](const MpTournamentFranchiseRanking& standing) { return standing.id == 3; });
     screen->currentTournament->modifiers = "3,5";
