@@ -240,6 +240,7 @@ TEST_F(MpWeeklyLiveEventScreenTest, TheWeeklyChallengeIsPlayedToItsGoal) {
     EXPECT_EQ(career.analytics->Count("EVENT_WEEKLY_LIVE_CHALLENGE_COMPLETE"), lastWon ? 1 : 0)
         << "sent once, and only by a win that reaches the goal";
     EXPECT_EQ(career.analytics->Count("EVENT_WEEKLY_LIVE_EVENT_PLAY"), games);
+    LetToastsPass();
     scene.ScreenshotsInPlace("mp_weekly_live_event_goal");
 }
 

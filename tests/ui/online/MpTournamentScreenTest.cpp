@@ -143,6 +143,7 @@ TEST_F(MpTournamentScreenTest, TheTournamentIsPlayedToItsEnd) {
     EXPECT_TRUE(screen->EventEndPopup->FadeGroup->isVisible());
     EXPECT_EQ(Text("EventEndTitle"), Tr("tournament_title"));
     EXPECT_EQ(Text("EventEndMessage"), Tr("tournament_notification_text", {Strings::getOrdinalFor(place)}));
+    LetToastsPass();
     scene.ScreenshotsInPlace("mp_tournament_end");
     scene.WaitInRealTime([&] { return MakerGet("users/me").at("tournamentHasNotified").get<bool>(); });
     EXPECT_TRUE(screen->currentMpProfile->TournamentHasNotified);
