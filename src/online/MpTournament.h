@@ -34,6 +34,13 @@ struct MpTournament : MpApiResponse {
     long long endDate = 0;
     long long NextResetTime = 0;
 
+    // The standing listed for that franchise; null when the list has none.
+    const MpTournamentFranchiseRanking* GetFranchiseRanking(int franchiseId) const {
+        for (const auto& standing : franchisePoints)
+            if (standing.id == franchiseId) return &standing;
+        return nullptr;
+    }
+
     template <class Io, class Self> static void Members(Io& io, Self& self) {
         MpApiResponse::Members(io, self);
         io("title", self.title);

@@ -12,12 +12,15 @@
 #include "ui/online/MpInboxScreen.h"
 #include "ui/online/MpJoinFranchiseScreen.h"
 #include "ui/online/MpLeaderboardsScreen.h"
+#include "ui/online/MpLiveEventScreen.h"
 #include "ui/online/MpLiveShopScreen.h"
 #include "ui/online/MpLoginScreen.h"
 #include "ui/online/MpModeFrameScreen.h"
 #include "ui/online/MpNewsScreen.h"
 #include "ui/online/MpPlayfabLeaderboardScreen.h"
 #include "ui/online/MpPracticeScreen.h"
+#include "ui/online/MpTournamentScreen.h"
+#include "ui/online/MpWeeklyLiveEventScreen.h"
 #include "ui/online/saga/SagaRoutes.h"
 
 namespace xb {
@@ -43,14 +46,16 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
     routes.Add<MpLiveShopScreen>("MP/LiveEvents/MpLiveShop", QStringLiteral("online/MpLiveShopScreen.qml"));
     routes.Add<MpEventPlayersCollectionScreen>("MP/LiveEvents/MpEventPlayersCollection",
                                                QStringLiteral("online/MpEventPlayersCollectionScreen.qml"));
+    routes.Add<MpLiveEventScreen>("MP/LiveEvents/MpLiveEventScreen",
+                                  QStringLiteral("online/MpLiveEventScreen.qml"));
+    routes.Add<MpWeeklyLiveEventScreen>("MP/LiveEvents/MpWeeklyLiveEventScreen",
+                                        QStringLiteral("online/MpWeeklyLiveEventScreen.qml"));
+    routes.Add<MpTournamentScreen>("MP/MpTournament", QStringLiteral("online/MpTournamentScreen.qml"));
 
     // The modes the hub opens whose screens come later: their frame until then.
     const std::pair<const char*, const char*> frames[] = {
-        {"MP/MpTournament", "mp_dashboard_tournament"},
         {"MP/MpTower", "mp_dashboard_tower"},
         {"MP/Road/MpRoadTrip", "mp_dashboard_road"},
-        {"MP/LiveEvents/MpLiveEventScreen", "mp_dashboard_live_event"},
-        {"MP/LiveEvents/MpWeeklyLiveEventScreen", "mp_dashboard_weekly_event"},
         {"MP/MpUltimateTeam", "mp_dashboard_ultimate_team"},
     };
     for (const auto& [route, title] : frames)

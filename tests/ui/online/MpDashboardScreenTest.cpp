@@ -3,14 +3,16 @@
 // through the travel sheet to the game-score screen; the lineup is saved,
 // the tournament joined and reward items of every class are claimed.
 
+#include "ui/online/MpDashboardScreen.h"
+
 #include "franchise/AchievementsEngine.h"
 #include "model/GlobalPlayerProfile.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
 #include "ui/framework/ScreenManager.h"
-#include "ui/online/MpDashboardScreen.h"
 #include "ui/online/MpModeFrameScreen.h"
 #include "ui/online/MpPracticeScreen.h"
+#include "ui/online/MpTournamentScreen.h"
 #include "ui/online/MpWeeklyLiveEventPopup.h"
 #include "ui/online/OnlineScreensFixture.h"
 #include "ui/player/PlayerArrivalScreen.h"
@@ -160,11 +162,11 @@ TEST_F(MpDashboardScreenTest, TheLineupIsSavedAndTheTournamentJoined) {
     Click("TournamentCard");
     scene.WaitInRealTime([&] {
         scene.Advance(20);
-        return Top<MpModeFrameScreen>() != nullptr || Toast() == Tr("tournament_join_error");
+        return Top<MpTournamentScreen>() != nullptr || Toast() == Tr("tournament_join_error");
     });
     EXPECT_EQ(Toast(), Tr("tournament_join_success"));
     scene.Advance(400);
-    EXPECT_TRUE(Top<MpModeFrameScreen>());
+    EXPECT_TRUE(Top<MpTournamentScreen>());
     EXPECT_TRUE(MakerGet("users/me").at("isRegisteredForTournament").get<bool>());
 }
 

@@ -12,6 +12,7 @@
 #include "ui/framework/ScreenManager.h"
 
 #include <QVariant>
+#include <fstream>
 
 namespace xb::test {
 namespace {
@@ -30,11 +31,21 @@ nlohmann::json Send(const std::string& method, const std::string& url, const std
     return nlohmann::json::parse(reply.body, nullptr, false);
 }
 
+// The maker's settings naming a rules file written into `folder`, when there are rules.
+nlohmann::json RulesSettings(const std::filesystem::path& folder, const nlohmann::json& rules) {
+    if (rules.is_null()) return nlohmann::json::object();
+    const auto file = folder / "rules.json";
+    std::ofstream(file) << rules.dump();
+    return {{"rulesFile", file.string()}};
+}
+
 } // namespace
 
-OnlineScreensFixture::OnlineScreensFixture()
+OnlineScreensFixture::OnlineScreensFixture(const nlohmann::json& makerRules)
     : backend(server::testing::StartTestBackend(backendFolder.Path())),
-      maker(server::testing::StartTestMaker(makerFolder.Path(), backend->Port())), scene(career) {
+      maker(server::testing::StartTestMaker(makerFolder.Path(), backend->Port(), {},
+                                            RulesSettings(makerFolder.Path(), makerRules))),
+      scene(career) {
     scene.Settle();
     GameBackendHttp::SetBaseUrl(BackendUrl());
     GameBackendHttp::SetTitleId("XB21");

@@ -21,7 +21,8 @@ namespace xb::test {
 
 class OnlineScreensFixture : public ::testing::Test {
 protected:
-    OnlineScreensFixture();
+    // `makerRules` are merged into the maker's built-in rules (its energies, events...).
+    explicit OnlineScreensFixture(const nlohmann::json& makerRules = nullptr);
     ~OnlineScreensFixture() override;
 
     // The backend login of start-up, with its online account.

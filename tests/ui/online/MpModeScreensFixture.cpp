@@ -1,0 +1,48 @@
+#include "ui/online/MpModeScreensFixture.h"
+
+#include "baseball/BaseballTeamJson.h"
+#include "ui/framework/ScreenManager.h"
+#include "ui/framework/ToastService.h"
+#include "ui/season/GameScoreScreen.h"
+
+namespace xb::test {
+
+void MpModeScreensFixture::SaveLineup(int achievementLevel) {
+    MakerPost("game/lineup", {{"team", nlohmann::json(career.UserTeam()).dump()},
+                              {"trainingPoints", "0"},
+                              {"achievementLevel", std::to_string(achievementLevel)},
+                              {"platform", "android"},
+                              {"meta", "23"}});
+}
+
+bool MpModeScreensFixture::Shown(const char* name) const {
+    QObject* item = Find(name);
+    return item && item->property("visible").toBool();
+}
+
+GameScoreScreen* MpModeScreensFixture::PlayThroughTravel() {
+    Click("PlayButton");
+    scene.WaitInRealTime([&] {
+        scene.Advance(50);
+        return Top<GameScoreScreen>() != nullptr || Toast() == Tr("mp_play_game_error") ||
+               Toast() == Tr("mp_energy_error");
+    });
+    scene.Advance(300);
+    return Top<GameScoreScreen>();
+}
+
+void MpModeScreensFixture::Back() {
+    scene.stack.screens->GoBack(true, nullptr);
+    scene.Advance(400);
+    Settle();
+}
+
+void MpModeScreensFixture::LetToastsPass() {
+    for (int step = 0; step < 100; ++step) {
+        const ToastService* toasts = ToastService::Instance();
+        if (!toasts || (!toasts->IsDisplayingSomething() && toasts->QueuedCount() == 0)) return;
+        scene.Advance(100);
+    }
+}
+
+} // namespace xb::test
