@@ -118,16 +118,19 @@ TEST(BasketballGameHelperTest, TheAssistantAndTheReboundersAreDrawnByTheirFigure
                 0.015);
     EXPECT_EQ(RateOf([&] { return Helper::GetAssistingPlayer(*floor[0], floor) == floor[0]; }), 0);
 
-    EXPECT_NEAR(RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, false, true) == floor[4]; }),
-                0.8, 0.015)
+    EXPECT_NEAR(
+        RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, false, true) == floor[4].get(); }),
+        0.8, 0.015)
         << "the shooter of a two may rebound his miss";
-    EXPECT_EQ(RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, true, true) == floor[4]; }), 0);
+    EXPECT_EQ(
+        RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, true, true) == floor[4].get(); }), 0);
     // Below one rebound in all, the draw is 0: the first with any rebounds takes it.
     floor[3]->BaseOffenseReboundsPerGame = 0.5;
-    EXPECT_EQ(RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, true, true) == floor[3]; }), 1);
+    EXPECT_EQ(
+        RateOf([&] { return Helper::GetRebounder(floor[4].get(), floor, true, true) == floor[3].get(); }), 1);
     // Nobody with defensive rebounds: any of the five.
-    EXPECT_NEAR(RateOf([&] { return Helper::GetRebounder(nullptr, floor, false, false) == floor[1]; }), 0.2,
-                0.015);
+    EXPECT_NEAR(RateOf([&] { return Helper::GetRebounder(nullptr, floor, false, false) == floor[1].get(); }),
+                0.2, 0.015);
 }
 
 TEST(BasketballGameHelperTest, TheOffenseReboundsByTheShareOfTheTwoRebounders) {

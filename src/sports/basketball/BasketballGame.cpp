@@ -355,13 +355,13 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     const bool home = currentTurn == GameTurn::HomeTeam;
     const auto& offense = OffensePlayers();
     --FloorLine(home, shooterSlot).GameSuccess;
-    const auto offRebounder =
+    auto* const offRebounder =
         BasketballGameHelper::GetRebounder(offense[shooterSlot].get(), offense, isThree, true);
-    const auto defRebounder = BasketballGameHelper::GetRebounder(nullptr, DefensePlayers(), isThree, false);
+    auto* const defRebounder = BasketballGameHelper::GetRebounder(nullptr, DefensePlayers(), isThree, false);
     if (assistingPlayer) AssistantLine().OnShotAssistFailed();
 
     const bool isOffensive = BasketballGameHelper::AttackerTryingToRebound(
-        offRebounder.get(), defRebounder.get(), GetBonusForStrategyType(Type::REBOUNDS, true),
+        offRebounder, defRebounder, GetBonusForStrategyType(Type::REBOUNDS, true),
         GetBonusForStrategyType(Type::REBOUNDS, false));
     if (!isOffensive) {
         if (defRebounder) {
@@ -396,7 +396,7 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     int receiver = RandomExtension::NextInt(0, last - 1);
     if (receiver >= static_cast<int>(rebounderSlot)) ++receiver;
     currentBallOwnerIndex = receiver;
-    assistingPlayer = offRebounder;
+    assistingPlayer = offense[rebounderSlot];
 }
 
 void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {

@@ -168,6 +168,8 @@ private:
     void RefreshFloorLines();
     BasketGameStats& AssistantLine();
     void SetFloor(bool home, Players floor);
+    // The team's next five; none while the five on the floor stay, as they mostly do.
+    std::optional<Players> NextFloor(const BasketballTeam& team) const;
     std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;
 
     void AddSecondsPlayed(double seconds);

@@ -59,15 +59,16 @@ public:
 
     // The first whose running total of the value passes the draw; a
     // uniformly drawn one when none does.
-    std::shared_ptr<BasketballPlayer> WalkTo(double draw) const {
+    const std::shared_ptr<BasketballPlayer>* WalkTo(double draw) const {
         if (count == 0) return nullptr;
         double total = 0;
         for (std::size_t i = 0; i < count; ++i) {
             total += entries[i].value;
-            if (total > draw) return players[entries[i].place];
+            if (total > draw) return &players[entries[i].place];
         }
-        return players[entries[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1))]
-                           .place];
+        return &players[entries[static_cast<std::size_t>(
+                                    RandomExtension::NextInt(0, static_cast<int>(count) - 1))]
+                            .place];
     }
 
 private:
@@ -126,7 +127,8 @@ bool BasketballGameHelper::TryToBlockShot(const BasketballPlayer& shooter, const
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(const BasketballPlayer& shooter,
                                                                            const Players& offensePlayers) {
     const Candidates candidates(offensePlayers, &shooter, &BasketballPlayer::BaseAssistsPerGame);
-    return candidates.WalkTo(RandomExtension::NextDouble() * candidates.Sum());
+    const auto* assistant = candidates.WalkTo(RandomExtension::NextDouble() * candidates.Sum());
+    return assistant ? *assistant : nullptr;
 }
 
 bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRebounder,
@@ -142,13 +144,14 @@ bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRe
     return RandomExtension::NextDouble() < chance;
 }
 
-std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetRebounder(const BasketballPlayer* shooter,
-                                                                     const Players& listPlayers,
-                                                                     bool isThreePointer, bool isOffense) {
+BasketballPlayer* BasketballGameHelper::GetRebounder(const BasketballPlayer* shooter,
+                                                     const Players& listPlayers, bool isThreePointer,
+                                                     bool isOffense) {
     const auto value = isOffense ? &BasketballPlayer::BaseOffenseReboundsPerGame
                                  : &BasketballPlayer::BaseDefenseReboundsPerGame;
     const Candidates candidates(listPlayers, isThreePointer ? shooter : nullptr, value);
-    return candidates.WalkTo(RandomExtension::NextDouble() * std::floor(candidates.Sum()));
+    const auto* rebounder = candidates.WalkTo(RandomExtension::NextDouble() * std::floor(candidates.Sum()));
+    return rebounder ? rebounder->get() : nullptr;
 }
 
 double BasketballGameHelper::GetPythagoreanProjection(const BasketballTeam& team) {

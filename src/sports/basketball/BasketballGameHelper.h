@@ -37,10 +37,10 @@ public:
     static bool AttackerTryingToRebound(const BasketballPlayer* offRebounder,
                                         const BasketballPlayer* defRebounder, double offenseBonus,
                                         double defenseBonus);
-    // The shooter of a missed three never rebounds it; the list must hold a candidate.
-    static std::shared_ptr<BasketballPlayer> GetRebounder(const BasketballPlayer* shooter,
-                                                          const Players& listPlayers, bool isThreePointer,
-                                                          bool isOffense);
+    // The shooter of a missed three never rebounds it; the list must hold a
+    // candidate, and owns the one picked.
+    static BasketballPlayer* GetRebounder(const BasketballPlayer* shooter, const Players& listPlayers,
+                                          bool isThreePointer, bool isOffense);
     // 0 for a team without points scored.
     static double GetPythagoreanProjection(const BasketballTeam& team);
 };

@@ -69,25 +69,31 @@ void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
         if (checkCoachTeamTimeout && IsCoachTeam(*team) &&
             secondsSinceLastManualTimeout < MIN_TIME_FOR_TIMEOUT_PLAYERS)
             continue;
-        SetFloor(IsHome(*team), ReplaceTiredPlayers(*team));
+        if (auto next = NextFloor(*team)) SetFloor(IsHome(*team), std::move(*next));
     }
 }
 
 BasketballGame::Players BasketballGame::ReplaceTiredPlayers(const BasketballTeam& team) const {
+    auto next = NextFloor(team);
+    return next ? std::move(*next) : FloorOf(team);
+}
+
+std::optional<BasketballGame::Players> BasketballGame::NextFloor(const BasketballTeam& team) const {
     const auto& floor = FloorOf(team);
-    if (HasManualSubsEnabled && IsCoachTeam(team)) return floor;
+    if (HasManualSubsEnabled && IsCoachTeam(team)) return std::nullopt;
     const auto starters = team.GetStarters();
-    const Players allStarters(starters.begin(), starters.end());
+    const auto allStarters = [&starters] { return Players(starters.begin(), starters.end()); };
     const Rotation rotation = team.GetRotationStrategyForQuarter(CurrentQuarter);
     if ((rotation == Rotation::KeepStarters || rotation == Rotation::ForceKeepStarters) && CurrentQuarter == 4 &&
         secondsPlayed >= STARTERS_RETURN_SECONDS)
-        return allStarters;
+        return allStarters();
 
     const auto isTired = [&](const std::shared_ptr<BasketballPlayer>& player) {
         return player->GameEnergy < ThresholdOf(rotation, IsStarter(team, *player), *player);
     };
     // Most rotations replace nobody: the bench is ranked only when someone must leave.
-    if (floor.size() == BasketballTeam::STARTERS && std::none_of(floor.begin(), floor.end(), isTired)) return floor;
+    if (floor.size() == BasketballTeam::STARTERS && std::none_of(floor.begin(), floor.end(), isTired))
+        return std::nullopt;
 
     struct BenchPlayer {
         std::shared_ptr<BasketballPlayer> player;
@@ -117,7 +123,8 @@ BasketballGame::Players BasketballGame::ReplaceTiredPlayers(const BasketballTeam
         next.push_back(replacement->player);
         bench.erase(replacement);
     }
-    return next.size() == BasketballTeam::STARTERS ? next : allStarters;
+    if (next.size() != BasketballTeam::STARTERS) return allStarters();
+    return next;
 }
 
 } // namespace xb

@@ -54,15 +54,13 @@ FootballTeam& FootballGame::getNonPlayerTeam(const FootballTeam& playerTeam) con
     return playerTeam.Id == homeTeam->Id ? *visitorTeam : *homeTeam;
 }
 
-std::shared_ptr<FootballPlayer> FootballGame::getBestReceiver(const Players& players,
-                                                              const FootballGameStrategy& strategy) {
+FootballPlayer* FootballGame::getBestReceiver(const Players& players, const FootballGameStrategy& strategy) {
     return FootballGameHelper::getBestReceiver(players, strategy);
 }
 
-std::shared_ptr<FootballPlayer> FootballGame::getDefenderAtIndex(const Players& defenders,
-                                                                 std::size_t index) {
+FootballPlayer* FootballGame::getDefenderAtIndex(const Players& defenders, std::size_t index) {
     if (defenders.empty()) return nullptr;
-    return index < defenders.size() ? defenders[index] : defenders.back();
+    return (index < defenders.size() ? defenders[index] : defenders.back()).get();
 }
 
 void FootballGame::turnover(IFootballOnFieldPersonaEngine& personaEngine) {
@@ -149,15 +147,17 @@ void FootballGame::CloseGame() {
     if (isFinished) return;
     isFinished = true;
     const bool homeWon = homeTeamScore > visitorTeamScore;
+    std::vector<const FootballPlayer*> playing;
     for (const int turn : {TURN_HOME_TEAM, TURN_AWAY_TEAM}) {
         const Lineup& lineup = LineupOf(turn);
         const FootballTeam& team = turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam;
         const bool hasWon = (turn == TURN_HOME_TEAM) == homeWon;
-        for (const auto& player : team.ListPlayers) {
-            const bool wasPlaying = std::find(lineup.withGameTime.begin(), lineup.withGameTime.end(),
-                                              player) != lineup.withGameTime.end();
-            player->FinishGame(hasWon, wasPlaying, 0);
-        }
+        playing.clear();
+        for (const auto& player : lineup.withGameTime)
+            playing.push_back(player.get());
+        std::sort(playing.begin(), playing.end());
+        for (const auto& player : team.ListPlayers)
+            player->FinishGame(hasWon, std::binary_search(playing.begin(), playing.end(), player.get()), 0);
     }
 }
 
@@ -207,7 +207,9 @@ void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrateg
 }
 
 void FootballGame::addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards) {
-    (snap.turn == TURN_HOME_TEAM ? HomeMapPlayerIdAndYards : VisitorMapPlayerIdAndYards)[player.Id] += yards;
+    const bool home = snap.turn == TURN_HOME_TEAM;
+    entries_[home ? 0 : 1].yards.In(home ? HomeMapPlayerIdAndYards : VisitorMapPlayerIdAndYards, player) +=
+        yards;
 }
 
 void FootballGame::AddTrainingPoints(const Snap& snap, bool toOffence, const FootballPlayer& player,
@@ -218,7 +220,8 @@ void FootballGame::AddTrainingPoints(const Snap& snap, bool toOffence, const Foo
 }
 
 FootballGameStats& FootballGame::LineOf(const Snap& snap, const FootballPlayer& player) {
-    return GetGameStatsByPlayerId(player.Id, snap.turn == TURN_HOME_TEAM);
+    const bool home = snap.turn == TURN_HOME_TEAM;
+    return entries_[home ? 0 : 1].lines.In(home ? MapHomePlayerAndStats : MapVisitorPlayerAndStats, player);
 }
 
 void FootballGame::IncrementStat(int turn, int key, int amount) {

@@ -15,6 +15,7 @@
 #include "sports/football/FootballTeam.h"
 #include "sports/football/GameDriveResult.h"
 
+#include <array>
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xb {
@@ -98,10 +100,9 @@ public:
     FootballTeam& getPlayerTeam(const FootballTeam& team) const { return getPlayerTeam(team.Id); }
     FootballTeam& getPlayerTeam(const std::string& teamId) const;
     FootballTeam& getNonPlayerTeam(const FootballTeam& playerTeam) const;
-    static std::shared_ptr<FootballPlayer> getBestReceiver(const Players& players,
-                                                           const FootballGameStrategy& strategy);
+    static FootballPlayer* getBestReceiver(const Players& players, const FootballGameStrategy& strategy);
     // The last defender when the index is past the end.
-    static std::shared_ptr<FootballPlayer> getDefenderAtIndex(const Players& defenders, std::size_t index);
+    static FootballPlayer* getDefenderAtIndex(const Players& defenders, std::size_t index);
 
     void turnover(IFootballOnFieldPersonaEngine& personaEngine);
     void AddSecondsPlayed(int seconds);
@@ -148,9 +149,37 @@ public:
            HomeMapPlayerIdAndYards, VisitorMapPlayerIdAndYards, MapHomePlayerAndStats,
            MapVisitorPlayerAndStats, HomeTrainingPointsBonus, VisitorTrainingPointsBonus, GameConfig,
            CoachTeamId);
+        if constexpr (Archive::is_loading::value) entries_ = {};
     }
 
 private:
+    // The map entries a side has credited players with, found by the player's
+    // address rather than by his id; the maps own them and never move them.
+    // A copy starts afresh, as its entries live in its own maps.
+    template <class Value> class PlayerEntries {
+    public:
+        PlayerEntries() = default;
+        PlayerEntries(const PlayerEntries&) {}
+        PlayerEntries& operator=(const PlayerEntries&) {
+            found_.clear();
+            return *this;
+        }
+        template <class Map> Value& In(Map& map, const FootballPlayer& player) {
+            for (const auto& [owner, value] : found_)
+                if (owner == &player) return *value;
+            Value& value = map[player.Id];
+            found_.emplace_back(&player, &value);
+            return value;
+        }
+
+    private:
+        std::vector<std::pair<const FootballPlayer*, Value*>> found_;
+    };
+    struct SideEntries {
+        PlayerEntries<int> yards;
+        PlayerEntries<FootballGameStats> lines;
+    };
+
     // A side's players as they stand for the whole game (no substitutions).
     struct Lineup {
         Players offence;
@@ -188,7 +217,8 @@ private:
     GameDriveResult Pass(Snap& snap, FootballPlayer& quarterback, int malus);
     GameDriveResult Catch(Snap& snap, FootballPlayer& quarterback, FootballPlayer& receiver,
                           FootballPlayer& defender, int yards);
-    Players LinePlay(const Snap& snap) const;
+    // The places in the defensive front of the rushers who beat their blocker.
+    const std::vector<std::size_t>& LinePlay(const Snap& snap);
     int RunAdjustments(const Snap& snap, const FootballPlayer& quarterback) const;
     int PassMalus(const Snap& snap, const FootballPlayer& quarterback, int malus);
 
@@ -217,6 +247,9 @@ private:
     std::optional<int> difficultyFactor_;
     std::optional<Lineup> homeLineup_;
     std::optional<Lineup> visitorLineup_;
+    std::array<SideEntries, 2> entries_;
+    // Kept from snap to snap, so that a snap allocates nothing.
+    std::vector<std::size_t> passRushers_;
 };
 
 } // namespace xb

@@ -2,6 +2,7 @@
 
 #include "model/Logger.h"
 #include "sports/football/FootballGame.h"
+#include "sports/football/FootballGamePlayCaller.h"
 #include "sports/football/FootballGameStrategies.h"
 
 #include <stdexcept>
@@ -11,6 +12,10 @@ namespace xb {
 
 int FootballGameDriver::PlayToEnd(FootballGame& game, const FootballGameStrategies& catalogue,
                                   IFootballOnFieldPersonaEngine& personaEngine) {
+    // Neither team learns during the game: each one's calls are prepared once.
+    const FootballGamePlayCaller callers[] = {
+        {*game.homeTeam, catalogue.listOffenseStrategies, catalogue.listDefenseStrategies},
+        {*game.visitorTeam, catalogue.listOffenseStrategies, catalogue.listDefenseStrategies}};
     int snaps = 0;
     while (!game.isFinished) {
         if (snaps == MAX_SNAPS) {
@@ -19,12 +24,11 @@ int FootballGameDriver::PlayToEnd(FootballGame& game, const FootballGameStrategi
             game.onImpossibleGameSimulated();
             break;
         }
-        const FootballTeam& offence = game.currentOffenseTeam();
+        const FootballGamePlayCaller& offence =
+            callers[game.currentTurn == FootballGame::TURN_HOME_TEAM ? 0 : 1];
         const auto* offencePlay =
-            offence.GetOffensiveStrategy(game.driveNumber, game.driveDistance, game.distanceToGoal,
-                                         catalogue.listOffenseStrategies, game.isOvertime);
-        const auto* defencePlay = offence.GetDefensiveStrategy(
-            game.driveNumber, game.driveDistance, game.distanceToGoal, catalogue.listDefenseStrategies);
+            offence.Offence(game.driveNumber, game.driveDistance, game.distanceToGoal, game.isOvertime);
+        const auto* defencePlay = offence.Defence(game.driveNumber, game.driveDistance, game.distanceToGoal);
         if (!offencePlay || !defencePlay) throw std::logic_error("The play catalogue offers no play to call");
         game.playNextAction(personaEngine, *offencePlay, *defencePlay);
         ++snaps;

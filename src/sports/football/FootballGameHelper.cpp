@@ -84,8 +84,8 @@ std::shared_ptr<FootballPlayer> FootballGameHelper::getPlayerAtPosition(const Pl
     return player == players.end() ? nullptr : *player;
 }
 
-std::shared_ptr<FootballPlayer>
-FootballGameHelper::getRandomPlayerAtPosition(const Players& players, const std::vector<int>& positions) {
+FootballPlayer* FootballGameHelper::getRandomPlayerAtPosition(const Players& players,
+                                                              const std::vector<int>& positions) {
     // Every position code is below 32, so one mask answers for the whole list.
     std::uint32_t wanted = 0;
     for (const int position : positions)
@@ -94,18 +94,18 @@ FootballGameHelper::getRandomPlayerAtPosition(const Players& players, const std:
         const int position = player->playerPosition;
         return position >= 0 && position < 32 && (wanted >> position & 1u) != 0;
     });
-    return picked ? *picked : nullptr;
+    return picked ? picked->get() : nullptr;
 }
 
-std::shared_ptr<FootballPlayer> FootballGameHelper::getBestReceiver(const Players& players,
-                                                                    const FootballGameStrategy& play) {
-    std::shared_ptr<FootballPlayer> receiver;
+FootballPlayer* FootballGameHelper::getBestReceiver(const Players& players,
+                                                    const FootballGameStrategy& play) {
+    FootballPlayer* receiver = nullptr;
     if (!play.listPlayerPositions.empty())
         receiver = getRandomPlayerAtPosition(players, play.listPlayerPositions);
     if (!receiver) receiver = getRandomPlayerAtPosition(players, RECEIVER_POSITIONS);
     if (receiver) return receiver;
-    if (players.size() >= 2) return players[1];
-    return players.empty() ? nullptr : players.front();
+    if (players.size() >= 2) return players[1].get();
+    return players.empty() ? nullptr : players.front().get();
 }
 
 bool FootballGameHelper::TryToPassGuard(const FootballPlayer& lineman, const FootballPlayer& defender,

@@ -25,12 +25,12 @@ public:
 
     // The first player at the position; none when there is none.
     static std::shared_ptr<FootballPlayer> getPlayerAtPosition(const Players& players, int position);
-    static std::shared_ptr<FootballPlayer> getRandomPlayerAtPosition(const Players& players,
-                                                                     const std::vector<int>& positions);
+    // The players own the one picked: a snap picks several, without copying the pointer.
+    static FootballPlayer* getRandomPlayerAtPosition(const Players& players,
+                                                     const std::vector<int>& positions);
     // A listed player of the play, else a wide receiver or tight end, else the
     // second player; the first or none for a list shorter than two.
-    static std::shared_ptr<FootballPlayer> getBestReceiver(const Players& players,
-                                                           const FootballGameStrategy& play);
+    static FootballPlayer* getBestReceiver(const Players& players, const FootballGameStrategy& play);
 
     // True when the defender beats the blocker.
     static bool TryToPassGuard(const FootballPlayer& lineman, const FootballPlayer& defender, bool countered,

@@ -66,13 +66,14 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
     FootballPlayer& quarterback = *attack.quarterback;
     const bool isRunningPlay = offenceStrategy.type == Play::TYPE_RUNNING_PLAY;
 
-    const Players passRushers = LinePlay(snap);
+    const auto& passRushers = LinePlay(snap);
     if (passRushers.empty())
         return isRunningPlay ? Run(snap, quarterback) : Pass(snap, quarterback, snap.countered ? 5 : -5);
 
     const int offenceBonus = SkillBonus(quarterback, SKILL_PROTECTION) / 2;
     Players sackers;
-    for (const auto& rusher : passRushers) {
+    for (const std::size_t place : passRushers) {
+        const auto& rusher = cover.front[place];
         rusher->OnDefenseTackle();
         if (FootballGameHelper::TryToSackQb(quarterback, *rusher, snap.countered, offenceBonus))
             sackers.push_back(rusher);
@@ -84,15 +85,15 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
                : Pass(snap, quarterback, FootballGameHelper::getSackMalusForQuaterback({}, snap.countered));
 }
 
-FootballGame::Players FootballGame::LinePlay(const Snap& snap) const {
+const std::vector<std::size_t>& FootballGame::LinePlay(const Snap& snap) {
     const bool isRunningPlay = snap.offencePlay.type == Play::TYPE_RUNNING_PLAY;
     const std::size_t pairs = std::min(snap.attack.linemen.size(), snap.cover.front.size());
-    Players passRushers;
+    passRushers_.clear();
     for (std::size_t i = 0; i < pairs; ++i)
         if (FootballGameHelper::TryToPassGuard(*snap.attack.linemen[i], *snap.cover.front[i], snap.countered,
                                                isRunningPlay))
-            passRushers.push_back(snap.cover.front[i]);
-    return passRushers;
+            passRushers_.push_back(i);
+    return passRushers_;
 }
 
 GameDriveResult FootballGame::KickFieldGoal(Snap& snap) {
@@ -164,12 +165,14 @@ int FootballGame::RunAdjustments(const Snap& snap, const FootballPlayer& quarter
 }
 
 GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
-    auto rusher = FootballGameHelper::getRandomPlayerAtPosition(snap.attack.offence,
-                                                                snap.offencePlay.listPlayerPositions);
+    FootballPlayer* rusher = FootballGameHelper::getRandomPlayerAtPosition(
+        snap.attack.offence, snap.offencePlay.listPlayerPositions);
     if (!rusher)
-        rusher = snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front();
-    auto tackler = FootballGameHelper::getRandomPlayerAtPosition(snap.cover.defence, TACKLER_POSITIONS);
-    if (!tackler) tackler = ListExtensions::Sample(snap.cover.defence);
+        rusher =
+            (snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front()).get();
+    FootballPlayer* tackler =
+        FootballGameHelper::getRandomPlayerAtPosition(snap.cover.defence, TACKLER_POSITIONS);
+    if (!tackler) tackler = ListExtensions::Sample(snap.cover.defence).get();
 
     int yards =
         FootballGameHelper::TryToRush(*rusher, *tackler, true, snap.offencePlay, snap.defencePlay,
@@ -179,7 +182,7 @@ GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
 
     ++rusher->seasonRushingAttempts;
     rusher->seasonRushingYards += yards;
-    if (rusher.get() == &quarterback) {
+    if (rusher == &quarterback) {
         FootballGameStats& line = LineOf(snap, quarterback);
         ++line.RushingAttempts;
         line.TotalRushingYards += yards;
@@ -205,7 +208,7 @@ GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
     if (touchdown) {
         rusher->onRushTouchdown();
         AddTrainingPoints(snap, true, *rusher, TRAINING);
-        if (rusher.get() == &quarterback) ++LineOf(snap, quarterback).Touchdowns;
+        if (rusher == &quarterback) ++LineOf(snap, quarterback).Touchdowns;
     }
     return Outcome(Result::TYPE_RUSH, touchdown);
 }
@@ -233,7 +236,7 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
     malus = PassMalus(snap, quarterback, malus);
     ++quarterback.seasonPassingAttempts;
     ++LineOf(snap, quarterback).PassingAttempts;
-    const auto receiver = getBestReceiver(snap.attack.offence, snap.offencePlay);
+    FootballPlayer* const receiver = getBestReceiver(snap.attack.offence, snap.offencePlay);
     int yards = FootballGameHelper::TryToMakePass(
         quarterback, *receiver, malus, distanceToGoal, snap.offencePlay, snap.defencePlay, snap.countered,
         snap.offence.CoachingStyle, snap.defence.CoachingStyle, IsCoachTeam(snap.offence));
@@ -246,10 +249,11 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
         return Outcome(Result::TYPE_PASS_FAILED);
     }
     yards += SkillBonus(quarterback, SKILL_THROW) / 4;
-    const auto index =
-        static_cast<std::size_t>(std::find(snap.attack.offence.begin(), snap.attack.offence.end(), receiver) -
-                                 snap.attack.offence.begin());
-    const auto defender = getDefenderAtIndex(snap.cover.defence, index);
+    const auto index = static_cast<std::size_t>(
+        std::find_if(snap.attack.offence.begin(), snap.attack.offence.end(),
+                     [receiver](const auto& player) { return player.get() == receiver; }) -
+        snap.attack.offence.begin());
+    FootballPlayer* const defender = getDefenderAtIndex(snap.cover.defence, index);
     if (engines_.challenges && IsCoachTeam(snap.offence)) engines_.challenges->AddPassingYards(yards);
     if (FootballGameHelper::tryToReceivePass(*receiver, *defender, yards, snap.countered))
         return Catch(snap, quarterback, *receiver, *defender, yards);

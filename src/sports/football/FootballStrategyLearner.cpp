@@ -1,6 +1,8 @@
 #include "sports/football/FootballStrategyLearner.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace xb {
 
@@ -13,8 +15,12 @@ std::optional<std::string> FootballStrategyLearner::GetBestStrategy(const Footba
 
 const FootballStrategyNode* FootballStrategyLearner::GetBestNode(const FootballStrategyContext& context,
                                                                  bool isOffense) const {
+    return GetBestNodeAtLeverage(FootballStrategyNode::getLeverageType(context), isOffense);
+}
+
+const FootballStrategyNode* FootballStrategyLearner::GetBestNodeAtLeverage(int leverage,
+                                                                           bool isOffense) const {
     const NodeMap& nodes = isOffense ? mapOffenseStrategyIdAndNode : mapDefenseStrategyIdAndNode;
-    const int leverage = FootballStrategyNode::getLeverageType(context);
     const FootballStrategyNode* best = nullptr;
     double bestRating = 0;
     for (const auto& node : nodes) {
@@ -28,10 +34,27 @@ const FootballStrategyNode* FootballStrategyLearner::GetBestNode(const FootballS
 }
 
 void FootballStrategyLearner::OnGameFinished(const std::vector<FootballStrategyContext>& results) {
-    for (const auto& result : results)
-        if (!result.IsDefense) AddKnowledgeToNode(mapOffenseStrategyIdAndNode, result);
-    for (const auto& result : results)
-        if (result.IsDefense) AddKnowledgeToNode(mapDefenseStrategyIdAndNode, result);
+    RecordSide(mapOffenseStrategyIdAndNode, results, false);
+    RecordSide(mapDefenseStrategyIdAndNode, results, true);
+}
+
+void FootballStrategyLearner::RecordSide(NodeMap& map, const std::vector<FootballStrategyContext>& results,
+                                         bool isDefense) {
+    // A game calls a few plays many times: each id is looked for among the nodes once.
+    std::unordered_map<std::string_view, std::size_t> places;
+    places.reserve(2 * map.size() + 8);
+    for (const auto& result : results) {
+        if (result.IsDefense != isDefense) continue;
+        auto [place, isNew] = places.try_emplace(result.StrategyId, 0);
+        if (isNew) {
+            const auto node = std::find_if(map.begin(), map.end(), [&result](const FootballStrategyNode& n) {
+                return n.StrategyId == result.StrategyId;
+            });
+            place->second = static_cast<std::size_t>(node - map.begin());
+            if (node == map.end()) map.emplace_back(result.StrategyId);
+        }
+        map[place->second].OnPlay(result);
+    }
 }
 
 void FootballStrategyLearner::AddKnowledgeToNode(NodeMap& map, const FootballStrategyContext& context) {

@@ -22,6 +22,8 @@ public:
     std::optional<std::string> GetBestStrategy(const FootballStrategyContext& context, bool isOffense) const;
     // The same node, without copying its id; it lives until the side's nodes change.
     const FootballStrategyNode* GetBestNode(const FootballStrategyContext& context, bool isOffense) const;
+    // The same for a leverage already known.
+    const FootballStrategyNode* GetBestNodeAtLeverage(int leverage, bool isOffense) const;
     // Offensive results first, then defensive ones, each in list order.
     void OnGameFinished(const std::vector<FootballStrategyContext>& results);
     static void AddKnowledgeToNode(NodeMap& map, const FootballStrategyContext& context);
@@ -38,6 +40,9 @@ public:
     }
 
 private:
+    // The results of one side, in list order.
+    static void RecordSide(NodeMap& map, const std::vector<FootballStrategyContext>& results, bool isDefense);
+
     NodeMap mapOffenseStrategyIdAndNode;
     NodeMap mapDefenseStrategyIdAndNode;
 };
