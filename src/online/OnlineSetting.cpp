@@ -10,6 +10,14 @@
 #include <sstream>
 
 namespace xb {
+namespace {
+
+std::string& AppliedCommunityChatUrl() {
+    static std::string url;
+    return url;
+}
+
+} // namespace
 
 std::optional<OnlineSetting> OnlineSetting::Load(const std::filesystem::path& dataFolder) {
     const std::filesystem::path path = dataFolder / FILE_NAME;
@@ -31,6 +39,11 @@ void OnlineSetting::Apply() const {
     if (!backendUrl.empty()) GameBackendHttp::SetBaseUrl(backendUrl);
     if (!titleId.empty()) GameBackendHttp::SetTitleId(titleId);
     HttpTransport::SetTrustFile(trustFile);
+    AppliedCommunityChatUrl() = communityChatUrl;
+}
+
+const std::string& OnlineSetting::CommunityChatUrl() {
+    return AppliedCommunityChatUrl();
 }
 
 } // namespace xb

@@ -14,6 +14,7 @@
 #include "ui/online/MpNewsScreen.h"
 #include "ui/online/MpPlayfabLeaderboardScreen.h"
 #include "ui/online/MpPracticeScreen.h"
+#include "ui/online/road/RoadRoutes.h"
 #include "ui/online/saga/SagaRoutes.h"
 
 namespace xb {
@@ -39,7 +40,6 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
         {"MP/MpFranchise", "mp_dashboard_franchise"},
         {"MP/MpTournament", "mp_dashboard_tournament"},
         {"MP/MpTower", "mp_dashboard_tower"},
-        {"MP/Road/MpRoadTrip", "mp_dashboard_road"},
         {"MP/LiveEvents/MpLiveEventScreen", "mp_dashboard_live_event"},
         {"MP/LiveEvents/MpWeeklyLiveEventScreen", "mp_dashboard_weekly_event"},
         {"MP/MpUltimateTeam", "mp_dashboard_ultimate_team"},
@@ -50,6 +50,7 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
                        return new MpModeFrameScreen(root, title);
                    });
     SagaRoutes::AddTo(routes);
+    RoadRoutes::AddTo(routes);
 }
 
 } // namespace xb
