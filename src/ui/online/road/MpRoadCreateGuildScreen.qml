@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import XB.Ui
 
 // The guild form: a name, a logo picked with the arrows, open to candidates
@@ -89,6 +90,8 @@ ScreenLayout {
                 height: divisions.height + 2 * Theme.spacingL
                 Column {
                     id: divisions
+                    // One division at a time.
+                    property ButtonGroup group: ButtonGroup {}
                     x: Theme.spacingL
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 2 * Theme.spacingL
@@ -112,7 +115,7 @@ ScreenLayout {
                                 id: toggle
                                 objectName: parent.modelData.name
                                 anchors.verticalCenter: parent.verticalCenter
-                                autoExclusive: true
+                                ButtonGroup.group: divisions.group
                                 checked: parent.modelData.on
                             }
                         }

@@ -29,4 +29,5 @@ ScreenLayout {
             entry: modelData
         }
     }
+    MpLoadingLayer {}
 }

@@ -7,12 +7,9 @@
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ItemProperties.h"
-#include "ui/framework/NavigationArgs.h"
-#include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/online/road/MpGuildBuyItemDialog.h"
 #include "ui/online/road/MpGuildGiveMoneyDialog.h"
-#include "ui/online/road/MpGuildHistoryCell.h"
 #include "ui/online/road/MpGuildUserCell.h"
 
 #include <QFuture>

@@ -40,13 +40,13 @@ ScreenLayout {
                     anchors.fill: parent
                 }
                 Rectangle {
-                    id: gradient
+                    id: tripShade
                     objectName: "TripGradient"
                     property color tint: Theme.header
                     anchors.fill: parent
                     gradient: Gradient {
                         GradientStop { position: 0.0; color: "transparent" }
-                        GradientStop { position: 0.85; color: Qt.darker(gradient.tint, 1.6) }
+                        GradientStop { position: 0.85; color: Qt.darker(tripShade.tint, 1.6) }
                     }
                 }
                 Column {
@@ -276,7 +276,7 @@ ScreenLayout {
         visible: false
         opacity: 0
         z: 90
-        Scrim {}
+        Scrim { visible: true; opacity: 1 }
         MouseArea { anchors.fill: parent }
         Card {
             anchors.centerIn: parent
@@ -337,7 +337,7 @@ ScreenLayout {
         anchors.fill: parent
         visible: false
         z: 80
-        Scrim {}
+        Scrim { visible: true; opacity: 1 }
         MouseArea { anchors.fill: parent; onClicked: result.clicked() }
         Card {
             anchors.centerIn: parent
