@@ -89,8 +89,9 @@ protected:
         Open("MP/MpDashboard");
         Settle();
         scene.WaitInRealTime([&] {
+            // The trip, and the account that carries the franchise the road trip asks for.
             auto* hub = Top<MpDashboardScreen>();
-            return hub && hub->currentRoadTrip != nullptr;
+            return hub && hub->currentRoadTrip != nullptr && hub->currentMpFranchise.has_value();
         });
         scene.Advance(300);
         Click("RoadCard");
