@@ -297,6 +297,7 @@ TEST_F(MpRoadScreensTest, TheAdminFundsUpgradesShopsKicksAndLeaves) {
     const int financeCell = MemberIndex(*screen->Guild(), financeTag);
     EXPECT_TRUE(TextIn(("MpGuildUserCell_" + std::to_string(financeCell)).c_str(), "PlayerLevelLabel")
                     .endsWith("Finance manager"));
+    scene.Advance(3500);
 
     // The bank funds the park and the home games.
     Click("MenuItem1");
@@ -429,6 +430,7 @@ TEST_F(MpRoadScreensTest, ATripIsStartedTravelledAndPlayedOnArrival) {
     Click("PickValidateButton");
     Settle();
     EXPECT_EQ(Toast(), Tr("mp_road_start_game_success"));
+    scene.Advance(3500);
     EXPECT_EQ(PellumService::GetGuildsAttackHistory().front().GuildId, rival);
     EXPECT_FALSE(Shown("PlayButton"));
     EXPECT_TRUE(Shown("NextGameLayout"));

@@ -234,7 +234,7 @@ ScreenLayout {
                     required property var modelData
                     objectName: "FranchiseCell_" + index
                     signal clicked()
-                    width: parent.width
+                    width: content.width
                     height: 64
                     MouseArea {
                         anchors.fill: parent
