@@ -20,7 +20,9 @@ MpGuildUserCell::SetUser(const PellumUser& user, const MpGuild& guild, const std
     if (user.achievementLevel >= 0 && user.achievementLevel < static_cast<int>(levels.size()))
         level = levels[static_cast<std::size_t>(user.achievementLevel)];
     if (const char* role = RoleFormatter(user, guild)) level = format(role, level);
-    return {{QStringLiteral("name"), QString::fromStdString(user.GetTeamName())},
+    // A member who never saved a team goes by his coach's name.
+    const std::string name = user.TeamName.empty() ? user.Name : user.GetTeamName();
+    return {{QStringLiteral("name"), QString::fromStdString(name)},
             {QStringLiteral("nameColor"), AbstractMpScreen::GetLeagueColor(user.leagueIndex).name()},
             {QStringLiteral("logo"), QString::fromStdString(user.TeamLogo)},
             {QStringLiteral("teamColor"), QString::fromStdString(user.TeamColor)},

@@ -174,7 +174,7 @@ void MpRoadGuildScreen::UpdateUi() {
         const bool selected = i == selectedPageIndex;
         if (selected && pages[i] && !pages[i]->isVisible()) AnimationUtils::FadeIn(pages[i], true);
         if (!selected) SetVisible(pages[i], false);
-        if (menuItems[i]) menuItems[i]->setOpacity(selected ? 1.0 : 0.4);
+        if (menuItems[i]) menuItems[i]->setProperty("selected", selected);
     }
     switch (selectedPageIndex) {
     case 0:

@@ -141,17 +141,18 @@ ScreenLayout {
                             id: entry
                             required property int index
                             required property string modelData
+                            property bool selected: index === 0
                             objectName: "MenuItem" + index
                             signal clicked()
                             width: entryLabel.implicitWidth + 2 * Theme.spacingL
                             height: 40
                             radius: 20
-                            color: Theme.primary
+                            color: selected ? Theme.primary : Theme.card
                             AppText {
                                 id: entryLabel
                                 anchors.centerIn: parent
                                 text: Translations.get(entry.modelData)
-                                color: "#FFFFFF"
+                                color: entry.selected ? Theme.textOnPrimary : Theme.textSecondary
                                 font.pixelSize: Theme.fontLabel
                                 font.weight: Font.Bold
                             }
@@ -252,7 +253,7 @@ ScreenLayout {
                     ]
                     MpGuildStat {
                         required property var modelData
-                        width: parent.width
+                        width: parent ? parent.width : 0
                         caption: Translations.get(modelData.caption)
                         valueName: modelData.value
                     }
@@ -267,7 +268,7 @@ ScreenLayout {
                             required property int index
                             required property string modelData
                             objectName: "GiveMoneyButton" + index
-                            width: parent.width
+                            width: parent ? parent.width : 0
                             style: "secondary"
                             text: Translations.get(modelData)
                         }
@@ -422,7 +423,7 @@ ScreenLayout {
                     required property int index
                     required property int modelData
                     objectName: "GiveMoneyStep" + index
-                    width: (parent.width - 2 * Theme.spacingS) / 3
+                    width: parent ? (parent.width - 2 * Theme.spacingS) / 3 : 0
                     style: "secondary"
                     text: (modelData > 0 ? "+" : "−") + Math.abs(modelData).toLocaleString(Qt.locale("en_US"), "f", 0)
                 }
