@@ -20,8 +20,8 @@ MpGuildUserCell::SetUser(const PellumUser& user, const MpGuild& guild, const std
     if (user.achievementLevel >= 0 && user.achievementLevel < static_cast<int>(levels.size()))
         level = levels[static_cast<std::size_t>(user.achievementLevel)];
     if (const char* role = RoleFormatter(user, guild)) level = format(role, level);
-    // A member who never saved a team goes by his coach's name.
-    const std::string name = user.TeamName.empty() ? user.Name : user.GetTeamName();
+    // A member who never saved a team goes by his coach's name, or else by his tag.
+    const std::string name = !user.TeamName.empty() ? user.GetTeamName() : !user.Name.empty() ? user.Name : user.gamerTag;
     return {{QStringLiteral("name"), QString::fromStdString(name)},
             {QStringLiteral("nameColor"), AbstractMpScreen::GetLeagueColor(user.leagueIndex).name()},
             {QStringLiteral("logo"), QString::fromStdString(user.TeamLogo)},

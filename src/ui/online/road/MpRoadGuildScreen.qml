@@ -113,13 +113,16 @@ ScreenLayout {
                             }
                         }
                     }
+                    // The admin's actions two by two; a member sees only the way out, full width.
                     Flow {
+                        id: actions
+                        readonly property real half: (width - spacing) / 2
                         width: parent.width
                         spacing: Theme.spacingS
-                        AppButton { objectName: "EditButton"; style: "secondary"; text: Translations.get("mp_road_guild_edit") }
-                        AppButton { objectName: "SubmissionsButton"; style: "secondary" }
-                        AppButton { objectName: "KickButton"; style: "secondary"; text: Translations.get("mp_road_guild_kick") }
-                        AppButton { objectName: "LeaveButton"; style: "quiet"; text: Translations.get("mp_road_guild_leave") }
+                        AppButton { objectName: "EditButton"; width: actions.half; style: "secondary"; text: Translations.get("mp_road_guild_edit") }
+                        AppButton { objectName: "SubmissionsButton"; width: actions.half; style: "secondary" }
+                        AppButton { id: kick; objectName: "KickButton"; width: actions.half; style: "secondary"; text: Translations.get("mp_road_guild_kick") }
+                        AppButton { objectName: "LeaveButton"; width: kick.visible ? actions.half : actions.width; style: "quiet"; text: Translations.get("mp_road_guild_leave") }
                     }
                 }
             }
