@@ -129,6 +129,7 @@ ScreenLayout {
 
             // The menu: the shown page's entry at full strength.
             Flickable {
+                id: menuFlick
                 width: parent.width
                 height: 40
                 contentWidth: menu.width
@@ -151,6 +152,8 @@ ScreenLayout {
                             height: 40
                             radius: 20
                             color: selected ? Theme.primary : Theme.card
+                            // The shown page's entry scrolls into view.
+                            onSelectedChanged: if (selected) menuFlick.contentX = Math.max(0, Math.min(x, menuFlick.contentWidth - menuFlick.width))
                             AppText {
                                 id: entryLabel
                                 anchors.centerIn: parent

@@ -23,8 +23,9 @@ GameBottomSheet {
         }
         AppSwitch { id: ping; objectName: "PingToggle" }
     }
-    SectionHeader { width: parent.width; text: Translations.get("mp_road_pick_history") }
+    SectionHeader { width: parent.width; visible: pickHistory.count > 0; text: Translations.get("mp_road_pick_history") }
     Repeater {
+        id: pickHistory
         objectName: "PickHistoryList"
         model: []
         MpGuildRow {
