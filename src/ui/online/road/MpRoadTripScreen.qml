@@ -167,7 +167,6 @@ ScreenLayout {
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.spacingL
                     anchors.verticalCenter: parent.verticalCenter
-                    initials: "?"
                 }
                 Column {
                     anchors.left: guildLogo.right
