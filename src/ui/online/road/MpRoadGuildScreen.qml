@@ -152,8 +152,8 @@ ScreenLayout {
                             height: 40
                             radius: 20
                             color: selected ? Theme.primary : Theme.card
-                            // The shown page's entry scrolls into view.
-                            onSelectedChanged: if (selected) menuFlick.contentX = Math.max(0, Math.min(x, menuFlick.contentWidth - menuFlick.width))
+                            // The shown page's entry scrolls to the middle of the menu.
+                            onSelectedChanged: if (selected) menuFlick.contentX = Math.max(0, Math.min(x - (menuFlick.width - width) / 2, menuFlick.contentWidth - menuFlick.width))
                             AppText {
                                 id: entryLabel
                                 anchors.centerIn: parent
