@@ -21,6 +21,7 @@
 #include "ui/online/MpPracticeScreen.h"
 #include "ui/online/MpTournamentScreen.h"
 #include "ui/online/MpWeeklyLiveEventScreen.h"
+#include "ui/online/road/RoadRoutes.h"
 #include "ui/online/saga/SagaRoutes.h"
 
 namespace xb {
@@ -55,7 +56,6 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
     // The modes the hub opens whose screens come later: their frame until then.
     const std::pair<const char*, const char*> frames[] = {
         {"MP/MpTower", "mp_dashboard_tower"},
-        {"MP/Road/MpRoadTrip", "mp_dashboard_road"},
         {"MP/MpUltimateTeam", "mp_dashboard_ultimate_team"},
     };
     for (const auto& [route, title] : frames)
@@ -64,6 +64,7 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
                        return new MpModeFrameScreen(root, title);
                    });
     SagaRoutes::AddTo(routes);
+    RoadRoutes::AddTo(routes);
 }
 
 } // namespace xb

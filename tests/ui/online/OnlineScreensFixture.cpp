@@ -130,9 +130,27 @@ nlohmann::json OnlineScreensFixture::MakerGet(const std::string& path) const {
 
 nlohmann::json OnlineScreensFixture::MakerPost(const std::string& path,
                                               std::vector<std::pair<std::string, std::string>> fields) {
-    fields.insert(fields.begin(), {"sessionId", Ticket()});
+    return MakerPostAs(Ticket(), path, std::move(fields));
+}
+
+nlohmann::json OnlineScreensFixture::MakerPostAs(const std::string& ticket, const std::string& path,
+                                                 std::vector<std::pair<std::string, std::string>> fields) {
+    fields.insert(fields.begin(), {"sessionId", ticket});
     return Send("POST", MakerUrl() + "/xb21/api/" + path, PercentEncoding::FormBody(fields),
                 "application/x-www-form-urlencoded", {});
+}
+
+std::string OnlineScreensFixture::CoachTicket(const std::string& customId) {
+    return Send("POST", BackendUrl() + "/login/custom",
+                nlohmann::json{{"titleId", "XB21"}, {"customId", customId}, {"create", true}}.dump(),
+                "application/json", {})
+        .at("ticket");
+}
+
+long long OnlineScreensFixture::AdvanceMakerClock(long long ms) {
+    return Send("POST", MakerUrl() + "/admin/clock", nlohmann::json{{"advanceMs", ms}}.dump(),
+                "application/json", {{"X-Admin-Key", server::testing::TEST_ADMIN_KEY}})
+        .at("nowMs");
 }
 
 void OnlineScreensFixture::GrantReward(const std::string& itemId) {
@@ -148,11 +166,7 @@ void OnlineScreensFixture::GrantReward(const std::string& itemId) {
 }
 
 std::string OnlineScreensFixture::AnotherCoach(const std::string& customId) {
-    const auto login =
-        Send("POST", BackendUrl() + "/login/custom",
-             nlohmann::json{{"titleId", "XB21"}, {"customId", customId}, {"create", true}}.dump(),
-             "application/json", {});
-    const std::string ticket = login.at("ticket");
+    const std::string ticket = CoachTicket(customId);
     // A tag of the id's own: seven hexadecimal characters.
     std::string tag = "C0FFEE0";
     tag.back() = customId.back();

@@ -46,6 +46,13 @@ protected:
     std::string AnotherCoach(const std::string& customId);
     // A POST of the maker's API as the device's account, its fields after the ticket.
     nlohmann::json MakerPost(const std::string& path, std::vector<std::pair<std::string, std::string>> fields);
+    // The same as the account of another session ticket.
+    nlohmann::json MakerPostAs(const std::string& ticket, const std::string& path,
+                               std::vector<std::pair<std::string, std::string>> fields);
+    // The session ticket of the other coach `customId` (see AnotherCoach).
+    std::string CoachTicket(const std::string& customId);
+    // Moves the maker server's clock on; the new time, in milliseconds.
+    long long AdvanceMakerClock(long long ms);
     // Puts one item of the reward catalogue into the device player's backend inventory.
     void GrantReward(const std::string& itemId);
     // Sets a title-data value on the backend and reloads the device's title data.
