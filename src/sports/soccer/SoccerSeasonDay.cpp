@@ -8,6 +8,7 @@
 #include "franchise/LeagueDay.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
+#include "sports/soccer/SoccerAwarder.h"
 #include "sports/soccer/SoccerDayEngines.h"
 #include "sports/soccer/SoccerDayEvents.h"
 #include "sports/soccer/SoccerGameScore.h"
@@ -137,6 +138,7 @@ void SoccerSeason::StartPlayoffs() {
     SetCurrentPlayoffsStep(PlayoffsStep::Wildcard);
     PlayoffsChampionTeamId.clear();
     PlayoffsDay = 1;
+    SoccerAwarder::VoteForTripleCrown(*this);
     SoccerPlayoffsEngine().StartPlayoffs(*this);
 }
 

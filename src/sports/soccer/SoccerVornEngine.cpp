@@ -7,10 +7,10 @@
 #include "model/PlayerProfile.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerDayEngines.h"
-#include "sports/soccer/SoccerDayEvents.h"
 #include "sports/soccer/SoccerMinorTeam.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerSeasonChange.h"
+#include "sports/soccer/SoccerSeasonEvents.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
@@ -92,7 +92,7 @@ void SoccerVornEngine::FinishGameDay(SoccerSeason& season, IAnalyticsSender* ana
     const auto magazine = TextEngineOrNone([&hub] { return hub.GetQuilloEngine(); });
     const auto storyline = TextEngineOrNone([&hub] { return hub.GetNeverendingEngine(); });
     const auto engines = ControllerEngines::Get();
-    SoccerDayEvents events;
+    SoccerSeasonEvents events;
     const SoccerDayEngines day{.profile = profile.get(),
                                .userTeamId = profile->TeamId,
                                .strings = hub.StringProvider.get(),
