@@ -19,6 +19,7 @@ void SoccerDataContainer::LoadPackagedAssets() {
     GameMetadata = SoccerGameMetadata::Load();
     InGameMessages = SoccerInGameMessages::Load();
     BadgeCatalogue = SoccerBadges::Load();
+    GoalMetadatas = SoccerGoalMetadatas::Load();
 }
 
 const SoccerTeam::ExistingPlayers& SoccerDataContainer::GetExistingPlayers() {

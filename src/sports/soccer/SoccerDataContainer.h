@@ -6,6 +6,7 @@
 #include "sports/soccer/SoccerBadges.h"
 #include "sports/soccer/SoccerGame.h"
 #include "sports/soccer/SoccerGameMetadata.h"
+#include "sports/soccer/SoccerGoalMetadatas.h"
 #include "sports/soccer/SoccerInGameMessages.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerSeasonStatsHistory.h"
@@ -52,6 +53,7 @@ public:
     std::optional<SoccerGameMetadata> GameMetadata;
     std::optional<SoccerInGameMessages> InGameMessages;
     std::optional<SoccerBadges> BadgeCatalogue;
+    std::optional<SoccerGoalMetadatas> GoalMetadatas;
 
 private:
     std::mutex existingPlayersMutex;

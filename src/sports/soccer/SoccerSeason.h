@@ -146,6 +146,8 @@ public:
     // The franchise player's line of today's game goes to the career; a
     // player without a line in it is a failure.
     void FinishFranchisePlayerDay(SoccerTeam& coachTeam, IFranchisePlayerCareer& career);
+    // The favourite player's line of today's game adds what his goal counts.
+    void CountFavoritePlayerGoal(const SoccerTeam& coachTeam);
 
     // The sixteen best clubs of the table are paired for the round of sixteen.
     void StartPlayoffs();

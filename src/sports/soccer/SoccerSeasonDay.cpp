@@ -6,10 +6,12 @@
 #include "franchise/IDifficultyDirector.h"
 #include "franchise/IInternationalScouting.h"
 #include "franchise/LeagueDay.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "sports/soccer/SoccerAwarder.h"
 #include "sports/soccer/SoccerDayEngines.h"
+#include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerDayEvents.h"
 #include "sports/soccer/SoccerGameScore.h"
 #include "sports/soccer/SoccerMinorTeam.h"
@@ -40,6 +42,7 @@ protected:
             day.difficulty->OnSeasonDayEnded(season, day.userTeamId);
         if (season.IsFranchisePlayerMode() && playerTeam && day.career)
             season.FinishFranchisePlayerDay(*playerTeam, *day.career);
+        if (playerTeam) season.CountFavoritePlayerGoal(*playerTeam);
     }
 
     void ChangePhase() override {
@@ -128,6 +131,23 @@ void SoccerSeason::FinishFranchisePlayerDay(SoccerTeam& coachTeam, IFranchisePla
         gameScore->GetTeamStats(gameScore->homeTeamId == coachTeam.Id), player->Id);
     if (!line) throw std::logic_error("The franchise player has no line in today's game");
     career.OnGameEnd(*this, coachTeam, *player, line.get());
+}
+
+void SoccerSeason::CountFavoritePlayerGoal(const SoccerTeam& coachTeam) {
+    const auto& templates = SoccerDataContainer::Instance()->GoalMetadatas;
+    if (!templates) return;
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    const auto favoriteId = goals.GetFavoritePlayerId();
+    const auto player = favoriteId.empty() ? nullptr : coachTeam.GetSoccerPlayerById(favoriteId);
+    const PlayerGoal* goal = player ? goals.GetPlayerGoal(*player) : nullptr;
+    const auto* metadata = goal ? templates->FindById(goal->MetadataId) : nullptr;
+    const auto gameScore = metadata ? GetTodayTeamGameScore(coachTeam.Id) : nullptr;
+    if (!gameScore) return;
+    const auto line = ISoccerGameStatsCalculator::FindRecord(
+        gameScore->GetTeamStats(gameScore->homeTeamId == coachTeam.Id), player->Id);
+    if (!line) return;
+    const int count = SoccerPlayerGoalMetadata::CountFromGame(*line, metadata->Type, player->IsGoalie());
+    if (count > 0) goals.IncrementGoalCounter(*player, count);
 }
 
 void SoccerSeason::StartPlayoffs() {

@@ -3,6 +3,7 @@
 #include "careers/MyPlayerCareerHook.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/AiDirector.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "sports/soccer/SoccerDataContainer.h"
@@ -186,7 +187,9 @@ std::shared_future<void> SoccerVornEngine::UnlockLogo(const std::shared_ptr<Socc
 
 void SoccerVornEngine::LoadDataAssets(VornEngine& /*controller*/) {
     auto& keeper = *SoccerDataContainer::Instance();
-    if (!keeper.GameMetadata || !keeper.InGameMessages || !keeper.BadgeCatalogue) keeper.LoadPackagedAssets();
+    if (!keeper.GameMetadata || !keeper.InGameMessages || !keeper.BadgeCatalogue || !keeper.GoalMetadatas)
+        keeper.LoadPackagedAssets();
+    PlayerGoalsEngine::GetInstance().InitMetadata(GameType::Soccer, keeper.GoalMetadatas->ForGoalsEngine());
 }
 
 void SoccerVornEngine::Init(const VornEngine& controller) {
