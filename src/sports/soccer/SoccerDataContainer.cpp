@@ -1,5 +1,7 @@
 #include "sports/soccer/SoccerDataContainer.h"
 
+#include "sports/soccer/ArcadeEngine.h"
+
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
 #include "sports/soccer/SoccerPlayerJson.h"
@@ -20,6 +22,11 @@ void SoccerDataContainer::LoadPackagedAssets() {
     InGameMessages = SoccerInGameMessages::Load();
     BadgeCatalogue = SoccerBadges::Load();
     GoalMetadatas = SoccerGoalMetadatas::Load();
+}
+
+void SoccerDataContainer::RestartGame() {
+    LeagueDataContainer::RestartGame();
+    ArcadeEngine::GetInstance().RestartGame();
 }
 
 const SoccerTeam::ExistingPlayers& SoccerDataContainer::GetExistingPlayers() {

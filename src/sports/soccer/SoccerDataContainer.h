@@ -32,8 +32,10 @@ public:
 
     std::string PackagedDataFolder() const override { return DATA_FOLDER; }
 
-    // Reads the three packaged assets; a missing or malformed one throws.
+    // Reads the four packaged assets; a missing or malformed one throws.
     void LoadPackagedAssets();
+    // Also forgets the arcade run, which belongs to the slot left.
+    void RestartGame() override;
 
     // The packaged players by city ("Free Agents" for those without a club);
     // a malformed document or a player out of range throws, and the next call tries again.

@@ -72,6 +72,10 @@ template <class Get> auto TextEngineOrNone(Get get) -> decltype(get()) {
 
 } // namespace
 
+std::shared_ptr<IPostmanEngine> SoccerVornEngine::PostmanOrNone() {
+    return TextEngineOrNone([] { return DataContainer::Instance().GetPostmanEngine(); });
+}
+
 int SoccerVornEngine::GetStreakLength(const std::string& streak) {
     int length = 0;
     bool hasDigit = false;
