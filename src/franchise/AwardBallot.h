@@ -58,15 +58,18 @@ public:
     }
 
     template <class Season>
-    static bool IsUserTeamPlayer(const Season& season, const SportsPlayer& player, const std::string& playerTeamId) {
+    static bool IsUserTeamPlayer(const Season& season, const SportsPlayer& player,
+                                 const std::string& playerTeamId) {
         const auto team = season.getPlayerTeamById(player.Id);
         return team && team->Id == playerTeamId;
     }
 
     // The coaches of the clubs of the first two standings records by wins; empty where there is none.
-    template <class Season> static std::pair<std::string, std::string> CoachesOfTheTwoBest(const Season& season) {
+    template <class Season>
+    static std::pair<std::string, std::string> CoachesOfTheTwoBest(const Season& season) {
         auto records = season.ListTeamsStats;
-        std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a->Wins > b->Wins; });
+        std::stable_sort(records.begin(), records.end(),
+                         [](const auto& a, const auto& b) { return a->Wins > b->Wins; });
         const auto coach = [&](std::size_t index) {
             const auto team = index < records.size() ? season.getTeamById(records[index]->TeamId) : nullptr;
             return team ? team->CoachName : std::string();

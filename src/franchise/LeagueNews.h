@@ -25,9 +25,11 @@ public:
     static constexpr int NICKNAME_ROLL_BELOW = 3;
 
     // The clubs by Elo, highest first and ties in league order, as the article and letter rank them.
-    template <class Team> static IQuilloEngine::TeamList ByElo(const std::vector<std::shared_ptr<Team>>& teams) {
+    template <class Team>
+    static IQuilloEngine::TeamList ByElo(const std::vector<std::shared_ptr<Team>>& teams) {
         IQuilloEngine::TeamList sorted(teams.begin(), teams.end());
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->Elo > b->Elo; });
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto& a, const auto& b) { return a->Elo > b->Elo; });
         return sorted;
     }
 
@@ -41,8 +43,9 @@ public:
 
     // Rolls only for all-stars without a nickname; the user hears of his own.
     template <class Team>
-    static void GiveNicknameToAllStars(const std::vector<std::shared_ptr<Team>>& teams, const std::string& userTeamId,
-                                       IPersonaEngine* feed, IPostmanEngine* mail) {
+    static void GiveNicknameToAllStars(const std::vector<std::shared_ptr<Team>>& teams,
+                                       const std::string& userTeamId, IPersonaEngine* feed,
+                                       IPostmanEngine* mail) {
         if (!feed) return;
         for (const auto& team : teams) {
             std::vector<std::shared_ptr<SportsPlayer>> named;
@@ -65,9 +68,9 @@ public:
     static void SendXbCoverAthleteMessage(const std::vector<std::shared_ptr<Team>>& teams,
                                           const std::string& userTeamId, IPostmanEngine* mail) {
         const auto team = OneOfTheBest(teams, [](const auto& club) { return club.Popularity(); });
-        const auto athlete =
-            team ? OneOfTheBest(team->ListPlayers, [](const auto& player) { return player.GetPlayerRating(); })
-                 : nullptr;
+        const auto athlete = team ? OneOfTheBest(team->ListPlayers,
+                                                 [](const auto& player) { return player.GetPlayerRating(); })
+                                  : nullptr;
         if (!athlete) return;
         athlete->BecomesXbCoverAthlete();
         if (team->Id == userTeamId && mail) mail->SendXbCoverMessage(*athlete, *team);
@@ -75,9 +78,11 @@ public:
 
 private:
     // The three best of `list` by `key`, ties in list order, and one of them at random.
-    template <class T, class Key> static std::shared_ptr<T> OneOfTheBest(std::vector<std::shared_ptr<T>> list, Key key) {
+    template <class T, class Key>
+    static std::shared_ptr<T> OneOfTheBest(std::vector<std::shared_ptr<T>> list, Key key) {
         if (list.empty()) return nullptr;
-        std::stable_sort(list.begin(), list.end(), [&key](const auto& a, const auto& b) { return key(*a) > key(*b); });
+        std::stable_sort(list.begin(), list.end(),
+                         [&key](const auto& a, const auto& b) { return key(*a) > key(*b); });
         list.resize(std::min(list.size(), COVER_SHORTLIST));
         return ListExtensions::Sample(list);
     }

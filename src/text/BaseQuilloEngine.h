@@ -137,7 +137,8 @@ protected:
     // writes them after each line's name, given the team and its rank from 1.
     using RankLineSuffix = std::function<std::string(const SportsTeam&, int)>;
     std::string StorePowerRankings(const PersonaCommentator& commentator, const TeamList& listSortedTeams,
-                                   const std::string& coachTeamId, const RankLineSuffix& lineSuffix = nullptr);
+                                   const std::string& coachTeamId,
+                                   const RankLineSuffix& lineSuffix = nullptr);
     // Players ordered by rating times a factor each draws from [0.8, 1.2), best first.
     static PlayerList ShuffleByRating(const PlayerList& listPlayers);
 

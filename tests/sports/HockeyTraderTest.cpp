@@ -3,13 +3,14 @@
 // completed offers, the search around one player on the pool and the user's
 // agreed trade with its picks.
 
+#include "sports/hockey/HockeyTrader.h"
+
+#include "franchise/TradeMoves.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "model/SportsContract.h"
 #include "model/TradeOffer.h"
 #include "sports/hockey/HockeySeason.h"
-#include "franchise/TradeMoves.h"
-#include "sports/hockey/HockeyTrader.h"
 #include "state/DataContainer.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"

@@ -2,9 +2,10 @@
 // four statistics with sensible ranges, and a game's line adds what a goal
 // counts.
 
+#include "sports/soccer/SoccerGoalMetadatas.h"
+
 #include "model/Resources.h"
 #include "sports/soccer/SoccerGameStats.h"
-#include "sports/soccer/SoccerGoalMetadatas.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,8 @@ TEST(SoccerGoalMetadatas, AGamesLineAddsWhatTheGoalCounts) {
         int count;
     };
     const Case cases[] = {
-        {Goal::GOALS, false, 2},         {Goal::ASSISTS, false, 1}, {Goal::INTERCEPTIONS, false, 4},
-        {Goal::PASSES, false, 25},       {Goal::GOALS, true, 0},    {Goal::PASSES, true, 25},
+        {Goal::GOALS, false, 2},   {Goal::ASSISTS, false, 1}, {Goal::INTERCEPTIONS, false, 4},
+        {Goal::PASSES, false, 25}, {Goal::GOALS, true, 0},    {Goal::PASSES, true, 25},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SoccerPlayerGoalMetadata::CountFromGame(line, c.type, c.isGoalkeeper), c.count)

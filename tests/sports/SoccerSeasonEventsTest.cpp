@@ -3,10 +3,11 @@
 // its soccer days and lengths, the power rankings' places, and the user's
 // training of one skill matched in every computer club.
 
+#include "sports/soccer/SoccerSeasonEvents.h"
+
 #include "model/PlayerProfile.h"
 #include "sports/SoccerLeagueSlot.h"
 #include "sports/soccer/SoccerAwarder.h"
-#include "sports/soccer/SoccerSeasonEvents.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ protected:
     SoccerSeasonConfig& Config() { return static_cast<SoccerSeasonConfig&>(*season->SeasonConfig); }
     int InjuredPlayers() {
         const auto players = AllPlayers();
-        return static_cast<int>(std::count_if(players.begin(), players.end(), [](const auto& p) { return p->IsInjured(); }));
+        return static_cast<int>(
+            std::count_if(players.begin(), players.end(), [](const auto& p) { return p->IsInjured(); }));
     }
     SoccerSeasonEvents events;
 };
@@ -73,7 +75,8 @@ TEST_F(SoccerSeasonEventsTest, EachAwardDayGivesItsOwnHonours) {
     ASSERT_TRUE(keeper);
     EXPECT_TRUE(keeper->GetSoccerPlayerById(season->GoalYearPlayerId)->IsGoalie());
     EXPECT_FALSE(season->MvpPlayerId.empty());
-    EXPECT_FALSE(season->getPlayerTeamById(season->MvpPlayerId)->GetSoccerPlayerById(season->MvpPlayerId)->IsGoalie());
+    EXPECT_FALSE(
+        season->getPlayerTeamById(season->MvpPlayerId)->GetSoccerPlayerById(season->MvpPlayerId)->IsGoalie());
 }
 
 TEST_F(SoccerSeasonEventsTest, AGoalkeeperNeedsHalfTheLeaguesDaysToBeKeeperOfTheYear) {
@@ -100,15 +103,14 @@ TEST(SoccerAwarder, TheLegendsContestTruncatesCapsAndGivesATieToTheLegends) {
     };
     const std::vector<Case> cases = {
         {120, 3, 160, 1, {4, 5}}, // 5.4 capped at 4 against 4.2: a tie the legends win
-        {150, 0, 100, 0, {3, 2}},
-        {49, 0, 99, 0, {0, 1}},
-        {0, 0, 0, 0, {0, 1}},
-        {400, 3, 10, 0, {4, 0}},
+        {150, 0, 100, 0, {3, 2}}, {49, 0, 99, 0, {0, 1}}, {0, 0, 0, 0, {0, 1}}, {400, 3, 10, 0, {4, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SoccerAwarder::LegendsContestScore(c.youngAverage, c.youngLuck, c.legendsAverage, c.legendsLuck),
-                  c.score)
-            << c.youngAverage << " + " << c.youngLuck << " against " << c.legendsAverage << " + " << c.legendsLuck;
+        EXPECT_EQ(
+            SoccerAwarder::LegendsContestScore(c.youngAverage, c.youngLuck, c.legendsAverage, c.legendsLuck),
+            c.score)
+            << c.youngAverage << " + " << c.youngLuck << " against " << c.legendsAverage << " + "
+            << c.legendsLuck;
 }
 
 TEST_F(SoccerSeasonEventsTest, TheCoachOfTheYearBeatsHisProjectionByTheMost) {
@@ -118,7 +120,7 @@ TEST_F(SoccerSeasonEventsTest, TheCoachOfTheYearBeatsHisProjectionByTheMost) {
     };
     scoreGoals(Club(0), 79, 1); // projected at 79
     Record(0).Wins = 26;
-    Record(0).Ties = 2; // 80 points: 101
+    Record(0).Ties = 2;        // 80 points: 101
     scoreGoals(Club(1), 3, 1); // projected at 60
     Record(1).Wins = 23;
     Record(1).Ties = 1; // 70 points: 110
@@ -128,7 +130,8 @@ TEST_F(SoccerSeasonEventsTest, TheCoachOfTheYearBeatsHisProjectionByTheMost) {
     profile.TeamId = Club(1).Id;
     SoccerAwarder::VoteForCoachOfTheYear(*season, profile, nullptr);
     EXPECT_EQ(season->CoachYearTeamId, Club(1).Id);
-    EXPECT_EQ(std::count(Club(1).ListTeamTitles.begin(), Club(1).ListTeamTitles.end(), SportsTeam::AWARD_COACH_YEAR),
+    EXPECT_EQ(std::count(Club(1).ListTeamTitles.begin(), Club(1).ListTeamTitles.end(),
+                         SportsTeam::AWARD_COACH_YEAR),
               1);
 }
 

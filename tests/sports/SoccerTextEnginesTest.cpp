@@ -34,8 +34,10 @@ protected:
 
 TEST_F(SoccerTextEnginesTest, EveryListOfTheSoccerTextsHasFiveVariantsAndCoversHockeysLists) {
     for (const char* name : {"persona", "postman", "quillo"}) {
-        const auto soccer = JsonConverter::Parse(JsonConverter::LoadResourceTextfile(std::string("Data/Soccer/") + name));
-        const auto hockey = JsonConverter::Parse(JsonConverter::LoadResourceTextfile(std::string("Data/Hockey/") + name));
+        const auto soccer =
+            JsonConverter::Parse(JsonConverter::LoadResourceTextfile(std::string("Data/Soccer/") + name));
+        const auto hockey =
+            JsonConverter::Parse(JsonConverter::LoadResourceTextfile(std::string("Data/Hockey/") + name));
         for (const auto& [key, list] : soccer.items())
             EXPECT_GE(list.size(), VARIANTS) << name << " " << key;
         // Soccer players write no morale letters, and soccer makes no projections.
@@ -50,13 +52,15 @@ TEST_F(SoccerTextEnginesTest, EveryListOfTheSoccerTextsHasFiveVariantsAndCoversH
     for (const auto& list : {persona.ListMessagesTiedGameEndSummary.size(), persona.listTradeMessages.size()})
         EXPECT_GE(list, VARIANTS);
     const test::ShippedStrings strings;
-    for (const char* key : {"legends_contest_brilmonts_team", "legends_contest_legends_team", "dash_formatter"})
+    for (const char* key :
+         {"legends_contest_brilmonts_team", "legends_contest_legends_team", "dash_formatter"})
         EXPECT_FALSE(strings.GetString(key).empty()) << key;
     EXPECT_EQ(strings.GetStringArray("player_positions").size(), 5u) << "one name per position";
 }
 
 TEST_F(SoccerTextEnginesTest, ADrawLeavesOnlyItsTiedSummary) {
-    feed->AddGenericMessage(PersonaCommentator{"1", "Old post", ""}, "an earlier post", false, 0, std::nullopt);
+    feed->AddGenericMessage(PersonaCommentator{"1", "Old post", ""}, "an earlier post", false, 0,
+                            std::nullopt);
     SoccerGameScore score;
     score.homeTeamId = Club(0).Id;
     score.visitorTeamId = Club(1).Id;
@@ -86,7 +90,8 @@ TEST_F(SoccerTextEnginesTest, ATransferPostShowsTheMoneyWithOneDecimalAndBothClu
 }
 
 TEST_F(SoccerTextEnginesTest, TheWorldRankingNeedsSixPlayersAndRanksEveryOne) {
-    std::vector<std::shared_ptr<SoccerPlayer>> players(Club(0).ListPlayers.begin(), Club(0).ListPlayers.begin() + 5);
+    std::vector<std::shared_ptr<SoccerPlayer>> players(Club(0).ListPlayers.begin(),
+                                                       Club(0).ListPlayers.begin() + 5);
     mail.SendBestPlayersWorldRankingMessage(*season, players);
     EXPECT_TRUE(mail.GetListAllMessages().empty());
     players.push_back(Club(1).ListPlayers.front());
@@ -106,10 +111,11 @@ TEST_F(SoccerTextEnginesTest, ThePowerRankingsShowEachClubsMove) {
     };
     const Case cases[] = {{3, 3, " (=)"}, {5, 3, " (+2)"}, {1, 2, " (-1)"}, {0, 4, ""}, {-1, 4, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(SoccerQuilloEngine::RankingMove(c.previous, c.rank), c.move) << c.previous << " to " << c.rank;
+        EXPECT_EQ(SoccerQuilloEngine::RankingMove(c.previous, c.rank), c.move)
+            << c.previous << " to " << c.rank;
     Club(0).PreviousPowerRanking = 2;
-    const auto id = magazine.CreateArticleAboutPowerRankings({"1", "Ines Marlowe", ""},
-                                                             {season->ListTeams[0], season->ListTeams[1]}, Club(0).Id);
+    const auto id = magazine.CreateArticleAboutPowerRankings(
+        {"1", "Ines Marlowe", ""}, {season->ListTeams[0], season->ListTeams[1]}, Club(0).Id);
     const auto article = magazine.GetArticleById(id);
     ASSERT_TRUE(article);
     EXPECT_NE(article->Content.find(" (+1)"), std::string::npos) << article->Content;

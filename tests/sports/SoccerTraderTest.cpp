@@ -3,10 +3,11 @@
 // money, the user's agreed trade with its money both ways, and the amounts
 // that are no sums of money.
 
+#include "sports/soccer/SoccerTrader.h"
+
 #include "franchise/Trader.h"
 #include "model/TradeOffer.h"
 #include "sports/SoccerTestPlayers.h"
-#include "sports/soccer/SoccerTrader.h"
 #include "state/DataContainer.h"
 
 #include <cmath>
@@ -98,8 +99,9 @@ TEST_F(SoccerTraderTest, ABuyerProposesOnlyWhatItCanAffordAndTheSellerCanSpare) 
         const auto buyer = Club("buyer", c.buyerMoney);
         const auto from = Club("seller", 0, c.sellerDefenders);
         SoccerTrader::OfferList offers;
-        EXPECT_EQ(SoccerTrader::FindPotentialTradeWithTeam(nullptr, *from, *buyer, needsDefense, offers, false),
-                  c.proposed)
+        EXPECT_EQ(
+            SoccerTrader::FindPotentialTradeWithTeam(nullptr, *from, *buyer, needsDefense, offers, false),
+            c.proposed)
             << c.what;
         if (!c.proposed) continue;
         const auto& offer = *offers.at(0);
@@ -113,10 +115,12 @@ TEST_F(SoccerTraderTest, ABuyerProposesOnlyWhatItCanAffordAndTheSellerCanSpare) 
     }
     const auto buyer = Club("buyer", 1000);
     SoccerTrader::OfferList offers;
-    EXPECT_FALSE(SoccerTrader::FindPotentialTradeWithTeam(nullptr, *buyer, *buyer, needsDefense, offers, false))
+    EXPECT_FALSE(
+        SoccerTrader::FindPotentialTradeWithTeam(nullptr, *buyer, *buyer, needsDefense, offers, false))
         << "a club never buys from itself";
     const SoccerTrader::TeamNeedsMap noNeedForKeepers{{"Goalkeeper", 1.0}};
-    EXPECT_FALSE(SoccerTrader::FindPotentialTradeWithTeam(nullptr, *seller, *buyer, noNeedForKeepers, offers, false))
+    EXPECT_FALSE(
+        SoccerTrader::FindPotentialTradeWithTeam(nullptr, *seller, *buyer, noNeedForKeepers, offers, false))
         << "goalkeepers are the line a sale would break";
 }
 
@@ -150,7 +154,8 @@ TEST_F(SoccerTraderTest, AComputerSaleMovesThePlayerAndTheMoneyOrNothing) {
     const auto shortSeller = Club("seller", 5, 4);
     const auto defender = First(*shortSeller, Pos::Defense);
     SoccerTrader::AcceptTrade(TradeOffer("buyer", "seller", 50.0, {defender->Id}), *buyer, *shortSeller);
-    EXPECT_TRUE(shortSeller->GetSoccerPlayerById(defender->Id)) << "a sale leaving three defenders is not made";
+    EXPECT_TRUE(shortSeller->GetSoccerPlayerById(defender->Id))
+        << "a sale leaving three defenders is not made";
 }
 
 TEST_F(SoccerTraderTest, MoneyAloneBuysAPlayerOnlyWhenItReachesHisPrice) {
@@ -171,10 +176,12 @@ TEST_F(SoccerTraderTest, MoneyAloneBuysAPlayerOnlyWhenItReachesHisPrice) {
         {"infinity", std::numeric_limits<double>::infinity(), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SoccerTrader::IsTradeAcceptableForSecondTeam({}, {wanted}, nullptr, c.money, 0, *seller) < 1,
+        EXPECT_EQ(SoccerTrader::IsTradeAcceptableForSecondTeam({}, {wanted}, nullptr, c.money, 0, *seller) <
+                      1,
                   c.accepted)
             << c.what;
-    EXPECT_EQ(SoccerTrader::IsTradeAcceptableForSecondTeam({}, {wanted}, nullptr, 0, 0, *seller), Trader::REFUSED)
+    EXPECT_EQ(SoccerTrader::IsTradeAcceptableForSecondTeam({}, {wanted}, nullptr, 0, 0, *seller),
+              Trader::REFUSED)
         << "nothing given";
 }
 
@@ -200,7 +207,8 @@ TEST_F(SoccerTraderTest, TheUsersAgreedTradeSettlesItsMoneyBothWaysOrChangesNoth
         std::vector<std::shared_ptr<SoccerPlayer>> given{First(*coach, Pos::Defense)};
         std::vector<std::shared_ptr<SoccerPlayer>> wanted{First(*other, Pos::Middle)};
         const auto givenId = given[0]->Id;
-        EXPECT_EQ(SoccerTrader::ValidateTrade(*coach, *other, given, wanted, c.coachGives, c.secondGives), c.made)
+        EXPECT_EQ(SoccerTrader::ValidateTrade(*coach, *other, given, wanted, c.coachGives, c.secondGives),
+                  c.made)
             << c.what;
         EXPECT_EQ(other->GetSoccerPlayerById(givenId) != nullptr, c.made) << c.what;
         EXPECT_EQ(given.empty(), c.made) << c.what;

@@ -53,7 +53,8 @@ Players ConferenceAllStars(const HockeySeason& season, int conference) {
 
 void HockeyAwarder::VoteForPlayersOfWeek(HockeySeason& season, BasePersonaEngine* feed,
                                          const std::string& playerTeamId, IPostmanEngine* mail) {
-    const auto ranked = AwardBallot::RankedBy(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.LastGameScore; });
+    const auto ranked =
+        AwardBallot::RankedBy(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.LastGameScore; });
     if (ranked.empty()) return;
     const auto winner = ranked.front();
     Logger::Log("Player of the week GS: " + std::to_string(winner->LastGameScore));
@@ -67,9 +68,10 @@ void HockeyAwarder::VoteForPlayersOfWeek(HockeySeason& season, BasePersonaEngine
 
 void HockeyAwarder::VoteForPlayerOfMonth(HockeySeason& season, BasePersonaEngine* feed, IPostmanEngine* mail) {
     const int minimumGames = season.CurrentDay / 2;
-    const auto ranked =
-        AwardBallot::RankedBy(AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [minimumGames](const P& p) { return p.SeasonGames >= minimumGames; }),
-                 SeasonPs);
+    const auto ranked = AwardBallot::RankedBy(
+        AwardBallot::Kept(AwardBallot::LeaguePlayers(season),
+                          [minimumGames](const P& p) { return p.SeasonGames >= minimumGames; }),
+        SeasonPs);
     if (ranked.empty()) return;
     const auto& winner = ranked.front();
     Logger::Log("Player of the month PS: " + std::to_string(winner->GetSeasonPs()));
@@ -123,7 +125,8 @@ std::vector<Players> HockeyAwarder::VoteForAllStarPlayers(HockeySeason& season, 
     if (!feed || !magazine) return selections;
     const auto reporter = feed->GetRandomReporter();
     const auto articleId = magazine->CreateArticleAboutAllStarGame(
-        reporter, AwardBallot::WithTeams(season, selections[0]), AwardBallot::WithTeams(season, selections[1]), firstCoach, secondCoach);
+        reporter, AwardBallot::WithTeams(season, selections[0]),
+        AwardBallot::WithTeams(season, selections[1]), firstCoach, secondCoach);
     if (const auto article = magazine->GetArticleById(articleId))
         feed->AddGenericMessage(reporter, article->Title, true, ALL_STAR_POST_PRIORITY, std::nullopt);
     if (mail) mail->SendLegendsContestMessage(articleId);
@@ -141,15 +144,17 @@ void HockeyAwarder::VoteForMvpPlayer(HockeySeason& season, BasePersonaEngine* fe
     AwardBallot::PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage);
     if (const auto team = season.getPlayerTeamById(mvp->Id)) {
         ++team->MvpCount;
-        if (team->Id == playerTeamId) AwardBallot::CompleteChallenge(ChallengeModel::ChallengeType::MVP_TITLE);
+        if (team->Id == playerTeamId)
+            AwardBallot::CompleteChallenge(ChallengeModel::ChallengeType::MVP_TITLE);
     }
     season.MvpPlayerId = mvp->Id;
 }
 
 void HockeyAwarder::VoteForRookieOfYear(HockeySeason& season, BasePersonaEngine* feed, IPostmanEngine* mail) {
-    const auto ranked =
-        AwardBallot::RankedBy(AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.PlayerLevel == P::PLAYER_LEVEL_ROOKIE; }),
-                 SeasonPs);
+    const auto ranked = AwardBallot::RankedBy(
+        AwardBallot::Kept(AwardBallot::LeaguePlayers(season),
+                          [](const P& p) { return p.PlayerLevel == P::PLAYER_LEVEL_ROOKIE; }),
+        SeasonPs);
     if (ranked.empty()) return;
     const auto& rookie = ranked.front();
     rookie->AddTitle(P::TITLE_ROOKIE_YEAR);
@@ -158,19 +163,29 @@ void HockeyAwarder::VoteForRookieOfYear(HockeySeason& season, BasePersonaEngine*
 }
 
 void HockeyAwarder::VoteForGoalOfYear(HockeySeason& season) {
-    const auto ranked = AwardBallot::RankedBy(AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.IsGoalie(); }), SeasonPs);
+    const auto ranked = AwardBallot::RankedBy(
+        AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.IsGoalie(); }),
+        SeasonPs);
     if (!ranked.empty()) ranked.front()->AddTitle(P::TITLE_GOAL_YEAR);
 }
 
 void HockeyAwarder::VoteForStatsTitle(HockeySeason& season) {
-    const auto eligible =
-        AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.SeasonGames >= STATS_TITLE_MIN_GAMES; });
+    const auto eligible = AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const P& p) {
+        return p.SeasonGames >= STATS_TITLE_MIN_GAMES;
+    });
     if (eligible.empty()) return;
-    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonGoals; }).front()->AddTitle(P::TITLE_GOALS_TITLE);
-    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonAssists; }).front()->AddTitle(P::TITLE_ASSISTS_TITLE);
-    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonPoints(); }).front()->AddTitle(P::TITLE_POINTS_TITLE);
-    const auto defenders = AwardBallot::RankedBy(AwardBallot::Kept(eligible, [](const P& p) { return p.IsDefensivePlayer(); }),
-                                    [](const P& p) { return p.GetSeasonDps(); });
+    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonGoals; })
+        .front()
+        ->AddTitle(P::TITLE_GOALS_TITLE);
+    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonAssists; })
+        .front()
+        ->AddTitle(P::TITLE_ASSISTS_TITLE);
+    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonPoints(); })
+        .front()
+        ->AddTitle(P::TITLE_POINTS_TITLE);
+    const auto defenders =
+        AwardBallot::RankedBy(AwardBallot::Kept(eligible, [](const P& p) { return p.IsDefensivePlayer(); }),
+                              [](const P& p) { return p.GetSeasonDps(); });
     if (!defenders.empty()) defenders.front()->AddTitle(P::TITLE_DEFENDER_TITLE);
 }
 

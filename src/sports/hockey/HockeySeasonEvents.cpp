@@ -36,8 +36,8 @@ void HockeySeasonEvents::SendNewsMessages(HockeySeason& season, const HockeyDayE
     }
     const bool isInPlayoffs = season.IsInPlayoffs();
     if (currentDay >= 1 && currentDay <= LAST_POWER_RANKINGS_DAY && IsMultiple(currentDay, POWER_RANKINGS_EVERY_DAYS))
-        LeagueNews::SendPowerRankings(LeagueNews::ByElo(season.ListTeams), playerTeam.Id, day.feed, day.magazine,
-                                      day.mail);
+        LeagueNews::SendPowerRankings(LeagueNews::ByElo(season.ListTeams), playerTeam.Id, day.feed,
+                                      day.magazine, day.mail);
     if (day.mail) {
         IPostmanEngine& mail = *day.mail;
         if (currentDay == TRADE_DEADLINE_DAY) mail.SendTradeDeadlineMessages(playerTeam);

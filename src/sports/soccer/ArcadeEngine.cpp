@@ -45,7 +45,8 @@ ArcadeEngine& ArcadeEngine::GetInstance() {
 }
 
 ArcadeUserProfile& ArcadeEngine::GetArcadeProfile() {
-    if (!arcadeUserProfile) arcadeUserProfile = DataContainer::Instance().Saver().Load<ArcadeUserProfile>(PREFS_ARCADE_PROFILE);
+    if (!arcadeUserProfile)
+        arcadeUserProfile = DataContainer::Instance().Saver().Load<ArcadeUserProfile>(PREFS_ARCADE_PROFILE);
     if (!arcadeUserProfile) {
         arcadeUserProfile = std::make_shared<ArcadeUserProfile>();
         arcadeUserProfile->Init();
@@ -59,9 +60,10 @@ void ArcadeEngine::SaveArcadeProfile() {
 }
 
 int ArcadeEngine::TrainingPointsForGame(bool isWin, int coachScore, int otherTeamScore) {
-    const int points = isWin ? WIN_POINTS + WIN_POINTS_PER_GOAL * coachScore - POINTS_PER_GOAL_CONCEDED * otherTeamScore
-                             : LOSS_POINTS + LOSS_POINTS_PER_GOAL * coachScore -
-                                   POINTS_PER_GOAL_CONCEDED * (otherTeamScore / LOSS_GOALS_PER_PENALTY);
+    const int points =
+        isWin ? WIN_POINTS + WIN_POINTS_PER_GOAL * coachScore - POINTS_PER_GOAL_CONCEDED * otherTeamScore
+              : LOSS_POINTS + LOSS_POINTS_PER_GOAL * coachScore -
+                    POINTS_PER_GOAL_CONCEDED * (otherTeamScore / LOSS_GOALS_PER_PENALTY);
     return std::max(0, points);
 }
 
@@ -79,7 +81,8 @@ void ArcadeEngine::OnGameEnd(SoccerTeam& coachTeam, bool isWin, int coachScore, 
     SaveArcadeProfile();
     if (minorTeam) hub.SaveMinorTeam();
     auto& keeper = *SoccerDataContainer::Instance();
-    if (const auto season = keeper.GetSeason(); season && season->getTeamById(coachTeam.Id).get() == &coachTeam)
+    if (const auto season = keeper.GetSeason();
+        season && season->getTeamById(coachTeam.Id).get() == &coachTeam)
         keeper.SaveSeason(season, false);
     changes.Commit();
 }

@@ -23,8 +23,9 @@ public:
     virtual void SendGoalOfYearMessage(const SportsPlayer& player, const SportsTeam& team) = 0;
     virtual void SendBestDefenderMessage(const SportsPlayer& player, const SportsTeam& team) = 0;
     // At most ten players, best first.
-    virtual void SendBestPlayersWorldRankingMessage(const SoccerSeason& season,
-                                                    const std::vector<std::shared_ptr<SoccerPlayer>>& listPlayers) = 0;
+    virtual void
+    SendBestPlayersWorldRankingMessage(const SoccerSeason& season,
+                                       const std::vector<std::shared_ptr<SoccerPlayer>>& listPlayers) = 0;
 };
 
 class SoccerAllStarArticle {
@@ -34,8 +35,9 @@ public:
     virtual std::string CreateArticleAboutAllStarGame(const PersonaCommentator& reporter,
                                                       const IQuilloEngine::TeamAndPlayerList& youngTeam,
                                                       const IQuilloEngine::TeamAndPlayerList& legendsTeam,
-                                                      const std::string& scoreLine, const std::string& winnerLabel,
-                                                      const std::string& city, const std::string& firstCoach,
+                                                      const std::string& scoreLine,
+                                                      const std::string& winnerLabel, const std::string& city,
+                                                      const std::string& firstCoach,
                                                       const std::string& secondCoach) = 0;
 };
 

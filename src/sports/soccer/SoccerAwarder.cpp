@@ -30,9 +30,10 @@ int SeasonGameScore(const SoccerPlayer& player) {
 
 // The outfield players with at least `minimumGames`, best season game score first.
 SoccerTeam::PlayerList OutfieldRanking(const SoccerSeason& season, int minimumGames) {
-    return B::RankedBy(B::Kept(B::LeaguePlayers(season),
-                                [minimumGames](const P& p) { return !p.IsGoalie() && p.SeasonGames >= minimumGames; }),
-                       SeasonGameScore);
+    return B::RankedBy(
+        B::Kept(B::LeaguePlayers(season),
+                [minimumGames](const P& p) { return !p.IsGoalie() && p.SeasonGames >= minimumGames; }),
+        SeasonGameScore);
 }
 
 // The soccer postman's own letters; none leaves the letter out, another postman fails the vote.
@@ -77,7 +78,8 @@ void SoccerAwarder::VoteForPlayersOfWeek(SoccerSeason& season, BasePersonaEngine
         B::CompleteChallenge(ChallengeModel::ChallengeType::PLAYER_WEEK_TITLE);
 }
 
-void SoccerAwarder::VoteForPlayerOfMonth(SoccerSeason& season, BasePersonaEngine* feed, IPostmanEngine* mail) {
+void SoccerAwarder::VoteForPlayerOfMonth(SoccerSeason& season, BasePersonaEngine* feed,
+                                         IPostmanEngine* mail) {
     const auto ranked = OutfieldRanking(season, season.CurrentDay / 2);
     if (ranked.empty()) return;
     const auto& winner = ranked.front();
@@ -92,16 +94,17 @@ void SoccerAwarder::VoteForPositionPlayersOfTheYear(SoccerSeason& season, const 
     const auto ranked = B::RankedBy(B::LeaguePlayers(season), SeasonGameScore);
     IQuilloEngine::TeamAndPlayerList winners;
     for (const Position position : {Position::Defense, Position::Middle, Position::Attack}) {
-        const auto winner =
-            std::find_if(ranked.begin(), ranked.end(), [position](const auto& p) { return p->Position == position; });
+        const auto winner = std::find_if(ranked.begin(), ranked.end(),
+                                         [position](const auto& p) { return p->Position == position; });
         if (winner == ranked.end()) continue;
         (*winner)->AddTitle(P::TITLE_POSITION_YEAR);
-        if (auto team = season.getPlayerTeamById((*winner)->Id)) winners.emplace_back(std::move(team), *winner);
+        if (auto team = season.getPlayerTeamById((*winner)->Id))
+            winners.emplace_back(std::move(team), *winner);
     }
     if (!strings || !feed || !magazine || !mail) return;
     const auto positions = strings->GetStringArray("player_positions");
-    const auto articleId =
-        magazine->CreateArticleAboutPositionPlayersOfYear(feed->GetRandomReporter(), winners, positions, positions);
+    const auto articleId = magazine->CreateArticleAboutPositionPlayersOfYear(feed->GetRandomReporter(),
+                                                                             winners, positions, positions);
     mail->SendPositionPlayersOfYearMessage(articleId);
 }
 
@@ -109,11 +112,13 @@ double SoccerAwarder::CoachOfTheYearScore(SoccerSeason& season, const SoccerTeam
     const auto record = season.GetTeamStatsById<SoccerTeamStats>(team.Id);
     const int points = record ? record->GetSeasonPoints() : 0;
     const double projection = SoccerGameHelper::GetPythagoreanProjection(team);
-    Logger::Log(StringExtensions::Format("{0} was projected at {1} points but has {2}", team.City, projection, points));
+    Logger::Log(StringExtensions::Format("{0} was projected at {1} points but has {2}", team.City, projection,
+                                         points));
     return points - projection + COACH_SCORE_OFFSET;
 }
 
-void SoccerAwarder::VoteForCoachOfTheYear(SoccerSeason& season, const PlayerProfile& profile, IPostmanEngine* mail) {
+void SoccerAwarder::VoteForCoachOfTheYear(SoccerSeason& season, const PlayerProfile& profile,
+                                          IPostmanEngine* mail) {
     std::shared_ptr<SoccerTeam> elected;
     double bestScore = 0;
     for (const auto& team : season.ListTeams) {
@@ -132,8 +137,8 @@ void SoccerAwarder::VoteForCoachOfTheYear(SoccerSeason& season, const PlayerProf
     if (mail) mail->SendCoachOfTheYearAwardMessage(*elected);
 }
 
-std::pair<int, int> SoccerAwarder::LegendsContestScore(double youngAverage, int youngLuck, double legendsAverage,
-                                                       int legendsLuck) {
+std::pair<int, int> SoccerAwarder::LegendsContestScore(double youngAverage, int youngLuck,
+                                                       double legendsAverage, int legendsLuck) {
     const auto goals = [](double average, int luck) {
         return std::min(LEGENDS_MAX_GOALS, static_cast<int>(average / LEGENDS_GOALS_PER_SCORE + luck));
     };
@@ -144,29 +149,32 @@ std::pair<int, int> SoccerAwarder::LegendsContestScore(double youngAverage, int 
 }
 
 void SoccerAwarder::VoteForAllStarPlayers(const IStringProvider* strings, SoccerSeason& season,
-                                          BasePersonaEngine* feed, IQuilloEngine* magazine, IPostmanEngine* mail) {
+                                          BasePersonaEngine* feed, IQuilloEngine* magazine,
+                                          IPostmanEngine* mail) {
     const auto young = SoccerStatsEngine::GetAllStarPlayers(season, true);
     const auto legends = SoccerStatsEngine::GetAllStarPlayers(season, false);
     const double youngAverage = CrownAllStars(young);
     const double legendsAverage = CrownAllStars(legends);
     const int youngLuck = RandomExtension::NextInt(0, LEGENDS_MAX_LUCK);
     const int legendsLuck = RandomExtension::NextInt(0, LEGENDS_MAX_LUCK);
-    const auto [youngGoals, legendsGoals] = LegendsContestScore(youngAverage, youngLuck, legendsAverage, legendsLuck);
+    const auto [youngGoals, legendsGoals] =
+        LegendsContestScore(youngAverage, youngLuck, legendsAverage, legendsLuck);
     if (!strings || !feed || !magazine) return;
     auto* article = dynamic_cast<SoccerAllStarArticle*>(magazine);
     if (!article) throw std::logic_error("The legends contest needs the soccer article engine");
     const auto winnerLabel = strings->GetString(youngGoals > legendsGoals ? "legends_contest_brilmonts_team"
                                                                           : "legends_contest_legends_team");
-    const auto scoreLine = StringExtensions::Format(strings->GetString("dash_formatter"), youngGoals, legendsGoals);
+    const auto scoreLine =
+        StringExtensions::Format(strings->GetString("dash_formatter"), youngGoals, legendsGoals);
     const auto [firstCoach, secondCoach] = B::CoachesOfTheTwoBest(season);
-    const auto articleId =
-        article->CreateArticleAboutAllStarGame(feed->GetRandomReporter(), Pairs(young), Pairs(legends), scoreLine,
-                                               winnerLabel, season.LegendsContestCity, firstCoach, secondCoach);
+    const auto articleId = article->CreateArticleAboutAllStarGame(
+        feed->GetRandomReporter(), Pairs(young), Pairs(legends), scoreLine, winnerLabel,
+        season.LegendsContestCity, firstCoach, secondCoach);
     if (mail) mail->SendLegendsContestMessage(articleId);
 }
 
-void SoccerAwarder::VoteForMvpPlayer(SoccerSeason& season, BasePersonaEngine* feed, const std::string& playerTeamId,
-                                     IPostmanEngine* mail) {
+void SoccerAwarder::VoteForMvpPlayer(SoccerSeason& season, BasePersonaEngine* feed,
+                                     const std::string& playerTeamId, IPostmanEngine* mail) {
     const auto ranked = OutfieldRanking(season, season.CurrentDay / 2);
     if (ranked.empty()) return;
     const auto& mvp = ranked.front();
@@ -179,12 +187,12 @@ void SoccerAwarder::VoteForMvpPlayer(SoccerSeason& season, BasePersonaEngine* fe
 
 void SoccerAwarder::VoteForRookieOfYear(SoccerSeason& season, BasePersonaEngine* feed, IPostmanEngine* mail) {
     const int halfDays = season.CurrentDay / 2;
-    const auto ranked = B::RankedBy(B::Kept(B::LeaguePlayers(season),
-                                            [halfDays](const P& p) {
-                                                return p.PlayerLevel == P::PLAYER_LEVEL_ROOKIE &&
-                                                       p.SeasonGames > halfDays;
-                                            }),
-                                    SeasonGameScore);
+    const auto ranked =
+        B::RankedBy(B::Kept(B::LeaguePlayers(season),
+                            [halfDays](const P& p) {
+                                return p.PlayerLevel == P::PLAYER_LEVEL_ROOKIE && p.SeasonGames > halfDays;
+                            }),
+                    SeasonGameScore);
     if (ranked.empty()) return;
     const auto& rookie = ranked.front();
     rookie->AddTitle(P::TITLE_ROOKIE_YEAR);
@@ -196,7 +204,8 @@ void SoccerAwarder::VoteForRookieOfYear(SoccerSeason& season, BasePersonaEngine*
 void SoccerAwarder::VoteForGoalOfYear(SoccerSeason& season, IPostmanEngine* mail) {
     const int minimumGames = season.DaysInSeason() / 2;
     const auto ranked = B::RankedBy(
-        B::Kept(B::LeaguePlayers(season), [minimumGames](const P& p) { return p.IsGoalie() && p.SeasonGames >= minimumGames; }),
+        B::Kept(B::LeaguePlayers(season),
+                [minimumGames](const P& p) { return p.IsGoalie() && p.SeasonGames >= minimumGames; }),
         SeasonGameScore);
     if (ranked.empty()) return;
     const auto& keeper = ranked.front();
@@ -207,26 +216,30 @@ void SoccerAwarder::VoteForGoalOfYear(SoccerSeason& season, IPostmanEngine* mail
 }
 
 void SoccerAwarder::SendBestPlayersWorldRanking(SoccerSeason& season, IPostmanEngine* mail) {
-    auto ranked = B::RankedBy(B::Kept(B::LeaguePlayers(season),
-                                      [](const P& p) { return p.ListSeasonWars.size() >= WORLD_RANKING_MIN_SEASONS; }),
-                              [](const P& p) { return p.GetBestPlayerWorldScore(); });
+    auto ranked =
+        B::RankedBy(B::Kept(B::LeaguePlayers(season),
+                            [](const P& p) { return p.ListSeasonWars.size() >= WORLD_RANKING_MIN_SEASONS; }),
+                    [](const P& p) { return p.GetBestPlayerWorldScore(); });
     ranked.resize(std::min(ranked.size(), WORLD_RANKING_SIZE));
     if (auto* letters = SoccerLetters(mail)) letters->SendBestPlayersWorldRankingMessage(season, ranked);
 }
 
 void SoccerAwarder::VoteForDefenderOfYear(SoccerSeason& season, IPostmanEngine* mail) {
-    const auto ranked = B::RankedBy(B::LeaguePlayers(season), [](const P& p) { return p.SeasonInterceptions; });
-    const auto defender =
-        std::find_if(ranked.begin(), ranked.end(), [](const auto& p) { return p->Position == Position::Defense; });
+    const auto ranked =
+        B::RankedBy(B::LeaguePlayers(season), [](const P& p) { return p.SeasonInterceptions; });
+    const auto defender = std::find_if(ranked.begin(), ranked.end(),
+                                       [](const auto& p) { return p->Position == Position::Defense; });
     if (defender == ranked.end()) return;
     (*defender)->AddTitle(P::TITLE_BEST_DEFENDER);
     const auto team = season.getPlayerTeamById((*defender)->Id);
-    if (auto* letters = SoccerLetters(mail); letters && team) letters->SendBestDefenderMessage(**defender, *team);
+    if (auto* letters = SoccerLetters(mail); letters && team)
+        letters->SendBestDefenderMessage(**defender, *team);
 }
 
 void SoccerAwarder::VoteForTripleCrown(SoccerSeason& season) {
-    const auto ranked = B::RankedBy(B::Kept(B::LeaguePlayers(season), [](const P& p) { return !p.IsGoalie(); }),
-                                    [](const P& p) { return p.SeasonGoals; });
+    const auto ranked =
+        B::RankedBy(B::Kept(B::LeaguePlayers(season), [](const P& p) { return !p.IsGoalie(); }),
+                    [](const P& p) { return p.SeasonGoals; });
     if (!ranked.empty()) ranked.front()->AddTitle(P::TITLE_SCORING_TITLE);
 }
 

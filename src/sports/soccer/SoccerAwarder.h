@@ -36,25 +36,27 @@ public:
     static constexpr std::size_t WORLD_RANKING_MIN_SEASONS = 2;
 
     // Goalkeepers included; every player's last game score goes back to 0.
-    static void VoteForPlayersOfWeek(SoccerSeason& season, BasePersonaEngine* feed, const std::string& playerTeamId,
-                                     IPostmanEngine* mail);
+    static void VoteForPlayersOfWeek(SoccerSeason& season, BasePersonaEngine* feed,
+                                     const std::string& playerTeamId, IPostmanEngine* mail);
     // Outfield players with at least half the days' games.
     static void VoteForPlayerOfMonth(SoccerSeason& season, BasePersonaEngine* feed, IPostmanEngine* mail);
     // The best defender, midfielder and attacker, each labelled with the
     // string array "player_positions" at his position.
     static void VoteForPositionPlayersOfTheYear(SoccerSeason& season, const IStringProvider* strings,
-                                                IPersonaEngine* feed, IPostmanEngine* mail, IQuilloEngine* magazine);
-    static void VoteForCoachOfTheYear(SoccerSeason& season, const PlayerProfile& profile, IPostmanEngine* mail);
+                                                IPersonaEngine* feed, IPostmanEngine* mail,
+                                                IQuilloEngine* magazine);
+    static void VoteForCoachOfTheYear(SoccerSeason& season, const PlayerProfile& profile,
+                                      IPostmanEngine* mail);
     // Season points less the projected points, plus 100.
     static double CoachOfTheYearScore(SoccerSeason& season, const SoccerTeam& team);
-    static void VoteForAllStarPlayers(const IStringProvider* strings, SoccerSeason& season, BasePersonaEngine* feed,
-                                      IQuilloEngine* magazine, IPostmanEngine* mail);
+    static void VoteForAllStarPlayers(const IStringProvider* strings, SoccerSeason& season,
+                                      BasePersonaEngine* feed, IQuilloEngine* magazine, IPostmanEngine* mail);
     // (young goals, legends goals): each the average score over 50 plus its
     // luck, truncated and capped at 4; a tie goes to the legends by one goal.
     static std::pair<int, int> LegendsContestScore(double youngAverage, int youngLuck, double legendsAverage,
                                                    int legendsLuck);
-    static void VoteForMvpPlayer(SoccerSeason& season, BasePersonaEngine* feed, const std::string& playerTeamId,
-                                 IPostmanEngine* mail);
+    static void VoteForMvpPlayer(SoccerSeason& season, BasePersonaEngine* feed,
+                                 const std::string& playerTeamId, IPostmanEngine* mail);
     // Rookies with more than half the days' games.
     static void VoteForRookieOfYear(SoccerSeason& season, BasePersonaEngine* feed, IPostmanEngine* mail);
     // Goalkeepers with at least half the league's days in games.

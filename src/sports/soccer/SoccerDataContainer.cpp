@@ -1,9 +1,8 @@
 #include "sports/soccer/SoccerDataContainer.h"
 
-#include "sports/soccer/ArcadeEngine.h"
-
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "sports/soccer/ArcadeEngine.h"
 #include "sports/soccer/SoccerPlayerJson.h"
 
 #include <algorithm>

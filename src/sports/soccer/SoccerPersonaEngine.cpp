@@ -32,9 +32,10 @@ void SoccerPersonaEngine::Init() {
 }
 
 void SoccerPersonaEngine::GenerateMessagesForGame(const IStringProvider& stringProvider,
-                                                  const SoccerGameScore& gameScore, const SoccerTeam& homeTeam,
-                                                  const SoccerTeam& visitorTeam, bool isInPlayoffs,
-                                                  const std::string& coachTeamId, int fanMessagesCount) {
+                                                  const SoccerGameScore& gameScore,
+                                                  const SoccerTeam& homeTeam, const SoccerTeam& visitorTeam,
+                                                  bool isInPlayoffs, const std::string& coachTeamId,
+                                                  int fanMessagesCount) {
     ClearMessages();
     const bool homeIsCoach = homeTeam.Id == coachTeamId;
     const SoccerTeam& coachTeam = homeIsCoach ? homeTeam : visitorTeam;
@@ -51,8 +52,9 @@ void SoccerPersonaEngine::GenerateMessagesForGame(const IStringProvider& stringP
     const bool isWin = winner.Id == coachTeamId;
     std::vector<PersonaInterviewSample> fanSamples;
     std::copy_if(personaData->listMessagesFan.begin(), personaData->listMessagesFan.end(),
-                 std::back_inserter(fanSamples),
-                 [isWin](const PersonaInterviewSample& sample) { return isWin ? sample.fromWinner : sample.fromLoser; });
+                 std::back_inserter(fanSamples), [isWin](const PersonaInterviewSample& sample) {
+                     return isWin ? sample.fromWinner : sample.fromLoser;
+                 });
     const auto playing = coachTeam.GetListPlayingPlayers();
     const std::vector<std::shared_ptr<SportsPlayer>> lineup(playing.begin(), playing.end());
     for (int i = 0; i < fanMessagesCount; ++i) {
@@ -61,27 +63,30 @@ void SoccerPersonaEngine::GenerateMessagesForGame(const IStringProvider& stringP
             AddPersonaInterview(RandomJournalist(), personaData->listMessagesInterview, winner, loser);
     }
     AddEndSummaryForGame(stringProvider, *personaData, winner.getTeamCompleteName(true),
-                         loser.getTeamCompleteName(true), gameScore.GetWinnerScore(), gameScore.GetLoserScore(),
-                         isInPlayoffs);
+                         loser.getTeamCompleteName(true), gameScore.GetWinnerScore(),
+                         gameScore.GetLoserScore(), isInPlayoffs);
     if (!isInPlayoffs)
         AddTeamMessageForGame(*personaData, coachTeam, homeTeam.Name, visitorTeam.Name, gameScore, isWin);
     SaveMessages();
 }
 
 void SoccerPersonaEngine::AddTiedGameSummary(const PersonaData& data, const std::string& homeTeamName,
-                                             const std::string& visitorTeamName, int winnerScore, int loserScore) {
+                                             const std::string& visitorTeamName, int winnerScore,
+                                             int loserScore) {
     if (data.ListMessagesTiedGameEndSummary.empty() || data.listCommentators.empty()) return;
     const auto sample = ListExtensions::Sample(data.ListMessagesTiedGameEndSummary);
     const auto commentator = ListExtensions::Sample(data.listCommentators);
-    const auto text = F::Replace(sample.message, {{"HOMETEAM", homeTeamName},
-                                                  {"VISITORTEAM", visitorTeamName},
-                                                  {"SCORE", std::to_string(winnerScore) + "-" +
-                                                                std::to_string(loserScore)}});
+    const auto text = F::Replace(sample.message,
+                                 {{"HOMETEAM", homeTeamName},
+                                  {"VISITORTEAM", visitorTeamName},
+                                  {"SCORE", std::to_string(winnerScore) + "-" + std::to_string(loserScore)}});
     Post(commentator.id, commentator.name, text, false, SUMMARY_PRIORITY, std::nullopt, true);
 }
 
-void SoccerPersonaEngine::AddSoccerTradeMessage(const SportsTeam& sendingTeam, const SportsTeam& receivingTeam,
-                                                const std::vector<std::string>& listSentPlayers, double money) {
+void SoccerPersonaEngine::AddSoccerTradeMessage(const SportsTeam& sendingTeam,
+                                                const SportsTeam& receivingTeam,
+                                                const std::vector<std::string>& listSentPlayers,
+                                                double money) {
     if (personaData->listTradeMessages.empty()) return;
     const auto text = F::Replace(ListExtensions::Sample(personaData->listTradeMessages),
                                  {{"COACH_PLAYERS", Joined(listSentPlayers)},

@@ -18,7 +18,8 @@ using F = TemplateFill;
 void SoccerPostmanEngine::Init() {
     postmanData = std::make_shared<const PostmanData>(
         SportTextContent::Load<PostmanData>(PostmanData::RESOURCE_PATH, SoccerTextContent::POSTMAN_PATH));
-    const auto soccer = JsonConverter::Parse(JsonConverter::LoadResourceTextfile(SoccerTextContent::POSTMAN_PATH));
+    const auto soccer =
+        JsonConverter::Parse(JsonConverter::LoadResourceTextfile(SoccerTextContent::POSTMAN_PATH));
     listSoccerGoalYearMessages.clear();
     JsonRead(soccer, "ListSoccerGoalYearMessages", listSoccerGoalYearMessages);
 }
@@ -43,7 +44,8 @@ void SoccerPostmanEngine::SendGoalOfYearMessage(const SportsPlayer& player, cons
 }
 
 void SoccerPostmanEngine::SendBestDefenderMessage(const SportsPlayer& player, const SportsTeam& team) {
-    const PostmanMessage& picked = PickTemplate(Templates().listDefenderYearMessages, "listDefenderYearMessages");
+    const PostmanMessage& picked =
+        PickTemplate(Templates().listDefenderYearMessages, "listDefenderYearMessages");
     const auto body = F::Replace(picked.body, {{"PLAYER", MakePlayerLink(player)},
                                                {"TEAM", F::Sealed(team.City)},
                                                {"COACH", F::Sealed(team.CoachName)}});
@@ -59,8 +61,9 @@ void SoccerPostmanEngine::SendBestPlayersWorldRankingMessage(
     for (std::size_t rank = 0; rank < listPlayers.size(); ++rank) {
         const auto& player = *listPlayers[rank];
         const auto team = season.getPlayerTeamById(player.Id);
-        lines += StringExtensions::Format("<b>{0}. </b>", static_cast<int>(rank) + 1) + MakePlayerLink(player) +
-                 " (" + F::Sealed(team ? team->City : std::string()) + ")" + LINEBREAK;
+        lines += StringExtensions::Format("<b>{0}. </b>", static_cast<int>(rank) + 1) +
+                 MakePlayerLink(player) + " (" + F::Sealed(team ? team->City : std::string()) + ")" +
+                 LINEBREAK;
     }
     StoreLetter(picked, F::Replace(picked.body, {{"PLAYERS", lines}}));
 }

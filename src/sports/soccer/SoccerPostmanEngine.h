@@ -28,8 +28,8 @@ public:
     void SendGoalOfYearMessage(const SportsPlayer& player, const SportsTeam& team) override;
     void SendBestDefenderMessage(const SportsPlayer& player, const SportsTeam& team) override;
     // Every player given is ranked, with his club's city.
-    void SendBestPlayersWorldRankingMessage(const SoccerSeason& season,
-                                            const std::vector<std::shared_ptr<SoccerPlayer>>& listPlayers) override;
+    void SendBestPlayersWorldRankingMessage(
+        const SoccerSeason& season, const std::vector<std::shared_ptr<SoccerPlayer>>& listPlayers) override;
 
 protected:
     std::string GetPositionLetters(const SportsPlayer& player) const override;

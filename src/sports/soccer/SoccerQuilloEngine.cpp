@@ -26,9 +26,9 @@ void SoccerQuilloEngine::Init(std::shared_ptr<const QuilloData>) {
 }
 
 std::string SoccerQuilloEngine::CreateArticleAboutAllStarGame(
-    const PersonaCommentator& reporter, const TeamAndPlayerList& youngTeam, const TeamAndPlayerList& legendsTeam,
-    const std::string& scoreLine, const std::string& winnerLabel, const std::string& city,
-    const std::string& firstCoach, const std::string& secondCoach) {
+    const PersonaCommentator& reporter, const TeamAndPlayerList& youngTeam,
+    const TeamAndPlayerList& legendsTeam, const std::string& scoreLine, const std::string& winnerLabel,
+    const std::string& city, const std::string& firstCoach, const std::string& secondCoach) {
     const std::string title = PickMessage(Content().ListAllStarTitles, "ListAllStarTitles");
     const std::string body = PickMessage(Content().ListAllStarMessages, "ListAllStarMessages");
     const auto text = F::Replace(body, {{"WEST", NicknamedPlayerLines(youngTeam)},
@@ -52,9 +52,9 @@ std::string SoccerQuilloEngine::RankingMove(int previousRanking, int rank) {
 std::string SoccerQuilloEngine::CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,
                                                                 const TeamList& listSortedTeams,
                                                                 const std::string& coachTeamId) {
-    return StorePowerRankings(commentator, listSortedTeams, coachTeamId, [](const SportsTeam& team, int rank) {
-        return RankingMove(team.PreviousPowerRanking, rank);
-    });
+    return StorePowerRankings(
+        commentator, listSortedTeams, coachTeamId,
+        [](const SportsTeam& team, int rank) { return RankingMove(team.PreviousPowerRanking, rank); });
 }
 
 std::string SoccerQuilloEngine::CreateArticleAboutPositionPlayersOfYear(
@@ -68,23 +68,28 @@ std::string SoccerQuilloEngine::CreateArticleAboutPositionPlayersOfYear(
         const std::string label = position < listPositions.size() ? listPositions[position] : std::string();
         std::string name = F::Sealed(soccer->Name);
         if (!soccer->Nickname.empty()) name += " " + Quoted(soccer->Nickname);
-        lines += StringExtensions::Format("<b>{0}:</b> {1} from {2}", F::Sealed(label), name, F::Sealed(team->City)) +
+        lines += StringExtensions::Format("<b>{0}:</b> {1} from {2}", F::Sealed(label), name,
+                                          F::Sealed(team->City)) +
                  LINE_BREAK;
     }
-    const std::string title = PickMessage(Content().ListPositionPlayersYearTitles, "ListPositionPlayersYearTitles");
-    const std::string body = PickMessage(Content().ListPositionPlayersYearMessages, "ListPositionPlayersYearMessages");
+    const std::string title =
+        PickMessage(Content().ListPositionPlayersYearTitles, "ListPositionPlayersYearTitles");
+    const std::string body =
+        PickMessage(Content().ListPositionPlayersYearMessages, "ListPositionPlayersYearMessages");
     return StoreArticle(commentator, title, F::Replace(body, {{"BATTERS", lines}}), true);
 }
 
-std::string SoccerQuilloEngine::CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
-                                                                        const TeamAndPlayerList& listPlayersAndTeams) {
+std::string
+SoccerQuilloEngine::CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
+                                                            const TeamAndPlayerList& listPlayersAndTeams) {
     return CreateArticleAboutPositionPlayersOfYear(commentator, listPlayersAndTeams, {}, {});
 }
 
 std::string SoccerQuilloEngine::GetArticleAboutGame(const PersonaCommentator&, const GameScore&,
                                                     const std::shared_ptr<SportsTeam>&,
-                                                    const std::shared_ptr<SportsTeam>&, const QuilloTeamStats&,
-                                                    const QuilloTeamStats&, bool, bool, bool) {
+                                                    const std::shared_ptr<SportsTeam>&,
+                                                    const QuilloTeamStats&, const QuilloTeamStats&, bool,
+                                                    bool, bool) {
     throw std::logic_error("soccer writes no game recap");
 }
 

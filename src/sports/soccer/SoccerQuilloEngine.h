@@ -22,10 +22,12 @@ public:
 
     // Stored without a feed post; the young side's first player is "ACAPTAIN",
     // the legends' "LCAPTAIN".
-    std::string CreateArticleAboutAllStarGame(const PersonaCommentator& reporter, const TeamAndPlayerList& youngTeam,
-                                              const TeamAndPlayerList& legendsTeam, const std::string& scoreLine,
-                                              const std::string& winnerLabel, const std::string& city,
-                                              const std::string& firstCoach, const std::string& secondCoach) override;
+    std::string CreateArticleAboutAllStarGame(const PersonaCommentator& reporter,
+                                              const TeamAndPlayerList& youngTeam,
+                                              const TeamAndPlayerList& legendsTeam,
+                                              const std::string& scoreLine, const std::string& winnerLabel,
+                                              const std::string& city, const std::string& firstCoach,
+                                              const std::string& secondCoach) override;
     // Soccer's all-star game is the legends contest: this form writes nothing.
     std::string CreateArticleAboutAllStarGame(const PersonaCommentator&, const TeamAndPlayerList&,
                                               const TeamAndPlayerList&, const std::string&,
@@ -33,24 +35,29 @@ public:
         return {};
     }
     // Each club's line carries its move: "(=)", "(+2)", "(-1)", or nothing without an earlier ranking.
-    std::string CreateArticleAboutPowerRankings(const PersonaCommentator& commentator, const TeamList& listSortedTeams,
+    std::string CreateArticleAboutPowerRankings(const PersonaCommentator& commentator,
+                                                const TeamList& listSortedTeams,
                                                 const std::string& coachTeamId) override;
     // Each line is labelled with `listPositions` at the player's position.
-    std::string CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
-                                                        const TeamAndPlayerList& listPlayersAndTeams,
-                                                        const std::vector<std::string>& listPositionsAcronyms,
-                                                        const std::vector<std::string>& listPositions) override;
-    std::string CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
-                                                        const TeamAndPlayerList& listPlayersAndTeams) override;
+    std::string
+    CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
+                                            const TeamAndPlayerList& listPlayersAndTeams,
+                                            const std::vector<std::string>& listPositionsAcronyms,
+                                            const std::vector<std::string>& listPositions) override;
+    std::string
+    CreateArticleAboutPositionPlayersOfYear(const PersonaCommentator& commentator,
+                                            const TeamAndPlayerList& listPlayersAndTeams) override;
 
     // The move shown after a club's name; empty without an earlier ranking.
     static std::string RankingMove(int previousRanking, int rank);
 
     // Soccer has no game recap: both throw std::logic_error.
-    std::string GetArticleAboutGame(const PersonaCommentator&, const GameScore&, const std::shared_ptr<SportsTeam>&,
-                                    const std::shared_ptr<SportsTeam>&, const QuilloTeamStats&,
-                                    const QuilloTeamStats&, bool, bool, bool) override;
-    std::string CreateArticleAboutGamescore(const Season&, const GameScore&, const std::shared_ptr<SportsTeam>&,
+    std::string GetArticleAboutGame(const PersonaCommentator&, const GameScore&,
+                                    const std::shared_ptr<SportsTeam>&, const std::shared_ptr<SportsTeam>&,
+                                    const QuilloTeamStats&, const QuilloTeamStats&, bool, bool,
+                                    bool) override;
+    std::string CreateArticleAboutGamescore(const Season&, const GameScore&,
+                                            const std::shared_ptr<SportsTeam>&,
                                             const std::shared_ptr<SportsTeam>&, const QuilloTeamStats&,
                                             const QuilloTeamStats&, const PersonaCommentator&, bool) override;
 };

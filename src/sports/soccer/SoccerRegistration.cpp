@@ -32,13 +32,14 @@ std::shared_ptr<Season> CreateSoccerLeague(const NewLeagueRequest& request) {
 } // namespace
 
 void RegisterSoccer(SportRegistry& registry) {
-    registry.Register(GameType::Soccer, {.dataContainer = SoccerDataContainer::Instance(),
-                                         .controller = std::make_shared<SoccerVornEngine>(),
-                                         .makeTextEngines =
-                                             [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
-                                             return std::make_shared<SoccerTextEngineFactory>(std::move(saver));
-                                         },
-                                         .createLeague = CreateSoccerLeague});
+    registry.Register(
+        GameType::Soccer,
+        {.dataContainer = SoccerDataContainer::Instance(),
+         .controller = std::make_shared<SoccerVornEngine>(),
+         .makeTextEngines = [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
+             return std::make_shared<SoccerTextEngineFactory>(std::move(saver));
+         },
+         .createLeague = CreateSoccerLeague});
 }
 
 } // namespace xb

@@ -138,9 +138,11 @@ public:
     // changing nothing, when the club cannot pay. Every other club then
     // trains the same skill of its best player that can learn it, and pays
     // what it can.
-    void TrainPlayer(SoccerPlayer& selectedPlayer, SportsTeam& selectedTeam, SoccerPlayer::TrainingType trainingType);
+    void TrainPlayer(SoccerPlayer& selectedPlayer, SportsTeam& selectedTeam,
+                     SoccerPlayer::TrainingType trainingType);
     // The club pays, never below 0, and the player trains the skill.
-    static void TrainPlayerFromTeam(SoccerPlayer& player, SportsTeam& team, SoccerPlayer::TrainingType trainingType);
+    static void TrainPlayerFromTeam(SoccerPlayer& player, SportsTeam& team,
+                                    SoccerPlayer::TrainingType trainingType);
     using Season::TrainPlayer;
     using Season::TrainPlayerFromTeam;
     // The franchise player's line of today's game goes to the career; a

@@ -10,11 +10,12 @@
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "sports/soccer/SoccerAwarder.h"
-#include "sports/soccer/SoccerDayEngines.h"
 #include "sports/soccer/SoccerDataContainer.h"
+#include "sports/soccer/SoccerDayEngines.h"
 #include "sports/soccer/SoccerDayEvents.h"
 #include "sports/soccer/SoccerGameScore.h"
 #include "sports/soccer/SoccerMinorTeam.h"
+#include "sports/soccer/SoccerPersonaEngine.h"
 #include "sports/soccer/SoccerPlayoffsEngine.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerSeasonScouting.h"
@@ -43,6 +44,7 @@ protected:
         if (season.IsFranchisePlayerMode() && playerTeam && day.career)
             season.FinishFranchisePlayerDay(*playerTeam, *day.career);
         if (playerTeam) season.CountFavoritePlayerGoal(*playerTeam);
+        PostGameFeed();
     }
 
     void ChangePhase() override {
@@ -97,6 +99,21 @@ private:
                                              season.IsInPlayoffs(), *day.mail);
         }
     }
+
+    // The fans' and the league's posts on the user's game of the day.
+    void PostGameFeed() {
+        auto* feed = dynamic_cast<SoccerPersonaEngine*>(day.feed);
+        const auto score =
+            playerTeam && feed && day.strings ? season.GetTodayTeamGameScore(playerTeam->Id) : nullptr;
+        if (!score) return;
+        const auto home = season.getTeamById(score->homeTeamId);
+        const auto visitor = season.getTeamById(score->visitorTeamId);
+        if (home && visitor)
+            feed->GenerateMessagesForGame(*day.strings, *score, *home, *visitor, season.IsInPlayoffs(),
+                                          day.userTeamId, FAN_POSTS_PER_GAME);
+    }
+
+    static constexpr int FAN_POSTS_PER_GAME = 2;
 
     void SendMinorTeamReport() const {
         if (!day.mail || !playerTeam) return;

@@ -32,7 +32,8 @@ void SendPowerRankings(SoccerSeason& season, const SoccerDayEngines& day, const 
 
 } // namespace
 
-void SoccerSeasonEvents::SendNewsMessages(SoccerSeason& season, const SoccerDayEngines& day, SoccerTeam& playerTeam) {
+void SoccerSeasonEvents::SendNewsMessages(SoccerSeason& season, const SoccerDayEngines& day,
+                                          SoccerTeam& playerTeam) {
     if (season.IsOffseason) return;
     const int currentDay = season.CurrentDay;
     if (season.IsPreseason) {
@@ -40,14 +41,16 @@ void SoccerSeasonEvents::SendNewsMessages(SoccerSeason& season, const SoccerDayE
             LeagueNews::SendXbCoverAthleteMessage(season.ListTeams, day.userTeamId, day.mail);
         return;
     }
-    if (currentDay >= 1 && currentDay <= LAST_POWER_RANKINGS_DAY && IsMultiple(currentDay, POWER_RANKINGS_EVERY_DAYS))
+    if (currentDay >= 1 && currentDay <= LAST_POWER_RANKINGS_DAY &&
+        IsMultiple(currentDay, POWER_RANKINGS_EVERY_DAYS))
         SendPowerRankings(season, day, playerTeam);
     IPostmanEngine* mail = day.mail;
     if (mail && (currentDay == FIRST_TRADE_DEADLINE_DAY || currentDay == SECOND_TRADE_DEADLINE_DAY))
         mail->SendTradeDeadlineMessages(playerTeam);
     if (mail && currentDay == SOON_RETIRING_DAY)
         for (const auto& player : SoccerTeam::PlayerList(playerTeam.ListPlayers))
-            if (player->WillSoonRetireBecauseOfAge()) mail->SendSoonRetiringPlayerMessage(playerTeam, *player);
+            if (player->WillSoonRetireBecauseOfAge())
+                mail->SendSoonRetiringPlayerMessage(playerTeam, *player);
     if (mail && currentDay + 1 == season.DaysInSeason()) {
         mail->SendPlayoffsMessage();
         if (day.profile) SoccerAwarder::VoteForCoachOfTheYear(season, *day.profile, mail);
@@ -69,10 +72,13 @@ void SoccerSeasonEvents::SendNewsMessages(SoccerSeason& season, const SoccerDayE
 void SoccerSeasonEvents::ManageInjuries(SoccerSeason& season, const SoccerDayEngines& day) {
     const auto* config = dynamic_cast<const SoccerSeasonConfig*>(season.SeasonConfig.get());
     if (!config) throw std::logic_error("The injuries need the options of a soccer save");
-    if (!config->AreInjuriesEnabled || season.IsOffseason || season.IsPreseason || season.IsInPlayoffs()) return;
+    if (!config->AreInjuriesEnabled || season.IsOffseason || season.IsPreseason || season.IsInPlayoffs())
+        return;
     const int currentDay = season.CurrentDay;
-    if (currentDay < INJURY_MARGIN_DAYS || std::abs(season.DaysInSeason() - currentDay) < INJURY_MARGIN_DAYS) return;
-    if (RandomExtension::RollD100() >= SoccerGameConsts::PROBABILITY_OF_INJURY || season.ListTeams.empty()) return;
+    if (currentDay < INJURY_MARGIN_DAYS || std::abs(season.DaysInSeason() - currentDay) < INJURY_MARGIN_DAYS)
+        return;
+    if (RandomExtension::RollD100() >= SoccerGameConsts::PROBABILITY_OF_INJURY || season.ListTeams.empty())
+        return;
     const auto team = ListExtensions::Sample(season.ListTeams);
     if (team->ListPlayers.empty()) return;
     const auto player = ListExtensions::Sample(team->ListPlayers);
@@ -89,8 +95,8 @@ void SoccerSeasonEvents::ManageInjuries(SoccerSeason& season, const SoccerDayEng
     Logger::Log(player->Name + " got an injury for " + std::to_string(player->InjuryDays) + " days");
 }
 
-std::vector<std::shared_ptr<TradeOffer>> SoccerSeasonEvents::GenerateTradeOffersBetweenTeams(SoccerSeason& season,
-                                                                                         const SoccerDayEngines& day) {
+std::vector<std::shared_ptr<TradeOffer>>
+SoccerSeasonEvents::GenerateTradeOffersBetweenTeams(SoccerSeason& season, const SoccerDayEngines& day) {
     return SoccerTrader::GenerateTradeOffersBetweenTeams(season.ListTeams, day.userTeamId);
 }
 

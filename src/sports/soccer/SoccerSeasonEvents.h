@@ -35,8 +35,8 @@ public:
     void SendNewsMessages(SoccerSeason& season, const SoccerDayEngines& day, SoccerTeam& playerTeam) override;
     // Fails when the save's options are not a soccer save's.
     void ManageInjuries(SoccerSeason& season, const SoccerDayEngines& day) override;
-    std::vector<std::shared_ptr<TradeOffer>> GenerateTradeOffersBetweenTeams(SoccerSeason& season,
-                                                                             const SoccerDayEngines& day) override;
+    std::vector<std::shared_ptr<TradeOffer>>
+    GenerateTradeOffersBetweenTeams(SoccerSeason& season, const SoccerDayEngines& day) override;
     void AcceptTrade(SoccerSeason& season, const TradeOffer& offer) override;
     void ManageAwardsForPlayers(SoccerSeason& season, const SoccerDayEngines& day) override;
 };

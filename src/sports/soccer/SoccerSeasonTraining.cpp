@@ -18,7 +18,8 @@ void SoccerSeason::TrainPlayer(SoccerPlayer& selectedPlayer, SportsTeam& selecte
         if (team->Id == selectedTeam.Id) continue;
         std::shared_ptr<SoccerPlayer> best;
         for (const auto& player : team->ListPlayers)
-            if (player->CanBeTrained(trainingType) && (!best || player->GetPlayerRating() > best->GetPlayerRating()))
+            if (player->CanBeTrained(trainingType) &&
+                (!best || player->GetPlayerRating() > best->GetPlayerRating()))
                 best = player;
         if (best) TrainPlayerFromTeam(*best, *team, trainingType);
     }

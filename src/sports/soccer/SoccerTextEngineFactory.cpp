@@ -22,8 +22,9 @@ std::shared_ptr<IPersonaEngine> SoccerTextEngineFactory::CreatePersonaEngine(Gam
 std::shared_ptr<IQuilloEngine> SoccerTextEngineFactory::CreateQuilloEngine(GameType) {
     // The hub keeps the article engine through restarts, so it asks the hub
     // for the feed of the moment rather than keeping one.
-    auto engine = std::make_shared<SoccerQuilloEngine>(dataSaver_, DataContainer::Instance().ProceduralTextEngine,
-                                                       [] { return DataContainer::Instance().GetPersonaEngine(); });
+    auto engine =
+        std::make_shared<SoccerQuilloEngine>(dataSaver_, DataContainer::Instance().ProceduralTextEngine,
+                                             [] { return DataContainer::Instance().GetPersonaEngine(); });
     engine->Init(nullptr);
     return engine;
 }

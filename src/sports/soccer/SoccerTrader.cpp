@@ -21,21 +21,23 @@ namespace {
 using PlayerList = SoccerTrader::PlayerList;
 using PositionType = SoccerPlayer::PositionType;
 
-constexpr std::array<PositionType, 4> kLines = {PositionType::Goalkeeper, PositionType::Defense, PositionType::Middle,
-                                                PositionType::Attack};
+constexpr std::array<PositionType, 4> kLines = {PositionType::Goalkeeper, PositionType::Defense,
+                                                PositionType::Middle, PositionType::Attack};
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 bool IsNeeded(const SoccerTrader::TeamNeedsMap& needs, const SoccerPlayer& player) {
-    return player.Position != PositionType::ReadyToShoot && needs.count(SoccerPlayer::PositionName(player.Position)) > 0;
+    return player.Position != PositionType::ReadyToShoot &&
+           needs.count(SoccerPlayer::PositionName(player.Position)) > 0;
 }
 
 double SumOfPrices(const PlayerList& players) {
     double sum = 0;
     for (const auto& player : players)
-        if (const auto* soccer = dynamic_cast<const SoccerPlayer*>(player.get())) sum += soccer->GetTransferPrice();
+        if (const auto* soccer = dynamic_cast<const SoccerPlayer*>(player.get()))
+            sum += soccer->GetTransferPrice();
     return sum;
 }
 
@@ -54,13 +56,15 @@ PlayerList PlayersWithIds(const SoccerTeam& team, const std::vector<std::string>
 }
 
 bool HasAllPlayers(const SoccerTeam& team, const PlayerList& players) {
-    return std::all_of(players.begin(), players.end(),
-                       [&team](const auto& player) { return player && team.GetSoccerPlayerById(player->Id); });
+    return std::all_of(players.begin(), players.end(), [&team](const auto& player) {
+        return player && team.GetSoccerPlayerById(player->Id);
+    });
 }
 
 SoccerTeam::PlayerList BestRatedFirst(SoccerTeam::PlayerList players) {
-    std::stable_sort(players.begin(), players.end(),
-                     [](const auto& a, const auto& b) { return a->GetPlayerRating() > b->GetPlayerRating(); });
+    std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) {
+        return a->GetPlayerRating() > b->GetPlayerRating();
+    });
     return players;
 }
 
@@ -77,7 +81,8 @@ bool IsAvailable(const SoccerPlayer& player, const SoccerTeam& seller, const Soc
 
 bool SellerConsents(const SoccerTeam& seller, const SportsPlayer& player) {
     if (seller.EconomyIsRebuilding) return player.Age > SoccerTrader::REBUILDING_SELLER_MIN_AGE;
-    return player.GetPlayerRating() < SoccerTrader::SELLER_KEEPS_FROM_RATING || player.IsContractSoonExpiring();
+    return player.GetPlayerRating() < SoccerTrader::SELLER_KEEPS_FROM_RATING ||
+           player.IsContractSoonExpiring();
 }
 
 std::string AmountText(double amount) {
@@ -132,8 +137,8 @@ bool SoccerTrader::FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock, c
         return IsTradeAcceptableWithMoneyAndRoster(firstTeam, secondTeam, {player}, {}, 0, 0);
     });
     if (bought == candidates.end()) return false;
-    const double amount = NumberExtensions::RoundHalfToEven((*bought)->GetTransferPrice() *
-                                                            RandomExtension::NextDouble(MIN_OFFER_FACTOR, 1.0));
+    const double amount = NumberExtensions::RoundHalfToEven(
+        (*bought)->GetTransferPrice() * RandomExtension::NextDouble(MIN_OFFER_FACTOR, 1.0));
     listOffers.push_back(GenerateTradeOffer(amount, **bought, firstTeam, secondTeam));
     return true;
 }
@@ -177,7 +182,8 @@ void SoccerTrader::AcceptTrade(const TradeOffer& tradeOffer, SoccerTeam& firstTe
     secondTeam.AddTransferMoney(amount);
 }
 
-double SoccerTrader::GetRegularTransferPrice(const PlayerList& playersSentToSecond, const PlayerList& playersSentToFirst) {
+double SoccerTrader::GetRegularTransferPrice(const PlayerList& playersSentToSecond,
+                                             const PlayerList& playersSentToFirst) {
     return SumOfPrices(playersSentToFirst) - SumOfPrices(playersSentToSecond);
 }
 
@@ -187,7 +193,8 @@ int SoccerTrader::GetTotalPlayersAtPositionAfterTrade(const SoccerTeam& team, co
            CountAt(sent, position);
 }
 
-bool SoccerTrader::IsTradeAcceptableRegardingRosterSize(const SoccerTeam& team, const PlayerList& listSentPlayers,
+bool SoccerTrader::IsTradeAcceptableRegardingRosterSize(const SoccerTeam& team,
+                                                        const PlayerList& listSentPlayers,
                                                         const PlayerList& listReceivedPlayers) {
     const auto size = team.ListPlayers.size() + listReceivedPlayers.size();
     if (size < SoccerGameConsts::MIN_PLAYERS_COUNT + listSentPlayers.size()) return false;
@@ -203,25 +210,24 @@ bool SoccerTrader::IsTradeAcceptableRegardingTeamTransferMoney(const SoccerTeam&
                                                                const PlayerList& playersSentToFirst,
                                                                double transferSentMoney) {
     if (!IsValidAmount(transferSentMoney)) return false;
-    const double amount =
-        transferSentMoney == 0 ? GetRegularTransferPrice(playersSentToSecond, playersSentToFirst) : transferSentMoney;
+    const double amount = transferSentMoney == 0
+                              ? GetRegularTransferPrice(playersSentToSecond, playersSentToFirst)
+                              : transferSentMoney;
     return amount <= firstTeam.TransferMoney;
 }
 
-bool SoccerTrader::IsTradeAcceptableWithTransferMoney(const SoccerTeam& firstTeam, const SoccerTeam& secondTeam,
-                                                      const PlayerList& playersSentToFirst,
-                                                      const PlayerList& playersSentToSecond,
-                                                      double coachTeamGivingMoney, double secondTeamGivingMoney) {
+bool SoccerTrader::IsTradeAcceptableWithTransferMoney(
+    const SoccerTeam& firstTeam, const SoccerTeam& secondTeam, const PlayerList& playersSentToFirst,
+    const PlayerList& playersSentToSecond, double coachTeamGivingMoney, double secondTeamGivingMoney) {
     return IsTradeAcceptableRegardingTeamTransferMoney(firstTeam, playersSentToSecond, playersSentToFirst,
                                                        coachTeamGivingMoney) &&
            IsTradeAcceptableRegardingTeamTransferMoney(secondTeam, playersSentToFirst, playersSentToSecond,
                                                        secondTeamGivingMoney);
 }
 
-bool SoccerTrader::IsTradeAcceptableWithMoneyAndRoster(const SoccerTeam& firstTeam, const SoccerTeam& secondTeam,
-                                                       const PlayerList& playersSentToFirst,
-                                                       const PlayerList& playersSentToSecond,
-                                                       double coachTeamGivingMoney, double secondTeamGivingMoney) {
+bool SoccerTrader::IsTradeAcceptableWithMoneyAndRoster(
+    const SoccerTeam& firstTeam, const SoccerTeam& secondTeam, const PlayerList& playersSentToFirst,
+    const PlayerList& playersSentToSecond, double coachTeamGivingMoney, double secondTeamGivingMoney) {
     return Trader::IsTradeAcceptableRegardingTeamMoney(firstTeam, playersSentToSecond, playersSentToFirst) &&
            Trader::IsTradeAcceptableRegardingTeamMoney(secondTeam, playersSentToFirst, playersSentToSecond) &&
            IsTradeAcceptableWithTransferMoney(firstTeam, secondTeam, playersSentToFirst, playersSentToSecond,
@@ -259,20 +265,22 @@ bool SoccerTrader::CleanTradeOffers(Season& season, OfferList* listOffers) {
     return StaleTradeOffers::Remove(season, listOffers);
 }
 
-std::optional<PlayerList> SoccerTrader::MakeItWork(const SoccerTeam& coachTeam, const PlayerList& listOfferedPlayers,
+std::optional<PlayerList> SoccerTrader::MakeItWork(const SoccerTeam& coachTeam,
+                                                   const PlayerList& listOfferedPlayers,
                                                    const PlayerList& listWantedPlayers,
                                                    const std::vector<std::string>* secondTeamTradeBlock) {
-    return TradeCompletion::MakeItWork(coachTeam.GetListAllPlayers(), listOfferedPlayers, listWantedPlayers,
-                                       secondTeamTradeBlock,
-                                       {MAX_RATING_FOR_MAKE_IT_WORK_TRADE, MAKE_IT_WORK_SPLIT_RATING, MAX_RATING_FOR_TRADE});
+    return TradeCompletion::MakeItWork(
+        coachTeam.GetListAllPlayers(), listOfferedPlayers, listWantedPlayers, secondTeamTradeBlock,
+        {MAX_RATING_FOR_MAKE_IT_WORK_TRADE, MAKE_IT_WORK_SPLIT_RATING, MAX_RATING_FOR_TRADE});
 }
 
-bool SoccerTrader::ValidateTrade(SoccerTeam& coachTeam, SoccerTeam& secondTeam, const PlayerList& coachPlayers,
-                                 const PlayerList& secondPlayers, double coachTeamGivingMoney,
-                                 double secondTeamGivingMoney) {
+bool SoccerTrader::ValidateTrade(SoccerTeam& coachTeam, SoccerTeam& secondTeam,
+                                 const PlayerList& coachPlayers, const PlayerList& secondPlayers,
+                                 double coachTeamGivingMoney, double secondTeamGivingMoney) {
     if (!HasAllPlayers(coachTeam, coachPlayers) || !HasAllPlayers(secondTeam, secondPlayers)) return false;
     if (!IsValidAmount(coachTeamGivingMoney) || !IsValidAmount(secondTeamGivingMoney)) return false;
-    if (coachTeam.TransferMoney < coachTeamGivingMoney || secondTeam.TransferMoney < secondTeamGivingMoney) return false;
+    if (coachTeam.TransferMoney < coachTeamGivingMoney || secondTeam.TransferMoney < secondTeamGivingMoney)
+        return false;
     if (!IsTradeAcceptableRegardingRosterSize(coachTeam, coachPlayers, secondPlayers) ||
         !IsTradeAcceptableRegardingRosterSize(secondTeam, secondPlayers, coachPlayers)) {
         Logger::Log("Cancelling the trade! A team would not have enough players at a position!");

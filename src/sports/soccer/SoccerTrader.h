@@ -46,23 +46,28 @@ public:
 
     // At most one purchase per computer club, from the first club of its own
     // shuffled copy of the league with which one works.
-    static OfferList GenerateTradeOffersBetweenTeams(const TeamList& listTeams, const std::string& playerTeamId);
+    static OfferList GenerateTradeOffersBetweenTeams(const TeamList& listTeams,
+                                                     const std::string& playerTeamId);
     // `firstTeam` looks for a player to buy from `secondTeam`; appends the offer
     // and returns true when found. `tradeBlock` may be none.
     static bool FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock, const SoccerTeam& secondTeam,
                                            const SoccerTeam& firstTeam, const TeamNeedsMap& mapTeamNeeds,
                                            OfferList& listOffers, bool isPlayerTeam);
-    static std::shared_ptr<TradeOffer> GenerateTradeOffer(double transferMoney, const SoccerPlayer& playerToSendToFirstTeam,
-                                                          const SoccerTeam& firstTeam, const SoccerTeam& secondTeam);
+    static std::shared_ptr<TradeOffer> GenerateTradeOffer(double transferMoney,
+                                                          const SoccerPlayer& playerToSendToFirstTeam,
+                                                          const SoccerTeam& firstTeam,
+                                                          const SoccerTeam& secondTeam);
     // Carries out a proposal between two computer clubs, paid by the buyer to
     // the seller, or changes nothing.
     static void AcceptTrade(const TradeOffer& tradeOffer, SoccerTeam& firstTeam, SoccerTeam& secondTeam);
 
     // What the first club pays when the trade is settled at the players' prices.
-    static double GetRegularTransferPrice(const PlayerList& playersSentToSecond, const PlayerList& playersSentToFirst);
+    static double GetRegularTransferPrice(const PlayerList& playersSentToSecond,
+                                          const PlayerList& playersSentToFirst);
     static int GetTotalPlayersAtPositionAfterTrade(const SoccerTeam& team, const PlayerList& sent,
                                                    const PlayerList& received, PositionType position);
-    static bool IsTradeAcceptableRegardingRosterSize(const SoccerTeam& team, const PlayerList& listSentPlayers,
+    static bool IsTradeAcceptableRegardingRosterSize(const SoccerTeam& team,
+                                                     const PlayerList& listSentPlayers,
                                                      const PlayerList& listReceivedPlayers);
     // An amount of 0 stands for the regular price; the amount must be at most the club's transfer money.
     static bool IsTradeAcceptableRegardingTeamTransferMoney(const SoccerTeam& firstTeam,
@@ -78,7 +83,8 @@ public:
     static bool IsTradeAcceptableWithMoneyAndRoster(const SoccerTeam& firstTeam, const SoccerTeam& secondTeam,
                                                     const PlayerList& playersSentToFirst,
                                                     const PlayerList& playersSentToSecond,
-                                                    double coachTeamGivingMoney, double secondTeamGivingMoney);
+                                                    double coachTeamGivingMoney,
+                                                    double secondTeamGivingMoney);
     // The other club's answer to the user's proposal: below 1 accepts.
     static int IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTeamPlayers,
                                               const PlayerList& listSecondTeamPlayers,
@@ -87,7 +93,8 @@ public:
                                               const SoccerTeam& secondTeam);
     // Removes the offers whose players have left their clubs; true when any was removed.
     static bool CleanTradeOffers(Season& season, OfferList* listOffers);
-    static std::optional<PlayerList> MakeItWork(const SoccerTeam& coachTeam, const PlayerList& listOfferedPlayers,
+    static std::optional<PlayerList> MakeItWork(const SoccerTeam& coachTeam,
+                                                const PlayerList& listOfferedPlayers,
                                                 const PlayerList& listWantedPlayers,
                                                 const std::vector<std::string>* secondTeamTradeBlock);
 
@@ -110,7 +117,8 @@ public:
         return true;
     }
     // Soccer trades no draft picks: nothing changes.
-    static void GivePicksFromTrade(SoccerTeam& givingTeam, const SoccerTeam& receivingTeam, const PickList& listPicks);
+    static void GivePicksFromTrade(SoccerTeam& givingTeam, const SoccerTeam& receivingTeam,
+                                   const PickList& listPicks);
 
     // A finite amount of 0 or more.
     static bool IsValidAmount(double amount);
