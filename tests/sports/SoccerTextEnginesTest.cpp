@@ -4,12 +4,15 @@
 // write, and the strings the awards read.
 
 #include "model/JsonConverter.h"
+#include "model/PlayerProfile.h"
 #include "sports/SoccerLeagueSlot.h"
 #include "sports/soccer/SoccerGameScore.h"
 #include "sports/soccer/SoccerPersonaEngine.h"
 #include "sports/soccer/SoccerPostmanEngine.h"
 #include "sports/soccer/SoccerQuilloEngine.h"
+#include "state/ITextEngineFactory.h"
 #include "support/ShippedStrings.h"
+#include "text/INeverendingEngine.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -119,6 +122,17 @@ TEST_F(SoccerTextEnginesTest, ThePowerRankingsShowEachClubsMove) {
     const auto article = magazine.GetArticleById(id);
     ASSERT_TRUE(article);
     EXPECT_NE(article->Content.find(" (+1)"), std::string::npos) << article->Content;
+}
+
+TEST_F(SoccerTextEnginesTest, TheSoccerGameTypeMakesTheSoccerEngines) {
+    const auto factory = SportRegistry::Instance().Find(GameType::Soccer)->makeTextEngines(saver);
+    ASSERT_TRUE(factory);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SoccerPostmanEngine>(factory->CreatePostmanEngine(GameType::Soccer)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SoccerPersonaEngine>(factory->CreatePersonaEngine(GameType::Soccer)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SoccerQuilloEngine>(factory->CreateQuilloEngine(GameType::Soccer)));
+    const auto storyline = factory->CreateNeverendingEngine(GameType::Soccer);
+    ASSERT_TRUE(storyline);
+    EXPECT_FALSE(storyline->HasStartedMorvathChapter(PlayerProfile()));
 }
 
 TEST_F(SoccerTextEnginesTest, TheGenericAllStarFormWritesNothing) {

@@ -139,6 +139,7 @@ bool SoccerTrader::FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock, c
     if (bought == candidates.end()) return false;
     const double amount = NumberExtensions::RoundHalfToEven(
         (*bought)->GetTransferPrice() * RandomExtension::NextDouble(MIN_OFFER_FACTOR, 1.0));
+    if (!IsValidAmount(amount)) return false;
     listOffers.push_back(GenerateTradeOffer(amount, **bought, firstTeam, secondTeam));
     return true;
 }
