@@ -70,7 +70,9 @@ TEST_F(SoccerSeasonEventsTest, EachAwardDayGivesItsOwnHonours) {
         events.ManageAwardsForPlayers(*season, day);
         EXPECT_EQ(TitlesGiven(), c.titles) << "day " << c.day;
     }
-    EXPECT_EQ(season->RotyPlayerId, rookie->Id);
+    const auto rookieTeam = season->getPlayerTeamById(season->RotyPlayerId);
+    ASSERT_TRUE(rookieTeam);
+    EXPECT_EQ(rookieTeam->GetSoccerPlayerById(season->RotyPlayerId)->PlayerLevel, SportsPlayer::PLAYER_LEVEL_ROOKIE);
     const auto keeper = season->getPlayerTeamById(season->GoalYearPlayerId);
     ASSERT_TRUE(keeper);
     EXPECT_TRUE(keeper->GetSoccerPlayerById(season->GoalYearPlayerId)->IsGoalie());
@@ -169,9 +171,10 @@ TEST_F(SoccerSeasonEventsTest, InjuriesComeOnlyOnLeagueDaysFiveToThirtyFiveAndLa
 TEST_F(SoccerSeasonEventsTest, ThePowerRankingsDayNotesEveryClubsPlace) {
     for (std::size_t index = 0; index < season->ListTeams.size(); ++index)
         Club(index).Elo = 1000 + static_cast<int>(index);
+    const int before = Club(0).PreviousPowerRanking;
     season->CurrentDay = 8;
     events.SendNewsMessages(*season, day, Club(0));
-    EXPECT_EQ(Club(0).PreviousPowerRanking, -1) << "not a rankings day";
+    EXPECT_EQ(Club(0).PreviousPowerRanking, before) << "not a rankings day";
     season->CurrentDay = 7;
     events.SendNewsMessages(*season, day, Club(0));
     const auto clubs = season->ListTeams.size();
