@@ -72,7 +72,8 @@ TEST_F(SoccerSeasonEventsTest, EachAwardDayGivesItsOwnHonours) {
     }
     const auto rookieTeam = season->getPlayerTeamById(season->RotyPlayerId);
     ASSERT_TRUE(rookieTeam);
-    EXPECT_EQ(rookieTeam->GetSoccerPlayerById(season->RotyPlayerId)->PlayerLevel, SportsPlayer::PLAYER_LEVEL_ROOKIE);
+    EXPECT_EQ(rookieTeam->GetSoccerPlayerById(season->RotyPlayerId)->PlayerLevel,
+              SportsPlayer::PLAYER_LEVEL_ROOKIE);
     const auto keeper = season->getPlayerTeamById(season->GoalYearPlayerId);
     ASSERT_TRUE(keeper);
     EXPECT_TRUE(keeper->GetSoccerPlayerById(season->GoalYearPlayerId)->IsGoalie());

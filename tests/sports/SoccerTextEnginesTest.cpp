@@ -127,8 +127,10 @@ TEST_F(SoccerTextEnginesTest, ThePowerRankingsShowEachClubsMove) {
 TEST_F(SoccerTextEnginesTest, TheSoccerGameTypeMakesTheSoccerEngines) {
     const auto factory = SportRegistry::Instance().Find(GameType::Soccer)->makeTextEngines(saver);
     ASSERT_TRUE(factory);
-    EXPECT_TRUE(std::dynamic_pointer_cast<SoccerPostmanEngine>(factory->CreatePostmanEngine(GameType::Soccer)));
-    EXPECT_TRUE(std::dynamic_pointer_cast<SoccerPersonaEngine>(factory->CreatePersonaEngine(GameType::Soccer)));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<SoccerPostmanEngine>(factory->CreatePostmanEngine(GameType::Soccer)));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<SoccerPersonaEngine>(factory->CreatePersonaEngine(GameType::Soccer)));
     EXPECT_TRUE(std::dynamic_pointer_cast<SoccerQuilloEngine>(factory->CreateQuilloEngine(GameType::Soccer)));
     const auto storyline = factory->CreateNeverendingEngine(GameType::Soccer);
     ASSERT_TRUE(storyline);
