@@ -2,7 +2,9 @@
 // saves: a generated league's preseason and its 40 league days with every
 // day's league work (the games, the clubs after each game, the computer
 // clubs' training, the contracts, the mid-season rebuilding, the calendar's
-// phase changes), on a store in memory with a fixed seed. It prints the
+// phase changes) and every side step of the calendar (the transfers inside
+// the windows, the injuries, the award votes), on a store in memory with a
+// fixed seed. It prints the
 // league days' averages per team-game, as the match benchmark does, so that
 // a change made for speed can be checked not to change the results.
 
@@ -14,6 +16,7 @@
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerDayEngines.h"
 #include "sports/soccer/SoccerSeason.h"
+#include "sports/soccer/SoccerSeasonEvents.h"
 #include "state/DataContainer.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
@@ -42,10 +45,12 @@ void BM_SoccerSeasonDays(benchmark::State& state) {
         state.PauseTiming();
         RandomExtension::Seed(2026);
         auto user = std::make_shared<SoccerTeam>("Port Amberly", "Rovers", "#1B2A4A");
-        const auto season = std::dynamic_pointer_cast<SoccerSeason>(
-            sport.createLeague({user, std::make_shared<SoccerSeasonConfig>()}));
+        auto config = std::make_shared<SoccerSeasonConfig>();
+        config->AreInjuriesEnabled = true;
+        const auto season = std::dynamic_pointer_cast<SoccerSeason>(sport.createLeague({user, config}));
         PlayerProfile profile(user->Id);
-        const SoccerDayEngines day{.profile = &profile, .userTeamId = user->Id};
+        SoccerSeasonEvents events;
+        const SoccerDayEngines day{.profile = &profile, .userTeamId = user->Id, .events = &events};
         state.ResumeTiming();
 
         season->StartSpringTraining(user->Id, nullptr);

@@ -85,7 +85,8 @@ BaseQuilloEngine::PlayerList BaseQuilloEngine::ShuffleByRating(const PlayerList&
 
 std::string BaseQuilloEngine::StorePowerRankings(const PersonaCommentator& commentator,
                                                  const TeamList& listSortedTeams,
-                                                 const std::string& coachTeamId) {
+                                                 const std::string& coachTeamId,
+                                                 const RankLineSuffix& lineSuffix) {
     using F = TemplateFill;
     if (listSortedTeams.empty()) throw std::invalid_argument("A power ranking needs its teams");
     const SportsTeam& first = *listSortedTeams.front();
@@ -98,7 +99,7 @@ std::string BaseQuilloEngine::StorePowerRankings(const PersonaCommentator& comme
         const std::string line = StringExtensions::Format("{0}. {1} {2}", static_cast<int>(i) + 1,
                                                           F::Sealed(team.City), F::Sealed(team.Name));
         lines += (!coachTeamId.empty() && team.Id == coachTeamId ? StringExtensions::Bold(line) : line) +
-                 LINE_BREAK;
+                 (lineSuffix ? lineSuffix(team, static_cast<int>(i) + 1) : std::string()) + LINE_BREAK;
     }
     const std::string content =
         F::Replace(PickMessage(Content().ListPowerRankingsMessages, "ListPowerRankingsMessages") +

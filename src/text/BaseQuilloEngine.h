@@ -132,10 +132,13 @@ protected:
     static std::string NicknamedPlayerLines(const TeamAndPlayerList& list);
     // A nickname in quotes, sealed.
     static std::string Quoted(const std::string& nickname);
-    // The power rankings of a sport that shows no moves: the teams in order,
-    // the coach's in bold (none when the id is empty), headed by the first.
+    // The power rankings: the teams in order, the coach's in bold (none when
+    // the id is empty), headed by the first; a sport that shows the moves
+    // writes them after each line's name, given the team and its rank from 1.
+    using RankLineSuffix = std::function<std::string(const SportsTeam&, int)>;
     std::string StorePowerRankings(const PersonaCommentator& commentator, const TeamList& listSortedTeams,
-                                   const std::string& coachTeamId);
+                                   const std::string& coachTeamId,
+                                   const RankLineSuffix& lineSuffix = nullptr);
     // Players ordered by rating times a factor each draws from [0.8, 1.2), best first.
     static PlayerList ShuffleByRating(const PlayerList& listPlayers);
 

@@ -3,12 +3,14 @@
 // completed offers, the search around one player on the pool and the user's
 // agreed trade with its picks.
 
+#include "sports/hockey/HockeyTrader.h"
+
+#include "franchise/TradeMoves.h"
 #include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "model/SportsContract.h"
 #include "model/TradeOffer.h"
 #include "sports/hockey/HockeySeason.h"
-#include "sports/hockey/HockeyTrader.h"
 #include "state/DataContainer.h"
 #include "state/WorkerPool.h"
 #include "support/TestEnvironment.h"
@@ -242,7 +244,7 @@ TEST(HockeyTrader, TheUsersTradeMovesPlayersAndPicksUnlessItBreaksAClub) {
     ASSERT_TRUE(HockeyTrader::ValidateTrade(*user, *other, mine, theirs, myPicks, theirPicks));
     EXPECT_TRUE(other->GetHockeyPlayerById(myPlayer->Id));
     EXPECT_TRUE(user->GetHockeyPlayerById(theirPlayer->Id));
-    EXPECT_EQ(myPlayer->Morale(), std::max(0, moraleBefore + HockeyTrader::TRADED_MORALE));
+    EXPECT_EQ(myPlayer->Morale(), std::max(0, moraleBefore + TradeMoves::TRADED_MORALE));
     EXPECT_EQ(user->FirstPickTeamGivenToId, "other");
     EXPECT_TRUE(user->SecondPickTeamGivenToId.empty());
     EXPECT_TRUE(other->FirstPickTeamGivenToId.empty() && other->SecondPickTeamGivenToId.empty());

@@ -30,7 +30,9 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -53,8 +55,9 @@ protected:
         auto user = std::make_shared<SoccerTeam>("Port Amberly", "Rovers", "#1B2A4A");
         hub.SavePlayer(std::make_shared<PlayerProfile>(user->Id));
         const auto sport = *SportRegistry::Instance().Find(GameType::Soccer);
-        season = std::dynamic_pointer_cast<SoccerSeason>(
-            sport.createLeague({user, std::make_shared<SoccerSeasonConfig>()}));
+        auto config = std::make_shared<SoccerSeasonConfig>();
+        config->AreInjuriesEnabled = true;
+        season = std::dynamic_pointer_cast<SoccerSeason>(sport.createLeague({user, config}));
         store->SaveSeason(season, true);
     }
     ~SoccerLeagueSeasonTest() override {
@@ -116,9 +119,42 @@ public:
 };
 
 TEST_F(SoccerLeagueSeasonTest, ALeaguePlaysItsKnockOutPlayoffsToAChampionAndIntoTheNextSeason) {
-    for (int day = 0; day < season->DaysInSeason(); ++day)
+    std::map<std::string, double> budgets;
+    double budgetsBefore = 0;
+    for (const auto& team : season->ListTeams) {
+        budgets[team->Id] = team->TransferMoney;
+        budgetsBefore += team->TransferMoney;
+    }
+    bool sawInjury = false;
+    for (int day = 0; day < season->DaysInSeason(); ++day) {
         FinishDay();
+        for (const auto& team : season->ListTeams)
+            for (const auto& player : team->ListPlayers)
+                sawInjury = sawInjury || player->IsInjured();
+    }
     ExpectReloadsEqual("the playoffs' start");
+    // The side steps of the calendar: sales between the clubs move their money and keep its total,
+    // the injuries come, and every award day has voted.
+    double budgetsAfter = 0;
+    int budgetsMoved = 0;
+    for (const auto& team : season->ListTeams) {
+        budgetsAfter += team->TransferMoney;
+        budgetsMoved += team->TransferMoney != budgets[team->Id];
+    }
+    EXPECT_GT(budgetsMoved, 0);
+    EXPECT_NEAR(budgetsAfter, budgetsBefore, 1e-6);
+    EXPECT_TRUE(sawInjury);
+    EXPECT_FALSE(season->MvpPlayerId.empty());
+    EXPECT_FALSE(season->GoalYearPlayerId.empty());
+    std::set<int> titles;
+    for (const auto& team : season->ListTeams)
+        for (const auto& player : team->ListPlayers)
+            titles.insert(player->ListTitles.begin(), player->ListTitles.end());
+    for (const int title :
+         {SoccerPlayer::TITLE_PLAYER_WEEK, SoccerPlayer::TITLE_PLAYER_MONTH, SoccerPlayer::TITLE_ALL_STAR,
+          SoccerPlayer::TITLE_POSITION_YEAR, SoccerPlayer::TITLE_MVP, SoccerPlayer::TITLE_GOAL_YEAR,
+          SoccerPlayer::TITLE_SCORING_TITLE})
+        EXPECT_TRUE(titles.count(title)) << "title " << title;
     EXPECT_TRUE(season->IsInPlayoffs());
     EXPECT_EQ(season->ListPlayoffsTeamIds.size(), 16u);
     int draws = 0;

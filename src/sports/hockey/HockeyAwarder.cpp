@@ -1,6 +1,6 @@
 #include "sports/hockey/HockeyAwarder.h"
 
-#include "franchise/ChallengesEngine.h"
+#include "franchise/AwardBallot.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
@@ -22,49 +22,8 @@ namespace {
 using Players = HockeyAwarder::Players;
 using P = HockeyPlayer;
 
-Players LeaguePlayers(const HockeySeason& season) {
-    Players players;
-    for (const auto& team : season.ListTeams)
-        for (const auto& player : team->ListPlayers)
-            if (player) players.push_back(player);
-    return players;
-}
-
-template <class Keep> Players Kept(const Players& players, Keep keep) {
-    Players kept;
-    std::copy_if(players.begin(), players.end(), std::back_inserter(kept), [&](const auto& p) { return keep(*p); });
-    return kept;
-}
-
-template <class Key> Players RankedBy(Players players, Key key) {
-    std::stable_sort(players.begin(), players.end(), [&](const auto& a, const auto& b) { return key(*a) > key(*b); });
-    return players;
-}
-
 double SeasonPs(const HockeyPlayer& player) {
     return player.GetSeasonPs();
-}
-
-const IStringProvider* Strings() {
-    return DataContainer::Instance().StringProvider.get();
-}
-
-// The feed's post about the winner, which is also sent as a letter.
-template <class Post>
-void PostAward(BasePersonaEngine* feed, IPostmanEngine* mail, const HockeySeason& season, const HockeyPlayer& player,
-               Post post) {
-    const auto team = season.getPlayerTeamById(player.Id);
-    const IStringProvider* strings = Strings();
-    if (feed && mail && team && strings) (feed->*post)(*strings, player, *team, *mail);
-}
-
-void CompleteChallenge(ChallengeModel::ChallengeType type) {
-    ChallengesEngine::GetInstance().SetProgressToChallengesOfType(type, 1.0f, true);
-}
-
-bool IsUserTeamPlayer(const HockeySeason& season, const HockeyPlayer& player, const std::string& playerTeamId) {
-    const auto team = season.getPlayerTeamById(player.Id);
-    return team && team->Id == playerTeamId;
 }
 
 std::vector<std::shared_ptr<HockeyTeamStats>> RecordsByWins(const HockeySeason& season) {
@@ -79,7 +38,7 @@ Players ConferenceAllStars(const HockeySeason& season, int conference) {
         if (team->Conference == conference)
             for (const auto& player : team->ListPlayers)
                 if (player && player->SeasonGames >= HockeyAwarder::ALL_STAR_MIN_GAMES) candidates.push_back(player);
-    const auto ranked = RankedBy(candidates, SeasonPs);
+    const auto ranked = AwardBallot::RankedBy(candidates, SeasonPs);
     Players selection(ranked.begin(),
                       ranked.begin() + static_cast<long>(std::min(ranked.size(), HockeyAwarder::ALL_STARS_PER_CONFERENCE)));
     if (std::none_of(selection.begin(), selection.end(), [](const auto& p) { return p->IsGoalie(); })) {
@@ -90,39 +49,34 @@ Players ConferenceAllStars(const HockeySeason& season, int conference) {
     return selection;
 }
 
-IQuilloEngine::TeamAndPlayerList WithTeams(const HockeySeason& season, const Players& players) {
-    IQuilloEngine::TeamAndPlayerList pairs;
-    for (const auto& player : players)
-        if (auto team = season.getPlayerTeamById(player->Id)) pairs.emplace_back(std::move(team), player);
-    return pairs;
-}
-
 } // namespace
 
 void HockeyAwarder::VoteForPlayersOfWeek(HockeySeason& season, BasePersonaEngine* feed,
                                          const std::string& playerTeamId, IPostmanEngine* mail) {
-    const auto ranked = RankedBy(LeaguePlayers(season), [](const P& p) { return p.LastGameScore; });
+    const auto ranked =
+        AwardBallot::RankedBy(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.LastGameScore; });
     if (ranked.empty()) return;
     const auto winner = ranked.front();
     Logger::Log("Player of the week GS: " + std::to_string(winner->LastGameScore));
     winner->AddTitle(P::TITLE_PLAYER_WEEK);
     for (const auto& player : ranked)
         player->LastGameScore = 0;
-    PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheWeekMessage);
-    if (IsUserTeamPlayer(season, *winner, playerTeamId))
-        CompleteChallenge(ChallengeModel::ChallengeType::PLAYER_WEEK_TITLE);
+    AwardBallot::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheWeekMessage);
+    if (AwardBallot::IsUserTeamPlayer(season, *winner, playerTeamId))
+        AwardBallot::CompleteChallenge(ChallengeModel::ChallengeType::PLAYER_WEEK_TITLE);
 }
 
 void HockeyAwarder::VoteForPlayerOfMonth(HockeySeason& season, BasePersonaEngine* feed, IPostmanEngine* mail) {
     const int minimumGames = season.CurrentDay / 2;
-    const auto ranked =
-        RankedBy(Kept(LeaguePlayers(season), [minimumGames](const P& p) { return p.SeasonGames >= minimumGames; }),
-                 SeasonPs);
+    const auto ranked = AwardBallot::RankedBy(
+        AwardBallot::Kept(AwardBallot::LeaguePlayers(season),
+                          [minimumGames](const P& p) { return p.SeasonGames >= minimumGames; }),
+        SeasonPs);
     if (ranked.empty()) return;
     const auto& winner = ranked.front();
     Logger::Log("Player of the month PS: " + std::to_string(winner->GetSeasonPs()));
     winner->AddTitle(P::TITLE_PLAYER_MONTH);
-    PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheMonthMessage);
+    AwardBallot::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheMonthMessage);
 }
 
 double HockeyAwarder::CoachOfTheYearScore(const HockeySeason& season, const std::string& teamId,
@@ -154,7 +108,7 @@ void HockeyAwarder::VoteForCoachOfTheYear(HockeySeason& season, const PlayerProf
     if (!elected) return;
     if (elected->Id == profile.TeamId) {
         elected->AddAwardTitle(SportsTeam::AWARD_COACH_YEAR);
-        CompleteChallenge(ChallengeModel::ChallengeType::COTY_TITLE);
+        AwardBallot::CompleteChallenge(ChallengeModel::ChallengeType::COTY_TITLE);
     }
     season.SetCoachYearForHistory(*elected);
     if (mail) mail->SendCoachOfTheYearAwardMessage(*elected);
@@ -167,15 +121,12 @@ std::vector<Players> HockeyAwarder::VoteForAllStarPlayers(HockeySeason& season, 
     for (const auto& selection : selections)
         for (const auto& player : selection)
             player->BecomesAllStar();
-    const auto records = RecordsByWins(season);
-    const auto coach = [&](std::size_t index) {
-        const auto team = index < records.size() ? season.getTeamById(records[index]->TeamId) : nullptr;
-        return team ? team->CoachName : std::string();
-    };
+    const auto [firstCoach, secondCoach] = AwardBallot::CoachesOfTheTwoBest(season);
     if (!feed || !magazine) return selections;
     const auto reporter = feed->GetRandomReporter();
     const auto articleId = magazine->CreateArticleAboutAllStarGame(
-        reporter, WithTeams(season, selections[0]), WithTeams(season, selections[1]), coach(0), coach(1));
+        reporter, AwardBallot::WithTeams(season, selections[0]),
+        AwardBallot::WithTeams(season, selections[1]), firstCoach, secondCoach);
     if (const auto article = magazine->GetArticleById(articleId))
         feed->AddGenericMessage(reporter, article->Title, true, ALL_STAR_POST_PRIORITY, std::nullopt);
     if (mail) mail->SendLegendsContestMessage(articleId);
@@ -184,45 +135,57 @@ std::vector<Players> HockeyAwarder::VoteForAllStarPlayers(HockeySeason& season, 
 
 void HockeyAwarder::VoteForMvpPlayer(HockeySeason& season, BasePersonaEngine* feed, const std::string& playerTeamId,
                                      IPostmanEngine* mail) {
-    const auto ranked = RankedBy(LeaguePlayers(season), SeasonPs);
+    const auto ranked = AwardBallot::RankedBy(AwardBallot::LeaguePlayers(season), SeasonPs);
     if (ranked.empty()) return;
     const auto& mvp = ranked.front();
     mvp->AddTitle(P::TITLE_MVP);
     for (std::size_t place = 1; place < ranked.size() && place <= MVP_CANDIDATES; ++place)
         ranked[place]->AddTitle(P::TITLE_MVP_CANDIDATE);
-    PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage);
+    AwardBallot::PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage);
     if (const auto team = season.getPlayerTeamById(mvp->Id)) {
         ++team->MvpCount;
-        if (team->Id == playerTeamId) CompleteChallenge(ChallengeModel::ChallengeType::MVP_TITLE);
+        if (team->Id == playerTeamId)
+            AwardBallot::CompleteChallenge(ChallengeModel::ChallengeType::MVP_TITLE);
     }
     season.MvpPlayerId = mvp->Id;
 }
 
 void HockeyAwarder::VoteForRookieOfYear(HockeySeason& season, BasePersonaEngine* feed, IPostmanEngine* mail) {
-    const auto ranked =
-        RankedBy(Kept(LeaguePlayers(season), [](const P& p) { return p.PlayerLevel == P::PLAYER_LEVEL_ROOKIE; }),
-                 SeasonPs);
+    const auto ranked = AwardBallot::RankedBy(
+        AwardBallot::Kept(AwardBallot::LeaguePlayers(season),
+                          [](const P& p) { return p.PlayerLevel == P::PLAYER_LEVEL_ROOKIE; }),
+        SeasonPs);
     if (ranked.empty()) return;
     const auto& rookie = ranked.front();
     rookie->AddTitle(P::TITLE_ROOKIE_YEAR);
     if (const auto team = season.getPlayerTeamById(rookie->Id)) ++team->RookieYearCount;
-    PostAward(feed, mail, season, *rookie, &BasePersonaEngine::AddRotyMessage);
+    AwardBallot::PostAward(feed, mail, season, *rookie, &BasePersonaEngine::AddRotyMessage);
 }
 
 void HockeyAwarder::VoteForGoalOfYear(HockeySeason& season) {
-    const auto ranked = RankedBy(Kept(LeaguePlayers(season), [](const P& p) { return p.IsGoalie(); }), SeasonPs);
+    const auto ranked = AwardBallot::RankedBy(
+        AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.IsGoalie(); }),
+        SeasonPs);
     if (!ranked.empty()) ranked.front()->AddTitle(P::TITLE_GOAL_YEAR);
 }
 
 void HockeyAwarder::VoteForStatsTitle(HockeySeason& season) {
-    const auto eligible =
-        Kept(LeaguePlayers(season), [](const P& p) { return p.SeasonGames >= STATS_TITLE_MIN_GAMES; });
+    const auto eligible = AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const P& p) {
+        return p.SeasonGames >= STATS_TITLE_MIN_GAMES;
+    });
     if (eligible.empty()) return;
-    RankedBy(eligible, [](const P& p) { return p.SeasonGoals; }).front()->AddTitle(P::TITLE_GOALS_TITLE);
-    RankedBy(eligible, [](const P& p) { return p.SeasonAssists; }).front()->AddTitle(P::TITLE_ASSISTS_TITLE);
-    RankedBy(eligible, [](const P& p) { return p.SeasonPoints(); }).front()->AddTitle(P::TITLE_POINTS_TITLE);
-    const auto defenders = RankedBy(Kept(eligible, [](const P& p) { return p.IsDefensivePlayer(); }),
-                                    [](const P& p) { return p.GetSeasonDps(); });
+    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonGoals; })
+        .front()
+        ->AddTitle(P::TITLE_GOALS_TITLE);
+    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonAssists; })
+        .front()
+        ->AddTitle(P::TITLE_ASSISTS_TITLE);
+    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonPoints(); })
+        .front()
+        ->AddTitle(P::TITLE_POINTS_TITLE);
+    const auto defenders =
+        AwardBallot::RankedBy(AwardBallot::Kept(eligible, [](const P& p) { return p.IsDefensivePlayer(); }),
+                              [](const P& p) { return p.GetSeasonDps(); });
     if (!defenders.empty()) defenders.front()->AddTitle(P::TITLE_DEFENDER_TITLE);
 }
 

@@ -1,22 +1,10 @@
 #pragma once
-// Hockey tells no rival storyline: every step does nothing and every query
-// answers false.
+// Hockey tells no rival storyline.
 
-#include "text/INeverendingEngine.h"
+#include "text/SilentNeverendingEngine.h"
 
 namespace xb {
 
-class HockeyNeverendingEngine : public INeverendingEngine {
-public:
-    void Init(std::shared_ptr<const NeverendingData>) override {}
-    void SendBallparkSponsorMessage(SportsTeam&, IPostmanEngine&) override {}
-    bool OnSeasonDayPassed(PlayerProfile&, SportsTeam&, SportsTeam*, int, bool, IPostmanEngine&) override {
-        return false;
-    }
-    void CreateNewRival(PlayerProfile&, SportsTeam&, SportsTeam&, IPostmanEngine&) override {}
-    void OnSeasonFinished(PlayerProfile&, SportsTeam&, SportsTeam*, bool, IPostmanEngine&) override {}
-    bool HasStartedMorvathChapter(const PlayerProfile&) const override { return false; }
-    void DisableRivalry(PlayerProfile&, SportsTeam&) override {}
-};
+class HockeyNeverendingEngine : public SilentNeverendingEngine {};
 
 } // namespace xb

@@ -1,5 +1,6 @@
 #include "sports/hockey/HockeySeasonEvents.h"
 
+#include "franchise/LeagueNews.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
@@ -20,27 +21,8 @@
 namespace xb {
 namespace {
 
-using E = HockeySeasonEvents;
-
 bool IsMultiple(int day, int every) {
     return day % every == 0;
-}
-
-void SendPowerRankings(HockeySeason& season, const HockeyDayEngines& day, const HockeyTeam& playerTeam) {
-    if (!day.feed || !day.magazine || !day.mail) return;
-    IQuilloEngine::TeamList teams(season.ListTeams.begin(), season.ListTeams.end());
-    std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) { return a->Elo > b->Elo; });
-    const auto articleId =
-        day.magazine->CreateArticleAboutPowerRankings(day.feed->GetRandomReporter(), teams, playerTeam.Id);
-    day.mail->SendPowerRankingsMessage(teams, articleId);
-}
-
-// The three best of `list` by `key`, ties in list order, and one of them at random.
-template <class T, class Key> std::shared_ptr<T> OneOfTheBest(std::vector<std::shared_ptr<T>> list, Key key) {
-    if (list.empty()) return nullptr;
-    std::stable_sort(list.begin(), list.end(), [&key](const auto& a, const auto& b) { return key(*a) > key(*b); });
-    list.resize(std::min(list.size(), E::COVER_SHORTLIST));
-    return ListExtensions::Sample(list);
 }
 
 } // namespace
@@ -54,7 +36,8 @@ void HockeySeasonEvents::SendNewsMessages(HockeySeason& season, const HockeyDayE
     }
     const bool isInPlayoffs = season.IsInPlayoffs();
     if (currentDay >= 1 && currentDay <= LAST_POWER_RANKINGS_DAY && IsMultiple(currentDay, POWER_RANKINGS_EVERY_DAYS))
-        SendPowerRankings(season, day, playerTeam);
+        LeagueNews::SendPowerRankings(LeagueNews::ByElo(season.ListTeams), playerTeam.Id, day.feed,
+                                      day.magazine, day.mail);
     if (day.mail) {
         IPostmanEngine& mail = *day.mail;
         if (currentDay == TRADE_DEADLINE_DAY) mail.SendTradeDeadlineMessages(playerTeam);
@@ -80,31 +63,11 @@ void HockeySeasonEvents::SendNewsMessages(HockeySeason& season, const HockeyDayE
 }
 
 void HockeySeasonEvents::GiveNicknameToAllStars(HockeySeason& season, const HockeyDayEngines& day) {
-    if (!day.feed) return;
-    for (const auto& team : season.ListTeams) {
-        HockeyTeam::PlayerList named;
-        for (const auto& player : team->ListPlayers)
-            if (player->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ALL_STAR && player->Nickname.empty() &&
-                RandomExtension::RollD100() < NICKNAME_ROLL_BELOW)
-                named.push_back(player);
-        for (const auto& player : named) {
-            const auto nickname = day.feed->GetNicknameForPlayer(*player);
-            if (!nickname) continue;
-            player->Nickname = nickname->first.name;
-            if (team->Id == day.userTeamId && day.mail) day.mail->SendNicknameMessage(*player, *nickname);
-            Logger::Log(player->Name + " gets a nickname!");
-        }
-    }
+    LeagueNews::GiveNicknameToAllStars(season.ListTeams, day.userTeamId, day.feed, day.mail);
 }
 
 void HockeySeasonEvents::SendXbCoverAthleteMessage(HockeySeason& season, const HockeyDayEngines& day) {
-    const auto team = OneOfTheBest(season.ListTeams, [](const HockeyTeam& club) { return club.Popularity(); });
-    const auto athlete =
-        team ? OneOfTheBest(team->ListPlayers, [](const HockeyPlayer& player) { return player.GetPlayerRating(); })
-             : nullptr;
-    if (!athlete) return;
-    athlete->BecomesXbCoverAthlete();
-    if (team->Id == day.userTeamId && day.mail) day.mail->SendXbCoverMessage(*athlete, *team);
+    LeagueNews::SendXbCoverAthleteMessage(season.ListTeams, day.userTeamId, day.mail);
 }
 
 void HockeySeasonEvents::ManageInjuries(HockeySeason& season, const HockeyDayEngines& day) {

@@ -22,9 +22,6 @@ public:
     static constexpr int ANGRY_LETTER_LAST_DAY = 39;
     static constexpr double MORALE_LETTER_CHANCE = 0.1;
     static constexpr int NICKNAME_DAY = 62;
-    // A roll below this gives an all-star his nickname.
-    static constexpr int NICKNAME_ROLL_BELOW = 3;
-    static constexpr std::size_t COVER_SHORTLIST = 3;
     // Injuries happen this many days away from either end of the league season.
     static constexpr int INJURY_MARGIN_DAYS = 8;
     static constexpr int INJURY_MAX_ROLL = 19;

@@ -2,6 +2,7 @@
 
 #include "franchise/StaleTradeOffers.h"
 #include "franchise/TradeCompletion.h"
+#include "franchise/TradeMoves.h"
 #include "franchise/Trader.h"
 #include "model/Logger.h"
 #include "sports/hockey/HockeySeason.h"
@@ -59,29 +60,6 @@ PlayerList PlayersWithIds(const HockeyTeam& team, const std::vector<std::string>
 bool HasAllPlayers(const HockeyTeam& team, const PlayerList& players) {
     return std::all_of(players.begin(), players.end(),
                        [&team](const auto& player) { return player && team.GetHockeyPlayerById(player->Id); });
-}
-
-// A computer trade: the players change clubs with their offers cleared.
-void MovePlayers(const PlayerList& players, HockeyTeam& from, HockeyTeam& to) {
-    for (const auto& player : players) {
-        Logger::Log(from.City + " sending " + player->Name);
-        player->ListOfferedContract.clear();
-        to.AddNewPlayer(player, false);
-        from.RemovePlayerById(player->Id);
-    }
-}
-
-// A trade the user agreed: each player leaves unhappy and takes his fans with him.
-void SendTradedPlayers(const PlayerList& players, HockeyTeam& from, HockeyTeam& to) {
-    for (const auto& player : players) {
-        player->ListOfferedContract.clear();
-        player->addOrRemoveMorale(HockeyTrader::TRADED_MORALE);
-        from.RemovePlayerById(player->Id);
-        to.AddNewPlayer(player, true);
-        const int bonus = std::max(HockeyTrader::MIN_POPULARITY_TRANSFER, player->Popularity());
-        from.AddPopularity(-bonus);
-        to.AddPopularity(bonus);
-    }
 }
 
 int Verdict(const PlayerList& offered, const PlayerList& wanted, const std::vector<std::string>* block) {
@@ -174,8 +152,8 @@ void HockeyTrader::AcceptTrade(const TradeOffer& tradeOffer, HockeyTeam& firstTe
         Logger::Log("Cancelling the trade! A team has not enough money!");
         return;
     }
-    MovePlayers(given, firstTeam, secondTeam);
-    MovePlayers(received, secondTeam, firstTeam);
+    TradeMoves::MoveComputerTrade(given, firstTeam, secondTeam);
+    TradeMoves::MoveComputerTrade(received, secondTeam, firstTeam);
 }
 
 bool HockeyTrader::IsTradeAcceptableWithMoneyAndRoster(const HockeyTeam& firstTeam, const HockeyTeam& secondTeam,
@@ -280,8 +258,8 @@ bool HockeyTrader::ValidateTrade(HockeyTeam& coachTeam, HockeyTeam& secondTeam, 
         Logger::Log("Cancelling the trade! A team would not have enough players at a position!");
         return false;
     }
-    SendTradedPlayers(coachPlayers, coachTeam, secondTeam);
-    SendTradedPlayers(secondPlayers, secondTeam, coachTeam);
+    TradeMoves::MoveAgreedTrade(coachPlayers, coachTeam, secondTeam);
+    TradeMoves::MoveAgreedTrade(secondPlayers, secondTeam, coachTeam);
     GivePicksFromTrade(coachTeam, secondTeam, coachPicks);
     GivePicksFromTrade(secondTeam, coachTeam, secondPicks);
     return true;

@@ -43,8 +43,6 @@ public:
     static constexpr std::size_t MIN_ROSTER_SIZE = 10;
     static constexpr int MAKE_IT_WORK_SPLIT_RATING = 87;
     static constexpr std::size_t MAX_SEARCH_RESULTS = 5;
-    static constexpr int TRADED_MORALE = -30;
-    static constexpr int MIN_POPULARITY_TRANSFER = 5;
 
     // At most one proposal per computer club, to the first club in league order
     // with which one works; the user's club is a partner like any other.

@@ -2,6 +2,7 @@
 
 #include "model/JsonConverter.h"
 #include "model/Resources.h"
+#include "sports/soccer/ArcadeEngine.h"
 #include "sports/soccer/SoccerPlayerJson.h"
 
 #include <algorithm>
@@ -19,6 +20,12 @@ void SoccerDataContainer::LoadPackagedAssets() {
     GameMetadata = SoccerGameMetadata::Load();
     InGameMessages = SoccerInGameMessages::Load();
     BadgeCatalogue = SoccerBadges::Load();
+    GoalMetadatas = SoccerGoalMetadatas::Load();
+}
+
+void SoccerDataContainer::RestartGame() {
+    LeagueDataContainer::RestartGame();
+    ArcadeEngine::GetInstance().RestartGame();
 }
 
 const SoccerTeam::ExistingPlayers& SoccerDataContainer::GetExistingPlayers() {

@@ -6,6 +6,7 @@
 #include "sports/soccer/SoccerBadges.h"
 #include "sports/soccer/SoccerGame.h"
 #include "sports/soccer/SoccerGameMetadata.h"
+#include "sports/soccer/SoccerGoalMetadatas.h"
 #include "sports/soccer/SoccerInGameMessages.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerSeasonStatsHistory.h"
@@ -31,8 +32,10 @@ public:
 
     std::string PackagedDataFolder() const override { return DATA_FOLDER; }
 
-    // Reads the three packaged assets; a missing or malformed one throws.
+    // Reads the four packaged assets; a missing or malformed one throws.
     void LoadPackagedAssets();
+    // Also forgets the arcade run, which belongs to the slot left.
+    void RestartGame() override;
 
     // The packaged players by city ("Free Agents" for those without a club);
     // a malformed document or a player out of range throws, and the next call tries again.
@@ -52,6 +55,7 @@ public:
     std::optional<SoccerGameMetadata> GameMetadata;
     std::optional<SoccerInGameMessages> InGameMessages;
     std::optional<SoccerBadges> BadgeCatalogue;
+    std::optional<SoccerGoalMetadatas> GoalMetadatas;
 
 private:
     std::mutex existingPlayersMutex;

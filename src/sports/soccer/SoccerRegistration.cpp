@@ -2,6 +2,7 @@
 
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerGenerator.h"
+#include "sports/soccer/SoccerTextEngineFactory.h"
 #include "sports/soccer/SoccerVornEngine.h"
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
@@ -31,10 +32,14 @@ std::shared_ptr<Season> CreateSoccerLeague(const NewLeagueRequest& request) {
 } // namespace
 
 void RegisterSoccer(SportRegistry& registry) {
-    registry.Register(GameType::Soccer, {.dataContainer = SoccerDataContainer::Instance(),
-                                         .controller = std::make_shared<SoccerVornEngine>(),
-                                         .makeTextEngines = {},
-                                         .createLeague = CreateSoccerLeague});
+    registry.Register(
+        GameType::Soccer,
+        {.dataContainer = SoccerDataContainer::Instance(),
+         .controller = std::make_shared<SoccerVornEngine>(),
+         .makeTextEngines = [](std::shared_ptr<IDataSaver> saver) -> std::shared_ptr<ITextEngineFactory> {
+             return std::make_shared<SoccerTextEngineFactory>(std::move(saver));
+         },
+         .createLeague = CreateSoccerLeague});
 }
 
 } // namespace xb

@@ -60,6 +60,8 @@ public:
     static constexpr int RIVALRY_MARGIN = 5;
     static constexpr int AI_TRAINING_MIN_POINTS = 15;
     static constexpr int AI_TRAINING_MAX_POINTS = 22;
+    // A roll of this or less posts the user's training in the feed.
+    static constexpr int TRAINING_MESSAGE_MAX_ROLL = 5;
     // A club this far below the table's pace at mid-season starts rebuilding.
     static constexpr int REBUILDING_MAX_POINTS = 19;
     // The universities' ranking and nudge keep their share of the league
@@ -132,9 +134,22 @@ public:
     void DoAiTraining(SoccerTeam& foundTeam, bool hasWon);
     // On the mid-season day the clubs short of points start rebuilding.
     void ManageRebuildingState();
+    // The user's training of one skill, paid in training points; refused,
+    // changing nothing, when the club cannot pay. Every other club then
+    // trains the same skill of its best player that can learn it, and pays
+    // what it can.
+    void TrainPlayer(SoccerPlayer& selectedPlayer, SportsTeam& selectedTeam,
+                     SoccerPlayer::TrainingType trainingType);
+    // The club pays, never below 0, and the player trains the skill.
+    static void TrainPlayerFromTeam(SoccerPlayer& player, SportsTeam& team,
+                                    SoccerPlayer::TrainingType trainingType);
+    using Season::TrainPlayer;
+    using Season::TrainPlayerFromTeam;
     // The franchise player's line of today's game goes to the career; a
     // player without a line in it is a failure.
     void FinishFranchisePlayerDay(SoccerTeam& coachTeam, IFranchisePlayerCareer& career);
+    // The favourite player's line of today's game adds what his goal counts.
+    void CountFavoritePlayerGoal(const SoccerTeam& coachTeam);
 
     // The sixteen best clubs of the table are paired for the round of sixteen.
     void StartPlayoffs();

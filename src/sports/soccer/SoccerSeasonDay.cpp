@@ -6,12 +6,16 @@
 #include "franchise/IDifficultyDirector.h"
 #include "franchise/IInternationalScouting.h"
 #include "franchise/LeagueDay.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
+#include "sports/soccer/SoccerAwarder.h"
+#include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerDayEngines.h"
 #include "sports/soccer/SoccerDayEvents.h"
 #include "sports/soccer/SoccerGameScore.h"
 #include "sports/soccer/SoccerMinorTeam.h"
+#include "sports/soccer/SoccerPersonaEngine.h"
 #include "sports/soccer/SoccerPlayoffsEngine.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerSeasonScouting.h"
@@ -39,6 +43,8 @@ protected:
             day.difficulty->OnSeasonDayEnded(season, day.userTeamId);
         if (season.IsFranchisePlayerMode() && playerTeam && day.career)
             season.FinishFranchisePlayerDay(*playerTeam, *day.career);
+        if (playerTeam) season.CountFavoritePlayerGoal(*playerTeam);
+        PostGameFeed();
     }
 
     void ChangePhase() override {
@@ -94,6 +100,21 @@ private:
         }
     }
 
+    // The fans' and the league's posts on the user's game of the day.
+    void PostGameFeed() {
+        auto* feed = dynamic_cast<SoccerPersonaEngine*>(day.feed);
+        const auto score =
+            playerTeam && feed && day.strings ? season.GetTodayTeamGameScore(playerTeam->Id) : nullptr;
+        if (!score) return;
+        const auto home = season.getTeamById(score->homeTeamId);
+        const auto visitor = season.getTeamById(score->visitorTeamId);
+        if (home && visitor)
+            feed->GenerateMessagesForGame(*day.strings, *score, *home, *visitor, season.IsInPlayoffs(),
+                                          day.userTeamId, FAN_POSTS_PER_GAME);
+    }
+
+    static constexpr int FAN_POSTS_PER_GAME = 2;
+
     void SendMinorTeamReport() const {
         if (!day.mail || !playerTeam) return;
         if (const auto minorTeam = DataContainer::Instance().GetMinorTeam<SoccerMinorTeam>())
@@ -129,6 +150,23 @@ void SoccerSeason::FinishFranchisePlayerDay(SoccerTeam& coachTeam, IFranchisePla
     career.OnGameEnd(*this, coachTeam, *player, line.get());
 }
 
+void SoccerSeason::CountFavoritePlayerGoal(const SoccerTeam& coachTeam) {
+    const auto& templates = SoccerDataContainer::Instance()->GoalMetadatas;
+    if (!templates) return;
+    auto& goals = PlayerGoalsEngine::GetInstance();
+    const auto favoriteId = goals.GetFavoritePlayerId();
+    const auto player = favoriteId.empty() ? nullptr : coachTeam.GetSoccerPlayerById(favoriteId);
+    const PlayerGoal* goal = player ? goals.GetPlayerGoal(*player) : nullptr;
+    const auto* metadata = goal ? templates->FindById(goal->MetadataId) : nullptr;
+    const auto gameScore = metadata ? GetTodayTeamGameScore(coachTeam.Id) : nullptr;
+    if (!gameScore) return;
+    const auto line = ISoccerGameStatsCalculator::FindRecord(
+        gameScore->GetTeamStats(gameScore->homeTeamId == coachTeam.Id), player->Id);
+    if (!line) return;
+    const int count = SoccerPlayerGoalMetadata::CountFromGame(*line, metadata->Type, player->IsGoalie());
+    if (count > 0) goals.IncrementGoalCounter(*player, count);
+}
+
 void SoccerSeason::StartPlayoffs() {
     SetDraftOrder();
     Logger::Log("Starting the Playoffs");
@@ -137,6 +175,7 @@ void SoccerSeason::StartPlayoffs() {
     SetCurrentPlayoffsStep(PlayoffsStep::Wildcard);
     PlayoffsChampionTeamId.clear();
     PlayoffsDay = 1;
+    SoccerAwarder::VoteForTripleCrown(*this);
     SoccerPlayoffsEngine().StartPlayoffs(*this);
 }
 

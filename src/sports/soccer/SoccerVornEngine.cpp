@@ -3,14 +3,15 @@
 #include "careers/MyPlayerCareerHook.h"
 #include "careers/UniversityEngine.h"
 #include "franchise/AiDirector.h"
+#include "franchise/PlayerGoalsEngine.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "sports/soccer/SoccerDataContainer.h"
 #include "sports/soccer/SoccerDayEngines.h"
-#include "sports/soccer/SoccerDayEvents.h"
 #include "sports/soccer/SoccerMinorTeam.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerSeasonChange.h"
+#include "sports/soccer/SoccerSeasonEvents.h"
 #include "stadium/IStadiumEngine.h"
 #include "stadium/Stadium.h"
 #include "state/ControllerEngines.h"
@@ -71,6 +72,10 @@ template <class Get> auto TextEngineOrNone(Get get) -> decltype(get()) {
 
 } // namespace
 
+std::shared_ptr<IPostmanEngine> SoccerVornEngine::PostmanOrNone() {
+    return TextEngineOrNone([] { return DataContainer::Instance().GetPostmanEngine(); });
+}
+
 int SoccerVornEngine::GetStreakLength(const std::string& streak) {
     int length = 0;
     bool hasDigit = false;
@@ -92,7 +97,7 @@ void SoccerVornEngine::FinishGameDay(SoccerSeason& season, IAnalyticsSender* ana
     const auto magazine = TextEngineOrNone([&hub] { return hub.GetQuilloEngine(); });
     const auto storyline = TextEngineOrNone([&hub] { return hub.GetNeverendingEngine(); });
     const auto engines = ControllerEngines::Get();
-    SoccerDayEvents events;
+    SoccerSeasonEvents events;
     const SoccerDayEngines day{.profile = profile.get(),
                                .userTeamId = profile->TeamId,
                                .strings = hub.StringProvider.get(),
@@ -186,7 +191,9 @@ std::shared_future<void> SoccerVornEngine::UnlockLogo(const std::shared_ptr<Socc
 
 void SoccerVornEngine::LoadDataAssets(VornEngine& /*controller*/) {
     auto& keeper = *SoccerDataContainer::Instance();
-    if (!keeper.GameMetadata || !keeper.InGameMessages || !keeper.BadgeCatalogue) keeper.LoadPackagedAssets();
+    if (!keeper.GameMetadata || !keeper.InGameMessages || !keeper.BadgeCatalogue || !keeper.GoalMetadatas)
+        keeper.LoadPackagedAssets();
+    PlayerGoalsEngine::GetInstance().InitMetadata(GameType::Soccer, keeper.GoalMetadatas->ForGoalsEngine());
 }
 
 void SoccerVornEngine::Init(const VornEngine& controller) {

@@ -15,6 +15,7 @@
 namespace xb {
 
 class IAnalyticsSender;
+class IPostmanEngine;
 class PlayerProfile;
 class SoccerSeason;
 class SoccerTeam;
@@ -34,6 +35,8 @@ public:
     static void ManageSoccerStadium(SoccerSeason& season, IAnalyticsSender* analyticsSender);
     // The run length of a streak such as "W3" or "L4", never signed; 0 without a number.
     static int GetStreakLength(const std::string& streak);
+    // The hub's postman, or none while soccer has no letters to write.
+    static std::shared_ptr<IPostmanEngine> PostmanOrNone();
     static void SaveSeasonAndPlayer(const std::shared_ptr<SoccerSeason>& season, bool saveGameDays);
     // Nothing changes, and nothing is saved, when the logo is already the
     // profile's or the team lacks the training points.
