@@ -100,6 +100,39 @@ TEST_F(MpLeaderboardsScreensTest, TheSeasonLeaderboardsAskOnceThenShowTheBestAro
     scene.ScreenshotsInPlace("leaderboards_season");
 }
 
+TEST_F(MpLeaderboardsScreensTest, TheSeasonLeaderboardsHandOutARewardOnce) {
+    LogIn();
+    GrantReward("training_pack_small");
+    const auto settings = scene.Top()->GetGameSettings();
+    ASSERT_TRUE(settings);
+    settings->HasEnabledLeaderboards = true;
+    scene.Top()->SaveGameSettings(settings);
+    Open("MP/Leaderboards");
+    auto* screen = Top<LeaderboardsScreen>();
+    ASSERT_TRUE(screen);
+    scene.WaitInRealTime([&] { return screen->ItemToConsume().has_value(); });
+    scene.Advance(400);
+    EXPECT_TRUE(Find("RewardLayout")->property("visible").toBool());
+    scene.ScreenshotsInPlace("leaderboards_reward");
+
+    const int points = screen->coachTeam->TrainingPoints();
+    Click("ConsumeItemButton");
+    scene.WaitInRealTime([&] { return screen->coachTeam->TrainingPoints() != points; });
+    EXPECT_EQ(screen->coachTeam->TrainingPoints(), points + 50);
+    EXPECT_EQ(Toast(), "50 training points are yours!");
+    EXPECT_FALSE(screen->ItemToConsume());
+    EXPECT_FALSE(Find("RewardLayout")->property("visible").toBool());
+    // Claimed again, nothing more comes: the item is used up on the backend.
+    Click("ConsumeItemButton");
+    scene.Advance(500);
+    EXPECT_EQ(screen->coachTeam->TrainingPoints(), points + 50);
+    std::optional<std::size_t> left;
+    PlayfabService::GetInstance().LoadPlayerItems(
+        [&](const PlayfabService::InventoryResult& result) { left = result.items.size(); });
+    scene.WaitInRealTime([&] { return left.has_value(); });
+    EXPECT_EQ(left, 0u);
+}
+
 TEST(LeaderboardRowsTest, PlacesTrophiesAndTeams) {
     const auto translate = [](const std::string& key) { return key; };
     struct Case {

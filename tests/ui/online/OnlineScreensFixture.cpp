@@ -168,6 +168,11 @@ std::string OnlineScreensFixture::AnotherCoach(const std::string& customId) {
     return tag;
 }
 
+void OnlineScreensFixture::AdvanceMakerClock(std::int64_t byMs) {
+    Send("POST", MakerUrl() + "/admin/clock", nlohmann::json{{"advanceMs", byMs}}.dump(), "application/json",
+         {{"X-Admin-Key", server::testing::TEST_ADMIN_KEY}});
+}
+
 void OnlineScreensFixture::SetTitleData(const std::string& key, const std::string& value) {
     Send("POST", BackendUrl() + "/admin/title-data", nlohmann::json{{"data", {{key, value}}}}.dump(),
          "application/json", {{"X-Admin-Key", server::testing::TEST_ADMIN_KEY}});

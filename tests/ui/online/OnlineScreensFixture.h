@@ -10,6 +10,7 @@
 #include "ui/framework/AbstractScreen.h"
 
 #include <QString>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,8 @@ protected:
     void GrantReward(const std::string& itemId);
     // Sets a title-data value on the backend and reloads the device's title data.
     void SetTitleData(const std::string& key, const std::string& value);
+    // Moves the maker's clock on, so that contests end on its job's next look.
+    void AdvanceMakerClock(std::int64_t byMs);
 
     TempDir backendFolder;
     TempDir makerFolder;
