@@ -47,6 +47,14 @@ bool PumpUntil(MainThreadQueue& mainThread, const std::function<bool()>& done) {
     return true;
 }
 
+// Until the worker and the main thread have nothing left of the login: the
+// entry starts on an idle client.
+void Quiesce(WorkerPool& pool, MainThreadQueue& mainThread) {
+    do {
+        pool.Submit([] {}).wait();
+    } while (mainThread.RunPending() > 0);
+}
+
 double Percentile(const std::vector<double>& sorted, double fraction) {
     if (sorted.empty()) return 0;
     return sorted[static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1))];
@@ -181,6 +189,7 @@ HubEntryFigures RunHubEntries(const Target& backend, const Target& maker, int en
         hub.DataSaver = saver;
         // Kept to the end: an answer that came too late still finds its entry.
         auto& entry = *done.emplace_back(std::make_unique<Entry>(NewDevice(*mainThread, *setup)));
+        Quiesce(*pool, *mainThread);
         saver->WaitForPendingSaves();
         entry.Start();
         PumpUntil(*mainThread, [&] { return entry.Done(); });
