@@ -92,7 +92,7 @@ public:
                 auto tournament = task.get();
                 if (tournament)
                     PellumService::SaveTournamentInfo(std::make_shared<MpTournament>(*tournament));
-                return tournament && tournament->isEnabled;
+                return tournament.has_value();
             });
         });
         Api::GetRoadTripInfo(ticket_, [this](const Api::Task<MpRoadTrip>& task) {
