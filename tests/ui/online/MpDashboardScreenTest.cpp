@@ -78,8 +78,10 @@ TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGame
     EXPECT_GE(hub->globalPlayerProfile->LastSeenLiveEventId, 0) << "the event counts as seen";
     // The modes' cards and the unread chips follow what the server holds.
     for (const auto& [card, path] :
-         {std::pair{"RoadCard", "road/active"}, std::pair{"UltimateTeamCard", "ultimate/"}})
-        EXPECT_EQ(Shown(card), MakerGet(path).value("isEnabled", false)) << card;
+         {std::pair{"RoadCard", "road/active"}, std::pair{"UltimateTeamCard", "ultimate/"}}) {
+        const auto mode = MakerGet(path);
+        EXPECT_EQ(Shown(card), mode.is_object() && mode.value("isEnabled", false)) << card;
+    }
     const auto inbox = MakerGet("inbox");
     EXPECT_EQ(Shown("InboxUnreadChip"),
               std::any_of(inbox.begin(), inbox.end(),
