@@ -11,6 +11,7 @@
 #include "online/PlayfabService.h"
 #include "online/VelkornApiHelper.h"
 #include "ui/framework/ScreenManager.h"
+#include "ui/framework/ScreenRoutes.h"
 #include "ui/online/MpModeFrameScreen.h"
 #include "ui/online/MpPracticeScreen.h"
 #include "ui/online/MpWeeklyLiveEventPopup.h"
@@ -246,7 +247,7 @@ TEST_F(MpDashboardScreenTest, TheBottomBarLeadsToTheMainScreens) {
         const auto depth = scene.stack.StackSize();
         Click(tap.tab);
         scene.Advance(400);
-        EXPECT_EQ(scene.stack.screens->CurrentScreenName, tap.route) << tap.tab;
+        EXPECT_EQ(scene.stack.screens->CurrentScreenName, ScreenRoutes::Rewrite(tap.route)) << tap.tab;
         EXPECT_EQ(scene.stack.StackSize(), depth) << tap.tab << " replaces the hub";
         Settle();
     }
