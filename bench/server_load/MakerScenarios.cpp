@@ -69,6 +69,8 @@ std::string LineupForm(const MakerPlayer& player, const std::string& team) {
 
 std::string MakerLoadRules() {
     constexpr std::int64_t kPlenty = 1'000'000'000;
+    // Health the game's client still reads (its field is an int) and no run uses up.
+    constexpr std::int64_t kPlentyOfHealth = 2'000'000'000;
     nlohmann::json energy;
     for (const char* mode :
          {"ranked", "saga", "tournament", "tower", "roadTrip", "liveEvent", "weeklyLiveEvent",
@@ -76,7 +78,7 @@ std::string MakerLoadRules() {
         energy[mode] = kPlenty;
     return nlohmann::json{{"energy", energy},
                           {"tower", {{"levelsPerChoice", kPlenty}}},
-                          {"ultimate", {{"healthPoints", kPlenty * kPlenty}}}}
+                          {"ultimate", {{"healthPoints", kPlentyOfHealth}}}}
         .dump();
 }
 

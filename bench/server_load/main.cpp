@@ -4,11 +4,13 @@
 // slow figures only show in the table.
 //
 // The generator speaks cpp-httplib's client directly, with keep-alive and
-// TCP_NODELAY, as the game's transport does.
+// TCP_NODELAY, as the game's transport does; the hub entry goes through the
+// game's own online clients.
 //
 //   server_load [--seconds 5] [--connections 16] [--stores sqlite,postgres,tls]
 
 #include "GuildContention.h"
+#include "HubEntry.h"
 #include "LoadRun.h"
 #include "MakerScenarios.h"
 #include "model/Resources.h"
@@ -34,6 +36,7 @@ using namespace xb::server;
 
 constexpr const char* kServerKey = "5e4e4e4e5e4e4e4e5e4e4e4e5e4e4e4e";
 constexpr int kPlayers = 200;
+constexpr int kHubEntries = 200;
 constexpr std::int64_t kMaxRequestsPerConnection = 2'000'000;
 
 struct Options {
@@ -173,6 +176,18 @@ bool RunScenarios(const std::string& kind, const Options& options, const load::T
     return right;
 }
 
+// Fresh hub entries of new devices on the idle services, through the game's
+// own online clients; every load's answer is checked.
+bool RunHubEntries(const std::string& kind, const load::Target& backend, const load::Target& maker,
+                   const std::filesystem::path& folder) {
+    const auto figures = load::RunHubEntries(backend, maker, kHubEntries, folder);
+    std::printf("%-9s %-20s %d entries, %d loads   p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms   %d wrong\n",
+                kind.c_str(), "hub entry", figures.entries, figures.loads, figures.p50Ms, figures.p99Ms,
+                figures.maxMs, figures.wrong);
+    std::fflush(stdout);
+    return figures.wrong == 0 && figures.entries == kHubEntries;
+}
+
 // A maker on the built-in rules, where a day's saga energy is 5: 50 charges
 // of one account at once spend exactly 5 and refuse 45.
 bool RunSagaRace(const std::string& kind, const std::filesystem::path& folder, nlohmann::json settings,
@@ -256,6 +271,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     std::vector<load::MakerPlayer> makerPlayers;
     for (const auto& player : players) makerPlayers.push_back({player.ticket, player.tag});
     load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
+    right = RunHubEntries(kind, target, makerTarget, folder / "hub-devices") && right;
     right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections)) &&
             right;
     right = load::RunGuildContention(kind, makerTarget, makerPlayers, options.connections,

@@ -6,16 +6,17 @@
 #include "online/MpRemoteSwitches.h"
 #include "online/PellumService.h"
 #include "online/VelkornApiHelper.h"
-#include "state/DataContainer.h"
-#include "ui/framework/ItemProperties.h"
-#include "ui/framework/OsTaskHelper.h"
 #include "state/AnalyticsSender.h"
+#include "state/DataContainer.h"
+#include "ui/framework/AnimationUtils.h"
+#include "ui/framework/BottomView.h"
+#include "ui/framework/ColorUtils.h"
 #include "ui/framework/FxManager.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
+#include "ui/framework/OsTaskHelper.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/UiTasks.h"
-#include "ui/framework/AnimationUtils.h"
-#include "ui/framework/ColorUtils.h"
 #include "ui/online/MpGameTravelDialog.h"
 #include "ui/online/MpProfilePopup.h"
 #include "ui/online/MpRewardItems.h"
@@ -28,11 +29,6 @@
 
 namespace xb {
 namespace {
-
-constexpr int ACHIEVEMENT_PLATINUM_LEAGUE = 34;
-constexpr int ACHIEVEMENT_KING = 33;
-constexpr int ACHIEVEMENT_FRANCHISE = 35;
-constexpr int PLATINUM_LEAGUE_INDEX = 4;
 
 // Ends a request whose answer nobody reads: a failure is only logged.
 template <class T> void LogFailure(const VelkornApiHelper::Task<T>& task) {
@@ -73,6 +69,10 @@ MpDashboardScreen::MpDashboardScreen(QQuickItem* root) : AbstractMpScreen(root) 
     BindWidget(EventEndPopup, "EventEndPopup");
     BindWidget(EventEndTitle, "EventEndTitle", WidgetKind::Text);
     BindWidget(EventEndText, "EventEndText", WidgetKind::Text);
+    if (auto* bar = qobject_cast<QQuickItem*>(FindObject("BottomView"))) {
+        bottomView = new BottomView(bar, this);
+        bottomView->ParentScreen = this;
+    }
     if (auto* popup = qobject_cast<QQuickItem*>(FindObject("MpProfilePopup")))
         profilePopup = new MpProfilePopup(popup, popup);
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("MpGameTravelDialog")))
@@ -126,6 +126,7 @@ std::string MpDashboardScreen::EntryOrEmpty(const std::vector<std::string>& list
 
 void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     AbstractMpScreen::OnNavigateTo(args, fromBack);
+    if (bottomView) bottomView->InitScreenManager(ScreenManager);
     if (!fromBack) {
         if (TeamLogo && coachTeam) {
             TeamLogo->setProperty("logo", QString::fromStdString(coachTeam->Logo));
@@ -182,6 +183,12 @@ void MpDashboardScreen::LoadAccount() {
     const QPointer<MpDashboardScreen> self(this);
     LoadUserInfo([self](bool loaded) {
         if (!self || !loaded) return;
+        // An answer sent before this visit told the server still says the
+        // contest's end is unseen; kept, it would show the popup once more.
+        if (self->hasNotifiedTower && !self->currentMpProfile->TowerHasNotified) {
+            self->currentMpProfile->TowerHasNotified = true;
+            PellumService::SaveUserAccount(self->currentMpProfile);
+        }
         self->UpdateUi();
         self->UnlockAccountAchievements();
     });
@@ -350,13 +357,13 @@ void MpDashboardScreen::ShowEndOfContest() {
     if (!currentMpProfile || currentMpProfile->TowerHasNotified || currentMpProfile->towerLastPosition < 0) return;
     const int position = currentMpProfile->towerLastPosition;
     SetText(EventEndTitle, GetString("tower_title"));
-    SetText(EventEndText,
-            GetString("tower_notification_text", {std::to_string(position) + Strings::getOrdinalFor(position)}));
+    SetText(EventEndText, GetString("tower_notification_text", {Strings::getOrdinalFor(position)}));
     if (EventEndPopup) AnimationUtils::FadeIn(EventEndPopup, true);
     StartRequest([&] {
         VelkornApiHelper::OnUserNotified(GetSessionId().value_or(""), "tower", LogFailure<MpApiResponse>);
     });
     currentMpProfile->TowerHasNotified = true;
+    hasNotifiedTower = true;
 }
 
 // Drawing.

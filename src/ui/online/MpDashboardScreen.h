@@ -26,6 +26,7 @@
 
 namespace xb {
 
+class BottomView;
 class MpGameTravelDialog;
 class MpProfilePopup;
 class MpWeeklyLiveEventPopup;
@@ -36,6 +37,11 @@ class MpDashboardScreen : public AbstractMpScreen {
 public:
     static constexpr const char* ELO_RANKS_KEY = "mp_elo_ranks";
     static constexpr int ELO_RANK_LABELS = 4;
+    // Unlocked by the account the server sends.
+    static constexpr int ACHIEVEMENT_KING = 33;
+    static constexpr int ACHIEVEMENT_PLATINUM_LEAGUE = 34;
+    static constexpr int ACHIEVEMENT_FRANCHISE = 35;
+    static constexpr int PLATINUM_LEAGUE_INDEX = 4;
 
     explicit MpDashboardScreen(QQuickItem* root);
 
@@ -59,6 +65,7 @@ public:
     static std::string EntryOrEmpty(const std::vector<std::string>& list, int index);
 
     MpProfilePopup* ProfilePopup() const { return profilePopup; }
+    BottomView* BottomBar() const { return bottomView; }
     MpWeeklyLiveEventPopup* WeeklyPopup() const { return weeklyPopup; }
     const std::optional<PlayfabService::InventoryItem>& ItemToConsume() const { return itemToConsume; }
 
@@ -140,9 +147,12 @@ private:
     std::optional<std::vector<std::string>> rankedEloRanks;
     std::optional<PlayfabService::InventoryItem> itemToConsume;
     bool isFranchiseCardShown = false;
+    // This visit told the server the tower contest's end was shown.
+    bool hasNotifiedTower = false;
     int actionGeneration_ = 0;
 
     MpProfilePopup* profilePopup = nullptr;
+    BottomView* bottomView = nullptr;
     MpGameTravelDialog* travelDialog = nullptr;
     MpWeeklyLiveEventPopup* weeklyPopup = nullptr;
 };

@@ -18,7 +18,7 @@ ScreenLayout {
         anchors.top: toolbar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: bottomBar.top
         contentHeight: content.height + 2 * Theme.spacingXl
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -382,6 +382,12 @@ ScreenLayout {
                 }
             }
         }
+    }
+
+    BottomView {
+        id: bottomBar
+        objectName: "BottomView"
+        selectedIndex: 3
     }
 
     // A tower contest the user took part in has ended.

@@ -9,7 +9,9 @@
 #include "model/GlobalPlayerProfile.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
+#include "online/VelkornApiHelper.h"
 #include "ui/framework/ScreenManager.h"
+#include "ui/framework/ScreenRoutes.h"
 #include "ui/online/MpModeFrameScreen.h"
 #include "ui/online/MpPracticeScreen.h"
 #include "ui/online/MpTournamentScreen.h"
@@ -17,6 +19,10 @@
 #include "ui/online/OnlineScreensFixture.h"
 #include "ui/player/PlayerArrivalScreen.h"
 #include "ui/season/GameScoreScreen.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace xb::test {
 namespace {
@@ -72,6 +78,18 @@ TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGame
     EXPECT_TRUE(Shown("WeeklyLiveEventButton"));
     EXPECT_FALSE(hub->WeeklyPopup()->FadeGroup->isVisible()) << "the event's header picture cannot be loaded";
     EXPECT_GE(hub->globalPlayerProfile->LastSeenLiveEventId, 0) << "the event counts as seen";
+    // The modes' cards and the unread chips follow what the server holds.
+    for (const auto& [card, path] :
+         {std::pair{"RoadCard", "road/active"}, std::pair{"UltimateTeamCard", "ultimate/"}}) {
+        const auto mode = MakerGet(path);
+        EXPECT_EQ(Shown(card), mode.is_object() && mode.value("isEnabled", false)) << card;
+    }
+    const auto inbox = MakerGet("inbox");
+    EXPECT_EQ(Shown("InboxUnreadChip"),
+              std::any_of(inbox.begin(), inbox.end(),
+                          [](const nlohmann::json& message) { return !message.value("IsRead", false); }));
+    scene.WaitInRealTime([&] { return Shown("UnreadNewsChip"); });
+    EXPECT_TRUE(Shown("UnreadNewsChip")) << "the league's news, none read yet";
     scene.ScreenshotsInPlace("mp_dashboard");
 
     // The lineup the server plays, then a ranked game through the travel sheet to its score.
@@ -215,6 +233,85 @@ TEST_F(MpDashboardScreenTest, ARewardItemOfEachClassIsClaimed) {
     });
     scene.WaitInRealTime([&] { return listed; });
     EXPECT_TRUE(listed);
+}
+
+TEST_F(MpDashboardScreenTest, TheBottomBarLeadsToTheMainScreens) {
+    LogIn();
+    struct Case {
+        const char* tab;
+        const char* route;
+    };
+    for (const Case& tap : {Case{"NextGameTab", "NextGameScreen"}, Case{"SeasonTab", "SeasonScreen"},
+                            Case{"ClubhouseTab", "Clubhouse/ClubhouseScreen"},
+                            Case{"MoreTab", "More/MoreScreen"}, Case{"MpButton", "MP/MpDashboard"}}) {
+        ASSERT_TRUE(OpenHub());
+        const auto depth = scene.stack.StackSize();
+        Click(tap.tab);
+        scene.Advance(400);
+        EXPECT_EQ(scene.stack.screens->CurrentScreenName, ScreenRoutes::Rewrite(tap.route)) << tap.tab;
+        EXPECT_EQ(scene.stack.StackSize(), depth) << tap.tab << " replaces the hub";
+        Settle();
+    }
+}
+
+TEST_F(MpDashboardScreenTest, AnEndedTowerContestIsToldOnceAndTheAccountUnlocksItsAchievements) {
+    constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+    LogIn();
+    MakerPost("tournament/joinFranchise", {{"franchiseId", "1"}});
+    ASSERT_TRUE(OpenHub());
+    Click("SaveTeamButton");
+    Settle();
+    // Climbs the tower until a win, a day at a time, then the contest ends.
+    bool climbed = false;
+    for (int i = 0; i < 15 && !climbed; ++i) {
+        if (i > 0 && i % 5 == 0) AdvanceMakerClock(kDayMs);
+        const auto game = VelkornApiHelper::PlayTowerGame(Ticket()).get();
+        climbed = game && game->IsPlayerWin();
+    }
+    ASSERT_TRUE(climbed);
+    AdvanceMakerClock(8 * kDayMs);
+    scene.WaitInRealTime([&] { return MakerGet("users/me").at("towerLastPosition").get<int>() > 0; });
+    const auto me = MakerGet("users/me");
+    ASSERT_EQ(me.at("towerLastPosition").get<int>(), 1);
+    ASSERT_FALSE(me.at("towerHasNotified").get<bool>());
+
+    // The hub held the account from before the end; its reload brings the titles.
+    scene.stack.screens->GoBack(true, nullptr);
+    auto* hub = OpenHub();
+    ASSERT_TRUE(hub);
+    scene.WaitInRealTime(
+        [&] { return hub->currentMpProfile && hub->currentMpProfile->towerLastPosition == 1; });
+    EXPECT_FALSE(Shown("EventEndPopup")) << "the held account did not know of the end";
+    auto& achievements = AchievementsEngine::GetInstance();
+    const auto& list = achievements.GetAchievements()->ListAchievements;
+    const struct {
+        int index;
+        bool earned;
+    } unlocks[] = {{MpDashboardScreen::ACHIEVEMENT_KING, me.at("isKing").get<bool>()},
+                   {MpDashboardScreen::ACHIEVEMENT_PLATINUM_LEAGUE,
+                    me.at("leagueIndex").get<int>() >= MpDashboardScreen::PLATINUM_LEAGUE_INDEX},
+                   {MpDashboardScreen::ACHIEVEMENT_FRANCHISE, true}};
+    for (const auto& unlock : unlocks)
+        EXPECT_EQ(achievements.HasUnlockedAchievement(list.at(static_cast<std::size_t>(unlock.index)).Id),
+                  unlock.earned)
+            << unlock.index;
+
+    // The next visit tells the end, and the server learns it was told.
+    scene.stack.screens->GoBack(true, nullptr);
+    ASSERT_TRUE(OpenHub());
+    EXPECT_TRUE(Shown("EventEndPopup"));
+    EXPECT_EQ(Text("EventEndTitle"), Tr("tower_title"));
+    EXPECT_EQ(Text("EventEndText"), "You finished 1st in the last tower contest.");
+    scene.ScreenshotsInPlace("mp_dashboard_contest_end");
+    scene.WaitInRealTime([&] { return MakerGet("users/me").at("towerHasNotified").get<bool>(); });
+    EXPECT_TRUE(MakerGet("users/me").at("towerHasNotified").get<bool>());
+    Click("CloseEventEndButton");
+    scene.Advance(400);
+    EXPECT_FALSE(Shown("EventEndPopup"));
+
+    scene.stack.screens->GoBack(true, nullptr);
+    ASSERT_TRUE(OpenHub());
+    EXPECT_FALSE(Shown("EventEndPopup")) << "told once";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The rankings: the world ranking from the hub and its profile cards, the
 // six online tabs with their kept lists, the season leaderboards behind the
-// user's consent, and the rows' places, trophies and titles.
+// user's consent with the reward they hand out, and the rows' places, trophies and titles.
 
 #include "online/MpFranchises.h"
 #include "online/PlayfabService.h"
@@ -76,8 +76,9 @@ TEST_F(MpLeaderboardsScreensTest, TheOnlineTabsKeepTheirListsAndDropAStaleOne) {
     EXPECT_EQ(screen->SelectedTabIndex, 0);
 }
 
-TEST_F(MpLeaderboardsScreensTest, TheSeasonLeaderboardsAskOnceThenShowTheBestAroundTheUser) {
+TEST_F(MpLeaderboardsScreensTest, TheSeasonLeaderboardsAskOnceShowTheBestAroundTheUserAndHandOutTheReward) {
     LogIn();
+    GrantReward("training_pack_small");
     const auto settings = scene.Top()->GetGameSettings();
     ASSERT_TRUE(settings);
     settings->HasEnabledLeaderboards = false;
@@ -97,7 +98,27 @@ TEST_F(MpLeaderboardsScreensTest, TheSeasonLeaderboardsAskOnceThenShowTheBestAro
     scene.WaitInRealTime([&] { return Rows() >= 1; });
     scene.Advance(400);
     EXPECT_EQ(Text("RankingValue"), "9");
+
+    // The reward found after the first list is claimed once: the item is used up on the backend.
+    scene.WaitInRealTime([&] { return screen->ItemToConsume().has_value(); });
+    scene.Advance(400);
+    EXPECT_TRUE(Find("RewardLayout")->property("visible").toBool());
     scene.ScreenshotsInPlace("leaderboards_season");
+    const int points = screen->coachTeam->TrainingPoints();
+    Click("ConsumeItemButton");
+    scene.WaitInRealTime([&] { return screen->coachTeam->TrainingPoints() != points; });
+    EXPECT_EQ(screen->coachTeam->TrainingPoints(), points + 50);
+    EXPECT_EQ(Toast(), "50 training points are yours!");
+    EXPECT_FALSE(screen->ItemToConsume());
+    EXPECT_FALSE(Find("RewardLayout")->property("visible").toBool());
+    screen->OnConsumeItemClick();
+    scene.Advance(500);
+    EXPECT_EQ(screen->coachTeam->TrainingPoints(), points + 50);
+    std::optional<std::size_t> left;
+    PlayfabService::GetInstance().LoadPlayerItems(
+        [&](const PlayfabService::InventoryResult& result) { left = result.items.size(); });
+    scene.WaitInRealTime([&] { return left.has_value(); });
+    EXPECT_EQ(left, 0u);
 }
 
 TEST(LeaderboardRowsTest, PlacesTrophiesAndTeams) {

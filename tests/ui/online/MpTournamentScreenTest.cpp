@@ -8,8 +8,6 @@
 
 #include "franchise/AchievementsEngine.h"
 #include "model/Strings.h"
-#include "online/HttpTransport.h"
-#include "testing/LocalServices.h"
 #include "ui/framework/GamePopup.h"
 #include "ui/online/FranchiseCell.h"
 #include "ui/online/MpDashboardScreen.h"
@@ -53,15 +51,6 @@ protected:
     // The tournament the hub held as the card was tapped.
     std::shared_ptr<MpTournament> hubTournament;
 
-    void AdvanceMakerClock(std::int64_t byMs) {
-        HttpRequest request;
-        request.method = "POST";
-        request.url = MakerUrl() + "/admin/clock";
-        request.contentType = "application/json";
-        request.body = nlohmann::json{{"advanceMs", byMs}}.dump();
-        request.headers = {{"X-Admin-Key", server::testing::TEST_ADMIN_KEY}};
-        ASSERT_EQ(HttpTransport::Send(request).status, 200);
-    }
     std::vector<QString> ListedNames(const MpTournamentScreen& screen) const {
         std::vector<QString> names;
         for (const FranchiseCell* cell : screen.ListedCells())

@@ -10,6 +10,7 @@
 #include "ui/framework/AbstractScreen.h"
 
 #include <QString>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
