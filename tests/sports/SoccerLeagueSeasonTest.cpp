@@ -1,9 +1,11 @@
-// A generated soccer league played through the shared controller: its 40
-// league days with draws and the knock-out playoffs to a champion, the clubs'
-// position minima before every game, the slot reloading equal to the season
-// at each phase, a failed day put back whole, and the season change through
-// the off-season, the international pick and the preseason into the next
-// season's first league day.
+// A generated soccer league played through the shared controller with
+// soccer's own text engines: its 40 league days with draws and the knock-out
+// playoffs to a champion, the clubs' position minima before every game, the
+// transfers posted to the feed, the letters, posts and articles in the slot
+// filled in, the slot reloading equal to the season at each phase, a failed
+// day put back whole, and the season change through the off-season, the
+// international pick and the preseason into the next season's first league
+// day.
 
 #include "franchise/CollectableRings.h"
 #include "franchise/IInternationalScouting.h"
@@ -15,6 +17,7 @@
 #include "sports/soccer/SoccerMinorTeam.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerSeasonHistory.h"
+#include "sports/soccer/SoccerTextEngineFactory.h"
 #include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
@@ -24,10 +27,17 @@
 #include "state/SportRegistry.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
-#include "support/LeagueTextEngines.h"
 #include "support/ListedSave.h"
+#include "support/ShippedStrings.h"
 #include "support/TestEnvironment.h"
+#include "text/BasePersonaEngine.h"
+#include "text/BasePostmanEngine.h"
+#include "text/IQuilloEngine.h"
+#include "text/PersonaMessage.h"
+#include "text/PostmanMessage.h"
+#include "text/QuilloArticle.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <map>
@@ -35,6 +45,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -48,6 +59,7 @@ protected:
         engine.TextEngineFactory = textEngines;
         engine.WorkerPool = pool;
         engine.MainThread = mainThread;
+        hub.StringProvider = std::make_shared<test::ShippedStrings>();
         engine.LoadDataAssets();
         engine.Init(GameType::Soccer);
         store->LoadPackagedAssets();
@@ -70,6 +82,7 @@ protected:
         store->DataSaver.reset();
         hub.DataSaver.reset();
         hub.TextEngineFactory.reset();
+        hub.StringProvider.reset();
         saver->WaitForPendingSaves();
     }
 
@@ -96,19 +109,63 @@ protected:
         EXPECT_EQ(RecordCodec::Encode(stored), RecordCodec::Encode(season)) << phase;
     }
 
+    // The feed as stored in the slot.
+    std::vector<PersonaMessage> StoredFeed() {
+        saver->WaitForPendingSaves();
+        const auto posts = saver->Load<std::vector<PersonaMessage>>(BasePersonaEngine::PREFS_PERSONA, true);
+        return posts ? *posts : std::vector<PersonaMessage>{};
+    }
+    BasePostmanEngine::MessageList StoredLetters() {
+        saver->WaitForPendingSaves();
+        const auto letters =
+            saver->Load<BasePostmanEngine::MessageList>(BasePostmanEngine::PREFS_POSTMAN, true);
+        return letters ? *letters : BasePostmanEngine::MessageList{};
+    }
+    // The players each computer club bought today, by the money it paid.
+    struct Market {
+        std::map<std::string, double> budgets;
+        std::map<std::string, std::string> clubOfPlayer;
+    };
+    Market MarketNow() const {
+        Market market;
+        for (const auto& team : season->ListTeams) {
+            market.budgets[team->Id] = team->TransferMoney;
+            for (const auto& player : team->ListPlayers)
+                market.clubOfPlayer[player->Id] = team->Id;
+        }
+        return market;
+    }
+    std::vector<std::string> BoughtSince(const Market& before) const {
+        std::vector<std::string> names;
+        for (const auto& team : season->ListTeams) {
+            if (team->TransferMoney >= before.budgets.at(team->Id)) continue;
+            for (const auto& player : team->ListPlayers) {
+                const auto was = before.clubOfPlayer.find(player->Id);
+                if (was != before.clubOfPlayer.end() && was->second != team->Id)
+                    names.push_back(player->Name);
+            }
+        }
+        return names;
+    }
+
     std::shared_ptr<WorkerPool> pool = std::make_shared<WorkerPool>(2);
     std::shared_ptr<MainThreadQueue> mainThread = std::make_shared<MainThreadQueue>();
     test::TempDir temp;
     std::shared_ptr<DataSaver> saver = std::make_shared<DataSaver>(temp.Path(), pool);
     DataContainer& hub = DataContainer::Instance();
     const std::shared_ptr<SoccerDataContainer>& store = SoccerDataContainer::Instance();
-    test::CallLog log;
-    std::shared_ptr<test::LeagueTextEngines> textEngines =
-        std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
+    std::shared_ptr<SoccerTextEngineFactory> textEngines = std::make_shared<SoccerTextEngineFactory>(saver);
     VornEngine engine;
     std::shared_ptr<SoccerSeason> season;
     ControllerEngines previousEngines = ControllerEngines::Get();
 };
+
+// A text as the player reads it: every token filled in.
+void ExpectFilledIn(const std::string& text, const std::string& where) {
+    EXPECT_FALSE(text.empty()) << where;
+    for (const char* token : {"{", "HOMETEAM", "VISITORTEAM", "COACH_PLAYERS", "TEAM2", "MONEY", "PLAYER"})
+        EXPECT_EQ(text.find(token), std::string::npos) << where << ": " << text;
+}
 
 // Scouts abroad whose day fails.
 class FailingScouts : public IInternationalScouting {
@@ -126,13 +183,50 @@ TEST_F(SoccerLeagueSeasonTest, ALeaguePlaysItsKnockOutPlayoffsToAChampionAndInto
         budgetsBefore += team->TransferMoney;
     }
     bool sawInjury = false;
+    int postedSales = 0;
     for (int day = 0; day < season->DaysInSeason(); ++day) {
+        const Market before = MarketNow();
         FinishDay();
         for (const auto& team : season->ListTeams)
             for (const auto& player : team->ListPlayers)
                 sawInjury = sawInjury || player->IsInjured();
+        const auto posts = StoredFeed();
+        for (const auto& post : posts)
+            ExpectFilledIn(post.Content, "a post of day " + std::to_string(day));
+        // Each sale of the day is in the day's feed, after the game's posts.
+        for (const auto& name : BoughtSince(before)) {
+            EXPECT_TRUE(std::any_of(
+                posts.begin(), posts.end(),
+                [&](const PersonaMessage& post) { return post.Content.find(name) != std::string::npos; }))
+                << name << " was sold on day " << day << " without a post";
+            ++postedSales;
+        }
     }
+    EXPECT_GT(postedSales, 0);
     ExpectReloadsEqual("the playoffs' start");
+    // Soccer's letters and the articles they link are in the slot, filled in and naming their players.
+    const auto letters = StoredLetters();
+    ASSERT_FALSE(letters.empty());
+    int linkedArticles = 0;
+    for (const auto& letter : letters) {
+        ExpectFilledIn(letter->subject, "the subject of the letter from " + letter->sender + ": " + letter->body);
+        ExpectFilledIn(letter->body, "the letter " + letter->subject);
+        if (!letter->tagId) continue;
+        const auto article = hub.GetQuilloEngine()->GetArticleById(*letter->tagId);
+        if (!article) continue;
+        ++linkedArticles;
+        ExpectFilledIn(article->Title, "an article's title");
+        ExpectFilledIn(article->Content, "the article " + article->Title);
+    }
+    EXPECT_GE(linkedArticles, 2) << "the legends contest and the position players of the year";
+    std::shared_ptr<SoccerPlayer> keeper;
+    for (const auto& team : season->ListTeams)
+        if (const auto player = team->GetSoccerPlayerById(season->GoalYearPlayerId)) keeper = player;
+    ASSERT_TRUE(keeper);
+    EXPECT_TRUE(
+        std::any_of(letters.begin(), letters.end(),
+                    [&](const auto& letter) { return letter->body.find(keeper->Name) != std::string::npos; }))
+        << "the goalkeeper of the year's letter names " << keeper->Name;
     // The side steps of the calendar: sales between the clubs move their money and keep its total,
     // the injuries come, and every award day has voted.
     double budgetsAfter = 0;

@@ -1,18 +1,24 @@
 // The soccer calendar beside the games: which honours each award day gives,
 // the legends contest's score, the coach of the year, the day's injury with
-// its soccer days and lengths, the power rankings' places, and the user's
-// training of one skill matched in every computer club.
+// its soccer days and lengths, the power rankings' places, the user's
+// training of one skill matched in every computer club, and a sale between
+// two computer clubs posted to the feed.
 
 #include "sports/soccer/SoccerSeasonEvents.h"
 
 #include "model/PlayerProfile.h"
+#include "model/TradeOffer.h"
 #include "sports/SoccerLeagueSlot.h"
 #include "sports/soccer/SoccerAwarder.h"
+#include "sports/soccer/SoccerPersonaEngine.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xb {
@@ -211,6 +217,45 @@ TEST_F(SoccerSeasonEventsTest, TheUsersTrainingIsPaidAndMatchedByEveryOtherClub)
         EXPECT_EQ(trained, 1) << team->City << " trains one player, even at 0 points";
     }
     EXPECT_EQ(Club(1).TrainingPoints(), 0);
+}
+
+TEST_F(SoccerSeasonEventsTest, AComputerSaleIsPostedToTheFeedAndOneNotMadeIsNot) {
+    const auto feed = std::make_shared<SoccerPersonaEngine>(saver);
+    feed->Init();
+    day.feed = feed.get();
+    SoccerTeam& buyer = Club(1);
+    SoccerTeam& seller = Club(2);
+    buyer.SetTeamMoney(10000);
+    // A rebuilding club lets its older players go.
+    seller.EconomyIsRebuilding = true;
+    // A player of a line the seller holds above its minimum, so that the squad test lets him go.
+    std::shared_ptr<SoccerPlayer> player;
+    for (const auto& [position, minimum] : {std::pair{P::PositionType::Defense, 4u}, std::pair{P::PositionType::Middle, 3u},
+                                            std::pair{P::PositionType::Attack, 3u}}) {
+        const auto line = seller.GetListPlayersAtPosition(position);
+        if (!player && line.size() > minimum) player = line.front();
+    }
+    ASSERT_TRUE(player);
+    player->Age = 30;
+    const double price = player->GetTransferPrice();
+    const TradeOffer offer(buyer.Id, seller.Id, price, {player->Id});
+
+    buyer.TransferMoney = price - 1;
+    events.AcceptTrade(*season, day, offer);
+    EXPECT_TRUE(seller.GetSoccerPlayerById(player->Id));
+    EXPECT_TRUE(feed->GetListMessages().empty()) << "a sale the buyer cannot pay is neither made nor posted";
+
+    buyer.TransferMoney = price + 10;
+    events.AcceptTrade(*season, day, offer);
+    ASSERT_TRUE(buyer.GetSoccerPlayerById(player->Id));
+    const auto posts = feed->GetListMessages();
+    ASSERT_EQ(posts.size(), 1u);
+    const std::string& text = posts.front().Content;
+    std::ostringstream money;
+    money << std::fixed << std::setprecision(1) << price;
+    for (const std::string& part : {player->Name, buyer.City, seller.City, money.str()})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    EXPECT_EQ(text.find('{'), std::string::npos) << text;
 }
 
 } // namespace

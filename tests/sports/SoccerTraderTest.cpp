@@ -144,7 +144,10 @@ TEST_F(SoccerTraderTest, AComputerSaleMovesThePlayerAndTheMoneyOrNothing) {
         const auto seller = Club("seller", 5);
         const auto player = First(*seller, Pos::Defense);
         const double amount = player->GetTransferPrice() + c.amountOverPrice;
-        SoccerTrader::AcceptTrade(TradeOffer("buyer", "seller", amount, {player->Id}), *buyer, *seller);
+        EXPECT_EQ(
+            SoccerTrader::AcceptTrade(TradeOffer("buyer", "seller", amount, {player->Id}), *buyer, *seller),
+            c.made)
+            << c.what;
         EXPECT_EQ(buyer->GetSoccerPlayerById(player->Id) != nullptr, c.made) << c.what;
         EXPECT_EQ(seller->GetSoccerPlayerById(player->Id) == nullptr, c.made) << c.what;
         EXPECT_DOUBLE_EQ(buyer->TransferMoney, c.made ? c.buyerMoney - amount : c.buyerMoney) << c.what;
@@ -153,7 +156,8 @@ TEST_F(SoccerTraderTest, AComputerSaleMovesThePlayerAndTheMoneyOrNothing) {
     const auto buyer = Club("buyer", 100);
     const auto shortSeller = Club("seller", 5, 4);
     const auto defender = First(*shortSeller, Pos::Defense);
-    SoccerTrader::AcceptTrade(TradeOffer("buyer", "seller", 50.0, {defender->Id}), *buyer, *shortSeller);
+    EXPECT_FALSE(
+        SoccerTrader::AcceptTrade(TradeOffer("buyer", "seller", 50.0, {defender->Id}), *buyer, *shortSeller));
     EXPECT_TRUE(shortSeller->GetSoccerPlayerById(defender->Id))
         << "a sale leaving three defenders is not made";
 }

@@ -20,12 +20,14 @@ public:
     virtual void SendNewsMessages(SoccerSeason& /*season*/, const SoccerDayEngines& /*day*/,
                                   SoccerTeam& /*playerTeam*/) {}
     virtual void ManageInjuries(SoccerSeason& /*season*/, const SoccerDayEngines& /*day*/) {}
-    // The proposals among the clubs, and one carried out between two computer clubs.
+    // The proposals among the clubs, and one carried out between two computer
+    // clubs, posted to the day's feed.
     virtual std::vector<std::shared_ptr<TradeOffer>>
     GenerateTradeOffersBetweenTeams(SoccerSeason& /*season*/, const SoccerDayEngines& /*day*/) {
         return {};
     }
-    virtual void AcceptTrade(SoccerSeason& /*season*/, const TradeOffer& /*offer*/) {}
+    virtual void AcceptTrade(SoccerSeason& /*season*/, const SoccerDayEngines& /*day*/,
+                             const TradeOffer& /*offer*/) {}
     // Runs once the day counter has moved on; catches its own failures.
     virtual void ManageAwardsForPlayers(SoccerSeason& /*season*/, const SoccerDayEngines& /*day*/) {}
 };

@@ -35,6 +35,9 @@ public:
 
 protected:
     void RunSideSteps() override {
+        // The game's posts clear the feed, so they come first and the day's
+        // news, transfers and awards are posted after them.
+        PostGameFeed();
         season.ManageContractOffers(day.userTeamId, day.mail);
         if (day.events && playerTeam) day.events->SendNewsMessages(season, day, *playerTeam);
         if (day.events) day.events->ManageInjuries(season, day);
@@ -44,7 +47,6 @@ protected:
         if (season.IsFranchisePlayerMode() && playerTeam && day.career)
             season.FinishFranchisePlayerDay(*playerTeam, *day.career);
         if (playerTeam) season.CountFavoritePlayerGoal(*playerTeam);
-        PostGameFeed();
     }
 
     void ChangePhase() override {

@@ -8,11 +8,13 @@
 #include "sports/soccer/SoccerAwarder.h"
 #include "sports/soccer/SoccerDayEngines.h"
 #include "sports/soccer/SoccerGameConsts.h"
+#include "sports/soccer/SoccerPersonaEngine.h"
 #include "sports/soccer/SoccerSeason.h"
 #include "sports/soccer/SoccerTrader.h"
 #include "text/BasePersonaEngine.h"
 #include "text/IPostmanEngine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -100,14 +102,23 @@ SoccerSeasonEvents::GenerateTradeOffersBetweenTeams(SoccerSeason& season, const 
     return SoccerTrader::GenerateTradeOffersBetweenTeams(season.ListTeams, day.userTeamId);
 }
 
-void SoccerSeasonEvents::AcceptTrade(SoccerSeason& season, const TradeOffer& offer) {
+void SoccerSeasonEvents::AcceptTrade(SoccerSeason& season, const SoccerDayEngines& day,
+                                     const TradeOffer& offer) {
     const auto first = season.getTeamById(offer.proposingTeamId);
     const auto second = season.getTeamById(offer.secondTeamId);
     if (!first || !second) {
         Logger::Log("Cancelling the trade!");
         return;
     }
-    SoccerTrader::AcceptTrade(offer, *first, *second);
+    // The names are taken before the sale moves the players to the buyer.
+    std::vector<std::string> soldNames;
+    for (const auto& player : second->ListPlayers)
+        if (std::find(offer.listWantedPlayersId.begin(), offer.listWantedPlayersId.end(), player->Id) !=
+            offer.listWantedPlayersId.end())
+            soldNames.push_back(player->Name);
+    if (!SoccerTrader::AcceptTrade(offer, *first, *second)) return;
+    if (auto* feed = dynamic_cast<SoccerPersonaEngine*>(day.feed))
+        feed->AddSoccerTradeMessage(*second, *first, soldNames, offer.TransferMoney);
 }
 
 void SoccerSeasonEvents::ManageAwardsForPlayers(SoccerSeason& season, const SoccerDayEngines& day) {

@@ -37,7 +37,8 @@ public:
     void ManageInjuries(SoccerSeason& season, const SoccerDayEngines& day) override;
     std::vector<std::shared_ptr<TradeOffer>>
     GenerateTradeOffersBetweenTeams(SoccerSeason& season, const SoccerDayEngines& day) override;
-    void AcceptTrade(SoccerSeason& season, const TradeOffer& offer) override;
+    // A transfer made is posted to the feed when the feed is soccer's.
+    void AcceptTrade(SoccerSeason& season, const SoccerDayEngines& day, const TradeOffer& offer) override;
     void ManageAwardsForPlayers(SoccerSeason& season, const SoccerDayEngines& day) override;
 };
 

@@ -62,7 +62,7 @@ void SoccerSeason::GenerateTradeOffers(const SoccerDayEngines& day) {
         if (day.events)
             for (const auto& offer : day.events->GenerateTradeOffersBetweenTeams(*this, day)) {
                 if (offer->secondTeamId != day.userTeamId)
-                    day.events->AcceptTrade(*this, *offer);
+                    day.events->AcceptTrade(*this, day, *offer);
                 else if (!IsFranchisePlayerMode())
                     kept.push_back(offer);
             }

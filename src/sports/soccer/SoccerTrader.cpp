@@ -154,33 +154,34 @@ std::shared_ptr<TradeOffer> SoccerTrader::GenerateTradeOffer(double transferMone
                                         std::vector<std::string>{playerToSendToFirstTeam.Id});
 }
 
-void SoccerTrader::AcceptTrade(const TradeOffer& tradeOffer, SoccerTeam& firstTeam, SoccerTeam& secondTeam) {
+bool SoccerTrader::AcceptTrade(const TradeOffer& tradeOffer, SoccerTeam& firstTeam, SoccerTeam& secondTeam) {
     // Copies of the two selections: the moves below change the rosters.
     const PlayerList given = PlayersWithIds(firstTeam, tradeOffer.listProposingTeamPlayersId);
     const PlayerList received = PlayersWithIds(secondTeam, tradeOffer.listWantedPlayersId);
     const double amount = tradeOffer.TransferMoney;
     if ((given.empty() && amount == 0) || received.empty() || !IsValidAmount(amount)) {
         Logger::Log("Cancelling the trade!");
-        return;
+        return false;
     }
     if (firstTeam.TransferMoney < amount) {
         Logger::Log("Cancelling the trade! First team doesn't have the transfer money!");
-        return;
+        return false;
     }
     if (!IsTradeAcceptableWithMoneyAndRoster(firstTeam, secondTeam, received, given, 0, 0)) {
         Logger::Log("Cancelling the trade! A team has not enough money!");
-        return;
+        return false;
     }
-    if (!SellerConsents(secondTeam, *received.front())) return;
+    if (!SellerConsents(secondTeam, *received.front())) return false;
     const double price = SumOfPrices(received);
     if (amount < price && amount * 100 / price < RandomExtension::RollD100()) {
         Logger::Log("Sorry, that transfer is not giving enough money!");
-        return;
+        return false;
     }
     TradeMoves::MoveComputerTrade(given, firstTeam, secondTeam);
     TradeMoves::MoveComputerTrade(received, secondTeam, firstTeam);
     firstTeam.AddTransferMoney(-amount);
     secondTeam.AddTransferMoney(amount);
+    return true;
 }
 
 double SoccerTrader::GetRegularTransferPrice(const PlayerList& playersSentToSecond,

@@ -58,8 +58,8 @@ public:
                                                           const SoccerTeam& firstTeam,
                                                           const SoccerTeam& secondTeam);
     // Carries out a proposal between two computer clubs, paid by the buyer to
-    // the seller, or changes nothing.
-    static void AcceptTrade(const TradeOffer& tradeOffer, SoccerTeam& firstTeam, SoccerTeam& secondTeam);
+    // the seller, and answers true; or changes nothing and answers false.
+    static bool AcceptTrade(const TradeOffer& tradeOffer, SoccerTeam& firstTeam, SoccerTeam& secondTeam);
 
     // What the first club pays when the trade is settled at the players' prices.
     static double GetRegularTransferPrice(const PlayerList& playersSentToSecond,
