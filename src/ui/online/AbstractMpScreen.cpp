@@ -76,6 +76,35 @@ bool AbstractMpScreen::StartRequest(const std::function<void()>& start) {
     }
 }
 
+void AbstractMpScreen::RequestThenReloadAccount(
+    const std::function<void(VelkornApiHelper::Then<MpApiResponse>)>& send, std::function<void()> done,
+    std::function<void()> failed) {
+    const QPointer<AbstractMpScreen> self(this);
+    const bool started = StartRequest([&] {
+        send([self, done, failed](const VelkornApiHelper::Task<MpApiResponse>& task) {
+            if (!self) return;
+            std::optional<MpApiResponse> reply;
+            try {
+                reply = task.get();
+            } catch (const std::exception& e) {
+                Logger::LogException(e);
+            }
+            if (!reply || !reply->success) {
+                failed();
+                return;
+            }
+            self->LoadUserInfo([self, done, failed](bool loaded) {
+                if (!self) return;
+                if (loaded)
+                    done();
+                else
+                    failed();
+            });
+        });
+    });
+    if (!started) failed();
+}
+
 void AbstractMpScreen::LoadUserInfo(std::function<void(bool)> done) {
     const QPointer<AbstractMpScreen> self(this);
     const bool started = StartRequest([&] {

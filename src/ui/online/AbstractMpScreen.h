@@ -11,6 +11,7 @@
 #include "online/MpApiResponse.h"
 #include "online/MpFranchises.h"
 #include "online/PellumUser.h"
+#include "online/VelkornApiHelper.h"
 #include "ui/framework/AbstractPlayerScreen.h"
 
 #include <QColor>
@@ -55,6 +56,12 @@ public:
     // Runs `start`, which sends a request; false, logged, when the request
     // could not even be sent (no worker threads), so the caller ends it as a failure.
     static bool StartRequest(const std::function<void()>& start);
+
+    // Sends a request through `send` and, once the server has taken it
+    // (`success`), reloads the account: `done` when both came, `failed` on any
+    // failure, the request not sent among them. Neither runs after the screen closed.
+    void RequestThenReloadAccount(const std::function<void(VelkornApiHelper::Then<MpApiResponse>)>& send,
+                                  std::function<void()> done, std::function<void()> failed);
 
     // Writes the coach team as JSON on the worker pool (in place without
     // one); `then` runs on this screen with the text, or with none when the

@@ -92,33 +92,15 @@ void MpFranchiseScreen::OnValidateLeaveFranchise() {
     if (IsLoading()) return;
     if (LeaveDialog) LeaveDialog->Hide(true);
     StartLoading(GetString("mp_franchise_leave_loading"));
-    const QPointer<MpFranchiseScreen> self(this);
-    const bool started = StartRequest([&] {
-        VelkornApiHelper::LeaveFranchise(GetSessionId().value_or(""),
-                                         [self](const VelkornApiHelper::Task<MpApiResponse>& task) {
-                                             if (!self) return;
-                                             std::optional<MpApiResponse> reply;
-                                             try {
-                                                 reply = task.get();
-                                             } catch (const std::exception& e) {
-                                                 Logger::LogException(e);
-                                             }
-                                             if (!reply || !reply->success) {
-                                                 self->OnLeaveFailed();
-                                                 return;
-                                             }
-                                             self->LoadUserInfo([self](bool loaded) {
-                                                 if (!self) return;
-                                                 if (!loaded) {
-                                                     self->OnLeaveFailed();
-                                                     return;
-                                                 }
-                                                 self->HideLoading();
-                                                 self->Finish(true);
-                                             });
-                                         });
-    });
-    if (!started) OnLeaveFailed();
+    RequestThenReloadAccount(
+        [](VelkornApiHelper::Then<MpApiResponse> then) {
+            VelkornApiHelper::LeaveFranchise(GetSessionId().value_or(""), std::move(then));
+        },
+        [this] {
+            HideLoading();
+            Finish(true);
+        },
+        [this] { OnLeaveFailed(); });
 }
 
 void MpFranchiseScreen::OnLeaveFailed() {

@@ -88,37 +88,18 @@ void MpJoinFranchiseScreen::OnValidateFranchiseClick() {
     const int franchiseId = listRandomizedFranchises[static_cast<std::size_t>(currentFranchiseIndex)].Id;
     StartLoading(GetString("mp_franchise_join_loading"));
     ShowJoinControls(false);
-    const QPointer<MpJoinFranchiseScreen> self(this);
-    const bool started = StartRequest([&] {
-        VelkornApiHelper::JoinFranchise(GetSessionId().value_or(""), franchiseId,
-                                        [self](const VelkornApiHelper::Task<MpApiResponse>& task) {
-                                            if (!self) return;
-                                            std::optional<MpApiResponse> reply;
-                                            try {
-                                                reply = task.get();
-                                            } catch (const std::exception& e) {
-                                                Logger::LogException(e);
-                                            }
-                                            if (!reply || !reply->success) {
-                                                self->OnJoinFailed();
-                                                return;
-                                            }
-                                            self->LoadUserInfo([self](bool loaded) {
-                                                if (!self) return;
-                                                if (!loaded) {
-                                                    self->OnJoinFailed();
-                                                    return;
-                                                }
-                                                FxManager::Play(FxManager::SUCCESS);
-                                                self->ToastWithTranslation(
-                                                    "mp_tournament_join_franchise_success");
-                                                self->HideLoading();
-                                                self->SendEvent("EVENT_TOURNAMENT_JOIN_FRANCHISE");
-                                                self->Finish(true);
-                                            });
-                                        });
-    });
-    if (!started) OnJoinFailed();
+    RequestThenReloadAccount(
+        [franchiseId](VelkornApiHelper::Then<MpApiResponse> then) {
+            VelkornApiHelper::JoinFranchise(GetSessionId().value_or(""), franchiseId, std::move(then));
+        },
+        [this] {
+            FxManager::Play(FxManager::SUCCESS);
+            ToastWithTranslation("mp_tournament_join_franchise_success");
+            HideLoading();
+            SendEvent("EVENT_TOURNAMENT_JOIN_FRANCHISE");
+            Finish(true);
+        },
+        [this] { OnJoinFailed(); });
 }
 
 void MpJoinFranchiseScreen::OnJoinFailed() {
