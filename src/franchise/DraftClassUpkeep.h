@@ -1,8 +1,8 @@
 #pragma once
 // The daily upkeep of the stored draft class, the same in every sport: one
 // scouting try on the first watched prospect not yet revealed, with the
-// scouting engine's report, then the class is stored again. The engines come
-// from the caller; a missing one leaves its part out.
+// scouting engine's report, then the class is stored again if that changed
+// it. The engines come from the caller; a missing one leaves its part out.
 
 #include "model/DraftClass.h"
 #include "state/DataContainer.h"
@@ -16,16 +16,20 @@ class SportsTeam;
 
 class DraftClassUpkeep {
 public:
-    // Nothing happens while no class of type TDraftClass is stored; the draft
-    // scouts are stored when the try revealed someone.
+    // Nothing happens while no class of type TDraftClass is stored. When the
+    // try revealed someone, the draft scouts and the class are stored; a day
+    // that revealed nobody leaves the class as it was read, so it is not
+    // written again (the write of a whole class was a sixth of a day's work).
     template <class TDraftClass>
     static void ManageDraftClass(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine,
                                  IFranchiseEngines* franchise) {
         auto& hub = DataContainer::Instance();
         const auto draftClass = hub.GetDraftClass<TDraftClass>();
         if (!draftClass) return;
-        if (PotentiallySendScoutReport(*draftClass, playerTeam, postmanEngine, franchise))
-            OnDraftProspectRevealed(franchise);
+        const bool classChanged =
+            PotentiallySendScoutReport(*draftClass, playerTeam, postmanEngine, franchise);
+        if (!classChanged) return;
+        OnDraftProspectRevealed(franchise);
         hub.SaveDraftClass(draftClass);
     }
 

@@ -1,7 +1,8 @@
 // The hockey season's upkeep around the games: a single retirement into the
 // hall of fame and its save, the daily scouting try on the stored draft
-// class, the weekly trade step keeping at most three offers for the user and
-// the controller dropping the stale ones.
+// class (stored when it reveals, left as read when not), the weekly trade
+// step keeping at most three offers for the user and the controller dropping
+// the stale ones.
 
 #include "model/TradeOffer.h"
 #include "sports/HockeySlot.h"
@@ -11,6 +12,7 @@
 #include "sports/hockey/HockeySeason.h"
 #include "sports/hockey/HockeySeasonEvents.h"
 #include "state/VornEngine.h"
+#include "support/RecordFingerprint.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -85,6 +87,35 @@ TEST_F(HockeySeasonUpkeepTest, TheDailyScoutingTryRevealsAWatchedProspectAndStor
     const auto stored = hub.GetDraftClass<HockeyDraftClass>();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->listRevealedPlayers, std::vector<std::string>{"prospect"});
+}
+
+TEST_F(HockeySeasonUpkeepTest, ADayThatRevealsNobodyLeavesTheStoredClassAsItWas) {
+    auto draftClass = std::make_shared<HockeyDraftClass>();
+    draftClass->GeneratePlayers();
+    const auto& scouted = draftClass->ListPlayers[3]->Id;
+    const auto& titled = draftClass->ListPlayers[7]->Id;
+    draftClass->listRevealedPlayers = {scouted};
+    draftClass->MapPlayerIdAndTitles[titled] = DraftClass::TITLE_ALL_STAR;
+    struct Case {
+        const char* name;
+        std::vector<std::string> favourites;
+    };
+    for (const auto& [name, favourites] :
+         {Case{"nobody watched", {}}, Case{"every watched one revealed", {scouted}}}) {
+        SCOPED_TRACE(name);
+        draftClass->listFavoritePlayers = favourites;
+        hub.SaveDraftClass(draftClass);
+        test::RecordFingerprint before;
+        before.Add(*hub.GetDraftClass<HockeyDraftClass>());
+        for (int day = 0; day < 5; ++day)
+            season->manageDraftClass(&Team(0), nullptr);
+        const auto stored = hub.GetDraftClass<HockeyDraftClass>();
+        ASSERT_TRUE(stored);
+        test::RecordFingerprint after;
+        after.Add(*stored);
+        EXPECT_EQ(after.Value(), before.Value());
+        EXPECT_EQ(stored->ListPlayers.size(), static_cast<std::size_t>(HockeyDraftClass::PLAYERS_COUNT));
+    }
 }
 
 TEST_F(HockeySeasonUpkeepTest, TheWeeklyTradeStepKeepsAtMostThreeOffersForTheUser) {
