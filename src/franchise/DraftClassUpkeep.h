@@ -19,7 +19,7 @@ public:
     // Nothing happens while no class of type TDraftClass is stored. When the
     // try revealed someone, the draft scouts and the class are stored; a day
     // that revealed nobody leaves the class as it was read, so it is not
-    // written again (the write of a whole class was a sixth of a day's work).
+    // written again.
     template <class TDraftClass>
     static void ManageDraftClass(const SportsTeam* playerTeam, IPostmanEngine* postmanEngine,
                                  IFranchiseEngines* franchise) {
