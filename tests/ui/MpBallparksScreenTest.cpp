@@ -200,9 +200,10 @@ TEST_F(MpBallparksScreenTest, AMissingReplyClosesTheScreenOnlyWithoutABallparkSh
     Click("BallparksCard");
     scene.WaitInRealTime([&] {
         scene.Advance(50);
-        return Top<MpDashboardScreen>() == hub;
+        return Toast() == Tr("mp_ballpark_network_error");
     });
-    EXPECT_EQ(Toast(), Tr("mp_ballpark_network_error"));
+    scene.Advance(400);
+    EXPECT_EQ(Top<MpDashboardScreen>(), hub) << "the screen closed";
     MakerServer::SetBaseUrl(MakerUrl());
     EXPECT_FALSE(MakerGet("ballparks/").at("success").get<bool>()) << "nothing was created";
     LetToastsPass();
