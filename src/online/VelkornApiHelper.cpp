@@ -300,6 +300,11 @@ auto VelkornApiHelper::StartAttack(const std::string& sessionId, const std::stri
                                       std::move(then));
 }
 
+auto VelkornApiHelper::PlayBallparkGame(const std::string& sessionId, Then<MpGameScore> then)
+    -> Task<MpGameScore> {
+    return GetPostRequest<MpGameScore>("ballparks/play", WithTicket(sessionId), std::move(then));
+}
+
 auto VelkornApiHelper::GetUltimateTeam(const std::string& sessionId, Then<MpUltimateTeam> then)
     -> Task<MpUltimateTeam> {
     return GetGetRequest<MpUltimateTeam>("ultimate/", sessionId, std::move(then));

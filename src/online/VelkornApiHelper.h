@@ -153,6 +153,8 @@ public:
                                                       Then<std::vector<MpBallpark>> then = {});
     static Task<MpBallpark> StartAttack(const std::string& sessionId, const std::string& targetTag,
                                         Then<MpBallpark> then = {});
+    // The game of the ballpark's ready attack.
+    static Task<MpGameScore> PlayBallparkGame(const std::string& sessionId, Then<MpGameScore> then = {});
     static Task<MpUltimateTeam> GetUltimateTeam(const std::string& sessionId, Then<MpUltimateTeam> then = {});
     static Task<MpUltimateGameScore> PlayUltimateTeamGame(const std::string& sessionId,
                                                           Then<MpUltimateGameScore> then = {});

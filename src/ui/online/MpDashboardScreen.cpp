@@ -95,6 +95,7 @@ MpDashboardScreen::MpDashboardScreen(QQuickItem* root) : AbstractMpScreen(root) 
         Open("MP/LiveEvents/MpWeeklyLiveEventScreen");
     });
     ConnectClick("UltimateTeamCard", [this] { Open("MP/MpUltimateTeam"); });
+    ConnectClick("BallparksCard", [this] { Open("MP/MpBallparks"); });
     ConnectClick("SessionGameButton", [this] { Open("Session/SessionLevelSelection"); });
     ConnectClick("FranchiseCard", [this] { Open("MP/MpJoinFranchise"); });
     ConnectClick("FranchiseLabel", [this] {

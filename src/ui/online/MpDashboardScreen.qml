@@ -304,6 +304,14 @@ ScreenLayout {
                     subtitle: Translations.get("mp_dashboard_ultimate_team_hint")
                 }
                 MpModeCard {
+                    objectName: "BallparksCard"
+                    width: modes.tileWidth
+                    accent: Theme.field
+                    glyph: "⚾"
+                    title: Translations.get("mp_dashboard_ballparks")
+                    subtitle: Translations.get("mp_dashboard_ballparks_hint")
+                }
+                MpModeCard {
                     objectName: "SessionGameButton"
                     width: modes.tileWidth
                     accent: Theme.success

@@ -17,11 +17,14 @@
 
 namespace xb {
 
-MpModeScreen::MpModeScreen(QQuickItem* root) : AbstractMpScreen(root) {
-    BindWidget(ContestEndLabel, "ContestEndLabel", WidgetKind::Text);
-    BindWidget(SpecialModeLabel, "SpecialModeLabel", WidgetKind::Text);
-    BindWidget(EnergyLabel, "EnergyLabel", WidgetKind::Text);
-    BindWidget(RankLabel, "RankLabel", WidgetKind::Text);
+MpModeScreen::MpModeScreen(QQuickItem* root, bool hasContestLines)
+    : AbstractMpScreen(root), hasContestLines_(hasContestLines) {
+    if (hasContestLines) {
+        BindWidget(ContestEndLabel, "ContestEndLabel", WidgetKind::Text);
+        BindWidget(SpecialModeLabel, "SpecialModeLabel", WidgetKind::Text);
+        BindWidget(EnergyLabel, "EnergyLabel", WidgetKind::Text);
+        BindWidget(RankLabel, "RankLabel", WidgetKind::Text);
+    }
     BindWidget(ActionsLayout, "ActionsLayout");
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("MpGameTravelDialog")))
         travelDialog = new MpGameTravelDialog(sheet, sheet);
@@ -62,7 +65,7 @@ void MpModeScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool from
         }
     }
     StartServerReload();
-    LoadTournamentRanking();
+    if (HasContestLines()) LoadTournamentRanking();
     UpdateUi();
     if (!ReloadsAccountAtOpening()) return;
     const QPointer<MpModeScreen> self(this);
@@ -77,10 +80,14 @@ void MpModeScreen::CloseSoon() {
 
 void MpModeScreen::OnFrame() {
     AbstractMpScreen::OnFrame();
-    if (HasModeState()) UpdateContestEndLabel();
+    if (HasContestLines() && HasModeState()) UpdateContestEndLabel();
 }
 
 void MpModeScreen::UpdateUi() {
+    if (!HasContestLines()) {
+        FillModeUi();
+        return;
+    }
     if (!ContestEndLabel || !EnergyLabel) return;
     if (HasModeState()) {
         UpdateContestEndLabel();
@@ -167,7 +174,7 @@ void MpModeScreen::HideLoading() {
 }
 
 void MpModeScreen::OnPlayGameClick() {
-    if (!currentMpProfile || ModeEnergy() < 1) {
+    if (HasContestLines() && (!currentMpProfile || ModeEnergy() < 1)) {
         ToastWithTranslation("mp_energy_error");
         return;
     }

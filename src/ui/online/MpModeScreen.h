@@ -31,7 +31,9 @@ class MpModeScreen : public AbstractMpScreen {
 public:
     static constexpr int CLOSE_DELAY_MS = 32;
 
-    explicit MpModeScreen(QQuickItem* root);
+    // A mode without contest lines has no countdown, special rule, energy or
+    // rank in its layout, and no energy to test before a game.
+    explicit MpModeScreen(QQuickItem* root, bool hasContestLines = true);
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
     void OnFrame() override;
@@ -114,6 +116,7 @@ protected:
 
     // Waits CLOSE_DELAY_MS and closes the screen, showing the one below again.
     void CloseSoon();
+    bool HasContestLines() const { return hasContestLines_; }
 
 private:
     void UpdateModifierLabel();
@@ -125,6 +128,7 @@ private:
 
     MpGameTravelDialog* travelDialog = nullptr;
     int actionsGeneration_ = 0;
+    bool hasContestLines_ = true;
 };
 
 } // namespace xb

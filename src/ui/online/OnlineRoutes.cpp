@@ -21,6 +21,7 @@
 #include "ui/online/MpPracticeScreen.h"
 #include "ui/online/MpTournamentScreen.h"
 #include "ui/online/MpWeeklyLiveEventScreen.h"
+#include "ui/online/ballparks/MpBallparksSeriesScreen.h"
 #include "ui/online/road/RoadRoutes.h"
 #include "ui/online/saga/SagaRoutes.h"
 
@@ -52,6 +53,8 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
     routes.Add<MpWeeklyLiveEventScreen>("MP/LiveEvents/MpWeeklyLiveEventScreen",
                                         QStringLiteral("online/MpWeeklyLiveEventScreen.qml"));
     routes.Add<MpTournamentScreen>("MP/MpTournament", QStringLiteral("online/MpTournamentScreen.qml"));
+    routes.Add<MpBallparksSeriesScreen>("MP/MpBallparks",
+                                        QStringLiteral("online/ballparks/MpBallparksScreen.qml"));
 
     // The modes the hub opens whose screens come later: their frame until then.
     const std::pair<const char*, const char*> frames[] = {
