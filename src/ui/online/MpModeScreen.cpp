@@ -59,7 +59,7 @@ void MpModeScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool from
     }
     if (!fromBack) {
         TakeCachedState();
-        if (!HasModeState() || !IsModeStateValid()) {
+        if (HasModeState() ? !IsModeStateValid() : NeedsCachedState()) {
             LogInvalidState();
             CloseSoon();
         }
@@ -129,11 +129,16 @@ void MpModeScreen::UpdateModifierLabel() {
                                   GetString("mp_tournament_modifiers", {names[index], descriptions[index]})));
 }
 
+std::string MpModeScreen::EnergyText() const {
+    return GetString("tournament_rank_formatter", {ModeEnergy(), MaxEnergy()});
+}
+
 void MpModeScreen::UpdateEnergyLabel() {
-    SetText(EnergyLabel, GetString("tournament_rank_formatter", {ModeEnergy(), MaxEnergy()}));
+    SetText(EnergyLabel, EnergyText());
 }
 
 void MpModeScreen::LoadTournamentRanking() {
+    if (!HasRankLine()) return;
     const QPointer<MpModeScreen> self(this);
     StartRequest([&] {
         VelkornApiHelper::GetLeaderboardData(
@@ -169,11 +174,19 @@ void MpModeScreen::HideLoading() {
     AbstractMpScreen::HideLoading();
     const int generation = actionsGeneration_;
     UiTasks::Delay(this, LOADING_HIDE_DELAY_MS, [this, generation] {
-        if (generation == actionsGeneration_ && ActionsLayout) AnimationUtils::FadeIn(ActionsLayout, true);
+        if (generation != actionsGeneration_ || !ActionsLayout) return;
+        if (FadesActionsIn()) {
+            AnimationUtils::FadeIn(ActionsLayout, true);
+            return;
+        }
+        AnimationUtils::Kill(ActionsLayout, "opacity");
+        ActionsLayout->setVisible(true);
+        ActionsLayout->setOpacity(1);
     });
 }
 
 void MpModeScreen::OnPlayGameClick() {
+    if (TakesPlayTap()) return;
     if (HasContestLines() && (!currentMpProfile || ModeEnergy() < 1)) {
         ToastWithTranslation("mp_energy_error");
         return;
@@ -228,7 +241,8 @@ void MpModeScreen::DisplayMpResultAfterTravel(std::shared_ptr<MpGameScore> score
             self->BeforeScoreScreen(*score);
             self->NavigateToScreen("Game/GameScoreScreen", std::make_shared<GameScoreArgs>(score));
             if (score->homeTeamScore > score->visitorTeamScore) {
-                if (FxManager::Instance()) FxManager::Instance()->PlaySound(FxManager::SUCCESS);
+                if (self->PlaysWinSound() && FxManager::Instance())
+                    FxManager::Instance()->PlaySound(FxManager::SUCCESS);
                 self->Toast(self->GetString("mp_game_win", {score->GetLoserCity()}));
             } else {
                 self->Toast(self->GetString("mp_game_loss", {score->GetWinnerCity()}));

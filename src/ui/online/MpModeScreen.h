@@ -65,12 +65,15 @@ protected:
     virtual bool CanOpen() { return true; }
     virtual bool HasModeState() const = 0;
     virtual void TakeCachedState() = 0;
+    // False for a mode that opens without a cached state and waits for the server's.
+    virtual bool NeedsCachedState() const { return true; }
     virtual bool IsModeStateValid() const { return true; }
     // Said in the log when the state is missing or no longer valid.
     virtual void LogInvalidState() const {}
     virtual void StartServerReload() = 0;
     virtual bool ReloadsAccountAtOpening() const { return true; }
     virtual std::string LeaderboardId() const = 0;
+    virtual bool HasRankLine() const { return true; }
     virtual int ModeEnergy() const = 0;
     virtual int MaxEnergy() const = 0;
     // Milliseconds since 1970 UTC, read while the state is set.
@@ -79,6 +82,11 @@ protected:
     virtual std::int64_t ResetTimeMs() const { return 0; }
     virtual std::string CountdownKey() const = 0;
     virtual std::optional<int> FirstModifier() const = 0;
+    // The energy line; by default the energy left against the most.
+    virtual std::string EnergyText() const;
+    // The mode's own answer to the play tap, before the energy check; true
+    // when it took the tap and no game starts.
+    virtual bool TakesPlayTap() { return false; }
     // The mode's choices before a game: `play` runs with the side to send
     // (-1 for none), or never when the user backs out.
     virtual void ChooseBeforePlay(std::function<void(int side)> play) { play(-1); }
@@ -87,6 +95,9 @@ protected:
     // The reply's energy and points into the account; throws when it does not fit.
     virtual void ApplyReply(const MpGameScore&) {}
     virtual std::string TravelTitle() const = 0;
+    virtual bool PlaysWinSound() const { return true; }
+    // False brings the actions back at once when the loading layer goes.
+    virtual bool FadesActionsIn() const { return true; }
     // Once the travel sheet is gone, before the score screen opens.
     virtual void BeforeScoreScreen(const MpGameScore&) {}
     virtual void DisplayResultLayout(const MpGameScore&) {}

@@ -8,6 +8,7 @@ Card {
     id: card
     property color accent: Theme.primary
     property string playText: Translations.get("mp_mode_play")
+    property bool showsRank: true
     width: parent ? parent.width : 380
     height: column.implicitHeight + 2 * Theme.spacingL
     Column {
@@ -54,7 +55,8 @@ Card {
         Row {
             width: parent.width
             spacing: Theme.spacingS
-            readonly property real chipWidth: (width - 2 * spacing) / 3
+            readonly property int chips: card.showsRank ? 3 : 2
+            readonly property real chipWidth: (width - (chips - 1) * spacing) / chips
             MpModeChip {
                 width: parent.chipWidth
                 caption: Translations.get("mp_mode_energy")
@@ -62,6 +64,7 @@ Card {
             }
             MpModeChip {
                 width: parent.chipWidth
+                visible: card.showsRank
                 caption: Translations.get("mp_mode_rank")
                 value.objectName: "RankLabel"
             }

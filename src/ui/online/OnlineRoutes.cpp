@@ -20,6 +20,7 @@
 #include "ui/online/MpPlayfabLeaderboardScreen.h"
 #include "ui/online/MpPracticeScreen.h"
 #include "ui/online/MpTournamentScreen.h"
+#include "ui/online/MpTowerScreen.h"
 #include "ui/online/MpWeeklyLiveEventScreen.h"
 #include "ui/online/ballparks/MpBallparksSeriesScreen.h"
 #include "ui/online/road/RoadRoutes.h"
@@ -55,10 +56,10 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
     routes.Add<MpTournamentScreen>("MP/MpTournament", QStringLiteral("online/MpTournamentScreen.qml"));
     routes.Add<MpBallparksSeriesScreen>("MP/MpBallparks",
                                         QStringLiteral("online/ballparks/MpBallparksScreen.qml"));
+    routes.Add<MpTowerScreen>("MP/MpTower", QStringLiteral("online/MpTowerScreen.qml"));
 
     // The modes the hub opens whose screens come later: their frame until then.
     const std::pair<const char*, const char*> frames[] = {
-        {"MP/MpTower", "mp_dashboard_tower"},
         {"MP/MpUltimateTeam", "mp_dashboard_ultimate_team"},
     };
     for (const auto& [route, title] : frames)
