@@ -54,9 +54,9 @@ void MpModeScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool from
         CloseSoon();
         return;
     }
-    if (!fromBack) {
+    if (!fromBack || TakesCacheOnReturn()) {
         TakeCachedState();
-        if (!HasModeState() || !IsModeStateValid()) {
+        if (HasModeState() ? !IsModeStateValid() : !OpensWithoutModeState()) {
             LogInvalidState();
             CloseSoon();
         }
@@ -122,8 +122,12 @@ void MpModeScreen::UpdateModifierLabel() {
                                   GetString("mp_tournament_modifiers", {names[index], descriptions[index]})));
 }
 
+std::string MpModeScreen::EnergyText() const {
+    return GetString("tournament_rank_formatter", {ModeEnergy(), MaxEnergy()});
+}
+
 void MpModeScreen::UpdateEnergyLabel() {
-    SetText(EnergyLabel, GetString("tournament_rank_formatter", {ModeEnergy(), MaxEnergy()}));
+    SetText(EnergyLabel, EnergyText());
 }
 
 void MpModeScreen::LoadTournamentRanking() {

@@ -46,7 +46,7 @@ public:
     void UpdateUi();
     void UpdateContestEndLabel();
     void LoadTournamentRanking();
-    void OnLeaderboardClick();
+    virtual void OnLeaderboardClick();
     void OnPlayGameClick();
     // The loading layer over the mode's actions, which come back once it is gone.
     void StartLoading(const std::string& message);
@@ -64,6 +64,11 @@ protected:
     virtual bool HasModeState() const = 0;
     virtual void TakeCachedState() = 0;
     virtual bool IsModeStateValid() const { return true; }
+    // A mode whose state may change on the screens above reads the cache on
+    // every opening, also on coming back.
+    virtual bool TakesCacheOnReturn() const { return false; }
+    // A mode that shows something without its state stays open without one.
+    virtual bool OpensWithoutModeState() const { return false; }
     // Said in the log when the state is missing or no longer valid.
     virtual void LogInvalidState() const {}
     virtual void StartServerReload() = 0;
@@ -71,6 +76,8 @@ protected:
     virtual std::string LeaderboardId() const = 0;
     virtual int ModeEnergy() const = 0;
     virtual int MaxEnergy() const = 0;
+    // The energy line; the mode's energy of its maximum unless a mode says otherwise.
+    virtual std::string EnergyText() const;
     // Milliseconds since 1970 UTC, read while the state is set.
     virtual std::int64_t EndTimeMs() const = 0;
     // 0 when the mode has no reset.
