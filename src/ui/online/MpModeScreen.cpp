@@ -57,7 +57,7 @@ void MpModeScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool from
         CloseSoon();
         return;
     }
-    if (!fromBack) {
+    if (!fromBack || TakesCacheOnReturn()) {
         TakeCachedState();
         if (HasModeState() ? !IsModeStateValid() : NeedsCachedState()) {
             LogInvalidState();

@@ -48,7 +48,7 @@ public:
     void UpdateUi();
     void UpdateContestEndLabel();
     void LoadTournamentRanking();
-    void OnLeaderboardClick();
+    virtual void OnLeaderboardClick();
     void OnPlayGameClick();
     // The loading layer over the mode's actions, which come back once it is gone.
     void StartLoading(const std::string& message);
@@ -68,6 +68,9 @@ protected:
     // False for a mode that opens without a cached state and waits for the server's.
     virtual bool NeedsCachedState() const { return true; }
     virtual bool IsModeStateValid() const { return true; }
+    // A mode whose state may change on the screens above reads the cache on
+    // every opening, also on coming back.
+    virtual bool TakesCacheOnReturn() const { return false; }
     // Said in the log when the state is missing or no longer valid.
     virtual void LogInvalidState() const {}
     virtual void StartServerReload() = 0;
@@ -76,14 +79,14 @@ protected:
     virtual bool HasRankLine() const { return true; }
     virtual int ModeEnergy() const = 0;
     virtual int MaxEnergy() const = 0;
+    // The energy line; the mode's energy of its maximum unless a mode says otherwise.
+    virtual std::string EnergyText() const;
     // Milliseconds since 1970 UTC, read while the state is set.
     virtual std::int64_t EndTimeMs() const = 0;
     // 0 when the mode has no reset.
     virtual std::int64_t ResetTimeMs() const { return 0; }
     virtual std::string CountdownKey() const = 0;
     virtual std::optional<int> FirstModifier() const = 0;
-    // The energy line; by default the energy left against the most.
-    virtual std::string EnergyText() const;
     // The mode's own answer to the play tap, before the energy check; true
     // when it took the tap and no game starts.
     virtual bool TakesPlayTap() { return false; }

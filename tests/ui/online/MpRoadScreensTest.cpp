@@ -99,6 +99,10 @@ protected:
         Settle();
         return Top<MpRoadTripScreen>();
     }
+    QString PlayLabel() const {
+        QObject* card = Find("StatusCard");
+        return card ? card->property("playText").toString() : QString();
+    }
     bool Shown(const char* name) const {
         QObject* item = Find(name);
         return item && item->property("visible").toBool();
@@ -410,7 +414,11 @@ TEST_F(MpRoadScreensTest, ATripIsStartedTravelledAndPlayedOnArrival) {
     scene.RunUntil([&] { return road->Guild() != nullptr && road->RoadTrip() != nullptr; });
     scene.Advance(300);
     EXPECT_EQ(Text("GuildName"), "Harbor Lights");
-    EXPECT_EQ(Text("PlayButton"), Tr("mp_road_start_game"));
+    EXPECT_EQ(PlayLabel(), Tr("mp_road_start_game"));
+    EXPECT_EQ(Text("EnergyLabel"), Tr("mp_road_energy_label", {road->currentMpProfile->RoadTripEnergy}));
+    EXPECT_EQ(Text("ContestEndLabel"),
+              Tr("tournament_end_label_formatter",
+                 {MpModeScreen::CountdownText(static_cast<std::int64_t>(road->RoadTrip()->endDate) - now)}));
     EXPECT_FALSE(Find("FranchiseCell_4")) << "four other franchises";
     EXPECT_TRUE(Find("FranchiseCell_3"));
     scene.ScreenshotsInPlace("mp_road_trip");
@@ -455,7 +463,7 @@ TEST_F(MpRoadScreensTest, ATripIsStartedTravelledAndPlayedOnArrival) {
     now = AdvanceMakerClock(MINUTE_MS);
     scene.Advance(100);
     EXPECT_TRUE(Shown("PlayButton"));
-    EXPECT_EQ(Text("PlayButton"), Tr("mp_road_start_game_ready"));
+    EXPECT_EQ(PlayLabel(), Tr("mp_road_start_game_ready"));
     const int energy = road->currentMpProfile->RoadTripEnergy;
     road->currentMpProfile->RoadTripEnergy = 0;
     Click("PlayButton");
@@ -482,7 +490,27 @@ TEST_F(MpRoadScreensTest, ATripIsStartedTravelledAndPlayedOnArrival) {
     EXPECT_FALSE(Shown("ResultLayout"));
     scene.RunUntil([&] { return road->currentMpProfile->RoadNextGameTime == 0; });
     scene.Advance(100);
-    EXPECT_EQ(Text("PlayButton"), Tr("mp_road_start_game"));
+    EXPECT_EQ(PlayLabel(), Tr("mp_road_start_game"));
+}
+
+TEST_F(MpRoadScreensTest, WithoutACachedTripTheScreenStaysOpenOnTheFirstTrip) {
+    LogIn();
+    MakerPost("tournament/joinFranchise", {{"franchiseId", "0"}});
+    ASSERT_FALSE(PellumService::GetRoadTripInfo());
+    const QPointer<MpRoadTripScreen> road =
+        qobject_cast<MpRoadTripScreen*>(scene.stack.screens->LoadScreen("MP/Road/MpRoadTrip", nullptr, true));
+    ASSERT_TRUE(road);
+    ASSERT_FALSE(road->RoadTrip()) << "the server has not answered yet";
+    const auto& first = AbstractMpScreen::PackagedAsset<MpRoadTripMetadatas>().ListMetadatas.front();
+    EXPECT_EQ(Text("TripTitle").toStdString(), first.Name);
+    EXPECT_EQ(Text("ContestEndLabel"), "");
+    EXPECT_EQ(Text("TownOwnerLabel"), "");
+    scene.RunUntil([&] { return !road || road->RoadTrip() != nullptr; });
+    scene.Advance(100);
+    ASSERT_TRUE(road) << "a screen without a trip waits for the server's";
+    EXPECT_EQ(Top<MpRoadTripScreen>(), road.data());
+    EXPECT_FALSE(Text("ContestEndLabel").isEmpty());
+    EXPECT_FALSE(Text("TownOwnerLabel").isEmpty());
 }
 
 TEST_F(MpRoadScreensTest, TheBankStepsAndTheShopCountsFollowTheGuild) {

@@ -1,6 +1,7 @@
-// The road trip's games: the play button, the target pick, the start of a
-// trip (answered with its arrival time, and an arrival notification), and
-// the game at the arrival with its travel sheet, result and score.
+// The road trip's games: the choice before the play button's game, the
+// target pick, the start of a trip (answered with its arrival time, and an
+// arrival notification), and what the game at the arrival adds to the mode
+// screen's steps: its result layout, its reloads and its events.
 
 #include "franchise/ChallengesEngine.h"
 #include "model/TimeUtils.h"
@@ -9,11 +10,8 @@
 #include "state/GameSettings.h"
 #include "state/NotificationHelper.h"
 #include "ui/framework/AnimationUtils.h"
-#include "ui/framework/FxManager.h"
 #include "ui/framework/ItemProperties.h"
-#include "ui/framework/NavigationArgs.h"
 #include "ui/framework/TranslationService.h"
-#include "ui/online/MpGameTravelDialog.h"
 #include "ui/online/road/MpRoadPickGuildDialog.h"
 #include "ui/online/road/MpRoadTripScreen.h"
 
@@ -22,21 +20,18 @@
 
 namespace xb {
 
-void MpRoadTripScreen::OnPlayGameClick() {
-    if (!currentMpProfile || currentMpProfile->RoadTripEnergy < 1) {
-        ToastWithTranslation("mp_energy_error");
-        return;
-    }
+void MpRoadTripScreen::ChooseBeforePlay(std::function<void(int side)> play) {
     if (!guild) {
         ToastWithTranslation("mp_road_guild_none_error");
         return;
     }
-    const long long arrival = currentMpProfile->RoadNextGameTime;
+    const long long arrival = currentMpProfile ? currentMpProfile->RoadNextGameTime : 0;
     if (arrival == 0) {
         PickGuildForGame();
         return;
     }
-    if (TimeUtils::GetCurrentTimestamp() >= static_cast<double>(arrival)) PlayGameAtTripArrival();
+    // Still on the road: the button is hidden until the arrival anyway.
+    if (TimeUtils::GetCurrentTimestamp() >= static_cast<double>(arrival)) play(-1);
 }
 
 void MpRoadTripScreen::PickGuildForGame() {
@@ -53,11 +48,11 @@ void MpRoadTripScreen::StartTripForGame(const std::optional<std::string>& guildI
     if (!guildId) return;
     if (guild && *guildId == guild->GuildId) return;
     if (!currentMpProfile || currentMpProfile->RoadTripEnergy < 1) return;
-    ShowActionLoading(GetString("mp_road_play_prepare"));
+    StartLoading(GetString("mp_road_play_prepare"));
     const QPointer<MpRoadTripScreen> self(this);
     const auto fail = [self](const std::exception& e) {
         Logger::LogException(e);
-        self->HideActionLoading();
+        self->HideLoading();
         self->DisplayNetworkError();
     };
     const std::string session = GetSessionId().value_or("");
@@ -67,7 +62,7 @@ void MpRoadTripScreen::StartTripForGame(const std::optional<std::string>& guildI
         try {
             const auto reply = task.get();
             if (!reply || !reply->success) {
-                self->HideActionLoading();
+                self->HideLoading();
                 self->DisplayMpError(reply);
                 return;
             }
@@ -95,7 +90,7 @@ void MpRoadTripScreen::StartTripForGame(const std::optional<std::string>& guildI
 }
 
 void MpRoadTripScreen::OnTripStarted(const MpApiResponse& reply) {
-    HideActionLoading();
+    HideLoading();
     ToastWithTranslation("mp_road_start_game_success");
     SendAnalyticsEvent("EVENT_ROAD_START_GAME");
     const long long arrival = reply.Points;
@@ -109,79 +104,40 @@ void MpRoadTripScreen::OnTripStarted(const MpApiResponse& reply) {
             ArrivalNotificationMinutes(arrival, TimeUtils::GetCurrentTimestamp()));
 }
 
-void MpRoadTripScreen::PlayGameAtTripArrival() {
-    ShowActionLoading(GetString("mp_play_loading", {coachTeam ? coachTeam->Name : std::string()}));
-    const QPointer<MpRoadTripScreen> self(this);
-    const auto fail = [self](const std::exception& e) {
-        Logger::LogException(e);
-        self->HideActionLoading();
-        self->ToastWithTranslation("mp_play_game_error");
-    };
-    const bool started = StartRequest([&] {
-        VelkornApiHelper::PlayRoadTripGame(
-            GetSessionId().value_or(""), [self, fail](const VelkornApiHelper::Task<MpRoadGameScore>& task) {
-                if (!self) return;
-                try {
-                    auto reply = task.get();
-                    if (!reply) throw std::runtime_error("Null result");
-                    self->OnGamePlayed(std::make_shared<MpRoadGameScore>(std::move(*reply)));
-                } catch (const std::exception& e) {
-                    fail(e);
-                }
-            });
-    });
-    if (!started) fail(std::runtime_error("The game could not be asked for"));
+void MpRoadTripScreen::SendPlayRequest(int) {
+    goldReward_ = 0;
+    VelkornApiHelper::PlayRoadTripGame(
+        GetSessionId().value_or(""),
+        PlayReply<MpRoadGameScore>([this](const MpRoadGameScore& reply) { goldReward_ = reply.GoldReward; }));
 }
 
-void MpRoadTripScreen::OnGamePlayed(std::shared_ptr<MpRoadGameScore> result) {
-    DisplayMpResultAfterTravel(result);
-}
-
-void MpRoadTripScreen::DisplayMpResultAfterTravel(std::shared_ptr<MpRoadGameScore> result) {
-    HideActionLoading();
-    const QPointer<MpRoadTripScreen> self(this);
-    const auto afterTravel = [self, result] {
-        if (!self) return;
-        try {
-            if (self->travelDialog) self->travelDialog->Hide(false);
-            self->DisplayResultLayout(*result);
-            self->NavigateToScreen("Game/GameScoreScreen", std::make_shared<GameScoreArgs>(result));
-            if (result->IsPlayerWin())
-                self->Toast(self->GetString("mp_game_win", {result->GetLoserCity()}));
-            else
-                self->Toast(self->GetString("mp_game_loss", {result->GetWinnerCity()}));
-            ChallengesEngine::GetInstance().AddProgressToChallengesOfType(
-                ChallengesEngine::ChallengeType::PLAY_ROAD_GAMES, 1, true);
-            self->LoadRoadTripInfo();
-            self->LoadUserInfo([self](bool) {
-                if (self) self->UpdateUi();
-            });
-            self->SendAnalyticsEvent("EVENT_ROAD_PLAY");
-            if (result->IsPlayerWin()) {
-                self->SendEvent("EVENT_ROAD_PLAY_WIN");
-                if (FxManager::Instance()) FxManager::Instance()->PlaySound(FxManager::SUCCESS);
-            } else {
-                self->SendEvent("EVENT_ROAD_PLAY_LOSS");
-            }
-            self->OnAnalyticsActivityDone("mp_road");
-        } catch (const std::exception& e) {
-            Logger::LogException(e);
-            self->ToastWithTranslation("mp_play_game_error");
-        }
-    };
-    if (!travelDialog) {
-        afterTravel();
-        return;
-    }
-    travelDialog->Show(GetString("mp_road_title"), *result, afterTravel);
-}
-
-void MpRoadTripScreen::DisplayResultLayout(const MpRoadGameScore& result) {
+// Filled before the score opens: it is what the user finds on coming back.
+void MpRoadTripScreen::BeforeScoreScreen(const MpGameScore& score) {
     if (!ResultLayout) return;
     ResultLayout->setVisible(true);
     ResultLayout->setOpacity(1.0);
-    SetText(ResultPointsLabel, std::to_string(result.EarnedPoints));
-    SetText(ResultMoneyLabel, std::to_string(result.GoldReward));
+    SetText(ResultPointsLabel, std::to_string(score.EarnedPoints));
+    SetText(ResultMoneyLabel, std::to_string(goldReward_));
+}
+
+// The game's reply is not applied: the reloaded account brings the energy,
+// the points and the end of the trip.
+void MpRoadTripScreen::AfterResult(std::function<void()> done) {
+    ChallengesEngine::GetInstance().AddProgressToChallengesOfType(
+        ChallengesEngine::ChallengeType::PLAY_ROAD_GAMES, 1, true);
+    LoadRoadTripInfo();
+    const QPointer<MpRoadTripScreen> self(this);
+    LoadUserInfo([self, done = std::move(done)](bool) {
+        if (!self) return;
+        self->UpdateUi();
+        done();
+    });
+}
+
+void MpRoadTripScreen::SendPlayEvents(const MpGameScore& score) {
+    SendAnalyticsEvent("EVENT_ROAD_PLAY");
+    SendEvent(score.IsPlayerWin() ? "EVENT_ROAD_PLAY_WIN" : "EVENT_ROAD_PLAY_LOSS");
+    OnAnalyticsActivityDone("mp_road");
 }
 
 void MpRoadTripScreen::OnResultLayoutClick() {

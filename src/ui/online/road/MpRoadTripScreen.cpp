@@ -7,14 +7,14 @@
 #include "online/PellumService.h"
 #include "online/VelkornApiHelper.h"
 #include "ui/framework/AnimationUtils.h"
+#include "ui/framework/ColorUtils.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/OsTaskHelper.h"
-#include "ui/framework/UiTasks.h"
-#include "ui/online/MpGameTravelDialog.h"
 #include "ui/online/road/MpRoadPickGuildDialog.h"
 
+#include <QColor>
 #include <QVariantList>
 
 namespace xb {
@@ -29,15 +29,14 @@ const MpRoadTripMetadata& MetadataAt(int tripId) {
 
 } // namespace
 
-MpRoadTripScreen::MpRoadTripScreen(QQuickItem* root) : AbstractMpScreen(root) {
+MpRoadTripScreen::MpRoadTripScreen(QQuickItem* root) : MpModeScreen(root) {
     BindWidget(TripTitle, "TripTitle", WidgetKind::Text);
     BindWidget(TripDescription, "TripDescription", WidgetKind::Text);
     BindWidget(TripPicture, "TripPicture", WidgetKind::Image);
     BindWidget(TripGradient, "TripGradient");
     BindWidget(TownOwnerLabel, "TownOwnerLabel", WidgetKind::Text);
-    BindWidget(ModifiersLabel, "ModifiersLabel", WidgetKind::Text);
-    BindWidget(ContestEndLabel, "ContestEndLabel", WidgetKind::Text);
-    BindWidget(EnergyLabel, "EnergyLabel", WidgetKind::Text);
+    BindWidget(StatusCard, "StatusCard");
+    BindWidget(PlayButtonBackground, "PlayButtonBackground");
     BindWidget(GemsLabel, "GemsLabel", WidgetKind::Text);
     BindWidget(FranchiseLogo, "FranchiseLogo");
     BindWidget(FranchiseName, "FranchiseName", WidgetKind::Text);
@@ -50,8 +49,6 @@ MpRoadTripScreen::MpRoadTripScreen(QQuickItem* root) : AbstractMpScreen(root) {
     BindWidget(GuildOptionsPanel, "GuildOptionsPanel");
     BindWidget(JoinTagField, "JoinTagField", WidgetKind::Text);
     BindWidget(FranchiseList, "FranchiseList");
-    BindWidget(ActionsLayout, "ActionsLayout");
-    BindWidget(PlayButton, "PlayButton");
     BindWidget(NextGameLayout, "NextGameLayout");
     BindWidget(NextGameLabel, "NextGameLabel", WidgetKind::Text);
     BindWidget(GemsHint, "GemsHint", WidgetKind::Text);
@@ -62,7 +59,6 @@ MpRoadTripScreen::MpRoadTripScreen(QQuickItem* root) : AbstractMpScreen(root) {
     const auto sheet = [this](const char* name) { return qobject_cast<QQuickItem*>(FindObject(name)); };
     if (auto* item = sheet("JoinSheet")) joinSheet = new GameBottomSheet(item, item);
     if (auto* item = sheet("GemsSheet")) gemsSheet = new GameBottomSheet(item, item);
-    if (auto* item = sheet("TravelSheet")) travelDialog = new MpGameTravelDialog(item, item);
     if (auto* item = sheet("PickGuildSheet")) pickGuildDialog = new MpRoadPickGuildDialog(item, item);
     ConnectClick("GuildArea", [this] { OnGuildClick(); });
     ConnectClick("NoGuildButton", [this] { OnCreateOrJoinGuildClick(); });
@@ -73,56 +69,54 @@ MpRoadTripScreen::MpRoadTripScreen(QQuickItem* root) : AbstractMpScreen(root) {
     ConnectClick("ValidateJoinButton", [this] { OnValidateJoinClick(); });
     ConnectClick("GemsButton", [this] { OnGemsClick(); });
     ConnectClick("ValidateGemsButton", [this] { OnValidateUseGemsClick(); });
-    ConnectClick("LeaderboardsButton", [this] { OnLeaderboardsClick(); });
     ConnectClick("FranchiseHeader", [this] { OnFranchiseClick(); });
     ConnectClick("TiersButton", [this] { OnTiersClick(); });
     ConnectClick("KarmaButton", [this] { OnKarmaClick(); });
     ConnectClick("DiscordButton", [this] { OnDiscordJoinClick(); });
-    ConnectClick("PlayButton", [this] { OnPlayGameClick(); });
     ConnectClick("ResultLayout", [this] { OnResultLayoutClick(); });
     SetVisible(DiscordButton, !MakerServer::CommunityChatUrl().empty());
     if (root) root->setProperty("controller", QVariant::fromValue<QObject*>(this));
 }
 
 void MpRoadTripScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
-    AbstractMpScreen::OnNavigateTo(args, fromBack);
-    if (!currentMpFranchise) {
-        CloseSoon();
-        return;
+    const auto picked = fromBack ? std::dynamic_pointer_cast<MpJoinGuildResult>(args) : nullptr;
+    returningWithPick_ = picked != nullptr;
+    MpModeScreen::OnNavigateTo(args, fromBack);
+    if (!currentMpFranchise) return;
+    if (guild && currentMpProfile && !currentMpProfile->GuildId.empty()) UpdateGuildUi();
+    if (!picked) return;
+    if (picked->IsPickingForAttack) {
+        StartTripForGame(picked->GamerTag, false);
+    } else {
+        SetText(JoinTagField, picked->GamerTag);
+        OnValidateJoinClick();
     }
+}
+
+void MpRoadTripScreen::TakeCachedState() {
     currentRoadTrip = PellumService::GetRoadTripInfo();
     roadTripMetadata = MetadataAt(currentRoadTrip ? currentRoadTrip->CurrentTripId : 0);
     guild = PellumService::GetPlayerGuild();
-    LoadRoadTripInfo();
-    LoadGuildInfo();
-    UpdateUi();
-    if (guild && currentMpProfile && !currentMpProfile->GuildId.empty()) UpdateGuildUi();
-    if (const auto picked = std::dynamic_pointer_cast<MpJoinGuildResult>(args); fromBack && picked) {
-        if (picked->IsPickingForAttack) {
-            StartTripForGame(picked->GamerTag, false);
-        } else {
-            SetText(JoinTagField, picked->GamerTag);
-            OnValidateJoinClick();
-        }
-        return;
-    }
-    const QPointer<MpRoadTripScreen> self(this);
-    LoadUserInfo([self](bool loaded) {
-        if (self && loaded) self->UpdateUi();
-    });
 }
 
-void MpRoadTripScreen::CloseSoon() {
-    const QPointer<MpRoadTripScreen> self(this);
-    UiTasks::Delay(this, CLOSE_DELAY_MS, [self] {
-        if (self) self->Finish(true);
-    });
+void MpRoadTripScreen::StartServerReload() {
+    LoadRoadTripInfo();
+    LoadGuildInfo();
 }
 
 void MpRoadTripScreen::OnFrame() {
-    AbstractMpScreen::OnFrame();
-    if (currentRoadTrip) UpdateContestEndLabel();
+    MpModeScreen::OnFrame();
     UpdateNextGameTimeLabel();
+}
+
+std::string MpRoadTripScreen::EnergyText() const {
+    return GetString("mp_road_energy_label", {ModeEnergy()});
+}
+
+std::optional<int> MpRoadTripScreen::FirstModifier() const {
+    // The trip carries one index; below 0 it has no rule.
+    if (!currentRoadTrip || currentRoadTrip->modifiers < 0) return std::nullopt;
+    return currentRoadTrip->modifiers;
 }
 
 MpRoadTripScreen::TravelState MpRoadTripScreen::GetTravelState(long long nextGameTime, double now) {
@@ -140,13 +134,13 @@ std::string MpRoadTripScreen::NormalizedJoinTag(const QString& typed) {
     return typed.toUpper().trimmed().toStdString();
 }
 
-void MpRoadTripScreen::UpdateUi() {
-    if (!EnergyLabel) return;
-    const int energy = currentMpProfile ? currentMpProfile->RoadTripEnergy : 0;
-    SetText(EnergyLabel, GetString("mp_road_energy_label", {energy}));
+void MpRoadTripScreen::FillModeUi() {
     SetText(GemsLabel, std::to_string(currentMpProfile ? currentMpProfile->RoadHardCurrency : 0));
     if (TripPicture) TripPicture->setProperty("city", QString::fromStdString(roadTripMetadata.Image));
     if (TripGradient) TripGradient->setProperty("tint", QString::fromStdString(roadTripMetadata.Color));
+    if (const QColor accent = ColorUtils::ParseColor(roadTripMetadata.Color);
+        StatusCard && accent.alpha() > 0)
+        StatusCard->setProperty("accent", accent);
     SetText(TripTitle, roadTripMetadata.Name);
     SetText(TripDescription, roadTripMetadata.Description);
     if (currentMpFranchise) {
@@ -161,7 +155,6 @@ void MpRoadTripScreen::UpdateUi() {
     UpdateNextGameTimeLabel();
     if (!currentRoadTrip) {
         SetText(FranchisePointsLabel, std::string());
-        SetText(ModifiersLabel, std::string());
         SetText(TownOwnerLabel, std::string());
         return;
     }
@@ -172,40 +165,20 @@ void MpRoadTripScreen::UpdateUi() {
                                       ? GetString("mp_franchise_ranking_formatter",
                                                   {Strings::getOrdinalFor(ranking->ranking), ranking->points})
                                       : std::string());
-    const int modifier = currentRoadTrip->modifiers;
-    const auto names = GetStringArray("mp_saga_modifiers");
-    const auto descriptions = GetStringArray("mp_saga_modifiers_descriptions");
-    if (modifier < 0 || modifier >= static_cast<int>(names.size()) ||
-        modifier >= static_cast<int>(descriptions.size()))
-        SetText(ModifiersLabel, std::string());
-    else
-        SetText(ModifiersLabel,
-                StringExtensions::FromHtml(GetString("mp_tournament_modifiers",
-                                                     {names[static_cast<std::size_t>(modifier)],
-                                                      descriptions[static_cast<std::size_t>(modifier)]})));
     const MpFranchise* owner = currentRoadTrip->GetOwnerOfCurrentTown(PackagedAsset<MpFranchises>());
     SetText(TownOwnerLabel,
             owner ? GetString("mp_road_owned_by", {owner->Name}) : GetString("mp_road_owned_by_none"));
-    UpdateContestEndLabel();
     DisplayFranchises();
 }
 
-void MpRoadTripScreen::UpdateContestEndLabel() {
-    if (!currentRoadTrip || !ContestEndLabel) return;
-    const double left = static_cast<double>(currentRoadTrip->endDate) - TimeUtils::GetCurrentTimestamp();
-    const char* format = left >= static_cast<double>(TimeUtils::DAY_MS) ? WEEK_FORMATTER : DAY_FORMATTER;
-    const auto remaining =
-        TimeUtils::GetRemainingDuration(static_cast<double>(currentRoadTrip->endDate), format);
-    SetText(ContestEndLabel, GetString("tournament_end_label_formatter", {remaining.value_or("00:00:00")}));
-}
-
 void MpRoadTripScreen::UpdateNextGameTimeLabel() {
-    if (!PlayButton) return;
+    if (!StatusCard) return;
     const long long arrival = currentMpProfile ? currentMpProfile->RoadNextGameTime : 0;
     const TravelState state = GetTravelState(arrival, TimeUtils::GetCurrentTimestamp());
-    SetVisible(PlayButton, state != TravelState::Travelling);
-    SetText(PlayButton,
-            GetString(state == TravelState::Arrived ? "mp_road_start_game_ready" : "mp_road_start_game"));
+    SetVisible(PlayButtonBackground, state != TravelState::Travelling);
+    StatusCard->setProperty("playText", QString::fromStdString(GetString(state == TravelState::Arrived
+                                                                             ? "mp_road_start_game_ready"
+                                                                             : "mp_road_start_game")));
     SetVisible(NextGameLayout, state == TravelState::Travelling);
     if (state == TravelState::Travelling)
         SetText(NextGameLabel,
@@ -340,7 +313,7 @@ void MpRoadTripScreen::OnValidateJoinClick() {
         return;
     }
     if (joinSheet) joinSheet->Hide(true);
-    ShowActionLoading(GetString("mp_road_guild_generic_loading"));
+    StartLoading(GetString("mp_road_guild_generic_loading"));
     const QPointer<MpRoadTripScreen> self(this);
     const bool started = StartRequest([&] {
         VelkornApiHelper::JoinGuild(GetSessionId().value_or(""), tag,
@@ -359,7 +332,7 @@ void MpRoadTripScreen::OnValidateJoinClick() {
 }
 
 void MpRoadTripScreen::OnJoinReply(const std::optional<MpGuild>& reply) {
-    HideActionLoading();
+    HideLoading();
     if (!reply) {
         DisplayNetworkError();
         return;
@@ -394,7 +367,7 @@ void MpRoadTripScreen::OnValidateUseGemsClick() {
         return;
     }
     if (gemsSheet) gemsSheet->Hide(true);
-    ShowActionLoading(GetString("mp_road_guild_generic_loading"));
+    StartLoading(GetString("mp_road_guild_generic_loading"));
     const QPointer<MpRoadTripScreen> self(this);
     const bool started = StartRequest([&] {
         VelkornApiHelper::UseGemsForFastTravel(GetSessionId().value_or(""),
@@ -404,7 +377,7 @@ void MpRoadTripScreen::OnValidateUseGemsClick() {
                                                        const auto reply = task.get();
                                                        if (!reply || !reply->success) {
                                                            self->DisplayMpError(reply);
-                                                           self->HideActionLoading();
+                                                           self->HideLoading();
                                                            return;
                                                        }
                                                        self->LoadUserInfo([self](bool) {
@@ -412,20 +385,20 @@ void MpRoadTripScreen::OnValidateUseGemsClick() {
                                                            self->ToastWithTranslation("mp_road_gems_success");
                                                            self->UpdateUi();
                                                            self->SendEvent("EVENT_ROAD_GEMS_FAST_TRAVEL");
-                                                           self->HideActionLoading();
+                                                           self->HideLoading();
                                                        });
                                                    } catch (const std::exception& e) {
                                                        Logger::LogException(e);
-                                                       self->HideActionLoading();
+                                                       self->HideLoading();
                                                    }
                                                });
     });
-    if (!started) HideActionLoading();
+    if (!started) HideLoading();
 }
 
-void MpRoadTripScreen::OnLeaderboardsClick() {
+void MpRoadTripScreen::OnLeaderboardClick() {
     SendEvent("EVENT_ROAD_LEADERBOARDS");
-    NavigateToScreen("MP/MpPlayfabLeaderboard", std::make_shared<MpLeaderboardArgs>(LEADERBOARD_ID));
+    MpModeScreen::OnLeaderboardClick();
 }
 
 void MpRoadTripScreen::OnFranchiseClick() {
@@ -449,20 +422,6 @@ void MpRoadTripScreen::OnKarmaClick() {
 void MpRoadTripScreen::OnDiscordJoinClick() {
     const std::string url = MakerServer::CommunityChatUrl();
     if (!url.empty()) OsTaskHelper::OpenLink(url);
-}
-
-void MpRoadTripScreen::ShowActionLoading(const std::string& message) {
-    ++actionGeneration_;
-    StartLoading(message);
-    AnimationUtils::FadeOut(ActionsLayout);
-}
-
-void MpRoadTripScreen::HideActionLoading() {
-    HideLoading();
-    const int generation = actionGeneration_;
-    UiTasks::Delay(this, LOADING_HIDE_DELAY_MS, [this, generation] {
-        if (generation == actionGeneration_ && ActionsLayout) AnimationUtils::FadeIn(ActionsLayout, true);
-    });
 }
 
 } // namespace xb
