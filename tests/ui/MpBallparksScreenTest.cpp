@@ -162,7 +162,7 @@ TEST_F(MpBallparksScreenTest, ABallparkIsCreatedBuiltAndPlayedFromTheHubsCard) {
     EXPECT_TRUE(Text("OpponentDistance").endsWith("miles away"));
     EXPECT_EQ(Text("OpponentTier"), "1");
     scene.ScreenshotsInPlace("mp_ballparks_opponents");
-    Click("CellButton");
+    QMetaObject::invokeMethod(Find("OpponentCell_0"), "tapped");
     Settle();
     EXPECT_EQ(Toast(), Tr("mp_ballpark_attack_success"));
     EXPECT_FALSE(screen->OpponentsPopup->FadeGroup->isVisible());

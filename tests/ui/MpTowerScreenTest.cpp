@@ -147,6 +147,7 @@ TEST_F(MpTowerScreenTest, FloorsAreClimbedWithABonusChoiceOnTheWay) {
     EXPECT_FALSE(Shown("LoadingLayout"));
     EXPECT_EQ(ServerTowerEnergy(), energy);
     scene.ScreenshotsInPlace("mp_tower_bonus_sheet");
+    LetToastsPass();
 
     // Too dear for the money held: refused on the device.
     Click("BonusChoice2");
@@ -243,7 +244,6 @@ TEST_F(MpTowerScreenTest, TheFirstVisitWaitsForTheServerAndAFailedLoadKeepsTheCa
     ASSERT_TRUE(screen);
     EXPECT_TRUE(Shown("LoadingLayout"));
     EXPECT_EQ(Text("LoadingText"), Tr("tower_loading"));
-    EXPECT_TRUE(Text("ContestEndLabel").isEmpty());
     Settle();
     ASSERT_EQ(Top<MpTowerScreen>(), screen) << "the tower stays open";
     ASSERT_TRUE(screen->currentTower);

@@ -12,7 +12,6 @@
 #include "online/VelkornApiHelper.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/ScreenRoutes.h"
-#include "ui/online/MpModeFrameScreen.h"
 #include "ui/online/MpPracticeScreen.h"
 #include "ui/online/MpTournamentScreen.h"
 #include "ui/online/MpWeeklyLiveEventPopup.h"
@@ -121,11 +120,6 @@ TEST_F(MpDashboardScreenTest, TheHubShowsTheAccountAndPlaysRankedAndFriendlyGame
     EXPECT_EQ(history.front().GamerTag, opponent);
     BackToHub();
 
-    // The frame of a mode still to come, and back.
-    Click("TowerButton");
-    scene.Advance(400);
-    ASSERT_TRUE(Top<MpModeFrameScreen>()) << Toast().toStdString();
-    scene.ScreenshotsInPlace("mp_mode_frame");
 }
 
 TEST_F(MpDashboardScreenTest, TheHubChecksItsListsSwitchesAndEnergy) {

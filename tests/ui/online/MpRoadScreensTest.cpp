@@ -496,6 +496,14 @@ TEST_F(MpRoadScreensTest, ATripIsStartedTravelledAndPlayedOnArrival) {
 TEST_F(MpRoadScreensTest, WithoutACachedTripTheScreenStaysOpenOnTheFirstTrip) {
     LogIn();
     MakerPost("tournament/joinFranchise", {{"franchiseId", "0"}});
+    // The hub caches the account with its franchise, then the trip is forgotten.
+    Open("MP/MpDashboard");
+    scene.WaitInRealTime([&] {
+        auto* hub = Top<MpDashboardScreen>();
+        return hub && hub->currentRoadTrip != nullptr && hub->currentMpFranchise.has_value();
+    });
+    Settle();
+    PellumService::SaveRoadTripInfo(nullptr);
     ASSERT_FALSE(PellumService::GetRoadTripInfo());
     const QPointer<MpRoadTripScreen> road =
         qobject_cast<MpRoadTripScreen*>(scene.stack.screens->LoadScreen("MP/Road/MpRoadTrip", nullptr, true));

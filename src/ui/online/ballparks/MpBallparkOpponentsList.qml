@@ -22,7 +22,7 @@ GamePopup {
             required property int index
             required property var modelData
             objectName: "OpponentCell_" + index
-            width: parent.width
+            width: parent ? parent.width : 0
             entry: modelData
             onTapped: if (popup.controller) popup.controller.OnOpponentCellClick(index)
         }
