@@ -42,7 +42,7 @@ protected:
     ChampionLetters letters{log};
 };
 
-TEST_F(HockeySeasonEndTest, ARepeatChampionTakesTheNextTitleAndTheCoachHisBonus) {
+TEST_F(HockeySeasonEndTest, ARepeatChampionTakesTheNextTitleAndOnlyTheCoachsOwnRepeatPaysHim) {
     struct Case {
         std::vector<int> held;
         std::string champion;
@@ -53,7 +53,9 @@ TEST_F(HockeySeasonEndTest, ARepeatChampionTakesTheNextTitleAndTheCoachHisBonus)
     const int cup = SportsTeam::AWARD_BASEBALL_CUP_CHAMPION;
     const int second = SportsTeam::AWARD_FOLWEN_AWARD;
     const int third = SportsTeam::AWARD_BREMMIK_AWARD;
-    for (const Case& c : {Case{{cup, second, third}, "champion", false, {}, 11.0},
+    // Another club repeating pays the coach nothing; his own club repeating does.
+    for (const Case& c : {Case{{cup, second, third}, "champion", false, {}, 10.0},
+                          Case{{cup, second, third}, "coach", false, {}, 11.0},
                           Case{{cup}, "coach", false, {"second title coach"}, 11.0},
                           Case{{cup, second}, "coach", true, {"third title coach"}, 10.0},
                           Case{{}, "champion", false, {}, 10.0}}) {

@@ -1,17 +1,14 @@
 #include "sports/basketball/BasketballSeasonChange.h"
 
-#include "careers/ICareerEngines.h"
-#include "franchise/IFranchiseEngines.h"
+#include "franchise/LeagueSeasonTurn.h"
+#include "franchise/SeasonChangeSubsystems.h"
 #include "model/PlayerProfile.h"
 #include "sports/basketball/BasketHistory.h"
 #include "sports/basketball/BasketballDataContainer.h"
 #include "sports/basketball/BasketballMinorTeam.h"
 #include "sports/basketball/BasketballSeason.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GatheredDay.h"
-#include "state/StaffCandidatePools.h"
-#include "state/VornEngine.h"
 #include "state/WholeSeasonChange.h"
 #include "text/INeverendingEngine.h"
 
@@ -44,7 +41,6 @@ void ChangeSeason(const std::shared_ptr<BasketballSeason>& seasonPtr, Basketball
     auto& hub = DataContainer::Instance();
     const auto textEngines = HubTextEngines::ForSeasonChange(hub);
     auto* mail = textEngines.mail.get();
-    const auto engines = ControllerEngines::Get();
 
     AddHistoryRecord(season, profile);
     season.AddTeamTitlesAtSeasonEnd(coachTeam, mail);
@@ -54,31 +50,9 @@ void ChangeSeason(const std::shared_ptr<BasketballSeason>& seasonPtr, Basketball
         textEngines.storyline->OnSeasonFinished(profile, coachTeam, rival.get(),
                                                 season.PlayoffsChampionTeamId == coachTeam.Id, *mail);
     }
-    season.UpgradeTeamsAfterSeason(coachTeam.Id, false);
-    if (const auto minorTeam = hub.GetMinorTeam<BasketballMinorTeam>()) {
-        minorTeam->UpgradeTeamAfterSeason(false, hub.GetMinorTeamServices());
-        hub.SaveMinorTeam();
-    }
-    profile.IncreaseSeasonsCount();
-    season.DeleteAllGameDays();
-    season.RestartSeason();
-    season.StartOffseason(coachTeam.Id, mail);
-    BasketballDataContainer::Instance()->SaveSeason(seasonPtr, true);
-    hub.SavePlayer();
-
-    VornEngine::StartStadiumNewSeason(profile, engines.stadium.get(), mail);
-    if (engines.franchise) {
-        const auto pools = StaffCandidatePools::From(hub);
-        engines.franchise->OnScoutingSeasonEnds(pools.names, pools.cities, pools.maxUniversityId, mail);
-    } else {
-        ControllerEngines::LogSkipped("The scouting season end", "franchise engine");
-    }
-    if (season.IsFranchisePlayerMode()) {
-        if (engines.careers)
-            engines.careers->OnMyPlayerSeasonEnd(season, coachTeam);
-        else
-            ControllerEngines::LogSkipped("The franchise player's season end", "career engine");
-    }
+    LeagueSeasonTurn::Run<BasketballMinorTeam>(seasonPtr, coachTeam, profile, mail,
+                                               *BasketballDataContainer::Instance());
+    SeasonChangeSubsystems::Run(season, coachTeam, profile, mail);
 }
 
 } // namespace

@@ -1,36 +1,18 @@
 #include "sports/basketball/BasketballTrader.h"
 
+#include "franchise/NeedTrades.h"
 #include "franchise/StaleTradeOffers.h"
 #include "franchise/TradeCompletion.h"
+#include "franchise/TradeMoves.h"
 #include "franchise/Trader.h"
 #include "model/Logger.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace xb {
 namespace {
 
 using PlayerList = BasketballTrader::PlayerList;
-
-std::string PositionKey(const BasketballPlayer& player) {
-    return std::to_string(player.Position);
-}
-
-bool IsNeeded(const BasketballTrader::TeamNeedsMap& needs, const BasketballPlayer& player) {
-    return needs.count(PositionKey(player)) > 0;
-}
-
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-PlayerList PlayersWithIds(const BasketballTeam& team, const std::vector<std::string>& ids) {
-    PlayerList players;
-    for (const auto& player : team.ListPlayers)
-        if (Contains(ids, player->Id)) players.push_back(player);
-    return players;
-}
 
 bool AreAllOnRoster(const BasketballTeam& team, const PlayerList& players) {
     return std::all_of(players.begin(), players.end(), [&team](const auto& player) {
@@ -39,17 +21,8 @@ bool AreAllOnRoster(const BasketballTeam& team, const PlayerList& players) {
     });
 }
 
-// A computer trade: the players change clubs with their offers cleared.
-void MovePlayers(const PlayerList& players, BasketballTeam& from, BasketballTeam& to) {
-    for (const auto& player : players) {
-        Logger::Log(from.City + " sending " + player->Name);
-        player->ListOfferedContract.clear();
-        to.AddNewPlayer(player, false);
-        from.RemovePlayerById(player->Id);
-    }
-}
-
-// A trade the user agreed: each player leaves unhappy and takes some fans with him.
+// A trade the user agreed: each player leaves unhappy and takes at most 5 of
+// his fans with him (the shared move takes at least 5).
 void SendTradedPlayers(const PlayerList& players, BasketballTeam& from, BasketballTeam& to) {
     for (const auto& player : players) {
         player->ListOfferedContract.clear();
@@ -67,77 +40,25 @@ void SendTradedPlayers(const PlayerList& players, BasketballTeam& from, Basketba
 BasketballTrader::OfferList
 BasketballTrader::generateTradeOffersBetweenTeams(const TeamList& listTeams, const std::string& playerTeamId,
                                                   IAnalyticsSender* /*analyticsSender*/) {
-    OfferList offers;
-    for (const auto& team : listTeams) {
-        if (team->Id == playerTeamId) continue;
-        SportsTeam::TeamNeeds needs = team->listTeamNeeds();
-        std::erase_if(needs, [](const TeamNeed& need) { return !(need.second > NEED_THRESHOLD); });
-        if (needs.empty()) continue;
-        std::stable_sort(needs.begin(), needs.end(),
-                         [](const TeamNeed& a, const TeamNeed& b) { return a.second > b.second; });
-        const TeamNeedsMap mapTeamNeeds(needs.begin(), needs.end());
-        for (const auto& otherTeam : listTeams)
-            if (auto offer = findPotentialTradeWithTeam(*otherTeam, *team, mapTeamNeeds)) {
-                offers.push_back(std::move(offer));
-                break;
-            }
-    }
-    return offers;
+    return NeedTrades::ProposeBetweenTeams(listTeams, playerTeamId, findPotentialTradeWithTeam);
 }
 
 std::shared_ptr<TradeOffer> BasketballTrader::findPotentialTradeWithTeam(const BasketballTeam& otherTeam,
                                                                          const BasketballTeam& team,
                                                                          const TeamNeedsMap& mapTeamNeeds) {
-    if (otherTeam.Id == team.Id) return nullptr;
-    std::shared_ptr<BasketballPlayer> wanted;
-    for (const auto& player : otherTeam.ListPlayers)
-        if (IsNeeded(mapTeamNeeds, *player) && player->GetPlayerRating() < MAX_RATING_FOR_TRADE &&
-            (!wanted || player->GetPlayerRating() > wanted->GetPlayerRating()))
-            wanted = player;
-    if (!wanted) return nullptr;
-
-    SportsTeam::TeamNeeds otherNeeds = otherTeam.listTeamNeeds();
-    std::stable_sort(otherNeeds.begin(), otherNeeds.end(),
-                     [](const TeamNeed& a, const TeamNeed& b) { return a.second < b.second; });
-    for (const auto& need : otherNeeds) {
-        const auto offered = getEligiblePlayerForTrade(*wanted, team, need, mapTeamNeeds);
-        if (offered && isTradeAcceptableWithMoneyAndRoster(team, otherTeam, {wanted}, {offered}))
-            return generateTradeOffer(*offered, *wanted, team, otherTeam);
-    }
-    return nullptr;
-}
-
-std::shared_ptr<BasketballPlayer>
-BasketballTrader::getEligiblePlayerForTrade(const BasketballPlayer& playerInExchange,
-                                            const BasketballTeam& team, const TeamNeed& secondTeamNeed,
-                                            const TeamNeedsMap& firstTeamMapTeamNeeds) {
-    const int wantedRating = playerInExchange.GetPlayerRating();
-    for (const auto& player : team.ListPlayers) {
-        const int rating = player->GetPlayerRating();
-        if (PositionKey(*player) == secondTeamNeed.first && rating < MAX_RATING_FOR_TRADE &&
-            std::abs(rating - wantedRating) < MAX_DIFF_RATING_FOR_TRADE &&
-            !IsNeeded(firstTeamMapTeamNeeds, *player))
-            return player;
-    }
-    return nullptr;
-}
-
-std::shared_ptr<TradeOffer> BasketballTrader::generateTradeOffer(const SportsPlayer& offeredPlayer,
-                                                                 const SportsPlayer& wantedPlayer,
-                                                                 const BasketballTeam& firstTeam,
-                                                                 const BasketballTeam& secondTeam) {
-    Logger::Log("Trade offer generated between " + firstTeam.City + " and " + secondTeam.City + " sending " +
-                offeredPlayer.Name + " against " + wantedPlayer.Name);
-    return std::make_shared<TradeOffer>(firstTeam.Id, secondTeam.Id,
-                                        std::vector<std::string>{offeredPlayer.Id},
-                                        std::vector<std::string>{wantedPlayer.Id}, false, false);
+    return NeedTrades::ProposeToTeam(
+        otherTeam, team, mapTeamNeeds, [](const BasketballPlayer& player) { return player.Position; },
+        [](const BasketballPlayer& player) { return player.GetPlayerRating() < MAX_RATING_FOR_TRADE; },
+        [&](const auto& offered, const auto& wanted) {
+            return isTradeAcceptableWithMoneyAndRoster(team, otherTeam, {wanted}, {offered});
+        });
 }
 
 void BasketballTrader::AcceptTrade(const TradeOffer& tradeOffer, BasketballTeam& firstTeam,
                                    BasketballTeam& secondTeam) {
     // Copies of the two selections: the moves below change the rosters.
-    const PlayerList given = PlayersWithIds(firstTeam, tradeOffer.listProposingTeamPlayersId);
-    const PlayerList received = PlayersWithIds(secondTeam, tradeOffer.listWantedPlayersId);
+    const PlayerList given = NeedTrades::PlayersWithIds(firstTeam, tradeOffer.listProposingTeamPlayersId);
+    const PlayerList received = NeedTrades::PlayersWithIds(secondTeam, tradeOffer.listWantedPlayersId);
     if (given.empty() || received.empty()) {
         Logger::Log("Cancelling the trade!");
         return;
@@ -146,8 +67,8 @@ void BasketballTrader::AcceptTrade(const TradeOffer& tradeOffer, BasketballTeam&
         Logger::Log("Cancelling the trade! A team has not enough money!");
         return;
     }
-    MovePlayers(given, firstTeam, secondTeam);
-    MovePlayers(received, secondTeam, firstTeam);
+    TradeMoves::MoveComputerTrade(given, firstTeam, secondTeam);
+    TradeMoves::MoveComputerTrade(received, secondTeam, firstTeam);
 }
 
 bool BasketballTrader::CleanTradeOffers(Season& season, OfferList* listOffers) {
@@ -203,9 +124,7 @@ bool BasketballTrader::ValidateTrade(BasketballTeam& coachTeam, BasketballTeam& 
 
 void BasketballTrader::GivePicksFromTrade(BasketballTeam& givingTeam, const BasketballTeam& receivingTeam,
                                           const PickList& listPicks) {
-    for (const int round : listPicks)
-        (round == 0 ? givingTeam.FirstPickTeamGivenToId : givingTeam.SecondPickTeamGivenToId) =
-            receivingTeam.Id;
+    NeedTrades::GivePicks(givingTeam, receivingTeam, listPicks);
 }
 
 } // namespace xb

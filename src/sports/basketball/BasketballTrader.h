@@ -6,6 +6,7 @@
 // trade is completed, checked and carried out with its picks. Every trade
 // leaves both clubs able to pay and with at least 10 players.
 
+#include "franchise/NeedTrades.h"
 #include "model/TradeOffer.h"
 #include "sports/basketball/BasketballTeam.h"
 
@@ -25,19 +26,16 @@ class BasketballTrader {
 public:
     using PlayerList = std::vector<std::shared_ptr<SportsPlayer>>;
     using PickList = std::vector<int>;
-    using TeamNeedsMap = std::map<std::string, double>;
-    using TeamNeed = std::pair<std::string, double>;
+    using TeamNeedsMap = NeedTrades::NeedsMap;
     using OfferList = std::vector<std::shared_ptr<TradeOffer>>;
     using TeamList = std::vector<std::shared_ptr<BasketballTeam>>;
 
-    // Computer proposals ask for and give only players rated below this; it is
-    // also the quality threshold of the other club's verdict.
-    static constexpr int MAX_RATING_FOR_TRADE = 85;
-    // The two players of a computer proposal differ by less than this.
-    static constexpr int MAX_DIFF_RATING_FOR_TRADE = 15;
+    // Also the quality threshold of the other club's verdict.
+    static constexpr int MAX_RATING_FOR_TRADE = NeedTrades::MAX_RATING_FOR_TRADE;
+    static constexpr int MAX_DIFF_RATING_FOR_TRADE = NeedTrades::MAX_DIFF_RATING_FOR_TRADE;
     static constexpr int MAX_RATING_FOR_MAKE_IT_WORK_TRADE = 90;
     static constexpr int MAKE_IT_WORK_SPLIT_RATING = 87;
-    static constexpr double NEED_THRESHOLD = 1.0;
+    static constexpr double NEED_THRESHOLD = NeedTrades::NEED_THRESHOLD;
     static constexpr std::size_t MIN_ROSTER_SIZE = 10;
     static constexpr int TRADED_MORALE = -30;
     static constexpr int MAX_POPULARITY_TRANSFER = 5;
@@ -50,14 +48,6 @@ public:
     static std::shared_ptr<TradeOffer> findPotentialTradeWithTeam(const BasketballTeam& otherTeam,
                                                                   const BasketballTeam& team,
                                                                   const TeamNeedsMap& mapTeamNeeds);
-    // The first player of `team` at the need's position it can spare for `playerInExchange`.
-    static std::shared_ptr<BasketballPlayer>
-    getEligiblePlayerForTrade(const BasketballPlayer& playerInExchange, const BasketballTeam& team,
-                              const TeamNeed& secondTeamNeed, const TeamNeedsMap& firstTeamMapTeamNeeds);
-    static std::shared_ptr<TradeOffer> generateTradeOffer(const SportsPlayer& offeredPlayer,
-                                                          const SportsPlayer& wantedPlayer,
-                                                          const BasketballTeam& firstTeam,
-                                                          const BasketballTeam& secondTeam);
     // Carries out a proposal between two computer clubs, or changes nothing.
     static void AcceptTrade(const TradeOffer& tradeOffer, BasketballTeam& firstTeam,
                             BasketballTeam& secondTeam);

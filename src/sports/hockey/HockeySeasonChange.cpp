@@ -1,20 +1,15 @@
 #include "sports/hockey/HockeySeasonChange.h"
 
-#include "careers/ICareerEngines.h"
-#include "franchise/IFranchiseEngines.h"
-#include "model/Logger.h"
+#include "franchise/LeagueSeasonTurn.h"
+#include "franchise/SeasonChangeSubsystems.h"
 #include "model/PlayerProfile.h"
 #include "sports/hockey/HockeyDataContainer.h"
 #include "sports/hockey/HockeyMinorTeam.h"
 #include "sports/hockey/HockeySeason.h"
 #include "sports/hockey/HockeySeasonHistory.h"
-#include "state/ControllerEngines.h"
 #include "state/DataContainer.h"
 #include "state/GatheredDay.h"
-#include "state/InPlaceSnapshot.h"
-#include "state/SlotChanges.h"
-#include "state/StaffCandidatePools.h"
-#include "state/VornEngine.h"
+#include "state/WholeSeasonChange.h"
 
 #include <algorithm>
 #include <string>
@@ -43,59 +38,20 @@ void ChangeSeason(const std::shared_ptr<HockeySeason>& seasonPtr, HockeyTeam& co
     auto& hub = DataContainer::Instance();
     const auto textEngines = HubTextEngines::ForSeasonChange(hub);
     auto* mail = textEngines.mail.get();
-    const auto engines = ControllerEngines::Get();
 
     season.AddTeamTitlesAtSeasonEnd(coachTeam, mail);
     AddHistoryRow(season, profile);
-    season.UpgradeTeamsAfterSeason(coachTeam.Id, false);
-    if (const auto minorTeam = hub.GetMinorTeam<HockeyMinorTeam>()) {
-        minorTeam->UpgradeTeamAfterSeason(false, hub.GetMinorTeamServices());
-        hub.SaveMinorTeam();
-    }
-    profile.IncreaseSeasonsCount();
-    season.DeleteAllGameDays();
-    season.RestartSeason();
-    season.StartOffseason(coachTeam.Id, mail);
-    HockeyDataContainer::Instance()->SaveSeason(seasonPtr, true);
-    hub.SavePlayer();
-
-    VornEngine::StartStadiumNewSeason(profile, engines.stadium.get(), mail);
-    if (engines.franchise) {
-        const auto pools = StaffCandidatePools::From(hub);
-        engines.franchise->OnScoutingSeasonEnds(pools.names, pools.cities, pools.maxUniversityId, mail);
-    } else {
-        ControllerEngines::LogSkipped("The scouting season end", "franchise engine");
-    }
-    if (season.IsFranchisePlayerMode()) {
-        if (engines.careers)
-            engines.careers->OnMyPlayerSeasonEnd(season, coachTeam);
-        else
-            ControllerEngines::LogSkipped("The franchise player's season end", "career engine");
-    }
+    LeagueSeasonTurn::Run<HockeyMinorTeam>(seasonPtr, coachTeam, profile, mail,
+                                           *HockeyDataContainer::Instance());
+    SeasonChangeSubsystems::Run(season, coachTeam, profile, mail);
 }
 
 } // namespace
 
 void HockeySeasonChange::StartNextSeason(const std::shared_ptr<HockeySeason>& season, HockeyTeam& coachTeam) {
-    auto& hub = DataContainer::Instance();
-    const auto profile = VornEngine::RequireProfile();
-    const auto seasonBefore = InPlaceSnapshot::Of(*season);
-    const auto profileBefore = InPlaceSnapshot::Of(*profile);
-    try {
-        SlotChanges changes(hub.Saver());
-        ChangeSeason(season, coachTeam, *profile);
-        changes.Commit();
-    } catch (...) {
-        try {
-            seasonBefore.Restore();
-            profileBefore.Restore();
-            hub.RestartGame();
-            HockeyDataContainer::Instance()->LoadGameSave(season);
-        } catch (const std::exception& e) {
-            Logger::LogError(std::string("The hockey season could not be put back: ") + e.what());
-        }
-        throw;
-    }
+    WholeSeasonChange::Run(
+        *season, "hockey", [&](PlayerProfile& profile) { ChangeSeason(season, coachTeam, profile); },
+        [&season] { HockeyDataContainer::Instance()->LoadGameSave(season); });
 }
 
 } // namespace xb

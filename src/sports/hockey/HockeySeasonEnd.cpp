@@ -1,4 +1,6 @@
 // The end of a hockey season: titles, the reset and the start of the off-season.
+#include "franchise/OffseasonStart.h"
+#include "franchise/SeasonEndTitles.h"
 #include "model/ListExtensions.h"
 #include "model/StandingsCalculator.h"
 #include "sports/hockey/HockeySeason.h"
@@ -7,40 +9,12 @@
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-constexpr double PLAYOFFS_COACH_BONUS = 0.5;
-constexpr double REPEAT_CHAMPION_COACH_BONUS = 1.0;
-
-} // namespace
 
 void HockeySeason::AddTeamTitlesAtSeasonEnd(HockeyTeam& coachTeam, IPostmanEngine* postmanEngine) {
-    const auto standings = StandingsCalculator<HockeyTeam>(ListTeams, ListTeamsStats).listTeams;
-    for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_EAST}) {
-        const auto first = std::find_if(standings.begin(), standings.end(), [conference](const auto& team) {
-            return team->Conference == conference;
-        });
-        if (first != standings.end()) (*first)->AddAwardTitle(SportsTeam::AWARD_CONFERENCE_CHAMPION);
-    }
-    const bool madePlayoffs = std::find(ListPlayoffsTeamIds.begin(), ListPlayoffsTeamIds.end(),
-                                        coachTeam.Id) != ListPlayoffsTeamIds.end();
-    if (madePlayoffs && !IsHardMode()) coachTeam.AddMoneyBonus(PLAYOFFS_COACH_BONUS);
-
     const auto champion = getTeamById(PlayoffsChampionTeamId);
-    if (!champion) return;
-    const bool isCoachChampion = champion->Id == coachTeam.Id;
-    if (champion->hasAward(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION)) {
-        if (!champion->hasAward(SportsTeam::AWARD_FOLWEN_AWARD)) {
-            champion->AddAwardTitle(SportsTeam::AWARD_FOLWEN_AWARD);
-            if (isCoachChampion && postmanEngine) postmanEngine->SendFolwenAwardMessage(coachTeam);
-        } else if (!champion->hasAward(SportsTeam::AWARD_BREMMIK_AWARD)) {
-            champion->AddAwardTitle(SportsTeam::AWARD_BREMMIK_AWARD);
-            if (isCoachChampion && postmanEngine) postmanEngine->SendBremmikAwardMessage(coachTeam);
-        }
-        if (!IsHardMode()) coachTeam.AddMoneyBonus(REPEAT_CHAMPION_COACH_BONUS);
-    }
-    champion->AddAwardTitle(SportsTeam::AWARD_BASEBALL_CUP_CHAMPION);
-    champion->AddChampionTitleToPlayers();
+    SeasonEndTitles::Give(*this, StandingsCalculator<HockeyTeam>(ListTeams, ListTeamsStats).listTeams,
+                          champion, coachTeam, postmanEngine);
+    if (champion) champion->AddChampionTitleToPlayers();
 }
 
 void HockeySeason::RestartSeason() {
@@ -54,9 +28,7 @@ void HockeySeason::RestartSeason() {
 
 void HockeySeason::EnterHallOfFameIfWorthy(const HockeyTeam& team, const std::shared_ptr<SportsPlayer>& player,
                                            const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
-    if (!IsPlayerWorthyOfTheHall(*player)) return;
-    AddPlayerToHallOfFame(team.Id, player);
-    if (team.Id == playerTeamId && postmanEngine) postmanEngine->SendHofMessage(team, *player);
+    OffseasonStart::EnterHallIfWorthy(*this, team, player, playerTeamId, postmanEngine);
 }
 
 bool HockeySeason::RetirePlayer(HockeyTeam& team, const SportsTeam& coachTeam,
@@ -67,26 +39,7 @@ bool HockeySeason::RetirePlayer(HockeyTeam& team, const SportsTeam& coachTeam,
 }
 
 void HockeySeason::StartOffseason(const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
-    IsOffseason = true;
-    OffseasonDay = 0;
-    const auto& pool = GetFreeAgentsTeam();
-    const auto enterHall = [&](const HockeyTeam& team, const std::shared_ptr<SportsPlayer>& player) {
-        EnterHallOfFameIfWorthy(team, player, playerTeamId, postmanEngine);
-    };
-    for (const auto& player : pool->ListPlayers)
-        if (const auto lastTeam = player->LastTeamId.empty() ? nullptr : getTeamById(player->LastTeamId))
-            enterHall(*lastTeam, player);
-    pool->ListPlayers.clear();
-
-    for (const auto& team : ListTeams) {
-        const bool isPlayerTeam = team->Id == playerTeamId;
-        if (!isPlayerTeam) team->OffersExtensionToBestPlayers();
-        const auto retired = team->RetireOldPlayers(isPlayerTeam);
-        if (retired.empty()) continue;
-        if (isPlayerTeam && postmanEngine) postmanEngine->SendRetiringPlayersMessage(*team, retired);
-        for (const auto& player : retired)
-            enterHall(*team, player);
-    }
+    OffseasonStart::Begin(*this, playerTeamId, postmanEngine);
 }
 
 } // namespace xb

@@ -1,5 +1,6 @@
 #include "sports/hockey/HockeyTrader.h"
 
+#include "franchise/NeedTrades.h"
 #include "franchise/StaleTradeOffers.h"
 #include "franchise/TradeCompletion.h"
 #include "franchise/TradeMoves.h"
@@ -10,20 +11,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace xb {
 namespace {
 
 using PlayerList = HockeyTrader::PlayerList;
-
-std::string PositionKey(const HockeyPlayer& player) {
-    return std::to_string(player.PreferedPosition);
-}
-
-bool IsNeeded(const HockeyTrader::TeamNeedsMap& needs, const HockeyPlayer& player) {
-    return needs.count(PositionKey(player)) > 0;
-}
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -41,22 +33,6 @@ void CountGroups(const PlayerList& players, std::array<int, 3>& groups, int chan
             groups[static_cast<std::size_t>(GroupOf(hockey->PreferedPosition))] += change;
 }
 
-// The best rated of the players that pass `keep`, the first of equals.
-template <class Keep>
-std::shared_ptr<HockeyPlayer> BestRated(const HockeyTeam::PlayerList& players, Keep keep) {
-    std::shared_ptr<HockeyPlayer> best;
-    for (const auto& player : players)
-        if (keep(*player) && (!best || player->GetPlayerRating() > best->GetPlayerRating())) best = player;
-    return best;
-}
-
-PlayerList PlayersWithIds(const HockeyTeam& team, const std::vector<std::string>& ids) {
-    PlayerList players;
-    for (const auto& player : team.ListPlayers)
-        if (Contains(ids, player->Id)) players.push_back(player);
-    return players;
-}
-
 bool HasAllPlayers(const HockeyTeam& team, const PlayerList& players) {
     return std::all_of(players.begin(), players.end(),
                        [&team](const auto& player) { return player && team.GetHockeyPlayerById(player->Id); });
@@ -70,80 +46,42 @@ int Verdict(const PlayerList& offered, const PlayerList& wanted, const std::vect
 
 HockeyTrader::OfferList HockeyTrader::GenerateTradeOffersBetweenTeams(const TeamList& listTeams,
                                                                       const std::string& playerTeamId) {
-    OfferList offers;
-    for (const auto& team : listTeams) {
-        if (team->Id == playerTeamId) continue;
-        SportsTeam::TeamNeeds needs = team->listTeamNeeds();
-        std::erase_if(needs, [](const TeamNeed& need) { return !(need.second > NEED_THRESHOLD); });
-        if (needs.empty()) continue;
-        std::stable_sort(needs.begin(), needs.end(),
-                         [](const TeamNeed& a, const TeamNeed& b) { return a.second > b.second; });
-        const TeamNeedsMap mapTeamNeeds(needs.begin(), needs.end());
-        for (const auto& otherTeam : listTeams)
-            if (FindPotentialTradeWithTeam(nullptr, *otherTeam, *team, mapTeamNeeds, offers,
-                                           otherTeam->Id == playerTeamId))
-                break;
-    }
-    return offers;
+    return NeedTrades::ProposeBetweenTeams(
+        listTeams, playerTeamId,
+        [&](const HockeyTeam& otherTeam, const HockeyTeam& team, const TeamNeedsMap& needs) {
+            OfferList found;
+            FindPotentialTradeWithTeam(nullptr, otherTeam, team, needs, found, otherTeam.Id == playerTeamId);
+            return found.empty() ? nullptr : found.front();
+        });
 }
 
 bool HockeyTrader::FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock, const HockeyTeam& otherTeam,
                                               const HockeyTeam& team, const TeamNeedsMap& mapTeamNeeds,
                                               OfferList& listOffers, bool isPlayerTeam) {
-    if (otherTeam.Id == team.Id) return false;
     const std::vector<std::string>* userBlock = nullptr;
     if (tradeBlock && isPlayerTeam) {
         const auto entry = tradeBlock->find(otherTeam.Id);
         if (entry != tradeBlock->end() && !entry->second.empty()) userBlock = &entry->second;
     }
-    // Players the user puts on his block may be asked for whatever their rating.
-    const auto wanted = BestRated(otherTeam.ListPlayers, [&](const HockeyPlayer& player) {
-        if (!IsNeeded(mapTeamNeeds, player)) return false;
-        return userBlock ? Contains(*userBlock, player.Id) : player.GetPlayerRating() < MAX_RATING_FOR_TRADE;
-    });
-    if (!wanted) return false;
-
-    SportsTeam::TeamNeeds otherNeeds = otherTeam.listTeamNeeds();
-    std::stable_sort(otherNeeds.begin(), otherNeeds.end(),
-                     [](const TeamNeed& a, const TeamNeed& b) { return a.second < b.second; });
-    for (const auto& need : otherNeeds) {
-        const auto given = GetEligiblePlayerForTrade(*wanted, team, need, mapTeamNeeds);
-        if (!given || !IsTradeAcceptableWithMoneyAndRoster(team, otherTeam, {wanted}, {given})) continue;
-        listOffers.push_back(GenerateTradeOffer(*given, *wanted, team, otherTeam));
-        return true;
-    }
-    return false;
-}
-
-std::shared_ptr<HockeyPlayer> HockeyTrader::GetEligiblePlayerForTrade(const HockeyPlayer& playerInExchange,
-                                                                      const HockeyTeam& team,
-                                                                      const TeamNeed& secondTeamNeed,
-                                                                      const TeamNeedsMap& firstTeamMapTeamNeeds) {
-    const int wantedRating = playerInExchange.GetPlayerRating();
-    for (const auto& player : team.ListPlayers) {
-        const int rating = player->GetPlayerRating();
-        if (PositionKey(*player) == secondTeamNeed.first && rating < MAX_RATING_FOR_TRADE &&
-            std::abs(rating - wantedRating) < MAX_DIFF_RATING_FOR_TRADE && !IsNeeded(firstTeamMapTeamNeeds, *player))
-            return player;
-    }
-    return nullptr;
-}
-
-std::shared_ptr<TradeOffer> HockeyTrader::GenerateTradeOffer(const SportsPlayer& playerTradedFromFirstTeam,
-                                                             const HockeyPlayer& playerToSendToFirstTeam,
-                                                             const HockeyTeam& firstTeam,
-                                                             const HockeyTeam& secondTeam) {
-    Logger::Log("Trade offer generated between " + firstTeam.City + " and " + secondTeam.City + " sending " +
-                playerTradedFromFirstTeam.Name + " against " + playerToSendToFirstTeam.Name);
-    return std::make_shared<TradeOffer>(firstTeam.Id, secondTeam.Id,
-                                        std::vector<std::string>{playerTradedFromFirstTeam.Id},
-                                        std::vector<std::string>{playerToSendToFirstTeam.Id}, false, false);
+    auto offer = NeedTrades::ProposeToTeam(
+        otherTeam, team, mapTeamNeeds, [](const HockeyPlayer& player) { return player.PreferedPosition; },
+        // Players the user puts on his block may be asked for whatever their rating.
+        [&](const HockeyPlayer& player) {
+            return userBlock ? Contains(*userBlock, player.Id)
+                             : player.GetPlayerRating() < MAX_RATING_FOR_TRADE;
+        },
+        [&](const auto& given, const auto& wanted) {
+            return IsTradeAcceptableWithMoneyAndRoster(team, otherTeam, {wanted}, {given});
+        });
+    if (!offer) return false;
+    listOffers.push_back(std::move(offer));
+    return true;
 }
 
 void HockeyTrader::AcceptTrade(const TradeOffer& tradeOffer, HockeyTeam& firstTeam, HockeyTeam& secondTeam) {
     // Copies of the two selections: the moves below change the rosters.
-    const PlayerList given = PlayersWithIds(firstTeam, tradeOffer.listProposingTeamPlayersId);
-    const PlayerList received = PlayersWithIds(secondTeam, tradeOffer.listWantedPlayersId);
+    const PlayerList given = NeedTrades::PlayersWithIds(firstTeam, tradeOffer.listProposingTeamPlayersId);
+    const PlayerList received = NeedTrades::PlayersWithIds(secondTeam, tradeOffer.listWantedPlayersId);
     if (given.empty() || received.empty()) {
         Logger::Log("Cancelling the trade!");
         return;
@@ -267,8 +205,7 @@ bool HockeyTrader::ValidateTrade(HockeyTeam& coachTeam, HockeyTeam& secondTeam, 
 
 void HockeyTrader::GivePicksFromTrade(HockeyTeam& givingTeam, const HockeyTeam& receivingTeam,
                                       const PickList& listPicks) {
-    for (const int round : listPicks)
-        (round == 0 ? givingTeam.FirstPickTeamGivenToId : givingTeam.SecondPickTeamGivenToId) = receivingTeam.Id;
+    NeedTrades::GivePicks(givingTeam, receivingTeam, listPicks);
 }
 
 } // namespace xb

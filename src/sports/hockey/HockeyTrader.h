@@ -6,6 +6,7 @@
 // picks. Every trade leaves both clubs able to pay, with at least 10 players
 // and with no position group taken below the match's minima.
 
+#include "franchise/NeedTrades.h"
 #include "model/TradeOffer.h"
 #include "sports/hockey/HockeyTeam.h"
 
@@ -28,18 +29,15 @@ public:
     using PlayerList = std::vector<std::shared_ptr<SportsPlayer>>;
     using PickList = std::vector<int>;
     using TradeBlockMap = std::map<std::string, std::vector<std::string>>;
-    using TeamNeedsMap = std::map<std::string, double>;
-    using TeamNeed = std::pair<std::string, double>;
+    using TeamNeedsMap = NeedTrades::NeedsMap;
     using OfferList = std::vector<std::shared_ptr<TradeOffer>>;
     using TeamList = std::vector<std::shared_ptr<HockeyTeam>>;
 
-    // Computer proposals ask for and give only players rated below this; it is
-    // also the quality threshold of the other club's verdict.
-    static constexpr int MAX_RATING_FOR_TRADE = 85;
-    // The two players of a computer proposal differ by less than this.
-    static constexpr int MAX_DIFF_RATING_FOR_TRADE = 15;
+    // Also the quality threshold of the other club's verdict.
+    static constexpr int MAX_RATING_FOR_TRADE = NeedTrades::MAX_RATING_FOR_TRADE;
+    static constexpr int MAX_DIFF_RATING_FOR_TRADE = NeedTrades::MAX_DIFF_RATING_FOR_TRADE;
     static constexpr int MAX_RATING_FOR_MAKE_IT_WORK_TRADE = 90;
-    static constexpr double NEED_THRESHOLD = 1.0;
+    static constexpr double NEED_THRESHOLD = NeedTrades::NEED_THRESHOLD;
     static constexpr std::size_t MIN_ROSTER_SIZE = 10;
     static constexpr int MAKE_IT_WORK_SPLIT_RATING = 87;
     static constexpr std::size_t MAX_SEARCH_RESULTS = 5;
@@ -52,14 +50,6 @@ public:
     static bool FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock, const HockeyTeam& otherTeam,
                                            const HockeyTeam& team, const TeamNeedsMap& mapTeamNeeds,
                                            OfferList& listOffers, bool isPlayerTeam);
-    // The first player of `team` at the need's position that it can spare for `playerInExchange`.
-    static std::shared_ptr<HockeyPlayer> GetEligiblePlayerForTrade(const HockeyPlayer& playerInExchange,
-                                                                   const HockeyTeam& team,
-                                                                   const TeamNeed& secondTeamNeed,
-                                                                   const TeamNeedsMap& firstTeamMapTeamNeeds);
-    static std::shared_ptr<TradeOffer> GenerateTradeOffer(const SportsPlayer& playerTradedFromFirstTeam,
-                                                          const HockeyPlayer& playerToSendToFirstTeam,
-                                                          const HockeyTeam& firstTeam, const HockeyTeam& secondTeam);
     // Carries out a proposal between two computer clubs, or changes nothing.
     static void AcceptTrade(const TradeOffer& tradeOffer, HockeyTeam& firstTeam, HockeyTeam& secondTeam);
     // Money and roster for both clubs, the first receiving `playersSentToFirst`.
