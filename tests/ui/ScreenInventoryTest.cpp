@@ -92,7 +92,7 @@ private:
 
 // The online modes whose screens are still to come, each shown as a titled
 // frame; the list empties as the modes land.
-const std::set<std::string> FRAMED_ROUTES = {"MP/MpTowerScreen", "MP/MpUltimateTeamScreen"};
+const std::set<std::string> FRAMED_ROUTES = {"MP/MpTowerScreen"};
 
 // Analytics names the dashboards know from before the "SCREEN_" rule.
 const std::set<std::string> OLDER_SCREEN_NAMES = {"EVENT_TOURNAMENT_LEADERBOARD",

@@ -17,11 +17,13 @@
 
 namespace xb {
 
-MpModeScreen::MpModeScreen(QQuickItem* root) : AbstractMpScreen(root) {
-    BindWidget(ContestEndLabel, "ContestEndLabel", WidgetKind::Text);
-    BindWidget(SpecialModeLabel, "SpecialModeLabel", WidgetKind::Text);
+MpModeScreen::MpModeScreen(QQuickItem* root) : MpModeScreen(root, ModeLines{}) {}
+
+MpModeScreen::MpModeScreen(QQuickItem* root, ModeLines lines) : AbstractMpScreen(root) {
+    if (lines.countdown) BindWidget(ContestEndLabel, "ContestEndLabel", WidgetKind::Text);
+    if (lines.specialRule) BindWidget(SpecialModeLabel, "SpecialModeLabel", WidgetKind::Text);
     BindWidget(EnergyLabel, "EnergyLabel", WidgetKind::Text);
-    BindWidget(RankLabel, "RankLabel", WidgetKind::Text);
+    if (lines.rank) BindWidget(RankLabel, "RankLabel", WidgetKind::Text);
     BindWidget(ActionsLayout, "ActionsLayout");
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("MpGameTravelDialog")))
         travelDialog = new MpGameTravelDialog(sheet, sheet);
@@ -81,7 +83,7 @@ void MpModeScreen::OnFrame() {
 }
 
 void MpModeScreen::UpdateUi() {
-    if (!ContestEndLabel || !EnergyLabel) return;
+    if (!EnergyLabel) return;
     if (HasModeState()) {
         UpdateContestEndLabel();
         UpdateModifierLabel();
@@ -94,6 +96,7 @@ void MpModeScreen::UpdateUi() {
 }
 
 void MpModeScreen::UpdateContestEndLabel() {
+    if (!ContestEndLabel) return;
     if (!HasModeState()) {
         SetText(ContestEndLabel, "");
         return;
@@ -123,10 +126,15 @@ void MpModeScreen::UpdateModifierLabel() {
 }
 
 void MpModeScreen::UpdateEnergyLabel() {
-    SetText(EnergyLabel, GetString("tournament_rank_formatter", {ModeEnergy(), MaxEnergy()}));
+    SetText(EnergyLabel, EnergyText());
+}
+
+std::string MpModeScreen::EnergyText() const {
+    return GetString("tournament_rank_formatter", {ModeEnergy(), MaxEnergy()});
 }
 
 void MpModeScreen::LoadTournamentRanking() {
+    if (!RankLabel) return;
     const QPointer<MpModeScreen> self(this);
     StartRequest([&] {
         VelkornApiHelper::GetLeaderboardData(

@@ -5,7 +5,9 @@
 // left and the user's rank, opens the mode's leaderboard, and plays one game:
 // energy check, the mode's own choices, the request under the loading layer,
 // the reply applied to the account, the travel sheet, the game's score and
-// the win or loss toast. A mode gives its parameters through the hooks below.
+// the win or loss toast. A mode gives its parameters through the hooks below;
+// a mode without a countdown or rank line neither counts down nor asks for
+// the rank.
 //
 // Replies and timers may come back after the screen closed: a refresh of a
 // screen whose widgets are gone does nothing.
@@ -31,7 +33,15 @@ class MpModeScreen : public AbstractMpScreen {
 public:
     static constexpr int CLOSE_DELAY_MS = 32;
 
+    // The pattern's lines a mode's layout has.
+    struct ModeLines {
+        bool countdown = true;
+        bool specialRule = true;
+        bool rank = true;
+    };
+
     explicit MpModeScreen(QQuickItem* root);
+    MpModeScreen(QQuickItem* root, ModeLines lines);
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
     void OnFrame() override;
@@ -71,6 +81,8 @@ protected:
     virtual std::string LeaderboardId() const = 0;
     virtual int ModeEnergy() const = 0;
     virtual int MaxEnergy() const = 0;
+    // The energy line; "left/most" unless the mode words it otherwise.
+    virtual std::string EnergyText() const;
     // Milliseconds since 1970 UTC, read while the state is set.
     virtual std::int64_t EndTimeMs() const = 0;
     // 0 when the mode has no reset.

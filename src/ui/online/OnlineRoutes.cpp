@@ -23,6 +23,7 @@
 #include "ui/online/MpWeeklyLiveEventScreen.h"
 #include "ui/online/road/RoadRoutes.h"
 #include "ui/online/saga/SagaRoutes.h"
+#include "ui/online/ultimate/MpUltimateTeamScreen.h"
 
 namespace xb {
 
@@ -52,11 +53,12 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
     routes.Add<MpWeeklyLiveEventScreen>("MP/LiveEvents/MpWeeklyLiveEventScreen",
                                         QStringLiteral("online/MpWeeklyLiveEventScreen.qml"));
     routes.Add<MpTournamentScreen>("MP/MpTournament", QStringLiteral("online/MpTournamentScreen.qml"));
+    routes.Add<MpUltimateTeamScreen>("MP/MpUltimateTeam",
+                                     QStringLiteral("online/ultimate/MpUltimateTeamScreen.qml"));
 
     // The modes the hub opens whose screens come later: their frame until then.
     const std::pair<const char*, const char*> frames[] = {
         {"MP/MpTower", "mp_dashboard_tower"},
-        {"MP/MpUltimateTeam", "mp_dashboard_ultimate_team"},
     };
     for (const auto& [route, title] : frames)
         routes.Add(route, ScreenRoutes::ModuleLayout(QStringLiteral("online/MpModeFrameScreen.qml")),
