@@ -56,7 +56,9 @@ TEST_F(MpUltimateTeamScreenTest, WearsTheOpponentDownToNoHealth) {
     EXPECT_EQ(Text("OpponentName").toStdString(), opponentName);
     EXPECT_EQ(Find("OpponentName")->property("textFormat").toInt(), Qt::PlainText);
     EXPECT_EQ(Text("HealthLabel"), Tr("mp_ultimate_team_health_formatter", {HEALTH, HEALTH}));
-    EXPECT_EQ(Text("EnergyLabel"), Tr("mp_ultimate_team_energy_label", {ENERGY}));
+    const int energyAtStart = first.at("ultimateTeamEnergy").get<int>();
+    ASSERT_GT(energyAtStart, 1);
+    EXPECT_EQ(Text("EnergyLabel"), Tr("mp_ultimate_team_energy_label", {energyAtStart}));
     EXPECT_EQ(Text("PointsLabel"), "0");
     EXPECT_TRUE(Find("PlayButton")->property("enabled").toBool());
     EXPECT_FALSE(Find("ContestEndLabel")) << "the mode has no countdown";
@@ -64,7 +66,7 @@ TEST_F(MpUltimateTeamScreenTest, WearsTheOpponentDownToNoHealth) {
 
     int remaining = HEALTH;
     int points = 0;
-    for (int game = 0; game < ENERGY && remaining > 0; ++game) {
+    for (int game = 0; game < energyAtStart && remaining > 0; ++game) {
         ASSERT_TRUE(PlayThroughTravel()) << Toast().toStdString();
         Back();
         ASSERT_EQ(Top<MpUltimateTeamScreen>(), screen);
@@ -74,7 +76,7 @@ TEST_F(MpUltimateTeamScreenTest, WearsTheOpponentDownToNoHealth) {
         points += earned;
         EXPECT_EQ(Text("HealthLabel"), Tr("mp_ultimate_team_health_formatter", {remaining, HEALTH}));
         EXPECT_EQ(screen->ultimateTeam->RemainingHealthPoints, remaining);
-        EXPECT_EQ(Text("EnergyLabel"), Tr("mp_ultimate_team_energy_label", {ENERGY - game - 1}));
+        EXPECT_EQ(Text("EnergyLabel"), Tr("mp_ultimate_team_energy_label", {energyAtStart - game - 1}));
         EXPECT_EQ(Text("PointsLabel").toInt(), points);
         EXPECT_TRUE(Shown("ResultLayout"));
         EXPECT_EQ(Text("ResultPointsLabel").toInt(), earned) << "the points the reply gave";
@@ -127,7 +129,7 @@ TEST_F(MpUltimateTeamScreenTest, RefusesForEnergyBeforeHealthAndShowsTheHealthBa
     screen->UpdateUi();
     scene.Advance(2000);
     EXPECT_EQ(Text("HealthLabel"), "37/100 UP");
-    QObject* fill = Find("HealthBar")->findChild<QObject*>("ForegroundBar");
+    QObject* fill = Find("ForegroundBar");
     ASSERT_TRUE(fill);
     EXPECT_NEAR(fill->property("horizontalScale").toDouble(), 0.37, 0.005);
 }

@@ -41,13 +41,17 @@ void MpUltimateTeamScreen::StartServerReload() {
 
 void MpUltimateTeamScreen::LoadUltimateTeamInfo(std::function<void()> done) {
     const QPointer<MpUltimateTeamScreen> self(this);
-    const auto finish = [self, done](std::shared_ptr<MpUltimateTeam> team) {
+    // Loads overlap (the opening's and the one after a game): only the latest is shown.
+    const int generation = ++loadGeneration_;
+    const auto finish = [self, done, generation](std::shared_ptr<MpUltimateTeam> team) {
         if (!self) return;
-        if (team)
-            self->ultimateTeam = std::move(team);
-        else
-            self->ToastWithTranslation("tournament_load_error");
-        self->UpdateUi();
+        if (generation == self->loadGeneration_) {
+            if (team)
+                self->ultimateTeam = std::move(team);
+            else
+                self->ToastWithTranslation("tournament_load_error");
+            self->UpdateUi();
+        }
         if (done) done();
     };
     const bool started = StartRequest([&] {

@@ -64,6 +64,7 @@ private:
     void FillHealth(int remaining, int total);
 
     int pointsEarned_ = 0;
+    int loadGeneration_ = 0;
 };
 
 } // namespace xb
