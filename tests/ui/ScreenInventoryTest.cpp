@@ -10,7 +10,6 @@
 #include "ui/GameFixtures.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/ObjectTreeUtils.h"
-#include "ui/online/MpModeFrameScreen.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -90,10 +89,6 @@ private:
     std::shared_ptr<const ScenarioMetadatas> previous_;
 };
 
-// The online modes whose screens are still to come, each shown as a titled
-// frame; the list empties as the modes land.
-const std::set<std::string> FRAMED_ROUTES = {"MP/MpUltimateTeamScreen"};
-
 // Analytics names the dashboards know from before the "SCREEN_" rule.
 const std::set<std::string> OLDER_SCREEN_NAMES = {"EVENT_TOURNAMENT_LEADERBOARD",
                                                   "EVENT_TOURNAMENT_JOIN_FRANCHISE"};
@@ -107,8 +102,6 @@ TEST_P(ScreenInventory, BuildsWithEveryNamedWidget) {
     StackScene stack(ScreenRoutes::App());
     AbstractScreen* screen = stack.screens->LoadScreen(route, nullptr, true);
     ASSERT_TRUE(screen);
-    EXPECT_EQ(qobject_cast<MpModeFrameScreen*>(screen) != nullptr, FRAMED_ROUTES.count(route) == 1)
-        << route << ": only the routes of screens still to come show a frame";
     // A screen reports its "SCREEN_" name once, or no name at all.
     const std::string name = screen->GetScreenNameForAnalytics();
     if (!name.empty()) {

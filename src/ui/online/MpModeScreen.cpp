@@ -17,14 +17,14 @@
 
 namespace xb {
 
-MpModeScreen::MpModeScreen(QQuickItem* root, bool hasContestLines)
-    : AbstractMpScreen(root), hasContestLines_(hasContestLines) {
-    if (hasContestLines) {
-        BindWidget(ContestEndLabel, "ContestEndLabel", WidgetKind::Text);
-        BindWidget(SpecialModeLabel, "SpecialModeLabel", WidgetKind::Text);
-        BindWidget(EnergyLabel, "EnergyLabel", WidgetKind::Text);
-        BindWidget(RankLabel, "RankLabel", WidgetKind::Text);
-    }
+MpModeScreen::MpModeScreen(QQuickItem* root) : MpModeScreen(root, ModeLines{}) {}
+
+MpModeScreen::MpModeScreen(QQuickItem* root, ModeLines lines)
+    : AbstractMpScreen(root), hasEnergyLine_(lines.energy) {
+    if (lines.countdown) BindWidget(ContestEndLabel, "ContestEndLabel", WidgetKind::Text);
+    if (lines.specialRule) BindWidget(SpecialModeLabel, "SpecialModeLabel", WidgetKind::Text);
+    if (lines.energy) BindWidget(EnergyLabel, "EnergyLabel", WidgetKind::Text);
+    if (lines.rank) BindWidget(RankLabel, "RankLabel", WidgetKind::Text);
     BindWidget(ActionsLayout, "ActionsLayout");
     if (auto* sheet = qobject_cast<QQuickItem*>(FindObject("MpGameTravelDialog")))
         travelDialog = new MpGameTravelDialog(sheet, sheet);
@@ -65,7 +65,7 @@ void MpModeScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool from
         }
     }
     StartServerReload();
-    if (HasContestLines()) LoadTournamentRanking();
+    LoadTournamentRanking();
     UpdateUi();
     if (!ReloadsAccountAtOpening()) return;
     const QPointer<MpModeScreen> self(this);
@@ -80,15 +80,12 @@ void MpModeScreen::CloseSoon() {
 
 void MpModeScreen::OnFrame() {
     AbstractMpScreen::OnFrame();
-    if (HasContestLines() && HasModeState()) UpdateContestEndLabel();
+    if (HasModeState()) UpdateContestEndLabel();
 }
 
 void MpModeScreen::UpdateUi() {
-    if (!HasContestLines()) {
-        FillModeUi();
-        return;
-    }
-    if (!ContestEndLabel || !EnergyLabel) return;
+    // Every mode's layout has its actions: without them the screen is gone.
+    if (!ActionsLayout) return;
     if (HasModeState()) {
         UpdateContestEndLabel();
         UpdateModifierLabel();
@@ -101,6 +98,7 @@ void MpModeScreen::UpdateUi() {
 }
 
 void MpModeScreen::UpdateContestEndLabel() {
+    if (!ContestEndLabel) return;
     if (!HasModeState()) {
         SetText(ContestEndLabel, "");
         return;
@@ -138,7 +136,7 @@ void MpModeScreen::UpdateEnergyLabel() {
 }
 
 void MpModeScreen::LoadTournamentRanking() {
-    if (!HasRankLine()) return;
+    if (!RankLabel) return;
     const QPointer<MpModeScreen> self(this);
     StartRequest([&] {
         VelkornApiHelper::GetLeaderboardData(
@@ -187,7 +185,7 @@ void MpModeScreen::HideLoading() {
 
 void MpModeScreen::OnPlayGameClick() {
     if (TakesPlayTap()) return;
-    if (HasContestLines() && (!currentMpProfile || ModeEnergy() < 1)) {
+    if (hasEnergyLine_ && (!currentMpProfile || ModeEnergy() < 1)) {
         ToastWithTranslation("mp_energy_error");
         return;
     }

@@ -5,7 +5,9 @@
 // left and the user's rank, opens the mode's leaderboard, and plays one game:
 // energy check, the mode's own choices, the request under the loading layer,
 // the reply applied to the account, the travel sheet, the game's score and
-// the win or loss toast. A mode gives its parameters through the hooks below.
+// the win or loss toast. A mode gives its parameters through the hooks below;
+// a mode without a countdown or rank line neither counts down nor asks for
+// the rank.
 //
 // Replies and timers may come back after the screen closed: a refresh of a
 // screen whose widgets are gone does nothing.
@@ -31,9 +33,17 @@ class MpModeScreen : public AbstractMpScreen {
 public:
     static constexpr int CLOSE_DELAY_MS = 32;
 
-    // A mode without contest lines has no countdown, special rule, energy or
-    // rank in its layout, and no energy to test before a game.
-    explicit MpModeScreen(QQuickItem* root, bool hasContestLines = true);
+    // The pattern's lines a mode's layout has.
+    struct ModeLines {
+        bool countdown = true;
+        bool specialRule = true;
+        bool rank = true;
+        // Without an energy line a mode tests no energy before a game.
+        bool energy = true;
+    };
+
+    explicit MpModeScreen(QQuickItem* root);
+    MpModeScreen(QQuickItem* root, ModeLines lines);
 
     void OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) override;
     void OnFrame() override;
@@ -76,10 +86,9 @@ protected:
     virtual void StartServerReload() = 0;
     virtual bool ReloadsAccountAtOpening() const { return true; }
     virtual std::string LeaderboardId() const = 0;
-    virtual bool HasRankLine() const { return true; }
     virtual int ModeEnergy() const = 0;
     virtual int MaxEnergy() const = 0;
-    // The energy line; the mode's energy of its maximum unless a mode says otherwise.
+    // The energy line; "left/most" unless the mode words it otherwise.
     virtual std::string EnergyText() const;
     // Milliseconds since 1970 UTC, read while the state is set.
     virtual std::int64_t EndTimeMs() const = 0;
@@ -130,7 +139,6 @@ protected:
 
     // Waits CLOSE_DELAY_MS and closes the screen, showing the one below again.
     void CloseSoon();
-    bool HasContestLines() const { return hasContestLines_; }
 
 private:
     void UpdateModifierLabel();
@@ -142,7 +150,7 @@ private:
 
     MpGameTravelDialog* travelDialog = nullptr;
     int actionsGeneration_ = 0;
-    bool hasContestLines_ = true;
+    bool hasEnergyLine_ = true;
 };
 
 } // namespace xb

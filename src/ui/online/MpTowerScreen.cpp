@@ -23,7 +23,7 @@ std::optional<int> BonusPrice(int index) {
 
 } // namespace
 
-MpTowerScreen::MpTowerScreen(QQuickItem* root) : MpModeScreen(root) {
+MpTowerScreen::MpTowerScreen(QQuickItem* root) : MpModeScreen(root, {.rank = false}) {
     BindWidget(LevelLabel, "LevelLabel", WidgetKind::Text);
     BindWidget(MoneyLabel, "MoneyLabel", WidgetKind::Text);
     BindWidget(HelpLabel, "HelpLabel", WidgetKind::Text);
@@ -33,11 +33,12 @@ MpTowerScreen::MpTowerScreen(QQuickItem* root) : MpModeScreen(root) {
     BindWidget(CityGradient, "CityGradient");
     BindWidget(FloorBadge, "FloorBadge");
     BindWidget(TeamBand, "TeamBand");
-    BindWidget(MoneyPanelAmount, "MoneyPanelAmount", WidgetKind::Text);
-    BindWidget(BonusPanelText, "BonusPanelText", WidgetKind::Text);
+    // The panels' own texts live inside the panels, which are popups of their own.
+    const auto inPanel = [this](const char* name) { return qobject_cast<QQuickItem*>(FindObject(name)); };
+    MoneyPanelAmount = inPanel("MoneyPanelAmount");
+    BonusPanelText = inPanel("BonusPanelText");
     for (int i = 0; i < BONUS_CHOICES; ++i) {
-        BindWidget(PriceLabels[static_cast<std::size_t>(i)], PRICE_LABELS[static_cast<std::size_t>(i)],
-                   WidgetKind::Text);
+        PriceLabels[static_cast<std::size_t>(i)] = inPanel(PRICE_LABELS[static_cast<std::size_t>(i)]);
         ConnectClick(CHOICE_BUTTONS[static_cast<std::size_t>(i)], [this, i] { OnDecisionClick(i); });
     }
     const auto popup = [this](const char* name) -> GamePopup* {

@@ -59,7 +59,6 @@ protected:
     void StartServerReload() override { LoadTowerInfo(); }
     bool ReloadsAccountAtOpening() const override { return false; }
     std::string LeaderboardId() const override { return TOWER_LEADERBOARD_ID; }
-    bool HasRankLine() const override { return false; }
     int ModeEnergy() const override { return currentMpProfile ? currentMpProfile->towerEnergy : 0; }
     int MaxEnergy() const override { return 0; }
     std::int64_t EndTimeMs() const override { return currentTower ? currentTower->EndTowerModeTs : 0; }

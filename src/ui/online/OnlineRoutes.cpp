@@ -15,7 +15,6 @@
 #include "ui/online/MpLiveEventScreen.h"
 #include "ui/online/MpLiveShopScreen.h"
 #include "ui/online/MpLoginScreen.h"
-#include "ui/online/MpModeFrameScreen.h"
 #include "ui/online/MpNewsScreen.h"
 #include "ui/online/MpPlayfabLeaderboardScreen.h"
 #include "ui/online/MpPracticeScreen.h"
@@ -25,6 +24,7 @@
 #include "ui/online/ballparks/MpBallparksSeriesScreen.h"
 #include "ui/online/road/RoadRoutes.h"
 #include "ui/online/saga/SagaRoutes.h"
+#include "ui/online/ultimate/MpUltimateTeamScreen.h"
 
 namespace xb {
 
@@ -57,16 +57,8 @@ void OnlineRoutes::AddTo(ScreenRoutes& routes) {
     routes.Add<MpBallparksSeriesScreen>("MP/MpBallparks",
                                         QStringLiteral("online/ballparks/MpBallparksScreen.qml"));
     routes.Add<MpTowerScreen>("MP/MpTower", QStringLiteral("online/MpTowerScreen.qml"));
-
-    // The modes the hub opens whose screens come later: their frame until then.
-    const std::pair<const char*, const char*> frames[] = {
-        {"MP/MpUltimateTeam", "mp_dashboard_ultimate_team"},
-    };
-    for (const auto& [route, title] : frames)
-        routes.Add(route, ScreenRoutes::ModuleLayout(QStringLiteral("online/MpModeFrameScreen.qml")),
-                   [title = std::string(title)](QQuickItem* root) -> AbstractScreen* {
-                       return new MpModeFrameScreen(root, title);
-                   });
+    routes.Add<MpUltimateTeamScreen>("MP/MpUltimateTeam",
+                                     QStringLiteral("online/ultimate/MpUltimateTeamScreen.qml"));
     SagaRoutes::AddTo(routes);
     RoadRoutes::AddTo(routes);
 }

@@ -32,7 +32,7 @@ bool IsReached(long long timeMs) {
 
 } // namespace
 
-MpBallparksSeriesScreen::MpBallparksSeriesScreen(QQuickItem* root) : MpModeScreen(root, false) {
+MpBallparksSeriesScreen::MpBallparksSeriesScreen(QQuickItem* root) : MpModeScreen(root, {.countdown = false, .specialRule = false, .rank = false, .energy = false}) {
     BindWidget(NameLabel, "BallparkNameLabel", WidgetKind::Text);
     BindWidget(TierLabel, "BallparkTierLabel", WidgetKind::Text);
     BindWidget(LevelLabel, "BallparkLevelLabel", WidgetKind::Text);
