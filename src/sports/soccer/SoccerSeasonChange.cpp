@@ -2,6 +2,7 @@
 
 #include "careers/ICareerEngines.h"
 #include "franchise/IFranchiseEngines.h"
+#include "franchise/LeagueSeasonTurn.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "sports/soccer/SoccerDataContainer.h"
@@ -45,17 +46,7 @@ void ChangeSeason(const std::shared_ptr<SoccerSeason>& seasonPtr, SoccerTeam& co
 
     season.AddTeamTitlesAtSeasonEnd(coachTeam, mail);
     AddHistoryRow(season, profile);
-    season.UpgradeTeamsAfterSeason(coachTeam.Id, false);
-    if (const auto minorTeam = hub.GetMinorTeam<SoccerMinorTeam>()) {
-        minorTeam->UpgradeTeamAfterSeason(false, hub.GetMinorTeamServices());
-        hub.SaveMinorTeam();
-    }
-    profile.IncreaseSeasonsCount();
-    season.DeleteAllGameDays();
-    season.RestartSeason();
-    season.StartOffseason(coachTeam.Id, mail);
-    keeper->SaveSeason(seasonPtr, true);
-    hub.SavePlayer();
+    LeagueSeasonTurn::Run<SoccerMinorTeam>(seasonPtr, coachTeam, profile, mail, *keeper);
 
     VornEngine::StartStadiumNewSeason(profile, engines.stadium.get(), mail);
     keeper->SaveSeason(seasonPtr, true);
