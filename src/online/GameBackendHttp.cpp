@@ -3,6 +3,7 @@
 #include "model/Logger.h"
 #include "online/HttpTransport.h"
 #include "online/PlayfabService.h"
+#include "online/SideBySideLoads.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 
@@ -35,7 +36,7 @@ void Send(HttpRequest request, Reply done) {
     std::shared_ptr<WorkerPool> pool;
     try {
         mainThread = VornEngine::TaskMainThread();
-        pool = VornEngine::TaskPool();
+        pool = SideBySideLoads::PoolForRequest();
     } catch (const std::logic_error& e) {
         // Nothing to answer on yet: the request fails as an unreachable one does.
         Logger::LogException(e);
