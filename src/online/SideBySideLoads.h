@@ -7,8 +7,15 @@
 // small pool of its own instead; each of its threads keeps its own keep-alive
 // connection (see HttpTransport). Answers still come back on the main thread,
 // in whatever order they arrive.
+//
+// Reads and actions stay in order with each other: a load waits for the
+// ordered work asked for before its scope (a practice game's return reads
+// the account the game left), and a request outside a scope waits for the
+// loads started before it (an action's answer never comes before an older
+// load's, which would draw over it).
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace xb {
@@ -27,10 +34,10 @@ public:
     SideBySideLoads(const SideBySideLoads&) = delete;
     SideBySideLoads& operator=(const SideBySideLoads&) = delete;
 
-    // Where a request started now runs: the side-by-side pool inside a scope,
-    // the controller's ordered task pool otherwise (std::logic_error while
-    // none is set).
-    static std::shared_ptr<WorkerPool> PoolForRequest();
+    // Runs a request's `work` on a worker: on the side-by-side pool inside a
+    // scope, on the controller's ordered task pool otherwise, in the order
+    // above. Throws std::logic_error while no task pool is set.
+    static void Submit(std::function<void()> work);
 };
 
 } // namespace xb

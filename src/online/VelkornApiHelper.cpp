@@ -32,7 +32,7 @@ std::string VelkornApiHelper::Fetch(const HttpRequest& request, bool logFailures
 
 void VelkornApiHelper::RunOnWorker(std::function<void()> work, std::function<void()> onMainThread) {
     auto mainThread = onMainThread ? VornEngine::TaskMainThread() : nullptr;
-    SideBySideLoads::PoolForRequest()->Submit(
+    SideBySideLoads::Submit(
         [work = std::move(work), onMainThread = std::move(onMainThread), mainThread = std::move(mainThread)] {
             work();
             if (mainThread) mainThread->Post(onMainThread);
