@@ -74,7 +74,8 @@ void SideBySideLoads::Submit(std::function<void()> work) {
         loadsBefore = inFlight.loads;
     }
     ordered->Submit([loadsBefore = std::move(loadsBefore), work = std::move(work)] {
-        for (const auto& load : loadsBefore) load.wait();
+        for (const auto& load : loadsBefore)
+            load.wait();
         work();
     });
 }
