@@ -6,6 +6,7 @@
 #include "online/MakerServer.h"
 #include "online/PellumService.h"
 #include "online/PlayfabService.h"
+#include "online/SideBySideLoads.h"
 #include "online/VelkornApiHelper.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
@@ -68,6 +69,7 @@ public:
 
     void Start() {
         started_ = Clock::now();
+        const SideBySideLoads sideBySide;
         using Api = VelkornApiHelper;
         Api::GetInboxMessages(ticket_, [this](const Api::Task<std::vector<MpInboxMessage>>& task) {
             Answered([&] {
@@ -169,7 +171,8 @@ std::string NewDevice(MainThreadQueue& mainThread, httplib::Client& maker) {
 
 HubEntryFigures RunHubEntries(const Target& backend, const Target& maker, int entries,
                               const std::filesystem::path& folder) {
-    // One worker, as the game runs its online requests and saves.
+    // One worker, as the game runs its actions and saves; the entry's loads
+    // travel side by side on their own pool.
     auto pool = std::make_shared<WorkerPool>(1);
     auto mainThread = std::make_shared<MainThreadQueue>();
     VornEngine::SetTaskThreads(pool, mainThread);

@@ -2,8 +2,8 @@
 // The online hub's fresh entry on idle services: new devices, each logged in
 // through the game's own backend client with its online account, a franchise,
 // a lineup and a tournament entry, then the hub's entry loads sent through the
-// game's online clients on the game's single worker, exactly as the hub sends
-// them, and each answer stored as the hub stores it. A load's latency runs
+// game's online clients side by side, exactly as the hub sends them, and each
+// answer stored as the hub stores it. A load's latency runs
 // from the entry until its answer has been handled on the main thread.
 
 #include "LoadRun.h"

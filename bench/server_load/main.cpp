@@ -8,6 +8,9 @@
 // game's own online clients.
 //
 //   server_load [--seconds 5] [--connections 16] [--stores sqlite,postgres,tls]
+//               [--only hub-entry]
+//
+// "--only hub-entry" runs the hub-entry scenario alone on each store kind.
 
 #include "GuildContention.h"
 #include "HubEntry.h"
@@ -43,6 +46,8 @@ struct Options {
     int seconds = 5;
     int connections = 16;
     std::vector<std::string> stores = {"sqlite", "postgres", "tls"};
+    // Only the hub entry, for quick rounds on the client's and services' speed.
+    bool hubEntryOnly = false;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -52,7 +57,10 @@ Options ReadOptions(int argc, char** argv) {
         const std::string value = argv[i + 1];
         if (name == "--seconds") options.seconds = std::stoi(value);
         else if (name == "--connections") options.connections = std::stoi(value);
-        else if (name == "--stores") {
+        else if (name == "--only") {
+            if (value != "hub-entry") throw std::invalid_argument("Unknown scenario " + value);
+            options.hubEntryOnly = true;
+        } else if (name == "--stores") {
             options.stores.clear();
             for (std::size_t start = 0; start <= value.size();) {
                 const auto end = std::min(value.find(',', start), value.size());
@@ -249,7 +257,7 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     target.port = service.Port();
     auto setup = load::Connect(target);
     const auto players = MakePlayers(*setup);
-    bool right = RunScenarios(kind, options, target, Scenarios(players));
+    bool right = options.hubEntryOnly || RunScenarios(kind, options, target, Scenarios(players));
 
     // The maker server beside the backend, on the same kind of store, asking
     // it who each ticket is.
@@ -272,12 +280,15 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     for (const auto& player : players) makerPlayers.push_back({player.ticket, player.tag});
     load::JoinMaker(*load::Connect(makerTarget), makerPlayers);
     right = RunHubEntries(kind, target, makerTarget, folder / "hub-devices") && right;
-    right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections)) &&
-            right;
-    right = load::RunGuildContention(kind, makerTarget, makerPlayers, options.connections,
-                                     std::chrono::seconds(options.seconds), kMaxRequestsPerConnection) &&
-            right;
-    right = RunSagaRace(kind, folder, settings, arguments, serviceCores, makerPlayers.front(), postgres) && right;
+    if (!options.hubEntryOnly) {
+        right = RunScenarios(kind, options, makerTarget, load::MakerScenarios(makerPlayers, options.connections)) &&
+                right;
+        right = load::RunGuildContention(kind, makerTarget, makerPlayers, options.connections,
+                                         std::chrono::seconds(options.seconds), kMaxRequestsPerConnection) &&
+                right;
+        right =
+            RunSagaRace(kind, folder, settings, arguments, serviceCores, makerPlayers.front(), postgres) && right;
+    }
 
     for (auto* child : {&maker, &service}) {
         if (child->Stop() == 0) continue;

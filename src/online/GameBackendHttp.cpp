@@ -3,6 +3,7 @@
 #include "model/Logger.h"
 #include "online/HttpTransport.h"
 #include "online/PlayfabService.h"
+#include "online/SideBySideLoads.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 
@@ -31,26 +32,22 @@ std::string& ConfiguredTitle() {
 
 // Sends on a worker; `done` gets the body on the main thread, none on failure.
 void Send(HttpRequest request, Reply done) {
-    std::shared_ptr<IMainThreadDispatcher> mainThread;
-    std::shared_ptr<WorkerPool> pool;
     try {
-        mainThread = VornEngine::TaskMainThread();
-        pool = VornEngine::TaskPool();
+        auto mainThread = VornEngine::TaskMainThread();
+        SideBySideLoads::Submit([request = std::move(request), done, mainThread] {
+            std::optional<std::string> body;
+            try {
+                body = HttpTransport::Send(request).body;
+            } catch (const HttpError& e) {
+                Logger::LogException(e);
+            }
+            mainThread->Post([done, body = std::move(body)] { done(body); });
+        });
     } catch (const std::logic_error& e) {
         // Nothing to answer on yet: the request fails as an unreachable one does.
         Logger::LogException(e);
         done(std::nullopt);
-        return;
     }
-    pool->Submit([request = std::move(request), done = std::move(done), mainThread] {
-        std::optional<std::string> body;
-        try {
-            body = HttpTransport::Send(request).body;
-        } catch (const HttpError& e) {
-            Logger::LogException(e);
-        }
-        mainThread->Post([done, body = std::move(body)] { done(body); });
-    });
 }
 
 void SendCall(const BackendCall& call, Reply done) {

@@ -125,23 +125,25 @@ PellumService::GetUserInHistory(const std::vector<MpPellumUserHistory>& history,
     return std::nullopt;
 }
 
+// The records a screen's entry loads are written on the save adapter's worker,
+// never holding up the main thread; a later read still sees the write.
 std::shared_ptr<MpTournament> PellumService::GetTournamentInfo() {
     return OnlineStore::Load<MpTournament>(PREFS_TOURNAMENT);
 }
 void PellumService::SaveTournamentInfo(std::shared_ptr<MpTournament> tournament) {
-    OnlineStore::Save(PREFS_TOURNAMENT, tournament);
+    OnlineStore::SaveAsync(PREFS_TOURNAMENT, tournament);
 }
 std::shared_ptr<MpTower> PellumService::GetTowerInfo() {
     return OnlineStore::Load<MpTower>(PREFS_TOWER);
 }
 void PellumService::SaveTower(std::shared_ptr<MpTower> tower) {
-    OnlineStore::Save(PREFS_TOWER, tower);
+    OnlineStore::SaveAsync(PREFS_TOWER, tower);
 }
 std::shared_ptr<MpRoadTrip> PellumService::GetRoadTripInfo() {
     return OnlineStore::Load<MpRoadTrip>(PREFS_ROAD_TRIP);
 }
 void PellumService::SaveRoadTripInfo(std::shared_ptr<MpRoadTrip> roadTrip) {
-    OnlineStore::Save(PREFS_ROAD_TRIP, roadTrip);
+    OnlineStore::SaveAsync(PREFS_ROAD_TRIP, roadTrip);
 }
 std::shared_ptr<MpGuild> PellumService::GetPlayerGuild() {
     return OnlineStore::Load<MpGuild>(PREFS_GUILD);
@@ -156,7 +158,7 @@ std::shared_ptr<MpWeeklyLiveEvent> PellumService::GetWeeklyLiveEvent() {
     return OnlineStore::Load<MpWeeklyLiveEvent>(PREFS_MP_WEEKLY_LIVE);
 }
 void PellumService::SaveWeeklyLiveEvent(std::shared_ptr<MpWeeklyLiveEvent> weeklyLiveEvent) {
-    OnlineStore::Save(PREFS_MP_WEEKLY_LIVE, weeklyLiveEvent);
+    OnlineStore::SaveAsync(PREFS_MP_WEEKLY_LIVE, weeklyLiveEvent);
 }
 std::shared_ptr<MpBallpark> PellumService::GetBallparkFromCache() {
     return OnlineStore::Load<MpBallpark>(PREFS_MP_BALLPARK);

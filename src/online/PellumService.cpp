@@ -32,7 +32,8 @@ std::shared_ptr<PellumUser> PellumService::GetUserAccount() {
 
 void PellumService::SaveUserAccount(std::shared_ptr<PellumUser> account) {
     Held() = {CurrentSaver(), true, account};
-    OnlineStore::Save(PREFS_LOGGED_USER, account);
+    // Written off the main thread: the account arrives with every screen's entry.
+    OnlineStore::SaveAsync(PREFS_LOGGED_USER, account);
 }
 
 } // namespace xb

@@ -2,6 +2,7 @@
 
 #include "model/Logger.h"
 #include "online/LiveOpsManager.h"
+#include "online/SideBySideLoads.h"
 #include "state/VornEngine.h"
 #include "state/WorkerPool.h"
 
@@ -31,11 +32,11 @@ std::string VelkornApiHelper::Fetch(const HttpRequest& request, bool logFailures
 
 void VelkornApiHelper::RunOnWorker(std::function<void()> work, std::function<void()> onMainThread) {
     auto mainThread = onMainThread ? VornEngine::TaskMainThread() : nullptr;
-    VornEngine::TaskPool()->Submit([work = std::move(work), onMainThread = std::move(onMainThread),
-                                    mainThread = std::move(mainThread)] {
-        work();
-        if (mainThread) mainThread->Post(onMainThread);
-    });
+    SideBySideLoads::Submit(
+        [work = std::move(work), onMainThread = std::move(onMainThread), mainThread = std::move(mainThread)] {
+            work();
+            if (mainThread) mainThread->Post(onMainThread);
+        });
 }
 
 std::string VelkornApiHelper::ReplacePlus(const std::string& address) {

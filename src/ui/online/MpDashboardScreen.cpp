@@ -5,6 +5,7 @@
 #include "model/Strings.h"
 #include "online/MpRemoteSwitches.h"
 #include "online/PellumService.h"
+#include "online/SideBySideLoads.h"
 #include "online/VelkornApiHelper.h"
 #include "state/AnalyticsSender.h"
 #include "state/DataContainer.h"
@@ -134,6 +135,7 @@ void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
             TeamLogo->setProperty("teamColor", QString::fromStdString(coachTeam->Color));
         }
         liveEvent = PellumService::GetCurrentLiveEvent();
+        const SideBySideLoads sideBySide;
         LoadInbox();
         LoadNews();
     } else {
@@ -159,15 +161,21 @@ void MpDashboardScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool
     currentRoadTrip = PellumService::GetRoadTripInfo();
     UpdateUi();
 
-    LoadAccount();
-    LoadTournament();
-    LoadRoadTrip();
-    LoadTower();
-    LoadUltimateTeam(fromBack);
-    if (fromBack) return;
-    LoadRewardItem();
-    LoadWeeklyEvent();
-    ShowEndOfContest();
+    {
+        // The entry's loads only read, so they need not wait for one another;
+        // the server actions keep the ordered worker.
+        const SideBySideLoads sideBySide;
+        LoadAccount();
+        LoadTournament();
+        LoadRoadTrip();
+        LoadTower();
+        LoadUltimateTeam(fromBack);
+        if (!fromBack) {
+            LoadRewardItem();
+            LoadWeeklyEvent();
+        }
+    }
+    if (!fromBack) ShowEndOfContest();
 }
 
 void MpDashboardScreen::Open(const std::string& route, std::shared_ptr<INavigationArgs> args) {
