@@ -1,10 +1,12 @@
-#include <gtest/gtest.h>
+#include "model/RandomExtension.h"
 
+#include "model/MersenneTwister64.h"
+
+#include <gtest/gtest.h>
+#include <random>
 #include <set>
 #include <thread>
 #include <vector>
-
-#include "model/RandomExtension.h"
 
 namespace xb {
 namespace {
@@ -36,6 +38,21 @@ TEST(RandomExtension, GaussianStaysInRange) {
         ASSERT_GE(v, 0);
         ASSERT_LE(v, 100);
     }
+}
+
+// Saved games and every sport's fixed-seed results depend on the game's
+// generator drawing what the standard one draws, over many refills.
+TEST(RandomExtension, TheGeneratorDrawsTheStandardTwistersSequence) {
+    for (const std::uint64_t seed : {0ULL, 1ULL, 5489ULL, 2026ULL, 0xFFFFFFFFFFFFFFFFULL}) {
+        std::mt19937_64 standard(seed);
+        MersenneTwister64 ours(seed);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
+        standard.discard(777);
+        ours.discard(777);
+        EXPECT_EQ(ours(), standard()) << "seed " << seed;
+    }
+    EXPECT_EQ(MersenneTwister64()(), std::mt19937_64()());
 }
 
 TEST(RandomExtension, SameSeedSameSequence) {
