@@ -60,16 +60,18 @@ struct DayTotals {
 void BM_HockeySeasonDays(benchmark::State& state) {
     Resources::SetRoot(XB_BENCH_ASSETS_DIR);
     auto& hub = DataContainer::Instance();
-    const auto saver = std::make_shared<bench::MemoryDataSaver>();
-    saver->SetCurrentGameId("bench-hockey-day");
-    hub.DataSaver = saver;
     hub.Type = GameType::Hockey;
     const auto sport = *SportRegistry::Instance().Find(GameType::Hockey);
-    hub.TextEngineFactory = sport.makeTextEngines(saver);
-    HockeySeasonEvents events;
 
     for (auto _ : state) {
         state.PauseTiming();
+        // Every season starts from an empty slot with new text engines and
+        // events: what one season left behind must not change the next.
+        const auto saver = std::make_shared<bench::MemoryDataSaver>();
+        saver->SetCurrentGameId("bench-hockey-day");
+        hub.DataSaver = saver;
+        hub.TextEngineFactory = sport.makeTextEngines(saver);
+        HockeySeasonEvents events;
         RandomExtension::Seed(2026);
         auto user = std::make_shared<HockeyTeam>("Seattle", "Icebreakers", "#1F4E5F");
         const auto season = std::dynamic_pointer_cast<HockeySeason>(
@@ -96,11 +98,11 @@ void BM_HockeySeasonDays(benchmark::State& state) {
             totals.Print();
         }
         season->DeleteAllGameDays();
+        hub.TextEngineFactory.reset();
+        hub.RestartGame();
+        hub.DataSaver.reset();
         state.ResumeTiming();
     }
-    hub.TextEngineFactory.reset();
-    hub.RestartGame();
-    hub.DataSaver.reset();
 }
 BENCHMARK(BM_HockeySeasonDays)->Unit(benchmark::kMillisecond)->Iterations(3);
 

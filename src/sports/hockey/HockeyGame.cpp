@@ -22,8 +22,7 @@ constexpr double kFiveGoalsMalus = 0.05;
 constexpr double kSixGoalsMalus = 0.10;
 constexpr double kMaxCoachShotMalus = 10;
 constexpr std::uint64_t kAddressHash = 0x9E3779B97F4A7C15ULL;
-// Both dressed rosters fit at three quarters full, and the table stays small
-// enough for the allocator's fast path.
+// Two generated rosters fit at three quarters full; longer ones double it.
 constexpr std::size_t kRecordCacheSlots = 64;
 
 std::int64_t NowMillis() {
@@ -83,8 +82,8 @@ void HockeyGame::Init() {
     ResetRecordCache();
 }
 
-std::string HockeyGame::PlayNextAction() {
-    if (IsFinished) return GAME_FINISHED;
+const std::string& HockeyGame::PlayNextAction() {
+    if (IsFinished) return actionResult = GAME_FINISHED;
     Side offense = OffenseSide();
     Side defense = DefenseSide();
     const int offenseStrategy = offense.team()->GetStrategyForLine(
@@ -101,23 +100,23 @@ std::string HockeyGame::PlayNextAction() {
         if (auto* opponent = FaceoffOpponent(defense); opponent && !PlayFaceoff(offense.attackers(), *opponent)) {
             isFastBreak = false;
             PassPuck();
-            return "Artificial faceoffs won by defender";
+            return actionResult = "Artificial faceoffs won by defender";
         }
     }
 
     if (!defenders.empty() && attacker) {
         const auto& defender = defenders.front();
-        bool isOver = false;
-        auto result = PlaySteal(offense, defense, attacker, defender, defenders.size() == 2, offenseStrategy,
-                                defenseStrategy, isOver);
-        if (isOver) return result;
+        if (PlaySteal(offense, defense, attacker, defender, defenders.size() == 2, offenseStrategy,
+                      defenseStrategy))
+            return actionResult;
         if (HockeyGameHelper::TryToBlockShot(*defender, *attacker, defenseStrategy)) {
             lastAction = HockeyGameAction(ACTION_BLOCK, defender, defense.team());
             Record(*defender).increaseBlocks();
             PassPuck();
             isFastBreak = false;
             AddSecondsPlayed(Consts::ACTION_DURATION);
-            return "BLOCK by " + defender->Name;
+            actionResult.assign("BLOCK by ").append(defender->Name);
+            return actionResult;
         }
     }
 
@@ -125,9 +124,11 @@ std::string HockeyGame::PlayNextAction() {
         PassPuck();
         isFastBreak = false;
         AddSecondsPlayed(Consts::ACTION_DURATION);
-        return "";
+        actionResult.clear();
+        return actionResult;
     }
-    return PlayShot(offense, defense, attacker, offenseStrategy, defenseStrategy);
+    PlayShot(offense, defense, attacker, offenseStrategy, defenseStrategy);
+    return actionResult;
 }
 
 HockeyPlayer* HockeyGame::FaceoffOpponent(const Side& side) {
@@ -151,17 +152,19 @@ bool HockeyGame::PlayFaceoff(const PlayerList& attackers, HockeyPlayer& opponent
     return won;
 }
 
-std::string HockeyGame::PlaySteal(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
-                                  const std::shared_ptr<HockeyPlayer>& defender, bool isPair, int offenseStrategy,
-                                  int defenseStrategy, bool& isOver) {
-    if (!HockeyGameHelper::TryToStealPuck(*attacker, *defender, isPair, offenseStrategy, defenseStrategy)) return "";
-    isOver = true;
+bool HockeyGame::PlaySteal(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
+                           const std::shared_ptr<HockeyPlayer>& defender, bool isPair, int offenseStrategy,
+                           int defenseStrategy) {
+    if (!HockeyGameHelper::TryToStealPuck(*attacker, *defender, isPair, offenseStrategy, defenseStrategy))
+        return false;
+    actionResult.clear();
     if (HockeyGameHelper::HasPlayerFouled(*defender)) {
         if (RandomExtension::RollD100() <= kChanceAtMost) {
             AddPenalty(*attacker, *defender);
         } else if (auto* opponent = FaceoffOpponent(defense);
                    opponent && PlayFaceoff(offense.attackers(), *opponent)) {
-            return "Faceoff won! Attacker keeps the puck!";
+            actionResult = "Faceoff won! Attacker keeps the puck!";
+            return true;
         }
     } else if (HockeyGameHelper::TryToHit(*attacker, *defender, defenseStrategy)) {
         Record(*defender).increaseHits();
@@ -170,11 +173,11 @@ std::string HockeyGame::PlaySteal(Side offense, Side defense, const std::shared_
     PassPuck();
     isFastBreak = HockeyGameHelper::IsStartingFastbreakAfterInterception(*defender, offenseStrategy);
     AddSecondsPlayed(Consts::ACTION_DURATION);
-    return "";
+    return true;
 }
 
-std::string HockeyGame::PlayShot(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
-                                 int offenseStrategy, int defenseStrategy) {
+void HockeyGame::PlayShot(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
+                          int offenseStrategy, int defenseStrategy) {
     thread_local PlayerList onIce;
     onIce.assign(offense.attackers().begin(), offense.attackers().end());
     onIce.insert(onIce.end(), offense.defenders().begin(), offense.defenders().end());
@@ -183,10 +186,9 @@ std::string HockeyGame::PlayShot(Side offense, Side defense, const std::shared_p
     const double malus = GetAttackerMalus(*attacker, !CoachTeamId.empty() && offense.team()->Id == CoachTeamId);
     const auto& goalie = defense.goalie();
     // An empty net lets every shot in.
-    const bool isGoal = !goalie || HockeyGameHelper::ShotForGoal(*offense.team(), *attacker, *goalie, assistant.get(),
-                                                                 malus, offenseStrategy, defenseStrategy,
-                                                                 GameConfig.get());
-    std::string result;
+    const bool isGoal =
+        !goalie || HockeyGameHelper::ShotForGoal(*offense.team(), *attacker, *goalie, assistant.get(), malus,
+                                                 offenseStrategy, defenseStrategy, GameConfig.get());
     if (isGoal) {
         // Each record's counters carry their points of the game's success.
         Record(*attacker).IncreaseGoalsMade();
@@ -194,18 +196,17 @@ std::string HockeyGame::PlayShot(Side offense, Side defense, const std::shared_p
         if (assistant) Record(*assistant).IncreaseAssistsMade();
         OnGoalScored(attacker);
         if (goalie) goalie->addOrRemoveEnergy(-1);
-        result = "GOAL!";
+        actionResult = "GOAL!";
     } else {
         if (RandomExtension::RollD100() <= kChanceAtMost) lastAction = HockeyGameAction(ACTION_SAVE, goalie, defense.team());
         Record(*goalie).IncreaseSaves();
-        result = "FAIL";
+        actionResult = "FAIL";
     }
     if (goalie) goalie->addOrRemoveEnergy(-1);
     Record(*attacker).IncreaseShotsMade();
     PassPuck();
     isFastBreak = false;
     AddSecondsPlayed(Consts::ACTION_DURATION);
-    return result;
 }
 
 double HockeyGame::GetAttackerMalus(const HockeyPlayer& attacker, bool isCoachTeam) const {
@@ -491,39 +492,47 @@ HockeyGame::CachedRecord& HockeyGame::CacheSlot(const HockeyPlayer& player) {
     const std::size_t mask = recordCache.size() - 1;
     // Fibonacci hashing spreads the addresses of players allocated side by side.
     std::size_t slot = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&player) * kAddressHash) >> 32) & mask;
-    while (recordCache[slot].first && recordCache[slot].first != &player)
+    while (recordCache[slot].player && recordCache[slot].player != &player)
         slot = (slot + 1) & mask;
     return recordCache[slot];
 }
 
-void HockeyGame::CacheRecord(const HockeyPlayer& player, HockeyGameStats* record) {
+void HockeyGame::CacheRecord(const CachedRecord& entry) {
     if (4 * (cachedRecords + 1) > 3 * recordCache.size()) {
         auto previous = std::move(recordCache);
-        recordCache.assign(2 * previous.size(), CachedRecord{nullptr, nullptr});
-        for (const auto& entry : previous)
-            if (entry.first) CacheSlot(*entry.first) = entry;
+        recordCache.assign(2 * previous.size(), CachedRecord{});
+        for (const auto& each : previous)
+            if (each.player) CacheSlot(*each.player) = each;
     }
-    CacheSlot(player) = {&player, record};
+    CacheSlot(*entry.player) = entry;
     ++cachedRecords;
 }
 
 HockeyGameStats* HockeyGame::FindRecord(const HockeyPlayer& player) {
     // A game built for loading has no table before its first lookup.
-    if (recordCache.empty()) ResetRecordCache();
-    if (const auto& cached = CacheSlot(player); cached.first) return cached.second;
-    auto& stats = IsHomePlayer(player) ? *HomeTeamStats : *VisitorTeamStats;
+    if (recordCache.empty() || RecordsHeld() != knownRecords) ResetRecordCache();
+    if (const auto& cached = CacheSlot(player); cached.player) return cached.record;
+    // Nobody of either roster: a copy of a player is found by his id.
+    const bool isHome = IsHomePlayer(player);
+    auto& stats = isHome ? *HomeTeamStats : *VisitorTeamStats;
     const auto found = stats.find(player.Id);
     if (found == stats.end()) return nullptr;
-    CacheRecord(player, found->second.get());
+    CacheRecord({&player, found->second.get(), isHome});
     return found->second.get();
 }
 
 HockeyGameStats& HockeyGame::Record(const HockeyPlayer& player) {
     if (auto* record = FindRecord(player)) return *record;
-    auto& stats = IsHomePlayer(player) ? *HomeTeamStats : *VisitorTeamStats;
-    auto& slot = stats[player.Id];
+    const auto& cached = CacheSlot(player);
+    const bool isRostered = cached.player != nullptr;
+    const bool isHome = isRostered ? cached.isHome : IsHomePlayer(player);
+    auto& slot = (isHome ? *HomeTeamStats : *VisitorTeamStats)[player.Id];
     if (!slot) slot = std::make_shared<HockeyGameStats>();
-    CacheRecord(player, slot.get());
+    knownRecords = RecordsHeld();
+    if (isRostered)
+        CacheSlot(player).record = slot.get();
+    else
+        CacheRecord({&player, slot.get(), isHome});
     return *slot;
 }
 
@@ -535,8 +544,25 @@ std::shared_ptr<HockeyGameStats> HockeyGame::GetGameStats(const HockeyPlayer& pl
 }
 
 void HockeyGame::ResetRecordCache() {
-    recordCache.assign(kRecordCacheSlots, CachedRecord{nullptr, nullptr});
+    std::size_t slots = kRecordCacheSlots;
+    const std::size_t rostered =
+        (HomeTeam ? HomeTeam->ListPlayers.size() : 0) + (VisitorTeam ? VisitorTeam->ListPlayers.size() : 0);
+    while (4 * (rostered + 1) > 3 * slots)
+        slots *= 2;
+    recordCache.assign(slots, CachedRecord{});
     cachedRecords = 0;
+    knownRecords = RecordsHeld();
+    // The home roster first: a player on both counts as home, as IsHomePlayer says.
+    for (const auto& [team, isHome] :
+         {std::pair{HomeTeam.get(), true}, std::pair{VisitorTeam.get(), false}}) {
+        if (!team) continue;
+        const auto& stats = isHome ? *HomeTeamStats : *VisitorTeamStats;
+        for (const auto& player : team->ListPlayers) {
+            if (!player || CacheSlot(*player).player) continue;
+            const auto found = stats.find(player->Id);
+            CacheRecord({player.get(), found == stats.end() ? nullptr : found->second.get(), isHome});
+        }
+    }
 }
 
 void HockeyGame::OnLoaded() {

@@ -53,7 +53,8 @@ public:
     HockeyGame(std::shared_ptr<HockeyTeam> homeTeam, std::shared_ptr<HockeyTeam> visitorTeam);
 
     void Init();
-    std::string PlayNextAction();
+    // What happened, in words; valid until the next action.
+    const std::string& PlayNextAction();
 
     const std::shared_ptr<HockeyTeam>& CurrentOffenseTeam() const;
     const std::shared_ptr<HockeyTeam>& CurrentDefenseTeam() const;
@@ -180,26 +181,41 @@ private:
     static HockeyPlayer* FaceoffOpponent(const Side& side);
     // True when O keeps the puck.
     bool PlayFaceoff(const PlayerList& attackers, HockeyPlayer& opponent);
-    std::string PlaySteal(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
-                          const std::shared_ptr<HockeyPlayer>& defender, bool isPair, int offenseStrategy,
-                          int defenseStrategy, bool& isOver);
-    std::string PlayShot(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
-                         int offenseStrategy, int defenseStrategy);
+    // Both play into actionResult; PlaySteal tells whether the action ends there.
+    bool PlaySteal(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
+                   const std::shared_ptr<HockeyPlayer>& defender, bool isPair, int offenseStrategy,
+                   int defenseStrategy);
+    void PlayShot(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
+                  int offenseStrategy, int defenseStrategy);
     double CoachShotMalus() const;
+    // Refills the cache with both rosters and the records the game holds.
     void ResetRecordCache();
-    using CachedRecord = std::pair<const HockeyPlayer*, HockeyGameStats*>;
+    struct CachedRecord {
+        const HockeyPlayer* player = nullptr;
+        // None while the player has no record yet.
+        HockeyGameStats* record = nullptr;
+        bool isHome = false;
+    };
     // The player's slot of the cache, or the free one where he would go.
     CachedRecord& CacheSlot(const HockeyPlayer& player);
-    void CacheRecord(const HockeyPlayer& player, HockeyGameStats* record);
+    void CacheRecord(const CachedRecord& entry);
+    std::size_t RecordsHeld() const { return HomeTeamStats->size() + VisitorTeamStats->size(); }
 
-    // The records met so far this game, in an open table keyed by the
+    // Every rostered player of both sides with his side and record (or the
+    // lack of one), and any other player met, in an open table keyed by the
     // player's address and kept at most three quarters full: a lookup on the
-    // hot path is one hash and a few probes, never a scan of a list.
+    // hot path is one hash and a few probes, never a scan of a roster or a
+    // search by id.
     std::vector<CachedRecord> recordCache;
     std::size_t cachedRecords = 0;
+    // The records the table knows of; another count in the maps means they
+    // were changed from outside, and the table is filled again.
+    std::size_t knownRecords = 0;
     std::int32_t overtimePeriods = 0;
     // Who defends the action being played, kept to spare a list a play.
     PlayerList defendersOnPlay;
+    // The last action's words, reused so that an action allocates no text.
+    std::string actionResult;
 };
 
 } // namespace xb
