@@ -44,7 +44,7 @@ RandomExtension::ScratchStream::~ScratchStream() {
     if (previous_ != scratchStream) scratchStream = nullptr;
 }
 
-std::mt19937_64& RandomExtension::RefreshThreadStream() {
+MersenneTwister64& RandomExtension::RefreshThreadStream() {
     // A seed given meanwhile on another thread leaves the scratch stream in use.
     if (scratchStream) {
         scratchStream->generation = seedGeneration.load(std::memory_order_acquire);

@@ -3,6 +3,8 @@
 // generator, so the worker pool and the main thread never share state; all of
 // them derive from one master seed, which tests can fix.
 
+#include "model/MersenneTwister64.h"
+
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -78,8 +80,8 @@ public:
     static std::string GenerateGamertag();
     static std::string GenerateShortId() { return GenerateGamertag(); }
 
-    // The calling thread's generator, reseeded first when Seed has run since its last draw.
-    static std::mt19937_64& Engine() {
+    // The calling thread's generator (std::mt19937_64's sequence), reseeded first when Seed has run since its last draw.
+    static MersenneTwister64& Engine() {
         Stream* stream = threadStream;
         if (stream && stream->generation == seedGeneration.load(std::memory_order_relaxed)) [[likely]]
             return stream->engine;
@@ -88,12 +90,12 @@ public:
 
 private:
     struct Stream {
-        std::mt19937_64 engine;
+        MersenneTwister64 engine;
         std::uint64_t generation = 0;
     };
 
     [[noreturn]] static void ThrowInvertedRange();
-    static std::mt19937_64& RefreshThreadStream();
+    static MersenneTwister64& RefreshThreadStream();
     // This thread's own stream of the game, reseeded first when Seed has run since.
     static Stream& OwnedStream();
 

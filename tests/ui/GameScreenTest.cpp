@@ -424,7 +424,7 @@ TEST_F(GameScreenTest, TheCardSoundsAndMoundWordsAroundAPlayNeverMoveTheGamesStr
 
     // Drawing the play again, the stadium's sounds and a mound visit leave the
     // stream as the next play will find it.
-    const std::mt19937_64 stream = RandomExtension::Engine();
+    const auto stream = RandomExtension::Engine();
     game->UpdateInGameUi();
     for (const int result : {GameHit::SINGLE, GameHit::HOMERUN, GameHit::STRIKEOUT})
         game->Sounds()->OnAction(result, false);

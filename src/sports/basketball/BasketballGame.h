@@ -93,8 +93,18 @@ public:
 
     // The main or secondary strategy of the offense's attack or of the defense.
     const BasketballGameStrategy& GetStrategy(bool isOffenseTeam, bool isMainStrategy) const;
-    // Recomputed only when one of the side's ids has changed.
-    double GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const;
+    // Recomputed only when one of the side's ids has changed; inline, as every action reads several.
+    double GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
+        const std::size_t side = SideOf(isOffense);
+        const auto& team = side == 0 ? *HomeTeam : *VisitorTeam;
+        auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[side];
+        const std::array<int, 2> ids =
+            isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
+                      : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
+        // A choice made in a timeout changes an id, which the next action sees.
+        if (cache.ids != ids) RefreshBonuses(cache, ids, isOffense);
+        return cache.bonus[static_cast<std::size_t>(type)];
+    }
 
     std::shared_ptr<BasketballTeam> HomeTeam;
     std::shared_ptr<BasketballTeam> VisitorTeam;
@@ -149,6 +159,7 @@ private:
     };
 
     const BasketballGameStrategies& Strategies() const;
+    void RefreshBonuses(SideBonuses& cache, const std::array<int, 2>& ids, bool isOffense) const;
     // The game's own team objects are told apart without comparing ids.
     bool IsHome(const BasketballTeam& team) const { return &team == HomeTeam.get() || team.Id == HomeTeam->Id; }
     std::size_t SideOf(bool isOffense) const {

@@ -15,9 +15,12 @@ using Rotation = BasketballTeam::RotationStrategy;
 
 bool IsStarter(const BasketballTeam& team, const BasketballPlayer& player) {
     const auto starters = team.GetStarters();
-    return std::any_of(starters.begin(), starters.end(), [&player](const auto& starter) {
-        return starter.get() == &player || starter->Id == player.Id;
-    });
+    const auto same = [&player](const auto& other) { return other.get() == &player; };
+    if (std::any_of(starters.begin(), starters.end(), same)) return true;
+    // A player of the roster is told apart by identity; only one from elsewhere needs his id compared.
+    if (std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(), same)) return false;
+    return std::any_of(starters.begin(), starters.end(),
+                       [&player](const auto& starter) { return starter->Id == player.Id; });
 }
 
 int ThresholdOf(Rotation rotation, bool isStarter, const BasketballPlayer& player) {
@@ -45,22 +48,13 @@ const BasketballGameStrategy& BasketballGame::GetStrategy(bool isOffenseTeam, bo
     return *strategy;
 }
 
-double BasketballGame::GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
-    const auto& team = isOffense ? *OffenseTeam() : *DefenseTeam();
-    auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[SideOf(isOffense)];
-    const std::array<int, 2> ids =
-        isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
-                  : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
-    // A choice made in a timeout changes an id, which the next action sees.
-    if (cache.ids != ids) {
-        cache.bonus.fill(0);
-        const auto& main = GetStrategy(isOffense, true);
-        const auto& secondary = GetStrategy(isOffense, false);
-        cache.bonus[static_cast<std::size_t>(main.Type)] += main.MainBonus;
-        cache.bonus[static_cast<std::size_t>(secondary.Type)] += secondary.SecondaryBonus;
-        cache.ids = ids;
-    }
-    return cache.bonus[static_cast<std::size_t>(type)];
+void BasketballGame::RefreshBonuses(SideBonuses& cache, const std::array<int, 2>& ids, bool isOffense) const {
+    cache.bonus.fill(0);
+    const auto& main = GetStrategy(isOffense, true);
+    const auto& secondary = GetStrategy(isOffense, false);
+    cache.bonus[static_cast<std::size_t>(main.Type)] += main.MainBonus;
+    cache.bonus[static_cast<std::size_t>(secondary.Type)] += secondary.SecondaryBonus;
+    cache.ids = ids;
 }
 
 void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
