@@ -80,7 +80,8 @@ public:
     static std::string GenerateGamertag();
     static std::string GenerateShortId() { return GenerateGamertag(); }
 
-    // The calling thread's generator (std::mt19937_64's sequence), reseeded first when Seed has run since its last draw.
+    // The calling thread's generator (std::mt19937_64's sequence), reseeded first when Seed has run since its
+    // last draw.
     static MersenneTwister64& Engine() {
         Stream* stream = threadStream;
         if (stream && stream->generation == seedGeneration.load(std::memory_order_relaxed)) [[likely]]

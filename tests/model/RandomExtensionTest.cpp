@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "model/RandomExtension.h"
 
+#include "model/MersenneTwister64.h"
+
+#include <gtest/gtest.h>
+#include <random>
 #include <set>
 #include <thread>
 #include <vector>
-
-#include "model/MersenneTwister64.h"
-#include "model/RandomExtension.h"
-
-#include <random>
 
 namespace xb {
 namespace {
@@ -47,14 +46,16 @@ TEST(RandomExtension, DrawsTheStandardMersenneTwisterSequence) {
     for (const std::uint64_t seed : {0ULL, 17ULL, 2026ULL, ~0ULL}) {
         std::mt19937_64 standard(seed);
         MersenneTwister64 engine(seed);
-        for (int i = 0; i < 2000; ++i) ASSERT_EQ(engine(), standard()) << "seed " << seed << " draw " << i;
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(engine(), standard()) << "seed " << seed << " draw " << i;
         standard.discard(777);
         engine.discard(777);
         EXPECT_EQ(engine(), standard());
     }
     RandomExtension::Seed(9);
     std::mt19937_64 standard(9);
-    for (int i = 0; i < 700; ++i) ASSERT_EQ(RandomExtension::Engine()(), standard());
+    for (int i = 0; i < 700; ++i)
+        ASSERT_EQ(RandomExtension::Engine()(), standard());
 }
 
 TEST(RandomExtension, SameSeedSameSequence) {

@@ -41,9 +41,9 @@ public:
         : players(players) {
         if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
         // A listed player is left out by identity; only one from elsewhere needs his id compared.
-        const bool listed = excluded && std::any_of(players.begin(), players.end(), [excluded](const auto& player) {
-                                return player.get() == excluded;
-                            });
+        const bool listed =
+            excluded && std::any_of(players.begin(), players.end(),
+                                    [excluded](const auto& player) { return player.get() == excluded; });
         for (std::size_t place = 0; place < players.size(); ++place) {
             const BasketballPlayer& player = *players[place];
             if (!excluded || (listed ? &player != excluded : player.Id != excluded->Id))
