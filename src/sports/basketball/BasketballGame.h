@@ -58,10 +58,19 @@ public:
     // Nothing once the game is closed; the action whose clock closes it is not played.
     void playNextAction(IOnCourtPersonaEngine* engine);
 
-    const Players& OffensePlayers() const;
-    const Players& DefensePlayers() const;
-    const std::shared_ptr<BasketballTeam>& OffenseTeam() const;
-    const std::shared_ptr<BasketballTeam>& DefenseTeam() const;
+    // Inline: every action reads them several times.
+    const Players& OffensePlayers() const {
+        return currentTurn == GameTurn::HomeTeam ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    }
+    const Players& DefensePlayers() const {
+        return currentTurn == GameTurn::HomeTeam ? VisitorPlayersOnFloor : HomePlayersOnFloor;
+    }
+    const std::shared_ptr<BasketballTeam>& OffenseTeam() const {
+        return currentTurn == GameTurn::HomeTeam ? HomeTeam : VisitorTeam;
+    }
+    const std::shared_ptr<BasketballTeam>& DefenseTeam() const {
+        return currentTurn == GameTurn::HomeTeam ? VisitorTeam : HomeTeam;
+    }
     int QuarterProgress() const { return static_cast<int>(secondsPlayed) * 100 / QUARTER_SECONDS; }
 
     // Made on first use, in the map of the side whose roster holds him.
@@ -144,6 +153,8 @@ public:
         if constexpr (Archive::is_loading::value) {
             floorLines = {};
             benchPlayers = {};
+            ratings_.clear();
+            linesByPlayer_.clear();
         }
     }
 
@@ -182,6 +193,8 @@ private:
     // The team's next five; none while the five on the floor stay, as they mostly do.
     std::optional<Players> NextFloor(const BasketballTeam& team) const;
     std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;
+    // A rating reads only a player's base values, which no game changes: each is computed once a game.
+    int RatingOf(const BasketballPlayer& player) const;
 
     void AddSecondsPlayed(double seconds);
     void EndQuarter();
@@ -203,6 +216,9 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    mutable std::vector<std::pair<const BasketballPlayer*, int>> ratings_;
+    // The lines the maps hold, by player object.
+    std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
 };
 
 } // namespace xb
