@@ -222,6 +222,19 @@ TEST_F(BasketballGameTest, TheRotationReplacesTiredPlayersFromTheBench) {
     EXPECT_EQ(reset, BasketballGame::Players(shortTeam->ListPlayers.begin(), shortTeam->ListPlayers.end()));
 }
 
+TEST_F(BasketballGameTest, TheMostRestedComeInFirstAndTheBetterRatedBreakTies) {
+    // The bench is rated 75 to 81 in roster order: the last is the best.
+    auto game = NewGame();
+    game.HomePlayersOnFloor[4]->GameEnergy = 10;
+    for (std::size_t i = 5; i < home->ListPlayers.size(); ++i) {
+        home->ListPlayers[i]->Position = BasketballPlayer::POSITION_PG;
+        home->ListPlayers[i]->GameEnergy = 50;
+    }
+    EXPECT_EQ(game.ReplaceTiredPlayers(*home)[4], home->ListPlayers.back());
+    home->ListPlayers[8]->GameEnergy = 51;
+    EXPECT_EQ(game.ReplaceTiredPlayers(*home)[4], home->ListPlayers[8]);
+}
+
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {
     EXPECT_THROW(BasketballGame(GameTeam("S", 4), visitor, false, false, catalogue), std::invalid_argument);
 }

@@ -67,18 +67,6 @@ void BasketballGame::InitGameConfig(const BasketGameConfig& config) {
     IsBlacktopGame = config.IsStreetGame;
 }
 
-const BasketballGame::Players& BasketballGame::OffensePlayers() const {
-    return currentTurn == GameTurn::HomeTeam ? HomePlayersOnFloor : VisitorPlayersOnFloor;
-}
-const BasketballGame::Players& BasketballGame::DefensePlayers() const {
-    return currentTurn == GameTurn::HomeTeam ? VisitorPlayersOnFloor : HomePlayersOnFloor;
-}
-const std::shared_ptr<BasketballTeam>& BasketballGame::OffenseTeam() const {
-    return currentTurn == GameTurn::HomeTeam ? HomeTeam : VisitorTeam;
-}
-const std::shared_ptr<BasketballTeam>& BasketballGame::DefenseTeam() const {
-    return currentTurn == GameTurn::HomeTeam ? VisitorTeam : HomeTeam;
-}
 const std::shared_ptr<BasketballTeam>& BasketballGame::winnerTeam() const {
     return HomeTeamScore > VisitorTeamScore ? HomeTeam : VisitorTeam;
 }
@@ -87,12 +75,24 @@ const std::shared_ptr<BasketballTeam>& BasketballGame::loserTeam() const {
 }
 
 BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
-    for (auto* stats : {&homeTeamStats, &visitorTeamStats})
-        if (const auto found = stats->find(player.Id); found != stats->end()) return *found->second;
-    auto& stats = HomeTeam->getBasketballPlayerById(player.Id) ? homeTeamStats : visitorTeamStats;
-    auto line = std::make_shared<BasketGameStats>();
-    line->IsBlacktopMode = IsBlacktopGame;
-    return *stats.emplace(player.Id, std::move(line)).first->second;
+    // Found by the player object first: the maps compare id texts.
+    for (const auto& [known, line] : linesByPlayer_)
+        if (known == &player) return *line;
+    BasketGameStats* line = nullptr;
+    for (auto* stats : {&homeTeamStats, &visitorTeamStats}) {
+        if (const auto found = stats->find(player.Id); found != stats->end()) {
+            line = found->second.get();
+            break;
+        }
+    }
+    if (!line) {
+        auto& stats = HomeTeam->getBasketballPlayerById(player.Id) ? homeTeamStats : visitorTeamStats;
+        auto made = std::make_shared<BasketGameStats>();
+        made->IsBlacktopMode = IsBlacktopGame;
+        line = stats.emplace(player.Id, std::move(made)).first->second.get();
+    }
+    linesByPlayer_.emplace_back(&player, line);
+    return *line;
 }
 
 BasketGameStats& BasketballGame::FloorLine(bool home, std::size_t slot) {

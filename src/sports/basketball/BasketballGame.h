@@ -58,10 +58,19 @@ public:
     // Nothing once the game is closed; the action whose clock closes it is not played.
     void playNextAction(IOnCourtPersonaEngine* engine);
 
-    const Players& OffensePlayers() const;
-    const Players& DefensePlayers() const;
-    const std::shared_ptr<BasketballTeam>& OffenseTeam() const;
-    const std::shared_ptr<BasketballTeam>& DefenseTeam() const;
+    // Inline: every action reads them several times.
+    const Players& OffensePlayers() const {
+        return currentTurn == GameTurn::HomeTeam ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    }
+    const Players& DefensePlayers() const {
+        return currentTurn == GameTurn::HomeTeam ? VisitorPlayersOnFloor : HomePlayersOnFloor;
+    }
+    const std::shared_ptr<BasketballTeam>& OffenseTeam() const {
+        return currentTurn == GameTurn::HomeTeam ? HomeTeam : VisitorTeam;
+    }
+    const std::shared_ptr<BasketballTeam>& DefenseTeam() const {
+        return currentTurn == GameTurn::HomeTeam ? VisitorTeam : HomeTeam;
+    }
     int QuarterProgress() const { return static_cast<int>(secondsPlayed) * 100 / QUARTER_SECONDS; }
 
     // Made on first use, in the map of the side whose roster holds him.
@@ -93,8 +102,18 @@ public:
 
     // The main or secondary strategy of the offense's attack or of the defense.
     const BasketballGameStrategy& GetStrategy(bool isOffenseTeam, bool isMainStrategy) const;
-    // Recomputed only when one of the side's ids has changed.
-    double GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const;
+    // Recomputed only when one of the side's ids has changed; inline, as every action reads several.
+    double GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
+        const std::size_t side = SideOf(isOffense);
+        const auto& team = side == 0 ? *HomeTeam : *VisitorTeam;
+        auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[side];
+        const std::array<int, 2> ids =
+            isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
+                      : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
+        // A choice made in a timeout changes an id, which the next action sees.
+        if (cache.ids != ids) RefreshBonuses(cache, ids, isOffense);
+        return cache.bonus[static_cast<std::size_t>(type)];
+    }
 
     std::shared_ptr<BasketballTeam> HomeTeam;
     std::shared_ptr<BasketballTeam> VisitorTeam;
@@ -134,6 +153,8 @@ public:
         if constexpr (Archive::is_loading::value) {
             floorLines = {};
             benchPlayers = {};
+            ratings_.clear();
+            linesByPlayer_.clear();
         }
     }
 
@@ -149,6 +170,7 @@ private:
     };
 
     const BasketballGameStrategies& Strategies() const;
+    void RefreshBonuses(SideBonuses& cache, const std::array<int, 2>& ids, bool isOffense) const;
     // The game's own team objects are told apart without comparing ids.
     bool IsHome(const BasketballTeam& team) const { return &team == HomeTeam.get() || team.Id == HomeTeam->Id; }
     std::size_t SideOf(bool isOffense) const {
@@ -171,6 +193,8 @@ private:
     // The team's next five; none while the five on the floor stay, as they mostly do.
     std::optional<Players> NextFloor(const BasketballTeam& team) const;
     std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;
+    // A rating reads only a player's base values, which no game changes: each is computed once a game.
+    int RatingOf(const BasketballPlayer& player) const;
 
     void AddSecondsPlayed(double seconds);
     void EndQuarter();
@@ -192,6 +216,9 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    mutable std::vector<std::pair<const BasketballPlayer*, int>> ratings_;
+    // The lines the maps hold, by player object.
+    std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
 };
 
 } // namespace xb

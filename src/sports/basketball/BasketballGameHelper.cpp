@@ -40,9 +40,13 @@ public:
     Candidates(const Players& players, const BasketballPlayer* excluded, double BasketballPlayer::*value)
         : players(players) {
         if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
+        // A listed player is left out by identity; only one from elsewhere needs his id compared.
+        const bool listed =
+            excluded && std::any_of(players.begin(), players.end(),
+                                    [excluded](const auto& player) { return player.get() == excluded; });
         for (std::size_t place = 0; place < players.size(); ++place) {
             const BasketballPlayer& player = *players[place];
-            if (!excluded || (&player != excluded && player.Id != excluded->Id))
+            if (!excluded || (listed ? &player != excluded : player.Id != excluded->Id))
                 entries[count++] = {player.*value, place};
         }
         for (std::size_t i = 1; i < count; ++i)

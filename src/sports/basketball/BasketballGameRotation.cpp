@@ -15,9 +15,12 @@ using Rotation = BasketballTeam::RotationStrategy;
 
 bool IsStarter(const BasketballTeam& team, const BasketballPlayer& player) {
     const auto starters = team.GetStarters();
-    return std::any_of(starters.begin(), starters.end(), [&player](const auto& starter) {
-        return starter.get() == &player || starter->Id == player.Id;
-    });
+    const auto same = [&player](const auto& other) { return other.get() == &player; };
+    if (std::any_of(starters.begin(), starters.end(), same)) return true;
+    // A player of the roster is told apart by identity; only one from elsewhere needs his id compared.
+    if (std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(), same)) return false;
+    return std::any_of(starters.begin(), starters.end(),
+                       [&player](const auto& starter) { return starter->Id == player.Id; });
 }
 
 int ThresholdOf(Rotation rotation, bool isStarter, const BasketballPlayer& player) {
@@ -45,22 +48,13 @@ const BasketballGameStrategy& BasketballGame::GetStrategy(bool isOffenseTeam, bo
     return *strategy;
 }
 
-double BasketballGame::GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
-    const auto& team = isOffense ? *OffenseTeam() : *DefenseTeam();
-    auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[SideOf(isOffense)];
-    const std::array<int, 2> ids =
-        isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
-                  : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
-    // A choice made in a timeout changes an id, which the next action sees.
-    if (cache.ids != ids) {
-        cache.bonus.fill(0);
-        const auto& main = GetStrategy(isOffense, true);
-        const auto& secondary = GetStrategy(isOffense, false);
-        cache.bonus[static_cast<std::size_t>(main.Type)] += main.MainBonus;
-        cache.bonus[static_cast<std::size_t>(secondary.Type)] += secondary.SecondaryBonus;
-        cache.ids = ids;
-    }
-    return cache.bonus[static_cast<std::size_t>(type)];
+void BasketballGame::RefreshBonuses(SideBonuses& cache, const std::array<int, 2>& ids, bool isOffense) const {
+    cache.bonus.fill(0);
+    const auto& main = GetStrategy(isOffense, true);
+    const auto& secondary = GetStrategy(isOffense, false);
+    cache.bonus[static_cast<std::size_t>(main.Type)] += main.MainBonus;
+    cache.bonus[static_cast<std::size_t>(secondary.Type)] += secondary.SecondaryBonus;
+    cache.ids = ids;
 }
 
 void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
@@ -95,18 +89,25 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
     if (floor.size() == BasketballTeam::STARTERS && std::none_of(floor.begin(), floor.end(), isTired))
         return std::nullopt;
 
+    // Ranked most rested first, then by rating; an insertion sort keeps ties
+    // in roster order, as a stable sort does, without a buffer of its own.
     struct BenchPlayer {
-        std::shared_ptr<BasketballPlayer> player;
+        const std::shared_ptr<BasketballPlayer>* player;
         int rating;
     };
     std::vector<BenchPlayer> bench;
-    for (const auto& player : team.ListPlayers)
-        if (std::find(floor.begin(), floor.end(), player) == floor.end())
-            bench.push_back({player, player->GetPlayerRating()});
-    std::stable_sort(bench.begin(), bench.end(), [](const BenchPlayer& a, const BenchPlayer& b) {
-        if (a.player->GameEnergy != b.player->GameEnergy) return a.player->GameEnergy > b.player->GameEnergy;
+    bench.reserve(team.ListPlayers.size());
+    const auto before = [](const BenchPlayer& a, const BenchPlayer& b) {
+        if ((*a.player)->GameEnergy != (*b.player)->GameEnergy)
+            return (*a.player)->GameEnergy > (*b.player)->GameEnergy;
         return a.rating > b.rating;
-    });
+    };
+    for (const auto& player : team.ListPlayers) {
+        if (std::find(floor.begin(), floor.end(), player) != floor.end()) continue;
+        bench.push_back({&player, RatingOf(*player)});
+        for (std::size_t j = bench.size() - 1; j > 0 && before(bench[j], bench[j - 1]); --j)
+            std::swap(bench[j], bench[j - 1]);
+    }
 
     Players next;
     for (std::size_t slot = 0; slot < floor.size() && slot < BasketballTeam::STARTERS; ++slot) {
@@ -117,14 +118,20 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
         }
         if (bench.empty()) continue;
         auto replacement = std::find_if(bench.begin(), bench.end(), [slot](const BenchPlayer& candidate) {
-            return candidate.player->Position == static_cast<int>(slot);
+            return (*candidate.player)->Position == static_cast<int>(slot);
         });
         if (replacement == bench.end()) replacement = bench.begin();
-        next.push_back(replacement->player);
+        next.push_back(*replacement->player);
         bench.erase(replacement);
     }
     if (next.size() != BasketballTeam::STARTERS) return allStarters();
     return next;
+}
+
+int BasketballGame::RatingOf(const BasketballPlayer& player) const {
+    for (const auto& [known, rating] : ratings_)
+        if (known == &player) return rating;
+    return ratings_.emplace_back(&player, player.GetPlayerRating()).second;
 }
 
 } // namespace xb

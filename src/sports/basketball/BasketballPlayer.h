@@ -172,7 +172,9 @@ public:
     // Chosen without a branch: no predictor learns a coin toss.
     void UseGameEnergy(int energy) {
         const int spent = std::max(0, GameEnergy - energy);
-        GameEnergy = RandomExtension::RollD100() <= USE_GAME_ENERGY_CHANCE ? spent : GameEnergy;
+        // A multiply, not a select: the compiler turns the select into a jump.
+        const int spends = RandomExtension::RollD100() <= USE_GAME_ENERGY_CHANCE;
+        GameEnergy -= spends * (GameEnergy - spent);
     }
     // Half time gives back at least half of a full game's energy.
     void ResetHalfGameEnergy();
