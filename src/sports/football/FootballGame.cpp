@@ -147,15 +147,10 @@ void FootballGame::CloseGame() {
     if (isFinished) return;
     isFinished = true;
     const bool homeWon = homeTeamScore > visitorTeamScore;
-    std::vector<const FootballPlayer*> playing;
     for (const int turn : {TURN_HOME_TEAM, TURN_AWAY_TEAM}) {
-        const Lineup& lineup = LineupOf(turn);
+        const auto& playing = LineupOf(turn).withGameTime;
         const FootballTeam& team = turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam;
         const bool hasWon = (turn == TURN_HOME_TEAM) == homeWon;
-        playing.clear();
-        for (const auto& player : lineup.withGameTime)
-            playing.push_back(player.get());
-        std::sort(playing.begin(), playing.end());
         for (const auto& player : team.ListPlayers)
             player->FinishGame(hasWon, std::binary_search(playing.begin(), playing.end(), player.get()), 0);
     }
@@ -193,10 +188,33 @@ FootballGame::Lineup FootballGame::MakeLineup(const FootballTeam& team) {
     lineup.kicker = FootballGameHelper::getPlayerAtPosition(specialTeam, P::POSITION_KICKER);
     if (!lineup.kicker && !lineup.offence.empty()) lineup.kicker = lineup.offence.front();
     lineup.punter = FootballGameHelper::getPlayerAtPosition(specialTeam, P::POSITION_KICKOFF_RETURNER);
-    lineup.withGameTime = lineup.offence;
-    lineup.withGameTime.insert(lineup.withGameTime.end(), lineup.defence.begin(), lineup.defence.end());
-    lineup.withGameTime.insert(lineup.withGameTime.end(), specialTeam.begin(), specialTeam.end());
+    for (const auto& player : lineup.offence)
+        lineup.offencePositions.push_back(player->playerPosition);
+    for (const auto& player : lineup.defence)
+        lineup.defencePositions.push_back(player->playerPosition);
+    for (const Players* players :
+         {&std::as_const(lineup.offence), &std::as_const(lineup.defence), &specialTeam})
+        for (const auto& player : *players)
+            lineup.withGameTime.push_back(player.get());
+    std::sort(lineup.withGameTime.begin(), lineup.withGameTime.end());
     return lineup;
+}
+
+const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
+    auto& duels = lineDuels_[turn == TURN_HOME_TEAM ? 0 : 1];
+    if (!duels) {
+        const Lineup& attack = LineupOf(turn);
+        const Lineup& cover = LineupOf(turn == TURN_HOME_TEAM ? TURN_AWAY_TEAM : TURN_HOME_TEAM);
+        const std::size_t pairs = std::min(attack.linemen.size(), cover.front.size());
+        duels.emplace();
+        for (std::size_t i = 0; i < pairs; ++i) {
+            const FootballPlayer& lineman = *attack.linemen[i];
+            const FootballPlayer& rusher = *cover.front[i];
+            duels->running.push_back(FootballGameHelper::GuardBeatChance(lineman, rusher, true));
+            duels->passing.push_back(FootballGameHelper::GuardBeatChance(lineman, rusher, false));
+        }
+    }
+    return *duels;
 }
 
 void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
@@ -225,7 +243,8 @@ FootballGameStats& FootballGame::LineOf(const Snap& snap, const FootballPlayer& 
 }
 
 void FootballGame::IncrementStat(int turn, int key, int amount) {
-    (turn == TURN_HOME_TEAM ? homeTeamStats : visitorTeamStats)[key] += amount;
+    const bool home = turn == TURN_HOME_TEAM;
+    entries_[home ? 0 : 1].stats.In(home ? homeTeamStats : visitorTeamStats, key) += amount;
 }
 
 int FootballGame::SkillBonus(const FootballPlayer& player, int skill) const {

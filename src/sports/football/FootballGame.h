@@ -149,7 +149,10 @@ public:
            HomeMapPlayerIdAndYards, VisitorMapPlayerIdAndYards, MapHomePlayerAndStats,
            MapVisitorPlayerAndStats, HomeTrainingPointsBonus, VisitorTrainingPointsBonus, GameConfig,
            CoachTeamId);
-        if constexpr (Archive::is_loading::value) entries_ = {};
+        if constexpr (Archive::is_loading::value) {
+            entries_ = {};
+            lineDuels_ = {};
+        }
     }
 
 private:
@@ -175,9 +178,29 @@ private:
     private:
         std::vector<std::pair<const FootballPlayer*, Value*>> found_;
     };
+    // The same for the team statistics, by key; a copy starts afresh.
+    class StatEntries {
+    public:
+        StatEntries() = default;
+        StatEntries(const StatEntries&) {}
+        StatEntries& operator=(const StatEntries&) {
+            found_ = {};
+            return *this;
+        }
+        int& In(StatMap& map, int key) {
+            if (key < 0 || key > GAME_STAT_OTHER_PLAYS) return map[key];
+            int*& value = found_[static_cast<std::size_t>(key)];
+            if (!value) value = &map[key];
+            return *value;
+        }
+
+    private:
+        std::array<int*, GAME_STAT_OTHER_PLAYS + 1> found_{};
+    };
     struct SideEntries {
         PlayerEntries<int> yards;
         PlayerEntries<FootballGameStats> lines;
+        StatEntries stats;
     };
 
     // A side's players as they stand for the whole game (no substitutions).
@@ -189,7 +212,19 @@ private:
         std::shared_ptr<FootballPlayer> quarterback;
         std::shared_ptr<FootballPlayer> kicker;
         std::shared_ptr<FootballPlayer> punter;
-        Players withGameTime;
+        // Sorted by address, for the game's close to look its players up in.
+        std::vector<const FootballPlayer*> withGameTime;
+        // The position codes of the offence and the defence, place for place:
+        // a snap's random picks read these rather than every player.
+        std::vector<int> offencePositions;
+        std::vector<int> defencePositions;
+    };
+    // For the side on offence, each pair's chance that the rusher beats his
+    // blocker on a run and on a pass, before the counter: the ratings and
+    // injuries it reads stay as they are through a game.
+    struct LineDuels {
+        std::vector<int> running;
+        std::vector<int> passing;
     };
     // The state of the field before the snap, and who had the ball.
     struct Snap {
@@ -208,6 +243,7 @@ private:
     };
 
     const Lineup& LineupOf(int turn);
+    const LineDuels& LineDuelsOf(int turn);
     static Lineup MakeLineup(const FootballTeam& team);
 
     GameDriveResult KickFieldGoal(Snap& snap);
@@ -247,6 +283,7 @@ private:
     std::optional<int> difficultyFactor_;
     std::optional<Lineup> homeLineup_;
     std::optional<Lineup> visitorLineup_;
+    std::array<std::optional<LineDuels>, 2> lineDuels_;
     std::array<SideEntries, 2> entries_;
     // Kept from snap to snap, so that a snap allocates nothing.
     std::vector<std::size_t> passRushers_;

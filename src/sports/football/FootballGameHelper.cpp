@@ -30,8 +30,8 @@ constexpr int SURE_KICK_UP_TO = 30;
 constexpr int SURE_KICK_CHANCE = 95;
 constexpr int END_ZONE_DEPTH = 10;
 constexpr double PYTHAGOREAN_EXPONENT = 1.83;
-const std::vector<int> RECEIVER_POSITIONS = {FootballPlayer::POSITION_WIDE_RECEIVER,
-                                             FootballPlayer::POSITION_TIGHT_END};
+constexpr std::uint32_t RECEIVER_MASK =
+    1u << FootballPlayer::POSITION_WIDE_RECEIVER | 1u << FootballPlayer::POSITION_TIGHT_END;
 
 double PerGame(double value, const FootballPlayer& player) {
     const double games = player.PlayedGames();
@@ -84,36 +84,71 @@ std::shared_ptr<FootballPlayer> FootballGameHelper::getPlayerAtPosition(const Pl
     return player == players.end() ? nullptr : *player;
 }
 
-FootballPlayer* FootballGameHelper::getRandomPlayerAtPosition(const Players& players,
-                                                              const std::vector<int>& positions) {
-    // Every position code is below 32, so one mask answers for the whole list.
+std::uint32_t FootballGameHelper::PositionMask(const std::vector<int>& positions) {
     std::uint32_t wanted = 0;
     for (const int position : positions)
         if (position >= 0 && position < 32) wanted |= 1u << position;
-    const auto* picked = SampleWhere(players, [wanted](const auto& player) {
-        const int position = player->playerPosition;
-        return position >= 0 && position < 32 && (wanted >> position & 1u) != 0;
-    });
+    return wanted;
+}
+
+namespace {
+
+bool InMask(int position, std::uint32_t wanted) {
+    return position >= 0 && position < 32 && (wanted >> position & 1u) != 0;
+}
+
+} // namespace
+
+FootballPlayer* FootballGameHelper::getRandomPlayerAtPosition(const Players& players,
+                                                              const std::vector<int>& positions) {
+    const std::uint32_t wanted = PositionMask(positions);
+    const auto* picked =
+        SampleWhere(players, [wanted](const auto& player) { return InMask(player->playerPosition, wanted); });
     return picked ? picked->get() : nullptr;
+}
+
+int FootballGameHelper::getRandomPlaceAtPosition(const std::vector<int>& playerPositions,
+                                                 std::uint32_t wanted) {
+    const int* picked =
+        SampleWhere(playerPositions, [wanted](int position) { return InMask(position, wanted); });
+    return picked ? static_cast<int>(picked - playerPositions.data()) : -1;
 }
 
 FootballPlayer* FootballGameHelper::getBestReceiver(const Players& players,
                                                     const FootballGameStrategy& play) {
-    FootballPlayer* receiver = nullptr;
+    std::vector<int> positions;
+    positions.reserve(players.size());
+    for (const auto& player : players)
+        positions.push_back(player->playerPosition);
+    const int place = getBestReceiverPlace(positions, play);
+    return place < 0 ? nullptr : players[static_cast<std::size_t>(place)].get();
+}
+
+int FootballGameHelper::getBestReceiverPlace(const std::vector<int>& playerPositions,
+                                             const FootballGameStrategy& play) {
+    int place = -1;
     if (!play.listPlayerPositions.empty())
-        receiver = getRandomPlayerAtPosition(players, play.listPlayerPositions);
-    if (!receiver) receiver = getRandomPlayerAtPosition(players, RECEIVER_POSITIONS);
-    if (receiver) return receiver;
-    if (players.size() >= 2) return players[1].get();
-    return players.empty() ? nullptr : players.front().get();
+        place = getRandomPlaceAtPosition(playerPositions, PositionMask(play.listPlayerPositions));
+    if (place < 0) place = getRandomPlaceAtPosition(playerPositions, RECEIVER_MASK);
+    if (place >= 0) return place;
+    if (playerPositions.size() >= 2) return 1;
+    return playerPositions.empty() ? -1 : 0;
 }
 
 bool FootballGameHelper::TryToPassGuard(const FootballPlayer& lineman, const FootballPlayer& defender,
                                         bool countered, bool isRunningPlay) {
+    return BeatsBlocker(GuardBeatChance(lineman, defender, isRunningPlay), countered);
+}
+
+int FootballGameHelper::GuardBeatChance(const FootballPlayer& lineman, const FootballPlayer& defender,
+                                        bool isRunningPlay) {
     const int blocking = lineman.GetOffensiveRatingForPlay(isRunningPlay, false);
     const int rushing = defender.GetDefensiveRatingForPlay(isRunningPlay, false);
-    const int chance = std::max(0, rushing - blocking) / 3 + (countered ? COUNTERED_GUARD_BONUS : 0);
-    return chance >= RandomExtension::RollD100();
+    return std::max(0, rushing - blocking) / 3;
+}
+
+bool FootballGameHelper::BeatsBlocker(int chance, bool countered) {
+    return chance + (countered ? COUNTERED_GUARD_BONUS : 0) >= RandomExtension::RollD100();
 }
 
 bool FootballGameHelper::TryToSackQb(const FootballPlayer& quarterback, const FootballPlayer& defender,

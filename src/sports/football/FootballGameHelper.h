@@ -8,6 +8,7 @@
 #include "sports/football/FootballGameStrategy.h"
 #include "sports/football/FootballPlayer.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,13 +29,26 @@ public:
     // The players own the one picked: a snap picks several, without copying the pointer.
     static FootballPlayer* getRandomPlayerAtPosition(const Players& players,
                                                      const std::vector<int>& positions);
+    // The positions as one bit each; every position code is below 32.
+    static std::uint32_t PositionMask(const std::vector<int>& positions);
+    // The same pick as getRandomPlayerAtPosition, made from the players' position
+    // codes in list order: the place picked, -1 (and no draw) for none.
+    static int getRandomPlaceAtPosition(const std::vector<int>& playerPositions, std::uint32_t wanted);
     // A listed player of the play, else a wide receiver or tight end, else the
     // second player; the first or none for a list shorter than two.
     static FootballPlayer* getBestReceiver(const Players& players, const FootballGameStrategy& play);
+    // The same pick from the players' position codes: the place, -1 for an empty list.
+    static int getBestReceiverPlace(const std::vector<int>& playerPositions,
+                                    const FootballGameStrategy& play);
 
     // True when the defender beats the blocker.
     static bool TryToPassGuard(const FootballPlayer& lineman, const FootballPlayer& defender, bool countered,
                                bool isRunningPlay);
+    // The two halves of TryToPassGuard: the defender's edge over the blocker,
+    // which stays the same through a game, and the roll against it.
+    static int GuardBeatChance(const FootballPlayer& lineman, const FootballPlayer& defender,
+                               bool isRunningPlay);
+    static bool BeatsBlocker(int chance, bool countered);
     static bool TryToSackQb(const FootballPlayer& quarterback, const FootballPlayer& defender, bool countered,
                             int offenceBonus);
     static bool tryToFumble(const FootballPlayer& quarterback);

@@ -9,6 +9,7 @@
 #include "sports/football/IFootballOnFieldPersonaEngine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace xb {
@@ -33,8 +34,8 @@ constexpr int INTERCEPTION_TRAINING = 21;
 constexpr int RUN_AFTER_CATCH_TOUCHDOWN_TRAINING = 14;
 constexpr int INTERCEPTION_YARDS = -25;
 constexpr int LONG_GAIN = 10;
-const std::vector<int> TACKLER_POSITIONS = {FootballPlayer::POSITION_LINEBACKER,
-                                            FootballPlayer::POSITION_SAFETY};
+constexpr std::uint32_t TACKLER_MASK =
+    1u << FootballPlayer::POSITION_LINEBACKER | 1u << FootballPlayer::POSITION_SAFETY;
 
 Result Outcome(int type, bool isTouchDown = false, bool isFieldGoal = false) {
     return Result(type, {}, {}, isTouchDown, isFieldGoal);
@@ -86,13 +87,11 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
 }
 
 const std::vector<std::size_t>& FootballGame::LinePlay(const Snap& snap) {
-    const bool isRunningPlay = snap.offencePlay.type == Play::TYPE_RUNNING_PLAY;
-    const std::size_t pairs = std::min(snap.attack.linemen.size(), snap.cover.front.size());
+    const LineDuels& duels = LineDuelsOf(snap.turn);
+    const auto& chances = snap.offencePlay.type == Play::TYPE_RUNNING_PLAY ? duels.running : duels.passing;
     passRushers_.clear();
-    for (std::size_t i = 0; i < pairs; ++i)
-        if (FootballGameHelper::TryToPassGuard(*snap.attack.linemen[i], *snap.cover.front[i], snap.countered,
-                                               isRunningPlay))
-            passRushers_.push_back(i);
+    for (std::size_t i = 0; i < chances.size(); ++i)
+        if (FootballGameHelper::BeatsBlocker(chances[i], snap.countered)) passRushers_.push_back(i);
     return passRushers_;
 }
 
@@ -165,14 +164,17 @@ int FootballGame::RunAdjustments(const Snap& snap, const FootballPlayer& quarter
 }
 
 GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
-    FootballPlayer* rusher = FootballGameHelper::getRandomPlayerAtPosition(
-        snap.attack.offence, snap.offencePlay.listPlayerPositions);
-    if (!rusher)
-        rusher =
-            (snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front()).get();
-    FootballPlayer* tackler =
-        FootballGameHelper::getRandomPlayerAtPosition(snap.cover.defence, TACKLER_POSITIONS);
-    if (!tackler) tackler = ListExtensions::Sample(snap.cover.defence).get();
+    const int rusherPlace = FootballGameHelper::getRandomPlaceAtPosition(
+        snap.attack.offencePositions, FootballGameHelper::PositionMask(snap.offencePlay.listPlayerPositions));
+    FootballPlayer* const rusher =
+        rusherPlace >= 0
+            ? snap.attack.offence[static_cast<std::size_t>(rusherPlace)].get()
+            : (snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front()).get();
+    const int tacklerPlace =
+        FootballGameHelper::getRandomPlaceAtPosition(snap.cover.defencePositions, TACKLER_MASK);
+    FootballPlayer* const tackler = tacklerPlace >= 0
+                                        ? snap.cover.defence[static_cast<std::size_t>(tacklerPlace)].get()
+                                        : ListExtensions::Sample(snap.cover.defence).get();
 
     int yards =
         FootballGameHelper::TryToRush(*rusher, *tackler, true, snap.offencePlay, snap.defencePlay,
@@ -236,7 +238,9 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
     malus = PassMalus(snap, quarterback, malus);
     ++quarterback.seasonPassingAttempts;
     ++LineOf(snap, quarterback).PassingAttempts;
-    FootballPlayer* const receiver = getBestReceiver(snap.attack.offence, snap.offencePlay);
+    const auto place = static_cast<std::size_t>(
+        FootballGameHelper::getBestReceiverPlace(snap.attack.offencePositions, snap.offencePlay));
+    FootballPlayer* const receiver = snap.attack.offence[place].get();
     int yards = FootballGameHelper::TryToMakePass(
         quarterback, *receiver, malus, distanceToGoal, snap.offencePlay, snap.defencePlay, snap.countered,
         snap.offence.CoachingStyle, snap.defence.CoachingStyle, IsCoachTeam(snap.offence));
@@ -249,11 +253,7 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
         return Outcome(Result::TYPE_PASS_FAILED);
     }
     yards += SkillBonus(quarterback, SKILL_THROW) / 4;
-    const auto index = static_cast<std::size_t>(
-        std::find_if(snap.attack.offence.begin(), snap.attack.offence.end(),
-                     [receiver](const auto& player) { return player.get() == receiver; }) -
-        snap.attack.offence.begin());
-    FootballPlayer* const defender = getDefenderAtIndex(snap.cover.defence, index);
+    FootballPlayer* const defender = getDefenderAtIndex(snap.cover.defence, place);
     if (engines_.challenges && IsCoachTeam(snap.offence)) engines_.challenges->AddPassingYards(yards);
     if (FootballGameHelper::tryToReceivePass(*receiver, *defender, yards, snap.countered))
         return Catch(snap, quarterback, *receiver, *defender, yards);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace xb {
 
@@ -33,28 +34,46 @@ const FootballStrategyNode* FootballStrategyLearner::GetBestNodeAtLeverage(int l
     return best;
 }
 
-void FootballStrategyLearner::OnGameFinished(const std::vector<FootballStrategyContext>& results) {
-    RecordSide(mapOffenseStrategyIdAndNode, results, false);
-    RecordSide(mapDefenseStrategyIdAndNode, results, true);
-}
+namespace {
 
-void FootballStrategyLearner::RecordSide(NodeMap& map, const std::vector<FootballStrategyContext>& results,
-                                         bool isDefense) {
-    // A game calls a few plays many times: each id is looked for among the nodes once.
-    std::unordered_map<std::string_view, std::size_t> places;
-    places.reserve(2 * map.size() + 8);
-    for (const auto& result : results) {
-        if (result.IsDefense != isDefense) continue;
-        auto [place, isNew] = places.try_emplace(result.StrategyId, 0);
-        if (isNew) {
-            const auto node = std::find_if(map.begin(), map.end(), [&result](const FootballStrategyNode& n) {
-                return n.StrategyId == result.StrategyId;
-            });
-            place->second = static_cast<std::size_t>(node - map.begin());
-            if (node == map.end()) map.emplace_back(result.StrategyId);
+// Records one side's results into its nodes, in list order. A game calls a
+// dozen plays or so, many times each: a short list of the ids met so far,
+// tried from the last one found, is cheaper than hashing every result.
+class SideRecorder {
+public:
+    explicit SideRecorder(FootballStrategyLearner::NodeMap& map) : map_(map) { places_.reserve(16); }
+
+    void Record(const FootballStrategyContext& result) {
+        const std::string_view id = result.StrategyId;
+        if (places_.empty() || places_[last_].first != id) {
+            const auto known = std::find_if(places_.begin(), places_.end(),
+                                            [id](const auto& entry) { return entry.first == id; });
+            last_ = static_cast<std::size_t>(known - places_.begin());
+            if (known == places_.end()) {
+                const auto node = std::find_if(map_.begin(), map_.end(), [id](const FootballStrategyNode& n) {
+                    return n.StrategyId == id;
+                });
+                places_.emplace_back(id, static_cast<std::size_t>(node - map_.begin()));
+                if (node == map_.end()) map_.emplace_back(result.StrategyId);
+            }
         }
-        map[place->second].OnPlay(result);
+        map_[places_[last_].second].OnPlay(result);
     }
+
+private:
+    FootballStrategyLearner::NodeMap& map_;
+    std::vector<std::pair<std::string_view, std::size_t>> places_;
+    std::size_t last_ = 0;
+};
+
+} // namespace
+
+void FootballStrategyLearner::OnGameFinished(const std::vector<FootballStrategyContext>& results) {
+    // One pass for both sides: each side's nodes see its results in list order all the same.
+    SideRecorder offence(mapOffenseStrategyIdAndNode);
+    SideRecorder defence(mapDefenseStrategyIdAndNode);
+    for (const auto& result : results)
+        (result.IsDefense ? defence : offence).Record(result);
 }
 
 void FootballStrategyLearner::AddKnowledgeToNode(NodeMap& map, const FootballStrategyContext& context) {

@@ -40,9 +40,6 @@ public:
     }
 
 private:
-    // The results of one side, in list order.
-    static void RecordSide(NodeMap& map, const std::vector<FootballStrategyContext>& results, bool isDefense);
-
     NodeMap mapOffenseStrategyIdAndNode;
     NodeMap mapDefenseStrategyIdAndNode;
 };

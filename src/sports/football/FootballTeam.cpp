@@ -95,10 +95,12 @@ std::string FootballTeam::getTeamCompleteName(bool startsWithLowerCase) const {
                                     City, Name);
 }
 
-template <class Keep> FootballTeam::Players FootballTeam::PlayersWhere(Keep keep) const {
+template <class Keep> FootballTeam::Players FootballTeam::PlayersWhere(Keep keep, std::size_t most) const {
     Players players;
-    for (const auto& player : ListPlayers)
+    for (const auto& player : ListPlayers) {
+        if (players.size() == most) break;
         if (keep(*player)) players.push_back(player);
+    }
     return players;
 }
 
@@ -107,15 +109,13 @@ std::vector<std::shared_ptr<SportsPlayer>> FootballTeam::GetListAllPlayers() con
 }
 
 FootballTeam::Players FootballTeam::GetListPlayersOnOffense(bool onField) const {
-    Players offense = PlayersWhere([](const FootballPlayer& p) { return p.isOffensive(); });
-    if (onField && offense.size() > PLAYERS_PER_SQUAD) offense.resize(PLAYERS_PER_SQUAD);
-    return offense;
+    return PlayersWhere([](const FootballPlayer& p) { return p.isOffensive(); },
+                        onField ? PLAYERS_PER_SQUAD : ListPlayers.size());
 }
 
 FootballTeam::Players FootballTeam::GetListPlayersOnDefense(bool onField) const {
-    Players defense = PlayersWhere([](const FootballPlayer& p) { return p.isDefensive(); });
-    if (onField && defense.size() > PLAYERS_PER_SQUAD) defense.resize(PLAYERS_PER_SQUAD);
-    return defense;
+    return PlayersWhere([](const FootballPlayer& p) { return p.isDefensive(); },
+                        onField ? PLAYERS_PER_SQUAD : ListPlayers.size());
 }
 
 FootballTeam::Players FootballTeam::GetListPlayersOnSpecialTeam() const {

@@ -14,6 +14,7 @@
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -163,7 +164,8 @@ public:
 
 private:
     void DrawCoachingStrategies();
-    template <class Keep> Players PlayersWhere(Keep keep) const;
+    // In roster order, at most `most` of them.
+    template <class Keep> Players PlayersWhere(Keep keep, std::size_t most = SIZE_MAX) const;
 };
 
 } // namespace xb
