@@ -158,46 +158,8 @@ void FootballGame::CloseGame() {
 
 const FootballGame::Lineup& FootballGame::LineupOf(int turn) {
     auto& lineup = turn == TURN_HOME_TEAM ? homeLineup_ : visitorLineup_;
-    if (!lineup) lineup = MakeLineup(turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam);
+    if (!lineup) lineup = (turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam).GameLineup();
     return *lineup;
-}
-
-FootballGame::Lineup FootballGame::MakeLineup(const FootballTeam& team) {
-    Lineup lineup;
-    lineup.offence = team.GetListPlayersOnOffense(true);
-    lineup.defence = team.GetListPlayersOnDefense(true);
-    const auto byPosition = [](const Players& players, std::initializer_list<int> positions) {
-        Players picked;
-        for (const int position : positions)
-            for (const auto& player : players)
-                if (player->playerPosition == position) picked.push_back(player);
-        return picked;
-    };
-    using P = FootballPlayer;
-    lineup.linemen = byPosition(lineup.offence, {P::POSITION_CENTER, P::POSITION_GUARD, P::POSITION_TACKLE});
-    lineup.front = byPosition(
-        lineup.defence, {P::POSITION_DEFENSIVE_END, P::POSITION_DEFENSIVE_TACLE, P::POSITION_LINEBACKER});
-    if (!lineup.offence.empty()) {
-        lineup.quarterback = lineup.offence.front();
-        if (lineup.quarterback->playerPosition != P::POSITION_QUATERBACK)
-            if (auto quarterback =
-                    FootballGameHelper::getPlayerAtPosition(lineup.offence, P::POSITION_QUATERBACK))
-                lineup.quarterback = quarterback;
-    }
-    const Players specialTeam = team.GetListPlayersOnSpecialTeam();
-    lineup.kicker = FootballGameHelper::getPlayerAtPosition(specialTeam, P::POSITION_KICKER);
-    if (!lineup.kicker && !lineup.offence.empty()) lineup.kicker = lineup.offence.front();
-    lineup.punter = FootballGameHelper::getPlayerAtPosition(specialTeam, P::POSITION_KICKOFF_RETURNER);
-    for (const auto& player : lineup.offence)
-        lineup.offencePositions.push_back(player->playerPosition);
-    for (const auto& player : lineup.defence)
-        lineup.defencePositions.push_back(player->playerPosition);
-    for (const Players* players :
-         {&std::as_const(lineup.offence), &std::as_const(lineup.defence), &specialTeam})
-        for (const auto& player : *players)
-            lineup.withGameTime.push_back(player.get());
-    std::sort(lineup.withGameTime.begin(), lineup.withGameTime.end());
-    return lineup;
 }
 
 const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
@@ -220,8 +182,20 @@ const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
 void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
                                      bool isSuccess) {
     auto& results = snap.turn == TURN_HOME_TEAM ? HomeStrategiesResults : VisitorStrategiesResults;
-    results.emplace_back(play.id, isSuccess, snap.distanceToGoal, snap.driveNumber, snap.driveDistance,
-                         isOffence);
+    results.emplace_back(playNumbers_.Of(play, isOffence), isSuccess, snap.distanceToGoal, snap.driveNumber,
+                         snap.driveDistance, isOffence);
+}
+
+int FootballGame::PlayNumbers::Of(const FootballGameStrategy& play, bool isOffence) {
+    std::size_t& last = last_[isOffence ? 0 : 1];
+    const auto matches = [&play](const Found& found) { return found.play == &play && *found.id == play.id; };
+    if (last < found_.size() && matches(found_[last])) return found_[last].number;
+    const auto known = std::find_if(found_.begin(), found_.end(), matches);
+    last = static_cast<std::size_t>(known - found_.begin());
+    if (known != found_.end()) return known->number;
+    const int number = FootballPlayIds::Number(play.id);
+    found_.push_back({&play, &FootballPlayIds::Text(number), number});
+    return number;
 }
 
 void FootballGame::addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards) {
