@@ -186,15 +186,25 @@ void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrateg
                          snap.driveDistance, isOffence);
 }
 
+bool FootballGame::PlayNumbers::Found::Is(const FootballGameStrategy& other) const {
+    return play == &other && std::string_view(id.data(), idSize) == other.id;
+}
+
 int FootballGame::PlayNumbers::Of(const FootballGameStrategy& play, bool isOffence) {
     std::size_t& last = last_[isOffence ? 0 : 1];
-    const auto matches = [&play](const Found& found) { return found.play == &play && *found.id == play.id; };
-    if (last < found_.size() && matches(found_[last])) return found_[last].number;
-    const auto known = std::find_if(found_.begin(), found_.end(), matches);
+    if (last < found_.size() && found_[last].Is(play)) return found_[last].number;
+    const auto known =
+        std::find_if(found_.begin(), found_.end(), [&play](const Found& f) { return f.Is(play); });
     last = static_cast<std::size_t>(known - found_.begin());
     if (known != found_.end()) return known->number;
     const int number = FootballPlayIds::Number(play.id);
-    found_.push_back({&play, &FootballPlayIds::Text(number), number});
+    if (play.id.size() <= Found::ID_ROOM) {
+        Found& found = found_.emplace_back();
+        found.play = &play;
+        found.number = number;
+        found.idSize = play.id.size();
+        std::copy(play.id.begin(), play.id.end(), found.id.begin());
+    }
     return number;
 }
 

@@ -215,10 +215,15 @@ private:
         int Of(const FootballGameStrategy& play, bool isOffence);
 
     private:
+        // The id is kept beside the address, as a check that touches no other memory;
+        // a longer id is looked up each time.
         struct Found {
-            const FootballGameStrategy* play;
-            const std::string* id;
-            int number;
+            static constexpr std::size_t ID_ROOM = 31;
+            const FootballGameStrategy* play = nullptr;
+            int number = 0;
+            std::size_t idSize = 0;
+            std::array<char, ID_ROOM> id{};
+            bool Is(const FootballGameStrategy& other) const;
         };
         std::vector<Found> found_;
         std::array<std::size_t, 2> last_{};
