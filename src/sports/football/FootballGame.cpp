@@ -10,6 +10,7 @@
 #include "state/IAnalyticsSender.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace xb {
@@ -182,30 +183,30 @@ const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
 void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
                                      bool isSuccess) {
     auto& results = snap.turn == TURN_HOME_TEAM ? HomeStrategiesResults : VisitorStrategiesResults;
-    results.emplace_back(playNumbers_.Of(play, isOffence), isSuccess, snap.distanceToGoal, snap.driveNumber,
+    results.emplace_back(playNumbers_.Of(play), isSuccess, snap.distanceToGoal, snap.driveNumber,
                          snap.driveDistance, isOffence);
 }
 
-bool FootballGame::PlayNumbers::Found::Is(const FootballGameStrategy& other) const {
-    return play == &other && std::string_view(id.data(), idSize) == other.id;
-}
-
-int FootballGame::PlayNumbers::Of(const FootballGameStrategy& play, bool isOffence) {
-    std::size_t& last = last_[isOffence ? 0 : 1];
-    if (last < found_.size() && found_[last].Is(play)) return found_[last].number;
-    const auto known =
-        std::find_if(found_.begin(), found_.end(), [&play](const Found& f) { return f.Is(play); });
-    last = static_cast<std::size_t>(known - found_.begin());
-    if (known != found_.end()) return known->number;
-    const int number = FootballPlayIds::Number(play.id);
-    if (play.id.size() <= Found::ID_ROOM) {
-        Found& found = found_.emplace_back();
-        found.play = &play;
-        found.number = number;
-        found.idSize = play.id.size();
-        std::copy(play.id.begin(), play.id.end(), found.id.begin());
+int FootballGame::PlayNumbers::Of(const FootballGameStrategy& play) {
+    const auto address = reinterpret_cast<std::uintptr_t>(&play);
+    std::size_t place = static_cast<std::size_t>((address >> 4) * 0x9E3779B97F4A7C15ull >> 58) % SLOTS;
+    for (std::size_t probe = 0; probe < SLOTS; ++probe, place = (place + 1) % SLOTS) {
+        Slot& slot = slots_[place];
+        if (slot.play == &play) {
+            if (std::string_view(slot.id.data(), slot.idSize) == play.id) return slot.number;
+            continue;
+        }
+        if (slot.play) continue;
+        const int number = FootballPlayIds::Number(play.id);
+        if (play.id.size() <= Slot::ID_ROOM) {
+            slot.play = &play;
+            slot.number = number;
+            slot.idSize = play.id.size();
+            std::copy(play.id.begin(), play.id.end(), slot.id.begin());
+        }
+        return number;
     }
-    return number;
+    return FootballPlayIds::Number(play.id);
 }
 
 void FootballGame::addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards) {

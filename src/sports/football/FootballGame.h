@@ -200,33 +200,31 @@ private:
     private:
         std::array<int*, GAME_STAT_OTHER_PLAYS + 1> found_{};
     };
-    // The play numbers of the plays called so far, found by the play's address
-    // and checked against its id, so that a result copies no id text; a copy starts afresh.
+    // The play numbers of the plays called so far, in a small table hashed by
+    // the play's address and checked against its id, so that a result copies
+    // no id text and a snap searches no list; a copy starts afresh.
     class PlayNumbers {
     public:
         PlayNumbers() = default;
         PlayNumbers(const PlayNumbers&) {}
         PlayNumbers& operator=(const PlayNumbers&) {
-            found_.clear();
-            last_ = {};
+            slots_ = {};
             return *this;
         }
-        // The last play found for each side is tried first.
-        int Of(const FootballGameStrategy& play, bool isOffence);
+        int Of(const FootballGameStrategy& play);
 
     private:
-        // The id is kept beside the address, as a check that touches no other memory;
-        // a longer id is looked up each time.
-        struct Found {
+        // The id is kept beside the address, as a check that touches no other
+        // memory; a longer id, or a play past a full table, is looked up each time.
+        struct Slot {
             static constexpr std::size_t ID_ROOM = 31;
             const FootballGameStrategy* play = nullptr;
             int number = 0;
             std::size_t idSize = 0;
             std::array<char, ID_ROOM> id{};
-            bool Is(const FootballGameStrategy& other) const;
         };
-        std::vector<Found> found_;
-        std::array<std::size_t, 2> last_{};
+        static constexpr std::size_t SLOTS = 64;
+        std::array<Slot, SLOTS> slots_{};
     };
     struct SideEntries {
         PlayerEntries<int> yards;
