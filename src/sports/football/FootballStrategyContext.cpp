@@ -22,6 +22,8 @@ PlayIdTable& Table() {
 } // namespace
 
 int FootballPlayIds::Number(std::string_view id) {
+    // An empty id is no play, as a loaded result without one reads.
+    if (id.empty()) return NONE;
     PlayIdTable& table = Table();
     const std::lock_guard lock(table.mutex);
     if (const auto found = table.numbers.find(id); found != table.numbers.end()) return found->second;

@@ -12,7 +12,7 @@ namespace xb {
 // text. Safe to use from several threads.
 class FootballPlayIds {
 public:
-    // The id's number, the same for equal ids.
+    // The id's number, the same for equal ids; NONE for an empty one.
     static int Number(std::string_view id);
     // The id of a number Number gave; empty for NONE. The text lives as long as the program.
     static const std::string& Text(int number);
@@ -57,7 +57,7 @@ public:
     template <class Archive> void load(Archive& ar) {
         std::string strategyId;
         ar(strategyId, IsSuccess, IsDefense, DistanceToGoal, CurrentDriveNumber, DistanceToTenYards);
-        PlayNumber = strategyId.empty() ? FootballPlayIds::NONE : FootballPlayIds::Number(strategyId);
+        PlayNumber = FootballPlayIds::Number(strategyId);
     }
 };
 
