@@ -9,6 +9,7 @@
 #include "state/RecordCodec.h"
 #include "support/StubSportsPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
@@ -91,6 +92,26 @@ TEST(FootballTeamTest, AnInjuredStarterLosesHisPlaceToAHealthyTeammate) {
     team.ListPlayers = {injured, RatedAt(0, 80, "healthy"), RatedAt(15, 60, "k60"), RatedAt(15, 75, "k75")};
     team.OrganizePositions();
     EXPECT_EQ(Ids(team.ListPlayers), (std::vector<std::string>{"healthy", "injured", "k75", "k60"}));
+}
+
+TEST(FootballTeamTest, TheKeptGameLineupFollowsTheRosterOrderAndPositions) {
+    FootballTeam team;
+    team.ListPlayers = Starters();
+    const auto first = team.GameLineup();
+    EXPECT_EQ(team.GameLineup(), first);
+    EXPECT_EQ(first->quarterback->Id, "s0");
+
+    // A new starter ahead of the old one, as a reorganisation after an injury puts him.
+    team.ListPlayers.insert(team.ListPlayers.begin(), RatedAt(P::POSITION_QUATERBACK, 90, "qb90"));
+    EXPECT_EQ(team.GameLineup()->quarterback->Id, "qb90");
+    EXPECT_EQ(Ids(team.GameLineup()->offence), Ids(team.GetListPlayersOnOffense(true)));
+
+    // A lineman moved to the defence leaves the offensive line.
+    const auto lineman = team.GameLineup()->linemen.front();
+    lineman->playerPosition = P::POSITION_LINEBACKER;
+    const auto moved = team.GameLineup();
+    EXPECT_EQ(std::count(moved->linemen.begin(), moved->linemen.end(), lineman), 0);
+    EXPECT_EQ(Ids(moved->defence), Ids(team.GetListPlayersOnDefense(true)));
 }
 
 TEST(FootballTeamTest, NeedsWeighTheRatingsAtEachPosition) {

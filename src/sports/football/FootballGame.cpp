@@ -10,6 +10,7 @@
 #include "state/IAnalyticsSender.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace xb {
@@ -158,46 +159,8 @@ void FootballGame::CloseGame() {
 
 const FootballGame::Lineup& FootballGame::LineupOf(int turn) {
     auto& lineup = turn == TURN_HOME_TEAM ? homeLineup_ : visitorLineup_;
-    if (!lineup) lineup = MakeLineup(turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam);
+    if (!lineup) lineup = (turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam).GameLineup();
     return *lineup;
-}
-
-FootballGame::Lineup FootballGame::MakeLineup(const FootballTeam& team) {
-    Lineup lineup;
-    lineup.offence = team.GetListPlayersOnOffense(true);
-    lineup.defence = team.GetListPlayersOnDefense(true);
-    const auto byPosition = [](const Players& players, std::initializer_list<int> positions) {
-        Players picked;
-        for (const int position : positions)
-            for (const auto& player : players)
-                if (player->playerPosition == position) picked.push_back(player);
-        return picked;
-    };
-    using P = FootballPlayer;
-    lineup.linemen = byPosition(lineup.offence, {P::POSITION_CENTER, P::POSITION_GUARD, P::POSITION_TACKLE});
-    lineup.front = byPosition(
-        lineup.defence, {P::POSITION_DEFENSIVE_END, P::POSITION_DEFENSIVE_TACLE, P::POSITION_LINEBACKER});
-    if (!lineup.offence.empty()) {
-        lineup.quarterback = lineup.offence.front();
-        if (lineup.quarterback->playerPosition != P::POSITION_QUATERBACK)
-            if (auto quarterback =
-                    FootballGameHelper::getPlayerAtPosition(lineup.offence, P::POSITION_QUATERBACK))
-                lineup.quarterback = quarterback;
-    }
-    const Players specialTeam = team.GetListPlayersOnSpecialTeam();
-    lineup.kicker = FootballGameHelper::getPlayerAtPosition(specialTeam, P::POSITION_KICKER);
-    if (!lineup.kicker && !lineup.offence.empty()) lineup.kicker = lineup.offence.front();
-    lineup.punter = FootballGameHelper::getPlayerAtPosition(specialTeam, P::POSITION_KICKOFF_RETURNER);
-    for (const auto& player : lineup.offence)
-        lineup.offencePositions.push_back(player->playerPosition);
-    for (const auto& player : lineup.defence)
-        lineup.defencePositions.push_back(player->playerPosition);
-    for (const Players* players :
-         {&std::as_const(lineup.offence), &std::as_const(lineup.defence), &specialTeam})
-        for (const auto& player : *players)
-            lineup.withGameTime.push_back(player.get());
-    std::sort(lineup.withGameTime.begin(), lineup.withGameTime.end());
-    return lineup;
 }
 
 const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
@@ -220,8 +183,30 @@ const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
 void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
                                      bool isSuccess) {
     auto& results = snap.turn == TURN_HOME_TEAM ? HomeStrategiesResults : VisitorStrategiesResults;
-    results.emplace_back(play.id, isSuccess, snap.distanceToGoal, snap.driveNumber, snap.driveDistance,
-                         isOffence);
+    results.emplace_back(playNumbers_.Of(play), isSuccess, snap.distanceToGoal, snap.driveNumber,
+                         snap.driveDistance, isOffence);
+}
+
+int FootballGame::PlayNumbers::Of(const FootballGameStrategy& play) {
+    const auto address = reinterpret_cast<std::uintptr_t>(&play);
+    std::size_t place = static_cast<std::size_t>((address >> 4) * 0x9E3779B97F4A7C15ull >> 58) % SLOTS;
+    for (std::size_t probe = 0; probe < SLOTS; ++probe, place = (place + 1) % SLOTS) {
+        Slot& slot = slots_[place];
+        if (slot.play == &play) {
+            if (std::string_view(slot.id.data(), slot.idSize) == play.id) return slot.number;
+            continue;
+        }
+        if (slot.play) continue;
+        const int number = FootballPlayIds::Number(play.id);
+        if (play.id.size() <= Slot::ID_ROOM) {
+            slot.play = &play;
+            slot.number = number;
+            slot.idSize = play.id.size();
+            std::copy(play.id.begin(), play.id.end(), slot.id.begin());
+        }
+        return number;
+    }
+    return FootballPlayIds::Number(play.id);
 }
 
 void FootballGame::addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards) {

@@ -11,6 +11,7 @@
 
 #include "sports/football/FootballGameConfig.h"
 #include "sports/football/FootballGameStats.h"
+#include "sports/football/FootballLineup.h"
 #include "sports/football/FootballStrategyContext.h"
 #include "sports/football/FootballTeam.h"
 #include "sports/football/GameDriveResult.h"
@@ -152,6 +153,8 @@ public:
         if constexpr (Archive::is_loading::value) {
             entries_ = {};
             lineDuels_ = {};
+            homeLineup_.reset();
+            visitorLineup_.reset();
         }
     }
 
@@ -197,28 +200,39 @@ private:
     private:
         std::array<int*, GAME_STAT_OTHER_PLAYS + 1> found_{};
     };
+    // The play numbers of the plays called so far, in a small table hashed by
+    // the play's address and checked against its id, so that a result copies
+    // no id text and a snap searches no list; a copy starts afresh.
+    class PlayNumbers {
+    public:
+        PlayNumbers() = default;
+        PlayNumbers(const PlayNumbers&) {}
+        PlayNumbers& operator=(const PlayNumbers&) {
+            slots_ = {};
+            return *this;
+        }
+        int Of(const FootballGameStrategy& play);
+
+    private:
+        // The id is kept beside the address, as a check that touches no other
+        // memory; a longer id, or a play past a full table, is looked up each time.
+        struct Slot {
+            static constexpr std::size_t ID_ROOM = 31;
+            const FootballGameStrategy* play = nullptr;
+            int number = 0;
+            std::size_t idSize = 0;
+            std::array<char, ID_ROOM> id{};
+        };
+        static constexpr std::size_t SLOTS = 64;
+        std::array<Slot, SLOTS> slots_{};
+    };
     struct SideEntries {
         PlayerEntries<int> yards;
         PlayerEntries<FootballGameStats> lines;
         StatEntries stats;
     };
 
-    // A side's players as they stand for the whole game (no substitutions).
-    struct Lineup {
-        Players offence;
-        Players defence;
-        Players linemen;
-        Players front;
-        std::shared_ptr<FootballPlayer> quarterback;
-        std::shared_ptr<FootballPlayer> kicker;
-        std::shared_ptr<FootballPlayer> punter;
-        // Sorted by address, for the game's close to look its players up in.
-        std::vector<const FootballPlayer*> withGameTime;
-        // The position codes of the offence and the defence, place for place:
-        // a snap's random picks read these rather than every player.
-        std::vector<int> offencePositions;
-        std::vector<int> defencePositions;
-    };
+    using Lineup = FootballLineup;
     // For the side on offence, each pair's chance that the rusher beats his
     // blocker on a run and on a pass, before the counter: the ratings and
     // injuries it reads stay as they are through a game.
@@ -244,7 +258,6 @@ private:
 
     const Lineup& LineupOf(int turn);
     const LineDuels& LineDuelsOf(int turn);
-    static Lineup MakeLineup(const FootballTeam& team);
 
     GameDriveResult KickFieldGoal(Snap& snap);
     GameDriveResult Punt(Snap& snap);
@@ -281,10 +294,11 @@ private:
 
     Engines engines_;
     std::optional<int> difficultyFactor_;
-    std::optional<Lineup> homeLineup_;
-    std::optional<Lineup> visitorLineup_;
+    std::shared_ptr<const Lineup> homeLineup_;
+    std::shared_ptr<const Lineup> visitorLineup_;
     std::array<std::optional<LineDuels>, 2> lineDuels_;
     std::array<SideEntries, 2> entries_;
+    PlayNumbers playNumbers_;
     // Kept from snap to snap, so that a snap allocates nothing.
     std::vector<std::size_t> passRushers_;
 };

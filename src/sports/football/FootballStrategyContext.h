@@ -3,26 +3,45 @@
 
 #include <cereal/types/string.hpp>
 #include <string>
-#include <utility>
+#include <string_view>
 
 namespace xb {
+
+// The play ids met in results, numbered once for the whole program: a result
+// carries its play's number, so recording and learning copy and compare no
+// text. Safe to use from several threads.
+class FootballPlayIds {
+public:
+    // The id's number, the same for equal ids; NONE for an empty one.
+    static int Number(std::string_view id);
+    // The id of a number Number gave; empty for NONE. The text lives as long as the program.
+    static const std::string& Text(int number);
+    static constexpr int NONE = -1;
+};
 
 class FootballStrategyContext {
 public:
     FootballStrategyContext() = default;
     // A recorded result.
-    FootballStrategyContext(std::string strategyId, bool isSuccess, int distanceToGoal,
+    FootballStrategyContext(std::string_view strategyId, bool isSuccess, int distanceToGoal,
                             int currentDriveNumber, int distanceToTenYards, bool isOffense)
-        : StrategyId(std::move(strategyId)), IsSuccess(isSuccess), IsDefense(!isOffense),
-          DistanceToGoal(distanceToGoal), CurrentDriveNumber(currentDriveNumber),
-          DistanceToTenYards(distanceToTenYards) {}
+        : FootballStrategyContext(FootballPlayIds::Number(strategyId), isSuccess, distanceToGoal,
+                                  currentDriveNumber, distanceToTenYards, isOffense) {}
+    // The same for a play number of FootballPlayIds.
+    FootballStrategyContext(int playNumber, bool isSuccess, int distanceToGoal, int currentDriveNumber,
+                            int distanceToTenYards, bool isOffense)
+        : PlayNumber(playNumber), IsSuccess(isSuccess), IsDefense(!isOffense), DistanceToGoal(distanceToGoal),
+          CurrentDriveNumber(currentDriveNumber), DistanceToTenYards(distanceToTenYards) {}
     // A situation to look a play up for.
     FootballStrategyContext(int distanceToGoal, int currentDriveNumber, int distanceToTenYards,
                             bool isOffense)
         : IsDefense(!isOffense), DistanceToGoal(distanceToGoal), CurrentDriveNumber(currentDriveNumber),
           DistanceToTenYards(distanceToTenYards) {}
 
-    std::string StrategyId;
+    // The play's id; empty for a situation.
+    const std::string& StrategyId() const { return FootballPlayIds::Text(PlayNumber); }
+
+    int PlayNumber = FootballPlayIds::NONE;
     bool IsSuccess = false;
     bool IsDefense = false;
     int DistanceToGoal = 0;
@@ -31,8 +50,14 @@ public:
     // Yards to a first down.
     int DistanceToTenYards = 0;
 
-    template <class Archive> void serialize(Archive& ar) {
-        ar(StrategyId, IsSuccess, IsDefense, DistanceToGoal, CurrentDriveNumber, DistanceToTenYards);
+    // Saved with the play's id, as text.
+    template <class Archive> void save(Archive& ar) const {
+        ar(StrategyId(), IsSuccess, IsDefense, DistanceToGoal, CurrentDriveNumber, DistanceToTenYards);
+    }
+    template <class Archive> void load(Archive& ar) {
+        std::string strategyId;
+        ar(strategyId, IsSuccess, IsDefense, DistanceToGoal, CurrentDriveNumber, DistanceToTenYards);
+        PlayNumber = FootballPlayIds::Number(strategyId);
     }
 };
 

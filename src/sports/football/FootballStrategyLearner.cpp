@@ -36,34 +36,33 @@ const FootballStrategyNode* FootballStrategyLearner::GetBestNodeAtLeverage(int l
 
 namespace {
 
-// Records one side's results into its nodes, in list order. A game calls a
-// dozen plays or so, many times each: a short list of the ids met so far,
-// tried from the last one found, is cheaper than hashing every result.
+// Records one side's results into its nodes, in list order. Play numbers are
+// small, so each one's node place is kept in a table indexed by the number:
+// a result neither compares ids nor searches.
 class SideRecorder {
 public:
-    explicit SideRecorder(FootballStrategyLearner::NodeMap& map) : map_(map) { places_.reserve(16); }
+    explicit SideRecorder(FootballStrategyLearner::NodeMap& map) : map_(map) {}
 
     void Record(const FootballStrategyContext& result) {
-        const std::string_view id = result.StrategyId;
-        if (places_.empty() || places_[last_].first != id) {
-            const auto known = std::find_if(places_.begin(), places_.end(),
-                                            [id](const auto& entry) { return entry.first == id; });
-            last_ = static_cast<std::size_t>(known - places_.begin());
-            if (known == places_.end()) {
-                const auto node = std::find_if(map_.begin(), map_.end(), [id](const FootballStrategyNode& n) {
-                    return n.StrategyId == id;
-                });
-                places_.emplace_back(id, static_cast<std::size_t>(node - map_.begin()));
-                if (node == map_.end()) map_.emplace_back(result.StrategyId);
-            }
+        const auto play = static_cast<std::size_t>(result.PlayNumber + 1);
+        if (play >= places_.size()) places_.resize(play + 1, UNKNOWN);
+        std::size_t& place = places_[play];
+        if (place == UNKNOWN) {
+            const std::string& id = result.StrategyId();
+            const auto node = std::find_if(map_.begin(), map_.end(), [&id](const FootballStrategyNode& n) {
+                return n.StrategyId == id;
+            });
+            place = static_cast<std::size_t>(node - map_.begin());
+            if (node == map_.end()) map_.emplace_back(id);
         }
-        map_[places_[last_].second].OnPlay(result);
+        map_[place].OnPlay(result);
     }
 
 private:
+    static constexpr std::size_t UNKNOWN = static_cast<std::size_t>(-1);
     FootballStrategyLearner::NodeMap& map_;
-    std::vector<std::pair<std::string_view, std::size_t>> places_;
-    std::size_t last_ = 0;
+    // By play number plus one, so that a result without a play has a place too.
+    std::vector<std::size_t> places_;
 };
 
 } // namespace
@@ -77,10 +76,10 @@ void FootballStrategyLearner::OnGameFinished(const std::vector<FootballStrategyC
 }
 
 void FootballStrategyLearner::AddKnowledgeToNode(NodeMap& map, const FootballStrategyContext& context) {
-    auto node = std::find_if(map.begin(), map.end(), [&context](const FootballStrategyNode& n) {
-        return n.StrategyId == context.StrategyId;
-    });
-    if (node == map.end()) node = map.insert(map.end(), FootballStrategyNode(context.StrategyId));
+    const std::string& id = context.StrategyId();
+    auto node = std::find_if(map.begin(), map.end(),
+                             [&id](const FootballStrategyNode& n) { return n.StrategyId == id; });
+    if (node == map.end()) node = map.insert(map.end(), FootballStrategyNode(id));
     node->OnPlay(context);
 }
 

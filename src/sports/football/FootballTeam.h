@@ -7,6 +7,7 @@
 
 #include "model/SportsTeam.h"
 #include "sports/football/FootballGameStrategy.h"
+#include "sports/football/FootballLineup.h"
 #include "sports/football/FootballPlayer.h"
 #include "sports/football/FootballStrategyLearner.h"
 
@@ -162,10 +163,16 @@ public:
            RookieYearCount, StrategyLearner);
     }
 
+    // The team's players for a game, kept until its roster's order or a
+    // player's position changes. Not to be read by two games at once.
+    std::shared_ptr<const FootballLineup> GameLineup() const;
+
 private:
     void DrawCoachingStrategies();
     // In roster order, at most `most` of them.
     template <class Keep> Players PlayersWhere(Keep keep, std::size_t most = SIZE_MAX) const;
+
+    mutable std::shared_ptr<const FootballLineup> gameLineup_;
 };
 
 } // namespace xb
