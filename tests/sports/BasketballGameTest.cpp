@@ -235,6 +235,32 @@ TEST_F(BasketballGameTest, TheMostRestedComeInFirstAndTheBetterRatedBreakTies) {
     EXPECT_EQ(game.ReplaceTiredPlayers(*home)[4], home->ListPlayers[8]);
 }
 
+TEST_F(BasketballGameTest, ASubstitutionDecidesTheNextReboundsAtOnce) {
+    // Only the sixth man can rebound once he is on; before, every home rebound is a uniform pick.
+    for (const auto& player : home->ListPlayers)
+        player->BaseOffenseReboundsPerGame = player->BaseDefenseReboundsPerGame = 0;
+    const auto& sixth = home->ListPlayers[5];
+    sixth->BaseOffenseReboundsPerGame = sixth->BaseDefenseReboundsPerGame = 10;
+    auto game = NewGame();
+    game.CoachTeamId = home->Id;
+    game.HasManualSubsEnabled = true;
+    const auto homeRebounds = [&] {
+        int rebounds = 0;
+        for (std::size_t slot = 0; slot < 5; ++slot)
+            rebounds += game.GetGameStats(*home->ListPlayers[slot]).ReboundsMade();
+        return rebounds;
+    };
+    while (homeRebounds() == 0)
+        game.playNextAction(nullptr);
+
+    const int before = homeRebounds();
+    game.SwapPlayers(*home, *game.HomePlayersOnFloor[0], sixth);
+    while (!game.IsFinished)
+        game.playNextAction(nullptr);
+    EXPECT_EQ(homeRebounds(), before);
+    EXPECT_GT(game.GetGameStats(*sixth).ReboundsMade(), 0);
+}
+
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {
     EXPECT_THROW(BasketballGame(GameTeam("S", 4), visitor, false, false, catalogue), std::invalid_argument);
 }

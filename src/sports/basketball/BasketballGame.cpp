@@ -102,25 +102,46 @@ BasketGameStats& BasketballGame::FloorLine(bool home, std::size_t slot) {
 }
 
 void BasketballGame::RefreshFloorLines() {
-    for (std::size_t side = 0; side < SIDES; ++side) {
-        const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
-        const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
-        auto& lines = floorLines[side];
-        lines.clear();
-        for (const auto& player : floor)
-            lines.push_back(&GetGameStats(*player));
-        auto& bench = benchPlayers[side];
-        bench.clear();
-        for (const auto& player : roster)
-            if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
+    for (std::size_t side = 0; side < SIDES; ++side)
+        RefreshSide(side);
+}
+
+void BasketballGame::RefreshSide(std::size_t side) {
+    const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+    auto& lines = floorLines[side];
+    lines.clear();
+    for (const auto& player : floor)
+        lines.push_back(&GetGameStats(*player));
+    ranksFresh_[side] = false;
+    auto& bench = benchPlayers[side];
+    bench.clear();
+    for (const auto& player : roster)
+        if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
+}
+
+const BasketballGame::FloorRanks& BasketballGame::RanksOf(bool home) {
+    if (floorLines[0].empty()) RefreshFloorLines();
+    const std::size_t side = home ? 0 : 1;
+    // Ranked at the first pick after a change: a floor often changes again before one.
+    if (!ranksFresh_[side]) {
+        const auto& floor = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+        floorRanks_[side] = {RankedFloor(floor, &BasketballPlayer::BaseAssistsPerGame),
+                             RankedFloor(floor, &BasketballPlayer::BaseOffenseReboundsPerGame),
+                             RankedFloor(floor, &BasketballPlayer::BaseDefenseReboundsPerGame)};
+        ranksFresh_[side] = true;
     }
+    return floorRanks_[side];
 }
 
 void BasketballGame::SetFloor(bool home, Players floor) {
     auto& current = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
     if (current == floor) return;
     current = std::move(floor);
-    RefreshFloorLines();
+    if (floorLines[0].empty())
+        RefreshFloorLines();
+    else
+        RefreshSide(home ? 0 : 1);
 }
 
 std::size_t BasketballGame::SlotOf(const Players& floor, const BasketballPlayer& player) const {
@@ -264,9 +285,10 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     const double assistChance = ASSISTED_SHOT_PERCENTAGE + GetBonusForStrategyType(Type::ASSISTS, true) / 100.0 -
                                 GetBonusForStrategyType(Type::ASSISTS, false) / 100.0;
     if (RandomExtension::NextDouble() < assistChance) {
-        if (auto assistant = BasketballGameHelper::GetAssistingPlayer(shooter, OffensePlayers())) {
-            line.ShotBonus += FloorLine(home, SlotOf(OffensePlayers(), *assistant)).ShotAssistBonus;
-            assistingPlayer = std::move(assistant);
+        const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot);
+        if (place != RankedFloor::NONE) {
+            line.ShotBonus += FloorLine(home, place).ShotAssistBonus;
+            assistingPlayer = OffensePlayers()[place];
         }
     }
 
@@ -355,9 +377,12 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     const bool home = currentTurn == GameTurn::HomeTeam;
     const auto& offense = OffensePlayers();
     --FloorLine(home, shooterSlot).GameSuccess;
-    auto* const offRebounder =
-        BasketballGameHelper::GetRebounder(offense[shooterSlot].get(), offense, isThree, true);
-    auto* const defRebounder = BasketballGameHelper::GetRebounder(nullptr, DefensePlayers(), isThree, false);
+    const auto offPlace =
+        BasketballGameHelper::GetRebounderPlace(RanksOf(home).offenseRebounds, shooterSlot, isThree);
+    const auto defPlace =
+        BasketballGameHelper::GetRebounderPlace(RanksOf(!home).defenseRebounds, RankedFloor::NONE, isThree);
+    auto* const offRebounder = offPlace == RankedFloor::NONE ? nullptr : offense[offPlace].get();
+    auto* const defRebounder = defPlace == RankedFloor::NONE ? nullptr : DefensePlayers()[defPlace].get();
     if (assistingPlayer) AssistantLine().OnShotAssistFailed();
 
     const bool isOffensive = BasketballGameHelper::AttackerTryingToRebound(
@@ -365,7 +390,7 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
         GetBonusForStrategyType(Type::REBOUNDS, false));
     if (!isOffensive) {
         if (defRebounder) {
-            auto& line = FloorLine(!home, SlotOf(DefensePlayers(), *defRebounder));
+            auto& line = FloorLine(!home, defPlace);
             if (RandomExtension::RollD100() > 40 &&
                 (line.ReboundsMade() < MAX_GAME_REBOUNDS || RandomExtension::RollD100() <= 8)) {
                 ++defRebounder->SeasonDefensiveRebounds;
@@ -379,7 +404,7 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     }
 
     // An offensive rebound keeps the possession: no new possession, no 8 seconds.
-    const auto rebounderSlot = SlotOf(offense, *offRebounder);
+    const auto rebounderSlot = offPlace;
     auto& line = FloorLine(home, rebounderSlot);
     if (line.ReboundsMade() < MAX_GAME_REBOUNDS || RandomExtension::RollD100() <= 8) {
         ++offRebounder->SeasonOffensiveRebounds;

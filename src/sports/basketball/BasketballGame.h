@@ -9,6 +9,7 @@
 #include "sports/basketball/BasketGameConfig.h"
 #include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketGameStats.h"
+#include "sports/basketball/BasketballGameHelper.h"
 #include "sports/basketball/BasketballGameStrategy.h"
 #include "sports/basketball/BasketballTeam.h"
 
@@ -155,6 +156,7 @@ public:
             benchPlayers = {};
             ratings_.clear();
             linesByPlayer_.clear();
+            ranksFresh_ = {};
         }
     }
 
@@ -184,10 +186,18 @@ private:
     ChallengesEngine* ChallengesFor(const BasketballTeam& team) const {
         return IsCoachTeam(team) ? Challenges : nullptr;
     }
+    // A floor ranked for the picks of its assistant and rebounders.
+    struct FloorRanks {
+        RankedFloor assists;
+        RankedFloor offenseRebounds;
+        RankedFloor defenseRebounds;
+    };
+    const FloorRanks& RanksOf(bool home);
     // The game line of a floor slot, found without the id.
     BasketGameStats& FloorLine(bool home, std::size_t slot);
     BasketGameStats& OffenseLine(std::size_t slot) { return FloorLine(currentTurn == GameTurn::HomeTeam, slot); }
     void RefreshFloorLines();
+    void RefreshSide(std::size_t side);
     BasketGameStats& AssistantLine();
     void SetFloor(bool home, Players floor);
     // The team's next five; none while the five on the floor stay, as they mostly do.
@@ -216,6 +226,9 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    // Rebuilt at the first pick after the side's floor changed.
+    std::array<FloorRanks, SIDES> floorRanks_;
+    std::array<bool, SIDES> ranksFresh_{};
     mutable std::vector<std::pair<const BasketballPlayer*, int>> ratings_;
     // The lines the maps hold, by player object.
     std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
