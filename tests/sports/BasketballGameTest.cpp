@@ -13,6 +13,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -285,6 +286,18 @@ TEST(BasketballPlayerGameTest, GameEnergyCapsAndTheRecordAfterAGame) {
     EXPECT_EQ(player.SeasonGames, 1);
     EXPECT_EQ(player.SeasonStartedGames, 1);
     EXPECT_EQ(player.LastGameScore, 7);
+}
+
+TEST(BasketballPlayerGameTest, TheEnergyRollDrawsWhatTheSharedD100RollDraws) {
+    // Games must play out the same whichever of the two rolls they use.
+    RandomExtension::Seed(5);
+    std::vector<int> shared(2000);
+    for (auto& roll : shared)
+        roll = RandomExtension::RollD100();
+    RandomExtension::Seed(5);
+    auto& engine = RandomExtension::Engine();
+    for (const int roll : shared)
+        ASSERT_EQ(BasketballPlayer::RollD100(engine), roll);
 }
 
 } // namespace

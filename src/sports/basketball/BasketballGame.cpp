@@ -191,9 +191,11 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     secondsPlayed += seconds;
     secondsSinceLastManualTimeout += seconds;
     if (floorLines[0].empty()) RefreshFloorLines();
+    // Looked up once for the ten draws of the step.
+    auto& engine = RandomExtension::Engine();
     for (std::size_t side = 0; side < SIDES; ++side) {
         for (const auto& player : side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor)
-            player->UseGameEnergy(1);
+            player->UseGameEnergy(1, engine);
         for (auto* player : benchPlayers[side])
             player->RegenGameEnergy(1);
     }

@@ -169,12 +169,17 @@ public:
     int GetBenchGameEnergyCap() const { return PlayerLevel * 20 + 20; }
     void ResetGameEnergy() { GameEnergy = GetFullGameEnergy(); }
     // Spends the energy on 49 rolls in 100; inline, as every clock step calls it for the floor.
-    // Chosen without a branch: no predictor learns a coin toss.
-    void UseGameEnergy(int energy) {
+    // Chosen without a branch: no predictor learns a coin toss. The engine is
+    // the thread's, fetched once by the caller for the whole floor.
+    void UseGameEnergy(int energy, MersenneTwister64& engine) {
         const int spent = std::max(0, GameEnergy - energy);
         // A multiply, not a select: the compiler turns the select into a jump.
-        const int spends = RandomExtension::RollD100() <= USE_GAME_ENERGY_CHANCE;
+        const int spends = RollD100(engine) <= USE_GAME_ENERGY_CHANCE;
         GameEnergy -= spends * (GameEnergy - spent);
+    }
+    // RandomExtension::RollD100's very draw (the same multiply-shift onto 1..100) from a given engine.
+    static int RollD100(MersenneTwister64& engine) {
+        return 1 + static_cast<int>((static_cast<unsigned __int128>(engine()) * 100U) >> 64);
     }
     // Half time gives back at least half of a full game's energy.
     void ResetHalfGameEnergy();
