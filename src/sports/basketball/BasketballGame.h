@@ -230,6 +230,12 @@ private:
     std::array<FloorRanks, SIDES> floorRanks_;
     std::array<bool, SIDES> ranksFresh_{};
     mutable std::vector<std::pair<const BasketballPlayer*, int>> ratings_;
+    // A rotation's bench candidates, with their ratings.
+    struct BenchPlayer {
+        const std::shared_ptr<BasketballPlayer>* player;
+        int rating;
+    };
+    mutable std::vector<BenchPlayer> benchBuffer_;
     // The lines the maps hold, by player object.
     std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
 };
