@@ -276,16 +276,19 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     auto& defender = *DefensePlayers()[defenderSlot];
     auto& line = FloorLine(home, shooterSlot);
 
+    const auto& attack = BonusesOf(true);
+    const auto& defense = BonusesOf(false);
+    const auto bonus = [](const auto& bonuses, Type type) { return bonuses[static_cast<std::size_t>(type)]; };
     double threeChance = shooter.Base3FieldGoalPercentage;
     if (shooter.Position == BasketballPlayer::POSITION_PF || shooter.Position == BasketballPlayer::POSITION_CENTER)
-        threeChance += GetBonusForStrategyType(Type::THREE, true) / 100.0;
-    threeChance -= GetBonusForStrategyType(Type::THREE, false) / 100.0;
+        threeChance += bonus(attack, Type::THREE) / 100.0;
+    threeChance -= bonus(defense, Type::THREE) / 100.0;
     if (shooter.Base3FieldGoalPercentage < 0.2) threeChance *= 0.5;
     const bool isThree = RandomExtension::NextDouble() < threeChance;
     ++(isThree ? shooter.Season3FieldGoalsAttempts : shooter.SeasonFieldGoalsAttempts);
 
-    const double assistChance = ASSISTED_SHOT_PERCENTAGE + GetBonusForStrategyType(Type::ASSISTS, true) / 100.0 -
-                                GetBonusForStrategyType(Type::ASSISTS, false) / 100.0;
+    const double assistChance = ASSISTED_SHOT_PERCENTAGE + bonus(attack, Type::ASSISTS) / 100.0 -
+                                bonus(defense, Type::ASSISTS) / 100.0;
     if (RandomExtension::NextDouble() < assistChance) {
         const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot);
         if (place != RankedFloor::NONE) {
@@ -300,8 +303,8 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
 
     bool isPaint = false;
     if (!isThree) {
-        double threshold = 35 + 10 * shooter.Position + GetBonusForStrategyType(Type::PAINT, true) -
-                           GetBonusForStrategyType(Type::PAINT, false);
+        double threshold =
+            35 + 10 * shooter.Position + bonus(attack, Type::PAINT) - bonus(defense, Type::PAINT);
         if (shooter.Position == BasketballPlayer::POSITION_CENTER) threshold += 10;
         if (shooter.Position == BasketballPlayer::POSITION_PF) threshold += 5;
         isPaint = threshold > RandomExtension::RollD100();
@@ -459,21 +462,23 @@ int BasketballGame::ChooseBallOwner() {
     const int last = static_cast<int>(offense.size()) - 1;
     const int expected = ATTEMPTS_PER_QUARTER * (CurrentQuarter - 1);
     const auto behind = [&](std::size_t slot) { return AttemptsOfSlot(slot) < expected; };
+    const auto& bonuses = BonusesOf(true);
     // The bonus doubles while a slot has shot less than its share; 0 never fires.
-    const auto fires = [&](Type type, bool doubled) {
-        double bonus = GetBonusForStrategyType(type, true);
+    // The shares are counted only for a bonus that can fire: most types have none.
+    const auto fires = [&](Type type, const auto& doubled) {
+        double bonus = bonuses[static_cast<std::size_t>(type)];
         if (bonus <= 0) return false;
-        if (doubled) bonus *= 2;
+        if (doubled()) bonus *= 2;
         return bonus > RandomExtension::RollD100();
     };
     const auto either = [](int first, int second) { return RandomExtension::GetRandomBool() ? first : second; };
 
     int owner = RandomExtension::NextInt(0, last);
-    if (fires(Type::BIG_MEN, behind(static_cast<std::size_t>(last)))) owner = either(3, 4);
-    if (fires(Type::GUARDS, behind(0) || behind(1))) owner = either(0, 1);
-    if (fires(Type::SF, behind(2))) owner = 2;
-    if (fires(Type::FORWARDS, behind(2) || behind(3))) owner = either(2, 3);
-    if (fires(Type::SG_SF, behind(1) || behind(2))) owner = either(1, 2);
+    if (fires(Type::BIG_MEN, [&] { return behind(static_cast<std::size_t>(last)); })) owner = either(3, 4);
+    if (fires(Type::GUARDS, [&] { return behind(0) || behind(1); })) owner = either(0, 1);
+    if (fires(Type::SF, [&] { return behind(2); })) owner = 2;
+    if (fires(Type::FORWARDS, [&] { return behind(2) || behind(3); })) owner = either(2, 3);
+    if (fires(Type::SG_SF, [&] { return behind(1) || behind(2); })) owner = either(1, 2);
 
     for (int slot = 0; slot <= last; ++slot) {
         const double pointsPerGame = offense[static_cast<std::size_t>(slot)]->GetCareerPtsPerGame();

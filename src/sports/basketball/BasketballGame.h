@@ -105,15 +105,7 @@ public:
     const BasketballGameStrategy& GetStrategy(bool isOffenseTeam, bool isMainStrategy) const;
     // Recomputed only when one of the side's ids has changed; inline, as every action reads several.
     double GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
-        const std::size_t side = SideOf(isOffense);
-        const auto& team = side == 0 ? *HomeTeam : *VisitorTeam;
-        auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[side];
-        const std::array<int, 2> ids =
-            isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
-                      : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
-        // A choice made in a timeout changes an id, which the next action sees.
-        if (cache.ids != ids) RefreshBonuses(cache, ids, isOffense);
-        return cache.bonus[static_cast<std::size_t>(type)];
+        return BonusesOf(isOffense)[static_cast<std::size_t>(type)];
     }
 
     std::shared_ptr<BasketballTeam> HomeTeam;
@@ -171,6 +163,19 @@ private:
         std::array<double, STRATEGY_TYPES> bonus{};
     };
 
+    // The bonus of every strategy type for the offense or the defense, checked once against the side's ids;
+    // an action reading several takes the array once.
+    const std::array<double, STRATEGY_TYPES>& BonusesOf(bool isOffense) const {
+        const std::size_t side = SideOf(isOffense);
+        const auto& team = side == 0 ? *HomeTeam : *VisitorTeam;
+        auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[side];
+        const std::array<int, 2> ids =
+            isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
+                      : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
+        // A choice made in a timeout changes an id, which the next action sees.
+        if (cache.ids != ids) RefreshBonuses(cache, ids, isOffense);
+        return cache.bonus;
+    }
     const BasketballGameStrategies& Strategies() const;
     void RefreshBonuses(SideBonuses& cache, const std::array<int, 2>& ids, bool isOffense) const;
     // The game's own team objects are told apart without comparing ids.
