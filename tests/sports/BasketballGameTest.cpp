@@ -288,16 +288,24 @@ TEST(BasketballPlayerGameTest, GameEnergyCapsAndTheRecordAfterAGame) {
     EXPECT_EQ(player.LastGameScore, 7);
 }
 
-TEST(BasketballPlayerGameTest, TheEnergyRollDrawsWhatTheSharedD100RollDraws) {
-    // Games must play out the same whichever of the two rolls they use.
+TEST(BasketballPlayerGameTest, AClockStepSpendsEnergyOnTheSharedD100RollOf49OrLess) {
+    // Games must play out the same whether the step rolls the shared die or reads the engine itself.
+    BasketballPlayer player;
+    player.GameEnergy = 1'000'000;
     RandomExtension::Seed(5);
-    std::vector<int> shared(2000);
-    for (auto& roll : shared)
-        roll = RandomExtension::RollD100();
+    std::vector<bool> spends(5000);
+    for (std::size_t i = 0; i < spends.size(); ++i)
+        spends[i] = RandomExtension::RollD100() <= 49;
     RandomExtension::Seed(5);
     auto& engine = RandomExtension::Engine();
-    for (const int roll : shared)
-        ASSERT_EQ(BasketballPlayer::RollD100(engine), roll);
+    for (std::size_t i = 0; i < spends.size(); ++i) {
+        const int before = player.GameEnergy;
+        player.UseGameEnergy(1, engine);
+        ASSERT_EQ(before - player.GameEnergy, spends[i] ? 1 : 0) << "roll " << i;
+    }
+    player.GameEnergy = 0;
+    player.UseGameEnergy(1, engine);
+    EXPECT_EQ(player.GameEnergy, 0);
 }
 
 } // namespace
