@@ -13,6 +13,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <vector>
 
 namespace xb {
 namespace {
@@ -235,6 +236,32 @@ TEST_F(BasketballGameTest, TheMostRestedComeInFirstAndTheBetterRatedBreakTies) {
     EXPECT_EQ(game.ReplaceTiredPlayers(*home)[4], home->ListPlayers[8]);
 }
 
+TEST_F(BasketballGameTest, ASubstitutionDecidesTheNextReboundsAtOnce) {
+    // Only the sixth man can rebound once he is on; before, every home rebound is a uniform pick.
+    for (const auto& player : home->ListPlayers)
+        player->BaseOffenseReboundsPerGame = player->BaseDefenseReboundsPerGame = 0;
+    const auto& sixth = home->ListPlayers[5];
+    sixth->BaseOffenseReboundsPerGame = sixth->BaseDefenseReboundsPerGame = 10;
+    auto game = NewGame();
+    game.CoachTeamId = home->Id;
+    game.HasManualSubsEnabled = true;
+    const auto homeRebounds = [&] {
+        int rebounds = 0;
+        for (std::size_t slot = 0; slot < 5; ++slot)
+            rebounds += game.GetGameStats(*home->ListPlayers[slot]).ReboundsMade();
+        return rebounds;
+    };
+    while (homeRebounds() == 0)
+        game.playNextAction(nullptr);
+
+    const int before = homeRebounds();
+    game.SwapPlayers(*home, *game.HomePlayersOnFloor[0], sixth);
+    while (!game.IsFinished)
+        game.playNextAction(nullptr);
+    EXPECT_EQ(homeRebounds(), before);
+    EXPECT_GT(game.GetGameStats(*sixth).ReboundsMade(), 0);
+}
+
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {
     EXPECT_THROW(BasketballGame(GameTeam("S", 4), visitor, false, false, catalogue), std::invalid_argument);
 }
@@ -259,6 +286,26 @@ TEST(BasketballPlayerGameTest, GameEnergyCapsAndTheRecordAfterAGame) {
     EXPECT_EQ(player.SeasonGames, 1);
     EXPECT_EQ(player.SeasonStartedGames, 1);
     EXPECT_EQ(player.LastGameScore, 7);
+}
+
+TEST(BasketballPlayerGameTest, AClockStepSpendsEnergyOnTheSharedD100RollOf49OrLess) {
+    // Games must play out the same whether the step rolls the shared die or reads the engine itself.
+    BasketballPlayer player;
+    player.GameEnergy = 1'000'000;
+    RandomExtension::Seed(5);
+    std::vector<bool> spends(5000);
+    for (std::size_t i = 0; i < spends.size(); ++i)
+        spends[i] = RandomExtension::RollD100() <= 49;
+    RandomExtension::Seed(5);
+    auto& engine = RandomExtension::Engine();
+    for (std::size_t i = 0; i < spends.size(); ++i) {
+        const int before = player.GameEnergy;
+        player.UseGameEnergy(1, engine);
+        ASSERT_EQ(before - player.GameEnergy, spends[i] ? 1 : 0) << "roll " << i;
+    }
+    player.GameEnergy = 0;
+    player.UseGameEnergy(1, engine);
+    EXPECT_EQ(player.GameEnergy, 0);
 }
 
 } // namespace

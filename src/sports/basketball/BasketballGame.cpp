@@ -102,25 +102,46 @@ BasketGameStats& BasketballGame::FloorLine(bool home, std::size_t slot) {
 }
 
 void BasketballGame::RefreshFloorLines() {
-    for (std::size_t side = 0; side < SIDES; ++side) {
-        const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
-        const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
-        auto& lines = floorLines[side];
-        lines.clear();
-        for (const auto& player : floor)
-            lines.push_back(&GetGameStats(*player));
-        auto& bench = benchPlayers[side];
-        bench.clear();
-        for (const auto& player : roster)
-            if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
+    for (std::size_t side = 0; side < SIDES; ++side)
+        RefreshSide(side);
+}
+
+void BasketballGame::RefreshSide(std::size_t side) {
+    const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+    const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+    auto& lines = floorLines[side];
+    lines.clear();
+    for (const auto& player : floor)
+        lines.push_back(&GetGameStats(*player));
+    ranksFresh_[side] = false;
+    auto& bench = benchPlayers[side];
+    bench.clear();
+    for (const auto& player : roster)
+        if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
+}
+
+const BasketballGame::FloorRanks& BasketballGame::RanksOf(bool home) {
+    if (floorLines[0].empty()) RefreshFloorLines();
+    const std::size_t side = home ? 0 : 1;
+    // Ranked at the first pick after a change: a floor often changes again before one.
+    if (!ranksFresh_[side]) {
+        const auto& floor = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+        floorRanks_[side] = {RankedFloor(floor, &BasketballPlayer::BaseAssistsPerGame),
+                             RankedFloor(floor, &BasketballPlayer::BaseOffenseReboundsPerGame),
+                             RankedFloor(floor, &BasketballPlayer::BaseDefenseReboundsPerGame)};
+        ranksFresh_[side] = true;
     }
+    return floorRanks_[side];
 }
 
 void BasketballGame::SetFloor(bool home, Players floor) {
     auto& current = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
     if (current == floor) return;
     current = std::move(floor);
-    RefreshFloorLines();
+    if (floorLines[0].empty())
+        RefreshFloorLines();
+    else
+        RefreshSide(home ? 0 : 1);
 }
 
 std::size_t BasketballGame::SlotOf(const Players& floor, const BasketballPlayer& player) const {
@@ -170,9 +191,11 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     secondsPlayed += seconds;
     secondsSinceLastManualTimeout += seconds;
     if (floorLines[0].empty()) RefreshFloorLines();
+    // Looked up once for the ten draws of the step.
+    auto& engine = RandomExtension::Engine();
     for (std::size_t side = 0; side < SIDES; ++side) {
         for (const auto& player : side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor)
-            player->UseGameEnergy(1);
+            player->UseGameEnergy(1, engine);
         for (auto* player : benchPlayers[side])
             player->RegenGameEnergy(1);
     }
@@ -253,20 +276,24 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     auto& defender = *DefensePlayers()[defenderSlot];
     auto& line = FloorLine(home, shooterSlot);
 
+    const auto& attack = BonusesOf(true);
+    const auto& defense = BonusesOf(false);
+    const auto bonus = [](const auto& bonuses, Type type) { return bonuses[static_cast<std::size_t>(type)]; };
     double threeChance = shooter.Base3FieldGoalPercentage;
     if (shooter.Position == BasketballPlayer::POSITION_PF || shooter.Position == BasketballPlayer::POSITION_CENTER)
-        threeChance += GetBonusForStrategyType(Type::THREE, true) / 100.0;
-    threeChance -= GetBonusForStrategyType(Type::THREE, false) / 100.0;
+        threeChance += bonus(attack, Type::THREE) / 100.0;
+    threeChance -= bonus(defense, Type::THREE) / 100.0;
     if (shooter.Base3FieldGoalPercentage < 0.2) threeChance *= 0.5;
     const bool isThree = RandomExtension::NextDouble() < threeChance;
     ++(isThree ? shooter.Season3FieldGoalsAttempts : shooter.SeasonFieldGoalsAttempts);
 
-    const double assistChance = ASSISTED_SHOT_PERCENTAGE + GetBonusForStrategyType(Type::ASSISTS, true) / 100.0 -
-                                GetBonusForStrategyType(Type::ASSISTS, false) / 100.0;
+    const double assistChance = ASSISTED_SHOT_PERCENTAGE + bonus(attack, Type::ASSISTS) / 100.0 -
+                                bonus(defense, Type::ASSISTS) / 100.0;
     if (RandomExtension::NextDouble() < assistChance) {
-        if (auto assistant = BasketballGameHelper::GetAssistingPlayer(shooter, OffensePlayers())) {
-            line.ShotBonus += FloorLine(home, SlotOf(OffensePlayers(), *assistant)).ShotAssistBonus;
-            assistingPlayer = std::move(assistant);
+        const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot);
+        if (place != RankedFloor::NONE) {
+            line.ShotBonus += FloorLine(home, place).ShotAssistBonus;
+            assistingPlayer = OffensePlayers()[place];
         }
     }
 
@@ -276,8 +303,8 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
 
     bool isPaint = false;
     if (!isThree) {
-        double threshold = 35 + 10 * shooter.Position + GetBonusForStrategyType(Type::PAINT, true) -
-                           GetBonusForStrategyType(Type::PAINT, false);
+        double threshold =
+            35 + 10 * shooter.Position + bonus(attack, Type::PAINT) - bonus(defense, Type::PAINT);
         if (shooter.Position == BasketballPlayer::POSITION_CENTER) threshold += 10;
         if (shooter.Position == BasketballPlayer::POSITION_PF) threshold += 5;
         isPaint = threshold > RandomExtension::RollD100();
@@ -355,9 +382,12 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     const bool home = currentTurn == GameTurn::HomeTeam;
     const auto& offense = OffensePlayers();
     --FloorLine(home, shooterSlot).GameSuccess;
-    auto* const offRebounder =
-        BasketballGameHelper::GetRebounder(offense[shooterSlot].get(), offense, isThree, true);
-    auto* const defRebounder = BasketballGameHelper::GetRebounder(nullptr, DefensePlayers(), isThree, false);
+    const auto offPlace =
+        BasketballGameHelper::GetRebounderPlace(RanksOf(home).offenseRebounds, shooterSlot, isThree);
+    const auto defPlace =
+        BasketballGameHelper::GetRebounderPlace(RanksOf(!home).defenseRebounds, RankedFloor::NONE, isThree);
+    auto* const offRebounder = offPlace == RankedFloor::NONE ? nullptr : offense[offPlace].get();
+    auto* const defRebounder = defPlace == RankedFloor::NONE ? nullptr : DefensePlayers()[defPlace].get();
     if (assistingPlayer) AssistantLine().OnShotAssistFailed();
 
     const bool isOffensive = BasketballGameHelper::AttackerTryingToRebound(
@@ -365,7 +395,7 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
         GetBonusForStrategyType(Type::REBOUNDS, false));
     if (!isOffensive) {
         if (defRebounder) {
-            auto& line = FloorLine(!home, SlotOf(DefensePlayers(), *defRebounder));
+            auto& line = FloorLine(!home, defPlace);
             if (RandomExtension::RollD100() > 40 &&
                 (line.ReboundsMade() < MAX_GAME_REBOUNDS || RandomExtension::RollD100() <= 8)) {
                 ++defRebounder->SeasonDefensiveRebounds;
@@ -379,7 +409,7 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     }
 
     // An offensive rebound keeps the possession: no new possession, no 8 seconds.
-    const auto rebounderSlot = SlotOf(offense, *offRebounder);
+    const auto rebounderSlot = offPlace;
     auto& line = FloorLine(home, rebounderSlot);
     if (line.ReboundsMade() < MAX_GAME_REBOUNDS || RandomExtension::RollD100() <= 8) {
         ++offRebounder->SeasonOffensiveRebounds;
@@ -432,21 +462,23 @@ int BasketballGame::ChooseBallOwner() {
     const int last = static_cast<int>(offense.size()) - 1;
     const int expected = ATTEMPTS_PER_QUARTER * (CurrentQuarter - 1);
     const auto behind = [&](std::size_t slot) { return AttemptsOfSlot(slot) < expected; };
+    const auto& bonuses = BonusesOf(true);
     // The bonus doubles while a slot has shot less than its share; 0 never fires.
-    const auto fires = [&](Type type, bool doubled) {
-        double bonus = GetBonusForStrategyType(type, true);
+    // The shares are counted only for a bonus that can fire: most types have none.
+    const auto fires = [&](Type type, const auto& doubled) {
+        double bonus = bonuses[static_cast<std::size_t>(type)];
         if (bonus <= 0) return false;
-        if (doubled) bonus *= 2;
+        if (doubled()) bonus *= 2;
         return bonus > RandomExtension::RollD100();
     };
     const auto either = [](int first, int second) { return RandomExtension::GetRandomBool() ? first : second; };
 
     int owner = RandomExtension::NextInt(0, last);
-    if (fires(Type::BIG_MEN, behind(static_cast<std::size_t>(last)))) owner = either(3, 4);
-    if (fires(Type::GUARDS, behind(0) || behind(1))) owner = either(0, 1);
-    if (fires(Type::SF, behind(2))) owner = 2;
-    if (fires(Type::FORWARDS, behind(2) || behind(3))) owner = either(2, 3);
-    if (fires(Type::SG_SF, behind(1) || behind(2))) owner = either(1, 2);
+    if (fires(Type::BIG_MEN, [&] { return behind(static_cast<std::size_t>(last)); })) owner = either(3, 4);
+    if (fires(Type::GUARDS, [&] { return behind(0) || behind(1); })) owner = either(0, 1);
+    if (fires(Type::SF, [&] { return behind(2); })) owner = 2;
+    if (fires(Type::FORWARDS, [&] { return behind(2) || behind(3); })) owner = either(2, 3);
+    if (fires(Type::SG_SF, [&] { return behind(1) || behind(2); })) owner = either(1, 2);
 
     for (int slot = 0; slot <= last; ++slot) {
         const double pointsPerGame = offense[static_cast<std::size_t>(slot)]->GetCareerPtsPerGame();

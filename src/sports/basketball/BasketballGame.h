@@ -9,6 +9,7 @@
 #include "sports/basketball/BasketGameConfig.h"
 #include "sports/basketball/BasketGameConsts.h"
 #include "sports/basketball/BasketGameStats.h"
+#include "sports/basketball/BasketballGameHelper.h"
 #include "sports/basketball/BasketballGameStrategy.h"
 #include "sports/basketball/BasketballTeam.h"
 
@@ -104,15 +105,7 @@ public:
     const BasketballGameStrategy& GetStrategy(bool isOffenseTeam, bool isMainStrategy) const;
     // Recomputed only when one of the side's ids has changed; inline, as every action reads several.
     double GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
-        const std::size_t side = SideOf(isOffense);
-        const auto& team = side == 0 ? *HomeTeam : *VisitorTeam;
-        auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[side];
-        const std::array<int, 2> ids =
-            isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
-                      : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
-        // A choice made in a timeout changes an id, which the next action sees.
-        if (cache.ids != ids) RefreshBonuses(cache, ids, isOffense);
-        return cache.bonus[static_cast<std::size_t>(type)];
+        return BonusesOf(isOffense)[static_cast<std::size_t>(type)];
     }
 
     std::shared_ptr<BasketballTeam> HomeTeam;
@@ -155,6 +148,7 @@ public:
             benchPlayers = {};
             ratings_.clear();
             linesByPlayer_.clear();
+            ranksFresh_ = {};
         }
     }
 
@@ -169,6 +163,19 @@ private:
         std::array<double, STRATEGY_TYPES> bonus{};
     };
 
+    // The bonus of every strategy type for the offense or the defense, checked once against the side's ids;
+    // an action reading several takes the array once.
+    const std::array<double, STRATEGY_TYPES>& BonusesOf(bool isOffense) const {
+        const std::size_t side = SideOf(isOffense);
+        const auto& team = side == 0 ? *HomeTeam : *VisitorTeam;
+        auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[side];
+        const std::array<int, 2> ids =
+            isOffense ? std::array<int, 2>{team.MainOffenseStrategy, team.SecondaryOffenseStrategy}
+                      : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
+        // A choice made in a timeout changes an id, which the next action sees.
+        if (cache.ids != ids) RefreshBonuses(cache, ids, isOffense);
+        return cache.bonus;
+    }
     const BasketballGameStrategies& Strategies() const;
     void RefreshBonuses(SideBonuses& cache, const std::array<int, 2>& ids, bool isOffense) const;
     // The game's own team objects are told apart without comparing ids.
@@ -184,10 +191,18 @@ private:
     ChallengesEngine* ChallengesFor(const BasketballTeam& team) const {
         return IsCoachTeam(team) ? Challenges : nullptr;
     }
+    // A floor ranked for the picks of its assistant and rebounders.
+    struct FloorRanks {
+        RankedFloor assists;
+        RankedFloor offenseRebounds;
+        RankedFloor defenseRebounds;
+    };
+    const FloorRanks& RanksOf(bool home);
     // The game line of a floor slot, found without the id.
     BasketGameStats& FloorLine(bool home, std::size_t slot);
     BasketGameStats& OffenseLine(std::size_t slot) { return FloorLine(currentTurn == GameTurn::HomeTeam, slot); }
     void RefreshFloorLines();
+    void RefreshSide(std::size_t side);
     BasketGameStats& AssistantLine();
     void SetFloor(bool home, Players floor);
     // The team's next five; none while the five on the floor stay, as they mostly do.
@@ -216,7 +231,16 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    // Rebuilt at the first pick after the side's floor changed.
+    std::array<FloorRanks, SIDES> floorRanks_;
+    std::array<bool, SIDES> ranksFresh_{};
     mutable std::vector<std::pair<const BasketballPlayer*, int>> ratings_;
+    // A rotation's bench candidates, with their ratings.
+    struct BenchPlayer {
+        const std::shared_ptr<BasketballPlayer>* player;
+        int rating;
+    };
+    mutable std::vector<BenchPlayer> benchBuffer_;
     // The lines the maps hold, by player object.
     std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
 };

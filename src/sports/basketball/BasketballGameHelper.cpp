@@ -28,65 +28,51 @@ bool IsBigMan(const BasketballPlayer& player) {
            player.Position == BasketballPlayer::POSITION_CENTER;
 }
 
-// The candidates of a pick, as places in the list they come from with their
-// value read once, ranked highest value first (stable). Kept in a fixed
-// buffer: every rebound and assist ranks a floor, and a floor is never longer
-// than a roster.
-class Candidates {
-public:
-    static constexpr std::size_t MAX = 16;
-
-    // Every player of the list except `excluded`.
-    Candidates(const Players& players, const BasketballPlayer* excluded, double BasketballPlayer::*value)
-        : players(players) {
-        if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
-        // A listed player is left out by identity; only one from elsewhere needs his id compared.
-        const bool listed =
-            excluded && std::any_of(players.begin(), players.end(),
-                                    [excluded](const auto& player) { return player.get() == excluded; });
-        for (std::size_t place = 0; place < players.size(); ++place) {
-            const BasketballPlayer& player = *players[place];
-            if (!excluded || (listed ? &player != excluded : player.Id != excluded->Id))
-                entries[count++] = {player.*value, place};
-        }
-        for (std::size_t i = 1; i < count; ++i)
-            for (std::size_t j = i; j > 0 && entries[j - 1].value < entries[j].value; --j)
-                std::swap(entries[j - 1], entries[j]);
-    }
-
-    double Sum() const {
-        double sum = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            sum += entries[i].value;
-        return sum;
-    }
-
-    // The first whose running total of the value passes the draw; a
-    // uniformly drawn one when none does.
-    const std::shared_ptr<BasketballPlayer>* WalkTo(double draw) const {
-        if (count == 0) return nullptr;
-        double total = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            total += entries[i].value;
-            if (total > draw) return &players[entries[i].place];
-        }
-        return &players[entries[static_cast<std::size_t>(
-                                    RandomExtension::NextInt(0, static_cast<int>(count) - 1))]
-                            .place];
-    }
-
-private:
-    struct Entry {
-        double value;
-        std::size_t place;
-    };
-
-    const Players& players;
-    std::array<Entry, MAX> entries;
-    std::size_t count = 0;
-};
+// The place of `excluded` in the list: by identity, and only for one from
+// elsewhere by id; NONE without one.
+std::size_t PlaceOf(const Players& players, const BasketballPlayer* excluded) {
+    if (!excluded) return RankedFloor::NONE;
+    for (std::size_t place = 0; place < players.size(); ++place)
+        if (players[place].get() == excluded) return place;
+    for (std::size_t place = 0; place < players.size(); ++place)
+        if (players[place]->Id == excluded->Id) return place;
+    return RankedFloor::NONE;
+}
 
 } // namespace
+
+RankedFloor::RankedFloor(const Players& players, double BasketballPlayer::*value) {
+    if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
+    for (std::size_t place = 0; place < players.size(); ++place)
+        entries_[count_++] = {(*players[place]).*value, place};
+    for (std::size_t i = 1; i < count_; ++i)
+        for (std::size_t j = i; j > 0 && entries_[j - 1].value < entries_[j].value; --j)
+            std::swap(entries_[j - 1], entries_[j]);
+    for (std::size_t excluded = 0; excluded <= count_; ++excluded) {
+        double sum = 0;
+        for (std::size_t i = 0; i < count_; ++i)
+            if (entries_[i].place != excluded) sum += entries_[i].value;
+        sums_[excluded] = sum;
+    }
+}
+
+std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const {
+    const std::size_t candidates = excluded < count_ ? count_ - 1 : count_;
+    if (candidates == 0) return NONE;
+    double total = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (entries_[i].place == excluded) continue;
+        total += entries_[i].value;
+        if (total > draw) return entries_[i].place;
+    }
+    // The nth candidate in rank order, skipping the one left out.
+    std::size_t nth = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(candidates) - 1));
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (entries_[i].place == excluded) continue;
+        if (nth-- == 0) return entries_[i].place;
+    }
+    return NONE;
+}
 
 bool BasketballGameHelper::TryToSteal(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                                       const BasketballTeam* /*defenseTeam*/, const BasketGameConfig* config) {
@@ -130,9 +116,13 @@ bool BasketballGameHelper::TryToBlockShot(const BasketballPlayer& shooter, const
 
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(const BasketballPlayer& shooter,
                                                                            const Players& offensePlayers) {
-    const Candidates candidates(offensePlayers, &shooter, &BasketballPlayer::BaseAssistsPerGame);
-    const auto* assistant = candidates.WalkTo(RandomExtension::NextDouble() * candidates.Sum());
-    return assistant ? *assistant : nullptr;
+    const RankedFloor assists(offensePlayers, &BasketballPlayer::BaseAssistsPerGame);
+    const auto place = GetAssistingPlace(assists, PlaceOf(offensePlayers, &shooter));
+    return place == RankedFloor::NONE ? nullptr : offensePlayers[place];
+}
+
+std::size_t BasketballGameHelper::GetAssistingPlace(const RankedFloor& assists, std::size_t shooterPlace) {
+    return assists.WalkTo(RandomExtension::NextDouble() * assists.Sum(shooterPlace), shooterPlace);
 }
 
 bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRebounder,
@@ -153,9 +143,15 @@ BasketballPlayer* BasketballGameHelper::GetRebounder(const BasketballPlayer* sho
                                                      bool isOffense) {
     const auto value = isOffense ? &BasketballPlayer::BaseOffenseReboundsPerGame
                                  : &BasketballPlayer::BaseDefenseReboundsPerGame;
-    const Candidates candidates(listPlayers, isThreePointer ? shooter : nullptr, value);
-    const auto* rebounder = candidates.WalkTo(RandomExtension::NextDouble() * std::floor(candidates.Sum()));
-    return rebounder ? rebounder->get() : nullptr;
+    const RankedFloor rebounds(listPlayers, value);
+    const auto place = GetRebounderPlace(rebounds, PlaceOf(listPlayers, shooter), isThreePointer);
+    return place == RankedFloor::NONE ? nullptr : listPlayers[place].get();
+}
+
+std::size_t BasketballGameHelper::GetRebounderPlace(const RankedFloor& rebounds, std::size_t shooterPlace,
+                                                    bool isThreePointer) {
+    const std::size_t excluded = isThreePointer ? shooterPlace : RankedFloor::NONE;
+    return rebounds.WalkTo(RandomExtension::NextDouble() * std::floor(rebounds.Sum(excluded)), excluded);
 }
 
 double BasketballGameHelper::GetPythagoreanProjection(const BasketballTeam& team) {

@@ -4,6 +4,8 @@
 // wins a team's points project. Only a shot changes state: it uses up the
 // shooter's shot bonus.
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,39 @@ class BasketGameConfig;
 class BasketGameStats;
 class BasketballPlayer;
 class BasketballTeam;
+
+// A floor's players ranked by one base value, highest first and ties in floor
+// order, with the total of the ranking without each place. A game ranks each
+// floor once when it changes instead of at every rebound and assist; base
+// values do not move during a game.
+class RankedFloor {
+public:
+    using Players = std::vector<std::shared_ptr<BasketballPlayer>>;
+    static constexpr std::size_t MAX = 16;
+    // A place no player holds: nobody is left out.
+    static constexpr std::size_t NONE = MAX;
+
+    RankedFloor() = default;
+    // std::invalid_argument for more than MAX players.
+    RankedFloor(const Players& players, double BasketballPlayer::*value);
+
+    std::size_t Size() const { return count_; }
+    // Summed in rank order, as the walk adds them up.
+    double Sum(std::size_t excluded) const { return sums_[excluded < count_ ? excluded : count_]; }
+    // The place of the first whose running total passes the draw, `excluded`
+    // left out; a uniformly drawn one when none does; NONE without candidates.
+    std::size_t WalkTo(double draw, std::size_t excluded) const;
+
+private:
+    struct Entry {
+        double value;
+        std::size_t place;
+    };
+    std::array<Entry, MAX> entries_;
+    // By left-out place, the last for none.
+    std::array<double, MAX + 1> sums_{};
+    std::size_t count_ = 0;
+};
 
 class BasketballGameHelper {
 public:
@@ -32,6 +67,8 @@ public:
     // must hold another player.
     static std::shared_ptr<BasketballPlayer> GetAssistingPlayer(const BasketballPlayer& shooter,
                                                                 const Players& offensePlayers);
+    // The same pick on a floor ranked by assists, by places; NONE when none.
+    static std::size_t GetAssistingPlace(const RankedFloor& assists, std::size_t shooterPlace);
     // Without an offensive rebounder the defense gets the ball, without a
     // defensive one the offense.
     static bool AttackerTryingToRebound(const BasketballPlayer* offRebounder,
@@ -41,6 +78,10 @@ public:
     // candidate, and owns the one picked.
     static BasketballPlayer* GetRebounder(const BasketballPlayer* shooter, const Players& listPlayers,
                                           bool isThreePointer, bool isOffense);
+    // The same pick on a floor ranked by the side's rebounds, by places
+    // (shooterPlace NONE for the defense); NONE when none.
+    static std::size_t GetRebounderPlace(const RankedFloor& rebounds, std::size_t shooterPlace,
+                                         bool isThreePointer);
     // 0 for a team without points scored.
     static double GetPythagoreanProjection(const BasketballTeam& team);
 };

@@ -5,6 +5,7 @@
 #include "sports/basketball/BasketballGameStrategies.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -82,21 +83,21 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
         secondsPlayed >= STARTERS_RETURN_SECONDS)
         return allStarters();
 
-    const auto isTired = [&](const std::shared_ptr<BasketballPlayer>& player) {
-        return player->GameEnergy < ThresholdOf(rotation, IsStarter(team, *player), *player);
-    };
+    // Each floor player's state read once: the check and the replacement below both need it.
+    std::array<bool, BasketballTeam::STARTERS> tired{};
+    bool anyTired = floor.size() != BasketballTeam::STARTERS;
+    for (std::size_t slot = 0; slot < floor.size() && slot < BasketballTeam::STARTERS; ++slot) {
+        const auto& player = *floor[slot];
+        tired[slot] = player.GameEnergy < ThresholdOf(rotation, IsStarter(team, player), player);
+        anyTired = anyTired || tired[slot];
+    }
     // Most rotations replace nobody: the bench is ranked only when someone must leave.
-    if (floor.size() == BasketballTeam::STARTERS && std::none_of(floor.begin(), floor.end(), isTired))
-        return std::nullopt;
+    if (!anyTired) return std::nullopt;
 
     // Ranked most rested first, then by rating; an insertion sort keeps ties
-    // in roster order, as a stable sort does, without a buffer of its own.
-    struct BenchPlayer {
-        const std::shared_ptr<BasketballPlayer>* player;
-        int rating;
-    };
-    std::vector<BenchPlayer> bench;
-    bench.reserve(team.ListPlayers.size());
+    // in roster order, as a stable sort does. The buffer is the game's, kept between rotations.
+    auto& bench = benchBuffer_;
+    bench.clear();
     const auto before = [](const BenchPlayer& a, const BenchPlayer& b) {
         if ((*a.player)->GameEnergy != (*b.player)->GameEnergy)
             return (*a.player)->GameEnergy > (*b.player)->GameEnergy;
@@ -110,9 +111,10 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
     }
 
     Players next;
+    next.reserve(BasketballTeam::STARTERS);
     for (std::size_t slot = 0; slot < floor.size() && slot < BasketballTeam::STARTERS; ++slot) {
         const auto& current = floor[slot];
-        if (!isTired(current)) {
+        if (!tired[slot]) {
             next.push_back(current);
             continue;
         }

@@ -169,11 +169,12 @@ public:
     int GetBenchGameEnergyCap() const { return PlayerLevel * 20 + 20; }
     void ResetGameEnergy() { GameEnergy = GetFullGameEnergy(); }
     // Spends the energy on 49 rolls in 100; inline, as every clock step calls it for the floor.
-    // Chosen without a branch: no predictor learns a coin toss.
-    void UseGameEnergy(int energy) {
+    // Chosen without a branch: no predictor learns a coin toss. The engine is
+    // the thread's, fetched once by the caller for the whole floor.
+    void UseGameEnergy(int energy, MersenneTwister64& engine) {
         const int spent = std::max(0, GameEnergy - energy);
         // A multiply, not a select: the compiler turns the select into a jump.
-        const int spends = RandomExtension::RollD100() <= USE_GAME_ENERGY_CHANCE;
+        const int spends = engine() < SPEND_DRAWS_BELOW;
         GameEnergy -= spends * (GameEnergy - spent);
     }
     // Half time gives back at least half of a full game's energy.
@@ -279,6 +280,10 @@ public:
 private:
     static constexpr int RETIREMENT_AGE = 32;
     static constexpr int USE_GAME_ENERGY_CHANCE = 49;
+    // RandomExtension::RollD100 maps a draw x onto 1 + x * 100 / 2^64, so a roll of at most the
+    // chance is exactly a draw below chance * 2^64 / 100, rounded up: one compare, no multiply.
+    static constexpr std::uint64_t SPEND_DRAWS_BELOW = static_cast<std::uint64_t>(
+        ((static_cast<unsigned __int128>(USE_GAME_ENERGY_CHANCE) << 64) + 99) / 100);
 
     static double Ratio(double numerator, double denominator) {
         return denominator == 0 ? 0 : numerator / denominator;
