@@ -90,8 +90,9 @@ const std::string& HockeyGame::PlayNextAction() {
         offense.isHome ? currentHomeOffenseLine : currentVisitorOffenseLine, true);
     const int defenseStrategy = defense.team()->GetStrategyForLine(
         defense.isHome ? currentHomeDefenseLine : currentVisitorDefenseLine, false);
-    const auto attacker =
-        HockeyGameHelper::GetAttacker(offense.attackers(), offense.defenders(), offense.penalized(), offenseStrategy);
+    // An entry of a line: valid until the clock runs (a line change or a served penalty refills the lists).
+    const auto& attacker = HockeyGameHelper::GetAttacker(offense.attackers(), offense.defenders(),
+                                                         offense.penalized(), offenseStrategy);
     auto& defenders = defendersOnPlay;
     HockeyGameHelper::GetListDefenders(defense.attackers(), defense.defenders(), offense.penalized(), defense.penalized(),
                                        isFastBreak, defenders);
@@ -178,11 +179,8 @@ bool HockeyGame::PlaySteal(Side offense, Side defense, const std::shared_ptr<Hoc
 
 void HockeyGame::PlayShot(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
                           int offenseStrategy, int defenseStrategy) {
-    thread_local PlayerList onIce;
-    onIce.assign(offense.attackers().begin(), offense.attackers().end());
-    onIce.insert(onIce.end(), offense.defenders().begin(), offense.defenders().end());
-    const auto assistant = HockeyGameHelper::GetAssistingPlayer(onIce, *attacker);
-    onIce.clear();
+    const auto assistant =
+        HockeyGameHelper::GetAssistingPlayer(offense.attackers(), offense.defenders(), *attacker);
     const double malus = GetAttackerMalus(*attacker, !CoachTeamId.empty() && offense.team()->Id == CoachTeamId);
     const auto& goalie = defense.goalie();
     // An empty net lets every shot in.

@@ -67,6 +67,14 @@ const std::shared_ptr<HockeyPlayer>* DrawEligible(const HockeyGameHelper::Player
     return nullptr;
 }
 
+// The draw of RandomExtension::GetRandomElementOfList, giving the list's own entry instead of a copy.
+const std::shared_ptr<HockeyPlayer>& RandomElement(const HockeyGameHelper::PlayerList& players) {
+    static const std::shared_ptr<HockeyPlayer> none;
+    if (players.empty()) return none;
+    return players[static_cast<std::size_t>(
+        RandomExtension::NextInt(0, static_cast<int>(players.size()) - 1))];
+}
+
 // A training bonus and the potential bonus, as a share of a chance.
 double BonusShare(int trainingBonus, const HockeyPlayer& player) {
     return (trainingBonus / 100.0 + player.PotentialBonus / 100.0) * 0.5;
@@ -94,26 +102,24 @@ double StrategyShift(int offenseStrategy, int defenseStrategy) {
 
 } // namespace
 
-std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAttacker(const PlayerList& listOffensePlayers,
-                                                            const PlayerList& listDefensePlayers,
-                                                            const IdList& listDisabledPlayersId, int offenseStrategy) {
+const std::shared_ptr<HockeyPlayer>& HockeyGameHelper::GetAttacker(const PlayerList& listOffensePlayers,
+                                                                   const PlayerList& listDefensePlayers,
+                                                                   const IdList& listDisabledPlayersId,
+                                                                   int offenseStrategy) {
     if (RandomExtension::RollD100() <= kForwardAttacksAtMost) {
         const auto* forward = DrawEligible(listOffensePlayers, listDisabledPlayersId);
-        if (!forward) return RandomExtension::GetRandomElementOfList(listDefensePlayers);
-        auto attacker = *forward;
+        if (!forward) return RandomElement(listDefensePlayers);
         if (RandomExtension::RollD100() <= kStrategyAttackerAtMost) {
             const int position = PositionOfStrategy(offenseStrategy);
             for (const auto& candidate : listOffensePlayers)
                 if (candidate && !IsDisabled(listDisabledPlayersId, *candidate) &&
-                    candidate->PreferedPosition == position) {
-                    attacker = candidate;
-                    break;
-                }
+                    candidate->PreferedPosition == position)
+                    return candidate;
         }
-        return attacker;
+        return *forward;
     }
     const auto* defenseman = DrawEligible(listDefensePlayers, listDisabledPlayersId);
-    if (!defenseman) return RandomExtension::GetRandomElementOfList(listOffensePlayers);
+    if (!defenseman) return RandomElement(listOffensePlayers);
     return *defenseman;
 }
 
@@ -154,19 +160,27 @@ bool HockeyGameHelper::IsStartingFastbreakAfterInterception(const HockeyPlayer& 
 
 std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& listOffensePlayers,
                                                                    const HockeyPlayer& attacker) {
+    return GetAssistingPlayer(listOffensePlayers, {}, attacker);
+}
+
+std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& line,
+                                                                   const PlayerList& pair,
+                                                                   const HockeyPlayer& attacker) {
     if (RandomExtension::RollD100() > kAssistAtMost) return nullptr;
     // At most a line and a pair: an insertion sort keeps equal rates in order without a buffer.
     std::array<const std::shared_ptr<HockeyPlayer>*, kMaxOnIce> candidates{};
     std::size_t count = 0;
     double total = 0;
-    for (const auto& player : listOffensePlayers) {
-        if (!player || player.get() == &attacker || count == candidates.size()) continue;
-        std::size_t slot = count++;
-        for (; slot > 0 && (*candidates[slot - 1])->BaseAssistsPerGame < player->BaseAssistsPerGame; --slot)
-            candidates[slot] = candidates[slot - 1];
-        candidates[slot] = &player;
-        total += player->BaseAssistsPerGame;
-    }
+    for (const auto* list : {&line, &pair})
+        for (const auto& player : *list) {
+            if (!player || player.get() == &attacker || count == candidates.size()) continue;
+            std::size_t slot = count++;
+            for (; slot > 0 && (*candidates[slot - 1])->BaseAssistsPerGame < player->BaseAssistsPerGame;
+                 --slot)
+                candidates[slot] = candidates[slot - 1];
+            candidates[slot] = &player;
+            total += player->BaseAssistsPerGame;
+        }
     if (count == 0) return nullptr;
     const double x = RandomExtension::NextDouble() * total;
     double sum = 0;

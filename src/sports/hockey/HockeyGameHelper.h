@@ -38,9 +38,11 @@ public:
     static constexpr int DEFENSE_STRATEGY_CENTER = 4;
 
     // A side's forward line and defence pair, and the ids of its penalized players.
-    static std::shared_ptr<HockeyPlayer> GetAttacker(const PlayerList& listOffensePlayers,
-                                                     const PlayerList& listDefensePlayers,
-                                                     const IdList& listDisabledPlayersId, int offenseStrategy);
+    // The attacker is one of the lists' own entries (an empty pointer for none), so no action copies one.
+    static const std::shared_ptr<HockeyPlayer>& GetAttacker(const PlayerList& listOffensePlayers,
+                                                            const PlayerList& listDefensePlayers,
+                                                            const IdList& listDisabledPlayersId,
+                                                            int offenseStrategy);
     // The defending side's line and pair; the first ids are the attacking side's
     // penalized players. `defenders` is cleared and filled, so the match reuses one list.
     static void GetListDefenders(const PlayerList& listOffensePlayers, const PlayerList& listDefensePlayers,
@@ -51,6 +53,9 @@ public:
                                int offenseStrategy, int defenseStrategy);
     static bool IsStartingFastbreakAfterInterception(const HockeyPlayer& defender, int offenseStrategy);
     static std::shared_ptr<HockeyPlayer> GetAssistingPlayer(const PlayerList& listOffensePlayers,
+                                                            const HockeyPlayer& attacker);
+    // The same draw among a forward line followed by its defence pair, without joining the lists.
+    static std::shared_ptr<HockeyPlayer> GetAssistingPlayer(const PlayerList& line, const PlayerList& pair,
                                                             const HockeyPlayer& attacker);
     // The chance that the goalie stops the shot, 0.78 to 0.96; no draw.
     static double GetShotStopChance(const SportsTeam& offenseTeam, const HockeyPlayer& attacker,
