@@ -22,8 +22,7 @@ constexpr int kNoDefenderAtMost = 32;
 constexpr int kDefencemanDefendsAtMost = 84;
 constexpr int kCentreTakesFaceoffAtMost = 79;
 constexpr int kAssistAtMost = 95;
-constexpr double kAssistedStealChance = 0.8;
-constexpr double kStrategyShift = 0.02;
+constexpr double kStrategyShift = HockeyGameHelper::STRATEGY_SHIFT;
 constexpr double kLeagueStopChance = 0.8876921483629477;
 constexpr double kTiredGoalieMalus = 0.02;
 // Single precision as the league's tables were tuned.
@@ -34,14 +33,17 @@ constexpr double kPythagoreanExponent = 13.91;
 // A forward line and a defence pair, with room for a player back from a penalty.
 constexpr std::size_t kMaxOnIce = 8;
 
-bool IsDisabled(const HockeyGameHelper::IdList& ids, const HockeyPlayer& player) {
+// Inlined: these run several times on every action.
+[[gnu::always_inline]] inline bool IsDisabled(const HockeyGameHelper::IdList& ids,
+                                              const HockeyPlayer& player) {
     return std::find(ids.begin(), ids.end(), player.Id) != ids.end();
 }
 
 // The eligible players are counted and the drawn one found again, so the
 // match draws who plays without building a list on every action.
-std::size_t CountEligible(const HockeyGameHelper::PlayerList& players, const HockeyGameHelper::IdList& disabledIds,
-                          const HockeyPlayer* excluded = nullptr) {
+[[gnu::always_inline]] inline std::size_t CountEligible(const HockeyGameHelper::PlayerList& players,
+                                                        const HockeyGameHelper::IdList& disabledIds,
+                                                        const HockeyPlayer* excluded = nullptr) {
     std::size_t count = 0;
     for (const auto& player : players)
         if (player && player.get() != excluded && !IsDisabled(disabledIds, *player)) ++count;
@@ -49,9 +51,9 @@ std::size_t CountEligible(const HockeyGameHelper::PlayerList& players, const Hoc
 }
 
 // The same draw as a random element of the list of eligible players; none when there is none.
-const std::shared_ptr<HockeyPlayer>* DrawEligible(const HockeyGameHelper::PlayerList& players,
-                                                  const HockeyGameHelper::IdList& disabledIds,
-                                                  const HockeyPlayer* excluded = nullptr) {
+[[gnu::always_inline]] inline const std::shared_ptr<HockeyPlayer>*
+DrawEligible(const HockeyGameHelper::PlayerList& players, const HockeyGameHelper::IdList& disabledIds,
+             const HockeyPlayer* excluded = nullptr) {
     if (disabledIds.empty() && !excluded) {
         // Nobody to leave out: the line itself is the list drawn from.
         if (players.empty()) return nullptr;
@@ -73,11 +75,6 @@ const std::shared_ptr<HockeyPlayer>& RandomElement(const HockeyGameHelper::Playe
     if (players.empty()) return none;
     return players[static_cast<std::size_t>(
         RandomExtension::NextInt(0, static_cast<int>(players.size()) - 1))];
-}
-
-// A training bonus and the potential bonus, as a share of a chance.
-double BonusShare(int trainingBonus, const HockeyPlayer& player) {
-    return (trainingBonus / 100.0 + player.PotentialBonus / 100.0) * 0.5;
 }
 
 int PositionOfStrategy(int offenseStrategy) {
@@ -143,21 +140,6 @@ void HockeyGameHelper::GetListDefenders(const PlayerList& listOffensePlayers, co
     }
 }
 
-bool HockeyGameHelper::TryToStealPuck(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender, bool isAssist,
-                                      int offenseStrategy, int defenseStrategy) {
-    double chance = isAssist ? kAssistedStealChance : Consts::PUCK_INTERCEPT_PROBABILITY;
-    if (offenseStrategy == OFFENSE_STRATEGY_MORE_SHOTS) chance += kStrategyShift;
-    if (defenseStrategy == DEFENSE_STRATEGY_INTERCEPTIONS) chance -= kStrategyShift;
-    chance += defender.BaseHitsPerGame * 2 / 100;
-    return RandomExtension::NextDouble() < chance;
-}
-
-bool HockeyGameHelper::IsStartingFastbreakAfterInterception(const HockeyPlayer& defender, int offenseStrategy) {
-    double chance = defender.BaseHitsPerGame * 30;
-    if (offenseStrategy == OFFENSE_STRATEGY_FAST_OFFENSE) chance += 2;
-    return chance > RandomExtension::RollD100();
-}
-
 std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& listOffensePlayers,
                                                                    const HockeyPlayer& attacker) {
     return GetAssistingPlayer(listOffensePlayers, {}, attacker);
@@ -195,9 +177,10 @@ double HockeyGameHelper::GetShotStopChance(const SportsTeam& offenseTeam, const 
                                            const HockeyPlayer& goalie, const HockeyPlayer* assistingPlayer,
                                            double attackerMalus, int offenseStrategy, int defenseStrategy,
                                            const HockeyGameConfig* gameConfig) {
-    const double pa =
-        1 - attacker.BaseFieldGoalPercentage - BonusShare(attacker.TrainingBonus, attacker) + attackerMalus;
-    const double pb = goalie.BaseGoalieSavesPercentage + BonusShare(goalie.TrainingBonus, goalie);
+    const double pa = 1 - attacker.BaseFieldGoalPercentage -
+                      HockeyGameHelper::BonusShare(attacker.TrainingBonus, attacker) + attackerMalus;
+    const double pb =
+        goalie.BaseGoalieSavesPercentage + HockeyGameHelper::BonusShare(goalie.TrainingBonus, goalie);
     double p = Log5::GetAdvancedLog5Probability(pa, pb, kLeagueStopChance);
     if (goalie.Energy() < 1) p -= kTiredGoalieMalus;
     double assist = StrategyShift(offenseStrategy, defenseStrategy);
@@ -221,10 +204,6 @@ bool HockeyGameHelper::ShotForGoal(const SportsTeam& offenseTeam, const HockeyPl
     return RandomExtension::NextDouble() > stopChance;
 }
 
-bool HockeyGameHelper::HasPlayerFouled(const HockeyPlayer& player) {
-    return RandomExtension::NextDouble() < 0.01 + player.GetFoulsPerGame() / Consts::ACTIONS_PER_GAME * 30 * 2 * 4;
-}
-
 std::pair<bool, std::shared_ptr<HockeyPlayer>> HockeyGameHelper::DoFaceoffForAttacker(const PlayerList& listAttackers,
                                                                                       const HockeyPlayer& defender) {
     if (listAttackers.empty()) return {false, nullptr};
@@ -238,22 +217,6 @@ std::pair<bool, std::shared_ptr<HockeyPlayer>> HockeyGameHelper::DoFaceoffForAtt
     const double average = taker->IsCenterPlayer() ? Consts::OFFENSE_FACEOFF_CENTER_PERCENTAGE
                                                    : Consts::OFFENSE_FACEOFF_WING_PERCENTAGE;
     return {RandomExtension::NextDouble() < Log5::GetAdvancedLog5Probability(pa, pb, average), taker};
-}
-
-bool HockeyGameHelper::TryToBlockShot(const HockeyPlayer& defender, const HockeyPlayer& attacker,
-                                      int defenseStrategy) {
-    double chance = BonusShare(defender.TrainingBonusStats3, defender) +
-                    defender.BaseBlocksPerGame / Consts::ACTIONS_PER_GAME * 3 * 1.5 * 15;
-    if (defenseStrategy == DEFENSE_STRATEGY_CENTER && attacker.IsCenterPlayer()) chance += 0.02;
-    if (defenseStrategy == DEFENSE_STRATEGY_WINGS && attacker.IsWingPlayer()) chance += 0.01;
-    return RandomExtension::NextDouble() < chance;
-}
-
-bool HockeyGameHelper::TryToHit(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender, int defenseStrategy) {
-    const double chance = (defenseStrategy == DEFENSE_STRATEGY_PHYSICAL_DEFENSE ? 0.01 : 0) +
-                          defender.BaseHitsPerGame / Consts::ACTIONS_PER_GAME * 3 * 8 +
-                          BonusShare(defender.TrainingBonusStats4, defender);
-    return RandomExtension::NextDouble() < chance;
 }
 
 std::string HockeyGameHelper::GetNotablePlayerId(const HockeyGameScore::StatsMap& gamestats) {

@@ -6,6 +6,8 @@
 // potential bonus count alike in every test. Also a player's game score and a
 // team's projected winning share.
 
+#include "model/RandomExtension.h"
+#include "sports/hockey/HockeyGameConsts.h"
 #include "sports/hockey/HockeyGameScore.h"
 #include "sports/hockey/HockeyPlayer.h"
 
@@ -36,6 +38,14 @@ public:
     static constexpr int DEFENSE_STRATEGY_INTERCEPTIONS = 2;
     static constexpr int DEFENSE_STRATEGY_WINGS = 3;
     static constexpr int DEFENSE_STRATEGY_CENTER = 4;
+    static constexpr double ASSISTED_STEAL_CHANCE = 0.8;
+    // What a strategy adds to or takes from a chance.
+    static constexpr double STRATEGY_SHIFT = 0.02;
+
+    // A training bonus and the potential bonus, as a share of a chance.
+    static double BonusShare(int trainingBonus, const HockeyPlayer& player) {
+        return (trainingBonus / 100.0 + player.PotentialBonus / 100.0) * 0.5;
+    }
 
     // A side's forward line and defence pair, and the ids of its penalized players.
     // The attacker is one of the lists' own entries (an empty pointer for none), so no action copies one.
@@ -49,6 +59,7 @@ public:
                                  const IdList& listOffenseDisabledPlayersId,
                                  const IdList& listDefendersDisabledPlayersId, bool isFastBreak,
                                  PlayerList& defenders);
+    // The one-draw duels are defined below, inline: the match plays several on every action.
     static bool TryToStealPuck(const HockeyPlayer& attacker, const HockeyPlayer& defender, bool isAssist,
                                int offenseStrategy, int defenseStrategy);
     static bool IsStartingFastbreakAfterInterception(const HockeyPlayer& defender, int offenseStrategy);
@@ -78,5 +89,43 @@ public:
     // Goals scored against the goalies' goals allowed; 0 when neither side has a goal.
     static double GetPythagoreanProjection(const HockeyTeam& team);
 };
+
+inline bool HockeyGameHelper::TryToStealPuck(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender,
+                                             bool isAssist, int offenseStrategy, int defenseStrategy) {
+    double chance = isAssist ? ASSISTED_STEAL_CHANCE : HockeyGameConsts::PUCK_INTERCEPT_PROBABILITY;
+    if (offenseStrategy == OFFENSE_STRATEGY_MORE_SHOTS) chance += STRATEGY_SHIFT;
+    if (defenseStrategy == DEFENSE_STRATEGY_INTERCEPTIONS) chance -= STRATEGY_SHIFT;
+    chance += defender.BaseHitsPerGame * 2 / 100;
+    return RandomExtension::NextDouble() < chance;
+}
+
+inline bool HockeyGameHelper::IsStartingFastbreakAfterInterception(const HockeyPlayer& defender,
+                                                                   int offenseStrategy) {
+    double chance = defender.BaseHitsPerGame * 30;
+    if (offenseStrategy == OFFENSE_STRATEGY_FAST_OFFENSE) chance += 2;
+    return chance > RandomExtension::RollD100();
+}
+
+inline bool HockeyGameHelper::HasPlayerFouled(const HockeyPlayer& player) {
+    return RandomExtension::NextDouble() <
+           0.01 + player.GetFoulsPerGame() / HockeyGameConsts::ACTIONS_PER_GAME * 30 * 2 * 4;
+}
+
+inline bool HockeyGameHelper::TryToBlockShot(const HockeyPlayer& defender, const HockeyPlayer& attacker,
+                                             int defenseStrategy) {
+    double chance = BonusShare(defender.TrainingBonusStats3, defender) +
+                    defender.BaseBlocksPerGame / HockeyGameConsts::ACTIONS_PER_GAME * 3 * 1.5 * 15;
+    if (defenseStrategy == DEFENSE_STRATEGY_CENTER && attacker.IsCenterPlayer()) chance += 0.02;
+    if (defenseStrategy == DEFENSE_STRATEGY_WINGS && attacker.IsWingPlayer()) chance += 0.01;
+    return RandomExtension::NextDouble() < chance;
+}
+
+inline bool HockeyGameHelper::TryToHit(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender,
+                                       int defenseStrategy) {
+    const double chance = (defenseStrategy == DEFENSE_STRATEGY_PHYSICAL_DEFENSE ? 0.01 : 0) +
+                          defender.BaseHitsPerGame / HockeyGameConsts::ACTIONS_PER_GAME * 3 * 8 +
+                          BonusShare(defender.TrainingBonusStats4, defender);
+    return RandomExtension::NextDouble() < chance;
+}
 
 } // namespace xb
