@@ -79,7 +79,15 @@ void HockeyGame::Init() {
         if (side.goalie()) side.goalie()->InitGoalieEnergy();
     }
     currentHomeOffenseLine = currentHomeDefenseLine = currentVisitorOffenseLine = currentVisitorDefenseLine = 0;
+    recordBlockSize = HomeTeam->ListPlayers.size() + VisitorTeam->ListPlayers.size();
+    recordBlock = std::make_shared<HockeyGameStats[]>(recordBlockSize);
+    recordBlockUsed = 0;
     ResetRecordCache();
+}
+
+std::shared_ptr<HockeyGameStats> HockeyGame::NewRecord() {
+    if (recordBlockUsed == recordBlockSize) return std::make_shared<HockeyGameStats>();
+    return {recordBlock, &recordBlock[recordBlockUsed++]};
 }
 
 const std::string& HockeyGame::PlayNextAction() {
@@ -525,7 +533,7 @@ HockeyGameStats& HockeyGame::Record(const HockeyPlayer& player) {
     const bool isRostered = cached.player != nullptr;
     const bool isHome = isRostered ? cached.isHome : IsHomePlayer(player);
     auto& slot = (isHome ? *HomeTeamStats : *VisitorTeamStats)[player.Id];
-    if (!slot) slot = std::make_shared<HockeyGameStats>();
+    if (!slot) slot = NewRecord();
     knownRecords = RecordsHeld();
     if (isRostered)
         CacheSlot(player).record = slot.get();

@@ -200,6 +200,8 @@ private:
     CachedRecord& CacheSlot(const HockeyPlayer& player);
     void CacheRecord(const CachedRecord& entry);
     std::size_t RecordsHeld() const { return HomeTeamStats->size() + VisitorTeamStats->size(); }
+    // A new record, from the game's block while it has room.
+    std::shared_ptr<HockeyGameStats> NewRecord();
 
     // Every rostered player of both sides with his side and record (or the
     // lack of one), and any other player met, in an open table keyed by the
@@ -212,6 +214,11 @@ private:
     // were changed from outside, and the table is filled again.
     std::size_t knownRecords = 0;
     std::int32_t overtimePeriods = 0;
+    // Room for a record of every rostered player, made in one allocation when
+    // the game starts; each record shares the block's ownership.
+    std::shared_ptr<HockeyGameStats[]> recordBlock;
+    std::size_t recordBlockSize = 0;
+    std::size_t recordBlockUsed = 0;
     // Who defends the action being played, kept to spare a list a play.
     PlayerList defendersOnPlay;
     // The last action's words, reused so that an action allocates no text.
