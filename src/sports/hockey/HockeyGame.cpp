@@ -31,12 +31,13 @@ std::int64_t NowMillis() {
 }
 
 // Fills `line` with the healthy players of the group in roster order, skipping
-// `skip`, at most `count`; the list is refilled in place.
-template <class InGroup>
-void FillHealthyLine(HockeyGame::PlayerList& line, const HockeyTeam& team, InGroup inGroup, int skip, int count) {
+// `skip`, at most `count`; the list is refilled in place. The group is a
+// template argument so that its test is inlined.
+template <bool (HockeyPlayer::*InGroup)() const>
+void FillHealthyLine(HockeyGame::PlayerList& line, const HockeyTeam& team, int skip, int count) {
     line.clear();
     for (const auto& player : team.ListPlayers) {
-        if (!(*player.*inGroup)() || player->IsInjured()) continue;
+        if (!(*player.*InGroup)() || player->IsInjured()) continue;
         if (skip > 0) {
             --skip;
             continue;
@@ -73,8 +74,8 @@ void HockeyGame::Init() {
     currentTurn = GameTurn::HomeTeamTurn;
     startTurn = GameTurn::HomeTeamTurn;
     for (const auto side : {HomeSide(), VisitorSide()}) {
-        FillHealthyLine(side.attackers(), *side.team(), &HockeyPlayer::IsOffensivePlayer, 0, 3);
-        FillHealthyLine(side.defenders(), *side.team(), &HockeyPlayer::IsDefensivePlayer, 0, 2);
+        FillHealthyLine<&HockeyPlayer::IsOffensivePlayer>(side.attackers(), *side.team(), 0, 3);
+        FillHealthyLine<&HockeyPlayer::IsDefensivePlayer>(side.defenders(), *side.team(), 0, 2);
         side.goalie() = HealthyGoalie(*side.team());
         if (side.goalie()) side.goalie()->InitGoalieEnergy();
     }
@@ -337,15 +338,15 @@ void HockeyGame::SwitchLines() {
 void HockeyGame::ChangeOffensiveLine(const HockeyTeam& team, bool isHomeTeam, int index) {
     (isHomeTeam ? currentHomeOffenseLine : currentVisitorOffenseLine) = index;
     auto& line = isHomeTeam ? ListHomeTeamAttackers : ListVisitorTeamAttackers;
-    FillHealthyLine(line, team, &HockeyPlayer::IsOffensivePlayer, 3 * index, 3);
+    FillHealthyLine<&HockeyPlayer::IsOffensivePlayer>(line, team, 3 * index, 3);
     for (const auto& player : line)
         Record(*player);
 }
 
 void HockeyGame::ChangeDefensiveLine(const HockeyTeam& team, bool isHomeTeam, int index) {
     (isHomeTeam ? currentHomeDefenseLine : currentVisitorDefenseLine) = index;
-    FillHealthyLine(isHomeTeam ? ListHomeTeamDefenders : ListVisitorTeamDefenders, team,
-                    &HockeyPlayer::IsDefensivePlayer, 2 * index, 2);
+    FillHealthyLine<&HockeyPlayer::IsDefensivePlayer>(
+        isHomeTeam ? ListHomeTeamDefenders : ListVisitorTeamDefenders, team, 2 * index, 2);
 }
 
 void HockeyGame::ApplyCoachingBonus(const HockeyTeam& team) {
@@ -516,8 +517,14 @@ void HockeyGame::CacheRecord(const CachedRecord& entry) {
 
 HockeyGameStats* HockeyGame::FindRecord(const HockeyPlayer& player) {
     // A game built for loading has no table before its first lookup.
-    if (recordCache.empty() || RecordsHeld() != knownRecords) ResetRecordCache();
-    if (const auto& cached = CacheSlot(player); cached.player) return cached.record;
+    if (recordCache.empty() || RecordsHeld() != knownRecords) [[unlikely]]
+        ResetRecordCache();
+    if (const auto& cached = CacheSlot(player); cached.player) [[likely]]
+        return cached.record;
+    return FindUncachedRecord(player);
+}
+
+HockeyGameStats* HockeyGame::FindUncachedRecord(const HockeyPlayer& player) {
     // Nobody of either roster: a copy of a player is found by his id.
     const bool isHome = IsHomePlayer(player);
     auto& stats = isHome ? *HomeTeamStats : *VisitorTeamStats;
@@ -528,7 +535,12 @@ HockeyGameStats* HockeyGame::FindRecord(const HockeyPlayer& player) {
 }
 
 HockeyGameStats& HockeyGame::Record(const HockeyPlayer& player) {
-    if (auto* record = FindRecord(player)) return *record;
+    if (auto* record = FindRecord(player)) [[likely]]
+        return *record;
+    return MakeRecord(player);
+}
+
+HockeyGameStats& HockeyGame::MakeRecord(const HockeyPlayer& player) {
     const auto& cached = CacheSlot(player);
     const bool isRostered = cached.player != nullptr;
     const bool isHome = isRostered ? cached.isHome : IsHomePlayer(player);
