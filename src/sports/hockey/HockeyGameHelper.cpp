@@ -16,10 +16,6 @@ namespace {
 
 using Consts = HockeyGameConsts;
 
-constexpr int kForwardAttacksAtMost = 84;
-constexpr int kStrategyAttackerAtMost = 5;
-constexpr int kNoDefenderAtMost = 32;
-constexpr int kDefencemanDefendsAtMost = 84;
 constexpr int kCentreTakesFaceoffAtMost = 79;
 constexpr int kAssistAtMost = 95;
 constexpr double kStrategyShift = HockeyGameHelper::STRATEGY_SHIFT;
@@ -33,63 +29,6 @@ constexpr double kPythagoreanExponent = 13.91;
 // A forward line and a defence pair, with room for a player back from a penalty.
 constexpr std::size_t kMaxOnIce = 8;
 
-// Inlined: these run several times on every action.
-[[gnu::always_inline]] inline bool IsDisabled(const HockeyGameHelper::IdList& ids,
-                                              const HockeyPlayer& player) {
-    return std::find(ids.begin(), ids.end(), player.Id) != ids.end();
-}
-
-// The eligible players are counted and the drawn one found again, so the
-// match draws who plays without building a list on every action.
-[[gnu::always_inline]] inline std::size_t CountEligible(const HockeyGameHelper::PlayerList& players,
-                                                        const HockeyGameHelper::IdList& disabledIds,
-                                                        const HockeyPlayer* excluded = nullptr) {
-    std::size_t count = 0;
-    for (const auto& player : players)
-        if (player && player.get() != excluded && !IsDisabled(disabledIds, *player)) ++count;
-    return count;
-}
-
-// The same draw as a random element of the list of eligible players; none when there is none.
-[[gnu::always_inline]] inline const std::shared_ptr<HockeyPlayer>*
-DrawEligible(const HockeyGameHelper::PlayerList& players, const HockeyGameHelper::IdList& disabledIds,
-             const HockeyPlayer* excluded = nullptr) {
-    if (disabledIds.empty() && !excluded) {
-        // Nobody to leave out: the line itself is the list drawn from.
-        if (players.empty()) return nullptr;
-        const auto drawn = RandomExtension::NextInt(0, static_cast<int>(players.size()) - 1);
-        const auto& player = players[static_cast<std::size_t>(drawn)];
-        if (player) return &player;
-    }
-    const std::size_t count = CountEligible(players, disabledIds, excluded);
-    if (count == 0) return nullptr;
-    auto drawn = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1));
-    for (const auto& player : players)
-        if (player && player.get() != excluded && !IsDisabled(disabledIds, *player) && drawn-- == 0) return &player;
-    return nullptr;
-}
-
-// The draw of RandomExtension::GetRandomElementOfList, giving the list's own entry instead of a copy.
-const std::shared_ptr<HockeyPlayer>& RandomElement(const HockeyGameHelper::PlayerList& players) {
-    static const std::shared_ptr<HockeyPlayer> none;
-    if (players.empty()) return none;
-    return players[static_cast<std::size_t>(
-        RandomExtension::NextInt(0, static_cast<int>(players.size()) - 1))];
-}
-
-int PositionOfStrategy(int offenseStrategy) {
-    switch (offenseStrategy) {
-    case HockeyGameHelper::OFFENSE_STRATEGY_RIGHT_WING:
-        return HockeyPlayer::POSITION_RIGHT_WING;
-    case HockeyGameHelper::OFFENSE_STRATEGY_CENTER:
-        return HockeyPlayer::POSITION_CENTER;
-    case HockeyGameHelper::OFFENSE_STRATEGY_LEFT_WING:
-        return HockeyPlayer::POSITION_LEFT_WING;
-    default:
-        return -1;
-    }
-}
-
 double StrategyShift(int offenseStrategy, int defenseStrategy) {
     double shift = 0;
     if (offenseStrategy == HockeyGameHelper::OFFENSE_STRATEGY_ASSISTS) shift += kStrategyShift;
@@ -98,47 +37,6 @@ double StrategyShift(int offenseStrategy, int defenseStrategy) {
 }
 
 } // namespace
-
-const std::shared_ptr<HockeyPlayer>& HockeyGameHelper::GetAttacker(const PlayerList& listOffensePlayers,
-                                                                   const PlayerList& listDefensePlayers,
-                                                                   const IdList& listDisabledPlayersId,
-                                                                   int offenseStrategy) {
-    if (RandomExtension::RollD100() <= kForwardAttacksAtMost) {
-        const auto* forward = DrawEligible(listOffensePlayers, listDisabledPlayersId);
-        if (!forward) return RandomElement(listDefensePlayers);
-        if (RandomExtension::RollD100() <= kStrategyAttackerAtMost) {
-            const int position = PositionOfStrategy(offenseStrategy);
-            for (const auto& candidate : listOffensePlayers)
-                if (candidate && !IsDisabled(listDisabledPlayersId, *candidate) &&
-                    candidate->PreferedPosition == position)
-                    return candidate;
-        }
-        return *forward;
-    }
-    const auto* defenseman = DrawEligible(listDefensePlayers, listDisabledPlayersId);
-    if (!defenseman) return RandomElement(listOffensePlayers);
-    return *defenseman;
-}
-
-void HockeyGameHelper::GetListDefenders(const PlayerList& listOffensePlayers, const PlayerList& listDefensePlayers,
-                                        const IdList& listOffenseDisabledPlayersId,
-                                        const IdList& listDefendersDisabledPlayersId, bool isFastBreak,
-                                        PlayerList& defenders) {
-    defenders.clear();
-    // Each roll is drawn only when the condition before it holds.
-    if (isFastBreak && RandomExtension::RollD100() <= kNoDefenderAtMost) return;
-    const auto attackingPenalties = listOffenseDisabledPlayersId.size();
-    const auto defendingPenalties = listDefendersDisabledPlayersId.size();
-    if (attackingPenalties < defendingPenalties && RandomExtension::RollD100() <= kNoDefenderAtMost) return;
-    const PlayerList& group =
-        RandomExtension::RollD100() <= kDefencemanDefendsAtMost ? listDefensePlayers : listOffensePlayers;
-    if (const auto* first = DrawEligible(group, listDefendersDisabledPlayersId)) defenders.push_back(*first);
-    if (attackingPenalties > defendingPenalties && RandomExtension::RollD100() <= kNoDefenderAtMost) {
-        const HockeyPlayer* chosen = defenders.empty() ? nullptr : defenders.front().get();
-        if (const auto* second = DrawEligible(listDefensePlayers, listDefendersDisabledPlayersId, chosen))
-            defenders.push_back(*second);
-    }
-}
 
 std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& listOffensePlayers,
                                                                    const HockeyPlayer& attacker) {

@@ -11,6 +11,7 @@
 #include "sports/hockey/HockeyGameScore.h"
 #include "sports/hockey/HockeyPlayer.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +39,10 @@ public:
     static constexpr int DEFENSE_STRATEGY_INTERCEPTIONS = 2;
     static constexpr int DEFENSE_STRATEGY_WINGS = 3;
     static constexpr int DEFENSE_STRATEGY_CENTER = 4;
+    static constexpr int FORWARD_ATTACKS_AT_MOST = 84;
+    static constexpr int STRATEGY_ATTACKER_AT_MOST = 5;
+    static constexpr int NO_DEFENDER_AT_MOST = 32;
+    static constexpr int DEFENCEMAN_DEFENDS_AT_MOST = 84;
     static constexpr double ASSISTED_STEAL_CHANCE = 0.8;
     // What a strategy adds to or takes from a chance.
     static constexpr double STRATEGY_SHIFT = 0.02;
@@ -59,7 +64,7 @@ public:
                                  const IdList& listOffenseDisabledPlayersId,
                                  const IdList& listDefendersDisabledPlayersId, bool isFastBreak,
                                  PlayerList& defenders);
-    // The one-draw duels are defined below, inline: the match plays several on every action.
+    // These and the one-draw duels are defined below, inline: the match plays several on every action.
     static bool TryToStealPuck(const HockeyPlayer& attacker, const HockeyPlayer& defender, bool isAssist,
                                int offenseStrategy, int defenseStrategy);
     static bool IsStartingFastbreakAfterInterception(const HockeyPlayer& defender, int offenseStrategy);
@@ -89,6 +94,111 @@ public:
     // Goals scored against the goalies' goals allowed; 0 when neither side has a goal.
     static double GetPythagoreanProjection(const HockeyTeam& team);
 };
+
+// Who of a line plays, drawn without building a list of the eligible players.
+namespace hockey_draws {
+using PlayerList = HockeyGameHelper::PlayerList;
+using IdList = HockeyGameHelper::IdList;
+using HG = HockeyGameHelper;
+
+inline bool IsDisabled(const IdList& ids, const HockeyPlayer& player) {
+    return std::find(ids.begin(), ids.end(), player.Id) != ids.end();
+}
+
+// The eligible players are counted and the drawn one found again, so the
+// match draws who plays without building a list on every action.
+inline std::size_t CountEligible(const PlayerList& players, const IdList& disabledIds,
+                                 const HockeyPlayer* excluded = nullptr) {
+    std::size_t count = 0;
+    for (const auto& player : players)
+        if (player && player.get() != excluded && !IsDisabled(disabledIds, *player)) ++count;
+    return count;
+}
+
+// The same draw as a random element of the list of eligible players; none when there is none.
+inline const std::shared_ptr<HockeyPlayer>* DrawEligible(const PlayerList& players, const IdList& disabledIds,
+                                                         const HockeyPlayer* excluded = nullptr) {
+    if (disabledIds.empty() && !excluded) {
+        // Nobody to leave out: the line itself is the list drawn from.
+        if (players.empty()) return nullptr;
+        const auto drawn = RandomExtension::NextInt(0, static_cast<int>(players.size()) - 1);
+        const auto& player = players[static_cast<std::size_t>(drawn)];
+        if (player) return &player;
+    }
+    const std::size_t count = CountEligible(players, disabledIds, excluded);
+    if (count == 0) return nullptr;
+    auto drawn = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1));
+    for (const auto& player : players)
+        if (player && player.get() != excluded && !IsDisabled(disabledIds, *player) && drawn-- == 0)
+            return &player;
+    return nullptr;
+}
+
+// The draw of RandomExtension::GetRandomElementOfList, giving the list's own entry instead of a copy.
+inline const std::shared_ptr<HockeyPlayer>& RandomElement(const PlayerList& players) {
+    static const std::shared_ptr<HockeyPlayer> none;
+    if (players.empty()) return none;
+    return players[static_cast<std::size_t>(
+        RandomExtension::NextInt(0, static_cast<int>(players.size()) - 1))];
+}
+
+inline int PositionOfStrategy(int offenseStrategy) {
+    switch (offenseStrategy) {
+    case HG::OFFENSE_STRATEGY_RIGHT_WING:
+        return HockeyPlayer::POSITION_RIGHT_WING;
+    case HG::OFFENSE_STRATEGY_CENTER:
+        return HockeyPlayer::POSITION_CENTER;
+    case HG::OFFENSE_STRATEGY_LEFT_WING:
+        return HockeyPlayer::POSITION_LEFT_WING;
+    default:
+        return -1;
+    }
+}
+
+} // namespace hockey_draws
+
+inline const std::shared_ptr<HockeyPlayer>&
+HockeyGameHelper::GetAttacker(const PlayerList& listOffensePlayers, const PlayerList& listDefensePlayers,
+                              const IdList& listDisabledPlayersId, int offenseStrategy) {
+    if (RandomExtension::RollD100() <= FORWARD_ATTACKS_AT_MOST) {
+        const auto* forward = hockey_draws::DrawEligible(listOffensePlayers, listDisabledPlayersId);
+        if (!forward) return hockey_draws::RandomElement(listDefensePlayers);
+        if (RandomExtension::RollD100() <= STRATEGY_ATTACKER_AT_MOST) {
+            const int position = hockey_draws::PositionOfStrategy(offenseStrategy);
+            for (const auto& candidate : listOffensePlayers)
+                if (candidate && !hockey_draws::IsDisabled(listDisabledPlayersId, *candidate) &&
+                    candidate->PreferedPosition == position)
+                    return candidate;
+        }
+        return *forward;
+    }
+    const auto* defenseman = hockey_draws::DrawEligible(listDefensePlayers, listDisabledPlayersId);
+    if (!defenseman) return hockey_draws::RandomElement(listOffensePlayers);
+    return *defenseman;
+}
+
+inline void HockeyGameHelper::GetListDefenders(const PlayerList& listOffensePlayers,
+                                               const PlayerList& listDefensePlayers,
+                                               const IdList& listOffenseDisabledPlayersId,
+                                               const IdList& listDefendersDisabledPlayersId, bool isFastBreak,
+                                               PlayerList& defenders) {
+    defenders.clear();
+    // Each roll is drawn only when the condition before it holds.
+    if (isFastBreak && RandomExtension::RollD100() <= NO_DEFENDER_AT_MOST) return;
+    const auto attackingPenalties = listOffenseDisabledPlayersId.size();
+    const auto defendingPenalties = listDefendersDisabledPlayersId.size();
+    if (attackingPenalties < defendingPenalties && RandomExtension::RollD100() <= NO_DEFENDER_AT_MOST) return;
+    const PlayerList& group =
+        RandomExtension::RollD100() <= DEFENCEMAN_DEFENDS_AT_MOST ? listDefensePlayers : listOffensePlayers;
+    if (const auto* first = hockey_draws::DrawEligible(group, listDefendersDisabledPlayersId))
+        defenders.push_back(*first);
+    if (attackingPenalties > defendingPenalties && RandomExtension::RollD100() <= NO_DEFENDER_AT_MOST) {
+        const HockeyPlayer* chosen = defenders.empty() ? nullptr : defenders.front().get();
+        if (const auto* second =
+                hockey_draws::DrawEligible(listDefensePlayers, listDefendersDisabledPlayersId, chosen))
+            defenders.push_back(*second);
+    }
+}
 
 inline bool HockeyGameHelper::TryToStealPuck(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender,
                                              bool isAssist, int offenseStrategy, int defenseStrategy) {
