@@ -102,9 +102,9 @@ const std::string& HockeyGame::PlayNextAction() {
     // An entry of a line: valid until the clock runs (a line change or a served penalty refills the lists).
     const auto& attacker = HockeyGameHelper::GetAttacker(offense.attackers(), offense.defenders(),
                                                          offense.penalized(), offenseStrategy);
-    auto& defenders = defendersOnPlay;
-    HockeyGameHelper::GetListDefenders(defense.attackers(), defense.defenders(), offense.penalized(), defense.penalized(),
-                                       isFastBreak, defenders);
+    // Entries of the lines, like the attacker: the action copies no player pointer.
+    const auto defenders = HockeyGameHelper::DrawDefenders(
+        defense.attackers(), defense.defenders(), offense.penalized(), defense.penalized(), isFastBreak);
 
     if (RandomExtension::RollD100() <= kChanceAtMost) {
         if (auto* opponent = FaceoffOpponent(defense); opponent && !PlayFaceoff(offense.attackers(), *opponent)) {
@@ -114,18 +114,19 @@ const std::string& HockeyGame::PlayNextAction() {
         }
     }
 
-    if (!defenders.empty() && attacker) {
-        const auto& defender = defenders.front();
-        if (PlaySteal(offense, defense, attacker, defender, defenders.size() == 2, offenseStrategy,
+    if (defenders.first && attacker) {
+        const auto& defender = *defenders.first;
+        if (PlaySteal(offense, defense, attacker, defender, defenders.second != nullptr, offenseStrategy,
                       defenseStrategy))
             return actionResult;
         if (HockeyGameHelper::TryToBlockShot(*defender, *attacker, defenseStrategy)) {
             lastAction = HockeyGameAction(ACTION_BLOCK, defender, defense.team());
             Record(*defender).increaseBlocks();
+            // Named before the clock runs, which may refill the line the defender is taken from.
+            actionResult.assign("BLOCK by ").append(defender->Name);
             PassPuck();
             isFastBreak = false;
             AddSecondsPlayed(Consts::ACTION_DURATION);
-            actionResult.assign("BLOCK by ").append(defender->Name);
             return actionResult;
         }
     }
@@ -188,13 +189,14 @@ bool HockeyGame::PlaySteal(Side offense, Side defense, const std::shared_ptr<Hoc
 
 void HockeyGame::PlayShot(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
                           int offenseStrategy, int defenseStrategy) {
-    const auto assistant =
-        HockeyGameHelper::GetAssistingPlayer(offense.attackers(), offense.defenders(), *attacker);
+    const auto* assistantEntry =
+        HockeyGameHelper::DrawAssistingPlayer(offense.attackers(), offense.defenders(), *attacker);
+    HockeyPlayer* const assistant = assistantEntry ? assistantEntry->get() : nullptr;
     const double malus = GetAttackerMalus(*attacker, !CoachTeamId.empty() && offense.team()->Id == CoachTeamId);
     const auto& goalie = defense.goalie();
     // An empty net lets every shot in.
     const bool isGoal =
-        !goalie || HockeyGameHelper::ShotForGoal(*offense.team(), *attacker, *goalie, assistant.get(), malus,
+        !goalie || HockeyGameHelper::ShotForGoal(*offense.team(), *attacker, *goalie, assistant, malus,
                                                  offenseStrategy, defenseStrategy, GameConfig.get());
     if (isGoal) {
         // Each record's counters carry their points of the game's success.

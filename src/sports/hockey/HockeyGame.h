@@ -223,8 +223,6 @@ private:
     std::shared_ptr<HockeyGameStats[]> recordBlock;
     std::size_t recordBlockSize = 0;
     std::size_t recordBlockUsed = 0;
-    // Who defends the action being played, kept to spare a list a play.
-    PlayerList defendersOnPlay;
     // The last action's words, reused so that an action allocates no text.
     std::string actionResult;
 };

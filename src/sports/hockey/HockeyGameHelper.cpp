@@ -46,6 +46,13 @@ std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerL
 std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& line,
                                                                    const PlayerList& pair,
                                                                    const HockeyPlayer& attacker) {
+    const auto* assistant = DrawAssistingPlayer(line, pair, attacker);
+    return assistant ? *assistant : nullptr;
+}
+
+const std::shared_ptr<HockeyPlayer>* HockeyGameHelper::DrawAssistingPlayer(const PlayerList& line,
+                                                                           const PlayerList& pair,
+                                                                           const HockeyPlayer& attacker) {
     if (RandomExtension::RollD100() > kAssistAtMost) return nullptr;
     // At most a line and a pair: an insertion sort keeps equal rates in order without a buffer.
     std::array<const std::shared_ptr<HockeyPlayer>*, kMaxOnIce> candidates{};
@@ -66,7 +73,7 @@ std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerL
     double sum = 0;
     for (std::size_t index = 0; index < count; ++index) {
         sum += (*candidates[index])->GetAssistsPerGame();
-        if (sum > x) return *candidates[index];
+        if (sum > x) return candidates[index];
     }
     return nullptr;
 }

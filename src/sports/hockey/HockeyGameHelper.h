@@ -64,6 +64,14 @@ public:
                                  const IdList& listOffenseDisabledPlayersId,
                                  const IdList& listDefendersDisabledPlayersId, bool isFastBreak,
                                  PlayerList& defenders);
+    // The same draw, giving the lists' own entries (none, one or two), so the match copies no player pointer.
+    struct Defenders {
+        const std::shared_ptr<HockeyPlayer>* first = nullptr;
+        const std::shared_ptr<HockeyPlayer>* second = nullptr;
+    };
+    static Defenders DrawDefenders(const PlayerList& listOffensePlayers, const PlayerList& listDefensePlayers,
+                                   const IdList& listOffenseDisabledPlayersId,
+                                   const IdList& listDefendersDisabledPlayersId, bool isFastBreak);
     // These and the one-draw duels are defined below, inline: the match plays several on every action.
     static bool TryToStealPuck(const HockeyPlayer& attacker, const HockeyPlayer& defender, bool isAssist,
                                int offenseStrategy, int defenseStrategy);
@@ -73,6 +81,9 @@ public:
     // The same draw among a forward line followed by its defence pair, without joining the lists.
     static std::shared_ptr<HockeyPlayer> GetAssistingPlayer(const PlayerList& line, const PlayerList& pair,
                                                             const HockeyPlayer& attacker);
+    // That draw giving the list's own entry (none for no assist), so the match copies no player pointer.
+    static const std::shared_ptr<HockeyPlayer>*
+    DrawAssistingPlayer(const PlayerList& line, const PlayerList& pair, const HockeyPlayer& attacker);
     // The chance that the goalie stops the shot, 0.78 to 0.96; no draw.
     static double GetShotStopChance(const SportsTeam& offenseTeam, const HockeyPlayer& attacker,
                                     const HockeyPlayer& goalie, const HockeyPlayer* assistingPlayer,
@@ -177,27 +188,39 @@ HockeyGameHelper::GetAttacker(const PlayerList& listOffensePlayers, const Player
     return *defenseman;
 }
 
+inline HockeyGameHelper::Defenders
+HockeyGameHelper::DrawDefenders(const PlayerList& listOffensePlayers, const PlayerList& listDefensePlayers,
+                                const IdList& listOffenseDisabledPlayersId,
+                                const IdList& listDefendersDisabledPlayersId, bool isFastBreak) {
+    Defenders defenders;
+    // Each roll is drawn only when the condition before it holds.
+    if (isFastBreak && RandomExtension::RollD100() <= NO_DEFENDER_AT_MOST) return defenders;
+    const auto attackingPenalties = listOffenseDisabledPlayersId.size();
+    const auto defendingPenalties = listDefendersDisabledPlayersId.size();
+    if (attackingPenalties < defendingPenalties && RandomExtension::RollD100() <= NO_DEFENDER_AT_MOST)
+        return defenders;
+    const PlayerList& group =
+        RandomExtension::RollD100() <= DEFENCEMAN_DEFENDS_AT_MOST ? listDefensePlayers : listOffensePlayers;
+    defenders.first = hockey_draws::DrawEligible(group, listDefendersDisabledPlayersId);
+    if (attackingPenalties > defendingPenalties && RandomExtension::RollD100() <= NO_DEFENDER_AT_MOST) {
+        const HockeyPlayer* chosen = defenders.first ? defenders.first->get() : nullptr;
+        defenders.second =
+            hockey_draws::DrawEligible(listDefensePlayers, listDefendersDisabledPlayersId, chosen);
+        if (!defenders.first) std::swap(defenders.first, defenders.second);
+    }
+    return defenders;
+}
+
 inline void HockeyGameHelper::GetListDefenders(const PlayerList& listOffensePlayers,
                                                const PlayerList& listDefensePlayers,
                                                const IdList& listOffenseDisabledPlayersId,
                                                const IdList& listDefendersDisabledPlayersId, bool isFastBreak,
                                                PlayerList& defenders) {
     defenders.clear();
-    // Each roll is drawn only when the condition before it holds.
-    if (isFastBreak && RandomExtension::RollD100() <= NO_DEFENDER_AT_MOST) return;
-    const auto attackingPenalties = listOffenseDisabledPlayersId.size();
-    const auto defendingPenalties = listDefendersDisabledPlayersId.size();
-    if (attackingPenalties < defendingPenalties && RandomExtension::RollD100() <= NO_DEFENDER_AT_MOST) return;
-    const PlayerList& group =
-        RandomExtension::RollD100() <= DEFENCEMAN_DEFENDS_AT_MOST ? listDefensePlayers : listOffensePlayers;
-    if (const auto* first = hockey_draws::DrawEligible(group, listDefendersDisabledPlayersId))
-        defenders.push_back(*first);
-    if (attackingPenalties > defendingPenalties && RandomExtension::RollD100() <= NO_DEFENDER_AT_MOST) {
-        const HockeyPlayer* chosen = defenders.empty() ? nullptr : defenders.front().get();
-        if (const auto* second =
-                hockey_draws::DrawEligible(listDefensePlayers, listDefendersDisabledPlayersId, chosen))
-            defenders.push_back(*second);
-    }
+    const auto drawn = DrawDefenders(listOffensePlayers, listDefensePlayers, listOffenseDisabledPlayersId,
+                                     listDefendersDisabledPlayersId, isFastBreak);
+    for (const auto* each : {drawn.first, drawn.second})
+        if (each) defenders.push_back(*each);
 }
 
 inline bool HockeyGameHelper::TryToStealPuck(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender,
