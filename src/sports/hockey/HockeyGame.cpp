@@ -22,8 +22,6 @@ constexpr double kFiveGoalsMalus = 0.05;
 constexpr double kSixGoalsMalus = 0.10;
 constexpr double kMaxCoachShotMalus = 10;
 constexpr std::uint64_t kAddressHash = 0x9E3779B97F4A7C15ULL;
-// Two generated rosters fit at three quarters full; longer ones double it.
-constexpr std::size_t kRecordCacheSlots = 64;
 
 std::int64_t NowMillis() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -80,14 +78,16 @@ void HockeyGame::Init() {
         if (side.goalie()) side.goalie()->InitGoalieEnergy();
     }
     currentHomeOffenseLine = currentHomeDefenseLine = currentVisitorOffenseLine = currentVisitorDefenseLine = 0;
-    recordBlockSize = HomeTeam->ListPlayers.size() + VisitorTeam->ListPlayers.size();
-    recordBlock = std::make_shared<HockeyGameStats[]>(recordBlockSize);
+    recordBlock.reset();
     recordBlockUsed = 0;
     ResetRecordCache();
 }
 
 std::shared_ptr<HockeyGameStats> HockeyGame::NewRecord() {
-    if (recordBlockUsed == recordBlockSize) return std::make_shared<HockeyGameStats>();
+    if (!recordBlock || recordBlockUsed == kRecordsPerBlock) {
+        recordBlock = std::make_shared<HockeyGameStats[]>(kRecordsPerBlock);
+        recordBlockUsed = 0;
+    }
     return {recordBlock, &recordBlock[recordBlockUsed++]};
 }
 
@@ -498,18 +498,19 @@ bool HockeyGame::IsHomePlayer(const HockeyPlayer& player) const {
 }
 
 HockeyGame::CachedRecord& HockeyGame::CacheSlot(const HockeyPlayer& player) {
-    const std::size_t mask = recordCache.size() - 1;
+    CachedRecord* const table = RecordTable();
+    const std::size_t mask = recordTableSlots - 1;
     // Fibonacci hashing spreads the addresses of players allocated side by side.
     std::size_t slot = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&player) * kAddressHash) >> 32) & mask;
-    while (recordCache[slot].player && recordCache[slot].player != &player)
+    while (table[slot].player && table[slot].player != &player)
         slot = (slot + 1) & mask;
-    return recordCache[slot];
+    return table[slot];
 }
 
 void HockeyGame::CacheRecord(const CachedRecord& entry) {
-    if (4 * (cachedRecords + 1) > 3 * recordCache.size()) {
-        auto previous = std::move(recordCache);
-        recordCache.assign(2 * previous.size(), CachedRecord{});
+    if (4 * (cachedRecords + 1) > 3 * recordTableSlots) {
+        const std::vector<CachedRecord> previous(RecordTable(), RecordTable() + recordTableSlots);
+        ClearRecordTable(2 * recordTableSlots);
         for (const auto& each : previous)
             if (each.player) CacheSlot(*each.player) = each;
     }
@@ -519,7 +520,7 @@ void HockeyGame::CacheRecord(const CachedRecord& entry) {
 
 HockeyGameStats* HockeyGame::FindRecord(const HockeyPlayer& player) {
     // A game built for loading has no table before its first lookup.
-    if (recordCache.empty() || RecordsHeld() != knownRecords) [[unlikely]]
+    if (recordTableSlots == 0 || RecordsHeld() != knownRecords) [[unlikely]]
         ResetRecordCache();
     if (const auto& cached = CacheSlot(player); cached.player) [[likely]]
         return cached.record;
@@ -563,13 +564,23 @@ std::shared_ptr<HockeyGameStats> HockeyGame::GetGameStats(const HockeyPlayer& pl
     return found == stats.end() ? nullptr : found->second;
 }
 
+void HockeyGame::ClearRecordTable(std::size_t slots) {
+    recordTableSlots = slots;
+    if (slots > kRecordCacheSlots) {
+        largeRecordTable.assign(slots, CachedRecord{});
+    } else {
+        largeRecordTable.clear();
+        smallRecordTable.fill(CachedRecord{});
+    }
+}
+
 void HockeyGame::ResetRecordCache() {
     std::size_t slots = kRecordCacheSlots;
     const std::size_t rostered =
         (HomeTeam ? HomeTeam->ListPlayers.size() : 0) + (VisitorTeam ? VisitorTeam->ListPlayers.size() : 0);
     while (4 * (rostered + 1) > 3 * slots)
         slots *= 2;
-    recordCache.assign(slots, CachedRecord{});
+    ClearRecordTable(slots);
     cachedRecords = 0;
     knownRecords = RecordsHeld();
     // The home roster first: a player on both counts as home, as IsHomePlayer says.
