@@ -150,14 +150,14 @@ HockeyPlayer* HockeyGame::FaceoffOpponent(const Side& side) {
 }
 
 bool HockeyGame::PlayFaceoff(const PlayerList& attackers, HockeyPlayer& opponent) {
-    const auto [won, taker] = HockeyGameHelper::DoFaceoffForAttacker(attackers, opponent);
+    const auto [won, taker] = HockeyGameHelper::DrawFaceoffForAttacker(attackers, opponent);
     // Nobody of O's line to take it: the puck stays where it is.
     if (!taker) return true;
     if (won) {
-        Record(*taker).IncreaseFaceoffWins();
+        Record(**taker).IncreaseFaceoffWins();
         Record(opponent).IncreaseFaceoffLosses();
     } else {
-        Record(*taker).IncreaseFaceoffLosses();
+        Record(**taker).IncreaseFaceoffLosses();
         Record(opponent).IncreaseFaceoffWins();
     }
     return won;

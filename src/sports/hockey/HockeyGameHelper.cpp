@@ -111,6 +111,13 @@ bool HockeyGameHelper::ShotForGoal(const SportsTeam& offenseTeam, const HockeyPl
 
 std::pair<bool, std::shared_ptr<HockeyPlayer>> HockeyGameHelper::DoFaceoffForAttacker(const PlayerList& listAttackers,
                                                                                       const HockeyPlayer& defender) {
+    const auto [won, taker] = DrawFaceoffForAttacker(listAttackers, defender);
+    if (!taker) return {false, nullptr};
+    return {won, *taker};
+}
+
+std::pair<bool, const std::shared_ptr<HockeyPlayer>*>
+HockeyGameHelper::DrawFaceoffForAttacker(const PlayerList& listAttackers, const HockeyPlayer& defender) {
     if (listAttackers.empty()) return {false, nullptr};
     std::size_t index = 1;
     if (RandomExtension::RollD100() > kCentreTakesFaceoffAtMost) index = RandomExtension::GetRandomBool() ? 0 : 2;
@@ -121,7 +128,7 @@ std::pair<bool, std::shared_ptr<HockeyPlayer>> HockeyGameHelper::DoFaceoffForAtt
     const double pb = defenderShare == 0 ? 0.5 : defenderShare;
     const double average = taker->IsCenterPlayer() ? Consts::OFFENSE_FACEOFF_CENTER_PERCENTAGE
                                                    : Consts::OFFENSE_FACEOFF_WING_PERCENTAGE;
-    return {RandomExtension::NextDouble() < Log5::GetAdvancedLog5Probability(pa, pb, average), taker};
+    return {RandomExtension::NextDouble() < Log5::GetAdvancedLog5Probability(pa, pb, average), &taker};
 }
 
 std::string HockeyGameHelper::GetNotablePlayerId(const HockeyGameScore::StatsMap& gamestats) {

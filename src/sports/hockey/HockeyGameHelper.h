@@ -97,6 +97,9 @@ public:
     // Whether the attacking side won, and who of its line took the faceoff.
     static std::pair<bool, std::shared_ptr<HockeyPlayer>> DoFaceoffForAttacker(const PlayerList& listAttackers,
                                                                                const HockeyPlayer& defender);
+    // The same faceoff, giving the taker as the line's own entry, so the match copies no player pointer.
+    static std::pair<bool, const std::shared_ptr<HockeyPlayer>*>
+    DrawFaceoffForAttacker(const PlayerList& listAttackers, const HockeyPlayer& defender);
     static bool TryToBlockShot(const HockeyPlayer& defender, const HockeyPlayer& attacker, int defenseStrategy);
     static bool TryToHit(const HockeyPlayer& attacker, const HockeyPlayer& defender, int defenseStrategy);
     // Empty for an empty map; the earliest of the best on ties.
