@@ -182,6 +182,45 @@ TEST_F(HockeyGameTest, AWholeGameRecordsItsPlayersAndReordersTheRosters) {
     EXPECT_EQ(score.Summary, HockeyGameScore::SUMMARY_COMPLETED);
 }
 
+TEST_F(HockeyGameTest, LongRostersAndCopiesOfPlayersFindTheirOwnRecords) {
+    // Two rosters on one side: more players than the game's own record table holds.
+    auto longTeam = std::make_shared<HockeyTeam>("Eastport", "Gulls", "#2A5C8F");
+    auto players = home->ListPlayers;
+    const auto other = MakeTeam("Westport");
+    players.insert(players.end(), other->ListPlayers.begin(), other->ListPlayers.end());
+    longTeam->SetListPlayers(players);
+    HockeyGame game(longTeam, visitor);
+    PlayToEnd(game);
+    ASSERT_TRUE(game.IsFinished);
+    for (const auto& [team, isHome] : {std::pair{longTeam, true}, std::pair{visitor, false}}) {
+        int goals = 0;
+        std::size_t recorded = 0;
+        for (const auto& player : team->ListPlayers) {
+            const auto record = game.GetGameStats(*player, false);
+            const auto stored = game.GetTeamGameStats(isHome).find(player->Id);
+            ASSERT_EQ(record != nullptr, stored != game.GetTeamGameStats(isHome).end()) << player->Id;
+            if (!record) continue;
+            EXPECT_EQ(record, stored->second);
+            goals += record->Goals;
+            ++recorded;
+        }
+        EXPECT_EQ(recorded, game.GetTeamGameStats(isHome).size());
+        EXPECT_EQ(goals, isHome ? game.HomeTeamScore : game.VisitorTeamScore);
+    }
+    // Copies of every player, each met for the first time: the table grows and still finds each by his id.
+    std::vector<std::shared_ptr<HockeyPlayer>> copies;
+    for (const auto& team : {longTeam, visitor})
+        for (const auto& player : team->ListPlayers)
+            copies.push_back(std::make_shared<HockeyPlayer>(*player));
+    for (const auto& copy : copies) {
+        const bool isHome = longTeam->GetHockeyPlayerById(copy->Id) != nullptr;
+        const auto& stats = game.GetTeamGameStats(isHome);
+        const auto stored = stats.find(copy->Id);
+        EXPECT_EQ(game.GetGameStats(*copy, false), stored == stats.end() ? nullptr : stored->second)
+            << copy->Id;
+    }
+}
+
 TEST_F(HockeyGameTest, InjuredPlayersStayOffTheIceAndTheNextHealthyOneTakesTheSlot) {
     const auto forwards = home->GetOffensePlayers();
     forwards[0]->InjuryDays = 5;

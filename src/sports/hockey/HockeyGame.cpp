@@ -22,8 +22,6 @@ constexpr double kFiveGoalsMalus = 0.05;
 constexpr double kSixGoalsMalus = 0.10;
 constexpr double kMaxCoachShotMalus = 10;
 constexpr std::uint64_t kAddressHash = 0x9E3779B97F4A7C15ULL;
-// Two generated rosters fit at three quarters full; longer ones double it.
-constexpr std::size_t kRecordCacheSlots = 64;
 
 std::int64_t NowMillis() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -31,12 +29,13 @@ std::int64_t NowMillis() {
 }
 
 // Fills `line` with the healthy players of the group in roster order, skipping
-// `skip`, at most `count`; the list is refilled in place.
-template <class InGroup>
-void FillHealthyLine(HockeyGame::PlayerList& line, const HockeyTeam& team, InGroup inGroup, int skip, int count) {
+// `skip`, at most `count`; the list is refilled in place. The group is a
+// template argument so that its test is inlined.
+template <bool (HockeyPlayer::*InGroup)() const>
+void FillHealthyLine(HockeyGame::PlayerList& line, const HockeyTeam& team, int skip, int count) {
     line.clear();
     for (const auto& player : team.ListPlayers) {
-        if (!(*player.*inGroup)() || player->IsInjured()) continue;
+        if (!(*player.*InGroup)() || player->IsInjured()) continue;
         if (skip > 0) {
             --skip;
             continue;
@@ -73,13 +72,23 @@ void HockeyGame::Init() {
     currentTurn = GameTurn::HomeTeamTurn;
     startTurn = GameTurn::HomeTeamTurn;
     for (const auto side : {HomeSide(), VisitorSide()}) {
-        FillHealthyLine(side.attackers(), *side.team(), &HockeyPlayer::IsOffensivePlayer, 0, 3);
-        FillHealthyLine(side.defenders(), *side.team(), &HockeyPlayer::IsDefensivePlayer, 0, 2);
+        FillHealthyLine<&HockeyPlayer::IsOffensivePlayer>(side.attackers(), *side.team(), 0, 3);
+        FillHealthyLine<&HockeyPlayer::IsDefensivePlayer>(side.defenders(), *side.team(), 0, 2);
         side.goalie() = HealthyGoalie(*side.team());
         if (side.goalie()) side.goalie()->InitGoalieEnergy();
     }
     currentHomeOffenseLine = currentHomeDefenseLine = currentVisitorOffenseLine = currentVisitorDefenseLine = 0;
+    recordBlock.reset();
+    recordBlockUsed = 0;
     ResetRecordCache();
+}
+
+std::shared_ptr<HockeyGameStats> HockeyGame::NewRecord() {
+    if (!recordBlock || recordBlockUsed == kRecordsPerBlock) {
+        recordBlock = std::make_shared<HockeyGameStats[]>(kRecordsPerBlock);
+        recordBlockUsed = 0;
+    }
+    return {recordBlock, &recordBlock[recordBlockUsed++]};
 }
 
 const std::string& HockeyGame::PlayNextAction() {
@@ -90,11 +99,12 @@ const std::string& HockeyGame::PlayNextAction() {
         offense.isHome ? currentHomeOffenseLine : currentVisitorOffenseLine, true);
     const int defenseStrategy = defense.team()->GetStrategyForLine(
         defense.isHome ? currentHomeDefenseLine : currentVisitorDefenseLine, false);
-    const auto attacker =
-        HockeyGameHelper::GetAttacker(offense.attackers(), offense.defenders(), offense.penalized(), offenseStrategy);
-    auto& defenders = defendersOnPlay;
-    HockeyGameHelper::GetListDefenders(defense.attackers(), defense.defenders(), offense.penalized(), defense.penalized(),
-                                       isFastBreak, defenders);
+    // An entry of a line: valid until the clock runs (a line change or a served penalty refills the lists).
+    const auto& attacker = HockeyGameHelper::GetAttacker(offense.attackers(), offense.defenders(),
+                                                         offense.penalized(), offenseStrategy);
+    // Entries of the lines, like the attacker: the action copies no player pointer.
+    const auto defenders = HockeyGameHelper::DrawDefenders(
+        defense.attackers(), defense.defenders(), offense.penalized(), defense.penalized(), isFastBreak);
 
     if (RandomExtension::RollD100() <= kChanceAtMost) {
         if (auto* opponent = FaceoffOpponent(defense); opponent && !PlayFaceoff(offense.attackers(), *opponent)) {
@@ -104,18 +114,19 @@ const std::string& HockeyGame::PlayNextAction() {
         }
     }
 
-    if (!defenders.empty() && attacker) {
-        const auto& defender = defenders.front();
-        if (PlaySteal(offense, defense, attacker, defender, defenders.size() == 2, offenseStrategy,
+    if (defenders.first && attacker) {
+        const auto& defender = *defenders.first;
+        if (PlaySteal(offense, defense, attacker, defender, defenders.second != nullptr, offenseStrategy,
                       defenseStrategy))
             return actionResult;
         if (HockeyGameHelper::TryToBlockShot(*defender, *attacker, defenseStrategy)) {
             lastAction = HockeyGameAction(ACTION_BLOCK, defender, defense.team());
             Record(*defender).increaseBlocks();
+            // Named before the clock runs, which may refill the line the defender is taken from.
+            actionResult.assign("BLOCK by ").append(defender->Name);
             PassPuck();
             isFastBreak = false;
             AddSecondsPlayed(Consts::ACTION_DURATION);
-            actionResult.assign("BLOCK by ").append(defender->Name);
             return actionResult;
         }
     }
@@ -139,14 +150,14 @@ HockeyPlayer* HockeyGame::FaceoffOpponent(const Side& side) {
 }
 
 bool HockeyGame::PlayFaceoff(const PlayerList& attackers, HockeyPlayer& opponent) {
-    const auto [won, taker] = HockeyGameHelper::DoFaceoffForAttacker(attackers, opponent);
+    const auto [won, taker] = HockeyGameHelper::DrawFaceoffForAttacker(attackers, opponent);
     // Nobody of O's line to take it: the puck stays where it is.
     if (!taker) return true;
     if (won) {
-        Record(*taker).IncreaseFaceoffWins();
+        Record(**taker).IncreaseFaceoffWins();
         Record(opponent).IncreaseFaceoffLosses();
     } else {
-        Record(*taker).IncreaseFaceoffLosses();
+        Record(**taker).IncreaseFaceoffLosses();
         Record(opponent).IncreaseFaceoffWins();
     }
     return won;
@@ -178,16 +189,14 @@ bool HockeyGame::PlaySteal(Side offense, Side defense, const std::shared_ptr<Hoc
 
 void HockeyGame::PlayShot(Side offense, Side defense, const std::shared_ptr<HockeyPlayer>& attacker,
                           int offenseStrategy, int defenseStrategy) {
-    thread_local PlayerList onIce;
-    onIce.assign(offense.attackers().begin(), offense.attackers().end());
-    onIce.insert(onIce.end(), offense.defenders().begin(), offense.defenders().end());
-    const auto assistant = HockeyGameHelper::GetAssistingPlayer(onIce, *attacker);
-    onIce.clear();
+    const auto* assistantEntry =
+        HockeyGameHelper::DrawAssistingPlayer(offense.attackers(), offense.defenders(), *attacker);
+    HockeyPlayer* const assistant = assistantEntry ? assistantEntry->get() : nullptr;
     const double malus = GetAttackerMalus(*attacker, !CoachTeamId.empty() && offense.team()->Id == CoachTeamId);
     const auto& goalie = defense.goalie();
     // An empty net lets every shot in.
     const bool isGoal =
-        !goalie || HockeyGameHelper::ShotForGoal(*offense.team(), *attacker, *goalie, assistant.get(), malus,
+        !goalie || HockeyGameHelper::ShotForGoal(*offense.team(), *attacker, *goalie, assistant, malus,
                                                  offenseStrategy, defenseStrategy, GameConfig.get());
     if (isGoal) {
         // Each record's counters carry their points of the game's success.
@@ -331,15 +340,15 @@ void HockeyGame::SwitchLines() {
 void HockeyGame::ChangeOffensiveLine(const HockeyTeam& team, bool isHomeTeam, int index) {
     (isHomeTeam ? currentHomeOffenseLine : currentVisitorOffenseLine) = index;
     auto& line = isHomeTeam ? ListHomeTeamAttackers : ListVisitorTeamAttackers;
-    FillHealthyLine(line, team, &HockeyPlayer::IsOffensivePlayer, 3 * index, 3);
+    FillHealthyLine<&HockeyPlayer::IsOffensivePlayer>(line, team, 3 * index, 3);
     for (const auto& player : line)
         Record(*player);
 }
 
 void HockeyGame::ChangeDefensiveLine(const HockeyTeam& team, bool isHomeTeam, int index) {
     (isHomeTeam ? currentHomeDefenseLine : currentVisitorDefenseLine) = index;
-    FillHealthyLine(isHomeTeam ? ListHomeTeamDefenders : ListVisitorTeamDefenders, team,
-                    &HockeyPlayer::IsDefensivePlayer, 2 * index, 2);
+    FillHealthyLine<&HockeyPlayer::IsDefensivePlayer>(
+        isHomeTeam ? ListHomeTeamDefenders : ListVisitorTeamDefenders, team, 2 * index, 2);
 }
 
 void HockeyGame::ApplyCoachingBonus(const HockeyTeam& team) {
@@ -489,18 +498,19 @@ bool HockeyGame::IsHomePlayer(const HockeyPlayer& player) const {
 }
 
 HockeyGame::CachedRecord& HockeyGame::CacheSlot(const HockeyPlayer& player) {
-    const std::size_t mask = recordCache.size() - 1;
+    CachedRecord* const table = RecordTable();
+    const std::size_t mask = recordTableSlots - 1;
     // Fibonacci hashing spreads the addresses of players allocated side by side.
     std::size_t slot = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&player) * kAddressHash) >> 32) & mask;
-    while (recordCache[slot].player && recordCache[slot].player != &player)
+    while (table[slot].player && table[slot].player != &player)
         slot = (slot + 1) & mask;
-    return recordCache[slot];
+    return table[slot];
 }
 
 void HockeyGame::CacheRecord(const CachedRecord& entry) {
-    if (4 * (cachedRecords + 1) > 3 * recordCache.size()) {
-        auto previous = std::move(recordCache);
-        recordCache.assign(2 * previous.size(), CachedRecord{});
+    if (4 * (cachedRecords + 1) > 3 * recordTableSlots) {
+        const std::vector<CachedRecord> previous(RecordTable(), RecordTable() + recordTableSlots);
+        ClearRecordTable(2 * recordTableSlots);
         for (const auto& each : previous)
             if (each.player) CacheSlot(*each.player) = each;
     }
@@ -510,8 +520,14 @@ void HockeyGame::CacheRecord(const CachedRecord& entry) {
 
 HockeyGameStats* HockeyGame::FindRecord(const HockeyPlayer& player) {
     // A game built for loading has no table before its first lookup.
-    if (recordCache.empty() || RecordsHeld() != knownRecords) ResetRecordCache();
-    if (const auto& cached = CacheSlot(player); cached.player) return cached.record;
+    if (recordTableSlots == 0 || RecordsHeld() != knownRecords) [[unlikely]]
+        ResetRecordCache();
+    if (const auto& cached = CacheSlot(player); cached.player) [[likely]]
+        return cached.record;
+    return FindUncachedRecord(player);
+}
+
+HockeyGameStats* HockeyGame::FindUncachedRecord(const HockeyPlayer& player) {
     // Nobody of either roster: a copy of a player is found by his id.
     const bool isHome = IsHomePlayer(player);
     auto& stats = isHome ? *HomeTeamStats : *VisitorTeamStats;
@@ -522,12 +538,17 @@ HockeyGameStats* HockeyGame::FindRecord(const HockeyPlayer& player) {
 }
 
 HockeyGameStats& HockeyGame::Record(const HockeyPlayer& player) {
-    if (auto* record = FindRecord(player)) return *record;
+    if (auto* record = FindRecord(player)) [[likely]]
+        return *record;
+    return MakeRecord(player);
+}
+
+HockeyGameStats& HockeyGame::MakeRecord(const HockeyPlayer& player) {
     const auto& cached = CacheSlot(player);
     const bool isRostered = cached.player != nullptr;
     const bool isHome = isRostered ? cached.isHome : IsHomePlayer(player);
     auto& slot = (isHome ? *HomeTeamStats : *VisitorTeamStats)[player.Id];
-    if (!slot) slot = std::make_shared<HockeyGameStats>();
+    if (!slot) slot = NewRecord();
     knownRecords = RecordsHeld();
     if (isRostered)
         CacheSlot(player).record = slot.get();
@@ -543,13 +564,23 @@ std::shared_ptr<HockeyGameStats> HockeyGame::GetGameStats(const HockeyPlayer& pl
     return found == stats.end() ? nullptr : found->second;
 }
 
+void HockeyGame::ClearRecordTable(std::size_t slots) {
+    recordTableSlots = slots;
+    if (slots > kRecordCacheSlots) {
+        largeRecordTable.assign(slots, CachedRecord{});
+    } else {
+        largeRecordTable.clear();
+        smallRecordTable.fill(CachedRecord{});
+    }
+}
+
 void HockeyGame::ResetRecordCache() {
     std::size_t slots = kRecordCacheSlots;
     const std::size_t rostered =
         (HomeTeam ? HomeTeam->ListPlayers.size() : 0) + (VisitorTeam ? VisitorTeam->ListPlayers.size() : 0);
     while (4 * (rostered + 1) > 3 * slots)
         slots *= 2;
-    recordCache.assign(slots, CachedRecord{});
+    ClearRecordTable(slots);
     cachedRecords = 0;
     knownRecords = RecordsHeld();
     // The home roster first: a player on both counts as home, as IsHomePlayer says.

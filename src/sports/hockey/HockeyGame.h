@@ -15,6 +15,7 @@
 #include "sports/hockey/HockeyTeam.h"
 
 #include <algorithm>
+#include <array>
 #include <cereal/types/map.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
@@ -172,8 +173,12 @@ private:
     Side DefenseSide() { return IsHomeTurn() ? VisitorSide() : HomeSide(); }
 
     void OnLoaded();
-    HockeyGameStats& Record(const HockeyPlayer& player);
-    HockeyGameStats* FindRecord(const HockeyPlayer& player);
+    // Both inlined: the match asks for records several times an action, and
+    // almost always finds one in the table; the rest is out of line.
+    [[gnu::always_inline]] HockeyGameStats& Record(const HockeyPlayer& player);
+    [[gnu::always_inline]] HockeyGameStats* FindRecord(const HockeyPlayer& player);
+    HockeyGameStats* FindUncachedRecord(const HockeyPlayer& player);
+    HockeyGameStats& MakeRecord(const HockeyPlayer& player);
     bool IsHomePlayer(const HockeyPlayer& player) const;
     void PassPuck();
     void HandlePenaltiesForTeam(int seconds, Side side);
@@ -200,20 +205,37 @@ private:
     CachedRecord& CacheSlot(const HockeyPlayer& player);
     void CacheRecord(const CachedRecord& entry);
     std::size_t RecordsHeld() const { return HomeTeamStats->size() + VisitorTeamStats->size(); }
+    // A new record, from the game's block while it has room.
+    std::shared_ptr<HockeyGameStats> NewRecord();
 
     // Every rostered player of both sides with his side and record (or the
     // lack of one), and any other player met, in an open table keyed by the
     // player's address and kept at most three quarters full: a lookup on the
     // hot path is one hash and a few probes, never a scan of a roster or a
     // search by id.
-    std::vector<CachedRecord> recordCache;
+    // Two generated rosters fit the table held in the game at three quarters
+    // full, so a game allocates none; longer ones double it on the heap.
+    static constexpr std::size_t kRecordCacheSlots = 64;
+    std::array<CachedRecord, kRecordCacheSlots> smallRecordTable{};
+    std::vector<CachedRecord> largeRecordTable;
+    // None before the first fill.
+    std::size_t recordTableSlots = 0;
+    CachedRecord* RecordTable() {
+        return recordTableSlots > kRecordCacheSlots ? largeRecordTable.data() : smallRecordTable.data();
+    }
+    // An empty table of that many slots.
+    void ClearRecordTable(std::size_t slots);
     std::size_t cachedRecords = 0;
     // The records the table knows of; another count in the maps means they
     // were changed from outside, and the table is filled again.
     std::size_t knownRecords = 0;
     std::int32_t overtimePeriods = 0;
-    // Who defends the action being played, kept to spare a list a play.
-    PlayerList defendersOnPlay;
+    // Records are made in blocks that each share their ownership; a block is
+    // kept small enough for the allocator's per-size caches, which a large
+    // request would make it consolidate first.
+    static constexpr std::size_t kRecordsPerBlock = 16;
+    std::shared_ptr<HockeyGameStats[]> recordBlock;
+    std::size_t recordBlockUsed = 0;
     // The last action's words, reused so that an action allocates no text.
     std::string actionResult;
 };

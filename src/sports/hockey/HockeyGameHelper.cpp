@@ -16,14 +16,9 @@ namespace {
 
 using Consts = HockeyGameConsts;
 
-constexpr int kForwardAttacksAtMost = 84;
-constexpr int kStrategyAttackerAtMost = 5;
-constexpr int kNoDefenderAtMost = 32;
-constexpr int kDefencemanDefendsAtMost = 84;
 constexpr int kCentreTakesFaceoffAtMost = 79;
 constexpr int kAssistAtMost = 95;
-constexpr double kAssistedStealChance = 0.8;
-constexpr double kStrategyShift = 0.02;
+constexpr double kStrategyShift = HockeyGameHelper::STRATEGY_SHIFT;
 constexpr double kLeagueStopChance = 0.8876921483629477;
 constexpr double kTiredGoalieMalus = 0.02;
 // Single precision as the league's tables were tuned.
@@ -34,57 +29,6 @@ constexpr double kPythagoreanExponent = 13.91;
 // A forward line and a defence pair, with room for a player back from a penalty.
 constexpr std::size_t kMaxOnIce = 8;
 
-bool IsDisabled(const HockeyGameHelper::IdList& ids, const HockeyPlayer& player) {
-    return std::find(ids.begin(), ids.end(), player.Id) != ids.end();
-}
-
-// The eligible players are counted and the drawn one found again, so the
-// match draws who plays without building a list on every action.
-std::size_t CountEligible(const HockeyGameHelper::PlayerList& players, const HockeyGameHelper::IdList& disabledIds,
-                          const HockeyPlayer* excluded = nullptr) {
-    std::size_t count = 0;
-    for (const auto& player : players)
-        if (player && player.get() != excluded && !IsDisabled(disabledIds, *player)) ++count;
-    return count;
-}
-
-// The same draw as a random element of the list of eligible players; none when there is none.
-const std::shared_ptr<HockeyPlayer>* DrawEligible(const HockeyGameHelper::PlayerList& players,
-                                                  const HockeyGameHelper::IdList& disabledIds,
-                                                  const HockeyPlayer* excluded = nullptr) {
-    if (disabledIds.empty() && !excluded) {
-        // Nobody to leave out: the line itself is the list drawn from.
-        if (players.empty()) return nullptr;
-        const auto drawn = RandomExtension::NextInt(0, static_cast<int>(players.size()) - 1);
-        const auto& player = players[static_cast<std::size_t>(drawn)];
-        if (player) return &player;
-    }
-    const std::size_t count = CountEligible(players, disabledIds, excluded);
-    if (count == 0) return nullptr;
-    auto drawn = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(count) - 1));
-    for (const auto& player : players)
-        if (player && player.get() != excluded && !IsDisabled(disabledIds, *player) && drawn-- == 0) return &player;
-    return nullptr;
-}
-
-// A training bonus and the potential bonus, as a share of a chance.
-double BonusShare(int trainingBonus, const HockeyPlayer& player) {
-    return (trainingBonus / 100.0 + player.PotentialBonus / 100.0) * 0.5;
-}
-
-int PositionOfStrategy(int offenseStrategy) {
-    switch (offenseStrategy) {
-    case HockeyGameHelper::OFFENSE_STRATEGY_RIGHT_WING:
-        return HockeyPlayer::POSITION_RIGHT_WING;
-    case HockeyGameHelper::OFFENSE_STRATEGY_CENTER:
-        return HockeyPlayer::POSITION_CENTER;
-    case HockeyGameHelper::OFFENSE_STRATEGY_LEFT_WING:
-        return HockeyPlayer::POSITION_LEFT_WING;
-    default:
-        return -1;
-    }
-}
-
 double StrategyShift(int offenseStrategy, int defenseStrategy) {
     double shift = 0;
     if (offenseStrategy == HockeyGameHelper::OFFENSE_STRATEGY_ASSISTS) shift += kStrategyShift;
@@ -94,85 +38,42 @@ double StrategyShift(int offenseStrategy, int defenseStrategy) {
 
 } // namespace
 
-std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAttacker(const PlayerList& listOffensePlayers,
-                                                            const PlayerList& listDefensePlayers,
-                                                            const IdList& listDisabledPlayersId, int offenseStrategy) {
-    if (RandomExtension::RollD100() <= kForwardAttacksAtMost) {
-        const auto* forward = DrawEligible(listOffensePlayers, listDisabledPlayersId);
-        if (!forward) return RandomExtension::GetRandomElementOfList(listDefensePlayers);
-        auto attacker = *forward;
-        if (RandomExtension::RollD100() <= kStrategyAttackerAtMost) {
-            const int position = PositionOfStrategy(offenseStrategy);
-            for (const auto& candidate : listOffensePlayers)
-                if (candidate && !IsDisabled(listDisabledPlayersId, *candidate) &&
-                    candidate->PreferedPosition == position) {
-                    attacker = candidate;
-                    break;
-                }
-        }
-        return attacker;
-    }
-    const auto* defenseman = DrawEligible(listDefensePlayers, listDisabledPlayersId);
-    if (!defenseman) return RandomExtension::GetRandomElementOfList(listOffensePlayers);
-    return *defenseman;
-}
-
-void HockeyGameHelper::GetListDefenders(const PlayerList& listOffensePlayers, const PlayerList& listDefensePlayers,
-                                        const IdList& listOffenseDisabledPlayersId,
-                                        const IdList& listDefendersDisabledPlayersId, bool isFastBreak,
-                                        PlayerList& defenders) {
-    defenders.clear();
-    // Each roll is drawn only when the condition before it holds.
-    if (isFastBreak && RandomExtension::RollD100() <= kNoDefenderAtMost) return;
-    const auto attackingPenalties = listOffenseDisabledPlayersId.size();
-    const auto defendingPenalties = listDefendersDisabledPlayersId.size();
-    if (attackingPenalties < defendingPenalties && RandomExtension::RollD100() <= kNoDefenderAtMost) return;
-    const PlayerList& group =
-        RandomExtension::RollD100() <= kDefencemanDefendsAtMost ? listDefensePlayers : listOffensePlayers;
-    if (const auto* first = DrawEligible(group, listDefendersDisabledPlayersId)) defenders.push_back(*first);
-    if (attackingPenalties > defendingPenalties && RandomExtension::RollD100() <= kNoDefenderAtMost) {
-        const HockeyPlayer* chosen = defenders.empty() ? nullptr : defenders.front().get();
-        if (const auto* second = DrawEligible(listDefensePlayers, listDefendersDisabledPlayersId, chosen))
-            defenders.push_back(*second);
-    }
-}
-
-bool HockeyGameHelper::TryToStealPuck(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender, bool isAssist,
-                                      int offenseStrategy, int defenseStrategy) {
-    double chance = isAssist ? kAssistedStealChance : Consts::PUCK_INTERCEPT_PROBABILITY;
-    if (offenseStrategy == OFFENSE_STRATEGY_MORE_SHOTS) chance += kStrategyShift;
-    if (defenseStrategy == DEFENSE_STRATEGY_INTERCEPTIONS) chance -= kStrategyShift;
-    chance += defender.BaseHitsPerGame * 2 / 100;
-    return RandomExtension::NextDouble() < chance;
-}
-
-bool HockeyGameHelper::IsStartingFastbreakAfterInterception(const HockeyPlayer& defender, int offenseStrategy) {
-    double chance = defender.BaseHitsPerGame * 30;
-    if (offenseStrategy == OFFENSE_STRATEGY_FAST_OFFENSE) chance += 2;
-    return chance > RandomExtension::RollD100();
-}
-
 std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& listOffensePlayers,
                                                                    const HockeyPlayer& attacker) {
+    return GetAssistingPlayer(listOffensePlayers, {}, attacker);
+}
+
+std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& line,
+                                                                   const PlayerList& pair,
+                                                                   const HockeyPlayer& attacker) {
+    const auto* assistant = DrawAssistingPlayer(line, pair, attacker);
+    return assistant ? *assistant : nullptr;
+}
+
+const std::shared_ptr<HockeyPlayer>* HockeyGameHelper::DrawAssistingPlayer(const PlayerList& line,
+                                                                           const PlayerList& pair,
+                                                                           const HockeyPlayer& attacker) {
     if (RandomExtension::RollD100() > kAssistAtMost) return nullptr;
     // At most a line and a pair: an insertion sort keeps equal rates in order without a buffer.
     std::array<const std::shared_ptr<HockeyPlayer>*, kMaxOnIce> candidates{};
     std::size_t count = 0;
     double total = 0;
-    for (const auto& player : listOffensePlayers) {
-        if (!player || player.get() == &attacker || count == candidates.size()) continue;
-        std::size_t slot = count++;
-        for (; slot > 0 && (*candidates[slot - 1])->BaseAssistsPerGame < player->BaseAssistsPerGame; --slot)
-            candidates[slot] = candidates[slot - 1];
-        candidates[slot] = &player;
-        total += player->BaseAssistsPerGame;
-    }
+    for (const auto* list : {&line, &pair})
+        for (const auto& player : *list) {
+            if (!player || player.get() == &attacker || count == candidates.size()) continue;
+            std::size_t slot = count++;
+            for (; slot > 0 && (*candidates[slot - 1])->BaseAssistsPerGame < player->BaseAssistsPerGame;
+                 --slot)
+                candidates[slot] = candidates[slot - 1];
+            candidates[slot] = &player;
+            total += player->BaseAssistsPerGame;
+        }
     if (count == 0) return nullptr;
     const double x = RandomExtension::NextDouble() * total;
     double sum = 0;
     for (std::size_t index = 0; index < count; ++index) {
         sum += (*candidates[index])->GetAssistsPerGame();
-        if (sum > x) return *candidates[index];
+        if (sum > x) return candidates[index];
     }
     return nullptr;
 }
@@ -181,9 +82,10 @@ double HockeyGameHelper::GetShotStopChance(const SportsTeam& offenseTeam, const 
                                            const HockeyPlayer& goalie, const HockeyPlayer* assistingPlayer,
                                            double attackerMalus, int offenseStrategy, int defenseStrategy,
                                            const HockeyGameConfig* gameConfig) {
-    const double pa =
-        1 - attacker.BaseFieldGoalPercentage - BonusShare(attacker.TrainingBonus, attacker) + attackerMalus;
-    const double pb = goalie.BaseGoalieSavesPercentage + BonusShare(goalie.TrainingBonus, goalie);
+    const double pa = 1 - attacker.BaseFieldGoalPercentage -
+                      HockeyGameHelper::BonusShare(attacker.TrainingBonus, attacker) + attackerMalus;
+    const double pb =
+        goalie.BaseGoalieSavesPercentage + HockeyGameHelper::BonusShare(goalie.TrainingBonus, goalie);
     double p = Log5::GetAdvancedLog5Probability(pa, pb, kLeagueStopChance);
     if (goalie.Energy() < 1) p -= kTiredGoalieMalus;
     double assist = StrategyShift(offenseStrategy, defenseStrategy);
@@ -207,12 +109,15 @@ bool HockeyGameHelper::ShotForGoal(const SportsTeam& offenseTeam, const HockeyPl
     return RandomExtension::NextDouble() > stopChance;
 }
 
-bool HockeyGameHelper::HasPlayerFouled(const HockeyPlayer& player) {
-    return RandomExtension::NextDouble() < 0.01 + player.GetFoulsPerGame() / Consts::ACTIONS_PER_GAME * 30 * 2 * 4;
-}
-
 std::pair<bool, std::shared_ptr<HockeyPlayer>> HockeyGameHelper::DoFaceoffForAttacker(const PlayerList& listAttackers,
                                                                                       const HockeyPlayer& defender) {
+    const auto [won, taker] = DrawFaceoffForAttacker(listAttackers, defender);
+    if (!taker) return {false, nullptr};
+    return {won, *taker};
+}
+
+std::pair<bool, const std::shared_ptr<HockeyPlayer>*>
+HockeyGameHelper::DrawFaceoffForAttacker(const PlayerList& listAttackers, const HockeyPlayer& defender) {
     if (listAttackers.empty()) return {false, nullptr};
     std::size_t index = 1;
     if (RandomExtension::RollD100() > kCentreTakesFaceoffAtMost) index = RandomExtension::GetRandomBool() ? 0 : 2;
@@ -223,23 +128,7 @@ std::pair<bool, std::shared_ptr<HockeyPlayer>> HockeyGameHelper::DoFaceoffForAtt
     const double pb = defenderShare == 0 ? 0.5 : defenderShare;
     const double average = taker->IsCenterPlayer() ? Consts::OFFENSE_FACEOFF_CENTER_PERCENTAGE
                                                    : Consts::OFFENSE_FACEOFF_WING_PERCENTAGE;
-    return {RandomExtension::NextDouble() < Log5::GetAdvancedLog5Probability(pa, pb, average), taker};
-}
-
-bool HockeyGameHelper::TryToBlockShot(const HockeyPlayer& defender, const HockeyPlayer& attacker,
-                                      int defenseStrategy) {
-    double chance = BonusShare(defender.TrainingBonusStats3, defender) +
-                    defender.BaseBlocksPerGame / Consts::ACTIONS_PER_GAME * 3 * 1.5 * 15;
-    if (defenseStrategy == DEFENSE_STRATEGY_CENTER && attacker.IsCenterPlayer()) chance += 0.02;
-    if (defenseStrategy == DEFENSE_STRATEGY_WINGS && attacker.IsWingPlayer()) chance += 0.01;
-    return RandomExtension::NextDouble() < chance;
-}
-
-bool HockeyGameHelper::TryToHit(const HockeyPlayer& /*attacker*/, const HockeyPlayer& defender, int defenseStrategy) {
-    const double chance = (defenseStrategy == DEFENSE_STRATEGY_PHYSICAL_DEFENSE ? 0.01 : 0) +
-                          defender.BaseHitsPerGame / Consts::ACTIONS_PER_GAME * 3 * 8 +
-                          BonusShare(defender.TrainingBonusStats4, defender);
-    return RandomExtension::NextDouble() < chance;
+    return {RandomExtension::NextDouble() < Log5::GetAdvancedLog5Probability(pa, pb, average), &taker};
 }
 
 std::string HockeyGameHelper::GetNotablePlayerId(const HockeyGameScore::StatsMap& gamestats) {

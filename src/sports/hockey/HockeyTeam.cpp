@@ -245,9 +245,8 @@ bool HockeyTeam::SetLineupOrder() {
 }
 
 void HockeyTeam::ResortByOrder() {
-    PlayerList sorted = ListPlayers;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
-    ListPlayers = std::move(sorted);
+    std::stable_sort(ListPlayers.begin(), ListPlayers.end(),
+                     [](const auto& a, const auto& b) { return a->Order < b->Order; });
 }
 
 void HockeyTeam::InsertAtPlayerPosition(const std::shared_ptr<HockeyPlayer>& from,
@@ -275,12 +274,6 @@ void HockeyTeam::SetStrategyForLine(int line, bool isOffense, int strategy) {
     auto& strategies = isOffense ? listOffenseStrategies : listDefenseStrategies;
     if (strategies.size() < static_cast<std::size_t>(line) + 1) strategies.resize(static_cast<std::size_t>(line) + 1, 0);
     strategies[static_cast<std::size_t>(line)] = strategy;
-}
-
-int HockeyTeam::GetStrategyForLine(int line, bool isOffense) const {
-    const auto& strategies = isOffense ? listOffenseStrategies : listDefenseStrategies;
-    if (line < 0 || static_cast<std::size_t>(line) >= strategies.size()) return 0;
-    return strategies[static_cast<std::size_t>(line)];
 }
 
 int HockeyTeam::GetProjectedWins() const {

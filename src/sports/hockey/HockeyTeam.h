@@ -90,7 +90,12 @@ public:
 
     void ChangeStrategy();
     void SetStrategyForLine(int line, bool isOffense, int strategy);
-    int GetStrategyForLine(int line, bool isOffense) const;
+    // Inline: the match asks it on every action.
+    int GetStrategyForLine(int line, bool isOffense) const {
+        const auto& strategies = isOffense ? listOffenseStrategies : listDefenseStrategies;
+        if (line < 0 || static_cast<std::size_t>(line) >= strategies.size()) return 0;
+        return strategies[static_cast<std::size_t>(line)];
+    }
 
     // The mean rating; 0 for an empty roster.
     int GetProjectedWins() const;
