@@ -166,6 +166,31 @@ TEST_F(FootballGameTest, AWholeGameAddsUpAcrossItsRecords) {
               RecordCodec::Encode(std::make_shared<FootballGame>(std::move(*game))));
 }
 
+// Play numbers are remembered by the play's address from snap to snap and game
+// to game: a result must still name the id the play has when it is called.
+TEST_F(FootballGameTest, AResultNamesThePlayAsCalledThoughAnotherOnceStoodInItsPlace) {
+    Play run = Offence(Play::TYPE_RUNNING_PLAY);
+    const Play defence = Defence();
+    // The offensive result of one snap, the first of the two it leaves with the side that had the ball.
+    const auto calledOnSnap = [&](FootballGame& played) {
+        const auto homeBefore = played.HomeStrategiesResults.size();
+        const auto awayBefore = played.VisitorStrategiesResults.size();
+        played.playNextAction(persona, run, defence);
+        const bool homeHadIt = played.HomeStrategiesResults.size() > homeBefore;
+        const auto& results = homeHadIt ? played.HomeStrategiesResults : played.VisitorStrategiesResults;
+        EXPECT_EQ(results.size(), (homeHadIt ? homeBefore : awayBefore) + 2);
+        return results.size() < 2 ? std::string() : results[results.size() - 2].StrategyId();
+    };
+    for (const std::string& id : {std::string("first_run"), std::string("second_run"), std::string(40, 'r'),
+                                  std::string("first_run")}) {
+        run.id = id;
+        EXPECT_EQ(calledOnSnap(*game), id);
+    }
+    FootballGame next(home, visitor);
+    run.id = "second_run";
+    EXPECT_EQ(calledOnSnap(next), "second_run");
+}
+
 class RemoteFactor : public test::RecordingAnalytics {
 public:
     explicit RemoteFactor(int value) : value(value) {}

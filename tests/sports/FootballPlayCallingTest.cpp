@@ -150,6 +150,33 @@ TEST(FootballStrategyLearnerTest, TheBestNodeWinsAndTiesGoToTheFirstInserted) {
     EXPECT_TRUE(learner.GetListDefenseNodes().empty());
 }
 
+// The learner remembers where each play's node is from game to game; removing
+// or clearing nodes moves the others, and later results must still find their own.
+TEST(FootballStrategyLearnerTest, ResultsFindTheirOwnNodesAfterNodesAreRemovedOrCleared) {
+    FootballStrategyLearner learner;
+    learner.OnGameFinished({{"a", true, 50, 0, 10, true},
+                            {"b", true, 50, 0, 10, true},
+                            {"c", true, 50, 0, 10, true},
+                            {"d", true, 50, 0, 10, false}});
+    learner.DeleteStrategyNodeById("a", true);
+    learner.OnGameFinished(
+        {{"c", false, 50, 0, 10, true}, {"a", true, 50, 0, 10, true}, {"d", false, 50, 0, 10, false}});
+    const auto counts = [](const FootballStrategyLearner::NodeMap& nodes) {
+        std::vector<std::pair<std::string, int>> seen;
+        for (const auto& node : nodes)
+            seen.emplace_back(node.StrategyId, node.count);
+        return seen;
+    };
+    using Counts = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(counts(learner.GetListOffenseNodes()), (Counts{{"b", 1}, {"c", 2}, {"a", 1}}));
+    EXPECT_EQ(counts(learner.GetListDefenseNodes()), (Counts{{"d", 2}}));
+
+    learner.Reset();
+    learner.OnGameFinished({{"c", true, 50, 0, 10, true}, {"d", true, 50, 0, 10, false}});
+    EXPECT_EQ(counts(learner.GetListOffenseNodes()), (Counts{{"c", 1}}));
+    EXPECT_EQ(counts(learner.GetListDefenseNodes()), (Counts{{"d", 1}}));
+}
+
 TEST(FootballCustomPlaysTest, RemovingAPlayForgetsOnlyAnOffensiveOne) {
     using Risk = Play::RiskLevel;
     using Balance = Play::PassingPlayBalance;

@@ -182,31 +182,37 @@ const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
 
 void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
                                      bool isSuccess) {
+    thread_local PlayNumbers playNumbers;
     auto& results = snap.turn == TURN_HOME_TEAM ? HomeStrategiesResults : VisitorStrategiesResults;
-    results.emplace_back(playNumbers_.Of(play), isSuccess, snap.distanceToGoal, snap.driveNumber,
+    results.emplace_back(playNumbers.Of(play), isSuccess, snap.distanceToGoal, snap.driveNumber,
                          snap.driveDistance, isOffence);
 }
 
 int FootballGame::PlayNumbers::Of(const FootballGameStrategy& play) {
     const auto address = reinterpret_cast<std::uintptr_t>(&play);
-    std::size_t place = static_cast<std::size_t>((address >> 4) * 0x9E3779B97F4A7C15ull >> 58) % SLOTS;
+    const std::size_t start = static_cast<std::size_t>((address >> 4) * 0x9E3779B97F4A7C15ull >> 58) % SLOTS;
+    std::size_t place = start;
     for (std::size_t probe = 0; probe < SLOTS; ++probe, place = (place + 1) % SLOTS) {
         Slot& slot = slots_[place];
         if (slot.play == &play) {
             if (std::string_view(slot.id.data(), slot.idSize) == play.id) return slot.number;
-            continue;
+            return Remember(slot, play);
         }
-        if (slot.play) continue;
-        const int number = FootballPlayIds::Number(play.id);
-        if (play.id.size() <= Slot::ID_ROOM) {
-            slot.play = &play;
-            slot.number = number;
-            slot.idSize = play.id.size();
-            std::copy(play.id.begin(), play.id.end(), slot.id.begin());
-        }
-        return number;
+        if (!slot.play) return Remember(slot, play);
     }
-    return FootballPlayIds::Number(play.id);
+    slots_ = {};
+    return Remember(slots_[start], play);
+}
+
+int FootballGame::PlayNumbers::Remember(Slot& slot, const FootballGameStrategy& play) {
+    const int number = FootballPlayIds::Number(play.id);
+    if (play.id.size() <= Slot::ID_ROOM) {
+        slot.play = &play;
+        slot.number = number;
+        slot.idSize = play.id.size();
+        std::copy(play.id.begin(), play.id.end(), slot.id.begin());
+    }
+    return number;
 }
 
 void FootballGame::addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards) {

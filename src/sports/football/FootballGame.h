@@ -200,22 +200,18 @@ private:
     private:
         std::array<int*, GAME_STAT_OTHER_PLAYS + 1> found_{};
     };
-    // The play numbers of the plays called so far, in a small table hashed by
-    // the play's address and checked against its id, so that a result copies
-    // no id text and a snap searches no list; a copy starts afresh.
+    // The play numbers of the plays called, in a small table hashed by the
+    // play's address and checked against its id, so that a result copies no id
+    // text and a snap searches no list. One table serves every game of a thread,
+    // as a number depends on the id alone: a slot whose address now holds
+    // another id is written anew, and a full table starts afresh.
     class PlayNumbers {
     public:
-        PlayNumbers() = default;
-        PlayNumbers(const PlayNumbers&) {}
-        PlayNumbers& operator=(const PlayNumbers&) {
-            slots_ = {};
-            return *this;
-        }
         int Of(const FootballGameStrategy& play);
 
     private:
         // The id is kept beside the address, as a check that touches no other
-        // memory; a longer id, or a play past a full table, is looked up each time.
+        // memory; a longer id is looked up each time.
         struct Slot {
             static constexpr std::size_t ID_ROOM = 31;
             const FootballGameStrategy* play = nullptr;
@@ -223,6 +219,8 @@ private:
             std::size_t idSize = 0;
             std::array<char, ID_ROOM> id{};
         };
+        // The play's number, kept in the slot when its id fits.
+        static int Remember(Slot& slot, const FootballGameStrategy& play);
         static constexpr std::size_t SLOTS = 64;
         std::array<Slot, SLOTS> slots_{};
     };
@@ -298,7 +296,6 @@ private:
     std::shared_ptr<const Lineup> visitorLineup_;
     std::array<std::optional<LineDuels>, 2> lineDuels_;
     std::array<SideEntries, 2> entries_;
-    PlayNumbers playNumbers_;
     // Kept from snap to snap, so that a snap allocates nothing.
     std::vector<std::size_t> passRushers_;
 };

@@ -41,7 +41,8 @@ namespace {
 // a result neither compares ids nor searches.
 class SideRecorder {
 public:
-    explicit SideRecorder(FootballStrategyLearner::NodeMap& map) : map_(map) {}
+    SideRecorder(FootballStrategyLearner::NodeMap& map, std::vector<std::size_t>& places)
+        : map_(map), places_(places) {}
 
     void Record(const FootballStrategyContext& result) {
         const auto play = static_cast<std::size_t>(result.PlayNumber + 1);
@@ -62,15 +63,15 @@ private:
     static constexpr std::size_t UNKNOWN = static_cast<std::size_t>(-1);
     FootballStrategyLearner::NodeMap& map_;
     // By play number plus one, so that a result without a play has a place too.
-    std::vector<std::size_t> places_;
+    std::vector<std::size_t>& places_;
 };
 
 } // namespace
 
 void FootballStrategyLearner::OnGameFinished(const std::vector<FootballStrategyContext>& results) {
     // One pass for both sides: each side's nodes see its results in list order all the same.
-    SideRecorder offence(mapOffenseStrategyIdAndNode);
-    SideRecorder defence(mapDefenseStrategyIdAndNode);
+    SideRecorder offence(mapOffenseStrategyIdAndNode, places_[0]);
+    SideRecorder defence(mapDefenseStrategyIdAndNode, places_[1]);
     for (const auto& result : results)
         (result.IsDefense ? defence : offence).Record(result);
 }
@@ -86,11 +87,13 @@ void FootballStrategyLearner::AddKnowledgeToNode(NodeMap& map, const FootballStr
 void FootballStrategyLearner::DeleteStrategyNodeById(const std::string& id, bool isOffense) {
     NodeMap& map = isOffense ? mapOffenseStrategyIdAndNode : mapDefenseStrategyIdAndNode;
     std::erase_if(map, [&id](const FootballStrategyNode& node) { return node.StrategyId == id; });
+    places_[isOffense ? 0 : 1].clear();
 }
 
 void FootballStrategyLearner::Reset() {
     mapOffenseStrategyIdAndNode.clear();
     mapDefenseStrategyIdAndNode.clear();
+    places_ = {};
 }
 
 std::string FootballStrategyLearner::GetDebugKnowledge() const {

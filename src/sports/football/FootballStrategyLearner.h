@@ -5,7 +5,9 @@
 #include "sports/football/FootballStrategyContext.h"
 #include "sports/football/FootballStrategyNode.h"
 
+#include <array>
 #include <cereal/types/vector.hpp>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,11 +39,16 @@ public:
 
     template <class Archive> void serialize(Archive& ar) {
         ar(mapOffenseStrategyIdAndNode, mapDefenseStrategyIdAndNode);
+        if constexpr (Archive::is_loading::value) places_ = {};
     }
 
 private:
     NodeMap mapOffenseStrategyIdAndNode;
     NodeMap mapDefenseStrategyIdAndNode;
+    // Each side's node place by play number plus one, kept from game to game so
+    // that recording a result compares no ids; nodes only ever join at the end
+    // between the changes that clear it.
+    std::array<std::vector<std::size_t>, 2> places_;
 };
 
 } // namespace xb
