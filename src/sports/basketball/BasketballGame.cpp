@@ -78,18 +78,23 @@ BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
     // Found by the player object first: the maps compare id texts.
     for (const auto& [known, line] : linesByPlayer_)
         if (known == &player) return *line;
-    BasketGameStats* line = nullptr;
-    for (auto* stats : {&homeTeamStats, &visitorTeamStats}) {
-        if (const auto found = stats->find(player.Id); found != stats->end()) {
-            line = found->second.get();
-            break;
-        }
-    }
+    // Each map searched once: a new line is placed at the spot its search found.
+    const auto homeAt = homeTeamStats.lower_bound(player.Id);
+    const bool inHome = homeAt != homeTeamStats.end() && homeAt->first == player.Id;
+    const auto visitorAt = inHome ? visitorTeamStats.end() : visitorTeamStats.lower_bound(player.Id);
+    const bool inVisitor = visitorAt != visitorTeamStats.end() && visitorAt->first == player.Id;
+    BasketGameStats* line = inHome ? homeAt->second.get() : inVisitor ? visitorAt->second.get() : nullptr;
     if (!line) {
-        auto& stats = HomeTeam->getBasketballPlayerById(player.Id) ? homeTeamStats : visitorTeamStats;
+        // A home roster player is told by his object; only others need the id texts compared.
+        const auto& home = HomeTeam->ListPlayers;
+        const bool isHome =
+            std::any_of(home.begin(), home.end(), [&](const auto& p) { return p.get() == &player; }) ||
+            HomeTeam->getBasketballPlayerById(player.Id);
         auto made = std::make_shared<BasketGameStats>();
         made->IsBlacktopMode = IsBlacktopGame;
-        line = stats.emplace(player.Id, std::move(made)).first->second.get();
+        line = (isHome ? homeTeamStats.emplace_hint(homeAt, player.Id, std::move(made))
+                       : visitorTeamStats.emplace_hint(visitorAt, player.Id, std::move(made)))
+                   ->second.get();
     }
     linesByPlayer_.emplace_back(&player, line);
     return *line;
