@@ -52,6 +52,8 @@ BasketballGame::BasketballGame(std::shared_ptr<BasketballTeam> homeTeam,
     for (const auto* team : {HomeTeam.get(), VisitorTeam.get()})
         for (const auto& player : team->ListPlayers)
             player->ResetGameEnergy();
+    // Every roster player gets a line by the close: made room for at once.
+    linesByPlayer_.reserve(HomeTeam->ListPlayers.size() + VisitorTeam->ListPlayers.size());
     HomePlayersOnFloor = StartersOf(*HomeTeam);
     VisitorPlayersOnFloor = StartersOf(*VisitorTeam);
     for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
@@ -116,11 +118,14 @@ void BasketballGame::RefreshSide(std::size_t side) {
     const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
     auto& lines = floorLines[side];
     lines.clear();
+    // Sized at the first refresh of a game, not grown player by player.
+    lines.reserve(floor.size());
     for (const auto& player : floor)
         lines.push_back(&GetGameStats(*player));
     ranksFresh_[side] = false;
     auto& bench = benchPlayers[side];
     bench.clear();
+    bench.reserve(roster.size());
     for (const auto& player : roster)
         if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
 }

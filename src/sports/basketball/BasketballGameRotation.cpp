@@ -104,6 +104,8 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
         return a.rating > b.rating;
     };
     const std::size_t side = IsHome(team) ? 0 : 1;
+    // Sized once for the roster rather than grown slot by slot.
+    if (ratings_[side].size() < team.ListPlayers.size()) ratings_[side].resize(team.ListPlayers.size());
     for (std::size_t slot = 0; slot < team.ListPlayers.size(); ++slot) {
         const auto& player = team.ListPlayers[slot];
         if (std::find(floor.begin(), floor.end(), player) != floor.end()) continue;
