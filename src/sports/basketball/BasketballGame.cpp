@@ -52,6 +52,8 @@ BasketballGame::BasketballGame(std::shared_ptr<BasketballTeam> homeTeam,
     for (const auto* team : {HomeTeam.get(), VisitorTeam.get()})
         for (const auto& player : team->ListPlayers)
             player->ResetGameEnergy();
+    // Every roster player gets a line by the close: made room for at once.
+    linesByPlayer_.reserve(HomeTeam->ListPlayers.size() + VisitorTeam->ListPlayers.size());
     HomePlayersOnFloor = StartersOf(*HomeTeam);
     VisitorPlayersOnFloor = StartersOf(*VisitorTeam);
     for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
@@ -78,18 +80,23 @@ BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
     // Found by the player object first: the maps compare id texts.
     for (const auto& [known, line] : linesByPlayer_)
         if (known == &player) return *line;
-    BasketGameStats* line = nullptr;
-    for (auto* stats : {&homeTeamStats, &visitorTeamStats}) {
-        if (const auto found = stats->find(player.Id); found != stats->end()) {
-            line = found->second.get();
-            break;
-        }
-    }
+    // Each map searched once: a new line is placed at the spot its search found.
+    const auto homeAt = homeTeamStats.lower_bound(player.Id);
+    const bool inHome = homeAt != homeTeamStats.end() && homeAt->first == player.Id;
+    const auto visitorAt = inHome ? visitorTeamStats.end() : visitorTeamStats.lower_bound(player.Id);
+    const bool inVisitor = visitorAt != visitorTeamStats.end() && visitorAt->first == player.Id;
+    BasketGameStats* line = inHome ? homeAt->second.get() : inVisitor ? visitorAt->second.get() : nullptr;
     if (!line) {
-        auto& stats = HomeTeam->getBasketballPlayerById(player.Id) ? homeTeamStats : visitorTeamStats;
+        // A home roster player is told by his object; only others need the id texts compared.
+        const auto& home = HomeTeam->ListPlayers;
+        const bool isHome =
+            std::any_of(home.begin(), home.end(), [&](const auto& p) { return p.get() == &player; }) ||
+            HomeTeam->getBasketballPlayerById(player.Id);
         auto made = std::make_shared<BasketGameStats>();
         made->IsBlacktopMode = IsBlacktopGame;
-        line = stats.emplace(player.Id, std::move(made)).first->second.get();
+        line = (isHome ? homeTeamStats.emplace_hint(homeAt, player.Id, std::move(made))
+                       : visitorTeamStats.emplace_hint(visitorAt, player.Id, std::move(made)))
+                   ->second.get();
     }
     linesByPlayer_.emplace_back(&player, line);
     return *line;
@@ -111,11 +118,14 @@ void BasketballGame::RefreshSide(std::size_t side) {
     const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
     auto& lines = floorLines[side];
     lines.clear();
+    // Sized at the first refresh of a game, not grown player by player.
+    lines.reserve(floor.size());
     for (const auto& player : floor)
         lines.push_back(&GetGameStats(*player));
     ranksFresh_[side] = false;
     auto& bench = benchPlayers[side];
     bench.clear();
+    bench.reserve(roster.size());
     for (const auto& player : roster)
         if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
 }

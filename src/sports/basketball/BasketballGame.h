@@ -146,7 +146,7 @@ public:
         if constexpr (Archive::is_loading::value) {
             floorLines = {};
             benchPlayers = {};
-            ratings_.clear();
+            ratings_ = {};
             linesByPlayer_.clear();
             ranksFresh_ = {};
         }
@@ -209,7 +209,8 @@ private:
     std::optional<Players> NextFloor(const BasketballTeam& team) const;
     std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;
     // A rating reads only a player's base values, which no game changes: each is computed once a game.
-    int RatingOf(const BasketballPlayer& player) const;
+    // Kept by the side's roster slot, so a rotation finds it without a search.
+    int RatingOf(std::size_t side, std::size_t slot, const BasketballPlayer& player) const;
 
     void AddSecondsPlayed(double seconds);
     void EndQuarter();
@@ -234,7 +235,7 @@ private:
     // Rebuilt at the first pick after the side's floor changed.
     std::array<FloorRanks, SIDES> floorRanks_;
     std::array<bool, SIDES> ranksFresh_{};
-    mutable std::vector<std::pair<const BasketballPlayer*, int>> ratings_;
+    mutable std::array<std::vector<std::pair<const BasketballPlayer*, int>>, SIDES> ratings_;
     // A rotation's bench candidates, with their ratings.
     struct BenchPlayer {
         const std::shared_ptr<BasketballPlayer>* player;

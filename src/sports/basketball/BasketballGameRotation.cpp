@@ -103,9 +103,13 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
             return (*a.player)->GameEnergy > (*b.player)->GameEnergy;
         return a.rating > b.rating;
     };
-    for (const auto& player : team.ListPlayers) {
+    const std::size_t side = IsHome(team) ? 0 : 1;
+    // Sized once for the roster rather than grown slot by slot.
+    if (ratings_[side].size() < team.ListPlayers.size()) ratings_[side].resize(team.ListPlayers.size());
+    for (std::size_t slot = 0; slot < team.ListPlayers.size(); ++slot) {
+        const auto& player = team.ListPlayers[slot];
         if (std::find(floor.begin(), floor.end(), player) != floor.end()) continue;
-        bench.push_back({&player, RatingOf(*player)});
+        bench.push_back({&player, RatingOf(side, slot, *player)});
         for (std::size_t j = bench.size() - 1; j > 0 && before(bench[j], bench[j - 1]); --j)
             std::swap(bench[j], bench[j - 1]);
     }
@@ -130,10 +134,12 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
     return next;
 }
 
-int BasketballGame::RatingOf(const BasketballPlayer& player) const {
-    for (const auto& [known, rating] : ratings_)
-        if (known == &player) return rating;
-    return ratings_.emplace_back(&player, player.GetPlayerRating()).second;
+int BasketballGame::RatingOf(std::size_t side, std::size_t slot, const BasketballPlayer& player) const {
+    auto& ratings = ratings_[side];
+    if (ratings.size() <= slot) ratings.resize(slot + 1);
+    // Another player in the slot, as after a roster change, is rated anew.
+    if (ratings[slot].first != &player) ratings[slot] = {&player, player.GetPlayerRating()};
+    return ratings[slot].second;
 }
 
 } // namespace xb
