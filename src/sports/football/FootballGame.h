@@ -200,30 +200,6 @@ private:
     private:
         std::array<int*, GAME_STAT_OTHER_PLAYS + 1> found_{};
     };
-    // The play numbers of the plays called, in a small table hashed by the
-    // play's address and checked against its id, so that a result copies no id
-    // text and a snap searches no list. One table serves every game of a thread,
-    // as a number depends on the id alone: a slot whose address now holds
-    // another id is written anew, and a full table starts afresh.
-    class PlayNumbers {
-    public:
-        int Of(const FootballGameStrategy& play);
-
-    private:
-        // The id is kept beside the address, as a check that touches no other
-        // memory; a longer id is looked up each time.
-        struct Slot {
-            static constexpr std::size_t ID_ROOM = 31;
-            const FootballGameStrategy* play = nullptr;
-            int number = 0;
-            std::size_t idSize = 0;
-            std::array<char, ID_ROOM> id{};
-        };
-        // The play's number, kept in the slot when its id fits.
-        static int Remember(Slot& slot, const FootballGameStrategy& play);
-        static constexpr std::size_t SLOTS = 64;
-        std::array<Slot, SLOTS> slots_{};
-    };
     struct SideEntries {
         PlayerEntries<int> yards;
         PlayerEntries<FootballGameStats> lines;

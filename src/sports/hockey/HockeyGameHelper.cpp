@@ -18,7 +18,6 @@ using Consts = HockeyGameConsts;
 
 constexpr int kCentreTakesFaceoffAtMost = 79;
 constexpr int kAssistAtMost = 95;
-constexpr double kStrategyShift = HockeyGameHelper::STRATEGY_SHIFT;
 constexpr double kLeagueStopChance = 0.8876921483629477;
 constexpr double kTiredGoalieMalus = 0.02;
 // Single precision as the league's tables were tuned.
@@ -31,8 +30,8 @@ constexpr std::size_t kMaxOnIce = 8;
 
 double StrategyShift(int offenseStrategy, int defenseStrategy) {
     double shift = 0;
-    if (offenseStrategy == HockeyGameHelper::OFFENSE_STRATEGY_ASSISTS) shift += kStrategyShift;
-    if (defenseStrategy == HockeyGameHelper::DEFENSE_STRATEGY_PASSES) shift -= kStrategyShift;
+    if (offenseStrategy == HockeyGameHelper::OFFENSE_STRATEGY_ASSISTS) shift += HockeyGameHelper::STRATEGY_SHIFT;
+    if (defenseStrategy == HockeyGameHelper::DEFENSE_STRATEGY_PASSES) shift -= HockeyGameHelper::STRATEGY_SHIFT;
     return shift;
 }
 
@@ -40,13 +39,7 @@ double StrategyShift(int offenseStrategy, int defenseStrategy) {
 
 std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& listOffensePlayers,
                                                                    const HockeyPlayer& attacker) {
-    return GetAssistingPlayer(listOffensePlayers, {}, attacker);
-}
-
-std::shared_ptr<HockeyPlayer> HockeyGameHelper::GetAssistingPlayer(const PlayerList& line,
-                                                                   const PlayerList& pair,
-                                                                   const HockeyPlayer& attacker) {
-    const auto* assistant = DrawAssistingPlayer(line, pair, attacker);
+    const auto* assistant = DrawAssistingPlayer(listOffensePlayers, {}, attacker);
     return assistant ? *assistant : nullptr;
 }
 

@@ -78,10 +78,8 @@ public:
     static bool IsStartingFastbreakAfterInterception(const HockeyPlayer& defender, int offenseStrategy);
     static std::shared_ptr<HockeyPlayer> GetAssistingPlayer(const PlayerList& listOffensePlayers,
                                                             const HockeyPlayer& attacker);
-    // The same draw among a forward line followed by its defence pair, without joining the lists.
-    static std::shared_ptr<HockeyPlayer> GetAssistingPlayer(const PlayerList& line, const PlayerList& pair,
-                                                            const HockeyPlayer& attacker);
-    // That draw giving the list's own entry (none for no assist), so the match copies no player pointer.
+    // The same draw among a forward line followed by its defence pair, without joining the lists,
+    // giving the list's own entry (none for no assist), so the match copies no player pointer.
     static const std::shared_ptr<HockeyPlayer>*
     DrawAssistingPlayer(const PlayerList& line, const PlayerList& pair, const HockeyPlayer& attacker);
     // The chance that the goalie stops the shot, 0.78 to 0.96; no draw.
