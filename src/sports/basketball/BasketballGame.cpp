@@ -87,11 +87,13 @@ BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
     const bool inVisitor = visitorAt != visitorTeamStats.end() && visitorAt->first == player.Id;
     BasketGameStats* line = inHome ? homeAt->second.get() : inVisitor ? visitorAt->second.get() : nullptr;
     if (!line) {
-        // A home roster player is told by his object; only others need the id texts compared.
-        const auto& home = HomeTeam->ListPlayers;
+        // A roster player of either side is told by his object; only others need the id texts compared.
+        const auto holds = [&player](const BasketballTeam& team) {
+            return std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
+                               [&player](const auto& p) { return p.get() == &player; });
+        };
         const bool isHome =
-            std::any_of(home.begin(), home.end(), [&](const auto& p) { return p.get() == &player; }) ||
-            HomeTeam->getBasketballPlayerById(player.Id);
+            holds(*HomeTeam) || (!holds(*VisitorTeam) && HomeTeam->getBasketballPlayerById(player.Id));
         auto made = std::make_shared<BasketGameStats>();
         made->IsBlacktopMode = IsBlacktopGame;
         line = (isHome ? homeTeamStats.emplace_hint(homeAt, player.Id, std::move(made))
@@ -116,12 +118,19 @@ void BasketballGame::RefreshFloorLines() {
 void BasketballGame::RefreshSide(std::size_t side) {
     const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
     const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+    // The bench leaving is given its rest first.
+    RestBench();
     auto& lines = floorLines[side];
     lines.clear();
     // Sized at the first refresh of a game, not grown player by player.
     lines.reserve(floor.size());
-    for (const auto& player : floor)
+    auto& stars = floorStars_[side];
+    stars.clear();
+    stars.reserve(floor.size());
+    for (const auto& player : floor) {
         lines.push_back(&GetGameStats(*player));
+        stars.push_back(StarOf(*player));
+    }
     ranksFresh_[side] = false;
     auto& bench = benchPlayers[side];
     bench.clear();
@@ -191,9 +200,22 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
     const auto defenderSlot = handlerSlot < DefensePlayers().size() ? handlerSlot : 0;
     AddSecondsPlayed(ACTION_DURATION);
     // The closing clock step ends the game there: the result stays as it closed.
-    if (IsFinished) return;
-    if (RandomExtension::RollD100() < STEAL_CHANCE) PlayStealAction(handlerSlot, defenderSlot, engine);
-    else DoShoot(handlerSlot, defenderSlot, engine);
+    if (!IsFinished) {
+        if (RandomExtension::RollD100() < STEAL_CHANCE)
+            PlayStealAction(handlerSlot, defenderSlot, engine);
+        else
+            DoShoot(handlerSlot, defenderSlot, engine);
+    }
+    // Between actions every player's energy is his own.
+    RestBench();
+}
+
+void BasketballGame::RestBench() {
+    if (benchRestOwed_ == 0) return;
+    for (const auto& bench : benchPlayers)
+        for (auto* player : bench)
+            player->RegenGameEnergy(benchRestOwed_);
+    benchRestOwed_ = 0;
 }
 
 void BasketballGame::AddSecondsPlayed(double seconds) {
@@ -203,12 +225,12 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     if (floorLines[0].empty()) RefreshFloorLines();
     // Looked up once for the ten draws of the step.
     auto& engine = RandomExtension::Engine();
-    for (std::size_t side = 0; side < SIDES; ++side) {
-        for (const auto& player : side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor)
+    for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
+        for (const auto& player : *floor)
             player->UseGameEnergy(1, engine);
-        for (auto* player : benchPlayers[side])
-            player->RegenGameEnergy(1);
-    }
+    // The bench's rest is counted and given at the next read: n steps of +1 under the cap give
+    // the same as one of +n.
+    ++benchRestOwed_;
     // Steps of 3 s and 8 s rarely land on 320 exactly: crossing it counts.
     if (CurrentQuarter == 4 && before < STARTERS_RETURN_SECONDS && secondsPlayed >= STARTERS_RETURN_SECONDS)
         ReplaceTiredPlayers(false);
@@ -244,6 +266,7 @@ void BasketballGame::EndQuarter() {
 
 void BasketballGame::CloseGame() {
     IsFinished = true;
+    RestBench();
     if (IsBlacktopGame || IsMpgame) return;
     const auto& winner = winnerTeam();
     for (const auto* team : {HomeTeam.get(), VisitorTeam.get()}) {
@@ -385,6 +408,7 @@ void BasketballGame::OnShotMade(std::size_t shooterSlot, std::size_t defenderSlo
         line.increaseTwoPointsFGMade();
         if (isPaint && engine) engine->OnDunk(shooter, *DefensePlayers()[defenderSlot]);
     }
+    floorStars_[home ? 0 : 1][shooterSlot] = StarOf(shooter);
     StartNextTurn();
 }
 
@@ -454,6 +478,7 @@ void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {
         }
         line.IncreaseFreeThrowsAttempts();
     }
+    floorStars_[home ? 0 : 1][shooterSlot] = StarOf(shooter);
 }
 
 BasketGameStats& BasketballGame::AssistantLine() {
@@ -467,7 +492,13 @@ int BasketballGame::AttemptsOfSlot(std::size_t slot) {
     return OffenseLine(slot).GetFieldGoalsAttempts();
 }
 
+BasketballGame::Star BasketballGame::StarOf(const BasketballPlayer& player) {
+    const double pointsPerGame = player.GetCareerPtsPerGame();
+    return pointsPerGame > 25 ? Star::Over25 : pointsPerGame > 20 ? Star::Over20 : Star::None;
+}
+
 int BasketballGame::ChooseBallOwner() {
+    if (floorLines[0].empty()) RefreshFloorLines();
     const auto& offense = OffensePlayers();
     const int last = static_cast<int>(offense.size()) - 1;
     const int expected = ATTEMPTS_PER_QUARTER * (CurrentQuarter - 1);
@@ -490,10 +521,11 @@ int BasketballGame::ChooseBallOwner() {
     if (fires(Type::FORWARDS, [&] { return behind(2) || behind(3); })) owner = either(2, 3);
     if (fires(Type::SG_SF, [&] { return behind(1) || behind(2); })) owner = either(1, 2);
 
+    const auto& stars = floorStars_[SideOf(true)];
     for (int slot = 0; slot <= last; ++slot) {
-        const double pointsPerGame = offense[static_cast<std::size_t>(slot)]->GetCareerPtsPerGame();
-        if ((pointsPerGame > 25 && RandomExtension::RollD100() < 7) ||
-            (pointsPerGame > 20 && RandomExtension::RollD100() <= 2)) {
+        const auto star = stars[static_cast<std::size_t>(slot)];
+        if ((star == Star::Over25 && RandomExtension::RollD100() < 7) ||
+            (star != Star::None && RandomExtension::RollD100() <= 2)) {
             owner = slot;
             break;
         }

@@ -149,6 +149,7 @@ public:
             ratings_ = {};
             linesByPlayer_.clear();
             ranksFresh_ = {};
+            benchRestOwed_ = 0;
         }
     }
 
@@ -179,7 +180,9 @@ private:
     const BasketballGameStrategies& Strategies() const;
     void RefreshBonuses(SideBonuses& cache, const std::array<int, 2>& ids, bool isOffense) const;
     // The game's own team objects are told apart without comparing ids.
-    bool IsHome(const BasketballTeam& team) const { return &team == HomeTeam.get() || team.Id == HomeTeam->Id; }
+    bool IsHome(const BasketballTeam& team) const {
+        return &team == HomeTeam.get() || (&team != VisitorTeam.get() && team.Id == HomeTeam->Id);
+    }
     std::size_t SideOf(bool isOffense) const {
         return (currentTurn == GameTurn::HomeTeam) == isOffense ? 0 : 1;
     }
@@ -213,6 +216,8 @@ private:
     int RatingOf(std::size_t side, std::size_t slot, const BasketballPlayer& player) const;
 
     void AddSecondsPlayed(double seconds);
+    // Gives both benches the rest of the clock steps since the last call.
+    void RestBench();
     void EndQuarter();
     void CloseGame();
     void PlayStealAction(std::size_t handlerSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine);
@@ -224,6 +229,9 @@ private:
     void AddPoints(bool home, int points);
     void StartNextTurn();
     int AttemptsOfSlot(std::size_t slot);
+    // How a player's career points per game stand against the bounds that make him take the ball.
+    enum class Star : std::uint8_t { None, Over20, Over25 };
+    static Star StarOf(const BasketballPlayer& player);
     int ChooseBallOwner();
 
     std::shared_ptr<const BasketballGameStrategies> strategies_;
@@ -232,6 +240,11 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    // Per side, the star standing of the five on the floor, which each possession reads: only a
+    // player's own points move it in a game, so it is worked out when the floor changes and after he scores.
+    std::array<std::vector<Star>, SIDES> floorStars_;
+    // Clock steps whose rest the benches have not been given yet; none between actions.
+    int benchRestOwed_ = 0;
     // Rebuilt at the first pick after the side's floor changed.
     std::array<FloorRanks, SIDES> floorRanks_;
     std::array<bool, SIDES> ranksFresh_{};

@@ -60,6 +60,8 @@ void BasketballGame::RefreshBonuses(SideBonuses& cache, const std::array<int, 2>
 
 void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
     if (IsBlacktopGame) return;
+    // The bench is ranked by its energy.
+    RestBench();
     for (const auto* team : {HomeTeam.get(), VisitorTeam.get()}) {
         if (checkCoachTeamTimeout && IsCoachTeam(*team) &&
             secondsSinceLastManualTimeout < MIN_TIME_FOR_TIMEOUT_PLAYERS)
