@@ -145,9 +145,11 @@ const BasketballGame::FloorRanks& BasketballGame::RanksOf(bool home) {
     // Ranked at the first pick after a change: a floor often changes again before one.
     if (!ranksFresh_[side]) {
         const auto& floor = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
-        floorRanks_[side] = {RankedFloor(floor, &BasketballPlayer::BaseAssistsPerGame),
-                             RankedFloor(floor, &BasketballPlayer::BaseOffenseReboundsPerGame),
-                             RankedFloor(floor, &BasketballPlayer::BaseDefenseReboundsPerGame)};
+        // Ranked in place: the rankings are too large to copy at every change.
+        auto& ranks = floorRanks_[side];
+        ranks.assists.Rank(floor, &BasketballPlayer::BaseAssistsPerGame);
+        ranks.offenseRebounds.Rank(floor, &BasketballPlayer::BaseOffenseReboundsPerGame);
+        ranks.defenseRebounds.Rank(floor, &BasketballPlayer::BaseDefenseReboundsPerGame);
         ranksFresh_[side] = true;
     }
     return floorRanks_[side];

@@ -41,19 +41,26 @@ std::size_t PlaceOf(const Players& players, const BasketballPlayer* excluded) {
 
 } // namespace
 
-RankedFloor::RankedFloor(const Players& players, double BasketballPlayer::*value) {
+void RankedFloor::Rank(const Players& players, double BasketballPlayer::*value) {
     if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
+    count_ = 0;
     for (std::size_t place = 0; place < players.size(); ++place)
         entries_[count_++] = {(*players[place]).*value, place};
     for (std::size_t i = 1; i < count_; ++i)
         for (std::size_t j = i; j > 0 && entries_[j - 1].value < entries_[j].value; --j)
             std::swap(entries_[j - 1], entries_[j]);
-    for (std::size_t excluded = 0; excluded <= count_; ++excluded) {
-        double sum = 0;
-        for (std::size_t i = 0; i < count_; ++i)
-            if (entries_[i].place != excluded) sum += entries_[i].value;
-        sums_[excluded] = sum;
+    // The total without the player ranked k is the running total of the ranks before k carried on
+    // through the ranks after it: the very additions in the very order of a walk that skips him,
+    // with no test per rank (which mispredicted).
+    double before = 0;
+    for (std::size_t k = 0; k < count_; ++k) {
+        double sum = before;
+        for (std::size_t i = k + 1; i < count_; ++i)
+            sum += entries_[i].value;
+        sums_[entries_[k].place] = sum;
+        before += entries_[k].value;
     }
+    sums_[count_] = before;
 }
 
 std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const {

@@ -27,9 +27,11 @@ public:
     // A place no player holds: nobody is left out.
     static constexpr std::size_t NONE = MAX;
 
-    RankedFloor() = default;
+    RankedFloor() { sums_[0] = 0; }
     // std::invalid_argument for more than MAX players.
-    RankedFloor(const Players& players, double BasketballPlayer::*value);
+    RankedFloor(const Players& players, double BasketballPlayer::*value) { Rank(players, value); }
+    // Ranks the players anew in place, as the constructor does.
+    void Rank(const Players& players, double BasketballPlayer::*value);
 
     std::size_t Size() const { return count_; }
     // Summed in rank order, as the walk adds them up.
@@ -44,8 +46,8 @@ private:
         std::size_t place;
     };
     std::array<Entry, MAX> entries_;
-    // By left-out place, the last for none.
-    std::array<double, MAX + 1> sums_{};
+    // By left-out place, the last for none; only those up to Size() are written.
+    std::array<double, MAX + 1> sums_;
     std::size_t count_ = 0;
 };
 
