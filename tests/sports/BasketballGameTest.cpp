@@ -8,6 +8,7 @@
 #include "model/RandomExtension.h"
 #include "sports/BasketballTestPlayers.h"
 #include "sports/basketball/BasketballGameStrategies.h"
+#include "state/RecordCodec.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -330,6 +331,28 @@ TEST_F(BasketballGameTest, APlayerWhoseScoringCarriesHimPast25AGameTakesTheBallM
     ASSERT_GT(starPossessions, 1500);
     // One slot in five by the plain draw; a star takes about one possession in eleven on top.
     EXPECT_GT(static_cast<double>(guardHas) / starPossessions, 0.24);
+}
+
+TEST_F(BasketballGameTest, AGameCopiedThroughItsRecordHoldsItsPasserAsOneOfItsOwnFloor) {
+    // Generated teams, whose players the record knows; an offensive rebound passed on leaves a
+    // passer held between actions.
+    const auto generated = [](const std::string& id) {
+        auto team = std::make_shared<BasketballTeam>(id, id, "#123456");
+        team->Id = id;
+        team->GenerateTeam({"Abel", "Brook", "Cole"}, nullptr);
+        return team;
+    };
+    BasketballGame game(generated("G1"), generated("G2"), false, false, catalogue);
+    while (!game.assistingPlayer && !game.IsFinished)
+        game.playNextAction(nullptr);
+    ASSERT_TRUE(game.assistingPlayer);
+    const auto copy = RecordCodec::Copy(game);
+    ASSERT_TRUE(copy->assistingPlayer);
+    EXPECT_EQ(copy->assistingPlayer->Id, game.assistingPlayer->Id);
+    const auto& floor = copy->OffensePlayers();
+    EXPECT_NE(std::find(floor.begin(), floor.end(), copy->assistingPlayer), floor.end());
+    // The loaded passer shares the ownership of the loaded roster's player.
+    EXPECT_GT(copy->assistingPlayer.use_count(), 1);
 }
 
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {

@@ -328,7 +328,7 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
         const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot);
         if (place != RankedFloor::NONE) {
             line.ShotBonus += FloorLine(home, place).ShotAssistBonus;
-            assistingPlayer = OffensePlayers()[place];
+            SetAssistant(*OffensePlayers()[place]);
         }
     }
 
@@ -462,7 +462,7 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     int receiver = RandomExtension::NextInt(0, last - 1);
     if (receiver >= static_cast<int>(rebounderSlot)) ++receiver;
     currentBallOwnerIndex = receiver;
-    assistingPlayer = offense[rebounderSlot];
+    SetAssistant(*offense[rebounderSlot]);
 }
 
 void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {

@@ -229,6 +229,11 @@ private:
     void AddPoints(bool home, int points);
     void StartNextTurn();
     int AttemptsOfSlot(std::size_t slot);
+    // Held without a count: the game's teams own every player of the floor for the whole game, and a
+    // count is an atomic add and subtract at nearly every possession.
+    void SetAssistant(BasketballPlayer& player) {
+        assistingPlayer = std::shared_ptr<BasketballPlayer>(std::shared_ptr<BasketballPlayer>(), &player);
+    }
     // How a player's career points per game stand against the bounds that make him take the ball.
     enum class Star : std::uint8_t { None, Over20, Over25 };
     static Star StarOf(const BasketballPlayer& player);
