@@ -159,6 +159,10 @@ void BasketballGame::SetFloor(bool home, Players floor) {
     auto& current = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
     if (current == floor) return;
     current = std::move(floor);
+    RefreshFloor(home);
+}
+
+void BasketballGame::RefreshFloor(bool home) {
     if (floorLines[0].empty())
         RefreshFloorLines();
     else

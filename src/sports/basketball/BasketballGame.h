@@ -208,8 +208,11 @@ private:
     void RefreshSide(std::size_t side);
     BasketGameStats& AssistantLine();
     void SetFloor(bool home, Players floor);
-    // The team's next five; none while the five on the floor stay, as they mostly do.
-    std::optional<Players> NextFloor(const BasketballTeam& team) const;
+    // The team's next five into nextFloor_, as places in its roster or floor; false, and nothing
+    // to read, while the five on the floor stay, as they mostly do.
+    bool NextFloor(const BasketballTeam& team) const;
+    // The side's lines, bench and rankings after its floor changed.
+    void RefreshFloor(bool home);
     std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;
     // A rating reads only a player's base values, which no game changes: each is computed once a game.
     // Kept by the side's roster slot, so a rotation finds it without a search.
@@ -260,6 +263,7 @@ private:
         int rating;
     };
     mutable std::vector<BenchPlayer> benchBuffer_;
+    mutable std::vector<const std::shared_ptr<BasketballPlayer>*> nextFloor_;
     // The lines the maps hold, by player object.
     std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
 };
