@@ -110,9 +110,12 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
     // Each floor player's state read once: the check and the replacement below both need it.
     std::array<bool, BasketballTeam::STARTERS> tired{};
     bool anyTired = floor.size() != BasketballTeam::STARTERS;
+    // Only the rotations that keep starters ask who started: the search is spared otherwise.
+    const bool keepsStarters = rotation == Rotation::KeepStarters || rotation == Rotation::ForceKeepStarters;
     for (std::size_t slot = 0; slot < floor.size() && slot < BasketballTeam::STARTERS; ++slot) {
         const auto& player = *floor[slot];
-        tired[slot] = player.GameEnergy < ThresholdOf(rotation, IsStarter(team, player), player);
+        tired[slot] =
+            player.GameEnergy < ThresholdOf(rotation, keepsStarters && IsStarter(team, player), player);
         anyTired = anyTired || tired[slot];
     }
     // Most rotations replace nobody: the bench is ranked only when someone must leave.
