@@ -317,17 +317,22 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
 
     const auto& attack = BonusesOf(true);
     const auto& defense = BonusesOf(false);
-    const auto bonus = [](const auto& bonuses, Type type) { return bonuses[static_cast<std::size_t>(type)]; };
+    const auto bonus = [](const auto& bonuses, Type type) {
+        return bonuses.bonus[static_cast<std::size_t>(type)];
+    };
+    const auto percent = [](const auto& bonuses, Type type) {
+        return bonuses.percent[static_cast<std::size_t>(type)];
+    };
     double threeChance = shooter.Base3FieldGoalPercentage;
     if (shooter.Position == BasketballPlayer::POSITION_PF || shooter.Position == BasketballPlayer::POSITION_CENTER)
-        threeChance += bonus(attack, Type::THREE) / 100.0;
-    threeChance -= bonus(defense, Type::THREE) / 100.0;
+        threeChance += percent(attack, Type::THREE);
+    threeChance -= percent(defense, Type::THREE);
     if (shooter.Base3FieldGoalPercentage < 0.2) threeChance *= 0.5;
     const bool isThree = RandomExtension::NextDouble() < threeChance;
     ++(isThree ? shooter.Season3FieldGoalsAttempts : shooter.SeasonFieldGoalsAttempts);
 
-    const double assistChance = ASSISTED_SHOT_PERCENTAGE + bonus(attack, Type::ASSISTS) / 100.0 -
-                                bonus(defense, Type::ASSISTS) / 100.0;
+    const double assistChance =
+        ASSISTED_SHOT_PERCENTAGE + percent(attack, Type::ASSISTS) - percent(defense, Type::ASSISTS);
     if (RandomExtension::NextDouble() < assistChance) {
         const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot);
         if (place != RankedFloor::NONE) {
@@ -509,7 +514,7 @@ int BasketballGame::ChooseBallOwner() {
     const int last = static_cast<int>(offense.size()) - 1;
     const int expected = ATTEMPTS_PER_QUARTER * (CurrentQuarter - 1);
     const auto behind = [&](std::size_t slot) { return AttemptsOfSlot(slot) < expected; };
-    const auto& bonuses = BonusesOf(true);
+    const auto& bonuses = BonusesOf(true).bonus;
     // The bonus doubles while a slot has shot less than its share; 0 never fires.
     // The shares are counted only for a bonus that can fire: most types have none.
     const auto fires = [&](Type type, const auto& doubled) {

@@ -105,7 +105,7 @@ public:
     const BasketballGameStrategy& GetStrategy(bool isOffenseTeam, bool isMainStrategy) const;
     // Recomputed only when one of the side's ids has changed; inline, as every action reads several.
     double GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
-        return BonusesOf(isOffense)[static_cast<std::size_t>(type)];
+        return BonusesOf(isOffense).bonus[static_cast<std::size_t>(type)];
     }
 
     std::shared_ptr<BasketballTeam> HomeTeam;
@@ -162,11 +162,14 @@ private:
     struct SideBonuses {
         std::array<int, 2> ids{-1, -1};
         std::array<double, STRATEGY_TYPES> bonus{};
+        // Each bonus / 100, divided once per change: a shot's chances add them, and a division
+        // would stand before the shot's every draw.
+        std::array<double, STRATEGY_TYPES> percent{};
     };
 
     // The bonus of every strategy type for the offense or the defense, checked once against the side's ids;
     // an action reading several takes the array once.
-    const std::array<double, STRATEGY_TYPES>& BonusesOf(bool isOffense) const {
+    const SideBonuses& BonusesOf(bool isOffense) const {
         const std::size_t side = SideOf(isOffense);
         const auto& team = side == 0 ? *HomeTeam : *VisitorTeam;
         auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[side];
@@ -175,7 +178,7 @@ private:
                       : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
         // A choice made in a timeout changes an id, which the next action sees.
         if (cache.ids != ids) RefreshBonuses(cache, ids, isOffense);
-        return cache.bonus;
+        return cache;
     }
     const BasketballGameStrategies& Strategies() const;
     void RefreshBonuses(SideBonuses& cache, const std::array<int, 2>& ids, bool isOffense) const;

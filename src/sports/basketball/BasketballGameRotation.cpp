@@ -55,6 +55,8 @@ void BasketballGame::RefreshBonuses(SideBonuses& cache, const std::array<int, 2>
     const auto& secondary = GetStrategy(isOffense, false);
     cache.bonus[static_cast<std::size_t>(main.Type)] += main.MainBonus;
     cache.bonus[static_cast<std::size_t>(secondary.Type)] += secondary.SecondaryBonus;
+    for (std::size_t type = 0; type < cache.bonus.size(); ++type)
+        cache.percent[type] = cache.bonus[type] / 100.0;
     cache.ids = ids;
 }
 
