@@ -337,7 +337,7 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
         const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot);
         if (place != RankedFloor::NONE) {
             line.ShotBonus += FloorLine(home, place).ShotAssistBonus;
-            SetAssistant(*OffensePlayers()[place]);
+            SetAssistant(place);
         }
     }
 
@@ -471,7 +471,7 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     int receiver = RandomExtension::NextInt(0, last - 1);
     if (receiver >= static_cast<int>(rebounderSlot)) ++receiver;
     currentBallOwnerIndex = receiver;
-    SetAssistant(*offense[rebounderSlot]);
+    SetAssistant(rebounderSlot);
 }
 
 void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {
@@ -494,7 +494,10 @@ void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {
 
 BasketGameStats& BasketballGame::AssistantLine() {
     const auto& offense = OffensePlayers();
-    const auto slot = SlotOf(offense, *assistingPlayer);
+    // The slot he passed from, while he still holds it; else searched for.
+    const auto slot = assistSlot_ < offense.size() && offense[assistSlot_].get() == assistingPlayer.get()
+                          ? assistSlot_
+                          : SlotOf(offense, *assistingPlayer);
     // A substitution may have taken him off the floor since he passed.
     return slot < offense.size() ? OffenseLine(slot) : GetGameStats(*assistingPlayer);
 }

@@ -237,8 +237,10 @@ private:
     int AttemptsOfSlot(std::size_t slot);
     // Held without a count: the game's teams own every player of the floor for the whole game, and a
     // count is an atomic add and subtract at nearly every possession.
-    void SetAssistant(BasketballPlayer& player) {
-        assistingPlayer = std::shared_ptr<BasketballPlayer>(std::shared_ptr<BasketballPlayer>(), &player);
+    void SetAssistant(std::size_t slot) {
+        assistingPlayer = std::shared_ptr<BasketballPlayer>(std::shared_ptr<BasketballPlayer>(),
+                                                            OffensePlayers()[slot].get());
+        assistSlot_ = slot;
     }
     // How a player's career points per game stand against the bounds that make him take the ball.
     enum class Star : std::uint8_t { None, Over20, Over25 };
@@ -256,6 +258,8 @@ private:
     std::array<std::vector<Star>, SIDES> floorStars_;
     // Clock steps whose rest the benches have not been given yet; none between actions.
     int benchRestOwed_ = 0;
+    // The offense floor slot the passer was given from; checked against the floor before use.
+    std::size_t assistSlot_ = 0;
     // Rebuilt at the first pick after the side's floor changed.
     std::array<FloorRanks, SIDES> floorRanks_;
     std::array<bool, SIDES> ranksFresh_{};
