@@ -264,6 +264,26 @@ TEST_F(BasketballGameTest, ASubstitutionDecidesTheNextReboundsAtOnce) {
     EXPECT_GT(game.GetGameStats(*sixth).ReboundsMade(), 0);
 }
 
+TEST_F(BasketballGameTest, APlayerGivenARosterPlaceMidGameKeepsHisOwnLine) {
+    // The place's first holder played and left the roster; his successor there has a line of his own.
+    auto game = NewGame();
+    game.CoachTeamId = home->Id;
+    game.HasManualSubsEnabled = true;
+    const auto first = home->ListPlayers[0];
+    while (game.GetGameStats(*first).GetFieldGoalsAttempts() == 0)
+        game.playNextAction(nullptr);
+    const int firstAttempts = game.GetGameStats(*first).GetFieldGoalsAttempts();
+    auto successor = test::RatedBasketballPlayerAt(first->Position, 80, "successor");
+    successor->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
+    successor->GameEnergy = first->GameEnergy;
+    home->ListPlayers[0] = successor;
+    game.SwapPlayers(*home, *first, successor);
+    while (!game.IsFinished)
+        game.playNextAction(nullptr);
+    EXPECT_EQ(game.GetGameStats(*first).GetFieldGoalsAttempts(), firstAttempts);
+    EXPECT_GT(game.GetGameStats(*successor).GetFieldGoalsAttempts(), 0);
+}
+
 TEST_F(BasketballGameTest, BetweenActionsTheBenchHoldsTheRestOfEveryClockStep) {
     // The bench starts drained, so each step's point of rest shows until the cap.
     auto game = NewGame();

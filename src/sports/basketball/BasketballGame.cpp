@@ -121,22 +121,39 @@ void BasketballGame::RefreshSide(std::size_t side) {
     // The bench leaving is given its rest first.
     RestBench();
     auto& lines = floorLines[side];
-    lines.clear();
     // Sized at the first refresh of a game, not grown player by player.
-    lines.reserve(floor.size());
-    auto& stars = floorStars_[side];
-    stars.clear();
-    stars.reserve(floor.size());
-    for (const auto& player : floor) {
-        lines.push_back(&GetGameStats(*player));
-        stars.push_back(StarOf(*player));
-    }
-    ranksFresh_[side] = false;
+    lines.assign(floor.size(), nullptr);
     auto& bench = benchPlayers[side];
     bench.clear();
     bench.reserve(roster.size());
-    for (const auto& player : roster)
-        if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
+    // One walk of the roster finds the floor's lines by roster place and the bench beside them.
+    auto& known = rosterLines_[side];
+    if (known.size() < roster.size()) known.resize(roster.size());
+    for (std::size_t place = 0; place < roster.size(); ++place) {
+        auto* const player = roster[place].get();
+        const auto at =
+            std::find_if(floor.begin(), floor.end(), [player](const auto& p) { return p.get() == player; });
+        if (at == floor.end()) {
+            bench.push_back(player);
+            continue;
+        }
+        // Another player at the place, as after a roster change, has his line found anew.
+        if (known[place].first != player) known[place] = {player, &GetGameStats(*player)};
+        lines[static_cast<std::size_t>(at - floor.begin())] = known[place].second;
+    }
+    auto& stars = floorStars_[side];
+    stars.clear();
+    stars.reserve(floor.size());
+    auto& terms = floorShotTerms_[side];
+    terms.clear();
+    terms.reserve(floor.size());
+    for (std::size_t slot = 0; slot < floor.size(); ++slot) {
+        // A floor player off the roster is found by the line search.
+        if (!lines[slot]) lines[slot] = &GetGameStats(*floor[slot]);
+        stars.push_back(StarOf(*floor[slot]));
+        terms.push_back(BasketballGameHelper::ShotTermsOf(*floor[slot]));
+    }
+    ranksFresh_[side] = false;
 }
 
 const BasketballGame::FloorRanks& BasketballGame::RanksOf(bool home) {
@@ -362,9 +379,9 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     }
     if (GameConfig.IsRookieFriday && shooter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) line.ShotBonus += 20;
 
-    const bool isIn = BasketballGameHelper::ShootBall(shooter, defender, isThree, isPaint,
-                                                      OffenseTeam()->CoachingStyle, DefenseTeam()->CoachingStyle,
-                                                      &line);
+    const bool isIn = BasketballGameHelper::ShootBall(
+        shooter, defender, isThree, isPaint, floorShotTerms_[SideOf(true)][shooterSlot].potential,
+        floorShotTerms_[SideOf(false)][defenderSlot].defense, &line);
     if (isThree) line.IncreaseThreePointsFGAttempts();
     else line.IncreaseTwoPointsFGAttempts();
 

@@ -148,6 +148,7 @@ public:
             benchPlayers = {};
             ratings_ = {};
             linesByPlayer_.clear();
+            rosterLines_ = {};
             ranksFresh_ = {};
             benchRestOwed_ = 0;
         }
@@ -256,6 +257,8 @@ private:
     // Per side, the star standing of the five on the floor, which each possession reads: only a
     // player's own points move it in a game, so it is worked out when the floor changes and after he scores.
     std::array<std::vector<Star>, SIDES> floorStars_;
+    // Per side, the shot terms of the five on the floor: fixed for a game, worked out when the floor changes.
+    std::array<std::vector<BasketballGameHelper::ShotTerms>, SIDES> floorShotTerms_;
     // Clock steps whose rest the benches have not been given yet; none between actions.
     int benchRestOwed_ = 0;
     // The offense floor slot the passer was given from; checked against the floor before use.
@@ -271,6 +274,8 @@ private:
     };
     mutable std::vector<BenchPlayer> benchBuffer_;
     mutable std::vector<const std::shared_ptr<BasketballPlayer>*> nextFloor_;
+    // Per side, the lines of the roster by roster place, with the player each was found for.
+    std::array<std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>>, SIDES> rosterLines_;
     // The lines the maps hold, by player object.
     std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
 };

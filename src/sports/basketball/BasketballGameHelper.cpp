@@ -91,22 +91,32 @@ bool BasketballGameHelper::TryToSteal(const BasketballPlayer& shooter, const Bas
     return RandomExtension::NextDouble() < std::clamp(chance, 0.1, 0.5);
 }
 
+BasketballGameHelper::ShotTerms BasketballGameHelper::ShotTermsOf(const BasketballPlayer& player) {
+    return {player.PotentialBonus / 100.0 + std::abs(player.Potential()) / 100.0,
+            (player.DefenseRating + player.PotentialBonus - std::abs(player.Potential()) - 50) / 500.0};
+}
+
 bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                                      bool isThreePointer, bool isPaintShot, int /*offenseStrategy*/,
                                      int /*defenseStrategy*/, BasketGameStats* shooterGameStats) {
+    return ShootBall(shooter, defender, isThreePointer, isPaintShot, ShotTermsOf(shooter).potential,
+                     ShotTermsOf(defender).defense, shooterGameStats);
+}
+
+bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
+                                     bool isThreePointer, bool isPaintShot, double shooterPotential,
+                                     double defenderDefense, BasketGameStats* shooterGameStats) {
     double chance = isThreePointer ? shooter.Base3FieldGoalPercentage : shooter.BaseFieldGoalPercentage;
     if (!isPaintShot && IsBigMan(shooter)) chance /= 1.5;
-    chance += shooter.PotentialBonus / 100.0 + std::abs(shooter.Potential()) / 100.0;
+    chance += shooterPotential;
     if (shooterGameStats && shooterGameStats->ShotBonus != 0) {
         chance += shooterGameStats->ShotBonus / 100.0;
         shooterGameStats->ShotBonus = 0;
     }
-    const double defense =
-        (defender.DefenseRating + defender.PotentialBonus - std::abs(defender.Potential()) - 50) / 500.0;
     // A taller code than the defender's helps a two, a smaller one a three.
     const int heightEdge =
         isThreePointer ? defender.Position - shooter.Position : shooter.Position - defender.Position;
-    chance = (chance - defense) * (1 + 0.02 * heightEdge);
+    chance = (chance - defenderDefense) * (1 + 0.02 * heightEdge);
     if (shooter.IsInjured()) chance -= 0.2;
     if (defender.IsInjured()) chance += 0.2;
     chance -= (100 - shooter.GameEnergy) / 1000.0;

@@ -62,6 +62,17 @@ public:
     static bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                           bool isThreePointer, bool isPaintShot, int offenseStrategy, int defenseStrategy,
                           BasketGameStats* shooterGameStats);
+    // A player's own shot terms, fixed for a game: what his potential adds to his shots and what
+    // his defense takes from a shot against him.
+    struct ShotTerms {
+        double potential = 0;
+        double defense = 0;
+    };
+    static ShotTerms ShotTermsOf(const BasketballPlayer& player);
+    // The same shot with both players' terms worked out before, so that a game spares their divisions.
+    static bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
+                          bool isThreePointer, bool isPaintShot, double shooterPotential,
+                          double defenderDefense, BasketGameStats* shooterGameStats);
     // The chance lies in 0..50 %.
     static bool TryToBlockShot(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                                bool isThreePointer, const BasketGameConfig* config);
