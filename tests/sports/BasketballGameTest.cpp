@@ -8,7 +8,9 @@
 #include "model/RandomExtension.h"
 #include "sports/BasketballTestPlayers.h"
 #include "sports/basketball/BasketballGameStrategies.h"
+#include "state/RecordCodec.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <numeric>
@@ -260,6 +262,117 @@ TEST_F(BasketballGameTest, ASubstitutionDecidesTheNextReboundsAtOnce) {
         game.playNextAction(nullptr);
     EXPECT_EQ(homeRebounds(), before);
     EXPECT_GT(game.GetGameStats(*sixth).ReboundsMade(), 0);
+}
+
+TEST_F(BasketballGameTest, APlayerGivenARosterPlaceMidGameKeepsHisOwnLine) {
+    // The place's first holder played and left the roster; his successor there has a line of his own.
+    auto game = NewGame();
+    game.CoachTeamId = home->Id;
+    game.HasManualSubsEnabled = true;
+    const auto first = home->ListPlayers[0];
+    while (game.GetGameStats(*first).GetFieldGoalsAttempts() == 0)
+        game.playNextAction(nullptr);
+    const int firstAttempts = game.GetGameStats(*first).GetFieldGoalsAttempts();
+    auto successor = test::RatedBasketballPlayerAt(first->Position, 80, "successor");
+    successor->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
+    successor->GameEnergy = first->GameEnergy;
+    home->ListPlayers[0] = successor;
+    game.SwapPlayers(*home, *first, successor);
+    while (!game.IsFinished)
+        game.playNextAction(nullptr);
+    EXPECT_EQ(game.GetGameStats(*first).GetFieldGoalsAttempts(), firstAttempts);
+    EXPECT_GT(game.GetGameStats(*successor).GetFieldGoalsAttempts(), 0);
+}
+
+TEST_F(BasketballGameTest, BetweenActionsTheBenchHoldsTheRestOfEveryClockStep) {
+    // The bench starts drained, so each step's point of rest shows until the cap.
+    auto game = NewGame();
+    for (const auto* team : {home.get(), visitor.get()})
+        for (std::size_t i = BasketballTeam::STARTERS; i < team->ListPlayers.size(); ++i)
+            team->ListPlayers[i]->GameEnergy = 0;
+    const auto benchOf = [&game](const BasketballTeam& team, const BasketballGame::Players& floor) {
+        std::vector<BasketballPlayer*> bench;
+        for (const auto& player : team.ListPlayers)
+            if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
+        return bench;
+    };
+    int checked = 0;
+    while (!game.IsFinished) {
+        const auto homeFloor = game.HomePlayersOnFloor;
+        const auto visitorFloor = game.VisitorPlayersOnFloor;
+        const int quarter = game.CurrentQuarter;
+        const double before = game.SecondsPlayed();
+        std::vector<std::pair<BasketballPlayer*, int>> rested;
+        for (auto* player : benchOf(*home, homeFloor))
+            rested.emplace_back(player, player->GameEnergy);
+        for (auto* player : benchOf(*visitor, visitorFloor))
+            rested.emplace_back(player, player->GameEnergy);
+        game.playNextAction(nullptr);
+        // A substitution or a new period moves players between floor and bench mid-action.
+        if (game.IsFinished || game.CurrentQuarter != quarter || game.HomePlayersOnFloor != homeFloor ||
+            game.VisitorPlayersOnFloor != visitorFloor)
+            continue;
+        const int steps = game.SecondsPlayed() - before > BasketballGame::ACTION_DURATION ? 2 : 1;
+        for (const auto& [player, energy] : rested)
+            ASSERT_EQ(player->GameEnergy, std::min(energy + steps, player->GetBenchGameEnergyCap()))
+                << player->Id << " after " << checked << " actions";
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+}
+
+TEST_F(BasketballGameTest, APlayerWhoseScoringCarriesHimPast25AGameTakesTheBallMoreFromThen) {
+    // The point guard comes in at exactly 20 points a game, which is no star's; his points in the
+    // game carry him past 25, from when the possessions that start lean his way.
+    auto& guard = *home->ListPlayers[0];
+    int starPossessions = 0;
+    int guardHas = 0;
+    for (int round = 0; round < 80; ++round) {
+        guard.InitialGames = 1;
+        guard.SeasonGames = 0;
+        guard.SeasonFieldGoalsMade = guard.Season3FieldGoalsMade = guard.SeasonFreeThrowsMade = 0;
+        guard.CareerFieldGoalsMade = 10;
+        ASSERT_DOUBLE_EQ(guard.GetCareerPtsPerGame(), 20);
+        auto game = NewGame();
+        // Kept on the floor all game.
+        game.CoachTeamId = home->Id;
+        game.HasManualSubsEnabled = true;
+        while (!game.IsFinished) {
+            const auto turn = game.currentTurn;
+            const int quarter = game.CurrentQuarter;
+            game.playNextAction(nullptr);
+            if (game.IsFinished || game.CurrentQuarter != quarter || turn == game.currentTurn ||
+                game.currentTurn != BasketballGame::GameTurn::HomeTeam || guard.GetCareerPtsPerGame() <= 25)
+                continue;
+            ++starPossessions;
+            if (game.BallOwnerIndex() == 0) ++guardHas;
+        }
+    }
+    ASSERT_GT(starPossessions, 1500);
+    // One slot in five by the plain draw; a star takes about one possession in eleven on top.
+    EXPECT_GT(static_cast<double>(guardHas) / starPossessions, 0.24);
+}
+
+TEST_F(BasketballGameTest, AGameCopiedThroughItsRecordHoldsItsPasserAsOneOfItsOwnFloor) {
+    // Generated teams, whose players the record knows; an offensive rebound passed on leaves a
+    // passer held between actions.
+    const auto generated = [](const std::string& id) {
+        auto team = std::make_shared<BasketballTeam>(id, id, "#123456");
+        team->Id = id;
+        team->GenerateTeam({"Abel", "Brook", "Cole"}, nullptr);
+        return team;
+    };
+    BasketballGame game(generated("G1"), generated("G2"), false, false, catalogue);
+    while (!game.assistingPlayer && !game.IsFinished)
+        game.playNextAction(nullptr);
+    ASSERT_TRUE(game.assistingPlayer);
+    const auto copy = RecordCodec::Copy(game);
+    ASSERT_TRUE(copy->assistingPlayer);
+    EXPECT_EQ(copy->assistingPlayer->Id, game.assistingPlayer->Id);
+    const auto& floor = copy->OffensePlayers();
+    EXPECT_NE(std::find(floor.begin(), floor.end(), copy->assistingPlayer), floor.end());
+    // The loaded passer shares the ownership of the loaded roster's player.
+    EXPECT_GT(copy->assistingPlayer.use_count(), 1);
 }
 
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {

@@ -87,11 +87,13 @@ BasketGameStats& BasketballGame::GetGameStats(const BasketballPlayer& player) {
     const bool inVisitor = visitorAt != visitorTeamStats.end() && visitorAt->first == player.Id;
     BasketGameStats* line = inHome ? homeAt->second.get() : inVisitor ? visitorAt->second.get() : nullptr;
     if (!line) {
-        // A home roster player is told by his object; only others need the id texts compared.
-        const auto& home = HomeTeam->ListPlayers;
+        // A roster player of either side is told by his object; only others need the id texts compared.
+        const auto holds = [&player](const BasketballTeam& team) {
+            return std::any_of(team.ListPlayers.begin(), team.ListPlayers.end(),
+                               [&player](const auto& p) { return p.get() == &player; });
+        };
         const bool isHome =
-            std::any_of(home.begin(), home.end(), [&](const auto& p) { return p.get() == &player; }) ||
-            HomeTeam->getBasketballPlayerById(player.Id);
+            holds(*HomeTeam) || (!holds(*VisitorTeam) && HomeTeam->getBasketballPlayerById(player.Id));
         auto made = std::make_shared<BasketGameStats>();
         made->IsBlacktopMode = IsBlacktopGame;
         line = (isHome ? homeTeamStats.emplace_hint(homeAt, player.Id, std::move(made))
@@ -116,18 +118,42 @@ void BasketballGame::RefreshFloorLines() {
 void BasketballGame::RefreshSide(std::size_t side) {
     const auto& floor = side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor;
     const auto& roster = (side == 0 ? HomeTeam : VisitorTeam)->ListPlayers;
+    // The bench leaving is given its rest first.
+    RestBench();
     auto& lines = floorLines[side];
-    lines.clear();
     // Sized at the first refresh of a game, not grown player by player.
-    lines.reserve(floor.size());
-    for (const auto& player : floor)
-        lines.push_back(&GetGameStats(*player));
-    ranksFresh_[side] = false;
+    lines.assign(floor.size(), nullptr);
     auto& bench = benchPlayers[side];
     bench.clear();
     bench.reserve(roster.size());
-    for (const auto& player : roster)
-        if (std::find(floor.begin(), floor.end(), player) == floor.end()) bench.push_back(player.get());
+    // One walk of the roster finds the floor's lines by roster place and the bench beside them.
+    auto& known = rosterLines_[side];
+    if (known.size() < roster.size()) known.resize(roster.size());
+    for (std::size_t place = 0; place < roster.size(); ++place) {
+        auto* const player = roster[place].get();
+        const auto at =
+            std::find_if(floor.begin(), floor.end(), [player](const auto& p) { return p.get() == player; });
+        if (at == floor.end()) {
+            bench.push_back(player);
+            continue;
+        }
+        // Another player at the place, as after a roster change, has his line found anew.
+        if (known[place].first != player) known[place] = {player, &GetGameStats(*player)};
+        lines[static_cast<std::size_t>(at - floor.begin())] = known[place].second;
+    }
+    auto& stars = floorStars_[side];
+    stars.clear();
+    stars.reserve(floor.size());
+    auto& terms = floorShotTerms_[side];
+    terms.clear();
+    terms.reserve(floor.size());
+    for (std::size_t slot = 0; slot < floor.size(); ++slot) {
+        // A floor player off the roster is found by the line search.
+        if (!lines[slot]) lines[slot] = &GetGameStats(*floor[slot]);
+        stars.push_back(StarOf(*floor[slot]));
+        terms.push_back(BasketballGameHelper::ShotTermsOf(*floor[slot]));
+    }
+    ranksFresh_[side] = false;
 }
 
 const BasketballGame::FloorRanks& BasketballGame::RanksOf(bool home) {
@@ -136,9 +162,11 @@ const BasketballGame::FloorRanks& BasketballGame::RanksOf(bool home) {
     // Ranked at the first pick after a change: a floor often changes again before one.
     if (!ranksFresh_[side]) {
         const auto& floor = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
-        floorRanks_[side] = {RankedFloor(floor, &BasketballPlayer::BaseAssistsPerGame),
-                             RankedFloor(floor, &BasketballPlayer::BaseOffenseReboundsPerGame),
-                             RankedFloor(floor, &BasketballPlayer::BaseDefenseReboundsPerGame)};
+        // Ranked in place: the rankings are too large to copy at every change.
+        auto& ranks = floorRanks_[side];
+        ranks.assists.Rank(floor, &BasketballPlayer::BaseAssistsPerGame);
+        ranks.offenseRebounds.Rank(floor, &BasketballPlayer::BaseOffenseReboundsPerGame);
+        ranks.defenseRebounds.Rank(floor, &BasketballPlayer::BaseDefenseReboundsPerGame);
         ranksFresh_[side] = true;
     }
     return floorRanks_[side];
@@ -148,6 +176,10 @@ void BasketballGame::SetFloor(bool home, Players floor) {
     auto& current = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
     if (current == floor) return;
     current = std::move(floor);
+    RefreshFloor(home);
+}
+
+void BasketballGame::RefreshFloor(bool home) {
     if (floorLines[0].empty())
         RefreshFloorLines();
     else
@@ -191,9 +223,22 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
     const auto defenderSlot = handlerSlot < DefensePlayers().size() ? handlerSlot : 0;
     AddSecondsPlayed(ACTION_DURATION);
     // The closing clock step ends the game there: the result stays as it closed.
-    if (IsFinished) return;
-    if (RandomExtension::RollD100() < STEAL_CHANCE) PlayStealAction(handlerSlot, defenderSlot, engine);
-    else DoShoot(handlerSlot, defenderSlot, engine);
+    if (!IsFinished) {
+        if (RandomExtension::RollD100() < STEAL_CHANCE)
+            PlayStealAction(handlerSlot, defenderSlot, engine);
+        else
+            DoShoot(handlerSlot, defenderSlot, engine);
+    }
+    // Between actions every player's energy is his own.
+    RestBench();
+}
+
+void BasketballGame::RestBench() {
+    if (benchRestOwed_ == 0) return;
+    for (const auto& bench : benchPlayers)
+        for (auto* player : bench)
+            player->RegenGameEnergy(benchRestOwed_);
+    benchRestOwed_ = 0;
 }
 
 void BasketballGame::AddSecondsPlayed(double seconds) {
@@ -203,12 +248,12 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     if (floorLines[0].empty()) RefreshFloorLines();
     // Looked up once for the ten draws of the step.
     auto& engine = RandomExtension::Engine();
-    for (std::size_t side = 0; side < SIDES; ++side) {
-        for (const auto& player : side == 0 ? HomePlayersOnFloor : VisitorPlayersOnFloor)
+    for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
+        for (const auto& player : *floor)
             player->UseGameEnergy(1, engine);
-        for (auto* player : benchPlayers[side])
-            player->RegenGameEnergy(1);
-    }
+    // The bench's rest is counted and given at the next read: n steps of +1 under the cap give
+    // the same as one of +n.
+    ++benchRestOwed_;
     // Steps of 3 s and 8 s rarely land on 320 exactly: crossing it counts.
     if (CurrentQuarter == 4 && before < STARTERS_RETURN_SECONDS && secondsPlayed >= STARTERS_RETURN_SECONDS)
         ReplaceTiredPlayers(false);
@@ -244,6 +289,7 @@ void BasketballGame::EndQuarter() {
 
 void BasketballGame::CloseGame() {
     IsFinished = true;
+    RestBench();
     if (IsBlacktopGame || IsMpgame) return;
     const auto& winner = winnerTeam();
     for (const auto* team : {HomeTeam.get(), VisitorTeam.get()}) {
@@ -288,22 +334,27 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
 
     const auto& attack = BonusesOf(true);
     const auto& defense = BonusesOf(false);
-    const auto bonus = [](const auto& bonuses, Type type) { return bonuses[static_cast<std::size_t>(type)]; };
+    const auto bonus = [](const auto& bonuses, Type type) {
+        return bonuses.bonus[static_cast<std::size_t>(type)];
+    };
+    const auto percent = [](const auto& bonuses, Type type) {
+        return bonuses.percent[static_cast<std::size_t>(type)];
+    };
     double threeChance = shooter.Base3FieldGoalPercentage;
     if (shooter.Position == BasketballPlayer::POSITION_PF || shooter.Position == BasketballPlayer::POSITION_CENTER)
-        threeChance += bonus(attack, Type::THREE) / 100.0;
-    threeChance -= bonus(defense, Type::THREE) / 100.0;
+        threeChance += percent(attack, Type::THREE);
+    threeChance -= percent(defense, Type::THREE);
     if (shooter.Base3FieldGoalPercentage < 0.2) threeChance *= 0.5;
     const bool isThree = RandomExtension::NextDouble() < threeChance;
     ++(isThree ? shooter.Season3FieldGoalsAttempts : shooter.SeasonFieldGoalsAttempts);
 
-    const double assistChance = ASSISTED_SHOT_PERCENTAGE + bonus(attack, Type::ASSISTS) / 100.0 -
-                                bonus(defense, Type::ASSISTS) / 100.0;
+    const double assistChance =
+        ASSISTED_SHOT_PERCENTAGE + percent(attack, Type::ASSISTS) - percent(defense, Type::ASSISTS);
     if (RandomExtension::NextDouble() < assistChance) {
         const auto place = BasketballGameHelper::GetAssistingPlace(RanksOf(home).assists, shooterSlot);
         if (place != RankedFloor::NONE) {
             line.ShotBonus += FloorLine(home, place).ShotAssistBonus;
-            assistingPlayer = OffensePlayers()[place];
+            SetAssistant(place);
         }
     }
 
@@ -328,9 +379,9 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     }
     if (GameConfig.IsRookieFriday && shooter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) line.ShotBonus += 20;
 
-    const bool isIn = BasketballGameHelper::ShootBall(shooter, defender, isThree, isPaint,
-                                                      OffenseTeam()->CoachingStyle, DefenseTeam()->CoachingStyle,
-                                                      &line);
+    const bool isIn = BasketballGameHelper::ShootBall(
+        shooter, defender, isThree, isPaint, floorShotTerms_[SideOf(true)][shooterSlot].potential,
+        floorShotTerms_[SideOf(false)][defenderSlot].defense, &line);
     if (isThree) line.IncreaseThreePointsFGAttempts();
     else line.IncreaseTwoPointsFGAttempts();
 
@@ -385,6 +436,7 @@ void BasketballGame::OnShotMade(std::size_t shooterSlot, std::size_t defenderSlo
         line.increaseTwoPointsFGMade();
         if (isPaint && engine) engine->OnDunk(shooter, *DefensePlayers()[defenderSlot]);
     }
+    floorStars_[home ? 0 : 1][shooterSlot] = StarOf(shooter);
     StartNextTurn();
 }
 
@@ -436,7 +488,7 @@ void BasketballGame::OnShotFailed(std::size_t shooterSlot, bool isThree) {
     int receiver = RandomExtension::NextInt(0, last - 1);
     if (receiver >= static_cast<int>(rebounderSlot)) ++receiver;
     currentBallOwnerIndex = receiver;
-    assistingPlayer = offense[rebounderSlot];
+    SetAssistant(rebounderSlot);
 }
 
 void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {
@@ -454,11 +506,15 @@ void BasketballGame::PlayFreeThrows(std::size_t shooterSlot) {
         }
         line.IncreaseFreeThrowsAttempts();
     }
+    floorStars_[home ? 0 : 1][shooterSlot] = StarOf(shooter);
 }
 
 BasketGameStats& BasketballGame::AssistantLine() {
     const auto& offense = OffensePlayers();
-    const auto slot = SlotOf(offense, *assistingPlayer);
+    // The slot he passed from, while he still holds it; else searched for.
+    const auto slot = assistSlot_ < offense.size() && offense[assistSlot_].get() == assistingPlayer.get()
+                          ? assistSlot_
+                          : SlotOf(offense, *assistingPlayer);
     // A substitution may have taken him off the floor since he passed.
     return slot < offense.size() ? OffenseLine(slot) : GetGameStats(*assistingPlayer);
 }
@@ -467,12 +523,18 @@ int BasketballGame::AttemptsOfSlot(std::size_t slot) {
     return OffenseLine(slot).GetFieldGoalsAttempts();
 }
 
+BasketballGame::Star BasketballGame::StarOf(const BasketballPlayer& player) {
+    const double pointsPerGame = player.GetCareerPtsPerGame();
+    return pointsPerGame > 25 ? Star::Over25 : pointsPerGame > 20 ? Star::Over20 : Star::None;
+}
+
 int BasketballGame::ChooseBallOwner() {
+    if (floorLines[0].empty()) RefreshFloorLines();
     const auto& offense = OffensePlayers();
     const int last = static_cast<int>(offense.size()) - 1;
     const int expected = ATTEMPTS_PER_QUARTER * (CurrentQuarter - 1);
     const auto behind = [&](std::size_t slot) { return AttemptsOfSlot(slot) < expected; };
-    const auto& bonuses = BonusesOf(true);
+    const auto& bonuses = BonusesOf(true).bonus;
     // The bonus doubles while a slot has shot less than its share; 0 never fires.
     // The shares are counted only for a bonus that can fire: most types have none.
     const auto fires = [&](Type type, const auto& doubled) {
@@ -490,10 +552,11 @@ int BasketballGame::ChooseBallOwner() {
     if (fires(Type::FORWARDS, [&] { return behind(2) || behind(3); })) owner = either(2, 3);
     if (fires(Type::SG_SF, [&] { return behind(1) || behind(2); })) owner = either(1, 2);
 
+    const auto& stars = floorStars_[SideOf(true)];
     for (int slot = 0; slot <= last; ++slot) {
-        const double pointsPerGame = offense[static_cast<std::size_t>(slot)]->GetCareerPtsPerGame();
-        if ((pointsPerGame > 25 && RandomExtension::RollD100() < 7) ||
-            (pointsPerGame > 20 && RandomExtension::RollD100() <= 2)) {
+        const auto star = stars[static_cast<std::size_t>(slot)];
+        if ((star == Star::Over25 && RandomExtension::RollD100() < 7) ||
+            (star != Star::None && RandomExtension::RollD100() <= 2)) {
             owner = slot;
             break;
         }

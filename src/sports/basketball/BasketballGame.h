@@ -105,7 +105,7 @@ public:
     const BasketballGameStrategy& GetStrategy(bool isOffenseTeam, bool isMainStrategy) const;
     // Recomputed only when one of the side's ids has changed; inline, as every action reads several.
     double GetBonusForStrategyType(BasketballGameStrategy::StrategyType type, bool isOffense) const {
-        return BonusesOf(isOffense)[static_cast<std::size_t>(type)];
+        return BonusesOf(isOffense).bonus[static_cast<std::size_t>(type)];
     }
 
     std::shared_ptr<BasketballTeam> HomeTeam;
@@ -148,7 +148,9 @@ public:
             benchPlayers = {};
             ratings_ = {};
             linesByPlayer_.clear();
+            rosterLines_ = {};
             ranksFresh_ = {};
+            benchRestOwed_ = 0;
         }
     }
 
@@ -161,11 +163,14 @@ private:
     struct SideBonuses {
         std::array<int, 2> ids{-1, -1};
         std::array<double, STRATEGY_TYPES> bonus{};
+        // Each bonus / 100, divided once per change: a shot's chances add them, and a division
+        // would stand before the shot's every draw.
+        std::array<double, STRATEGY_TYPES> percent{};
     };
 
     // The bonus of every strategy type for the offense or the defense, checked once against the side's ids;
     // an action reading several takes the array once.
-    const std::array<double, STRATEGY_TYPES>& BonusesOf(bool isOffense) const {
+    const SideBonuses& BonusesOf(bool isOffense) const {
         const std::size_t side = SideOf(isOffense);
         const auto& team = side == 0 ? *HomeTeam : *VisitorTeam;
         auto& cache = (isOffense ? offenseBonuses_ : defenseBonuses_)[side];
@@ -174,12 +179,14 @@ private:
                       : std::array<int, 2>{team.MainDefenseStrategy, team.SecondaryDefenseStrategy};
         // A choice made in a timeout changes an id, which the next action sees.
         if (cache.ids != ids) RefreshBonuses(cache, ids, isOffense);
-        return cache.bonus;
+        return cache;
     }
     const BasketballGameStrategies& Strategies() const;
     void RefreshBonuses(SideBonuses& cache, const std::array<int, 2>& ids, bool isOffense) const;
     // The game's own team objects are told apart without comparing ids.
-    bool IsHome(const BasketballTeam& team) const { return &team == HomeTeam.get() || team.Id == HomeTeam->Id; }
+    bool IsHome(const BasketballTeam& team) const {
+        return &team == HomeTeam.get() || (&team != VisitorTeam.get() && team.Id == HomeTeam->Id);
+    }
     std::size_t SideOf(bool isOffense) const {
         return (currentTurn == GameTurn::HomeTeam) == isOffense ? 0 : 1;
     }
@@ -205,14 +212,19 @@ private:
     void RefreshSide(std::size_t side);
     BasketGameStats& AssistantLine();
     void SetFloor(bool home, Players floor);
-    // The team's next five; none while the five on the floor stay, as they mostly do.
-    std::optional<Players> NextFloor(const BasketballTeam& team) const;
+    // The team's next five into nextFloor_, as places in its roster or floor; false, and nothing
+    // to read, while the five on the floor stay, as they mostly do.
+    bool NextFloor(const BasketballTeam& team) const;
+    // The side's lines, bench and rankings after its floor changed.
+    void RefreshFloor(bool home);
     std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;
     // A rating reads only a player's base values, which no game changes: each is computed once a game.
     // Kept by the side's roster slot, so a rotation finds it without a search.
     int RatingOf(std::size_t side, std::size_t slot, const BasketballPlayer& player) const;
 
     void AddSecondsPlayed(double seconds);
+    // Gives both benches the rest of the clock steps since the last call.
+    void RestBench();
     void EndQuarter();
     void CloseGame();
     void PlayStealAction(std::size_t handlerSlot, std::size_t defenderSlot, IOnCourtPersonaEngine* engine);
@@ -224,6 +236,16 @@ private:
     void AddPoints(bool home, int points);
     void StartNextTurn();
     int AttemptsOfSlot(std::size_t slot);
+    // Held without a count: the game's teams own every player of the floor for the whole game, and a
+    // count is an atomic add and subtract at nearly every possession.
+    void SetAssistant(std::size_t slot) {
+        assistingPlayer = std::shared_ptr<BasketballPlayer>(std::shared_ptr<BasketballPlayer>(),
+                                                            OffensePlayers()[slot].get());
+        assistSlot_ = slot;
+    }
+    // How a player's career points per game stand against the bounds that make him take the ball.
+    enum class Star : std::uint8_t { None, Over20, Over25 };
+    static Star StarOf(const BasketballPlayer& player);
     int ChooseBallOwner();
 
     std::shared_ptr<const BasketballGameStrategies> strategies_;
@@ -232,6 +254,15 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    // Per side, the star standing of the five on the floor, which each possession reads: only a
+    // player's own points move it in a game, so it is worked out when the floor changes and after he scores.
+    std::array<std::vector<Star>, SIDES> floorStars_;
+    // Per side, the shot terms of the five on the floor: fixed for a game, worked out when the floor changes.
+    std::array<std::vector<BasketballGameHelper::ShotTerms>, SIDES> floorShotTerms_;
+    // Clock steps whose rest the benches have not been given yet; none between actions.
+    int benchRestOwed_ = 0;
+    // The offense floor slot the passer was given from; checked against the floor before use.
+    std::size_t assistSlot_ = 0;
     // Rebuilt at the first pick after the side's floor changed.
     std::array<FloorRanks, SIDES> floorRanks_;
     std::array<bool, SIDES> ranksFresh_{};
@@ -242,6 +273,9 @@ private:
         int rating;
     };
     mutable std::vector<BenchPlayer> benchBuffer_;
+    mutable std::vector<const std::shared_ptr<BasketballPlayer>*> nextFloor_;
+    // Per side, the lines of the roster by roster place, with the player each was found for.
+    std::array<std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>>, SIDES> rosterLines_;
     // The lines the maps hold, by player object.
     std::vector<std::pair<const BasketballPlayer*, BasketGameStats*>> linesByPlayer_;
 };

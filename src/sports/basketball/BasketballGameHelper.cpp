@@ -41,19 +41,26 @@ std::size_t PlaceOf(const Players& players, const BasketballPlayer* excluded) {
 
 } // namespace
 
-RankedFloor::RankedFloor(const Players& players, double BasketballPlayer::*value) {
+void RankedFloor::Rank(const Players& players, double BasketballPlayer::*value) {
     if (players.size() > MAX) throw std::invalid_argument("Too many players to pick from");
+    count_ = 0;
     for (std::size_t place = 0; place < players.size(); ++place)
         entries_[count_++] = {(*players[place]).*value, place};
     for (std::size_t i = 1; i < count_; ++i)
         for (std::size_t j = i; j > 0 && entries_[j - 1].value < entries_[j].value; --j)
             std::swap(entries_[j - 1], entries_[j]);
-    for (std::size_t excluded = 0; excluded <= count_; ++excluded) {
-        double sum = 0;
-        for (std::size_t i = 0; i < count_; ++i)
-            if (entries_[i].place != excluded) sum += entries_[i].value;
-        sums_[excluded] = sum;
+    // The total without the player ranked k is the running total of the ranks before k carried on
+    // through the ranks after it: the very additions in the very order of a walk that skips him,
+    // with no test per rank (which mispredicted).
+    double before = 0;
+    for (std::size_t k = 0; k < count_; ++k) {
+        double sum = before;
+        for (std::size_t i = k + 1; i < count_; ++i)
+            sum += entries_[i].value;
+        sums_[entries_[k].place] = sum;
+        before += entries_[k].value;
     }
+    sums_[count_] = before;
 }
 
 std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const {
@@ -84,22 +91,32 @@ bool BasketballGameHelper::TryToSteal(const BasketballPlayer& shooter, const Bas
     return RandomExtension::NextDouble() < std::clamp(chance, 0.1, 0.5);
 }
 
+BasketballGameHelper::ShotTerms BasketballGameHelper::ShotTermsOf(const BasketballPlayer& player) {
+    return {player.PotentialBonus / 100.0 + std::abs(player.Potential()) / 100.0,
+            (player.DefenseRating + player.PotentialBonus - std::abs(player.Potential()) - 50) / 500.0};
+}
+
 bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                                      bool isThreePointer, bool isPaintShot, int /*offenseStrategy*/,
                                      int /*defenseStrategy*/, BasketGameStats* shooterGameStats) {
+    return ShootBall(shooter, defender, isThreePointer, isPaintShot, ShotTermsOf(shooter).potential,
+                     ShotTermsOf(defender).defense, shooterGameStats);
+}
+
+bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
+                                     bool isThreePointer, bool isPaintShot, double shooterPotential,
+                                     double defenderDefense, BasketGameStats* shooterGameStats) {
     double chance = isThreePointer ? shooter.Base3FieldGoalPercentage : shooter.BaseFieldGoalPercentage;
     if (!isPaintShot && IsBigMan(shooter)) chance /= 1.5;
-    chance += shooter.PotentialBonus / 100.0 + std::abs(shooter.Potential()) / 100.0;
+    chance += shooterPotential;
     if (shooterGameStats && shooterGameStats->ShotBonus != 0) {
         chance += shooterGameStats->ShotBonus / 100.0;
         shooterGameStats->ShotBonus = 0;
     }
-    const double defense =
-        (defender.DefenseRating + defender.PotentialBonus - std::abs(defender.Potential()) - 50) / 500.0;
     // A taller code than the defender's helps a two, a smaller one a three.
     const int heightEdge =
         isThreePointer ? defender.Position - shooter.Position : shooter.Position - defender.Position;
-    chance = (chance - defense) * (1 + 0.02 * heightEdge);
+    chance = (chance - defenderDefense) * (1 + 0.02 * heightEdge);
     if (shooter.IsInjured()) chance -= 0.2;
     if (defender.IsInjured()) chance += 0.2;
     chance -= (100 - shooter.GameEnergy) / 1000.0;

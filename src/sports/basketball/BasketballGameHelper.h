@@ -27,9 +27,11 @@ public:
     // A place no player holds: nobody is left out.
     static constexpr std::size_t NONE = MAX;
 
-    RankedFloor() = default;
+    RankedFloor() { sums_[0] = 0; }
     // std::invalid_argument for more than MAX players.
-    RankedFloor(const Players& players, double BasketballPlayer::*value);
+    RankedFloor(const Players& players, double BasketballPlayer::*value) { Rank(players, value); }
+    // Ranks the players anew in place, as the constructor does.
+    void Rank(const Players& players, double BasketballPlayer::*value);
 
     std::size_t Size() const { return count_; }
     // Summed in rank order, as the walk adds them up.
@@ -44,8 +46,8 @@ private:
         std::size_t place;
     };
     std::array<Entry, MAX> entries_;
-    // By left-out place, the last for none.
-    std::array<double, MAX + 1> sums_{};
+    // By left-out place, the last for none; only those up to Size() are written.
+    std::array<double, MAX + 1> sums_;
     std::size_t count_ = 0;
 };
 
@@ -60,6 +62,17 @@ public:
     static bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                           bool isThreePointer, bool isPaintShot, int offenseStrategy, int defenseStrategy,
                           BasketGameStats* shooterGameStats);
+    // A player's own shot terms, fixed for a game: what his potential adds to his shots and what
+    // his defense takes from a shot against him.
+    struct ShotTerms {
+        double potential = 0;
+        double defense = 0;
+    };
+    static ShotTerms ShotTermsOf(const BasketballPlayer& player);
+    // The same shot with both players' terms worked out before, so that a game spares their divisions.
+    static bool ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
+                          bool isThreePointer, bool isPaintShot, double shooterPotential,
+                          double defenderDefense, BasketGameStats* shooterGameStats);
     // The chance lies in 0..50 %.
     static bool TryToBlockShot(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                                bool isThreePointer, const BasketGameConfig* config);

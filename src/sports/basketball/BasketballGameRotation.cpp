@@ -55,29 +55,55 @@ void BasketballGame::RefreshBonuses(SideBonuses& cache, const std::array<int, 2>
     const auto& secondary = GetStrategy(isOffense, false);
     cache.bonus[static_cast<std::size_t>(main.Type)] += main.MainBonus;
     cache.bonus[static_cast<std::size_t>(secondary.Type)] += secondary.SecondaryBonus;
+    for (std::size_t type = 0; type < cache.bonus.size(); ++type)
+        cache.percent[type] = cache.bonus[type] / 100.0;
     cache.ids = ids;
 }
 
 void BasketballGame::ReplaceTiredPlayers(bool checkCoachTeamTimeout) {
     if (IsBlacktopGame) return;
+    // The bench is ranked by its energy.
+    RestBench();
     for (const auto* team : {HomeTeam.get(), VisitorTeam.get()}) {
         if (checkCoachTeamTimeout && IsCoachTeam(*team) &&
             secondsSinceLastManualTimeout < MIN_TIME_FOR_TIMEOUT_PLAYERS)
             continue;
-        if (auto next = NextFloor(*team)) SetFloor(IsHome(*team), std::move(*next));
+        if (!NextFloor(*team)) continue;
+        const bool home = IsHome(*team);
+        auto& floor = home ? HomePlayersOnFloor : VisitorPlayersOnFloor;
+        // Changed in place, slot by slot: no new list, and no count moved for a player who stays.
+        bool changed = floor.size() != nextFloor_.size();
+        if (changed) floor.resize(nextFloor_.size());
+        for (std::size_t slot = 0; slot < nextFloor_.size(); ++slot) {
+            if (floor[slot] == *nextFloor_[slot]) continue;
+            floor[slot] = *nextFloor_[slot];
+            changed = true;
+        }
+        if (changed) RefreshFloor(home);
     }
 }
 
 BasketballGame::Players BasketballGame::ReplaceTiredPlayers(const BasketballTeam& team) const {
-    auto next = NextFloor(team);
-    return next ? std::move(*next) : FloorOf(team);
+    if (!NextFloor(team)) return FloorOf(team);
+    Players next;
+    next.reserve(nextFloor_.size());
+    for (const auto* player : nextFloor_)
+        next.push_back(*player);
+    return next;
 }
 
-std::optional<BasketballGame::Players> BasketballGame::NextFloor(const BasketballTeam& team) const {
+bool BasketballGame::NextFloor(const BasketballTeam& team) const {
     const auto& floor = FloorOf(team);
-    if (HasManualSubsEnabled && IsCoachTeam(team)) return std::nullopt;
+    if (HasManualSubsEnabled && IsCoachTeam(team)) return false;
     const auto starters = team.GetStarters();
-    const auto allStarters = [&starters] { return Players(starters.begin(), starters.end()); };
+    auto& next = nextFloor_;
+    next.clear();
+    const auto allStarters = [&starters, &next] {
+        next.clear();
+        for (const auto& starter : starters)
+            next.push_back(&starter);
+        return true;
+    };
     const Rotation rotation = team.GetRotationStrategyForQuarter(CurrentQuarter);
     if ((rotation == Rotation::KeepStarters || rotation == Rotation::ForceKeepStarters) && CurrentQuarter == 4 &&
         secondsPlayed >= STARTERS_RETURN_SECONDS)
@@ -86,13 +112,16 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
     // Each floor player's state read once: the check and the replacement below both need it.
     std::array<bool, BasketballTeam::STARTERS> tired{};
     bool anyTired = floor.size() != BasketballTeam::STARTERS;
+    // Only the rotations that keep starters ask who started: the search is spared otherwise.
+    const bool keepsStarters = rotation == Rotation::KeepStarters || rotation == Rotation::ForceKeepStarters;
     for (std::size_t slot = 0; slot < floor.size() && slot < BasketballTeam::STARTERS; ++slot) {
         const auto& player = *floor[slot];
-        tired[slot] = player.GameEnergy < ThresholdOf(rotation, IsStarter(team, player), player);
+        tired[slot] =
+            player.GameEnergy < ThresholdOf(rotation, keepsStarters && IsStarter(team, player), player);
         anyTired = anyTired || tired[slot];
     }
     // Most rotations replace nobody: the bench is ranked only when someone must leave.
-    if (!anyTired) return std::nullopt;
+    if (!anyTired) return false;
 
     // Ranked most rested first, then by rating; an insertion sort keeps ties
     // in roster order, as a stable sort does. The buffer is the game's, kept between rotations.
@@ -114,12 +143,9 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
             std::swap(bench[j], bench[j - 1]);
     }
 
-    Players next;
-    next.reserve(BasketballTeam::STARTERS);
     for (std::size_t slot = 0; slot < floor.size() && slot < BasketballTeam::STARTERS; ++slot) {
-        const auto& current = floor[slot];
         if (!tired[slot]) {
-            next.push_back(current);
+            next.push_back(&floor[slot]);
             continue;
         }
         if (bench.empty()) continue;
@@ -127,11 +153,11 @@ std::optional<BasketballGame::Players> BasketballGame::NextFloor(const Basketbal
             return (*candidate.player)->Position == static_cast<int>(slot);
         });
         if (replacement == bench.end()) replacement = bench.begin();
-        next.push_back(*replacement->player);
+        next.push_back(replacement->player);
         bench.erase(replacement);
     }
     if (next.size() != BasketballTeam::STARTERS) return allStarters();
-    return next;
+    return true;
 }
 
 int BasketballGame::RatingOf(std::size_t side, std::size_t slot, const BasketballPlayer& player) const {
