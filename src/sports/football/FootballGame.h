@@ -81,6 +81,10 @@ public:
     GameDriveResult playNextAction(IFootballOnFieldPersonaEngine& personaEngine,
                                    const FootballGameStrategy& offenceStrategy,
                                    const FootballGameStrategy& defenceStrategy);
+    // The same for plays whose numbers of FootballPlayIds the caller knows already.
+    GameDriveResult playNextAction(IFootballOnFieldPersonaEngine& personaEngine,
+                                   const FootballGameStrategy& offenceStrategy, int offenceNumber,
+                                   const FootballGameStrategy& defenceStrategy, int defenceNumber);
 
     FootballTeam& currentOffenseTeam() const {
         return currentTurn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam;
@@ -219,6 +223,8 @@ private:
         IFootballOnFieldPersonaEngine& persona;
         const FootballGameStrategy& offencePlay;
         const FootballGameStrategy& defencePlay;
+        int offenceNumber;
+        int defenceNumber;
         FootballTeam& offence;
         FootballTeam& defence;
         const Lineup& attack;
@@ -252,8 +258,8 @@ private:
     void CloseGame();
     void ApplyCoachingBonus(const FootballTeam& team);
 
-    void AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
-                           bool isSuccess);
+    // The result of the snap's offensive or defensive play.
+    void AddStrategyResult(const Snap& snap, bool isOffence, bool isSuccess);
     void addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards);
     void AddTrainingPoints(const Snap& snap, bool toOffence, const FootballPlayer& player, int points);
     FootballGameStats& LineOf(const Snap& snap, const FootballPlayer& player);

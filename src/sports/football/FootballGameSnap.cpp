@@ -46,14 +46,21 @@ Result Outcome(int type, bool isTouchDown = false, bool isFieldGoal = false) {
 GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& personaEngine,
                                              const FootballGameStrategy& offenceStrategy,
                                              const FootballGameStrategy& defenceStrategy) {
+    return playNextAction(personaEngine, offenceStrategy, FootballPlayIds::OfPlay(offenceStrategy),
+                          defenceStrategy, FootballPlayIds::OfPlay(defenceStrategy));
+}
+
+GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& personaEngine,
+                                             const FootballGameStrategy& offenceStrategy, int offenceNumber,
+                                             const FootballGameStrategy& defenceStrategy, int defenceNumber) {
     const int turn = currentTurn;
     const Lineup& attack = LineupOf(turn);
     const Lineup& cover = LineupOf(turn == TURN_HOME_TEAM ? TURN_AWAY_TEAM : TURN_HOME_TEAM);
     if (attack.offence.empty() || cover.defence.empty())
         throw std::invalid_argument("A football team has no players on the field");
-    Snap snap{personaEngine,        offenceStrategy, defenceStrategy, currentOffenseTeam(),
-              currentDefenseTeam(), attack,          cover,           turn,
-              distanceToGoal,       driveNumber,     driveDistance};
+    Snap snap{personaEngine,        offenceStrategy,      defenceStrategy, offenceNumber, defenceNumber,
+              currentOffenseTeam(), currentDefenseTeam(), attack,          cover,         turn,
+              distanceToGoal,       driveNumber,          driveDistance};
 
     if (offenceStrategy.type == Play::TYPE_FG) {
         Result result = KickFieldGoal(snap);
@@ -130,8 +137,8 @@ GameDriveResult FootballGame::Punt(Snap& snap) {
 }
 
 GameDriveResult FootballGame::Sack(Snap& snap, FootballPlayer& quarterback, const Players& sackers) {
-    AddStrategyResult(snap, snap.offencePlay, true, false);
-    AddStrategyResult(snap, snap.defencePlay, false, true);
+    AddStrategyResult(snap, true, false);
+    AddStrategyResult(snap, false, true);
     IncrementStat(snap.turn, GAME_STAT_OTHER_PLAYS, 1);
     quarterback.onSack();
     ++LineOf(snap, quarterback).Sacks;
@@ -195,15 +202,15 @@ GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
     if (yards <= 0) {
         tackler->OnDefenseTackle();
         addYardsStatsForPlayer(snap, *tackler, -yards);
-        AddStrategyResult(snap, snap.offencePlay, true, false);
-        AddStrategyResult(snap, snap.defencePlay, false, true);
+        AddStrategyResult(snap, true, false);
+        AddStrategyResult(snap, false, true);
         snap.persona.onRushFailed(quarterback, *rusher, yards, snap.offencePlay, snap.defencePlay);
         IncreaseDriveCounter(snap.persona, yards, false);
         return Outcome(Result::TYPE_RUSH_FAILED);
     }
     addYardsStatsForPlayer(snap, *rusher, yards);
-    AddStrategyResult(snap, snap.offencePlay, true, yards > 2);
-    AddStrategyResult(snap, snap.defencePlay, false, yards < 3);
+    AddStrategyResult(snap, true, yards > 2);
+    AddStrategyResult(snap, false, yards < 3);
     if (engines_.challenges && IsCoachTeam(snap.offence)) engines_.challenges->AddRushingYards(yards);
     snap.persona.onRunningPlay(quarterback, *rusher, yards, snap.offencePlay, snap.defencePlay);
     const bool touchdown = IncreaseDriveCounter(snap.persona, yards, yards >= LONG_GAIN);
@@ -246,8 +253,8 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
         snap.offence.CoachingStyle, snap.defence.CoachingStyle, IsCoachTeam(snap.offence));
     IncrementStat(snap.turn, GAME_STAT_PASSING_PLAYS, 1);
     if (yards == 0) {
-        AddStrategyResult(snap, snap.offencePlay, true, false);
-        AddStrategyResult(snap, snap.defencePlay, false, true);
+        AddStrategyResult(snap, true, false);
+        AddStrategyResult(snap, false, true);
         snap.persona.onPassFailed(quarterback, snap.offencePlay, snap.defencePlay);
         IncreaseDriveCounter(snap.persona, 0, true);
         return Outcome(Result::TYPE_PASS_FAILED);
@@ -258,8 +265,8 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
     if (FootballGameHelper::tryToReceivePass(*receiver, *defender, yards, snap.countered))
         return Catch(snap, quarterback, *receiver, *defender, yards);
 
-    AddStrategyResult(snap, snap.offencePlay, true, false);
-    AddStrategyResult(snap, snap.defencePlay, false, true);
+    AddStrategyResult(snap, true, false);
+    AddStrategyResult(snap, false, true);
     ++receiver->seasonReceivingTargets;
     if (FootballGameHelper::TryToIntercept(quarterback, *defender, snap.offencePlay, snap.defencePlay,
                                            snap.countered)) {
@@ -280,8 +287,8 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
 
 GameDriveResult FootballGame::Catch(Snap& snap, FootballPlayer& quarterback, FootballPlayer& receiver,
                                     FootballPlayer& defender, int yards) {
-    AddStrategyResult(snap, snap.offencePlay, true, true);
-    AddStrategyResult(snap, snap.defencePlay, false, false);
+    AddStrategyResult(snap, true, true);
+    AddStrategyResult(snap, false, false);
     IncrementStat(snap.turn, GAME_STAT_PASSING_YARDS, yards);
     addYardsStatsForPlayer(snap, quarterback, yards);
     addYardsStatsForPlayer(snap, receiver, yards);

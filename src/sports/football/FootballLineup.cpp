@@ -44,8 +44,12 @@ FootballLineup FootballLineup::Of(const FootballTeam& team) {
             lineup.withGameTime.push_back(player.get());
     std::sort(lineup.withGameTime.begin(), lineup.withGameTime.end());
     lineup.roster.reserve(team.ListPlayers.size());
-    for (const auto& player : team.ListPlayers)
+    lineup.rosterGameTime.reserve(team.ListPlayers.size());
+    for (const auto& player : team.ListPlayers) {
         lineup.roster.emplace_back(player.get(), player->playerPosition);
+        lineup.rosterGameTime.push_back(
+            std::binary_search(lineup.withGameTime.begin(), lineup.withGameTime.end(), player.get()));
+    }
     return lineup;
 }
 

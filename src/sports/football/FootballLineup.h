@@ -36,6 +36,8 @@ struct FootballLineup {
     std::vector<int> defencePositions;
     // What it was built from: each roster player and his position, in roster order.
     std::vector<std::pair<const FootballPlayer*, int>> roster;
+    // By roster place, whether the player is in withGameTime.
+    std::vector<bool> rosterGameTime;
 };
 
 } // namespace xb
