@@ -21,6 +21,8 @@
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -164,26 +166,36 @@ public:
 
 private:
     // The map entries a side has credited players with, found by the player's
-    // address rather than by his id; the maps own them and never move them.
-    // A copy starts afresh, as its entries live in its own maps.
-    template <class Value> class PlayerEntries {
+    // address rather than by his id, in a small table hashed by the address;
+    // the maps own the entries and never move them. A copy starts afresh, as
+    // its entries live in its own maps.
+    template <class Value, std::size_t SLOTS> class PlayerEntries {
     public:
         PlayerEntries() = default;
         PlayerEntries(const PlayerEntries&) {}
         PlayerEntries& operator=(const PlayerEntries&) {
-            found_.clear();
+            slots_ = {};
             return *this;
         }
         template <class Map> Value& In(Map& map, const FootballPlayer& player) {
-            for (const auto& [owner, value] : found_)
+            const auto address = reinterpret_cast<std::uintptr_t>(&player);
+            std::size_t place =
+                static_cast<std::size_t>((address >> 4) * 0x9E3779B97F4A7C15ull >> 40) % SLOTS;
+            for (std::size_t probe = 0; probe < SLOTS; ++probe, place = (place + 1) % SLOTS) {
+                auto& [owner, value] = slots_[place];
                 if (owner == &player) return *value;
-            Value& value = map[player.Id];
-            found_.emplace_back(&player, &value);
-            return value;
+                if (!owner) {
+                    owner = &player;
+                    value = &map[player.Id];
+                    return *value;
+                }
+            }
+            // A full table, which a game's few players never fill.
+            return map[player.Id];
         }
 
     private:
-        std::vector<std::pair<const FootballPlayer*, Value*>> found_;
+        std::array<std::pair<const FootballPlayer*, Value*>, SLOTS> slots_{};
     };
     // The same for the team statistics, by key; a copy starts afresh.
     class StatEntries {
@@ -205,8 +217,9 @@ private:
         std::array<int*, GAME_STAT_OTHER_PLAYS + 1> found_{};
     };
     struct SideEntries {
-        PlayerEntries<int> yards;
-        PlayerEntries<FootballGameStats> lines;
+        // Room for both teams' players, and for the few passers and runners with a line.
+        PlayerEntries<int, 128> yards;
+        PlayerEntries<FootballGameStats, 16> lines;
         StatEntries stats;
     };
 

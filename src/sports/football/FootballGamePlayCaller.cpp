@@ -51,14 +51,15 @@ FootballGamePlayCaller::FootballGamePlayCaller(const FootballTeam& team, const P
           Where(defencePlays, [&team](const auto& p) { return p.counter == team.CoachingDefenseStrategy; })),
       anyDefence_(Where(defencePlays, [](const auto&) { return true; })) {
     if (normalOffence_.empty()) normalOffence_ = Where(offencePlays, [](const auto&) { return true; });
-    for (std::size_t leverage = 0; leverage < LEVERAGES; ++leverage) {
-        const int level = static_cast<int>(leverage);
-        if (remembersOffence_)
-            bestOffence_[leverage] =
-                PlayWithId(offencePlays, team.StrategyLearner.GetBestNodeAtLeverage(level, true)->StrategyId);
-        if (remembersDefence_)
-            bestDefence_[leverage] = PlayWithId(
-                defencePlays, team.StrategyLearner.GetBestNodeAtLeverage(level, false)->StrategyId);
+    if (remembersOffence_) {
+        const auto best = team.StrategyLearner.GetBestNodes(true);
+        for (std::size_t leverage = 0; leverage < LEVERAGES; ++leverage)
+            bestOffence_[leverage] = PlayWithId(offencePlays, best[leverage]->StrategyId);
+    }
+    if (remembersDefence_) {
+        const auto best = team.StrategyLearner.GetBestNodes(false);
+        for (std::size_t leverage = 0; leverage < LEVERAGES; ++leverage)
+            bestDefence_[leverage] = PlayWithId(defencePlays, best[leverage]->StrategyId);
     }
 }
 

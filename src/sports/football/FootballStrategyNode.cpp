@@ -57,6 +57,15 @@ double FootballStrategyNode::GetNodeRatingAtLeverage(int leverage) const {
     return (leverageRate + GetSuccessRate()) / 2;
 }
 
+std::array<double, FootballStrategyNode::HIGH_LEVERAGE + 1> FootballStrategyNode::GetNodeRatings() const {
+    const double successRate = GetSuccessRate();
+    std::array<double, HIGH_LEVERAGE + 1> ratings{};
+    for (int leverage = LOW_LEVERAGE; leverage <= HIGH_LEVERAGE; ++leverage)
+        ratings[static_cast<std::size_t>(leverage)] =
+            (Rate(Bucket(*this, leverage, true), Bucket(*this, leverage, false)) + successRate) / 2;
+    return ratings;
+}
+
 double FootballStrategyNode::GetSuccessRate() const {
     return Rate(successesCount, failuresCount);
 }

@@ -4,6 +4,7 @@
 
 #include "sports/football/FootballStrategyContext.h"
 
+#include <array>
 #include <cereal/types/string.hpp>
 #include <string>
 #include <utility>
@@ -28,6 +29,8 @@ public:
     double GetNodeRating(const FootballStrategyContext& context) const;
     // The same for a leverage already known, as a search over many nodes has it.
     double GetNodeRatingAtLeverage(int leverage) const;
+    // The same for every leverage at once, by leverage.
+    std::array<double, HIGH_LEVERAGE + 1> GetNodeRatings() const;
     // 0 without results.
     double GetSuccessRate() const;
     bool IsCustom() const;
