@@ -182,6 +182,8 @@ const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
         const Lineup& cover = LineupOf(turn == TURN_HOME_TEAM ? TURN_AWAY_TEAM : TURN_HOME_TEAM);
         const std::size_t pairs = std::min(attack.linemen.size(), cover.front.size());
         duels.emplace();
+        duels->running.reserve(pairs);
+        duels->passing.reserve(pairs);
         for (std::size_t i = 0; i < pairs; ++i) {
             const FootballPlayer& lineman = *attack.linemen[i];
             const FootballPlayer& rusher = *cover.front[i];

@@ -93,6 +93,15 @@ std::uint32_t FootballGameHelper::PositionMask(const std::vector<int>& positions
 
 namespace {
 
+// The set bits, counted in place: without a population-count instruction in
+// the target, std::popcount is a library call.
+int BitCount(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+}
+
 bool InMask(int position, std::uint32_t wanted) {
     return position >= 0 && position < 32 && (wanted >> position & 1u) != 0;
 }
@@ -140,7 +149,7 @@ int FootballGameHelper::getRandomPlaceAtPosition(const PlaceMasks& places, std::
         accepted |= places[static_cast<std::size_t>(std::countr_zero(bits))];
     if (accepted == 0) return -1;
     // The pick-th accepted place in list order, as SampleWhere draws it.
-    for (int pick = RandomExtension::NextInt(0, std::popcount(accepted) - 1); pick > 0; --pick)
+    for (int pick = RandomExtension::NextInt(0, BitCount(accepted) - 1); pick > 0; --pick)
         accepted &= accepted - 1;
     return std::countr_zero(accepted);
 }

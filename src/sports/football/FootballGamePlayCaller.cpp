@@ -63,11 +63,6 @@ FootballGamePlayCaller::FootballGamePlayCaller(const FootballTeam& team, const P
     }
 }
 
-const FootballGameStrategy* FootballGamePlayCaller::Draw(const Pick& plays) {
-    if (plays.empty()) return nullptr;
-    return plays[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(plays.size()) - 1))];
-}
-
 const FootballGameStrategy* FootballGamePlayCaller::Offence(int driveNumber, int driveDistance,
                                                             int distanceToGoal, bool isOvertime) const {
     if (driveNumber == FOURTH_DOWN && distanceToGoal > KICK_FROM_BEYOND) {

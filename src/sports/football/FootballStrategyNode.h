@@ -4,6 +4,7 @@
 
 #include "sports/football/FootballStrategyContext.h"
 
+#include <algorithm>
 #include <array>
 #include <cereal/types/string.hpp>
 #include <string>
@@ -22,9 +23,23 @@ public:
     explicit FootballStrategyNode(std::string strategyId) : StrategyId(std::move(strategyId)) {}
 
     // Near the goal, second and long, third and short each add one, up to high.
-    static int getLeverageType(const FootballStrategyContext& context);
+    static int getLeverageType(const FootballStrategyContext& context) {
+        int leverage = context.DistanceToGoal < NEAR_GOAL_YARDS ? 1 : 0;
+        if (context.CurrentDriveNumber == SECOND_DOWN &&
+            (context.DistanceToTenYards == 9 || context.DistanceToTenYards == 10))
+            ++leverage;
+        if (context.CurrentDriveNumber == THIRD_DOWN && context.DistanceToTenYards <= THIRD_AND_SHORT_YARDS)
+            ++leverage;
+        return std::min(leverage, HIGH_LEVERAGE);
+    }
 
-    void OnPlay(const FootballStrategyContext& context);
+    // Inline, as a team's results of a game run through it one by one.
+    void OnPlay(const FootballStrategyContext& context) {
+        if (count >= MAX_RESULTS) return;
+        ++count;
+        ++(context.IsSuccess ? successesCount : failuresCount);
+        ++Bucket(*this, getLeverageType(context), context.IsSuccess);
+    }
     // The mean of the success rate in the context's leverage and the overall one.
     double GetNodeRating(const FootballStrategyContext& context) const;
     // The same for a leverage already known, as a search over many nodes has it.
@@ -50,6 +65,25 @@ public:
     template <class Archive> void serialize(Archive& ar) {
         ar(StrategyId, count, successesCount, failuresCount, highLeveragesSuccess, highLeveragesFailures,
            mediumLeveragesSuccess, mediumLeveragesFailures, lowLeveragesSuccess, lowLeveragesFailures);
+    }
+
+private:
+    static constexpr int NEAR_GOAL_YARDS = 15;
+    static constexpr int SECOND_DOWN = 1;
+    static constexpr int THIRD_DOWN = 2;
+    static constexpr int THIRD_AND_SHORT_YARDS = 3;
+
+    // The success or failure counter of a leverage, of a node or a read-only one.
+    template <class Node>
+    static auto Bucket(Node& node, int leverage, bool success) -> decltype((node.lowLeveragesSuccess)) {
+        switch (leverage) {
+        case HIGH_LEVERAGE:
+            return success ? node.highLeveragesSuccess : node.highLeveragesFailures;
+        case MEDIUM_LEVERAGE:
+            return success ? node.mediumLeveragesSuccess : node.mediumLeveragesFailures;
+        default:
+            return success ? node.lowLeveragesSuccess : node.lowLeveragesFailures;
+        }
     }
 };
 
