@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -260,7 +261,7 @@ private:
     GameDriveResult Catch(Snap& snap, FootballPlayer& quarterback, FootballPlayer& receiver,
                           FootballPlayer& defender, int yards);
     // The places in the defensive front of the rushers who beat their blocker.
-    const std::vector<std::size_t>& LinePlay(const Snap& snap);
+    std::span<const std::size_t> LinePlay(const Snap& snap);
     int RunAdjustments(const Snap& snap, const FootballPlayer& quarterback) const;
     int PassMalus(const Snap& snap, const FootballPlayer& quarterback, int malus);
 

@@ -27,6 +27,8 @@ const FootballGameStrategy* PlayWithId(const Plays& plays, const std::string& id
 
 template <typename Keep> std::vector<const FootballGameStrategy*> Where(const Plays& plays, Keep keep) {
     std::vector<const FootballGameStrategy*> picked;
+    // Sized for the whole list at once: growing by steps allocated several times a game.
+    picked.reserve(plays.size());
     for (const auto& play : plays)
         if (keep(play)) picked.push_back(&play);
     return picked;

@@ -74,7 +74,7 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
     FootballPlayer& quarterback = *attack.quarterback;
     const bool isRunningPlay = offenceStrategy.type == Play::TYPE_RUNNING_PLAY;
 
-    const auto& passRushers = LinePlay(snap);
+    const auto passRushers = LinePlay(snap);
     if (passRushers.empty())
         return isRunningPlay ? Run(snap, quarterback) : Pass(snap, quarterback, snap.countered ? 5 : -5);
 
@@ -93,13 +93,17 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
                : Pass(snap, quarterback, FootballGameHelper::getSackMalusForQuaterback({}, snap.countered));
 }
 
-const std::vector<std::size_t>& FootballGame::LinePlay(const Snap& snap) {
+std::span<const std::size_t> FootballGame::LinePlay(const Snap& snap) {
     const LineDuels& duels = LineDuelsOf(snap.turn);
     const auto& chances = snap.offencePlay.type == Play::TYPE_RUNNING_PLAY ? duels.running : duels.passing;
-    passRushers_.clear();
-    for (std::size_t i = 0; i < chances.size(); ++i)
-        if (FootballGameHelper::BeatsBlocker(chances[i], snap.countered)) passRushers_.push_back(i);
-    return passRushers_;
+    passRushers_.resize(chances.size());
+    std::size_t beaten = 0;
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        // Written whatever the roll, and kept by counting it: a branch on the roll is mispredicted often.
+        passRushers_[beaten] = i;
+        beaten += FootballGameHelper::BeatsBlocker(chances[i], snap.countered) ? 1 : 0;
+    }
+    return {passRushers_.data(), beaten};
 }
 
 GameDriveResult FootballGame::KickFieldGoal(Snap& snap) {
