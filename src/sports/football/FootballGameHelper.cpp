@@ -310,7 +310,7 @@ int FootballGameHelper::TryToRush(const FootballPlayer& rusher, const FootballPl
         // A defence without a run malus still holds a stopped run to 0..3 yards.
         return RandomExtension::NextInt(std::min(-defencePlay.malusRun, BEST_STOPPED_RUN), BEST_STOPPED_RUN);
     const int draw = RandomExtension::RollGaussianD100();
-    const double share = rushingCurve.Evaluate(draw / 100.0);
+    const double share = rushingCurve.EvaluatePercent(draw);
     const int gain = static_cast<int>(rusher.getRushingYardsAverage() * share) + offencePlay.runBonus -
                      defencePlay.malusRun;
     return std::max(WORST_RUN, gain);
