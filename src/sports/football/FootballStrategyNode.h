@@ -23,13 +23,13 @@ public:
     explicit FootballStrategyNode(std::string strategyId) : StrategyId(std::move(strategyId)) {}
 
     // Near the goal, second and long, third and short each add one, up to high.
+    // The tests are added up rather than branched on, as the situations come in no order.
     static int getLeverageType(const FootballStrategyContext& context) {
-        int leverage = context.DistanceToGoal < NEAR_GOAL_YARDS ? 1 : 0;
-        if (context.CurrentDriveNumber == SECOND_DOWN &&
-            (context.DistanceToTenYards == 9 || context.DistanceToTenYards == 10))
-            ++leverage;
-        if (context.CurrentDriveNumber == THIRD_DOWN && context.DistanceToTenYards <= THIRD_AND_SHORT_YARDS)
-            ++leverage;
+        const int down = context.CurrentDriveNumber;
+        const int toGo = context.DistanceToTenYards;
+        const int leverage = static_cast<int>(context.DistanceToGoal < NEAR_GOAL_YARDS) +
+                             static_cast<int>((down == SECOND_DOWN) & ((toGo == 9) | (toGo == 10))) +
+                             static_cast<int>((down == THIRD_DOWN) & (toGo <= THIRD_AND_SHORT_YARDS));
         return std::min(leverage, HIGH_LEVERAGE);
     }
 
@@ -38,7 +38,10 @@ public:
         if (count >= MAX_RESULTS) return;
         ++count;
         ++(context.IsSuccess ? successesCount : failuresCount);
-        ++Bucket(*this, getLeverageType(context), context.IsSuccess);
+        // Picked by index rather than by branches, as the results come in no order.
+        int* const counters[] = {&lowLeveragesFailures,   &lowLeveragesSuccess,   &mediumLeveragesFailures,
+                                 &mediumLeveragesSuccess, &highLeveragesFailures, &highLeveragesSuccess};
+        ++*counters[getLeverageType(context) * 2 + static_cast<int>(context.IsSuccess)];
     }
     // The mean of the success rate in the context's leverage and the overall one.
     double GetNodeRating(const FootballStrategyContext& context) const;
