@@ -38,10 +38,13 @@ public:
         if (count >= MAX_RESULTS) return;
         ++count;
         ++(context.IsSuccess ? successesCount : failuresCount);
-        // Picked by index rather than by branches, as the results come in no order.
-        int* const counters[] = {&lowLeveragesFailures,   &lowLeveragesSuccess,   &mediumLeveragesFailures,
-                                 &mediumLeveragesSuccess, &highLeveragesFailures, &highLeveragesSuccess};
-        ++*counters[getLeverageType(context) * 2 + static_cast<int>(context.IsSuccess)];
+        // Picked by index rather than by branches, as the results come in no order; a
+        // constant table of members costs no stores per result.
+        static constexpr int FootballStrategyNode::*counters[] = {
+            &FootballStrategyNode::lowLeveragesFailures,    &FootballStrategyNode::lowLeveragesSuccess,
+            &FootballStrategyNode::mediumLeveragesFailures, &FootballStrategyNode::mediumLeveragesSuccess,
+            &FootballStrategyNode::highLeveragesFailures,   &FootballStrategyNode::highLeveragesSuccess};
+        ++(this->*counters[getLeverageType(context) * 2 + static_cast<int>(context.IsSuccess)]);
     }
     // The mean of the success rate in the context's leverage and the overall one.
     double GetNodeRating(const FootballStrategyContext& context) const;
