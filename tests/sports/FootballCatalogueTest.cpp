@@ -120,6 +120,18 @@ TEST_F(FootballCatalogueTest, TheRushingCurveRisesExponentiallyToTwo) {
     EXPECT_DOUBLE_EQ(middle, (keys[0].value + keys[1].value) / 2);
 }
 
+// A whole percent reads the curve's table, which must give exactly what the
+// curve computes, for the packaged curve, a copy of it and one of its own.
+TEST_F(FootballCatalogueTest, AWholePercentOfTheRushingCurveReadsWhatItComputes) {
+    using Key = FootballRushingCurve::Keyframe;
+    const auto packaged = FootballRushingCurve::Load();
+    const FootballRushingCurve copied = packaged;
+    const FootballRushingCurve own({Key{0, 0.25}, Key{0.33, 1}, Key{0.5, 1.5}, Key{1, 3}});
+    for (const auto* curve : {&packaged, &copied, &own})
+        for (int percent = -3; percent <= 103; ++percent)
+            EXPECT_EQ(curve->EvaluatePercent(percent), curve->Evaluate(percent / 100.0)) << percent;
+}
+
 TEST(FootballRushingCurveTest, MalformedKeysAreRefused) {
     using Key = FootballRushingCurve::Keyframe;
     EXPECT_THROW(FootballRushingCurve({Key{0, 1}}), std::invalid_argument);

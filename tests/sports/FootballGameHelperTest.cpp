@@ -261,6 +261,48 @@ TEST(FootballGameHelperTest, TheReceiverIsAListedPlayerElseAReceiverElseTheSecon
     EXPECT_FALSE(Helper::getPlayerAtPosition({quarterback}, P::POSITION_CENTER));
 }
 
+// The picks from a list's place masks draw as the picks from its positions,
+// draw for draw, with the same place or none.
+TEST(FootballGameHelperTest, ThePicksFromPlaceMasksAreThePicksFromThePositions) {
+    std::vector<int> wide(64, P::POSITION_GUARD);
+    wide[0] = P::POSITION_WIDE_RECEIVER;
+    wide[40] = P::POSITION_TIGHT_END;
+    wide[63] = P::POSITION_WIDE_RECEIVER;
+    const std::vector<std::vector<int>> lists = {{},
+                                                 {P::POSITION_QUATERBACK},
+                                                 {P::POSITION_QUATERBACK, P::POSITION_CENTER},
+                                                 {P::POSITION_QUATERBACK, P::POSITION_HALFBACK,
+                                                  P::POSITION_WIDE_RECEIVER, P::POSITION_TIGHT_END,
+                                                  P::POSITION_WIDE_RECEIVER, P::POSITION_HALFBACK, -1, 40},
+                                                 wide};
+    Play listed = OfType(1);
+    listed.listPlayerPositions = {P::POSITION_HALFBACK, P::POSITION_TIGHT_END};
+    const std::vector<std::uint32_t> wanted = {
+        0, Helper::PositionMask({P::POSITION_HALFBACK}), Helper::PositionMask(listed.listPlayerPositions),
+        Helper::PositionMask({P::POSITION_WIDE_RECEIVER, P::POSITION_GUARD, P::POSITION_QUATERBACK})};
+    for (const auto& positions : lists) {
+        const auto places = Helper::PlacesByPosition(positions);
+        for (const Play& play : {OfType(1), listed})
+            for (int seed = 0; seed < 12; ++seed) {
+                RandomExtension::Seed(seed);
+                const int fromPositions = Helper::getBestReceiverPlace(positions, play);
+                const double nextAfterPositions = RandomExtension::NextDouble();
+                RandomExtension::Seed(seed);
+                EXPECT_EQ(Helper::getBestReceiverPlace(places, positions.size(), play), fromPositions);
+                EXPECT_EQ(RandomExtension::NextDouble(), nextAfterPositions);
+            }
+        for (const std::uint32_t mask : wanted)
+            for (int seed = 0; seed < 12; ++seed) {
+                RandomExtension::Seed(seed);
+                const int fromPositions = Helper::getRandomPlaceAtPosition(positions, mask);
+                const double nextAfterPositions = RandomExtension::NextDouble();
+                RandomExtension::Seed(seed);
+                EXPECT_EQ(Helper::getRandomPlaceAtPosition(places, mask), fromPositions);
+                EXPECT_EQ(RandomExtension::NextDouble(), nextAfterPositions);
+            }
+    }
+}
+
 TEST(FootballGameHelperTest, ThePythagoreanProjectionOfThePoints) {
     FootballTeam team;
     EXPECT_DOUBLE_EQ(Helper::GetPythagoreanProjection(team), 0.5);

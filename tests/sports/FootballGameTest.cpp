@@ -140,6 +140,24 @@ TEST_F(FootballGameTest, AGameGivenUpOnEndsThreeToNothingAndClosesOnce) {
     EXPECT_EQ(bench->SeasonGames, benchGames + (bench->isInSpecialTeam() ? 1 : 0));
 }
 
+// The close credits a game to the players of the lineup the first snap took,
+// though the roster has moved since: a newcomer ahead of everyone else gets none.
+TEST_F(FootballGameTest, TheCloseCreditsTheLineupOfTheFirstSnapThoughTheRosterMoved) {
+    const auto quarterback = home->GetQuarterback();
+    const auto bench = home->ListPlayers.back();
+    Snap(Play::TYPE_RUNNING_PLAY);
+    const int games = quarterback->SeasonGames;
+    const int benchGames = bench->SeasonGames;
+    const auto newcomer = std::make_shared<FootballPlayer>();
+    newcomer->Id = "newcomer";
+    newcomer->playerPosition = FootballPlayer::POSITION_QUATERBACK;
+    home->ListPlayers.insert(home->ListPlayers.begin(), newcomer);
+    game->onImpossibleGameSimulated();
+    EXPECT_EQ(newcomer->SeasonGames, 0);
+    EXPECT_EQ(quarterback->SeasonGames, games + 1);
+    EXPECT_EQ(bench->SeasonGames, benchGames + (bench->isInSpecialTeam() ? 1 : 0));
+}
+
 TEST_F(FootballGameTest, AWholeGameAddsUpAcrossItsRecords) {
     const int snaps = FootballGameDriver::PlayToEnd(*game, Catalogue(), persona);
     ASSERT_TRUE(game->isFinished);

@@ -27,56 +27,6 @@ constexpr int FIRST_OVERTIME_QUARTER = -1;
 constexpr int COACHING_BONUS = 3;
 constexpr std::size_t RESULTS_PER_SIDE = 160;
 
-// The play numbers of the plays called, in a small table hashed by the play's
-// address and checked against its id, so that a result copies no id text and a
-// snap searches no list. One table serves every game of a thread, as a number
-// depends on the id alone: a slot whose address now holds another id is written
-// anew, and a full table starts afresh.
-class PlayNumbers {
-public:
-    int Of(const FootballGameStrategy& play) {
-        const auto address = reinterpret_cast<std::uintptr_t>(&play);
-        const std::size_t start = static_cast<std::size_t>((address >> 4) * 0x9E3779B97F4A7C15ull >> 58) % SLOTS;
-        std::size_t place = start;
-        for (std::size_t probe = 0; probe < SLOTS; ++probe, place = (place + 1) % SLOTS) {
-            Slot& slot = slots_[place];
-            if (slot.play == &play) {
-                if (std::string_view(slot.id.data(), slot.idSize) == play.id) return slot.number;
-                return Remember(slot, play);
-            }
-            if (!slot.play) return Remember(slot, play);
-        }
-        slots_ = {};
-        return Remember(slots_[start], play);
-    }
-
-private:
-    // The id is kept beside the address, as a check that touches no other
-    // memory; a longer id is looked up each time.
-    struct Slot {
-        static constexpr std::size_t ID_ROOM = 31;
-        const FootballGameStrategy* play = nullptr;
-        int number = 0;
-        std::size_t idSize = 0;
-        std::array<char, ID_ROOM> id{};
-    };
-    static constexpr std::size_t SLOTS = 64;
-
-    // The play's number, kept in the slot when its id fits.
-    static int Remember(Slot& slot, const FootballGameStrategy& play) {
-        const int number = FootballPlayIds::Number(play.id);
-        if (play.id.size() <= Slot::ID_ROOM) {
-            slot.play = &play;
-            slot.number = number;
-            slot.idSize = play.id.size();
-            std::copy(play.id.begin(), play.id.end(), slot.id.begin());
-        }
-        return number;
-    }
-
-    std::array<Slot, SLOTS> slots_{};
-};
-
 } // namespace
 
 FootballGame::FootballGame(std::shared_ptr<FootballTeam> home, std::shared_ptr<FootballTeam> visitor)
@@ -201,11 +151,21 @@ void FootballGame::CloseGame() {
     isFinished = true;
     const bool homeWon = homeTeamScore > visitorTeamScore;
     for (const int turn : {TURN_HOME_TEAM, TURN_AWAY_TEAM}) {
-        const auto& playing = LineupOf(turn).withGameTime;
+        const Lineup& lineup = LineupOf(turn);
+        const auto& playing = lineup.withGameTime;
         const FootballTeam& team = turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam;
         const bool hasWon = (turn == TURN_HOME_TEAM) == homeWon;
-        for (const auto& player : team.ListPlayers)
-            player->FinishGame(hasWon, std::binary_search(playing.begin(), playing.end(), player.get()), 0);
+        // The roster as the lineup found it, as it nearly always is, reads its places' flags.
+        const bool sameRoster = std::equal(
+            lineup.roster.begin(), lineup.roster.end(), team.ListPlayers.begin(), team.ListPlayers.end(),
+            [](const auto& built, const auto& player) { return built.first == player.get(); });
+        for (std::size_t place = 0; place < team.ListPlayers.size(); ++place) {
+            FootballPlayer* const player = team.ListPlayers[place].get();
+            player->FinishGame(hasWon,
+                               sameRoster ? lineup.rosterGameTime[place]
+                                          : std::binary_search(playing.begin(), playing.end(), player),
+                               0);
+        }
     }
 }
 
@@ -222,6 +182,8 @@ const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
         const Lineup& cover = LineupOf(turn == TURN_HOME_TEAM ? TURN_AWAY_TEAM : TURN_HOME_TEAM);
         const std::size_t pairs = std::min(attack.linemen.size(), cover.front.size());
         duels.emplace();
+        duels->running.reserve(pairs);
+        duels->passing.reserve(pairs);
         for (std::size_t i = 0; i < pairs; ++i) {
             const FootballPlayer& lineman = *attack.linemen[i];
             const FootballPlayer& rusher = *cover.front[i];
@@ -232,12 +194,10 @@ const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
     return *duels;
 }
 
-void FootballGame::AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
-                                     bool isSuccess) {
-    thread_local PlayNumbers playNumbers;
+void FootballGame::AddStrategyResult(const Snap& snap, bool isOffence, bool isSuccess) {
     auto& results = snap.turn == TURN_HOME_TEAM ? HomeStrategiesResults : VisitorStrategiesResults;
-    results.emplace_back(playNumbers.Of(play), isSuccess, snap.distanceToGoal, snap.driveNumber,
-                         snap.driveDistance, isOffence);
+    results.emplace_back(isOffence ? snap.offenceNumber : snap.defenceNumber, isSuccess, snap.distanceToGoal,
+                         snap.driveNumber, snap.driveDistance, isOffence);
 }
 
 void FootballGame::addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards) {

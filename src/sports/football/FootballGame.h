@@ -21,9 +21,12 @@
 #include <cereal/types/memory.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +84,10 @@ public:
     GameDriveResult playNextAction(IFootballOnFieldPersonaEngine& personaEngine,
                                    const FootballGameStrategy& offenceStrategy,
                                    const FootballGameStrategy& defenceStrategy);
+    // The same for plays whose numbers of FootballPlayIds the caller knows already.
+    GameDriveResult playNextAction(IFootballOnFieldPersonaEngine& personaEngine,
+                                   const FootballGameStrategy& offenceStrategy, int offenceNumber,
+                                   const FootballGameStrategy& defenceStrategy, int defenceNumber);
 
     FootballTeam& currentOffenseTeam() const {
         return currentTurn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam;
@@ -160,26 +167,36 @@ public:
 
 private:
     // The map entries a side has credited players with, found by the player's
-    // address rather than by his id; the maps own them and never move them.
-    // A copy starts afresh, as its entries live in its own maps.
-    template <class Value> class PlayerEntries {
+    // address rather than by his id, in a small table hashed by the address;
+    // the maps own the entries and never move them. A copy starts afresh, as
+    // its entries live in its own maps.
+    template <class Value, std::size_t SLOTS> class PlayerEntries {
     public:
         PlayerEntries() = default;
         PlayerEntries(const PlayerEntries&) {}
         PlayerEntries& operator=(const PlayerEntries&) {
-            found_.clear();
+            slots_ = {};
             return *this;
         }
         template <class Map> Value& In(Map& map, const FootballPlayer& player) {
-            for (const auto& [owner, value] : found_)
+            const auto address = reinterpret_cast<std::uintptr_t>(&player);
+            std::size_t place =
+                static_cast<std::size_t>((address >> 4) * 0x9E3779B97F4A7C15ull >> 40) % SLOTS;
+            for (std::size_t probe = 0; probe < SLOTS; ++probe, place = (place + 1) % SLOTS) {
+                auto& [owner, value] = slots_[place];
                 if (owner == &player) return *value;
-            Value& value = map[player.Id];
-            found_.emplace_back(&player, &value);
-            return value;
+                if (!owner) {
+                    owner = &player;
+                    value = &map[player.Id];
+                    return *value;
+                }
+            }
+            // A full table, which a game's few players never fill.
+            return map[player.Id];
         }
 
     private:
-        std::vector<std::pair<const FootballPlayer*, Value*>> found_;
+        std::array<std::pair<const FootballPlayer*, Value*>, SLOTS> slots_{};
     };
     // The same for the team statistics, by key; a copy starts afresh.
     class StatEntries {
@@ -201,8 +218,9 @@ private:
         std::array<int*, GAME_STAT_OTHER_PLAYS + 1> found_{};
     };
     struct SideEntries {
-        PlayerEntries<int> yards;
-        PlayerEntries<FootballGameStats> lines;
+        // Room for both teams' players, and for the few passers and runners with a line.
+        PlayerEntries<int, 128> yards;
+        PlayerEntries<FootballGameStats, 16> lines;
         StatEntries stats;
     };
 
@@ -219,6 +237,8 @@ private:
         IFootballOnFieldPersonaEngine& persona;
         const FootballGameStrategy& offencePlay;
         const FootballGameStrategy& defencePlay;
+        int offenceNumber;
+        int defenceNumber;
         FootballTeam& offence;
         FootballTeam& defence;
         const Lineup& attack;
@@ -241,7 +261,7 @@ private:
     GameDriveResult Catch(Snap& snap, FootballPlayer& quarterback, FootballPlayer& receiver,
                           FootballPlayer& defender, int yards);
     // The places in the defensive front of the rushers who beat their blocker.
-    const std::vector<std::size_t>& LinePlay(const Snap& snap);
+    std::span<const std::size_t> LinePlay(const Snap& snap);
     int RunAdjustments(const Snap& snap, const FootballPlayer& quarterback) const;
     int PassMalus(const Snap& snap, const FootballPlayer& quarterback, int malus);
 
@@ -252,8 +272,8 @@ private:
     void CloseGame();
     void ApplyCoachingBonus(const FootballTeam& team);
 
-    void AddStrategyResult(const Snap& snap, const FootballGameStrategy& play, bool isOffence,
-                           bool isSuccess);
+    // The result of the snap's offensive or defensive play.
+    void AddStrategyResult(const Snap& snap, bool isOffence, bool isSuccess);
     void addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards);
     void AddTrainingPoints(const Snap& snap, bool toOffence, const FootballPlayer& player, int points);
     FootballGameStats& LineOf(const Snap& snap, const FootballPlayer& player);

@@ -6,6 +6,7 @@
 #include "sports/football/FootballTeam.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -14,7 +15,6 @@ namespace {
 
 using Play = FootballGameStrategy;
 
-constexpr int COUNTERED_GUARD_BONUS = 5;
 constexpr double DEFENDER_SACK_WEIGHT = 1.1 * 30;
 constexpr int ALL_STAR_KEEPS_BALL_BELOW = 25;
 constexpr int FUMBLE_BELOW = 18;
@@ -93,6 +93,15 @@ std::uint32_t FootballGameHelper::PositionMask(const std::vector<int>& positions
 
 namespace {
 
+// The set bits, counted in place: without a population-count instruction in
+// the target, std::popcount is a library call.
+int BitCount(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+}
+
 bool InMask(int position, std::uint32_t wanted) {
     return position >= 0 && position < 32 && (wanted >> position & 1u) != 0;
 }
@@ -124,15 +133,55 @@ FootballPlayer* FootballGameHelper::getBestReceiver(const Players& players,
     return place < 0 ? nullptr : players[static_cast<std::size_t>(place)].get();
 }
 
-int FootballGameHelper::getBestReceiverPlace(const std::vector<int>& playerPositions,
-                                             const FootballGameStrategy& play) {
+FootballGameHelper::PlaceMasks FootballGameHelper::PlacesByPosition(const std::vector<int>& playerPositions) {
+    PlaceMasks places{};
+    for (std::size_t place = 0; place < playerPositions.size() && place < MAX_MASKED_PLACES; ++place) {
+        const int position = playerPositions[place];
+        if (position >= 0 && position < 32)
+            places[static_cast<std::size_t>(position)] |= std::uint64_t{1} << place;
+    }
+    return places;
+}
+
+int FootballGameHelper::getRandomPlaceAtPosition(const PlaceMasks& places, std::uint32_t wanted) {
+    std::uint64_t accepted = 0;
+    for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1)
+        accepted |= places[static_cast<std::size_t>(std::countr_zero(bits))];
+    if (accepted == 0) return -1;
+    // The pick-th accepted place in list order, as SampleWhere draws it.
+    for (int pick = RandomExtension::NextInt(0, BitCount(accepted) - 1); pick > 0; --pick)
+        accepted &= accepted - 1;
+    return std::countr_zero(accepted);
+}
+
+namespace {
+
+// A listed player of the play, else a wide receiver or tight end, else the
+// second player, from a pick among the players at some positions.
+template <class PickAt>
+int BestReceiverPlace(PickAt pickAt, std::size_t players, const FootballGameStrategy& play) {
     int place = -1;
     if (!play.listPlayerPositions.empty())
-        place = getRandomPlaceAtPosition(playerPositions, PositionMask(play.listPlayerPositions));
-    if (place < 0) place = getRandomPlaceAtPosition(playerPositions, RECEIVER_MASK);
+        place = pickAt(FootballGameHelper::PositionMask(play.listPlayerPositions));
+    if (place < 0) place = pickAt(RECEIVER_MASK);
     if (place >= 0) return place;
-    if (playerPositions.size() >= 2) return 1;
-    return playerPositions.empty() ? -1 : 0;
+    if (players >= 2) return 1;
+    return players == 0 ? -1 : 0;
+}
+
+} // namespace
+
+int FootballGameHelper::getBestReceiverPlace(const std::vector<int>& playerPositions,
+                                             const FootballGameStrategy& play) {
+    return BestReceiverPlace(
+        [&](std::uint32_t wanted) { return getRandomPlaceAtPosition(playerPositions, wanted); },
+        playerPositions.size(), play);
+}
+
+int FootballGameHelper::getBestReceiverPlace(const PlaceMasks& places, std::size_t players,
+                                             const FootballGameStrategy& play) {
+    return BestReceiverPlace([&](std::uint32_t wanted) { return getRandomPlaceAtPosition(places, wanted); },
+                             players, play);
 }
 
 bool FootballGameHelper::TryToPassGuard(const FootballPlayer& lineman, const FootballPlayer& defender,
@@ -145,10 +194,6 @@ int FootballGameHelper::GuardBeatChance(const FootballPlayer& lineman, const Foo
     const int blocking = lineman.GetOffensiveRatingForPlay(isRunningPlay, false);
     const int rushing = defender.GetDefensiveRatingForPlay(isRunningPlay, false);
     return std::max(0, rushing - blocking) / 3;
-}
-
-bool FootballGameHelper::BeatsBlocker(int chance, bool countered) {
-    return chance + (countered ? COUNTERED_GUARD_BONUS : 0) >= RandomExtension::RollD100();
 }
 
 bool FootballGameHelper::TryToSackQb(const FootballPlayer& quarterback, const FootballPlayer& defender,
@@ -265,7 +310,7 @@ int FootballGameHelper::TryToRush(const FootballPlayer& rusher, const FootballPl
         // A defence without a run malus still holds a stopped run to 0..3 yards.
         return RandomExtension::NextInt(std::min(-defencePlay.malusRun, BEST_STOPPED_RUN), BEST_STOPPED_RUN);
     const int draw = RandomExtension::RollGaussianD100();
-    const double share = rushingCurve.Evaluate(draw / 100.0);
+    const double share = rushingCurve.EvaluatePercent(draw);
     const int gain = static_cast<int>(rusher.getRushingYardsAverage() * share) + offencePlay.runBonus -
                      defencePlay.malusRun;
     return std::max(WORST_RUN, gain);

@@ -5,9 +5,12 @@
 // the two plays and draws from the shared generator; a percent chance is
 // compared with a d100, a fraction with a uniform draw in [0, 1).
 
+#include "model/RandomExtension.h"
 #include "sports/football/FootballGameStrategy.h"
 #include "sports/football/FootballPlayer.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,6 +26,7 @@ public:
 
     static constexpr int PLAYS_PER_GAME = 160;
     static constexpr int PROBABILITY_TO_NOT_RUSH = 70;
+    static constexpr int COUNTERED_GUARD_BONUS = 5;
 
     // The first player at the position; none when there is none.
     static std::shared_ptr<FootballPlayer> getPlayerAtPosition(const Players& players, int position);
@@ -34,11 +38,21 @@ public:
     // The same pick as getRandomPlayerAtPosition, made from the players' position
     // codes in list order: the place picked, -1 (and no draw) for none.
     static int getRandomPlaceAtPosition(const std::vector<int>& playerPositions, std::uint32_t wanted);
+    // For each position code, the places of a list's players at it as bits, for a list of at most 64.
+    using PlaceMasks = std::array<std::uint64_t, 32>;
+    static constexpr std::size_t MAX_MASKED_PLACES = 64;
+    static PlaceMasks PlacesByPosition(const std::vector<int>& playerPositions);
+    // The same pick again from the masks of the list: the places a position's
+    // bit selects, counted and drawn among without reading every place.
+    static int getRandomPlaceAtPosition(const PlaceMasks& places, std::uint32_t wanted);
     // A listed player of the play, else a wide receiver or tight end, else the
     // second player; the first or none for a list shorter than two.
     static FootballPlayer* getBestReceiver(const Players& players, const FootballGameStrategy& play);
     // The same pick from the players' position codes: the place, -1 for an empty list.
     static int getBestReceiverPlace(const std::vector<int>& playerPositions,
+                                    const FootballGameStrategy& play);
+    // The same from the masks of a list of that many players.
+    static int getBestReceiverPlace(const PlaceMasks& places, std::size_t players,
                                     const FootballGameStrategy& play);
 
     // True when the defender beats the blocker.
@@ -48,7 +62,10 @@ public:
     // which stays the same through a game, and the roll against it.
     static int GuardBeatChance(const FootballPlayer& lineman, const FootballPlayer& defender,
                                bool isRunningPlay);
-    static bool BeatsBlocker(int chance, bool countered);
+    // Inline, as a snap rolls it for every pair of the line.
+    static bool BeatsBlocker(int chance, bool countered) {
+        return chance + (countered ? COUNTERED_GUARD_BONUS : 0) >= RandomExtension::RollD100();
+    }
     static bool TryToSackQb(const FootballPlayer& quarterback, const FootballPlayer& defender, bool countered,
                             int offenceBonus);
     static bool tryToFumble(const FootballPlayer& quarterback);

@@ -27,6 +27,8 @@ const FootballGameStrategy* PlayWithId(const Plays& plays, const std::string& id
 
 template <typename Keep> std::vector<const FootballGameStrategy*> Where(const Plays& plays, Keep keep) {
     std::vector<const FootballGameStrategy*> picked;
+    // Sized for the whole list at once: growing by steps allocated several times a game.
+    picked.reserve(plays.size());
     for (const auto& play : plays)
         if (keep(play)) picked.push_back(&play);
     return picked;
@@ -51,20 +53,16 @@ FootballGamePlayCaller::FootballGamePlayCaller(const FootballTeam& team, const P
           Where(defencePlays, [&team](const auto& p) { return p.counter == team.CoachingDefenseStrategy; })),
       anyDefence_(Where(defencePlays, [](const auto&) { return true; })) {
     if (normalOffence_.empty()) normalOffence_ = Where(offencePlays, [](const auto&) { return true; });
-    for (std::size_t leverage = 0; leverage < LEVERAGES; ++leverage) {
-        const int level = static_cast<int>(leverage);
-        if (remembersOffence_)
-            bestOffence_[leverage] =
-                PlayWithId(offencePlays, team.StrategyLearner.GetBestNodeAtLeverage(level, true)->StrategyId);
-        if (remembersDefence_)
-            bestDefence_[leverage] = PlayWithId(
-                defencePlays, team.StrategyLearner.GetBestNodeAtLeverage(level, false)->StrategyId);
+    if (remembersOffence_) {
+        const auto best = team.StrategyLearner.GetBestNodes(true);
+        for (std::size_t leverage = 0; leverage < LEVERAGES; ++leverage)
+            bestOffence_[leverage] = PlayWithId(offencePlays, best[leverage]->StrategyId);
     }
-}
-
-const FootballGameStrategy* FootballGamePlayCaller::Draw(const Pick& plays) {
-    if (plays.empty()) return nullptr;
-    return plays[static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(plays.size()) - 1))];
+    if (remembersDefence_) {
+        const auto best = team.StrategyLearner.GetBestNodes(false);
+        for (std::size_t leverage = 0; leverage < LEVERAGES; ++leverage)
+            bestDefence_[leverage] = PlayWithId(defencePlays, best[leverage]->StrategyId);
+    }
 }
 
 const FootballGameStrategy* FootballGamePlayCaller::Offence(int driveNumber, int driveDistance,

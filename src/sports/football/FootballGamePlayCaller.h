@@ -5,6 +5,7 @@
 // a game lasts, so the best play of each leverage and the plays each random
 // pick chooses among are found once; a call draws what it always drew.
 
+#include "model/RandomExtension.h"
 #include "sports/football/FootballGameStrategy.h"
 #include "sports/football/FootballStrategyNode.h"
 
@@ -31,8 +32,12 @@ private:
     using Pick = std::vector<const FootballGameStrategy*>;
     static constexpr std::size_t LEVERAGES = FootballStrategyNode::HIGH_LEVERAGE + 1;
 
-    // A uniform pick; none, and no draw, from an empty one.
-    static const FootballGameStrategy* Draw(const Pick& plays);
+    // A uniform pick; none, and no draw, from an empty one. Inline, as most calls draw.
+    static const FootballGameStrategy* Draw(const Pick& plays) {
+        if (plays.empty()) return nullptr;
+        return plays[static_cast<std::size_t>(
+            RandomExtension::NextInt(0, static_cast<int>(plays.size()) - 1))];
+    }
 
     const FootballGameStrategy* punt_ = nullptr;
     const FootballGameStrategy* fieldGoal_ = nullptr;

@@ -46,14 +46,21 @@ Result Outcome(int type, bool isTouchDown = false, bool isFieldGoal = false) {
 GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& personaEngine,
                                              const FootballGameStrategy& offenceStrategy,
                                              const FootballGameStrategy& defenceStrategy) {
+    return playNextAction(personaEngine, offenceStrategy, FootballPlayIds::OfPlay(offenceStrategy),
+                          defenceStrategy, FootballPlayIds::OfPlay(defenceStrategy));
+}
+
+GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& personaEngine,
+                                             const FootballGameStrategy& offenceStrategy, int offenceNumber,
+                                             const FootballGameStrategy& defenceStrategy, int defenceNumber) {
     const int turn = currentTurn;
     const Lineup& attack = LineupOf(turn);
     const Lineup& cover = LineupOf(turn == TURN_HOME_TEAM ? TURN_AWAY_TEAM : TURN_HOME_TEAM);
     if (attack.offence.empty() || cover.defence.empty())
         throw std::invalid_argument("A football team has no players on the field");
-    Snap snap{personaEngine,        offenceStrategy, defenceStrategy, currentOffenseTeam(),
-              currentDefenseTeam(), attack,          cover,           turn,
-              distanceToGoal,       driveNumber,     driveDistance};
+    Snap snap{personaEngine,        offenceStrategy,      defenceStrategy, offenceNumber, defenceNumber,
+              currentOffenseTeam(), currentDefenseTeam(), attack,          cover,         turn,
+              distanceToGoal,       driveNumber,          driveDistance};
 
     if (offenceStrategy.type == Play::TYPE_FG) {
         Result result = KickFieldGoal(snap);
@@ -67,7 +74,7 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
     FootballPlayer& quarterback = *attack.quarterback;
     const bool isRunningPlay = offenceStrategy.type == Play::TYPE_RUNNING_PLAY;
 
-    const auto& passRushers = LinePlay(snap);
+    const auto passRushers = LinePlay(snap);
     if (passRushers.empty())
         return isRunningPlay ? Run(snap, quarterback) : Pass(snap, quarterback, snap.countered ? 5 : -5);
 
@@ -86,13 +93,17 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
                : Pass(snap, quarterback, FootballGameHelper::getSackMalusForQuaterback({}, snap.countered));
 }
 
-const std::vector<std::size_t>& FootballGame::LinePlay(const Snap& snap) {
+std::span<const std::size_t> FootballGame::LinePlay(const Snap& snap) {
     const LineDuels& duels = LineDuelsOf(snap.turn);
     const auto& chances = snap.offencePlay.type == Play::TYPE_RUNNING_PLAY ? duels.running : duels.passing;
-    passRushers_.clear();
-    for (std::size_t i = 0; i < chances.size(); ++i)
-        if (FootballGameHelper::BeatsBlocker(chances[i], snap.countered)) passRushers_.push_back(i);
-    return passRushers_;
+    passRushers_.resize(chances.size());
+    std::size_t beaten = 0;
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        // Written whatever the roll, and kept by counting it: a branch on the roll is mispredicted often.
+        passRushers_[beaten] = i;
+        beaten += FootballGameHelper::BeatsBlocker(chances[i], snap.countered) ? 1 : 0;
+    }
+    return {passRushers_.data(), beaten};
 }
 
 GameDriveResult FootballGame::KickFieldGoal(Snap& snap) {
@@ -130,8 +141,8 @@ GameDriveResult FootballGame::Punt(Snap& snap) {
 }
 
 GameDriveResult FootballGame::Sack(Snap& snap, FootballPlayer& quarterback, const Players& sackers) {
-    AddStrategyResult(snap, snap.offencePlay, true, false);
-    AddStrategyResult(snap, snap.defencePlay, false, true);
+    AddStrategyResult(snap, true, false);
+    AddStrategyResult(snap, false, true);
     IncrementStat(snap.turn, GAME_STAT_OTHER_PLAYS, 1);
     quarterback.onSack();
     ++LineOf(snap, quarterback).Sacks;
@@ -164,14 +175,13 @@ int FootballGame::RunAdjustments(const Snap& snap, const FootballPlayer& quarter
 }
 
 GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
-    const int rusherPlace = FootballGameHelper::getRandomPlaceAtPosition(
-        snap.attack.offencePositions, FootballGameHelper::PositionMask(snap.offencePlay.listPlayerPositions));
+    const int rusherPlace = snap.attack.RandomOffencePlace(
+        FootballGameHelper::PositionMask(snap.offencePlay.listPlayerPositions));
     FootballPlayer* const rusher =
         rusherPlace >= 0
             ? snap.attack.offence[static_cast<std::size_t>(rusherPlace)].get()
             : (snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front()).get();
-    const int tacklerPlace =
-        FootballGameHelper::getRandomPlaceAtPosition(snap.cover.defencePositions, TACKLER_MASK);
+    const int tacklerPlace = snap.cover.RandomDefencePlace(TACKLER_MASK);
     FootballPlayer* const tackler = tacklerPlace >= 0
                                         ? snap.cover.defence[static_cast<std::size_t>(tacklerPlace)].get()
                                         : ListExtensions::Sample(snap.cover.defence).get();
@@ -195,15 +205,15 @@ GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
     if (yards <= 0) {
         tackler->OnDefenseTackle();
         addYardsStatsForPlayer(snap, *tackler, -yards);
-        AddStrategyResult(snap, snap.offencePlay, true, false);
-        AddStrategyResult(snap, snap.defencePlay, false, true);
+        AddStrategyResult(snap, true, false);
+        AddStrategyResult(snap, false, true);
         snap.persona.onRushFailed(quarterback, *rusher, yards, snap.offencePlay, snap.defencePlay);
         IncreaseDriveCounter(snap.persona, yards, false);
         return Outcome(Result::TYPE_RUSH_FAILED);
     }
     addYardsStatsForPlayer(snap, *rusher, yards);
-    AddStrategyResult(snap, snap.offencePlay, true, yards > 2);
-    AddStrategyResult(snap, snap.defencePlay, false, yards < 3);
+    AddStrategyResult(snap, true, yards > 2);
+    AddStrategyResult(snap, false, yards < 3);
     if (engines_.challenges && IsCoachTeam(snap.offence)) engines_.challenges->AddRushingYards(yards);
     snap.persona.onRunningPlay(quarterback, *rusher, yards, snap.offencePlay, snap.defencePlay);
     const bool touchdown = IncreaseDriveCounter(snap.persona, yards, yards >= LONG_GAIN);
@@ -238,16 +248,15 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
     malus = PassMalus(snap, quarterback, malus);
     ++quarterback.seasonPassingAttempts;
     ++LineOf(snap, quarterback).PassingAttempts;
-    const auto place = static_cast<std::size_t>(
-        FootballGameHelper::getBestReceiverPlace(snap.attack.offencePositions, snap.offencePlay));
+    const auto place = static_cast<std::size_t>(snap.attack.ReceiverPlace(snap.offencePlay));
     FootballPlayer* const receiver = snap.attack.offence[place].get();
     int yards = FootballGameHelper::TryToMakePass(
         quarterback, *receiver, malus, distanceToGoal, snap.offencePlay, snap.defencePlay, snap.countered,
         snap.offence.CoachingStyle, snap.defence.CoachingStyle, IsCoachTeam(snap.offence));
     IncrementStat(snap.turn, GAME_STAT_PASSING_PLAYS, 1);
     if (yards == 0) {
-        AddStrategyResult(snap, snap.offencePlay, true, false);
-        AddStrategyResult(snap, snap.defencePlay, false, true);
+        AddStrategyResult(snap, true, false);
+        AddStrategyResult(snap, false, true);
         snap.persona.onPassFailed(quarterback, snap.offencePlay, snap.defencePlay);
         IncreaseDriveCounter(snap.persona, 0, true);
         return Outcome(Result::TYPE_PASS_FAILED);
@@ -258,8 +267,8 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
     if (FootballGameHelper::tryToReceivePass(*receiver, *defender, yards, snap.countered))
         return Catch(snap, quarterback, *receiver, *defender, yards);
 
-    AddStrategyResult(snap, snap.offencePlay, true, false);
-    AddStrategyResult(snap, snap.defencePlay, false, true);
+    AddStrategyResult(snap, true, false);
+    AddStrategyResult(snap, false, true);
     ++receiver->seasonReceivingTargets;
     if (FootballGameHelper::TryToIntercept(quarterback, *defender, snap.offencePlay, snap.defencePlay,
                                            snap.countered)) {
@@ -280,8 +289,8 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
 
 GameDriveResult FootballGame::Catch(Snap& snap, FootballPlayer& quarterback, FootballPlayer& receiver,
                                     FootballPlayer& defender, int yards) {
-    AddStrategyResult(snap, snap.offencePlay, true, true);
-    AddStrategyResult(snap, snap.defencePlay, false, false);
+    AddStrategyResult(snap, true, true);
+    AddStrategyResult(snap, false, false);
     IncrementStat(snap.turn, GAME_STAT_PASSING_YARDS, yards);
     addYardsStatsForPlayer(snap, quarterback, yards);
     addYardsStatsForPlayer(snap, receiver, yards);

@@ -43,10 +43,35 @@ FootballLineup FootballLineup::Of(const FootballTeam& team) {
         for (const auto& player : *players)
             lineup.withGameTime.push_back(player.get());
     std::sort(lineup.withGameTime.begin(), lineup.withGameTime.end());
+    lineup.hasPlaceMasks = lineup.offence.size() <= FootballGameHelper::MAX_MASKED_PLACES &&
+                           lineup.defence.size() <= FootballGameHelper::MAX_MASKED_PLACES;
+    if (lineup.hasPlaceMasks) {
+        lineup.offencePlaces = FootballGameHelper::PlacesByPosition(lineup.offencePositions);
+        lineup.defencePlaces = FootballGameHelper::PlacesByPosition(lineup.defencePositions);
+    }
     lineup.roster.reserve(team.ListPlayers.size());
-    for (const auto& player : team.ListPlayers)
+    lineup.rosterGameTime.reserve(team.ListPlayers.size());
+    for (const auto& player : team.ListPlayers) {
         lineup.roster.emplace_back(player.get(), player->playerPosition);
+        lineup.rosterGameTime.push_back(
+            std::binary_search(lineup.withGameTime.begin(), lineup.withGameTime.end(), player.get()));
+    }
     return lineup;
+}
+
+int FootballLineup::RandomOffencePlace(std::uint32_t positions) const {
+    return hasPlaceMasks ? FootballGameHelper::getRandomPlaceAtPosition(offencePlaces, positions)
+                         : FootballGameHelper::getRandomPlaceAtPosition(offencePositions, positions);
+}
+
+int FootballLineup::RandomDefencePlace(std::uint32_t positions) const {
+    return hasPlaceMasks ? FootballGameHelper::getRandomPlaceAtPosition(defencePlaces, positions)
+                         : FootballGameHelper::getRandomPlaceAtPosition(defencePositions, positions);
+}
+
+int FootballLineup::ReceiverPlace(const FootballGameStrategy& play) const {
+    return hasPlaceMasks ? FootballGameHelper::getBestReceiverPlace(offencePlaces, offence.size(), play)
+                         : FootballGameHelper::getBestReceiverPlace(offencePositions, play);
 }
 
 bool FootballLineup::IsFor(const FootballTeam& team) const {

@@ -4,12 +4,15 @@
 // players' positions alone, so a team keeps it from game to game and builds it
 // again only when one of them changes.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace xb {
 
+class FootballGameStrategy;
 class FootballPlayer;
 class FootballTeam;
 
@@ -34,8 +37,22 @@ struct FootballLineup {
     // a snap's random picks read these rather than every player.
     std::vector<int> offencePositions;
     std::vector<int> defencePositions;
+    // For each position code, the offence's and the defence's places at it as
+    // bits, when both lists fit: the picks then read no place.
+    std::array<std::uint64_t, 32> offencePlaces{};
+    std::array<std::uint64_t, 32> defencePlaces{};
+    bool hasPlaceMasks = false;
+    // The place of a random player of the offence or the defence at one of
+    // the positions, -1 (and no draw) for none.
+    int RandomOffencePlace(std::uint32_t positions) const;
+    int RandomDefencePlace(std::uint32_t positions) const;
+    // The offence's place of the play's receiver, -1 for an empty offence.
+    int ReceiverPlace(const FootballGameStrategy& play) const;
+
     // What it was built from: each roster player and his position, in roster order.
     std::vector<std::pair<const FootballPlayer*, int>> roster;
+    // By roster place, whether the player is in withGameTime.
+    std::vector<bool> rosterGameTime;
 };
 
 } // namespace xb

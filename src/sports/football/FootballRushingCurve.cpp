@@ -35,6 +35,8 @@ FootballRushingCurve::FootballRushingCurve(std::vector<Keyframe> keys) : keys_(s
         if (i > 0 && !(keys_[i].time > keys_[i - 1].time))
             throw std::invalid_argument("The rushing curve's keys must rise in time");
     }
+    for (std::size_t percent = 0; percent < percents_.size(); ++percent)
+        percents_[percent] = Evaluate(static_cast<int>(percent) / 100.0);
 }
 
 FootballRushingCurve FootballRushingCurve::Load(std::string_view path) {

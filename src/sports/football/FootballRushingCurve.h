@@ -3,6 +3,8 @@
 // of 0..1, rising exponentially to 2. Read from packaged key-frames and
 // evaluated by straight lines between them.
 
+#include <array>
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
@@ -25,10 +27,18 @@ public:
 
     // x is kept within 0..1.
     double Evaluate(double x) const;
+    // Evaluate(percent / 100.0), read for a whole percent from a table built
+    // with the curve, as a rush draws a whole percent.
+    double EvaluatePercent(int percent) const {
+        return percent >= 0 && percent < static_cast<int>(percents_.size())
+                   ? percents_[static_cast<std::size_t>(percent)]
+                   : Evaluate(percent / 100.0);
+    }
     const std::vector<Keyframe>& Keys() const { return keys_; }
 
 private:
     std::vector<Keyframe> keys_;
+    std::array<double, 101> percents_{};
 };
 
 void from_json(const nlohmann::json& json, FootballRushingCurve::Keyframe& key);

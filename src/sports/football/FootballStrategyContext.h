@@ -7,6 +7,8 @@
 
 namespace xb {
 
+class FootballGameStrategy;
+
 // The play ids met in results, numbered once for the whole program: a result
 // carries its play's number, so recording and learning copy and compare no
 // text. Safe to use from several threads.
@@ -16,6 +18,10 @@ public:
     static int Number(std::string_view id);
     // The id of a number Number gave; empty for NONE. The text lives as long as the program.
     static const std::string& Text(int number);
+    // The number of the play's id, remembered on the calling thread by the
+    // play's address and checked against its id, so that asking again for a
+    // play takes no lock.
+    static int OfPlay(const FootballGameStrategy& play);
     static constexpr int NONE = -1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,21 @@ const FootballStrategyNode* FootballStrategyLearner::GetBestNodeAtLeverage(int l
             best = &node;
             bestRating = rating;
         }
+    }
+    return best;
+}
+
+FootballStrategyLearner::BestNodes FootballStrategyLearner::GetBestNodes(bool isOffense) const {
+    const NodeMap& nodes = isOffense ? mapOffenseStrategyIdAndNode : mapDefenseStrategyIdAndNode;
+    BestNodes best{};
+    std::array<double, std::tuple_size_v<BestNodes>> bestRatings{};
+    for (const auto& node : nodes) {
+        const auto ratings = node.GetNodeRatings();
+        for (std::size_t leverage = 0; leverage < best.size(); ++leverage)
+            if (!best[leverage] || ratings[leverage] > bestRatings[leverage]) {
+                best[leverage] = &node;
+                bestRatings[leverage] = ratings[leverage];
+            }
     }
     return best;
 }

@@ -26,6 +26,9 @@ public:
     const FootballStrategyNode* GetBestNode(const FootballStrategyContext& context, bool isOffense) const;
     // The same for a leverage already known.
     const FootballStrategyNode* GetBestNodeAtLeverage(int leverage, bool isOffense) const;
+    // The same for every leverage, by leverage, in one pass over the nodes.
+    using BestNodes = std::array<const FootballStrategyNode*, FootballStrategyNode::HIGH_LEVERAGE + 1>;
+    BestNodes GetBestNodes(bool isOffense) const;
     // Offensive results first, then defensive ones, each in list order.
     void OnGameFinished(const std::vector<FootballStrategyContext>& results);
     static void AddKnowledgeToNode(NodeMap& map, const FootballStrategyContext& context);

@@ -7,46 +7,12 @@
 namespace xb {
 namespace {
 
-constexpr int NEAR_GOAL_YARDS = 15;
-constexpr int SECOND_DOWN = 1;
-constexpr int THIRD_DOWN = 2;
-constexpr int THIRD_AND_SHORT_YARDS = 3;
-
 double Rate(int successes, int failures) {
     const int total = successes + failures;
     return total == 0 ? 0 : static_cast<double>(successes) / total;
 }
 
-// The success or failure counter of a leverage, of a node or a read-only one.
-template <class Node> auto& Bucket(Node& node, int leverage, bool success) {
-    switch (leverage) {
-    case FootballStrategyNode::HIGH_LEVERAGE:
-        return success ? node.highLeveragesSuccess : node.highLeveragesFailures;
-    case FootballStrategyNode::MEDIUM_LEVERAGE:
-        return success ? node.mediumLeveragesSuccess : node.mediumLeveragesFailures;
-    default:
-        return success ? node.lowLeveragesSuccess : node.lowLeveragesFailures;
-    }
-}
-
 } // namespace
-
-int FootballStrategyNode::getLeverageType(const FootballStrategyContext& context) {
-    int leverage = context.DistanceToGoal < NEAR_GOAL_YARDS ? 1 : 0;
-    if (context.CurrentDriveNumber == SECOND_DOWN &&
-        (context.DistanceToTenYards == 9 || context.DistanceToTenYards == 10))
-        ++leverage;
-    if (context.CurrentDriveNumber == THIRD_DOWN && context.DistanceToTenYards <= THIRD_AND_SHORT_YARDS)
-        ++leverage;
-    return std::min(leverage, HIGH_LEVERAGE);
-}
-
-void FootballStrategyNode::OnPlay(const FootballStrategyContext& context) {
-    if (count >= MAX_RESULTS) return;
-    ++count;
-    ++(context.IsSuccess ? successesCount : failuresCount);
-    ++Bucket(*this, getLeverageType(context), context.IsSuccess);
-}
 
 double FootballStrategyNode::GetNodeRating(const FootballStrategyContext& context) const {
     return GetNodeRatingAtLeverage(getLeverageType(context));
@@ -55,6 +21,15 @@ double FootballStrategyNode::GetNodeRating(const FootballStrategyContext& contex
 double FootballStrategyNode::GetNodeRatingAtLeverage(int leverage) const {
     const double leverageRate = Rate(Bucket(*this, leverage, true), Bucket(*this, leverage, false));
     return (leverageRate + GetSuccessRate()) / 2;
+}
+
+std::array<double, FootballStrategyNode::HIGH_LEVERAGE + 1> FootballStrategyNode::GetNodeRatings() const {
+    const double successRate = GetSuccessRate();
+    std::array<double, HIGH_LEVERAGE + 1> ratings{};
+    for (int leverage = LOW_LEVERAGE; leverage <= HIGH_LEVERAGE; ++leverage)
+        ratings[static_cast<std::size_t>(leverage)] =
+            (Rate(Bucket(*this, leverage, true), Bucket(*this, leverage, false)) + successRate) / 2;
+    return ratings;
 }
 
 double FootballStrategyNode::GetSuccessRate() const {

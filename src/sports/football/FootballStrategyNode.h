@@ -4,6 +4,8 @@
 
 #include "sports/football/FootballStrategyContext.h"
 
+#include <algorithm>
+#include <array>
 #include <cereal/types/string.hpp>
 #include <string>
 #include <utility>
@@ -21,13 +23,35 @@ public:
     explicit FootballStrategyNode(std::string strategyId) : StrategyId(std::move(strategyId)) {}
 
     // Near the goal, second and long, third and short each add one, up to high.
-    static int getLeverageType(const FootballStrategyContext& context);
+    // The tests are added up rather than branched on, as the situations come in no order.
+    static int getLeverageType(const FootballStrategyContext& context) {
+        const int down = context.CurrentDriveNumber;
+        const int toGo = context.DistanceToTenYards;
+        const int leverage = static_cast<int>(context.DistanceToGoal < NEAR_GOAL_YARDS) +
+                             static_cast<int>((down == SECOND_DOWN) & ((toGo == 9) | (toGo == 10))) +
+                             static_cast<int>((down == THIRD_DOWN) & (toGo <= THIRD_AND_SHORT_YARDS));
+        return std::min(leverage, HIGH_LEVERAGE);
+    }
 
-    void OnPlay(const FootballStrategyContext& context);
+    // Inline, as a team's results of a game run through it one by one.
+    void OnPlay(const FootballStrategyContext& context) {
+        if (count >= MAX_RESULTS) return;
+        ++count;
+        ++(context.IsSuccess ? successesCount : failuresCount);
+        // Picked by index rather than by branches, as the results come in no order; a
+        // constant table of members costs no stores per result.
+        static constexpr int FootballStrategyNode::*counters[] = {
+            &FootballStrategyNode::lowLeveragesFailures,    &FootballStrategyNode::lowLeveragesSuccess,
+            &FootballStrategyNode::mediumLeveragesFailures, &FootballStrategyNode::mediumLeveragesSuccess,
+            &FootballStrategyNode::highLeveragesFailures,   &FootballStrategyNode::highLeveragesSuccess};
+        ++(this->*counters[getLeverageType(context) * 2 + static_cast<int>(context.IsSuccess)]);
+    }
     // The mean of the success rate in the context's leverage and the overall one.
     double GetNodeRating(const FootballStrategyContext& context) const;
     // The same for a leverage already known, as a search over many nodes has it.
     double GetNodeRatingAtLeverage(int leverage) const;
+    // The same for every leverage at once, by leverage.
+    std::array<double, HIGH_LEVERAGE + 1> GetNodeRatings() const;
     // 0 without results.
     double GetSuccessRate() const;
     bool IsCustom() const;
@@ -47,6 +71,25 @@ public:
     template <class Archive> void serialize(Archive& ar) {
         ar(StrategyId, count, successesCount, failuresCount, highLeveragesSuccess, highLeveragesFailures,
            mediumLeveragesSuccess, mediumLeveragesFailures, lowLeveragesSuccess, lowLeveragesFailures);
+    }
+
+private:
+    static constexpr int NEAR_GOAL_YARDS = 15;
+    static constexpr int SECOND_DOWN = 1;
+    static constexpr int THIRD_DOWN = 2;
+    static constexpr int THIRD_AND_SHORT_YARDS = 3;
+
+    // The success or failure counter of a leverage, of a node or a read-only one.
+    template <class Node>
+    static auto Bucket(Node& node, int leverage, bool success) -> decltype((node.lowLeveragesSuccess)) {
+        switch (leverage) {
+        case HIGH_LEVERAGE:
+            return success ? node.highLeveragesSuccess : node.highLeveragesFailures;
+        case MEDIUM_LEVERAGE:
+            return success ? node.mediumLeveragesSuccess : node.mediumLeveragesFailures;
+        default:
+            return success ? node.lowLeveragesSuccess : node.lowLeveragesFailures;
+        }
     }
 };
 
