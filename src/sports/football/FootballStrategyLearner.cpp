@@ -17,22 +17,7 @@ std::optional<std::string> FootballStrategyLearner::GetBestStrategy(const Footba
 
 const FootballStrategyNode* FootballStrategyLearner::GetBestNode(const FootballStrategyContext& context,
                                                                  bool isOffense) const {
-    return GetBestNodeAtLeverage(FootballStrategyNode::getLeverageType(context), isOffense);
-}
-
-const FootballStrategyNode* FootballStrategyLearner::GetBestNodeAtLeverage(int leverage,
-                                                                           bool isOffense) const {
-    const NodeMap& nodes = isOffense ? mapOffenseStrategyIdAndNode : mapDefenseStrategyIdAndNode;
-    const FootballStrategyNode* best = nullptr;
-    double bestRating = 0;
-    for (const auto& node : nodes) {
-        const double rating = node.GetNodeRatingAtLeverage(leverage);
-        if (!best || rating > bestRating) {
-            best = &node;
-            bestRating = rating;
-        }
-    }
-    return best;
+    return GetBestNodes(isOffense)[static_cast<std::size_t>(FootballStrategyNode::getLeverageType(context))];
 }
 
 FootballStrategyLearner::BestNodes FootballStrategyLearner::GetBestNodes(bool isOffense) const {

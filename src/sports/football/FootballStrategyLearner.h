@@ -24,8 +24,6 @@ public:
     std::optional<std::string> GetBestStrategy(const FootballStrategyContext& context, bool isOffense) const;
     // The same node, without copying its id; it lives until the side's nodes change.
     const FootballStrategyNode* GetBestNode(const FootballStrategyContext& context, bool isOffense) const;
-    // The same for a leverage already known.
-    const FootballStrategyNode* GetBestNodeAtLeverage(int leverage, bool isOffense) const;
     // The same for every leverage, by leverage, in one pass over the nodes.
     using BestNodes = std::array<const FootballStrategyNode*, FootballStrategyNode::HIGH_LEVERAGE + 1>;
     BestNodes GetBestNodes(bool isOffense) const;

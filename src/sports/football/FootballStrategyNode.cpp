@@ -15,12 +15,7 @@ double Rate(int successes, int failures) {
 } // namespace
 
 double FootballStrategyNode::GetNodeRating(const FootballStrategyContext& context) const {
-    return GetNodeRatingAtLeverage(getLeverageType(context));
-}
-
-double FootballStrategyNode::GetNodeRatingAtLeverage(int leverage) const {
-    const double leverageRate = Rate(Bucket(*this, leverage, true), Bucket(*this, leverage, false));
-    return (leverageRate + GetSuccessRate()) / 2;
+    return GetNodeRatings()[static_cast<std::size_t>(getLeverageType(context))];
 }
 
 std::array<double, FootballStrategyNode::HIGH_LEVERAGE + 1> FootballStrategyNode::GetNodeRatings() const {
@@ -28,7 +23,7 @@ std::array<double, FootballStrategyNode::HIGH_LEVERAGE + 1> FootballStrategyNode
     std::array<double, HIGH_LEVERAGE + 1> ratings{};
     for (int leverage = LOW_LEVERAGE; leverage <= HIGH_LEVERAGE; ++leverage)
         ratings[static_cast<std::size_t>(leverage)] =
-            (Rate(Bucket(*this, leverage, true), Bucket(*this, leverage, false)) + successRate) / 2;
+            (Rate(this->*Counter(leverage, true), this->*Counter(leverage, false)) + successRate) / 2;
     return ratings;
 }
 

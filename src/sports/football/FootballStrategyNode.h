@@ -38,19 +38,12 @@ public:
         if (count >= MAX_RESULTS) return;
         ++count;
         ++(context.IsSuccess ? successesCount : failuresCount);
-        // Picked by index rather than by branches, as the results come in no order; a
-        // constant table of members costs no stores per result.
-        static constexpr int FootballStrategyNode::*counters[] = {
-            &FootballStrategyNode::lowLeveragesFailures,    &FootballStrategyNode::lowLeveragesSuccess,
-            &FootballStrategyNode::mediumLeveragesFailures, &FootballStrategyNode::mediumLeveragesSuccess,
-            &FootballStrategyNode::highLeveragesFailures,   &FootballStrategyNode::highLeveragesSuccess};
-        ++(this->*counters[getLeverageType(context) * 2 + static_cast<int>(context.IsSuccess)]);
+        // Picked by index rather than by branches, as the results come in no order.
+        ++(this->*Counter(getLeverageType(context), context.IsSuccess));
     }
     // The mean of the success rate in the context's leverage and the overall one.
     double GetNodeRating(const FootballStrategyContext& context) const;
-    // The same for a leverage already known, as a search over many nodes has it.
-    double GetNodeRatingAtLeverage(int leverage) const;
-    // The same for every leverage at once, by leverage.
+    // The same for every leverage at once, by leverage, as a search over many nodes needs them.
     std::array<double, HIGH_LEVERAGE + 1> GetNodeRatings() const;
     // 0 without results.
     double GetSuccessRate() const;
@@ -79,17 +72,14 @@ private:
     static constexpr int THIRD_DOWN = 2;
     static constexpr int THIRD_AND_SHORT_YARDS = 3;
 
-    // The success or failure counter of a leverage, of a node or a read-only one.
-    template <class Node>
-    static auto Bucket(Node& node, int leverage, bool success) -> decltype((node.lowLeveragesSuccess)) {
-        switch (leverage) {
-        case HIGH_LEVERAGE:
-            return success ? node.highLeveragesSuccess : node.highLeveragesFailures;
-        case MEDIUM_LEVERAGE:
-            return success ? node.mediumLeveragesSuccess : node.mediumLeveragesFailures;
-        default:
-            return success ? node.lowLeveragesSuccess : node.lowLeveragesFailures;
-        }
+    // The success or failure counter of a leverage (0..HIGH_LEVERAGE), from a constant
+    // table of members, which costs no stores per result.
+    static int FootballStrategyNode::*Counter(int leverage, bool success) {
+        static constexpr int FootballStrategyNode::*counters[] = {
+            &FootballStrategyNode::lowLeveragesFailures,    &FootballStrategyNode::lowLeveragesSuccess,
+            &FootballStrategyNode::mediumLeveragesFailures, &FootballStrategyNode::mediumLeveragesSuccess,
+            &FootballStrategyNode::highLeveragesFailures,   &FootballStrategyNode::highLeveragesSuccess};
+        return counters[leverage * 2 + static_cast<int>(success)];
     }
 };
 
