@@ -2,7 +2,8 @@
 // The 64-bit Mersenne twister: the very sequence of std::mt19937_64 for the
 // same seed. The standard library's refill branches on a random bit, a branch
 // mispredicted every other word; this one masks instead, which made the
-// game's draws several times cheaper.
+// game's draws several times cheaper. It also tempers each block as it
+// refills, in loops the compiler vectorises, so a draw is one load.
 
 #include <array>
 #include <cstddef>
@@ -32,19 +33,25 @@ public:
     result_type operator()() {
         if (index_ >= N) [[unlikely]]
             Refill();
-        result_type z = state_[index_++];
-        z ^= (z >> 29) & 0x5555555555555555ULL;
-        z ^= (z << 17) & 0x71d67fffeda60000ULL;
-        z ^= (z << 37) & 0xfff7eee000000000ULL;
-        return z ^ (z >> 43);
+        return tempered_[index_++];
     }
 
+    // Steps over the rest of each block instead of drawing word by word.
     void discard(unsigned long long count) {
-        for (; count > 0; --count)
-            (*this)();
+        while (count > 0) {
+            if (index_ >= N) Refill();
+            const std::size_t left = N - index_;
+            const std::size_t step = count < left ? static_cast<std::size_t>(count) : left;
+            index_ += step;
+            count -= step;
+        }
     }
 
-    friend bool operator==(const MersenneTwister64&, const MersenneTwister64&) = default;
+    // The tempered block is a function of the state once refilled, and unused
+    // before, so the state and the position decide every future draw.
+    friend bool operator==(const MersenneTwister64& a, const MersenneTwister64& b) {
+        return a.index_ == b.index_ && a.state_ == b.state_;
+    }
 
 private:
     static constexpr std::size_t N = 312;
@@ -59,18 +66,30 @@ private:
         return far ^ (y >> 1) ^ (MATRIX & (result_type{0} - (y & 1)));
     }
 
-    void Refill() {
+    static result_type Temper(result_type z) {
+        z ^= (z >> 29) & 0x5555555555555555ULL;
+        z ^= (z << 17) & 0x71d67fffeda60000ULL;
+        z ^= (z << 37) & 0xfff7eee000000000ULL;
+        return z ^ (z >> 43);
+    }
+
+    // Out of line: once per block, so the draw inlined at every call site stays small.
+    // Each word is tempered as it is twisted, while still in a register.
+    [[gnu::noinline]] void Refill() {
         std::size_t k = 0;
+        // Reads only words this refill has not yet rewritten.
         for (; k < N - M; ++k)
-            state_[k] = Twist(state_[k], state_[k + 1], state_[k + M]);
+            tempered_[k] = Temper(state_[k] = Twist(state_[k], state_[k + 1], state_[k + M]));
+        // Reads words rewritten N - M places back, further than a vector spans.
         for (; k < N - 1; ++k)
-            state_[k] = Twist(state_[k], state_[k + 1], state_[k + M - N]);
-        state_[N - 1] = Twist(state_[N - 1], state_[0], state_[M - 1]);
+            tempered_[k] = Temper(state_[k] = Twist(state_[k], state_[k + 1], state_[k + M - N]));
+        tempered_[N - 1] = Temper(state_[N - 1] = Twist(state_[N - 1], state_[0], state_[M - 1]));
         index_ = 0;
     }
 
-    std::array<result_type, N> state_{};
     std::size_t index_ = N;
+    std::array<result_type, N> tempered_{};
+    std::array<result_type, N> state_{};
 };
 
 } // namespace xb

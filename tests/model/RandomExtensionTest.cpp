@@ -55,6 +55,52 @@ TEST(RandomExtension, TheGeneratorDrawsTheStandardTwistersSequence) {
     EXPECT_EQ(MersenneTwister64()(), std::mt19937_64()());
 }
 
+// The engine keeps a tempered copy of each block beside its state: skipping,
+// reseeding and copying part way through a block must all go on with the
+// standard sequence, and engines compare equal exactly when they will draw alike.
+TEST(RandomExtension, TheGeneratorSkipsReseedsAndCopiesMidBlockAsTheStandardOne) {
+    struct Case {
+        unsigned long long before, skip;
+    };
+    // Block edges of 312 words: none, within one, up to and just past an edge, over many.
+    const Case cases[] = {{0, 0},   {0, 1},   {5, 0},   {5, 306}, {5, 307},
+                          {5, 308}, {311, 1}, {312, 0}, {0, 312}, {100, 2000}};
+    for (const Case& c : cases) {
+        std::mt19937_64 standard(2026);
+        MersenneTwister64 ours(2026);
+        for (unsigned long long i = 0; i < c.before; ++i)
+            ASSERT_EQ(ours(), standard());
+        standard.discard(c.skip);
+        ours.discard(c.skip);
+        for (int i = 0; i < 400; ++i)
+            ASSERT_EQ(ours(), standard())
+                << "after " << c.before << " then a skip of " << c.skip << ", draw " << i;
+    }
+
+    MersenneTwister64 drawn(7);
+    drawn.discard(100);
+    MersenneTwister64 copy = drawn;
+    EXPECT_EQ(copy, drawn);
+    EXPECT_EQ(copy(), drawn());
+    copy();
+    EXPECT_NE(copy, drawn);
+    drawn();
+    EXPECT_EQ(copy, drawn);
+
+    // A reseed mid-block starts over, whatever the old block still held.
+    drawn.seed(5);
+    const MersenneTwister64 fresh(5);
+    EXPECT_EQ(drawn, fresh);
+    std::mt19937_64 standard(5);
+    for (int i = 0; i < 400; ++i)
+        ASSERT_EQ(drawn(), standard()) << "reseeded, draw " << i;
+    EXPECT_NE(drawn, fresh);
+    MersenneTwister64 assigned(9);
+    assigned.discard(50);
+    assigned = drawn;
+    EXPECT_EQ(assigned(), drawn());
+}
+
 TEST(RandomExtension, SameSeedSameSequence) {
     RandomExtension::Seed(42);
     std::vector<int> first;
