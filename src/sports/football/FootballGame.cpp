@@ -169,13 +169,13 @@ void FootballGame::CloseGame() {
     }
 }
 
-const FootballGame::Lineup& FootballGame::LineupOf(int turn) {
+const FootballGame::Lineup& FootballGame::BuildLineup(int turn) {
     auto& lineup = turn == TURN_HOME_TEAM ? homeLineup_ : visitorLineup_;
     if (!lineup) lineup = (turn == TURN_HOME_TEAM ? *homeTeam : *visitorTeam).GameLineup();
     return *lineup;
 }
 
-const FootballGame::LineDuels& FootballGame::LineDuelsOf(int turn) {
+const FootballGame::LineDuels& FootballGame::BuildLineDuels(int turn) {
     auto& duels = lineDuels_[turn == TURN_HOME_TEAM ? 0 : 1];
     if (!duels) {
         const Lineup& attack = LineupOf(turn);

@@ -250,8 +250,21 @@ private:
         bool countered = false;
     };
 
-    const Lineup& LineupOf(int turn);
-    const LineDuels& LineDuelsOf(int turn);
+    // Inline, as every snap asks for both lineups and the line's duels: only the first builds them.
+    const Lineup& LineupOf(int turn) {
+        const auto& lineup = turn == TURN_HOME_TEAM ? homeLineup_ : visitorLineup_;
+        if (lineup) [[likely]]
+            return *lineup;
+        return BuildLineup(turn);
+    }
+    const LineDuels& LineDuelsOf(int turn) {
+        const auto& duels = lineDuels_[turn == TURN_HOME_TEAM ? 0 : 1];
+        if (duels) [[likely]]
+            return *duels;
+        return BuildLineDuels(turn);
+    }
+    const Lineup& BuildLineup(int turn);
+    const LineDuels& BuildLineDuels(int turn);
 
     GameDriveResult KickFieldGoal(Snap& snap);
     GameDriveResult Punt(Snap& snap);
@@ -261,7 +274,7 @@ private:
     GameDriveResult Catch(Snap& snap, FootballPlayer& quarterback, FootballPlayer& receiver,
                           FootballPlayer& defender, int yards);
     // The places in the defensive front of the rushers who beat their blocker.
-    std::span<const std::size_t> LinePlay(const Snap& snap);
+    std::span<const std::uint32_t> LinePlay(const Snap& snap);
     int RunAdjustments(const Snap& snap, const FootballPlayer& quarterback) const;
     int PassMalus(const Snap& snap, const FootballPlayer& quarterback, int malus);
 
@@ -292,8 +305,10 @@ private:
     std::shared_ptr<const Lineup> visitorLineup_;
     std::array<std::optional<LineDuels>, 2> lineDuels_;
     std::array<SideEntries, 2> entries_;
-    // Kept from snap to snap, so that a snap allocates nothing.
-    std::vector<std::size_t> passRushers_;
+    // Kept from snap to snap, so that a snap allocates nothing. Not of std::size_t, the
+    // random engine's index type: a store of that type would make the line's loop reload the engine.
+    std::vector<std::uint32_t> passRushers_;
+    Players sackers_;
 };
 
 } // namespace xb

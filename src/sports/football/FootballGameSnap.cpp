@@ -79,31 +79,34 @@ GameDriveResult FootballGame::playNextAction(IFootballOnFieldPersonaEngine& pers
         return isRunningPlay ? Run(snap, quarterback) : Pass(snap, quarterback, snap.countered ? 5 : -5);
 
     const int offenceBonus = SkillBonus(quarterback, SKILL_PROTECTION) / 2;
-    Players sackers;
-    for (const std::size_t place : passRushers) {
+    sackers_.clear();
+    for (const std::uint32_t place : passRushers) {
         const auto& rusher = cover.front[place];
         rusher->OnDefenseTackle();
         if (FootballGameHelper::TryToSackQb(quarterback, *rusher, snap.countered, offenceBonus))
-            sackers.push_back(rusher);
+            sackers_.push_back(rusher);
     }
-    if (!sackers.empty()) return Sack(snap, quarterback, sackers);
+    if (!sackers_.empty()) return Sack(snap, quarterback, sackers_);
     // Nobody got to him, but the pressure was there.
     return isRunningPlay
                ? Run(snap, quarterback)
                : Pass(snap, quarterback, FootballGameHelper::getSackMalusForQuaterback({}, snap.countered));
 }
 
-std::span<const std::size_t> FootballGame::LinePlay(const Snap& snap) {
+std::span<const std::uint32_t> FootballGame::LinePlay(const Snap& snap) {
     const LineDuels& duels = LineDuelsOf(snap.turn);
     const auto& chances = snap.offencePlay.type == Play::TYPE_RUNNING_PLAY ? duels.running : duels.passing;
     passRushers_.resize(chances.size());
-    std::size_t beaten = 0;
-    for (std::size_t i = 0; i < chances.size(); ++i) {
+    std::uint32_t* const beatenPlaces = passRushers_.data();
+    const bool countered = snap.countered;
+    const auto pairs = static_cast<std::uint32_t>(chances.size());
+    std::uint32_t beaten = 0;
+    for (std::uint32_t i = 0; i < pairs; ++i) {
         // Written whatever the roll, and kept by counting it: a branch on the roll is mispredicted often.
-        passRushers_[beaten] = i;
-        beaten += FootballGameHelper::BeatsBlocker(chances[i], snap.countered) ? 1 : 0;
+        beatenPlaces[beaten] = i;
+        beaten += FootballGameHelper::BeatsBlocker(chances[i], countered) ? 1 : 0;
     }
-    return {passRushers_.data(), beaten};
+    return {beatenPlaces, beaten};
 }
 
 GameDriveResult FootballGame::KickFieldGoal(Snap& snap) {
