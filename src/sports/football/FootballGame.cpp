@@ -1,13 +1,11 @@
 #include "sports/football/FootballGame.h"
 
-#include "franchise/ISkillBonusSource.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "sports/football/FootballDataContainer.h"
 #include "sports/football/FootballGameConsts.h"
 #include "sports/football/FootballGameHelper.h"
 #include "sports/football/IFootballOnFieldPersonaEngine.h"
-#include "state/IAnalyticsSender.h"
 
 #include <algorithm>
 #include <array>
@@ -100,30 +98,6 @@ void FootballGame::ApplyCoachingBonus(const FootballTeam& team) {
         player->ApplyCoachingBonus(COACHING_BONUS);
 }
 
-bool FootballGame::IncreaseDriveCounter(IFootballOnFieldPersonaEngine& persona, int yards, bool isShortPlay) {
-    ++driveNumber;
-    driveDistance -= yards;
-    distanceToGoal -= yards;
-    if (distanceToGoal <= 0) {
-        persona.onTouchdown(currentOffenseTeam());
-        IncreaseCurrentTeamScore(7);
-        StartNextTurn(persona, true);
-        distanceToGoal = NewStartingDistance();
-        return true;
-    }
-    // A loss behind the offence's own goal line is stopped at its 1.
-    distanceToGoal = std::min(distanceToGoal, MAX_DISTANCE_TO_GOAL);
-    if (driveDistance <= 0) {
-        driveNumber = 0;
-        driveDistance = FIRST_DOWN_DISTANCE;
-    } else if (driveNumber == 4) {
-        distanceToGoal = 100 - distanceToGoal;
-        StartNextTurn(persona, false);
-    }
-    AddSecondsPlayed(isShortPlay ? DRIVE_DURATION_SHORT : DRIVE_DURATION);
-    return false;
-}
-
 void FootballGame::StartNextTurn(IFootballOnFieldPersonaEngine& persona, bool reinitDistance) {
     driveNumber = 0;
     driveDistance = FIRST_DOWN_DISTANCE;
@@ -192,50 +166,6 @@ const FootballGame::LineDuels& FootballGame::BuildLineDuels(int turn) {
         }
     }
     return *duels;
-}
-
-void FootballGame::AddStrategyResult(const Snap& snap, bool isOffence, bool isSuccess) {
-    auto& results = snap.turn == TURN_HOME_TEAM ? HomeStrategiesResults : VisitorStrategiesResults;
-    results.emplace_back(isOffence ? snap.offenceNumber : snap.defenceNumber, isSuccess, snap.distanceToGoal,
-                         snap.driveNumber, snap.driveDistance, isOffence);
-}
-
-void FootballGame::addYardsStatsForPlayer(const Snap& snap, const FootballPlayer& player, int yards) {
-    const bool home = snap.turn == TURN_HOME_TEAM;
-    entries_[home ? 0 : 1].yards.In(home ? HomeMapPlayerIdAndYards : VisitorMapPlayerIdAndYards, player) +=
-        yards;
-}
-
-void FootballGame::AddTrainingPoints(const Snap& snap, bool toOffence, const FootballPlayer& player,
-                                     int points) {
-    const bool toHome = (snap.turn == TURN_HOME_TEAM) == toOffence;
-    (toHome ? HomeTrainingPointsBonus : VisitorTrainingPointsBonus) += points;
-    snap.persona.OnTrainingBonusEarned(player, points);
-}
-
-FootballGameStats& FootballGame::LineOf(const Snap& snap, const FootballPlayer& player) {
-    const bool home = snap.turn == TURN_HOME_TEAM;
-    return entries_[home ? 0 : 1].lines.In(home ? MapHomePlayerAndStats : MapVisitorPlayerAndStats, player);
-}
-
-void FootballGame::IncrementStat(int turn, int key, int amount) {
-    const bool home = turn == TURN_HOME_TEAM;
-    entries_[home ? 0 : 1].stats.In(home ? homeTeamStats : visitorTeamStats, key) += amount;
-}
-
-int FootballGame::SkillBonus(const FootballPlayer& player, int skill) const {
-    if (!GameConfig.AreSkillsEnabled || !engines_.skills) return 0;
-    return engines_.skills->GetBonusFromSkillsAndType(player, static_cast<SkillBadgeType>(skill));
-}
-
-int FootballGame::DifficultyFactor() {
-    // Read once, so a changing remote value cannot tilt one game both ways.
-    if (!difficultyFactor_) {
-        const int remote =
-            engines_.analytics ? engines_.analytics->GetRemoteConfigInt(DIFFICULTY_FACTOR_KEY, 0) : 0;
-        difficultyFactor_ = std::clamp(remote, -MAX_DIFFICULTY_FACTOR, MAX_DIFFICULTY_FACTOR);
-    }
-    return *difficultyFactor_;
 }
 
 const FootballRushingCurve& FootballGame::RushingCurve() {
