@@ -12,14 +12,6 @@ namespace {
 
 using Plays = FootballGamePlayCaller::Plays;
 
-constexpr int FOURTH_DOWN = 3;
-constexpr int KICK_FROM_BEYOND = 5;
-constexpr int PUNT_FROM_BEYOND = 34;
-constexpr int OFFENSE_TRUSTS_MEMORY_ABOVE = 69;
-constexpr int OFFENSE_FOLLOWS_COACH_BELOW = 60;
-constexpr int DEFENSE_TRUSTS_MEMORY_ABOVE = 49;
-constexpr int DEFENSE_FOLLOWS_COACH_BELOW = 70;
-
 const FootballGameStrategy* PlayWithId(const Plays& plays, const std::string& id) {
     const auto play = std::find_if(plays.begin(), plays.end(), [&id](const auto& p) { return p.id == id; });
     return play == plays.end() ? nullptr : &*play;
@@ -32,10 +24,6 @@ template <typename Keep> std::vector<const FootballGameStrategy*> Where(const Pl
     for (const auto& play : plays)
         if (keep(play)) picked.push_back(&play);
     return picked;
-}
-
-int LeverageOf(int driveNumber, int driveDistance, int distanceToGoal) {
-    return FootballStrategyNode::getLeverageType({distanceToGoal, driveNumber, driveDistance, true});
 }
 
 } // namespace
@@ -63,37 +51,6 @@ FootballGamePlayCaller::FootballGamePlayCaller(const FootballTeam& team, const P
         for (std::size_t leverage = 0; leverage < LEVERAGES; ++leverage)
             bestDefence_[leverage] = PlayWithId(defencePlays, best[leverage]->StrategyId);
     }
-}
-
-const FootballGameStrategy* FootballGamePlayCaller::Offence(int driveNumber, int driveDistance,
-                                                            int distanceToGoal, bool isOvertime) const {
-    if (driveNumber == FOURTH_DOWN && distanceToGoal > KICK_FROM_BEYOND) {
-        const bool punts = isOvertime || distanceToGoal > PUNT_FROM_BEYOND;
-        if (const auto* kick = punts ? punt_ : fieldGoal_) return kick;
-    }
-    if (remembersOffence_ && RandomExtension::RollD100() > OFFENSE_TRUSTS_MEMORY_ABOVE) {
-        const auto leverage =
-            static_cast<std::size_t>(LeverageOf(driveNumber, driveDistance, distanceToGoal));
-        if (const auto* play = bestOffence_[leverage]) return play;
-        return Draw(normalOffence_);
-    }
-    // A coaching type without a play of its own calls any run or pass.
-    if (RandomExtension::RollD100() < OFFENSE_FOLLOWS_COACH_BELOW)
-        if (const auto* play = Draw(coachOffence_)) return play;
-    return Draw(normalOffence_);
-}
-
-const FootballGameStrategy* FootballGamePlayCaller::Defence(int driveNumber, int driveDistance,
-                                                            int distanceToGoal) const {
-    const FootballGameStrategy* choice = nullptr;
-    if (remembersDefence_ && RandomExtension::RollD100() > DEFENSE_TRUSTS_MEMORY_ABOVE)
-        choice =
-            bestDefence_[static_cast<std::size_t>(LeverageOf(driveNumber, driveDistance, distanceToGoal))];
-    else if (RandomExtension::RollD100() < DEFENSE_FOLLOWS_COACH_BELOW)
-        choice = Draw(coachDefence_);
-    else
-        return Draw(anyDefence_);
-    return choice ? choice : Draw(anyDefence_);
 }
 
 } // namespace xb
