@@ -16,7 +16,6 @@
 namespace xb {
 namespace {
 
-constexpr int FIRST_DOWN_DISTANCE = 10;
 constexpr int STARTING_DISTANCE = 65;
 constexpr double MIN_START_FACTOR = 0.75;
 constexpr double MAX_START_FACTOR = 1.25;

@@ -55,6 +55,7 @@ public:
     static constexpr int GAME_STAT_OTHER_PLAYS = 4;
     static constexpr int DRIVE_DURATION = 9;
     static constexpr int DRIVE_DURATION_SHORT = 6;
+    static constexpr int FIRST_DOWN_DISTANCE = 10;
     static constexpr int MIN_DISTANCE_TO_GOAL = 1;
     static constexpr int MAX_DISTANCE_TO_GOAL = 99;
     // The remote difficulty factor is kept within this many points either way.

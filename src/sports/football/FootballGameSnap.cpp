@@ -20,7 +20,6 @@ namespace {
 using Play = FootballGameStrategy;
 using Result = GameDriveResult;
 
-constexpr int FIRST_DOWN_DISTANCE = 10;
 constexpr int SKILL_PASSING = 0;
 constexpr int SKILL_THROW = 1;
 constexpr int SKILL_RUN = 2;
