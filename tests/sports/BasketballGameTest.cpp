@@ -6,9 +6,11 @@
 #include "sports/basketball/BasketballGame.h"
 
 #include "model/RandomExtension.h"
+#include "model/Resources.h"
 #include "sports/BasketballTestPlayers.h"
 #include "sports/basketball/BasketballGameStrategies.h"
 #include "state/RecordCodec.h"
+#include "support/TestEnvironment.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -373,6 +375,52 @@ TEST_F(BasketballGameTest, AGameCopiedThroughItsRecordHoldsItsPasserAsOneOfItsOw
     EXPECT_NE(std::find(floor.begin(), floor.end(), copy->assistingPlayer), floor.end());
     // The loaded passer shares the ownership of the loaded roster's player.
     EXPECT_GT(copy->assistingPlayer.use_count(), 1);
+}
+
+TEST_F(BasketballGameTest, ARotationOfSeveralSlotsPlaysOnAsTheSameGameLoadedFromItsRecord) {
+    // A loaded game works out its floor's lines, bench and shot terms anew: a game that kept its own
+    // through a starter's return into another slot beside a second change must play on identically.
+    const auto generated = [](const std::string& id) {
+        auto team = std::make_shared<BasketballTeam>(id, id, "#123456");
+        team->Id = id;
+        team->GenerateTeam({"Abel", "Brook", "Cole"}, nullptr);
+        return team;
+    };
+    // A loaded game reads the shipped catalogue: so does this one.
+    Resources::SetRoot(test::AssetsDir());
+    BasketballGame game(generated("G1"), generated("G2"), false, false);
+    auto& floor = game.HomePlayersOnFloor;
+    for (int action = 0; action < 20; ++action)
+        game.playNextAction(nullptr);
+    const auto starter = floor[0];
+    starter->GameEnergy = 0;
+    game.ReplaceTiredPlayers(false);
+    ASSERT_NE(floor[0], starter);
+    // No one of slot 3's position is left on the bench: the most rested, the starter, takes it.
+    for (const auto& player : game.HomeTeam->ListPlayers)
+        if (std::find(floor.begin(), floor.end(), player) == floor.end() && player->Position == 3)
+            player->Position = 0;
+    starter->GameEnergy = 1000;
+    const auto leaving = floor[4];
+    floor[3]->GameEnergy = floor[4]->GameEnergy = 0;
+    game.ReplaceTiredPlayers(false);
+    ASSERT_EQ(floor[3], starter);
+    ASSERT_NE(floor[4], leaving);
+    // Late in the last quarter the starters return, the one in slot 3 to his own slot.
+    game.HomeTeam->FourthQuarterRotationStrategy = BasketballTeam::RotationStrategy::KeepStarters;
+    game.CurrentQuarter = 4;
+    game.secondsPlayed = BasketballGame::STARTERS_RETURN_SECONDS;
+    game.ReplaceTiredPlayers(false);
+    ASSERT_EQ(floor[0], starter);
+
+    const auto loaded = RecordCodec::Copy(game);
+    RandomExtension::Seed(77);
+    while (!game.IsFinished)
+        game.playNextAction(nullptr);
+    RandomExtension::Seed(77);
+    while (!loaded->IsFinished)
+        loaded->playNextAction(nullptr);
+    EXPECT_EQ(RecordCodec::Encode(loaded), RecordCodec::Encode(RecordCodec::Copy(game)));
 }
 
 TEST_F(BasketballGameTest, ATeamOfFewerThanFiveCannotPlay) {

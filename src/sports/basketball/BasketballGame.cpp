@@ -292,11 +292,15 @@ void BasketballGame::CloseGame() {
     RestBench();
     if (IsBlacktopGame || IsMpgame) return;
     const auto& winner = winnerTeam();
-    for (const auto* team : {HomeTeam.get(), VisitorTeam.get()}) {
+    for (std::size_t side = 0; side < SIDES; ++side) {
+        const auto* team = side == 0 ? HomeTeam.get() : VisitorTeam.get();
         const bool hasWon = team == winner.get();
+        // A player who has been on the floor has his line by roster place; only the others are searched for.
+        const auto& known = rosterLines_[side];
         for (std::size_t i = 0; i < team->ListPlayers.size(); ++i) {
             auto& player = *team->ListPlayers[i];
-            const auto& line = GetGameStats(player);
+            const auto& line =
+                i < known.size() && known[i].first == &player ? *known[i].second : GetGameStats(player);
             player.FinishGame(hasWon, line.HasPlayed(), line.GameSuccess, i < BasketballTeam::STARTERS);
         }
     }

@@ -220,7 +220,15 @@ private:
     std::size_t SlotOf(const Players& floor, const BasketballPlayer& player) const;
     // A rating reads only a player's base values, which no game changes: each is computed once a game.
     // Kept by the side's roster slot, so a rotation finds it without a search.
-    int RatingOf(std::size_t side, std::size_t slot, const BasketballPlayer& player) const;
+    // Inline: a rotation asks it for every bench player, and almost always finds it kept.
+    int RatingOf(std::size_t side, std::size_t slot, const BasketballPlayer& player) const {
+        auto& ratings = ratings_[side];
+        if (ratings.size() <= slot) ratings.resize(slot + 1);
+        // Another player in the slot, as after a roster change, is rated anew.
+        if (ratings[slot].first != &player) [[unlikely]]
+            ratings[slot] = {&player, player.GetPlayerRating()};
+        return ratings[slot].second;
+    }
 
     void AddSecondsPlayed(double seconds);
     // Gives both benches the rest of the clock steps since the last call.

@@ -160,12 +160,4 @@ bool BasketballGame::NextFloor(const BasketballTeam& team) const {
     return true;
 }
 
-int BasketballGame::RatingOf(std::size_t side, std::size_t slot, const BasketballPlayer& player) const {
-    auto& ratings = ratings_[side];
-    if (ratings.size() <= slot) ratings.resize(slot + 1);
-    // Another player in the slot, as after a roster change, is rated anew.
-    if (ratings[slot].first != &player) ratings[slot] = {&player, player.GetPlayerRating()};
-    return ratings[slot].second;
-}
-
 } // namespace xb
