@@ -63,6 +63,14 @@ std::shared_ptr<BasketballTeam> GameTeam(const std::string& prefix, int players 
     return team;
 }
 
+// Generated players, whom a game's record knows by id.
+std::shared_ptr<BasketballTeam> GeneratedTeam(const std::string& id) {
+    auto team = std::make_shared<BasketballTeam>(id, id, "#123456");
+    team->Id = id;
+    team->GenerateTeam({"Abel", "Brook", "Cole"}, nullptr);
+    return team;
+}
+
 class BasketballGameTest : public ::testing::Test {
 protected:
     BasketballGameTest() { RandomExtension::Seed(2112); }
@@ -358,13 +366,7 @@ TEST_F(BasketballGameTest, APlayerWhoseScoringCarriesHimPast25AGameTakesTheBallM
 TEST_F(BasketballGameTest, AGameCopiedThroughItsRecordHoldsItsPasserAsOneOfItsOwnFloor) {
     // Generated teams, whose players the record knows; an offensive rebound passed on leaves a
     // passer held between actions.
-    const auto generated = [](const std::string& id) {
-        auto team = std::make_shared<BasketballTeam>(id, id, "#123456");
-        team->Id = id;
-        team->GenerateTeam({"Abel", "Brook", "Cole"}, nullptr);
-        return team;
-    };
-    BasketballGame game(generated("G1"), generated("G2"), false, false, catalogue);
+    BasketballGame game(GeneratedTeam("G1"), GeneratedTeam("G2"), false, false, catalogue);
     while (!game.assistingPlayer && !game.IsFinished)
         game.playNextAction(nullptr);
     ASSERT_TRUE(game.assistingPlayer);
@@ -380,15 +382,9 @@ TEST_F(BasketballGameTest, AGameCopiedThroughItsRecordHoldsItsPasserAsOneOfItsOw
 TEST_F(BasketballGameTest, ARotationOfSeveralSlotsPlaysOnAsTheSameGameLoadedFromItsRecord) {
     // A loaded game works out its floor's lines, bench and shot terms anew: a game that kept its own
     // through a starter's return into another slot beside a second change must play on identically.
-    const auto generated = [](const std::string& id) {
-        auto team = std::make_shared<BasketballTeam>(id, id, "#123456");
-        team->Id = id;
-        team->GenerateTeam({"Abel", "Brook", "Cole"}, nullptr);
-        return team;
-    };
     // A loaded game reads the shipped catalogue: so does this one.
     Resources::SetRoot(test::AssetsDir());
-    BasketballGame game(generated("G1"), generated("G2"), false, false);
+    BasketballGame game(GeneratedTeam("G1"), GeneratedTeam("G2"), false, false);
     auto& floor = game.HomePlayersOnFloor;
     for (int action = 0; action < 20; ++action)
         game.playNextAction(nullptr);
