@@ -141,6 +141,8 @@ void BasketballGame::RefreshSide(std::size_t side) {
         if (known[place].first != player) known[place] = {player, &GetGameStats(*player)};
         lines[static_cast<std::size_t>(at - floor.begin())] = known[place].second;
     }
+    auto& players = floorPlayers_[side];
+    players.clear();
     auto& stars = floorStars_[side];
     stars.clear();
     stars.reserve(floor.size());
@@ -150,6 +152,7 @@ void BasketballGame::RefreshSide(std::size_t side) {
     for (std::size_t slot = 0; slot < floor.size(); ++slot) {
         // A floor player off the roster is found by the line search.
         if (!lines[slot]) lines[slot] = &GetGameStats(*floor[slot]);
+        players.push_back(floor[slot].get());
         stars.push_back(StarOf(*floor[slot]));
         terms.push_back(BasketballGameHelper::ShotTermsOf(*floor[slot]));
     }
@@ -248,9 +251,17 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     if (floorLines[0].empty()) RefreshFloorLines();
     // Looked up once for the ten draws of the step.
     auto& engine = RandomExtension::Engine();
-    for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
-        for (const auto& player : *floor)
+    for (const auto& floor : floorPlayers_) {
+        if (floor.size() == BasketballTeam::STARTERS) {
+            // The usual five laid out without a loop.
+#pragma GCC unroll 5
+            for (std::size_t slot = 0; slot < BasketballTeam::STARTERS; ++slot)
+                floor[slot]->UseGameEnergy(1, engine);
+            continue;
+        }
+        for (auto* player : floor)
             player->UseGameEnergy(1, engine);
+    }
     // The bench's rest is counted and given at the next read: n steps of +1 under the cap give
     // the same as one of +n.
     ++benchRestOwed_;

@@ -145,6 +145,7 @@ public:
            IsBlacktopGame, IsMpgame);
         if constexpr (Archive::is_loading::value) {
             floorLines = {};
+            floorPlayers_ = {};
             benchPlayers = {};
             ratings_ = {};
             linesByPlayer_.clear();
@@ -262,6 +263,9 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    // Per side, the five on the floor as plain pointers: every clock step reads all ten, and a
+    // vector of counted pointers has twice the stride and one more load per player.
+    std::array<std::vector<BasketballPlayer*>, SIDES> floorPlayers_;
     // Per side, the star standing of the five on the floor, which each possession reads: only a
     // player's own points move it in a game, so it is worked out when the floor changes and after he scores.
     std::array<std::vector<Star>, SIDES> floorStars_;
