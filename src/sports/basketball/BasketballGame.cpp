@@ -355,11 +355,14 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     const auto percent = [](const auto& bonuses, Type type) {
         return bonuses.percent[static_cast<std::size_t>(type)];
     };
-    double threeChance = shooter.Base3FieldGoalPercentage;
-    if (shooter.Position == BasketballPlayer::POSITION_PF || shooter.Position == BasketballPlayer::POSITION_CENTER)
-        threeChance += percent(attack, Type::THREE);
+    // The shooter is any of the five, so a test on his position or range mispredicts: the terms are
+    // chosen by arithmetic instead, and adding 0 or multiplying by 1 leaves a chance as it was.
+    const bool isBigMan = shooter.Position == BasketballPlayer::POSITION_PF ||
+                          shooter.Position == BasketballPlayer::POSITION_CENTER;
+    double threeChance = shooter.Base3FieldGoalPercentage + percent(attack, Type::THREE) * isBigMan;
     threeChance -= percent(defense, Type::THREE);
-    if (shooter.Base3FieldGoalPercentage < 0.2) threeChance *= 0.5;
+    static constexpr std::array<double, 2> RANGE_FACTOR{1.0, 0.5};
+    threeChance *= RANGE_FACTOR[shooter.Base3FieldGoalPercentage < 0.2];
     const bool isThree = RandomExtension::NextDouble() < threeChance;
     ++(isThree ? shooter.Season3FieldGoalsAttempts : shooter.SeasonFieldGoalsAttempts);
 
@@ -381,8 +384,8 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     if (!isThree) {
         double threshold =
             35 + 10 * shooter.Position + bonus(attack, Type::PAINT) - bonus(defense, Type::PAINT);
-        if (shooter.Position == BasketballPlayer::POSITION_CENTER) threshold += 10;
-        if (shooter.Position == BasketballPlayer::POSITION_PF) threshold += 5;
+        threshold += (shooter.Position == BasketballPlayer::POSITION_CENTER) * 10 +
+                     (shooter.Position == BasketballPlayer::POSITION_PF) * 5;
         isPaint = threshold > RandomExtension::RollD100();
     }
 
