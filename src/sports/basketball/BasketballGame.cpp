@@ -430,7 +430,7 @@ void BasketballGame::OnShotMade(std::size_t shooterSlot, std::size_t defenderSlo
         if (GameConfig.IsFourPointsBonusEnabled && RandomExtension::RollD100() < 33) ++points;
     }
     if (IsBlacktopGame) --points;
-    if (isPaint && GameConfig.IsDunkBonusEnabled) ++points;
+    if (GameConfig.IsDunkBonusEnabled && isPaint) ++points;
     AddPoints(home, points);
     if (challenges) challenges->AddPointsScore(points);
 
@@ -452,7 +452,7 @@ void BasketballGame::OnShotMade(std::size_t shooterSlot, std::size_t defenderSlo
     } else {
         ++shooter.SeasonFieldGoalsMade;
         line.increaseTwoPointsFGMade();
-        if (isPaint && engine) engine->OnDunk(shooter, *DefensePlayers()[defenderSlot]);
+        if (engine && isPaint) engine->OnDunk(shooter, *DefensePlayers()[defenderSlot]);
     }
     floorStars_[home ? 0 : 1][shooterSlot] = StarOf(shooter);
     StartNextTurn();
@@ -558,17 +558,18 @@ int BasketballGame::ChooseBallOwner() {
     const auto fires = [&](Type type, const auto& doubled) {
         double bonus = bonuses[static_cast<std::size_t>(type)];
         if (bonus <= 0) return false;
-        if (doubled()) bonus *= 2;
+        // Doubled by arithmetic: whether a slot lags its share is data a test mispredicts.
+        bonus *= 1 + doubled();
         return bonus > RandomExtension::RollD100();
     };
     const auto either = [](int first, int second) { return RandomExtension::GetRandomBool() ? first : second; };
 
     int owner = RandomExtension::NextInt(0, last);
     if (fires(Type::BIG_MEN, [&] { return behind(static_cast<std::size_t>(last)); })) owner = either(3, 4);
-    if (fires(Type::GUARDS, [&] { return behind(0) || behind(1); })) owner = either(0, 1);
+    if (fires(Type::GUARDS, [&] { return behind(0) | behind(1); })) owner = either(0, 1);
     if (fires(Type::SF, [&] { return behind(2); })) owner = 2;
-    if (fires(Type::FORWARDS, [&] { return behind(2) || behind(3); })) owner = either(2, 3);
-    if (fires(Type::SG_SF, [&] { return behind(1) || behind(2); })) owner = either(1, 2);
+    if (fires(Type::FORWARDS, [&] { return behind(2) | behind(3); })) owner = either(2, 3);
+    if (fires(Type::SG_SF, [&] { return behind(1) | behind(2); })) owner = either(1, 2);
 
     const auto& stars = floorStars_[SideOf(true)];
     for (int slot = 0; slot <= last; ++slot) {
