@@ -125,6 +125,7 @@ void BasketballGame::RefreshSide(std::size_t side) {
     lines.assign(floor.size(), nullptr);
     auto& bench = benchPlayers[side];
     bench.clear();
+    benchAtCap_[side] = false;
     bench.reserve(roster.size());
     // One walk of the roster finds the floor's lines by roster place and the bench beside them.
     auto& known = rosterLines_[side];
@@ -238,9 +239,15 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
 
 void BasketballGame::RestBench() {
     if (benchRestOwed_ == 0) return;
-    for (const auto& bench : benchPlayers)
-        for (auto* player : bench)
+    for (std::size_t side = 0; side < SIDES; ++side) {
+        if (benchAtCap_[side]) continue;
+        bool atCap = true;
+        for (auto* player : benchPlayers[side]) {
             player->RegenGameEnergy(benchRestOwed_);
+            atCap &= player->GameEnergy == player->GetBenchGameEnergyCap();
+        }
+        benchAtCap_[side] = atCap;
+    }
     benchRestOwed_ = 0;
 }
 

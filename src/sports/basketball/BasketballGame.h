@@ -147,6 +147,7 @@ public:
             floorLines = {};
             floorPlayers_ = {};
             benchPlayers = {};
+            benchAtCap_ = {};
             ratings_ = {};
             linesByPlayer_.clear();
             rosterLines_ = {};
@@ -271,6 +272,10 @@ private:
     std::array<std::vector<Star>, SIDES> floorStars_;
     // Per side, the shot terms of the five on the floor: fixed for a game, worked out when the floor changes.
     std::array<std::vector<BasketballGameHelper::ShotTerms>, SIDES> floorShotTerms_;
+    // Per side, whether the whole bench was at its cap after the last rest. One at his cap stays there
+    // while he sits, as only the game's own steps move energy, so the side's rest is skipped until the
+    // bench changes: nearly half the time, once the rested have recovered.
+    std::array<bool, SIDES> benchAtCap_{};
     // Clock steps whose rest the benches have not been given yet; none between actions.
     int benchRestOwed_ = 0;
     // The offense floor slot the passer was given from; checked against the floor before use.
