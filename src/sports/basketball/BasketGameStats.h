@@ -31,9 +31,8 @@ public:
         ++assists;
         ++ShotAssistBonus;
     }
-    void OnShotAssistFailed() {
-        if (ShotAssistBonus > 0) --ShotAssistBonus;
-    }
+    // Never below 0; lowered without a test, which the passer's varying bonus would mispredict.
+    void OnShotAssistFailed() { ShotAssistBonus -= ShotAssistBonus > 0; }
 
     // 2 and 3 a basket whatever the game's scoring options.
     int PointsMade() const {

@@ -125,6 +125,7 @@ void BasketballGame::RefreshSide(std::size_t side) {
     lines.assign(floor.size(), nullptr);
     auto& bench = benchPlayers[side];
     bench.clear();
+    benchAtCap_[side] = false;
     bench.reserve(roster.size());
     // One walk of the roster finds the floor's lines by roster place and the bench beside them.
     auto& known = rosterLines_[side];
@@ -141,6 +142,8 @@ void BasketballGame::RefreshSide(std::size_t side) {
         if (known[place].first != player) known[place] = {player, &GetGameStats(*player)};
         lines[static_cast<std::size_t>(at - floor.begin())] = known[place].second;
     }
+    auto& players = floorPlayers_[side];
+    players.clear();
     auto& stars = floorStars_[side];
     stars.clear();
     stars.reserve(floor.size());
@@ -150,6 +153,7 @@ void BasketballGame::RefreshSide(std::size_t side) {
     for (std::size_t slot = 0; slot < floor.size(); ++slot) {
         // A floor player off the roster is found by the line search.
         if (!lines[slot]) lines[slot] = &GetGameStats(*floor[slot]);
+        players.push_back(floor[slot].get());
         stars.push_back(StarOf(*floor[slot]));
         terms.push_back(BasketballGameHelper::ShotTermsOf(*floor[slot]));
     }
@@ -235,9 +239,15 @@ void BasketballGame::playNextAction(IOnCourtPersonaEngine* engine) {
 
 void BasketballGame::RestBench() {
     if (benchRestOwed_ == 0) return;
-    for (const auto& bench : benchPlayers)
-        for (auto* player : bench)
+    for (std::size_t side = 0; side < SIDES; ++side) {
+        if (benchAtCap_[side]) continue;
+        bool atCap = true;
+        for (auto* player : benchPlayers[side]) {
             player->RegenGameEnergy(benchRestOwed_);
+            atCap &= player->GameEnergy == player->GetBenchGameEnergyCap();
+        }
+        benchAtCap_[side] = atCap;
+    }
     benchRestOwed_ = 0;
 }
 
@@ -248,9 +258,17 @@ void BasketballGame::AddSecondsPlayed(double seconds) {
     if (floorLines[0].empty()) RefreshFloorLines();
     // Looked up once for the ten draws of the step.
     auto& engine = RandomExtension::Engine();
-    for (const auto* floor : {&HomePlayersOnFloor, &VisitorPlayersOnFloor})
-        for (const auto& player : *floor)
+    for (const auto& floor : floorPlayers_) {
+        if (floor.size() == BasketballTeam::STARTERS) {
+            // The usual five laid out without a loop.
+#pragma GCC unroll 5
+            for (std::size_t slot = 0; slot < BasketballTeam::STARTERS; ++slot)
+                floor[slot]->UseGameEnergy(1, engine);
+            continue;
+        }
+        for (auto* player : floor)
             player->UseGameEnergy(1, engine);
+    }
     // The bench's rest is counted and given at the next read: n steps of +1 under the cap give
     // the same as one of +n.
     ++benchRestOwed_;
@@ -344,11 +362,14 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     const auto percent = [](const auto& bonuses, Type type) {
         return bonuses.percent[static_cast<std::size_t>(type)];
     };
-    double threeChance = shooter.Base3FieldGoalPercentage;
-    if (shooter.Position == BasketballPlayer::POSITION_PF || shooter.Position == BasketballPlayer::POSITION_CENTER)
-        threeChance += percent(attack, Type::THREE);
+    // The shooter is any of the five, so a test on his position or range mispredicts: the terms are
+    // chosen by arithmetic instead, and adding 0 or multiplying by 1 leaves a chance as it was.
+    const bool isBigMan = shooter.Position == BasketballPlayer::POSITION_PF ||
+                          shooter.Position == BasketballPlayer::POSITION_CENTER;
+    double threeChance = shooter.Base3FieldGoalPercentage + percent(attack, Type::THREE) * isBigMan;
     threeChance -= percent(defense, Type::THREE);
-    if (shooter.Base3FieldGoalPercentage < 0.2) threeChance *= 0.5;
+    static constexpr std::array<double, 2> RANGE_FACTOR{1.0, 0.5};
+    threeChance *= RANGE_FACTOR[shooter.Base3FieldGoalPercentage < 0.2];
     const bool isThree = RandomExtension::NextDouble() < threeChance;
     ++(isThree ? shooter.Season3FieldGoalsAttempts : shooter.SeasonFieldGoalsAttempts);
 
@@ -370,8 +391,8 @@ void BasketballGame::DoShoot(std::size_t shooterSlot, std::size_t defenderSlot, 
     if (!isThree) {
         double threshold =
             35 + 10 * shooter.Position + bonus(attack, Type::PAINT) - bonus(defense, Type::PAINT);
-        if (shooter.Position == BasketballPlayer::POSITION_CENTER) threshold += 10;
-        if (shooter.Position == BasketballPlayer::POSITION_PF) threshold += 5;
+        threshold += (shooter.Position == BasketballPlayer::POSITION_CENTER) * 10 +
+                     (shooter.Position == BasketballPlayer::POSITION_PF) * 5;
         isPaint = threshold > RandomExtension::RollD100();
     }
 
@@ -416,7 +437,7 @@ void BasketballGame::OnShotMade(std::size_t shooterSlot, std::size_t defenderSlo
         if (GameConfig.IsFourPointsBonusEnabled && RandomExtension::RollD100() < 33) ++points;
     }
     if (IsBlacktopGame) --points;
-    if (isPaint && GameConfig.IsDunkBonusEnabled) ++points;
+    if (GameConfig.IsDunkBonusEnabled && isPaint) ++points;
     AddPoints(home, points);
     if (challenges) challenges->AddPointsScore(points);
 
@@ -438,7 +459,7 @@ void BasketballGame::OnShotMade(std::size_t shooterSlot, std::size_t defenderSlo
     } else {
         ++shooter.SeasonFieldGoalsMade;
         line.increaseTwoPointsFGMade();
-        if (isPaint && engine) engine->OnDunk(shooter, *DefensePlayers()[defenderSlot]);
+        if (engine && isPaint) engine->OnDunk(shooter, *DefensePlayers()[defenderSlot]);
     }
     floorStars_[home ? 0 : 1][shooterSlot] = StarOf(shooter);
     StartNextTurn();
@@ -544,17 +565,18 @@ int BasketballGame::ChooseBallOwner() {
     const auto fires = [&](Type type, const auto& doubled) {
         double bonus = bonuses[static_cast<std::size_t>(type)];
         if (bonus <= 0) return false;
-        if (doubled()) bonus *= 2;
+        // Doubled by arithmetic: whether a slot lags its share is data a test mispredicts.
+        bonus *= 1 + doubled();
         return bonus > RandomExtension::RollD100();
     };
     const auto either = [](int first, int second) { return RandomExtension::GetRandomBool() ? first : second; };
 
     int owner = RandomExtension::NextInt(0, last);
     if (fires(Type::BIG_MEN, [&] { return behind(static_cast<std::size_t>(last)); })) owner = either(3, 4);
-    if (fires(Type::GUARDS, [&] { return behind(0) || behind(1); })) owner = either(0, 1);
+    if (fires(Type::GUARDS, [&] { return behind(0) | behind(1); })) owner = either(0, 1);
     if (fires(Type::SF, [&] { return behind(2); })) owner = 2;
-    if (fires(Type::FORWARDS, [&] { return behind(2) || behind(3); })) owner = either(2, 3);
-    if (fires(Type::SG_SF, [&] { return behind(1) || behind(2); })) owner = either(1, 2);
+    if (fires(Type::FORWARDS, [&] { return behind(2) | behind(3); })) owner = either(2, 3);
+    if (fires(Type::SG_SF, [&] { return behind(1) | behind(2); })) owner = either(1, 2);
 
     const auto& stars = floorStars_[SideOf(true)];
     for (int slot = 0; slot <= last; ++slot) {

@@ -145,7 +145,9 @@ public:
            IsBlacktopGame, IsMpgame);
         if constexpr (Archive::is_loading::value) {
             floorLines = {};
+            floorPlayers_ = {};
             benchPlayers = {};
+            benchAtCap_ = {};
             ratings_ = {};
             linesByPlayer_.clear();
             rosterLines_ = {};
@@ -262,11 +264,18 @@ private:
     // Per side, the lines of the five on the floor and the roster players off it.
     std::array<std::vector<BasketGameStats*>, SIDES> floorLines;
     std::array<std::vector<BasketballPlayer*>, SIDES> benchPlayers;
+    // Per side, the five on the floor as plain pointers: every clock step reads all ten, and a
+    // vector of counted pointers has twice the stride and one more load per player.
+    std::array<std::vector<BasketballPlayer*>, SIDES> floorPlayers_;
     // Per side, the star standing of the five on the floor, which each possession reads: only a
     // player's own points move it in a game, so it is worked out when the floor changes and after he scores.
     std::array<std::vector<Star>, SIDES> floorStars_;
     // Per side, the shot terms of the five on the floor: fixed for a game, worked out when the floor changes.
     std::array<std::vector<BasketballGameHelper::ShotTerms>, SIDES> floorShotTerms_;
+    // Per side, whether the whole bench was at its cap after the last rest. One at his cap stays there
+    // while he sits, as only the game's own steps move energy, so the side's rest is skipped until the
+    // bench changes: nearly half the time, once the rested have recovered.
+    std::array<bool, SIDES> benchAtCap_{};
     // Clock steps whose rest the benches have not been given yet; none between actions.
     int benchRestOwed_ = 0;
     // The offense floor slot the passer was given from; checked against the floor before use.

@@ -107,9 +107,12 @@ bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const Bask
                                      bool isThreePointer, bool isPaintShot, double shooterPotential,
                                      double defenderDefense, BasketGameStats* shooterGameStats) {
     double chance = isThreePointer ? shooter.Base3FieldGoalPercentage : shooter.BaseFieldGoalPercentage;
-    if (!isPaintShot && IsBigMan(shooter)) chance /= 1.5;
+    // Divisors and terms chosen by arithmetic, not tests that a random shooter mispredicts: dividing
+    // by 1 or adding 0 leaves the chance as it was.
+    static constexpr std::array<double, 2> OFF_PAINT_DIVISOR{1.0, 1.5};
+    chance /= OFF_PAINT_DIVISOR[!isPaintShot && IsBigMan(shooter)];
     chance += shooterPotential;
-    if (shooterGameStats && shooterGameStats->ShotBonus != 0) {
+    if (shooterGameStats) {
         chance += shooterGameStats->ShotBonus / 100.0;
         shooterGameStats->ShotBonus = 0;
     }
