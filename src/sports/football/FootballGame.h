@@ -163,6 +163,7 @@ public:
             lineDuels_ = {};
             homeLineup_.reset();
             visitorLineup_.reset();
+            placePicks_ = {};
         }
     }
 
@@ -305,6 +306,8 @@ private:
     std::shared_ptr<const Lineup> homeLineup_;
     std::shared_ptr<const Lineup> visitorLineup_;
     std::array<std::optional<LineDuels>, 2> lineDuels_;
+    // The lists of the two lineups' places the snaps' random picks choose among.
+    FootballPlacePicks placePicks_;
     std::array<SideEntries, 2> entries_;
     // Kept from snap to snap, so that a snap allocates nothing. Not of std::size_t, the
     // random engine's index type: a store of that type would make the line's loop reload the engine.

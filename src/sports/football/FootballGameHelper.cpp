@@ -31,8 +31,6 @@ constexpr int SURE_KICK_UP_TO = 30;
 constexpr int SURE_KICK_CHANCE = 95;
 constexpr int END_ZONE_DEPTH = 10;
 constexpr double PYTHAGOREAN_EXPONENT = 1.83;
-constexpr std::uint32_t RECEIVER_MASK =
-    1u << FootballPlayer::POSITION_WIDE_RECEIVER | 1u << FootballPlayer::POSITION_TIGHT_END;
 
 double PerGame(double value, const FootballPlayer& player) {
     const double games = player.PlayedGames();
@@ -175,23 +173,6 @@ int FootballGameHelper::getRandomPlaceAtPosition(const PlaceMasks& places, std::
     const std::uint64_t counts = RunningByteCounts(accepted);
     return NthSetBit(accepted, counts, RandomExtension::NextInt(0, static_cast<int>(counts >> 56) - 1));
 }
-
-namespace {
-
-// A listed player of the play, else a wide receiver or tight end, else the
-// second player, from a pick among the players at some positions.
-template <class PickAt>
-int BestReceiverPlace(PickAt pickAt, std::size_t players, const FootballGameStrategy& play) {
-    int place = -1;
-    if (!play.listPlayerPositions.empty())
-        place = pickAt(FootballGameHelper::PositionMask(play.listPlayerPositions));
-    if (place < 0) place = pickAt(RECEIVER_MASK);
-    if (place >= 0) return place;
-    if (players >= 2) return 1;
-    return players == 0 ? -1 : 0;
-}
-
-} // namespace
 
 int FootballGameHelper::getBestReceiverPlace(const std::vector<int>& playerPositions,
                                              const FootballGameStrategy& play) {

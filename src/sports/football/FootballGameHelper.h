@@ -54,6 +54,19 @@ public:
     // The same from the masks of a list of that many players.
     static int getBestReceiverPlace(const PlaceMasks& places, std::size_t players,
                                     const FootballGameStrategy& play);
+    // The same rule from any pick of a place at some positions (-1, and no draw, for none)
+    // among a list of that many players.
+    static constexpr std::uint32_t RECEIVER_POSITIONS =
+        1u << FootballPlayer::POSITION_WIDE_RECEIVER | 1u << FootballPlayer::POSITION_TIGHT_END;
+    template <class PickAt>
+    static int BestReceiverPlace(PickAt pickAt, std::size_t players, const FootballGameStrategy& play) {
+        int place = -1;
+        if (!play.listPlayerPositions.empty()) place = pickAt(PositionMask(play.listPlayerPositions));
+        if (place < 0) place = pickAt(RECEIVER_POSITIONS);
+        if (place >= 0) return place;
+        if (players >= 2) return 1;
+        return players == 0 ? -1 : 0;
+    }
 
     // True when the defender beats the blocker.
     static bool TryToPassGuard(const FootballPlayer& lineman, const FootballPlayer& defender, bool countered,

@@ -250,12 +250,12 @@ int FootballGame::RunAdjustments(const Snap& snap, const FootballPlayer& quarter
 
 GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
     const int rusherPlace = snap.attack.RandomOffencePlace(
-        FootballGameHelper::PositionMask(snap.offencePlay.listPlayerPositions));
+        FootballGameHelper::PositionMask(snap.offencePlay.listPlayerPositions), placePicks_);
     FootballPlayer* const rusher =
         rusherPlace >= 0
             ? snap.attack.offence[static_cast<std::size_t>(rusherPlace)].get()
             : (snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front()).get();
-    const int tacklerPlace = snap.cover.RandomDefencePlace(TACKLER_MASK);
+    const int tacklerPlace = snap.cover.RandomDefencePlace(TACKLER_MASK, placePicks_);
     FootballPlayer* const tackler = tacklerPlace >= 0
                                         ? snap.cover.defence[static_cast<std::size_t>(tacklerPlace)].get()
                                         : ListExtensions::Sample(snap.cover.defence).get();
@@ -322,7 +322,7 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
     malus = PassMalus(snap, quarterback, malus);
     ++quarterback.seasonPassingAttempts;
     ++LineOf(snap, quarterback).PassingAttempts;
-    const auto place = static_cast<std::size_t>(snap.attack.ReceiverPlace(snap.offencePlay));
+    const auto place = static_cast<std::size_t>(snap.attack.ReceiverPlace(snap.offencePlay, placePicks_));
     FootballPlayer* const receiver = snap.attack.offence[place].get();
     int yards = FootballGameHelper::TryToMakePass(
         quarterback, *receiver, malus, distanceToGoal, snap.offencePlay, snap.defencePlay, snap.countered,
