@@ -167,8 +167,8 @@ const FootballGame::LineDuels& FootballGame::BuildLineDuels(int turn) {
     return *duels;
 }
 
-const FootballRushingCurve& FootballGame::RushingCurve() {
-    if (!engines_.rushingCurve) engines_.rushingCurve = &FootballDataContainer::Instance()->getRushingCurve();
+const FootballRushingCurve& FootballGame::PackagedRushingCurve() {
+    engines_.rushingCurve = &FootballDataContainer::Instance()->getRushingCurve();
     return *engines_.rushingCurve;
 }
 

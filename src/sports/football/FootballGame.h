@@ -298,8 +298,20 @@ private:
         return !CoachTeamId.empty() && team.Id == CoachTeamId;
     }
     int SkillBonus(const FootballPlayer& player, int skill) const;
-    int DifficultyFactor();
-    const FootballRushingCurve& RushingCurve();
+    // Read once, so a changing remote value cannot tilt one game both ways. Inline, as
+    // runs and catches ask for it: only the first read is out of line.
+    int DifficultyFactor() {
+        if (difficultyFactor_) [[likely]]
+            return *difficultyFactor_;
+        return ReadDifficultyFactor();
+    }
+    int ReadDifficultyFactor();
+    const FootballRushingCurve& RushingCurve() {
+        if (engines_.rushingCurve) [[likely]]
+            return *engines_.rushingCurve;
+        return PackagedRushingCurve();
+    }
+    const FootballRushingCurve& PackagedRushingCurve();
 
     Engines engines_;
     std::optional<int> difficultyFactor_;

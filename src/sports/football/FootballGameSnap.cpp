@@ -39,8 +39,13 @@ constexpr int LONG_GAIN = 10;
 constexpr std::uint32_t TACKLER_MASK =
     1u << FootballPlayer::POSITION_LINEBACKER | 1u << FootballPlayer::POSITION_SAFETY;
 
+// Built in place, without the empty texts a constructor would take and move in.
 Result Outcome(int type, bool isTouchDown = false, bool isFieldGoal = false) {
-    return Result(type, {}, {}, isTouchDown, isFieldGoal);
+    Result result;
+    result.actionType = type;
+    result.isTouchDown = isTouchDown;
+    result.isFieldGoal = isFieldGoal;
+    return result;
 }
 
 } // namespace
@@ -80,13 +85,10 @@ int FootballGame::SkillBonus(const FootballPlayer& player, int skill) const {
     return engines_.skills->GetBonusFromSkillsAndType(player, static_cast<SkillBadgeType>(skill));
 }
 
-int FootballGame::DifficultyFactor() {
-    // Read once, so a changing remote value cannot tilt one game both ways.
-    if (!difficultyFactor_) {
-        const int remote =
-            engines_.analytics ? engines_.analytics->GetRemoteConfigInt(DIFFICULTY_FACTOR_KEY, 0) : 0;
-        difficultyFactor_ = std::clamp(remote, -MAX_DIFFICULTY_FACTOR, MAX_DIFFICULTY_FACTOR);
-    }
+int FootballGame::ReadDifficultyFactor() {
+    const int remote =
+        engines_.analytics ? engines_.analytics->GetRemoteConfigInt(DIFFICULTY_FACTOR_KEY, 0) : 0;
+    difficultyFactor_ = std::clamp(remote, -MAX_DIFFICULTY_FACTOR, MAX_DIFFICULTY_FACTOR);
     return *difficultyFactor_;
 }
 
