@@ -83,13 +83,6 @@ std::shared_ptr<FootballPlayer> FootballGameHelper::getPlayerAtPosition(const Pl
     return player == players.end() ? nullptr : *player;
 }
 
-std::uint32_t FootballGameHelper::PositionMask(const std::vector<int>& positions) {
-    std::uint32_t wanted = 0;
-    for (const int position : positions)
-        if (position >= 0 && position < 32) wanted |= 1u << position;
-    return wanted;
-}
-
 namespace {
 
 // The place of the n-th set bit (from 0) of bits, which has more than n set, found

@@ -34,7 +34,13 @@ public:
     static FootballPlayer* getRandomPlayerAtPosition(const Players& players,
                                                      const std::vector<int>& positions);
     // The positions as one bit each; every position code is below 32.
-    static std::uint32_t PositionMask(const std::vector<int>& positions);
+    // Inline, as a snap's picks ask for the play's positions each time.
+    static std::uint32_t PositionMask(const std::vector<int>& positions) {
+        std::uint32_t wanted = 0;
+        for (const int position : positions)
+            if (position >= 0 && position < 32) wanted |= 1u << position;
+        return wanted;
+    }
     // The same pick as getRandomPlayerAtPosition, made from the players' position
     // codes in list order: the place picked, -1 (and no draw) for none.
     static int getRandomPlaceAtPosition(const std::vector<int>& playerPositions, std::uint32_t wanted);
