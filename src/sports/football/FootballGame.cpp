@@ -58,20 +58,13 @@ FootballPlayer* FootballGame::getBestReceiver(const Players& players, const Foot
     return FootballGameHelper::getBestReceiver(players, strategy);
 }
 
-FootballPlayer* FootballGame::getDefenderAtIndex(const Players& defenders, std::size_t index) {
-    if (defenders.empty()) return nullptr;
-    return (index < defenders.size() ? defenders[index] : defenders.back()).get();
-}
-
 void FootballGame::turnover(IFootballOnFieldPersonaEngine& personaEngine) {
     personaEngine.onTurnover(currentOffenseTeam());
     distanceToGoal = 100 - distanceToGoal;
     StartNextTurn(personaEngine, false);
 }
 
-void FootballGame::AddSecondsPlayed(int seconds) {
-    SecondsPlayed += seconds;
-    if (SecondsPlayed < FootballGameConsts::QUARTER_DURATION) return;
+void FootballGame::EndQuarter() {
     ApplyCoachingBonus(*homeTeam);
     ApplyCoachingBonus(*visitorTeam);
     ++currentQuarter;

@@ -10,6 +10,7 @@
 // side a touchdown for nothing.
 
 #include "sports/football/FootballGameConfig.h"
+#include "sports/football/FootballGameConsts.h"
 #include "sports/football/FootballGameStats.h"
 #include "sports/football/FootballLineup.h"
 #include "sports/football/FootballStrategyContext.h"
@@ -111,10 +112,17 @@ public:
     FootballTeam& getNonPlayerTeam(const FootballTeam& playerTeam) const;
     static FootballPlayer* getBestReceiver(const Players& players, const FootballGameStrategy& strategy);
     // The last defender when the index is past the end.
-    static FootballPlayer* getDefenderAtIndex(const Players& defenders, std::size_t index);
+    static FootballPlayer* getDefenderAtIndex(const Players& defenders, std::size_t index) {
+        if (defenders.empty()) return nullptr;
+        return (index < defenders.size() ? defenders[index] : defenders.back()).get();
+    }
 
     void turnover(IFootballOnFieldPersonaEngine& personaEngine);
-    void AddSecondsPlayed(int seconds);
+    // Inline, as every snap adds its seconds: only the end of a quarter is out of line.
+    void AddSecondsPlayed(int seconds) {
+        SecondsPlayed += seconds;
+        if (SecondsPlayed >= FootballGameConsts::QUARTER_DURATION) EndQuarter();
+    }
     // A game its driver gave up on ends 3-0 for the home side, closed once.
     void onImpossibleGameSimulated();
     // No substitution happens during a game.
@@ -281,6 +289,7 @@ private:
     int PassMalus(const Snap& snap, const FootballPlayer& quarterback, int malus);
 
     bool IncreaseDriveCounter(IFootballOnFieldPersonaEngine& persona, int yards, bool isShortPlay);
+    void EndQuarter();
     void StartNextTurn(IFootballOnFieldPersonaEngine& persona, bool reinitDistance);
     static int NewStartingDistance();
     void IncreaseCurrentTeamScore(int points);
