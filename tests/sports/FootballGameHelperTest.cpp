@@ -4,6 +4,7 @@
 
 #include "model/RandomExtension.h"
 #include "sports/FootballTestPlayers.h"
+#include "sports/football/FootballLineup.h"
 #include "sports/football/FootballRushingCurve.h"
 #include "sports/football/FootballTeam.h"
 #include "support/SeededRolls.h"
@@ -262,7 +263,8 @@ TEST(FootballGameHelperTest, TheReceiverIsAListedPlayerElseAReceiverElseTheSecon
 }
 
 // The picks from a list's place masks draw as the picks from its positions,
-// draw for draw, with the same place or none.
+// draw for draw, with the same place or none; so do the picks from the lists
+// of places kept for a game, on their first use and on later ones.
 TEST(FootballGameHelperTest, ThePicksFromPlaceMasksAreThePicksFromThePositions) {
     std::vector<int> wide(64, P::POSITION_GUARD);
     wide[0] = P::POSITION_WIDE_RECEIVER;
@@ -282,6 +284,8 @@ TEST(FootballGameHelperTest, ThePicksFromPlaceMasksAreThePicksFromThePositions) 
         Helper::PositionMask({P::POSITION_WIDE_RECEIVER, P::POSITION_GUARD, P::POSITION_QUATERBACK})};
     for (const auto& positions : lists) {
         const auto places = Helper::PlacesByPosition(positions);
+        // Kept for these masks alone, as a game keeps its lineups' masks.
+        FootballPlacePicks picks;
         for (const Play& play : {OfType(1), listed})
             for (int seed = 0; seed < 12; ++seed) {
                 RandomExtension::Seed(seed);
@@ -298,6 +302,9 @@ TEST(FootballGameHelperTest, ThePicksFromPlaceMasksAreThePicksFromThePositions) 
                 const double nextAfterPositions = RandomExtension::NextDouble();
                 RandomExtension::Seed(seed);
                 EXPECT_EQ(Helper::getRandomPlaceAtPosition(places, mask), fromPositions);
+                EXPECT_EQ(RandomExtension::NextDouble(), nextAfterPositions);
+                RandomExtension::Seed(seed);
+                EXPECT_EQ(picks.Pick(places, mask), fromPositions);
                 EXPECT_EQ(RandomExtension::NextDouble(), nextAfterPositions);
             }
     }

@@ -58,20 +58,13 @@ FootballPlayer* FootballGame::getBestReceiver(const Players& players, const Foot
     return FootballGameHelper::getBestReceiver(players, strategy);
 }
 
-FootballPlayer* FootballGame::getDefenderAtIndex(const Players& defenders, std::size_t index) {
-    if (defenders.empty()) return nullptr;
-    return (index < defenders.size() ? defenders[index] : defenders.back()).get();
-}
-
 void FootballGame::turnover(IFootballOnFieldPersonaEngine& personaEngine) {
     personaEngine.onTurnover(currentOffenseTeam());
     distanceToGoal = 100 - distanceToGoal;
     StartNextTurn(personaEngine, false);
 }
 
-void FootballGame::AddSecondsPlayed(int seconds) {
-    SecondsPlayed += seconds;
-    if (SecondsPlayed < FootballGameConsts::QUARTER_DURATION) return;
+void FootballGame::EndQuarter() {
     ApplyCoachingBonus(*homeTeam);
     ApplyCoachingBonus(*visitorTeam);
     ++currentQuarter;
@@ -167,8 +160,8 @@ const FootballGame::LineDuels& FootballGame::BuildLineDuels(int turn) {
     return *duels;
 }
 
-const FootballRushingCurve& FootballGame::RushingCurve() {
-    if (!engines_.rushingCurve) engines_.rushingCurve = &FootballDataContainer::Instance()->getRushingCurve();
+const FootballRushingCurve& FootballGame::PackagedRushingCurve() {
+    engines_.rushingCurve = &FootballDataContainer::Instance()->getRushingCurve();
     return *engines_.rushingCurve;
 }
 

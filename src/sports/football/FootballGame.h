@@ -10,6 +10,7 @@
 // side a touchdown for nothing.
 
 #include "sports/football/FootballGameConfig.h"
+#include "sports/football/FootballGameConsts.h"
 #include "sports/football/FootballGameStats.h"
 #include "sports/football/FootballLineup.h"
 #include "sports/football/FootballStrategyContext.h"
@@ -111,10 +112,17 @@ public:
     FootballTeam& getNonPlayerTeam(const FootballTeam& playerTeam) const;
     static FootballPlayer* getBestReceiver(const Players& players, const FootballGameStrategy& strategy);
     // The last defender when the index is past the end.
-    static FootballPlayer* getDefenderAtIndex(const Players& defenders, std::size_t index);
+    static FootballPlayer* getDefenderAtIndex(const Players& defenders, std::size_t index) {
+        if (defenders.empty()) return nullptr;
+        return (index < defenders.size() ? defenders[index] : defenders.back()).get();
+    }
 
     void turnover(IFootballOnFieldPersonaEngine& personaEngine);
-    void AddSecondsPlayed(int seconds);
+    // Inline, as every snap adds its seconds: only the end of a quarter is out of line.
+    void AddSecondsPlayed(int seconds) {
+        SecondsPlayed += seconds;
+        if (SecondsPlayed >= FootballGameConsts::QUARTER_DURATION) EndQuarter();
+    }
     // A game its driver gave up on ends 3-0 for the home side, closed once.
     void onImpossibleGameSimulated();
     // No substitution happens during a game.
@@ -163,6 +171,7 @@ public:
             lineDuels_ = {};
             homeLineup_.reset();
             visitorLineup_.reset();
+            placePicks_ = {};
         }
     }
 
@@ -280,6 +289,7 @@ private:
     int PassMalus(const Snap& snap, const FootballPlayer& quarterback, int malus);
 
     bool IncreaseDriveCounter(IFootballOnFieldPersonaEngine& persona, int yards, bool isShortPlay);
+    void EndQuarter();
     void StartNextTurn(IFootballOnFieldPersonaEngine& persona, bool reinitDistance);
     static int NewStartingDistance();
     void IncreaseCurrentTeamScore(int points);
@@ -297,14 +307,28 @@ private:
         return !CoachTeamId.empty() && team.Id == CoachTeamId;
     }
     int SkillBonus(const FootballPlayer& player, int skill) const;
-    int DifficultyFactor();
-    const FootballRushingCurve& RushingCurve();
+    // Read once, so a changing remote value cannot tilt one game both ways. Inline, as
+    // runs and catches ask for it: only the first read is out of line.
+    int DifficultyFactor() {
+        if (difficultyFactor_) [[likely]]
+            return *difficultyFactor_;
+        return ReadDifficultyFactor();
+    }
+    int ReadDifficultyFactor();
+    const FootballRushingCurve& RushingCurve() {
+        if (engines_.rushingCurve) [[likely]]
+            return *engines_.rushingCurve;
+        return PackagedRushingCurve();
+    }
+    const FootballRushingCurve& PackagedRushingCurve();
 
     Engines engines_;
     std::optional<int> difficultyFactor_;
     std::shared_ptr<const Lineup> homeLineup_;
     std::shared_ptr<const Lineup> visitorLineup_;
     std::array<std::optional<LineDuels>, 2> lineDuels_;
+    // The lists of the two lineups' places the snaps' random picks choose among.
+    FootballPlacePicks placePicks_;
     std::array<SideEntries, 2> entries_;
     // Kept from snap to snap, so that a snap allocates nothing. Not of std::size_t, the
     // random engine's index type: a store of that type would make the line's loop reload the engine.

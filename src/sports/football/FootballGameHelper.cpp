@@ -6,6 +6,7 @@
 #include "sports/football/FootballTeam.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -30,8 +31,6 @@ constexpr int SURE_KICK_UP_TO = 30;
 constexpr int SURE_KICK_CHANCE = 95;
 constexpr int END_ZONE_DEPTH = 10;
 constexpr double PYTHAGOREAN_EXPONENT = 1.83;
-constexpr std::uint32_t RECEIVER_MASK =
-    1u << FootballPlayer::POSITION_WIDE_RECEIVER | 1u << FootballPlayer::POSITION_TIGHT_END;
 
 double PerGame(double value, const FootballPlayer& player) {
     const double games = player.PlayedGames();
@@ -84,22 +83,37 @@ std::shared_ptr<FootballPlayer> FootballGameHelper::getPlayerAtPosition(const Pl
     return player == players.end() ? nullptr : *player;
 }
 
-std::uint32_t FootballGameHelper::PositionMask(const std::vector<int>& positions) {
-    std::uint32_t wanted = 0;
-    for (const int position : positions)
-        if (position >= 0 && position < 32) wanted |= 1u << position;
-    return wanted;
-}
-
 namespace {
 
-// The set bits, counted in place: without a population-count instruction in
-// the target, std::popcount is a library call.
-int BitCount(std::uint64_t bits) {
+// The place of the n-th set bit (from 0) of bits, which has more than n set, found
+// from the bytes' running counts and a table of each byte's set bits rather than by
+// clearing n bits: that loop's random length makes its exit a mispredicted branch.
+constexpr std::uint64_t EACH_BYTE = 0x0101010101010101ull;
+constexpr auto BITS_OF_BYTE = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> table{};
+    for (std::size_t byte = 0; byte < 256; ++byte)
+        for (std::uint8_t bit = 0, n = 0; bit < 8; ++bit)
+            if ((byte >> bit & 1u) != 0) table[byte][n++] = bit;
+    return table;
+}();
+
+int NthSetBit(std::uint64_t bits, std::uint64_t runningCounts, int n) {
+    // The bytes whose running count is at most n lie below the n-th set bit's byte.
+    const std::uint64_t highBits = EACH_BYTE << 7;
+    const std::uint64_t below =
+        ((static_cast<std::uint64_t>(n) * EACH_BYTE | highBits) - runningCounts) & highBits;
+    const int byte = static_cast<int>(((below >> 7) * EACH_BYTE) >> 56);
+    const int before = static_cast<int>((runningCounts << 8) >> (8 * byte) & 0xff);
+    return 8 * byte + BITS_OF_BYTE[bits >> (8 * byte) & 0xff][static_cast<std::size_t>(n - before)];
+}
+
+// For each byte, the set bits of it and of the bytes below it; the top byte holds them all.
+// Counted in place: without a population-count instruction in the target, std::popcount is a library call.
+std::uint64_t RunningByteCounts(std::uint64_t bits) {
     bits -= (bits >> 1) & 0x5555555555555555ull;
     bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
     bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+    return bits * EACH_BYTE;
 }
 
 bool InMask(int position, std::uint32_t wanted) {
@@ -149,27 +163,9 @@ int FootballGameHelper::getRandomPlaceAtPosition(const PlaceMasks& places, std::
         accepted |= places[static_cast<std::size_t>(std::countr_zero(bits))];
     if (accepted == 0) return -1;
     // The pick-th accepted place in list order, as SampleWhere draws it.
-    for (int pick = RandomExtension::NextInt(0, BitCount(accepted) - 1); pick > 0; --pick)
-        accepted &= accepted - 1;
-    return std::countr_zero(accepted);
+    const std::uint64_t counts = RunningByteCounts(accepted);
+    return NthSetBit(accepted, counts, RandomExtension::NextInt(0, static_cast<int>(counts >> 56) - 1));
 }
-
-namespace {
-
-// A listed player of the play, else a wide receiver or tight end, else the
-// second player, from a pick among the players at some positions.
-template <class PickAt>
-int BestReceiverPlace(PickAt pickAt, std::size_t players, const FootballGameStrategy& play) {
-    int place = -1;
-    if (!play.listPlayerPositions.empty())
-        place = pickAt(FootballGameHelper::PositionMask(play.listPlayerPositions));
-    if (place < 0) place = pickAt(RECEIVER_MASK);
-    if (place >= 0) return place;
-    if (players >= 2) return 1;
-    return players == 0 ? -1 : 0;
-}
-
-} // namespace
 
 int FootballGameHelper::getBestReceiverPlace(const std::vector<int>& playerPositions,
                                              const FootballGameStrategy& play) {

@@ -34,7 +34,13 @@ public:
     static FootballPlayer* getRandomPlayerAtPosition(const Players& players,
                                                      const std::vector<int>& positions);
     // The positions as one bit each; every position code is below 32.
-    static std::uint32_t PositionMask(const std::vector<int>& positions);
+    // Inline, as a snap's picks ask for the play's positions each time.
+    static std::uint32_t PositionMask(const std::vector<int>& positions) {
+        std::uint32_t wanted = 0;
+        for (const int position : positions)
+            if (position >= 0 && position < 32) wanted |= 1u << position;
+        return wanted;
+    }
     // The same pick as getRandomPlayerAtPosition, made from the players' position
     // codes in list order: the place picked, -1 (and no draw) for none.
     static int getRandomPlaceAtPosition(const std::vector<int>& playerPositions, std::uint32_t wanted);
@@ -54,6 +60,19 @@ public:
     // The same from the masks of a list of that many players.
     static int getBestReceiverPlace(const PlaceMasks& places, std::size_t players,
                                     const FootballGameStrategy& play);
+    // The same rule from any pick of a place at some positions (-1, and no draw, for none)
+    // among a list of that many players.
+    static constexpr std::uint32_t RECEIVER_POSITIONS =
+        1u << FootballPlayer::POSITION_WIDE_RECEIVER | 1u << FootballPlayer::POSITION_TIGHT_END;
+    template <class PickAt>
+    static int BestReceiverPlace(PickAt pickAt, std::size_t players, const FootballGameStrategy& play) {
+        int place = -1;
+        if (!play.listPlayerPositions.empty()) place = pickAt(PositionMask(play.listPlayerPositions));
+        if (place < 0) place = pickAt(RECEIVER_POSITIONS);
+        if (place >= 0) return place;
+        if (players >= 2) return 1;
+        return players == 0 ? -1 : 0;
+    }
 
     // True when the defender beats the blocker.
     static bool TryToPassGuard(const FootballPlayer& lineman, const FootballPlayer& defender, bool countered,

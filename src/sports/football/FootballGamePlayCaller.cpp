@@ -41,16 +41,16 @@ FootballGamePlayCaller::FootballGamePlayCaller(const FootballTeam& team, const P
           Where(defencePlays, [&team](const auto& p) { return p.counter == team.CoachingDefenseStrategy; })),
       anyDefence_(Where(defencePlays, [](const auto&) { return true; })) {
     if (normalOffence_.empty()) normalOffence_ = Where(offencePlays, [](const auto&) { return true; });
-    if (remembersOffence_) {
-        const auto best = team.StrategyLearner.GetBestNodes(true);
+    const auto findBest = [&team](bool isOffence, const Plays& plays, auto& bestPlays) {
+        const auto best = team.StrategyLearner.GetBestNodes(isOffence);
         for (std::size_t leverage = 0; leverage < LEVERAGES; ++leverage)
-            bestOffence_[leverage] = PlayWithId(offencePlays, best[leverage]->StrategyId);
-    }
-    if (remembersDefence_) {
-        const auto best = team.StrategyLearner.GetBestNodes(false);
-        for (std::size_t leverage = 0; leverage < LEVERAGES; ++leverage)
-            bestDefence_[leverage] = PlayWithId(defencePlays, best[leverage]->StrategyId);
-    }
+            // The same node often leads several leverages: its play is looked up once.
+            bestPlays[leverage] = leverage > 0 && best[leverage] == best[leverage - 1]
+                                      ? bestPlays[leverage - 1]
+                                      : PlayWithId(plays, best[leverage]->StrategyId);
+    };
+    if (remembersOffence_) findBest(true, offencePlays, bestOffence_);
+    if (remembersDefence_) findBest(false, defencePlays, bestDefence_);
 }
 
 } // namespace xb

@@ -39,8 +39,13 @@ constexpr int LONG_GAIN = 10;
 constexpr std::uint32_t TACKLER_MASK =
     1u << FootballPlayer::POSITION_LINEBACKER | 1u << FootballPlayer::POSITION_SAFETY;
 
+// Built in place, without the empty texts a constructor would take and move in.
 Result Outcome(int type, bool isTouchDown = false, bool isFieldGoal = false) {
-    return Result(type, {}, {}, isTouchDown, isFieldGoal);
+    Result result;
+    result.actionType = type;
+    result.isTouchDown = isTouchDown;
+    result.isFieldGoal = isFieldGoal;
+    return result;
 }
 
 } // namespace
@@ -80,13 +85,10 @@ int FootballGame::SkillBonus(const FootballPlayer& player, int skill) const {
     return engines_.skills->GetBonusFromSkillsAndType(player, static_cast<SkillBadgeType>(skill));
 }
 
-int FootballGame::DifficultyFactor() {
-    // Read once, so a changing remote value cannot tilt one game both ways.
-    if (!difficultyFactor_) {
-        const int remote =
-            engines_.analytics ? engines_.analytics->GetRemoteConfigInt(DIFFICULTY_FACTOR_KEY, 0) : 0;
-        difficultyFactor_ = std::clamp(remote, -MAX_DIFFICULTY_FACTOR, MAX_DIFFICULTY_FACTOR);
-    }
+int FootballGame::ReadDifficultyFactor() {
+    const int remote =
+        engines_.analytics ? engines_.analytics->GetRemoteConfigInt(DIFFICULTY_FACTOR_KEY, 0) : 0;
+    difficultyFactor_ = std::clamp(remote, -MAX_DIFFICULTY_FACTOR, MAX_DIFFICULTY_FACTOR);
     return *difficultyFactor_;
 }
 
@@ -250,12 +252,12 @@ int FootballGame::RunAdjustments(const Snap& snap, const FootballPlayer& quarter
 
 GameDriveResult FootballGame::Run(Snap& snap, FootballPlayer& quarterback) {
     const int rusherPlace = snap.attack.RandomOffencePlace(
-        FootballGameHelper::PositionMask(snap.offencePlay.listPlayerPositions));
+        FootballGameHelper::PositionMask(snap.offencePlay.listPlayerPositions), placePicks_);
     FootballPlayer* const rusher =
         rusherPlace >= 0
             ? snap.attack.offence[static_cast<std::size_t>(rusherPlace)].get()
             : (snap.attack.offence.size() > 1 ? snap.attack.offence[1] : snap.attack.offence.front()).get();
-    const int tacklerPlace = snap.cover.RandomDefencePlace(TACKLER_MASK);
+    const int tacklerPlace = snap.cover.RandomDefencePlace(TACKLER_MASK, placePicks_);
     FootballPlayer* const tackler = tacklerPlace >= 0
                                         ? snap.cover.defence[static_cast<std::size_t>(tacklerPlace)].get()
                                         : ListExtensions::Sample(snap.cover.defence).get();
@@ -322,7 +324,7 @@ GameDriveResult FootballGame::Pass(Snap& snap, FootballPlayer& quarterback, int 
     malus = PassMalus(snap, quarterback, malus);
     ++quarterback.seasonPassingAttempts;
     ++LineOf(snap, quarterback).PassingAttempts;
-    const auto place = static_cast<std::size_t>(snap.attack.ReceiverPlace(snap.offencePlay));
+    const auto place = static_cast<std::size_t>(snap.attack.ReceiverPlace(snap.offencePlay, placePicks_));
     FootballPlayer* const receiver = snap.attack.offence[place].get();
     int yards = FootballGameHelper::TryToMakePass(
         quarterback, *receiver, malus, distanceToGoal, snap.offencePlay, snap.defencePlay, snap.countered,

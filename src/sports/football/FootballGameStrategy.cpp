@@ -69,12 +69,6 @@ int FootballGameStrategy::GetPassingBonusForCustomStrategy(int playType,
                     MAX_CUSTOM_BONUS);
 }
 
-int FootballGameStrategy::getPassingMalus(int offensiveStrategyType) const {
-    if (offensiveStrategyType == TYPE_PASSING_MEDIUM_PLAY) return malusMediumPass;
-    if (offensiveStrategyType == TYPE_PASSING_SHORT_PLAY) return malusShortPass;
-    return DEFAULT_PASSING_MALUS;
-}
-
 std::string FootballGameStrategy::GetFormattedPassingMalus() const {
     return std::to_string(malusShortPass) + "/" + std::to_string(malusMediumPass) + "yds";
 }

@@ -40,7 +40,11 @@ public:
                                                 RiskLevel riskLevel, PassingPlayBalance passingBalance);
 
     // Of a defence: its malus against a short or a medium pass, 20 against anything else.
-    int getPassingMalus(int offensiveStrategyType) const;
+    int getPassingMalus(int offensiveStrategyType) const {
+        if (offensiveStrategyType == TYPE_PASSING_MEDIUM_PLAY) return malusMediumPass;
+        if (offensiveStrategyType == TYPE_PASSING_SHORT_PLAY) return malusShortPass;
+        return DEFAULT_PASSING_MALUS;
+    }
     // "{short}/{medium}yds".
     std::string GetFormattedPassingMalus() const;
     bool IsPassingStrategy() const {

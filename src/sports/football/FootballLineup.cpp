@@ -4,6 +4,7 @@
 #include "sports/football/FootballTeam.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace xb {
@@ -72,6 +73,27 @@ int FootballLineup::RandomDefencePlace(std::uint32_t positions) const {
 int FootballLineup::ReceiverPlace(const FootballGameStrategy& play) const {
     return hasPlaceMasks ? FootballGameHelper::getBestReceiverPlace(offencePlaces, offence.size(), play)
                          : FootballGameHelper::getBestReceiverPlace(offencePositions, play);
+}
+
+int FootballLineup::ReceiverPlace(const FootballGameStrategy& play, FootballPlacePicks& picks) const {
+    if (!hasPlaceMasks) return ReceiverPlace(play);
+    return FootballGameHelper::BestReceiverPlace(
+        [&](std::uint32_t wanted) { return picks.Pick(offencePlaces, wanted); }, offence.size(), play);
+}
+
+void FootballPlacePicks::Fill(List& list, const PlaceMasks& places, std::uint32_t wanted) {
+    std::uint64_t accepted = 0;
+    for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1)
+        accepted |= places[static_cast<std::size_t>(std::countr_zero(bits))];
+    list.places = &places;
+    list.wanted = wanted;
+    list.count = 0;
+    for (; accepted != 0; accepted &= accepted - 1)
+        list.at[list.count++] = static_cast<std::uint8_t>(std::countr_zero(accepted));
+}
+
+int FootballPlacePicks::PickUnlisted(const PlaceMasks& places, std::uint32_t wanted) {
+    return FootballGameHelper::getRandomPlaceAtPosition(places, wanted);
 }
 
 bool FootballLineup::IsFor(const FootballTeam& team) const {

@@ -191,27 +191,10 @@ int FootballPlayer::GetLineRating() {
     return std::min(RandomExtension::RollGaussianD100() + RandomExtension::RollD20(), MAX_RATING);
 }
 
-double FootballPlayer::GetPassingPercentage() const {
-    if (careerPassingMade == 0) return 0;
-    return Ratio(careerPassingMade, careerPassingAttempts) + PotentialBonus / 250.0 + TrainingBonus / 100.0;
-}
-
-double FootballPlayer::getPassingYardsAverage() const {
-    return careerPassingMade == 0 ? 1 : Ratio(careerPassingTotalYards, careerPassingMade);
-}
-
 double FootballPlayer::getReceivingPercentage() const {
     if (careerReceivingTargets == 0) return 0;
     return Ratio(careerReceivingReceptions, careerReceivingTargets) + PotentialBonus / 200.0 +
            TrainingBonus / 100.0;
-}
-
-double FootballPlayer::getReceivingAverageYards() const {
-    return Ratio(careerReceivingYards, careerReceivingReceptions);
-}
-
-double FootballPlayer::getRushingYardsAverage() const {
-    return Ratio(careerRushingYards, careerRushingAttempts);
 }
 
 double FootballPlayer::getFieldGoalSuccessPercentage() const {
@@ -221,11 +204,6 @@ double FootballPlayer::getFieldGoalSuccessPercentage() const {
 
 double FootballPlayer::getFieldGoalYardsAverage() const {
     return Ratio(careerFgYards, careerFgMade);
-}
-
-double FootballPlayer::getPuntYardsAverage() const {
-    if (careerPuntsYards == 0 || careerPuntsMade == 0) return 0;
-    return Ratio(careerPuntsYards, careerPuntsMade) + 0.5 * PotentialBonus + TrainingBonus / 100.0;
 }
 
 int FootballPlayer::GetOffensiveRatingForPlay(bool isRunningPlay, bool ignoreInjuries) const {

@@ -74,16 +74,25 @@ public:
 
     double contractFormatted() const { return ContractFormatted(); }
 
-    // Career ratios with their bonuses; each gives 0 without data.
-    double GetPassingPercentage() const;
+    // Career ratios with their bonuses; each gives 0 without data. Those a snap reads are inline.
+    double GetPassingPercentage() const {
+        if (careerPassingMade == 0) return 0;
+        return Ratio(careerPassingMade, careerPassingAttempts) + PotentialBonus / 250.0 +
+               TrainingBonus / 100.0;
+    }
     // 1 without completions.
-    double getPassingYardsAverage() const;
+    double getPassingYardsAverage() const {
+        return careerPassingMade == 0 ? 1 : Ratio(careerPassingTotalYards, careerPassingMade);
+    }
     double getReceivingPercentage() const;
-    double getReceivingAverageYards() const;
-    double getRushingYardsAverage() const;
+    double getReceivingAverageYards() const { return Ratio(careerReceivingYards, careerReceivingReceptions); }
+    double getRushingYardsAverage() const { return Ratio(careerRushingYards, careerRushingAttempts); }
     double getFieldGoalSuccessPercentage() const;
     double getFieldGoalYardsAverage() const;
-    double getPuntYardsAverage() const;
+    double getPuntYardsAverage() const {
+        if (careerPuntsYards == 0 || careerPuntsMade == 0) return 0;
+        return Ratio(careerPuntsYards, careerPuntsMade) + 0.5 * PotentialBonus + TrainingBonus / 100.0;
+    }
 
     // Season ratios; each gives 0 without data.
     double GetSeasonPassingPercentage() const { return Ratio(seasonPassingMade, seasonPassingAttempts); }

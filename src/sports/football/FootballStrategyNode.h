@@ -37,7 +37,10 @@ public:
     void OnPlay(const FootballStrategyContext& context) {
         if (count >= MAX_RESULTS) return;
         ++count;
-        ++(context.IsSuccess ? successesCount : failuresCount);
+        // Both counters are added to, rather than one picked by a branch that the results' order defeats.
+        const int success = static_cast<int>(context.IsSuccess);
+        successesCount += success;
+        failuresCount += 1 - success;
         // Picked by index rather than by branches, as the results come in no order.
         ++(this->*Counter(getLeverageType(context), context.IsSuccess));
     }
