@@ -63,24 +63,6 @@ void RankedFloor::Rank(const Players& players, double BasketballPlayer::*value) 
     sums_[count_] = before;
 }
 
-std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const {
-    const std::size_t candidates = excluded < count_ ? count_ - 1 : count_;
-    if (candidates == 0) return NONE;
-    double total = 0;
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (entries_[i].place == excluded) continue;
-        total += entries_[i].value;
-        if (total > draw) return entries_[i].place;
-    }
-    // The nth candidate in rank order, skipping the one left out.
-    std::size_t nth = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(candidates) - 1));
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (entries_[i].place == excluded) continue;
-        if (nth-- == 0) return entries_[i].place;
-    }
-    return NONE;
-}
-
 bool BasketballGameHelper::TryToSteal(const BasketballPlayer& shooter, const BasketballPlayer& defender,
                                       const BasketballTeam* /*defenseTeam*/, const BasketGameConfig* config) {
     double chance = defender.BaseStealsPerGame / 42;
@@ -141,10 +123,6 @@ std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(const
     return place == RankedFloor::NONE ? nullptr : offensePlayers[place];
 }
 
-std::size_t BasketballGameHelper::GetAssistingPlace(const RankedFloor& assists, std::size_t shooterPlace) {
-    return assists.WalkTo(RandomExtension::NextDouble() * assists.Sum(shooterPlace), shooterPlace);
-}
-
 bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRebounder,
                                                    const BasketballPlayer* defRebounder, double offenseBonus,
                                                    double defenseBonus) {
@@ -166,12 +144,6 @@ BasketballPlayer* BasketballGameHelper::GetRebounder(const BasketballPlayer* sho
     const RankedFloor rebounds(listPlayers, value);
     const auto place = GetRebounderPlace(rebounds, PlaceOf(listPlayers, shooter), isThreePointer);
     return place == RankedFloor::NONE ? nullptr : listPlayers[place].get();
-}
-
-std::size_t BasketballGameHelper::GetRebounderPlace(const RankedFloor& rebounds, std::size_t shooterPlace,
-                                                    bool isThreePointer) {
-    const std::size_t excluded = isThreePointer ? shooterPlace : RankedFloor::NONE;
-    return rebounds.WalkTo(RandomExtension::NextDouble() * std::floor(rebounds.Sum(excluded)), excluded);
 }
 
 double BasketballGameHelper::GetPythagoreanProjection(const BasketballTeam& team) {

@@ -4,7 +4,10 @@
 // wins a team's points project. Only a shot changes state: it uses up the
 // shooter's shot bonus.
 
+#include "model/RandomExtension.h"
+
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -98,5 +101,36 @@ public:
     // 0 for a team without points scored.
     static double GetPythagoreanProjection(const BasketballTeam& team);
 };
+
+// Inline: a missed shot makes two of these picks and a shot's assist one, and calls into another unit would
+// stand between draws that are otherwise a few instructions each.
+inline std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const {
+    const std::size_t candidates = excluded < count_ ? count_ - 1 : count_;
+    if (candidates == 0) return NONE;
+    double total = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (entries_[i].place == excluded) continue;
+        total += entries_[i].value;
+        if (total > draw) return entries_[i].place;
+    }
+    // The nth candidate in rank order, skipping the one left out.
+    std::size_t nth = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(candidates) - 1));
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (entries_[i].place == excluded) continue;
+        if (nth-- == 0) return entries_[i].place;
+    }
+    return NONE;
+}
+
+inline std::size_t BasketballGameHelper::GetAssistingPlace(const RankedFloor& assists,
+                                                           std::size_t shooterPlace) {
+    return assists.WalkTo(RandomExtension::NextDouble() * assists.Sum(shooterPlace), shooterPlace);
+}
+
+inline std::size_t BasketballGameHelper::GetRebounderPlace(const RankedFloor& rebounds,
+                                                           std::size_t shooterPlace, bool isThreePointer) {
+    const std::size_t excluded = isThreePointer ? shooterPlace : RankedFloor::NONE;
+    return rebounds.WalkTo(RandomExtension::NextDouble() * std::floor(rebounds.Sum(excluded)), excluded);
+}
 
 } // namespace xb
