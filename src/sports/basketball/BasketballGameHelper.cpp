@@ -19,15 +19,6 @@ using Players = BasketballGameHelper::Players;
 
 constexpr double PYTHAGOREAN_EXPONENT = 13.91;
 
-double LevelFactor(const BasketballPlayer& defender, const BasketballPlayer& attacker) {
-    return 1 + 0.01 * (defender.PlayerLevel - attacker.PlayerLevel);
-}
-
-bool IsBigMan(const BasketballPlayer& player) {
-    return player.Position == BasketballPlayer::POSITION_PF ||
-           player.Position == BasketballPlayer::POSITION_CENTER;
-}
-
 // The place of `excluded` in the list: by identity, and only for one from
 // elsewhere by id; NONE without one.
 std::size_t PlaceOf(const Players& players, const BasketballPlayer* excluded) {
@@ -63,34 +54,6 @@ void RankedFloor::Rank(const Players& players, double BasketballPlayer::*value) 
     sums_[count_] = before;
 }
 
-std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const {
-    const std::size_t candidates = excluded < count_ ? count_ - 1 : count_;
-    if (candidates == 0) return NONE;
-    double total = 0;
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (entries_[i].place == excluded) continue;
-        total += entries_[i].value;
-        if (total > draw) return entries_[i].place;
-    }
-    // The nth candidate in rank order, skipping the one left out.
-    std::size_t nth = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(candidates) - 1));
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (entries_[i].place == excluded) continue;
-        if (nth-- == 0) return entries_[i].place;
-    }
-    return NONE;
-}
-
-bool BasketballGameHelper::TryToSteal(const BasketballPlayer& shooter, const BasketballPlayer& defender,
-                                      const BasketballTeam* /*defenseTeam*/, const BasketGameConfig* config) {
-    double chance = defender.BaseStealsPerGame / 42;
-    if (std::abs(defender.BaseStealsPerGame - shooter.BaseTurnoversPerGame) > 10)
-        chance *= shooter.BaseTurnoversPerGame > defender.BaseStealsPerGame ? 1.1 : 0.9;
-    chance *= LevelFactor(defender, shooter);
-    if (config && config->IsSuperStealEnabled) chance *= 2;
-    return RandomExtension::NextDouble() < std::clamp(chance, 0.1, 0.5);
-}
-
 BasketballGameHelper::ShotTerms BasketballGameHelper::ShotTermsOf(const BasketballPlayer& player) {
     return {player.PotentialBonus / 100.0 + std::abs(player.Potential()) / 100.0,
             (player.DefenseRating + player.PotentialBonus - std::abs(player.Potential()) - 50) / 500.0};
@@ -103,59 +66,11 @@ bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const Bask
                      ShotTermsOf(defender).defense, shooterGameStats);
 }
 
-bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
-                                     bool isThreePointer, bool isPaintShot, double shooterPotential,
-                                     double defenderDefense, BasketGameStats* shooterGameStats) {
-    double chance = isThreePointer ? shooter.Base3FieldGoalPercentage : shooter.BaseFieldGoalPercentage;
-    // Divisors and terms chosen by arithmetic, not tests that a random shooter mispredicts: dividing
-    // by 1 or adding 0 leaves the chance as it was.
-    static constexpr std::array<double, 2> OFF_PAINT_DIVISOR{1.0, 1.5};
-    chance /= OFF_PAINT_DIVISOR[!isPaintShot && IsBigMan(shooter)];
-    chance += shooterPotential;
-    if (shooterGameStats) {
-        chance += shooterGameStats->ShotBonus / 100.0;
-        shooterGameStats->ShotBonus = 0;
-    }
-    // A taller code than the defender's helps a two, a smaller one a three.
-    const int heightEdge =
-        isThreePointer ? defender.Position - shooter.Position : shooter.Position - defender.Position;
-    chance = (chance - defenderDefense) * (1 + 0.02 * heightEdge);
-    if (shooter.IsInjured()) chance -= 0.2;
-    if (defender.IsInjured()) chance += 0.2;
-    chance -= (100 - shooter.GameEnergy) / 1000.0;
-    return RandomExtension::NextDouble() < std::clamp(chance, 0.15, 0.75);
-}
-
-bool BasketballGameHelper::TryToBlockShot(const BasketballPlayer& shooter, const BasketballPlayer& defender,
-                                          bool isThreePointer, const BasketGameConfig* config) {
-    double chance = defender.BaseBlocksPerGame / 20 * LevelFactor(defender, shooter);
-    if (isThreePointer) chance /= 3;
-    if (config && config->IsSuperBlockEnabled) chance *= 2;
-    return RandomExtension::NextDouble() < std::clamp(chance, 0.0, 0.5);
-}
-
 std::shared_ptr<BasketballPlayer> BasketballGameHelper::GetAssistingPlayer(const BasketballPlayer& shooter,
                                                                            const Players& offensePlayers) {
     const RankedFloor assists(offensePlayers, &BasketballPlayer::BaseAssistsPerGame);
     const auto place = GetAssistingPlace(assists, PlaceOf(offensePlayers, &shooter));
     return place == RankedFloor::NONE ? nullptr : offensePlayers[place];
-}
-
-std::size_t BasketballGameHelper::GetAssistingPlace(const RankedFloor& assists, std::size_t shooterPlace) {
-    return assists.WalkTo(RandomExtension::NextDouble() * assists.Sum(shooterPlace), shooterPlace);
-}
-
-bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRebounder,
-                                                   const BasketballPlayer* defRebounder, double offenseBonus,
-                                                   double defenseBonus) {
-    if (!offRebounder) return false;
-    if (!defRebounder) return true;
-    const double o = offRebounder->BaseOffenseReboundsPerGame;
-    const double d = defRebounder->BaseDefenseReboundsPerGame;
-    const double chance = offenseBonus / 100 + o / (o + d) - defenseBonus / 100 +
-                          offRebounder->TrainingReboundsLevel / 100.0 -
-                          defRebounder->TrainingReboundsLevel / 100.0;
-    return RandomExtension::NextDouble() < chance;
 }
 
 BasketballPlayer* BasketballGameHelper::GetRebounder(const BasketballPlayer* shooter,
@@ -166,12 +81,6 @@ BasketballPlayer* BasketballGameHelper::GetRebounder(const BasketballPlayer* sho
     const RankedFloor rebounds(listPlayers, value);
     const auto place = GetRebounderPlace(rebounds, PlaceOf(listPlayers, shooter), isThreePointer);
     return place == RankedFloor::NONE ? nullptr : listPlayers[place].get();
-}
-
-std::size_t BasketballGameHelper::GetRebounderPlace(const RankedFloor& rebounds, std::size_t shooterPlace,
-                                                    bool isThreePointer) {
-    const std::size_t excluded = isThreePointer ? shooterPlace : RankedFloor::NONE;
-    return rebounds.WalkTo(RandomExtension::NextDouble() * std::floor(rebounds.Sum(excluded)), excluded);
 }
 
 double BasketballGameHelper::GetPythagoreanProjection(const BasketballTeam& team) {

@@ -4,16 +4,21 @@
 // wins a team's points project. Only a shot changes state: it uses up the
 // shooter's shot bonus.
 
+#include "model/RandomExtension.h"
+#include "sports/basketball/BasketGameConfig.h"
+#include "sports/basketball/BasketGameStats.h"
+#include "sports/basketball/BasketballPlayer.h"
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace xb {
 
-class BasketGameConfig;
-class BasketGameStats;
-class BasketballPlayer;
 class BasketballTeam;
 
 // A floor's players ranked by one base value, highest first and ties in floor
@@ -98,5 +103,108 @@ public:
     // 0 for a team without points scored.
     static double GetPythagoreanProjection(const BasketballTeam& team);
 };
+
+// Inline: a missed shot makes two of these picks and a shot's assist one, and calls into another unit would
+// stand between draws that are otherwise a few instructions each.
+inline std::size_t RankedFloor::WalkTo(double draw, std::size_t excluded) const {
+    const std::size_t candidates = excluded < count_ ? count_ - 1 : count_;
+    if (candidates == 0) return NONE;
+    double total = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (entries_[i].place == excluded) continue;
+        total += entries_[i].value;
+        if (total > draw) return entries_[i].place;
+    }
+    // The nth candidate in rank order, skipping the one left out.
+    std::size_t nth = static_cast<std::size_t>(RandomExtension::NextInt(0, static_cast<int>(candidates) - 1));
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (entries_[i].place == excluded) continue;
+        if (nth-- == 0) return entries_[i].place;
+    }
+    return NONE;
+}
+
+inline std::size_t BasketballGameHelper::GetAssistingPlace(const RankedFloor& assists,
+                                                           std::size_t shooterPlace) {
+    return assists.WalkTo(RandomExtension::NextDouble() * assists.Sum(shooterPlace), shooterPlace);
+}
+
+inline std::size_t BasketballGameHelper::GetRebounderPlace(const RankedFloor& rebounds,
+                                                           std::size_t shooterPlace, bool isThreePointer) {
+    const std::size_t excluded = isThreePointer ? shooterPlace : RankedFloor::NONE;
+    return rebounds.WalkTo(RandomExtension::NextDouble() * std::floor(rebounds.Sum(excluded)), excluded);
+}
+
+// Inline too: each shot and steal attempt draws through these, and a call into another unit
+// stands between draws of a few instructions each.
+namespace basketball_chances {
+
+inline double LevelFactor(const BasketballPlayer& defender, const BasketballPlayer& attacker) {
+    return 1 + 0.01 * (defender.PlayerLevel - attacker.PlayerLevel);
+}
+
+inline bool IsBigMan(const BasketballPlayer& player) {
+    return player.Position == BasketballPlayer::POSITION_PF ||
+           player.Position == BasketballPlayer::POSITION_CENTER;
+}
+
+} // namespace basketball_chances
+
+inline bool BasketballGameHelper::TryToSteal(const BasketballPlayer& shooter,
+                                             const BasketballPlayer& defender,
+                                             const BasketballTeam* /*defenseTeam*/,
+                                             const BasketGameConfig* config) {
+    double chance = defender.BaseStealsPerGame / 42;
+    if (std::abs(defender.BaseStealsPerGame - shooter.BaseTurnoversPerGame) > 10)
+        chance *= shooter.BaseTurnoversPerGame > defender.BaseStealsPerGame ? 1.1 : 0.9;
+    chance *= basketball_chances::LevelFactor(defender, shooter);
+    if (config && config->IsSuperStealEnabled) chance *= 2;
+    return RandomExtension::NextDouble() < std::clamp(chance, 0.1, 0.5);
+}
+
+inline bool BasketballGameHelper::ShootBall(const BasketballPlayer& shooter, const BasketballPlayer& defender,
+                                            bool isThreePointer, bool isPaintShot, double shooterPotential,
+                                            double defenderDefense, BasketGameStats* shooterGameStats) {
+    double chance = isThreePointer ? shooter.Base3FieldGoalPercentage : shooter.BaseFieldGoalPercentage;
+    // Divisors and terms chosen by arithmetic, not tests that a random shooter mispredicts: dividing
+    // by 1 or adding 0 leaves the chance as it was.
+    static constexpr std::array<double, 2> OFF_PAINT_DIVISOR{1.0, 1.5};
+    chance /= OFF_PAINT_DIVISOR[!isPaintShot && basketball_chances::IsBigMan(shooter)];
+    chance += shooterPotential;
+    if (shooterGameStats) {
+        chance += shooterGameStats->ShotBonus / 100.0;
+        shooterGameStats->ShotBonus = 0;
+    }
+    // A taller code than the defender's helps a two, a smaller one a three.
+    const int heightEdge =
+        isThreePointer ? defender.Position - shooter.Position : shooter.Position - defender.Position;
+    chance = (chance - defenderDefense) * (1 + 0.02 * heightEdge);
+    if (shooter.IsInjured()) chance -= 0.2;
+    if (defender.IsInjured()) chance += 0.2;
+    chance -= (100 - shooter.GameEnergy) / 1000.0;
+    return RandomExtension::NextDouble() < std::clamp(chance, 0.15, 0.75);
+}
+
+inline bool BasketballGameHelper::TryToBlockShot(const BasketballPlayer& shooter,
+                                                 const BasketballPlayer& defender, bool isThreePointer,
+                                                 const BasketGameConfig* config) {
+    double chance = defender.BaseBlocksPerGame / 20 * basketball_chances::LevelFactor(defender, shooter);
+    if (isThreePointer) chance /= 3;
+    if (config && config->IsSuperBlockEnabled) chance *= 2;
+    return RandomExtension::NextDouble() < std::clamp(chance, 0.0, 0.5);
+}
+
+inline bool BasketballGameHelper::AttackerTryingToRebound(const BasketballPlayer* offRebounder,
+                                                          const BasketballPlayer* defRebounder,
+                                                          double offenseBonus, double defenseBonus) {
+    if (!offRebounder) return false;
+    if (!defRebounder) return true;
+    const double o = offRebounder->BaseOffenseReboundsPerGame;
+    const double d = defRebounder->BaseDefenseReboundsPerGame;
+    const double chance = offenseBonus / 100 + o / (o + d) - defenseBonus / 100 +
+                          offRebounder->TrainingReboundsLevel / 100.0 -
+                          defRebounder->TrainingReboundsLevel / 100.0;
+    return RandomExtension::NextDouble() < chance;
+}
 
 } // namespace xb
