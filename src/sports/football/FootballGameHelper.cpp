@@ -6,7 +6,6 @@
 #include "sports/football/FootballTeam.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -85,35 +84,13 @@ std::shared_ptr<FootballPlayer> FootballGameHelper::getPlayerAtPosition(const Pl
 
 namespace {
 
-// The place of the n-th set bit (from 0) of bits, which has more than n set, found
-// from the bytes' running counts and a table of each byte's set bits rather than by
-// clearing n bits: that loop's random length makes its exit a mispredicted branch.
-constexpr std::uint64_t EACH_BYTE = 0x0101010101010101ull;
-constexpr auto BITS_OF_BYTE = [] {
-    std::array<std::array<std::uint8_t, 8>, 256> table{};
-    for (std::size_t byte = 0; byte < 256; ++byte)
-        for (std::uint8_t bit = 0, n = 0; bit < 8; ++bit)
-            if ((byte >> bit & 1u) != 0) table[byte][n++] = bit;
-    return table;
-}();
-
-int NthSetBit(std::uint64_t bits, std::uint64_t runningCounts, int n) {
-    // The bytes whose running count is at most n lie below the n-th set bit's byte.
-    const std::uint64_t highBits = EACH_BYTE << 7;
-    const std::uint64_t below =
-        ((static_cast<std::uint64_t>(n) * EACH_BYTE | highBits) - runningCounts) & highBits;
-    const int byte = static_cast<int>(((below >> 7) * EACH_BYTE) >> 56);
-    const int before = static_cast<int>((runningCounts << 8) >> (8 * byte) & 0xff);
-    return 8 * byte + BITS_OF_BYTE[bits >> (8 * byte) & 0xff][static_cast<std::size_t>(n - before)];
-}
-
-// For each byte, the set bits of it and of the bytes below it; the top byte holds them all.
-// Counted in place: without a population-count instruction in the target, std::popcount is a library call.
-std::uint64_t RunningByteCounts(std::uint64_t bits) {
+// The set bits, counted in place: without a population-count instruction in
+// the target, std::popcount is a library call.
+int BitCount(std::uint64_t bits) {
     bits -= (bits >> 1) & 0x5555555555555555ull;
     bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
     bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return bits * EACH_BYTE;
+    return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
 }
 
 bool InMask(int position, std::uint32_t wanted) {
@@ -157,14 +134,20 @@ FootballGameHelper::PlaceMasks FootballGameHelper::PlacesByPosition(const std::v
     return places;
 }
 
-int FootballGameHelper::getRandomPlaceAtPosition(const PlaceMasks& places, std::uint32_t wanted) {
+std::uint64_t FootballGameHelper::AcceptedPlaces(const PlaceMasks& places, std::uint32_t wanted) {
     std::uint64_t accepted = 0;
     for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1)
         accepted |= places[static_cast<std::size_t>(std::countr_zero(bits))];
+    return accepted;
+}
+
+int FootballGameHelper::getRandomPlaceAtPosition(const PlaceMasks& places, std::uint32_t wanted) {
+    std::uint64_t accepted = AcceptedPlaces(places, wanted);
     if (accepted == 0) return -1;
     // The pick-th accepted place in list order, as SampleWhere draws it.
-    const std::uint64_t counts = RunningByteCounts(accepted);
-    return NthSetBit(accepted, counts, RandomExtension::NextInt(0, static_cast<int>(counts >> 56) - 1));
+    for (int pick = RandomExtension::NextInt(0, BitCount(accepted) - 1); pick > 0; --pick)
+        accepted &= accepted - 1;
+    return std::countr_zero(accepted);
 }
 
 int FootballGameHelper::getBestReceiverPlace(const std::vector<int>& playerPositions,

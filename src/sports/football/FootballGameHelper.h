@@ -48,6 +48,8 @@ public:
     using PlaceMasks = std::array<std::uint64_t, 32>;
     static constexpr std::size_t MAX_MASKED_PLACES = 64;
     static PlaceMasks PlacesByPosition(const std::vector<int>& playerPositions);
+    // The places, as bits, of the players at any of the wanted positions.
+    static std::uint64_t AcceptedPlaces(const PlaceMasks& places, std::uint32_t wanted);
     // The same pick again from the masks of the list: the places a position's
     // bit selects, counted and drawn among without reading every place.
     static int getRandomPlaceAtPosition(const PlaceMasks& places, std::uint32_t wanted);

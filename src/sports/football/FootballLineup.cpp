@@ -82,9 +82,7 @@ int FootballLineup::ReceiverPlace(const FootballGameStrategy& play, FootballPlac
 }
 
 void FootballPlacePicks::Fill(List& list, const PlaceMasks& places, std::uint32_t wanted) {
-    std::uint64_t accepted = 0;
-    for (std::uint32_t bits = wanted; bits != 0; bits &= bits - 1)
-        accepted |= places[static_cast<std::size_t>(std::countr_zero(bits))];
+    std::uint64_t accepted = FootballGameHelper::AcceptedPlaces(places, wanted);
     list.places = &places;
     list.wanted = wanted;
     list.count = 0;
