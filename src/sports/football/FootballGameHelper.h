@@ -7,6 +7,7 @@
 
 #include "model/RandomExtension.h"
 #include "sports/football/FootballGameStrategy.h"
+#include "sports/football/FootballLineup.h"
 #include "sports/football/FootballPlayer.h"
 
 #include <array>
@@ -45,7 +46,7 @@ public:
     // codes in list order: the place picked, -1 (and no draw) for none.
     static int getRandomPlaceAtPosition(const std::vector<int>& playerPositions, std::uint32_t wanted);
     // For each position code, the places of a list's players at it as bits, for a list of at most 64.
-    using PlaceMasks = std::array<std::uint64_t, 32>;
+    using PlaceMasks = FootballPlacePicks::PlaceMasks;
     static constexpr std::size_t MAX_MASKED_PLACES = 64;
     static PlaceMasks PlacesByPosition(const std::vector<int>& playerPositions);
     // The places, as bits, of the players at any of the wanted positions.

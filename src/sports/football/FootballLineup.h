@@ -25,6 +25,7 @@ class FootballTeam;
 // unchanged while it is in use: a game keeps one for its two lineups.
 class FootballPlacePicks {
 public:
+    // For each position code, the places at it as bits.
     using PlaceMasks = std::array<std::uint64_t, 32>;
 
     // The pick of FootballGameHelper::getRandomPlaceAtPosition from the masks, with its draw.
@@ -92,8 +93,8 @@ struct FootballLineup {
     std::vector<int> defencePositions;
     // For each position code, the offence's and the defence's places at it as
     // bits, when both lists fit: the picks then read no place.
-    std::array<std::uint64_t, 32> offencePlaces{};
-    std::array<std::uint64_t, 32> defencePlaces{};
+    FootballPlacePicks::PlaceMasks offencePlaces{};
+    FootballPlacePicks::PlaceMasks defencePlaces{};
     bool hasPlaceMasks = false;
     // The place of a random player of the offence or the defence at one of
     // the positions, -1 (and no draw) for none.
