@@ -33,9 +33,8 @@
 #include <thread>
 #include <vector>
 
+namespace xb::server {
 namespace {
-
-using namespace xb::server;
 
 constexpr const char* kServerKey = "5e4e4e4e5e4e4e4e5e4e4e4e5e4e4e4e";
 constexpr int kPlayers = 200;
@@ -302,8 +301,10 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
 }
 
 } // namespace
+} // namespace xb::server
 
 int main(int argc, char** argv) {
+    using namespace xb::server;
     try {
         const Options options = ReadOptions(argc, argv);
         // A connection the service closed shows as a wrong answer, not as the end of the run.

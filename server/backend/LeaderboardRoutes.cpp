@@ -9,7 +9,7 @@
 namespace xb::server {
 namespace {
 
-constexpr std::size_t kMaxName = 64;
+constexpr std::size_t kMaxStatisticName = 64;
 constexpr std::size_t kMaxPerPost = 10;
 constexpr std::int64_t kMaxAround = 20;
 
@@ -21,7 +21,8 @@ const std::map<std::string, std::int64_t, std::less<>> kStatistics = {
 
 std::int64_t CapOf(const std::string& name) {
     const auto found = kStatistics.find(name);
-    if (found == kStatistics.end()) throw HttpError(400, "Unknown statistic " + name.substr(0, kMaxName));
+    if (found == kStatistics.end())
+        throw HttpError(400, "Unknown statistic " + name.substr(0, kMaxStatisticName));
     return found->second;
 }
 
@@ -37,7 +38,7 @@ void AddLeaderboardRoutes(Backend& backend) {
         for (const auto& entry : list) {
             if (!entry.is_object()) throw HttpError(400, "Each statistic is an object of name and value");
             const RequestFields fields(entry);
-            const std::string name = fields.Text("name", kMaxName);
+            const std::string name = fields.Text("name", kMaxStatisticName);
             values.emplace_back(name, fields.Integer("value", 0, CapOf(name)));
         }
         backend.store.Write([&](ITransaction& transaction) {

@@ -20,8 +20,8 @@
 namespace xb::server {
 namespace {
 
-constexpr std::size_t kMinName = 2;
-constexpr std::size_t kMaxName = 24;
+constexpr std::size_t kMinGuildName = 2;
+constexpr std::size_t kMaxGuildName = 24;
 constexpr std::size_t kMaxLogo = 64;
 constexpr std::int64_t kDivisions = 3;
 constexpr std::int64_t kDepartments = 3;
@@ -62,7 +62,7 @@ const std::set<std::string>& CatalogueLogos() {
 std::optional<std::string> NameAndLogoRefusal(const std::string& name, const std::string& logo) {
     const auto characters = static_cast<std::size_t>(std::count_if(
         name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-    if (characters < kMinName || characters > kMaxName || !IsPlainText(name))
+    if (characters < kMinGuildName || characters > kMaxGuildName || !IsPlainText(name))
         return "A guild's name is 2 to 24 characters of plain text";
     if (!CatalogueLogos().contains(logo)) return "Pick a logo from the list";
     return std::nullopt;
@@ -185,7 +185,7 @@ void AddDirectoryRoutes(Maker& maker) {
 void AddMembershipRoutes(Maker& maker) {
     maker.http.Post(
         "POST road/guild/create", "/xb21/api/road/guild/create", [&maker](RequestContext& context) {
-            const std::string name = context.fields.Text("name", 4 * kMaxName);
+            const std::string name = context.fields.Text("name", 4 * kMaxGuildName);
             const std::string logo = context.fields.Text("logo", kMaxLogo);
             const bool isOpen = context.fields.Flag("isOpen", false);
             const std::int64_t division = context.fields.Integer("division", 0, kDivisions - 1);
@@ -231,7 +231,7 @@ void AddMembershipRoutes(Maker& maker) {
         });
 
     maker.http.Post("POST road/guild/edit", "/xb21/api/road/guild/edit", [&maker](RequestContext& context) {
-        const std::string name = context.fields.Text("name", 4 * kMaxName);
+        const std::string name = context.fields.Text("name", 4 * kMaxGuildName);
         const std::string logo = context.fields.Text("logo", kMaxLogo);
         const bool isOpen = context.fields.Flag("isOpen", false);
         const std::int64_t price = maker.settings.road.guild.editPrice;

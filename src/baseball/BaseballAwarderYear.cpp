@@ -23,7 +23,7 @@ namespace {
 
 using BatterEntry = BaseballAwarder::BatterEntry;
 using PitcherEntry = BaseballAwarder::PitcherEntry;
-using Souvenir = ISouvenirCollector::SouvenirType;
+using SouvenirKind = ISouvenirCollector::SouvenirType;
 
 bool HasTitle(const SportsPlayer& player, int title) {
     return std::find(player.ListTitles.begin(), player.ListTitles.end(), title) != player.ListTitles.end();
@@ -67,7 +67,8 @@ void BaseballAwarder::VoteForPositionPlayersOfTheYear(
     postmanEngine.SendPositionPlayersOfYearMessage(
         quilloEngine.CreateArticleAboutPositionPlayersOfYear(reporter, ForArticle(winners)));
     for (const auto& entry : winners)
-        if (entry.team->Id == day.userTeamId) AddPlayerSouvenir(day, Souvenir::POSITION_YEAR, *entry.player);
+        if (entry.team->Id == day.userTeamId)
+            AddPlayerSouvenir(day, SouvenirKind::POSITION_YEAR, *entry.player);
 }
 
 void BaseballAwarder::VoteForDefenderOfTheYear(const GameDayContext& day,
@@ -103,7 +104,7 @@ void BaseballAwarder::VoteForDefenderOfTheYear(const GameDayContext& day,
             quilloEngine->CreateArticleAboutDefendersOfYear(reporter, ForArticle(winners)));
     }
     for (const auto& entry : winners)
-        if (entry.team->Id == day.userTeamId) AddPlayerSouvenir(day, Souvenir::DPOY, *entry.player);
+        if (entry.team->Id == day.userTeamId) AddPlayerSouvenir(day, SouvenirKind::DPOY, *entry.player);
 }
 
 // --- International best and college freshman ---
@@ -208,8 +209,8 @@ void BaseballAwarder::VoteForMvpPlayers(const GameDayContext& day, BaseballPerso
     const bool isPitcherUsers = mvpPitcher && pitcherTeam->Id == playerTeamId;
     if (isBatterUsers || isPitcherUsers) {
         CompleteChallenges(day, IChallengeProgress::ChallengeType::MVP_TITLE);
-        if (isBatterUsers) AddPlayerSouvenir(day, Souvenir::MVP, *mvpBatter);
-        if (isPitcherUsers) AddPlayerSouvenir(day, Souvenir::MVP, *mvpPitcher);
+        if (isBatterUsers) AddPlayerSouvenir(day, SouvenirKind::MVP, *mvpBatter);
+        if (isPitcherUsers) AddPlayerSouvenir(day, SouvenirKind::MVP, *mvpPitcher);
         if (isPitcherUsers)
             TellPersonalities(day, *mvpPitcher);
         else
@@ -257,11 +258,11 @@ void BaseballAwarder::VoteForRookieOfYear(const GameDayContext& day, BaseballPer
     ++batterTeam->RookieYearCount;
     ++pitcherTeam->RookieYearCount;
     if (batterTeam->Id == playerTeamId) {
-        AddPlayerSouvenir(day, Souvenir::ROY, *batter);
+        AddPlayerSouvenir(day, SouvenirKind::ROY, *batter);
         TellPersonalities(day, *batter);
     }
     if (pitcherTeam->Id == playerTeamId) {
-        AddPlayerSouvenir(day, Souvenir::ROY, *pitcher);
+        AddPlayerSouvenir(day, SouvenirKind::ROY, *pitcher);
         TellPersonalities(day, *pitcher);
     }
 }
@@ -303,7 +304,8 @@ void BaseballAwarder::VoteForCoachOfTheYear(const GameDayContext& day, IPostmanE
     if (day.profile && coachTeam->Id == day.profile->TeamId) {
         coachTeam->AddAwardTitle(SportsTeam::AWARD_COACH_YEAR);
         CompleteChallenges(day, IChallengeProgress::ChallengeType::COTY_TITLE);
-        if (day.souvenirCollector) day.souvenirCollector->AddSouvenir(*day.profile, Souvenir::COTY, {}, {});
+        if (day.souvenirCollector)
+            day.souvenirCollector->AddSouvenir(*day.profile, SouvenirKind::COTY, {}, {});
     }
     season.SetCoachYearForHistory(*coachTeam);
     postmanEngine.SendCoachOfTheYearAwardMessage(*coachTeam);

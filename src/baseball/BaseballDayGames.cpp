@@ -23,11 +23,6 @@
 namespace xb {
 namespace {
 
-const SeasonConfig& Config(const Season& season) {
-    static const SeasonConfig defaults;
-    return season.SeasonConfig ? *season.SeasonConfig : defaults;
-}
-
 bool IsUnplayed(const BaseballGameScore& gameScore) {
     return (!gameScore.summary || gameScore.summary->empty()) && gameScore.homeTeamScore == 0 &&
            gameScore.visitorTeamScore == 0;
@@ -37,7 +32,7 @@ bool IsUnplayed(const BaseballGameScore& gameScore) {
 void MaybeCreateRival(const GameDayContext& day, const BaseballGameScore& gameScore,
                       const BaseballDayGames::TeamsById& teams) {
     const BaseballSeason& season = day.season;
-    const SeasonConfig& config = Config(season);
+    const SeasonConfig& config = season.ConfigOrDefaults();
     PlayerProfile* player = day.profile;
     BaseballTeam* playerTeam = day.userTeam;
     if (!day.storyline || !player || !playerTeam || !playerTeam->RivalTeamId.empty()) return;
@@ -78,7 +73,7 @@ void RunLeagueDay(const GameDayContext& day) {
 } // namespace
 
 BaseballGameConfig BaseballDayGames::MakeGameConfig(const BaseballSeason& season, const PlayerProfile* player) {
-    const SeasonConfig& config = Config(season);
+    const SeasonConfig& config = season.ConfigOrDefaults();
     BaseballGameConfig gameConfig;
     gameConfig.IsHardMode = config.IsHardMode;
     gameConfig.IsExtremeMode = config.IsExtremeMode;
@@ -156,7 +151,7 @@ void BaseballDayGames::ManageInjuries(const GameDayContext& day) {
         pitchers ? std::shared_ptr<BaseballPlayer>(ListExtensions::Sample(team->listPitchers))
                  : std::shared_ptr<BaseballPlayer>(ListExtensions::Sample(team->listBatters));
     if (!player || player->IsLegendary() || player->IsInjured()) return;
-    const SeasonConfig& config = Config(season);
+    const SeasonConfig& config = season.ConfigOrDefaults();
     player->GetAnInjury(config.AreHardInjuriesEnabled, 0);
     if (team->Id != day.userTeamId || config.IsMyFranchisePlayerMode)
         team->RotateLineup(true, season.IsInPlayoffs());
@@ -166,7 +161,7 @@ void BaseballDayGames::ManageInjuries(const GameDayContext& day) {
 }
 
 bool BaseballDayGames::CanHaveInterview(const BaseballSeason& season) {
-    const SeasonConfig& config = Config(season);
+    const SeasonConfig& config = season.ConfigOrDefaults();
     return !season.IsPreseason && !season.IsInPlayoffs() && season.CurrentDay >= INTERVIEW_FIRST_DAY &&
            season.CurrentDay <= INTERVIEW_LAST_DAY && !config.IsMyFranchisePlayerMode &&
            !season.IsCollegeMode();

@@ -41,10 +41,6 @@ void RequireTeam(const std::shared_ptr<BaseballTeam>& team) {
     }
 }
 
-int SkillBonus(const ISkillBonusSource* skills, const SportsPlayer& player, SkillBadgeType type) {
-    return skills ? skills->GetBonusFromSkillsAndType(player, type) : 0;
-}
-
 bool IsPinchHitter(const std::vector<std::pair<std::string, std::string>>& pinchHits, const std::string& id) {
     return std::any_of(pinchHits.begin(), pinchHits.end(), [&](const auto& hit) { return hit.second == id; });
 }

@@ -9,7 +9,7 @@
 namespace xb {
 namespace {
 
-int Count(const GameHitsByInning* results, const std::function<bool(const GameHit&)>& counts) {
+int CountHits(const GameHitsByInning* results, const std::function<bool(const GameHit&)>& counts) {
     int total = 0;
     if (!results) return total;
     for (const auto& [inning, hits] : *results)
@@ -43,23 +43,23 @@ void BaseballGameChallengeProgress::Advance(ChallengesEngine& challenges, const 
     challenges.AddProgressToChallengesOfType(Type::PLAY_X_GAMES, 1, false);
     challenges.SetProgressToChallengesOfType(Type::SCORE_POINTS,
                                              static_cast<float>(game.GetTeamScore(userTeamId)), false);
-    challenges.AddHrs(Count(batting, [](const GameHit& hit) { return hit.result == GameHit::HOMERUN; }));
+    challenges.AddHrs(CountHits(batting, [](const GameHit& hit) { return hit.result == GameHit::HOMERUN; }));
     challenges.AddProgressToChallengesOfType(
         Type::STEALS_X_BASES,
-        static_cast<float>(
-            Count(batting,
-                  [](const GameHit& hit) { return hit.result == GameHit::STEAL && !hit.IsCaughtStealing; })),
+        static_cast<float>(CountHits(
+            batting,
+            [](const GameHit& hit) { return hit.result == GameHit::STEAL && !hit.IsCaughtStealing; })),
         false);
     challenges.AddStrikeouts(
-        Count(pitching, [](const GameHit& hit) { return hit.result == GameHit::STRIKEOUT; }));
+        CountHits(pitching, [](const GameHit& hit) { return hit.result == GameHit::STRIKEOUT; }));
 
     // The starter is the first of the user's pitchers on the mound.
     std::string starterId;
-    Count(pitching, [&starterId](const GameHit& hit) {
+    CountHits(pitching, [&starterId](const GameHit& hit) {
         if (starterId.empty() && hit.result == GameHit::PITCHING) starterId = std::string(hit.hitterId());
         return false;
     });
-    const int starterInnings = starterId.empty() ? 0 : Count(pitching, [&starterId](const GameHit& hit) {
+    const int starterInnings = starterId.empty() ? 0 : CountHits(pitching, [&starterId](const GameHit& hit) {
         return hit.result == GameHit::PITCHING && hit.hitterId() == starterId;
     });
     if (starterInnings >= COMPLETE_GAME_INNINGS) challenges.AddCompleteGame();
@@ -70,7 +70,7 @@ void BaseballGameChallengeProgress::Advance(ChallengesEngine& challenges, const 
         found && found->Type == Type::HR && found->State == Challenge::ChallengeState::IN_PROGRESS &&
         !found->IsExpired(challenges.GetCurrentTimestamp())) {
         const std::string playerId = *found->PlayerId;
-        const int homers = Count(batting, [&playerId](const GameHit& hit) {
+        const int homers = CountHits(batting, [&playerId](const GameHit& hit) {
             return hit.result == GameHit::HOMERUN && hit.hitterId() == playerId;
         });
         challenges.FindChallenge(found->Id)->AddProgress(static_cast<float>(homers));

@@ -40,10 +40,6 @@ constexpr int VERY_LATE_INNING = BaseballGameConsts::INNINGS_BEFORE_STUPID_GAME;
 constexpr int COACHING_FOCUS_DEFENSE = 3;
 constexpr int COACHING_FOCUS_HR = 4;
 
-int SkillBonus(const ISkillBonusSource* skills, const SportsPlayer& player, SkillBadgeType type) {
-    return skills ? skills->GetBonusFromSkillsAndType(player, type) : 0;
-}
-
 // A rate between the batter's and the pitcher's, combined as the model does. A
 // rate without plate appearances or innings behind it is unknown, and the test
 // then fails, as a comparison with an unknown figure would; the draw is still

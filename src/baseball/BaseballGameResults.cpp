@@ -22,11 +22,6 @@
 namespace xb {
 namespace {
 
-const SeasonConfig& Config(const Season& season) {
-    static const SeasonConfig defaults;
-    return season.SeasonConfig ? *season.SeasonConfig : defaults;
-}
-
 bool HasHomeWon(const BaseballGame& game) {
     return game.HomeTeamScore > game.VisitorTeamScore;
 }
@@ -69,7 +64,7 @@ void PlayMinorTeamDay(MinorTeam& minorTeam, IMinorTeamKeeper& keeper, BaseballTe
 void UpdateCoachTeam(const GameDayContext& day, const BaseballGame& game, BaseballTeam& team,
                      const BaseballTeam& opponent, bool hasWon) {
     const BaseballSeason& season = day.season;
-    const SeasonConfig& config = Config(season);
+    const SeasonConfig& config = season.ConfigOrDefaults();
     team.applyCoachingTeamBuildingBonus();
     if (!season.IsCollegeMode() && day.minorTeams) {
         if (MinorTeam* minorTeam = day.minorTeams->GetMinorTeam())
@@ -138,7 +133,7 @@ void BaseballGameResults::UpdateTeamFromGame(const GameDayContext& day, const Ba
                                              BaseballTeam& foundTeam) {
     BaseballSeason& season = day.season;
     PlayerProfile* playerProfile = day.profile;
-    const SeasonConfig& config = Config(season);
+    const SeasonConfig& config = season.ConfigOrDefaults();
     BaseballTeam& team = LeagueTeam(season, foundTeam);
     const auto stats = season.GetTeamStatsById(team.Id);
     const bool hasWon = WinnerId(game) == team.Id;

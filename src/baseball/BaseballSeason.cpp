@@ -33,17 +33,12 @@ constexpr int kScorePlayoffs = 50;
 constexpr int kScoreFinale = 75;
 constexpr int kScoreChampion = 100;
 
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 template <class List>
 std::shared_ptr<SportsPlayer> FindById(const List& players, const std::string& playerId) {
     for (const auto& player : players)
         if (player && player->Id == playerId) return player;
     return nullptr;
 }
-
 
 } // namespace
 
@@ -228,8 +223,8 @@ int BaseballSeason::GetSeasonScore(const std::string& teamId) const {
             score = kScorePerWin * stats->Wins;
             break;
         }
-    if (Contains(ListPlayoffsTeamIds, teamId)) score += kScorePlayoffs;
-    if (Contains(ListPlayoffsFinaleTeamIds, teamId)) score += kScoreFinale;
+    if (ListExtensions::Contains(ListPlayoffsTeamIds, teamId)) score += kScorePlayoffs;
+    if (ListExtensions::Contains(ListPlayoffsFinaleTeamIds, teamId)) score += kScoreFinale;
     if (!teamId.empty() && teamId == PlayoffsChampionTeamId) score += kScoreChampion;
     return score;
 }

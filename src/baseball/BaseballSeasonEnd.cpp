@@ -6,6 +6,7 @@
 #include "baseball/BaseballTeamSeasonRules.h"
 #include "franchise/AiDirector.h"
 #include "franchise/CollectableRings.h"
+#include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
@@ -36,10 +37,6 @@ bool HasTitle(const SportsTeam& team, int title) {
            team.ListTeamTitles.end();
 }
 
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 } // namespace
 
 bool BaseballSeasonEnd::IsPayrollBonusAllowed(const std::string& teamId) {
@@ -61,7 +58,8 @@ void BaseballSeasonEnd::AddTeamTitlesAtSeasonEnd(const GameDayContext& day, Base
             (*leader)->AddAwardTitle(SportsTeam::AWARD_CONFERENCE_CHAMPION);
     }
 
-    if (Contains(season.ListPlayoffsTeamIds, coachTeam.Id) && IsPayrollBonusAllowed(coachTeam.Id))
+    if (ListExtensions::Contains(season.ListPlayoffsTeamIds, coachTeam.Id) &&
+        IsPayrollBonusAllowed(coachTeam.Id))
         coachTeam.AddMoneyBonus(PLAYOFFS_MONEY_BONUS);
     if (IsDynamicDifficultyOn(season)) {
         for (const auto& teamId : season.ListPlayoffsTeamIds) {

@@ -5,6 +5,7 @@
 #include "franchise/StaleTradeOffers.h"
 #include "franchise/TradeCompletion.h"
 #include "franchise/Trader.h"
+#include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "state/GameDayContext.h"
 #include "state/WorkerPool.h"
@@ -16,10 +17,6 @@ namespace xb {
 namespace {
 
 using PlayerList = BaseballTrader::PlayerList;
-
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 const std::vector<std::string>* BlockOf(const BaseballTrader::TradeBlockMap* tradeBlock,
                                         const std::string& teamId) {
@@ -49,9 +46,9 @@ std::shared_ptr<BaseballPlayer> BestRated(const std::vector<std::shared_ptr<Play
 PlayerList PlayersWithIds(const BaseballTeam& team, const std::vector<std::string>& ids) {
     PlayerList players;
     for (const auto& batter : team.listBatters)
-        if (Contains(ids, batter->Id)) players.push_back(batter);
+        if (ListExtensions::Contains(ids, batter->Id)) players.push_back(batter);
     for (const auto& pitcher : team.listPitchers)
-        if (Contains(ids, pitcher->Id)) players.push_back(pitcher);
+        if (ListExtensions::Contains(ids, pitcher->Id)) players.push_back(pitcher);
     return players;
 }
 
@@ -127,7 +124,9 @@ bool BaseballTrader::FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock,
     const auto* userBlock = isPlayerTeam ? BlockOf(tradeBlock, otherTeam.Id) : nullptr;
     if (userBlock && !userBlock->empty()) {
         // Players the user offers may be asked for whatever their rating.
-        const auto onBlock = [&](const BaseballPlayer& p) { return needed(p) && Contains(*userBlock, p.Id); };
+        const auto onBlock = [&](const BaseballPlayer& p) {
+            return needed(p) && ListExtensions::Contains(*userBlock, p.Id);
+        };
         wanted = BestRated(otherTeam.listBatters, onBlock);
         const auto pitcher = BestRated(otherTeam.listPitchers, onBlock);
         if (!wanted || (pitcher && pitcher->GetPlayerRating() > wanted->GetPlayerRating())) wanted = pitcher;
@@ -276,7 +275,7 @@ void BaseballTrader::AddPlayerToTradeBlock(Season& season, const SportsTeam& tea
 bool BaseballTrader::IsPlayerInTradeBlock(const Season& season, const SportsTeam& team,
                                           const SportsPlayer& player) {
     const auto entry = season.TradeBlock.find(team.Id);
-    return entry != season.TradeBlock.end() && Contains(entry->second, player.Id);
+    return entry != season.TradeBlock.end() && ListExtensions::Contains(entry->second, player.Id);
 }
 
 void BaseballTrader::RemovePlayerToTradeBlock(Season& season, const SportsTeam& team,

@@ -17,10 +17,6 @@
 namespace xb {
 namespace {
 
-IDataSaver& Saver() {
-    return DataContainer::Instance().Saver();
-}
-
 // A season change without an inbox still retires its coaches, silently.
 class NoLetters : public IStaffLetters {
 public:
@@ -46,7 +42,7 @@ std::shared_ptr<FrontOfficeEngine> FrontOfficeEngine::Shared() {
 
 std::shared_ptr<BaseballCoaches> FrontOfficeEngine::GetCoaches() {
     if (!baseballCoaches) {
-        baseballCoaches = Saver().Load<BaseballCoaches>(PREFS_FRONT_OFFICE);
+        baseballCoaches = DataContainer::Instance().Saver().Load<BaseballCoaches>(PREFS_FRONT_OFFICE);
         if (!baseballCoaches) baseballCoaches = std::make_shared<BaseballCoaches>();
     }
     return baseballCoaches;
@@ -80,7 +76,7 @@ void FrontOfficeEngine::GenerateCoach(const std::vector<std::string>& listNames,
 }
 
 void FrontOfficeEngine::SaveCoaches() {
-    Saver().Save(PREFS_FRONT_OFFICE, baseballCoaches);
+    DataContainer::Instance().Saver().Save(PREFS_FRONT_OFFICE, baseballCoaches);
 }
 
 void FrontOfficeEngine::SaveCoaches(std::shared_ptr<BaseballCoaches> overridingCoaches) {
@@ -121,7 +117,7 @@ FrontOfficeEngine::Coach FrontOfficeEngine::GetLeaderCoach() {
 
 void FrontOfficeEngine::ChangeTeamInCareerMode() {
     baseballCoaches.reset();
-    Saver().Delete(PREFS_FRONT_OFFICE);
+    DataContainer::Instance().Saver().Delete(PREFS_FRONT_OFFICE);
 }
 
 } // namespace xb

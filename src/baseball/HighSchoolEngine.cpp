@@ -17,12 +17,6 @@
 namespace xb {
 namespace {
 
-IDataSaver& Saver() {
-    const auto& saver = DataContainer::Instance().DataSaver;
-    if (!saver) throw std::logic_error("HighSchoolEngine: no save adapter");
-    return *saver;
-}
-
 // The feed hears of the champion when the game has one.
 IPersonaEngine* PersonaOrNone() {
     auto& hub = DataContainer::Instance();
@@ -52,14 +46,14 @@ bool HighSchoolEngine::HasHighSchool() const {
 
 std::shared_ptr<HighSchoolSeason> HighSchoolEngine::GetSeason() {
     if (!season_) {
-        season_ = Saver().Load<HighSchoolSeason>(PREFS_HIGHSCHOOL);
+        season_ = DataContainer::Instance().Saver().Load<HighSchoolSeason>(PREFS_HIGHSCHOOL);
         if (season_) season_->Metadatas = HighSchoolMetadatas;
     }
     return season_;
 }
 
 void HighSchoolEngine::SaveSeason() {
-    if (season_) Saver().Save(PREFS_HIGHSCHOOL, season_);
+    if (season_) DataContainer::Instance().Saver().Save(PREFS_HIGHSCHOOL, season_);
 }
 
 void HighSchoolEngine::RestartGame() {

@@ -6,7 +6,7 @@
 namespace xb {
 namespace {
 
-constexpr std::size_t LINEUP = 9;
+constexpr std::size_t BATTING_ORDER = 9;
 
 std::string Join(std::initializer_list<double> values) {
     std::string text;
@@ -18,9 +18,9 @@ std::string Join(std::initializer_list<double> values) {
 }
 
 std::string BatterLine(const BaseballBatter& batter, std::size_t index) {
-    std::string line = index < LINEUP ? std::to_string(index + 1) + ". " : std::string();
+    std::string line = index < BATTING_ORDER ? std::to_string(index + 1) + ". " : std::string();
     line += batter.Name;
-    if (index >= LINEUP) line += " (Bench)";
+    if (index >= BATTING_ORDER) line += " (Bench)";
     if (batter.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE)
         return line + "(R), " +
                Join({batter.SeasonAverage(), batter.SeasonObp(), batter.SeasonSluggingAverage(), batter.SeasonOps(),

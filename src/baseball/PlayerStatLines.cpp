@@ -6,7 +6,7 @@
 namespace xb {
 namespace {
 
-std::string Whole(double value) {
+std::string WholeFigure(double value) {
     return std::to_string(static_cast<long long>(value));
 }
 
@@ -21,52 +21,52 @@ std::string Tenths(double value) {
 } // namespace
 
 BatterStatLine PlayerStatLines::BatterSeason(const BaseballBatter& batter, double averageRunsPerOut) {
-    return {Whole(batter.seasonAtBat),
-            Whole(batter.seasonHits),
-            Whole(batter.seasonHomeruns),
-            Whole(batter.seasonRuns),
-            Whole(batter.seasonRbi),
-            Whole(batter.seasonWalks),
+    return {WholeFigure(batter.seasonAtBat),
+            WholeFigure(batter.seasonHits),
+            WholeFigure(batter.seasonHomeruns),
+            WholeFigure(batter.seasonRuns),
+            WholeFigure(batter.seasonRbi),
+            WholeFigure(batter.seasonWalks),
             Rate(batter.SeasonAverage()),
             Rate(batter.SeasonObp()),
             Rate(batter.SeasonSluggingAverage()),
             Rate(batter.SeasonOps()),
             Tenths(batter.SeasonRunsCreated()),
             Tenths(batter.GetSeasonWar(averageRunsPerOut)),
-            Whole(batter.seasonSteals) + "/" + Whole(batter.seasonStealsAttempts)};
+            WholeFigure(batter.seasonSteals) + "/" + WholeFigure(batter.seasonStealsAttempts)};
 }
 
 BatterStatLine PlayerStatLines::BatterCareer(const BaseballBatter& batter) {
     // Truncated in double precision: a rate of 0.29 shows 28%.
-    return {Whole(batter.AtBat()),
-            Whole(batter.Hits()),
-            Whole(batter.Homeruns()),
-            Whole(batter.Runs()),
-            Whole(batter.Rbi()),
-            Whole(batter.Walks()),
+    return {WholeFigure(batter.AtBat()),
+            WholeFigure(batter.Hits()),
+            WholeFigure(batter.Homeruns()),
+            WholeFigure(batter.Runs()),
+            WholeFigure(batter.Rbi()),
+            WholeFigure(batter.Walks()),
             Rate(batter.Average()),
             Rate(batter.Obp()),
             Rate(batter.SluggingAverage()),
             Rate(batter.CareerOps()),
             Tenths(batter.CareerRunsCreated()),
             std::nullopt,
-            Whole(batter.StealPercentage() * 100) + "%"};
+            WholeFigure(batter.StealPercentage() * 100) + "%"};
 }
 
 BatterStatLine PlayerStatLines::BatterHistory(const BaseballPlayerHistory& history) {
-    return {Whole(history.SeasonAtBat),
-            Whole(history.SeasonHits),
-            Whole(history.SeasonHomeruns),
-            Whole(history.SeasonRuns),
-            Whole(history.SeasonRbis),
-            Whole(history.SeasonWalks),
+    return {WholeFigure(history.SeasonAtBat),
+            WholeFigure(history.SeasonHits),
+            WholeFigure(history.SeasonHomeruns),
+            WholeFigure(history.SeasonRuns),
+            WholeFigure(history.SeasonRbis),
+            WholeFigure(history.SeasonWalks),
             Rate(history.SeasonAverage()),
             Rate(history.SeasonObp()),
             Rate(history.SeasonSluggingAverage()),
             Rate(history.SeasonOps()),
             std::nullopt,
             Tenths(history.SeasonWar),
-            Whole(history.SeasonStealsPercentage()) + "%"};
+            WholeFigure(history.SeasonStealsPercentage()) + "%"};
 }
 
 PitcherStatLine PlayerStatLines::PitcherSeason(const BaseballPitcher& pitcher, double leagueAverageRa9) {
@@ -74,10 +74,10 @@ PitcherStatLine PlayerStatLines::PitcherSeason(const BaseballPitcher& pitcher, d
     return {saves,
             saves ? pitcher.SeasonSaves : pitcher.SeasonWins,
             saves ? pitcher.SeasonSavesAttempts : pitcher.SeasonLoses,
-            Whole(pitcher.seasonHits),
+            WholeFigure(pitcher.seasonHits),
             Strings::formatInningsPitcher(pitcher.SeasonInningsPlayed),
-            Whole(pitcher.seasonStrikeouts),
-            Whole(pitcher.seasonWalks),
+            WholeFigure(pitcher.seasonStrikeouts),
+            WholeFigure(pitcher.seasonWalks),
             Rate(pitcher.SeasonWhip()),
             Rate(pitcher.SeasonEra()),
             Tenths(pitcher.SeasonK9()),
@@ -90,10 +90,10 @@ PitcherStatLine PlayerStatLines::PitcherCareer(const BaseballPitcher& pitcher) {
     return {saves,
             saves ? pitcher.CareerSaves() : pitcher.CareerWins(),
             saves ? pitcher.CareerSaveAttempts() : pitcher.CareerLoses(),
-            Whole(pitcher.Hits()),
+            WholeFigure(pitcher.Hits()),
             Strings::formatInningsPitcher(pitcher.inningsPlayed()),
-            Whole(pitcher.Strikeouts()),
-            Whole(pitcher.Walks()),
+            WholeFigure(pitcher.Strikeouts()),
+            WholeFigure(pitcher.Walks()),
             Rate(pitcher.Whip()),
             Rate(pitcher.Era()),
             Tenths(pitcher.CareerK9()),
@@ -105,10 +105,10 @@ PitcherStatLine PlayerStatLines::PitcherHistory(const BaseballPlayerHistory& his
     return {isReliever,
             isReliever ? history.SeasonSaves : history.SeasonWins,
             isReliever ? history.SeasonSaveAttempts : history.SeasonLoses,
-            Whole(history.SeasonHits),
+            WholeFigure(history.SeasonHits),
             Strings::formatInningsPitcher(history.SeasonInnings),
-            Whole(history.SeasonStrikeouts),
-            Whole(history.SeasonWalks),
+            WholeFigure(history.SeasonStrikeouts),
+            WholeFigure(history.SeasonWalks),
             Rate(history.SeasonWhip()),
             Rate(history.SeasonEra()),
             Tenths(history.SeasonK9()),

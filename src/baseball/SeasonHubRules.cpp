@@ -2,6 +2,7 @@
 
 #include "baseball/BaseballGameDay.h"
 #include "baseball/BaseballSeason.h"
+#include "model/ListExtensions.h"
 #include "model/RegexUtilities.h"
 #include "model/StandingsCalculator.h"
 #include "model/Strings.h"
@@ -12,10 +13,6 @@
 
 namespace xb {
 namespace {
-
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 HubNextStep LeagueStep(const BaseballSeason& season) {
     const int day = season.CurrentDay;
@@ -78,8 +75,9 @@ bool SeasonHubRules::IsEliminated(const BaseballSeason& season, const std::strin
     if (!season.IsInPlayoffs()) return false;
     const auto& secondRound = season.ListPlayoffsSecondRoundTeamIds;
     const auto& finale = season.ListPlayoffsFinaleTeamIds;
-    return !Contains(season.ListPlayoffsTeamIds, teamId) || (!secondRound.empty() && !Contains(secondRound, teamId)) ||
-           (!finale.empty() && !Contains(finale, teamId));
+    return !ListExtensions::Contains(season.ListPlayoffsTeamIds, teamId) ||
+           (!secondRound.empty() && !ListExtensions::Contains(secondRound, teamId)) ||
+           (!finale.empty() && !ListExtensions::Contains(finale, teamId));
 }
 
 int SeasonHubRules::TeamsPerConference(const BaseballSeason& season) {

@@ -31,10 +31,6 @@
 namespace xb {
 namespace {
 
-IDataSaver& Saver() {
-    return DataContainer::Instance().Saver();
-}
-
 // What the steps share: the day holds the season, the profile, the coach's
 // team and the engines.
 struct Transition {
@@ -114,7 +110,7 @@ void CloseFinishedSeason(const Transition& change) {
 
     profile.IncreaseSeasonsCount();
     season.DeleteAllGameDays();
-    Saver().DeleteAllGameDays();
+    DataContainer::Instance().Saver().DeleteAllGameDays();
 }
 
 void OpenNewSeason(const Transition& change) {
@@ -175,7 +171,7 @@ void OpenNewSeason(const Transition& change) {
 void RollBack(const std::shared_ptr<BaseballSeason>& season, const InPlaceSnapshot& seasonBefore,
               const InPlaceSnapshot& profileBefore) {
     try {
-        Saver().RestoreSaveFolder();
+        DataContainer::Instance().Saver().RestoreSaveFolder();
         seasonBefore.Restore();
         profileBefore.Restore();
         auto& hub = DataContainer::Instance();
@@ -199,11 +195,11 @@ void SeasonTransition::StartNextSeason(const std::shared_ptr<BaseballSeason>& se
     const Transition change{season, day, *season, *day.userTeam, *day.profile, collectableRings};
     const auto seasonBefore = InPlaceSnapshot::Of(*season);
     const auto profileBefore = InPlaceSnapshot::Of(*day.profile);
-    Saver().CopySaveFolder();
+    DataContainer::Instance().Saver().CopySaveFolder();
     try {
         // One commit for the whole change: a crash leaves the slot at the end of
         // the finished season or at the start of the new one, never between.
-        SlotChanges changes(Saver());
+        SlotChanges changes(DataContainer::Instance().Saver());
         CloseFinishedSeason(change);
         OpenNewSeason(change);
         changes.Commit();

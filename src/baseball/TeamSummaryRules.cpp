@@ -28,8 +28,8 @@ std::string IntegerPart(double value) {
 // The first player of the list whose figure is strictly better than every
 // earlier one's.
 template <class Player>
-std::shared_ptr<Player> Best(const std::vector<std::shared_ptr<Player>>& players,
-                             const std::function<double(const Player&)>& figure, bool lowestFirst) {
+std::shared_ptr<Player> BestOfTeam(const std::vector<std::shared_ptr<Player>>& players,
+                                   const std::function<double(const Player&)>& figure, bool lowestFirst) {
     std::shared_ptr<Player> best;
     double bestValue = 0;
     for (const auto& player : players) {
@@ -46,7 +46,7 @@ std::shared_ptr<Player> Best(const std::vector<std::shared_ptr<Player>>& players
 TeamSummaryRules::LeaderLine BatterLine(const BaseballTeam& team,
                                         const std::function<double(const BaseballBatter&)>& figure,
                                         const char* format) {
-    const auto best = Best<BaseballBatter>(team.listBatters, figure, false);
+    const auto best = BestOfTeam<BaseballBatter>(team.listBatters, figure, false);
     if (!best) return {};
     return {best, DotNetFormat::Format(format, {figure(*best)})};
 }
@@ -54,7 +54,7 @@ TeamSummaryRules::LeaderLine BatterLine(const BaseballTeam& team,
 TeamSummaryRules::LeaderLine PitcherLine(const BaseballTeam& team,
                                          const std::function<double(const BaseballPitcher&)>& figure,
                                          const char* format, bool lowestFirst) {
-    const auto best = Best<BaseballPitcher>(team.listPitchers, figure, lowestFirst);
+    const auto best = BestOfTeam<BaseballPitcher>(team.listPitchers, figure, lowestFirst);
     if (!best) return {};
     return {best, DotNetFormat::Format(format, {figure(*best)})};
 }

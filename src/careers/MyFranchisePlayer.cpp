@@ -7,6 +7,7 @@
 #include "careers/MyPlayerMetadata.h"
 #include "careers/MyPlayerPower.h"
 #include "careers/MyPlayerSponsor.h"
+#include "model/ListExtensions.h"
 #include "model/Season.h"
 #include "model/SportsPlayer.h"
 #include "model/StringExtensions.h"
@@ -23,10 +24,6 @@ constexpr int FOLLOWERS_PER_RATING_AT_SEASON_END = 1500;
 // The remote price factor applies only strictly inside this range.
 constexpr float LOWEST_PRICE_FACTOR = 0.1f;
 constexpr float HIGHEST_PRICE_FACTOR = 2.0f;
-
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 } // namespace
 
@@ -159,7 +156,7 @@ int MyFranchisePlayer::OnContractNegotiated(bool isRaise, bool isRaiseSuccess) {
 }
 
 bool MyFranchisePlayer::IsBadgeUnlocked(const std::string& badgeId) const {
-    return Contains(ListUnlockedBadges, badgeId);
+    return ListExtensions::Contains(ListUnlockedBadges, badgeId);
 }
 
 void MyFranchisePlayer::UnlockBadge(const std::string& badgeId) {
@@ -187,7 +184,7 @@ bool MyFranchisePlayer::CanForceRetirement(Season& season, const SportsPlayer& s
 }
 
 bool MyFranchisePlayer::AddFriend(const std::string& friendId) {
-    if (Contains(ListFriendsId, friendId)) return false;
+    if (ListExtensions::Contains(ListFriendsId, friendId)) return false;
     ListFriendsId.push_back(friendId);
     return true;
 }
@@ -226,7 +223,7 @@ void MyFranchisePlayer::AddItemToCollection(const std::string& id) {
 }
 
 void MyFranchisePlayer::EquipItem(const MyPlayerItem& item) {
-    if (Contains(ListOwnedItems, item.Id)) CurrentItemId = item.Id;
+    if (ListExtensions::Contains(ListOwnedItems, item.Id)) CurrentItemId = item.Id;
 }
 
 int MyFranchisePlayer::GetPowerLevel(const std::string& powerId) {
@@ -256,7 +253,7 @@ void MyFranchisePlayer::ChangeCurrentCar(const MyPlayerCar& car) {
 }
 
 bool MyFranchisePlayer::HasCar(const MyPlayerCar& car) const {
-    return Contains(ListOwnedCars, car.Id);
+    return ListExtensions::Contains(ListOwnedCars, car.Id);
 }
 
 void MyFranchisePlayer::AcquireCar(const MyPlayerCar& car, const std::string& playerName,

@@ -10,20 +10,26 @@ namespace {
 
 using Condition = MyPlayerBadge::UnlockCondition;
 using namespace MyPlayerSportsRules;
-using Player = BasketballPlayer;
 
-constexpr const BasketGameStats* NO_LINE = nullptr;
+constexpr const BasketGameStats* NO_BASKET_LINE = nullptr;
 constexpr double EFFECTIVE_SHOOTING_SCALE = 200;
 
-std::optional<int> TitleOfCondition(Condition condition) {
+std::optional<int> BasketTitleOfCondition(Condition condition) {
     switch (condition) {
-    case Condition::LegendsContest: return Player::TITLE_ALL_STAR;
-    case Condition::Mvp: return Player::TITLE_MVP;
-    case Condition::PlayerOfWeek: return Player::TITLE_PLAYER_WEEK;
-    case Condition::PlayerOfMonth: return Player::TITLE_PLAYER_MONTH;
-    case Condition::PlayerOfYear: return Player::TITLE_POSITION_YEAR;
-    case Condition::BestDefender: return Player::TITLE_DEFENDER_YEAR;
-    case Condition::ScoringTitle: return Player::TITLE_SCORING_TITLE;
+    case Condition::LegendsContest:
+        return BasketballPlayer::TITLE_ALL_STAR;
+    case Condition::Mvp:
+        return BasketballPlayer::TITLE_MVP;
+    case Condition::PlayerOfWeek:
+        return BasketballPlayer::TITLE_PLAYER_WEEK;
+    case Condition::PlayerOfMonth:
+        return BasketballPlayer::TITLE_PLAYER_MONTH;
+    case Condition::PlayerOfYear:
+        return BasketballPlayer::TITLE_POSITION_YEAR;
+    case Condition::BestDefender:
+        return BasketballPlayer::TITLE_DEFENDER_YEAR;
+    case Condition::ScoringTitle:
+        return BasketballPlayer::TITLE_SCORING_TITLE;
     default: return std::nullopt;
     }
 }
@@ -39,7 +45,7 @@ std::optional<double> GameQuantity(Condition condition, const BasketGameStats& g
     }
 }
 
-std::optional<double> PlayerQuantity(Condition condition, const Player& player) {
+std::optional<double> PlayerQuantity(Condition condition, const BasketballPlayer& player) {
     switch (condition) {
     case Condition::SeasonTotalPoints: return player.GetSeasonPointsMade();
     case Condition::SeasonTotalRebounds: return player.GetSeasonRebounds();
@@ -55,12 +61,13 @@ std::optional<double> PlayerQuantity(Condition condition, const Player& player) 
 
 int MyPlayerBasketEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
                                          const MyFranchisePlayer& /*player*/) const {
-    return 200 * Count(originalPlayer, Player::TITLE_MVP) + 100 * Count(originalPlayer, Player::TITLE_ALL_STAR);
+    return 200 * Count(originalPlayer, BasketballPlayer::TITLE_MVP) +
+           100 * Count(originalPlayer, BasketballPlayer::TITLE_ALL_STAR);
 }
 
 int MyPlayerBasketEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
                                     const BaseballGameStats* /*gameStats*/, const MyPlayerMetadata& metadata) const {
-    return OnGameEnd(franchisePlayer, originalPlayer, NO_LINE, metadata);
+    return OnGameEnd(franchisePlayer, originalPlayer, NO_BASKET_LINE, metadata);
 }
 
 int MyPlayerBasketEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& /*originalPlayer*/,
@@ -76,23 +83,25 @@ bool MyPlayerBasketEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& f
                                                       const SportsPlayer& originalPlayer, Condition condition,
                                                       int conditionValue,
                                                       const BaseballGameStats* /*gameStats*/) const {
-    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue, NO_LINE);
+    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue,
+                                      NO_BASKET_LINE);
 }
 
 bool MyPlayerBasketEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
                                                       const SportsPlayer& originalPlayer, Condition condition,
                                                       int conditionValue, const BasketGameStats* gameStats) const {
-    if (const auto title = TitleOfCondition(condition)) return Count(originalPlayer, *title) >= conditionValue;
+    if (const auto title = BasketTitleOfCondition(condition))
+        return Count(originalPlayer, *title) >= conditionValue;
     if (!gameStats) return false;
     if (condition == Condition::CareerGames) return originalPlayer.PlayedGames() >= conditionValue;
     if (const auto quantity = GameQuantity(condition, *gameStats)) return Reaches(quantity, conditionValue);
-    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const auto* player = dynamic_cast<const BasketballPlayer*>(&originalPlayer);
     return player && Reaches(PlayerQuantity(condition, *player), conditionValue);
 }
 
 int MyPlayerBasketEngine::GetApprovalCoachScore(const SportsPlayer& originalPlayer) const {
     if (originalPlayer.SeasonGames == 0) return 0;
-    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const auto* player = dynamic_cast<const BasketballPlayer*>(&originalPlayer);
     const double x = player ? EFFECTIVE_SHOOTING_SCALE * player->GetSeasonEffectiveFieldGoalPercentage() : 0;
     return ClampApproval(RemapToInt(x, 70, 130, 1, 100));
 }
@@ -101,16 +110,18 @@ int MyPlayerBasketEngine::GetApprovalFansScore(const SportsPlayer& originalPlaye
                                                const MyFranchisePlayer& /*franchisePlayer*/,
                                                const MyPlayerItem* equippedItem) const {
     const auto& p = originalPlayer;
-    const int score = Count(p, Player::TITLE_PLAYER_WEEK) + 2 * Count(p, Player::TITLE_PLAYER_MONTH) +
-                      10 * Count(p, Player::TITLE_MVP) +
-                      5 * (p.PlayerLevel + Count(p, Player::TITLE_ALL_STAR) + Count(p, Player::TITLE_DEFENDER_YEAR) +
-                           Count(p, Player::TITLE_SCORING_TITLE));
+    const int score = Count(p, BasketballPlayer::TITLE_PLAYER_WEEK) +
+                      2 * Count(p, BasketballPlayer::TITLE_PLAYER_MONTH) +
+                      10 * Count(p, BasketballPlayer::TITLE_MVP) +
+                      5 * (p.PlayerLevel + Count(p, BasketballPlayer::TITLE_ALL_STAR) +
+                           Count(p, BasketballPlayer::TITLE_DEFENDER_YEAR) +
+                           Count(p, BasketballPlayer::TITLE_SCORING_TITLE));
     return FinishFansScore(score, p, equippedItem);
 }
 
 int MyPlayerBasketEngine::GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const {
     if (originalPlayer.SeasonGames == 0) return 0;
-    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const auto* player = dynamic_cast<const BasketballPlayer*>(&originalPlayer);
     const double assists = player ? player->GetSeasonAssistsPerGame() : 0;
     const double rebounds = player ? player->GetSeasonReboundsPerGame() : 0;
     return ClampApproval(RemapToInt(assists, 0, 6, 1, 50) + RemapToInt(rebounds, 0, 15, 1, 50));

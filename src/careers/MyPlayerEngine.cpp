@@ -43,10 +43,6 @@ std::unique_ptr<IMyPlayerSportsEngine> RulesOf(GameType type) {
     return nullptr;
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 } // namespace
 
 MyPlayerEngine::MyPlayerEngine() : sportSpecificEngine(RulesOf(DataContainer::Instance().Type)) {}
@@ -293,7 +289,7 @@ std::vector<const MyPlayerItem*> MyPlayerEngine::GetListOwnedItems() {
 
 bool MyPlayerEngine::IsOwningItem(const MyPlayerItem& item) {
     const auto record = GetPlayer();
-    return record && Contains(record->ListOwnedItems, item.Id);
+    return record && ListExtensions::Contains(record->ListOwnedItems, item.Id);
 }
 
 bool MyPlayerEngine::BuyItem(Season& season, const MyPlayerItem& item, bool force, bool hasDeal) {
@@ -457,7 +453,7 @@ RandomEvent* MyPlayerEngine::GetRandomEvent(const PlayerProfile& playerProfile, 
 
     std::vector<const RandomEvent*> kept;
     for (const auto& event : candidates) {
-        if (event.IsUnique && Contains(playerProfile.ListUniqueEvents, event.Id)) continue;
+        if (event.IsUnique && ListExtensions::Contains(playerProfile.ListUniqueEvents, event.Id)) continue;
         const bool conditionsHold = std::all_of(event.ListConditions.begin(), event.ListConditions.end(),
                                                 [&](const RandomEventCondition& condition) {
                                                     return CheckRandomEventCondition(*record, condition);

@@ -13,16 +13,19 @@ namespace {
 
 using Condition = MyPlayerBadge::UnlockCondition;
 using namespace MyPlayerSportsRules;
-using Player = FootballPlayer;
 
-constexpr const FootballGameStats* NO_LINE = nullptr;
+constexpr const FootballGameStats* NO_FOOTBALL_LINE = nullptr;
 
-std::optional<int> TitleOfCondition(Condition condition) {
+std::optional<int> FootballTitleOfCondition(Condition condition) {
     switch (condition) {
-    case Condition::LegendsContest: return Player::TITLE_PLAYER_ALL_STAR;
-    case Condition::Mvp: return Player::TITLE_PLAYER_MVP;
-    case Condition::PlayerOfWeek: return Player::TITLE_PLAYER_WEEK;
-    case Condition::PlayerOfMonth: return Player::TITLE_PLAYER_MONTH;
+    case Condition::LegendsContest:
+        return FootballPlayer::TITLE_PLAYER_ALL_STAR;
+    case Condition::Mvp:
+        return FootballPlayer::TITLE_PLAYER_MVP;
+    case Condition::PlayerOfWeek:
+        return FootballPlayer::TITLE_PLAYER_WEEK;
+    case Condition::PlayerOfMonth:
+        return FootballPlayer::TITLE_PLAYER_MONTH;
     default: return std::nullopt;
     }
 }
@@ -38,7 +41,7 @@ std::optional<double> GameQuantity(Condition condition, const FootballGameStats&
 }
 
 // The season's passing, read with or without a game line.
-std::optional<double> SeasonQuantity(Condition condition, const Player& player) {
+std::optional<double> SeasonQuantity(Condition condition, const FootballPlayer& player) {
     switch (condition) {
     case Condition::CareerTotalPoints: return player.seasonPassingTouchdown;
     case Condition::CareerTotalAssists: return player.seasonPassingMade;
@@ -50,15 +53,16 @@ std::optional<double> SeasonQuantity(Condition condition, const Player& player) 
 
 int MyPlayerFootballEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
                                            const MyFranchisePlayer& /*player*/) const {
-    return CareerNumbers::SaturatingAdd(200 * Count(originalPlayer, Player::TITLE_PLAYER_MVP) +
-                                            100 * Count(originalPlayer, Player::TITLE_PLAYER_ALL_STAR),
+    return CareerNumbers::SaturatingAdd(200 * Count(originalPlayer, FootballPlayer::TITLE_PLAYER_MVP) +
+                                            100 *
+                                                Count(originalPlayer, FootballPlayer::TITLE_PLAYER_ALL_STAR),
                                         CareerNumbers::TruncateToInt(originalPlayer.PlayedGames()));
 }
 
 int MyPlayerFootballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
                                       const BaseballGameStats* /*gameStats*/,
                                       const MyPlayerMetadata& metadata) const {
-    return OnGameEnd(franchisePlayer, originalPlayer, NO_LINE, metadata);
+    return OnGameEnd(franchisePlayer, originalPlayer, NO_FOOTBALL_LINE, metadata);
 }
 
 int MyPlayerFootballEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& /*originalPlayer*/,
@@ -73,23 +77,25 @@ bool MyPlayerFootballEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer&
                                                         const SportsPlayer& originalPlayer, Condition condition,
                                                         int conditionValue,
                                                         const BaseballGameStats* /*gameStats*/) const {
-    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue, NO_LINE);
+    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue,
+                                      NO_FOOTBALL_LINE);
 }
 
 bool MyPlayerFootballEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
                                                         const SportsPlayer& originalPlayer, Condition condition,
                                                         int conditionValue,
                                                         const FootballGameStats* gameStats) const {
-    if (const auto title = TitleOfCondition(condition)) return Count(originalPlayer, *title) >= conditionValue;
+    if (const auto title = FootballTitleOfCondition(condition))
+        return Count(originalPlayer, *title) >= conditionValue;
     if (condition == Condition::CareerGames) return originalPlayer.PlayedGames() >= conditionValue;
-    if (const auto* player = dynamic_cast<const Player*>(&originalPlayer))
+    if (const auto* player = dynamic_cast<const FootballPlayer*>(&originalPlayer))
         if (const auto quantity = SeasonQuantity(condition, *player)) return Reaches(quantity, conditionValue);
     return gameStats && Reaches(GameQuantity(condition, *gameStats), conditionValue, true);
 }
 
 int MyPlayerFootballEngine::GetApprovalCoachScore(const SportsPlayer& originalPlayer) const {
     if (originalPlayer.SeasonGames == 0) return 0;
-    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const auto* player = dynamic_cast<const FootballPlayer*>(&originalPlayer);
     const double percentage = player ? player->GetSeasonPassingPercentage() : 0;
     return ClampApproval(RemapToInt(percentage, 0.45f, 0.68f, 1, 100));
 }
@@ -98,16 +104,17 @@ int MyPlayerFootballEngine::GetApprovalFansScore(const SportsPlayer& originalPla
                                                  const MyFranchisePlayer& /*franchisePlayer*/,
                                                  const MyPlayerItem* equippedItem) const {
     const auto& p = originalPlayer;
-    const int score = Count(p, Player::TITLE_PLAYER_WEEK) + 2 * Count(p, Player::TITLE_PLAYER_MONTH) +
-                      10 * Count(p, Player::TITLE_PLAYER_MVP) +
-                      5 * (p.PlayerLevel + Count(p, Player::TITLE_PLAYER_ALL_STAR) +
-                           Count(p, Player::TITLE_PLAYER_MVP_CANDIDATE));
+    const int score = Count(p, FootballPlayer::TITLE_PLAYER_WEEK) +
+                      2 * Count(p, FootballPlayer::TITLE_PLAYER_MONTH) +
+                      10 * Count(p, FootballPlayer::TITLE_PLAYER_MVP) +
+                      5 * (p.PlayerLevel + Count(p, FootballPlayer::TITLE_PLAYER_ALL_STAR) +
+                           Count(p, FootballPlayer::TITLE_PLAYER_MVP_CANDIDATE));
     return FinishFansScore(score, p, equippedItem);
 }
 
 int MyPlayerFootballEngine::GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const {
     if (originalPlayer.SeasonGames == 0) return 0;
-    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const auto* player = dynamic_cast<const FootballPlayer*>(&originalPlayer);
     // Whole touchdowns a game: two in three games count as none.
     const int touchdownsPerGame = player ? player->seasonPassingTouchdown / originalPlayer.SeasonGames : 0;
     return ClampApproval(RemapToInt(touchdownsPerGame, 0, 4, 1, 100));

@@ -11,19 +11,25 @@ namespace {
 
 using Condition = MyPlayerBadge::UnlockCondition;
 using namespace MyPlayerSportsRules;
-using Player = SoccerPlayer;
 
-constexpr const SoccerGameStats* NO_LINE = nullptr;
+constexpr const SoccerGameStats* NO_SOCCER_LINE = nullptr;
 
-std::optional<int> TitleOfCondition(Condition condition) {
+std::optional<int> SoccerTitleOfCondition(Condition condition) {
     switch (condition) {
-    case Condition::LegendsContest: return Player::TITLE_ALL_STAR;
-    case Condition::Mvp: return Player::TITLE_MVP;
-    case Condition::PlayerOfWeek: return Player::TITLE_PLAYER_WEEK;
-    case Condition::PlayerOfMonth: return Player::TITLE_PLAYER_MONTH;
-    case Condition::PlayerOfYear: return Player::TITLE_POSITION_YEAR;
-    case Condition::BestDefender: return Player::TITLE_BEST_DEFENDER;
-    case Condition::ScoringTitle: return Player::TITLE_SCORING_TITLE;
+    case Condition::LegendsContest:
+        return SoccerPlayer::TITLE_ALL_STAR;
+    case Condition::Mvp:
+        return SoccerPlayer::TITLE_MVP;
+    case Condition::PlayerOfWeek:
+        return SoccerPlayer::TITLE_PLAYER_WEEK;
+    case Condition::PlayerOfMonth:
+        return SoccerPlayer::TITLE_PLAYER_MONTH;
+    case Condition::PlayerOfYear:
+        return SoccerPlayer::TITLE_POSITION_YEAR;
+    case Condition::BestDefender:
+        return SoccerPlayer::TITLE_BEST_DEFENDER;
+    case Condition::ScoringTitle:
+        return SoccerPlayer::TITLE_SCORING_TITLE;
     default: return std::nullopt;
     }
 }
@@ -38,7 +44,7 @@ std::optional<double> GameQuantity(Condition condition, const SoccerGameStats& g
     }
 }
 
-std::optional<double> PlayerQuantity(Condition condition, const Player& player) {
+std::optional<double> PlayerQuantity(Condition condition, const SoccerPlayer& player) {
     switch (condition) {
     case Condition::SeasonTotalPoints: return player.SeasonGoals;
     case Condition::SeasonTotalAssists: return player.SeasonAssists;
@@ -53,12 +59,13 @@ std::optional<double> PlayerQuantity(Condition condition, const Player& player) 
 
 int MyPlayerSoccerEngine::GetCareerScore(Season& /*season*/, const SportsPlayer& originalPlayer,
                                          const MyFranchisePlayer& /*player*/) const {
-    return 200 * Count(originalPlayer, Player::TITLE_MVP) + 100 * Count(originalPlayer, Player::TITLE_ALL_STAR);
+    return 200 * Count(originalPlayer, SoccerPlayer::TITLE_MVP) +
+           100 * Count(originalPlayer, SoccerPlayer::TITLE_ALL_STAR);
 }
 
 int MyPlayerSoccerEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& originalPlayer,
                                     const BaseballGameStats* /*gameStats*/, const MyPlayerMetadata& metadata) const {
-    return OnGameEnd(franchisePlayer, originalPlayer, NO_LINE, metadata);
+    return OnGameEnd(franchisePlayer, originalPlayer, NO_SOCCER_LINE, metadata);
 }
 
 int MyPlayerSoccerEngine::OnGameEnd(MyFranchisePlayer& franchisePlayer, const SportsPlayer& /*originalPlayer*/,
@@ -74,22 +81,24 @@ bool MyPlayerSoccerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& f
                                                       const SportsPlayer& originalPlayer, Condition condition,
                                                       int conditionValue,
                                                       const BaseballGameStats* /*gameStats*/) const {
-    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue, NO_LINE);
+    return CheckIfConditionIsUnlocked(franchisePlayer, originalPlayer, condition, conditionValue,
+                                      NO_SOCCER_LINE);
 }
 
 bool MyPlayerSoccerEngine::CheckIfConditionIsUnlocked(const MyFranchisePlayer& /*franchisePlayer*/,
                                                       const SportsPlayer& originalPlayer, Condition condition,
                                                       int conditionValue, const SoccerGameStats* gameStats) const {
-    if (const auto title = TitleOfCondition(condition)) return Count(originalPlayer, *title) >= conditionValue;
+    if (const auto title = SoccerTitleOfCondition(condition))
+        return Count(originalPlayer, *title) >= conditionValue;
     if (!gameStats) return false;
     if (const auto quantity = GameQuantity(condition, *gameStats)) return Reaches(quantity, conditionValue);
-    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const auto* player = dynamic_cast<const SoccerPlayer*>(&originalPlayer);
     return player && Reaches(PlayerQuantity(condition, *player), conditionValue);
 }
 
 int MyPlayerSoccerEngine::GetApprovalCoachScore(const SportsPlayer& originalPlayer) const {
     if (originalPlayer.SeasonGames == 0) return 0;
-    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const auto* player = dynamic_cast<const SoccerPlayer*>(&originalPlayer);
     // Whole tenths of a goal a game.
     const int goalsTimesTenPerGame = player ? player->SeasonGoals * 10 / originalPlayer.SeasonGames : 0;
     return ClampApproval(RemapToInt(goalsTimesTenPerGame, 0, 10, 1, 100));
@@ -99,15 +108,17 @@ int MyPlayerSoccerEngine::GetApprovalFansScore(const SportsPlayer& originalPlaye
                                                const MyFranchisePlayer& /*franchisePlayer*/,
                                                const MyPlayerItem* equippedItem) const {
     const auto& p = originalPlayer;
-    const int score = Count(p, Player::TITLE_PLAYER_WEEK) + 2 * Count(p, Player::TITLE_PLAYER_MONTH) +
-                      5 * (p.PlayerLevel + Count(p, Player::TITLE_ALL_STAR) + Count(p, Player::TITLE_POSITION_YEAR)) +
-                      10 * (Count(p, Player::TITLE_ROOKIE_YEAR) + Count(p, Player::TITLE_MVP));
+    const int score = Count(p, SoccerPlayer::TITLE_PLAYER_WEEK) +
+                      2 * Count(p, SoccerPlayer::TITLE_PLAYER_MONTH) +
+                      5 * (p.PlayerLevel + Count(p, SoccerPlayer::TITLE_ALL_STAR) +
+                           Count(p, SoccerPlayer::TITLE_POSITION_YEAR)) +
+                      10 * (Count(p, SoccerPlayer::TITLE_ROOKIE_YEAR) + Count(p, SoccerPlayer::TITLE_MVP));
     return FinishFansScore(score, p, equippedItem);
 }
 
 int MyPlayerSoccerEngine::GetApprovalTeammatesScore(const SportsPlayer& originalPlayer) const {
     if (originalPlayer.SeasonGames == 0) return 0;
-    const auto* player = dynamic_cast<const Player*>(&originalPlayer);
+    const auto* player = dynamic_cast<const SoccerPlayer*>(&originalPlayer);
     return ClampApproval(RemapToInt(player ? player->GetAverageGameRating() : 0, 2, 10, 1, 100));
 }
 

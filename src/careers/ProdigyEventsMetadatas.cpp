@@ -5,6 +5,7 @@
 #include "careers/ProdigyMetadata.h"
 #include "careers/ProdigyTokens.h"
 #include "model/JsonConverter.h"
+#include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "text/ProceduralTextMetadata.h"
 
@@ -12,10 +13,6 @@
 
 namespace xb {
 namespace {
-
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
 
 std::string DrawWord(const ProceduralTextSample ProceduralTextMetadata::*list) {
     const auto& text = ProdigyEngine::GetInstance().ProceduralTextEngine.GetProceduralTextMetadata();
@@ -72,7 +69,7 @@ bool ProdigyEventsMetadatas::IsEligible(const ProdigyRandomEvent& randomEvent, c
         randomEvent.ForPitchersOnly != character.IsPitcher())
         return false;
     const auto& previous = character.ListPreviousEventsId;
-    if (randomEvent.IsUnique && Contains(previous, randomEvent.Id)) return false;
+    if (randomEvent.IsUnique && ListExtensions::Contains(previous, randomEvent.Id)) return false;
     if (!previous.empty() && previous.back() == randomEvent.Id) return false;
     return std::all_of(randomEvent.ListConditions.begin(), randomEvent.ListConditions.end(),
                        [&](const auto& condition) { return IsConditionMet(condition, character); });
@@ -88,8 +85,10 @@ bool ProdigyEventsMetadatas::IsConditionMet(const ProdigyRandomEventCondition& c
     case ConditionType::LEVEL_SKILL: return value <= character.LevelSkills;
     case ConditionType::LEVEL_MORALE: return value <= character.LevelMorale;
     case ConditionType::LEVEL_CONFIDENCE: return value <= character.LevelConfidence;
-    case ConditionType::PREVIOUS_EVENT: return Contains(character.ListPreviousEventsId, condition.PreviousEventId);
-    case ConditionType::TRAIT: return Contains(character.ListPersonalityTraits, condition.RequiredTrait);
+    case ConditionType::PREVIOUS_EVENT:
+        return ListExtensions::Contains(character.ListPreviousEventsId, condition.PreviousEventId);
+    case ConditionType::TRAIT:
+        return ListExtensions::Contains(character.ListPersonalityTraits, condition.RequiredTrait);
     case ConditionType::LOVE_MIN_LEVEL: return value <= character.LoveLevel;
     case ConditionType::NO_LOVE: return character.LoveLevel == 0;
     }

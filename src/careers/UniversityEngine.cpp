@@ -27,12 +27,6 @@ constexpr int UNIVERSITIES_PER_CONFERENCE = 10;
 constexpr int TOP_RANKING = 5;
 constexpr int HIGH_RANKING = 10;
 
-IDataSaver& Saver() {
-    const auto& saver = DataContainer::Instance().DataSaver;
-    if (!saver) throw std::logic_error("UniversityEngine: no save adapter");
-    return *saver;
-}
-
 bool IsBaseball() {
     return DataContainer::Instance().Type == GameType::Baseball;
 }
@@ -73,7 +67,8 @@ int UniversityEngine::GetUniversityCount() const {
 }
 
 std::shared_ptr<UniversityEngine::UniversityList> UniversityEngine::GetListUniversities() {
-    if (!listUniversities) listUniversities = Saver().Load<UniversityList>(PREFS_UNIVERSITIES);
+    if (!listUniversities)
+        listUniversities = DataContainer::Instance().Saver().Load<UniversityList>(PREFS_UNIVERSITIES);
     return listUniversities;
 }
 
@@ -102,7 +97,7 @@ std::shared_ptr<UniversityData> UniversityEngine::GetUniversityById(int id) {
 
 void UniversityEngine::SaveListUniversities() {
     // Saving null would delete the slot's universities, which were never read.
-    if (listUniversities) Saver().Save(PREFS_UNIVERSITIES, listUniversities);
+    if (listUniversities) DataContainer::Instance().Saver().Save(PREFS_UNIVERSITIES, listUniversities);
 }
 
 void UniversityEngine::GenerateUniversitiesForTeams(const std::vector<std::string>& listLastNames) {
@@ -236,12 +231,13 @@ bool UniversityEngine::IsMyUniversityEnabled() const {
 }
 
 std::shared_ptr<MyUniversityData> UniversityEngine::GetMyUniversityData() {
-    if (!myUniversityData) myUniversityData = Saver().Load<MyUniversityData>(PREFS_MY_UNIVERSITY);
+    if (!myUniversityData)
+        myUniversityData = DataContainer::Instance().Saver().Load<MyUniversityData>(PREFS_MY_UNIVERSITY);
     return myUniversityData;
 }
 
 void UniversityEngine::SaveMyUniversityData() {
-    if (myUniversityData) Saver().Save(PREFS_MY_UNIVERSITY, myUniversityData);
+    if (myUniversityData) DataContainer::Instance().Saver().Save(PREFS_MY_UNIVERSITY, myUniversityData);
 }
 
 bool UniversityEngine::IsManagingUniversity() {

@@ -9,14 +9,6 @@
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-IDataSaver& Saver() {
-    return DataContainer::Instance().Saver();
-}
-
-} // namespace
-
 AchievementsEngine& AchievementsEngine::GetInstance() {
     static AchievementsEngine instance;
     return instance;
@@ -37,7 +29,8 @@ bool AchievementsEngine::CanUnlockAchievementsInSave(const Season& season) {
 
 std::vector<std::string>& AchievementsEngine::Unlocked() {
     if (!unlocked) {
-        const auto stored = Saver().Load<std::vector<std::string>>(PREFS_UNLOCKED_ACHIEVEMENTS);
+        const auto stored =
+            DataContainer::Instance().Saver().Load<std::vector<std::string>>(PREFS_UNLOCKED_ACHIEVEMENTS);
         unlocked = stored ? *stored : std::vector<std::string>{};
     }
     return *unlocked;
@@ -76,7 +69,7 @@ bool AchievementsEngine::UnlockAchievement(const Season& season, int achievement
     ListAchievementsToUnlock.push_back(achievement.Id);
     if (const int xp = CategoryXpIfComplete(achievement.Category); xp > 0) {
         // The grant and the list that earned it reach the slot in one commit.
-        auto& saver = Saver();
+        auto& saver = DataContainer::Instance().Saver();
         saver.BeginSlotChanges();
         try {
             AddPlayerXp(xp);
@@ -98,16 +91,17 @@ void AchievementsEngine::RestartGame() {
 }
 
 void AchievementsEngine::SaveAchievements() {
-    Saver().Save(PREFS_UNLOCKED_ACHIEVEMENTS, std::make_shared<std::vector<std::string>>(Unlocked()));
+    DataContainer::Instance().Saver().Save(PREFS_UNLOCKED_ACHIEVEMENTS,
+                                           std::make_shared<std::vector<std::string>>(Unlocked()));
 }
 
 int AchievementsEngine::GetPlayerXp() {
-    const auto stored = Saver().Load<int>(PREFS_XP);
+    const auto stored = DataContainer::Instance().Saver().Load<int>(PREFS_XP);
     return stored ? std::max(1, *stored) : 1;
 }
 
 void AchievementsEngine::AddPlayerXp(int xp) {
-    Saver().Save(PREFS_XP, std::make_shared<int>(GetPlayerXp() + xp));
+    DataContainer::Instance().Saver().Save(PREFS_XP, std::make_shared<int>(GetPlayerXp() + xp));
 }
 
 const Achievement* AchievementsEngine::TakeNextToAnnounce() {

@@ -15,14 +15,6 @@
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-IDataSaver& Saver() {
-    return DataContainer::Instance().Saver();
-}
-
-} // namespace
-
 ChallengesEngine::ChallengesEngine() : clock(&TimeUtils::GetCurrentTimestamp) {}
 
 ChallengesEngine& ChallengesEngine::GetInstance() {
@@ -38,7 +30,7 @@ void ChallengesEngine::InitData(std::shared_ptr<const ChallengeModels> models,
                                 std::shared_ptr<const ChallengeModels> starterModels) {
     challengeModels = std::move(models);
     starterChallengeModels = std::move(starterModels);
-    const auto stored = Saver().Load<std::vector<Challenge>>(PREFS_CHALLENGES);
+    const auto stored = DataContainer::Instance().Saver().Load<std::vector<Challenge>>(PREFS_CHALLENGES);
     ListChallenges = stored ? *stored : std::vector<Challenge>{};
     UpdateChallenges(false);
 }
@@ -198,13 +190,13 @@ std::shared_ptr<std::vector<Challenge>> ChallengesEngine::Snapshot() const {
 }
 
 void ChallengesEngine::SaveChallengesSync() {
-    Saver().Save(PREFS_CHALLENGES, Snapshot());
+    DataContainer::Instance().Saver().Save(PREFS_CHALLENGES, Snapshot());
 }
 
 std::shared_future<void> ChallengesEngine::SaveChallenges() {
     // The store encodes the copy here and writes the key's saves in the order
     // they were asked for, so none is dropped and none overtakes a newer one.
-    return Saver().SaveAsync(PREFS_CHALLENGES, Snapshot());
+    return DataContainer::Instance().Saver().SaveAsync(PREFS_CHALLENGES, Snapshot());
 }
 
 std::vector<Challenge> ChallengesEngine::Select(bool Challenge::*flag) const {

@@ -15,4 +15,9 @@ public:
     virtual int GetBonusFromSkillsAndType(const SportsPlayer& player, SkillBadgeType type) const = 0;
 };
 
+// The bonus from `skills`, or none in a game without a source.
+inline int SkillBonus(const ISkillBonusSource* skills, const SportsPlayer& player, SkillBadgeType type) {
+    return skills ? skills->GetBonusFromSkillsAndType(player, type) : 0;
+}
+
 } // namespace xb

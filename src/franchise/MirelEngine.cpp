@@ -16,10 +16,6 @@ namespace {
 
 using Deed = NpcDeed::DeedType;
 
-IDataSaver& Saver() {
-    return DataContainer::Instance().Saver();
-}
-
 IPersonaEngine* Feed() {
     auto& hub = DataContainer::Instance();
     return hub.TextEngineFactory ? hub.GetPersonaEngine().get() : nullptr;
@@ -49,7 +45,7 @@ const MirelMetadata& MirelEngine::Metadata() const {
 
 MirelEngine::PersonalityMap& MirelEngine::GetPersonnalities() {
     if (!personalities) {
-        personalities = Saver().Load<PersonalityMap>(PREFS_MIREL_PER);
+        personalities = DataContainer::Instance().Saver().Load<PersonalityMap>(PREFS_MIREL_PER);
         if (!personalities) personalities = std::make_shared<PersonalityMap>();
     }
     return *personalities;
@@ -72,7 +68,7 @@ std::shared_ptr<NpcPersonnality> MirelEngine::GetNpcPersonnality(const SportsPla
 }
 
 void MirelEngine::SaveMirel() {
-    if (personalities) Saver().Save(PREFS_MIREL_PER, personalities);
+    if (personalities) DataContainer::Instance().Saver().Save(PREFS_MIREL_PER, personalities);
 }
 
 void MirelEngine::SaveMirel(PersonalityMap overridingMap) {

@@ -22,10 +22,6 @@ bool Contains(const std::string& text, const char* token) {
     return text.find(token) != std::string::npos;
 }
 
-std::string Replace(std::string text, const std::string& token, const std::string& value) {
-    return BaseProceduralTextEngine::ReplaceEvery(std::move(text), token, value);
-}
-
 } // namespace
 
 const RandomEventCondition* RandomEvent::GetCondition(Condition type) const {
@@ -67,30 +63,38 @@ std::string RandomEvent::GetTransformedText(const BaseProceduralTextEngine& proc
                                             const std::string& text, const SportsTeam& team,
                                             const MinorTeam* minorTeam) const {
     // The players' names are sealed, so the expansion puts them back escaped as its last step.
-    std::string result =
-        Replace(text, PLAYER2_TOKEN, SecondaryPlayer ? OutsideText::Seal(SecondaryPlayer->Name) : "");
-    result = Replace(std::move(result), PLAYER_TOKEN,
-                     SelectedPlayer ? OutsideText::Seal(SelectedPlayer->Name) : "");
+    std::string result = BaseProceduralTextEngine::ReplaceEvery(
+        text, PLAYER2_TOKEN, SecondaryPlayer ? OutsideText::Seal(SecondaryPlayer->Name) : "");
+    result = BaseProceduralTextEngine::ReplaceEvery(
+        std::move(result), PLAYER_TOKEN, SelectedPlayer ? OutsideText::Seal(SelectedPlayer->Name) : "");
     for (const auto& [token, value] : MapTokensAndValues)
-        if (token != NAME_TOKEN) result = Replace(std::move(result), token, value);
+        if (token != NAME_TOKEN)
+            result = BaseProceduralTextEngine::ReplaceEvery(std::move(result), token, value);
     if (SelectedPlayer) result = BaseProceduralTextEngine::ReplaceGenderTexts(result, *SelectedPlayer);
     result = proceduralTextEngine.ReplaceAllProceduralText(result);
 
     // After the expansion: sealed again, so no later token rewrites a name, and unsealed once at the end.
     if (const auto name = MapTokensAndValues.find(NAME_TOKEN); name != MapTokensAndValues.end())
-        result = Replace(std::move(result), NAME_TOKEN, OutsideText::Seal(name->second));
+        result = BaseProceduralTextEngine::ReplaceEvery(std::move(result), NAME_TOKEN,
+                                                        OutsideText::Seal(name->second));
+    result = BaseProceduralTextEngine::ReplaceEvery(std::move(result), "MINORCOACH",
+                                                    minorTeam ? OutsideText::Seal(minorTeam->CoachName) : "");
     result =
-        Replace(std::move(result), "MINORCOACH", minorTeam ? OutsideText::Seal(minorTeam->CoachName) : "");
-    result = Replace(std::move(result), "COACH", OutsideText::Seal(team.CoachName));
-    result = Replace(std::move(result), "CITY", OutsideText::Seal(team.City));
-    result = Replace(std::move(result), "UTEAM", "The " + OutsideText::Seal(team.City + " " + team.Name));
-    result = Replace(std::move(result), "TEAM", "the " + OutsideText::Seal(team.City + " " + team.Name));
+        BaseProceduralTextEngine::ReplaceEvery(std::move(result), "COACH", OutsideText::Seal(team.CoachName));
+    result = BaseProceduralTextEngine::ReplaceEvery(std::move(result), "CITY", OutsideText::Seal(team.City));
+    result = BaseProceduralTextEngine::ReplaceEvery(std::move(result), "UTEAM",
+                                                    "The " + OutsideText::Seal(team.City + " " + team.Name));
+    result = BaseProceduralTextEngine::ReplaceEvery(std::move(result), "TEAM",
+                                                    "the " + OutsideText::Seal(team.City + " " + team.Name));
     const auto scouts = ScoutingEngine::GetInstance().GetListScouts();
     if (!scouts.empty()) {
         const auto& scout = *RandomExtension::GetRandomElementOfList(scouts);
-        result = Replace(std::move(result), "ISCOUTORIGIN", OutsideText::Seal(scout.OriginCity));
-        result = Replace(std::move(result), "ISCOUTHER", scout.IsFemale() ? "her" : "him");
-        result = Replace(std::move(result), "ISCOUT", OutsideText::Seal(scout.Name));
+        result = BaseProceduralTextEngine::ReplaceEvery(std::move(result), "ISCOUTORIGIN",
+                                                        OutsideText::Seal(scout.OriginCity));
+        result = BaseProceduralTextEngine::ReplaceEvery(std::move(result), "ISCOUTHER",
+                                                        scout.IsFemale() ? "her" : "him");
+        result = BaseProceduralTextEngine::ReplaceEvery(std::move(result), "ISCOUT",
+                                                        OutsideText::Seal(scout.Name));
     }
     return OutsideText::Unseal(result);
 }

@@ -9,19 +9,11 @@
 #include <future>
 
 namespace xb {
-namespace {
-
-IDataSaver& Saver() {
-    return DataContainer::Instance().Saver();
-}
-
-} // namespace
-
 using scouting_records::LoadOrEmpty;
 
 std::shared_ptr<ScoutingEngine::ScoutList> ScoutingEngine::Scouts() {
     // Nothing stored stays none, so the next call reads the slot again.
-    if (!listScouts) listScouts = Saver().Load<ScoutList>(PREFS_SCOUTS);
+    if (!listScouts) listScouts = DataContainer::Instance().Saver().Load<ScoutList>(PREFS_SCOUTS);
     return listScouts;
 }
 
@@ -41,22 +33,23 @@ std::shared_ptr<DraftScouts> ScoutingEngine::GetDraftScouts() {
 }
 
 void ScoutingEngine::SaveListScoutsSync() {
-    if (listScouts) Saver().Save(PREFS_SCOUTS, listScouts);
+    if (listScouts) DataContainer::Instance().Saver().Save(PREFS_SCOUTS, listScouts);
 }
 
 std::shared_future<void> ScoutingEngine::SaveListScouts() {
-    if (listScouts) return Saver().SaveAsync(PREFS_SCOUTS, listScouts);
+    if (listScouts) return DataContainer::Instance().Saver().SaveAsync(PREFS_SCOUTS, listScouts);
     std::promise<void> done;
     done.set_value();
     return done.get_future().share();
 }
 
 void ScoutingEngine::SaveListScoutingReports() {
-    if (listScoutingReports) Saver().Save(PREFS_SCOUTING_REPORTS, listScoutingReports);
+    if (listScoutingReports)
+        DataContainer::Instance().Saver().Save(PREFS_SCOUTING_REPORTS, listScoutingReports);
 }
 
 void ScoutingEngine::SaveDraftScouts() {
-    Saver().Save(PREFS_SCOUTING_DRAFT, draftScouts);
+    DataContainer::Instance().Saver().Save(PREFS_SCOUTING_DRAFT, draftScouts);
 }
 
 void ScoutingEngine::RestartGame() {

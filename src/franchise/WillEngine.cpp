@@ -14,10 +14,6 @@ namespace {
 
 using Condition = WillTraitMetadata::OtherPlayerCondition;
 
-IDataSaver& Saver() {
-    return DataContainer::Instance().Saver();
-}
-
 std::vector<std::shared_ptr<SportsPlayer>> Others(const std::vector<std::shared_ptr<SportsPlayer>>& players,
                                                   const SportsPlayer& player) {
     std::vector<std::shared_ptr<SportsPlayer>> others;
@@ -58,7 +54,7 @@ std::shared_ptr<WillEngine> WillEngine::Shared() {
 
 WillEngine::TraitMap& WillEngine::GetMapPlayerIdAndTraits() {
     if (!traits) {
-        traits = Saver().Load<TraitMap>(PREFS_WILL);
+        traits = DataContainer::Instance().Saver().Load<TraitMap>(PREFS_WILL);
         if (!traits) traits = std::make_shared<TraitMap>();
     }
     return *traits;
@@ -105,7 +101,7 @@ void WillEngine::OnPlayerRetired(const SportsPlayer& player) {
 }
 
 void WillEngine::SaveWillTraits() {
-    if (traits) Saver().Save(PREFS_WILL, traits);
+    if (traits) DataContainer::Instance().Saver().Save(PREFS_WILL, traits);
 }
 
 } // namespace xb

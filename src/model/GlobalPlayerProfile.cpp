@@ -1,19 +1,12 @@
 #include "model/GlobalPlayerProfile.h"
 
+#include "model/ListExtensions.h"
 #include "model/Season.h"
 #include "model/TimeUtils.h"
 
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-} // namespace
-
 GlobalPlayerProfile::GlobalPlayerProfile() : LastDailyBonus(TimeUtils::GetCurrentTimestamp()) {}
 
 void GlobalPlayerProfile::OnEventPlayerPurchased(const std::string& playerId) {
@@ -21,7 +14,7 @@ void GlobalPlayerProfile::OnEventPlayerPurchased(const std::string& playerId) {
 }
 
 bool GlobalPlayerProfile::HasUnlockedEventPlayer(const std::string& playerId) const {
-    return Contains(ListEventPlayerPurchased, playerId);
+    return ListExtensions::Contains(ListEventPlayerPurchased, playerId);
 }
 
 void GlobalPlayerProfile::StartTutorial() {
@@ -36,7 +29,7 @@ bool GlobalPlayerProfile::AddGamerTagToLoggedInIfNeeded(const std::string& tag) 
 }
 
 bool GlobalPlayerProfile::HasAlreadyLoggedInWithAccount(const std::string& tag) const {
-    return Contains(listLoggedTags, tag);
+    return ListExtensions::Contains(listLoggedTags, tag);
 }
 
 bool GlobalPlayerProfile::UpdateDailyChallengeTime() {
@@ -72,7 +65,7 @@ bool GlobalPlayerProfile::CanClaimDailyBonus(const Season& season, bool hasGameI
 }
 
 bool GlobalPlayerProfile::HasSeenLiveOpsIam(const std::string& id) const {
-    return Contains(listLiveOpsDisplayedIams, id);
+    return ListExtensions::Contains(listLiveOpsDisplayedIams, id);
 }
 
 } // namespace xb

@@ -68,6 +68,11 @@ public:
         return bestElement ? *bestElement : T{};
     }
 
+    template <typename T>
+    static bool Contains(const std::vector<T>& list, const std::type_identity_t<T>& value) {
+        return std::find(list.begin(), list.end(), value) != list.end();
+    }
+
     // True when every element of `values` is in `source` (true for no values).
     template <typename T>
     static bool ContainsAll(const std::vector<T>& source, const std::vector<T>& values) {

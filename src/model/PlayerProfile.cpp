@@ -1,16 +1,10 @@
 #include "model/PlayerProfile.h"
 
+#include "model/ListExtensions.h"
+
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-} // namespace
-
 bool PlayerProfile::OnMorvathGamePlayed(std::int32_t reputation, bool hasWon, bool isPlayoffs) {
     MorvathReputation = std::max(0, MorvathReputation + reputation);
     if (!hasWon) return false;
@@ -36,7 +30,7 @@ void PlayerProfile::RetryDuzevuridiChapter() {
 }
 
 bool PlayerProfile::HasUnlockedLogo(const TeamName& teamName) const {
-    return Contains(ListUnlockedLogos, teamName.name);
+    return ListExtensions::Contains(ListUnlockedLogos, teamName.name);
 }
 
 void PlayerProfile::UnlockLogo(const TeamName& teamName) {
@@ -49,7 +43,7 @@ void PlayerProfile::FinishSessionMap(const std::string& metadataId) {
 }
 
 bool PlayerProfile::HasPlayedSessionMap(const std::string& metadataId) const {
-    return Contains(listSessionMetadataIds, metadataId);
+    return ListExtensions::Contains(listSessionMetadataIds, metadataId);
 }
 
 void PlayerProfile::UpdateCareerModeReputation(bool isChampion, bool hasReachedPlayoffs,

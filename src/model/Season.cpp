@@ -1,6 +1,7 @@
 #include "model/Season.h"
 
 #include "model/GameConsts.h"
+#include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 
 #include <algorithm>
@@ -26,10 +27,6 @@ constexpr int kEarlyDrafteeMinAge = 20;
 constexpr int kEarlyDrafteeMinRating = 90;
 constexpr std::size_t kTeamsSwappingDivisions = 2;
 
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 // Indices of `keys` in stable order, lowest key first or highest first. Keys are
 // computed once, and one that is not a number ranks below every number.
 std::vector<std::size_t> StableOrder(std::vector<double> keys, bool highestFirst) {
@@ -50,15 +47,20 @@ bool Season::IsInternationalScoutingOpen() const {
            !IsCollegeMode();
 }
 
+const SeasonConfig& Season::ConfigOrDefaults() const {
+    static const ::xb::SeasonConfig defaults;
+    return SeasonConfig ? *SeasonConfig : defaults;
+}
+
 bool Season::AreTradesOpen() const {
     return CurrentDay <= GameConsts::TRADE_PERIOD_END_DAY - 1 &&
            (!IsOffseason || OffseasonDay > kOffseasonDaysWithoutTrades);
 }
 
 int Season::GetTeamPlayoffsRanking(const std::string& teamId) const {
-    if (!Contains(ListPlayoffsTeamIds, teamId)) return -1;
+    if (!ListExtensions::Contains(ListPlayoffsTeamIds, teamId)) return -1;
     if (teamId == PlayoffsChampionTeamId) return 1;
-    if (Contains(ListPlayoffsFinaleTeamIds, teamId)) return 2;
+    if (ListExtensions::Contains(ListPlayoffsFinaleTeamIds, teamId)) return 2;
     return 3;
 }
 

@@ -99,6 +99,8 @@ public:
     bool IsDraftOpen() const;
 
     // A season without a configuration reads as the default league.
+    // The league's settings, or the defaults for a season made without any.
+    const ::xb::SeasonConfig& ConfigOrDefaults() const;
     bool IsWomenLeague() const { return SeasonConfig && SeasonConfig->IsWomenLeague; }
     bool IsUsingRandomRosters() const { return SeasonConfig && SeasonConfig->IsUsingRandomRosters; }
     bool IsChallengeMode() const { return SeasonConfig && SeasonConfig->IsChallengeMode; }

@@ -7,7 +7,7 @@
 namespace xb {
 namespace {
 
-std::mutex& UrlMutex() {
+std::mutex& MakerUrlMutex() {
     static std::mutex mutex;
     return mutex;
 }
@@ -48,7 +48,7 @@ std::string_view HostOf(std::string_view url, std::string_view scheme) {
 
 std::string MakerServer::BaseUrl() {
     {
-        std::lock_guard lock(UrlMutex());
+        std::lock_guard lock(MakerUrlMutex());
         if (!OverrideUrl().empty()) return OverrideUrl();
     }
     if (const char* fromEnvironment = std::getenv("XB_MAKER_SERVER"); fromEnvironment && *fromEnvironment)
@@ -57,7 +57,7 @@ std::string MakerServer::BaseUrl() {
 }
 
 void MakerServer::SetBaseUrl(std::string url) {
-    std::lock_guard lock(UrlMutex());
+    std::lock_guard lock(MakerUrlMutex());
     OverrideUrl() = WithoutTrailingSlash(std::move(url));
 }
 
@@ -77,12 +77,12 @@ bool MakerServer::IsSafeLink(std::string_view url) {
 }
 
 std::string MakerServer::CommunityChatUrl() {
-    std::lock_guard lock(UrlMutex());
+    std::lock_guard lock(MakerUrlMutex());
     return ChatUrl();
 }
 
 void MakerServer::SetCommunityChatUrl(std::string url) {
-    std::lock_guard lock(UrlMutex());
+    std::lock_guard lock(MakerUrlMutex());
     ChatUrl() = IsSafeLink(url) ? std::move(url) : std::string();
 }
 

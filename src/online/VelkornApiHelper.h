@@ -13,6 +13,7 @@
 // path or a query are percent-encoded; form fields follow "sessionId" in the
 // order listed. Request failures are logged without the address's query.
 
+#include "model/Logger.h"
 #include "online/HttpTransport.h"
 #include "online/LiveOpsContent.h"
 #include "online/MakerServer.h"
@@ -32,12 +33,13 @@
 #include "online/PercentEncoding.h"
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace xb {
@@ -47,6 +49,15 @@ public:
     using Fields = PercentEncoding::Fields;
     template <class T> using Task = std::shared_future<std::optional<T>>;
     template <class T> using Then = std::function<void(const Task<T>&)>;
+
+    // The end of a request whose answer nobody reads: a failure is only logged.
+    template <class T> static void LogFailure(const Task<T>& task) {
+        try {
+            task.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
+    }
 
     // The largest document the names import reads.
     static constexpr std::size_t MAX_HTTP_GET_BYTES = 1024 * 1024;

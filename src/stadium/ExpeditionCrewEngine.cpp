@@ -17,12 +17,6 @@
 namespace xb {
 namespace {
 
-IDataSaver& Saver() {
-    const auto& saver = DataContainer::Instance().DataSaver;
-    if (!saver) throw std::logic_error("ExpeditionEngine: no save adapter");
-    return *saver;
-}
-
 template <class List> auto FindId(List& list, const std::string& id) {
     return std::find_if(list.begin(), list.end(), [&id](const auto& member) { return member.Id == id; });
 }
@@ -30,7 +24,8 @@ template <class List> auto FindId(List& list, const std::string& id) {
 } // namespace
 
 ExpeditionCrew& ExpeditionEngine::GetExpeditionCrew() {
-    if (!expeditionCrew) expeditionCrew = Saver().Load<ExpeditionCrew>(PREFS_EXPEDITION_CREW);
+    if (!expeditionCrew)
+        expeditionCrew = DataContainer::Instance().Saver().Load<ExpeditionCrew>(PREFS_EXPEDITION_CREW);
     if (!expeditionCrew) {
         expeditionCrew = std::make_shared<ExpeditionCrew>();
         const auto& heroes = RequireData().ListPredefinedArcheologists;
@@ -40,7 +35,7 @@ ExpeditionCrew& ExpeditionEngine::GetExpeditionCrew() {
 }
 
 void ExpeditionEngine::SaveExpeditionCrew() {
-    if (expeditionCrew) Saver().Save(PREFS_EXPEDITION_CREW, expeditionCrew);
+    if (expeditionCrew) DataContainer::Instance().Saver().Save(PREFS_EXPEDITION_CREW, expeditionCrew);
 }
 
 std::optional<ExpeditionArcheologist> ExpeditionEngine::GetMainArcheologist() {
@@ -63,7 +58,8 @@ std::vector<ExpeditionArcheologist> ExpeditionEngine::GetListCrewArcheologists()
 std::vector<ExpeditionArcheologist>& ExpeditionEngine::GetListAvailableArcheologists(bool forceRefresh) {
     if (!listAvailableArcheologists && !forceRefresh)
         listAvailableArcheologists =
-            Saver().Load<std::vector<ExpeditionArcheologist>>(PREFS_AVAILABLE_ARCHEOLOGISTS);
+            DataContainer::Instance().Saver().Load<std::vector<ExpeditionArcheologist>>(
+                PREFS_AVAILABLE_ARCHEOLOGISTS);
     if (!listAvailableArcheologists || forceRefresh) {
         listAvailableArcheologists = std::make_shared<std::vector<ExpeditionArcheologist>>(GenerateArcheologists());
         SaveAvailableArcheologists();
@@ -72,7 +68,8 @@ std::vector<ExpeditionArcheologist>& ExpeditionEngine::GetListAvailableArcheolog
 }
 
 void ExpeditionEngine::SaveAvailableArcheologists() {
-    if (listAvailableArcheologists) Saver().Save(PREFS_AVAILABLE_ARCHEOLOGISTS, listAvailableArcheologists);
+    if (listAvailableArcheologists)
+        DataContainer::Instance().Saver().Save(PREFS_AVAILABLE_ARCHEOLOGISTS, listAvailableArcheologists);
 }
 
 std::vector<ExpeditionArcheologist> ExpeditionEngine::GenerateArcheologists() const {
@@ -130,7 +127,7 @@ bool ExpeditionEngine::HireArcheologist(SportsTeam& coachTeam, const ExpeditionA
 
 bool ExpeditionEngine::HireArcheologist(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                         const ExpeditionArcheologist& archeologist, const std::string& replacedId) {
-    SlotChanges changes(Saver());
+    SlotChanges changes(DataContainer::Instance().Saver());
     if (!HireArcheologist(coachTeam, archeologist, replacedId)) return false;
     VornEngine::SaveSeasonAndPlayer(season, false);
     changes.Commit();

@@ -14,12 +14,6 @@
 namespace xb {
 namespace {
 
-IDataSaver& Saver() {
-    const auto& saver = DataContainer::Instance().DataSaver;
-    if (!saver) throw std::logic_error("ExpeditionEngine: no save adapter");
-    return *saver;
-}
-
 // A game without the catalogue or a slot has no expedition to write about.
 bool IsReadable() {
     return ExpeditionEngine::GetInstance().ExpeditionsData && DataContainer::Instance().DataSaver;
@@ -64,7 +58,8 @@ const ExpeditionsData& ExpeditionEngine::RequireData() const {
 
 std::vector<Expedition>& ExpeditionEngine::GetAvailableListExpeditions(bool forceRefresh) {
     if (!listExpeditions && !forceRefresh)
-        listExpeditions = Saver().Load<std::vector<Expedition>>(PREFS_AVAILABLE_EXPEDITIONS);
+        listExpeditions =
+            DataContainer::Instance().Saver().Load<std::vector<Expedition>>(PREFS_AVAILABLE_EXPEDITIONS);
     if (!listExpeditions || forceRefresh) {
         listExpeditions = std::make_shared<std::vector<Expedition>>(GenerateAvailableExpeditions());
         SaveAvailableExpeditions();
@@ -88,7 +83,7 @@ std::vector<Expedition> ExpeditionEngine::GenerateAvailableExpeditions() const {
 }
 
 void ExpeditionEngine::SaveAvailableExpeditions() {
-    if (listExpeditions) Saver().Save(PREFS_AVAILABLE_EXPEDITIONS, listExpeditions);
+    if (listExpeditions) DataContainer::Instance().Saver().Save(PREFS_AVAILABLE_EXPEDITIONS, listExpeditions);
 }
 
 int ExpeditionEngine::GetMoraleForExpedition(const Expedition& expedition, Expedition::BudgetLevel budgetLevel) {
@@ -115,7 +110,7 @@ void ExpeditionEngine::StartExpedition(const Expedition& selectedExpedition, Exp
 void ExpeditionEngine::StartExpedition(const std::shared_ptr<Season>& season, SportsTeam& coachTeam,
                                        const Expedition& selectedExpedition, Expedition::BudgetLevel budgetLevel,
                                        int price) {
-    SlotChanges changes(Saver());
+    SlotChanges changes(DataContainer::Instance().Saver());
     VornEngine::AddTrainingPoints(coachTeam, -price, "expedition_budget");
     StartExpedition(selectedExpedition, budgetLevel);
     VornEngine::SaveSeasonAndPlayer(season, false);
@@ -124,14 +119,14 @@ void ExpeditionEngine::StartExpedition(const std::shared_ptr<Season>& season, Sp
 
 std::shared_ptr<Expedition> ExpeditionEngine::GetCurrentExpedition() {
     if (!isCurrentExpeditionLoaded) {
-        currentExpedition = Saver().Load<Expedition>(PREFS_CURRENT_EXPEDITION);
+        currentExpedition = DataContainer::Instance().Saver().Load<Expedition>(PREFS_CURRENT_EXPEDITION);
         isCurrentExpeditionLoaded = true;
     }
     return currentExpedition;
 }
 
 void ExpeditionEngine::SaveCurrentExpedition() {
-    Saver().Save(PREFS_CURRENT_EXPEDITION, currentExpedition);
+    DataContainer::Instance().Saver().Save(PREFS_CURRENT_EXPEDITION, currentExpedition);
 }
 
 void ExpeditionEngine::OnGameEnd() {

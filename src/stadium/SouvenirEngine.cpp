@@ -10,12 +10,6 @@
 namespace xb {
 namespace {
 
-IDataSaver& Saver() {
-    const auto& saver = DataContainer::Instance().DataSaver;
-    if (!saver) throw std::logic_error("SouvenirEngine: no save adapter");
-    return *saver;
-}
-
 Souvenir NewSouvenir(Souvenir::SouvenirType type, const std::string& label, const std::string& playerName,
                      int year) {
     Souvenir souvenir(type, label, year);
@@ -32,7 +26,7 @@ SouvenirEngine& SouvenirEngine::GetInstance() {
 
 SouvenirEngine::SouvenirList& SouvenirEngine::GetListSouvenirs() {
     if (!listSouvenirs) {
-        listSouvenirs = Saver().Load<SouvenirList>(PREFS_SOUVENIRS);
+        listSouvenirs = DataContainer::Instance().Saver().Load<SouvenirList>(PREFS_SOUVENIRS);
         if (!listSouvenirs) listSouvenirs = std::make_shared<SouvenirList>();
     }
     return *listSouvenirs;
@@ -59,7 +53,7 @@ void SouvenirEngine::AddSouvenir(Souvenir souvenir) {
 
 void SouvenirEngine::SaveSouvenirs() {
     // Nothing loaded is nothing to store; saving null would delete the slot's list.
-    if (listSouvenirs) Saver().Save(PREFS_SOUVENIRS, listSouvenirs);
+    if (listSouvenirs) DataContainer::Instance().Saver().Save(PREFS_SOUVENIRS, listSouvenirs);
 }
 
 void SouvenirEngine::RestartGame() {

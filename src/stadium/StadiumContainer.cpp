@@ -11,24 +11,14 @@
 #include <utility>
 
 namespace xb {
-namespace {
-
-IDataSaver& Saver() {
-    const auto& saver = DataContainer::Instance().DataSaver;
-    if (!saver) throw std::logic_error("StadiumContainer: no save adapter");
-    return *saver;
-}
-
-} // namespace
-
 std::shared_ptr<IStadiumContainer::StadiumList> StadiumContainer::GetListStadiums() {
-    if (!listStadiums) listStadiums = Saver().Load<StadiumList>(PREFS_STADIUMS);
+    if (!listStadiums) listStadiums = DataContainer::Instance().Saver().Load<StadiumList>(PREFS_STADIUMS);
     return listStadiums;
 }
 
 void StadiumContainer::SaveListStadiums() {
     // Saving null would delete the slot's stadiums, which were never read.
-    if (listStadiums) Saver().Save(PREFS_STADIUMS, listStadiums);
+    if (listStadiums) DataContainer::Instance().Saver().Save(PREFS_STADIUMS, listStadiums);
 }
 
 void StadiumContainer::SaveListStadiums(std::shared_ptr<StadiumList> listStadiums) {
@@ -37,7 +27,7 @@ void StadiumContainer::SaveListStadiums(std::shared_ptr<StadiumList> listStadium
 }
 
 void StadiumContainer::DeleteStadiums() {
-    Saver().Delete(PREFS_STADIUMS);
+    DataContainer::Instance().Saver().Delete(PREFS_STADIUMS);
 }
 
 // A miss is not retried against the slot: reloading would throw away what the
@@ -83,18 +73,20 @@ void StadiumContainer::RestartGame() {
 
 IStadiumContainer::SouvenirList& StadiumContainer::GetListSouvenirs() {
     if (!listSouvenirs) {
-        listSouvenirs = Saver().Load<SouvenirList>(PREFS_STADIUM_SOUVENIRS);
+        listSouvenirs = DataContainer::Instance().Saver().Load<SouvenirList>(PREFS_STADIUM_SOUVENIRS);
         if (!listSouvenirs) listSouvenirs = std::make_shared<SouvenirList>();
     }
     return *listSouvenirs;
 }
 
 void StadiumContainer::SaveListSouvenirs() {
-    if (listSouvenirs) Saver().Save(PREFS_STADIUM_SOUVENIRS, listSouvenirs);
+    if (listSouvenirs) DataContainer::Instance().Saver().Save(PREFS_STADIUM_SOUVENIRS, listSouvenirs);
 }
 
 std::shared_ptr<StadiumChefChallenge> StadiumContainer::GetChefChallenge() {
-    if (!chefChallenge) chefChallenge = Saver().Load<StadiumChefChallenge>(PREFS_STADIUM_CHEF_CHALLENGE);
+    if (!chefChallenge)
+        chefChallenge =
+            DataContainer::Instance().Saver().Load<StadiumChefChallenge>(PREFS_STADIUM_CHEF_CHALLENGE);
     return chefChallenge;
 }
 
@@ -105,11 +97,11 @@ void StadiumContainer::SaveChefChallenge(std::shared_ptr<StadiumChefChallenge> c
 
 void StadiumContainer::SaveChefChallenge() {
     // Without a contest there is nothing to write; ResetChefChallenge deletes one.
-    if (chefChallenge) Saver().Save(PREFS_STADIUM_CHEF_CHALLENGE, chefChallenge);
+    if (chefChallenge) DataContainer::Instance().Saver().Save(PREFS_STADIUM_CHEF_CHALLENGE, chefChallenge);
 }
 
 void StadiumContainer::ResetChefChallenge() {
-    Saver().Delete(PREFS_STADIUM_CHEF_CHALLENGE);
+    DataContainer::Instance().Saver().Delete(PREFS_STADIUM_CHEF_CHALLENGE);
     chefChallenge.reset();
 }
 

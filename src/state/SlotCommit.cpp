@@ -79,7 +79,7 @@ bool IsPendingNameOf(std::string_view pending, std::string_view fileName) {
            pending[pending.size() - fileName.size() - 1] == '-';
 }
 
-fs::path RecordPath(const fs::path& folder, const std::string& fileName) {
+fs::path RecordFileIn(const fs::path& folder, const std::string& fileName) {
     return folder / (fileName + std::string(RECORD_EXTENSION));
 }
 
@@ -121,7 +121,7 @@ bool MoveRecords(const fs::path& folder, const std::vector<Written>& written,
     for (const auto& record : written) {
         const fs::path pending = folder / record.pendingFile;
         if (!fs::exists(pending)) continue;
-        const fs::path target = RecordPath(folder, record.fileName);
+        const fs::path target = RecordFileIn(folder, record.fileName);
         if (beforeReplace) beforeReplace(target);
         fs::rename(pending, target);
         moved = true;
@@ -136,7 +136,7 @@ void CarryOut(const fs::path& folder, const Journal& journal,
               const SlotCommit::BeforeReplace& beforeReplace) {
     MoveRecords(folder, journal.written, beforeReplace);
     for (const auto& name : journal.removed)
-        fs::remove(RecordPath(folder, name));
+        fs::remove(RecordFileIn(folder, name));
     // The commit file may only go once every move and removal lasts.
     DurableFiles::SyncFolder(folder);
     fs::remove(folder / SlotCommit::COMMIT_FILE);
@@ -324,7 +324,7 @@ void RemoveAll(const std::vector<fs::path>& paths) {
 // A plain durable replace: the record's rename is the whole change.
 void ReplaceOne(const fs::path& folder, const Written& record,
                 const SlotCommit::BeforeReplace& beforeReplace) {
-    const fs::path target = RecordPath(folder, record.fileName);
+    const fs::path target = RecordFileIn(folder, record.fileName);
     if (beforeReplace) beforeReplace(target);
     fs::rename(folder / record.pendingFile, target);
     DurableFiles::SyncFolder(folder);
@@ -384,7 +384,7 @@ void SlotCommit::Commit(const fs::path& folder, const std::vector<std::reference
             return;
         }
         if (journal.written.empty() && journal.removed.size() == 1) {
-            fs::remove(RecordPath(folder, journal.removed.front()));
+            fs::remove(RecordFileIn(folder, journal.removed.front()));
             DurableFiles::SyncFolder(folder);
             return;
         }

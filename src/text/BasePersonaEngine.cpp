@@ -15,10 +15,6 @@
 namespace xb {
 namespace {
 
-std::string Replace(std::string text, const std::string& token, const std::string& value) {
-    return BaseProceduralTextEngine::ReplaceEvery(std::move(text), token, value);
-}
-
 std::string Sealed(const std::string& name) {
     return OutsideText::Seal(name);
 }
@@ -153,11 +149,14 @@ void BasePersonaEngine::AddFanMessage(std::vector<PersonaInterviewSample>& listM
     const std::shared_ptr<SportsPlayer> first = ListExtensions::Sample(lineup);
     const std::shared_ptr<SportsPlayer> second = ListExtensions::Sample(lineup);
     if (!first || !second) return;
-    std::string text = Replace(sample.message, "PLAYER2", Sealed(second->Name));
-    text = Replace(std::move(text), "PLAYER", Sealed(first->Name));
-    text = Replace(std::move(text), "COACH", Sealed(playerTeam.CoachName));
-    text = Replace(std::move(text), "TEAM2", TeamCompleteName(noPlayerTeam, true));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(playerTeam, true));
+    std::string text =
+        BaseProceduralTextEngine::ReplaceEvery(sample.message, "PLAYER2", Sealed(second->Name));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER", Sealed(first->Name));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", Sealed(playerTeam.CoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM2",
+                                                  TeamCompleteName(noPlayerTeam, true));
+    text =
+        BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(playerTeam, true));
     text = ReplaceGenderTexts(text, *first);
     listMessagesFan.erase(listMessagesFan.begin() + static_cast<std::ptrdiff_t>(index));
     const std::string fan = ListExtensions::Sample(data.listFans);
@@ -172,11 +171,13 @@ void BasePersonaEngine::AddEndSummaryForGame(const IStringProvider& stringProvid
     if (templates.empty()) return;
     const PersonaSummarySample sample = ListExtensions::Sample(templates);
     const PersonaCommentator commentator = ListExtensions::Sample(data.listCommentators);
-    std::string text = Replace(sample.message, "WINNER", Sealed(winnerTeamName));
-    text = Replace(std::move(text), "LOSER", Sealed(loserTeamName));
-    text = Replace(std::move(text), "ADJSCORE",
-                   Strings::getAdjectiveForScore(stringProvider, winnerScore, loserScore));
-    text = Replace(std::move(text), "SCORE", std::to_string(winnerScore) + "-" + std::to_string(loserScore));
+    std::string text =
+        BaseProceduralTextEngine::ReplaceEvery(sample.message, "WINNER", Sealed(winnerTeamName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "LOSER", Sealed(loserTeamName));
+    text = BaseProceduralTextEngine::ReplaceEvery(
+        std::move(text), "ADJSCORE", Strings::getAdjectiveForScore(stringProvider, winnerScore, loserScore));
+    text = BaseProceduralTextEngine::ReplaceEvery(
+        std::move(text), "SCORE", std::to_string(winnerScore) + "-" + std::to_string(loserScore));
     Post(commentator.id, commentator.name, text, false, 9, std::nullopt, true);
 }
 
@@ -195,14 +196,16 @@ void BasePersonaEngine::AddTeamMessageForGame(const PersonaData& data, const Spo
     std::transform(city.begin(), city.end(), city.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     std::string text = ReplaceAlternativeTexts(ListExtensions::Sample(candidates).message, '|');
-    text = Replace(std::move(text), "HOMENAME", Sealed(homeTeamName));
-    text = Replace(std::move(text), "AWAYNAME", Sealed(awayTeamName));
-    text = Replace(std::move(text), "HOMESCORE", std::to_string(gameScore.GetHomeTeamScore()));
-    text = Replace(std::move(text), "AWAYSCORE", std::to_string(gameScore.GetVisitorTeamScore()));
-    text = Replace(std::move(text), "NAME", Sealed(playerTeam.Name));
-    text = Replace(std::move(text), "COACH", Sealed(playerTeam.CoachName));
-    text = Replace(std::move(text), "UCITY", Sealed(city));
-    text = Replace(std::move(text), "CITY", Sealed(playerTeam.City));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "HOMENAME", Sealed(homeTeamName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "AWAYNAME", Sealed(awayTeamName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "HOMESCORE",
+                                                  std::to_string(gameScore.GetHomeTeamScore()));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "AWAYSCORE",
+                                                  std::to_string(gameScore.GetVisitorTeamScore()));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "NAME", Sealed(playerTeam.Name));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", Sealed(playerTeam.CoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "UCITY", Sealed(city));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "CITY", Sealed(playerTeam.City));
     text = ReplaceAlternativeTexts(text, '|');
     Post(playerTeam.Id, playerTeam.Name, text, false, 1, std::nullopt, false);
 }
@@ -213,10 +216,13 @@ void BasePersonaEngine::AddTradeMessage(const SportsTeam& coachTeam, const Sport
     if (personaData->listTradeMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaData->listTradeMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "COACH_PLAYERS", JoinedNames(listCoachTeamSelectedPlayers));
-    text = Replace(std::move(text), "TEAM2_PLAYERS", JoinedNames(listSecondTeamSelectedPlayers));
-    text = Replace(std::move(text), "TEAM2", TeamCompleteName(secondTeam, true));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(coachTeam, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH_PLAYERS",
+                                                  JoinedNames(listCoachTeamSelectedPlayers));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM2_PLAYERS",
+                                                  JoinedNames(listSecondTeamSelectedPlayers));
+    text =
+        BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM2", TeamCompleteName(secondTeam, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(coachTeam, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -229,9 +235,9 @@ void BasePersonaEngine::AddMessageFromTeamAndPlayer(const SportsTeam& coachTeam,
     if (listMessages.empty()) return;
     std::string text = ListExtensions::Sample(listMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "PLAYER", MakePlayerLink(player, true));
-    text = Replace(std::move(text), "COACH", BoldName(coachTeam.CoachName));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(coachTeam, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER", MakePlayerLink(player, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", BoldName(coachTeam.CoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(coachTeam, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -253,8 +259,8 @@ void BasePersonaEngine::AddHofMessages(const SportsTeam& coachTeam, const Sports
 
 void BasePersonaEngine::AddWorldCupChampionMessage(const SportsTeam& team) {
     if (personaData->ListWorldCupEndMessages.empty()) return;
-    const std::string text = Replace(ListExtensions::Sample(personaData->ListWorldCupEndMessages), "TEAM",
-                                     TeamCompleteName(team, true));
+    const std::string text = BaseProceduralTextEngine::ReplaceEvery(
+        ListExtensions::Sample(personaData->ListWorldCupEndMessages), "TEAM", TeamCompleteName(team, true));
     const std::string fan = ListExtensions::Sample(personaData->listFans);
     AddGenericMessage(fan, text, true, 0, fan);
 }
@@ -264,9 +270,10 @@ void BasePersonaEngine::AddTradeRumorMessage(const SportsPlayer& player, const S
     if (personaData->ListTradeRumorMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListTradeRumorMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "PLAYER", MakePlayerLink(player, true));
-    text = Replace(std::move(text), "TEAM2", TeamCompleteName(secondTeam, true));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(team, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER", MakePlayerLink(player, true));
+    text =
+        BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM2", TeamCompleteName(secondTeam, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(team, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -275,9 +282,9 @@ void BasePersonaEngine::AddScoutingRumorMessage(const SportsPlayer& prospect, co
     if (personaData->ListScoutingRumors.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListScoutingRumors);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "PLAYER", MakePlayerLink(prospect, true));
-    text = Replace(std::move(text), "SCOUT", BoldName(scoutName));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(team, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER", MakePlayerLink(prospect, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "SCOUT", BoldName(scoutName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(team, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -287,10 +294,10 @@ void BasePersonaEngine::AddInternationalScoutingRumorMessage(const SportsPlayer&
     if (personaData->ListInternationalScoutingRumors.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListInternationalScoutingRumors);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "PLAYER", MakePlayerLink(prospect, true));
-    text = Replace(std::move(text), "SCOUT", BoldName(scoutName));
-    text = Replace(std::move(text), "CITY", Sealed(prospect.OriginCity));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(team, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER", MakePlayerLink(prospect, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "SCOUT", BoldName(scoutName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "CITY", Sealed(prospect.OriginCity));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(team, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -298,8 +305,8 @@ void BasePersonaEngine::AddCoachHiredMessage(const SportsTeam& team, const std::
     if (personaData->ListCoachHiredMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListCoachHiredMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "COACH", BoldName(coachName));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(team, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", BoldName(coachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(team, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -308,9 +315,9 @@ void BasePersonaEngine::AddMinorCoachHiredMessage(const SportsTeam& team, const 
     if (personaData->ListMinorCoachHiredMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListMinorCoachHiredMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "COACH", BoldName(coachName));
-    text = Replace(std::move(text), "MINOR", BoldName(minorTeamName));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(team, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", BoldName(coachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "MINOR", BoldName(minorTeamName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(team, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -319,10 +326,10 @@ void BasePersonaEngine::AddSentToMinorsMessage(const SportsPlayer& player, const
     if (personaData->ListPlayerSentToMinorsMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListPlayerSentToMinorsMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "PLAYER", BoldName(player.Name));
-    text = Replace(std::move(text), "COACH", BoldName(team.CoachName));
-    text = Replace(std::move(text), "MINOR", BoldName(minorTeamName));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(team, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER", BoldName(player.Name));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", BoldName(team.CoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "MINOR", BoldName(minorTeamName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(team, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -330,9 +337,9 @@ void BasePersonaEngine::AddInterviewExtractMessage(const SportsTeam& team, const
     if (personaData->ListInterviewQuoteMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListInterviewQuoteMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "QUOTE", Sealed(quote));
-    text = Replace(std::move(text), "COACH", BoldName(team.CoachName));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(team, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "QUOTE", Sealed(quote));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", BoldName(team.CoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(team, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -341,8 +348,8 @@ void BasePersonaEngine::AddMyUniversityJoinMessage(const SportsTeam& coachTeam,
     if (personaData->ListMyUniversityJoinMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListMyUniversityJoinMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "COACH", Sealed(coachTeam.CoachName));
-    text = Replace(std::move(text), "UNIVERSITY", Sealed(universityName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", Sealed(coachTeam.CoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "UNIVERSITY", Sealed(universityName));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -352,9 +359,9 @@ void BasePersonaEngine::AddMyUniversityCoachFiredMessage(const SportsTeam& coach
     if (personaData->ListMyUniversityCoachFiredMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaData->ListMyUniversityCoachFiredMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "UCOACH", Sealed(universityCoachName));
-    text = Replace(std::move(text), "COACH", Sealed(coachTeam.CoachName));
-    text = Replace(std::move(text), "UNIVERSITY", Sealed(universityName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "UCOACH", Sealed(universityCoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", Sealed(coachTeam.CoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "UNIVERSITY", Sealed(universityName));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -362,8 +369,8 @@ void BasePersonaEngine::OnCareerWinsMilestoneReached(const SportsTeam& team, int
     if (!personaFlavorData || personaFlavorData->ListMilestoneWinsMessages.empty()) return;
     std::string text = ListExtensions::Sample(personaFlavorData->ListMilestoneWinsMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "COACH", Sealed(team.CoachName));
-    text = Replace(std::move(text), "WINS", std::to_string(wins));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH", Sealed(team.CoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "WINS", std::to_string(wins));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
 }
 
@@ -375,8 +382,8 @@ void BasePersonaEngine::AddGenericRewardMessage(const IStringProvider& stringPro
     if (listMessages.empty()) return;
     std::string text = ListExtensions::Sample(listMessages);
     const PersonaCommentator journalist = RandomJournalist();
-    text = Replace(std::move(text), "PLAYER", MakePlayerLink(player, true));
-    text = Replace(std::move(text), "TEAM", TeamCompleteName(team, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER", MakePlayerLink(player, true));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", TeamCompleteName(team, true));
     AddGenericMessage(journalist, text, true, 0, std::nullopt);
     postmanEngine.SendGenericMessage(stringProvider.GetString(REWARD_SENDER_KEY),
                                      stringProvider.GetString(subjectKey), text, std::nullopt, isNews);

@@ -13,10 +13,6 @@ namespace {
 
 using Trigger = BaseballInGameMessage::MessageTrigger;
 
-std::string Replace(std::string text, const std::string& token, const std::string& value) {
-    return BaseProceduralTextEngine::ReplaceEvery(std::move(text), token, value);
-}
-
 std::string BoldName(const std::string& name) {
     return StringExtensions::Bold(OutsideText::Seal(name));
 }
@@ -55,21 +51,27 @@ std::vector<const BaseballInGameMessage*> BaseballInGameMessages::Candidates(Tri
 
 std::string BaseballInGameMessages::ReplaceContent(const BaseballGame& game, const std::string& content) {
     const std::string batter = game.LastBatter ? BoldName(game.LastBatter->Name) : std::string();
-    std::string text = Replace(content, "PLAYER", batter);
-    text = Replace(std::move(text), "BATTER", batter);
-    text = Replace(std::move(text), "PITCHER",
-                   game.LastPitcher ? BoldName(game.LastPitcher->Name) : std::string());
+    std::string text = BaseProceduralTextEngine::ReplaceEvery(content, "PLAYER", batter);
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "BATTER", batter);
+    text = BaseProceduralTextEngine::ReplaceEvery(
+        std::move(text), "PITCHER", game.LastPitcher ? BoldName(game.LastPitcher->Name) : std::string());
     if (RandomExtension::GetRandomBool()) {
-        text = Replace(std::move(text), "TEAM2", OutsideText::Seal(game.VisitorTeam->City));
-        text = Replace(std::move(text), "TEAM", OutsideText::Seal(game.HomeTeam->City));
+        text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM2",
+                                                      OutsideText::Seal(game.VisitorTeam->City));
+        text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM",
+                                                      OutsideText::Seal(game.HomeTeam->City));
     } else {
-        text = Replace(std::move(text), "TEAM2", "the " + OutsideText::Seal(game.VisitorTeam->Name));
-        text = Replace(std::move(text), "TEAM", "the " + OutsideText::Seal(game.HomeTeam->Name));
+        text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM2",
+                                                      "the " + OutsideText::Seal(game.VisitorTeam->Name));
+        text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM",
+                                                      "the " + OutsideText::Seal(game.HomeTeam->Name));
     }
-    text = Replace(std::move(text), "SCORE",
-                   std::to_string(game.HomeTeamScore) + "-" + std::to_string(game.VisitorTeamScore));
-    text = Replace(std::move(text), "DISTANCE",
-                   std::to_string(RandomExtension::NextInt(MIN_DISTANCE, MAX_DISTANCE)) + "ft");
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "SCORE",
+                                                  std::to_string(game.HomeTeamScore) + "-" +
+                                                      std::to_string(game.VisitorTeamScore));
+    text = BaseProceduralTextEngine::ReplaceEvery(
+        std::move(text), "DISTANCE",
+        std::to_string(RandomExtension::NextInt(MIN_DISTANCE, MAX_DISTANCE)) + "ft");
     // Gender words before the expansion, which puts the names back last.
     if (game.LastBatter) text = BaseProceduralTextEngine::ReplaceGenderTexts(text, *game.LastBatter);
     return TextEngine().ReplaceAllProceduralText(text);

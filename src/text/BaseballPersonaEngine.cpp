@@ -9,11 +9,7 @@
 namespace xb {
 namespace {
 
-std::string Replace(std::string text, const std::string& token, const std::string& value) {
-    return BaseProceduralTextEngine::ReplaceEvery(std::move(text), token, value);
-}
-
-std::string Link(const SportsPlayer& player) {
+std::string PersonaLink(const SportsPlayer& player) {
     return BaseProceduralTextEngine::MakePlayerLink(player, true);
 }
 
@@ -38,7 +34,7 @@ TeamVoice VoiceOf(const SportsTeam& team) {
 
 std::string WithoutEmphasis(std::string text) {
     for (const char* tag : {"<i>", "</i>", "<b>", "</b>"})
-        text = Replace(std::move(text), tag, "");
+        text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), tag, "");
     return text;
 }
 
@@ -115,11 +111,16 @@ void BaseballPersonaEngine::AddPersonaInterview(const PersonaCommentator& interv
     const SportsTeam& secondTeam = winnerSpeaks && !sample.fromTeammate ? loserTeam : winnerTeam;
     const auto secondPlayer = PlayerForCondition(sample.condition2, secondTeam);
     std::string text = sample.message;
-    if (secondPlayer) text = Replace(std::move(text), "PLAYER2", OutsideText::Seal(secondPlayer->Name));
-    if (player) text = Replace(std::move(text), "PLAYER", OutsideText::Seal(player->Name));
-    text = Replace(std::move(text), "COACH", OutsideText::Seal(speaking.CoachName));
-    text = Replace(std::move(text), "TEAM2", LowerName(other));
-    text = Replace(std::move(text), "TEAM", LowerName(speaking));
+    if (secondPlayer)
+        text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER2",
+                                                      OutsideText::Seal(secondPlayer->Name));
+    if (player)
+        text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "PLAYER",
+                                                      OutsideText::Seal(player->Name));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COACH",
+                                                  OutsideText::Seal(speaking.CoachName));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM2", LowerName(other));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "TEAM", LowerName(speaking));
     text = StringExtensions::UcFirst(text);
     text = player ? ReplaceGenderTexts(text, *player) : ReplaceGenderTexts(text, VoiceOf(speaking));
     Post(interviewer.id, interviewer.name, text, false, 0, std::nullopt, false);
@@ -144,11 +145,12 @@ void BaseballPersonaEngine::AddStartingSummaryForGame(const PersonaData& data, c
         return known ? OutsideText::Seal(conferences[static_cast<std::size_t>(team.Conference)])
                      : std::string();
     };
-    std::string text = Replace(sample.message, "{0}", LowerName(firstTeam));
-    text = Replace(std::move(text), "{1}", LowerName(secondTeam));
-    text = Replace(std::move(text), "CONFERENCE2", conference(secondTeam));
-    text = Replace(std::move(text), "CONFERENCE", conference(firstTeam));
-    text = Replace(std::move(text), "COMMENTATOR2", OutsideText::Seal(partner.name));
+    std::string text = BaseProceduralTextEngine::ReplaceEvery(sample.message, "{0}", LowerName(firstTeam));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "{1}", LowerName(secondTeam));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "CONFERENCE2", conference(secondTeam));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "CONFERENCE", conference(firstTeam));
+    text = BaseProceduralTextEngine::ReplaceEvery(std::move(text), "COMMENTATOR2",
+                                                  OutsideText::Seal(partner.name));
     Post(commentator.id, commentator.name, StringExtensions::UcFirst(text), false, 0, gameScoreId, false);
 }
 
@@ -189,8 +191,8 @@ void BaseballPersonaEngine::AddPlayersOfPeriod(const IStringProvider& context,
                                                const std::string& subjectKey, IPostmanEngine& postmanEngine) {
     if (!batter.Item1 || !batter.Item2 || !pitcher.Item1 || !pitcher.Item2) return;
     AddTwoPlayersAward(context, templates,
-                       {{"BATTER", Link(*batter.Item2)},
-                        {"PITCHER", Link(*pitcher.Item2)},
+                       {{"BATTER", PersonaLink(*batter.Item2)},
+                        {"PITCHER", PersonaLink(*pitcher.Item2)},
                         {"TEAM2", LowerName(*pitcher.Item1)},
                         {"TEAM", LowerName(*batter.Item1)}},
                        subjectKey, true, postmanEngine);
@@ -204,7 +206,7 @@ void BaseballPersonaEngine::AddMvpMessage(const IStringProvider& context, const 
     if (closerPitcher.first && closerPitcher.second)
         AddTwoPlayersAward(
             context, personaData->listCloserPitcherMessages,
-            {{"PLAYER", Link(*closerPitcher.second)}, {"TEAM", LowerName(*closerPitcher.first)}},
+            {{"PLAYER", PersonaLink(*closerPitcher.second)}, {"TEAM", LowerName(*closerPitcher.first)}},
             CLOSER_SUBJECT_KEY, false, postmanEngine);
 }
 
@@ -223,9 +225,9 @@ void BaseballPersonaEngine::AddBatterAndPitcherOfYear(const IStringProvider& con
                                                       IPostmanEngine& postmanEngine) {
     if (!batter.first || !batter.second || !pitcher.first || !pitcher.second) return;
     AddTwoPlayersAward(context, templates,
-                       {{"PITCHER", Link(*pitcher.second)},
+                       {{"PITCHER", PersonaLink(*pitcher.second)},
                         {"PTEAM", LowerName(*pitcher.first)},
-                        {"BATTER", Link(*batter.second)},
+                        {"BATTER", PersonaLink(*batter.second)},
                         {"TEAM", LowerName(*batter.first)}},
                        subjectKey, false, postmanEngine);
 }
@@ -234,11 +236,11 @@ void BaseballPersonaEngine::AddContestMessage(const std::vector<std::string>& te
                                               const SportsPlayer& first, const SportsPlayer& second,
                                               const SportsPlayer& winner, const SportsTeam& winnerTeam) {
     if (templates.empty()) return;
-    std::string text =
-        TemplateFill::Replace(ListExtensions::Sample(templates), {{"PLAYER1", Link(first)},
-                                                                  {"PLAYER2", Link(second)},
-                                                                  {"WINNER", Link(winner)},
-                                                                  {"WTEAM", TeamCompleteName(winnerTeam, false)}});
+    std::string text = TemplateFill::Replace(ListExtensions::Sample(templates),
+                                             {{"PLAYER1", PersonaLink(first)},
+                                              {"PLAYER2", PersonaLink(second)},
+                                              {"WINNER", PersonaLink(winner)},
+                                              {"WTEAM", TeamCompleteName(winnerTeam, false)}});
     AddGenericMessage(RandomJournalist(), ReplaceGenderTexts(text, winner), true, 0, std::nullopt);
 }
 

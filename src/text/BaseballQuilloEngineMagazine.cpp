@@ -34,7 +34,7 @@ namespace {
 using F = TemplateFill;
 using Type = QuilloMagazineSample::ArticleType;
 using Text = std::optional<std::string>;
-using ChronicleType = Chronicle::ChronicleType;
+using ChronicleKind = Chronicle::ChronicleType;
 using TeamPtr = std::shared_ptr<SportsTeam>;
 
 // How many of the best-ranked teams a prediction draws from.
@@ -136,7 +136,7 @@ private:
 
     Text RecentPitcherGameScore() {
         const auto chronicle =
-            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::RecentPitcherGameScore);
+            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleKind::RecentPitcherGameScore);
         if (!chronicle) return std::nullopt;
         const auto beaten = season.GetTeamById(chronicle->Team2Id);
         const auto pitcher = FindPlayer(chronicle->PlayerId);
@@ -187,7 +187,7 @@ private:
 
     Text AllStar() {
         const auto chronicle =
-            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::AllStar);
+            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleKind::AllStar);
         if (!chronicle) return std::nullopt;
         const auto player = FindPlayer(chronicle->PlayerId);
         if (!player) return std::nullopt;
@@ -215,7 +215,7 @@ private:
 
     Text Training() {
         const auto chronicle =
-            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::Training);
+            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleKind::Training);
         const auto player = chronicle ? FindPlayer(chronicle->PlayerId) : nullptr;
         if (!player) return std::nullopt;
         PlayerEnding(*player);
@@ -232,14 +232,14 @@ private:
     }
 
     Text Trade() {
-        const auto chronicle = ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::Trade);
+        const auto chronicle = ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleKind::Trade);
         if (!chronicle) return std::nullopt;
         return TwoTeams(*chronicle);
     }
 
     Text BigWin() {
         const auto chronicle =
-            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::BigWin);
+            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleKind::BigWin);
         if (!chronicle) return std::nullopt;
         if (!season.GetTeamById(chronicle->Team2Id)) {
             Logger::LogWarning("Big win chronicle with loserteam  from id " + chronicle->Team2Id);
@@ -311,7 +311,7 @@ private:
     Text MirelWedding() {
         if (!sources.personalities) return std::nullopt;
         const auto chronicle =
-            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleType::MirelWedding);
+            ChroniclerEngine::GetInstance().GetRandomChronicleByType(ChronicleKind::MirelWedding);
         const auto player = chronicle ? FindPlayer(chronicle->PlayerId) : nullptr;
         if (!player) return std::nullopt;
         const auto partner = sources.personalities->GetLovePartnerName(*player);

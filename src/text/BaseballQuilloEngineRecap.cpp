@@ -33,7 +33,7 @@ constexpr int BIG_INNING_RUNS = 5;
 constexpr int LEAD_CHANGES_BACK_AND_FORTH = 4;
 constexpr std::size_t TOLD_HOTSPOTS = 3;
 
-int CountRuns(const std::vector<GameHit>& hits) {
+int RunsScored(const std::vector<GameHit>& hits) {
     return static_cast<int>(std::count_if(hits.begin(), hits.end(),
                                           [](const GameHit& hit) { return hit.result == GameHit::RUN; }));
 }
@@ -48,7 +48,7 @@ void GetHalfInningGameType(BaseballQuilloEngine::HotspotList& gameHotspots,
                            const std::vector<GameHit>& hits) {
     auto hotspot = std::make_shared<BaseballQuilloEngine::Hotspot>(gameData, inning, isHomeTeam);
     const std::optional<bool> wasHomeLeading = gameData.isHomeLeading;
-    const int runs = CountRuns(hits);
+    const int runs = RunsScored(hits);
     if (runs >= 1 && gameData.homeScore == 0 && gameData.visitorScore == 0) gameHotspots.push_back(hotspot);
     if (isHomeTeam) {
         gameData.homeScore += runs;

@@ -9,16 +9,6 @@
 
 namespace xb {
 
-namespace {
-
-IDataSaver& Saver() {
-    const auto& saver = DataContainer::Instance().DataSaver;
-    if (!saver) throw std::logic_error("ChroniclerEngine: no save adapter");
-    return *saver;
-}
-
-} // namespace
-
 ChroniclerEngine& ChroniclerEngine::GetInstance() {
     static ChroniclerEngine instance;
     return instance;
@@ -86,7 +76,7 @@ void ChroniclerEngine::AddChronicleForTeams(Chronicle::ChronicleType type, const
 
 ChroniclerEngine::ChronicleList& ChroniclerEngine::GetChronicles() {
     if (!listChronicles) {
-        listChronicles = Saver().Load<ChronicleList>(PREFS_CHRONICLES);
+        listChronicles = DataContainer::Instance().Saver().Load<ChronicleList>(PREFS_CHRONICLES);
         if (!listChronicles) listChronicles = std::make_shared<ChronicleList>();
     }
     return *listChronicles;
@@ -94,7 +84,7 @@ ChroniclerEngine::ChronicleList& ChroniclerEngine::GetChronicles() {
 
 void ChroniclerEngine::SaveChronicles() {
     // With no list cached the adapter deletes the key, which reads back as empty.
-    Saver().Save(PREFS_CHRONICLES, listChronicles);
+    DataContainer::Instance().Saver().Save(PREFS_CHRONICLES, listChronicles);
 }
 
 std::optional<Chronicle> ChroniclerEngine::GetRandomChronicleByType(Chronicle::ChronicleType type) {

@@ -2,24 +2,21 @@
 // pitchers' outs and innings, who is left out, and the shared text.
 
 #include "baseball/BaseballBoxscore.h"
+
+#include "baseball/BaseballFixtures.h"
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballGameScore.h"
-#include "baseball/BaseballFixtures.h"
+#include "support/GameEntries.h"
 
 #include <gtest/gtest.h>
 
 namespace xb {
 namespace {
 
+using test::CaughtStealing;
+using test::Hit;
 using test::MakeBatter;
 using test::MakePitcher;
-
-GameHit Hit(const char* id, int result, bool caughtStealing = false) {
-    GameHit hit(id, result);
-    hit.IsCaughtStealing = caughtStealing;
-    hit.IsRunnerOut = caughtStealing && result == GameHit::OUT;
-    return hit;
-}
 
 std::shared_ptr<BaseballTeam> Club(const char* city, const char* name, std::initializer_list<const char*> batters,
                                    std::initializer_list<const char*> pitchers) {
@@ -91,8 +88,8 @@ TEST(BaseballBoxscore, PitchersOutsGiveTheirInningsAndTheTotal) {
         for (int k = 0; k < 3; ++k, ++outs) {
             if (outs == 20) list.push_back(Hit("r", GameHit::PITCHING));
             if (outs == 22) {
-                list.push_back(Hit("x", GameHit::STEAL, true));
-                list.push_back(Hit("x", GameHit::OUT, true));
+                list.push_back(CaughtStealing("x", GameHit::STEAL));
+                list.push_back(CaughtStealing("x", GameHit::OUT));
             } else {
                 list.push_back(Hit("x", k == 0 ? GameHit::STRIKEOUT : GameHit::OUT));
             }
@@ -138,10 +135,12 @@ TEST(BaseballBoxscore, TheSharedTextListsHomeThenVisitorsWithTheScreensLines) {
     score.homeTeamScore = 1;
     score.visitorTeamScore = 0;
     *score.VisitorHitResults = {
-        {1, {Hit("hp", GameHit::PITCHING), Hit("v1", GameHit::WALK), Hit("v1", GameHit::STEAL, true),
-             Hit("v1", GameHit::OUT, true), Hit("v2", GameHit::STRIKEOUT), Hit("v2", GameHit::ERROR)}},
-        {2, {Hit("hp", GameHit::PITCHING), Hit("v1", GameHit::WALK), Hit("v1", GameHit::SINGLE),
-             Hit("v2", GameHit::OUT)}},
+        {1,
+         {Hit("hp", GameHit::PITCHING), Hit("v1", GameHit::WALK), CaughtStealing("v1", GameHit::STEAL),
+          CaughtStealing("v1", GameHit::OUT), Hit("v2", GameHit::STRIKEOUT), Hit("v2", GameHit::ERROR)}},
+        {2,
+         {Hit("hp", GameHit::PITCHING), Hit("v1", GameHit::WALK), Hit("v1", GameHit::SINGLE),
+          Hit("v2", GameHit::OUT)}},
     };
     *score.HomeHitResults = {
         {1, {Hit("vs", GameHit::PITCHING), Hit("h1", GameHit::HOMERUN), Hit("h1", GameHit::RUN),

@@ -2,6 +2,7 @@
 #include "baseball/BaseballGameHelper.h"
 #include "baseball/BaseballGameScore.h"
 #include "support/CerealRoundTrip.h"
+#include "support/GameEntries.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,20 +11,9 @@
 namespace xb {
 namespace {
 
-GameHit Hit(const char* id, int code) {
-    return GameHit(id, code);
-}
-GameHit CaughtStealing(const char* id, int code) {
-    GameHit hit(id, code);
-    hit.IsCaughtStealing = true;
-    hit.IsRunnerOut = code == GameHit::OUT;
-    return hit;
-}
-GameHit RunnerOut(const char* id) {
-    GameHit hit(id, GameHit::OUT);
-    hit.IsRunnerOut = true;
-    return hit;
-}
+using test::CaughtStealing;
+using test::Hit;
+using test::RunnerOut;
 
 // Nine innings the starter "sp" pitches to three batters each, six of them
 // struck out: no hit, no walk, no run.

@@ -44,9 +44,9 @@ public:
 };
 
 // An inbox whose spring-training-end letter fails the first `failures` times.
-class FailingSpringPostman : public RecordingPostman {
+class FailingSpringPostman : public LeagueLettersPostman {
 public:
-    using RecordingPostman::RecordingPostman;
+    using LeagueLettersPostman::LeagueLettersPostman;
     void SendSpringTrainingEndMessage() override {
         ++springEndLetters;
         if (springEndLetters <= failures) throw std::runtime_error("the inbox is full");

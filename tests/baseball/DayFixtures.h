@@ -12,7 +12,7 @@
 
 namespace xb::test {
 
-class RecordingPostman : public BaseballPostmanEngine {
+class LeagueLettersPostman : public BaseballPostmanEngine {
 public:
     struct Letter {
         std::string sender;
@@ -21,7 +21,7 @@ public:
         bool isNews = false;
     };
 
-    explicit RecordingPostman(std::shared_ptr<IDataSaver> saver)
+    explicit LeagueLettersPostman(std::shared_ptr<IDataSaver> saver)
         : BaseballPostmanEngine(std::move(saver), std::make_shared<BaseProceduralTextEngine>()) {}
 
     void Init() override {}
@@ -53,7 +53,7 @@ protected:
     // `days` days drawn in pairs, on day 0.
     std::shared_ptr<BaseballSeason> MakeGeneratedLeague(int teams, int days = BaseballSeason::DAYS_IN_SEASON);
 
-    std::shared_ptr<RecordingPostman> postman = std::make_shared<RecordingPostman>(saver);
+    std::shared_ptr<LeagueLettersPostman> postman = std::make_shared<LeagueLettersPostman>(saver);
 };
 
 // Career figures that give exactly that rating (up to 99 for a batter, from

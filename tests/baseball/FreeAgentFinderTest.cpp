@@ -26,18 +26,18 @@ public:
     int rating;
 };
 
-using Batter = Priced<BaseballBatter>;
-using Pitcher = Priced<BaseballPitcher>;
+using PricedBatter = Priced<BaseballBatter>;
+using PricedPitcher = Priced<BaseballPitcher>;
 
-std::shared_ptr<Batter> MakeBatter(const std::string& position, int price, int rating = 50,
-                                   double seasonWar = 1) {
-    auto batter = std::make_shared<Batter>(price, rating, seasonWar);
+std::shared_ptr<PricedBatter> MakePricedBatter(const std::string& position, int price, int rating = 50,
+                                               double seasonWar = 1) {
+    auto batter = std::make_shared<PricedBatter>(price, rating, seasonWar);
     batter->preferedPosition = position;
     return batter;
 }
 
-std::shared_ptr<Pitcher> MakePitcher(bool isStarter, int price, int rating = 50) {
-    auto pitcher = std::make_shared<Pitcher>(price, rating);
+std::shared_ptr<PricedPitcher> MakePricedPitcher(bool isStarter, int price, int rating = 50) {
+    auto pitcher = std::make_shared<PricedPitcher>(price, rating);
     pitcher->IsStarter = isStarter;
     return pitcher;
 }
@@ -55,17 +55,17 @@ public:
 
     void FillRoster(int starters, int relievers, int batters) {
         for (int i = 0; i < starters; ++i)
-            listPitchers.push_back(MakePitcher(true, 5));
+            listPitchers.push_back(MakePricedPitcher(true, 5));
         for (int i = 0; i < relievers; ++i)
-            listPitchers.push_back(MakePitcher(false, 5));
+            listPitchers.push_back(MakePricedPitcher(false, 5));
         for (int i = 0; i < batters; ++i)
-            listBatters.push_back(MakeBatter("CF", 5));
+            listBatters.push_back(MakePricedBatter("CF", 5));
     }
 
     TeamNeeds needs;
 };
 
-using Batters = std::vector<std::shared_ptr<Batter>>;
+using PricedBatters = std::vector<std::shared_ptr<PricedBatter>>;
 
 class FreeAgentFinderTest : public ::testing::Test {
 protected:
@@ -84,7 +84,7 @@ TEST_F(FreeAgentFinderTest, TheBudgetOfANeedGrowsWithTheOffseason) {
     };
     for (const auto& c : {Case{15, 14, true}, Case{15, 15, false}, Case{21, 29, true}, Case{20, 29, false}}) {
         NeedyTeam team(30, {{"C", 1.5}});
-        const Batters players{MakeBatter("C", c.price)};
+        const PricedBatters players{MakePricedBatter("C", c.price)};
         BaseballFreeAgentFinder::SearchForPotentialFreeAgents(team, players, c.day, false);
         ASSERT_EQ(players[0]->ListOfferedContract.size(), c.offered ? 1u : 0u) << c.day << " " << c.price;
         if (!c.offered) continue;
@@ -99,8 +99,9 @@ TEST_F(FreeAgentFinderTest, TheBudgetOfANeedGrowsWithTheOffseason) {
 
 TEST_F(FreeAgentFinderTest, AtMostThreeOffersAndNoneWithoutMoney) {
     NeedyTeam team(100, {{"C", 2}, {"SS", 2}, {"1B", 2}, {"LF", 2}, {"RF", 0}});
-    const Batters players{MakeBatter("C", 10), MakeBatter("SS", 10), MakeBatter("1B", 10),
-                          MakeBatter("LF", 10), MakeBatter("RF", 10)};
+    const PricedBatters players{MakePricedBatter("C", 10), MakePricedBatter("SS", 10),
+                                MakePricedBatter("1B", 10), MakePricedBatter("LF", 10),
+                                MakePricedBatter("RF", 10)};
     BaseballFreeAgentFinder::SearchForPotentialFreeAgents(team, players, 25, false);
     int offers = 0;
     for (const auto& player : players)
@@ -115,7 +116,7 @@ TEST_F(FreeAgentFinderTest, AtMostThreeOffersAndNoneWithoutMoney) {
 
 TEST_F(FreeAgentFinderTest, APlayerAlreadyCourtedLetsTheSearchGoOn) {
     NeedyTeam team(100, {{"C", 3}, {"SS", 2}});
-    const Batters players{MakeBatter("C", 10), MakeBatter("SS", 10)};
+    const PricedBatters players{MakePricedBatter("C", 10), MakePricedBatter("SS", 10)};
     players[0]->ListOfferedContract.push_back(
         std::make_shared<SportsContract>(1, 5, false, false, team.Id, 50));
     BaseballFreeAgentFinder::SearchForPotentialFreeAgents(team, players, 25, false);
@@ -131,7 +132,7 @@ TEST_F(FreeAgentFinderTest, ARestrictiveBudgetStillCannotExceedTheMoney) {
         bool offered;
     };
     for (const auto& c : {Case{9, true}, Case{11, false}, Case{20, false}}) {
-        const Batters players{MakeBatter("C", c.price)};
+        const PricedBatters players{MakePricedBatter("C", c.price)};
         const auto offer = BaseballFreeAgentFinder::GetPlayerForOffer(team, players, need, 10, false, -1);
         EXPECT_EQ(offer.has_value(), c.offered) << c.price;
     }
@@ -147,12 +148,12 @@ TEST_F(FreeAgentFinderTest, OffersAreCappedAndNeverOfNothing) {
         double money;
     };
     const Case cases[] = {
-        {"pitcher asking a lot", MakePitcher(true, 39), 60, 30},
-        {"pitcher at his price", MakePitcher(true, 35), 0, 30},
-        {"star batter asking a lot", MakeBatter("C", 39, 50, 7), 60, 40},
-        {"batter projected at 2.4 WAR", MakeBatter("C", 35, 50, 3), 0, 14},
-        {"batter projected at no WAR", MakeBatter("C", 35, 50, 0), 0, 1},
-        {"batter projected below no WAR", MakeBatter("C", 35, 50, -2), 0, 1},
+        {"pitcher asking a lot", MakePricedPitcher(true, 39), 60, 30},
+        {"pitcher at his price", MakePricedPitcher(true, 35), 0, 30},
+        {"star batter asking a lot", MakePricedBatter("C", 39, 50, 7), 60, 40},
+        {"batter projected at 2.4 WAR", MakePricedBatter("C", 35, 50, 3), 0, 14},
+        {"batter projected at no WAR", MakePricedBatter("C", 35, 50, 0), 0, 1},
+        {"batter projected below no WAR", MakePricedBatter("C", 35, 50, -2), 0, 1},
     };
     for (const auto& c : cases) {
         c.player->MinAskedPriceForContract = c.minAsked;
@@ -165,11 +166,12 @@ TEST_F(FreeAgentFinderTest, OffersAreCappedAndNeverOfNothing) {
 }
 
 TEST_F(FreeAgentFinderTest, OnlyBatterPricesOfThirtyFollowTheirWar) {
-    const auto batter = MakeBatter("C", 35, 50, 3);
+    const auto batter = MakePricedBatter("C", 35, 50, 3);
     EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*batter, 30), 14);
     EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*batter, 29.5), 29.5);
-    EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*MakeBatter("C", 35, 50, 7), 33), 33);
-    EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*MakePitcher(true, 35), 33), 33);
+    EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*MakePricedBatter("C", 35, 50, 7), 33),
+              33);
+    EXPECT_EQ(BaseballFreeAgentFinder::AdjustOfferPricePerGameType(*MakePricedPitcher(true, 35), 33), 33);
 }
 
 TEST_F(FreeAgentFinderTest, ARebuildingTeamOffersOlderPlayersShortContracts) {
@@ -180,9 +182,9 @@ TEST_F(FreeAgentFinderTest, ARebuildingTeamOffersOlderPlayersShortContracts) {
     NeedyTeam team(200, {});
     team.StartRebuilding();
     for (const auto& c : {Case{24, 1}, Case{27, 2}, Case{30, 2}, Case{31, 2}, Case{36, 2}}) {
-        const auto player = MakeBatter("C", 10);
+        const auto player = MakePricedBatter("C", 10);
         player->Age = c.age;
-        const std::vector<std::shared_ptr<Batter>> players{player};
+        const std::vector<std::shared_ptr<PricedBatter>> players{player};
         const auto offer = BaseballFreeAgentFinder::GetPlayerForOffer(team, players, {"C", 1}, 200, true, -1);
         ASSERT_TRUE(offer) << c.age;
         EXPECT_EQ(offer->second->duration, c.years) << c.age;
@@ -191,14 +193,15 @@ TEST_F(FreeAgentFinderTest, ARebuildingTeamOffersOlderPlayersShortContracts) {
 
 TEST_F(FreeAgentFinderTest, TheBestThreeOrFourShareTheChance) {
     const NeedyTeam team(200, {});
-    const Batters players{MakeBatter("C", 5, 70), MakeBatter("C", 5, 70), MakeBatter("C", 5, 70),
-                          MakeBatter("C", 5, 60), MakeBatter("C", 5, 10)};
+    const PricedBatters players{MakePricedBatter("C", 5, 70), MakePricedBatter("C", 5, 70),
+                                MakePricedBatter("C", 5, 70), MakePricedBatter("C", 5, 60),
+                                MakePricedBatter("C", 5, 10)};
     struct Case {
         double budget;
         std::size_t chosen;
     };
     for (const auto& c : {Case{20, 3}, Case{19, 4}}) {
-        std::map<std::shared_ptr<Batter>, int> picks;
+        std::map<std::shared_ptr<PricedBatter>, int> picks;
         for (int i = 0; i < 400; ++i)
             ++picks[BaseballFreeAgentFinder::GetPlayerForOffer(team, players, {"C", 1}, 200, false, c.budget)->first];
         EXPECT_EQ(picks.size(), c.chosen) << c.budget;
@@ -211,8 +214,8 @@ TEST_F(FreeAgentFinderTest, TheBestThreeOrFourShareTheChance) {
 TEST_F(FreeAgentFinderTest, ANegotiatingClubSharesItsMoneyOverTheMissingPlaces) {
     NeedyTeam team(30, {{"SP", 3}, {"RP", 2}, {"C", 2}}, SportsTeam::ECONOMY_STRATEGY_NEGOTIATE);
     team.FillRoster(3, 2, 12);
-    const std::vector<std::shared_ptr<Pitcher>> pitchers{MakePitcher(true, 10, 90), MakePitcher(true, 9),
-                                                         MakePitcher(false, 9)};
+    const std::vector<std::shared_ptr<PricedPitcher>> pitchers{
+        MakePricedPitcher(true, 10, 90), MakePricedPitcher(true, 9), MakePricedPitcher(false, 9)};
     BaseballFreeAgentFinder::SearchForPotentialFreeAgents(team, pitchers, 5, false);
     EXPECT_TRUE(pitchers[0]->ListOfferedContract.empty()) << "priced at the budget of 10";
     EXPECT_EQ(pitchers[1]->ListOfferedContract.size(), 1u);
@@ -222,7 +225,8 @@ TEST_F(FreeAgentFinderTest, ANegotiatingClubSharesItsMoneyOverTheMissingPlaces) 
     // A full roster goes for one big signing among every free agent priced above 9.
     NeedyTeam full(30, {{"C", 2}, {"SS", 1.5}}, SportsTeam::ECONOMY_STRATEGY_NEGOTIATE);
     full.FillRoster(5, 3, 12);
-    const Batters batters{MakeBatter("1B", 12, 80), MakeBatter("C", 9, 90), MakeBatter("SS", 11, 40)};
+    const PricedBatters batters{MakePricedBatter("1B", 12, 80), MakePricedBatter("C", 9, 90),
+                                MakePricedBatter("SS", 11, 40)};
     BaseballFreeAgentFinder::SearchForPotentialFreeAgents(full, batters, 5, false);
     int offers = 0;
     for (const auto& batter : batters)

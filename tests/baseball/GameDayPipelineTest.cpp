@@ -34,18 +34,18 @@ public:
 };
 
 // The trade-deadline letters of the day's news cannot be sent.
-class DeadlineFailingPostman : public test::RecordingPostman {
+class DeadlineFailingPostman : public test::LeagueLettersPostman {
 public:
-    using RecordingPostman::RecordingPostman;
+    using LeagueLettersPostman::LeagueLettersPostman;
     void SendTradeDeadlineMessages(const SportsTeam&) override {
         throw std::runtime_error("the inbox is full");
     }
 };
 
 // Counts the farm reports, the only letter of the last regular day it minds.
-class FarmReportPostman : public test::RecordingPostman {
+class FarmReportPostman : public test::LeagueLettersPostman {
 public:
-    using RecordingPostman::RecordingPostman;
+    using LeagueLettersPostman::LeagueLettersPostman;
     void SendMinorTeamReportMessage(const SportsTeam&, const MinorTeam&) override { ++farmReports; }
     int farmReports = 0;
 };

@@ -5,15 +5,15 @@
 namespace xb {
 namespace {
 
-using Type = SportsSeasonHistory::HistoryType;
+using HistoryType = SportsSeasonHistory::HistoryType;
 
-std::shared_ptr<BaseballSeasonHistory> Season(int year) {
+std::shared_ptr<BaseballSeasonHistory> SeasonHistory(int year) {
     auto season = std::make_shared<BaseballSeasonHistory>();
     season->Year = year;
     return season;
 }
 
-void Entry(BaseballSeasonHistory& season, Type type, double value, const std::string& name) {
+void Entry(BaseballSeasonHistory& season, HistoryType type, double value, const std::string& name) {
     HistoryRecord record;
     record.PlayerId = "id-" + name;
     record.PlayerName = name;
@@ -36,20 +36,20 @@ const LeagueRecord* Row(const std::vector<LeagueRecord>& rows, const std::string
 }
 
 TEST(LeagueRecordsBookTest, TheFirstSeasonToSetARecordKeepsItAndLowerIsBetterForRates) {
-    auto first = Season(1);
-    auto second = Season(2);
-    auto third = Season(3);
+    auto first = SeasonHistory(1);
+    auto second = SeasonHistory(2);
+    auto third = SeasonHistory(3);
     first->BestAvg = 0.331;
     first->AvgChampionName = "Okafor";
     first->AvgChampionAndTeamId = {"id-okafor", "team-a"};
     second->BestAvg = 0.331;
     second->AvgChampionName = "Brandt";
     second->AvgChampionAndTeamId = {"id-brandt", "team-b"};
-    Entry(*first, Type::CareerEra, 2.45, "Vance");
-    Entry(*second, Type::CareerEra, 2.10, "Lisle");
-    Entry(*third, Type::CareerEra, 2.80, "Marrow");
-    Entry(*first, Type::CareerHits, 1480, "Okafor");
-    Entry(*third, Type::CareerHits, 1512, "Okafor");
+    Entry(*first, HistoryType::CareerEra, 2.45, "Vance");
+    Entry(*second, HistoryType::CareerEra, 2.10, "Lisle");
+    Entry(*third, HistoryType::CareerEra, 2.80, "Marrow");
+    Entry(*first, HistoryType::CareerHits, 1480, "Okafor");
+    Entry(*third, HistoryType::CareerHits, 1512, "Okafor");
     Era(*first, 2.71, "Vance");
     Era(*second, 2.39, "Lisle");
     Era(*third, 2.39, "Marrow");
@@ -84,8 +84,8 @@ TEST(LeagueRecordsBookTest, TheFirstSeasonToSetARecordKeepsItAndLowerIsBetterFor
 
 TEST(LeagueRecordsBookTest, ASeasonWithoutALeaderNeverHoldsALowestRecord) {
     // A season too short for anyone to qualify stores 0 and no leader.
-    auto empty = Season(1);
-    auto played = Season(2);
+    auto empty = SeasonHistory(1);
+    auto played = SeasonHistory(2);
     Era(*empty, 0, "");
     Era(*played, 3.05, "Quint");
     played->BestWhip = 1.12;
@@ -107,10 +107,10 @@ TEST(LeagueRecordsBookTest, ASeasonWithoutALeaderNeverHoldsALowestRecord) {
 
     // A leader's spotless season is a value like any other, and the best one;
     // a career entry of 0 is still no career record.
-    auto spotless = Season(3);
+    auto spotless = SeasonHistory(3);
     Era(*spotless, 0, "Ruiz");
-    Entry(*spotless, Type::CareerEra, 0, "Ruiz");
-    Entry(*played, Type::CareerEra, 2.9, "Quint");
+    Entry(*spotless, HistoryType::CareerEra, 0, "Ruiz");
+    Entry(*played, HistoryType::CareerEra, 2.9, "Quint");
     const auto withSpotless = LeagueRecordsBook::Of({empty, played, spotless}).Pitchers();
     EXPECT_EQ(Row(withSpotless, "records_best_era")->PlayerName, "Ruiz");
     EXPECT_EQ(Row(withSpotless, "records_best_era")->ValueText, "0.00");
@@ -118,15 +118,15 @@ TEST(LeagueRecordsBookTest, ASeasonWithoutALeaderNeverHoldsALowestRecord) {
 }
 
 TEST(LeagueRecordsBookTest, RecordsNobodySetAddNoRowAndTheRowsKeepTheirOrder) {
-    auto first = Season(1);
-    auto second = Season(2);
-    Entry(*first, Type::BatterDoubles, 0, "Nobody");
-    Entry(*second, Type::BatterDoubles, 0, "Nobody");
+    auto first = SeasonHistory(1);
+    auto second = SeasonHistory(2);
+    Entry(*first, HistoryType::BatterDoubles, 0, "Nobody");
+    Entry(*second, HistoryType::BatterDoubles, 0, "Nobody");
     first->MostHomeruns = 41;
     first->HomerunsChampionName = "Pike";
     first->HomerunsChampionAndTeamId = {"id-pike", "team-p"};
-    Entry(*second, Type::BatterWar, 7.46, "Pike");
-    Entry(*second, Type::PitcherWar, 6.04, "Lisle");
+    Entry(*second, HistoryType::BatterWar, 7.46, "Pike");
+    Entry(*second, HistoryType::PitcherWar, 6.04, "Lisle");
 
     const auto book = LeagueRecordsBook::Of({first, second});
     std::vector<std::string> batterKeys;

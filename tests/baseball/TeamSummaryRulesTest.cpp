@@ -9,7 +9,7 @@
 namespace xb::test {
 namespace {
 
-using Leader = TeamSummaryRules::Leader;
+using TeamLeader = TeamSummaryRules::Leader;
 using Ranking = TeamSummaryRules::Ranking;
 
 TEST(TeamSummaryRules, AClubsPlaceReadsAsAnEnglishOrdinalAndAnUnrankedClubAsZero) {
@@ -60,18 +60,18 @@ TEST(TeamSummaryRules, LeadersComeFromTheWholeRosterAndTheFirstListedWinsATie) {
     worked->seasonStrikeouts = 25;
     auto unused = league.AddPitcher(0, false, "Unused");
 
-    const auto homeRuns = TeamSummaryRules::FindLeader(league.Team(0), Leader::HomeRuns);
+    const auto homeRuns = TeamSummaryRules::FindLeader(league.Team(0), TeamLeader::HomeRuns);
     EXPECT_EQ(homeRuns.Player, first);
     EXPECT_EQ(homeRuns.ValueText, "7");
-    EXPECT_EQ(TeamSummaryRules::FindLeader(league.Team(0), Leader::Steals).Player, second);
+    EXPECT_EQ(TeamSummaryRules::FindLeader(league.Team(0), TeamLeader::Steals).Player, second);
     // Early in a season a pitcher who has not pitched leads the ERA with 0.00.
-    const auto era = TeamSummaryRules::FindLeader(league.Team(0), Leader::Era);
+    const auto era = TeamSummaryRules::FindLeader(league.Team(0), TeamLeader::Era);
     EXPECT_EQ(era.Player, unused);
     EXPECT_EQ(era.ValueText, "0.00");
-    EXPECT_EQ(TeamSummaryRules::FindLeader(league.Team(0), Leader::Strikeouts).Player, worked);
+    EXPECT_EQ(TeamSummaryRules::FindLeader(league.Team(0), TeamLeader::Strikeouts).Player, worked);
 
     StatsLeague empty(1);
-    EXPECT_FALSE(TeamSummaryRules::FindLeader(empty.Team(0), Leader::Average).Player);
+    EXPECT_FALSE(TeamSummaryRules::FindLeader(empty.Team(0), TeamLeader::Average).Player);
 }
 
 } // namespace

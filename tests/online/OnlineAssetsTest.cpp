@@ -6,19 +6,16 @@
 #include "online/MpCalendarItems.h"
 #include "online/MpFranchises.h"
 #include "online/MpRoadTripMetadatas.h"
+#include "support/HexColor.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
-
-#include <regex>
 #include <set>
 
 namespace xb {
 namespace {
 
-bool IsColor(const std::string& text) {
-    return std::regex_match(text, std::regex("#[0-9A-F]{6}"));
-}
+using test::IsColor;
 
 class OnlineAssets : public ::testing::Test {
 protected:

@@ -7,21 +7,20 @@
 #include "model/Resources.h"
 #include "online/saga/InventoryItemDefinitions.h"
 #include "online/saga/MpSagaMaps.h"
+#include "support/HexColor.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace xb {
 namespace {
+
+using test::IsColor;
 
 class SagaContentTest : public ::testing::Test {
 protected:
     void SetUp() override { Resources::SetRoot(test::AssetsDir()); }
 };
-
-bool IsColor(const std::string& text) { return std::regex_match(text, std::regex("#[0-9A-F]{6}")); }
 
 TEST_F(SagaContentTest, TheShopSellsTheFourSagaItemsForTokens) {
     const auto items = JsonConverter::FromResFile<InventoryItemDefinitions>(InventoryItemDefinitions::RESOURCE);

@@ -26,7 +26,7 @@ public:
     PitchersByCity pitchers;
 };
 
-TeamData Catalogue() {
+TeamData OneCityTeams() {
     TeamData data;
     data.listCities = {City("Tidewater", "tide", "#114488", 0)};
     data.listTeamNames = {TeamName{"Gulls", "logo_gulls"}};
@@ -55,7 +55,7 @@ protected:
         metadata.ListBossBiomes = {Biome("boss", Type::PositionBonus, 100, 6)};
         metadata.ListHardDifficultyBiomes = {Biome("hard", Type::HardDifficulty, 100, 0)};
         metadata.ListExtremeDifficultyBiomes = {Biome("extreme", Type::ExtremeDifficulty, 100, 0)};
-        map = metadata.GenerateSessionMap<BaseballTeam>(Catalogue());
+        map = metadata.GenerateSessionMap<BaseballTeam>(OneCityTeams());
     }
     // The n-th node with an opponent, the boss left out.
     SessionMapLevel<BaseballTeam>* Opponent(int n) {
@@ -147,7 +147,7 @@ TEST_F(SagaSessionMapTest, ATemplateAimingAtNothingStillFillsTheRoster) {
     for (const float minOps : {0.0f, -1.0f, 0.95f}) {
         SCOPED_TRACE(minOps);
         metadata.MinOps = minOps;
-        map = metadata.GenerateSessionMap<BaseballTeam>(Catalogue());
+        map = metadata.GenerateSessionMap<BaseballTeam>(OneCityTeams());
         auto* node = Opponent(1);
         Open(*node);
         EXPECT_GE(node->Team->listBatters.size(), 14u);

@@ -9,6 +9,7 @@
 #include "state/WorkerPool.h"
 #include "testing/ThrowawayPostgres.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -17,6 +18,11 @@
 #include <vector>
 
 namespace xb::server::test {
+
+// Times on the maker's admin clock, in milliseconds: a day, and Tuesday
+// 2027-01-05 12:00 UTC, in the middle of a week and half a day before midnight.
+inline constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+inline constexpr std::int64_t kTuesdayNoon = 1'799'150'400'000;
 
 class MakerProcess {
 public:

@@ -12,7 +12,6 @@ namespace xb::server::test {
 namespace {
 
 using Api = VelkornApiHelper;
-constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
 
 std::string LineupForm(const Coach& coach, const std::string& team,
                        const std::string& trainingPoints = "40") {

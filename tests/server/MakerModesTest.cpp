@@ -13,10 +13,7 @@ namespace xb::server::test {
 namespace {
 
 using Api = VelkornApiHelper;
-constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
-// Tuesday 2027-01-05 12:00 UTC: inside a week, and before the daily event's end.
-constexpr std::int64_t kTuesdayNoon = 1'799'150'400'000;
-// The end of the title data's daily event.
+// The end of the title data's daily event, after kTuesdayNoon.
 constexpr std::int64_t kDailyEventEndMs = 1'893'456'000'000;
 
 // Rules that bring each mode's edges within a few games.

@@ -13,8 +13,6 @@ namespace {
 
 using Api = VelkornApiHelper;
 constexpr std::int64_t kMinuteMs = 60 * 1000;
-// Tuesday 2027-01-05 12:00 UTC: the trips below end before midnight, when the energies refill.
-constexpr std::int64_t kTuesdayNoon = 1'799'150'400'000;
 // The service's clock runs on between two requests; never this much in a test.
 constexpr std::int64_t kSlackMs = kMinuteMs;
 constexpr const char* kLogo = "logo_fogcutters";
@@ -30,6 +28,7 @@ class RoadTest : public MakerOnStores<RoadRules> {
 protected:
     void SetUp() override {
         MakerOnStores::SetUp();
+        // The trips below end before midnight, when the energies refill.
         if (!IsSkipped()) SetClock(kTuesdayNoon);
     }
     PellumUser Account(const Coach& coach) {

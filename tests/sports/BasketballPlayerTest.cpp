@@ -17,7 +17,7 @@ namespace xb {
 namespace {
 
 using Player = BasketballPlayer;
-using Helper = BasketballRatingHelper;
+using RatingHelper = BasketballRatingHelper;
 
 // Skills of 50, 50, 0 and -2 and a defense of 20: a raw rating of 70.
 Player RawSeventy() {
@@ -35,36 +35,36 @@ TEST(BasketballPlayerTest, SkillRatingsFollowTheirCurvesWithOnlyTheTopBounded) {
     player.Position = Player::POSITION_SG;
     for (const auto& [points, rating] : {std::pair{20.0, 78}, {35.0, 99}, {0.0, 0}}) {
         player.BasePointsPerGame = points;
-        EXPECT_EQ(Helper::GetShootingRating(player), rating) << points;
+        EXPECT_EQ(RatingHelper::GetShootingRating(player), rating) << points;
     }
     player.Base3FieldGoalPercentage = Player::LEAGUE_THREE_POINTS;
-    EXPECT_EQ(Helper::Get3PtsShootingRating(player), 70);
+    EXPECT_EQ(RatingHelper::Get3PtsShootingRating(player), 70);
     player.Position = Player::POSITION_CENTER;
-    EXPECT_EQ(Helper::Get3PtsShootingRating(player), 42);
+    EXPECT_EQ(RatingHelper::Get3PtsShootingRating(player), 42);
     player.BaseOffenseReboundsPerGame = 2;
     player.BaseDefenseReboundsPerGame = 8;
-    EXPECT_EQ(Helper::GetReboundsRating(player), 78);
+    EXPECT_EQ(RatingHelper::GetReboundsRating(player), 78);
     player.BaseOffenseReboundsPerGame = player.BaseDefenseReboundsPerGame = 0;
-    EXPECT_EQ(Helper::GetReboundsRating(player), -2);
+    EXPECT_EQ(RatingHelper::GetReboundsRating(player), -2);
     for (const auto& [assists, rating] : {std::pair{5.0, 70}, {7.9, 99}, {12.0, 99}}) {
         player.BaseAssistsPerGame = assists;
-        EXPECT_EQ(Helper::GetPassingRating(player), rating) << assists;
+        EXPECT_EQ(RatingHelper::GetPassingRating(player), rating) << assists;
     }
     player.DefenseRating = 95;
     player.TrainingDefenseLevel = 2;
-    EXPECT_EQ(Helper::GetDefenseRating(player), 115);
-    EXPECT_EQ(Helper::GetDefenseRatingWithTraining(player), 117);
+    EXPECT_EQ(RatingHelper::GetDefenseRating(player), 115);
+    EXPECT_EQ(RatingHelper::GetDefenseRatingWithTraining(player), 117);
 }
 
 TEST(BasketballPlayerTest, TheDraftRatingAndTheLetterFollowTheOverallRating) {
     test::RatedBasketballPlayer player;
     for (const auto& [rating, draft] : {std::pair{60, 20.8}, {80, 52.8}, {99, 83.2}}) {
         player.rating = rating;
-        EXPECT_NEAR(Helper::GetDraftRating(player), draft, 1e-9) << rating;
+        EXPECT_NEAR(RatingHelper::GetDraftRating(player), draft, 1e-9) << rating;
     }
     for (const auto& [rating, letter] :
          {std::pair{96, "A+"}, {91, "A"}, {86, "B+"}, {81, "B"}, {71, "C+"}, {61, "C"}, {60, "D"}, {50, "F"}})
-        EXPECT_EQ(Helper::GetRatingLetter(rating), letter) << rating;
+        EXPECT_EQ(RatingHelper::GetRatingLetter(rating), letter) << rating;
 }
 
 TEST(BasketballPlayerTest, TheOverallRatingWeighsTheBestSkillsWithItsFloorsAndBonuses) {
@@ -90,7 +90,7 @@ TEST(BasketballPlayerTest, TheOverallRatingWeighsTheBestSkillsWithItsFloorsAndBo
     for (const auto& [points, bonus] : {std::pair{21.0, 2}, {26.0, 3}, {31.0, 5}}) {
         Player scorer = RawSeventy();
         scorer.BasePointsPerGame = points;
-        const int shooting = Helper::GetShootingRating(scorer);
+        const int shooting = RatingHelper::GetShootingRating(scorer);
         const int raw =
             static_cast<int>(std::floor(55 + 0.4 * (0.5 * shooting + 0.25 * 50 + 0.15 * 50 + 0.1 * 20)));
         EXPECT_EQ(scorer.GetPlayerRating(), std::min(96, raw + bonus)) << points;

@@ -10,10 +10,8 @@
 
 #include <gtest/gtest.h>
 
-namespace xb {
+namespace xb::test {
 namespace {
-
-using namespace test;
 
 class FootballTextContentTest : public TextContentTest {
 protected:
@@ -122,4 +120,4 @@ TEST_F(FootballTextContentTest, EveryArticleListUsesTheTokensOfItsArticle) {
 }
 
 } // namespace
-} // namespace xb
+} // namespace xb::test

@@ -20,11 +20,12 @@
 namespace xb {
 namespace {
 
-const std::vector<std::string> LAST_NAMES = {"Aldous", "Brevik", "Castellane", "Dunmore", "Eskeland", "Falkner"};
+const std::vector<std::string> ROSTER_LAST_NAMES = {"Aldous",  "Brevik",   "Castellane",
+                                                    "Dunmore", "Eskeland", "Falkner"};
 
 std::shared_ptr<HockeyTeam> MakeTeam(const std::string& city) {
     auto team = std::make_shared<HockeyTeam>(city, "Gulls", "#2A5C8F");
-    team->GenerateTeam(LAST_NAMES, nullptr);
+    team->GenerateTeam(ROSTER_LAST_NAMES, nullptr);
     return team;
 }
 

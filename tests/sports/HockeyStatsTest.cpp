@@ -21,7 +21,7 @@
 namespace xb {
 namespace {
 
-std::shared_ptr<HockeyPlayer> Player(const std::string& name, int position, int games = 0) {
+std::shared_ptr<HockeyPlayer> PlayerAt(const std::string& name, int position, int games = 0) {
     auto player = std::make_shared<HockeyPlayer>();
     player->Name = name;
     player->PreferedPosition = position;
@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(HockeyStatsTest, EligibilityAsksHalfTheDaysFromDayTenTruncated) {
-    Team(0).SetListPlayers({Player("Aldous", 0, 0), Player("Brevik", 1, 4), Player("Castellane", 2, 5)});
+    Team(0).SetListPlayers(
+        {PlayerAt("Aldous", 0, 0), PlayerAt("Brevik", 1, 4), PlayerAt("Castellane", 2, 5)});
     const struct {
         int day;
         std::size_t eligible;
@@ -57,12 +58,12 @@ TEST_F(HockeyStatsTest, EligibilityAsksHalfTheDaysFromDayTenTruncated) {
 }
 
 TEST_F(HockeyStatsTest, LeadersTieToLeagueOrderAndTheSaveLeaderIsAGoalie) {
-    auto early = Player("Aldous", 0);
-    auto later = Player("Brevik", 0);
-    auto sameTeam = Player("Castellane", 1);
+    auto early = PlayerAt("Aldous", 0);
+    auto later = PlayerAt("Brevik", 0);
+    auto sameTeam = PlayerAt("Castellane", 1);
     early->SeasonGoals = later->SeasonGoals = sameTeam->SeasonGoals = 12;
     sameTeam->SeasonAssists = 9;
-    auto goalie = Player("Dunmore", 4);
+    auto goalie = PlayerAt("Dunmore", 4);
     goalie->SeasonShotsAgainst = 100;
     goalie->SeasonGoalsAgainst = 8;
     Team(0).SetListPlayers({early, sameTeam});
@@ -73,11 +74,11 @@ TEST_F(HockeyStatsTest, LeadersTieToLeagueOrderAndTheSaveLeaderIsAGoalie) {
 }
 
 TEST_F(HockeyStatsTest, TeamsBySavesPutUndefinedAveragesLastInLeagueOrder) {
-    auto rookie = Player("Aldous", 4);
-    auto weak = Player("Brevik", 4);
+    auto rookie = PlayerAt("Aldous", 4);
+    auto weak = PlayerAt("Brevik", 4);
     weak->careerShotsAgainst = 100;
     weak->careerGoalsAgainst = 15;
-    auto strong = Player("Castellane", 4);
+    auto strong = PlayerAt("Castellane", 4);
     strong->careerShotsAgainst = 100;
     strong->careerGoalsAgainst = 5;
     Team(0).SetListPlayers({rookie, strong});
@@ -94,7 +95,7 @@ TEST_F(HockeyStatsTest, TeamsBySavesPutUndefinedAveragesLastInLeagueOrder) {
 
 TEST_F(HockeyStatsTest, GroupAveragesLeaveOutRatingsOfZeroAndTheSearchFilters) {
     const auto rated = [](double value) { return [value](const HockeyPlayer&) { return value; }; };
-    const HockeyStatsEngine::PlayerList two = {Player("Aldous", 0), Player("Brevik", 0)};
+    const HockeyStatsEngine::PlayerList two = {PlayerAt("Aldous", 0), PlayerAt("Brevik", 0)};
     EXPECT_DOUBLE_EQ(HockeyStatsEngine::GetAverageOnListPlayers({}, rated(75)), 0);
     int call = 0;
     EXPECT_DOUBLE_EQ(HockeyStatsEngine::GetAverageOnListPlayers(
@@ -102,10 +103,10 @@ TEST_F(HockeyStatsTest, GroupAveragesLeaveOutRatingsOfZeroAndTheSearchFilters) {
                      75);
     EXPECT_DOUBLE_EQ(HockeyStatsEngine::GetAverageOnListPlayers(two, rated(-3)), 0);
 
-    auto veteran = Player("Holmquist", 2);
+    auto veteran = PlayerAt("Holmquist", 2);
     veteran->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ELITE;
-    Team(0).SetListPlayers({Player("Aldous", 0), veteran});
-    Team(2).SetListPlayers({Player("Halvorsen", 3)});
+    Team(0).SetListPlayers({PlayerAt("Aldous", 0), veteran});
+    Team(2).SetListPlayers({PlayerAt("Halvorsen", 3)});
     EXPECT_EQ(HockeyStatsEngine::GetFilteredListPlayers(season, -1, std::nullopt, false, nullptr).size(), 3u);
     EXPECT_EQ(HockeyStatsEngine::GetFilteredListPlayers(season, -1, std::string("hol"), false, nullptr),
               HockeyStatsEngine::PlayerList{veteran});
@@ -122,11 +123,11 @@ TEST_F(HockeyStatsTest, GroupAveragesLeaveOutRatingsOfZeroAndTheSearchFilters) {
 }
 
 TEST_F(HockeyStatsTest, SeasonLinesKeepEachRolesNumbersAndTheHistoryRowTakesTheLeaders) {
-    auto skater = Player("Aldous", 1, 10);
+    auto skater = PlayerAt("Aldous", 1, 10);
     skater->SeasonGoals = 6;
     skater->SeasonAssists = 4;
     skater->SeasonBlocks = 3;
-    auto goalie = Player("Brevik", 4, 10);
+    auto goalie = PlayerAt("Brevik", 4, 10);
     goalie->SeasonShotsAgainst = 200;
     goalie->SeasonGoalsAgainst = 20;
     goalie->SeasonSavesAgainst = 180;
@@ -163,13 +164,13 @@ TEST_F(HockeyStatsTest, TheYearsSnapshotCountsTheUsersFarmPlayersWithTheUsersClu
     const std::vector<TeamName> farmNames = {{"Pikes", "logo_pikes"}};
     const std::vector<City> farmCities = {City("Millbrook", "", "#445566", 0)};
     const auto farm = MinorTeam::CreateNewMinorTeam<HockeyMinorTeam>(farmNames, farmCities, {"Aldous"});
-    const auto prospect = Player("Ivarsen", 0, 3);
+    const auto prospect = PlayerAt("Ivarsen", 0, 3);
     farm->ListPlayers.push_back(prospect);
     hub.SetMinorTeam(farm);
-    const auto regular = Player("Jessup", 2, 8);
+    const auto regular = PlayerAt("Jessup", 2, 8);
     Team(0).SetListPlayers({regular});
     // The same player listed twice keeps his first line.
-    Team(2).SetListPlayers({Player("Kirkby", 3, 8), regular});
+    Team(2).SetListPlayers({PlayerAt("Kirkby", 3, 8), regular});
 
     const HockeySeasonStatsHistory snapshot(season, 5, season.ListTeams[1]->Id);
     hub.RestartGame();

@@ -23,7 +23,7 @@ using Player = HockeyPlayer;
 
 // A player whose lineup key grows with `strength`: forwards by their points,
 // defencemen by their blocks, goalies by their saves.
-std::shared_ptr<Player> Rated(const std::string& id, int position, int strength) {
+std::shared_ptr<Player> PlayerOfStrength(const std::string& id, int position, int strength) {
     auto player = std::make_shared<Player>();
     player->Id = id;
     player->Name = id;
@@ -47,11 +47,14 @@ HockeyTeam FullTeam() {
     for (int strength = 1; strength <= 5; ++strength)
         for (int position = 0; position < 3; ++position)
             team.ListPlayers.push_back(
-                Rated(std::string(Player::POSITIONS[position]) + std::to_string(strength), position, strength * 10));
+                PlayerOfStrength(std::string(Player::POSITIONS[position]) + std::to_string(strength),
+                                 position, strength * 10));
     for (int strength = 1; strength <= 6; ++strength)
-        team.ListPlayers.push_back(Rated("D" + std::to_string(strength), Player::POSITION_DEFENSE, strength * 5));
+        team.ListPlayers.push_back(
+            PlayerOfStrength("D" + std::to_string(strength), Player::POSITION_DEFENSE, strength * 5));
     for (int strength = 1; strength <= 2; ++strength)
-        team.ListPlayers.push_back(Rated("G" + std::to_string(strength), Player::POSITION_GOALIE, strength * 10));
+        team.ListPlayers.push_back(
+            PlayerOfStrength("G" + std::to_string(strength), Player::POSITION_GOALIE, strength * 10));
     return team;
 }
 
@@ -81,12 +84,12 @@ TEST(HockeyTeamLines, ASortedTeamLinesUpItsThreeBestOfEachPosition) {
 TEST(HockeyTeamLines, EqualKeysKeepTheirOrderAndShortGroupsShiftTheLines) {
     HockeyTeam team;
     for (const char* id : {"LWa", "LWb", "LWc"})
-        team.ListPlayers.push_back(Rated(id, Player::POSITION_LEFT_WING, 20));
-    team.ListPlayers.push_back(Rated("Ca", Player::POSITION_CENTER, 30));
-    team.ListPlayers.push_back(Rated("Cb", Player::POSITION_CENTER, 25));
+        team.ListPlayers.push_back(PlayerOfStrength(id, Player::POSITION_LEFT_WING, 20));
+    team.ListPlayers.push_back(PlayerOfStrength("Ca", Player::POSITION_CENTER, 30));
+    team.ListPlayers.push_back(PlayerOfStrength("Cb", Player::POSITION_CENTER, 25));
     for (const char* id : {"RWa", "RWb", "RWc"})
-        team.ListPlayers.push_back(Rated(id, Player::POSITION_RIGHT_WING, 10));
-    team.ListPlayers.push_back(Rated("LWd", Player::POSITION_LEFT_WING, 5));
+        team.ListPlayers.push_back(PlayerOfStrength(id, Player::POSITION_RIGHT_WING, 10));
+    team.ListPlayers.push_back(PlayerOfStrength("LWd", Player::POSITION_LEFT_WING, 5));
     team.OrganizePositions(true, false);
     EXPECT_EQ(Ids(team.GetCurrentOffensiveLine(0)), (std::vector<std::string>{"LWa", "Ca", "RWa"}));
     EXPECT_EQ(Ids(team.GetCurrentOffensiveLine(2)), (std::vector<std::string>{"LWc", "RWc", "LWd"}));
@@ -107,7 +110,7 @@ TEST(HockeyTeamLines, SwappingTwoPlayersRewritesTheirOrder) {
     first->Order = -1;
     team.ResortByOrder();
     EXPECT_EQ(team.ListPlayers.front(), first);
-    team.InsertAtPlayerPosition(first, Rated("stranger", 0, 1));
+    team.InsertAtPlayerPosition(first, PlayerOfStrength("stranger", 0, 1));
     EXPECT_EQ(team.ListPlayers.front(), first);
 }
 
@@ -133,11 +136,11 @@ TEST(HockeyTeamRoster, AddingAPlayerGivesHimAFreeNumberOnce) {
     HockeyTeam team;
     team.Id = "club";
     for (int number = 1; number <= 98; ++number) {
-        auto player = Rated("p" + std::to_string(number), 0, 1);
+        auto player = PlayerOfStrength("p" + std::to_string(number), 0, 1);
         player->JerseyNumber = number;
         team.ListPlayers.push_back(player);
     }
-    auto newcomer = Rated("new", 1, 1);
+    auto newcomer = PlayerOfStrength("new", 1, 1);
     newcomer->BaseFieldGoalPercentage = 0;
     team.AddNewPlayer(newcomer, false);
     EXPECT_EQ(newcomer->JerseyNumber, 0);
@@ -157,7 +160,7 @@ TEST(HockeyTeamRoster, AddingAPlayerGivesHimAFreeNumberOnce) {
 
 TEST(HockeyTeamRoster, NeedsAreKeyedByPositionNumber) {
     HockeyTeam team = FullTeam();
-    team.ListPlayers.push_back(Rated("G3", Player::POSITION_GOALIE, 5));
+    team.ListPlayers.push_back(PlayerOfStrength("G3", Player::POSITION_GOALIE, 5));
     std::erase_if(team.ListPlayers, [](const auto& player) { return player->IsDefensivePlayer(); });
     const auto needs = team.listTeamNeeds();
     ASSERT_EQ(needs.size(), 5u);
@@ -202,8 +205,8 @@ TEST(HockeyTeamRoster, NoMoveTakesAPositionBelowItsMinimum) {
     EXPECT_EQ(team.GetOffensePlayers().size(), 12u);
     EXPECT_EQ(team.GetDefensePlayers().size(), 6u);
     EXPECT_EQ(team.GetGoaliePlayers().size(), 2u);
-    EXPECT_FALSE(team.ReleasePlayer(*Rated("stranger", 3, 1)));
-    team.ListPlayers.push_back(Rated("D7", Player::POSITION_DEFENSE, 1));
+    EXPECT_FALSE(team.ReleasePlayer(*PlayerOfStrength("stranger", 3, 1)));
+    team.ListPlayers.push_back(PlayerOfStrength("D7", Player::POSITION_DEFENSE, 1));
     EXPECT_TRUE(team.KeepsPositionMinimaWithout(*team.GetHockeyPlayerById("D1")));
 }
 

@@ -12,11 +12,11 @@
 namespace xb {
 namespace {
 
-using Difficulty = StadiumMeal::MealDifficulty;
+using MealDifficulty = StadiumMeal::MealDifficulty;
 using Ingredient = StadiumFood::FoodIngredient;
 
 StadiumMeal Meal(const std::string& id, std::vector<Ingredient> ingredients,
-                 Difficulty difficulty = Difficulty::Regular) {
+                 MealDifficulty difficulty = MealDifficulty::Regular) {
     StadiumMeal meal;
     meal.Id = id;
     meal.Name = "Dish " + id;
@@ -109,17 +109,18 @@ TEST_F(CookingContest, TheRoundsKeepEightSixFourTwoAndOneAndCrownTheWinner) {
 
 TEST_F(CookingContest, ADishGradesWithinItsDifficultysBoundsAndFailsAboveTheThreshold) {
     struct Case {
-        Difficulty difficulty;
+        MealDifficulty difficulty;
         int base;
         int d100;
         int failLoss;
         int grade;
     };
-    for (const Case& c : {Case{Difficulty::Hard, 4, 60, 4, 6}, Case{Difficulty::Hard, 7, 60, 2, 9},
-                          Case{Difficulty::Hard, 4, 61, 4, 2}, Case{Difficulty::Hard, 7, 61, 2, 7},
-                          Case{Difficulty::Regular, 4, 80, 4, 4}, Case{Difficulty::Regular, 4, 81, 4, 0},
-                          Case{Difficulty::Regular, 7, 81, 2, 5}, Case{Difficulty::Easy, 4, 90, 2, 3},
-                          Case{Difficulty::Easy, 7, 90, 2, 6}, Case{Difficulty::Easy, 4, 91, 4, -1}})
+    for (const Case& c :
+         {Case{MealDifficulty::Hard, 4, 60, 4, 6}, Case{MealDifficulty::Hard, 7, 60, 2, 9},
+          Case{MealDifficulty::Hard, 4, 61, 4, 2}, Case{MealDifficulty::Hard, 7, 61, 2, 7},
+          Case{MealDifficulty::Regular, 4, 80, 4, 4}, Case{MealDifficulty::Regular, 4, 81, 4, 0},
+          Case{MealDifficulty::Regular, 7, 81, 2, 5}, Case{MealDifficulty::Easy, 4, 90, 2, 3},
+          Case{MealDifficulty::Easy, 7, 90, 2, 6}, Case{MealDifficulty::Easy, 4, 91, 4, -1}})
         EXPECT_EQ(CookingContestRules::MealBaseGrade(c.difficulty, c.base, c.d100, c.failLoss), c.grade)
             << static_cast<int>(c.difficulty) << " " << c.base << " " << c.d100;
 
@@ -127,7 +128,7 @@ TEST_F(CookingContest, ADishGradesWithinItsDifficultysBoundsAndFailsAboveTheThre
     RandomExtension::Seed(7);
     std::set<int> hard;
     for (int draw = 0; draw < 3000; ++draw)
-        hard.insert(CookingContestRules::DrawMealBaseGrade(Difficulty::Hard));
+        hard.insert(CookingContestRules::DrawMealBaseGrade(MealDifficulty::Hard));
     EXPECT_EQ(hard, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9}));
 }
 

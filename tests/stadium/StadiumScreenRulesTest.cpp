@@ -23,7 +23,7 @@ namespace xb {
 namespace {
 
 using Mode = StadiumShopRules::Mode;
-using Type = StadiumShop::ShopType;
+using ShopType = StadiumShop::ShopType;
 
 TEST(StadiumTypedNameTest, QuotesSlashesAndMarkupGoAndTheOuterBlanksAreTrimmed) {
     struct Case {
@@ -63,7 +63,7 @@ class ShopRulesTest : public test::StadiumCatalogueTest {
 protected:
     ShopRulesTest() {
         catalogue->ListShops.clear();
-        const auto add = [this](int id, Type type, int level, int sizeRequired) {
+        const auto add = [this](int id, ShopType type, int level, int sizeRequired) {
             StadiumShop shop;
             shop.Id = id;
             shop.Type = type;
@@ -72,11 +72,11 @@ protected:
             catalogue->ListShops.push_back(shop);
         };
         for (int id = 1; id <= 30; ++id)
-            add(id, Type::TYPE_FOOD, 0, -1);
-        add(31, Type::TYPE_MEMORABILIA, 1, 1);
-        add(32, Type::TYPE_FOOD, 1, 1);
+            add(id, ShopType::TYPE_FOOD, 0, -1);
+        add(31, ShopType::TYPE_MEMORABILIA, 1, 1);
+        add(32, ShopType::TYPE_FOOD, 1, 1);
         for (int id = 41; id <= 50; ++id)
-            add(id, Type::TYPE_DECORATIONS, 0, id == 50 ? 1 : 0);
+            add(id, ShopType::TYPE_DECORATIONS, 0, id == 50 ? 1 : 0);
         IdleGenerator level0;
         level0.initialCost = 10;
         level0.coefficient = 1;

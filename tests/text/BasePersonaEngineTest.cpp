@@ -53,12 +53,6 @@ test::KeyStrings GameStrings() {
         {}, {{"game_adjectives", {"tight", "close", "lopsided", "solid", "convincing", "historic"}}});
 }
 
-class TestPostman : public BaseballPostmanEngine {
-public:
-    using BaseballPostmanEngine::BaseballPostmanEngine;
-    void Init() override {}
-};
-
 class PersonaEngineTest : public test::TextStoreTest {
 protected:
     PersonaEngineTest() {
@@ -233,7 +227,7 @@ TEST_F(PersonaEngineTest, PollShowsTheTypedTextAndItsVotes) {
 
 TEST_F(PersonaEngineTest, AwardPostIsRepeatedAsALetter) {
     auto textEngine = std::make_shared<BaseProceduralTextEngine>();
-    TestPostman postman(saver, textEngine);
+    test::TemplatePostman postman(saver, textEngine);
     feed->AddPlayerOfTheWeekMessage(GameStrings(), *Player("p9", "Garrow", 1), *bears, postman);
 
     const std::string expected = "week <b><link=player/p9>Garrow</link></b> the Boston Bears";

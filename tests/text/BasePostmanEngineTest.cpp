@@ -10,20 +10,14 @@
 namespace xb {
 namespace {
 
-class TestPostman : public BaseballPostmanEngine {
-public:
-    using BaseballPostmanEngine::BaseballPostmanEngine;
-    void Init() override {}
-};
-
 class PostmanStoreTest : public test::TextStoreTest {
 protected:
-    std::shared_ptr<TestPostman> NewEngine() {
+    std::shared_ptr<test::TemplatePostman> NewEngine() {
         auto textEngine = std::make_shared<BaseProceduralTextEngine>();
         auto metadata = std::make_shared<ProceduralTextMetadata>();
         metadata->ListLastNames.ListWords = {"Garrow"};
         textEngine->InitMetadata(metadata);
-        return std::make_shared<TestPostman>(saver, textEngine);
+        return std::make_shared<test::TemplatePostman>(saver, textEngine);
     }
 
     std::shared_ptr<PostmanMessage> Send(BasePostmanEngine& engine, const std::string& body, bool isNews,
@@ -32,7 +26,7 @@ protected:
                                          isNews);
     }
 
-    std::shared_ptr<TestPostman> postman = NewEngine();
+    std::shared_ptr<test::TemplatePostman> postman = NewEngine();
 };
 
 TEST_F(PostmanStoreTest, TheLetterBeyondTwoHundredDropsTheOldestOfAnyKind) {

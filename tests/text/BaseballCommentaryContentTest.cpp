@@ -9,10 +9,8 @@
 #include <map>
 #include <utility>
 
-namespace xb {
+namespace xb::test {
 namespace {
-
-using namespace test;
 using Trigger = BaseballInGameMessage::MessageTrigger;
 
 TEST_F(TextContentTest, StartingSummariesSetUpEveryGame) {
@@ -67,4 +65,4 @@ TEST_F(TextContentTest, CommentaryCoversEveryPlayAndExperience) {
 }
 
 } // namespace
-} // namespace xb
+} // namespace xb::test

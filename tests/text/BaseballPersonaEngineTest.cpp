@@ -16,7 +16,7 @@
 namespace xb {
 namespace {
 
-constexpr const char* FIXTURE_CONTENT = R"({
+constexpr const char* BASEBALL_FEED_PERSONA = R"({
   "listCommentators": [{"id": "c1", "name": "Hank", "bio": "Calls it."}, {"id": "c2", "name": "Lucia", "bio": "Reads it."}],
   "listJournalists": [{"id": "1", "name": "Nadia", "bio": "Writes it."}],
   "listFans": ["BleacherBard"],
@@ -73,7 +73,7 @@ class BaseballFeedTest : public test::TextStoreTest {
 protected:
     BaseballFeedTest() {
         std::filesystem::create_directories(content.Path() / "Data");
-        std::ofstream(content.Path() / "Data" / "persona.json") << FIXTURE_CONTENT;
+        std::ofstream(content.Path() / "Data" / "persona.json") << BASEBALL_FEED_PERSONA;
         Resources::SetRoot(content.Path());
         feed->Init();
     }

@@ -17,7 +17,7 @@ namespace {
 const std::string SLOT_A = "6a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d";
 const std::string SLOT_B = "7b2c3d4e-5f60-4b7c-9d8e-0f1a2b3c4d5e";
 
-using Type = Chronicle::ChronicleType;
+using ChronicleKind = Chronicle::ChronicleType;
 
 class ChroniclerEngineTest : public ::testing::Test {
 protected:
@@ -44,22 +44,22 @@ protected:
 };
 
 TEST_F(ChroniclerEngineTest, FirstEventOfASlotCreatesAndStoresTheList) {
-    engine.AddChronicle(Type::Training, "player-1", "team-1");
+    engine.AddChronicle(ChronicleKind::Training, "player-1", "team-1");
     engine.RestartGame();
 
     const auto& list = engine.GetChronicles();
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].Type, Type::Training);
+    EXPECT_EQ(list[0].Type, ChronicleKind::Training);
     EXPECT_EQ(list[0].PlayerId, "player-1");
     EXPECT_EQ(list[0].TeamId, "team-1");
     EXPECT_TRUE(list[0].Team2Id.empty());
 }
 
 TEST_F(ChroniclerEngineTest, EachKindFillsItsOwnFields) {
-    engine.AddChronicle(Type::BigWin, "winner", "loser", 12, 0);
-    engine.AddChronicle(Type::RecentPitcherGameScore, "ace", "home", "away");
-    engine.AddChronicleForTeams(Type::Trade, "mine", "theirs");
-    engine.AddChronicleForMirel(Type::MirelWedding, "groom");
+    engine.AddChronicle(ChronicleKind::BigWin, "winner", "loser", 12, 0);
+    engine.AddChronicle(ChronicleKind::RecentPitcherGameScore, "ace", "home", "away");
+    engine.AddChronicleForTeams(ChronicleKind::Trade, "mine", "theirs");
+    engine.AddChronicleForMirel(ChronicleKind::MirelWedding, "groom");
 
     const auto& list = engine.GetChronicles();
     ASSERT_EQ(list.size(), 4u);
@@ -80,24 +80,24 @@ TEST_F(ChroniclerEngineTest, AFinishedGameRecordsThroughTheRecorderInterface) {
     recorder.AddChronicle(ChronicleType::BigWin, "home", "away", 14, 2);
     const auto& list = engine.GetChronicles();
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].Type, Type::RecentPitcherGameScore);
+    EXPECT_EQ(list[0].Type, ChronicleKind::RecentPitcherGameScore);
     EXPECT_EQ(list[0].Team2Id, "away");
-    EXPECT_EQ(list[1].Type, Type::BigWin);
+    EXPECT_EQ(list[1].Type, ChronicleKind::BigWin);
     EXPECT_EQ(list[1].BigWinScore, "14-2");
 }
 
 TEST_F(ChroniclerEngineTest, RandomEventIsDrawnAmongItsKindOnly) {
     RandomExtension::Seed(7);
-    EXPECT_FALSE(engine.GetRandomChronicleByType(Type::AllStar));
+    EXPECT_FALSE(engine.GetRandomChronicleByType(ChronicleKind::AllStar));
 
-    engine.AddChronicle(Type::AllStar, "first", "team");
-    engine.AddChronicle(Type::Training, "trained", "team");
-    engine.AddChronicle(Type::AllStar, "second", "team");
+    engine.AddChronicle(ChronicleKind::AllStar, "first", "team");
+    engine.AddChronicle(ChronicleKind::Training, "trained", "team");
+    engine.AddChronicle(ChronicleKind::AllStar, "second", "team");
     int first = 0;
     for (int draw = 0; draw < 400; ++draw) {
-        const auto drawn = engine.GetRandomChronicleByType(Type::AllStar);
+        const auto drawn = engine.GetRandomChronicleByType(ChronicleKind::AllStar);
         ASSERT_TRUE(drawn);
-        ASSERT_EQ(drawn->Type, Type::AllStar);
+        ASSERT_EQ(drawn->Type, ChronicleKind::AllStar);
         if (drawn->PlayerId == "first") ++first;
     }
     EXPECT_GT(first, 140);
@@ -110,18 +110,18 @@ TEST_F(ChroniclerEngineTest, ClearingBeforeAnyReadStoresNothing) {
     EXPECT_FALSE(IsStored(SLOT_A));
     EXPECT_TRUE(engine.GetChronicles().empty());
 
-    engine.AddChronicle(Type::Trade);
+    engine.AddChronicle(ChronicleKind::Trade);
     engine.ClearChronicles();
     engine.RestartGame();
     EXPECT_TRUE(engine.GetChronicles().empty());
 }
 
 TEST_F(ChroniclerEngineTest, RestartReadsTheNewSlotsList) {
-    engine.AddChronicle(Type::Training, "in-slot-a", "team");
+    engine.AddChronicle(ChronicleKind::Training, "in-slot-a", "team");
     saver->SetCurrentGameId(SLOT_B);
     engine.RestartGame();
     EXPECT_TRUE(engine.GetChronicles().empty());
-    engine.AddChronicle(Type::Training, "in-slot-b", "team");
+    engine.AddChronicle(ChronicleKind::Training, "in-slot-b", "team");
 
     saver->SetCurrentGameId(SLOT_A);
     engine.RestartGame();

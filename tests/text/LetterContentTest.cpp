@@ -9,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace xb {
+namespace xb::test {
 namespace {
-
-using namespace test;
 
 using LetterList = std::vector<PostmanMessage> PostmanData::*;
 
@@ -391,4 +389,4 @@ TEST_F(LetterContentTest, FeatureArticlesUseTheTokensTheyAreGiven) {
 }
 
 } // namespace
-} // namespace xb
+} // namespace xb::test

@@ -10,10 +10,8 @@
 #include <gtest/gtest.h>
 #include <regex>
 
-namespace xb {
+namespace xb::test {
 namespace {
-
-using namespace test;
 using Type = QuilloMagazineSample::ArticleType;
 
 // The tokens each kind replaces, in its order, and whether it puts in the
@@ -173,4 +171,4 @@ TEST_F(ShippedMagazineTest, EveryIssueIsPublishedWithFourSubArticles) {
 }
 
 } // namespace
-} // namespace xb
+} // namespace xb::test

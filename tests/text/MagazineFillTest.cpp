@@ -12,7 +12,7 @@ namespace xb {
 namespace {
 
 using Type = QuilloMagazineSample::ArticleType;
-using ChronicleType = Chronicle::ChronicleType;
+using ChronicleKind = Chronicle::ChronicleType;
 
 class MagazineFillTest : public test::MagazineTest {
 public:
@@ -29,13 +29,13 @@ public:
         rookie->PlayerLevel = SportsPlayer::PLAYER_LEVEL_ROOKIE;
         rookie->SeasonGames = 21;
         auto& chronicles = ChroniclerEngine::GetInstance();
-        chronicles.AddChronicle(ChronicleType::AllStar, coachTeam->listBatters[1]->Id, coachTeam->Id);
-        chronicles.AddChronicle(ChronicleType::RecentPitcherGameScore, coachTeam->listPitchers[0]->Id,
+        chronicles.AddChronicle(ChronicleKind::AllStar, coachTeam->listBatters[1]->Id, coachTeam->Id);
+        chronicles.AddChronicle(ChronicleKind::RecentPitcherGameScore, coachTeam->listPitchers[0]->Id,
                                 coachTeam->Id, rivalTeam->Id);
-        chronicles.AddChronicle(ChronicleType::Training, coachTeam->listBatters[2]->Id, coachTeam->Id);
-        chronicles.AddChronicleForTeams(ChronicleType::Trade, coachTeam->Id, rivalTeam->Id);
-        chronicles.AddChronicle(ChronicleType::BigWin, rivalTeam->Id, coachTeam->Id, 12, 0);
-        chronicles.AddChronicleForMirel(ChronicleType::MirelWedding, coachTeam->listBatters[2]->Id);
+        chronicles.AddChronicle(ChronicleKind::Training, coachTeam->listBatters[2]->Id, coachTeam->Id);
+        chronicles.AddChronicleForTeams(ChronicleKind::Trade, coachTeam->Id, rivalTeam->Id);
+        chronicles.AddChronicle(ChronicleKind::BigWin, rivalTeam->Id, coachTeam->Id, 12, 0);
+        chronicles.AddChronicleForMirel(ChronicleKind::MirelWedding, coachTeam->listBatters[2]->Id);
         personalities->partners[coachTeam->listBatters[2]->Id] = "Rosa Lind";
     }
 
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"big win over an unknown club", Type::BigWin,
                 [](MagazineFillTest& t) {
                     ChroniclerEngine::GetInstance().ClearChronicles();
-                    ChroniclerEngine::GetInstance().AddChronicle(ChronicleType::BigWin, t.coachTeam->Id,
+                    ChroniclerEngine::GetInstance().AddChronicle(ChronicleKind::BigWin, t.coachTeam->Id,
                                                                  "gone", 11, 0);
                 }},
         Refusal{"no MVP", Type::MvpInterview,

@@ -7,7 +7,7 @@ namespace xb {
 namespace {
 
 using Type = QuilloMagazineSample::ArticleType;
-using ChronicleType = Chronicle::ChronicleType;
+using ChronicleKind = Chronicle::ChronicleType;
 
 // The baseball engine with a scripted answer per kind: the kinds it refuses,
 // and the order in which it was asked.
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(MagazineIssueTest, AnIssueOfKindsThatAllSucceedPrintsFourInTheOrderDrawn) {
-    ChroniclerEngine::GetInstance().AddChronicle(ChronicleType::Trade, "", coachTeam->Id);
+    ChroniclerEngine::GetInstance().AddChronicle(ChronicleKind::Trade, "", coachTeam->Id);
     const std::vector<Type> allowed = {Type::MvpRace, Type::Draft,  Type::AllStar,
                                        Type::Trade,   Type::BigWin, Type::XbDevelopers};
 
@@ -118,7 +118,7 @@ TEST_F(MagazineIssueTest, RefusedTriesAreMadeUpWithTheFirstKindUpToNineTries) {
 }
 
 TEST_F(MagazineIssueTest, AnIssueThatCannotBePublishedLeavesEverythingAsItWas) {
-    ChroniclerEngine::GetInstance().AddChronicle(ChronicleType::Training, "someone", coachTeam->Id);
+    ChroniclerEngine::GetInstance().AddChronicle(ChronicleKind::Training, "someone", coachTeam->Id);
     scripted.refused = {Type::MvpRace, Type::RecentGameScore};
     const struct {
         const char* name;

@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace xb {
+namespace xb::test {
 namespace {
-
-using namespace test;
 
 class RecapContentTest : public TextContentTest {
 protected:
@@ -144,4 +142,4 @@ TEST_F(RecapContentTest, TheStringsHoldEveryWordTheRecapsRead) {
 }
 
 } // namespace
-} // namespace xb
+} // namespace xb::test

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace xb {
+namespace xb::test {
 namespace {
-
-using namespace test;
 
 TEST_F(TextContentTest, WordListsAreFullAndHoldNoTokens) {
     const std::map<std::string, const ProceduralTextSample*> samples = {
@@ -220,4 +218,4 @@ TEST(TextContentRules, PlainAcronymsHoldNoToken) {
 }
 
 } // namespace
-} // namespace xb
+} // namespace xb::test

@@ -32,7 +32,8 @@ protected:
     }
 };
 
-// The baseball inbox with templates the test writes itself.
+// The baseball inbox without the packaged templates: with none, or with those
+// the test writes itself.
 class TemplatePostman : public BaseballPostmanEngine {
 public:
     using BaseballPostmanEngine::BaseballPostmanEngine;

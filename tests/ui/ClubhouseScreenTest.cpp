@@ -20,10 +20,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-QString Tr(const std::string& key) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key));
-}
+using test::Tr;
 
 class ClubhouseScreenTest : public ::testing::Test {
 protected:

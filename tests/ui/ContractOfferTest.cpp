@@ -26,10 +26,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key, std::initializer_list<FormatArg> args) {
-    return DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
-}
+using test::TrString;
 
 // A message about the player, his gender words in place.
 std::string About(const std::string& key, const SportsPlayer& player) {
@@ -107,7 +104,7 @@ TEST_F(ContractOfferTest, AFreeAgentOfferedHisPriceSignsAndATokenOfferIsTurnedDo
     ContractOfferScreen* screen = OfferFromCard(scene, agent);
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->IsExtensionContract());
-    EXPECT_EQ(scene.Text("ContractMoneyField").toStdString(), Tr("contract_money", {3.0}));
+    EXPECT_EQ(scene.Text("ContractMoneyField").toStdString(), TrString("contract_money", {3.0}));
     EXPECT_EQ(scene.Text("YearsLabel").toStdString(), std::to_string(agent->GetYearsWantedForContract()));
     EXPECT_TRUE(IsValidateEnabled(scene));
     EXPECT_FALSE(scene.Text("AssistantTitle").isEmpty());
@@ -115,9 +112,9 @@ TEST_F(ContractOfferTest, AFreeAgentOfferedHisPriceSignsAndATokenOfferIsTurnedDo
 
     // Down to half a million and refused; ten steps back up land on exactly one.
     ClickTimes(scene, "Remove1MButton", 4);
-    EXPECT_EQ(scene.Text("ContractMoneyField").toStdString(), Tr("contract_money", {0.5}));
+    EXPECT_EQ(scene.Text("ContractMoneyField").toStdString(), TrString("contract_money", {0.5}));
     scene.Click("ValidateButton");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("contract_offer_money_error", {agent->Name}));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("contract_offer_money_error", {agent->Name}));
     EXPECT_TRUE(agent->ListOfferedContract.empty());
     ClickTimes(scene, "Add100KButton", 5);
     EXPECT_EQ(screen->Offer().MoneyTenths(), 10);
@@ -263,8 +260,9 @@ TEST_F(ContractOfferTest, TheHeaderNamesLevelAndPositionAndTheLeaderCoachAdvises
     HubScene scene(career);
     ContractOfferScreen* screen = OpenExtension(scene, player);
     ASSERT_TRUE(screen);
-    EXPECT_EQ(scene.Text("PlayerPositionTitle").toStdString(),
-              Tr("contract_player_header", {texts->GetStringArray("player_level")[2],
+    EXPECT_EQ(
+        scene.Text("PlayerPositionTitle").toStdString(),
+        TrString("contract_player_header", {texts->GetStringArray("player_level")[2],
                                             texts->GetStringArray("batter_positions")[6], player->Age}));
     EXPECT_EQ(scene.Text("AssistantTitle").toStdString(), texts->GetString("contract_assistant_title_none"));
 
@@ -282,7 +280,8 @@ TEST_F(ContractOfferTest, TheHeaderNamesLevelAndPositionAndTheLeaderCoachAdvises
     scene.stack.screens->GoBack(true, nullptr);
     scene.Advance(400);
     ASSERT_EQ(scene.Top(), screen);
-    EXPECT_EQ(scene.Text("AssistantTitle").toStdString(), Tr("contract_assistant_title", {"Odile Varga"}));
+    EXPECT_EQ(scene.Text("AssistantTitle").toStdString(),
+              TrString("contract_assistant_title", {"Odile Varga"}));
     EXPECT_FALSE(scene.Text("AssistantText").isEmpty());
 
     // Big money changes his mind; a tap on his advice leads nowhere now.

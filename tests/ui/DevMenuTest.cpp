@@ -21,10 +21,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key) {
-    return TranslationService::Instance()->GetString(key);
-}
+using test::TrString;
 
 class DevMenuTest : public ::testing::Test {
 protected:
@@ -60,9 +57,9 @@ TEST_F(DevMenuTest, TenDaysArePlayedAndSavedAndTheMenuCloses) {
     if (!AppConsts::HasDevMenu()) GTEST_SKIP() << "a release build has no developer menu";
     DevMenuScreen* menu = OpenDevMenu();
     ASSERT_TRUE(menu);
-    EXPECT_EQ(
-        scene.Text("StatusLabel").toStdString(),
-        TranslationService::Instance()->GetString("dev_menu_status", {Tr("dev_menu_phase_regular"), 1, 82}));
+    EXPECT_EQ(scene.Text("StatusLabel").toStdString(),
+              TranslationService::Instance()->GetString("dev_menu_status",
+                                                        {TrString("dev_menu_phase_regular"), 1, 82}));
     scene.ScreenshotsInPlace("dev_menu");
 
     const int analyticsBefore = static_cast<int>(career.analytics->events.size());
@@ -95,7 +92,7 @@ TEST_F(DevMenuTest, PointsTheBestClubAndRefusalsStayOnTheMenu) {
 
     scene.Advance(4000);
     scene.Click("SkipPlayoffsButton");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("dev_menu_no_playoffs"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("dev_menu_no_playoffs"));
     EXPECT_EQ(scene.Top(), menu) << "the menu stays for another try";
 
     scene.Click("TakeBestTeamButton");

@@ -25,13 +25,10 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
+using test::TrString;
 
 // QtQuick's Text.StyledText.
 constexpr int STYLED_TEXT = 4;
-
-std::string Tr(const std::string& key) {
-    return TranslationService::Instance()->GetString(key);
-}
 
 class FanPersonaTest : public ::testing::Test {
 protected:
@@ -232,13 +229,13 @@ TEST_F(FanPersonaTest, UnlockingAFormIsPaidOnceWithTrainingPointsAndRefusedWhenS
     scene.Advance(400);
     EXPECT_TRUE(UnlockAsked());
     EXPECT_EQ(creator->UnlockDialog->property("title").toString().toStdString(),
-              Tr("persona_creator_coach_unlock_title"));
+              TrString("persona_creator_coach_unlock_title"));
     EXPECT_EQ(creator->UnlockDialog->property("hint").toString().toStdString(),
               TranslationService::Instance()->GetString("persona_creator_poll_unlock", {price, price - 10}));
     scene.ScreenshotsInPlace("persona_creator_unlock");
     scene.Click("ConfirmButton");
     scene.Advance(400);
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("persona_creator_unlock_error"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("persona_creator_unlock_error"));
     EXPECT_EQ(team.TrainingPoints(), price - 10);
     EXPECT_FALSE(profile->HasPersonaUnlockedCoachAccount);
     EXPECT_EQ(Feed().size(), before);

@@ -15,10 +15,7 @@ namespace {
 
 using test::Scene;
 using test::TestClock;
-
-QString Tr(const std::string& key, std::initializer_list<FormatArg> args) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
-}
+using test::Tr;
 
 TEST(FansCardTest, TheCardPlacesTheClubOnTheFanLevelsAndNamesItsBonus) {
     Scene scene(R"(Rectangle {

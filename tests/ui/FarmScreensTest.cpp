@@ -31,10 +31,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key) {
-    return TranslationService::Instance()->GetString(key);
-}
+using test::TrString;
 
 class FarmScreensTest : public ::testing::Test {
 protected:
@@ -93,7 +90,7 @@ TEST_F(FarmScreensTest, TheFarmShowsItsRecordAndPlayersIsRenamedAndRecallsEveryo
     EXPECT_TRUE(scene.Text("TeamRecordPercentageLabel").endsWith(
         QString::fromStdString(" - " + Strings::getOrdinalFor(1) + "/10")))
         << scene.Text("TeamRecordPercentageLabel").toStdString();
-    EXPECT_EQ(scene.Text("TeamRecordDescriptionLabel").toStdString(), Tr("minor_team_hint"));
+    EXPECT_EQ(scene.Text("TeamRecordDescriptionLabel").toStdString(), TrString("minor_team_hint"));
     EXPECT_TRUE(scene.Find("BattersHeader") && scene.Find("PitchersHeader")) << "batters and pitchers: two headers";
     for (const char* row : {"FarmPlayer0", "FarmPlayer1", "FarmPlayer2"})
         EXPECT_TRUE(scene.Find(row)) << row;
@@ -109,7 +106,7 @@ TEST_F(FarmScreensTest, TheFarmShowsItsRecordAndPlayersIsRenamedAndRecallsEveryo
     EXPECT_EQ(scene.Text("TeamNameInput").toStdString(), oldName);
     scene.Find("TeamNameInput")->setProperty("text", QStringLiteral("  Free Agents "));
     scene.Click("ValidateButton");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("create_team_error_name"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("create_team_error_name"));
     EXPECT_EQ(farm->Name, oldName);
 
     scene.Find("TeamNameInput")->setProperty("text", QStringLiteral("Riverhawks"));
@@ -154,7 +151,7 @@ TEST_F(FarmScreensTest, TheFarmShowsItsRecordAndPlayersIsRenamedAndRecallsEveryo
 
     const std::size_t clubPlayers = career.UserTeam().GetListAllPlayers().size();
     scene.Click("RecallAllButton");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("minor_team_recall_all_success"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("minor_team_recall_all_success"));
     EXPECT_TRUE(farm->GetListPlayers().empty());
     EXPECT_EQ(career.UserTeam().GetListAllPlayers().size(), clubPlayers + 3);
     EXPECT_TRUE(scene.IsShown("EmptyTeamLabel"));
@@ -267,7 +264,7 @@ TEST_F(FarmScreensTest, TheCoachLearnsSkillsUpToHisLevelAndBuysALevelThroughTheT
     const std::string firstName = coach->GetFirstNameOrName();
 
     // Refusals cost nothing: too poor, then a skill above his level.
-    EXPECT_EQ(toastOf(leader), Tr("minor_team_skills_upgrade_error"));
+    EXPECT_EQ(toastOf(leader), TrString("minor_team_skills_upgrade_error"));
     club.SetTrainingPoints(10000);
     EXPECT_EQ(toastOf(outfield),
               TranslationService::Instance()->GetString(
@@ -372,7 +369,7 @@ TEST_F(FarmScreensTest, AGeneratorLevelIsRefusedUntilTheFansCanPayThenBuilt) {
               TranslationService::Instance()->GetString("training_upgrade_with_popularity", {price}));
 
     scene.Click("BuildFanButton");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("training_error_fans"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("training_error_fans"));
     EXPECT_EQ(static_cast<int>(farm->ListFansGenerators.size()), level);
 
     farm->Fans = price + 5.5;

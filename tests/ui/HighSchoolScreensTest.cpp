@@ -29,10 +29,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key) {
-    return TranslationService::Instance()->GetString(key);
-}
+using test::TrString;
 
 QObject* Inside(QObject* parent, const char* name) {
     return ObjectTreeUtils::FindDeepChild(parent, QString::fromLatin1(name));
@@ -86,7 +83,7 @@ TEST_F(HighSchoolScreensTest, ASchoolYearFromTheClubhouseToTheDraft) {
     EXPECT_EQ(scene.Text("TeamRecordLabel").toStdString(), "0-0 (0.000)");
     EXPECT_TRUE(scene.IsShown("BudgetButton"));
     EXPECT_FALSE(scene.IsShown("SeasonButton"));
-    EXPECT_EQ(ToastAfter("FreeAgentsButton").toStdString(), Tr("highschool_free_agents_error_budget"));
+    EXPECT_EQ(ToastAfter("FreeAgentsButton").toStdString(), TrString("highschool_free_agents_error_budget"));
 
     // Two points over a budget of one are refused; at the minimum it validates.
     scene.Click("BudgetButton");
@@ -98,13 +95,15 @@ TEST_F(HighSchoolScreensTest, ASchoolYearFromTheClubhouseToTheDraft) {
     scene.Advance(50);
     EXPECT_EQ(scene.Text("CollegePointsLabel").toStdString(), "Points left: -1");
     scene.ScreenshotsInPlace("highschool_budget", 300);
-    EXPECT_EQ(ToastAfter("BudgetValidateButton").toStdString(), Tr("highschool_budget_validate_negative"));
+    EXPECT_EQ(ToastAfter("BudgetValidateButton").toStdString(),
+              TrString("highschool_budget_validate_negative"));
     EXPECT_FALSE(Stored()->CoachHighSchoolTeam->HasDecidedTheBudget);
     test::Scene::Click(Inside(coaching, "MinusButton"));
     test::Scene::Click(Inside(coaching, "MinusButton"));
     scene.Advance(50);
     EXPECT_EQ(scene.Text("CollegePointsLabel").toStdString(), "Points left: 1");
-    EXPECT_EQ(ToastAfter("BudgetValidateButton").toStdString(), Tr("highschool_budget_validate_success"));
+    EXPECT_EQ(ToastAfter("BudgetValidateButton").toStdString(),
+              TrString("highschool_budget_validate_success"));
     EXPECT_EQ(Stored()->CoachHighSchoolTeam->GetBudgetShares(), (std::vector<int>{1, 1, 1, 1}));
     EXPECT_TRUE(scene.IsShown("SeasonButton"));
     scene.Advance(400);
@@ -214,14 +213,14 @@ TEST_F(HighSchoolScreensTest, TheSchoolOpensOnlyBeforeItsSeasonAndCoachingUnlock
     scene.Advance(400);
     ASSERT_TRUE(qobject_cast<HighSchoolMainScreen*>(scene.Top()));
     EXPECT_EQ(ToastAfter("CreateTeamButton").toStdString(),
-              DotNetFormat::Format(Tr("highschool_intro_error_timing"), {opening}));
+              DotNetFormat::Format(TrString("highschool_intro_error_timing"), {opening}));
     EXPECT_FALSE(engine.GetSeason());
 
     career.season->CurrentDay = opening - 1;
     scene.Click("CreateTeamButton");
     scene.Advance(400);
     ASSERT_TRUE(engine.GetSeason());
-    EXPECT_EQ(ToastAfter("StrategiesButton").toStdString(), Tr("highschool_strategy_budget"));
+    EXPECT_EQ(ToastAfter("StrategiesButton").toStdString(), TrString("highschool_strategy_budget"));
 
     // A coaching share of 2: style and steals, no pitching strategy.
     scene.Click("BudgetButton");
@@ -267,7 +266,7 @@ TEST_F(HighSchoolScreensTest, TheRosterCapsUpgradesAndTheFreeAgentsStopWithTheHi
     scene.Click("UpgradeQuantity5");
     EXPECT_EQ(scene.Text("UpgradeNextSkillLevel").toStdString(), "99");
     EXPECT_EQ(scene.Text("UpgradeHint").toStdString(),
-              DotNetFormat::Format(Tr("highschool_upgrade_hint"),
+              DotNetFormat::Format(TrString("highschool_upgrade_hint"),
                                    {2, record->GetUpgradePrice(0, 2, *school->Metadatas)}));
     Back();
 
@@ -283,7 +282,8 @@ TEST_F(HighSchoolScreensTest, TheRosterCapsUpgradesAndTheFreeAgentsStopWithTheHi
     EXPECT_FALSE(swap->isVisible()) << "free agents are hired, not swapped";
     scene.Click("PlayerRow0");
     scene.Advance(300);
-    EXPECT_EQ(ToastAfter("DetailsFaHireButton").toStdString(), Tr("highschool_free_agents_error_no_spot"));
+    EXPECT_EQ(ToastAfter("DetailsFaHireButton").toStdString(),
+              TrString("highschool_free_agents_error_no_spot"));
     EXPECT_EQ(school->ListFreeAgents.size(),
               static_cast<std::size_t>(1 + school->Metadatas->FreeAgentsPlayersCount));
 }

@@ -59,6 +59,12 @@ private:
     std::shared_ptr<const SessionMapMetadatas> previousSessionMaps_;
 };
 
+// The career with the franchise player mode switched on.
+inline HubCareer& InFranchisePlayerMode(HubCareer& career) {
+    career.season->SeasonConfig->IsMyFranchisePlayerMode = true;
+    return career;
+}
+
 // The game's screen stack opened on the career's hub, with the ways a test
 // waits for it: on the hand-driven clock and on the worker pool's real time.
 class HubScene {

@@ -24,9 +24,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-// A Monday noon far from any weekend rule of the prodigy's shop.
-constexpr std::int64_t MONDAY_NOON = 1'798'459'200'000;
+using test::MONDAY_NOON;
 
 class HubShortcutsTest : public ::testing::Test {
 protected:

@@ -30,10 +30,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key) {
-    return TranslationService::Instance()->GetString(key);
-}
+using test::TrString;
 
 class LineupScreenTest : public ::testing::Test {
 protected:
@@ -157,7 +154,7 @@ TEST_F(LineupScreenTest, DragsSwapsSharesAndTheNextGameBatsInTheNewOrder) {
     EXPECT_EQ(team.ListStarters()[0], starters[1]);
     EXPECT_EQ(team.ListRelievers(), relievers);
     Drag(scene, Row(scene, "PitcherRow", 0), Row(scene, "PitcherRow", static_cast<int>(starters.size())));
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("lineup_refused_role_change"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("lineup_refused_role_change"));
     EXPECT_EQ(team.ListStarters().size(), starters.size());
     scene.ScreenshotsInPlace("lineup_pitchers", 400, [&] {
         screen->UpdateUi();
@@ -214,7 +211,7 @@ TEST_F(LineupScreenTest, TheToolbarFollowsTheClubAndTheMenuLeadsToTheFreeAgentsA
     scene.ScreenshotsInPlace("lineup_menu");
     scene.Click("HelpButton");
     scene.Advance(400);
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("lineup_help"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("lineup_help"));
     EXPECT_FALSE(scene.IsShown("HelpButton"));
     scene.Click("MenuButton");
     scene.Advance(400);

@@ -27,7 +27,8 @@ using nlohmann::json;
 using test::HubCareer;
 using test::HubScene;
 
-json Action(int type, const std::string& text, const std::string& link, const std::string& color = "#1FA35B") {
+json MessageButton(int type, const std::string& text, const std::string& link,
+                   const std::string& color = "#1FA35B") {
     return {{"ButtonText", text}, {"ButtonColor", color}, {"ButtonAction", type}, {"ButtonActionTp", 25},
             {"ButtonActionLink", link}, {"ButtonAnalyticsEvent", "EVENT_IAM_" + text}};
 }
@@ -92,13 +93,14 @@ protected:
 };
 
 TEST_F(LiveOpsPopupTest, AMessageOfTheServerOpensOnceOnTheHubAndItsButtonLeadsToTheScreen) {
-    server.Serve("live/content",
-                 json{{"ListPromoCodes", json::array({{{"Code", "OPENINGDAY"}}})},
-                      {"ListInAppMessages",
-                       {Message("opening_day", {Action(2, "Read the letter", "InboxScreen"),
-                                                Action(1, "Our site", "https://velkorn.example/opening"),
-                                                Action(0, "Later", "")})}}}
-                     .dump());
+    server.Serve(
+        "live/content",
+        json{{"ListPromoCodes", json::array({{{"Code", "OPENINGDAY"}}})},
+             {"ListInAppMessages",
+              {Message("opening_day", {MessageButton(2, "Read the letter", "InboxScreen"),
+                                       MessageButton(1, "Our site", "https://velkorn.example/opening"),
+                                       MessageButton(0, "Later", "")})}}}
+            .dump());
     LoadContent();
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -145,9 +147,9 @@ TEST_F(LiveOpsPopupTest, ForeignRoutesPlainLinksAndOversizedContentAreRefused) {
     const std::string foreign = "foreign_" + std::to_string(TimeUtils::GetCurrentTimestamp());
     server.Serve("live/content",
                  json{{"ListInAppMessages",
-                       {Message(foreign, {Action(2, "Tools", "Developer/WidgetGallery"),
-                                          Action(1, "Plain", "http://velkorn.example/")}),
-                        Message(foreign + "_tp", {Action(4, "Take them", "")})}}}
+                       {Message(foreign, {MessageButton(2, "Tools", "Developer/WidgetGallery"),
+                                          MessageButton(1, "Plain", "http://velkorn.example/")}),
+                        Message(foreign + "_tp", {MessageButton(4, "Take them", "")})}}}
                      .dump());
     LoadContent();
     HubScene scene(career);
@@ -162,9 +164,12 @@ TEST_F(LiveOpsPopupTest, ForeignRoutesPlainLinksAndOversizedContentAreRefused) {
     // The next message, shown by hand: its plain link is refused too.
     auto& manager = LiveOpsManager::GetInstance();
     auto global = DataContainer::Instance().GetGlobalPlayerProfile();
-    auto message = std::make_shared<LiveOpsIam>(LiveOpsContent::FromJson(
-        json{{"ListInAppMessages", json::array({Message("plain", {Action(1, "Plain", "http://velkorn.example/")})})}}
-            .dump()).ListInAppMessages.front());
+    auto message = std::make_shared<LiveOpsIam>(
+        LiveOpsContent::FromJson(
+            json{{"ListInAppMessages",
+                  json::array({Message("plain", {MessageButton(1, "Plain", "http://velkorn.example/")})})}}
+                .dump())
+            .ListInAppMessages.front());
     ASSERT_TRUE(LiveOpsIamPopup::DisplayMessageInCanvas(*hub, message));
     scene.Click("MessageButton0");
     scene.Advance(1200);

@@ -28,12 +28,9 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
+using test::Tr;
 
 constexpr const char* ROUTE = "MyPlayer/MyPlayerCollegeCup";
-
-QString Translated(const std::string& key) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key));
-}
 
 QString TextOf(QQuickItem* item) {
     return item ? item->property("text").toString() : QString();
@@ -116,7 +113,7 @@ TEST_F(MyPlayerCollegeCupTest, TheCupAndItsDraftShowBringThePlayerToHisClub) {
     View().Click("ReadyToStartButton");
     View().Advance(400);
     EXPECT_EQ(cup->CurrentPage(), MyPlayerCollegeCupScreen::GAME_DAY);
-    EXPECT_EQ(TextOf(cup->PageHint), Translated("my_player_college_cup_championship_hint"));
+    EXPECT_EQ(TextOf(cup->PageHint), Tr("my_player_college_cup_championship_hint"));
     EXPECT_EQ(TextOf(cup->HomeTeamName), QString::fromStdString(university.Name)) << "the university plays at home";
     EXPECT_EQ(TextOf(cup->HomeTeamRecord), "0-0");
     View().ScreenshotsInPlace("college_cup_game_day");
@@ -130,7 +127,7 @@ TEST_F(MyPlayerCollegeCupTest, TheCupAndItsDraftShowBringThePlayerToHisClub) {
     ASSERT_EQ(cup->CurrentPage(), MyPlayerCollegeCupScreen::CHAMPION);
     const bool isChampion = cup->Cup()->IsPlayerTeamChampion();
     EXPECT_EQ(TextOf(cup->PageHint),
-              Translated(isChampion ? "my_player_college_cup_win" : "my_player_college_cup_loss"));
+              Tr(isChampion ? "my_player_college_cup_win" : "my_player_college_cup_loss"));
     EXPECT_EQ(cup->WinParticles->isVisible(), isChampion);
     const int pick = cup->DraftPick();
     EXPECT_GE(pick, isChampion ? 1 : MyPlayerCollegeCup::LOSER_FIRST_PICK);
@@ -148,7 +145,7 @@ TEST_F(MyPlayerCollegeCupTest, TheCupAndItsDraftShowBringThePlayerToHisClub) {
     View().Click("FinishCupButton");
     View().Advance(100);
     EXPECT_EQ(cup->CurrentPage(), MyPlayerCollegeCupScreen::DRAFT);
-    EXPECT_EQ(TextOf(cup->PageTitle), Translated("draft"));
+    EXPECT_EQ(TextOf(cup->PageTitle), Tr("draft"));
     EXPECT_FALSE(WorldCupEngine::GetInstance().GetCurrentWorldCup<WorldCup>()) << "the cup is closed";
     EXPECT_EQ(me->DraftRound, 1);
     EXPECT_EQ(me->DraftPick, pick);
@@ -161,7 +158,7 @@ TEST_F(MyPlayerCollegeCupTest, TheCupAndItsDraftShowBringThePlayerToHisClub) {
     if (pick > 1) {
         EXPECT_FALSE(cup->DraftEndButton->isVisible());
         EXPECT_EQ(TextOf(cup->DraftPlayerHint), QString::fromStdString(Strings::getOrdinalFor(1)));
-        EXPECT_EQ(TextOf(cup->DraftUniversityHint), Translated("my_player_college_cup_draft_pick"));
+        EXPECT_EQ(TextOf(cup->DraftUniversityHint), Tr("my_player_college_cup_draft_pick"));
     }
 
     RunTheDraftShow(cup);
@@ -197,7 +194,7 @@ TEST_F(MyPlayerCollegeCupTest, AChampionsDraftShowLeftHalfWayStopsAndTheCollegeS
     cup->Cup()->DraftPick = 12;
     cup->UpdateUi();
     View().Advance(400);
-    EXPECT_EQ(TextOf(cup->PageHint), Translated("my_player_college_cup_win"));
+    EXPECT_EQ(TextOf(cup->PageHint), Tr("my_player_college_cup_win"));
     EXPECT_TRUE(cup->WinParticles->isVisible());
     EXPECT_EQ(TextOf(cup->ChampionTeamName), QString::fromStdString(university.Name));
     View().ScreenshotsInPlace("college_cup_champion_won");

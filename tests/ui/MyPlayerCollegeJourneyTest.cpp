@@ -38,10 +38,8 @@
 namespace xb {
 namespace {
 
+using test::STORE_DAY;
 using test::TestClock;
-
-// Friday 2026-12-18, noon UTC: the store's picks of a fixed day.
-constexpr double STORE_DAY = 1797595200000.0;
 
 class MyPlayerCollegeJourneyTest : public ::testing::Test {
 protected:

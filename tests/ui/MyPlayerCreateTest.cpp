@@ -28,6 +28,7 @@ using test::HubCareer;
 using test::HubScene;
 using test::TestClock;
 
+using test::InFranchisePlayerMode;
 using test::Tr;
 
 bool IsStepShown(const test::AppRoad& app, const char* step) {
@@ -136,11 +137,6 @@ TEST(MyPlayerCreateTest, ANewFranchisePlayerCareerStartsWithThePlayerTypedAndTap
     EXPECT_EQ(stored->FranchisePoints, MyPlayerBaseballEngine::STARTING_FRANCHISE_POINTS + 200)
         << "the paid lessons bring their points";
     engine.RestartGame();
-}
-
-HubCareer& InFranchisePlayerMode(HubCareer& career) {
-    career.season->SeasonConfig->IsMyFranchisePlayerMode = true;
-    return career;
 }
 
 class MyPlayerCreateScreenTest : public ::testing::Test {

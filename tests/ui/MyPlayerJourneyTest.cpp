@@ -28,12 +28,8 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
+using test::InFranchisePlayerMode;
 using test::Tr;
-
-HubCareer& InFranchisePlayerMode(HubCareer& career) {
-    career.season->SeasonConfig->IsMyFranchisePlayerMode = true;
-    return career;
-}
 
 class MyPlayerJourneyTest : public ::testing::Test {
 protected:

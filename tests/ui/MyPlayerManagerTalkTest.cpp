@@ -40,10 +40,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key) {
-    return TranslationService::Instance()->GetString(key);
-}
+using test::TrString;
 
 std::vector<std::string> Lines(const std::string& key) {
     return TranslationService::Instance()->GetStringArray(key);
@@ -212,7 +209,7 @@ TEST_F(MyPlayerManagerTalkTest, AskingToBeTradedArmsTheRequestThatMovesTheCareer
     ASSERT_NE(career.season->GetPlayerTeamById(me->Id)->Id, oldTeamId) << toast;
     const auto newTeam = career.season->GetPlayerTeamById(me->Id);
     EXPECT_EQ(DataContainer::Instance().GetPlayer()->TeamId, newTeam->Id);
-    EXPECT_EQ(toast, DotNetFormat::Format(Tr("my_player_ask_trade_success"), {newTeam->City}));
+    EXPECT_EQ(toast, DotNetFormat::Format(TrString("my_player_ask_trade_success"), {newTeam->City}));
     EXPECT_EQ(scene.Top(), scene.Hub()) << "the screen that asked closes";
     const auto posts = DataContainer::Instance().GetPersonaEngine()->GetListMessages();
     EXPECT_TRUE(std::any_of(posts.begin(), posts.end(), [](const auto& post) {
@@ -242,7 +239,7 @@ TEST_F(MyPlayerManagerTalkTest, ARookieIsToldOffAndRefusedBeforeAnyPopup) {
     auto* request = MyPlayerTradeRequestDialog::Create(*talk);
     ASSERT_TRUE(request);
     request->Start();
-    EXPECT_EQ(TakeToast(scene), Tr("my_player_ask_trade_rookie"));
+    EXPECT_EQ(TakeToast(scene), TrString("my_player_ask_trade_rookie"));
     EXPECT_FALSE(ObjectTreeUtils::FindDeepChild(request->AskForTradePopupItem, QStringLiteral("FadeGroup"))
                      ->property("visible")
                      .toBool());
@@ -268,13 +265,13 @@ TEST_F(MyPlayerManagerTalkTest, ARequestNoClubAnswersIsStillSpent) {
     scene.RunUntil([&] { return !request->IsSearching(); });
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), talk) << "the back key pressed during the search was not taken";
-    EXPECT_EQ(TakeToast(scene), Tr("my_player_ask_trade_none"));
+    EXPECT_EQ(TakeToast(scene), TrString("my_player_ask_trade_none"));
     EXPECT_TRUE(engine.GetPlayer()->HasAskedForTrade);
     EXPECT_EQ(career.season->GetPlayerTeamById(me->Id)->Id, career.UserTeam().Id);
     EXPECT_EQ(scene.Top(), talk);
 
     request->Start();
-    EXPECT_EQ(TakeToast(scene), Tr("my_player_ask_trade_already"));
+    EXPECT_EQ(TakeToast(scene), TrString("my_player_ask_trade_already"));
     scene.Click("AskForTradeButton");
     scene.Advance(MyPlayerManagerTalkScreen::MAX_REPLY_DELAY_MS + 400);
     const auto bubbles = Bubbles(*talk);
@@ -295,7 +292,7 @@ TEST_F(MyPlayerManagerTalkTest, ATeammateTalkAnswersByTheRatingsAndTradesNobody)
     ASSERT_EQ(pickers.size(), 1);
     const auto rows = pickers.front()->Content->childItems();
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(roster.size() - 1)) << "every teammate but him";
-    EXPECT_EQ(TextOf(pickers.front()->Title), Tr("my_player_ask_trade"));
+    EXPECT_EQ(TextOf(pickers.front()->Title), TrString("my_player_ask_trade"));
     scene.ScreenshotsInPlace("my_player_manager_talk_teammates");
     // The picked row answers, not a namesake's.
     const auto mate = roster[2];
@@ -324,12 +321,12 @@ TEST_F(MyPlayerManagerTalkTest, ATeammatesContractIsTalkedAboutFromTheMoreMenuAn
     scene.Advance(400);
     auto pickers = talk->Root()->findChildren<GenericStringPickerPopup*>();
     ASSERT_EQ(pickers.size(), 1);
-    EXPECT_EQ(TextOf(pickers.front()->Title), Tr("my_player_talk_coach"));
+    EXPECT_EQ(TextOf(pickers.front()->Title), TrString("my_player_talk_coach"));
     test::Scene::Click(pickers.front()->Content->childItems()[1]);
     scene.Advance(400);
     pickers = talk->Root()->findChildren<GenericStringPickerPopup*>();
     ASSERT_EQ(pickers.size(), 1) << "the menu is gone and the teammates are listed";
-    EXPECT_EQ(TextOf(pickers.front()->Title), Tr("my_player_ask_contract_renewal_teammate"));
+    EXPECT_EQ(TextOf(pickers.front()->Title), TrString("my_player_ask_contract_renewal_teammate"));
     test::Scene::Click(pickers.front()->Content->childItems()[0]);
     scene.Advance(MyPlayerManagerTalkScreen::MAX_REPLY_DELAY_MS + 400);
     const auto bubbles = Bubbles(*talk);
@@ -472,7 +469,7 @@ TEST_F(MyPlayerManagerTalkTest, WithoutACareerTheTalkClosesItself) {
     scene.stack.screens->LoadScreen("MyPlayer/MyPlayerManagerTalk", nullptr, false);
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("my_player_error_no_career"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("my_player_error_no_career"));
 
     // Closed by hand first, its wait ends with it: the hub stays.
     scene.stack.screens->LoadScreen("MyPlayer/MyPlayerManagerTalk", nullptr, false);

@@ -10,6 +10,7 @@
 #include "model/TimeUtils.h"
 #include "online/PlayfabService.h"
 #include "ui/HubCareer.h"
+#include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/myplayer/AbstractMyFranchisePlayerScreen.h"
@@ -25,9 +26,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-// Friday 2026-12-18, noon UTC: picks of a fixed day.
-constexpr double STORE_DAY = 1797595200000.0;
+using test::STORE_DAY;
 
 class MyPlayerStoreTest : public ::testing::Test {
 protected:

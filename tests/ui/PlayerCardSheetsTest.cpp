@@ -38,11 +38,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return args.size() == 0 ? TranslationService::Instance()->GetString(key)
-                            : DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
-}
+using test::TrString;
 
 std::string Text(QQuickItem* item) {
     return item ? item->property("text").toString().toStdString() : std::string();
@@ -115,10 +111,10 @@ TEST_F(PlayerCardSheetsTest, ARenameIsTypedIntoItsSheetWithinItsLimitsAndSaved) 
         if (row.taken) {
             EXPECT_EQ(batter->Name, row.name.toStdString());
             EXPECT_EQ(batter->Nickname, row.nickname.toStdString());
-            EXPECT_EQ(TakeToast(scene), Tr("player_rename_success", {batter->Name}));
+            EXPECT_EQ(TakeToast(scene), TrString("player_rename_success", {batter->Name}));
         } else {
             EXPECT_EQ(batter->Name, before);
-            EXPECT_EQ(TakeToast(scene), Tr("player_rename_invalid"));
+            EXPECT_EQ(TakeToast(scene), TrString("player_rename_invalid"));
         }
     }
     scene.RunUntil([&] { return career.analytics->Count("EVENT_RENAME") == 2; });
@@ -135,7 +131,7 @@ TEST_F(PlayerCardSheetsTest, ARenameIsTypedIntoItsSheetWithinItsLimitsAndSaved) 
     EXPECT_EQ(batter->Nickname, PlayerRenameDialog::ANTAGONIST_NICKNAME);
     EXPECT_EQ(batter->JerseyNumber, 7);
     EXPECT_FALSE(DataContainer::Instance().GetPlayerAvatar(batter->Id));
-    EXPECT_EQ(TakeToast(scene), Tr("player_avatar_error"));
+    EXPECT_EQ(TakeToast(scene), TrString("player_avatar_error"));
     TakeToast(scene);
     TakeToast(scene);
     sheet.ShowPlayer(batter, true);
@@ -171,7 +167,7 @@ TEST_F(PlayerCardSheetsTest, APositionChangeIsPaidFromItsSheetAmongTheFieldPosit
     ChangePositionDialog& sheet = *card->PositionDialog;
     sheet.SetPlayer(*batter, team);
     EXPECT_TRUE(sheet.FadeGroup->isVisible());
-    EXPECT_EQ(Text(sheet.TrainingPointsLabel), Tr("training_available_points", {price - 1}));
+    EXPECT_EQ(Text(sheet.TrainingPointsLabel), TrString("training_available_points", {price - 1}));
     EXPECT_FALSE(sheet.TrainButton->property("enabled").toBool()) << "one point short";
     sheet.Hide(false);
 
@@ -195,7 +191,7 @@ TEST_F(PlayerCardSheetsTest, APositionChangeIsPaidFromItsSheetAmongTheFieldPosit
     scene.Advance(300);
     EXPECT_EQ(batter->preferedPosition, "SS");
     EXPECT_EQ(team.TrainingPoints(), 10);
-    EXPECT_EQ(TakeToast(scene), Tr("training_change_position_success", {batter->Name}));
+    EXPECT_EQ(TakeToast(scene), TrString("training_change_position_success", {batter->Name}));
     scene.RunUntil([&] { return career.analytics->Count("EVENT_TRAINING_CHANGE_POSITION") == 1; });
     EXPECT_FALSE(sheet.FadeGroup->isVisible());
 }
@@ -227,17 +223,17 @@ TEST_F(PlayerCardSheetsTest, TheInformationSheetReadsThePlayersContractDraftAndP
     season.OffseasonDay = 3;
     scene.Click("InfoButton");
     scene.Advance(300);
-    EXPECT_EQ(Text(sheet.PlayerContractMoney), Tr("contract_money_formatter", {4.5}));
-    EXPECT_EQ(Text(sheet.PlayerContractDuration), Tr("contract_duration_formatter", {1, "year"}));
+    EXPECT_EQ(Text(sheet.PlayerContractMoney), TrString("contract_money_formatter", {4.5}));
+    EXPECT_EQ(Text(sheet.PlayerContractDuration), TrString("contract_duration_formatter", {1, "year"}));
     EXPECT_TRUE(sheet.ExtensionContractMoney->isVisible());
-    EXPECT_EQ(Text(sheet.ExtensionContractDuration), Tr("contract_duration_formatter", {2, "years"}));
+    EXPECT_EQ(Text(sheet.ExtensionContractDuration), TrString("contract_duration_formatter", {2, "years"}));
     EXPECT_EQ(sheet.DialogLayout->height(), PlayerInfoDialog::HEIGHT_WITH_EXTENSION);
     EXPECT_EQ(Text(sheet.PlayerDraftedBy),
-              Tr("player_info_drafted_by_advanced", {team.getTeamCompleteName(false), 2, 14, 2024}));
+              TrString("player_info_drafted_by_advanced", {team.getTeamCompleteName(false), 2, 14, 2024}));
     EXPECT_FALSE(sheet.TalkButton->isVisible()) << "no talks in the off-season";
     season.OffseasonDay = 2;
     card->OnInfoClick();
-    EXPECT_EQ(Text(sheet.PlayerContractDuration), Tr("contract_duration_expire_soon"));
+    EXPECT_EQ(Text(sheet.PlayerContractDuration), TrString("contract_duration_expire_soon"));
 
     // In college mode the contract line reads K, the extension keeps its M.
     season.SeasonConfig->SpecialSelectedGameMode = SeasonConfig::SpecialGameMode::College;
@@ -252,7 +248,7 @@ TEST_F(PlayerCardSheetsTest, TheInformationSheetReadsThePlayersContractDraftAndP
     batter->NextContract.reset();
     batter->MinAskedPriceForContract = 2.5;
     card->OnInfoClick();
-    EXPECT_EQ(Text(sheet.PlayerContractMoney), Tr("contract_asking_money_formatter", {2.5}));
+    EXPECT_EQ(Text(sheet.PlayerContractMoney), TrString("contract_asking_money_formatter", {2.5}));
     EXPECT_FALSE(sheet.ExtensionContractMoney->isVisible());
     EXPECT_EQ(sheet.DialogLayout->height(), PlayerInfoDialog::HEIGHT);
     EXPECT_TRUE(sheet.TalkButton->isVisible());
@@ -282,9 +278,10 @@ TEST_F(PlayerCardSheetsTest, TheAdvancedSheetListsTheFiguresOfEachRole) {
     scene.Advance(300);
     auto shown = lines();
     ASSERT_EQ(shown.size(), 12u);
-    EXPECT_EQ(shown.front().rfind("<b>" + Tr("player_details_advanced_war") + ":</b> ", 0), 0u);
-    EXPECT_EQ(shown.back(), "<b>" + Tr("steals_against") + ":</b> 1/4 (" +
-                                std::to_string(static_cast<int>(catcher->SeasonStealsAgainstPercentage() * 100)) + "%)");
+    EXPECT_EQ(shown.front().rfind("<b>" + TrString("player_details_advanced_war") + ":</b> ", 0), 0u);
+    EXPECT_EQ(shown.back(),
+              "<b>" + TrString("steals_against") + ":</b> 1/4 (" +
+                  std::to_string(static_cast<int>(catcher->SeasonStealsAgainstPercentage() * 100)) + "%)");
     scene.ScreenshotsInPlace("player_card_advanced", 400);
 
     card->AdvancedStatsDialog->SetPlayer(*career.season, team, *reliever, false);
@@ -294,7 +291,7 @@ TEST_F(PlayerCardSheetsTest, TheAdvancedSheetListsTheFiguresOfEachRole) {
     for (const char* starterOnly : {"player_details_advanced_qs", "player_details_advanced_cg",
                                     "player_details_advanced_last_gamescore"})
         for (const std::string& line : shown)
-            EXPECT_EQ(line.find(Tr(starterOnly)), std::string::npos) << line;
+            EXPECT_EQ(line.find(TrString(starterOnly)), std::string::npos) << line;
 }
 
 TEST_F(PlayerCardSheetsTest, TheTraitsSheetShowsVisibleTraitsAndThePartnerLast) {
@@ -323,7 +320,8 @@ TEST_F(PlayerCardSheetsTest, TheTraitsSheetShowsVisibleTraitsAndThePartnerLast) 
             if (chip->parentItem()) texts.push_back(Text(chip));
         return texts;
     };
-    EXPECT_EQ(chips(), (std::vector<std::string>{"Early bird", "Film junkie", Tr("traits_mirel_married", {"Maren Holloway"})}));
+    EXPECT_EQ(chips(), (std::vector<std::string>{"Early bird", "Film junkie",
+                                                 TrString("traits_mirel_married", {"Maren Holloway"})}));
     EXPECT_EQ(career.analytics->Count("EVENT_TRAITS_SHOW"), 1);
     scene.ScreenshotsInPlace("player_card_traits", 400);
     card->TraitsSheet->Show(*single);
@@ -362,7 +360,7 @@ TEST_F(PlayerCardSheetsTest, ATalkIsHeldOncePerCooldownAndTheReplyComesAfterTypi
     ASSERT_EQ(bubbles().size(), 1u);
     EXPECT_EQ(bubbles()[0].first, team.CoachName);
     EXPECT_TRUE(scene.IsShown("LoadingLayout"));
-    EXPECT_EQ(scene.Text("LoadingText").toStdString(), Tr("mirel_talk_loading", {batter->Name}));
+    EXPECT_EQ(scene.Text("LoadingText").toStdString(), TrString("mirel_talk_loading", {batter->Name}));
     EXPECT_FALSE(scene.IsShown("WriteSection"));
     scene.Click("CongratulateButton");
     scene.Advance(PlayerTalkScreen::MIN_REPLY_DELAY_MS - 100);
@@ -385,7 +383,7 @@ TEST_F(PlayerCardSheetsTest, ATalkIsHeldOncePerCooldownAndTheReplyComesAfterTypi
     scene.Advance(400);
     ASSERT_EQ(scene.Top(), card);
     card->OnTalkClick();
-    EXPECT_EQ(TakeToast(scene), Tr("mirel_talk_talked_to_already", {batter->Name}));
+    EXPECT_EQ(TakeToast(scene), TrString("mirel_talk_talked_to_already", {batter->Name}));
     EXPECT_EQ(scene.Top(), card);
 
     // Past it, the coach's congratulation shows at once.

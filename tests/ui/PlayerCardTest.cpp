@@ -27,11 +27,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return args.size() == 0 ? TranslationService::Instance()->GetString(key)
-                            : DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
-}
+using test::TrString;
 
 class PlayerCardTest : public ::testing::Test {
 protected:
@@ -84,7 +80,7 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     EXPECT_EQ(scene.Text("StatsAb"), QString::number(batter->seasonAtBat));
     EXPECT_TRUE(scene.IsShown("CareerStats"));
     EXPECT_EQ(scene.Text("DefenseRating").toStdString(),
-              Tr("defense_formatter", {BaseballRatingHelper::GetDefenseRating(*batter) / 10}));
+              TrString("defense_formatter", {BaseballRatingHelper::GetDefenseRating(*batter) / 10}));
     EXPECT_TRUE(scene.IsShown("InfoButton"));
     EXPECT_FALSE(scene.IsShown("FreeAgentButton"));
     scene.ScreenshotsInPlace("player_card_batter", 400, [&] { card->UpdateUi(); });
@@ -93,8 +89,8 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     Menu(scene, "AddToWatchlistButton");
     const auto& watched = DataContainer::Instance().GetWatchList();
     EXPECT_NE(std::find(watched.begin(), watched.end(), batter->Id), watched.end());
-    EXPECT_EQ(TakeToast(scene), Tr("watch_list_add_success", {batter->Name}));
-    EXPECT_EQ(scene.Text("AddToWatchlistButton").toStdString(), Tr("remove_watch_list"));
+    EXPECT_EQ(TakeToast(scene), TrString("watch_list_add_success", {batter->Name}));
+    EXPECT_EQ(scene.Text("AddToWatchlistButton").toStdString(), TrString("remove_watch_list"));
     Menu(scene, "TradeBlockButton");
     scene.RunUntil([&] { return career.analytics->Count("EVENT_TRADE_BLOCK_ADD") == 1; });
     EXPECT_TRUE(BaseballTrader::IsPlayerInTradeBlock(*career.season, team, *batter));
@@ -105,7 +101,7 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     card->IndividualStrategyPicker->OnItemSelected(1);
     scene.Advance(100);
     EXPECT_EQ(batter->Strategy, BaseballPlayer::IndividualStategy::FocusOnPower);
-    EXPECT_EQ(TakeToast(scene), Tr("my_player_strategy_success"));
+    EXPECT_EQ(TakeToast(scene), TrString("my_player_strategy_success"));
 
     // The position change is paid once; afterwards it is no longer offered.
     const int price = BaseballPlayerProgression::GetChangePositionPrice(*batter);
@@ -116,7 +112,7 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     scene.Advance(300);
     card->PositionDialog->PositionPopup->OnItemSelected(6);
     scene.Advance(0);
-    EXPECT_EQ(TakeToast(scene), Tr("training_change_position_success", {batter->Name}));
+    EXPECT_EQ(TakeToast(scene), TrString("training_change_position_success", {batter->Name}));
     scene.RunUntil([&] { return career.analytics->Count("EVENT_TRAINING_CHANGE_POSITION") == 1; });
     EXPECT_EQ(batter->preferedPosition, BaseballBatter::POSITIONS_LIST[6]);
     EXPECT_EQ(team.TrainingPoints(), 50000 - price);
@@ -127,7 +123,7 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     const auto spare = team.listBatters;
     team.listBatters.resize(12);
     Menu(scene, "SendMinorTeamButton");
-    EXPECT_EQ(TakeToast(scene), Tr("minor_team_limit_error_batters", {batter->Name}));
+    EXPECT_EQ(TakeToast(scene), TrString("minor_team_limit_error_batters", {batter->Name}));
     EXPECT_EQ(team.getBatterById(batter->Id), batter);
     team.listBatters.push_back(spare[12]);
     Menu(scene, "SendMinorTeamButton");
@@ -137,7 +133,7 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     EXPECT_FALSE(team.getBatterById(batter->Id));
     EXPECT_TRUE(card->IsMinorTeam());
     EXPECT_EQ(career.analytics->Count("EVENT_PLAYER_SEND_MINOR_TEAM"), 1);
-    EXPECT_EQ(TakeToast(scene), Tr("minor_team_add_success", {batter->Name}));
+    EXPECT_EQ(TakeToast(scene), TrString("minor_team_add_success", {batter->Name}));
     Menu(scene, "RemoveMinorTeamButton");
     scene.RunUntil([&] { return career.analytics->Count("EVENT_PLAYER_RELEASE_MINOR_TEAM") == 1; });
     EXPECT_EQ(team.getBatterById(batter->Id), batter);
@@ -148,12 +144,12 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     Menu(scene, "RenameButton");
     scene.Find("NameInput")->setProperty("text", QStringLiteral("  "));
     scene.Click("ValidateButton");
-    EXPECT_EQ(TakeToast(scene), Tr("player_rename_invalid"));
+    EXPECT_EQ(TakeToast(scene), TrString("player_rename_invalid"));
     scene.Find("NameInput")->setProperty("text", QStringLiteral(" Quill/by "));
     scene.Click("ValidateButton");
     EXPECT_EQ(batter->Name, "Quillby");
     EXPECT_TRUE(scene.Text("PlayerName").startsWith(QStringLiteral("Quillby")));
-    EXPECT_EQ(TakeToast(scene), Tr("player_rename_success", {"Quillby"}));
+    EXPECT_EQ(TakeToast(scene), TrString("player_rename_success", {"Quillby"}));
 
     // The info sheet tells the contract.
     scene.Click("InfoButton");
@@ -166,7 +162,7 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
     // Nobody takes on a contract above 32 a year; a fair one is searched on the pool.
     batter->CurrentContract = std::make_shared<SportsContract>(2, 40.0, false, false);
     Menu(scene, "TradeAroundButton");
-    EXPECT_EQ(TakeToast(scene), Tr("trade_trade_around_contract_not_fair", {batter->Name}));
+    EXPECT_EQ(TakeToast(scene), TrString("trade_trade_around_contract_not_fair", {batter->Name}));
     batter->CurrentContract = std::make_shared<SportsContract>(2, 1.0, false, false);
     Menu(scene, "TradeAroundButton");
     scene.RunUntil([&] { return card->TradeFinderPopup->FadeGroup->isVisible() || !scene.stack.ShownToast().isEmpty(); });
@@ -178,7 +174,7 @@ TEST_F(PlayerCardTest, ABatterFromTheRosterShowsHisCardAndTakesEachRosterAction)
         scene.Advance(400);
         ASSERT_EQ(scene.Top(), card);
     } else {
-        EXPECT_EQ(TakeToast(scene), Tr("trade_trade_around_empty"));
+        EXPECT_EQ(TakeToast(scene), TrString("trade_trade_around_empty"));
     }
 
     // The release asks first, then the card closes on a club without him.
@@ -242,17 +238,17 @@ TEST_F(PlayerCardTest, AStarterMovesToTheBullpenAndBackOnlyWhileFiveStartAndThre
     // The wins and the ERA of the season explain themselves.
     starter->SeasonQualityStartsCount = 4;
     scene.Click("StatsWins");
-    EXPECT_EQ(TakeToast(scene), Tr("quality_starts_formatter", {4}));
+    EXPECT_EQ(TakeToast(scene), TrString("quality_starts_formatter", {4}));
     scene.Click("StatsEra");
-    EXPECT_EQ(TakeToast(scene), Tr("last_gamescore_formatter", {starter->LastGameScore()}));
+    EXPECT_EQ(TakeToast(scene), TrString("last_gamescore_formatter", {starter->LastGameScore()}));
 
     Menu(scene, "ConvertToRelieverButton");
     EXPECT_TRUE(starter->IsSetAsReliever);
-    EXPECT_EQ(TakeToast(scene), Tr("start_set_reliever_success", {starter->Name}));
+    EXPECT_EQ(TakeToast(scene), TrString("start_set_reliever_success", {starter->Name}));
     // Two relievers with him: the bullpen keeps him.
     Menu(scene, "ConvertToRelieverButton");
     EXPECT_TRUE(starter->IsSetAsReliever);
-    EXPECT_EQ(TakeToast(scene), Tr("starter_convert_back_reliever_error", {2, starter->Name}));
+    EXPECT_EQ(TakeToast(scene), TrString("starter_convert_back_reliever_error", {2, starter->Name}));
     team.listPitchers.push_back(relievers[1]);
     Menu(scene, "ConvertToRelieverButton");
     EXPECT_FALSE(starter->IsSetAsReliever);
@@ -261,7 +257,7 @@ TEST_F(PlayerCardTest, AStarterMovesToTheBullpenAndBackOnlyWhileFiveStartAndThre
     std::erase(team.listPitchers, team.ListStarters().back());
     Menu(scene, "ConvertToRelieverButton");
     EXPECT_FALSE(starter->IsSetAsReliever);
-    EXPECT_EQ(TakeToast(scene), Tr("starter_convert_reliever_error", {4, starter->Name}));
+    EXPECT_EQ(TakeToast(scene), TrString("starter_convert_reliever_error", {4, starter->Name}));
     EXPECT_FALSE(scene.IsShown("CloserRoleButton"));
 
     // A natural reliever closes games from his own card.
@@ -342,7 +338,8 @@ TEST_F(PlayerCardTest, AHallOfFamerIsShownWithHisTitleAndNothingToChange) {
     for (const char* hidden : {"MenuButton", "InfoButton", "ExtensionButton", "TrainingBigButton", "TradeButton"})
         EXPECT_FALSE(scene.IsShown(hidden)) << hidden;
     const auto chips = Chips(*card);
-    EXPECT_NE(std::find(chips.begin(), chips.end(), QString::fromStdString(Tr("hof_title"))), chips.end());
+    EXPECT_NE(std::find(chips.begin(), chips.end(), QString::fromStdString(TrString("hof_title"))),
+              chips.end());
 }
 
 TEST_F(PlayerCardTest, ARookieFreeAgentShowsNoStatisticsAndAStaleRecordClosesTheCard) {

@@ -31,11 +31,8 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
+using test::Q;
 using test::Tr;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QObject* Deep(QObject* root, const QString& name) {
     return root ? ObjectTreeUtils::FindDeepChild(root, name) : nullptr;

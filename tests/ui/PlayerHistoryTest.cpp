@@ -18,10 +18,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key, std::initializer_list<FormatArg> args) {
-    return DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
-}
+using test::TrString;
 
 class PlayerHistoryTest : public ::testing::Test {
 protected:
@@ -70,7 +67,7 @@ protected:
     static bool HasLoadMore(PlayerHistoryScreen& screen) {
         return screen.Content->findChild<QQuickItem*>("LoadMoreCell") != nullptr;
     }
-    static std::string Year(int year) { return Tr("history_player_year", {year}); }
+    static std::string Year(int year) { return TrString("history_player_year", {year}); }
 
     HubCareer career;
 };
@@ -97,7 +94,7 @@ TEST_F(PlayerHistoryTest, ThreeSeasonsComeFirstThenTheOlderOnesOnRequest) {
     EXPECT_EQ(newest->findChild<QQuickItem*>("StatsBattingAverage")->property("text").toString(), "0.300");
     EXPECT_EQ(newest->findChild<QQuickItem*>("StatsSb")->property("text").toString(), "71%");
     EXPECT_EQ(newest->findChild<QQuickItem*>("TeamName")->property("text").toString().toStdString(),
-              Tr("history_player_team", {career.UserTeam().getTeamCompleteName(true)}));
+              TrString("history_player_team", {career.UserTeam().getTeamCompleteName(true)}));
     EXPECT_FALSE(newest->findChild<QQuickItem*>("PitcherStatsCard")
                      ->findChild<QQuickItem*>("FirstStatsLayout")
                      ->isVisible());
@@ -159,7 +156,8 @@ TEST_F(PlayerHistoryTest, ARookieHasOneRowAndAPlayerWithoutASeasonTheEmptyCard) 
     ASSERT_TRUE(screen);
     EXPECT_TRUE(Years(*screen).empty());
     EXPECT_TRUE(scene.IsShown("EmptyHistoryCard"));
-    EXPECT_EQ(scene.Text("EmptyHistoryText").toStdString(), Tr("history_player_none", {newcomer->Name}));
+    EXPECT_EQ(scene.Text("EmptyHistoryText").toStdString(),
+              TrString("history_player_none", {newcomer->Name}));
     scene.ScreenshotsInPlace("player_history_empty", 400);
 }
 

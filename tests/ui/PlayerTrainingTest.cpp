@@ -26,6 +26,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
+using test::TrString;
 using Type = BaseballPlayer::TrainingType;
 
 int LitStars(QQuickItem* stars) {
@@ -36,10 +37,6 @@ int LitStars(QQuickItem* stars) {
         lit += star && star->isVisible() ? 1 : 0;
     }
     return lit;
-}
-
-std::string Text(const char* key, std::initializer_list<FormatArg> args) {
-    return DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
 }
 
 class PlayerTrainingTest : public ::testing::Test {
@@ -95,7 +92,7 @@ TEST_F(PlayerTrainingTest, AStepIsBoughtThroughItsSheetAndTheFirstStarIsCelebrat
     EXPECT_EQ(scene.Text("TrainingPointsLabel"), QString::number(mainPrice + powerPrice));
     const auto& cards = screen->ListCards();
     EXPECT_EQ(cards[0]->TrainButtonText->property("text").toString().toStdString(),
-              Text("training_level_up_price", {225}));
+              TrString("training_level_up_price", {225}));
     EXPECT_EQ(LitStars(cards[0]->TrainingStars), 2);
     EXPECT_TRUE(cards[3]->NoTrainingLabel->isVisible()) << "the untrained defense explains itself";
     const QString untrained = cards[3]->NoTrainingLabel->property("text").toString();
@@ -213,7 +210,7 @@ TEST_F(PlayerTrainingTest, TheTreeSellsTheNextBadgeLocksMasteryAndLeadsToTheAbil
     ASSERT_TRUE(tree);
     EXPECT_EQ(career.analytics->Count("SCREEN_SKILLS_TREE"), 1);
     EXPECT_EQ(scene.Text("ToolbarTitle").toStdString(), batter->Name);
-    EXPECT_EQ(scene.Text("LevelLabel").toStdString(), Text("epic_tiers_season_end_tiers_title", {1}));
+    EXPECT_EQ(scene.Text("LevelLabel").toStdString(), TrString("epic_tiers_season_end_tiers_title", {1}));
     EXPECT_FALSE(scene.IsShown("HeroTab"));
     EXPECT_TRUE(scene.IsShown("AbilitiesButton"));
     ASSERT_TRUE(scene.Find("Pair_bat_pull")) << "a pair is one row";
@@ -224,17 +221,17 @@ TEST_F(PlayerTrainingTest, TheTreeSellsTheNextBadgeLocksMasteryAndLeadsToTheAbil
     const auto& skills = EpicEngine::GetInstance().Metadata().BatterSkillsTree;
     Tap(scene, "Badge_bat_gap");
     EXPECT_EQ(scene.stack.ShownToast().toStdString(),
-              Text("epic_tiers_skill_desc_skill2", {skills[1].GetBonus()}));
+              TrString("epic_tiers_skill_desc_skill2", {skills[1].GetBonus()}));
     Tap(scene, "Badge_bat_contact");
     EXPECT_EQ(scene.Text("ConfirmTitle").toStdString(), skills[0].Name);
-    EXPECT_EQ(scene.Text("ConfirmHint").toStdString(), Text("epic_tiers_skill_unlock_hint", {100, 720}));
+    EXPECT_EQ(scene.Text("ConfirmHint").toStdString(), TrString("epic_tiers_skill_unlock_hint", {100, 720}));
     scene.ScreenshotsInPlace("skills_tree_confirm", 400);
     scene.Click("ConfirmButton");
     scene.Advance(300);
     EXPECT_TRUE(EpicEngine::GetInstance().HasPlayerUnlockedSkill(*batter, skills[0]));
     EXPECT_EQ(team.SkillPoints(), 620);
     EXPECT_EQ(scene.Text("SkillPointsLabel"), QStringLiteral("620"));
-    EXPECT_EQ(scene.Text("LevelLabel").toStdString(), Text("epic_tiers_season_end_tiers_title", {2}));
+    EXPECT_EQ(scene.Text("LevelLabel").toStdString(), TrString("epic_tiers_season_end_tiers_title", {2}));
     EXPECT_EQ(career.analytics->Count("EVENT_SKILLS_SKILL_UNLOCK_0"), 1);
     scene.ScreenshotsInPlace("skills_tree", 400, [&] { tree->UpdateUi(); });
 
@@ -262,7 +259,7 @@ TEST_F(PlayerTrainingTest, TheTreeSellsTheNextBadgeLocksMasteryAndLeadsToTheAbil
     for (int purchase = 0; purchase <= ability.MaxLevel; ++purchase) {
         Tap(scene, cellName);
         EXPECT_EQ(scene.Text("ConfirmLevel").toStdString(),
-                  Text("epic_tiers_ability_level_up_hint", {purchase, purchase + 1}));
+                  TrString("epic_tiers_ability_level_up_hint", {purchase, purchase + 1}));
         if (purchase == 0) scene.ScreenshotsInPlace("skill_abilities_confirm", 400);
         spent += EpicEngine::GetInstance().GetAbilityLevelUpPrice(*batter, ability);
         scene.Click("ConfirmButton");
@@ -290,7 +287,7 @@ TEST_F(PlayerTrainingTest, AFullyTrainedStarIsOfferedTheSixthStarAndTheScreenClo
     ASSERT_TRUE(screen);
     ASSERT_TRUE(scene.IsShown("SixthStarCard"));
     EXPECT_EQ(scene.Text("SixthStarHint").toStdString(),
-              Text("training_sixth_star_hint", {batter->Name, 1900}));
+              TrString("training_sixth_star_hint", {batter->Name, 1900}));
     for (PlayerTrainingCard* card : screen->ListCards())
         EXPECT_FALSE(card->TrainButton->isVisible());
     scene.ScreenshotsInPlace("player_training_sixth_star", 400, [&] { screen->UpdateUi(); });

@@ -24,13 +24,9 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
+using test::MONDAY_NOON;
 using test::Tr;
-
-std::string S(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return Tr(key, args).toStdString();
-}
-
-constexpr std::int64_t MONDAY_NOON = 1'798'459'200'000;
+using test::TrString;
 
 ProdigyRandomEventChoice SummerChoice(const std::string& text,
                                       std::vector<ProdigyRandomEventCondition> conditions) {
@@ -197,9 +193,9 @@ TEST_F(ProdigyDialogsTest, SummerChoicesFollowLevelLoveAndTraitsAndShowWhatTheyG
     EXPECT_EQ(prodigy.Level, 2);
     EXPECT_EQ(prodigy.SkillPoints, skillPoints + 40);
     EXPECT_EQ(TextIn("ProdigyEndSeasonDialog", "MainText").toStdString(),
-              "You did work out.\n\n" + S("prodigy_event_reward_skill_points", {40}) + "\n" +
-                  S("prodigy_event_reward_trait", {"Grinder"}));
-    EXPECT_EQ(Buttons("ProdigyEndSeasonDialog"), std::vector<std::string>{S("close")});
+              "You did work out.\n\n" + TrString("prodigy_event_reward_skill_points", {40}) + "\n" +
+                  TrString("prodigy_event_reward_trait", {"Grinder"}));
+    EXPECT_EQ(Buttons("ProdigyEndSeasonDialog"), std::vector<std::string>{TrString("close")});
     scene.ScreenshotsInPlace("prodigy_end_summer_picked");
     // A second tap only closes: the year is not skipped twice.
     TapIn("ProdigyEndSeasonDialog", "ActionButton0");
@@ -217,7 +213,8 @@ TEST_F(ProdigyDialogsTest, TheLastYearOffersOnlyTheContractThatEndsTheCareer) {
     scene.Click("EndProdigyButton");
     scene.Advance(400);
     ASSERT_TRUE(IsOpen("ProdigyEndSeasonDialog"));
-    EXPECT_EQ(Buttons("ProdigyEndSeasonDialog"), std::vector<std::string>{S("prodigy_end_prodigy_button")});
+    EXPECT_EQ(Buttons("ProdigyEndSeasonDialog"),
+              std::vector<std::string>{TrString("prodigy_end_prodigy_button")});
     EXPECT_FALSE(TextIn("ProdigyEndSeasonDialog", "MainText").contains(QStringLiteral("COACHTEAM")));
     scene.ScreenshotsInPlace("prodigy_end_career");
     // The career's end may be put off with a tap beside the sheet.
@@ -280,9 +277,9 @@ TEST_F(ProdigyDialogsTest, AStoryEventShowsItsAnswersThenWhatTheAnswerGave) {
 
     TapIn("ProdigyRandomEventView", "ActionButton0");
     EXPECT_EQ(TextIn("ProdigyRandomEventView", "EventText").toStdString(),
-              "Milo owes you one.\n\n" + S("prodigy_event_reward_prodigy_points", {25}) + "\n" +
-                  S("prodigy_event_reward_love", {1}));
-    EXPECT_EQ(Buttons("ProdigyRandomEventView"), std::vector<std::string>{S("close")});
+              "Milo owes you one.\n\n" + TrString("prodigy_event_reward_prodigy_points", {25}) + "\n" +
+                  TrString("prodigy_event_reward_love", {1}));
+    EXPECT_EQ(Buttons("ProdigyRandomEventView"), std::vector<std::string>{TrString("close")});
     EXPECT_EQ(prodigy.ProdigyPoints, points + 25);
     EXPECT_EQ(prodigy.LoveLevel, 1);
     scene.ScreenshotsInPlace("prodigy_random_event_answered");

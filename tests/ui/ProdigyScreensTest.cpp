@@ -26,10 +26,8 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
+using test::MONDAY_NOON;
 using test::Tr;
-
-// Monday 28 December 2026, noon UTC: a weekday wherever the test runs.
-constexpr std::int64_t MONDAY_NOON = 1'798'459'200'000;
 
 class ProdigyScreensTest : public ::testing::Test {
 protected:

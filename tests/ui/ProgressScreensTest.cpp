@@ -34,10 +34,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Text(const char* key, std::initializer_list<FormatArg> args = {}) {
-    return DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
-}
+using test::TrString;
 
 class ProgressScreensTest : public ::testing::Test {
 protected:
@@ -103,11 +100,12 @@ TEST_F(ProgressScreensTest, TheFavouriteLevelsUpOnlyWithThePointsAndStopsAtTheTo
     auto* screen = Open<FavoritePlayerScreen>(scene, "Lineup/FavoritePlayer");
     ASSERT_TRUE(screen);
     EXPECT_EQ(scene.Text("PlayerName").toStdString(), favourite->Name);
-    EXPECT_EQ(scene.Text("PlayerLevelLabel").toStdString(), Text("favorite_player_level_formatter", {1}));
-    EXPECT_EQ(scene.Text("CurrentGoalDescription").toStdString(), Text("favorite_player_goals_current_completed"));
+    EXPECT_EQ(scene.Text("PlayerLevelLabel").toStdString(), TrString("favorite_player_level_formatter", {1}));
+    EXPECT_EQ(scene.Text("CurrentGoalDescription").toStdString(),
+              TrString("favorite_player_goals_current_completed"));
     EXPECT_FALSE(scene.IsShown("PlayerCurrentProgressContainer"));
     ASSERT_TRUE(scene.IsShown("LevelUpButton"));
-    EXPECT_EQ(scene.Text("LevelUpButtonText").toStdString(), Text("favorite_player_level_up", {price}));
+    EXPECT_EQ(scene.Text("LevelUpButtonText").toStdString(), TrString("favorite_player_level_up", {price}));
     scene.Advance(4000);
     EXPECT_DOUBLE_EQ(Opacity(scene, "LevelIcon0"), 1.0);
     EXPECT_NEAR(Opacity(scene, "LevelIcon1"), 0.2, 1e-6);
@@ -115,7 +113,7 @@ TEST_F(ProgressScreensTest, TheFavouriteLevelsUpOnlyWithThePointsAndStopsAtTheTo
 
     // Short of points: a toast and nothing else.
     scene.Click("LevelUpButton");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Text("favorite_player_level_up_error_tp"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("favorite_player_level_up_error_tp"));
     EXPECT_EQ(goals.GetPlayerCurrentLevel(*favourite), 0);
     EXPECT_EQ(team.TrainingPoints(), price - 1);
 
@@ -124,7 +122,8 @@ TEST_F(ProgressScreensTest, TheFavouriteLevelsUpOnlyWithThePointsAndStopsAtTheTo
     scene.RunUntil([&] { return scene.IsShown("LevelUpSuccessLayout"); });
     EXPECT_EQ(goals.GetPlayerCurrentLevel(*favourite), 1);
     EXPECT_EQ(team.TrainingPoints(), 10);
-    EXPECT_EQ(scene.Text("LevelUpText").toStdString(), Text("favorite_player_level_up_success", {favourite->Name, 2}));
+    EXPECT_EQ(scene.Text("LevelUpText").toStdString(),
+              TrString("favorite_player_level_up_success", {favourite->Name, 2}));
     // The reward of the level just left.
     EXPECT_EQ(scene.Text("LevelUpReward").toStdString(),
               TranslationService::Instance()->GetStringArray("favorite_player_awards").front());
@@ -154,14 +153,15 @@ TEST_F(ProgressScreensTest, TheFavouriteLevelsUpOnlyWithThePointsAndStopsAtTheTo
     ASSERT_TRUE(achievements.GetAchievements());
     EXPECT_TRUE(achievements.HasUnlockedAchievement(
         achievements.GetAchievements()->ListAchievements.at(FavoritePlayerScreen::MAX_LEVEL_ACHIEVEMENT).Id));
-    EXPECT_EQ(scene.Text("PlayerCurrentGoal").toStdString(), Text("favorite_player_max_level"));
+    EXPECT_EQ(scene.Text("PlayerCurrentGoal").toStdString(), TrString("favorite_player_max_level"));
     EXPECT_FALSE(scene.IsShown("CurrentGoalDescription"));
     EXPECT_FALSE(scene.IsShown("PlayerCurrentProgressContainer"));
     EXPECT_FALSE(scene.IsShown("LevelUpButton"));
     scene.Click("LevelUpSuccessLayout");
     scene.Advance(400);
     scene.Click("ResetGoalButton");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Text("favorite_player_reset_goal_error_max", {favourite->Name}));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(),
+              TrString("favorite_player_reset_goal_error_max", {favourite->Name}));
 }
 
 TEST_F(ProgressScreensTest, ANewGoalIsDrawnOnlyWhenConfirmedAndPaidFor) {
@@ -185,7 +185,8 @@ TEST_F(ProgressScreensTest, ANewGoalIsDrawnOnlyWhenConfirmedAndPaidFor) {
     scene.Advance(400);
     scene.Click("ConfirmButton");
     scene.Advance(100);
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Text("favorite_player_reset_goal_error", {price, price - 1}));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(),
+              TrString("favorite_player_reset_goal_error", {price, price - 1}));
     EXPECT_EQ(team.TrainingPoints(), price - 1);
 
     team.SetTrainingPoints(price);
@@ -194,7 +195,8 @@ TEST_F(ProgressScreensTest, ANewGoalIsDrawnOnlyWhenConfirmedAndPaidFor) {
     scene.Advance(400);
     scene.Click("ConfirmButton");
     scene.Advance(100);
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Text("favorite_player_reset_goal_success", {favourite->Name}));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(),
+              TrString("favorite_player_reset_goal_success", {favourite->Name}));
     EXPECT_EQ(team.TrainingPoints(), 0);
     EXPECT_EQ(goals.GetPlayerGoal(*favourite)->CurrentProgress, 0);
 }
@@ -223,8 +225,9 @@ TEST_F(ProgressScreensTest, TheEpicScreenShowsTiersFromOneAndDrawsTheSeasonsGoal
     scene.Click("EpicModeButton");
     scene.Advance(400);
     ASSERT_TRUE(qobject_cast<EpicModeScreen*>(scene.Top())) << "the hub's epic button opens it";
-    EXPECT_EQ(scene.Text("CurrentLevelLabel").toStdString(), Text("epic_tiers_season_end_tiers_title", {1}));
-    EXPECT_EQ(scene.Text("MaxLevelLabel").toStdString(), Text("epic_tiers_max_level", {3}));
+    EXPECT_EQ(scene.Text("CurrentLevelLabel").toStdString(),
+              TrString("epic_tiers_season_end_tiers_title", {1}));
+    EXPECT_EQ(scene.Text("MaxLevelLabel").toStdString(), TrString("epic_tiers_max_level", {3}));
     EXPECT_EQ(scene.Text("SkillPointsLabel"), QStringLiteral("1250"));
     const auto drawn = epic.GetProgression().ListSeasonGoals;
     ASSERT_EQ(drawn.size(), static_cast<std::size_t>(epic.Metadata().SeasonGoalsPerSeason));
@@ -232,7 +235,7 @@ TEST_F(ProgressScreensTest, TheEpicScreenShowsTiersFromOneAndDrawsTheSeasonsGoal
         const std::string slot = std::to_string(i);
         EXPECT_EQ(scene.Text(("SeasonGoalTitle" + slot).c_str()).toStdString(), epic.GetGoalById(drawn[i])->Name);
         EXPECT_EQ(scene.Text(("SeasonGoalReward" + slot).c_str()).toStdString(),
-                  Text("epic_tiers_goal_reward", {epic.GetGoalById(drawn[i])->RewardSkillPoints}));
+                  TrString("epic_tiers_goal_reward", {epic.GetGoalById(drawn[i])->RewardSkillPoints}));
     }
     EXPECT_FALSE(scene.IsShown(("SeasonGoal" + std::to_string(drawn.size())).c_str()));
     scene.ScreenshotsInPlace("epic_mode", 400);
@@ -257,7 +260,7 @@ TEST_F(ProgressScreensTest, TheJerseyEditorColoursOneAreaCyclesPatternsAndStores
     EXPECT_EQ(scene.Text("CurrentPatternLabel"), QStringLiteral("5/5"));
     EXPECT_EQ(scene.Find("ColorPicker")->property("customPalette").toList().size(), 2) << "one swatch per colour";
     scene.Click("NextPatternButton");
-    EXPECT_EQ(scene.Text("CurrentPatternLabel").toStdString(), Text("jersey_pattern_none"));
+    EXPECT_EQ(scene.Text("CurrentPatternLabel").toStdString(), TrString("jersey_pattern_none"));
     scene.Click("PreviousPatternButton");
     EXPECT_EQ(scene.Text("CurrentPatternLabel"), QStringLiteral("5/5"));
     scene.Click("PreviousPatternButton");

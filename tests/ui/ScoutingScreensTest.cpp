@@ -22,10 +22,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-QString Tr(const std::string& key) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key));
-}
+using test::Tr;
 
 QObject* Child(QObject* root, const QString& name) {
     return root ? ObjectTreeUtils::FindDeepChild(root, name) : nullptr;

@@ -35,11 +35,8 @@ namespace {
 using test::HubCareer;
 using test::HubScene;
 
+using test::Q;
 using test::Tr;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 void PlayUntilPlayoffs(HubScene& scene, HubCareer& career) {
     for (int day = 0; day < 200 && !career.season->IsInPlayoffs(); ++day)

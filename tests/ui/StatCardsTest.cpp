@@ -16,10 +16,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key, std::initializer_list<FormatArg> args = {}) {
-    return DotNetFormat::Format(TranslationService::Instance()->GetString(key), args);
-}
+using test::TrString;
 
 class StatCardsTest : public ::testing::Test {
 protected:
@@ -68,9 +65,9 @@ TEST_F(StatCardsTest, ABattersCardShowsBothRowsHisConditionAndHisInjury) {
     EXPECT_EQ(scene.Find("MoraleImage")->property("name").toString(), "condition_4");
     EXPECT_EQ(scene.Find("EnergyImage")->property("name").toString(), "condition_0");
     EXPECT_TRUE(scene.IsShown("InjuryStatus"));
-    EXPECT_EQ(Text(scene, "InjuryText"), Tr("status_injured", {12}));
+    EXPECT_EQ(Text(scene, "InjuryText"), TrString("status_injured", {12}));
     scene.Click("InjuryStatus");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("status_injured_help", {batter->Name, 12}));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("status_injured_help", {batter->Name, 12}));
     scene.ScreenshotsInPlace("player_card_stats_batter", 400, [&] { card->UpdateUi(); });
 
     // In the dark the team's name is white while the jersey keeps the team colour.
@@ -105,10 +102,10 @@ TEST_F(StatCardsTest, ARelieverReadsSavesInBothRowsAndAStarterWinsAndLosses) {
     ASSERT_TRUE(card);
     EXPECT_TRUE(scene.IsShown("PitcherStatsCard"));
     EXPECT_FALSE(scene.IsShown("BatterStatsCard"));
-    EXPECT_EQ(Text(scene, "SeasonWinsHeader"), Tr("saves"));
-    EXPECT_EQ(Text(scene, "CareerWinsHeader"), Tr("saves"));
-    EXPECT_EQ(Text(scene, "StatsWins"), Tr("pitcher_saves_format", {12, 15}));
-    EXPECT_EQ(Text(scene, "CareerStatsWins"), Tr("pitcher_saves_format", {42, 49}));
+    EXPECT_EQ(Text(scene, "SeasonWinsHeader"), TrString("saves"));
+    EXPECT_EQ(Text(scene, "CareerWinsHeader"), TrString("saves"));
+    EXPECT_EQ(Text(scene, "StatsWins"), TrString("pitcher_saves_format", {12, 15}));
+    EXPECT_EQ(Text(scene, "CareerStatsWins"), TrString("pitcher_saves_format", {42, 49}));
     EXPECT_EQ(Text(scene, "StatsIp"), "20.2");
     scene.ScreenshotsInPlace("player_card_stats_reliever", 400, [&] { card->UpdateUi(); });
     scene.stack.screens->GoBack(true, nullptr);
@@ -117,8 +114,8 @@ TEST_F(StatCardsTest, ARelieverReadsSavesInBothRowsAndAStarterWinsAndLosses) {
     starter->SeasonWins = 6;
     starter->SeasonLoses = 2;
     ASSERT_TRUE(Open(scene, team, *starter));
-    EXPECT_EQ(Text(scene, "SeasonWinsHeader"), Tr("pitcher_wins_loses"));
-    EXPECT_EQ(Text(scene, "StatsWins"), Tr("pitcher_wins_format", {6, 2}));
+    EXPECT_EQ(Text(scene, "SeasonWinsHeader"), TrString("pitcher_wins_loses"));
+    EXPECT_EQ(Text(scene, "StatsWins"), TrString("pitcher_wins_format", {6, 2}));
 }
 
 TEST_F(StatCardsTest, AFreeAgentsHeaderCardNamesNoTeamAndHidesTheJersey) {

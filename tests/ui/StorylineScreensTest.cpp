@@ -19,10 +19,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key) {
-    return TranslationService::Instance()->GetString(key);
-}
+using test::TrString;
 
 std::string Entry(const std::string& array, std::size_t index) {
     return TranslationService::Instance()->GetStringArray(array).at(index);
@@ -92,7 +89,7 @@ TEST_F(StorylineScreensTest, TheClubhouseOpensTheRivalWithTheRecordStandingAndTh
         const bool open = k == 0 || k == 2;
         auto* cell = rivalry->ListCells[k];
         EXPECT_EQ(cell->SecretText->property("text").toString().toStdString(),
-                  open ? secrets[k] : Tr("rivalry_secret_locked"))
+                  open ? secrets[k] : TrString("rivalry_secret_locked"))
             << k;
         EXPECT_EQ(cell->UnlockedSprite->isVisible(), open) << k;
         EXPECT_EQ(cell->LockedSprite->isVisible(), !open) << k;
@@ -121,9 +118,10 @@ TEST_F(StorylineScreensTest, DuzevuridisDoorOpensOnlyInHerChapterOnceTheSeriesIs
     profile->CurrentChapter = BaseballNeverendingEngine::MORVATH_CHAPTER;
     Open("Clubhouse/Rivalry");
     auto* rivalry = scene.Top();
-    EXPECT_EQ(ToastAfter("DuzevuridiButton"), Tr("duzevuridi_not_yet")) << "before her chapter";
+    EXPECT_EQ(ToastAfter("DuzevuridiButton"), TrString("duzevuridi_not_yet")) << "before her chapter";
     profile->CurrentChapter = BaseballNeverendingEngine::DUZEVURIDI_CHAPTER;
-    EXPECT_EQ(ToastAfter("DuzevuridiButton"), Tr("duzevuridi_not_yet")) << "before the series is accepted";
+    EXPECT_EQ(ToastAfter("DuzevuridiButton"), TrString("duzevuridi_not_yet"))
+        << "before the series is accepted";
     EXPECT_EQ(scene.Top(), rivalry);
 
     profile->HasAcceptedToPlayDuzevuridi = true;
@@ -167,7 +165,7 @@ TEST_F(StorylineScreensTest, RefusingSavesTheRefusalAndLeaves) {
     scene.Advance(400);
     scene.Click("RefuseButton");
     scene.Advance(400);
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("duzevuridi_refuse_success"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("duzevuridi_refuse_success"));
     EXPECT_EQ(scene.Top(), below);
     EXPECT_FALSE(StoredProfile()->HasAcceptedToPlayDuzevuridi);
 }

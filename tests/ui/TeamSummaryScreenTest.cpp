@@ -25,12 +25,9 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
+using test::Q;
 using Ranking = TeamSummaryRules::Ranking;
 using Leader = TeamSummaryRules::Leader;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QObject* Child(QObject* root, const char* name) {
     return root ? ObjectTreeUtils::FindDeepChild(root, QString::fromLatin1(name)) : nullptr;

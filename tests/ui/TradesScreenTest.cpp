@@ -35,10 +35,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-std::string Tr(const std::string& key) {
-    return TranslationService::Instance()->GetString(key);
-}
+using test::TrString;
 
 bool IsTradeable(const SportsPlayer& player) {
     const auto& contract = player.CurrentContract;
@@ -143,14 +140,14 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     EXPECT_TRUE(scene.IsShown("MakeItWorkButton")) << "one side is filled";
     EXPECT_TRUE(trades->FeedbackAnimation);
     scene.Click("CompareButton");
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("trade_compare_no_player"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("trade_compare_no_player"));
 
     // Their star for our weakest batter: refused, with how far they are.
     PickThroughLineup(scene, trades, "CoachTeamAddPlayerButton", weak);
     ASSERT_EQ(trades->CoachSide(), TradesScreen::PlayerList{weak});
     const TradeFeedback refused = trades->Feedback();
     ASSERT_EQ(refused.verdict, TradeFeedback::Verdict::Refused);
-    std::string expected = Tr(TradeNegotiation::KeyForScore(refused.score));
+    std::string expected = TrString(TradeNegotiation::KeyForScore(refused.score));
     if (refused.score >= 50) expected.replace(expected.find("CITY"), 4, other.City);
     EXPECT_EQ(scene.Text("FeedbackTradeLabel").toStdString(), expected);
     EXPECT_TRUE(scene.IsShown("FeedbackInterestLabel"));
@@ -178,7 +175,7 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     PickThroughLineup(scene, trades, "SecondTeamAddPlayerButton", theirWeak);
     PickThroughLineup(scene, trades, "CoachTeamAddPlayerButton", ourBest);
     ASSERT_EQ(trades->Feedback().verdict, TradeFeedback::Verdict::Acceptable);
-    EXPECT_EQ(scene.Text("FeedbackTradeLabel").toStdString(), Tr("trade_feedback_okay"));
+    EXPECT_EQ(scene.Text("FeedbackTradeLabel").toStdString(), TrString("trade_feedback_okay"));
     EXPECT_TRUE(scene.IsShown("ValidateTradeButton"));
     EXPECT_FALSE(scene.IsShown("FeedbackInterestLabel"));
     EXPECT_FALSE(scene.IsShown("ForceTradeButton")) << "no god mode";
@@ -235,7 +232,7 @@ TEST_F(TradesScreenTest, ATradeBuiltFromAPlayerIsRefusedThenAcceptedAndOnlyAppli
     scene.Advance(200);
     EXPECT_TRUE(IsOn(other, *ourBest));
     EXPECT_TRUE(IsOn(user, *theirWeak));
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("trade_success"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("trade_success"));
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
     const auto& history = DataContainer::Instance().GetTradeHistory();
@@ -355,7 +352,7 @@ TEST_F(TradesScreenTest, AComputerOfferFromTheInboxIsAcceptedAsItStandsAndLeaves
     scene.Advance(3600);
     EXPECT_EQ(scene.Top(), trades);
     EXPECT_FALSE(trades->IsTradeMade());
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("trade_error_players_moved"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("trade_error_players_moved"));
     EXPECT_EQ(DataContainer::Instance().getListTradeOffers().size(), 1U);
     EXPECT_EQ(newestPost(), feedBefore);
     Club(11).listBatters.pop_back();
@@ -428,7 +425,7 @@ TEST_F(TradesScreenTest, GodModeForcesATradeMoneyForbidsAndClosedTradesOrAGameIn
     career.season->SeasonConfig->AreTradesOpen = false;
     scene.stack.screens->LoadScreen("Clubhouse/TradesScreen", nullptr, false);
     scene.Advance(10);
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("scenarios_trade_not_allowed"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("scenarios_trade_not_allowed"));
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
     career.season->SeasonConfig->AreTradesOpen = true;
@@ -439,7 +436,7 @@ TEST_F(TradesScreenTest, GodModeForcesATradeMoneyForbidsAndClosedTradesOrAGameIn
         std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
     scene.stack.screens->LoadScreen("Clubhouse/TradesScreen", nullptr, false);
     scene.Advance(10);
-    EXPECT_EQ(scene.stack.ShownToast().toStdString(), Tr("trade_error_game_progress"));
+    EXPECT_EQ(scene.stack.ShownToast().toStdString(), TrString("trade_error_game_progress"));
     scene.Advance(400);
     EXPECT_EQ(scene.Top(), scene.Hub());
     BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);

@@ -29,17 +29,14 @@ namespace {
 
 using test::HubScene;
 using test::TrophyRoomCareer;
-
-std::string Tr(const std::string& key) {
-    return TranslationService::Instance()->GetString(key);
-}
+using test::TrString;
 
 const LeagueRecordsScreen::Row* RowOf(const LeagueRecordsScreen& screen, const std::string& key,
                                       bool pitchers) {
     bool inPitchers = false;
     for (const auto& row : screen.Rows()) {
         if (row.isSection)
-            inPitchers = row.title == Tr("pitchers");
+            inPitchers = row.title == TrString("pitchers");
         else if (row.record.LabelKey == key && inPitchers == pitchers)
             return &row;
     }

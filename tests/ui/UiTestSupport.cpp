@@ -17,6 +17,11 @@ QString Tr(const std::string& key, std::initializer_list<FormatArg> args) {
     return QString::fromStdString(TranslationService::Instance()->GetString(key, args));
 }
 
+std::string TrString(const std::string& key, std::initializer_list<FormatArg> args) {
+    const auto texts = TranslationService::Instance();
+    return args.size() == 0 ? texts->GetString(key) : texts->GetString(key, args);
+}
+
 // Stored, as the settings screen does: a device without a record stays silent.
 void SetSoundSetting(bool on) {
     auto& service = SettingsService::GetInstance();

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,20 @@ namespace xb::test {
 
 // The translation of `key` with its arguments, as the screens show it.
 QString Tr(const std::string& key, std::initializer_list<FormatArg> args = {});
+
+// The translation of `key` as the model reads it: the stored text as it is, or
+// with its arguments filled when there are any.
+std::string TrString(const std::string& key, std::initializer_list<FormatArg> args = {});
+
+// A model text as the screens hold it.
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Monday 28 December 2026, noon UTC: a weekday wherever the test runs.
+inline constexpr std::int64_t MONDAY_NOON = 1'798'459'200'000;
+// Friday 2026-12-18, noon UTC: the store's picks of a fixed day.
+inline constexpr double STORE_DAY = 1797595200000.0;
 
 // The sound switch of the app settings in memory (off for every test unless
 // it says otherwise).

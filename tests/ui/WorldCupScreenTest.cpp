@@ -29,10 +29,7 @@ namespace {
 
 using test::HubCareer;
 using test::HubScene;
-
-QString Translated(const char* key) {
-    return QString::fromStdString(TranslationService::Instance()->GetString(key));
-}
+using test::Tr;
 
 class WorldCupScreenTest : public ::testing::Test {
 protected:
@@ -104,7 +101,7 @@ TEST_F(WorldCupScreenTest, TheUserCoachesANationThroughTheCupAndClosesIt) {
     auto* cup = OpenCupFromTheHub<WorldCupScreen>();
     ASSERT_TRUE(cup) << "the play button opens the world cup in the pre-season";
     EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::INTRODUCTION);
-    EXPECT_EQ(Hint(cup), Translated("world_cup_start_hint"));
+    EXPECT_EQ(Hint(cup), Tr("world_cup_start_hint"));
     ASSERT_TRUE(cup->Cup());
     EXPECT_EQ(cup->Cup()->ListTeams.size(), 6u);
     View().ScreenshotsInPlace("world_cup_intro");
@@ -181,7 +178,7 @@ TEST_F(WorldCupScreenTest, TheUserCoachesANationThroughTheCupAndClosesIt) {
     View().Advance(400);
     EXPECT_TRUE(cup->Cup()->HasStarted);
     EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::GAME_DAY);
-    EXPECT_EQ(Hint(cup), Translated("world_cup_games_championship_hint"));
+    EXPECT_EQ(Hint(cup), Tr("world_cup_games_championship_hint"));
     View().ScreenshotsInPlace("world_cup_game_day");
     int scoresSeen = 0;
     for (int round = 0; round < 10 && cup->Cup()->CurrentStep != WorldCup::FINISHED; ++round) {
@@ -218,7 +215,7 @@ TEST_F(WorldCupScreenTest, ASkippedCupEndsOnItsChampionWithoutAScoreScreen) {
     EXPECT_EQ(View().Top(), cup) << "no score screen opens during a skip";
     EXPECT_EQ(cup->Cup()->CurrentStep, WorldCup::FINISHED);
     EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::CHAMPION);
-    EXPECT_EQ(Hint(cup), Translated("world_cup_result_champion_not_coach"));
+    EXPECT_EQ(Hint(cup), Tr("world_cup_result_champion_not_coach"));
 
     // Leaving keeps the finished cup until it is closed.
     Back();
@@ -231,7 +228,7 @@ TEST_F(WorldCupScreenTest, TheAlumniCupOffersUniversitiesAndCountsOnlyItself) {
     career.season->SeasonsBeforeWorldCup = 2;
     auto* cup = OpenCupFromTheHub<AlumniCupScreen>();
     ASSERT_TRUE(cup) << "without a world cup the alumni cup opens";
-    EXPECT_EQ(Hint(cup), Translated("alumni_cup_start_hint"));
+    EXPECT_EQ(Hint(cup), Tr("alumni_cup_start_hint"));
     EXPECT_FALSE(cup->Cup()->IsWorldCup());
     EXPECT_FALSE(cup->AddPlayerButton->isVisible());
     View().Click("ReadyToStartButton");
@@ -328,7 +325,7 @@ TEST_F(WorldCupScreenTest, ACoachWithNoOfferWatchesTheCupPlayItself) {
     EXPECT_EQ(View().Top(), cup) << "no score screen opens during a skip";
     EXPECT_EQ(cup->Cup()->CurrentStep, WorldCup::FINISHED);
     EXPECT_EQ(cup->Cup()->CoachedContinentIdByPlayer, -1);
-    EXPECT_EQ(Hint(cup), Translated("world_cup_result_champion_not_coach"));
+    EXPECT_EQ(Hint(cup), Tr("world_cup_result_champion_not_coach"));
 }
 
 TEST_F(WorldCupScreenTest, TheUserCoachesAnAlumniTeamToItsChampion) {
@@ -361,7 +358,7 @@ TEST_F(WorldCupScreenTest, TheUserCoachesAnAlumniTeamToItsChampion) {
     EXPECT_EQ(cup->CurrentPage(), WorldCupScreen::CHAMPION);
     const bool won = cup->Cup()->ChampionTeamId == team->Id;
     EXPECT_EQ(Hint(cup),
-              Translated(won ? "alumni_cup_result_champion_coach" : "alumni_cup_result_champion_not_coach"));
+              Tr(won ? "alumni_cup_result_champion_coach" : "alumni_cup_result_champion_not_coach"));
     View().ScreenshotsInPlace("alumni_cup_champion");
     View().Click("FinishCupButton");
     View().Advance(400);

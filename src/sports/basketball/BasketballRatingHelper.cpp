@@ -9,7 +9,7 @@
 namespace xb {
 namespace {
 
-constexpr int MAX_RATING = 99;
+constexpr int HIGHEST_RATING = 99;
 constexpr int DEFENSE_OFFSET = 20;
 constexpr float CENTER_THREE_POINT_SCALE = 0.6f;
 
@@ -18,7 +18,7 @@ constexpr float CENTER_THREE_POINT_SCALE = 0.6f;
 int BasketballRatingHelper::GetShootingRating(const BasketballPlayer& player) {
     const double points = player.BasePointsPerGame;
     return static_cast<int>(
-        std::min<double>(MAX_RATING, 5.3196 * points - 0.0709 * points * points + 0.5612));
+        std::min<double>(HIGHEST_RATING, 5.3196 * points - 0.0709 * points * points + 0.5612));
 }
 
 int BasketballRatingHelper::Get3PtsShootingRating(const BasketballPlayer& player) {
@@ -27,16 +27,17 @@ int BasketballRatingHelper::Get3PtsShootingRating(const BasketballPlayer& player
         (player.Base3FieldGoalPercentage - static_cast<double>(BasketballPlayer::LEAGUE_THREE_POINTS)) * 300);
     if (player.Position == BasketballPlayer::POSITION_CENTER)
         rating = static_cast<int>(static_cast<float>(rating) * CENTER_THREE_POINT_SCALE);
-    return std::min(MAX_RATING, rating);
+    return std::min(HIGHEST_RATING, rating);
 }
 
 int BasketballRatingHelper::GetReboundsRating(const BasketballPlayer& player) {
     const double r = player.BaseOffenseReboundsPerGame + player.BaseDefenseReboundsPerGame;
-    return std::min(MAX_RATING, static_cast<int>(0.011 * r * r * r - 0.6421 * r * r + 13.455 * r - 2.931));
+    return std::min(HIGHEST_RATING,
+                    static_cast<int>(0.011 * r * r * r - 0.6421 * r * r + 13.455 * r - 2.931));
 }
 
 int BasketballRatingHelper::GetPassingRating(const BasketballPlayer& player) {
-    return static_cast<int>(std::min<double>(MAX_RATING, 20 + 10 * player.BaseAssistsPerGame));
+    return static_cast<int>(std::min<double>(HIGHEST_RATING, 20 + 10 * player.BaseAssistsPerGame));
 }
 
 int BasketballRatingHelper::GetDefenseRating(const BasketballPlayer& player) {

@@ -14,7 +14,7 @@
 namespace xb {
 namespace {
 
-constexpr int POSITIONS = 5;
+constexpr int POSITION_COUNT = 5;
 constexpr int STAR_RATING = 90;
 constexpr std::size_t RANDOM_PLAYERS_UP_TO = 11;
 constexpr std::size_t RANDOM_PLAYERS_TARGET = 12;
@@ -53,7 +53,7 @@ void BasketballTeam::OrganizePositions() {
     Players remaining = SortedByPositionAndRating(ListPlayers);
     Players organized;
     // The roster index of each slot's starter; a slot nobody can fill has none.
-    std::optional<std::size_t> starterOfSlot[POSITIONS];
+    std::optional<std::size_t> starterOfSlot[POSITION_COUNT];
     const auto takeFirst = [&remaining, &organized](auto fits) {
         const auto found = std::find_if(remaining.begin(), remaining.end(), fits);
         if (found == remaining.end()) return false;
@@ -61,7 +61,7 @@ void BasketballTeam::OrganizePositions() {
         remaining.erase(found);
         return true;
     };
-    for (int slot = 0; slot < POSITIONS; ++slot) {
+    for (int slot = 0; slot < POSITION_COUNT; ++slot) {
         const bool filled = takeFirst([slot](const auto& p) { return p->Position == slot; }) ||
                             takeFirst([slot](const auto& p) { return std::abs(p->Position - slot) <= 1; });
         if (filled) starterOfSlot[slot] = organized.size() - 1;
@@ -71,7 +71,7 @@ void BasketballTeam::OrganizePositions() {
     // A bench star takes the place of the starter of his own position when he rates higher.
     const auto star = std::find_if(organized.begin() + static_cast<std::ptrdiff_t>(starters), organized.end(),
                                    [](const auto& p) { return p->GetPlayerRating() > STAR_RATING; });
-    if (star != organized.end() && (*star)->Position > 0 && (*star)->Position < POSITIONS) {
+    if (star != organized.end() && (*star)->Position > 0 && (*star)->Position < POSITION_COUNT) {
         if (const auto slot = starterOfSlot[(*star)->Position];
             slot && organized[*slot]->GetPlayerRating() < (*star)->GetPlayerRating())
             std::iter_swap(organized.begin() + static_cast<std::ptrdiff_t>(*slot), star);
@@ -94,7 +94,7 @@ void BasketballTeam::GenerateTeam(const std::vector<std::string>& listNames,
     if (ListPlayers.size() <= RANDOM_PLAYERS_UP_TO)
         while (ListPlayers.size() < RANDOM_PLAYERS_TARGET)
             AddContractToPlayerAtTeamGen(
-                *AddRandomPlayer(listNames, RandomExtension::NextInt(0, POSITIONS - 1)));
+                *AddRandomPlayer(listNames, RandomExtension::NextInt(0, POSITION_COUNT - 1)));
     SetTeamMoney(currentPayroll() + MONEY_ABOVE_PAYROLL);
     OriginalTeamMoney = TeamMoney();
     OrganizePositions();

@@ -7,7 +7,7 @@
 namespace xb {
 namespace {
 
-constexpr int STAR_RATING = 90;
+constexpr int STAR_MIN_RATING = 90;
 // The main offence built around a star of each position, point guard to center.
 constexpr int STAR_OFFENSE_BY_POSITION[] = {6, 6, 7, 4, 4};
 
@@ -26,7 +26,7 @@ void BasketballTeam::DrawStrategies(int mainOffense) {
 
 void BasketballTeam::ChangeStrategy() {
     const auto best = std::static_pointer_cast<BasketballPlayer>(GetBestPlayer());
-    const bool isStar = best && best->GetPlayerRating() >= STAR_RATING && best->Position >= 0 &&
+    const bool isStar = best && best->GetPlayerRating() >= STAR_MIN_RATING && best->Position >= 0 &&
                         best->Position < static_cast<int>(std::size(STAR_OFFENSE_BY_POSITION));
     DrawStrategies(isStar ? STAR_OFFENSE_BY_POSITION[best->Position] : DrawOffense());
 }

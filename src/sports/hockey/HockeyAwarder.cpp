@@ -19,8 +19,7 @@
 namespace xb {
 namespace {
 
-using Players = HockeyAwarder::Players;
-using P = HockeyPlayer;
+using HockeyPlayers = HockeyAwarder::Players;
 
 double SeasonPs(const HockeyPlayer& player) {
     return player.GetSeasonPs();
@@ -32,15 +31,16 @@ std::vector<std::shared_ptr<HockeyTeamStats>> RecordsByWins(const HockeySeason& 
     return records;
 }
 
-Players ConferenceAllStars(const HockeySeason& season, int conference) {
-    Players candidates;
+HockeyPlayers ConferenceAllStars(const HockeySeason& season, int conference) {
+    HockeyPlayers candidates;
     for (const auto& team : season.ListTeams)
         if (team->Conference == conference)
             for (const auto& player : team->ListPlayers)
                 if (player && player->SeasonGames >= HockeyAwarder::ALL_STAR_MIN_GAMES) candidates.push_back(player);
     const auto ranked = AwardBallot::RankedBy(candidates, SeasonPs);
-    Players selection(ranked.begin(),
-                      ranked.begin() + static_cast<long>(std::min(ranked.size(), HockeyAwarder::ALL_STARS_PER_CONFERENCE)));
+    HockeyPlayers selection(
+        ranked.begin(),
+        ranked.begin() + static_cast<long>(std::min(ranked.size(), HockeyAwarder::ALL_STARS_PER_CONFERENCE)));
     if (std::none_of(selection.begin(), selection.end(), [](const auto& p) { return p->IsGoalie(); })) {
         const auto goalie = std::find_if(ranked.begin() + static_cast<long>(selection.size()), ranked.end(),
                                          [](const auto& p) { return p->IsGoalie(); });
@@ -53,12 +53,12 @@ Players ConferenceAllStars(const HockeySeason& season, int conference) {
 
 void HockeyAwarder::VoteForPlayersOfWeek(HockeySeason& season, BasePersonaEngine* feed,
                                          const std::string& playerTeamId, IPostmanEngine* mail) {
-    const auto ranked =
-        AwardBallot::RankedBy(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.LastGameScore; });
+    const auto ranked = AwardBallot::RankedBy(AwardBallot::LeaguePlayers(season),
+                                              [](const HockeyPlayer& p) { return p.LastGameScore; });
     if (ranked.empty()) return;
     const auto winner = ranked.front();
     Logger::Log("Player of the week GS: " + std::to_string(winner->LastGameScore));
-    winner->AddTitle(P::TITLE_PLAYER_WEEK);
+    winner->AddTitle(HockeyPlayer::TITLE_PLAYER_WEEK);
     for (const auto& player : ranked)
         player->LastGameScore = 0;
     AwardBallot::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheWeekMessage);
@@ -70,12 +70,12 @@ void HockeyAwarder::VoteForPlayerOfMonth(HockeySeason& season, BasePersonaEngine
     const int minimumGames = season.CurrentDay / 2;
     const auto ranked = AwardBallot::RankedBy(
         AwardBallot::Kept(AwardBallot::LeaguePlayers(season),
-                          [minimumGames](const P& p) { return p.SeasonGames >= minimumGames; }),
+                          [minimumGames](const HockeyPlayer& p) { return p.SeasonGames >= minimumGames; }),
         SeasonPs);
     if (ranked.empty()) return;
     const auto& winner = ranked.front();
     Logger::Log("Player of the month PS: " + std::to_string(winner->GetSeasonPs()));
-    winner->AddTitle(P::TITLE_PLAYER_MONTH);
+    winner->AddTitle(HockeyPlayer::TITLE_PLAYER_MONTH);
     AwardBallot::PostAward(feed, mail, season, *winner, &BasePersonaEngine::AddPlayerOfTheMonthMessage);
 }
 
@@ -114,10 +114,11 @@ void HockeyAwarder::VoteForCoachOfTheYear(HockeySeason& season, const PlayerProf
     if (mail) mail->SendCoachOfTheYearAwardMessage(*elected);
 }
 
-std::vector<Players> HockeyAwarder::VoteForAllStarPlayers(HockeySeason& season, BasePersonaEngine* feed,
-                                                          IQuilloEngine* magazine, IPostmanEngine* mail) {
-    std::vector<Players> selections{ConferenceAllStars(season, SportsTeam::CONFERENCE_WEST),
-                                    ConferenceAllStars(season, SportsTeam::CONFERENCE_EAST)};
+std::vector<HockeyPlayers> HockeyAwarder::VoteForAllStarPlayers(HockeySeason& season, BasePersonaEngine* feed,
+                                                                IQuilloEngine* magazine,
+                                                                IPostmanEngine* mail) {
+    std::vector<HockeyPlayers> selections{ConferenceAllStars(season, SportsTeam::CONFERENCE_WEST),
+                                          ConferenceAllStars(season, SportsTeam::CONFERENCE_EAST)};
     for (const auto& selection : selections)
         for (const auto& player : selection)
             player->BecomesAllStar();
@@ -138,9 +139,9 @@ void HockeyAwarder::VoteForMvpPlayer(HockeySeason& season, BasePersonaEngine* fe
     const auto ranked = AwardBallot::RankedBy(AwardBallot::LeaguePlayers(season), SeasonPs);
     if (ranked.empty()) return;
     const auto& mvp = ranked.front();
-    mvp->AddTitle(P::TITLE_MVP);
+    mvp->AddTitle(HockeyPlayer::TITLE_MVP);
     for (std::size_t place = 1; place < ranked.size() && place <= MVP_CANDIDATES; ++place)
-        ranked[place]->AddTitle(P::TITLE_MVP_CANDIDATE);
+        ranked[place]->AddTitle(HockeyPlayer::TITLE_MVP_CANDIDATE);
     AwardBallot::PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage);
     if (const auto team = season.getPlayerTeamById(mvp->Id)) {
         ++team->MvpCount;
@@ -151,42 +152,45 @@ void HockeyAwarder::VoteForMvpPlayer(HockeySeason& season, BasePersonaEngine* fe
 }
 
 void HockeyAwarder::VoteForRookieOfYear(HockeySeason& season, BasePersonaEngine* feed, IPostmanEngine* mail) {
-    const auto ranked = AwardBallot::RankedBy(
-        AwardBallot::Kept(AwardBallot::LeaguePlayers(season),
-                          [](const P& p) { return p.PlayerLevel == P::PLAYER_LEVEL_ROOKIE; }),
-        SeasonPs);
+    const auto ranked =
+        AwardBallot::RankedBy(AwardBallot::Kept(AwardBallot::LeaguePlayers(season),
+                                                [](const HockeyPlayer& p) {
+                                                    return p.PlayerLevel == HockeyPlayer::PLAYER_LEVEL_ROOKIE;
+                                                }),
+                              SeasonPs);
     if (ranked.empty()) return;
     const auto& rookie = ranked.front();
-    rookie->AddTitle(P::TITLE_ROOKIE_YEAR);
+    rookie->AddTitle(HockeyPlayer::TITLE_ROOKIE_YEAR);
     if (const auto team = season.getPlayerTeamById(rookie->Id)) ++team->RookieYearCount;
     AwardBallot::PostAward(feed, mail, season, *rookie, &BasePersonaEngine::AddRotyMessage);
 }
 
 void HockeyAwarder::VoteForGoalOfYear(HockeySeason& season) {
-    const auto ranked = AwardBallot::RankedBy(
-        AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const P& p) { return p.IsGoalie(); }),
-        SeasonPs);
-    if (!ranked.empty()) ranked.front()->AddTitle(P::TITLE_GOAL_YEAR);
+    const auto ranked =
+        AwardBallot::RankedBy(AwardBallot::Kept(AwardBallot::LeaguePlayers(season),
+                                                [](const HockeyPlayer& p) { return p.IsGoalie(); }),
+                              SeasonPs);
+    if (!ranked.empty()) ranked.front()->AddTitle(HockeyPlayer::TITLE_GOAL_YEAR);
 }
 
 void HockeyAwarder::VoteForStatsTitle(HockeySeason& season) {
-    const auto eligible = AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const P& p) {
+    const auto eligible = AwardBallot::Kept(AwardBallot::LeaguePlayers(season), [](const HockeyPlayer& p) {
         return p.SeasonGames >= STATS_TITLE_MIN_GAMES;
     });
     if (eligible.empty()) return;
-    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonGoals; })
+    AwardBallot::RankedBy(eligible, [](const HockeyPlayer& p) { return p.SeasonGoals; })
         .front()
-        ->AddTitle(P::TITLE_GOALS_TITLE);
-    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonAssists; })
+        ->AddTitle(HockeyPlayer::TITLE_GOALS_TITLE);
+    AwardBallot::RankedBy(eligible, [](const HockeyPlayer& p) { return p.SeasonAssists; })
         .front()
-        ->AddTitle(P::TITLE_ASSISTS_TITLE);
-    AwardBallot::RankedBy(eligible, [](const P& p) { return p.SeasonPoints(); })
+        ->AddTitle(HockeyPlayer::TITLE_ASSISTS_TITLE);
+    AwardBallot::RankedBy(eligible, [](const HockeyPlayer& p) { return p.SeasonPoints(); })
         .front()
-        ->AddTitle(P::TITLE_POINTS_TITLE);
-    const auto defenders =
-        AwardBallot::RankedBy(AwardBallot::Kept(eligible, [](const P& p) { return p.IsDefensivePlayer(); }),
-                              [](const P& p) { return p.GetSeasonDps(); });
-    if (!defenders.empty()) defenders.front()->AddTitle(P::TITLE_DEFENDER_TITLE);
+        ->AddTitle(HockeyPlayer::TITLE_POINTS_TITLE);
+    const auto defenders = AwardBallot::RankedBy(
+        AwardBallot::Kept(eligible, [](const HockeyPlayer& p) { return p.IsDefensivePlayer(); }),
+        [](const HockeyPlayer& p) { return p.GetSeasonDps(); });
+    if (!defenders.empty()) defenders.front()->AddTitle(HockeyPlayer::TITLE_DEFENDER_TITLE);
 }
 
 } // namespace xb

@@ -11,7 +11,7 @@
 namespace xb {
 namespace {
 
-constexpr int kMaxTrainingBonus = 4;
+constexpr int kTrainableBonusCap = 4;
 
 bool Holds(const std::vector<std::shared_ptr<HockeyPlayer>>& list, const SportsPlayer& player) {
     return std::any_of(list.begin(), list.end(), [&player](const auto& member) { return member->Id == player.Id; });
@@ -62,7 +62,7 @@ void HockeyMinorTeam::GivePotentialTrainingToPlayers() {
     std::set<std::string> playerIds;
     for (const auto& player : ListPlayers) {
         playerIds.insert(player->Id);
-        if (!player->IsLegendary() && player->TrainingBonus <= kMaxTrainingBonus &&
+        if (!player->IsLegendary() && player->TrainingBonus <= kTrainableBonusCap &&
             player->PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE) {
             auto& progress = MapPlayerIdAndTraining[player->Id];
             ++progress;

@@ -6,11 +6,11 @@
 namespace xb {
 namespace {
 
-using PlayerList = HockeyStatsEngine::PlayerList;
+using HockeyStatsPlayers = HockeyStatsEngine::PlayerList;
 using TeamList = HockeyStatsEngine::TeamList;
 
 // The first of the highest key, so ties go to league order.
-template <class Key> std::shared_ptr<HockeyPlayer> BestOf(const PlayerList& players, Key key) {
+template <class Key> std::shared_ptr<HockeyPlayer> BestOf(const HockeyStatsPlayers& players, Key key) {
     std::shared_ptr<HockeyPlayer> best;
     for (const auto& player : players)
         if (!best || key(*player) > key(*best)) best = player;
@@ -42,14 +42,15 @@ int GradeOf(double average) {
     return HockeyStatsEngine::ADVICE_IMPORTANCE_OPTIMIZATION;
 }
 
-int RatingGrade(const PlayerList& group) {
+int RatingGrade(const HockeyStatsPlayers& group) {
     return GradeOf(HockeyStatsEngine::GetAverageOnListPlayers(
         group, [](const HockeyPlayer& player) { return static_cast<double>(player.GetPlayerRating()); }));
 }
 
 } // namespace
 
-PlayerList HockeyStatsEngine::GetEligiblePlayersForRankings(const HockeySeason& season, bool shouldFilter) {
+HockeyStatsPlayers HockeyStatsEngine::GetEligiblePlayersForRankings(const HockeySeason& season,
+                                                                    bool shouldFilter) {
     // Truncated: day 11 asks for 5 games.
     const int minimumGames = season.CurrentDay < FILTER_FROM_DAY ? 0 : static_cast<int>(season.CurrentDay * 0.5);
     auto players = season.GetAllListPlayers<HockeyPlayer>();
@@ -131,7 +132,7 @@ int HockeyStatsEngine::GetGoalieTeamLevel(const HockeyTeam& team) {
     return RatingGrade(team.GetGoaliePlayers());
 }
 
-double HockeyStatsEngine::GetAverageOnListPlayers(const PlayerList& players,
+double HockeyStatsEngine::GetAverageOnListPlayers(const HockeyStatsPlayers& players,
                                                   const std::function<double(const HockeyPlayer&)>& rating) {
     double total = 0;
     int counted = 0;
@@ -144,15 +145,15 @@ double HockeyStatsEngine::GetAverageOnListPlayers(const PlayerList& players,
     return counted == 0 ? 0 : total / counted;
 }
 
-PlayerList HockeyStatsEngine::GetFilteredListPlayers(HockeySeason& season, int playerLevel,
-                                                     const std::optional<std::string>& searchQuery,
-                                                     bool isFreeAgents,
-                                                     const std::vector<Predicate>* listPredicates) {
+HockeyStatsPlayers HockeyStatsEngine::GetFilteredListPlayers(HockeySeason& season, int playerLevel,
+                                                             const std::optional<std::string>& searchQuery,
+                                                             bool isFreeAgents,
+                                                             const std::vector<Predicate>* listPredicates) {
     const auto matches = [&](const HockeyPlayer& player) {
         if (playerLevel != -1 && player.PlayerLevel != playerLevel) return false;
         return !searchQuery || Lowered(player.Name).find(*searchQuery) != std::string::npos;
     };
-    PlayerList players;
+    HockeyStatsPlayers players;
     const auto collect = [&](const HockeyTeam& team) {
         for (const auto& player : team.ListPlayers)
             if (matches(*player)) players.push_back(player);

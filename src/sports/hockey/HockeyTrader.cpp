@@ -5,6 +5,7 @@
 #include "franchise/TradeCompletion.h"
 #include "franchise/TradeMoves.h"
 #include "franchise/Trader.h"
+#include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "sports/hockey/HockeySeason.h"
 #include "state/WorkerPool.h"
@@ -16,10 +17,6 @@ namespace xb {
 namespace {
 
 using PlayerList = HockeyTrader::PlayerList;
-
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 // Forwards, defencemen and goalies: the groups the match counts.
 int GroupOf(int position) {
@@ -67,7 +64,7 @@ bool HockeyTrader::FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock, c
         otherTeam, team, mapTeamNeeds, [](const HockeyPlayer& player) { return player.PreferedPosition; },
         // Players the user puts on his block may be asked for whatever their rating.
         [&](const HockeyPlayer& player) {
-            return userBlock ? Contains(*userBlock, player.Id)
+            return userBlock ? ListExtensions::Contains(*userBlock, player.Id)
                              : player.GetPlayerRating() < MAX_RATING_FOR_TRADE;
         },
         [&](const auto& given, const auto& wanted) {

@@ -7,6 +7,7 @@
 
 #include "model/SportsPlayer.h"
 
+#include <array>
 #include <cereal/types/base_class.hpp>
 #include <cereal/types/vector.hpp>
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     // A player's line and, in a match, the ball's zone; no player has
     // ReadyToShoot, the zone in front of the other goal.
     enum class PositionType : std::int32_t { Goalkeeper = 0, Defense = 1, Middle = 2, Attack = 3, ReadyToShoot = 4 };
+    // The four lines a squad fills, from the goal out.
+    static constexpr std::array<PositionType, 4> Lines = {PositionType::Goalkeeper, PositionType::Defense,
+                                                          PositionType::Middle, PositionType::Attack};
     enum class PreferredWingType : std::int32_t { Left = 0, Center = 1, Right = 2 };
     // None: not on the pitch.
     enum class WingPosition : std::int32_t {

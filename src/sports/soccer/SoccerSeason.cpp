@@ -11,14 +11,6 @@
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-} // namespace
-
 bool SoccerSeason::IsInternationalScoutingOpen() const {
     return !IsPreseason && !IsOffseason && !IsInPlayoffs() &&
            CurrentDay >= SoccerGameConsts::INTERNATIONAL_SCOUTING_FIRST_DAY && !IsCollegeMode();
@@ -32,7 +24,7 @@ bool SoccerSeason::AreTradesOpen() const {
 
 int SoccerSeason::GetTeamPlayoffsRanking(const std::string& teamId) const {
     if (!PlayoffsChampionTeamId.empty() && teamId == PlayoffsChampionTeamId) return 1;
-    if (Contains(ListPlayoffsFinaleTeamIds, teamId)) return 2;
+    if (ListExtensions::Contains(ListPlayoffsFinaleTeamIds, teamId)) return 2;
     return -1;
 }
 

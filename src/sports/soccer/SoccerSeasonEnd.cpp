@@ -24,10 +24,6 @@ constexpr double REPEAT_CHAMPION_COACH_BONUS = 1.0;
 constexpr double CHAMPION_TRANSFER_MONEY_CAP = 50.0;
 constexpr double CHAMPION_TRANSFER_MONEY = 5.0;
 
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 } // namespace
 
 void SoccerSeason::AddTeamTitlesAtSeasonEnd(SoccerTeam& coachTeam, IPostmanEngine* postmanEngine) {
@@ -40,7 +36,8 @@ void SoccerSeason::AddTeamTitlesAtSeasonEnd(SoccerTeam& coachTeam, IPostmanEngin
         return !IsHardMode() && !IsExtremeMode() && SeasonConfig && SeasonConfig->ArePayrollBonusEnabled &&
                (!isDynamicDifficulty || AiDirector::CanReceivePayrollBonus(*this, coachTeam.Id));
     };
-    if (Contains(ListPlayoffsTeamIds, coachTeam.Id) && bonusHolds()) coachTeam.AddMoneyBonus(PLAYOFFS_BONUS);
+    if (ListExtensions::Contains(ListPlayoffsTeamIds, coachTeam.Id) && bonusHolds())
+        coachTeam.AddMoneyBonus(PLAYOFFS_BONUS);
     if (isDynamicDifficulty)
         for (const auto& id : ListPlayoffsTeamIds)
             if (const auto team = getTeamById(id); team && id != coachTeam.Id) team->AddMoneyBonus(PLAYOFFS_BONUS);

@@ -7,19 +7,19 @@
 namespace xb {
 namespace {
 
-using PlayerList = SoccerStatsEngine::PlayerList;
+using SoccerStatsPlayers = SoccerStatsEngine::PlayerList;
 using TeamList = SoccerStatsEngine::TeamList;
 using Position = SoccerPlayer::PositionType;
 
 // The first of the highest key, so ties go to league order.
-template <class Key> std::shared_ptr<SoccerPlayer> BestOf(const PlayerList& players, Key key) {
+template <class Key> std::shared_ptr<SoccerPlayer> BestOf(const SoccerStatsPlayers& players, Key key) {
     std::shared_ptr<SoccerPlayer> best;
     for (const auto& player : players)
         if (!best || key(*player) > key(*best)) best = player;
     return best;
 }
 
-PlayerList Where(PlayerList players, bool goalkeepers) {
+SoccerStatsPlayers Where(SoccerStatsPlayers players, bool goalkeepers) {
     std::erase_if(players, [goalkeepers](const auto& player) { return player->IsGoalie() != goalkeepers; });
     return players;
 }
@@ -42,7 +42,8 @@ template <class Key> double RosterTotal(const SoccerTeam& team, Key key) {
 
 } // namespace
 
-PlayerList SoccerStatsEngine::GetEligiblePlayersForRankings(const SoccerSeason& season, bool shouldFilter) {
+SoccerStatsPlayers SoccerStatsEngine::GetEligiblePlayersForRankings(const SoccerSeason& season,
+                                                                    bool shouldFilter) {
     const int minimumGames = season.CurrentDay < FILTER_FROM_DAY ? 0 : static_cast<int>(season.CurrentDay * 0.5);
     auto players = season.GetAllListPlayers<SoccerPlayer>();
     if (minimumGames == 0 || !shouldFilter) return players;
@@ -140,8 +141,8 @@ SoccerStatsEngine::PlayerList SoccerStatsEngine::GetFilteredListPlayers(SoccerSe
                                                                         const std::optional<std::string>& searchQuery,
                                                                         bool isFreeAgents,
                                                                         const std::vector<Predicate>* listPredicates) {
-    return SearchLeaguePlayers<SoccerSeason, PlayerList>(season, playerLevel, searchQuery, isFreeAgents,
-                                                         listPredicates);
+    return SearchLeaguePlayers<SoccerSeason, SoccerStatsPlayers>(season, playerLevel, searchQuery,
+                                                                 isFreeAgents, listPredicates);
 }
 
 } // namespace xb

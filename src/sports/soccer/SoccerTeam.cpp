@@ -38,8 +38,6 @@ constexpr int kFakeMinorPlayers = 10;
 constexpr int kMinorContractYears = 2;
 constexpr int kWeakGoalkeeperRating = 59;
 constexpr int kMidSeasonRebuildPoints = 19;
-constexpr std::array<PositionType, 4> kLines = {PositionType::Goalkeeper, PositionType::Defense,
-                                                PositionType::Middle, PositionType::Attack};
 
 std::size_t IndexOf(PositionType position) {
     return static_cast<std::size_t>(position);
@@ -95,7 +93,7 @@ double SoccerTeam::nextYearPayroll() const {
 
 SportsTeam::TeamNeeds SoccerTeam::listTeamNeeds() const {
     TeamNeeds needs;
-    for (const PositionType position : kLines)
+    for (const PositionType position : SoccerPlayer::Lines)
         needs.emplace_back(SoccerPlayer::PositionName(position),
                            CalculateTeamNeedsForPlayersAtPosition(GetListPlayersAtPosition(position), position));
     return needs;
@@ -181,7 +179,7 @@ bool SoccerTeam::KeepsPositionMinimaWithout(const SoccerPlayer& player) const {
 }
 
 bool SoccerTeam::MeetsPositionMinima() const {
-    return std::all_of(kLines.begin(), kLines.end(), [this](PositionType position) {
+    return std::all_of(SoccerPlayer::Lines.begin(), SoccerPlayer::Lines.end(), [this](PositionType position) {
         return CountAtPosition(position) >= POSITION_MINIMA[IndexOf(position)];
     });
 }
@@ -477,7 +475,7 @@ std::shared_ptr<SoccerPlayer> SoccerTeam::AddRandomPlayer(const std::vector<std:
 
 void SoccerTeam::FillEmptyPlayerSpots(const std::vector<std::string>& listLastNames) {
     bool added = false;
-    for (const PositionType position : kLines)
+    for (const PositionType position : SoccerPlayer::Lines)
         for (int missing = POSITION_MINIMA[IndexOf(position)] - CountAtPosition(position); missing > 0; --missing) {
             auto player = AddRandomPlayer(listLastNames, position, static_cast<double>(kFilledPlayerCoeff), nullptr);
             player->ForcePlayerToBeBad();

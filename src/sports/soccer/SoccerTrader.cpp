@@ -21,13 +21,6 @@ namespace {
 using PlayerList = SoccerTrader::PlayerList;
 using PositionType = SoccerPlayer::PositionType;
 
-constexpr std::array<PositionType, 4> kLines = {PositionType::Goalkeeper, PositionType::Defense,
-                                                PositionType::Middle, PositionType::Attack};
-
-bool Contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 bool IsNeeded(const SoccerTrader::TeamNeedsMap& needs, const SoccerPlayer& player) {
     return player.Position != PositionType::ReadyToShoot &&
            needs.count(SoccerPlayer::PositionName(player.Position)) > 0;
@@ -51,7 +44,7 @@ int CountAt(const PlayerList& players, PositionType position) {
 PlayerList PlayersWithIds(const SoccerTeam& team, const std::vector<std::string>& ids) {
     PlayerList players;
     for (const auto& player : team.ListPlayers)
-        if (Contains(ids, player->Id)) players.push_back(player);
+        if (ListExtensions::Contains(ids, player->Id)) players.push_back(player);
     return players;
 }
 
@@ -127,8 +120,9 @@ bool SoccerTrader::FindPotentialTradeWithTeam(const TradeBlockMap* tradeBlock, c
     }
     SoccerTeam::PlayerList candidates;
     for (const auto& player : BestRatedFirst(secondTeam.ListPlayers)) {
-        const bool eligible = userBlock ? Contains(*userBlock, player->Id) && IsNeeded(mapTeamNeeds, *player)
-                                        : IsAvailable(*player, secondTeam, firstTeam, mapTeamNeeds);
+        const bool eligible =
+            userBlock ? ListExtensions::Contains(*userBlock, player->Id) && IsNeeded(mapTeamNeeds, *player)
+                      : IsAvailable(*player, secondTeam, firstTeam, mapTeamNeeds);
         if (eligible) candidates.push_back(player);
     }
     if (!userBlock && candidates.size() > MAX_CANDIDATES) candidates.resize(MAX_CANDIDATES);
@@ -200,8 +194,9 @@ bool SoccerTrader::IsTradeAcceptableRegardingRosterSize(const SoccerTeam& team,
                                                         const PlayerList& listReceivedPlayers) {
     const auto size = team.ListPlayers.size() + listReceivedPlayers.size();
     if (size < SoccerGameConsts::MIN_PLAYERS_COUNT + listSentPlayers.size()) return false;
-    for (std::size_t line = 0; line < kLines.size(); ++line)
-        if (GetTotalPlayersAtPositionAfterTrade(team, listSentPlayers, listReceivedPlayers, kLines[line]) <
+    for (std::size_t line = 0; line < SoccerPlayer::Lines.size(); ++line)
+        if (GetTotalPlayersAtPositionAfterTrade(team, listSentPlayers, listReceivedPlayers,
+                                                SoccerPlayer::Lines[line]) <
             SoccerTeam::POSITION_MINIMA[line])
             return false;
     return true;

@@ -14,14 +14,6 @@
 #include <QQmlComponent>
 
 namespace xb {
-namespace {
-
-ExpeditionEngine& Engine() {
-    return ExpeditionEngine::GetInstance();
-}
-
-} // namespace
-
 ExpeditionAvailableCrewScreen::ExpeditionAvailableCrewScreen(QQuickItem* root) : StadiumBaseScreen(root) {
     BindWidget(Content, "Content");
     if (Content) CellTemplate = Content->property("cellTemplate").value<QQmlComponent*>();
@@ -48,10 +40,12 @@ void ExpeditionAvailableCrewScreen::UpdateUi() {
     std::vector<ExpeditionArcheologist> list;
     std::string leaderFirstName;
     try {
-        if (Engine().ExpeditionsData) {
-            const auto* hero = Engine().ExpeditionsData->GetMainArcheologistById(archeologistToReplaceId);
-            list = hero ? Engine().GetListAvailableHeroArcheologists() : Engine().GetListAvailableArcheologists(false);
-            const auto crew = Engine().GetListCrewArcheologists();
+        if (ExpeditionEngine::GetInstance().ExpeditionsData) {
+            const auto* hero = ExpeditionEngine::GetInstance().ExpeditionsData->GetMainArcheologistById(
+                archeologistToReplaceId);
+            list = hero ? ExpeditionEngine::GetInstance().GetListAvailableHeroArcheologists()
+                        : ExpeditionEngine::GetInstance().GetListAvailableArcheologists(false);
+            const auto crew = ExpeditionEngine::GetInstance().GetListCrewArcheologists();
             if (!crew.empty()) leaderFirstName = crew.front().FirstName;
         }
     } catch (const std::exception& e) {
@@ -68,7 +62,8 @@ void ExpeditionAvailableCrewScreen::AddArcheologistCell(const ExpeditionArcheolo
     QQuickItem* cell = InstantiateTemplate(CellTemplate, Content, true);
     if (!cell) return;
     cell->setObjectName(QStringLiteral("CandidateCell_%1").arg(cellCount++));
-    ExpeditionUi::SetArcheologist(cell, archeologist, *Engine().ExpeditionsData, true, *this);
+    ExpeditionUi::SetArcheologist(cell, archeologist, *ExpeditionEngine::GetInstance().ExpeditionsData, true,
+                                  *this);
     ClickRelay::Connect(cell, [this, archeologist] { OnHireArcheologistClick(archeologist); }, cell);
 }
 
@@ -94,7 +89,8 @@ void ExpeditionAvailableCrewScreen::Hire(const ExpeditionArcheologist& archeolog
     bool hired = false;
     try {
         // The member to replace leaves only when the hire goes through.
-        hired = Engine().HireArcheologist(season, *coachTeam, archeologist, archeologistToReplaceId);
+        hired = ExpeditionEngine::GetInstance().HireArcheologist(season, *coachTeam, archeologist,
+                                                                 archeologistToReplaceId);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -108,8 +104,8 @@ void ExpeditionAvailableCrewScreen::Hire(const ExpeditionArcheologist& archeolog
 }
 
 void ExpeditionAvailableCrewScreen::OnRefreshCandidatesClick() {
-    if (!coachTeam || !Engine().ExpeditionsData) return;
-    const int price = Engine().ExpeditionsData->RefreshCrewCandidatesPrice;
+    if (!coachTeam || !ExpeditionEngine::GetInstance().ExpeditionsData) return;
+    const int price = ExpeditionEngine::GetInstance().ExpeditionsData->RefreshCrewCandidatesPrice;
     if (coachTeam->TrainingPoints() < price) {
         Toast(GetString("draft_scout_refresh_error", {price}));
         return;
@@ -122,7 +118,7 @@ void ExpeditionAvailableCrewScreen::OnRefreshCandidatesClick() {
         if (!self || !confirmed || !self->coachTeam) return;
         try {
             VornEngine::AddTrainingPoints(*self->coachTeam, -price, "archeologists_refresh");
-            self->SaveSeasonWith([] { Engine().GetListAvailableArcheologists(true); });
+            self->SaveSeasonWith([] { ExpeditionEngine::GetInstance().GetListAvailableArcheologists(true); });
         } catch (const std::exception& e) {
             Logger::LogException(e);
         }

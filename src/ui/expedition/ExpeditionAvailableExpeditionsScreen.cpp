@@ -20,10 +20,6 @@
 namespace xb {
 namespace {
 
-ExpeditionEngine& Engine() {
-    return ExpeditionEngine::GetInstance();
-}
-
 constexpr float DIFFICULTY_ALPHA = 0.2f;
 
 } // namespace
@@ -57,12 +53,12 @@ void ExpeditionAvailableExpeditionsScreen::UpdateUi() {
     ContainerExtensions::DestroyAllChildren(Content);
     SetText(TrainingPointsLabel,
             GetString("expeditions_training_points", {coachTeam ? coachTeam->TrainingPoints() : 0}));
-    if (!Engine().ExpeditionsData) {
+    if (!ExpeditionEngine::GetInstance().ExpeditionsData) {
         Logger::LogWarning("No expedition catalogue: nothing is on offer");
         return;
     }
     try {
-        for (const auto& expedition : Engine().GetAvailableListExpeditions(false))
+        for (const auto& expedition : ExpeditionEngine::GetInstance().GetAvailableListExpeditions(false))
             AddExpeditionCell(expedition);
     } catch (const std::exception& e) {
         Logger::LogException(e);
@@ -95,8 +91,8 @@ void ExpeditionAvailableExpeditionsScreen::OnExpeditionClick(const Expedition& e
 }
 
 void ExpeditionAvailableExpeditionsScreen::UpdateOptionCells() {
-    if (!selectedExpedition || !Engine().ExpeditionsData) return;
-    const auto& data = *Engine().ExpeditionsData;
+    if (!selectedExpedition || !ExpeditionEngine::GetInstance().ExpeditionsData) return;
+    const auto& data = *ExpeditionEngine::GetInstance().ExpeditionsData;
     const auto titles = GetStringArray("stadium_expeditions_options_titles");
     const auto subtitles = GetStringArray("stadium_expeditions_options_subtitles");
     for (int i = 0; i < OPTION_COUNT; ++i) {
@@ -116,7 +112,7 @@ void ExpeditionAvailableExpeditionsScreen::UpdateOptionCells() {
         }
         cell->setProperty("selected", i == detailsSelectedOption);
     }
-    const int morale = Engine().GetMoraleForExpedition(
+    const int morale = ExpeditionEngine::GetInstance().GetMoraleForExpedition(
         *selectedExpedition, static_cast<Expedition::BudgetLevel>(detailsSelectedOption));
     SetText(DetailsMoraleLabel, std::to_string(morale) + "%");
     ExpeditionUi::UpdateBar(DetailsMoraleProgressBar, morale, Expedition::MAX_MORALE);
@@ -128,13 +124,13 @@ void ExpeditionAvailableExpeditionsScreen::OnOptionClick(int index) {
     detailsSelectedOption = index;
     UpdateOptionCells();
     SetText(TouristToast, "");
-    const auto& data = *Engine().ExpeditionsData;
+    const auto& data = *ExpeditionEngine::GetInstance().ExpeditionsData;
     const auto budget = static_cast<Expedition::BudgetLevel>(index);
     if (budget == Expedition::BudgetLevel::Medium || RandomExtension::RollD100() >= data.ProbabilityBudgetFlavorText)
         return;
     const auto& remarks = budget == Expedition::BudgetLevel::Low ? data.ListLowBudgetFlavorMessages
                                                                  : data.ListHighBudgetFlavorMessages;
-    const auto crew = Engine().GetListCrewArcheologists();
+    const auto crew = ExpeditionEngine::GetInstance().GetListCrewArcheologists();
     if (remarks.empty() || crew.empty()) return;
     std::string remark = BaseProceduralTextEngine::ReplaceEvery(ListExtensions::Sample(remarks), "RANDCHAR",
                                                                 OutsideText::Seal(ListExtensions::Sample(crew).FirstName));
@@ -145,14 +141,14 @@ void ExpeditionAvailableExpeditionsScreen::OnOptionClick(int index) {
 }
 
 int ExpeditionAvailableExpeditionsScreen::GetBudgetPrice(Expedition::BudgetLevel budget) const {
-    const auto& data = *Engine().ExpeditionsData;
+    const auto& data = *ExpeditionEngine::GetInstance().ExpeditionsData;
     if (budget == Expedition::BudgetLevel::High) return data.ExpeditionHighBudgetPrice;
     if (budget == Expedition::BudgetLevel::Medium) return data.ExpeditionMediumBudgetPrice;
     return 0;
 }
 
 void ExpeditionAvailableExpeditionsScreen::OnValidateExpeditionClick() {
-    if (!selectedExpedition || !coachTeam || !Engine().ExpeditionsData) return;
+    if (!selectedExpedition || !coachTeam || !ExpeditionEngine::GetInstance().ExpeditionsData) return;
     const auto budget = static_cast<Expedition::BudgetLevel>(detailsSelectedOption);
     const int price = GetBudgetPrice(budget);
     if (coachTeam->TrainingPoints() < price) {
@@ -161,7 +157,8 @@ void ExpeditionAvailableExpeditionsScreen::OnValidateExpeditionClick() {
     }
     FxManager::Play(FxManager::SUCCESS);
     try {
-        Engine().StartExpedition(season, *coachTeam, *selectedExpedition, budget, price);
+        ExpeditionEngine::GetInstance().StartExpedition(season, *coachTeam, *selectedExpedition, budget,
+                                                        price);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

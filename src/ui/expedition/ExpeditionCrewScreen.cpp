@@ -15,10 +15,6 @@
 namespace xb {
 namespace {
 
-ExpeditionEngine& Engine() {
-    return ExpeditionEngine::GetInstance();
-}
-
 QQmlComponent* TemplateOf(QQuickItem* list, const char* property) {
     return list ? list->property(property).value<QQmlComponent*>() : nullptr;
 }
@@ -52,17 +48,17 @@ void ExpeditionCrewScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, b
 void ExpeditionCrewScreen::UpdateUi() {
     ContainerExtensions::DestroyAllChildren(Content);
     cellCount = 0;
-    if (!Engine().ExpeditionsData) {
+    if (!ExpeditionEngine::GetInstance().ExpeditionsData) {
         Logger::LogWarning("No expedition catalogue: the crew screen stays empty");
         return;
     }
     AddSectionCell(GetString("expeditions_crew_main"));
-    const auto crew = Engine().GetListCrewArcheologists();
+    const auto crew = ExpeditionEngine::GetInstance().GetListCrewArcheologists();
     for (std::size_t i = 0; i < crew.size(); ++i) {
         AddArcheologistCell(crew[i]);
         if (i == 0) AddSectionCell(GetString("expeditions_crew_secondaries"));
     }
-    if (!Engine().GetExpeditionCrew().IsListArcheologistsFull()) {
+    if (!ExpeditionEngine::GetInstance().GetExpeditionCrew().IsListArcheologistsFull()) {
         QQuickItem* hire = InstantiateTemplate(HireTemplate, Content, true);
         if (hire) {
             hire->setObjectName(QStringLiteral("HireButton"));
@@ -79,7 +75,8 @@ void ExpeditionCrewScreen::AddArcheologistCell(const ExpeditionArcheologist& arc
     QQuickItem* cell = InstantiateTemplate(CellTemplate, Content, true);
     if (!cell) return;
     cell->setObjectName(QStringLiteral("ArcheologistCell_%1").arg(cellCount++));
-    ExpeditionUi::SetArcheologist(cell, archeologist, *Engine().ExpeditionsData, false, *this);
+    ExpeditionUi::SetArcheologist(cell, archeologist, *ExpeditionEngine::GetInstance().ExpeditionsData, false,
+                                  *this);
     ClickRelay::Connect(cell, [this, archeologist] { ShowArcheologistMenu(archeologist); }, cell);
 }
 
@@ -127,8 +124,8 @@ void ExpeditionCrewScreen::OnValidateEditClick() {
     if (!selectedArcheologist) return;
     bool saved = false;
     try {
-        saved = Engine().EditArcheologist(selectedArcheologist->Id, TextOf(FirstNameField), TextOf(NameField),
-                                          TextOf(BioField));
+        saved = ExpeditionEngine::GetInstance().EditArcheologist(
+            selectedArcheologist->Id, TextOf(FirstNameField), TextOf(NameField), TextOf(BioField));
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

@@ -12,14 +12,6 @@
 #include <QQmlComponent>
 
 namespace xb {
-namespace {
-
-ExpeditionEngine& Engine() {
-    return ExpeditionEngine::GetInstance();
-}
-
-} // namespace
-
 ExpeditionMainScreen::ExpeditionMainScreen(QQuickItem* root) : StadiumBaseScreen(root) {
     BindWidget(MuseumAttractivenessProgressBar, "MuseumAttractivenessProgressBar");
     BindWidget(MuseumAttractivenessLabel, "MuseumAttractivenessLabel", WidgetKind::Text);
@@ -50,12 +42,12 @@ void ExpeditionMainScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, b
 }
 
 void ExpeditionMainScreen::UpdateUi(bool shouldUpdateArtefacts) {
-    if (!Engine().ExpeditionsData) {
+    if (!ExpeditionEngine::GetInstance().ExpeditionsData) {
         Logger::LogWarning("No expedition catalogue: the expedition hub stays empty");
         return;
     }
     UpdateMuseumUi();
-    const auto expedition = Engine().GetCurrentExpedition();
+    const auto expedition = ExpeditionEngine::GetInstance().GetCurrentExpedition();
     if (expedition) {
         SetText(ExpeditionLabel, expedition->Name);
         const bool waiting = expedition->HasChoiceToMake();
@@ -76,7 +68,7 @@ void ExpeditionMainScreen::UpdateUi(bool shouldUpdateArtefacts) {
 }
 
 void ExpeditionMainScreen::UpdateMuseumUi() {
-    const int attractiveness = Engine().GetMuseumAttractiveness();
+    const int attractiveness = ExpeditionEngine::GetInstance().GetMuseumAttractiveness();
     const int maximum = (stadium ? stadium->Size : 0) * 5 + 5;
     ExpeditionUi::UpdateBar(MuseumAttractivenessProgressBar, attractiveness, maximum);
     SetText(MuseumAttractivenessLabel, GetString("expeditions_museum_value", {attractiveness, maximum}));
@@ -89,8 +81,8 @@ void ExpeditionMainScreen::UpdateArtefactsUi() {
             cell->deleteLater();
         }
     listArtefactCells.clear();
-    const auto& data = *Engine().ExpeditionsData;
-    const auto& crew = Engine().GetExpeditionCrew();
+    const auto& data = *ExpeditionEngine::GetInstance().ExpeditionsData;
+    const auto& crew = ExpeditionEngine::GetInstance().GetExpeditionCrew();
     const auto& ids = isShowingAllArtefacts ? crew.ListArtefactIds : crew.ListExposedArtefactIds;
     for (const auto& id : ids)
         if (const auto* artefact = data.GetArtefactById(id)) AddArtefactCell(*artefact);
@@ -127,14 +119,14 @@ void ExpeditionMainScreen::OnToggleArtefactsViewClick() {
 
 void ExpeditionMainScreen::OnArtefactClick(const ExpeditionArtefact& artefact) {
     if (!ArtefactOptionPicker) return;
-    const bool isExposed = Engine().GetExpeditionCrew().IsExposed(artefact.Id);
+    const bool isExposed = ExpeditionEngine::GetInstance().GetExpeditionCrew().IsExposed(artefact.Id);
     std::vector<std::string> options{GetString(isExposed ? "expeditions_artefacts_remove" : "expeditions_artefacts_expose")};
     if (artefact.HasSafeLink()) options.push_back(GetString("expeditions_artefacts_link"));
     QPointer<ExpeditionMainScreen> self(this);
     ArtefactOptionPicker->Show(artefact.Name, options, -1).then(this, [self, artefact](int chosen) {
         if (!self) return;
         if (chosen == 0) {
-            if (!Engine().DisplayOrHideArtefact(artefact.Id)) {
+            if (!ExpeditionEngine::GetInstance().DisplayOrHideArtefact(artefact.Id)) {
                 self->ToastWithTranslation("expeditions_artefacts_expose_error_size");
                 return;
             }
@@ -148,7 +140,7 @@ void ExpeditionMainScreen::OnArtefactClick(const ExpeditionArtefact& artefact) {
 
 void ExpeditionMainScreen::OnExpeditionClick() {
     FxManager::Play(FxManager::MENU_CLICK);
-    const auto expedition = Engine().GetCurrentExpedition();
+    const auto expedition = ExpeditionEngine::GetInstance().GetCurrentExpedition();
     if (!expedition) {
         NavigateToScreen(OFFERS_ROUTE);
         return;
@@ -157,13 +149,14 @@ void ExpeditionMainScreen::OnExpeditionClick() {
         NavigateToScreen(ExpeditionEngine::STORY_ROUTE);
         return;
     }
-    const auto* artefact = Engine().ExpeditionsData->GetArtefactById(expedition->ArtefactRewardId);
+    const auto* artefact =
+        ExpeditionEngine::GetInstance().ExpeditionsData->GetArtefactById(expedition->ArtefactRewardId);
     if (artefact && RewardPopup) {
         ExpeditionUi::SetArtefact(RewardArtefactCell, *artefact);
         RewardPopup->Show();
     }
     try {
-        Engine().FinishExpedition();
+        ExpeditionEngine::GetInstance().FinishExpedition();
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

@@ -19,10 +19,6 @@
 namespace xb {
 namespace {
 
-ExpeditionEngine& Engine() {
-    return ExpeditionEngine::GetInstance();
-}
-
 std::string Replace(const std::string& text, const std::string& token, const std::string& value) {
     return BaseProceduralTextEngine::ReplaceEvery(text, token, value);
 }
@@ -48,7 +44,10 @@ ExpeditionStoryScreen::ExpeditionStoryScreen(QQuickItem* root) : StadiumBaseScre
 
 void ExpeditionStoryScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, bool fromBack) {
     StadiumBaseScreen::OnNavigateTo(args, fromBack);
-    if (!fromBack) expedition = Engine().ExpeditionsData ? Engine().GetCurrentExpedition() : nullptr;
+    if (!fromBack)
+        expedition = ExpeditionEngine::GetInstance().ExpeditionsData
+                         ? ExpeditionEngine::GetInstance().GetCurrentExpedition()
+                         : nullptr;
     if (!expedition) {
         Logger::Log("No running expedition: the story screen closes");
         UiTasks::Delay(this, CLOSE_DELAY_MS, [this] { Finish(true); });
@@ -75,7 +74,8 @@ void ExpeditionStoryScreen::OnNavigateTo(std::shared_ptr<INavigationArgs> args, 
 
 void ExpeditionStoryScreen::UpdateUi() {
     ClearChoices();
-    if (const ExpeditionStory* story = Engine().GetCurrentStory(); story && expedition->IsStoryPending()) {
+    if (const ExpeditionStory* story = ExpeditionEngine::GetInstance().GetCurrentStory();
+        story && expedition->IsStoryPending()) {
         SetText(StoryTitle, TransformText(story->Title, nullptr));
         SetText(StoryText, TransformText(story->Text, nullptr));
         for (const auto& choice : story->ListChoices)
@@ -90,9 +90,10 @@ std::string ExpeditionStoryScreen::TransformText(const std::string& text, const 
     if (rivalTeam) result = Replace(result, "RIVALTEAM", OutsideText::Seal(rivalTeam->getTeamCompleteName(true)));
     if (coachTeam) result = Replace(result, "TEAMNAME", OutsideText::Seal(coachTeam->Name));
     std::optional<ExpeditionArcheologist> member;
-    if (choice && result.find("CHARACTER") != std::string::npos) member = Engine().GetBestArcheologistForChoice(*choice);
+    if (choice && result.find("CHARACTER") != std::string::npos)
+        member = ExpeditionEngine::GetInstance().GetBestArcheologistForChoice(*choice);
     if (!member) {
-        const auto crew = Engine().GetListCrewArcheologists();
+        const auto crew = ExpeditionEngine::GetInstance().GetListCrewArcheologists();
         if (!crew.empty()) member = ListExtensions::Sample(crew);
     }
     if (member) {
@@ -123,12 +124,12 @@ void ExpeditionStoryScreen::ClearChoices() {
 }
 
 void ExpeditionStoryScreen::OnChoiceSelected(const ExpeditionChoice& choice) {
-    const ExpeditionStory* story = Engine().GetCurrentStory();
+    const ExpeditionStory* story = ExpeditionEngine::GetInstance().GetCurrentStory();
     if (!story || !expedition || !expedition->IsStoryPending()) return;
     FxManager::Play(FxManager::MENU_CLICK);
     bool success = false;
     try {
-        success = Engine().PlayStoryChoice(*story, choice);
+        success = ExpeditionEngine::GetInstance().PlayStoryChoice(*story, choice);
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }
@@ -149,7 +150,7 @@ void ExpeditionStoryScreen::OnContinueClick() {
 }
 
 void ExpeditionStoryScreen::ShowDeath() {
-    const auto crew = Engine().GetListCrewArcheologists();
+    const auto crew = ExpeditionEngine::GetInstance().GetListCrewArcheologists();
     const std::string firstName = crew.empty() ? std::string() : ListExtensions::Sample(crew).FirstName;
     if (DeathPopupLayout) {
         DeathPopupLayout->setProperty("title", QString::fromStdString(expedition->Name));
@@ -158,7 +159,7 @@ void ExpeditionStoryScreen::ShowDeath() {
     }
     if (DeathPopup) DeathPopup->Show();
     try {
-        Engine().FinishExpedition();
+        ExpeditionEngine::GetInstance().FinishExpedition();
     } catch (const std::exception& e) {
         Logger::LogException(e);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The two writes every screen makes to its bound widgets; a widget the layout
-// does not have is skipped.
+// The writes every screen makes to its bound widgets, and the look-up that
+// finds them; a widget the layout does not have is skipped.
 
 #include <QQuickItem>
 #include <QString>
@@ -22,6 +22,11 @@ inline void SetText(QQuickItem* item, const char* text) {
 
 inline void SetVisible(QQuickItem* item, bool visible) {
     if (item) item->setVisible(visible);
+}
+
+// The item of that object name below `root`, or null.
+inline QQuickItem* FindNamedItem(QQuickItem* root, const char* name) {
+    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
 }
 
 } // namespace xb

@@ -17,12 +17,6 @@
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-// The toast and the screen's close follow a short beat later.
-constexpr int CLOSE_DELAY_MS = 32;
-
-} // namespace
 
 ScoutingProspectsScreen::ScoutingProspectsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(PlayersContainer, "PlayersContainer");

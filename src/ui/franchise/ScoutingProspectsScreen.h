@@ -52,6 +52,8 @@ public:
     QPointer<QQuickItem> EmptyListCard;
 
 private:
+    // The toast and the screen's close follow a short beat later.
+    static constexpr int CLOSE_DELAY_MS = 32;
     std::shared_ptr<BaseballSeason> Season() const;
     bool IsPickDay() const;
     void SignProspect(const std::shared_ptr<BaseballPlayer>& prospect, const std::shared_ptr<Scout>& scout);

@@ -18,7 +18,6 @@
 namespace xb {
 namespace {
 
-constexpr int CLOSE_DELAY_MS = 16;
 constexpr int MAX_LEVEL_ACHIEVEMENT = 46;
 
 } // namespace

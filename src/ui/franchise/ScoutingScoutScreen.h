@@ -51,6 +51,7 @@ public:
     PlayerTrainingDialog* TrainingDialog = nullptr;
 
 private:
+    static constexpr int CLOSE_DELAY_MS = 16;
     std::shared_ptr<Scout> scout;
     const Continent* continent = nullptr;
 };

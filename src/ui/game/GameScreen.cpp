@@ -44,10 +44,6 @@ namespace {
 
 constexpr int CLOSE_DELAY_MS = 16;
 
-QQuickItem* Child(QQuickItem* root, const char* name) {
-    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
 std::shared_ptr<const BaseballInGameMessages> LoadInGameMessages() {
     if (const VornEngine* engine = SceneStart::Engine(); engine && engine->BaseballInGameMessages)
         return engine->BaseballInGameMessages;
@@ -95,16 +91,16 @@ GameScreen::GameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(MoundVisitPitchesCount, "MoundVisitPitchesCount", WidgetKind::Text);
     if (root) InningCardTemplate = root->property("inningCardTemplate").value<QQmlComponent*>();
 
-    gameProgressView = new GameProgressView(Child(root, "GameProgressView"), this);
-    fieldView = new FieldView(Child(root, "FieldView"), gameProgressView, this);
-    bullpenSheet = new BullpenBottomSheet(Child(root, "BullpenBottomSheet"), this);
-    gameFx = new GameFxManager(Child(root, "GameFxManager"), this);
-    if (QQuickItem* card = Child(root, "OnCourtPersonaCard"))
+    gameProgressView = new GameProgressView(FindNamedItem(root, "GameProgressView"), this);
+    fieldView = new FieldView(FindNamedItem(root, "FieldView"), gameProgressView, this);
+    bullpenSheet = new BullpenBottomSheet(FindNamedItem(root, "BullpenBottomSheet"), this);
+    gameFx = new GameFxManager(FindNamedItem(root, "GameFxManager"), this);
+    if (QQuickItem* card = FindNamedItem(root, "OnCourtPersonaCard"))
         personaCard = new OnCourtPersonaCard(card, card);
     InGameMessages = LoadInGameMessages();
-    moundVisitSheet = new MoundVisitSheet(Child(root, "MoundVisitSheet"), this);
+    moundVisitSheet = new MoundVisitSheet(FindNamedItem(root, "MoundVisitSheet"), this);
     // The picker's own names stay inside its tree.
-    if (QQuickItem* picker = Child(root, "PinchHitPicker"))
+    if (QQuickItem* picker = FindNamedItem(root, "PinchHitPicker"))
         pinchHitPicker = new GenericStringPickerPopup(picker, picker);
 
     ConnectClick("NextPlayButton", [this] { OnNextPlayClick(); });

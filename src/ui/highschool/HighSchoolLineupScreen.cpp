@@ -29,10 +29,6 @@
 namespace xb {
 namespace {
 
-QQuickItem* ItemOf(QObject* object) {
-    return qobject_cast<QQuickItem*>(object);
-}
-
 bool IsBatter(const BaseballPlayer& player) {
     return dynamic_cast<const BaseballBatter*>(&player) != nullptr;
 }
@@ -68,11 +64,11 @@ HighSchoolLineupScreen::HighSchoolLineupScreen(QQuickItem* root) : AbstractPlaye
         LineupSectionCellPrefab = root->property("sectionTemplate").value<QQmlComponent*>();
         RatingCellPrefab = root->property("ratingTemplate").value<QQmlComponent*>();
     }
-    detailsPopup = new GamePopup(ItemOf(FindObject("PlayerDetailsPopup")), this);
-    upgradeDialog = new GamePopup(ItemOf(FindObject("UpgradeDialog")), this);
-    if (QQuickItem* confirm = ItemOf(FindObject("FreeAgentConfirmPopup")))
+    detailsPopup = new GamePopup(qobject_cast<QQuickItem*>(FindObject("PlayerDetailsPopup")), this);
+    upgradeDialog = new GamePopup(qobject_cast<QQuickItem*>(FindObject("UpgradeDialog")), this);
+    if (QQuickItem* confirm = qobject_cast<QQuickItem*>(FindObject("FreeAgentConfirmPopup")))
         freeAgentConfirmPopup = new ConfirmPopup(confirm, confirm);
-    if (QQuickItem* picker = ItemOf(FindObject("SwapPlayersPicker")))
+    if (QQuickItem* picker = qobject_cast<QQuickItem*>(FindObject("SwapPlayersPicker")))
         swapPlayersPicker = new GenericStringPickerPopup(picker, picker);
 
     ConnectClick("OrganizeTeamButton", [this] { OnOrganizeClick(); });

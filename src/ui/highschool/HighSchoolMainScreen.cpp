@@ -57,10 +57,6 @@ IPostmanEngine* PostmanOrNone() {
     }
 }
 
-QQuickItem* ItemOf(QObject* object) {
-    return qobject_cast<QQuickItem*>(object);
-}
-
 } // namespace
 
 HighSchoolMainScreen::HighSchoolMainScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
@@ -86,12 +82,13 @@ HighSchoolMainScreen::HighSchoolMainScreen(QQuickItem* root) : AbstractPlayerScr
     BindWidget(NewspaperMiscNewsText, "NewspaperMiscNewsText", WidgetKind::Text);
     if (root) BudgetCellPrefab = root->property("budgetCellTemplate").value<QQmlComponent*>();
 
-    teamHeader = new TeamHeaderOrion(ItemOf(FindObject("TeamHeaderOrion")), this);
-    budgetPopup = new GamePopup(ItemOf(FindObject("BudgetPopup")), this);
-    seasonEndPopup = new GamePopup(ItemOf(FindObject("SeasonEndPopup")), this);
-    teamCreationPopup = new GamePopup(ItemOf(FindObject("TeamCreationPopup")), this);
-    coachingStyleSheet = new GameBottomSheet(ItemOf(FindObject("CoachingStyleSheet")), this);
-    if (QQuickItem* sheet = ItemOf(FindObject("EditTeamSheet"))) {
+    teamHeader = new TeamHeaderOrion(qobject_cast<QQuickItem*>(FindObject("TeamHeaderOrion")), this);
+    budgetPopup = new GamePopup(qobject_cast<QQuickItem*>(FindObject("BudgetPopup")), this);
+    seasonEndPopup = new GamePopup(qobject_cast<QQuickItem*>(FindObject("SeasonEndPopup")), this);
+    teamCreationPopup = new GamePopup(qobject_cast<QQuickItem*>(FindObject("TeamCreationPopup")), this);
+    coachingStyleSheet =
+        new GameBottomSheet(qobject_cast<QQuickItem*>(FindObject("CoachingStyleSheet")), this);
+    if (QQuickItem* sheet = qobject_cast<QQuickItem*>(FindObject("EditTeamSheet"))) {
         editTeamSheet = new EditTeamSheet(sheet, sheet);
         // The sheet stores the league's season; the school team lives in the championship.
         ClickRelay::Connect(
@@ -343,7 +340,8 @@ void HighSchoolMainScreen::OnStrategiesClick() {
     for (const Control& control :
          {Control{"PitchingStrategy", PITCHING_STRATEGY_SHARE},
           Control{"StealStrategy", STEAL_STRATEGY_SHARE}, Control{"CoachingStyle", COACHING_STYLE_SHARE}})
-        if (coach.BudgetCoaching < control.share) SetVisible(ItemOf(FindObject(control.name)), false);
+        if (coach.BudgetCoaching < control.share)
+            SetVisible(qobject_cast<QQuickItem*>(FindObject(control.name)), false);
     if (auto* style = FindObject("CoachingStyleSpinner"))
         style->setProperty("selectedIndex", coachSchoolTeam->CoachingStyle);
     if (auto* steal = FindObject("StealStrategySpinner"))

@@ -2,10 +2,11 @@
 
 #include "careers/UniversityEngine.h"
 #include "franchise/ChallengesEngine.h"
-#include "model/NumberExtensions.h"
 #include "model/DotNetFormat.h"
+#include "model/NumberExtensions.h"
 #include "model/UniversityData.h"
 #include "stadium/StadiumEngine.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/NavigationArgs.h"
 #include "ui/framework/TeamHeaderOrion.h"
 #include "ui/history/HistoryTexts.h"
@@ -13,15 +14,6 @@
 #include <algorithm>
 
 namespace xb {
-namespace {
-
-
-QQuickItem* Child(QQuickItem* root, const char* name) {
-    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
-} // namespace
-
 AwardsScreen::AwardsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(CoachName, "CoachName", WidgetKind::Text);
     BindWidget(CoachOverallRecord, "CoachOverallRecord", WidgetKind::Text);
@@ -51,8 +43,8 @@ AwardsScreen::AwardsScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(AwardsTeamStatsWins, "AwardsTeamStatsWins", WidgetKind::Text);
     BindWidget(AwardsTeamStatsLosses, "AwardsTeamStatsLosses", WidgetKind::Text);
     for (std::size_t i = 0; i < TeamAwards::SHELF_SIZE; ++i)
-        AwardsShelfItems.emplace_back(Child(root, ("AwardsShelfItem" + std::to_string(i)).c_str()));
-    teamHeader = new TeamHeaderOrion(Child(root, "TeamHeaderOrion"), this);
+        AwardsShelfItems.emplace_back(FindNamedItem(root, ("AwardsShelfItem" + std::to_string(i)).c_str()));
+    teamHeader = new TeamHeaderOrion(FindNamedItem(root, "TeamHeaderOrion"), this);
     ConnectClick("HistoryButton", [this] { NavigateToScreen("Clubhouse/HistoryScreen"); });
     ConnectClick("HofButton", [this] { NavigateToScreen("Clubhouse/HofScreen"); });
     ConnectClick("RecordsButton", [this] { NavigateToScreen("Clubhouse/LeagueRecords"); });

@@ -45,14 +45,6 @@
 #include <QQmlComponent>
 
 namespace xb {
-namespace {
-
-QQuickItem* Child(QQuickItem* root, const char* name) {
-    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
-} // namespace
-
 NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(TrainingPointsButton, "TrainingPointsButton");
     BindWidget(TrainingPointsLabel, "TrainingPointsLabel", WidgetKind::Text);
@@ -99,13 +91,13 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(LoadingProgressText, "LoadingProgressText", WidgetKind::Text);
     BindWidget(StopAutoDaysButton, "StopAutoDaysButton");
 
-    teamHeader = new TeamHeaderOrion(Child(root, "TeamHeaderOrion"), this);
-    bottomView = new BottomView(Child(root, "BottomView"), this);
+    teamHeader = new TeamHeaderOrion(FindNamedItem(root, "TeamHeaderOrion"), this);
+    bottomView = new BottomView(FindNamedItem(root, "BottomView"), this);
     bottomView->ParentScreen = this;
     nextStepsCard = new NextStepsCard(NextStepsCardView, this);
     offseasonCard = new OffseasonCard(OffseasonCardView, this);
-    nextGameCardDetails = new NextGameCardDetails(Child(root, "NextGameCardDetails"), this);
-    interviewPopup = new ConfirmPopup(Child(root, "InterviewPopup"), this);
+    nextGameCardDetails = new NextGameCardDetails(FindNamedItem(root, "NextGameCardDetails"), this);
+    interviewPopup = new ConfirmPopup(FindNamedItem(root, "InterviewPopup"), this);
     if (NewPlayerPopup) newPlayerPopup = new GamePopup(NewPlayerPopup, this);
     if (root) {
         UnlockedAchievementTemplate = root->property("achievementBannerTemplate").value<QQmlComponent*>();
@@ -141,7 +133,7 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     ConnectClick("AutoDaysWeekButton", [this] { StartAutoDays(AutoDayRun::Target::Week); });
     ConnectClick("AutoDaysSeasonButton", [this] { StartAutoDays(AutoDayRun::Target::EndOfRegularSeason); });
     ConnectClick("StopAutoDaysButton", [this] { StopAutoDays(); });
-    dailyBonusView = new DailyBonusView(Child(root, "DailyBonusView"), this);
+    dailyBonusView = new DailyBonusView(FindNamedItem(root, "DailyBonusView"), this);
     dailyBonusView->OnClosed = [this] {
         if (season) SetVisible(DailyBonusButton, DailyBonusView::IsDue(*season, HasGameInProgress()));
     };
@@ -154,7 +146,8 @@ NextGameScreen::NextGameScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     randomEventPopup->UnlockAchievement = [this](int index, bool save) { UnlockAchievement(index, save); };
     // A day held back while the story was open starts now.
     randomEventPopup->Closed = [this] { UpdateUi(); };
-    feedCard = new FeedCardView(Child(root, "PersonaView"), Child(root, "PersonaBioDialog"), this, this);
+    feedCard = new FeedCardView(FindNamedItem(root, "PersonaView"), FindNamedItem(root, "PersonaBioDialog"),
+                                this, this);
     tutorialView = ::xb::TutorialView::For(TutorialView);
     trainingChecklistDialog = new ::xb::TrainingChecklistDialog(TrainingChecklistDialog, this);
 }

@@ -22,7 +22,7 @@
 namespace xb {
 namespace {
 
-constexpr auto LAYOUT = "myplayer/MyPlayerTradeRequestPopup.qml";
+constexpr auto POPUP_LAYOUT = "myplayer/MyPlayerTradeRequestPopup.qml";
 
 std::shared_ptr<BaseballPlayer> SeasonPlayer(AbstractPlayerScreen& host) {
     return host.season ? std::dynamic_pointer_cast<BaseballPlayer>(
@@ -36,7 +36,7 @@ MyPlayerTradeRequestDialog* MyPlayerTradeRequestDialog::Create(AbstractPlayerScr
     QQuickItem* hostRoot = host.Root();
     QQmlEngine* engine = hostRoot ? qmlEngine(hostRoot) : nullptr;
     if (!engine) return nullptr;
-    QQmlComponent layout(engine, ScreenRoutes::ModuleLayout(QString::fromLatin1(LAYOUT)));
+    QQmlComponent layout(engine, ScreenRoutes::ModuleLayout(QString::fromLatin1(POPUP_LAYOUT)));
     QQuickItem* root = host.InstantiateTemplate(&layout, hostRoot, true);
     return root ? new MyPlayerTradeRequestDialog(root, host) : nullptr;
 }

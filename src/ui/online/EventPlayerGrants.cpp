@@ -15,13 +15,10 @@
 namespace xb {
 namespace {
 
-IDataSaver& Saver() {
-    return DataContainer::Instance().Saver();
-}
-
 void Store(const PendingEventPlayers& pending) {
-    Saver().Save(PendingEventPlayers::PREFS_PENDING_EVENT_PLAYERS,
-                 pending.ListPlayers.empty() ? nullptr : std::make_shared<PendingEventPlayers>(pending));
+    DataContainer::Instance().Saver().Save(
+        PendingEventPlayers::PREFS_PENDING_EVENT_PLAYERS,
+        pending.ListPlayers.empty() ? nullptr : std::make_shared<PendingEventPlayers>(pending));
 }
 
 // The ids of the team's players made from that event player.
@@ -40,8 +37,8 @@ std::vector<std::string> MadeFrom(const BaseballTeam& team, const std::string& e
 
 PendingEventPlayers EventPlayerGrants::Pending() {
     try {
-        if (const auto stored =
-                Saver().Load<PendingEventPlayers>(PendingEventPlayers::PREFS_PENDING_EVENT_PLAYERS))
+        if (const auto stored = DataContainer::Instance().Saver().Load<PendingEventPlayers>(
+                PendingEventPlayers::PREFS_PENDING_EVENT_PLAYERS))
             return *stored;
     } catch (const std::exception& e) {
         Logger::LogException(e);
@@ -86,7 +83,7 @@ std::shared_ptr<BaseballPlayer> EventPlayerGrants::Fulfil(const std::shared_ptr<
     }
     const std::vector<std::string> before = MadeFrom(*team, player.EventId);
     try {
-        SlotChanges changes(Saver());
+        SlotChanges changes(DataContainer::Instance().Saver());
         auto created = VornEngine::AddEventPlayer(season, *team, player);
         if (!created)
             throw std::runtime_error("The event player " + player.EventId + " could not be created");

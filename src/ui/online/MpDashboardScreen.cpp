@@ -29,19 +29,6 @@
 #include <nlohmann/json.hpp>
 
 namespace xb {
-namespace {
-
-// Ends a request whose answer nobody reads: a failure is only logged.
-template <class T> void LogFailure(const VelkornApiHelper::Task<T>& task) {
-    try {
-        task.get();
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
-}
-
-} // namespace
-
 MpDashboardScreen::MpDashboardScreen(QQuickItem* root) : AbstractMpScreen(root) {
     BindWidget(CoachName, "CoachName", WidgetKind::Text);
     BindWidget(TagLabel, "TagLabel", WidgetKind::Text);
@@ -369,7 +356,8 @@ void MpDashboardScreen::ShowEndOfContest() {
     SetText(EventEndText, GetString("tower_notification_text", {Strings::getOrdinalFor(position)}));
     if (EventEndPopup) AnimationUtils::FadeIn(EventEndPopup, true);
     StartRequest([&] {
-        VelkornApiHelper::OnUserNotified(GetSessionId().value_or(""), "tower", LogFailure<MpApiResponse>);
+        VelkornApiHelper::OnUserNotified(GetSessionId().value_or(""), "tower",
+                                         VelkornApiHelper::LogFailure<MpApiResponse>);
     });
     currentMpProfile->TowerHasNotified = true;
     hasNotifiedTower = true;

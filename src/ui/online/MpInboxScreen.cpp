@@ -18,15 +18,6 @@ namespace {
 
 constexpr double DETAILS_SLIDE = 200;
 
-// The end of a request whose answer the screen does not read: a failure is only logged.
-void LogFailure(const VelkornApiHelper::Task<MpApiResponse>& task) {
-    try {
-        task.get();
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
-}
-
 } // namespace
 
 MpInboxScreen::MpInboxScreen(QQuickItem* root) : AbstractMpScreen(root) {
@@ -124,7 +115,10 @@ void MpInboxScreen::OnMessageClick(int index) {
     message.IsRead = true;
     UpdateUi();
     const std::string id = message.Id;
-    StartRequest([&] { VelkornApiHelper::SetInboxReadStatus(GetSessionId().value_or(""), id, LogFailure); });
+    StartRequest([&] {
+        VelkornApiHelper::SetInboxReadStatus(GetSessionId().value_or(""), id,
+                                             VelkornApiHelper::LogFailure<MpApiResponse>);
+    });
 }
 
 void MpInboxScreen::OnCloseDetailsClick() {
@@ -140,7 +134,10 @@ void MpInboxScreen::OnDeleteMessageClick() {
                         listMessages->end());
     UpdateUi();
     OnCloseDetailsClick();
-    StartRequest([&] { VelkornApiHelper::DeleteInboxMessage(GetSessionId().value_or(""), id, LogFailure); });
+    StartRequest([&] {
+        VelkornApiHelper::DeleteInboxMessage(GetSessionId().value_or(""), id,
+                                             VelkornApiHelper::LogFailure<MpApiResponse>);
+    });
 }
 
 } // namespace xb

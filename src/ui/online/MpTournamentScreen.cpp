@@ -14,19 +14,6 @@
 #include <QQmlComponent>
 
 namespace xb {
-namespace {
-
-// Ends a request whose answer nobody reads: a failure is only logged.
-void LogFailure(const VelkornApiHelper::Task<MpApiResponse>& task) {
-    try {
-        task.get();
-    } catch (const std::exception& e) {
-        Logger::LogException(e);
-    }
-}
-
-} // namespace
-
 MpTournamentScreen::MpTournamentScreen(QQuickItem* root) : MpModeScreen(root) {
     BindWidget(FranchiseContainer, "FranchiseContainer");
     BindWidget(HistoryButton, "HistoryButton");
@@ -185,8 +172,10 @@ void MpTournamentScreen::ShowEventEndPopup(const std::string& title, const std::
     SetText(EventEndTitle, title);
     SetText(EventEndMessage, message);
     if (EventEndPopup) EventEndPopup->Show();
-    StartRequest(
-        [&] { VelkornApiHelper::OnUserNotified(GetSessionId().value_or(""), notificationId, LogFailure); });
+    StartRequest([&] {
+        VelkornApiHelper::OnUserNotified(GetSessionId().value_or(""), notificationId,
+                                         VelkornApiHelper::LogFailure<MpApiResponse>);
+    });
     if (currentMpProfile) currentMpProfile->TournamentHasNotified = true;
 }
 

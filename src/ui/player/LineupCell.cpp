@@ -12,7 +12,7 @@
 namespace xb {
 namespace {
 
-void SetText(QQuickItem* item, const std::string& text) {
+void ShowText(QQuickItem* item, const std::string& text) {
     if (!item) return;
     item->setVisible(true);
     item->setProperty("text", QString::fromStdString(text));
@@ -50,14 +50,14 @@ void LineupCell::SetPlayer(const std::shared_ptr<BaseballPlayer>& player, const 
         const auto codes = RosterColumns::BatterRow(playerStatsDisplayConfig, statsDisplay);
         QQuickItem* stats[] = {Stat1, Stat2, Stat3, Stat4};
         for (std::size_t i = 0; i < codes.size(); ++i)
-            SetText(stats[i], RosterColumns::BatterValue(*batter, isFreeAgent, codes[i]));
+            ShowText(stats[i], RosterColumns::BatterValue(*batter, isFreeAgent, codes[i]));
     } else if (const auto pitcher = std::dynamic_pointer_cast<BaseballPitcher>(player)) {
         if (isInLineup && !isRosterMode) name += startsNext;
         if (Stat1) Stat1->setVisible(false);
         const auto codes = RosterColumns::PitcherRow(playerStatsDisplayConfig);
         QQuickItem* stats[] = {Stat2, Stat3, Stat4};
         for (std::size_t i = 0; i < codes.size(); ++i)
-            SetText(stats[i], RosterColumns::PitcherValue(*pitcher, isFreeAgent, codes[i]));
+            ShowText(stats[i], RosterColumns::PitcherValue(*pitcher, isFreeAgent, codes[i]));
     }
     if (isRosterMode) {
         name += "\n";
@@ -75,7 +75,7 @@ void LineupCell::SetPlayer(const std::shared_ptr<BaseballPlayer>& player, const 
                               std::to_string(player->GetPlayerPrice()));
         }
     }
-    SetText(PlayerName, name);
+    ShowText(PlayerName, name);
     const QColor badge = IsDarkMode() ? QColor(Qt::white) : color;
     for (QQuickItem* item : {LevelImage.data(), LineupDottedLine.data()})
         if (item) item->setProperty("badgeColor", badge);
@@ -101,7 +101,7 @@ void LineupCell::SetTradeMode(ITradeRowsHost* host) {
     if (const auto batter = std::dynamic_pointer_cast<BaseballBatter>(Player)) name += batter->preferedPosition + " - ";
     // Without a contract the money part keeps only its unit.
     name += Player->CurrentContract ? DotNetFormat::Format("{0}M)", {Player->CurrentContract->money}) : "M)";
-    SetText(PlayerName, name);
+    ShowText(PlayerName, name);
     SetMinorTeamMode();
     EnableClearButton(host);
 }

@@ -20,8 +20,6 @@
 namespace xb {
 namespace {
 
-constexpr int CLOSE_DELAY_MS = 16;
-
 bool IsBatter(const BaseballPlayer& player) {
     return dynamic_cast<const BaseballBatter*>(&player) != nullptr;
 }

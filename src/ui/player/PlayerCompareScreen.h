@@ -58,6 +58,7 @@ public:
     QPointer<QQuickItem> ToolbarTitle;
 
 private:
+    static constexpr int CLOSE_DELAY_MS = 16;
     std::shared_ptr<BaseballSeason> Season() const;
     bool ReadEntry(const std::shared_ptr<INavigationArgs>& args);
     void CloseSoon();

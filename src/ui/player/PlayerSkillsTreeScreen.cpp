@@ -17,7 +17,6 @@
 namespace xb {
 namespace {
 
-constexpr int LEAVE_DELAY_MS = 16;
 constexpr int TAB_COUNT = 3;
 constexpr int HERO_TAB_MIN_LEVEL = 21;
 constexpr int MASTERY_MIN_LEVEL = 10;

@@ -53,6 +53,7 @@ public:
     QPointer<QQuickItem> ConfirmHint;
 
 private:
+    static constexpr int LEAVE_DELAY_MS = 16;
     void Leave();
     const EpicTiersMetadata::Tree& SelectedTree() const;
 

@@ -7,7 +7,7 @@
 namespace xb {
 namespace {
 
-QQuickItem* Slot(QQuickItem* root, const char* name, int index) {
+QQuickItem* SlotItem(QQuickItem* root, const char* name, int index) {
     return qobject_cast<QQuickItem*>(
         ObjectTreeUtils::FindDeepChild(root, QString::fromLatin1(name) + QString::number(index)));
 }
@@ -19,10 +19,10 @@ EpicModeScreen::EpicModeScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(MaxLevelLabel, "MaxLevelLabel", WidgetKind::Text);
     BindWidget(SkillPointsLabel, "SkillPointsLabel", WidgetKind::Text);
     for (int i = 0; i < GOAL_SLOTS; ++i) {
-        goalCards.emplace_back(Slot(root, "SeasonGoal", i));
-        SeasonGoalTitles.emplace_back(Slot(root, "SeasonGoalTitle", i));
-        SeasonGoalDescriptions.emplace_back(Slot(root, "SeasonGoalDescription", i));
-        SeasonGoalRewards.emplace_back(Slot(root, "SeasonGoalReward", i));
+        goalCards.emplace_back(SlotItem(root, "SeasonGoal", i));
+        SeasonGoalTitles.emplace_back(SlotItem(root, "SeasonGoalTitle", i));
+        SeasonGoalDescriptions.emplace_back(SlotItem(root, "SeasonGoalDescription", i));
+        SeasonGoalRewards.emplace_back(SlotItem(root, "SeasonGoalReward", i));
     }
 }
 

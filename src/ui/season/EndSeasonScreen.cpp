@@ -35,10 +35,6 @@
 namespace xb {
 namespace {
 
-QQuickItem* Child(QQuickItem* root, const char* name) {
-    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
 constexpr int STAR_COUNT = 3;
 
 } // namespace
@@ -56,14 +52,14 @@ EndSeasonScreen::EndSeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) 
     BindWidget(CareerChangeTeamAnywayButton, "CareerChangeTeamAnywayButton");
     GoodRankAnimator = FindObject("GoodRankAnimator");
     for (int i = 0; i < STAR_COUNT; ++i)
-        Stars.emplace_back(Child(root, ("Star" + std::to_string(i)).c_str()));
-    teamHeader = new TeamHeaderOrion(Child(root, "TeamHeaderOrion"), this);
-    bottomView = new BottomView(Child(root, "BottomView"), this);
+        Stars.emplace_back(FindNamedItem(root, ("Star" + std::to_string(i)).c_str()));
+    teamHeader = new TeamHeaderOrion(FindNamedItem(root, "TeamHeaderOrion"), this);
+    bottomView = new BottomView(FindNamedItem(root, "BottomView"), this);
     bottomView->ParentScreen = this;
-    retryPopup = new ConfirmPopup(Child(root, "SeasonChangeFailedPopup"), this);
-    if (auto* picker = Child(root, "CareerModeTeamPicker"))
+    retryPopup = new ConfirmPopup(FindNamedItem(root, "SeasonChangeFailedPopup"), this);
+    if (auto* picker = FindNamedItem(root, "CareerModeTeamPicker"))
         CareerModeTeamPicker = new GenericStringPickerPopup(picker, picker);
-    if (auto* picker = Child(root, "MyPlayerTeamPicker"))
+    if (auto* picker = FindNamedItem(root, "MyPlayerTeamPicker"))
         myPlayerTeamPicker = new GenericStringPickerPopup(picker, picker);
     if (root)
         for (const QVariant& ring : root->property("ringIds").toList())

@@ -6,26 +6,19 @@
 #include "text/IPersonaEngine.h"
 #include "ui/framework/AbstractScreen.h"
 #include "ui/framework/GameBottomSheet.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/season/FeedPostCell.h"
 
 #include <QQmlComponent>
 
 namespace xb {
-namespace {
-
-QQuickItem* Child(QQuickItem* root, const char* name) {
-    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
-} // namespace
-
 FeedCardView::FeedCardView(QQuickItem* root, QQuickItem* bioSheet, AbstractScreen* screen, QObject* parent)
     : VelkornComponent(root, parent), screen(screen) {
     BindWidget(Content, "Content");
     BindWidget(EmptyView, "EmptyView");
-    DialogTitle = Child(bioSheet, "DialogTitle");
-    PersonaBio = Child(bioSheet, "PersonaBio");
+    DialogTitle = FindNamedItem(bioSheet, "DialogTitle");
+    PersonaBio = FindNamedItem(bioSheet, "PersonaBio");
     if (root) {
         CellTemplate = root->property("cellTemplate").value<QQmlComponent*>();
         const int count = root->property("messagesToDisplay").toInt();

@@ -32,10 +32,6 @@ namespace {
 
 constexpr int CLOSE_DELAY_MS = 16;
 
-QQuickItem* Child(QQuickItem* root, const char* name) {
-    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
 } // namespace
 
 GameScoreScreen::GameScoreScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
@@ -59,7 +55,8 @@ GameScoreScreen::GameScoreScreen(QQuickItem* root) : AbstractPlayerScreen(root) 
         VictorySound = root->property("victorySound").toUrl();
         DefeatSound = root->property("defeatSound").toUrl();
     }
-    if (QQuickItem* card = Child(root, "GameSummaryCard")) gameSummaryCard = new GameSummaryCard(card, this);
+    if (QQuickItem* card = FindNamedItem(root, "GameSummaryCard"))
+        gameSummaryCard = new GameSummaryCard(card, this);
     ConnectClick("BoxscoreButton", [this] { OpenBoxscore(); });
     ConnectClick("StatsButton", [this] { OnToggleGameStatsClick(); });
     ConnectClick("ShareButton", [this] { OnShareGameScoreClick(); });
@@ -145,12 +142,12 @@ bool GameScoreScreen::ReadRecord(const std::shared_ptr<INavigationArgs>& args) {
 void GameScoreScreen::ShowError(const std::string& key) {
     if (ErrorView) {
         ErrorView->setVisible(true);
-        SetText(Child(ErrorView, "ErrorText"), GetString(key));
+        SetText(FindNamedItem(ErrorView, "ErrorText"), GetString(key));
     }
     for (QQuickItem* item : {InningsScroll.data(), StatsSummaryScroll.data()})
         if (item) item->setVisible(false);
     for (const char* name : {"GameScoreActions", "ScoreBoard", "ShareButton"})
-        if (QQuickItem* item = Child(Root(), name)) item->setVisible(false);
+        if (QQuickItem* item = FindNamedItem(Root(), name)) item->setVisible(false);
 }
 
 void GameScoreScreen::UpdateGamescoreUi() {
@@ -192,7 +189,7 @@ void GameScoreScreen::DisplayInningCards() {
         card->SetInningData(k, homeInning.empty() ? nullptr : &homeInning,
                             visitorInning.empty() ? nullptr : &visitorInning, *homeTeam, *visitorTeam);
         for (const char* name : {"HomeHits", "VisitorHits"})
-            if (QQuickItem* label = Child(item, name)) {
+            if (QQuickItem* label = FindNamedItem(item, name)) {
                 auto* links = new LinkableText(label, item);
                 links->ParentScreen = this;
             }

@@ -22,10 +22,6 @@ namespace {
 
 constexpr int SLIDE_DISTANCE = 200;
 
-QQuickItem* Child(QQuickItem* root, const char* name) {
-    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
 std::string FirstLetter(const std::string& sender) {
     return sender.empty() ? std::string() : QString::fromStdString(sender).left(1).toUpper().toStdString();
 }
@@ -48,7 +44,8 @@ InboxScreen::InboxScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(DiscordButton, "DiscordButton");
     BindWidget(EmptyView, "EmptyView");
     BindWidget(DeleteAllMessagesButton, "DeleteAllMessagesButton");
-    if (QQuickItem* avatar = Child(root, "DetailsPlayerAvatar")) detailsPlayerAvatar = new AvatarView(avatar, this);
+    if (QQuickItem* avatar = FindNamedItem(root, "DetailsPlayerAvatar"))
+        detailsPlayerAvatar = new AvatarView(avatar, this);
 
     model = new InboxListModel(this);
     if (ScrollView) ScrollView->setProperty("model", QVariant::fromValue(static_cast<QObject*>(model)));

@@ -28,10 +28,6 @@ constexpr const char* SELECTOR_NAMES[] = {"ToolbarItemSelector0", "ToolbarItemSe
 constexpr const char* LABEL_NAMES[] = {"ToolbarItemLabel0", "ToolbarItemLabel1", "ToolbarItemLabel2",
                                        "ToolbarItemLabel3"};
 
-QQuickItem* Child(QQuickItem* root, const char* name) {
-    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
-
 } // namespace
 
 SeasonScreen::SeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
@@ -48,10 +44,10 @@ SeasonScreen::SeasonScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
     BindWidget(Standings, "Standings");
     BindWidget(StandingsScrollViewContent, "StandingsScrollViewContent");
     BindWidget(DevMenuButton, "DevMenuButton");
-    if (QQuickItem* bar = Child(root, "BottomView")) bottomView_ = new BottomView(bar, this);
-    if (QQuickItem* tab = Child(root, "SeasonScoreboardTab"))
+    if (QQuickItem* bar = FindNamedItem(root, "BottomView")) bottomView_ = new BottomView(bar, this);
+    if (QQuickItem* tab = FindNamedItem(root, "SeasonScoreboardTab"))
         scoreboardTab_ = new SeasonScoreboardTab(tab, this);
-    if (QQuickItem* tab = Child(root, "SeasonStats")) seasonStats_ = new SeasonStatsTab(tab, this);
+    if (QQuickItem* tab = FindNamedItem(root, "SeasonStats")) seasonStats_ = new SeasonStatsTab(tab, this);
 
     standingsModel_ = new StandingsListModel(this);
     if (StandingsScrollViewContent)

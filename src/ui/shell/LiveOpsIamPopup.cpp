@@ -1,6 +1,7 @@
 #include "ui/shell/LiveOpsIamPopup.h"
 
 #include "model/Logger.h"
+#include "model/StringExtensions.h"
 #include "online/LiveOpsManager.h"
 #include "online/MakerServer.h"
 #include "state/DataContainer.h"
@@ -22,11 +23,6 @@ namespace xb {
 namespace {
 
 constexpr int BUTTON_COUNT = 2;
-
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 } // namespace
 
@@ -99,10 +95,10 @@ void LiveOpsIamPopup::Show(AbstractScreen& parentScreen, std::shared_ptr<const L
 
 std::string LiveOpsIamPopup::TransformText(std::string text, const SportsTeam* coachTeam) {
     if (!coachTeam) return text;
-    ReplaceAll(text, "COACH", coachTeam->CoachName);
-    ReplaceAll(text, "CITY", coachTeam->City);
-    ReplaceAll(text, "TEAMC", coachTeam->teamCompleteName());
-    ReplaceAll(text, "TEAM", coachTeam->Name);
+    text = StringExtensions::ReplaceEvery(std::move(text), "COACH", coachTeam->CoachName);
+    text = StringExtensions::ReplaceEvery(std::move(text), "CITY", coachTeam->City);
+    text = StringExtensions::ReplaceEvery(std::move(text), "TEAMC", coachTeam->teamCompleteName());
+    text = StringExtensions::ReplaceEvery(std::move(text), "TEAM", coachTeam->Name);
     return text;
 }
 

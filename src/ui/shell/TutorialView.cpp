@@ -3,6 +3,7 @@
 #include "model/Logger.h"
 #include "model/SportsPlayer.h"
 #include "model/SportsTeam.h"
+#include "model/StringExtensions.h"
 #include "state/DataContainer.h"
 #include "state/IAnalyticsSender.h"
 #include "text/BaseProceduralTextEngine.h"
@@ -15,11 +16,6 @@
 
 namespace xb {
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 void ReportStepFinished(int stepId) {
     if (const auto analytics = DataContainer::Instance().AnalyticsSender) analytics->OnTutorialStepFinished(stepId);
@@ -123,8 +119,8 @@ void TutorialView::ShowTutorialStep(const TutorialStep& step, const SportsTeam& 
     std::string text = step.Text;
     if (const auto engine = DataContainer::Instance().ProceduralTextEngine)
         text = engine->ReplaceAllProceduralText(text);
-    ReplaceAll(text, "COACH", team.CoachName);
-    if (contextPlayer) ReplaceAll(text, "PLAYER", contextPlayer->Name);
+    text = StringExtensions::ReplaceEvery(std::move(text), "COACH", team.CoachName);
+    if (contextPlayer) text = StringExtensions::ReplaceEvery(std::move(text), "PLAYER", contextPlayer->Name);
     if (TutorialText) TutorialText->setProperty("text", QString::fromStdString(text));
     if (TutorialIcon) {
         const bool hasIcon = !step.Icon.empty();

@@ -14,6 +14,7 @@
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GenericStringPickerPopup.h"
+#include "ui/framework/ItemProperties.h"
 #include "ui/framework/UiTasks.h"
 #include "ui/stadium/StadiumRenameDialog.h"
 
@@ -21,10 +22,6 @@
 
 namespace xb {
 namespace {
-
-QQuickItem* Child(QQuickItem* root, const char* name) {
-    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
 
 double SquaredDistance(const QColor& a, const QColor& b) {
     const double r = a.redF() - b.redF(), g = a.greenF() - b.greenF(), bl = a.blueF() - b.blueF(),
@@ -68,12 +65,13 @@ StadiumMainScreen::StadiumMainScreen(QQuickItem* root) : StadiumBaseScreen(root)
     BindWidget(TouristToast, "TouristToast");
     BindWidget(TouristToastLabel, "TouristToastLabel", WidgetKind::Text);
 
-    if (QQuickItem* sheet = Child(root, "UpgradeDialog")) UpgradeDialog = new GameBottomSheet(sheet, sheet);
-    if (QQuickItem* sheet = Child(root, "UnlockSpotSheet"))
+    if (QQuickItem* sheet = FindNamedItem(root, "UpgradeDialog"))
+        UpgradeDialog = new GameBottomSheet(sheet, sheet);
+    if (QQuickItem* sheet = FindNamedItem(root, "UnlockSpotSheet"))
         UnlockSpotSheet = new GameBottomSheet(sheet, sheet);
-    if (QQuickItem* picker = Child(root, "RetirePlayerPicker"))
+    if (QQuickItem* picker = FindNamedItem(root, "RetirePlayerPicker"))
         RetirePlayerPicker = new GenericStringPickerPopup(picker, picker);
-    if (QQuickItem* sheet = Child(root, "StadiumRenameDialog")) {
+    if (QQuickItem* sheet = FindNamedItem(root, "StadiumRenameDialog")) {
         RenameDialog = new StadiumRenameDialog(sheet, this);
         connect(RenameDialog, &StadiumRenameDialog::Renamed, this, [this] { UpdateHeaderUi(); });
     }
@@ -97,13 +95,13 @@ StadiumMainScreen::StadiumMainScreen(QQuickItem* root) : StadiumBaseScreen(root)
     });
     // The food, tourists and jersey-sales buttons carry their routes in the layout.
     for (const char* name : {"FoodButton", "TouristsButton", "JerseySalesButton"}) {
-        QQuickItem* button = Child(root, name);
+        QQuickItem* button = FindNamedItem(root, name);
         const std::string route = button ? button->property("route").toString().toStdString() : std::string();
         ConnectClick(name, [this, route] {
             if (!route.empty()) NavigateToScreen(route);
         });
     }
-    if (QQuickItem* content = Child(root, "ScrollContent"))
+    if (QQuickItem* content = FindNamedItem(root, "ScrollContent"))
         connect(content, SIGNAL(scrollValueChanged(QPointF)), this, SLOT(OnScrollValueChanged(QPointF)));
 }
 

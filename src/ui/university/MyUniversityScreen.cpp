@@ -1,6 +1,7 @@
 #include "ui/university/MyUniversityScreen.h"
 
 #include "careers/UniversityEngine.h"
+#include "model/ListExtensions.h"
 #include "model/Logger.h"
 #include "model/RandomExtension.h"
 #include "model/Strings.h"
@@ -36,10 +37,6 @@ constexpr BudgetLine BUDGET_LINES[] = {
     {"university_my_budget_facilities", 0},
 };
 
-QQuickItem* ItemOf(QObject* object) {
-    return qobject_cast<QQuickItem*>(object);
-}
-
 // Removes the id when present, else appends it; true when it is now selected.
 bool Toggle(std::vector<std::string>& selection, const std::string& id) {
     if (const auto found = std::find(selection.begin(), selection.end(), id); found != selection.end()) {
@@ -48,10 +45,6 @@ bool Toggle(std::vector<std::string>& selection, const std::string& id) {
     }
     selection.push_back(id);
     return true;
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
 }
 
 } // namespace
@@ -75,7 +68,7 @@ MyUniversityScreen::MyUniversityScreen(QQuickItem* root) : AbstractPlayerScreen(
     BindWidget(StatsAwards, "StatsAwards", WidgetKind::Text);
     BindWidget(SuccessText, "SuccessText", WidgetKind::Text);
     if (root) BudgetCellTemplate = root->property("budgetCellTemplate").value<QQmlComponent*>();
-    if (QQuickItem* cells = ItemOf(FindObject("PolicyCells")))
+    if (QQuickItem* cells = qobject_cast<QQuickItem*>(FindObject("PolicyCells")))
         for (QQuickItem* item : cells->childItems()) {
             auto* cell = new MyUniversityPolicyCell(item, item);
             const std::size_t index = PolicyCells.size();
@@ -87,7 +80,7 @@ MyUniversityScreen::MyUniversityScreen(QQuickItem* root) : AbstractPlayerScreen(
                 },
                 cell);
         }
-    if (QQuickItem* cells = ItemOf(FindObject("AvailableBuildingCells")))
+    if (QQuickItem* cells = qobject_cast<QQuickItem*>(FindObject("AvailableBuildingCells")))
         for (QQuickItem* item : cells->childItems()) {
             auto* cell = new MyUniversityBuildingCell(item, item);
             const std::size_t index = AvailableBuildingCells.size();
@@ -99,8 +92,8 @@ MyUniversityScreen::MyUniversityScreen(QQuickItem* root) : AbstractPlayerScreen(
                 },
                 cell);
         }
-    SuccessPopup = new GamePopup(ItemOf(FindObject("SuccessPopup")), this);
-    if (QQuickItem* popup = ItemOf(FindObject("LeaveConfirmPopup")))
+    SuccessPopup = new GamePopup(qobject_cast<QQuickItem*>(FindObject("SuccessPopup")), this);
+    if (QQuickItem* popup = qobject_cast<QQuickItem*>(FindObject("LeaveConfirmPopup")))
         LeaveConfirmPopup = new ConfirmPopup(popup, popup);
     ConnectClick("ValidateButton", [this] { OnValidateBudgetClick(); });
     ConnectClick("LeaveButton", [this] { OnLeaveUniversityClick(); });
@@ -205,11 +198,12 @@ void MyUniversityScreen::UpdatePolicyCellsUi() {
         cell->Root()->setVisible(offered);
         if (!offered) continue;
         const MyUniversityPolicy& policy = *offeredPolicies[i];
-        const bool enacted = Contains(myUniversityData->ListEnactedPolicies, policy.Id);
+        const bool enacted = ListExtensions::Contains(myUniversityData->ListEnactedPolicies, policy.Id);
         cell->SetPolicy(policy, myUniversityData->HasDecidedTheBudget, enacted,
-                        enacted && Contains(myUniversityData->ListSuccessPolicies, policy.Id));
+                        enacted &&
+                            ListExtensions::Contains(myUniversityData->ListSuccessPolicies, policy.Id));
         if (!myUniversityData->HasDecidedTheBudget)
-            cell->SetIsSelected(Contains(listSelectedPolicies, policy.Id));
+            cell->SetIsSelected(ListExtensions::Contains(listSelectedPolicies, policy.Id));
     }
     SetVisible(PoliciesTitle, !offeredPolicies.empty());
 }
@@ -225,7 +219,7 @@ void MyUniversityScreen::UpdateFacilitiesUi() {
         cell->Root()->setVisible(offered);
         if (!offered) continue;
         cell->SetBuilding(*offeredBuildings[i]);
-        cell->SetIsSelected(Contains(listSelectedBuildings, offeredBuildings[i]->Id));
+        cell->SetIsSelected(ListExtensions::Contains(listSelectedBuildings, offeredBuildings[i]->Id));
     }
     const bool shown = !offeredBuildings.empty();
     SetVisible(FacilityTitle, shown);

@@ -27,10 +27,6 @@ std::string Trimmed(QQuickItem* field) {
     return field ? field->property("text").toString().trimmed().toStdString() : std::string();
 }
 
-QQuickItem* ItemOf(QObject* object) {
-    return qobject_cast<QQuickItem*>(object);
-}
-
 } // namespace
 
 UniversityScreen::UniversityScreen(QQuickItem* root) : AbstractPlayerScreen(root) {
@@ -60,12 +56,14 @@ UniversityScreen::UniversityScreen(QQuickItem* root) : AbstractPlayerScreen(root
     BindWidget(CustomColorLabel, "CustomColorLabel", WidgetKind::Text);
     BindWidget(CustomColorSpinner, "CustomColorSpinner");
     BindWidget(CustomLogoUrlField, "CustomLogoUrlField");
-    if (QQuickItem* chip = ItemOf(FindObject("FirstCharacChip"))) FirstCharacChip = new StatsChip(chip, chip);
-    if (QQuickItem* chip = ItemOf(FindObject("SecondCharacChip")))
+    if (QQuickItem* chip = qobject_cast<QQuickItem*>(FindObject("FirstCharacChip")))
+        FirstCharacChip = new StatsChip(chip, chip);
+    if (QQuickItem* chip = qobject_cast<QQuickItem*>(FindObject("SecondCharacChip")))
         SecondCharacChip = new StatsChip(chip, chip);
-    if (QQuickItem* sheet = ItemOf(FindObject("FriendshipDialog")))
+    if (QQuickItem* sheet = qobject_cast<QQuickItem*>(FindObject("FriendshipDialog")))
         FriendshipDialog = new GameBottomSheet(sheet, sheet);
-    if (QQuickItem* sheet = ItemOf(FindObject("EditSheet"))) EditSheet = new GameBottomSheet(sheet, sheet);
+    if (QQuickItem* sheet = qobject_cast<QQuickItem*>(FindObject("EditSheet")))
+        EditSheet = new GameBottomSheet(sheet, sheet);
     ConnectClick("MenuButton", [this] { OnEditClick(); });
     ConnectClick("FriendshipMeetingButton", [this] { OnImproveFriendshipClick(); });
     ConnectClick("FriendshipValidateButton", [this] { OnValidateFriendshipClick(); });
