@@ -3,6 +3,7 @@
 #include "frame/StopSignal.h"
 #include "store/OpenStore.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -10,6 +11,10 @@ namespace xb::server {
 
 int RunServiceMain(int argc, char** argv, const std::string& name, const std::string& storeFile,
                    const ServiceFactory& makeService) {
+    // A write to a client that went away fails with EPIPE instead of ending
+    // the service. httplib's server happens to ignore SIGPIPE as well; the
+    // frame does not lean on that.
+    std::signal(SIGPIPE, SIG_IGN);
     StopSignal stopSignal;
     try {
         auto config = ServiceConfig::FromArguments({argv + 1, argv + argc});

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,6 +57,17 @@ httplib::Client& ConnectionTo(const std::string& origin, const std::string& trus
     return *connection;
 }
 
+// The server let the kept connection go (its keep-alive ran out, or it
+// stopped) before the request came: the request could not be written, or the
+// connection ended before a status line came back. Either way the server did
+// not answer it, so it may be sent once more. A read that waited out the
+// time-out met a server that hangs, not one that closed, and is not sent again.
+bool ClosedBeforeAnswer(httplib::Error error, const httplib::Response& response,
+                        std::chrono::steady_clock::duration waited) {
+    if (error == httplib::Error::Write) return true;
+    return error == httplib::Error::Read && response.status == -1 && waited < HttpTransport::TIMEOUT;
+}
+
 } // namespace
 
 std::string_view HttpTransport::WithoutQuery(std::string_view url) {
@@ -99,7 +111,21 @@ HttpReply HttpTransport::Send(const HttpRequest& request) {
     httplib::Client& connection = ConnectionTo(address.origin, TrustFile());
     httplib::Response response;
     httplib::Error error = httplib::Error::Success;
-    if (!connection.send(message, response, error)) {
+    const auto sendOnce = [&] {
+        // httplib adds its own headers to the request it sends; each try starts from the one built here.
+        httplib::Request attempt = message;
+        body.clear();
+        response = {};
+        error = httplib::Error::Success;
+        return connection.send(attempt, response, error);
+    };
+    const bool kept = connection.is_socket_open();
+    const auto start = std::chrono::steady_clock::now();
+    bool answered = sendOnce();
+    // The failed try closed the socket, so the second goes on a fresh connection.
+    if (!answered && kept && ClosedBeforeAnswer(error, response, std::chrono::steady_clock::now() - start))
+        answered = sendOnce();
+    if (!answered) {
         if (tooLarge) throw HttpError(shown + " answered more than " + std::to_string(request.maxReplyBytes) + " bytes");
         throw HttpError(shown + " failed: " + httplib::to_string(error));
     }

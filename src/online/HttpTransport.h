@@ -3,8 +3,10 @@
 // checks (the certificate chain against the trust file of the online setting,
 // or the system's when none is set, and the host name), plain HTTP only to
 // this machine's loopback address. Each worker thread keeps one keep-alive
-// connection per host, with Nagle's delay off; connecting and reading give up
-// after TIMEOUT, so a hung server ends as a failure and never as a wait.
+// connection per host, with Nagle's delay off; a request that meets a kept
+// connection the server has let go is sent once more on a fresh one.
+// Connecting and reading give up after TIMEOUT, so a hung server ends as a
+// failure and never as a wait.
 // Nothing is logged here: a failure is thrown, with the address cut before
 // its query, so that no ticket or query value reaches a log.
 

@@ -67,10 +67,9 @@ void MakerTestServer::Start() {
         }
         response.status = 404;
     };
-    // As the real services answer: no Nagle delay. A kept connection is let go
-    // soon, so that stopping the server never waits long for a client's.
+    // As the real services answer: no Nagle delay.
     server_->set_tcp_nodelay(true);
-    server_->set_keep_alive_timeout(1);
+    server_->set_keep_alive_timeout(KEEP_ALIVE.count());
     server_->Get(".*", handle);
     server_->Post(".*", handle);
     port_ = server_->bind_to_any_port("127.0.0.1");

@@ -4,6 +4,7 @@
 // serving what the test sets and keeping every request it got. The game is
 // pointed at it while it lives.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,10 @@ struct ReceivedRequest {
 
 class MakerTestServer {
 public:
+    // How long a kept connection may idle before the server closes it:
+    // httplib's shortest, so that stopping never waits long for a client's.
+    static constexpr std::chrono::seconds KEEP_ALIVE{1};
+
     // Plain HTTP.
     MakerTestServer();
     // HTTPS with this certificate and key (PEM files).

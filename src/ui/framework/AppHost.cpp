@@ -4,6 +4,7 @@
 #include "model/Logger.h"
 #include "model/Resources.h"
 #include "model/TeamData.h"
+#include "online/BrokenPipes.h"
 #include "online/GameBackendHttp.h"
 #include "online/OnlineSetting.h"
 #include "online/PlayfabService.h"
@@ -183,6 +184,7 @@ ScreenManager* AppHost::StartScreens(QQuickItem* sceneRoot, const std::filesyste
 }
 
 int AppHost::Run(int argc, char** argv, const char* version, const char* assetsFolder) {
+    IgnoreBrokenPipes();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("XB21, a baseball franchise-management game."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
