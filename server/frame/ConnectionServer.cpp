@@ -14,6 +14,7 @@ constexpr auto kLinger = std::chrono::seconds(2);
 constexpr std::size_t kLingerBytes = 1024 * 1024;
 
 struct Answering {
+    const ConnectionStream& stream;
     bool endConnection = false;
 };
 
@@ -56,6 +57,10 @@ void EndConnectionAfterAnswer(httplib::Response& response) {
     if (tAnswering) tAnswering->endConnection = true;
 }
 
+bool HeadersOverCap() {
+    return tAnswering && tAnswering->stream.HeadersOverCap();
+}
+
 bool ServeConnection(socket_t socket, SSL_CTX* tls, const ConnectionSettings& settings, const RequestStep& step) {
     SetTimeout(socket, SO_RCVTIMEO, settings.readTimeoutMs);
     SetTimeout(socket, SO_SNDTIMEO, settings.writeTimeoutMs);
@@ -63,16 +68,17 @@ bool ServeConnection(socket_t socket, SSL_CTX* tls, const ConnectionSettings& se
     bool served = !tls || ssl;
     bool inputLeft = false;
     if (served) {
-        ConnectionStream stream(socket, ssl, settings.readTimeoutMs, settings.writeTimeoutMs);
+        ConnectionStream stream(socket, ssl, settings.caps, settings.readTimeoutMs, settings.writeTimeoutMs);
         const std::function<void(httplib::Request&)> setup = [ssl](httplib::Request& request) { request.ssl = ssl; };
         for (std::size_t left = settings.keepAliveMaxCount;
              left > 0 && *settings.listener != INVALID_SOCKET && stream.Readable(settings.keepAliveTimeoutMs); --left) {
-            Answering answering;
+            stream.StartRequest();
+            Answering answering{stream};
             tAnswering = &answering;
             bool clientCloses = false;
             served = step(stream, left == 1, clientCloses, setup);
             tAnswering = nullptr;
-            inputLeft = served && answering.endConnection;
+            inputLeft = served && (answering.endConnection || !stream.HeadersRead());
             if (!served || clientCloses || inputLeft) break;
         }
     }

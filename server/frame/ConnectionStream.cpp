@@ -40,11 +40,19 @@ void Address(socket_t socket, bool peer, std::string& ip, int& port) {
 
 } // namespace
 
-ConnectionStream::ConnectionStream(socket_t socket, SSL* ssl, int readTimeoutMs, int writeTimeoutMs)
-    : socket_(socket), ssl_(ssl), readTimeoutMs_(readTimeoutMs), writeTimeoutMs_(writeTimeoutMs) {}
+ConnectionStream::ConnectionStream(socket_t socket, SSL* ssl, HeaderCaps caps, int readTimeoutMs, int writeTimeoutMs)
+    : socket_(socket), ssl_(ssl), caps_(caps), readTimeoutMs_(readTimeoutMs), writeTimeoutMs_(writeTimeoutMs) {}
 
 bool ConnectionStream::Readable(int timeoutMs) const {
     return begin_ < end_ || (ssl_ && SSL_pending(ssl_) > 0) || Polled(socket_, POLLIN, timeoutMs);
+}
+
+void ConnectionStream::StartRequest() {
+    phase_ = Phase::RequestLine;
+    blockBytes_ = 0;
+    headerLines_ = 0;
+    lineBytes_ = 0;
+    lastByte_ = 0;
 }
 
 bool ConnectionStream::is_readable() const {
@@ -56,15 +64,27 @@ bool ConnectionStream::is_writable() const {
 }
 
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
+    if (overCap_) return 0;
     if (begin_ == end_) {
         const ssize_t received = Receive();
         if (received <= 0) return received;
         begin_ = 0;
         end_ = static_cast<std::size_t>(received);
     }
-    const std::size_t served = std::min(size, end_ - begin_);
-    std::memcpy(ptr, buffer_.data() + begin_, served);
-    begin_ += served;
+    std::size_t served = 0;
+    for (; served < size && begin_ < end_ && phase_ != Phase::Body; ++served) {
+        if (!Count(buffer_[begin_])) {
+            overCap_ = true;
+            break;
+        }
+        ptr[served] = buffer_[begin_++];
+    }
+    if (phase_ == Phase::Body) {
+        const std::size_t more = std::min(size - served, end_ - begin_);
+        std::memcpy(ptr + served, buffer_.data() + begin_, more);
+        begin_ += more;
+        served += more;
+    }
     return static_cast<ssize_t>(served);
 }
 
@@ -93,6 +113,28 @@ ssize_t ConnectionStream::Receive() {
     const int received = SSL_read(ssl_, buffer_.data(), static_cast<int>(buffer_.size()));
     if (received > 0) return received;
     return SSL_get_error(ssl_, received) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+}
+
+bool ConnectionStream::Count(char byte) {
+    ++blockBytes_;
+    ++lineBytes_;
+    // The library refuses a longer header line with a 400 once it holds all
+    // of it; stopping at its length here makes that a 431 too.
+    if (blockBytes_ > caps_.bytes || (phase_ == Phase::Headers && lineBytes_ > CPPHTTPLIB_HEADER_MAX_LENGTH))
+        return false;
+    if (byte == '\n') {
+        if (phase_ == Phase::RequestLine) {
+            phase_ = Phase::Headers;
+        } else if (lineBytes_ == 2 && lastByte_ == '\r') {
+            // The blank line, the only end of headers the library knows.
+            phase_ = Phase::Body;
+        } else if (++headerLines_ > caps_.lines) {
+            return false;
+        }
+        lineBytes_ = 0;
+    }
+    lastByte_ = byte;
+    return true;
 }
 
 } // namespace xb::server

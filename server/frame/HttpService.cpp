@@ -39,7 +39,9 @@ std::string QueryOf(const httplib::Request& request) {
 }
 
 std::string LibraryRefusal(int status) {
-    return status == 404 ? "No such route" : "Refused";
+    if (status == 404) return "No such route";
+    if (status == 431) return "The request's headers are too large";
+    return "Refused";
 }
 
 // Reads and drops the body of a request refused before its body was read,
@@ -59,9 +61,10 @@ void DropBody(const httplib::Request& request, const httplib::ContentReader& rea
 }
 
 std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config) {
-    if (config.plainHttp) return std::make_unique<ConnectionServer<httplib::Server>>();
-    auto server =
-        std::make_unique<ConnectionServer<httplib::SSLServer>>(config.certFile.c_str(), config.keyFile.c_str());
+    const HeaderCaps caps{config.maxHeaderBytes, config.maxHeaderLines};
+    if (config.plainHttp) return std::make_unique<ConnectionServer<httplib::Server>>(caps);
+    auto server = std::make_unique<ConnectionServer<httplib::SSLServer>>(caps, config.certFile.c_str(),
+                                                                         config.keyFile.c_str());
     if (!server->is_valid())
         throw std::runtime_error("Cannot load the certificate " + config.certFile.string() + " and its key");
     return server;
@@ -98,6 +101,7 @@ HttpService::HttpService(const ServiceConfig& config, ServiceClock& clock)
         if (!response.body.empty()) return;
         // The library answers these before it reads the body, some before the headers end.
         EndConnectionAfterAnswer(response);
+        if (HeadersOverCap()) response.status = 431;
         Log(request.method + " (no route) " + std::to_string(response.status));
         Answer(response, response.status, {{"error", LibraryRefusal(response.status)}});
     });

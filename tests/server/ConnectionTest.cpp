@@ -15,6 +15,19 @@ std::string Request(const std::string& method, const std::string& target, const 
            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+// "GET /health" with `lines` header lines, padded so that the request line,
+// the headers and the blank line are `bytes` long.
+std::string HealthWithHeaders(std::size_t lines, std::size_t bytes) {
+    std::string request = "GET /health HTTP/1.1\r\n";
+    const std::size_t room = bytes - request.size() - 2;
+    for (std::size_t i = 0; i < lines; ++i) {
+        const std::string name = "X-Pad-" + std::to_string(i) + ": ";
+        const std::size_t length = room / lines + (i < room % lines ? 1 : 0);
+        request += name + std::string(length - name.size() - 2, 'p') + "\r\n";
+    }
+    return request + "\r\n";
+}
+
 int Status(const httplib::Result& result) {
     return result ? result->status : 0;
 }
@@ -71,6 +84,36 @@ TEST(ConnectionRefusals, TheNextRequestOnTheConnectionIsReadFromItsOwnFirstByte)
     }
 }
 
+TEST(ConnectionHeaderCaps, HeadersPastEitherCapAre431AndEndTheirConnection) {
+    BackendProcess backend({"--max-header-bytes", "16384", "--max-header-lines", "10"});
+    const struct {
+        const char* name;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"at both caps", HealthWithHeaders(10, 16384), 200},
+        {"a line more", HealthWithHeaders(11, 2000), 431},
+        {"a byte more", HealthWithHeaders(10, 16385), 431},
+        {"a line longer than the library takes", HealthWithHeaders(1, 9000), 431},
+        {"a megabyte", HealthWithHeaders(10, 1024 * 1024), 431},
+    };
+    for (const auto& headers : cases) {
+        SCOPED_TRACE(headers.name);
+        {
+            RawConnection connection(backend.Port());
+            connection.Send(headers.request);
+            const auto answer = connection.Read();
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->status, headers.status) << answer->body;
+            if (headers.status == 431) {
+                EXPECT_EQ(answer->Header("connection"), "close");
+                EXPECT_FALSE(connection.Read()) << "the connection goes on";
+            }
+        }
+        EXPECT_EQ(BackendClient(backend.Port()).Get("/health").status, 200);
+    }
+}
+
 TEST(ConnectionTls, AKeptConnectionCarriesRefusalsAndTheRequestsAfterThem) {
     xb::test::TempDir folder;
     const auto files = testing::MakeSelfSignedCertificate(folder.Path());
@@ -88,6 +131,9 @@ TEST(ConnectionTls, AKeptConnectionCarriesRefusalsAndTheRequestsAfterThem) {
     EXPECT_EQ(Status(http.Post("/login/custom", login, "application/json")), 429);
     EXPECT_EQ(Status(http.Get("/health")), 200);
     EXPECT_EQ(sockets, 1);
+    EXPECT_EQ(Status(http.Get("/health", {{"X-Pad", std::string(70'000, 'p')}})), 431);
+    EXPECT_EQ(Status(http.Get("/health")), 200);
+    EXPECT_EQ(sockets, 2) << "a new connection after the one the cap ended";
 }
 
 } // namespace
