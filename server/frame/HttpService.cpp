@@ -1,5 +1,6 @@
 #include "frame/HttpService.h"
 
+#include "frame/ConnectionServer.h"
 #include "frame/Crypto.h"
 #include "frame/HttpError.h"
 #include "store/IStore.h"
@@ -37,9 +38,33 @@ std::string QueryOf(const httplib::Request& request) {
     return at == std::string::npos ? std::string() : request.target.substr(at + 1);
 }
 
+std::string LibraryRefusal(int status) {
+    if (status == 404) return "No such route";
+    if (status == 431) return "The request's headers are too large";
+    return "Refused";
+}
+
+// Reads and drops the body of a request refused before its body was read,
+// when its length is given and within the route's cap; otherwise the
+// connection ends with the answer. Either way the next request on the
+// connection is read from its own first byte.
+void DropBody(const httplib::Request& request, const httplib::ContentReader& reader, std::size_t cap,
+              httplib::Response& response) {
+    std::size_t seen = 0;
+    const auto drop = [&seen, cap](const char*, std::size_t length) { return (seen += length) <= cap; };
+    const bool dropped = request.has_header("Content-Length") &&
+                         request.get_header_value<std::uint64_t>("Content-Length") <= cap &&
+                         (request.is_multipart_form_data()
+                              ? reader([](const httplib::MultipartFormData&) { return true; }, drop)
+                              : reader(drop));
+    if (!dropped) EndConnectionAfterAnswer(response);
+}
+
 std::unique_ptr<httplib::Server> MakeServer(const ServiceConfig& config) {
-    if (config.plainHttp) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(config.certFile.c_str(), config.keyFile.c_str());
+    const HeaderCaps caps{config.maxHeaderBytes, config.maxHeaderLines};
+    if (config.plainHttp) return std::make_unique<ConnectionServer<httplib::Server>>(caps);
+    auto server = std::make_unique<ConnectionServer<httplib::SSLServer>>(caps, config.certFile.c_str(),
+                                                                         config.keyFile.c_str());
     if (!server->is_valid())
         throw std::runtime_error("Cannot load the certificate " + config.certFile.string() + " and its key");
     return server;
@@ -74,8 +99,11 @@ HttpService::HttpService(const ServiceConfig& config, ServiceClock& clock)
     server_->set_payload_max_length(std::max(config_.maxBodyBytes, config_.maxUploadBytes));
     server_->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (!response.body.empty()) return;
+        // The library answers these before it reads the body, some before the headers end.
+        EndConnectionAfterAnswer(response);
+        if (HeadersOverCap()) response.status = 431;
         Log(request.method + " (no route) " + std::to_string(response.status));
-        Answer(response, response.status, {{"error", response.status == 404 ? "No such route" : "Refused"}});
+        Answer(response, response.status, {{"error", LibraryRefusal(response.status)}});
     });
 
     Get("GET health", "/health", [](RequestContext&) { return nlohmann::json{{"status", "ok"}}; });
@@ -129,12 +157,17 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
                      const httplib::ContentReader* reader) {
         const auto started = std::chrono::steady_clock::now();
         try {
-            if (options.rateLimited && !limiter_.Allow(request.remote_addr, clock_.NowMs()))
+            if (options.rateLimited && !limiter_.Allow(request.remote_addr, clock_.NowMs())) {
+                if (reader) DropBody(request, *reader, cap, response);
                 throw HttpError(429, "Too many requests; try again in a minute");
+            }
             RequestContext context{request, {}, {}, {}};
             for (std::size_t i = 1; i < request.matches.size(); ++i) context.pathParts.push_back(request.matches[i]);
             if (reader) {
-                if (request.is_multipart_form_data()) throw HttpError(415, "Multipart bodies are not taken");
+                if (request.is_multipart_form_data()) {
+                    DropBody(request, *reader, cap, response);
+                    throw HttpError(415, "Multipart bodies are not taken");
+                }
                 bool tooLarge = request.get_header_value<std::uint64_t>("Content-Length") > cap;
                 const bool read = !tooLarge && (*reader)([&](const char* data, std::size_t length) {
                     if (context.body.size() + length > cap) {
@@ -145,12 +178,16 @@ void HttpService::Add(Method method, const std::string& name, const std::string&
                     return true;
                 });
                 // What is left of the body unread would be taken for the next request.
-                if (tooLarge || !read) response.set_header("Connection", "close");
+                if (tooLarge || !read) EndConnectionAfterAnswer(response);
                 if (tooLarge) throw HttpError(413, "The body is larger than " + std::to_string(cap) + " bytes");
                 if (!read) throw HttpError(400, "The body could not be read");
                 if (!options.rawBody)
                     context.fields = RequestFields::FromBody(request.get_header_value("Content-Type"), context.body);
             } else {
+                // The library reads no body of a GET; one left would be taken for the next request.
+                if (request.has_header("Transfer-Encoding") ||
+                    request.get_header_value<std::uint64_t>("Content-Length") > 0)
+                    EndConnectionAfterAnswer(response);
                 context.fields = RequestFields::FromQuery(QueryOf(request));
             }
             response.status = 200;

@@ -2,9 +2,10 @@
 // The HTTP frame both services stand on: one listener (HTTPS, or plain HTTP
 // for tests), the library's settings that keep loopback traffic fast (no
 // Nagle delay, long keep-alive, a pool as large as the configuration says),
-// bodies read through our own cap and decoder, a rate limit per address where
-// a route asks for one, an access log without secrets, "GET /health", the admin
-// routes of test runs, and a stop that lets running requests end.
+// headers under our caps, bodies read through our own cap and decoder (a
+// refused one dropped or its connection ended), a rate limit per address where
+// a route asks for one, an access log without secrets, "GET /health", the
+// admin routes of test runs, and a stop that lets running requests end.
 
 #include "frame/RateLimiter.h"
 #include "frame/RequestFields.h"

@@ -76,6 +76,8 @@ nlohmann::json Defaults() {
             {"workers", d.workers},
             {"keepAliveMaxCount", d.keepAliveMaxCount},
             {"keepAliveTimeoutSeconds", d.keepAliveTimeoutSeconds},
+            {"maxHeaderBytes", d.maxHeaderBytes},
+            {"maxHeaderLines", d.maxHeaderLines},
             {"maxBodyBytes", d.maxBodyBytes},
             {"maxUploadBytes", d.maxUploadBytes},
             {"loginsPerMinute", d.loginsPerMinute},
@@ -141,6 +143,8 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
     Take(settings, "workers", config.workers);
     Take(settings, "keepAliveMaxCount", config.keepAliveMaxCount);
     Take(settings, "keepAliveTimeoutSeconds", config.keepAliveTimeoutSeconds);
+    Take(settings, "maxHeaderBytes", config.maxHeaderBytes);
+    Take(settings, "maxHeaderLines", config.maxHeaderLines);
     Take(settings, "maxBodyBytes", config.maxBodyBytes);
     Take(settings, "maxUploadBytes", config.maxUploadBytes);
     Take(settings, "loginsPerMinute", config.loginsPerMinute);
@@ -158,6 +162,8 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
 
     if (config.workers < 1 || config.workers > 1024) throw std::invalid_argument("workers must be 1 to 1024");
     if (config.keepAliveMaxCount < 1) throw std::invalid_argument("keepAliveMaxCount must be positive");
+    if (config.maxHeaderBytes < 1 || config.maxHeaderLines < 1)
+        throw std::invalid_argument("maxHeaderBytes and maxHeaderLines must be positive");
     if (config.loginsPerMinute < 1 || config.loginBurst < 1)
         throw std::invalid_argument("loginsPerMinute and loginBurst must be positive");
     // scrypt wants a power of two above 1.

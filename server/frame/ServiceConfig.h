@@ -26,6 +26,10 @@ struct ServiceConfig {
     int keepAliveMaxCount = 100000;
     // An idle connection is closed after this; a stop waits for it as long.
     int keepAliveTimeoutSeconds = 5;
+    // A request's line and headers together, and its header lines; past
+    // either the answer is 431 and the connection ends.
+    std::size_t maxHeaderBytes = 64 * 1024;
+    std::size_t maxHeaderLines = 100;
     std::size_t maxBodyBytes = 64 * 1024;
     std::size_t maxUploadBytes = 8 * 1024 * 1024;
     int loginsPerMinute = 30;

@@ -31,6 +31,7 @@ TEST(ServiceConfig, TheCommandLineSetsTheFilesSettingsAndRefusesWhatIsUnsafeOrUn
         {"--plain-http", "--workers", "many"},
         {"--plain-http", "--scrypt-cost", "1000"},
         {"--plain-http", "--max-body-bytes", "-1"},
+        {"--plain-http", "--max-header-lines", "0"},
         {"--plain-http", "--ticket-key", "short"},
         {"--plain-http", "--no-such-setting", "1"},
         {"--plain-http", "stray"},

@@ -1,0 +1,140 @@
+#include "BackendFixture.h"
+#include "RawConnection.h"
+#include "testing/SelfSignedCertificate.h"
+
+#include <httplib.h>
+
+namespace xb::server::test {
+namespace {
+
+const std::string kHealth = "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+std::string Request(const std::string& method, const std::string& target, const std::string& contentType,
+                    const std::string& body) {
+    return method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: " + contentType +
+           "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// "GET /health" with `lines` header lines, padded so that the request line,
+// the headers and the blank line are `bytes` long.
+std::string HealthWithHeaders(std::size_t lines, std::size_t bytes) {
+    std::string request = "GET /health HTTP/1.1\r\n";
+    const std::size_t room = bytes - request.size() - 2;
+    for (std::size_t i = 0; i < lines; ++i) {
+        const std::string name = "X-Pad-" + std::to_string(i) + ": ";
+        const std::size_t length = room / lines + (i < room % lines ? 1 : 0);
+        request += name + std::string(length - name.size() - 2, 'p') + "\r\n";
+    }
+    return request + "\r\n";
+}
+
+int Status(const httplib::Result& result) {
+    return result ? result->status : 0;
+}
+
+TEST(ConnectionRefusals, TheNextRequestOnTheConnectionIsReadFromItsOwnFirstByte) {
+    BackendProcess backend({"--logins-per-minute", "1", "--login-burst", "1"});
+    // Spends the one login of the minute.
+    BackendClient(backend.Port()).Login("first");
+
+    struct Case {
+        const char* name;
+        std::string request;
+        int status;
+        // The connection goes on, or ends with the answer.
+        bool kept;
+    };
+    // Longer than the library reads ahead, so most of each body is still unread when it is refused.
+    const std::string pad(8000, 'p');
+    const std::string multipart =
+        "--cut\r\nContent-Disposition: form-data; name=\"name\"\r\n\r\n" + pad + "\r\n--cut--\r\n";
+    const Case cases[] = {
+        {"a rate-limited login's JSON",
+         Request("POST", "/login/custom", "application/json",
+                 R"({"titleId":"XB21","customId":"late","create":true,"pad":")" + pad + R"("})"),
+         429, true},
+        {"a rate-limited login's form",
+         Request("POST", "/login/email", "application/x-www-form-urlencoded",
+                 "titleId=XB21&email=a%40b.org&password=secret&pad=" + pad),
+         429, true},
+        {"a multipart body", Request("POST", "/events", "multipart/form-data; boundary=cut", multipart), 415, true},
+        {"a body above the cap", Request("POST", "/events", "application/json", std::string(70'000, 'x')), 413, false},
+        {"a body sent with a GET", Request("GET", "/health", "text/plain", "GET /no/such/route HTTP/1.1\r\n\r\n"), 200,
+         false},
+        {"a target longer than the library takes", Request("POST", "/" + std::string(9000, 'a'), "application/json", "{}"),
+         414, false},
+    };
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        RawConnection connection(backend.Port());
+        connection.Send(refusal.request);
+        const auto answer = connection.Read();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, refusal.status) << answer->body;
+        connection.Send(kHealth);
+        const auto next = connection.Read();
+        if (refusal.kept) {
+            ASSERT_TRUE(next) << "the connection ended";
+            EXPECT_EQ(next->status, 200);
+            EXPECT_EQ(next->body, R"({"status":"ok"})");
+        } else {
+            EXPECT_EQ(answer->Header("connection"), "close");
+            EXPECT_FALSE(next) << "answered " << next->status << " " << next->body;
+        }
+    }
+}
+
+TEST(ConnectionHeaderCaps, HeadersPastEitherCapAre431AndEndTheirConnection) {
+    BackendProcess backend({"--max-header-bytes", "16384", "--max-header-lines", "10"});
+    const struct {
+        const char* name;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"at both caps", HealthWithHeaders(10, 16384), 200},
+        {"a line more", HealthWithHeaders(11, 2000), 431},
+        {"a byte more", HealthWithHeaders(10, 16385), 431},
+        {"a line longer than the library takes", HealthWithHeaders(1, 9000), 431},
+        {"a megabyte", HealthWithHeaders(10, 1024 * 1024), 431},
+    };
+    for (const auto& headers : cases) {
+        SCOPED_TRACE(headers.name);
+        {
+            RawConnection connection(backend.Port());
+            connection.Send(headers.request);
+            const auto answer = connection.Read();
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->status, headers.status) << answer->body;
+            if (headers.status == 431) {
+                EXPECT_EQ(answer->Header("connection"), "close");
+                EXPECT_FALSE(connection.Read()) << "the connection goes on";
+            }
+        }
+        EXPECT_EQ(BackendClient(backend.Port()).Get("/health").status, 200);
+    }
+}
+
+TEST(ConnectionTls, AKeptConnectionCarriesRefusalsAndTheRequestsAfterThem) {
+    xb::test::TempDir folder;
+    const auto files = testing::MakeSelfSignedCertificate(folder.Path());
+    BackendProcess backend({"--no-plain-http", "--cert-file", files.certificate.string(), "--key-file",
+                            files.key.string(), "--logins-per-minute", "1", "--login-burst", "1"});
+    httplib::SSLClient http("127.0.0.1", backend.Port());
+    http.set_ca_cert_path(files.certificate.c_str());
+    http.enable_server_certificate_verification(true);
+    http.set_keep_alive(true);
+    int sockets = 0;
+    http.set_socket_options([&sockets](int) { ++sockets; });
+
+    const std::string login = R"({"titleId":"XB21","customId":"over-tls","create":true})";
+    EXPECT_EQ(Status(http.Post("/login/custom", login, "application/json")), 200);
+    EXPECT_EQ(Status(http.Post("/login/custom", login, "application/json")), 429);
+    EXPECT_EQ(Status(http.Get("/health")), 200);
+    EXPECT_EQ(sockets, 1);
+    EXPECT_EQ(Status(http.Get("/health", {{"X-Pad", std::string(70'000, 'p')}})), 431);
+    EXPECT_EQ(Status(http.Get("/health")), 200);
+    EXPECT_EQ(sockets, 2) << "a new connection after the one the cap ended";
+}
+
+} // namespace
+} // namespace xb::server::test

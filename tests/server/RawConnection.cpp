@@ -1,0 +1,87 @@
+#include "RawConnection.h"
+
+#include <arpa/inet.h>
+#include <cctype>
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace xb::server::test {
+namespace {
+
+// Only against a service that stopped answering, which the test then reports.
+constexpr timeval kGiveUp{30, 0};
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+std::string RawAnswer::Header(const std::string& lowerCaseName) const {
+    const auto found = headers.find(lowerCaseName);
+    return found == headers.end() ? std::string() : found->second;
+}
+
+RawConnection::RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (socket_ < 0 || ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kGiveUp, sizeof(kGiveUp)) != 0 ||
+        ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+        throw std::runtime_error("Cannot connect to port " + std::to_string(port));
+}
+
+RawConnection::~RawConnection() {
+    if (socket_ >= 0) ::close(socket_);
+}
+
+void RawConnection::Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+}
+
+std::optional<RawAnswer> RawConnection::Read() {
+    std::size_t headEnd = 0;
+    while ((headEnd = buffer_.find("\r\n\r\n")) == std::string::npos)
+        if (!Receive()) return std::nullopt;
+    RawAnswer answer;
+    // "HTTP/1.1 200 OK", then "Name: value" lines.
+    answer.status = std::stoi(buffer_.substr(9, 3));
+    for (std::size_t line = buffer_.find("\r\n") + 2; line < headEnd;) {
+        const std::size_t end = buffer_.find("\r\n", line);
+        const std::size_t colon = buffer_.find(':', line);
+        if (colon < end) {
+            const std::size_t value = buffer_.find_first_not_of(' ', colon + 1);
+            answer.headers[Lower(buffer_.substr(line, colon - line))] = buffer_.substr(value, end - value);
+        }
+        line = end + 2;
+    }
+    buffer_.erase(0, headEnd + 4);
+    const std::string declared = answer.Header("content-length");
+    const std::size_t length = declared.empty() ? 0 : std::stoul(declared);
+    while (buffer_.size() < length)
+        if (!Receive()) return std::nullopt;
+    answer.body = buffer_.substr(0, length);
+    buffer_.erase(0, length);
+    return answer;
+}
+
+bool RawConnection::Receive() {
+    char bytes[4096];
+    const ssize_t received = ::recv(socket_, bytes, sizeof(bytes), 0);
+    if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) ADD_FAILURE() << "The service sent nothing more";
+    if (received <= 0) return false;
+    buffer_.append(bytes, static_cast<std::size_t>(received));
+    return true;
+}
+
+} // namespace xb::server::test
