@@ -15,7 +15,7 @@ namespace {
 // Only against a service that stopped answering, which the test then reports.
 constexpr timeval kGiveUp{30, 0};
 
-std::string Lower(std::string text) {
+std::string LowerCased(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -61,7 +61,7 @@ std::optional<RawAnswer> RawConnection::Read() {
         const std::size_t colon = buffer_.find(':', line);
         if (colon < end) {
             const std::size_t value = buffer_.find_first_not_of(' ', colon + 1);
-            answer.headers[Lower(buffer_.substr(line, colon - line))] = buffer_.substr(value, end - value);
+            answer.headers[LowerCased(buffer_.substr(line, colon - line))] = buffer_.substr(value, end - value);
         }
         line = end + 2;
     }
