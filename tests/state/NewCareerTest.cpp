@@ -16,6 +16,7 @@
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 #include "state/WorkerPool.h"
+#include "support/KeptRegistration.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"
 
@@ -299,12 +300,9 @@ class StandInRoster : public CustomRoster {};
 // Takes the game type for the test and gives it back, registration and all.
 struct BorrowedGameType {
     explicit BorrowedGameType(GameType type) : type(type) { DataContainer::Instance().Type = type; }
-    ~BorrowedGameType() {
-        DataContainer::Instance().Type = GameType::Baseball;
-        if (registered) SportRegistry::Instance().Register(type, *registered);
-    }
+    ~BorrowedGameType() { DataContainer::Instance().Type = GameType::Baseball; }
     GameType type;
-    std::optional<SportRegistration> registered = SportRegistry::Instance().Find(type);
+    test::KeptRegistration registration{type};
 };
 
 TEST_F(NewCareerCreation, TheGameTypesSportMakesAndKeepsTheLeague) {
