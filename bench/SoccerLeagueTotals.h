@@ -31,6 +31,8 @@ struct SoccerLeagueTotals {
             }
     }
 
+    bool operator==(const SoccerLeagueTotals&) const = default;
+
     void Print() const {
         const double teamGames = 2.0 * games;
         std::printf("soccer league per team-game: goals %.2f, shots %.1f, on target %.1f, xG %.2f, pass completion "

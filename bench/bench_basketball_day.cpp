@@ -3,11 +3,12 @@
 // games, the teams after each game, the contracts, the news, the weekly
 // trades, the awards and the phase change into the playoffs), the playoffs,
 // the season's own change into the off-season, the 32 off-season days and
-// the 8-day preseason, on a store in memory with a fixed seed. It prints each
-// phase's time, and the league days' averages per team-game as the match
-// benchmark does, so that a change made for speed can be checked not to
-// change the results.
+// the 8-day preseason, on a store in memory with a fixed seed, each year from
+// an empty slot. It prints the first year's time of each phase, and the league
+// days' averages per team-game as the match benchmark does, so that a change
+// made for speed can be checked not to change the results.
 
+#include "FirstIterationTotals.h"
 #include "MemoryDataSaver.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,8 @@ struct DayTotals {
                     }
             }
     }
+    bool operator==(const DayTotals&) const = default;
+
     void Print() const {
         const double teamGames = 2.0 * games;
         std::printf("basketball league days per team-game: points %.1f, rebounds %.1f, assists %.1f, "
@@ -79,17 +83,20 @@ private:
 void BM_BasketballYear(benchmark::State& state) {
     Resources::SetRoot(XB_BENCH_ASSETS_DIR);
     auto& hub = DataContainer::Instance();
-    const auto saver = std::make_shared<bench::MemoryDataSaver>();
-    saver->SetCurrentGameId("bench-basketball-day");
-    hub.DataSaver = saver;
     hub.Type = GameType::Basketball;
-    // The farm team's first letter needs an inbox; the day itself writes none.
-    hub.TextEngineFactory = std::make_shared<BasketballTextEngineFactory>(saver);
     const auto sport = *SportRegistry::Instance().Find(GameType::Basketball);
 
-    bool printed = false;
+    static bench::FirstIterationTotals<DayTotals> figures;
+    std::optional<PhaseClock> firstYear;
     for (auto _ : state) {
         state.PauseTiming();
+        // Every year starts from an empty slot with new text engines: what one
+        // year left behind (the farm team among them) must not change the next.
+        const auto saver = std::make_shared<bench::MemoryDataSaver>();
+        saver->SetCurrentGameId("bench-basketball-day");
+        hub.DataSaver = saver;
+        // The farm team's first letter needs an inbox; the day itself writes none.
+        hub.TextEngineFactory = std::make_shared<BasketballTextEngineFactory>(saver);
         RandomExtension::Seed(2026);
         auto user = std::make_shared<BasketballTeam>("Gullhaven", "Comets", "#224466");
         const auto season = std::dynamic_pointer_cast<BasketballSeason>(
@@ -102,14 +109,11 @@ void BM_BasketballYear(benchmark::State& state) {
         while (!season->IsInPlayoffs())
             season->FinishCurrentGameDay(day);
         clock.Lap("regular season");
-        std::unique_ptr<DayTotals> totals;
-        if (!printed) {
-            state.PauseTiming();
-            totals = std::make_unique<DayTotals>();
-            totals->Add(*season);
-            state.ResumeTiming();
-            clock.Restart();
-        }
+        state.PauseTiming();
+        DayTotals totals;
+        totals.Add(*season);
+        state.ResumeTiming();
+        clock.Restart();
         while (!season->IsSeasonComplete())
             season->FinishCurrentGameDay(day);
         clock.Lap("playoffs");
@@ -126,17 +130,17 @@ void BM_BasketballYear(benchmark::State& state) {
         clock.Lap("preseason");
 
         state.PauseTiming();
-        if (!printed) {
-            printed = true;
-            totals->Print();
-            clock.Print();
-        }
+        if (!firstYear) firstYear = clock;
+        const bool sameLeague = figures.Keep(state, totals);
         season->DeleteAllGameDays();
+        hub.TextEngineFactory.reset();
+        hub.RestartGame();
+        hub.DataSaver.reset();
+        if (!sameLeague) break;
         state.ResumeTiming();
     }
-    hub.TextEngineFactory.reset();
-    hub.RestartGame();
-    hub.DataSaver.reset();
+    figures.PrintOnce();
+    if (firstYear) firstYear->Print();
 }
 BENCHMARK(BM_BasketballYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 

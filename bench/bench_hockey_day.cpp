@@ -7,6 +7,7 @@
 // league days' averages per team-game, as the match benchmark does, so that
 // a change made for speed can be checked not to change the results.
 
+#include "FirstIterationTotals.h"
 #include "MemoryDataSaver.h"
 #include "model/PlayerProfile.h"
 #include "model/RandomExtension.h"
@@ -48,6 +49,8 @@ struct DayTotals {
                     }
             }
     }
+    bool operator==(const DayTotals&) const = default;
+
     void Print() const {
         const double teamGames = 2.0 * games;
         std::printf(
@@ -63,6 +66,7 @@ void BM_HockeySeasonDays(benchmark::State& state) {
     hub.Type = GameType::Hockey;
     const auto sport = *SportRegistry::Instance().Find(GameType::Hockey);
 
+    static bench::FirstIterationTotals<DayTotals> figures;
     for (auto _ : state) {
         state.PauseTiming();
         // Every season starts from an empty slot with new text engines and
@@ -92,17 +96,17 @@ void BM_HockeySeasonDays(benchmark::State& state) {
             season->FinishCurrentGameDay(day);
 
         state.PauseTiming();
-        if (state.iterations() == 0) {
-            DayTotals totals;
-            totals.Add(*season);
-            totals.Print();
-        }
+        DayTotals totals;
+        totals.Add(*season);
+        const bool sameLeague = figures.Keep(state, totals);
         season->DeleteAllGameDays();
         hub.TextEngineFactory.reset();
         hub.RestartGame();
         hub.DataSaver.reset();
+        if (!sameLeague) break;
         state.ResumeTiming();
     }
+    figures.PrintOnce();
 }
 BENCHMARK(BM_HockeySeasonDays)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,6 +4,7 @@
 // team-game beside the time, so that a change made for speed can be checked
 // not to change the results.
 
+#include "FirstIterationTotals.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
 #include "sports/hockey/HockeyGame.h"
@@ -62,6 +63,8 @@ struct LeagueTotals {
             }
     }
 
+    bool operator==(const LeagueTotals&) const = default;
+
     void Print() const {
         const double teamGames = 2.0 * games;
         std::printf("hockey league per team-game: goals %.2f, shots %.1f, save %% %.3f, hits %.1f, blocks %.1f, "
@@ -87,6 +90,7 @@ BENCHMARK(BM_HockeyGame);
 
 void BM_HockeySeasonGames(benchmark::State& state) {
     std::int64_t played = 0;
+    static xb::bench::FirstIterationTotals<LeagueTotals> figures;
     for (auto _ : state) {
         state.PauseTiming();
         RandomExtension::Seed(2026);
@@ -104,9 +108,10 @@ void BM_HockeySeasonGames(benchmark::State& state) {
         }
         played += totals.games;
         state.PauseTiming();
-        if (state.iterations() == 0) totals.Print();
+        if (!figures.Keep(state, totals)) break;
         state.ResumeTiming();
     }
+    figures.PrintOnce();
     state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(played),
                                                             benchmark::Counter::kIsRate);
 }

@@ -4,10 +4,11 @@
 // clubs' training, the contracts, the mid-season rebuilding, the calendar's
 // phase changes) and every side step of the calendar (the transfers inside
 // the windows, the injuries, the award votes), on a store in memory with a
-// fixed seed. It prints the
-// league days' averages per team-game, as the match benchmark does, so that
-// a change made for speed can be checked not to change the results.
+// fixed seed, each season from an empty slot. It prints the league days'
+// averages per team-game once, as the match benchmark does, so that a change
+// made for speed can be checked not to change the results.
 
+#include "FirstIterationTotals.h"
 #include "MemoryDataSaver.h"
 #include "SoccerLeagueTotals.h"
 #include "model/PlayerProfile.h"
@@ -32,17 +33,21 @@ using namespace xb;
 void BM_SoccerSeasonDays(benchmark::State& state) {
     Resources::SetRoot(XB_BENCH_ASSETS_DIR);
     auto& hub = DataContainer::Instance();
-    const auto saver = std::make_shared<bench::MemoryDataSaver>();
-    saver->SetCurrentGameId("bench-soccer-day");
-    hub.DataSaver = saver;
     hub.Type = GameType::Soccer;
     SoccerDataContainer::Instance()->LoadPackagedAssets();
-    test::CallLog log;
-    hub.TextEngineFactory = std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
     const auto sport = *SportRegistry::Instance().Find(GameType::Soccer);
 
+    static bench::FirstIterationTotals<bench::SoccerLeagueTotals> figures;
     for (auto _ : state) {
         state.PauseTiming();
+        // Every season starts from an empty slot with new text engines: what
+        // one season left behind must not change the next.
+        test::CallLog log;
+        const auto saver = std::make_shared<bench::MemoryDataSaver>();
+        saver->SetCurrentGameId("bench-soccer-day");
+        hub.DataSaver = saver;
+        hub.TextEngineFactory =
+            std::make_shared<test::LeagueTextEngines>(log, saver, hub.ProceduralTextEngine);
         RandomExtension::Seed(2026);
         auto user = std::make_shared<SoccerTeam>("Port Amberly", "Rovers", "#1B2A4A");
         auto config = std::make_shared<SoccerSeasonConfig>();
@@ -58,19 +63,19 @@ void BM_SoccerSeasonDays(benchmark::State& state) {
             season->FinishCurrentGameDay(day);
 
         state.PauseTiming();
-        if (state.iterations() == 0) {
-            bench::SoccerLeagueTotals totals;
-            for (int leagueDay = 0; leagueDay < season->DaysInSeason(); ++leagueDay)
-                for (const auto& score : season->GetGameDay(leagueDay)->GetListGameScores())
-                    totals.Add(*score);
-            totals.Print();
-        }
+        bench::SoccerLeagueTotals totals;
+        for (int leagueDay = 0; leagueDay < season->DaysInSeason(); ++leagueDay)
+            for (const auto& score : season->GetGameDay(leagueDay)->GetListGameScores())
+                totals.Add(*score);
+        const bool sameLeague = figures.Keep(state, totals);
         season->DeleteAllGameDays();
+        hub.TextEngineFactory.reset();
+        hub.RestartGame();
+        hub.DataSaver.reset();
+        if (!sameLeague) break;
         state.ResumeTiming();
     }
-    hub.TextEngineFactory.reset();
-    hub.RestartGame();
-    hub.DataSaver.reset();
+    figures.PrintOnce();
 }
 BENCHMARK(BM_SoccerSeasonDays)->Unit(benchmark::kMillisecond)->Iterations(3);
 

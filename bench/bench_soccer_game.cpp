@@ -4,6 +4,7 @@
 // team-game beside the time, so that a change made for speed or to the
 // tuning can be checked against a real league's figures.
 
+#include "FirstIterationTotals.h"
 #include "SoccerLeagueTotals.h"
 #include "model/ListExtensions.h"
 #include "model/RandomExtension.h"
@@ -68,6 +69,7 @@ BENCHMARK(BM_SoccerGame);
 void BM_SoccerSeasonGames(benchmark::State& state) {
     LoadTuning();
     std::int64_t played = 0;
+    static xb::bench::FirstIterationTotals<xb::bench::SoccerLeagueTotals> figures;
     for (auto _ : state) {
         state.PauseTiming();
         RandomExtension::Seed(2026);
@@ -85,9 +87,10 @@ void BM_SoccerSeasonGames(benchmark::State& state) {
         }
         played += totals.games;
         state.PauseTiming();
-        if (state.iterations() == 0) totals.Print();
+        if (!figures.Keep(state, totals)) break;
         state.ResumeTiming();
     }
+    figures.PrintOnce();
     state.counters["games_per_second"] = benchmark::Counter(static_cast<double>(played),
                                                             benchmark::Counter::kIsRate);
 }

@@ -51,6 +51,7 @@ std::optional<std::string> AnswerRandomEvent(RandomEvent& randomEvent, int choic
         .stadiums = stadiums.get(),
         .feed = hub.TextEngineFactory ? hub.GetPersonaEngine().get() : nullptr,
         .text = hub.ProceduralTextEngine.get(),
+        .event = &randomEvent,
     };
     const auto followUp =
         RandomEventRewards::Apply(randomEvent.ListChoices[static_cast<std::size_t>(choiceIndex)], targets);

@@ -36,6 +36,7 @@ void RandomEvent::GenerateTokens(const PlayerProfile& playerProfile,
                                  const std::vector<std::string>& listBands,
                                  const UniversityMetadatas* universityMetadatas) {
     MapTokensAndValues.clear();
+    MapNicknames.clear();
     if (Contains(Text, UNIVERSITY_TOKEN) && universityMetadatas &&
         !universityMetadatas->ListMetadatas.empty())
         MapTokensAndValues[UNIVERSITY_TOKEN] =
@@ -99,8 +100,16 @@ std::string RandomEvent::GetTransformedText(const BaseProceduralTextEngine& proc
     return OutsideText::Unseal(result);
 }
 
+const std::string& RandomEvent::GetRewardNickname(const BaseProceduralTextEngine& proceduralTextEngine,
+                                                  const RandomEventReward& reward) {
+    const auto [nickname, isNew] = MapNicknames.try_emplace(reward.RewardStringValue);
+    if (isNew) nickname->second = proceduralTextEngine.ReplaceAlternativeTexts(reward.RewardStringValue, '|');
+    return nickname->second;
+}
+
 std::optional<RandomEventSavedData> RandomEvent::OnChoicePicked(int choiceIndex) {
     SelectedPlayer.reset();
+    MapNicknames.clear();
     if (choiceIndex < 0 || choiceIndex >= static_cast<int>(ListChoices.size())) return std::nullopt;
     const RandomEventChoice& choice = ListChoices[static_cast<std::size_t>(choiceIndex)];
     if (!choice.ShouldSaveForLater) return std::nullopt;

@@ -130,6 +130,10 @@ public:
     std::string GetTransformedText(const BaseProceduralTextEngine& proceduralTextEngine,
                                    const std::string& text, const SportsTeam& team,
                                    const MinorTeam* minorTeam) const;
+    // The nickname a reward gives in this showing: its alternatives resolved
+    // on first asking and kept, so the name shown is the name given.
+    const std::string& GetRewardNickname(const BaseProceduralTextEngine& proceduralTextEngine,
+                                         const RandomEventReward& reward);
     // Ends the showing; what the choice leaves for later events, if anything.
     std::optional<RandomEventSavedData> OnChoicePicked(int choiceIndex);
 
@@ -148,6 +152,8 @@ public:
     std::shared_ptr<SportsPlayer> SelectedPlayer;
     std::shared_ptr<SportsPlayer> SecondaryPlayer;
     std::map<std::string, std::string> MapTokensAndValues;
+    // The showing's nicknames, by the reward text they were resolved from.
+    std::map<std::string, std::string> MapNicknames;
     RandomEventStoryArc StoryArc = RandomEventStoryArc::NONE;
 };
 

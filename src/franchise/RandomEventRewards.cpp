@@ -21,18 +21,24 @@ bool IsBaseball() {
     return DataContainer::Instance().Type == GameType::Baseball;
 }
 
+// The nickname the event's showing picked, or without an event one picked now.
+std::string Nickname(const RandomEventReward& reward, const RandomEventRewards::Targets& targets) {
+    if (targets.event) return targets.event->GetRewardNickname(*targets.text, reward);
+    return targets.text->ReplaceAlternativeTexts(reward.RewardStringValue, '|');
+}
+
 // The franchise player takes the nickname whatever he was called before;
 // anyone else keeps the one he has.
-void GiveNickname(const std::string& nickname, const RandomEventRewards::Targets& targets) {
-    if (nickname.empty() || !targets.text) return;
+void GiveNickname(const RandomEventReward& reward, const RandomEventRewards::Targets& targets) {
+    if (reward.RewardStringValue.empty() || !targets.text) return;
     if (targets.season && targets.season->IsFranchisePlayerMode()) {
         if (!IsBaseball()) return;
         if (const auto franchisePlayer = MyPlayerEngine::GetInstance().GetPlayerFromSeason(*targets.season))
-            franchisePlayer->Nickname = targets.text->ReplaceAlternativeTexts(nickname, '|');
+            franchisePlayer->Nickname = Nickname(reward, targets);
         return;
     }
     if (targets.player && targets.player->Nickname.empty())
-        targets.player->Nickname = targets.text->ReplaceAlternativeTexts(nickname, '|');
+        targets.player->Nickname = Nickname(reward, targets);
 }
 
 } // namespace
@@ -82,7 +88,7 @@ std::optional<std::string> RandomEventRewards::Apply(const std::vector<RandomEve
             team.AddPopularity(value);
             break;
         case Type::NICKNAME:
-            GiveNickname(reward.RewardStringValue, targets);
+            GiveNickname(reward, targets);
             break;
         case Type::TRAIT:
             if (player && reward.Trait && targets.traits)

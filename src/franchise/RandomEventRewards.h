@@ -15,6 +15,7 @@ class BaseProceduralTextEngine;
 class IPersonaEngine;
 class IStadiumEngine;
 class PlayerProfile;
+class RandomEvent;
 class Season;
 class SportsPlayer;
 class SportsTeam;
@@ -35,6 +36,8 @@ public:
         IStadiumEngine* stadiums = nullptr;
         IPersonaEngine* feed = nullptr;
         const BaseProceduralTextEngine* text = nullptr;
+        // The event shown, whose showing picked the nickname its label names.
+        RandomEvent* event = nullptr;
     };
 
     // The follow-up event the choice names, if any.

@@ -16,6 +16,10 @@ constexpr int PICK_MIN_RATING = 60;
 constexpr int COACH_PICK_BASE_RATING = 85;
 constexpr int COACH_PICK_ROUND_STEP = 15;
 constexpr int COACH_PICK_BASE_POTENTIAL = 2;
+constexpr int FOOTBALL_COACH_PICK_BASE_RATING = 90;
+constexpr int FOOTBALL_COACH_PICK_ROUND_STEP = 10;
+constexpr int FOOTBALL_COACH_PICK_MIN_RATING = 50;
+constexpr int FOOTBALL_COACH_PICK_BASE_POTENTIAL = 3;
 
 double Curve(double rating) {
     const double square = rating * rating;
@@ -73,6 +77,13 @@ int Trader::GetCoachTradeValueFromRating(double rating, int potential) {
 }
 
 int Trader::GetCoachDraftPickValue(int position, int round) {
+    // A football club counts the picks it receives on its own scale, which stops at a rating of 50.
+    if (DataContainer::Instance().Type == GameType::Football) {
+        const int rating =
+            std::max(FOOTBALL_COACH_PICK_BASE_RATING - position - FOOTBALL_COACH_PICK_ROUND_STEP * round,
+                     FOOTBALL_COACH_PICK_MIN_RATING);
+        return GetCoachTradeValueFromRating(rating, FOOTBALL_COACH_PICK_BASE_POTENTIAL - round);
+    }
     const int rating = COACH_PICK_BASE_RATING - position - COACH_PICK_ROUND_STEP * round;
     return GetCoachTradeValueFromRating(rating, COACH_PICK_BASE_POTENTIAL - round);
 }

@@ -45,6 +45,8 @@ std::string Strings::formatLargeNumber(double value) {
 }
 
 std::string Strings::FormatKNumber(double value) {
+    // A cost reads as the gain of the same size with a minus sign.
+    if (value < 0) return "-" + FormatKNumber(-value);
     if (value >= 10000000) return DotNetFormat::FormatNumber(value / 1000, "0") + "M";
     if (value >= 1000000) return DotNetFormat::FormatNumber(value / 1000, "0.0") + "M";
     if (value > 1000) return DotNetFormat::FormatNumber(value / 1000, "0.00") + "M";

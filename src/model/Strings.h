@@ -27,7 +27,7 @@ public:
     static std::string getOrdinalFor(int value);
     // 12.3K, 2.5M, 12.5M; up to 10,000 the plain number.
     static std::string formatLargeNumber(double value);
-    // A value counted in thousands: 500.00K, 1.50M, 2500.0M, 12000M.
+    // A value counted in thousands: 500.00K, 1.50M, 2500.0M, 12000M; -2.50M for a cost.
     static std::string FormatKNumber(double value);
     // Innings held in thirds in baseball notation: 5.333 -> "5.1", 6.667 -> "6.2", 7 -> "7".
     static std::string formatInningsPitcher(double innings);

@@ -103,16 +103,13 @@ void RefreshSlotRecord(Season& season) {
     if (gameSaveId && team) hub.UpdateGameSaveMetadata(*gameSaveId, season, *team);
 }
 
-// The sport of the current game type; a type no playable sport claims has no
-// season to save.
+// The sport whose save the current game type uses: its own sport's, or for a
+// type no playable sport claims (Racing has no league of its own) baseball's.
 SportRegistration RequireSportToSave() {
-    const GameType type = DataContainer::Instance().Type;
-    try {
-        return SportRegistry::Instance().RequirePlayable(type);
-    } catch (const std::invalid_argument&) {
-        throw std::logic_error("No season of game type " + std::to_string(static_cast<int>(type)) +
-                               " can be saved in this build");
-    }
+    const auto& registry = SportRegistry::Instance();
+    auto sport = registry.Find(DataContainer::Instance().Type);
+    if (sport && sport->controller) return std::move(*sport);
+    return registry.RequirePlayable(GameType::Baseball);
 }
 
 // The game's career engines and its meta-game engines with its scouts,

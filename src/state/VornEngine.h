@@ -174,7 +174,7 @@ public:
 
     // Saves the season of the game type (with its game days when asked), the
     // player profile and the current slot's record. A type no playable sport
-    // claims throws std::logic_error, having no season in this build.
+    // claims, as Racing, saves as baseball.
     static void SaveSeasonAndPlayer(const std::shared_ptr<Season>& season, bool saveGameDays);
 
     // The user's answer to a story event: the choice's rewards go to his team

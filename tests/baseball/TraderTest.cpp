@@ -48,6 +48,24 @@ TEST(TraderValues, TheTwoScalesAndThePicks) {
     EXPECT_EQ(Trader::GetCoachDraftPickValue(1, 0), 86);
 }
 
+TEST(TraderValues, ACoachPickIsValuedOnItsSportsScale) {
+    const struct {
+        GameType type;
+        int position, round, value;
+    } cases[] = {{GameType::Football, 1, 0, 155}, // 89 is on the cubic part of the coach scale
+                 {GameType::Football, 5, 1, 77},
+                 {GameType::Football, 40, 3, 50},
+                 {GameType::Basketball, 1, 0, 86},
+                 {GameType::Basketball, 5, 1, 66}};
+    auto& hub = DataContainer::Instance();
+    for (const auto& c : cases) {
+        hub.Type = c.type;
+        EXPECT_EQ(Trader::GetCoachDraftPickValue(c.position, c.round), c.value)
+            << static_cast<int>(c.type) << " " << c.position << " " << c.round;
+    }
+    hub.Type = GameType::Baseball;
+}
+
 TEST(TraderValues, UnfairContractsAreRefusedOutright) {
     const struct {
         std::optional<double> current, next;

@@ -259,6 +259,31 @@ TEST_F(RandomEventsTest, RewardsGoToThePlayerOrTheTeamAndNameTheFollowUp) {
     EXPECT_EQ(coachTeam.listPitchers[0]->Morale(), otherMorale - 10);
 }
 
+// The popup names the nickname before the answer gives it: both are the one
+// the showing picked, and each showing picks its own.
+TEST_F(RandomEventsTest, TheNicknameShownIsTheNicknameGiven) {
+    RandomEvent event = Event("nickname");
+    RandomEventReward reward;
+    reward.RewardValueType = Reward::NICKNAME;
+    reward.RewardStringValue = "{The Hammer|Big Ticket|The Express|Mister October}";
+    event.ListChoices.front().ListRewards = {reward};
+    const auto& text = *DataContainer::Instance().ProceduralTextEngine;
+    const auto player = coachTeam.listBatters[0];
+    std::set<std::string> shown;
+    for (int showing = 0; showing < 12; ++showing) {
+        catalogue.PrepareRandomEvent(event, profile, player);
+        const std::string label = event.GetRewardNickname(text, reward);
+        player->Nickname.clear();
+        RandomEventRewards::Apply(
+            event.ListChoices.front(),
+            {.team = coachTeam, .player = player.get(), .text = &text, .event = &event});
+        EXPECT_EQ(player->Nickname, label);
+        event.OnChoicePicked(0);
+        shown.insert(label);
+    }
+    EXPECT_GT(shown.size(), 1u);
+}
+
 TEST_F(RandomEventsTest, StadiumMoneyNeverGoesBelowNothingAndAPostNamesThePlayerOrNobody) {
     test::CallLog log;
     test::RecordingStadiums stadiums(log);

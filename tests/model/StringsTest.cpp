@@ -57,6 +57,19 @@ TEST(Strings, ShortNumberForms) {
     EXPECT_EQ(Strings::FormatKNumber(12000000), "12000M");
 }
 
+TEST(Strings, ACostInThousandsReadsAsTheGainWithAMinus) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{2500, "2.50M"},
+                 {-2500, "-2.50M"},
+                 {-500, "-500.00K"},
+                 {-1500000, "-1500.0M"},
+                 {-12000000, "-12000M"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Strings::FormatKNumber(c.value), c.text) << c.value;
+}
+
 TEST(Strings, InningsInThirds) {
     struct Case {
         double innings;

@@ -9,6 +9,7 @@
 #include "model/JsonConverter.h"
 #include "model/MinorTeam.h"
 #include "model/PlayerProfile.h"
+#include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
@@ -16,6 +17,7 @@
 #include "state/NewLeagueRequest.h"
 #include "state/SportRegistry.h"
 #include "state/WorkerPool.h"
+#include "support/KeptRegistration.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestEnvironment.h"
 
@@ -251,6 +253,36 @@ TEST_F(NewCareerCreation, SavesTheProfileTheLeagueAndTheSlotSummary) {
               (std::vector<std::string>{"EVENT_HARD_MODE", "EVENT_MODE_CAREER", "EVENT_ENABLE_INJURIES"}));
 }
 
+// A seeded run may start several careers: each keeps a slot of its own, and
+// the slots' ids leave the seed's draws to the leagues.
+TEST_F(NewCareerCreation, CareersStartedUnderOneSeedKeepSlotsOfTheirOwn) {
+    RandomExtension::Seed(31);
+    const std::uint64_t firstDraw = RandomExtension::Engine()();
+    RandomExtension::Seed(31);
+    hub.AddNewSave();
+    EXPECT_EQ(RandomExtension::Engine()(), firstDraw) << "making a slot drew from the game's stream";
+
+    std::vector<std::string> slots;
+    for (int career = 0; career < 2; ++career) {
+        RandomExtension::Seed(31);
+        slots.push_back(hub.AddNewSave());
+        NewCareer::Create(Valid(), nullptr);
+    }
+    saver->WaitForPendingSaves();
+    EXPECT_NE(slots[0], slots[1]);
+    ASSERT_EQ(hub.GetListGameSaves()->size(), 2u);
+    for (const auto& slot : slots) {
+        hub.SetGameSaveId(slot);
+        hub.RestartGame();
+        BaseballDataContainer::Instance()->RestartGame();
+        const auto profile = hub.GetPlayer();
+        ASSERT_TRUE(profile) << slot;
+        const auto season = BaseballDataContainer::Instance()->GetSeason();
+        ASSERT_TRUE(season) << slot;
+        EXPECT_TRUE(season->GetBaseballTeamById(profile->TeamId)) << slot;
+    }
+}
+
 TEST_F(NewCareerCreation, ARefusedCareerCreatesNothing) {
     hub.AddNewSave();
     NewCareer::Choices choices = Valid();
@@ -299,12 +331,9 @@ class StandInRoster : public CustomRoster {};
 // Takes the game type for the test and gives it back, registration and all.
 struct BorrowedGameType {
     explicit BorrowedGameType(GameType type) : type(type) { DataContainer::Instance().Type = type; }
-    ~BorrowedGameType() {
-        DataContainer::Instance().Type = GameType::Baseball;
-        if (registered) SportRegistry::Instance().Register(type, *registered);
-    }
+    ~BorrowedGameType() { DataContainer::Instance().Type = GameType::Baseball; }
     GameType type;
-    std::optional<SportRegistration> registered = SportRegistry::Instance().Find(type);
+    test::KeptRegistration registration{type};
 };
 
 TEST_F(NewCareerCreation, TheGameTypesSportMakesAndKeepsTheLeague) {

@@ -31,9 +31,11 @@ TEST_F(SaveSeasonAndPlayerTest, SavesTheSeasonTheProfileAndTheSlotRecord) {
     EXPECT_EQ(saves->front().SeasonsCount, 3);
 }
 
-TEST_F(SaveSeasonAndPlayerTest, SavesOnlyForATypeAPlayableSportClaims) {
+// Racing has no league of its own and saves as baseball; every other sport
+// refuses a baseball season.
+TEST_F(SaveSeasonAndPlayerTest, ABaseballSeasonSavesUnderBaseballAndRacingOnly) {
     const std::vector<std::pair<GameType, bool>> cases = {{GameType::Baseball, true},
-                                                          {GameType::Racing, false},
+                                                          {GameType::Racing, true},
                                                           {GameType::Basketball, false},
                                                           {GameType::Football, false},
                                                           {GameType::Hockey, false},
@@ -44,7 +46,11 @@ TEST_F(SaveSeasonAndPlayerTest, SavesOnlyForATypeAPlayableSportClaims) {
         hub.Type = type;
         if (saves) {
             VornEngine::SaveSeasonAndPlayer(season, false);
-            EXPECT_NE(StoredFiles(), before);
+            const auto afterSave = StoredFiles();
+            EXPECT_NE(afterSave, before);
+            ++season->CurrentDay;
+            VornEngine::SaveSeasonAndPlayerAsync(season, false).get();
+            EXPECT_NE(StoredFiles(), afterSave);
         } else {
             EXPECT_THROW(VornEngine::SaveSeasonAndPlayer(season, false), std::logic_error);
             const auto task = VornEngine::SaveSeasonAndPlayerAsync(season, false);

@@ -4,6 +4,7 @@
 #include "state/ISportController.h"
 #include "state/ISportDataContainer.h"
 #include "state/SportRegistry.h"
+#include "support/KeptRegistration.h"
 
 namespace xb::test {
 namespace {
@@ -58,10 +59,7 @@ protected:
         league->AddTeam(Profile().TeamId, 0);
         league->AddTeam("rival", 0);
     }
-    ~StandInSportTest() override {
-        SportRegistry::Instance().Unregister(STAND_IN);
-        hub.Type = GameType::Baseball;
-    }
+    ~StandInSportTest() override { hub.Type = GameType::Baseball; }
 
     // A second controller wired like the fixture's, for the stand-in's game type.
     void InitStandIn() {
@@ -74,6 +72,8 @@ protected:
         log.Clear();
     }
 
+    // Taken before the constructor registers the stand-in.
+    KeptRegistration kept{STAND_IN};
     std::shared_ptr<StandInKeeper> keeper = std::make_shared<StandInKeeper>(log);
     std::shared_ptr<StandInController> sport = std::make_shared<StandInController>(log);
     std::shared_ptr<FakeSeason> league = std::make_shared<FakeSeason>();

@@ -1,6 +1,7 @@
 #include "sports/basketball/BasketballDataContainer.h"
 
 #include "model/JsonConverter.h"
+#include "model/RandomExtension.h"
 #include "sports/basketball/BasketballPlayerJson.h"
 #include "sports/basketball/OnCourtPersonaEngine.h"
 #include "sports/basketball/PersonaCourtSamples.h"
@@ -32,6 +33,9 @@ std::shared_ptr<const BasketballGameStrategies> BasketballDataContainer::GetGame
 const BasketballTeam::RosterMap& BasketballDataContainer::getExistingPlayers() {
     std::lock_guard lock(packagedMutex);
     if (!listExistingPlayers) {
+        // Players draw ids and traits as they are built; reading the catalogue
+        // on first use must not shift the game's sequence.
+        const RandomExtension::ScratchStream scratch;
         const auto document = nlohmann::json::parse(JsonConverter::LoadResourceTextfile(PLAYERS_RESOURCE_PATH));
         BasketballTeam::RosterMap rosters;
         for (const auto& [city, records] : document.items())

@@ -2,6 +2,7 @@
 
 #include "model/JsonConverter.h"
 #include "model/Logger.h"
+#include "model/RandomExtension.h"
 #include "sports/football/FootballPlayerJson.h"
 #include "sports/football/FootballFieldPersonaEngine.h"
 #include "state/IDataSaver.h"
@@ -109,6 +110,9 @@ const FootballRushingCurve& FootballDataContainer::getRushingCurve() {
 const FootballTeam::RosterMap& FootballDataContainer::getExistingPlayers() {
     std::lock_guard lock(mutex_);
     if (!existingPlayers_) {
+        // Players draw ids and traits as they are built; reading the catalogue
+        // on first use must not shift the game's sequence.
+        const RandomExtension::ScratchStream scratch;
         const auto document =
             nlohmann::json::parse(JsonConverter::LoadResourceTextfile(PLAYERS_RESOURCE_PATH));
         FootballTeam::RosterMap rosters;

@@ -197,8 +197,15 @@ std::string RandomEventPopup::GetRewardLabel(const RandomEventReward& reward) co
         return GetString("event_reward_popularity", {FormatRewardValue(reward.RewardValue)});
     case RewardType::FANS:
         return GetString("event_reward_fans", {FormatRewardValue(reward.RewardValue)});
-    case RewardType::NICKNAME:
-        return GetString("event_reward_nickname", {reward.RewardStringValue});
+    case RewardType::NICKNAME: {
+        // The showing picks the name once, for this label and for the player alike.
+        const auto& engine = DataContainer::Instance().ProceduralTextEngine;
+        if (!engine) return {};
+        const std::string nickname = randomEvent
+                                         ? randomEvent->GetRewardNickname(*engine, reward)
+                                         : engine->ReplaceAlternativeTexts(reward.RewardStringValue, '|');
+        return GetString("event_reward_nickname", {nickname});
+    }
     case RewardType::TRAIT:
         return GetString("event_reward_trait", {traitLabel()});
     case RewardType::TRAIT_REMOVE:
