@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 
 namespace xb {
@@ -12,29 +11,12 @@ namespace {
 std::atomic<std::uint64_t> masterSeed{std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32)};
 std::atomic<std::uint64_t> threadsJoined{0};
 constexpr std::uint64_t SCRATCH_SEED = 0x5eed5c7a7c4ULL;
-constexpr std::uint64_t UNIQUE_ID_SALT = 0x51075eedULL;
 
 std::uint64_t SplitMix64(std::uint64_t x) {
     x += 0x9e3779b97f4a7c15ULL;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
     return x ^ (x >> 31);
-}
-
-std::string FormatGuid(std::uint64_t hi, std::uint64_t lo) {
-    static constexpr char hex[] = "0123456789abcdef";
-    // Version 4, variant 1, as a random GUID has.
-    hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
-    lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
-    std::string text;
-    text.reserve(36);
-    for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) text.push_back('-');
-        const std::uint64_t word = i < 16 ? hi : lo;
-        const int shift = 60 - 4 * (i % 16);
-        text.push_back(hex[(word >> shift) & 0xF]);
-    }
-    return text;
 }
 
 } // namespace
@@ -103,20 +85,22 @@ int RandomExtension::RollGaussianD100() {
 }
 
 std::string RandomExtension::GenerateId() {
+    static constexpr char hex[] = "0123456789abcdef";
     auto& engine = Engine();
-    const std::uint64_t hi = engine();
-    return FormatGuid(hi, engine());
-}
-
-std::string RandomExtension::GenerateUniqueId() {
-    static std::mutex mutex;
-    static std::optional<MersenneTwister64> engine;
-    std::lock_guard lock(mutex);
-    // Started once, from the seed in force then: a seeded run makes the same
-    // ids in every process, and a seed given again never repeats one.
-    if (!engine) engine.emplace(SplitMix64(masterSeed.load() ^ UNIQUE_ID_SALT));
-    const std::uint64_t hi = (*engine)();
-    return FormatGuid(hi, (*engine)());
+    std::uint64_t hi = engine();
+    std::uint64_t lo = engine();
+    // Version 4, variant 1, as a random GUID has.
+    hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
+    lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
+    std::string text;
+    text.reserve(36);
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) text.push_back('-');
+        const std::uint64_t word = i < 16 ? hi : lo;
+        const int shift = 60 - 4 * (i % 16);
+        text.push_back(hex[(word >> shift) & 0xF]);
+    }
+    return text;
 }
 
 std::string RandomExtension::GenerateGamertag() {

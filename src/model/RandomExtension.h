@@ -77,10 +77,6 @@ public:
     }
 
     static std::string GenerateId();
-    // An id of the same form for what must never be made twice in a process,
-    // such as a save slot, from a stream of its own: the game's sequence does
-    // not move for it, so results do not depend on how many were made.
-    static std::string GenerateUniqueId();
     static std::string GenerateGamertag();
     static std::string GenerateShortId() { return GenerateGamertag(); }
 

@@ -42,7 +42,7 @@ std::string GameSaveCatalogue::AddNewSave() {
         std::lock_guard lock(savesMutex);
         ReadSaves();
     }
-    const std::string gameId = RandomExtension::GenerateUniqueId();
+    const std::string gameId = RandomExtension::GenerateId();
     saver.SetCurrentGameId(gameId);
     return gameId;
 }

@@ -9,7 +9,6 @@
 #include "model/JsonConverter.h"
 #include "model/MinorTeam.h"
 #include "model/PlayerProfile.h"
-#include "model/RandomExtension.h"
 #include "model/Resources.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
@@ -251,36 +250,6 @@ TEST_F(NewCareerCreation, SavesTheProfileTheLeagueAndTheSlotSummary) {
     EXPECT_GT(saves->front().LastModificationDate, 0);
     EXPECT_EQ(analytics.events,
               (std::vector<std::string>{"EVENT_HARD_MODE", "EVENT_MODE_CAREER", "EVENT_ENABLE_INJURIES"}));
-}
-
-// A seeded run may start several careers: each keeps a slot of its own, and
-// the slots' ids leave the seed's draws to the leagues.
-TEST_F(NewCareerCreation, CareersStartedUnderOneSeedKeepSlotsOfTheirOwn) {
-    RandomExtension::Seed(31);
-    const std::uint64_t firstDraw = RandomExtension::Engine()();
-    RandomExtension::Seed(31);
-    hub.AddNewSave();
-    EXPECT_EQ(RandomExtension::Engine()(), firstDraw) << "making a slot drew from the game's stream";
-
-    std::vector<std::string> slots;
-    for (int career = 0; career < 2; ++career) {
-        RandomExtension::Seed(31);
-        slots.push_back(hub.AddNewSave());
-        NewCareer::Create(Valid(), nullptr);
-    }
-    saver->WaitForPendingSaves();
-    EXPECT_NE(slots[0], slots[1]);
-    ASSERT_EQ(hub.GetListGameSaves()->size(), 2u);
-    for (const auto& slot : slots) {
-        hub.SetGameSaveId(slot);
-        hub.RestartGame();
-        BaseballDataContainer::Instance()->RestartGame();
-        const auto profile = hub.GetPlayer();
-        ASSERT_TRUE(profile) << slot;
-        const auto season = BaseballDataContainer::Instance()->GetSeason();
-        ASSERT_TRUE(season) << slot;
-        EXPECT_TRUE(season->GetBaseballTeamById(profile->TeamId)) << slot;
-    }
 }
 
 TEST_F(NewCareerCreation, ARefusedCareerCreatesNothing) {

@@ -50,14 +50,11 @@ protected:
                          career.season->CurrentDay);
         ASSERT_TRUE(career.season->IsInternationalScoutingOpen());
     }
-    // The first scout follows a prospect of his continent and waits for the
-    // user, alone: whoever the league's days left waiting has been answered.
+    // The first scout follows a prospect of his continent and waits for the user.
     std::shared_ptr<BaseballPlayer> MakeAScoutWait() {
         auto& scouting = ScoutingEngine::GetInstance();
         if (scouting.GetListScouts().empty()) scouting.GenerateListScouts();
         scouting.LoadProspects();
-        for (const auto& other : scouting.GetListScouts())
-            other->IsWaitingADecision = false;
         auto& scout = *scouting.GetListScouts().front();
         const auto prospect = test::FollowANewProspect(scout);
         scout.IsWaitingADecision = true;
