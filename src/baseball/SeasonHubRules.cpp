@@ -47,10 +47,11 @@ std::optional<HubNextStep> SeasonHubRules::GetNextStep(const BaseballSeason& sea
     return step;
 }
 
-std::string SeasonHubRules::PlayButtonKey(const BaseballSeason& season, bool isFranchisePlayerMode) {
+std::string SeasonHubRules::PlayButtonKey(const BaseballSeason& season, bool isFranchisePlayerMode,
+                                          bool hasProspectToSign) {
     if (season.IsDraftOpen()) return "draft_start_button";
     if (!isFranchisePlayerMode) {
-        if (season.IsInternationalPickDay()) return "international_pick_next_game_button";
+        if (season.IsInternationalPickDay() && hasProspectToSign) return "international_pick_next_game_button";
         if (season.IsWorldCupAvailable()) return "world_cup_title";
         if (season.IsAlumniCupAvailable()) return "alumni_cup_title";
     }

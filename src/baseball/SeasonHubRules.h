@@ -47,8 +47,11 @@ public:
 
     // None in the off-season, whose card has texts of its own.
     static std::optional<HubNextStep> GetNextStep(const BaseballSeason& season);
-    // The label key of the play button, by the same order of rules as its tap.
-    static std::string PlayButtonKey(const BaseballSeason& season, bool isFranchisePlayerMode);
+    // The label key of the play button, by the same order of rules as its tap:
+    // the pick day counts only when a scouted prospect waits to be signed (the
+    // tap passes over an empty one to the next rule).
+    static std::string PlayButtonKey(const BaseballSeason& season, bool isFranchisePlayerMode,
+                                     bool hasProspectToSign);
     // "game_in_progress", "preseason_title" or "next_game".
     static std::string NextGameTitleKey(const BaseballSeason& season, bool hasGameInProgress);
     // The slot folder is backed up after finishing into days 10, 20, 30...

@@ -72,6 +72,11 @@ public:
     static bool Contains(const std::vector<T>& list, const std::type_identity_t<T>& value) {
         return std::find(list.begin(), list.end(), value) != list.end();
     }
+    // A list that may be missing holds nothing.
+    template <class T>
+    static bool Contains(const std::vector<T>* list, const std::type_identity_t<T>& value) {
+        return list && Contains(*list, value);
+    }
 
     // True when every element of `values` is in `source` (true for no values).
     template <typename T>

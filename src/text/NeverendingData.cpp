@@ -25,6 +25,7 @@ void from_json(const nlohmann::json& json, NeverendingData& data) {
     JsonRead(json, "listRivalMessages", data.listRivalMessages);
     JsonRead(json, "listMorvathArrivalMessages", data.listMorvathArrivalMessages);
     JsonRead(json, "listMorvathFirstYearMessages", data.listMorvathFirstYearMessages);
+    JsonRead(json, "listMorvathFiredMessages", data.listMorvathFiredMessages);
     JsonRead(json, "listMorvathTauntMessages", data.listMorvathTauntMessages);
     JsonRead(json, "DuzevuridiChallengeProbability", data.DuzevuridiChallengeProbability);
     JsonRead(json, "DuzevuridiTrainingPointsReward", data.DuzevuridiTrainingPointsReward);

@@ -44,6 +44,8 @@ struct NeverendingData {
     // The first entry of each is read: the rival's arrival and his first season end.
     std::vector<NeverendingPlotMessage> listMorvathArrivalMessages;
     std::vector<NeverendingPlotMessage> listMorvathFirstYearMessages;
+    // The rival's farewell once his club lets him go; kept with the content, no step sends it.
+    std::vector<NeverendingPlotMessage> listMorvathFiredMessages;
     std::vector<NeverendingTauntMessage> listMorvathTauntMessages;
     // The d100 bound of the day's challenge event.
     int DuzevuridiChallengeProbability = 2;

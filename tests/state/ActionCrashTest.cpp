@@ -5,6 +5,11 @@
 
 #include "baseball/BaseballDataContainer.h"
 #include "baseball/BaseballDraftClass.h"
+#include "baseball/BaseballFarmMoves.h"
+#include "baseball/BaseballGame.h"
+#include "baseball/BaseballLiveGame.h"
+#include "baseball/BaseballLiveGameEnd.h"
+#include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballPlayer.h"
 #include "baseball/BaseballSeason.h"
 #include "careers/ProdigyFixture.h"
@@ -19,6 +24,8 @@
 #include "state/BaseballLiveDraft.h"
 #include "state/DataContainer.h"
 #include "state/DataSaver.h"
+#include "state/GameDayContext.h"
+#include "state/GameTextEngineFactory.h"
 #include "state/NewCareer.h"
 #include "support/TestEnvironment.h"
 #include "text/ProceduralTextMetadata.h"
@@ -42,7 +49,7 @@ namespace fs = std::filesystem;
 // Kills across all the actions in the quick suite; the soak run sets XB_CRASH_KILLS higher.
 int KillsPerAction() {
     const char* configured = std::getenv("XB_CRASH_KILLS");
-    constexpr int ACTIONS = 6;
+    constexpr int ACTIONS = 9;
     return std::max(8, (configured ? std::atoi(configured) : 200) / ACTIONS);
 }
 
@@ -213,6 +220,8 @@ protected:
         EXPECT_GT(seenDone, 0);
     }
 
+    void MoveThroughTheFarm(bool recall);
+
     std::shared_ptr<BaseballSeason> season;
     std::shared_ptr<BaseballTeam> team;
     std::string slot;
@@ -355,6 +364,75 @@ TEST_F(ActionCrash, TheDraftsRewardIsStoredWithTheDraftedSeason) {
                                (classOpen ? "open" : "closed") + ", the profile " +
                                (rewarded ? "rewarded" : "not rewarded")};
                    });
+}
+
+// A player sent down, or recalled when `recall`, is found on exactly one roster after any kill.
+void ActionCrash::MoveThroughTheFarm(bool recall) {
+    StartCareer();
+    const auto farm = hub.GetMinorTeam<BaseballMinorTeam>();
+    ASSERT_TRUE(farm);
+    const std::shared_ptr<BaseballPlayer> player = team->listBatters.back();
+    if (recall) BaseballFarmMoves::SendDown(*farm, *team, player, nullptr);
+    hub.SaveMinorTeam();
+    const auto holds = [&](const auto& batters) {
+        return std::any_of(batters.begin(), batters.end(), [&](const auto& batter) { return batter->Id == player->Id; });
+    };
+    KillThroughout(
+        [&] {
+            if (recall)
+                BaseballFarmMoves::Recall(*farm, *team, player).get();
+            else
+                BaseballFarmMoves::SendDown(*farm, *team, player, nullptr);
+        },
+        [&](DataSaver& reader) -> Outcome {
+            const auto storedFarm = std::dynamic_pointer_cast<BaseballMinorTeam>(
+                reader.Load<MinorTeam>(DataContainer::PREFS_MINOR_TEAM));
+            const bool down = storedFarm && holds(storedFarm->ListBatters);
+            const bool up = holds(StoredTeam(reader)->listBatters);
+            if (down != up) return {"", recall ? up : down};
+            return {std::string("the player is on ") + (down ? "both rosters" : "neither roster")};
+        });
+}
+
+TEST_F(ActionCrash, APlayerSentDownIsOnExactlyOneRoster) {
+    MoveThroughTheFarm(false);
+}
+
+TEST_F(ActionCrash, ARecalledPlayerIsOnExactlyOneRoster) {
+    MoveThroughTheFarm(true);
+}
+
+TEST_F(ActionCrash, ALiveGamesEndIsCountedOnceOrLeftToBeTakenUpAgain) {
+    StartCareer();
+    const auto gameScore = season->GetTodayTeamGameScore(team->Id);
+    ASSERT_TRUE(gameScore);
+    const auto profile = hub.GetPlayer();
+    GameDayContext day(*season, profile.get(), team->Id);
+    const auto game = BaseballLiveGame::StartOrResume(day, *gameScore, nullptr);
+    BaseballLiveGame::PlayToEnd(*game);
+    store->SaveCurrentGame(game);
+    hub.SavePlayer();
+    const int gamesBefore = profile->GamesInSession;
+    KillThroughout(
+        [&] {
+            // The inbox writes through the child's own saver, as every record of the action must.
+            hub.TextEngineFactory = std::make_shared<GameTextEngineFactory>(hub.DataSaver);
+            day.mail = hub.GetPostmanEngine().get();
+            BaseballLiveGame::SendGameAnalytics(day, *game);
+            BaseballLiveGameEnd::CloseAndSave(day, *game);
+        },
+        [&](DataSaver& reader) -> Outcome {
+            const auto stored = reader.Load<BaseballSeason>(DataContainer::PREFS_SEASON);
+            const auto storedScore = stored->GetTodayTeamGameScore(team->Id);
+            const bool played = storedScore && storedScore->HasBeenPlayed();
+            const bool inProgress = reader.Load<BaseballGame>(BaseballDataContainer::PREFS_CURRENT_GAME) != nullptr;
+            const auto storedProfile = reader.Load<PlayerProfile>(DataContainer::PREFS_PLAYER);
+            const bool counted = storedProfile->GamesInSession == gamesBefore + 1;
+            if (played != inProgress && played == counted) return {"", played};
+            return {std::string("the game ") + (played ? "played" : "not played") + ", " +
+                    (inProgress ? "still in progress" : "no game in progress") + ", the profile " +
+                    (counted ? "counted it" : "did not count it")};
+        });
 }
 
 TEST_F(ActionCrash, ANewCareerIsListedOnlyWithItsSeasonAndProfile) {

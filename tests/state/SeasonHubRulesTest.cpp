@@ -81,6 +81,35 @@ TEST(SeasonHubRules, SpringTrainingCountsEightDaysAndTheOffseasonHasNoStep) {
     EXPECT_FALSE(SeasonHubRules::GetNextStep(*season));
 }
 
+// The label names what the tap opens: a pick day without a prospect to sign
+// passes to the cup, as the tap does.
+TEST(SeasonHubRules, ThePlayButtonNamesWhatItsTapOpens) {
+    struct LabelCase {
+        bool pickDay;
+        bool prospect;
+        bool cupDue;
+        bool franchisePlayer;
+        const char* key;
+    };
+    const LabelCase cases[] = {
+        {true, true, true, false, "international_pick_next_game_button"},
+        {true, false, true, false, "world_cup_title"},
+        {true, false, false, false, "play_the_game"},
+        {false, true, true, false, "world_cup_title"},
+        {true, true, true, true, "play_the_game"},
+    };
+    for (const auto& c : cases) {
+        auto season = League(1, 2);
+        season->IsPreseason = true;
+        season->CurrentDay = 0;
+        season->HasPickedInternationalProspect = !c.pickDay;
+        season->SeasonsBeforeWorldCup = c.cupDue ? 0 : 2;
+        season->SeasonsBeforeAlumniCup = 2;
+        EXPECT_EQ(SeasonHubRules::PlayButtonKey(*season, c.franchisePlayer, c.prospect), c.key)
+            << c.pickDay << c.prospect << c.cupDue << c.franchisePlayer;
+    }
+}
+
 TEST(SeasonHubRules, BacksUpOnEveryTenthDayButNeverOnDayZero) {
     for (const auto& [day, backsUp] : {std::pair{0, false}, {1, false}, {9, false}, {10, true}, {20, true}, {25, false}})
         EXPECT_EQ(SeasonHubRules::ShouldBackUp(day), backsUp) << day;

@@ -2,6 +2,8 @@
 // checks them as the operations that fill them will (ContentChecks.h).
 
 #include "model/GameConsts.h"
+#include "sports/basketball/BasketNeverendingEngine.h"
+#include "sports/football/FootballNeverendingEngine.h"
 #include "text/ContentChecks.h"
 #include "text/NeverendingData.h"
 #include "text/PostmanData.h"
@@ -331,6 +333,20 @@ TEST_F(LetterContentTest, TheStorylineCoversEveryChapter) {
     CheckTemplate("DuzevuridiFirstDialog", story.DuzevuridiFirstDialog,
                   {{"COACH", "TEAM", "PLAYER"}, false, true});
     EXPECT_GT(story.DuzevuridiTrainingPointsReward, 0);
+}
+
+// Each sport's storyline keeps a farewell for the day the rival's club lets him go.
+TEST_F(LetterContentTest, EveryStorylineHasTheRivalsFarewell) {
+    const TokenRules rivalGrammar{{"COACH", "RIVAL", "TEAM", "CITY"}};
+    for (const char* path : {NeverendingData::RESOURCE_PATH, FootballNeverendingEngine::RESOURCE_PATH,
+                             BasketNeverendingEngine::RESOURCE_PATH}) {
+        const auto content = JsonConverter::FromResFile<NeverendingData>(path);
+        ASSERT_FALSE(content.listMorvathFiredMessages.empty()) << path;
+        for (const auto& letter : content.listMorvathFiredMessages) {
+            CheckTemplate(std::string(path) + " farewell", letter.message, rivalGrammar);
+            CheckTemplate(std::string(path) + " farewell subject", letter.subject, {{}, false, true});
+        }
+    }
 }
 
 TEST_F(LetterContentTest, TheRivalTauntsFromTheFirstLoss) {

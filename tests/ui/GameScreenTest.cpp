@@ -247,6 +247,14 @@ TEST_F(GameScreenTest, TheOutsReadInTheirNumberAndATapOnTheBatterOpensHisCard) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->property("level").toInt(), batter->PlayerLevel);
     EXPECT_FALSE(icon->property("isPitcher").toBool());
+    // His name wears his club's colour unless it is too pale to read on the light card.
+    QObject* name = scene.Find(visitorBatting ? "CurrentAwayPlayerName" : "CurrentHomePlayerName");
+    ASSERT_TRUE(name);
+    for (const char* shade : {"#7A1F2B", "#F4E7A1"}) {
+        name->setProperty("teamColor", QColor(shade));
+        const bool pale = QColor(shade).lightnessF() > 0.7;
+        EXPECT_EQ(name->property("color").value<QColor>() == QColor(shade), !pale) << shade;
+    }
     QObject* pitcherIcon = scene.Find(visitorBatting ? "CurrentHomePlayerIcon" : "CurrentAwayPlayerIcon");
     ASSERT_TRUE(pitcherIcon);
     EXPECT_TRUE(pitcherIcon->property("isPitcher").toBool());

@@ -43,6 +43,8 @@ TEST_F(HubScreenTest, OpensOnTheOpeningDayWithTheUsersGameAndTheDraftStep) {
     EXPECT_LT(scene.SceneRect("AwayTeamLabel").right(), scene.SceneRect("HomeTeamLabel").left())
         << "the home club on the right, as in the live game and the final score";
     EXPECT_FALSE(scene.Text("AwayTeamStarterName").isEmpty());
+    EXPECT_TRUE(scene.Text("AwayTeamStarterStats").startsWith(Tr("next_game_starter_no_outing")))
+        << "no line of zeros before the first game";
     EXPECT_EQ(scene.Text("TrainingPointsLabel").toInt(), career.UserTeam().TrainingPoints());
     // The widgets of later parts are in place and hidden.
     EXPECT_TRUE(scene.IsShown("PersonaCard")) << "the feed card";

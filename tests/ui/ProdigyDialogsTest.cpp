@@ -10,6 +10,7 @@
 #include "ui/UiTestSupport.h"
 #include "ui/framework/ObjectTreeUtils.h"
 #include "ui/framework/TranslationService.h"
+#include "ui/prodigy/EquipmentCase.h"
 #include "ui/prodigy/ProdigyEndSeasonDialog.h"
 #include "ui/prodigy/ProdigyItemDetailsDialog.h"
 #include "ui/prodigy/ProdigyMainScreen.h"
@@ -441,6 +442,18 @@ TEST_F(ProdigyDialogsTest, TheItemSheetSellsOnlyForItsPriceAndCrownsEpicItemsWit
     EXPECT_TRUE(ShownIn("EquipmentCase1", "AddIcon")) << "the freed slot waits for an item";
     EXPECT_FALSE(ShownIn("EquipmentCase1", "Foreground"));
     EXPECT_EQ(TextIn("EquipmentCase1", "ItemName"), Tr("prodigy_item_equip"));
+
+    // A tile set by id shows the catalogue's item; an unknown id leaves it as it was.
+    auto* main = qobject_cast<ProdigyMainScreen*>(scene.Top());
+    ASSERT_TRUE(main);
+    auto* tile = main->EquipmentCases.at(1);
+    tile->SetItem(offered[1]->Id);
+    EXPECT_EQ(tile->Item(), offered[1]);
+    EXPECT_EQ(TextIn("EquipmentCase1", "ItemName").toStdString(), offered[1]->Name);
+    EXPECT_FALSE(ShownIn("EquipmentCase1", "AddIcon"));
+    tile->SetItem("no-such-item");
+    EXPECT_EQ(tile->Item(), offered[1]);
+    EXPECT_EQ(TextIn("EquipmentCase1", "ItemName").toStdString(), offered[1]->Name);
 }
 
 } // namespace

@@ -133,6 +133,9 @@ TEST_F(ProdigyScreensTest, AProdigyGrowsFromTheClubhouseToTheClubsRoster) {
     EXPECT_EQ(prodigy.Name, "Kerrigan");
     EXPECT_EQ(prodigy.Skill1, 2);
     EXPECT_EQ(prodigy.SkillPoints, 25 - secondLevel);
+    // The first glove is a gift: worn, and paid for with none of his points.
+    EXPECT_EQ(prodigy.ProdigyPoints, ProdigyCharacter(0).ProdigyPoints);
+    EXPECT_EQ(prodigy.ListEquipedItems, std::vector<std::string>{ProdigyEngine::GetInstance().Metadata().InitialItemId});
     EXPECT_EQ(scene.Text("ProdigyName"), QString::fromStdString(prodigy.FirstName + " Kerrigan"));
     EXPECT_EQ(scene.Text("NextGameLabel"), Tr("prodigy_next_game_formatter", {1, 82, "00:05:00"}));
     EXPECT_EQ(scene.Text("LastGameResultTitle"), Tr("prodigy_last_game_none"));

@@ -242,8 +242,16 @@ TEST_F(SettingsScreensTest, NamesComeFromALocalServerOnlyWithAGoodAddressAndVers
         scene.Click("ImportValidateButton");
         EXPECT_EQ(scene.stack.ShownToast(), Text(*settings, "settings_names_import_error_url")) << typed;
     }
+    // A plain http address, even to this machine, is refused before the download would refuse it.
+    for (const std::string typed : {"http://127.0.0.1:9/names.json", "http://example.com/names.json"}) {
+        scene.RunUntil([&] { return scene.stack.ShownToast().isEmpty(); });
+        field->setProperty("text", QString::fromStdString(typed));
+        scene.Click("ImportValidateButton");
+        EXPECT_EQ(scene.stack.ShownToast(), Text(*settings, "settings_names_import_error_https")) << typed;
+    }
     EXPECT_TRUE(server.Requests().empty()) << "a bad address never reaches the network";
     EXPECT_EQ(ImportNamesDialog::CompleteAddress("  a.json "), "https://a.json") << "long enough to pass";
+    EXPECT_EQ(ImportNamesDialog::CompleteAddress("http://localhost/a.json"), "http://localhost/a.json");
 
     scene.RunUntil([&] { return scene.stack.ShownToast().isEmpty(); });
     field->setProperty("text", QString::fromStdString(server.BaseUrl() + "/xb21/api/names_v0.json"));
@@ -361,6 +369,20 @@ TEST_F(SettingsScreensTest, EveryRestoreAndTheBugReportAskFirstAndTheReportKeeps
     const auto& store = BaseballDataContainer::Instance();
     store->SaveCurrentGame(
         std::make_shared<BaseballGame>(career.season->ListTeams[0], career.season->ListTeams[1]));
+    // A report that cannot be written says why and where it failed.
+    const auto blockedFile = UiEnvironment::Instance().DetermineSavePath("BugReports") / SettingsScreen::BUG_REPORT_FILE;
+    std::filesystem::create_directories(blockedFile);
+    Tap(scene, "BugReportButton");
+    TapIn(scene, "ConfirmBugReportPopup", "ConfirmButton");
+    const std::string cause = "Cannot write " + blockedFile.string();
+    const QString expectedStart = QString::fromStdString(settings->GetString("settings_bug_report_error", {cause, ""}));
+    scene.RunUntil([&] { return scene.stack.ShownToast().startsWith(expectedStart); });
+    const QString failure = scene.stack.ShownToast();
+    EXPECT_TRUE(failure.startsWith(expectedStart))
+        << failure.toStdString();
+    EXPECT_TRUE(failure.contains("SettingsScreen::SendBugReport")) << "the trace names the failing step";
+    std::filesystem::remove_all(blockedFile);
+
     // Logged out, nothing is sent and the message does not claim it was.
     QGuiApplication::clipboard()->clear();
     Tap(scene, "BugReportButton");

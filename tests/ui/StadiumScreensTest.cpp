@@ -108,6 +108,16 @@ protected:
     HubCareer career;
 };
 
+TEST_F(StadiumScreensTest, TheHubsTileShowsALongBallparkNameWhole) {
+    UserStadium().Name = "Harbor Hawks Stadium";
+    HubScene scene(career);
+    scene.Settle();
+    QObject* label = scene.Find("StadiumButtonText");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("Harbor Hawks Stadium"));
+    EXPECT_FALSE(label->property("truncated").toBool()) << "the name fits in the tile's two lines";
+}
+
 TEST_F(StadiumScreensTest, AMenuOfThreeFoodsIsAskedAboutWithEachFoodsPlate) {
     Stadium& stadium = UserStadium();
     stadium.Money = 1000000;

@@ -16,6 +16,8 @@
 #include "ui/cups/WorldCupScreen.h"
 #include "ui/framework/GenericStringPickerPopup.h"
 #include "ui/framework/ObjectTreeUtils.h"
+#include "ui/framework/PictureCache.h"
+#include "ui/framework/TeamUiUtils.h"
 #include "ui/framework/TranslationService.h"
 #include "ui/franchise/TeamPickerPopup.h"
 #include "ui/player/LineupScreen.h"
@@ -219,9 +221,18 @@ TEST_F(WorldCupScreenTest, ASkippedCupEndsOnItsChampionWithoutAScoreScreen) {
 
     // Leaving keeps the finished cup until it is closed.
     Back();
+    // Crowned, the host club wears the crest of its team cell: its initials.
+    const auto finished = WorldCupEngine::GetInstance().GetCurrentWorldCup<BaseballWorldCup>();
+    ASSERT_TRUE(finished);
+    const auto host = finished->ListTeams.at(WorldCup::US_CONTINENT_ID);
+    finished->ChampionTeamId = host->Id;
     auto* again = OpenCupFromTheHub<WorldCupScreen>();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->CurrentPage(), WorldCupScreen::CHAMPION);
+    const auto shown =
+        PictureCache::Find(QStringLiteral("cup_logo/") + QString::fromStdString(host->Id + "/" + host->Logo));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(*shown, TeamUiUtils::GetTeamLogo(*host));
 }
 
 TEST_F(WorldCupScreenTest, TheAlumniCupOffersUniversitiesAndCountsOnlyItself) {

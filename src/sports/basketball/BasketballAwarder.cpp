@@ -1,5 +1,7 @@
 #include "sports/basketball/BasketballAwarder.h"
 
+#include "sports/AwardRanking.h"
+
 #include "franchise/ChallengesEngine.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -18,51 +20,35 @@
 namespace xb {
 namespace {
 
-using Players = BasketballAwarder::Players;
-using P = BasketballPlayer;
-using A = BasketballAwarder;
 
-Players LeaguePlayers(const BasketballSeason& season) {
+BasketballAwarder::Players LeaguePlayers(const BasketballSeason& season) {
     return season.GetAllListPlayers<BasketballPlayer>();
 }
 
-template <class Key> Players RankedBy(Players players, Key key) {
-    std::stable_sort(players.begin(), players.end(),
-                     [&](const auto& a, const auto& b) { return key(*a) > key(*b); });
-    return players;
-}
-
-template <class Keep> Players Kept(const Players& players, Keep keep) {
-    Players kept;
-    std::copy_if(players.begin(), players.end(), std::back_inserter(kept),
-                 [&](const auto& player) { return player && keep(*player); });
-    return kept;
-}
-
-double MvpEfficiency(const P& player) {
+double MvpEfficiency(const BasketballPlayer& player) {
     return player.GetMvpEfficiency();
 }
 
-bool PlayedTheSeason(const P& player) {
-    return player.SeasonGames > A::SEASON_TITLES_MORE_THAN_GAMES;
+bool PlayedTheSeason(const BasketballPlayer& player) {
+    return player.SeasonGames > BasketballAwarder::SEASON_TITLES_MORE_THAN_GAMES;
 }
 
 // The feed's post about the winner, which is also sent as a letter.
 template <class Post>
 void PostAward(BasketballPersonaEngine* feed, IPostmanEngine* mail, const BasketballSeason& season,
-               const P& player, Post post) {
+               const BasketballPlayer& player, Post post) {
     const auto team = season.getPlayerTeamById(player.Id);
     const IStringProvider* strings = DataContainer::Instance().StringProvider.get();
     if (feed && mail && team && strings) (feed->*post)(*strings, player, *team, *mail);
 }
 
-void CompleteChallengeFor(const BasketballSeason& season, const P& player, const std::string& playerTeamId,
+void CompleteChallengeFor(const BasketballSeason& season, const BasketballPlayer& player, const std::string& playerTeamId,
                           ChallengeModel::ChallengeType type) {
     const auto team = season.getPlayerTeamById(player.Id);
     if (team && team->Id == playerTeamId) ChallengesEngine::GetInstance().SetProgressToChallengesOfType(type, 1.0f, true);
 }
 
-IQuilloEngine::TeamAndPlayerList WithTeams(const BasketballSeason& season, const Players& players) {
+IQuilloEngine::TeamAndPlayerList WithTeams(const BasketballSeason& season, const BasketballAwarder::Players& players) {
     IQuilloEngine::TeamAndPlayerList pairs;
     for (const auto& player : players)
         if (auto team = season.getPlayerTeamById(player->Id)) pairs.emplace_back(std::move(team), player);
@@ -80,14 +66,14 @@ std::pair<std::string, std::string> AllStarCoaches(const BasketballSeason& seaso
     return {coach(0), coach(1)};
 }
 
-Players AllStarsOf(const BasketballSeason& season, int conference) {
-    Players candidates;
+BasketballAwarder::Players AllStarsOf(const BasketballSeason& season, int conference) {
+    BasketballAwarder::Players candidates;
     for (const auto& team : season.ListTeams)
         if (team->Conference == conference)
             for (const auto& player : team->ListPlayers)
-                if (player && player->SeasonGames > A::ALL_STAR_MORE_THAN_GAMES) candidates.push_back(player);
+                if (player && player->SeasonGames > BasketballAwarder::ALL_STAR_MORE_THAN_GAMES) candidates.push_back(player);
     auto ranked = RankedBy(candidates, MvpEfficiency);
-    ranked.resize(std::min(ranked.size(), A::ALL_STARS_PER_CONFERENCE));
+    ranked.resize(std::min(ranked.size(), BasketballAwarder::ALL_STARS_PER_CONFERENCE));
     return ranked;
 }
 
@@ -96,11 +82,11 @@ Players AllStarsOf(const BasketballSeason& season, int conference) {
 void BasketballAwarder::voteForPlayersOfWeek(BasketballSeason& season, BasketballPersonaEngine* personaEngine,
                                              const std::string& playerTeamId, IPostmanEngine* postmanEngine) {
     const auto players = LeaguePlayers(season);
-    const auto scorers = RankedBy(Kept(players, [](const P& p) { return p.LastGameScore > 0; }),
-                                  [](const P& p) { return p.LastGameScore; });
+    const auto scorers = RankedBy(Kept(players, [](const BasketballPlayer& p) { return p.LastGameScore > 0; }),
+                                  [](const BasketballPlayer& p) { return p.LastGameScore; });
     if (scorers.empty()) return;
     const auto& winner = scorers.front();
-    winner->AddTitle(P::TITLE_PLAYER_WEEK);
+    winner->AddTitle(BasketballPlayer::TITLE_PLAYER_WEEK);
     Logger::Log("Player of the week GS: " + std::to_string(winner->LastGameScore));
     PostAward(personaEngine, postmanEngine, season, *winner, &BasePersonaEngine::AddPlayerOfTheWeekMessage);
     CompleteChallengeFor(season, *winner, playerTeamId, ChallengeModel::ChallengeType::PLAYER_WEEK_TITLE);
@@ -112,11 +98,11 @@ void BasketballAwarder::voteForPlayerOfMonth(BasketballSeason& season, Basketbal
                                              const std::string&, IPostmanEngine* postmanEngine) {
     const auto ranked = RankedBy(LeaguePlayers(season), MvpEfficiency);
     if (ranked.empty()) return;
-    ranked.front()->AddTitle(P::TITLE_PLAYER_MONTH);
+    ranked.front()->AddTitle(BasketballPlayer::TITLE_PLAYER_MONTH);
     PostAward(personaEngine, postmanEngine, season, *ranked.front(), &BasePersonaEngine::AddPlayerOfTheMonthMessage);
 }
 
-std::vector<Players> BasketballAwarder::voteForAllStarPlayers(BasketballSeason& season,
+std::vector<BasketballAwarder::Players> BasketballAwarder::voteForAllStarPlayers(BasketballSeason& season,
                                                               BasketballPersonaEngine* personaEngine,
                                                               BasketballQuilloEngine* quilloEngine,
                                                               IPostmanEngine* postmanEngine, const std::string&) {
@@ -139,19 +125,19 @@ std::vector<Players> BasketballAwarder::voteForAllStarPlayers(BasketballSeason& 
     return {west, east};
 }
 
-Players BasketballAwarder::VoteForPositionPlayersOfTheYear(BasketballSeason& season,
+BasketballAwarder::Players BasketballAwarder::VoteForPositionPlayersOfTheYear(BasketballSeason& season,
                                                            const std::vector<std::string>& positionsAcronyms,
                                                            const std::vector<std::string>& positions,
                                                            IPersonaEngine* personaEngine, IPostmanEngine* postmanEngine,
                                                            BasketballQuilloEngine* quilloEngine) {
-    Players winners;
+    BasketballAwarder::Players winners;
     std::set<int> taken;
-    for (const auto& player : RankedBy(LeaguePlayers(season), [](const P& p) { return p.GetSeasonEfficiency(); })) {
+    for (const auto& player : RankedBy(LeaguePlayers(season), [](const BasketballPlayer& p) { return p.GetSeasonEfficiency(); })) {
         if (taken.size() >= POSITIONS) break;
         if (taken.insert(player->Position).second) winners.push_back(player);
     }
     for (const auto& winner : winners)
-        winner->AddTitle(P::TITLE_POSITION_YEAR);
+        winner->AddTitle(BasketballPlayer::TITLE_POSITION_YEAR);
     if (winners.empty() || !personaEngine || !quilloEngine) return winners;
     const auto articleId = quilloEngine->CreateArticleAboutPositionPlayersOfYear(
         personaEngine->GetRandomReporter(), WithTeams(season, winners), positionsAcronyms, positions);
@@ -164,9 +150,9 @@ void BasketballAwarder::voteForMvpPlayers(BasketballSeason& season, BasketballPe
     const auto ranked = RankedBy(LeaguePlayers(season), MvpEfficiency);
     if (ranked.empty()) return;
     const auto& mvp = ranked.front();
-    mvp->AddTitle(P::TITLE_MVP);
+    mvp->AddTitle(BasketballPlayer::TITLE_MVP);
     for (std::size_t index = 1; index < ranked.size() && index <= MVP_CANDIDATES; ++index)
-        ranked[index]->AddTitle(P::TITLE_MVP_CANDIDATE);
+        ranked[index]->AddTitle(BasketballPlayer::TITLE_MVP_CANDIDATE);
     if (personaEngine && postmanEngine)
         if (const auto team = season.getPlayerTeamById(mvp->Id))
             if (const auto* strings = DataContainer::Instance().StringProvider.get())
@@ -177,10 +163,10 @@ void BasketballAwarder::voteForMvpPlayers(BasketballSeason& season, BasketballPe
 void BasketballAwarder::voteForRookieOfYear(BasketballSeason& season, BasketballPersonaEngine* personaEngine,
                                             const std::string&, IPostmanEngine* postmanEngine) {
     const auto rookies = RankedBy(
-        Kept(LeaguePlayers(season), [](const P& p) { return p.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE; }),
+        Kept(LeaguePlayers(season), [](const BasketballPlayer& p) { return p.PlayerLevel == SportsPlayer::PLAYER_LEVEL_ROOKIE; }),
         MvpEfficiency);
     if (rookies.empty()) return;
-    rookies.front()->AddTitle(P::TITLE_ROOKIE_YEAR);
+    rookies.front()->AddTitle(BasketballPlayer::TITLE_ROOKIE_YEAR);
     PostAward(personaEngine, postmanEngine, season, *rookies.front(), &BasePersonaEngine::AddRotyMessage);
 }
 
@@ -193,18 +179,18 @@ void BasketballAwarder::VoteForDpoy(BasketballSeason& season, BasketballPersonaE
                                     IPostmanEngine* postmanEngine) {
     const auto ranked = RankedBy(Kept(LeaguePlayers(season), PlayedTheSeason), DefensiveScore);
     if (ranked.empty()) return;
-    ranked.front()->AddTitle(P::TITLE_DEFENDER_YEAR);
+    ranked.front()->AddTitle(BasketballPlayer::TITLE_DEFENDER_YEAR);
     PostAward(personaEngine, postmanEngine, season, *ranked.front(), &BasketballPersonaEngine::AddDpoyMessage);
 }
 
 void BasketballAwarder::VoteForTripleCrowns(BasketballSeason& season) {
     const auto players = Kept(LeaguePlayers(season), PlayedTheSeason);
     if (players.empty()) return;
-    RankedBy(players, [](const P& p) { return p.GetSeasonPtsPerGame(); }).front()->AddTitle(P::TITLE_SCORING_TITLE);
-    RankedBy(players, [](const P& p) { return p.GetSeasonReboundsPerGame(); })
+    RankedBy(players, [](const BasketballPlayer& p) { return p.GetSeasonPtsPerGame(); }).front()->AddTitle(BasketballPlayer::TITLE_SCORING_TITLE);
+    RankedBy(players, [](const BasketballPlayer& p) { return p.GetSeasonReboundsPerGame(); })
         .front()
-        ->AddTitle(P::TITLE_REBOUNDS_TITLE);
-    RankedBy(players, [](const P& p) { return p.GetSeasonAssistsPerGame(); }).front()->AddTitle(P::TITLE_AST_TITLE);
+        ->AddTitle(BasketballPlayer::TITLE_REBOUNDS_TITLE);
+    RankedBy(players, [](const BasketballPlayer& p) { return p.GetSeasonAssistsPerGame(); }).front()->AddTitle(BasketballPlayer::TITLE_AST_TITLE);
 }
 
 double BasketballAwarder::CoachOfTheYearScore(BasketballSeason& season, const BasketballTeam& team) {

@@ -1,5 +1,7 @@
 #include "sports/football/FootballAwarder.h"
 
+#include "sports/AwardRanking.h"
+
 #include "franchise/ChallengesEngine.h"
 #include "model/ListExtensions.h"
 #include "model/Logger.h"
@@ -15,27 +17,13 @@
 namespace xb {
 namespace {
 
-using Players = FootballAwarder::Players;
-using P = FootballPlayer;
 
-Players LeaguePlayers(const FootballSeason& season) {
-    Players players;
+FootballAwarder::Players LeaguePlayers(const FootballSeason& season) {
+    FootballAwarder::Players players;
     for (const auto& team : season.ListTeams)
         for (const auto& player : team->ListPlayers)
             if (player) players.push_back(player);
     return players;
-}
-
-template <class Key> Players RankedBy(Players players, Key key) {
-    std::stable_sort(players.begin(), players.end(),
-                     [&](const auto& a, const auto& b) { return key(*a) > key(*b); });
-    return players;
-}
-
-template <class Keep> Players Kept(const Players& players, Keep keep) {
-    Players kept;
-    std::copy_if(players.begin(), players.end(), std::back_inserter(kept), [&](const auto& p) { return keep(*p); });
-    return kept;
 }
 
 int SeasonScore(const FootballPlayer& player) {
@@ -43,7 +31,7 @@ int SeasonScore(const FootballPlayer& player) {
 }
 
 bool IsDefensive(const FootballPlayer& player) {
-    return player.playerPosition >= P::FIRST_DEFENSIVE_POSITION && player.playerPosition <= P::LAST_DEFENSIVE_POSITION;
+    return player.playerPosition >= FootballPlayer::FIRST_DEFENSIVE_POSITION && player.playerPosition <= FootballPlayer::LAST_DEFENSIVE_POSITION;
 }
 
 const IStringProvider* Strings() {
@@ -67,11 +55,11 @@ void CompleteChallenge(ChallengeModel::ChallengeType type) {
 
 void FootballAwarder::voteForPlayersOfWeek(FootballSeason& season, BasePersonaEngine* feed,
                                            const std::string& playerTeamId, IPostmanEngine* mail) {
-    const auto scorers = RankedBy(Kept(LeaguePlayers(season), [](const P& p) { return p.lastGameScore > 0; }),
-                                  [](const P& p) { return p.lastGameScore; });
+    const auto scorers = RankedBy(Kept(LeaguePlayers(season), [](const FootballPlayer& p) { return p.lastGameScore > 0; }),
+                                  [](const FootballPlayer& p) { return p.lastGameScore; });
     if (scorers.empty()) return;
     const auto& winner = scorers.front();
-    winner->AddTitle(P::TITLE_PLAYER_WEEK);
+    winner->AddTitle(FootballPlayer::TITLE_PLAYER_WEEK);
     Logger::Log("Player of the week GS: " + std::to_string(winner->lastGameScore));
     for (const auto& player : scorers)
         player->ResetLastGamescore();
@@ -83,16 +71,16 @@ void FootballAwarder::voteForPlayersOfWeek(FootballSeason& season, BasePersonaEn
 void FootballAwarder::voteForPlayerOfMonth(FootballSeason& season, BasePersonaEngine* feed, const std::string&,
                                            IPostmanEngine* mail) {
     const auto scorers =
-        RankedBy(Kept(LeaguePlayers(season), [](const P& p) { return p.SeasonGamescore > 0; }), SeasonScore);
+        RankedBy(Kept(LeaguePlayers(season), [](const FootballPlayer& p) { return p.SeasonGamescore > 0; }), SeasonScore);
     if (scorers.empty()) return;
-    scorers.front()->AddTitle(P::TITLE_PLAYER_MONTH);
+    scorers.front()->AddTitle(FootballPlayer::TITLE_PLAYER_MONTH);
     PostAward(feed, mail, season, *scorers.front(), &BasePersonaEngine::AddPlayerOfTheMonthMessage);
 }
 
-std::vector<Players> FootballAwarder::VoteForAllStarPlayers(FootballSeason& season) {
-    std::vector<Players> selections;
+std::vector<FootballAwarder::Players> FootballAwarder::VoteForAllStarPlayers(FootballSeason& season) {
+    std::vector<FootballAwarder::Players> selections;
     for (const int conference : {SportsTeam::CONFERENCE_WEST, SportsTeam::CONFERENCE_EAST}) {
-        Players candidates;
+        FootballAwarder::Players candidates;
         for (const auto& team : season.ListTeams)
             if (team->Conference == conference)
                 for (const auto& player : team->ListPlayers)
@@ -105,12 +93,12 @@ std::vector<Players> FootballAwarder::VoteForAllStarPlayers(FootballSeason& seas
     return selections;
 }
 
-Players FootballAwarder::SelectAllStarsFromList(const Players& orderedPlayers) {
+FootballAwarder::Players FootballAwarder::SelectAllStarsFromList(const FootballAwarder::Players& orderedPlayers) {
     static constexpr std::pair<int, int> OFFENCE[] = {
-        {P::POSITION_QUATERBACK, 2}, {P::POSITION_HALFBACK, 2}, {P::POSITION_FULLBACK, 1},
-        {P::POSITION_WIDE_RECEIVER, 2}, {P::POSITION_TIGHT_END, 1}, {P::POSITION_CENTER, 1},
-        {P::POSITION_GUARD, 1}, {P::POSITION_TACKLE, 1}};
-    Players selection;
+        {FootballPlayer::POSITION_QUATERBACK, 2}, {FootballPlayer::POSITION_HALFBACK, 2}, {FootballPlayer::POSITION_FULLBACK, 1},
+        {FootballPlayer::POSITION_WIDE_RECEIVER, 2}, {FootballPlayer::POSITION_TIGHT_END, 1}, {FootballPlayer::POSITION_CENTER, 1},
+        {FootballPlayer::POSITION_GUARD, 1}, {FootballPlayer::POSITION_TACKLE, 1}};
+    FootballAwarder::Players selection;
     for (const auto& [position, count] : OFFENCE) {
         int taken = 0;
         for (const auto& player : orderedPlayers)
@@ -130,32 +118,32 @@ Players FootballAwarder::SelectAllStarsFromList(const Players& orderedPlayers) {
 
 namespace {
 
-Players TeamOfYear(FootballSeason& season, bool (*isOfSide)(const FootballPlayer&)) {
-    const auto candidates = Kept(LeaguePlayers(season), [&](const P& p) {
+FootballAwarder::Players TeamOfYear(FootballSeason& season, bool (*isOfSide)(const FootballPlayer&)) {
+    const auto candidates = Kept(LeaguePlayers(season), [&](const FootballPlayer& p) {
         return isOfSide(p) && p.SeasonGames >= FootballAwarder::TEAM_OF_YEAR_LEAST_GAMES;
     });
     const auto selection = FootballAwarder::SelectAllStarsFromList(RankedBy(candidates, SeasonScore));
     for (const auto& player : selection)
-        player->AddTitle(P::TITLE_TEAM_YEAR);
+        player->AddTitle(FootballPlayer::TITLE_TEAM_YEAR);
     return selection;
 }
 
 bool IsOffensive(const FootballPlayer& player) {
-    return player.playerPosition < P::FIRST_DEFENSIVE_POSITION;
+    return player.playerPosition < FootballPlayer::FIRST_DEFENSIVE_POSITION;
 }
 
 } // namespace
 
-Players FootballAwarder::VoteForOffenseTeamOfYear(FootballSeason& season) {
+FootballAwarder::Players FootballAwarder::VoteForOffenseTeamOfYear(FootballSeason& season) {
     return TeamOfYear(season, IsOffensive);
 }
 
-Players FootballAwarder::VoteForDefenseTeamOfYear(FootballSeason& season) {
+FootballAwarder::Players FootballAwarder::VoteForDefenseTeamOfYear(FootballSeason& season) {
     return TeamOfYear(season, IsDefensive);
 }
 
-Players FootballAwarder::VoteForPositionsOfTheYear(FootballSeason& season, std::size_t positionsCount) {
-    Players winners;
+FootballAwarder::Players FootballAwarder::VoteForPositionsOfTheYear(FootballSeason& season, std::size_t positionsCount) {
+    FootballAwarder::Players winners;
     std::set<int> positions;
     for (const auto& player : RankedBy(LeaguePlayers(season), SeasonScore)) {
         if (positions.size() >= positionsCount) break;
@@ -163,19 +151,19 @@ Players FootballAwarder::VoteForPositionsOfTheYear(FootballSeason& season, std::
             winners.push_back(player);
     }
     for (const auto& player : winners)
-        player->AddTitle(P::TITLE_PLAYER_POSITION_YEAR);
+        player->AddTitle(FootballPlayer::TITLE_PLAYER_POSITION_YEAR);
     return winners;
 }
 
 void FootballAwarder::VoteForMvpPlayers(FootballSeason& season, BasePersonaEngine* feed,
                                         const std::string& playerTeamId, IPostmanEngine* mail) {
     const auto scorers =
-        RankedBy(Kept(LeaguePlayers(season), [](const P& p) { return p.SeasonGamescore > 0; }), SeasonScore);
+        RankedBy(Kept(LeaguePlayers(season), [](const FootballPlayer& p) { return p.SeasonGamescore > 0; }), SeasonScore);
     if (scorers.empty()) return;
     const auto& mvp = scorers.front();
-    mvp->AddTitle(P::TITLE_PLAYER_MVP);
+    mvp->AddTitle(FootballPlayer::TITLE_PLAYER_MVP);
     for (std::size_t i = 1; i < scorers.size() && i <= MVP_CANDIDATES; ++i)
-        scorers[i]->AddTitle(P::TITLE_PLAYER_MVP_CANDIDATE);
+        scorers[i]->AddTitle(FootballPlayer::TITLE_PLAYER_MVP_CANDIDATE);
     PostAward(feed, mail, season, *mvp, &BasePersonaEngine::AddMvpMessage);
     if (const auto team = season.getPlayerTeamById(mvp->Id)) {
         ++team->MvpCount;
@@ -186,13 +174,13 @@ void FootballAwarder::VoteForMvpPlayers(FootballSeason& season, BasePersonaEngin
 
 void FootballAwarder::voteForRookieOfYear(FootballSeason& season, BasePersonaEngine* feed, IPostmanEngine* mail) {
     const auto rookies = RankedBy(Kept(LeaguePlayers(season),
-                                       [](const P& p) {
-                                           return p.PlayerLevel == P::PLAYER_LEVEL_ROOKIE && p.SeasonGamescore >= 1;
+                                       [](const FootballPlayer& p) {
+                                           return p.PlayerLevel == FootballPlayer::PLAYER_LEVEL_ROOKIE && p.SeasonGamescore >= 1;
                                        }),
                                   SeasonScore);
     if (rookies.empty()) return;
     const auto& rookie = rookies.front();
-    rookie->AddTitle(P::TITLE_PLAYER_ROTY);
+    rookie->AddTitle(FootballPlayer::TITLE_PLAYER_ROTY);
     if (const auto team = season.getPlayerTeamById(rookie->Id)) ++team->RookieYearCount;
     season.RookieYearId = rookie->Id;
     PostAward(feed, mail, season, *rookie, &BasePersonaEngine::AddRotyMessage);

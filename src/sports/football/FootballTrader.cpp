@@ -54,10 +54,6 @@ std::shared_ptr<SportsPlayer> Best(const FootballTrader::PlayerList& players) {
     return ListExtensions::MaxByOrDefault(players, [](const auto& player) { return player->GetPlayerRating(); });
 }
 
-bool IsOnBlock(const std::vector<std::string>* tradeBlock, const std::string& playerId) {
-    return tradeBlock && std::find(tradeBlock->begin(), tradeBlock->end(), playerId) != tradeBlock->end();
-}
-
 bool Holds(const FootballTeam& team, const FootballTrader::FootballPlayers& players) {
     return std::all_of(players.begin(), players.end(),
                        [&team](const auto& player) { return player && team.getFootballPlayerById(player->Id); });
@@ -164,7 +160,7 @@ int FootballTrader::IsTradeAcceptableForSecondTeam(const PlayerList& listFirstTe
             offeredValue += getCoachPlayerTradeRating(*player);
     int askedValue = 0;
     for (const auto& player : listSecondTeamPlayers)
-        askedValue += getPlayerTradeRating(*player, IsOnBlock(secondTeamTradeBlock, player->Id));
+        askedValue += getPlayerTradeRating(*player, ListExtensions::Contains(secondTeamTradeBlock, player->Id));
     Logger::Log(DotNetFormat::Format("first team rating: {0}. Second team rating: {1}", {offeredValue, askedValue}));
     return askedValue - offeredValue;
 }

@@ -33,8 +33,11 @@ void ShowPage(QQuickItem* pages, int index, int currentPage) {
 
 void ShowTeam(const BaseballWorldCup& cup, const BaseballTeam& team, const std::string& shownName,
               const QColor& logoColor, QQuickItem* logo, QQuickItem* name, QQuickItem* record) {
+    // Without a colour of the caller's the crest is the one the team cells draw,
+    // so a cup's own team shows its initials rather than its logo file's.
     PictureCache::ShowIn(logo, QStringLiteral("cup_logo/") + QString::fromStdString(team.Id + "/" + team.Logo),
-                         TeamUiUtils::GetTeamLogo(team.Logo, logoColor));
+                         logoColor.isValid() ? TeamUiUtils::GetTeamLogo(team.Logo, logoColor)
+                                             : TeamUiUtils::GetTeamLogo(team));
     SetText(name, shownName);
     const auto stats = cup.GetTeamStatsById(team.Id);
     const bool showsRecord = cup.CurrentStep == WorldCup::CHAMPIONSHIP && stats;

@@ -21,6 +21,13 @@ QtObject {
     readonly property color text: dark ? ColorUtils.darkModeTextColor : ColorUtils.textColor
     readonly property color textSecondary: dark ? "#A3AEC0" : "#566273"
     readonly property color textMuted: dark ? "#6F7B8F" : "#8A94A3"
+    // A club colour as text on a card: in the dark theme, or when it is too pale
+    // to read on the light card, the text colour stands in for it.
+    function readableOnCard(clubColor) {
+        if (dark || clubColor.a === 0) return text
+        const luminance = 0.2126 * clubColor.r + 0.7152 * clubColor.g + 0.0722 * clubColor.b
+        return luminance > 0.6 ? text : clubColor
+    }
     readonly property color textOnPrimary: "#FFFFFF"
     readonly property color textOnHeader: "#FFFFFF"
     readonly property color textOnToast: dark ? ColorUtils.darkModeTextColor : "#FFFFFF"

@@ -1,9 +1,8 @@
 #include "ui/game/GameScreen.h"
 
 #include "baseball/BaseballDataContainer.h"
-#include "baseball/BaseballFavoriteGoalProgress.h"
-#include "baseball/BaseballGameChallengeProgress.h"
 #include "baseball/BaseballLiveGame.h"
+#include "baseball/BaseballLiveGameEnd.h"
 #include "baseball/BaseballSeason.h"
 #include "baseball/LiveGameRandom.h"
 #include "franchise/ChallengesEngine.h"
@@ -348,20 +347,8 @@ void GameScreen::CloseGame() {
     if (!current || !gatheredDay) return;
     const GameDayContext& day = gatheredDay->Context();
     BaseballLiveGame::SendGameAnalytics(day, *currentGame);
-    const BaseballGameScore result = BaseballLiveGame::Close(day, *currentGame);
-    BaseballLiveGame::AddPersonaMessages(day, result);
-    BaseballLiveGame::AddGameArticle(day, result);
-    BaseballGameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), *currentGame, day.userTeamId,
-                                                current->CurrentDay);
-    BaseballLiveGame::UnlockAchievements(day, *currentGame);
+    BaseballLiveGameEnd::CloseAndSave(day, *currentGame);
     SendPlayfabStats(*current, *currentGame, day.userTeam);
-    if (day.userTeam)
-        BaseballFavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), *currentGame,
-                                                   *day.userTeam,
-                                                   DataContainer::Instance().GetPostmanEngine().get());
-    SavePlayer();
-    BaseballDataContainer::Instance()->SaveSeason(true);
-    BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
     auto& hub = DataContainer::Instance();
     if (const auto global = hub.GetGlobalPlayerProfile();
         global && BaseballLiveGame::FinishTutorial(*global, current->CurrentDay))

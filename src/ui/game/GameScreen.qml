@@ -90,7 +90,7 @@ ScreenLayout {
                 elide: Text.ElideRight
                 font.pixelSize: Theme.fontBody
                 font.weight: Font.Bold
-                color: Theme.dark || teamColor.a === 0 ? Theme.text : teamColor
+                color: Theme.readableOnCard(teamColor)
                 NumberAnimation on opacity { id: fade; running: false; from: 0; to: 1; duration: 400 }
             }
             AppText {

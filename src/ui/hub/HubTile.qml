@@ -42,9 +42,13 @@ Rectangle {
         text: tile.label
         font.pixelSize: Theme.fontCaption
         font.weight: Font.DemiBold
-        // A long name (a ballpark's) wraps in the tiles' own font rather than shrinking.
+        // A long name (a ballpark's) wraps onto two lines, and shrinks a little
+        // when a word is wider than the tile, before anything is cut.
+        height: tile.height - y - Theme.spacingXs
         wrapMode: Text.WordWrap
         maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.fontCaption - 3
         elide: Text.ElideRight
         lineHeight: 0.9
     }

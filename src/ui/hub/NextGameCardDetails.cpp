@@ -62,8 +62,10 @@ void NextGameCardDetails::SetStarterUi(QQuickItem* icon, QQuickItem* name, QQuic
     }
     const std::string hand =
         GetString(pitcher->hand == BaseballPlayer::HAND_LEFT ? "pitcher_hand_left" : "pitcher_hand_right");
-    stats->setProperty("text", QString::fromStdString(
-                                   StringExtensions::FromHtml(pitcher->GetNotableFactsAboutPlayer() + "<br/>" + hand)));
+    // Before his first outing a line of zeros says nothing, so the card says so in words.
+    const std::string facts = pitcher->SeasonInningsPlayed > 0 ? pitcher->GetNotableFactsAboutPlayer()
+                                                               : GetString("next_game_starter_no_outing");
+    stats->setProperty("text", QString::fromStdString(StringExtensions::FromHtml(facts + "<br/>" + hand)));
 }
 
 void NextGameCardDetails::OnStarterClick(bool isHomeStarter) {

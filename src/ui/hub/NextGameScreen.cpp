@@ -307,7 +307,7 @@ void NextGameScreen::OnPlayClick() {
         NavigateToScreen("Clubhouse/DraftScreen");
     } else if (current->IsInternationalPickDay() && AppConsts::IsInternationalScoutingEnabled() &&
                !IsInMyPlayerMode()) {
-        if (HasInternationalProspects()) {
+        if (HasProspectToSign(*current)) {
             NavigateToScreen("Scouting/ScoutingProspects");
             return;
         }
@@ -325,7 +325,8 @@ void NextGameScreen::OnPlayClick() {
     }
 }
 
-bool NextGameScreen::HasInternationalProspects() {
+bool NextGameScreen::HasProspectToSign(const BaseballSeason& current) {
+    if (!current.IsInternationalPickDay() || !AppConsts::IsInternationalScoutingEnabled()) return false;
     try {
         auto& scouting = ScoutingEngine::GetInstance();
         scouting.LoadProspects();

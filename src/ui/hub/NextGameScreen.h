@@ -212,8 +212,9 @@ private:
     // The live-ops message of the day, on the first entry.
     void CheckForLiveOpsIam();
     static const ScoutingMetadata& ScoutingMetadataOnce();
-    // The scouts found prospects that wait for the pick day.
-    static bool HasInternationalProspects();
+    // It is the pick day, international scouting is on and the scouts found a
+    // prospect to sign.
+    static bool HasProspectToSign(const BaseballSeason& current);
     bool CanStartDay() const;
     // A story or the interview offer waits for the player's answer.
     bool IsDialogOpen() const;

@@ -194,7 +194,8 @@ void NextGameScreen::DrawNextGame(BaseballSeason& current, const BaseballGameSco
     SetText(PlayButtonText, QString::fromStdString(GetString(
                                 hasFailedDay_ || current.HasToFinishDay
                                     ? std::string("next_game_retry_day")
-                                    : SeasonHubRules::PlayButtonKey(current, IsInMyPlayerMode()))));
+                                    : SeasonHubRules::PlayButtonKey(current, IsInMyPlayerMode(),
+                                                                    HasProspectToSign(current)))));
     DrawShortcuts(current, home->Id == coachTeam->Id);
 
     const bool isRivalry = !coachTeam->RivalTeamId.empty() &&

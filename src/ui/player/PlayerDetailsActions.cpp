@@ -1,5 +1,6 @@
 // The roster actions of the player card: what the corner menu and the header
 // buttons offer for each kind of card, their checks, what they change and save.
+#include "baseball/BaseballFarmMoves.h"
 #include "baseball/BaseballMinorTeam.h"
 #include "baseball/BaseballPlayerProgression.h"
 #include "baseball/BaseballSeason.h"
@@ -17,7 +18,6 @@
 #include "state/IAnalyticsSender.h"
 #include "state/VornEngine.h"
 #include "text/BaseballNeverendingEngine.h"
-#include "text/IPersonaEngine.h"
 #include "ui/framework/FxManager.h"
 #include "ui/framework/GameBottomSheet.h"
 #include "ui/framework/GamePopup.h"
@@ -296,13 +296,9 @@ void PlayerDetailsScreen::OnSendMinorTeamClick() {
     }
     const auto minorTeam = DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>();
     if (!minorTeam) return;
-    minorTeam->AddPlayerToMinorTeam(*selectedTeam, selectedPlayer);
-    if (selectedPlayer->PlayerLevel != SportsPlayer::PLAYER_LEVEL_ROOKIE)
-        if (const auto feed = DataContainer::Instance().GetPersonaEngine())
-            feed->AddSentToMinorsMessage(*selectedPlayer, *selectedTeam, minorTeam->Name);
+    BaseballFarmMoves::SendDown(*minorTeam, *selectedTeam, selectedPlayer,
+                                DataContainer::Instance().GetPersonaEngine().get());
     Toast(PlayerMessage("minor_team_add_success"));
-    SaveSeason(false);
-    DataContainer::Instance().SaveMinorTeam();
     isMinorTeam = true;
     SetGameMenuOptions();
     UnlockAchievement(ACHIEVEMENT_MINOR_TEAM, true);
@@ -314,11 +310,15 @@ void PlayerDetailsScreen::OnRemoveMinorTeamClick() {
     CloseMenu();
     const auto minorTeam = DataContainer::Instance().GetMinorTeam<BaseballMinorTeam>();
     if (!minorTeam) return;
-    minorTeam->RecallPlayerFromMinorTeam(*selectedTeam, selectedPlayer);
+    const auto recalled = BaseballFarmMoves::Recall(*minorTeam, *selectedTeam, selectedPlayer);
     isMinorTeam = false;
     SetGameMenuOptions();
-    SaveSeasonThen([this] {
-        DataContainer::Instance().SaveMinorTeam();
+    UiTasks::WhenReady<void>(this, recalled, [this](const std::shared_future<void>& saved) {
+        try {
+            saved.get();
+        } catch (const std::exception& e) {
+            Logger::LogException(e);
+        }
         Toast(PlayerMessage("minor_team_remove_success"));
         SendEvent("EVENT_PLAYER_RELEASE_MINOR_TEAM");
     });

@@ -35,6 +35,10 @@ void EquipmentCase::SetItem(const ProdigyEquipment& itemToShow) {
     SetVisible(AddIcon, false);
 }
 
+void EquipmentCase::SetItem(std::string_view itemId) {
+    if (const auto* found = ProdigyEngine::GetInstance().Metadata().GetEquipmentById(itemId)) SetItem(*found);
+}
+
 void EquipmentCase::SetNoItemMode() {
     item = nullptr;
     SetVisible(Foreground, false);

@@ -8,6 +8,8 @@
 
 #include <QVariant>
 
+#include <string_view>
+
 namespace xb {
 
 class ProdigyEquipment;
@@ -23,6 +25,8 @@ public:
     static EquipmentCase* Of(const QVariant& tile);
 
     void SetItem(const ProdigyEquipment& item);
+    // The catalogue's item of that id; an unknown id leaves the tile as it is.
+    void SetItem(std::string_view itemId);
     void SetNoItemMode();
     // The shown item's price, and the badge when it is the weekend's deal.
     void DisplayPrice();

@@ -5,6 +5,7 @@
 #include "model/Logger.h"
 #include "mods/ModsService.h"
 #include "mods/NamesDocument.h"
+#include "online/MakerServer.h"
 #include "online/VelkornApiHelper.h"
 #include "state/VornEngine.h"
 #include "ui/framework/AbstractScreen.h"
@@ -34,10 +35,7 @@ std::string ImportNamesDialog::CompleteAddress(const std::string& typed) {
     const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
     std::string address(std::find_if_not(typed.begin(), typed.end(), isBlank), typed.end());
     address.erase(std::find_if_not(address.rbegin(), address.rend(), isBlank).base(), address.end());
-    const bool isLoopback =
-        address.starts_with("http://127.0.0.1:") || address.starts_with("http://127.0.0.1/") ||
-        address.starts_with("http://localhost:") || address.starts_with("http://localhost/");
-    if (!address.starts_with("https://") && !isLoopback) address = "https://" + address;
+    if (address.find("://") == std::string::npos) address = "https://" + address;
     return address;
 }
 
@@ -46,6 +44,11 @@ void ImportNamesDialog::OnValidateClick() {
         CompleteAddress(UrlField ? UrlField->property("text").toString().toStdString() : std::string());
     if (address.size() < 10 || address.find(".json") == std::string::npos) {
         ToastWithTranslation("settings_names_import_error_url");
+        return;
+    }
+    // Names lists travel only over https, as the download itself insists.
+    if (!MakerServer::IsSafeLink(address)) {
+        ToastWithTranslation("settings_names_import_error_https");
         return;
     }
     StartLoading();

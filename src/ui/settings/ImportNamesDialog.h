@@ -23,8 +23,8 @@ public:
 
     explicit ImportNamesDialog(QQuickItem* root, QObject* parent = nullptr);
 
-    // The typed address trimmed, with "https://" put in front unless it has
-    // it (plain http to this machine's loopback is kept for the local servers).
+    // The typed address trimmed, with "https://" put in front when it names
+    // no scheme; a typed scheme is kept, so a plain http address can be refused.
     static std::string CompleteAddress(const std::string& typed);
 
     void OnValidateClick();

@@ -6,6 +6,7 @@
 #include "model/ExceptionHandler.h"
 #include "model/Logger.h"
 #include "model/SeasonConfig.h"
+#include "model/StackTrace.h"
 #include "online/GameBackendService.h"
 #include "online/PlayfabService.h"
 #include "state/BugReport.h"
@@ -250,8 +251,10 @@ void SettingsScreen::SendBugReport() {
         // The stored interrupted game stays: the report only reads the career.
         WriteFile(UiEnvironment::Instance().DetermineSavePath("BugReports") / BUG_REPORT_FILE, report);
     } catch (const std::exception& e) {
+        const std::string trace = StackTraceHere(BUG_REPORT_TRACE_FRAMES);
         Logger::LogException(e);
-        Toast(GetString("settings_bug_report_error", std::string(e.what())));
+        Logger::LogError(trace);
+        Toast(GetString("settings_bug_report_error", {std::string(e.what()), trace}));
         return;
     }
     const QPointer<SettingsScreen> self(this);

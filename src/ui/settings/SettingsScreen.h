@@ -21,6 +21,8 @@ class SettingsScreen : public AbstractPlayerScreen {
 
 public:
     static constexpr int BUG_REPORT_WAIT_MS = 1500;
+    // Enough of the stack to place a failure without filling the screen.
+    static constexpr std::size_t BUG_REPORT_TRACE_FRAMES = 8;
     static constexpr int RESTORE_WAIT_MS = 1200;
     static constexpr const char* BUG_REPORT_FILE = "debug.vkn";
 

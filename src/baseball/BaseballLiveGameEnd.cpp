@@ -1,0 +1,34 @@
+#include "baseball/BaseballLiveGameEnd.h"
+
+#include "baseball/BaseballDataContainer.h"
+#include "baseball/BaseballFavoriteGoalProgress.h"
+#include "baseball/BaseballGameChallengeProgress.h"
+#include "baseball/BaseballLiveGame.h"
+#include "franchise/ChallengesEngine.h"
+#include "franchise/PlayerGoalsEngine.h"
+#include "state/DataContainer.h"
+#include "state/GameDayContext.h"
+#include "state/SlotChanges.h"
+
+namespace xb {
+
+BaseballGameScore BaseballLiveGameEnd::CloseAndSave(const GameDayContext& day, const BaseballGame& game) {
+    auto& hub = DataContainer::Instance();
+    SlotChanges changes(hub.Saver());
+    const BaseballGameScore result = BaseballLiveGame::Close(day, game);
+    BaseballLiveGame::AddPersonaMessages(day, result);
+    BaseballLiveGame::AddGameArticle(day, result);
+    BaseballGameChallengeProgress::OnGamePlayed(ChallengesEngine::GetInstance(), game, day.userTeamId,
+                                                day.season.CurrentDay);
+    BaseballLiveGame::UnlockAchievements(day, game);
+    if (day.userTeam)
+        BaseballFavoriteGoalProgress::OnGamePlayed(PlayerGoalsEngine::GetInstance(), game, *day.userTeam,
+                                                   hub.GetPostmanEngine().get());
+    hub.SavePlayer();
+    BaseballDataContainer::Instance()->SaveSeason(true);
+    BaseballDataContainer::Instance()->SaveCurrentGame(nullptr);
+    changes.Commit();
+    return result;
+}
+
+} // namespace xb
