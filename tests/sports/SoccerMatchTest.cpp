@@ -1,6 +1,6 @@
 // The soccer match: its length, its kick-off and restarts, a goal's restart
-// from the centre, substitutions, short lineups, the commentary lines and a
-// game in progress read back from the slot.
+// from the centre, the saves, substitutions, short lineups, the commentary
+// lines and a game in progress read back from the slot.
 
 #include "sports/soccer/SoccerGame.h"
 
@@ -145,6 +145,19 @@ TEST_F(SoccerMatchTest, TheConcedingSideKicksOffFromTheCentreCircle) {
     EXPECT_EQ(game.LastLoopGoalPlayerId, shooter.Id);
     EXPECT_FALSE(game.MessageToDisplay.empty());
     EXPECT_EQ(game.GetGameStats(goalie, false)->Goals, 1);
+}
+
+TEST_F(SoccerMatchTest, AGoalkeepersSavesAreTheShotsOnTargetHeKeptOut) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        RandomExtension::Seed(seed);
+        auto game = NewGame();
+        while (!game.IsFinished())
+            game.PlayNextAction();
+        for (const bool isHome : {true, false}) {
+            const int conceded = isHome ? game.VisitorScore : game.HomeScore;
+            EXPECT_EQ(game.GetStopsCount(isHome), game.GetShotsOnGoal(!isHome) - conceded) << seed;
+        }
+    }
 }
 
 TEST_F(SoccerMatchTest, ASubstitutionIsSpentOnlyWhenOneIsMade) {
