@@ -63,11 +63,17 @@ TEST(SoccerGameRecordsTest, APlayerPlayedWhenHeDidSomethingOrStoodInGoal) {
     fouler.OnFoul(true, false);
     EXPECT_EQ(fouler.YellowCards, 2);
     EXPECT_EQ(fouler.RedCards, 1) << "a second yellow is a red";
-    SoccerGameStats goalkeeper("g", Position::Goalkeeper);
-    goalkeeper.OnStopOrGoal(false, false);
-    goalkeeper.OnStopOrGoal(true, true);
-    EXPECT_EQ(goalkeeper.Stops, 1);
-    EXPECT_EQ(goalkeeper.Goals, 1);
+    struct ShotFaced {
+        bool isGoal, isOnTarget;
+        int stops, goals;
+    };
+    for (const auto& [isGoal, isOnTarget, stops, goals] : {ShotFaced{false, false, 0, 0}, ShotFaced{false, true, 1, 0},
+                                                           ShotFaced{true, true, 0, 1}}) {
+        SoccerGameStats goalkeeper("g", Position::Goalkeeper);
+        goalkeeper.OnStopOrGoal(isGoal, isOnTarget);
+        EXPECT_EQ(goalkeeper.Stops, stops) << isGoal << isOnTarget;
+        EXPECT_EQ(goalkeeper.Goals, goals) << isGoal << isOnTarget;
+    }
 }
 
 TEST(SoccerGameRecordsTest, ADrawIsPlayedAndNamesTheVisitorsAsWinners) {

@@ -1,6 +1,6 @@
-// The soccer match: its length, its kick-off and restarts, a goal's restart
-// from the centre, substitutions, short lineups, the commentary lines and a
-// game in progress read back from the slot.
+// The soccer match: its length, its kick-off and restarts, the shot a goal
+// leaves the conceding side, the saves, substitutions, short lineups, the
+// commentary lines and a game in progress read back from the slot.
 
 #include "sports/soccer/SoccerGame.h"
 
@@ -128,7 +128,7 @@ TEST_F(SoccerMatchTest, AGoalkeepersRestartGoesToTheDefenceOnARollOfAtMostItsCha
     }
 }
 
-TEST_F(SoccerMatchTest, TheConcedingSideKicksOffFromTheCentreCircle) {
+TEST_F(SoccerMatchTest, AGoalLeavesTheConcedingSideAShotAtTheScorersGoal) {
     home->ListPlayers[8]->ShootingRating = 99;
     visitors->ListPlayers[0]->GoalkeeperRating = 1;
     auto game = NewGame();
@@ -140,11 +140,29 @@ TEST_F(SoccerMatchTest, TheConcedingSideKicksOffFromTheCentreCircle) {
         game.ShootToGoal(shooter, goalie, 1);
     }
     EXPECT_FALSE(game.IsBallAtHomeTeam);
-    EXPECT_EQ(game.CurrentBallPositionY, Position::Middle);
-    EXPECT_EQ(game.CurrentBallPositionX, Wing::PureCenter);
+    EXPECT_EQ(game.CurrentBallPositionY, Position::ReadyToShoot);
     EXPECT_EQ(game.LastLoopGoalPlayerId, shooter.Id);
     EXPECT_FALSE(game.MessageToDisplay.empty());
     EXPECT_EQ(game.GetGameStats(goalie, false)->Goals, 1);
+
+    const int visitorShots = game.GetShotsCount(false);
+    game.PlayNextAction();
+    EXPECT_EQ(game.GetShotsCount(false), visitorShots + 1) << "the next action is the visitors' shot";
+    EXPECT_TRUE(game.VisitorScore == 1 || game.LastLoopStopPlayerId == home->ListPlayers[0]->Id)
+        << "at the scorer's goalkeeper";
+}
+
+TEST_F(SoccerMatchTest, AGoalkeepersSavesAreTheShotsOnTargetHeKeptOut) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        RandomExtension::Seed(seed);
+        auto game = NewGame();
+        while (!game.IsFinished())
+            game.PlayNextAction();
+        for (const bool isHome : {true, false}) {
+            const int conceded = isHome ? game.VisitorScore : game.HomeScore;
+            EXPECT_EQ(game.GetStopsCount(isHome), game.GetShotsOnGoal(!isHome) - conceded) << seed;
+        }
+    }
 }
 
 TEST_F(SoccerMatchTest, ASubstitutionIsSpentOnlyWhenOneIsMade) {

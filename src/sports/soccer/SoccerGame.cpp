@@ -454,9 +454,6 @@ void SoccerGame::ShootToGoal(SoccerPlayer& shooter, SoccerPlayer& goalkeeper, in
         LastLoopGoalPlayerId = shooter.Id;
         IncreaseScore();
         ChangeBallOwner();
-        // The conceding side kicks off from the centre circle.
-        CurrentBallPositionY = Position::Middle;
-        CurrentBallPositionX = Wing::PureCenter;
         return;
     }
     if (isOnTarget)

@@ -56,10 +56,10 @@ void SoccerGameStats::OnShot(bool isGoal, bool isOnTarget) {
     if (isGoal) ++Goals;
 }
 
-void SoccerGameStats::OnStopOrGoal(bool isGoal, bool /*isOnTarget*/) {
+void SoccerGameStats::OnStopOrGoal(bool isGoal, bool isOnTarget) {
     if (isGoal)
         ++Goals;
-    else
+    else if (isOnTarget)
         ++Stops;
 }
 

@@ -31,7 +31,8 @@ public:
     void OnFoul(bool isYellowCard, bool isRedCard);
     void OnShot(bool isGoal, bool isOnTarget);
     void AddXG(double xg) { XG += xg; }
-    // For the goalkeeper: a goal against him, else a save.
+    // For the goalkeeper: a goal against him, or a save of a shot on target;
+    // a shot off target asks nothing of him.
     void OnStopOrGoal(bool isGoal, bool isOnTarget);
     void OnAssist() { ++Assists; }
 
