@@ -91,8 +91,9 @@ void AddGameRoutes(Maker& maker) {
             const std::string tag = TagOrRefuse(context.pathParts.at(0));
             Account player;
             Account opponent;
+            const Identity who = maker.Authenticate(context);
             maker.store.Read([&](ITransaction& transaction) {
-                player = maker.CallerAccount(context, transaction);
+                player = maker.CallerAccount(who, transaction);
                 if (!player.hasTeam) throw HttpError(409, "Save a lineup first");
                 if (tag == player.gamerTag) throw HttpError(400, "A friendly game needs another coach");
                 const auto found = AccountOfTag(transaction, tag);

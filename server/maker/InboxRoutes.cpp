@@ -24,8 +24,9 @@ void SendMessage(ITransaction& transaction, const std::string& accountId, const 
 void AddInboxRoutes(Maker& maker) {
     maker.http.Get("GET inbox", "/xb21/api/inbox", [&maker](RequestContext& context) {
         nlohmann::json list = nlohmann::json::array();
+        const Identity who = maker.Authenticate(context);
         maker.store.Read([&](ITransaction& transaction) {
-            const Account account = maker.CallerAccount(context, transaction);
+            const Account account = maker.CallerAccount(who, transaction);
             const auto rows = transaction.Execute("SELECT id, message_type, sent_ms, title, body, is_read "
                                                   "FROM maker_inbox WHERE account_id = $1 "
                                                   "ORDER BY sent_ms DESC, id LIMIT $2",
@@ -43,8 +44,9 @@ void AddInboxRoutes(Maker& maker) {
 
     const auto change = [&maker](const char* sql) {
         return [&maker, sql](RequestContext& context) {
+            const Identity who = maker.Authenticate(context);
             maker.store.Write([&](ITransaction& transaction) {
-                const Account account = maker.CallerAccount(context, transaction);
+                const Account account = maker.CallerAccount(who, transaction);
                 const std::string messageId = context.fields.Text("messageId", kMaxMessageId);
                 if (transaction.Execute(sql, {messageId, account.id}).changed == 0)
                     throw HttpError(404, "No such message");

@@ -49,8 +49,9 @@ struct Maker {
     // The caller as the backend knows them; 401 without a valid ticket.
     Identity Authenticate(const RequestContext& context, bool fresh = false);
     // The caller's account with today's energies and the running events'
-    // points and sides; 401 as above, 404 before "users/login".
-    Account CallerAccount(const RequestContext& context, ITransaction& transaction);
+    // points and sides; 404 before "users/login". The caller is authenticated
+    // before the transaction starts: a store transaction waits on no remote call.
+    Account CallerAccount(const Identity& caller, ITransaction& transaction);
     // Today's energies written before a charge, so the charge counts from them.
     void Refill(ITransaction& transaction, const std::string& accountId) const;
     // The account's saved team, decoded once per lineup version; 409 without one.
