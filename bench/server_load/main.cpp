@@ -230,6 +230,8 @@ bool RunStore(const std::string& kind, const Options& options, const std::vector
     const auto config = folder / "backend.json";
     nlohmann::json settings = {{"serverKey", kServerKey},     {"scryptCost", 1024}, {"loginsPerMinute", 100000},
                                {"loginBurst", 100000},        {"accessLog", false},
+                               // The generator's few accounts write far more often than players.
+                               {"accountWritesPerMinute", 100'000'000}, {"accountWriteBurst", 100'000'000},
                                {"workers", options.connections * 2}};
     std::vector<std::string> arguments = {"--config", config.string(), "--listen", "127.0.0.1:0", "--data",
                                           (folder / "data").string()};

@@ -82,6 +82,10 @@ nlohmann::json Defaults() {
             {"maxUploadBytes", d.maxUploadBytes},
             {"loginsPerMinute", d.loginsPerMinute},
             {"loginBurst", d.loginBurst},
+            {"accountWritesPerMinute", d.accountWritesPerMinute},
+            {"accountWriteBurst", d.accountWriteBurst},
+            {"eventsPerAccount", d.eventsPerAccount},
+            {"eventsPerMinute", d.eventsPerMinute},
             {"accessLog", d.accessLog},
             {"titleId", d.titleId},
             {"ticketKey", ""},
@@ -149,6 +153,10 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
     Take(settings, "maxUploadBytes", config.maxUploadBytes);
     Take(settings, "loginsPerMinute", config.loginsPerMinute);
     Take(settings, "loginBurst", config.loginBurst);
+    Take(settings, "accountWritesPerMinute", config.accountWritesPerMinute);
+    Take(settings, "accountWriteBurst", config.accountWriteBurst);
+    Take(settings, "eventsPerAccount", config.eventsPerAccount);
+    Take(settings, "eventsPerMinute", config.eventsPerMinute);
     Take(settings, "accessLog", config.accessLog);
     Take(settings, "titleId", config.titleId);
     Take(settings, "ticketKey", config.ticketKey);
@@ -166,6 +174,10 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
         throw std::invalid_argument("maxHeaderBytes and maxHeaderLines must be positive");
     if (config.loginsPerMinute < 1 || config.loginBurst < 1)
         throw std::invalid_argument("loginsPerMinute and loginBurst must be positive");
+    if (config.accountWritesPerMinute < 1 || config.accountWriteBurst < 1 || config.eventsPerAccount < 1 ||
+        config.eventsPerMinute < 1)
+        throw std::invalid_argument("accountWritesPerMinute, accountWriteBurst, eventsPerAccount and "
+                                    "eventsPerMinute must be positive");
     // scrypt wants a power of two above 1.
     if (config.scryptCost < 2 || (config.scryptCost & (config.scryptCost - 1)) != 0)
         throw std::invalid_argument("scryptCost must be a power of two");

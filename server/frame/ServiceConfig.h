@@ -34,6 +34,13 @@ struct ServiceConfig {
     std::size_t maxUploadBytes = 8 * 1024 * 1024;
     int loginsPerMinute = 30;
     int loginBurst = 10;
+    // The writes of one account, at once and then a minute; past them 429.
+    int accountWritesPerMinute = 1200;
+    int accountWriteBurst = 600;
+    // An account's analytics events: those kept (the oldest go first), and
+    // those taken a minute, all of them at once.
+    int eventsPerAccount = 1000;
+    int eventsPerMinute = 120;
     // One line per request: the route, its status and its time.
     bool accessLog = true;
 

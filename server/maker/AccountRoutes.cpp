@@ -81,7 +81,7 @@ void AddAccountRoutes(Maker& maker) {
                                  : notification == "tournament" ? "tournament_has_notified"
                                                                 : nullptr;
             if (!column) throw HttpError(400, "No such notification");
-            const Identity who = maker.Authenticate(context);
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
                 const Account account = maker.CallerAccount(who, transaction);
                 transaction.Execute(std::string("UPDATE maker_accounts SET ") + column + " = 1 WHERE id = $1",

@@ -123,7 +123,7 @@ nlohmann::json
 OnOwnBallpark(Maker& maker, RequestContext& context,
               const std::function<BallparkChange(ITransaction&, const Ballpark&, std::int64_t)>& act) {
     nlohmann::json answer;
-    const Identity who = maker.Authenticate(context);
+    const Identity who = maker.AuthenticateWrite(context);
     maker.store.Write([&](ITransaction& transaction) {
         const Account account = maker.CallerAccount(who, transaction);
         const std::int64_t nowMs = maker.NowMs();
@@ -183,7 +183,7 @@ void AddOwnRoutes(Maker& maker) {
         const std::string name = context.fields.Text("name", kMaxName);
         if (!IsPlainText(name)) return Refused("A ballpark's name is plain text");
         nlohmann::json answer;
-        const Identity who = maker.Authenticate(context);
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
             const Account account = maker.CallerAccount(who, transaction);
             // Once: the first name stays.

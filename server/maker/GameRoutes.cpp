@@ -22,7 +22,7 @@ void AddGameRoutes(Maker& maker) {
     maker.http.Post(
         "POST game/lineup", "/xb21/api/game/lineup",
         [&maker](RequestContext& context) {
-            const Identity caller = maker.Authenticate(context);
+            const Identity caller = maker.AuthenticateWrite(context);
             const std::int64_t trainingPoints =
                 context.fields.Integer("trainingPoints", 0, kMaxTrainingPoints);
             const std::int64_t achievementLevel =

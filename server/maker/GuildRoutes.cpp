@@ -92,7 +92,7 @@ std::optional<Member> MemberOf(Maker& maker, const Identity& who, ITransaction& 
 nlohmann::json OnOwnGuild(Maker& maker, RequestContext& context,
                           const std::function<nlohmann::json(ITransaction&, const Member&)>& act) {
     nlohmann::json answer;
-    const Identity who = maker.Authenticate(context);
+    const Identity who = maker.AuthenticateWrite(context);
     maker.store.Write([&](ITransaction& transaction) {
         const auto member = MemberOf(maker, who, transaction);
         answer = member ? act(transaction, *member) : Refused(kNoGuild);
@@ -195,7 +195,7 @@ void AddMembershipRoutes(Maker& maker) {
             const std::int64_t division = context.fields.Integer("division", 0, kDivisions - 1);
             const std::int64_t price = maker.settings.road.guild.creationPrice;
             nlohmann::json answer;
-            const Identity who = maker.Authenticate(context);
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
                 const Account account = maker.CallerAccount(who, transaction);
                 if (const auto refusal = NameAndLogoRefusal(name, logo)) {
@@ -261,7 +261,7 @@ void AddMembershipRoutes(Maker& maker) {
     maker.http.Post("POST road/guild/join", "/xb21/api/road/guild/join", [&maker](RequestContext& context) {
         const auto tag = NormalizedTag(context.fields.Text("tag", 32));
         nlohmann::json answer;
-        const Identity who = maker.Authenticate(context);
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
             const Account account = maker.CallerAccount(who, transaction);
             const auto guild = tag ? GuildOfId(transaction, *tag) : std::nullopt;

@@ -5,6 +5,7 @@
 #include "frame/HttpError.h"
 #include "maker/Maker.h"
 #include "maker/MakerInbox.h"
+#include "store/Pruning.h"
 
 namespace xb::server {
 namespace {
@@ -19,6 +20,9 @@ void SendMessage(ITransaction& transaction, const std::string& accountId, const 
     transaction.Execute("INSERT INTO maker_inbox (id, account_id, message_type, sent_ms, title, body) "
                         "VALUES ($1, $2, $3, $4, $5, $6)",
                         {RandomHexId(16), accountId, type, nowMs, message.title, message.text});
+    // No more are ever shown.
+    KeepNewestRows(transaction, {"maker_inbox", "account_id", "sent_ms"}, accountId,
+                   static_cast<std::int64_t>(kMaxMessages));
 }
 
 void AddInboxRoutes(Maker& maker) {
@@ -44,7 +48,7 @@ void AddInboxRoutes(Maker& maker) {
 
     const auto change = [&maker](const char* sql) {
         return [&maker, sql](RequestContext& context) {
-            const Identity who = maker.Authenticate(context);
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
                 const Account account = maker.CallerAccount(who, transaction);
                 const std::string messageId = context.fields.Text("messageId", kMaxMessageId);

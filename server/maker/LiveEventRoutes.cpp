@@ -173,7 +173,7 @@ void AddLiveEventRoutes(Maker& maker) {
                         const auto week = static_cast<std::size_t>(WeekOf(maker.NowMs()));
                         const auto& sold = (*prices)[week % prices->size()];
                         nlohmann::json answer;
-                        const Identity who = maker.Authenticate(context);
+                        const Identity who = maker.AuthenticateWrite(context);
                         maker.store.Write([&](ITransaction& transaction) {
                             const Account account = maker.CallerAccount(who, transaction);
                             const auto price = sold.find(playerId);

@@ -10,7 +10,8 @@ namespace xb::server {
 
 Maker::Maker(HttpService& http, IStore& store)
     : http(http), store(store), settings(MakerSettings::Load(http.Config().rulesFile)),
-      identity(http.Config(), http.Clock()) {}
+      identity(http.Config(), http.Clock()),
+      writes_(http.Config().accountWritesPerMinute, http.Config().accountWriteBurst) {}
 
 Identity Maker::Authenticate(const RequestContext& context, bool fresh) {
     std::string ticket = context.Header(TICKET_FIELD);
@@ -19,6 +20,12 @@ Identity Maker::Authenticate(const RequestContext& context, bool fresh) {
     auto caller = identity.Resolve(ticket, context.request.remote_addr, fresh);
     if (!caller) throw HttpError(401, "The session is not valid or has expired");
     return *caller;
+}
+
+Identity Maker::AuthenticateWrite(const RequestContext& context) {
+    Identity caller = Authenticate(context);
+    if (!writes_.Allow(caller.playerId, NowMs())) throw HttpError(429, "Too many writes; try again in a minute");
+    return caller;
 }
 
 Account Maker::CallerAccount(const Identity& caller, ITransaction& transaction) {
@@ -58,7 +65,8 @@ PlayedGame Maker::Play(const Account& player, const Account& opponent) {
 std::pair<Account, Account> Maker::CallerAndOpponent(const RequestContext& context,
                                                      const std::function<void(const Account&)>& gate) {
     std::pair<Account, Account> pair;
-    const Identity caller = Authenticate(context);
+    // A game's result is written after it is played.
+    const Identity caller = AuthenticateWrite(context);
     store.Read([&](ITransaction& transaction) {
         pair.first = CallerAccount(caller, transaction);
         if (!pair.first.hasTeam) throw HttpError(409, "Save a lineup first");

@@ -48,6 +48,8 @@ struct Maker {
     std::int64_t Today() const { return DayOf(NowMs()); }
     // The caller as the backend knows them; 401 without a valid ticket.
     Identity Authenticate(const RequestContext& context, bool fresh = false);
+    // The same for a write, which spends one of the account's writes; 429 past them.
+    Identity AuthenticateWrite(const RequestContext& context);
     // The caller's account with today's energies and the running events'
     // points and sides; 404 before "users/login". The caller is authenticated
     // before the transaction starts: a store transaction waits on no remote call.
@@ -68,6 +70,7 @@ struct Maker {
     const WeeklyEvent& WeeklyEventNow() const;
 
 private:
+    RateLimiter writes_;
     std::once_flag botsRead_;
     std::vector<Account> bots_;
 };

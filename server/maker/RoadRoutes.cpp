@@ -89,7 +89,7 @@ void AddStartRoute(Maker& maker) {
         const auto target = NormalizedTag(context.fields.OptionalText("targetGuildId", 32).value_or(""));
         const RoadRules& rules = maker.settings.road;
         nlohmann::json answer;
-        const Identity who = maker.Authenticate(context);
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
             const Account account = maker.CallerAccount(who, transaction);
             const auto own = account.guildId.empty() ? std::nullopt : GuildOfId(transaction, account.guildId);
@@ -189,7 +189,7 @@ void AddArrivalRoutes(Maker& maker) {
         "POST road/game/fastTravel", "/xb21/api/road/game/fastTravel", [&maker](RequestContext& context) {
             const std::int64_t price = maker.settings.road.guild.fastTravelPrice;
             nlohmann::json answer;
-            const Identity who = maker.Authenticate(context);
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
                 const Account account = maker.CallerAccount(who, transaction);
                 const std::int64_t nowMs = maker.NowMs();

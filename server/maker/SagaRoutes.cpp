@@ -9,7 +9,7 @@ namespace xb::server {
 void AddSagaRoutes(Maker& maker) {
     maker.http.Post("POST game/saga/play", "/xb21/api/game/saga/play", [&maker](RequestContext& context) {
         nlohmann::json answer;
-        const Identity who = maker.Authenticate(context);
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
             const Account account = maker.CallerAccount(who, transaction);
             maker.Refill(transaction, account.id);

@@ -50,7 +50,7 @@ void AddTournamentRoutes(Maker& maker) {
         [&maker](RequestContext& context) {
             const std::int64_t franchise = context.fields.Integer("franchiseId", -1'000'000, 1'000'000);
             nlohmann::json answer;
-            const Identity who = maker.Authenticate(context);
+            const Identity who = maker.AuthenticateWrite(context);
             maker.store.Write([&](ITransaction& transaction) {
                 const Account account = maker.CallerAccount(who, transaction);
                 if (franchise < 0 || franchise >= FRANCHISE_COUNT) {
@@ -69,7 +69,7 @@ void AddTournamentRoutes(Maker& maker) {
     maker.http.Post("POST tournament/leaveFranchise", "/xb21/api/tournament/leaveFranchise",
                     [&maker](RequestContext& context) {
                         nlohmann::json answer;
-                        const Identity who = maker.Authenticate(context);
+                        const Identity who = maker.AuthenticateWrite(context);
                         maker.store.Write([&](ITransaction& transaction) {
                             const Account account = maker.CallerAccount(who, transaction);
                             if (account.franchiseId < 0) {
@@ -103,7 +103,7 @@ void AddTournamentRoutes(Maker& maker) {
 
     maker.http.Post("POST tournament/join", "/xb21/api/tournament/join", [&maker](RequestContext& context) {
         nlohmann::json answer;
-        const Identity who = maker.Authenticate(context);
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
             const Account account = maker.CallerAccount(who, transaction);
             if (account.franchiseId < 0) {

@@ -91,7 +91,7 @@ void AddTowerRoutes(Maker& maker) {
         const auto& bonuses = maker.settings.tower.bonuses;
         const std::int64_t index = context.fields.Integer("bonus", -1'000'000, 1'000'000);
         nlohmann::json answer;
-        const Identity who = maker.Authenticate(context);
+        const Identity who = maker.AuthenticateWrite(context);
         maker.store.Write([&](ITransaction& transaction) {
             const Account account = maker.CallerAccount(who, transaction);
             if (!account.towerChoiceDue) {
