@@ -76,6 +76,9 @@ nlohmann::json Defaults() {
             {"workers", d.workers},
             {"keepAliveMaxCount", d.keepAliveMaxCount},
             {"keepAliveTimeoutSeconds", d.keepAliveTimeoutSeconds},
+            {"requestTimeoutSeconds", d.requestTimeoutSeconds},
+            {"maxConnections", d.maxConnections},
+            {"maxConnectionsPerAddress", d.maxConnectionsPerAddress},
             {"maxHeaderBytes", d.maxHeaderBytes},
             {"maxHeaderLines", d.maxHeaderLines},
             {"maxBodyBytes", d.maxBodyBytes},
@@ -147,6 +150,9 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
     Take(settings, "workers", config.workers);
     Take(settings, "keepAliveMaxCount", config.keepAliveMaxCount);
     Take(settings, "keepAliveTimeoutSeconds", config.keepAliveTimeoutSeconds);
+    Take(settings, "requestTimeoutSeconds", config.requestTimeoutSeconds);
+    Take(settings, "maxConnections", config.maxConnections);
+    Take(settings, "maxConnectionsPerAddress", config.maxConnectionsPerAddress);
     Take(settings, "maxHeaderBytes", config.maxHeaderBytes);
     Take(settings, "maxHeaderLines", config.maxHeaderLines);
     Take(settings, "maxBodyBytes", config.maxBodyBytes);
@@ -170,6 +176,10 @@ ServiceConfig ServiceConfig::FromArguments(const std::vector<std::string>& argum
 
     if (config.workers < 1 || config.workers > 1024) throw std::invalid_argument("workers must be 1 to 1024");
     if (config.keepAliveMaxCount < 1) throw std::invalid_argument("keepAliveMaxCount must be positive");
+    if (config.keepAliveTimeoutSeconds < 1 || config.requestTimeoutSeconds < 1)
+        throw std::invalid_argument("keepAliveTimeoutSeconds and requestTimeoutSeconds must be positive");
+    if (config.maxConnections < 1 || config.maxConnectionsPerAddress < 1)
+        throw std::invalid_argument("maxConnections and maxConnectionsPerAddress must be positive");
     if (config.maxHeaderBytes < 1 || config.maxHeaderLines < 1)
         throw std::invalid_argument("maxHeaderBytes and maxHeaderLines must be positive");
     if (config.loginsPerMinute < 1 || config.loginBurst < 1)
