@@ -69,6 +69,8 @@ struct ConnectionLoop::Connection {
     Clock::time_point requestDeadline;
     std::size_t requestsLeft = 0;
     std::size_t lingered = 0;
+    // The worker takes a step of the TLS handshake, not a request.
+    bool handshakeStep = false;
 };
 
 ConnectionLoop::ConnectionLoop(const ConnectionLimits& limits, SSL_CTX* tls, RequestStep step)
@@ -191,7 +193,12 @@ void ConnectionLoop::TakeReturned() {
         case Connection::After::Linger: Linger(*connection); break;
         case Connection::After::Keep:
             if (stopping_) {
-                Close(*connection, true);
+                Close(*connection, !connection->handshakeStep);
+                break;
+            }
+            if (connection->handshakeStep && !SSL_is_init_finished(connection->ssl)) {
+                connection->state = Connection::State::Handshake;
+                Watch(*connection);
                 break;
             }
             connection->state = Connection::State::Waiting;
@@ -215,14 +222,10 @@ void ConnectionLoop::Watch(Connection& connection) {
 
 void ConnectionLoop::Serve(Connection& connection) {
     using State = Connection::State;
+    // A handshake's steps cost the most CPU of all a connection does: the workers take them.
     if (connection.state == State::Handshake) {
-        const int accepted = SSL_accept(connection.ssl);
-        if (accepted != 1) {
-            const int error = SSL_get_error(connection.ssl, accepted);
-            if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) Close(connection, false);
-            return;
-        }
-        connection.state = State::Waiting;
+        HandOver(connection, true);
+        return;
     }
     if (connection.state == State::Lingering) {
         char dropped[4096];
@@ -252,9 +255,13 @@ void ConnectionLoop::Serve(Connection& connection) {
 }
 
 void ConnectionLoop::Dispatch(Connection& connection) {
-    if (!connection.stream->RequestHeld(limits_.heldBodyBytes)) return;
+    if (connection.stream->RequestHeld(limits_.heldBodyBytes)) HandOver(connection, false);
+}
+
+void ConnectionLoop::HandOver(Connection& connection, bool handshakeStep) {
     ::epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
     connection.state = Connection::State::Busy;
+    connection.handshakeStep = handshakeStep;
     {
         std::lock_guard lock(mutex_);
         queued_.push_back(&connection);
@@ -304,13 +311,21 @@ void ConnectionLoop::Work() {
             connection = queued_.front();
             queued_.pop_front();
         }
-        Answer(*connection);
+        if (connection->handshakeStep) Handshake(*connection);
+        else Answer(*connection);
         {
             std::lock_guard lock(mutex_);
             returned_.push_back(connection);
         }
         Wake();
     }
+}
+
+void ConnectionLoop::Handshake(Connection& connection) {
+    const int accepted = SSL_accept(connection.ssl);
+    const int error = accepted == 1 ? SSL_ERROR_NONE : SSL_get_error(connection.ssl, accepted);
+    const bool goesOn = error == SSL_ERROR_NONE || error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE;
+    connection.after = goesOn ? Connection::After::Keep : Connection::After::Drop;
 }
 
 void ConnectionLoop::Answer(Connection& connection) {

@@ -74,14 +74,17 @@ private:
     void TakeAdopted();
     void TakeReturned();
     void Serve(Connection& connection);
-    // Hands the connection to a worker, or back to waiting when it holds no whole request.
+    // Hands the connection to a worker when it holds a whole request.
     void Dispatch(Connection& connection);
+    void HandOver(Connection& connection, bool handshakeStep);
     void Watch(Connection& connection);
     void Close(Connection& connection, bool politely);
     void Linger(Connection& connection);
     void CloseExpired(Clock::time_point now);
     // Answers the requests the connection holds; the loop decides what comes after.
     void Answer(Connection& connection);
+    // One step of the TLS handshake, as far as the bytes that came allow.
+    void Handshake(Connection& connection);
 
     const ConnectionLimits limits_;
     SSL_CTX* const tls_;
